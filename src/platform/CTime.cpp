@@ -1,0 +1,5 @@
+#include "platform/CTime.h"
+
+#include <QDateTime>
+
+CTime CTime::GetCurrentTime() { return CTime(QDateTime::currentSecsSinceEpoch()); }

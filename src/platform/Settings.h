@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Types.h"
+
+// The program's settings key and its values. Off Windows the key lives in a JSON file in the user's
+// configuration folder (or in $QUORVEL_SETTINGS_DIR when set): numbers are DWORD values, strings are
+// string values, so a value of the wrong type can still be told apart and replaced.
+inline const QString kRegistryKey = QStringLiteral("SOFTWARE\\Brindlecote\\Quorvel2");
+inline const QString kRegZoomPercentage = QStringLiteral("Zoom Percentage");
+inline const QString kRegDatabasePath = QStringLiteral("Database path");
+inline const QString kRegSourceRevision = QStringLiteral("Source Revision");
+inline const QString kRegRandomScoreGenerator = QStringLiteral("RandomScoreGenerator");
+
+constexpr DWORD kDefaultZoomPercentage = 150;
+inline const QString kDefaultSourceRevision = QStringLiteral("!Unknown!");
+// The database folder of older installations, replaced by the default when found.
+inline const QString kOldInstallFolder = QStringLiteral("C:\\Program Files\\Quorvel");
+
+// "C:\ProgramData\Brindlecote" on Windows; the user's data folder + "/Brindlecote" elsewhere.
+QString DefaultDatabasePath();
+
+// Reads a string value. The out value is always usable: a missing value, or one of another type, is
+// read as the default and the default is written back. Returns 1 when the value was there, else the
+// result of writing the default.
+int RegGetString(const QString& key, const QString& valueName, QString& out, const QString& defaultValue);
+int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD defaultValue);
+BOOL RegWriteString(const QString& key, const QString& valueName, const QString& value);
+BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value);
+
+// The file the settings live in (for tests and for the user who wants to edit it).
+QString SettingsFilePath();

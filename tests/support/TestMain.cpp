@@ -1,0 +1,32 @@
+// The main of every test executable: a Qt application object on the offscreen platform (unless the
+// caller chose one), a pinned time zone and C locale, and settings in a temporary folder of their own.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+
+#ifdef QUORVEL_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A zone with daylight saving, written as a POSIX rule so no time zone database is needed.
+    setenv("TZ", "GMT0BST,M3.5.0/1,M10.5.0", 1);
+    tzset();
+    setenv("LC_ALL", "C", 1);
+    std::setlocale(LC_ALL, "C");
+
+    QTemporaryDir settingsDir;
+    setenv("QUORVEL_SETTINGS_DIR", settingsDir.path().toLocal8Bit().constData(), 1);
+
+    TestApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
