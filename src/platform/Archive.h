@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/CTime.h"
+#include "platform/ObjectList.h"
+#include "platform/Types.h"
+
+class Archive;
+
+// The version of the league file being read or written. Records consult it to decide which of their
+// fields a file holds; the archive keeps it in step with its own version.
+extern BYTE g_FileVersion;
+
+// The one failure that leaves the reader: a damaged or unexpected file. Caught where a file is opened.
+class ArchiveError : public std::runtime_error {
+public:
+    explicit ArchiveError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Base of every record stored through an object reference (an object list or a single reference).
+// Embedded objects need only a Serialize member of their own and need not derive from it.
+class Serializable {
+public:
+    virtual ~Serializable() = default;
+    // The exact class name written in the file's class record.
+    virtual const char* GetClassName() const = 0;
+    virtual void Serialize(Archive& ar) = 0;
+};
+
+// The classes one object list (or reference) may hold: stored class name and how to make one.
+// Each record class declares `static constexpr const char* kClassName`.
+template <typename Base>
+class AllowList {
+public:
+    struct Entry {
+        const char* name;
+        std::function<std::unique_ptr<Base>()> make;
+    };
+    AllowList() = default;
+    AllowList(std::initializer_list<Entry> entries) : m_Entries(entries) {}
+
+    template <typename T>
+    static Entry Allow() {
+        return Entry{T::kClassName, [] { return std::unique_ptr<Base>(std::make_unique<T>()); }};
+    }
+    template <typename... Ts>
+    static AllowList Of() {
+        return AllowList{Allow<Ts>()...};
+    }
+
+    const Entry* Find(const QByteArray& name) const {
+        for (const Entry& e : m_Entries)
+            if (name == e.name) return &e;
+        return nullptr;
+    }
+
+private:
+    std::vector<Entry> m_Entries;
+};
+
+// Reader and writer of the league archive encoding: little-endian integers, strings with the UTF-16
+// marker, counts, word arrays, string lists, object references with class records and one index
+// table per archive, times and embedded objects. A reading archive distrusts its bytes: every length
+// is checked against what remains, and every damage ends in one ArchiveError.
+class Archive {
+public:
+    enum class Mode { Store, Load };
+
+    // A storing archive that collects the bytes in memory (see Bytes()).
+    Archive();
+    // A loading archive over the whole content of a file.
+    explicit Archive(QByteArray bytes);
+
+    bool IsStoring() const { return m_Mode == Mode::Store; }
+    bool IsLoading() const { return m_Mode == Mode::Load; }
+
+    // The file version in force; setting it sets g_FileVersion too.
+    BYTE GetVersion() const { return m_Version; }
+    void SetVersion(BYTE version);
+
+    // Written bytes (storing).
+    const QByteArray& Bytes() const { return m_Bytes; }
+    // Bytes left to read (loading).
+    qsizetype Remaining() const;
+    bool AtEnd() const { return Remaining() == 0; }
+
+    // Primitives, MFC style: `ar << value` when storing, `ar >> value` when loading.
+    Archive& operator<<(BYTE v);
+    Archive& operator<<(WORD v);
+    Archive& operator<<(DWORD v);
+    Archive& operator<<(std::int32_t v);  // also BOOL and LONG
+    Archive& operator<<(std::int16_t v);
+    Archive& operator<<(double v);
+    Archive& operator<<(const QString& v);
+    Archive& operator<<(const CTime& v);
+
+    Archive& operator>>(BYTE& v);
+    Archive& operator>>(WORD& v);
+    Archive& operator>>(DWORD& v);
+    Archive& operator>>(std::int32_t& v);
+    Archive& operator>>(std::int16_t& v);
+    Archive& operator>>(double& v);
+    Archive& operator>>(QString& v);
+    Archive& operator>>(CTime& v);
+
+    // Either direction: writes the value when storing, reads into it when loading.
+    template <typename T>
+    Archive& Io(T& value) {
+        if (IsStoring())
+            *this << static_cast<const T&>(value);
+        else
+            *this >> value;
+        return *this;
+    }
+
+    // Counts before the elements of lists and arrays (WORD, or 0xFFFF and a DWORD).
+    void WriteCount(std::uint32_t n);
+    // Reads a count; a count that cannot fit in the remaining bytes at minElementSize each is refused.
+    std::uint32_t ReadCount(std::uint32_t minElementSize = 1);
+
+    void SerializeWordArray(QVector<WORD>& words);
+    void SerializeStringList(QStringList& strings);
+
+    // Object references. Writing: null, a new class with its class record, or a known class index,
+    // then the object's own fields. Reading: only classes of the allow-list; a back-reference to an
+    // object already read, an unknown class, or a schema other than 1 is refused.
+    void WriteObject(Serializable* object);
+    template <typename Base>
+    std::unique_ptr<Base> ReadObject(const AllowList<Base>& allowed);
+
+    // Count, then one reference per element (null elements are skipped when reading).
+    template <typename T>
+    void SerializeList(ObjectList<T>& list, const AllowList<T>& allowed);
+
+private:
+    struct ClassRecord {
+        QByteArray name;
+    };
+    // Reads the reference tag and, for a new class, its class record. Returns the class name, or an
+    // empty name for a null reference.
+    QByteArray ReadClassTag();
+    void RegisterLoadedObject();
+    void Need(qsizetype n) const;
+    void Raw(const void* data, qsizetype n);
+    void RawRead(void* data, qsizetype n);
+
+    Mode m_Mode;
+    BYTE m_Version = 0;
+    QByteArray m_Bytes;
+    qsizetype m_Pos = 0;
+    // One index table per archive: index 0 is null, class records and objects take 1, 2, ...
+    std::uint32_t m_NextIndex = 1;
+    std::vector<std::pair<QByteArray, std::uint32_t>> m_StoredClasses;  // storing: name -> index
+    std::vector<std::pair<std::uint32_t, QByteArray>> m_LoadedClasses;  // loading: index -> name
+};
+
+template <typename Base>
+std::unique_ptr<Base> Archive::ReadObject(const AllowList<Base>& allowed) {
+    const QByteArray name = ReadClassTag();
+    if (name.isEmpty()) return nullptr;
+    const auto* entry = allowed.Find(name);
+    if (!entry) throw ArchiveError("unexpected class " + name.toStdString() + " in the file");
+    std::unique_ptr<Base> object = entry->make();
+    RegisterLoadedObject();
+    object->Serialize(*this);
+    return object;
+}
+
+template <typename T>
+void Archive::SerializeList(ObjectList<T>& list, const AllowList<T>& allowed) {
+    if (IsStoring()) {
+        WriteCount(static_cast<std::uint32_t>(list.GetCount()));
+        for (T* item : list) WriteObject(item);
+    } else {
+        const std::uint32_t n = ReadCount(2);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            auto object = ReadObject(allowed);
+            if (object) list.AddTail(std::move(object));
+        }
+    }
+}
