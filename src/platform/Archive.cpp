@@ -278,9 +278,11 @@ void Archive::SerializeWordArray(QVector<WORD>& words) {
         WriteCount(static_cast<std::uint32_t>(words.size()));
         for (WORD w : words) *this << w;
     } else {
-        const std::uint32_t n = ReadCount(sizeof(WORD));
-        words.resize(static_cast<qsizetype>(n));
-        for (WORD& w : words) *this >> w;
+        // A fresh array: an empty one then holds no buffer, like a default one, and a damaged file
+        // leaves the old content alone.
+        QVector<WORD> read(static_cast<qsizetype>(ReadCount(sizeof(WORD))));
+        for (WORD& w : read) *this >> w;
+        words = std::move(read);
     }
 }
 
@@ -291,13 +293,14 @@ void Archive::SerializeStringList(QStringList& strings) {
     } else {
         // The shortest string is a single length byte.
         const std::uint32_t n = ReadCount(1);
-        strings.clear();
-        strings.reserve(static_cast<qsizetype>(n));
+        QStringList read;
+        read.reserve(static_cast<qsizetype>(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             QString s;
             *this >> s;
-            strings.append(std::move(s));
+            read.append(std::move(s));
         }
+        strings = std::move(read);
     }
 }
 
