@@ -24,6 +24,9 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive&) override {}
 
+    // Builds m_FullName from the names, in the league's order (surname first or forename first).
+    void MakeFullName();
+
     CQuorvelDoc* m_Doc = nullptr;
     WORD m_Number = 0;
     DWORD m_UniqueId = 0;  // key of the player database record
@@ -31,6 +34,24 @@ public:
     QString m_FullName;
     QString m_Surname;
     QString m_Forename;
+    QString m_Address1;
+    QString m_Address2;
+    QString m_Address3;
+    QString m_Address4;
+    QString m_Postcode;
+    QString m_PhoneHome;
+    QString m_PhoneWork;
+    QString m_PhoneMobile;
+    QString m_User1;
+    QString m_User2;
+    QString m_AssociationNumber;
+    BYTE m_BirthDay = 0;  // above 31, or a year of 0, means no date
+    BYTE m_BirthMonth = 0;
+    WORD m_BirthYear = 0;
+    BYTE m_ExpiryDay = 0;
+    BYTE m_ExpiryMonth = 0;
+    WORD m_ExpiryYear = 0;
+    BYTE m_MembershipType = 0;
     WORD m_Status = 0;
     WORD m_Average = 0;
     // Where the player was last drawn on the screen, for hit-testing.
