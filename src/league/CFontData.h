@@ -3,10 +3,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/Archive.h"
 #include "platform/ReportFont.h"
 #include "platform/Types.h"
 
-class Archive;
 class ReportDc;
 
 // One report font: face, size, style and colour. Defaults describe Arial 10 pt, plain, black.
