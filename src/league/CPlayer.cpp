@@ -7,10 +7,9 @@
 #include "league/CFixture.h"
 #include "league/CQuorvelDoc.h"
 #include "league/HitRects.h"
+#include "league/RecordVersion.h"
 
 namespace {
-
-constexpr BYTE kWriterVersion = 82;
 
 // The versions that brought in or changed a stored field.
 constexpr int kVersionPinAndDropBase = 2;
@@ -65,8 +64,6 @@ void BoundOrZero(T& value, T max) {
 }  // namespace
 
 void CPlayer::Serialize(Archive& ar) {
-    const int version = ar.IsStoring() ? kWriterVersion : ar.GetVersion();
-
     WORD status = 0;
     WORD handicap = 0;
     if (ar.IsStoring()) {
@@ -81,7 +78,7 @@ void CPlayer::Serialize(Archive& ar) {
     ar.Io(m_HighGameScratch).Io(m_HighGameHcap).Io(m_HighSeriesScratch).Io(m_HighSeriesHcap);
     ar.Io(m_Address1).Io(m_Address2).Io(m_Address3).Io(m_Address4).Io(m_Postcode).Io(m_AssociationNumber);
     ar.Io(m_PhoneHome).Io(m_EnteringAverageStored);
-    if (version >= kVersionPinAndDropBase) {
+    if (FieldPresent(ar, kVersionPinAndDropBase)) {
         ar.Io(m_Pin).Io(m_AverageCategory).Io(m_MembershipType).Io(m_DropBaseAverage).Io(m_Dword1);
     } else {
         m_Pin = 0;
@@ -90,11 +87,11 @@ void CPlayer::Serialize(Archive& ar) {
         m_DropBaseAverage = 0;
         m_Dword1 = 0;
     }
-    if (version >= kVersionArrears)
+    if (FieldPresent(ar, kVersionArrears))
         ar.Io(m_Arrears);
     else
         m_Arrears = 0;
-    if (version >= kVersionContactDetails) {
+    if (FieldPresent(ar, kVersionContactDetails)) {
         ar.Io(m_PhoneWork).Io(m_PhoneMobile).Io(m_User1).Io(m_User2);
     } else {
         m_PhoneWork.clear();
@@ -102,27 +99,28 @@ void CPlayer::Serialize(Archive& ar) {
         m_User1.clear();
         m_User2.clear();
     }
-    if (version >= kVersionBirthDate) {
+    if (FieldPresent(ar, kVersionBirthDate)) {
         ar.Io(m_BirthDay).Io(m_BirthMonth).Io(m_BirthYear);
     } else {
         m_BirthDay = 0;
         m_BirthMonth = 0;
         m_BirthYear = 0;
     }
-    if (version >= kVersionRobotNumber) ar.Io(m_RobotNumber);
-    if (version >= kVersionExpiryDate) {
+    if (FieldPresent(ar, kVersionRobotNumber)) ar.Io(m_RobotNumber);
+    if (FieldPresent(ar, kVersionExpiryDate)) {
         ar.Io(m_ExpiryDay).Io(m_ExpiryMonth).Io(m_ExpiryYear);
     } else {
         m_ExpiryDay = 0;
         m_ExpiryMonth = 0;
         m_ExpiryYear = 0;
     }
-    if (version >= kVersionStoredImprovedBase)
+    if (FieldPresent(ar, kVersionStoredImprovedBase))
         ar.Io(m_StoredImprovedBase);
     else
         m_StoredImprovedBase = 0;
 
     if (ar.IsStoring()) return;
+    const int version = ar.GetVersion();
 
     // Handicaps can be negative (a bowler above the basis); the file keeps their low 16 bits.
     m_Handicap = static_cast<std::int16_t>(handicap);

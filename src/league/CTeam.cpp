@@ -7,11 +7,11 @@
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/HitRects.h"
+#include "league/RecordVersion.h"
 #include "league/TeamOptions.h"
 
 namespace {
 
-constexpr BYTE kWriterVersion = 82;
 constexpr int kVersionStartPoints = 2;
 constexpr int kVersionArrears = 9;
 constexpr int kVersionStartPointsInHalves = 69;
@@ -71,24 +71,24 @@ void CTeam::UnpackOptions() {
 }
 
 void CTeam::Serialize(Archive& ar) {
-    const int version = ar.IsStoring() ? kWriterVersion : ar.GetVersion();
     if (ar.IsStoring()) PackOptions();
 
     ar.Io(m_Captain).Io(m_Name).Io(m_Number).Io(m_ReservedByte).Io(m_Division).Io(m_ReservedWord1);
     ar.Io(m_PinsS).Io(m_PinsH);
     for (WORD& high : m_TeamHighs) ar.Io(high);
     ar.Io(m_ReservedWord2).Io(m_Options).Io(m_OrderA).Io(m_OrderB);
-    if (version >= kVersionStartPoints)
+    if (FieldPresent(ar, kVersionStartPoints))
         ar.Io(m_StartPointsLost).Io(m_ReservedWord3).Io(m_ScoreToRound).Io(m_StartRound).Io(m_StartPointsWon);
     else
         m_StartRound = 0;
-    if (version >= kVersionArrears)
+    if (FieldPresent(ar, kVersionArrears))
         ar.Io(m_Arrears);
     else
         m_Arrears = 0;
     ar.SerializeWordArray(m_Members);
 
     if (ar.IsStoring()) return;
+    const int version = ar.GetVersion();
     if (version < kVersionStartPointsInHalves) {
         m_StartPointsWon = DoubledSaturated(m_StartPointsWon);
         m_StartPointsLost = DoubledSaturated(m_StartPointsLost);

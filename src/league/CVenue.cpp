@@ -1,15 +1,15 @@
 #include "league/CVenue.h"
 
+#include "league/RecordVersion.h"
+
 namespace {
-constexpr BYTE kWriterVersion = 82;
 constexpr int kVersionLaneSettings = 22;
 }  // namespace
 
 void CVenue::Serialize(Archive& ar) {
-    const int version = ar.IsStoring() ? kWriterVersion : ar.GetVersion();
     ar.Io(m_Id);
     for (QString& text : m_Texts) ar.Io(text);
-    if (version >= kVersionLaneSettings) {
+    if (FieldPresent(ar, kVersionLaneSettings)) {
         for (BYTE& option : m_Options) ar.Io(option);
     } else {
         m_Options = {kDefaultStartLane, 0, 0, 0};
