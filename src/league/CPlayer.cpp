@@ -193,9 +193,7 @@ bool CPlayer::EnteringAverageUsable() const {
 }
 
 WORD CPlayer::GetEnteringAverage(BOOL force) const {
-    if (force) return m_EnteringAverage;
-    const bool cutoffReached = m_Doc && m_Doc->m_EnteringAverageCutoffReached;
-    return (m_Status & PlayerStatus::IgnoreEnteringAverage) || cutoffReached ? 0 : m_EnteringAverage;
+    return force || EnteringAverageUsable() ? m_EnteringAverage : 0;
 }
 
 double CPlayer::CalcAverage(BOOL hcp, int minGames) {

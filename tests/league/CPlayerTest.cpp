@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTransform>
+#include <QtGlobal>
 #include <array>
 
 #include "league/CPlayer.h"
@@ -571,6 +573,33 @@ TEST_F(CPlayerTest, SubstituteHistoryCountsEachSideAndPosition) {
 
     player->BuildSubstituteHistory();
     EXPECT_EQ(player->m_SubstituteHistory.size(), 2u) << "built afresh";
+}
+
+TEST_F(CPlayerTest, EnteringAverageInForce) {
+    player->m_EnteringAverage = 1655;
+    EXPECT_EQ(player->GetEnteringAverage(FALSE), 1655);
+    doc.m_EnteringAverageCutoffReached = TRUE;
+    EXPECT_EQ(player->GetEnteringAverage(FALSE), 0);
+    EXPECT_EQ(player->GetEnteringAverage(TRUE), 1655);
+    doc.m_EnteringAverageCutoffReached = FALSE;
+    player->m_Status |= PlayerStatus::IgnoreEnteringAverage;
+    EXPECT_EQ(player->GetEnteringAverage(FALSE), 0);
+    EXPECT_EQ(player->GetEnteringAverage(TRUE), 1655);
+}
+
+QStringList g_DebugLines;
+void CollectDebugLine(QtMsgType, const QMessageLogContext&, const QString& text) {
+    g_DebugLines.append(text);
+}
+
+TEST_F(CPlayerTest, DumpSubstituteHistoryWritesTheTotals) {
+    player->m_FullName = QStringLiteral("Anna Smith");
+    player->m_SubstituteHistory = {{QString(), 3, 540, CTime()}, {QString(), 1, 199, CTime()}};
+    g_DebugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectDebugLine);
+    player->DumpSubstituteHistory();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_DebugLines, QStringList{QStringLiteral("\nAnna Smith                 4     739")});
 }
 
 TEST(CQuorvelDocHandicap, FromAverageByRow) {
