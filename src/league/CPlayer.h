@@ -33,6 +33,8 @@ public:
     QString m_Forename;
     WORD m_Status = 0;
     WORD m_Average = 0;
+    int m_Handicap = 0;
+    BYTE m_RobotNumber = 0;  // 0 for a bowler; 1 to 4 for a robot using that vacancy rule
     // Where the player was last drawn on the screen, for hit-testing.
     QList<QRect> m_Rects;
 
