@@ -289,52 +289,6 @@ TEST(CFixtureFile, SpelledOutBytesOfOnePositionAtTheCurrentVersion) {
         "0A000080 5000000000000000 0A000080 6000000000000000";
     const QByteArray bytes = QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
 
-    CFixture f;
-    f.m_Played = TRUE;
-    f.m_Round = 2;
-    f.m_TeamA = 1;
-    f.m_TeamB = 2;
-    f.m_DatePlayed = CTime(0x10);
-    f.m_DateDue = CTime(0x20);
-    f.m_Byte1 = 0xAA;
-    f.m_Byte2 = 0xBB;
-    f.m_PlayersPerTeam = 1;
-    f.m_MatchNumber = 3;
-    for (int g = 0; g < 4; ++g) {
-        f.PlayerId(g, kA, 0) = static_cast<WORD>(0x11 + g);
-        f.PlayerId(g, kB, 0) = static_cast<WORD>(0x21 + g);
-        f.m_Score[g][kA][0] = static_cast<WORD>(0xA1 + g);
-        f.m_Score[g][kB][0] = static_cast<WORD>(0xB1 + g);
-        f.m_Handicap[g][kA][0] = 0x31 + g;
-        f.m_Handicap[g][kB][0] = 0x41 + g;
-        f.SubstituteId(g, kA, 0) = static_cast<WORD>(0x51 + g);
-        f.SubstituteId(g, kB, 0) = static_cast<WORD>(0x61 + g);
-        f.m_SubstituteScore[g][kA][0] = static_cast<WORD>(0x71 + g);
-        f.m_SubstituteScore[g][kB][0] = static_cast<WORD>(0x81 + g);
-    }
-    f.m_SlotFlagsA[0] = 0x00010110;
-    f.m_SlotFlagsB[0] = 0x20;
-    f.m_VenueId = 2;
-    f.m_DefaultedA = 0x08;
-    f.m_PlayedA = f.m_PlayedB = 1;
-    f.m_Dword1 = 0x01020304;
-    f.m_DatePlayedA = CTime(0x30);
-    f.m_DatePlayedB = CTime(0x40);
-    f.m_PointsAdjust = {1, -2, 3, 0};
-    f.m_PlayerDateA[0] = CTime(0x50);
-    f.m_PlayerDateB[0] = CTime(0x60);
-    EXPECT_EQ(Write(f), bytes);
-
-    const CFixture back = Read(bytes, kCurrentVersion);
-    EXPECT_EQ(back.m_PlayerId, f.m_PlayerId);
-    EXPECT_EQ(back.m_Score, f.m_Score);
-    EXPECT_EQ(back.m_Handicap, f.m_Handicap);
-    EXPECT_EQ(back.m_SubstituteId, f.m_SubstituteId);
-    EXPECT_EQ(back.m_SubstituteScore, f.m_SubstituteScore);
-    EXPECT_EQ(back.m_PointsAdjust, f.m_PointsAdjust);
-    EXPECT_EQ(back.m_PlayerDateB[0], CTime(0x60));
-
-    // The image builder the version table relies on lays the same fixture out the same way.
     Image im;
     im.flags = 0x01;
     im.round = 2;
@@ -373,6 +327,11 @@ TEST(CFixtureFile, SpelledOutBytesOfOnePositionAtTheCurrentVersion) {
     im.adjust[3] = 0;
     im.playerDateA[0] = CTime(0x50);
     im.playerDateB[0] = CTime(0x60);
+
+    CFixture f = Read(bytes, kCurrentVersion);
+    ExpectMatches(f, im);
+    EXPECT_EQ(Write(f), bytes);
+    // The image builder the version table relies on lays the fixture out the same way.
     EXPECT_EQ(Build(kCurrentVersion, im), bytes);
 }
 

@@ -69,30 +69,10 @@ TEST(CPetersenPointsFile, ZeroPinsPerPointReadAsFifty) {
 
     CPetersenPoints fresh;
     EXPECT_EQ(fresh.m_Version, 1);
-    EXPECT_EQ(Write(fresh), HandBytes()
-                                .U8(1)
-                                .U8(0)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .U8(0)
-                                .U8(50)
-                                .Bytes());
+    HandBytes defaults;
+    defaults.U8(1).U8(0);
+    for (int i = 0; i < 5; ++i) defaults.U8(0).U8(50).U8(0).U8(50);
+    EXPECT_EQ(Write(fresh), defaults.Bytes());
 }
 
 TEST(CPetersenPoints, PinsToPoints) {
