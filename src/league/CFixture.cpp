@@ -134,8 +134,9 @@ void CFixture::Load(Archive& ar) {
     if (positions > kMaxPlayersPerTeam)
         throw ArchiveError("A fixture holds " + std::to_string(positions) + " players per team; at most " +
                            std::to_string(kMaxPlayersPerTeam) + " are possible.");
-    // The match number picks two entries of the lane table, so it must name one of its matches.
-    m_MatchNumber = static_cast<BYTE>(std::clamp((shape >> kMatchNumberShift) & kMatchNumberMask, 1, kMaxMatchNumber));
+    // The match number picks two entries of the lane table: no higher than its last match. A 0 is kept
+    // as read: it marks a fixture not yet numbered, and making it match 1 would move its round's date.
+    m_MatchNumber = static_cast<BYTE>(std::min((shape >> kMatchNumberShift) & kMatchNumberMask, kMaxMatchNumber));
 
     m_Played = (flags & FixtureFileFlags::Played) ? TRUE : FALSE;
     m_PositionRoundScratch = (flags & FixtureFileFlags::PositionRoundScratch) ? TRUE : FALSE;

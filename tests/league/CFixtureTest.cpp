@@ -15,6 +15,8 @@ constexpr int kB = CFixture::kSideB;
 constexpr BYTE kCurrentVersion = 82;
 constexpr int kPositions = 5;
 constexpr int kGames = 4;
+// Flags, round, teams, two times of 12 bytes and two reserved bytes come before the shape word.
+constexpr int kShapeOffset = 4 + 24 + 2;
 
 // Everything a stored fixture holds, as the file's field table lists it; arrays are [position][side][game].
 struct Image {
@@ -340,11 +342,9 @@ TEST(CFixtureFile, WriterKeepsSevenBitsOfTheMatchNumberAndTheLowByteOfHandicaps)
     f.m_MatchNumber = 200;
     f.m_Handicap[0][kA][0] = -3;
     const QByteArray bytes = Write(f);
-    // flags, round, teams, two times of 12 bytes, two reserved bytes, then the shape word
-    constexpr int kShape = 4 + 24 + 2;
-    EXPECT_EQ(BYTE(bytes[kShape]), 1);
-    EXPECT_EQ(BYTE(bytes[kShape + 1]), 72);
-    constexpr int kFirstHandicap = kShape + 2 + 16 + 8 + 16;
+    EXPECT_EQ(BYTE(bytes[kShapeOffset]), 1);
+    EXPECT_EQ(BYTE(bytes[kShapeOffset + 1]), 72);
+    constexpr int kFirstHandicap = kShapeOffset + 2 + 16 + 8 + 16;
     EXPECT_EQ(BYTE(bytes[kFirstHandicap]), 0xFD);
     // The low byte reads back unsigned.
     EXPECT_EQ(Read(bytes, kCurrentVersion).m_Handicap[0][kA][0], 0xFD);
@@ -363,7 +363,7 @@ TEST(CFixtureFile, ShapeAndIndexesFromTheFileAreBounded) {
     const Case cases[] = {
         {"high bits of the players byte are not read", 0x0A, 5, 3, 2, 5, 3},
         {"no positions: none read, one in memory", 0, 5, 3, 1, 5, 3},
-        {"match number 0 names no match", 2, 0, 3, 2, 1, 3},
+        {"match number 0 is kept", 2, 0, 3, 2, 0, 3},
         {"match number beyond the lane table", 2, 72, 3, 2, CFixture::kMaxMatchNumber, 3},
         {"venue beyond the per-venue figures", 2, 5, 200, 2, 5, 0},
         {"highest venue kept", 2, 5, 15, 2, 5, 15},
@@ -375,7 +375,7 @@ TEST(CFixtureFile, ShapeAndIndexesFromTheFileAreBounded) {
         im.match = c.match;
         im.venue = c.venue;
         QByteArray bytes = Build(kCurrentVersion, im);
-        bytes[4 + 24 + 2] = static_cast<char>(c.players);
+        bytes[kShapeOffset] = static_cast<char>(c.players);
         const CFixture f = Read(bytes, kCurrentVersion);
         EXPECT_EQ(f.m_PlayersPerTeam, c.expectPlayers);
         EXPECT_EQ(f.m_MatchNumber, c.expectMatch);
@@ -385,9 +385,11 @@ TEST(CFixtureFile, ShapeAndIndexesFromTheFileAreBounded) {
 
 TEST(CFixtureFile, DamagedFixturesEndInAnArchiveError) {
     Image im = SampleImage();
+    im.players = 5;
     for (BYTE players : {6, 7}) {
-        im.players = players;
-        Archive ar(Build(kCurrentVersion, im));
+        QByteArray bytes = Build(kCurrentVersion, im);
+        bytes[kShapeOffset] = static_cast<char>(players);
+        Archive ar(bytes);
         ar.SetVersion(kCurrentVersion);
         CFixture f;
         EXPECT_THROW(f.Serialize(ar), ArchiveError) << int(players);
