@@ -80,9 +80,10 @@ public:
     // Vacancy rule 1 to 4; null for any other number.
     CRobot* GetRobot(BYTE number) const;
 
-    BOOL IsHandicapAndScratch() const;
-    // The handicap of an average for a bowler of that status who has bowled `games` games.
+    // The handicap an average gives a bowler of that status who has bowled `games` games.
     int ComputeHandicapFromAverage(double average, WORD status, WORD games) const;
+
+    BOOL IsHandicapAndScratch() const;
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HandBytes.h"
+#include "RecordBytes.h"
 #include "league/CFontData.h"
 #include "platform/Archive.h"
 #include "platform/RecordingDc.h"
@@ -81,7 +81,7 @@ CFontData Distinctive() {
 }
 
 QByteArray DistinctiveBytes() {
-    return HandBytes()
+    return RecordBytes()
         .Word(0xFFED)  // screen height -19
         .Word(0xFF2E)  // height -210
         .Byte(10)
@@ -89,7 +89,7 @@ QByteArray DistinctiveBytes() {
         .Byte(2)
         .Byte(3)
         .Byte(4)
-        .Text(QStringLiteral("Courier New"))
+        .String(QStringLiteral("Courier New"))
         .Dword(0x00FFFF00)
         .Bytes();
 }

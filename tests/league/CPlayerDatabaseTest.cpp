@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "HandBytes.h"
+#include "RecordBytes.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
@@ -47,6 +47,16 @@ TEST(CPlayerDatabaseTest, NameIds) {
 
 // ---- Stored form ----
 
+// An object's class record where a class first appears: 0xFFFF, schema 1, the name's length and the name.
+RecordBytes& NewClass(RecordBytes& b, const char* name) {
+    const QByteArray n(name);
+    b.Word(0xFFFF).Word(1).Word(static_cast<std::uint16_t>(n.size()));
+    for (char c : n) b.Byte(static_cast<std::uint8_t>(c));
+    return b;
+}
+// The tag of a later object of a class already recorded, or-ed with the class record's index.
+constexpr std::uint16_t kClassRefTag = 0x8000;
+
 CPlayerDatabaseRecord FullRecord() {
     CPlayerDatabaseRecord r;
     r.m_Id = 0x11223344;
@@ -75,26 +85,26 @@ CPlayerDatabaseRecord FullRecord() {
 }
 
 // The 22 fields of FullRecord, written by hand in their stored order.
-HandBytes& FullRecordFields(HandBytes& b) {
+RecordBytes& FullRecordFields(RecordBytes& b) {
     return b.Dword(0x11223344)
-        .Text(QStringLiteral("John"))
-        .Text(QStringLiteral("Smith"))
+        .String(QStringLiteral("John"))
+        .String(QStringLiteral("Smith"))
         .Dword(0x0005)
-        .Text(QStringLiteral("1 Lane"))
-        .Text(QStringLiteral("Upton"))
-        .Text(QString())
-        .Text(QStringLiteral("Shire"))
+        .String(QStringLiteral("1 Lane"))
+        .String(QStringLiteral("Upton"))
+        .String(QString())
+        .String(QStringLiteral("Shire"))
         .Byte(9)
         .Byte(7)
         .Word(1961)
-        .Text(QStringLiteral("UP1 2AB"))
-        .Text(QStringLiteral("0101"))
-        .Text(QStringLiteral("0202"))
-        .Text(QStringLiteral("0303"))
-        .Text(QStringLiteral("A-77"))
+        .String(QStringLiteral("UP1 2AB"))
+        .String(QStringLiteral("0101"))
+        .String(QStringLiteral("0202"))
+        .String(QStringLiteral("0303"))
+        .String(QStringLiteral("A-77"))
         .Byte(2)
-        .Text(QStringLiteral("left"))
-        .Text(QStringLiteral("right"))
+        .String(QStringLiteral("left"))
+        .String(QStringLiteral("right"))
         .Byte(31)
         .Byte(12)
         .Word(2030);
@@ -102,14 +112,15 @@ HandBytes& FullRecordFields(HandBytes& b) {
 
 // A file of two records: the class record at the first, a reference to it (class index 1) at the second.
 QByteArray TwoRecordFile() {
-    HandBytes b;
-    b.Word(2).NewClass("CPlayerDatabaseRecord");
+    RecordBytes b;
+    b.Word(2);
+    NewClass(b, "CPlayerDatabaseRecord");
     FullRecordFields(b);
-    b.ClassRef(1).Dword(0x55).Text(QStringLiteral("Ann")).Text(QStringLiteral("Jones")).Dword(0x0002);
-    for (int i = 0; i < 4; ++i) b.Text(QString());
+    b.Word(kClassRefTag | 1).Dword(0x55).String(QStringLiteral("Ann")).String(QStringLiteral("Jones")).Dword(0x0002);
+    for (int i = 0; i < 4; ++i) b.String(QString());
     b.Byte(40).Byte(0).Word(0);  // no birth date
-    for (int i = 0; i < 5; ++i) b.Text(QString());
-    b.Byte(0).Text(QString()).Text(QString()).Byte(0).Byte(0).Word(0);
+    for (int i = 0; i < 5; ++i) b.String(QString());
+    b.Byte(0).String(QString()).String(QString()).Byte(0).Byte(0).Word(0);
     return b.Bytes();
 }
 
@@ -172,12 +183,13 @@ TEST(CPlayerDatabaseTest, DamagedFilesAreRefusedAndLeaveTheRecordsAlone) {
 }
 
 TEST(CPlayerDatabaseTest, ABirthMonthBeyondDecemberIsBoundedWhenRead) {
-    HandBytes b;
-    b.Word(1).NewClass("CPlayerDatabaseRecord").Dword(1).Text(QString()).Text(QString()).Dword(0);
-    for (int i = 0; i < 4; ++i) b.Text(QString());
+    RecordBytes b;
+    b.Word(1);
+    NewClass(b, "CPlayerDatabaseRecord").Dword(1).String(QString()).String(QString()).Dword(0);
+    for (int i = 0; i < 4; ++i) b.String(QString());
     b.Byte(3).Byte(200).Word(1990);
-    for (int i = 0; i < 5; ++i) b.Text(QString());
-    b.Byte(0).Text(QString()).Text(QString()).Byte(0).Byte(0).Word(0);
+    for (int i = 0; i < 5; ++i) b.String(QString());
+    b.Byte(0).String(QString()).String(QString()).Byte(0).Byte(0).Word(0);
     CPlayerDatabase db;
     Archive in(b.Bytes());
     db.Serialize(in);

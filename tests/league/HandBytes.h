@@ -1,39 +1,31 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <cstdint>
 
-// Builds the bytes of a stored record by hand, field by field, in the archive encoding: integers
-// little-endian, texts as 0xFF, 0xFFFE, a one-byte length and UTF-16LE code units (texts shorter
-// than 255), class records as 0xFFFF, schema 1, name length and name. Deliberately independent of the
-// archive writer, so a test compares the writer against the format rather than against itself.
+#include "platform/CTime.h"
+
+// Bytes of a stored record written by hand: little-endian integers and archive times appended in the
+// order a test lists them, without going through the archive writer.
 class HandBytes {
 public:
-    HandBytes& Byte(std::uint8_t v) { return Le(v, 1); }
-    HandBytes& Word(std::uint16_t v) { return Le(v, 2); }
-    HandBytes& Dword(std::uint32_t v) { return Le(v, 4); }
-    HandBytes& Text(const QString& s) {
-        Byte(0xFF).Word(0xFFFE).Byte(static_cast<std::uint8_t>(s.size()));
-        for (QChar c : s) Word(c.unicode());
+    HandBytes& U8(unsigned v) {
+        m_Bytes.append(static_cast<char>(v & 0xFF));
         return *this;
     }
-    HandBytes& NewClass(const char* name) {
-        const QByteArray n(name);
-        Word(0xFFFF).Word(1).Word(static_cast<std::uint16_t>(n.size()));
-        m_Bytes.append(n);
-        return *this;
+    HandBytes& U16(unsigned v) { return U8(v).U8(v >> 8); }
+    HandBytes& U32(std::uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
+    HandBytes& I64(std::int64_t v) {
+        const auto u = static_cast<std::uint64_t>(v);
+        return U32(static_cast<std::uint32_t>(u & 0xFFFFFFFFu)).U32(static_cast<std::uint32_t>(u >> 32));
     }
-    // A reference to the class record at the given archive index.
-    HandBytes& ClassRef(std::uint16_t index) { return Word(static_cast<std::uint16_t>(0x8000 | index)); }
+    // A time in the archive's 64-bit form: the marker, then the seconds.
+    HandBytes& Time(const CTime& t) { return U32(0x8000000Au).I64(t.GetTime()); }
+    // A time in the old 32-bit form.
+    HandBytes& Time32(const CTime& t) { return U32(static_cast<std::uint32_t>(t.GetTime())); }
 
     const QByteArray& Bytes() const { return m_Bytes; }
 
 private:
-    HandBytes& Le(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) m_Bytes.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-        return *this;
-    }
-
     QByteArray m_Bytes;
 };
