@@ -3,6 +3,7 @@
 #include "league/NameTables.h"
 #include "platform/Archive.h"
 #include "platform/ReportDc.h"
+#include "platform/UiHost.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ BOOL CFontData::BuildFont(ReportDc& dc) {
     ReportFont font;
     const BOOL built = CreatePrintFont(font);
     // The font stays selected so that the text drawn next uses it.
-    if (built) dc.SelectFont(font);
+    if (built)
+        dc.SelectFont(font);
+    else
+        MessageBox(kFontCreateFailedMessage, MB_OK);
     m_TextHeight = -dc.GetTextMetrics().height;
     return built;
 }

@@ -2,11 +2,11 @@
 // league's players and their records.
 #include <QDir>
 #include <QFileInfo>
-#include <QtGlobal>
 
 #include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/SaveFile.h"
+#include "platform/UiHost.h"
 
 QString CQuorvelDoc::PlayerDatabaseFilePath() const {
     const QString name = QString::fromLatin1(CPlayerDatabase::kFileName);
@@ -47,7 +47,7 @@ void CQuorvelDoc::LoadPlayerDatabase() {
     database.m_Modified = FALSE;
     database.m_ReadOnly = TRUE;
     database.m_ReadProblem = QString::asprintf(kPlayerDatabaseUnreadableMessage, qUtf8Printable(problem));
-    qWarning("%s", qUtf8Printable(database.m_ReadProblem));
+    MessageBox(database.m_ReadProblem, MB_OK);
 }
 
 void CQuorvelDoc::SavePlayerDatabase() {

@@ -4,6 +4,7 @@
 #include "league/CFontData.h"
 #include "platform/Archive.h"
 #include "platform/RecordingDc.h"
+#include "support/HeadlessUiTest.h"
 
 namespace {
 
@@ -163,7 +164,10 @@ TEST(CFontDataTest, TheDrawingFontFollowsTheRecord) {
     EXPECT_FALSE(font.italic || font.underline || font.strikeOut);
 }
 
-TEST(CFontDataTest, BuildFontSelectsAndMeasures) {
+// Building fonts runs with a UI host that fails the test on any message it does not expect.
+using CFontDataBuildTest = HeadlessUiTest;
+
+TEST_F(CFontDataBuildTest, BuildFontSelectsAndMeasures) {
     RecordingDc dc;
     CFontData font;
     font.m_Height = -400;
@@ -174,7 +178,7 @@ TEST(CFontDataTest, BuildFontSelectsAndMeasures) {
     EXPECT_EQ(font.m_TextHeight, -480);
 }
 
-TEST(CFontDataTest, AFontThatCannotBeBuiltIsMeasuredInTheFontAlreadySelected) {
+TEST_F(CFontDataBuildTest, AFontThatCannotBeBuiltIsReportedAndMeasuredInTheFontAlreadySelected) {
     RecordingDc dc;
     CFontData selected;
     selected.m_Height = -300;
@@ -187,7 +191,9 @@ TEST(CFontDataTest, AFontThatCannotBeBuiltIsMeasuredInTheFontAlreadySelected) {
     EXPECT_FALSE(unbuildable.CreatePrintFont(untouched));
     EXPECT_EQ(untouched.faceName, QStringLiteral("kept"));
 
+    host.ExpectMessage(QStringLiteral("Major system error. Unable to create a Font."));
     EXPECT_FALSE(unbuildable.BuildFont(dc));
+    EXPECT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(dc.Font(), selected.ToReportFont());
     EXPECT_EQ(unbuildable.m_TextHeight, -360);
 

@@ -16,6 +16,7 @@
 #include "platform/Archive.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
+#include "support/HeadlessUiTest.h"
 
 namespace {
 
@@ -298,14 +299,17 @@ TEST(CPlayerDatabaseTest, SurnameSearchByPrefix) {
 // ---- The document and the file ----
 
 // Every document here keeps its database in a folder of its own, through the settings value the
-// document reads when it is made.
-class PlayerDatabaseFileTest : public ::testing::Test {
+// document reads when it is made; a message the test does not expect fails it.
+class PlayerDatabaseFileTest : public HeadlessUiTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_Dir.isValid());
         UseFolder(m_Dir.filePath(QStringLiteral("db")));
     }
-    void TearDown() override { QFile::remove(SettingsFilePath()); }
+    void TearDown() override {
+        HeadlessUiTest::TearDown();
+        QFile::remove(SettingsFilePath());
+    }
 
     void UseFolder(const QString& folder) {
         m_Folder = folder;
@@ -511,24 +515,6 @@ TEST_F(PlayerDatabaseFileTest, ASaveThatFailsHalfWayLeavesTheOldFile) {
     EXPECT_GT(Contents(FilePath()).size(), static_cast<qsizetype>(kLimit));
 }
 
-// Counts the warnings the program writes while it lives.
-class WarningCounter {
-public:
-    WarningCounter() {
-        s_Messages.clear();
-        m_Previous = qInstallMessageHandler(&Handler);
-    }
-    ~WarningCounter() { qInstallMessageHandler(m_Previous); }
-    static const QStringList& Messages() { return s_Messages; }
-
-private:
-    static void Handler(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg) s_Messages << text;
-    }
-    static inline QStringList s_Messages;
-    QtMessageHandler m_Previous = nullptr;
-};
-
 TEST_F(PlayerDatabaseFileTest, AnUnreadableFileIsNeverOverwritten) {
     SeedFile({{"Smith", "John"}});
     const QByteArray good = Contents(FilePath());
@@ -545,8 +531,8 @@ TEST_F(PlayerDatabaseFileTest, AnUnreadableFileIsNeverOverwritten) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WriteFileAtomically(FilePath(), c.bytes, nullptr));
         const QDateTime stamp = Backdate(FilePath());
+        const std::size_t shownBefore = host.Messages().size();
         {
-            WarningCounter warnings;
             CQuorvelDoc doc;
             const CPlayerDatabase& db = *doc.m_pPlayerDatabase;
             EXPECT_TRUE(db.m_ReadOnly);
@@ -562,7 +548,10 @@ TEST_F(PlayerDatabaseFileTest, AnUnreadableFileIsNeverOverwritten) {
             EXPECT_EQ(db.m_Records.GetCount(), 1);
             doc.LoadPlayerDatabase();  // as the league reader may
             doc.SavePlayerDatabase();
-            EXPECT_EQ(warnings.Messages().count(db.m_ReadProblem), 1);
+            // Said once, when the file was found unreadable.
+            ASSERT_EQ(host.Messages().size(), shownBefore + 1);
+            EXPECT_EQ(host.Messages().back().text, db.m_ReadProblem);
+            EXPECT_EQ(host.TakeUnexpected().size(), 1);
         }
         EXPECT_EQ(Contents(FilePath()), c.bytes);
         EXPECT_EQ(QFileInfo(FilePath()).lastModified(), stamp);
@@ -571,6 +560,8 @@ TEST_F(PlayerDatabaseFileTest, AnUnreadableFileIsNeverOverwritten) {
 
 TEST_F(PlayerDatabaseFileTest, AFolderInPlaceOfTheFileIsLeftAlone) {
     ASSERT_TRUE(QDir().mkpath(FilePath()));
+    host.ExpectMessage(QStringLiteral("The player database could not be read and will not be changed: ") +
+                       QDir::toNativeSeparators(FilePath()) + QStringLiteral(": Is a folder, not a file"));
     {
         CQuorvelDoc doc;
         EXPECT_TRUE(doc.m_pPlayerDatabase->m_ReadOnly);
