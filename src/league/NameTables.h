@@ -4,6 +4,7 @@
 #include <array>
 
 #include "league/FontSlot.h"
+#include "platform/StandardColours.h"
 #include "platform/Types.h"
 
 // The program's fixed vocabulary. Readers index these tables directly with numbers the data model
@@ -42,11 +43,9 @@ extern const std::array<QString, kDayCount> kDayNames;
 // By the field code of the player CSV export.
 extern const std::array<QString, kExportFieldCount> kExportFieldNames;
 
-// The standard report colours (0x00BBGGRR) and their names; the names have one more entry, "Unknown".
-inline constexpr std::array<COLORREF, kStandardColourCount> kColourValues = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
-    0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-};
+// The standard report colours (0x00BBGGRR), the platform's one table of them, and their names; the
+// names have one more entry, "Unknown".
+inline constexpr const std::array<COLORREF, kStandardColourCount>& kColourValues = kStandardColours;
 extern const std::array<QString, kStandardColourCount + 1> kColourNames;
 
 // By the statistic of a custom player statistics column; the last, "Error", is never offered.
