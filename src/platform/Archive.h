@@ -6,6 +6,7 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -143,14 +144,28 @@ public:
     void SerializeList(ObjectList<T>& list, const AllowList<T>& allowed);
 
 private:
-    struct ClassRecord {
-        QByteArray name;
+    // Counts how deep object references nest while reading, so that a file cannot nest records of a
+    // class that holds its own kind until the stack runs out.
+    class NestingGuard {
+    public:
+        explicit NestingGuard(Archive& ar);
+        ~NestingGuard() { --m_Ar.m_Depth; }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        Archive& m_Ar;
     };
+
     // Reads the reference tag and, for a new class, its class record. Returns the class name, or an
     // empty name for a null reference.
     QByteArray ReadClassTag();
     void RegisterLoadedObject();
-    void Need(qsizetype n) const;
+    QByteArray LoadedClassAt(std::uint32_t index) const;
+    std::uint32_t ReadStringLength(bool& wide);
+    void WriteClassTag(std::uint32_t classIndex);
+    // Throws unless n more bytes can be read.
+    void Need(std::uint64_t n) const;
     void Raw(const void* data, qsizetype n);
     void RawRead(void* data, qsizetype n);
 
@@ -160,8 +175,9 @@ private:
     qsizetype m_Pos = 0;
     // One index table per archive: index 0 is null, class records and objects take 1, 2, ...
     std::uint32_t m_NextIndex = 1;
-    std::vector<std::pair<QByteArray, std::uint32_t>> m_StoredClasses;  // storing: name -> index
-    std::vector<std::pair<std::uint32_t, QByteArray>> m_LoadedClasses;  // loading: index -> name
+    std::map<QByteArray, std::uint32_t> m_StoredClasses;  // storing: name -> index
+    std::map<std::uint32_t, QByteArray> m_LoadedClasses;  // loading: index -> name; other indexes are objects
+    int m_Depth = 0;
 };
 
 template <typename Base>
@@ -169,9 +185,11 @@ std::unique_ptr<Base> Archive::ReadObject(const AllowList<Base>& allowed) {
     const QByteArray name = ReadClassTag();
     if (name.isEmpty()) return nullptr;
     const auto* entry = allowed.Find(name);
-    if (!entry) throw ArchiveError("unexpected class " + name.toStdString() + " in the file");
+    if (!entry)
+        throw ArchiveError("The file holds a record of class \"" + name.toStdString() + "\" where it is not allowed.");
     std::unique_ptr<Base> object = entry->make();
     RegisterLoadedObject();
+    NestingGuard guard(*this);
     object->Serialize(*this);
     return object;
 }

@@ -1,0 +1,381 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
+#include "league/CAwardData.h"
+#include "league/CAwardRestrictions.h"
+#include "league/CAwards.h"
+#include "league/CBest.h"
+#include "league/CBlindScore.h"
+#include "league/CBonusPts.h"
+#include "league/CFixture.h"
+#include "league/CFontData.h"
+#include "league/CFreeWeek.h"
+#include "league/CJuniorCategory.h"
+#include "league/CJuniorReport.h"
+#include "league/CPaymentItem.h"
+#include "league/CPetersenPoints.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
+#include "league/CRobot.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
+#include "platform/CTime.h"
+#include "platform/Document.h"
+#include "platform/ObjectList.h"
+#include "platform/Settings.h"
+#include "platform/Types.h"
+
+class CRepForm;
+class CRepItem;
+class CRepItem_ScoreSheet;
+
+// A calendar date kept as its three stored fields.
+struct LeagueDate {
+    WORD m_Year = 0;
+    BYTE m_Month = 0;
+    BYTE m_Day = 0;
+};
+
+// The league document: owns every record and every setting of the league that is open. One object
+// lives for the whole run; New and Open empty it (DeleteContents) and fill it again, so a setting a
+// league does not touch keeps the value of the league before it.
+class CQuorvelDoc : public Document {
+public:
+    static constexpr int kFontSlotCount = 100;
+    static constexpr int kMaxMatches = 50;  // custom lanes, squad delays and lane-table positions
+    static constexpr int kRobotCount = 4;
+    static constexpr int kHcpCategoryCount = 4;  // Combined, Male, Female, Junior
+    static constexpr int kPageWidth = 11520;     // twips
+    static constexpr int kPageHeight = 16560;
+    static constexpr int kMinZoomPercent = 10;
+    static constexpr int kMaxZoomPercent = 400;
+    static constexpr BYTE kDisplayCurrentReport = 7;
+
+    CQuorvelDoc();
+    ~CQuorvelDoc() override;
+
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(const QString& path) override;
+
+    // Finders: the first record of the list that matches, or null. The fixture's round, match number
+    // and team numbers are one byte, so a wider argument above 255 matches nothing.
+    CPlayer* FindPlayer(WORD id) const;
+    CPlayer* FindPlayerByDatabaseId(DWORD id) const;
+    CTeam* FindTeam(WORD id) const;
+    CVenue* FindVenue(BYTE id) const;
+    CFixture* FindFixture(WORD round, WORD matchNumber) const;
+    CAwards* FindAwardDefinition(WORD id) const;
+    CFixture* FindFixtureOfTeam(WORD team, int round) const;
+    CFixture* FindFixtureByRoundAndTeam(BYTE round, BYTE team) const;
+    // Vacancy rule 1 to 4; null for any other number.
+    CRobot* GetRobot(BYTE number) const;
+
+    BOOL IsHandicapAndScratch() const;
+    // The league has fixtures and every team it is set up for, BYE teams included.
+    BOOL IsLeagueReady() const;
+    ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
+    // Forgets where every player and team was drawn; the view calls it before each full redraw.
+    void ClearScreenRects();
+
+    void LoadPlayerDatabase();
+    void SavePlayerDatabase();
+
+    // ---- Record lists (owned, in file order) ----
+    ObjectList<CTeam> m_Teams;
+    ObjectList<CPlayer> m_Players;
+    ObjectList<CFixture> m_Fixtures;  // round by round
+    ObjectList<CRepForm> m_ReportForms;
+    ObjectList<CVenue> m_Venues;
+    QVector<WORD> m_ScoreThresholds;
+    ObjectList<CFreeWeek> m_RoundDates;
+    ObjectList<CBonusPts> m_BonusRules;
+    ObjectList<CAccountItem> m_AccountPostings;
+    ObjectList<CPaymentItem> m_WeeklyPayments;
+    ObjectList<CAccountItemType> m_IncomeItemTypes;
+    ObjectList<CAccountItemType> m_ExpenseItemTypes;
+    ObjectList<CAwards> m_AwardDefinitions;
+    ObjectList<CAwardData> m_AwardResults;
+    ObjectList<CAwardData> m_AwardResultsWork;  // built by the award evaluation, not stored
+    QStringList m_MembershipTypes;
+    ObjectList<CJuniorCategory> m_JuniorCategories;
+    // Items of the built-in displays, made afresh by each layout; not stored.
+    ObjectList<CRepItem> m_DisplayItems;
+    ObjectList<CRepItem> m_DisplayListA;
+    ObjectList<CRepItem> m_DisplayListB;
+    ObjectList<CRepItem> m_DisplayListC;
+    ObjectList<CRepItem> m_DisplayListD;
+    ObjectList<CRepItem> m_DisplayListE;
+    ObjectList<CRepItem> m_DisplayListF;
+    ObjectList<CRepItem> m_DisplayListG;
+    ObjectList<CRepItem> m_DisplayListH;
+    ObjectList<CRepItem> m_DisplayListI;
+    ObjectList<CBest> m_WorkArray1;  // best games of teams
+    ObjectList<CBest> m_WorkArray2;  // best games of individuals
+
+    // ---- Owned for the whole run: DeleteContents keeps them, each league overwrites them ----
+    std::array<std::unique_ptr<CBlindScore>, kHcpCategoryCount> m_pBlindScore;
+    std::array<std::unique_ptr<CRobot>, kRobotCount> m_pRobot;
+    std::unique_ptr<CAwardRestrictions> m_pAwardRestrictions;
+    std::unique_ptr<CRepItem_ScoreSheet> m_pScoreSheetStyle;
+    std::unique_ptr<CPlayerDatabase> m_pPlayerDatabase;
+
+    // ---- Owned by the league: DeleteContents frees them ----
+    std::array<std::unique_ptr<CFontData>, kFontSlotCount> m_pFontSlots;  // by FontSlot
+    std::unique_ptr<std::vector<CPlayer*>> m_pSelectedPlayers;
+    std::unique_ptr<std::vector<CTeam*>> m_pSelectedTeams;
+    int m_SelectedPlayerIndex = 0;
+    int m_SelectedTeamIndex = 0;
+    CTeam* m_pSelectedTeam = nullptr;
+    CPlayer* m_pSelectedPlayer = nullptr;
+    std::unique_ptr<CTeam> m_pFloatingSubsTeam;              // "Floating Subs": the players without a team
+    std::array<std::unique_ptr<CTeam>, 3> m_pFloatingTeams;  // pseudo teams of the rankings
+    CRepForm* m_pCurrentReport = nullptr;                    // an element of m_ReportForms, or null
+
+    // ---- Embedded ----
+    CJuniorReport m_JuniorReport;
+    CPetersenPoints m_PetersenPoints;
+    CFontData m_VenueHeaderFont;
+    CFontData m_VenueDetailFont;
+    CFontData m_HeadingFont;  // page heading of the built-in displays, not stored
+
+    // ---- Identity ----
+    QString m_LeagueName;
+    QString m_BowlingAssociation;
+    QString m_SanctionNumber;
+    QString m_SecretaryName;
+    QString m_TreasurerName;
+    QString m_PresidentName;
+    QString m_VicePresidentName;
+    QString m_SecretaryPhone;
+    QString m_TreasurerPhone;
+    QString m_PresidentPhone;
+    QString m_VicePresidentPhone;
+    std::array<BYTE, 2> m_OfficerTeams{};
+
+    // ---- Shape of the league ----
+    BYTE m_NumRounds = 0;
+    BYTE m_GamesPerMatch = 3;
+    BYTE m_NumTeams = 0;
+    BYTE m_NumByeTeams = 0;
+    BYTE m_PlayersPerTeam = 0;
+    BYTE m_MaxRegisteredPlayers = 0;
+    BYTE m_CurrentRound = 1;
+    BYTE m_RoundsPerDate = 1;
+    BYTE m_MinutesBetweenRounds = 0;
+    BYTE m_RecalcFrequency = 1;
+    BYTE m_FixtureColumns = 3;
+    BYTE m_RecapSheetsPerPage = 4;
+
+    // ---- Competitions ----
+    BOOL m_ScratchLeague = FALSE;
+    BOOL m_HandicapLeague = FALSE;
+    BOOL m_ScrTeamPoints = TRUE;
+    BOOL m_HcpTeamPoints = TRUE;
+    BOOL m_ScrIndividualPoints = FALSE;
+    BOOL m_HcpIndividualPoints = FALSE;
+    BOOL m_HandicapCompetition = FALSE;  // the competition being evaluated or shown
+
+    // ---- Points (half points) ----
+    // [0..3] scratch team games 1-4, [4..7] scratch individual, [8..11] handicap team, [12..15] handicap individual
+    std::array<BYTE, 16> m_GamePoints{};
+    BYTE m_ScrTeamSeriesPoints = 4;
+    BYTE m_HcpTeamSeriesPoints = 4;
+    BYTE m_ScrIndividualSeriesPoints = 2;
+    BYTE m_HcpIndividualSeriesPoints = 2;
+    // Single per-game values of older files: [2] handicap and [3] scratch individual.
+    std::array<BYTE, 4> m_LegacyPointBytes{9, 0, 2, 2};
+    std::array<BYTE, 2> m_LegacyTeamPoints{4, 4};  // [0] handicap, [1] scratch
+    std::array<int, 2> m_PositionRoundWork{};      // points in one match: [0] handicap, [1] scratch
+    DWORD m_StandingsRules = 0;
+    BOOL m_PyramidScoring = FALSE;
+    std::array<BOOL, 5> m_PyramidScoreGame{};  // games 1 to 4 and series
+    QString m_PyramidPoints;                   // one character per finishing position
+    int m_PyramidMaxAdjust = 0;
+    std::array<BYTE, 2> m_HiTeamGamePoints{};  // [0] handicap, [1] scratch
+    std::array<BOOL, 2> m_HiTeamGamePointsOn{};
+    BYTE m_AvgBusterUnits = 0;
+    std::array<BYTE, 4> m_AvgBusterPoints{};
+
+    // ---- Handicap; each array keeps its HcpCategory rows in its own order ----
+    std::array<WORD, 4> m_HcpBasis{};       // Combined, Male, Female, Junior
+    std::array<WORD, 4> m_HcpMin{};         // Combined, Female, Male, Junior
+    std::array<WORD, 4> m_HcpMax{};         // Combined, Female, Male, Junior
+    std::array<WORD, 4> m_HcpPercent{};     // Combined, Female, Junior, Male
+    std::array<BOOL, 4> m_HcpMinEnabled{};  // Combined, Male, Female, Junior
+    std::array<BOOL, 4> m_HcpMaxEnabled{};  // Combined, Male, Female, Junior
+    BOOL m_HcpCombined = TRUE;
+    std::array<BOOL, 3> m_HcpCategory{};         // Male, Female, Junior rows
+    std::array<double, 4> m_HcpPercentFactor{};  // Combined, Male, Female, Junior; computed on load
+    WORD m_GamesWithEnteringAverage = 0;
+    BYTE m_ScratchGamesBeforeHandicap = 0;
+
+    // ---- Averages ----
+    BOOL m_RollingAverage = FALSE;
+    BYTE m_RollingAverageGames = 0;
+    BYTE m_EnteringAverageCutoffRound = 0;  // 0 = none
+    BYTE m_SeriesToEstablishAverage = 1;
+    BYTE m_DropGamesToEstablish = 0;
+    BYTE m_DropMaxPinsBelowAverage = 0;
+    std::array<BYTE, 2> m_ImprovementGamesCap{};  // [0] games, [1] switch
+    BYTE m_ImprovementGamesFlag = 1;
+    std::array<WORD, 2> m_PlayerCategoryLimits{175, 125};  // A/B/C category limits
+    BOOL m_CategoriesUseEnteringAverage = TRUE;
+
+    // ---- Blinds ----
+    // Games before increments, games per step, maximum deduction, deduction per step.
+    std::array<WORD, 4> m_IncrementalBlind{18, 3, 30, 5};
+    BYTE m_IncrementalBlindMode = 0;
+    WORD m_MaxBlindGames = 0;  // 0 = no limit
+    WORD m_MaxBlindScore = 0;
+    BYTE m_DefaultPenalty = 0;
+    BYTE m_DefaultRobotMode = 0;  // RobotMode
+    // Blind values of files before version 30.
+    std::array<WORD, 2> m_LegacyBlindScores{150, 120};
+    std::array<BYTE, 2> m_LegacyPercentBytes{75, 75};
+    std::array<double, 2> m_LegacyPercent{0.75, 0.75};
+
+    // ---- Awards ----
+    // High average, high game, high series, most improved, most games over average.
+    std::array<BYTE, 5> m_AwardMinPct{};
+    std::array<double, 5> m_AwardMinFraction{};  // computed on load
+
+    // ---- Splits ----
+    BOOL m_SplitsEnabled = FALSE;
+    std::array<BYTE, 18> m_SplitStartRounds{};  // 0 ends the table
+    BYTE m_SplitTableByte = 0;
+    BOOL m_LegacySplits = FALSE;
+    BYTE m_LegacySplitLength = 0;
+    BYTE m_LegacySplitCount = 0;
+
+    // ---- Lanes ----
+    BYTE m_StartLane = 1;
+    BYTE m_LastLane = 0;                 // last lane before wrapping
+    std::array<BYTE, 2> m_SplitLanes{};  // split start lane, lanes before the split
+    BOOL m_SplitLanesOn = FALSE;
+    std::array<BYTE, kMaxMatches> m_CustomLanes{};  // first lane of each match number
+    BOOL m_SplitSessions = FALSE;
+    std::array<WORD, kMaxMatches> m_SquadDelayMinutes{};
+    WORD m_LegacySquadDelay2 = 0;
+    WORD m_LegacySquadDelay3 = 0;
+
+    // ---- Dates ----
+    LeagueDate m_FirstSavedDate;
+    LeagueDate m_FirstSavedDateCopy;
+    CTime m_FirstSavedTime;  // the first-saved date at 12:00
+    CTime m_LastSaved;       // last save since start-up; not stored
+    CTime m_JuniorAgeDate;
+
+    // ---- HTML export ----
+    COLORREF m_HtmlBackColour = RGB(255, 255, 255);
+    std::array<BYTE, 2> m_HtmlOptions{15, 0};
+    QString m_HtmlBackgroundImage;
+
+    // ---- Packed flags, built when stored ----
+    DWORD m_OptionFlags = 0;
+    DWORD m_OptionFlags2 = 0;
+    DWORD m_FileFlags = 0x40;  // a new league's blind method bit
+    BYTE m_PackedFlagsByte = 0;
+
+    // ---- Booleans of the option flags word, one per bit ----
+    BOOL m_DropEnabled = FALSE;
+    BOOL m_MostWinsCountsPoints = FALSE;
+    BOOL m_TeamHandicap = FALSE;
+    std::array<BOOL, 2> m_OptionFlagBits6And7{};
+    BOOL m_ZeroBasedTeamHcp = FALSE;
+    BOOL m_MostWinsCountsPointsScratch = FALSE;
+    BOOL m_SurnameFirst = FALSE;
+    BOOL m_PlayRobotIfOpponentsDefault = FALSE;
+    BOOL m_OptionFlagBit13 = FALSE;
+    BOOL m_PositionGamesBoth = FALSE;
+    BOOL m_TeamOrderByAverage = FALSE;
+    BOOL m_DefaultingTeamCanGainPoints = FALSE;
+    BOOL m_CycleOpponents = FALSE;
+    BOOL m_FirstRoundScratch = FALSE;
+    BOOL m_OptionFlagBit19 = FALSE;
+    BOOL m_BlindScoresCannotWinPoints = FALSE;
+    BOOL m_ResetHighStatsEachSplit = FALSE;
+    BOOL m_CustomLanesOn = FALSE;  // "Use Custom Lanes"
+    BOOL m_CountDefaultedGames = FALSE;
+    BOOL m_TeamOrderByEnteringAverage = FALSE;
+    BOOL m_OptionFlagBit25 = FALSE;
+    BOOL m_RepeatLastRoundOrder = FALSE;
+    BOOL m_EqualAverageGainsOverPoints = FALSE;
+    BOOL m_Divisions = FALSE;
+    BOOL m_FloatingSubsAsTeam = TRUE;
+    BOOL m_OnlyTeamMembersEligible = FALSE;
+
+    // ---- Booleans of the second option flags word (with m_PyramidScoreGame) ----
+    BOOL m_OptionFlag2Bit0 = FALSE;
+    BOOL m_OptionFlag2Bit1 = FALSE;
+    BOOL m_RobotsCannotGainPoints = FALSE;
+    BOOL m_ResetPlayerStatsEachSplit = FALSE;
+    BOOL m_FivePinRules = FALSE;
+    BOOL m_Privacy = FALSE;
+    BOOL m_SequentialBlindsOnly = TRUE;
+    BOOL m_FullAverageForHiAverage = FALSE;
+    BOOL m_IncludeBlindPinfall = FALSE;
+    BOOL m_OptionFlag2Bit9 = FALSE;
+    BOOL m_PlayingAvgForMostImproved = FALSE;
+    BOOL m_ShowNegativeImprovements = FALSE;
+
+    // ---- Booleans of the packed flags byte and the file flags word ----
+    BOOL m_DatabaseLinkFlag = FALSE;
+    BOOL m_TreasurerListsPlayers = FALSE;
+    BOOL m_LegacyHeaderFlag = FALSE;
+    BOOL m_OverAverageUsesEnteringAverage = FALSE;
+
+    // ---- Thresholds and marks ----
+    int m_SelectedThreshold = 0;  // index into m_ScoreThresholds
+    int m_GameMarkThreshold = 199;
+
+    // ---- Other stored settings ----
+    QString m_DatabasePath;
+    QString m_TailString;
+    std::array<DWORD, 2> m_TailIntPair{};
+    BYTE m_VenueStatsCount = 0;
+    std::array<DWORD, 7> m_TailInts{};
+    BOOL m_ShowVenueInReports = FALSE;
+    BYTE m_TeamOrder = 0;
+    BYTE m_FloatingSubsTeamOption = 0;
+    BYTE m_DivisionBase = 0;
+
+    // ---- Reserved header values, kept and written back ----
+    std::array<BYTE, 3> m_LegacyHeaderBytes{};
+    BYTE m_LegacyHeaderByteB = 0;
+    std::array<double, 2> m_LegacyDoubles{};
+    DWORD m_LegacyHeaderDword = 0;
+    // Vacancy rules of files before version 71: average, mode, value for each of the four rules.
+    std::array<BYTE, 12> m_LegacyRobotBytes{};
+    BYTE m_PrintStateByte = 0;
+
+    // ---- Display and run-time state, not stored ----
+    BYTE m_DisplayMode = 0;  // DisplayMode
+    QString m_ReportTitle;
+    BOOL m_Zoom = TRUE;
+    int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);
+    QSize m_PageSize{kPageWidth, kPageHeight};
+    QSize m_ZoomedPageSize;
+    BOOL m_Printing = FALSE;
+    BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
+    BOOL m_SeasonComplete = FALSE;
+    int m_NumFloatingSubs = 0;
+    std::array<BOOL, 9> m_PlayerListColumns{TRUE, TRUE, TRUE};
+    std::array<BYTE, kMaxMatches> m_LaneTable{};  // lane of every lane-table position
+    std::array<int, 8> m_ReportScratch{};
+    std::array<int, 2> m_FixtureDisplayWork{};
+    WORD m_SpareWord = 0;
+
+private:
+    // Forgets the players and teams chosen by the last selection command.
+    void ResetSelection();
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <memory>
+
+#include "platform/ReportDc.h"
+
+class QPaintDevice;
+
+// A report device context that paints through QPainter on any paint device: a widget, a printer, a
+// PDF writer or an image.
+//
+// Twips become painter units by a positive scale (the device's logical resolution / 1440, times the
+// zoom) with y negated here, point by point: a mirroring transform would draw text upside down.
+// Text is measured on a font sized in twips as if they were pixels, unhinted and unkerned, and never
+// on the device, so a page measures the same on the screen, an image and paper and paginates alike.
+class QtReportDc : public ReportDc {
+public:
+    // Paints through a painter the caller has begun. Whatever transform the painter already holds
+    // (a scroll offset, a page origin) stays beneath ours; the painter is handed back as it was.
+    explicit QtReportDc(QPainter& painter, bool printing = false, double zoom = 1.0);
+    // Begins a painter of its own on the device and ends it when destroyed.
+    explicit QtReportDc(QPaintDevice& device, bool printing = false, double zoom = 1.0);
+    ~QtReportDc() override;
+
+    // False when the painter could not begin on its device (a PDF file that cannot be written, say):
+    // the context then measures as usual and paints nothing.
+    bool IsActive() const { return m_Painter->isActive(); }
+
+    ReportTextMetrics GetTextMetrics() const override;
+    QSize GetTextExtent(const QString& text) const override;
+
+    // The Qt font a report font is drawn and measured with, at one pixel per twip.
+    static QFont MakeQFont(const ReportFont& font);
+
+protected:
+    void StateChanged(DcOperation operation) override;
+    void PaintText(int x, int y, const QString& text, const ReportRect* clip) override;
+    void PaintLine(QPoint from, QPoint to) override;
+    void PaintPolyline(std::span<const QPoint> points) override;
+    void PaintRectangle(const ReportRect& rect) override;
+    void PaintFill(const ReportRect& rect, const ReportBrush& brush) override;
+
+private:
+    void Begin(double zoom);
+    void UpdateFont();
+    QPen MakePen() const;
+    static QBrush MakeBrush(const ReportBrush& brush);
+    void ApplyBackground();
+
+    std::unique_ptr<QPainter> m_OwnPainter;
+    QPainter* m_Painter;
+    bool m_PainterSaved = false;
+    double m_DevicePixelsPerTwip = 1.0;  // after every transform, the smaller of the two axes
+    ReportFont m_MeasuredFont;
+    QFont m_QFont;
+    QFontMetricsF m_Metrics{QFont()};
+    ReportTextMetrics m_TextMetrics;
+};

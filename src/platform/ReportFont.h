@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Types.h"
+
+constexpr int kFontWeightNormal = 400;
+constexpr int kFontWeightBold = 700;
+// Ten points: a character height of 200 twips.
+constexpr int kDefaultFontHeight = -200;
+
+// A report font as the drawing layer needs it, free of the league's own font record (which converts
+// to it). Heights follow the old convention: negative is the character (em) height, positive is the
+// height of the whole character cell (ascent + descent), 0 means the default height.
+struct ReportFont {
+    QString faceName = QStringLiteral("Arial");
+    int height = kDefaultFontHeight;  // twips
+    int weight = kFontWeightNormal;   // 100 .. 900; 0 means normal
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    // Carried for the caller's convenience only: selecting a font leaves the text colour alone, as
+    // some items draw a font in the colour the context already holds.
+    COLORREF colour = RGB(0, 0, 0);
+
+    bool operator==(const ReportFont&) const = default;
+};

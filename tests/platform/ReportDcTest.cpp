@@ -1,0 +1,468 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <array>
+#include <cmath>
+
+#include "platform/QtReportDc.h"
+#include "platform/RecordingDc.h"
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr int kScreenDpi = 96;
+constexpr int kPrintDpi = 300;
+constexpr double kInchesPerMetre = 39.37007874;
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+
+// A white image of the given size in inches at the given resolution.
+QImage MakeImage(int dpi, double widthInches = 4.0, double heightInches = 3.0) {
+    QImage image(static_cast<int>(widthInches * dpi), static_cast<int>(heightInches * dpi), QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    return image;
+}
+
+double ToPixels(int twips, int dpi) {
+    return twips * dpi / kTwipsPerInch;
+}
+
+bool IsInk(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// The smallest rectangle holding every dark pixel; empty when there is none.
+QRect InkBounds(const QImage& image, const QRect& area = QRect()) {
+    const QRect scan = area.isNull() ? image.rect() : area & image.rect();
+    QRect bounds;
+    for (int y = scan.top(); y <= scan.bottom(); ++y) {
+        for (int x = scan.left(); x <= scan.right(); ++x) {
+            if (IsInk(image, x, y)) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+int CountInk(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) count += IsInk(image, x, y) ? 1 : 0;
+    }
+    return count;
+}
+
+ReportFont Font(const QString& face, int height, int weight = kFontWeightNormal, bool italic = false) {
+    ReportFont font;
+    font.faceName = face;
+    font.height = height;
+    font.weight = weight;
+    font.italic = italic;
+    return font;
+}
+
+// ---- QtReportDc on images ----
+
+class QtReportDcResolution : public ::testing::TestWithParam<int> {};
+
+TEST_P(QtReportDcResolution, FilledRectangleLandsOnTheScaledPixelsWithYDownwards) {
+    const int dpi = GetParam();
+    QImage image = MakeImage(dpi);
+    {
+        QtReportDc dc(image);
+        dc.FillSolidRect({1440, -720, 2880, -2160}, kBlack);
+    }
+    // Half an inch down, one inch across, one inch square.
+    const QRect expected(static_cast<int>(ToPixels(1440, dpi)), static_cast<int>(ToPixels(720, dpi)),
+                         static_cast<int>(ToPixels(1440, dpi)), static_cast<int>(ToPixels(1440, dpi)));
+    const QRect ink = InkBounds(image);
+    EXPECT_NEAR(ink.left(), expected.left(), 1);
+    EXPECT_NEAR(ink.top(), expected.top(), 1);
+    EXPECT_NEAR(ink.right(), expected.right(), 1);
+    EXPECT_NEAR(ink.bottom(), expected.bottom(), 1);
+    EXPECT_EQ(CountInk(image, ink), ink.width() * ink.height()) << "the fill has holes";
+}
+
+TEST_P(QtReportDcResolution, TextIsUprightAndItsCellTopLeftIsAtThePoint) {
+    const int dpi = GetParam();
+    QImage image = MakeImage(dpi);
+    constexpr int kX = 1440;
+    constexpr int kY = -720;
+    ReportTextMetrics metrics;
+    double leftBearing = 0;
+    {
+        QtReportDc dc(image);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        const ReportFont font = Font(QStringLiteral("Arial"), -1440);
+        dc.SelectFont(font);
+        metrics = dc.GetTextMetrics();
+        leftBearing = QFontMetricsF(QtReportDc::MakeQFont(font)).leftBearing(QLatin1Char('L'));
+        dc.TextOut(kX, kY, QStringLiteral("L"));
+    }
+    const QRect ink = InkBounds(image);
+    ASSERT_FALSE(ink.isEmpty());
+    // The foot of the L stands on the baseline, ascent below the top of the cell; its stem starts
+    // at the point plus the glyph's own left bearing.
+    const double tolerance = std::max(2.0, dpi / 96.0);
+    EXPECT_NEAR(ink.bottom() + 1, ToPixels(-kY + metrics.ascent, dpi), tolerance);
+    EXPECT_NEAR(ink.left(), ToPixels(kX, dpi) + ToPixels(static_cast<int>(leftBearing), dpi), tolerance);
+
+    // Upright: the stem is on the left and the foot at the bottom. Mirrored either way, the top rows
+    // would reach right across or the bottom row would not.
+    const int topRowsInk = InkBounds(image, QRect(ink.left(), ink.top(), ink.width(), ink.height() / 4)).right();
+    const int bottomRowInk = InkBounds(image, QRect(ink.left(), ink.bottom(), ink.width(), 1)).right();
+    EXPECT_LT(topRowsInk - ink.left(), ink.width() / 3);
+    EXPECT_GT(bottomRowInk - ink.left(), ink.width() * 2 / 3);
+}
+
+TEST_P(QtReportDcResolution, DrawnTextIsAsWideAsItsMeasuredExtent) {
+    // At 96 dpi an I of ten-point Arial advances 3.7 pixels: a device that rounded advances to whole
+    // pixels would draw this text some 8 % wider or narrower than measured.
+    const int dpi = GetParam();
+    const QString text(68, QLatin1Char('I'));
+    const ReportFont font = Font(QStringLiteral("Arial"), -200);
+    QImage image = MakeImage(dpi, 8.0, 1.0);
+    QSize extent;
+    {
+        QtReportDc dc(image);
+        dc.SelectFont(font);
+        extent = dc.GetTextExtent(text);
+        dc.TextOut(0, 0, text);
+    }
+    const QRect ink = InkBounds(image);
+    ASSERT_FALSE(ink.isEmpty());
+    const QFontMetricsF glyphs(QtReportDc::MakeQFont(font));
+    const double inkTwips =
+        extent.width() - glyphs.leftBearing(QLatin1Char('I')) - glyphs.rightBearing(QLatin1Char('I'));
+    EXPECT_NEAR(ink.width(), inkTwips * dpi / kTwipsPerInch, 2.0);
+}
+
+TEST_P(QtReportDcResolution, LinesLandOnTheirEndPoints) {
+    const int dpi = GetParam();
+    QImage image = MakeImage(dpi);
+    {
+        QtReportDc dc(image);
+        dc.MoveTo(720, -1440);
+        dc.LineTo(2880, -1440);
+        dc.MoveTo(4320, -720);
+        dc.LineTo(4320, -2880);
+    }
+    const int row = static_cast<int>(ToPixels(1440, dpi));
+    const QRect horizontal = InkBounds(image, QRect(0, row - 3, static_cast<int>(ToPixels(3600, dpi)), 7));
+    EXPECT_NEAR(horizontal.left(), ToPixels(720, dpi), 1);
+    EXPECT_NEAR(horizontal.right(), ToPixels(2880, dpi), 1);
+    EXPECT_NEAR(horizontal.top(), row, 1);
+    EXPECT_EQ(horizontal.height(), 1) << "a thinnest pen is one device pixel";
+    const int column = static_cast<int>(ToPixels(4320, dpi));
+    const QRect vertical = InkBounds(image, QRect(column - 3, 0, 7, image.height()));
+    EXPECT_NEAR(vertical.top(), ToPixels(720, dpi), 1);
+    EXPECT_NEAR(vertical.bottom(), ToPixels(2880, dpi), 1);
+    EXPECT_EQ(vertical.width(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, QtReportDcResolution, ::testing::Values(kScreenDpi));
+INSTANTIATE_TEST_SUITE_P(Print, QtReportDcResolution, ::testing::Values(kPrintDpi));
+
+TEST(QtReportDc, ThickPenAndRectangleOutlineAndFill) {
+    QImage image = MakeImage(kScreenDpi);
+    {
+        QtReportDc dc(image);
+        // 144 twips is a tenth of an inch: 9.6 pixels.
+        dc.SelectPen({PenStyle::Solid, 144, kBlack});
+        dc.MoveTo(720, -2880);
+        dc.LineTo(4320, -2880);
+        dc.SelectPen({PenStyle::Solid, 0, kBlue});
+        dc.SelectBrush({BrushStyle::Solid, kRed});
+        dc.Rectangle({1440, -720, 2880, -2160});
+    }
+    const QRect thick = InkBounds(image, QRect(150, 150, 100, image.height() - 150));
+    EXPECT_NEAR(thick.height(), 9.6, 1.5);
+    EXPECT_NEAR(thick.center().y(), ToPixels(2880, kScreenDpi), 1);
+
+    // Outline blue on the rectangle's edge, inside red.
+    EXPECT_EQ(QColor(image.pixel(96, 100)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(image.pixel(120, 48)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(image.pixel(120, 100)), QColor(Qt::red));
+    EXPECT_EQ(QColor(image.pixel(94, 100)), QColor(Qt::white));
+}
+
+TEST(QtReportDc, HatchKeepsDevicePixelSpacingAtEveryScale) {
+    for (int dpi : {kScreenDpi, kPrintDpi}) {
+        QImage image = MakeImage(dpi);
+        {
+            QtReportDc dc(image);
+            dc.FillRect({1440, -720, 2880, -2160}, {BrushStyle::DiagonalCross, kBlack});
+        }
+        const int side = static_cast<int>(ToPixels(1440, dpi));
+        const QRect cell(static_cast<int>(ToPixels(1440, dpi)) + 2, static_cast<int>(ToPixels(720, dpi)) + 2, side - 4,
+                         side - 4);
+        const double share = static_cast<double>(CountInk(image, cell)) / (cell.width() * cell.height());
+        // A cross-hatch of one-pixel lines a few pixels apart: neither solid nor empty, and as dense on
+        // paper as on screen.
+        EXPECT_GT(share, 0.1) << dpi;
+        EXPECT_LT(share, 0.6) << dpi;
+        EXPECT_EQ(CountInk(image, QRect(0, 0, cell.left() - 3, image.height())), 0) << dpi;
+    }
+}
+
+TEST(QtReportDc, OpaqueTextFillsItsCellAndTransparentDoesNot) {
+    for (BackgroundMode mode : {BackgroundMode::Opaque, BackgroundMode::Transparent}) {
+        QImage image = MakeImage(kScreenDpi);
+        int spaceWidth = 0;
+        {
+            QtReportDc dc(image);
+            dc.SetBackgroundMode(mode);
+            dc.SetBackgroundColour(kRed);
+            dc.SelectFont(Font(QStringLiteral("Arial"), -720));
+            spaceWidth = dc.GetTextExtent(QStringLiteral("  ")).width();
+            dc.TextOut(1440, -1440, QStringLiteral("  I"));
+        }
+        // Inside the two blanks, halfway down the cell.
+        const QColor inside(image.pixel(static_cast<int>(ToPixels(1440 + spaceWidth / 2, kScreenDpi)),
+                                        static_cast<int>(ToPixels(1440 + 360, kScreenDpi))));
+        EXPECT_EQ(inside, mode == BackgroundMode::Opaque ? QColor(Qt::red) : QColor(Qt::white));
+    }
+}
+
+TEST(QtReportDc, ClippedTextStaysInsideTheClip) {
+    QImage image = MakeImage(kScreenDpi);
+    {
+        QtReportDc dc(image);
+        dc.SetTextColour(kBlue);
+        dc.SelectFont(Font(QStringLiteral("Arial"), -720));
+        dc.TextOutClipped(720, -720, {720, -720, 2160, -1440}, QStringLiteral("MMMMMMMM"));
+    }
+    const QRect ink = InkBounds(image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.right(), ToPixels(2160, kScreenDpi));
+    EXPECT_GE(ink.right(), ToPixels(2160, kScreenDpi) - 2) << "the text is cut at the clip, not dropped";
+    EXPECT_LE(ink.bottom(), ToPixels(1440, kScreenDpi));
+    int blueInk = 0;
+    int otherInk = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const QColor colour(image.pixel(x, y));
+            if (!IsInk(image, x, y)) continue;
+            (colour.blue() > colour.red() + 100 ? blueInk : otherInk)++;
+        }
+    }
+    EXPECT_GT(blueInk, 20 * otherInk) << "drawn in the text colour";
+}
+
+TEST(QtReportDc, ExtentsInTwipsAreTheSameOnScreenPaperAndPdf) {
+    const std::array fonts{Font(QStringLiteral("Arial"), -200), Font(QStringLiteral("Arial"), -240, kFontWeightBold),
+                           Font(QStringLiteral("Times New Roman"), -200, kFontWeightNormal, true),
+                           Font(QStringLiteral("Courier New"), -180)};
+    const QString text = QStringLiteral("The quick brown fox jumps over 1,234 lazy dogs.");
+
+    auto measure = [&](ReportDc& dc) {
+        std::vector<QSize> extents;
+        for (const ReportFont& font : fonts) {
+            dc.SelectFont(font);
+            extents.push_back(dc.GetTextExtent(text));
+        }
+        return extents;
+    };
+    QImage screen = MakeImage(kScreenDpi);
+    QImage paper = MakeImage(kPrintDpi);
+    QBuffer pdfBytes;
+    pdfBytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&pdfBytes);
+    std::vector<QSize> onScreen, onScreenZoomed, onPaper, onPdf;
+    {
+        QtReportDc dc(screen);
+        onScreen = measure(dc);
+    }
+    {
+        QtReportDc dc(screen, false, 1.5);
+        onScreenZoomed = measure(dc);
+    }
+    {
+        QtReportDc dc(paper, true);
+        onPaper = measure(dc);
+    }
+    {
+        QtReportDc dc(pdf, true);
+        ASSERT_TRUE(dc.IsActive());
+        onPdf = measure(dc);
+        dc.TextOut(720, -720, text);
+    }
+    EXPECT_GT(pdfBytes.size(), 0);
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        const double width = onScreen[i].width();
+        EXPECT_GT(width, 1000) << i;
+        for (const auto* other : {&onScreenZoomed, &onPaper, &onPdf}) {
+            EXPECT_NEAR((*other)[i].width(), width, width * 0.01) << i;
+            EXPECT_NEAR((*other)[i].height(), onScreen[i].height(), onScreen[i].height() * 0.01) << i;
+        }
+    }
+}
+
+TEST(QtReportDc, MetricsFollowTheHeightConvention) {
+    QImage image = MakeImage(kScreenDpi);
+    QtReportDc dc(image);
+    // The default font is Arial ten points.
+    const ReportTextMetrics standard = dc.GetTextMetrics();
+    EXPECT_EQ(standard.height, standard.ascent + standard.descent);
+    EXPECT_EQ(standard.internalLeading, standard.height - 200) << "a negative height is the character height";
+    EXPECT_GT(standard.height, 200);
+    EXPECT_LT(standard.height, 260);
+    EXPECT_GT(standard.averageCharWidth, 50);
+    EXPECT_LT(standard.averageCharWidth, 150);
+    EXPECT_EQ(dc.GetTextExtent(QStringLiteral("x")).height(), standard.height);
+
+    // A positive height is the whole cell.
+    dc.SelectFont(Font(QStringLiteral("Arial"), 480));
+    EXPECT_NEAR(dc.GetTextMetrics().height, 480, 2);
+
+    // The measuring follows a restored font.
+    dc.SelectFont(Font(QStringLiteral("Arial"), -400));
+    const int large = dc.GetTextExtent(QStringLiteral("Totals")).width();
+    dc.SaveState();
+    dc.SelectFont(Font(QStringLiteral("Arial"), -200));
+    EXPECT_NEAR(dc.GetTextExtent(QStringLiteral("Totals")).width() * 2, large, 2);
+    dc.RestoreState();
+    EXPECT_EQ(dc.GetTextExtent(QStringLiteral("Totals")).width(), large);
+}
+
+TEST(QtReportDc, ZoomScalesTheDrawingAndTheCallersTransformStaysBeneath) {
+    QImage image = MakeImage(kScreenDpi, 4.0, 4.0);
+    QPainter painter(&image);
+    painter.translate(10, 20);
+    const QTransform before = painter.transform();
+    {
+        QtReportDc dc(painter, false, 1.5);
+        dc.FillSolidRect({1440, -1440, 2880, -2880}, kBlack);
+    }
+    EXPECT_EQ(painter.transform(), before);
+    painter.end();
+    // One inch at 96 dpi and 150 %: 144 pixels, after the caller's offset.
+    const QRect ink = InkBounds(image);
+    EXPECT_EQ(ink, QRect(10 + 144, 20 + 144, 144, 144));
+}
+
+TEST(QtReportDc, AFailedDeviceMeasuresAndPaintsNothing) {
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("missing-folder/out.pdf")));
+    QtReportDc dc(pdf, true);
+    EXPECT_FALSE(dc.IsActive());
+    EXPECT_GT(dc.GetTextExtent(QStringLiteral("Total")).width(), 0);
+    dc.TextOut(720, -720, QStringLiteral("Total"));
+    dc.LineTo(1440, -1440);
+}
+
+// The report faces come from fonts-liberation2 through fontconfig's aliases.
+TEST(QtReportDc, ReportFacesResolveToMetricCompatibleFaces) {
+    const std::array<std::pair<QString, QString>, 3> faces{{
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+    }};
+    for (const auto& [face, expected] : faces) {
+        if (!QFontDatabase::families().contains(expected)) {
+            GTEST_SKIP() << expected.toStdString() << " is not installed (fonts-liberation2 missing)";
+        }
+        const QFontInfo info(QtReportDc::MakeQFont(Font(face, -200)));
+        EXPECT_EQ(info.family(), expected) << face.toStdString();
+    }
+}
+
+// ---- RecordingDc and the state every context keeps ----
+
+TEST(RecordingDc, FixedMetricsFromTheFontHeight) {
+    RecordingDc dc;
+    EXPECT_EQ(dc.GetTextExtent(QStringLiteral("Total")), QSize(500, 240));
+    EXPECT_EQ(dc.GetTextMetrics(), (ReportTextMetrics{240, 200, 40, 40, 0, 100}));
+    dc.SelectFont(Font(QStringLiteral("Courier New"), -400));
+    EXPECT_EQ(dc.GetTextExtent(QStringLiteral("Tot")), QSize(600, 480));
+    dc.SelectFont(Font(QStringLiteral("Arial"), 480));
+    EXPECT_EQ(dc.GetTextMetrics().height, 480) << "a positive height is the cell";
+    dc.SelectFont(Font(QStringLiteral("Arial"), 0));
+    EXPECT_EQ(dc.GetTextExtent(QString()), QSize(0, 240)) << "0 is the default height";
+}
+
+TEST(RecordingDc, RecordsEveryCallWithTheStateItWasMadeIn) {
+    RecordingDc dc(true);
+    EXPECT_TRUE(dc.IsPrinting());
+    ReportFont bold = Font(QStringLiteral("Arial"), -240, kFontWeightBold);
+    bold.underline = true;
+    dc.SelectFont(bold);
+    const COLORREF previousColour = dc.SetTextColour(kRed);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
+    dc.TextOut(720, -720, QStringLiteral("Total"));
+    dc.SetTextColour(previousColour);
+    dc.TextOutClipped(720, -1000, {720, -1000, 1440, -1240}, QStringLiteral("Clip"));
+    dc.SelectPen({PenStyle::Dash, 18, kBlue});
+    dc.MoveTo(720, -1440);
+    dc.LineTo(10800, -1440);
+    const std::array<QPoint, 3> points{QPoint(0, 0), QPoint(100, -100), QPoint(200, 0)};
+    dc.Polyline(points);
+    dc.Polyline(std::span(points).first(1));
+    dc.SelectBrush({BrushStyle::Hollow, kBlack});
+    dc.Rectangle({720, -720, 10800, -2000});
+    dc.FillSolidRect({0, 0, 10, -10}, kBlue);
+
+    EXPECT_EQ(dc.Log(), (QStringList{
+                            QStringLiteral("SelectFont Arial -240 w700 underline"),
+                            QStringLiteral("SetTextColour #FF0000"),
+                            QStringLiteral("SetBackgroundMode transparent"),
+                            QStringLiteral("TextOut 720,-720 \"Total\""),
+                            QStringLiteral("SetTextColour #000000"),
+                            QStringLiteral("TextOutClipped 720,-1000 [720,-1000,1440,-1240] \"Clip\""),
+                            QStringLiteral("SelectPen dash 18 #0000FF"),
+                            QStringLiteral("MoveTo 720,-1440"),
+                            QStringLiteral("LineTo 720,-1440 10800,-1440"),
+                            QStringLiteral("Polyline 0,0 100,-100 200,0"),
+                            QStringLiteral("SelectBrush hollow #000000"),
+                            QStringLiteral("Rectangle 720,-720,10800,-2000"),
+                            QStringLiteral("FillRect 0,0,10,-10 solid #0000FF"),
+                        }));
+    EXPECT_EQ(dc.Texts(), (QStringList{QStringLiteral("Total"), QStringLiteral("Clip")}));
+    const RecordedCall& total = dc.Calls()[3];
+    EXPECT_EQ(total.state.font, bold);
+    EXPECT_EQ(total.state.textColour, kRed);
+    EXPECT_EQ(dc.CurrentPosition(), QPoint(10800, -1440)) << "LineTo moves, Polyline does not";
+    EXPECT_EQ(dc.Brush().style, BrushStyle::Hollow) << "FillRect leaves the selected brush";
+    dc.Clear();
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+TEST(RecordingDc, SettersReturnWhatTheyReplaceAndSavedStateComesBack) {
+    RecordingDc dc;
+    EXPECT_FALSE(dc.IsPrinting());
+    const ReportDcState fresh;
+    EXPECT_EQ(dc.SelectFont(Font(QStringLiteral("Times New Roman"), -300)), fresh.font);
+    EXPECT_EQ(dc.SelectPen({PenStyle::Dot, 9, kRed}), fresh.pen);
+    EXPECT_EQ(dc.SelectBrush({BrushStyle::DiagonalCross, kBlack}), fresh.brush);
+    EXPECT_EQ(dc.SetTextColour(kBlue), fresh.textColour);
+    EXPECT_EQ(dc.SetBackgroundColour(kRed), fresh.backgroundColour);
+    EXPECT_EQ(dc.SetBackgroundMode(BackgroundMode::Transparent), BackgroundMode::Opaque);
+    EXPECT_EQ(dc.MoveTo(5, -5), QPoint(0, 0));
+
+    {
+        SavedDcState saved(dc);
+        dc.SelectFont(Font(QStringLiteral("Arial"), -200));
+        dc.SelectPen({});
+        dc.SetTextColour(kBlack);
+        dc.MoveTo(100, -100);
+        EXPECT_EQ(dc.GetTextExtent(QStringLiteral("ab")).width(), 200);
+    }
+    EXPECT_EQ(dc.Font(), Font(QStringLiteral("Times New Roman"), -300));
+    EXPECT_EQ(dc.Pen(), (ReportPen{PenStyle::Dot, 9, kRed}));
+    EXPECT_EQ(dc.TextColour(), kBlue);
+    EXPECT_EQ(dc.CurrentPosition(), QPoint(5, -5));
+    EXPECT_EQ(dc.GetTextExtent(QStringLiteral("ab")).width(), 300);
+    EXPECT_FALSE(dc.RestoreState()) << "nothing left to restore";
+    EXPECT_EQ(dc.TextColour(), kBlue);
+}
+
+}  // namespace

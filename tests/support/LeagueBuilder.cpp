@@ -1,0 +1,60 @@
+#include "support/LeagueBuilder.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+LeagueBuilder& LeagueBuilder::Teams(int count, int playersPerTeam) {
+    for (int t = 0; t < count; ++t) {
+        const auto teamNumber = static_cast<WORD>(m_Doc.m_Teams.GetCount() + 1);
+        auto* team = m_Doc.m_Teams.Emplace<CTeam>(QStringLiteral("Team %1").arg(teamNumber), teamNumber);
+        team->m_Doc = &m_Doc;
+        for (int p = 0; p < playersPerTeam; ++p) {
+            const auto number = static_cast<WORD>(m_Doc.m_Players.GetCount() + 1);
+            auto* player = m_Doc.m_Players.Emplace<CPlayer>(QStringLiteral("Forename%1 Surname%1").arg(number), number);
+            player->m_Doc = &m_Doc;
+            player->m_Surname = QStringLiteral("Surname%1").arg(number);
+            player->m_Forename = QStringLiteral("Forename%1").arg(number);
+            player->m_TeamNumber = teamNumber;
+            team->m_Members.append(number);
+        }
+    }
+    m_Doc.m_NumTeams = static_cast<BYTE>(m_Doc.m_NumTeams + count);
+    m_Doc.m_PlayersPerTeam = static_cast<BYTE>(playersPerTeam);
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::ByeTeam() {
+    const auto number = static_cast<WORD>(m_Doc.m_Teams.GetCount() + 1);
+    auto* team = m_Doc.m_Teams.Emplace<CTeam>(QStringLiteral("BYE"), number);
+    team->m_Doc = &m_Doc;
+    team->m_Bye = TRUE;
+    ++m_Doc.m_NumByeTeams;
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::Fixture(BYTE round, BYTE teamA, BYTE teamB) {
+    const auto inRound = std::count_if(m_Doc.m_Fixtures.begin(), m_Doc.m_Fixtures.end(),
+                                       [round](const CFixture* f) { return f->m_Round == round; });
+    auto* fixture = m_Doc.m_Fixtures.Emplace<CFixture>(round, teamA, teamB, int(m_Doc.m_PlayersPerTeam));
+    fixture->m_Doc = &m_Doc;
+    fixture->m_MatchNumber = static_cast<BYTE>(inRound + 1);
+    fixture->m_GamesPerMatch = m_Doc.m_GamesPerMatch;
+    fixture->m_pTeamA = m_Doc.FindTeam(teamA);
+    fixture->m_pTeamB = m_Doc.FindTeam(teamB);
+    m_Doc.m_NumRounds = std::max(m_Doc.m_NumRounds, round);
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::Round(BYTE round, std::initializer_list<std::pair<BYTE, BYTE>> pairs) {
+    for (const auto& [teamA, teamB] : pairs) Fixture(round, teamA, teamB);
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::Played(BYTE round, BYTE matchNumber) {
+    CFixture* fixture = m_Doc.FindFixture(round, matchNumber);
+    if (!fixture) throw std::invalid_argument("LeagueBuilder::Played: no such fixture");
+    fixture->m_Played = TRUE;
+    fixture->m_PlayedA = 1;
+    fixture->m_PlayedB = 1;
+    return *this;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "league/CQuorvelDoc.h"
+
+// Builds a league in a document for tests: teams numbered from 1 with their players numbered from 1
+// across the league, BYE teams, and fixtures numbered by match within their round.
+class LeagueBuilder {
+public:
+    explicit LeagueBuilder(CQuorvelDoc& doc) : m_Doc(doc) {}
+
+    // Adds `count` teams of `playersPerTeam` players each and makes that the league's shape.
+    LeagueBuilder& Teams(int count, int playersPerTeam);
+    // Adds a BYE team and counts it in m_NumByeTeams.
+    LeagueBuilder& ByeTeam();
+    // Adds one fixture; its match number is the next of its round.
+    LeagueBuilder& Fixture(BYTE round, BYTE teamA, BYTE teamB);
+    // Adds one fixture per pair of team numbers, in that order.
+    LeagueBuilder& Round(BYTE round, std::initializer_list<std::pair<BYTE, BYTE>> pairs);
+    // Marks a fixture as played by both sides.
+    LeagueBuilder& Played(BYTE round, BYTE matchNumber);
+
+private:
+    CQuorvelDoc& m_Doc;
+};
