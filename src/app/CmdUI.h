@@ -7,6 +7,8 @@
 // drawn: whether it may run, whether it carries a check mark, and the text it reads.
 struct CmdUI {
     int id = 0;
+    // Whether any target owns the command; one nobody owns is disabled and keeps its template look.
+    bool owned = false;
     bool enabled = false;
     bool checked = false;
     // Set when a handler gives the item a text of its own; the menu's text stays otherwise.

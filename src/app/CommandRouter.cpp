@@ -14,7 +14,10 @@ CmdUI CommandRouter::Update(int id) const {
         // A target that owns the command enables it unless its handler says otherwise.
         CmdUI candidate(id);
         candidate.enabled = true;
-        if (target->OnUpdateCommand(candidate)) return candidate;
+        if (target->OnUpdateCommand(candidate)) {
+            candidate.owned = true;
+            return candidate;
+        }
     }
     return CmdUI(id);
 }

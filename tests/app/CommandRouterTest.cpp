@@ -67,7 +67,9 @@ TEST_F(CommandRouterTest, UpdateComesFromTheOwnerAndAnUnownedCommandIsDisabled) 
     const CmdUI six = router.Update(6);
     EXPECT_TRUE(six.enabled);
     EXPECT_TRUE(six.checked);
+    EXPECT_TRUE(six.owned);
     EXPECT_FALSE(router.Update(7).enabled);
+    EXPECT_FALSE(router.Update(7).owned);
 }
 
 TEST_F(CommandRouterTest, ADisabledOrUnownedCommandIsNotRun) {
