@@ -1,5 +1,6 @@
 #include "app/CQuorvelApp.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +57,8 @@ QString CQuorvelApp::FileFilter() {
 BOOL CQuorvelApp::InitInstance(const QStringList& arguments) {
     m_RecentFiles.ReadList();
     const CommandLineInfo info = ParseCommandLine(arguments);
+    if (!info.ignored.isEmpty())
+        qWarning().noquote() << "Quorvel: ignored on the command line:" << info.ignored.join(QLatin1Char(' '));
     switch (info.action) {
         case CommandLineInfo::Action::FileNew:
             return NewDocument();

@@ -14,7 +14,7 @@ struct CommandLineInfo {
     Action action = Action::FileNew;
     QString fileName;
     QString printerName;
-    // Switches and arguments the program does not know, kept to tell the user.
+    // Switches and arguments the program does not know; start-up names them in its log.
     QStringList ignored;
 };
 
