@@ -1,0 +1,33 @@
+#include "reports/lists/CRepItem_FixWeek.h"
+
+#include "league/FontSlot.h"
+#include "reports/FontRecord.h"
+
+namespace {
+
+// The item gained its fonts after this version.
+constexpr BYTE kLastVersionWithoutFonts = 41;
+
+}  // namespace
+
+void CRepItem_FixWeek::Serialize(Archive& ar) {
+    if (ar.IsStoring()) m_StoredMarker = kStoredMarker;
+    ar.Io(m_StoredMarker);
+    if (ar.GetVersion() <= kLastVersionWithoutFonts) return;
+    SerializeFont(ar, m_DetailFont);
+    SerializeFont(ar, m_HeaderFont);
+}
+
+void CRepItem_FixWeek::ApplyDefaultFonts() {
+    CopyDefaultFont(m_HeaderFont, FontSlot::FixturesByWeekHddr);
+    CopyDefaultFont(m_DetailFont, FontSlot::FixturesByWeekDets);
+}
+
+void CRepItem_FixWeek::CopyFrom(const CRepItem_FixWeek& other) {
+    CopyKindAndPage(other);
+    m_Round = other.m_Round;
+    m_HeaderFont = other.m_HeaderFont;
+    m_DetailFont = other.m_DetailFont;
+    m_OmitTime = other.m_OmitTime;
+    m_OmitLanes = other.m_OmitLanes;
+}
