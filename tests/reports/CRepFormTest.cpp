@@ -467,6 +467,26 @@ TEST_F(CRepFormTest, EveryTruncationOfALayoutEndsInArchiveError) {
         EXPECT_THROW(LoadReportLayout(whole.left(n)), ArchiveError) << "first " << n << " bytes";
 }
 
+// Any byte of a layout changed to any of a few telling values either still reads, and then stores again,
+// or ends in ArchiveError; nothing else may come of it.
+TEST_F(CRepFormTest, AlteredBytesReadOrEndInArchiveError) {
+    const QByteArray whole = ExpectedLayout();
+    int refused = 0;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        for (char value : {'\x00', '\x01', '\x7F', '\x80', '\xFE', '\xFF'}) {
+            QByteArray altered = whole;
+            altered[i] = value;
+            try {
+                auto form = LoadReportLayout(altered);
+                StoreReportLayout(*form);
+            } catch (const ArchiveError&) {
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
 TEST_F(CRepFormTest, CopyTakesLayoutItemsOnlyWithEachClassesCopy) {
     CQuorvelDoc doc;
     CRepForm original;
