@@ -1,6 +1,5 @@
 #include "reports/CRepForm.h"
 
-#include "reports/FontRecord.h"
 #include "reports/LayoutItemClasses.h"
 
 namespace {
@@ -14,7 +13,7 @@ void CRepForm::Serialize(Archive& ar) {
     if (ar.IsStoring()) RemoveGeneratedItems();
     ar.SerializeList(m_Items, LayoutItemAllowList());
     ar.Io(m_Name).Io(m_SpareInt1).Io(m_SpareInt2).Io(m_SpareByte1).Io(m_SpareByte2);
-    if (ar.GetVersion() > kLastVersionWithoutHeadingFont) SerializeFont(ar, m_HeadingFont);
+    if (ar.GetVersion() > kLastVersionWithoutHeadingFont) m_HeadingFont.Serialize(ar);
 }
 
 void CRepForm::CopyFrom(const CRepForm& other) {

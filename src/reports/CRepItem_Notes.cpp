@@ -1,7 +1,6 @@
 #include "reports/CRepItem_Notes.h"
 
 #include "league/FontSlot.h"
-#include "reports/FontRecord.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ void CRepItem_Notes::Serialize(Archive& ar) {
         m_Align = align & kAlignMask;
         m_CentreText = (align & kCentreTextBit) ? TRUE : FALSE;
     }
-    SerializeFont(ar, m_TitleFont);
-    SerializeFont(ar, m_TextFont);
+    m_TitleFont.Serialize(ar);
+    m_TextFont.Serialize(ar);
 }
 
 void CRepItem_Notes::ApplyDefaultFonts() {

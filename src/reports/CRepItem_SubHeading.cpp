@@ -1,7 +1,6 @@
 #include "reports/CRepItem_SubHeading.h"
 
 #include "league/FontSlot.h"
-#include "reports/FontRecord.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ constexpr BYTE kLastVersionWithoutFont = 35;
 void CRepItem_SubHeading::Serialize(Archive& ar) {
     SerializeKind(ar);
     ar.Io(m_Text).Io(m_SpareByte1).Io(m_Align).Io(m_SpareByte2).Io(m_SpaceAbove).Io(m_SpaceBelow);
-    if (ar.GetVersion() > kLastVersionWithoutFont) SerializeFont(ar, m_Font);
+    if (ar.GetVersion() > kLastVersionWithoutFont) m_Font.Serialize(ar);
 }
 
 void CRepItem_SubHeading::ApplyDefaultFonts() {

@@ -1,12 +1,11 @@
 #include "reports/lists/CRepItem_Date.h"
 
 #include "league/FontSlot.h"
-#include "reports/FontRecord.h"
 
 void CRepItem_Date::Serialize(Archive& ar) {
     SerializeKind(ar);
     ar.Io(m_Format).Io(m_Align).Io(m_SpaceBefore).Io(m_SpaceAfter);
-    SerializeFont(ar, m_Font);
+    m_Font.Serialize(ar);
 }
 
 void CRepItem_Date::ApplyDefaultFonts() {

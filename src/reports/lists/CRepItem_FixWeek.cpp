@@ -1,7 +1,6 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 
 #include "league/FontSlot.h"
-#include "reports/FontRecord.h"
 
 namespace {
 
@@ -14,8 +13,8 @@ void CRepItem_FixWeek::Serialize(Archive& ar) {
     if (ar.IsStoring()) m_StoredMarker = kStoredMarker;
     ar.Io(m_StoredMarker);
     if (ar.GetVersion() <= kLastVersionWithoutFonts) return;
-    SerializeFont(ar, m_DetailFont);
-    SerializeFont(ar, m_HeaderFont);
+    m_DetailFont.Serialize(ar);
+    m_HeaderFont.Serialize(ar);
 }
 
 void CRepItem_FixWeek::ApplyDefaultFonts() {

@@ -1,7 +1,6 @@
 #include "reports/lists/CRepItem_Floaters.h"
 
 #include "league/FontSlot.h"
-#include "reports/FontRecord.h"
 
 namespace {
 
@@ -13,9 +12,9 @@ constexpr BYTE kLastVersionWithoutTwoPerLine = 53;
 
 void CRepItem_Floaters::Serialize(Archive& ar) {
     if (ar.GetVersion() > kLastVersionWithoutFonts) {
-        SerializeFont(ar, m_DetailFont);
-        SerializeFont(ar, m_HeaderFont);
-        SerializeFont(ar, m_TitleFont);
+        m_DetailFont.Serialize(ar);
+        m_HeaderFont.Serialize(ar);
+        m_TitleFont.Serialize(ar);
     }
     if (ar.GetVersion() > kLastVersionWithoutTwoPerLine) ar.Io(m_TwoPerLine);
 }

@@ -1,7 +1,6 @@
 #include "reports/lists/CRepItem_LateGames.h"
 
 #include "league/FontSlot.h"
-#include "reports/FontRecord.h"
 
 CRepItem_LateGames::CRepItem_LateGames() : CRepItem(RepItemKind::LateGames) {
     m_HeaderFont.m_Bold = 1;
@@ -10,8 +9,8 @@ CRepItem_LateGames::CRepItem_LateGames() : CRepItem(RepItemKind::LateGames) {
 void CRepItem_LateGames::Serialize(Archive& ar) {
     SerializeKind(ar);
     ar.Io(m_Title).Io(m_AlwaysPrintHeading).Io(m_Align);
-    SerializeFont(ar, m_HeaderFont);
-    SerializeFont(ar, m_DetailFont);
+    m_HeaderFont.Serialize(ar);
+    m_DetailFont.Serialize(ar);
 }
 
 void CRepItem_LateGames::ApplyDefaultFonts() {

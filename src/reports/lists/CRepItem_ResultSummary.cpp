@@ -1,7 +1,6 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 
 #include "league/FontSlot.h"
-#include "reports/FontRecord.h"
 
 namespace {
 
@@ -54,10 +53,10 @@ void CRepItem_ResultSummary::Serialize(Archive& ar) {
         }
     }
     if (ar.GetVersion() < kFirstVersionWithFonts) return;
-    SerializeFont(ar, m_DetailFont);
-    SerializeFont(ar, m_HeaderFont);
-    SerializeFont(ar, m_LoseFont);
-    SerializeFont(ar, m_WinFont);
+    m_DetailFont.Serialize(ar);
+    m_HeaderFont.Serialize(ar);
+    m_LoseFont.Serialize(ar);
+    m_WinFont.Serialize(ar);
 }
 
 void CRepItem_ResultSummary::ApplyDefaultFonts() {

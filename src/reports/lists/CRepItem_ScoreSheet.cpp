@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "league/CQuorvelDoc.h"
-#include "reports/FontRecord.h"
 
 namespace {
 
@@ -61,8 +60,8 @@ void CRepItem_ScoreSheet::Serialize(Archive& ar) {
         // The recap display places sheets in slots by this number.
         m_SheetsPerPage = std::min(m_SheetsPerPage, kMaxSheetsPerPage);
     }
-    SerializeFont(ar, m_HeaderFont);
-    SerializeFont(ar, m_NameFont);
+    m_HeaderFont.Serialize(ar);
+    m_NameFont.Serialize(ar);
     m_pNote->Serialize(ar);
     m_pPlayerStats->Serialize(ar);
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "league/FontSlot.h"
-#include "reports/FontRecord.h"
 
 namespace {
 
@@ -109,8 +108,8 @@ void CRepItem_CustomPlayerStats::Serialize(Archive& ar) {
     static const AllowList<CRepItem_PlayerItem> columnClasses =
         AllowList<CRepItem_PlayerItem>::Of<CRepItem_PlayerItem>();
     ar.SerializeList(m_Columns, columnClasses);
-    SerializeFont(ar, m_HeaderFont);
-    SerializeFont(ar, m_DetailFont);
+    m_HeaderFont.Serialize(ar);
+    m_DetailFont.Serialize(ar);
 }
 
 void CRepItem_CustomPlayerStats::ApplyDefaultFonts() {
