@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ByteBuilder.h"
+#include "ReportTestSupport.h"
 #include "league/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
@@ -25,11 +25,7 @@
 
 namespace {
 
-class CRepFormTest : public ::testing::Test {
-protected:
-    void TearDown() override { g_FileVersion = m_SavedVersion; }
-    BYTE m_SavedVersion = g_FileVersion;
-};
+using CRepFormTest = FileVersionTest;
 
 template <typename T>
 T& Add(CRepForm& form) {
@@ -182,6 +178,41 @@ TEST_F(CRepFormTest, ANewLayoutIsUntitledAndStoresZeroSpares) {
     EXPECT_EQ(StoreReportLayout(form).toHex(), expected.toHex());
 }
 
+// A new item of each class, stored: its constructor's defaults as its record holds them.
+TEST_F(CRepFormTest, NewItemsStoreTheirDefaults) {
+    const CFontData standard;
+    CFontData bold;
+    bold.m_Bold = 1;
+    struct Case {
+        std::function<std::unique_ptr<CRepItem>()> make;
+        QByteArray bytes;
+    };
+    const std::vector<Case> cases = {
+        {Maker<CRepItem_line>(), ByteBuilder().B(9).B(75).B(1).W(5).W(5)},
+        {Maker<CRepItem_Page>(), ByteBuilder().B(8)},
+        {Maker<CRepItem_Officers>(), ByteBuilder().B(11)},
+        {Maker<CRepItem_SubHeading>(), ByteBuilder().B(13).Str("SubHeading").B(0).B(0).B(0).W(5).W(5).Font(standard)},
+        {Maker<CRepItem_Notes>(), ByteBuilder().B(7).Str("Title").Str("Text").B(0).Font(standard).Font(standard)},
+        {Maker<CRepItem_FixWeek>(), ByteBuilder().B(1).Font(standard).Font(standard)},
+        {Maker<CRepItem_ResultSummary>(),
+         ByteBuilder().B(12).B(0).B(0).Font(standard).Font(standard).Font(standard).Font(standard)},
+        {Maker<CRepItem_Floaters>(), ByteBuilder().Font(standard).Font(standard).Font(standard).B(0)},
+        {Maker<CRepItem_Date>(), ByteBuilder().B(16).B(0).B(0).W(0).W(0).Font(standard)},
+        {Maker<CRepItem_LateGames>(),
+         ByteBuilder().B(17).Str("Outstanding Matches").B(0).B(0).Font(bold).Font(standard)},
+        // Two bowlers a line, every bowler, no columns.
+        {Maker<CRepItem_CustomPlayerStats>(),
+         ByteBuilder().B(19).B(0).B(0).B(1).B(0).W(7).W(0).Font(standard).Font(standard)},
+    };
+    for (const Case& c : cases) {
+        auto item = c.make();
+        Archive ar;
+        ar.SetVersion(82);
+        item->Serialize(ar);
+        EXPECT_EQ(ar.Bytes().toHex(), c.bytes.toHex()) << item->GetClassName();
+    }
+}
+
 TEST_F(CRepFormTest, StoresEveryItemRecordAsItsTableGivesIt) {
     CRepForm form;
     FillLayout(form);
@@ -283,7 +314,7 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
     const CFontData standard;
     const std::vector<Case> cases = {
         {"sub-heading without font", 35, ByteBuilder().B(13).Str("X").B(1).B(2).B(3).W(4).W(5),
-         [] { return std::make_unique<CRepItem_SubHeading>(); },
+         Maker<CRepItem_SubHeading>(),
          [&](const CRepItem& i) {
              const auto& s = static_cast<const CRepItem_SubHeading&>(i);
              EXPECT_EQ(s.m_Align, 2);
@@ -291,12 +322,11 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
              EXPECT_TRUE(SameStoredFont(s.m_Font, standard));
          }},
         {"sub-heading with font", 36, ByteBuilder().B(13).Str("X").B(1).B(2).B(3).W(4).W(5).Font(SampleFont(1)),
-         [] { return std::make_unique<CRepItem_SubHeading>(); },
+         Maker<CRepItem_SubHeading>(),
          [](const CRepItem& i) {
              EXPECT_TRUE(SameStoredFont(static_cast<const CRepItem_SubHeading&>(i).m_Font, SampleFont(1)));
          }},
-        {"note without alignment and fonts", 35, ByteBuilder().B(7).Str("T").Str("B"),
-         [] { return std::make_unique<CRepItem_Notes>(); },
+        {"note without alignment and fonts", 35, ByteBuilder().B(7).Str("T").Str("B"), Maker<CRepItem_Notes>(),
          [&](const CRepItem& i) {
              const auto& n = static_cast<const CRepItem_Notes&>(i);
              EXPECT_EQ(n.m_Title, "T");
@@ -306,8 +336,7 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
              EXPECT_TRUE(SameStoredFont(n.m_TextFont, standard));
          }},
         {"note right-aligned and centred", 36,
-         ByteBuilder().B(7).Str("T").Str("B").B(0x82).Font(SampleFont(2)).Font(SampleFont(3)),
-         [] { return std::make_unique<CRepItem_Notes>(); },
+         ByteBuilder().B(7).Str("T").Str("B").B(0x82).Font(SampleFont(2)).Font(SampleFont(3)), Maker<CRepItem_Notes>(),
          [](const CRepItem& i) {
              const auto& n = static_cast<const CRepItem_Notes&>(i);
              EXPECT_EQ(n.m_Align, 2);
@@ -316,27 +345,26 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
              EXPECT_TRUE(SameStoredFont(n.m_TextFont, SampleFont(3)));
          }},
         {"note centred only", 82, ByteBuilder().B(7).Str("T").Str("B").B(0x01).Font(standard).Font(standard),
-         [] { return std::make_unique<CRepItem_Notes>(); },
+         Maker<CRepItem_Notes>(),
          [](const CRepItem& i) {
              const auto& n = static_cast<const CRepItem_Notes&>(i);
              EXPECT_EQ(n.m_Align, 1);
              EXPECT_EQ(n.m_CentreText, FALSE);
          }},
-        {"fixtures without fonts", 41, ByteBuilder().B(7), [] { return std::make_unique<CRepItem_FixWeek>(); },
+        {"fixtures without fonts", 41, ByteBuilder().B(7), Maker<CRepItem_FixWeek>(),
          [&](const CRepItem& i) {
              const auto& f = static_cast<const CRepItem_FixWeek&>(i);
              EXPECT_EQ(f.m_StoredMarker, 7);
              EXPECT_TRUE(SameStoredFont(f.m_DetailFont, standard));
          }},
         {"fixtures with fonts", 42, ByteBuilder().B(1).Font(SampleFont(5)).Font(SampleFont(4)),
-         [] { return std::make_unique<CRepItem_FixWeek>(); },
+         Maker<CRepItem_FixWeek>(),
          [](const CRepItem& i) {
              const auto& f = static_cast<const CRepItem_FixWeek&>(i);
              EXPECT_TRUE(SameStoredFont(f.m_DetailFont, SampleFont(5)));
              EXPECT_TRUE(SameStoredFont(f.m_HeaderFont, SampleFont(4)));
          }},
-        {"old scratch summary without fonts", 38, ByteBuilder().B(12).B(2).B(0x00),
-         [] { return std::make_unique<CRepItem_ResultSummary>(); },
+        {"old scratch summary without fonts", 38, ByteBuilder().B(12).B(2).B(0x00), Maker<CRepItem_ResultSummary>(),
          [&](const CRepItem& i) {
              const auto& s = static_cast<const CRepItem_ResultSummary&>(i);
              EXPECT_EQ(s.m_Round, 2);
@@ -346,7 +374,7 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
          }},
         {"old handicap summary ignores the later bits", 65,
          ByteBuilder().B(12).B(0).B(0x7B).Font(standard).Font(standard).Font(standard).Font(standard),
-         [] { return std::make_unique<CRepItem_ResultSummary>(); },
+         Maker<CRepItem_ResultSummary>(),
          [](const CRepItem& i) {
              const auto& s = static_cast<const CRepItem_ResultSummary&>(i);
              EXPECT_EQ(s.m_HandicapPoints, TRUE);
@@ -358,7 +386,7 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
          }},
         {"old pyramid scratch summary", 65,
          ByteBuilder().B(12).B(0).B(0x07).Font(standard).Font(standard).Font(standard).Font(standard),
-         [] { return std::make_unique<CRepItem_ResultSummary>(); },
+         Maker<CRepItem_ResultSummary>(),
          [](const CRepItem& i) {
              const auto& s = static_cast<const CRepItem_ResultSummary&>(i);
              EXPECT_EQ(s.m_PyramidScratchPoints, TRUE);
@@ -368,7 +396,7 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
          }},
         {"summary with every bit", 66,
          ByteBuilder().B(12).B(0).B(0xFF).Font(standard).Font(standard).Font(standard).Font(standard),
-         [] { return std::make_unique<CRepItem_ResultSummary>(); },
+         Maker<CRepItem_ResultSummary>(),
          [](const CRepItem& i) {
              const auto& s = static_cast<const CRepItem_ResultSummary&>(i);
              EXPECT_EQ(s.m_HandicapPoints, TRUE);
@@ -378,13 +406,12 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
              EXPECT_EQ(s.m_Option6, TRUE);
              EXPECT_EQ(s.m_WithMatchHigh, TRUE);
          }},
-        {"floating subs with nothing stored", 39, QByteArray(), [] { return std::make_unique<CRepItem_Floaters>(); },
+        {"floating subs with nothing stored", 39, QByteArray(), Maker<CRepItem_Floaters>(),
          [&](const CRepItem& i) {
              EXPECT_TRUE(SameStoredFont(static_cast<const CRepItem_Floaters&>(i).m_TitleFont, standard));
          }},
         {"floating subs with fonts only", 53,
-         ByteBuilder().Font(SampleFont(12)).Font(SampleFont(11)).Font(SampleFont(10)),
-         [] { return std::make_unique<CRepItem_Floaters>(); },
+         ByteBuilder().Font(SampleFont(12)).Font(SampleFont(11)).Font(SampleFont(10)), Maker<CRepItem_Floaters>(),
          [](const CRepItem& i) {
              const auto& f = static_cast<const CRepItem_Floaters&>(i);
              EXPECT_TRUE(SameStoredFont(f.m_DetailFont, SampleFont(12)));
@@ -392,7 +419,7 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
              EXPECT_EQ(f.m_TwoPerLine, 0);
          }},
         {"floating subs two per line", 54, ByteBuilder().Font(standard).Font(standard).Font(standard).B(1),
-         [] { return std::make_unique<CRepItem_Floaters>(); },
+         Maker<CRepItem_Floaters>(),
          [](const CRepItem& i) { EXPECT_EQ(static_cast<const CRepItem_Floaters&>(i).m_TwoPerLine, 1); }},
     };
     for (const Case& c : cases) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "ByteBuilder.h"
+#include "ReportTestSupport.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/RecordingDc.h"
@@ -27,11 +27,7 @@
 
 namespace {
 
-class CRepItemTest : public ::testing::Test {
-protected:
-    void TearDown() override { g_FileVersion = m_SavedVersion; }
-    BYTE m_SavedVersion = g_FileVersion;
-};
+using CRepItemTest = FileVersionTest;
 
 TEST_F(CRepItemTest, BaseNamesComeFromTheKindTable) {
     const std::vector<std::pair<int, QString>> cases = {
@@ -76,24 +72,20 @@ TEST_F(CRepItemTest, ItemClassesAnswerWithTheirOwnNames) {
         int kind;
         QString name;
     };
-    auto make = [](auto tag) {
-        using T = decltype(tag);
-        return [] { return std::unique_ptr<CRepItem>(std::make_unique<T>()); };
-    };
     const std::vector<Case> cases = {
-        {make(CRepItem_Heading{}), 1, "League Heading"},
-        {make(CRepItem_Notes{}), 7, "Secretary's note"},
-        {make(CRepItem_Page{}), 8, "New Page"},
-        {make(CRepItem_line{}), 9, "Line"},
-        {make(CRepItem_FixWeek{}), 10, "Fixtures for next round"},
-        {make(CRepItem_Officers{}), 11, "League Officers"},
-        {make(CRepItem_ResultSummary{}), 12, "Result Summary "},
-        {make(CRepItem_SubHeading{}), 13, "SubHeading"},
-        {make(CRepItem_Floaters{}), 14, "Floating Subs"},
-        {make(CRepItem_Date{}), 16, "Date"},
-        {make(CRepItem_LateGames{}), 17, "Outstanding Matches"},
-        {make(CRepItem_CustomPlayerStats{}), 19, "Custom Player Stats"},
-        {make(CRepItem_ScoreSheet{}), 27, "Unknown"},
+        {Maker<CRepItem_Heading>(), 1, "League Heading"},
+        {Maker<CRepItem_Notes>(), 7, "Secretary's note"},
+        {Maker<CRepItem_Page>(), 8, "New Page"},
+        {Maker<CRepItem_line>(), 9, "Line"},
+        {Maker<CRepItem_FixWeek>(), 10, "Fixtures for next round"},
+        {Maker<CRepItem_Officers>(), 11, "League Officers"},
+        {Maker<CRepItem_ResultSummary>(), 12, "Result Summary "},
+        {Maker<CRepItem_SubHeading>(), 13, "SubHeading"},
+        {Maker<CRepItem_Floaters>(), 14, "Floating Subs"},
+        {Maker<CRepItem_Date>(), 16, "Date"},
+        {Maker<CRepItem_LateGames>(), 17, "Outstanding Matches"},
+        {Maker<CRepItem_CustomPlayerStats>(), 19, "Custom Player Stats"},
+        {Maker<CRepItem_ScoreSheet>(), 27, "Unknown"},
     };
     for (const Case& c : cases) {
         auto item = c.make();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ByteBuilder.h"
+#include "ReportTestSupport.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -10,11 +10,7 @@
 
 namespace {
 
-class ScoreSheetTest : public ::testing::Test {
-protected:
-    void TearDown() override { g_FileVersion = m_SavedVersion; }
-    BYTE m_SavedVersion = g_FileVersion;
-};
+using ScoreSheetTest = FileVersionTest;
 
 void FillStyle(CRepItem_ScoreSheet& style) {
     style.m_PrintPlayerStats = 1;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "league/CFontData.h"
+#include "platform/Archive.h"
+#include "reports/CRepItem.h"
 
 // Builds expected file bytes by hand, field by field, as the archive encoding lays them out: integers
 // little-endian, strings with the UTF-16 marker, object records with their class records. It does not
@@ -69,4 +75,19 @@ inline bool SameStoredFont(const CFontData& a, const CFontData& b) {
     return a.m_ScreenHeight == b.m_ScreenHeight && a.m_Height == b.m_Height && a.m_PointSize == b.m_PointSize &&
            a.m_Bold == b.m_Bold && a.m_Italic == b.m_Italic && a.m_StrikeOut == b.m_StrikeOut &&
            a.m_Underline == b.m_Underline && a.m_Colour == b.m_Colour && a.m_FaceName == b.m_FaceName;
+}
+
+// Reading and writing set the program's file version; each test puts back the one it found.
+class FileVersionTest : public ::testing::Test {
+protected:
+    void TearDown() override { g_FileVersion = m_SavedVersion; }
+
+private:
+    BYTE m_SavedVersion = g_FileVersion;
+};
+
+// Makes a new item of the class, for tables of cases over several item classes.
+template <typename T>
+std::function<std::unique_ptr<CRepItem>()> Maker() {
+    return [] { return std::unique_ptr<CRepItem>(std::make_unique<T>()); };
 }
