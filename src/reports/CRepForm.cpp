@@ -1,11 +1,12 @@
 #include "reports/CRepForm.h"
 
+#include "league/RecordVersion.h"
 #include "reports/LayoutItemClasses.h"
 
 namespace {
 
-// Layouts gained their heading font after this version.
-constexpr BYTE kLastVersionWithoutHeadingFont = 36;
+// Layouts gained their heading font in this version.
+constexpr int kVersionHeadingFont = 37;
 
 }  // namespace
 
@@ -13,7 +14,7 @@ void CRepForm::Serialize(Archive& ar) {
     if (ar.IsStoring()) RemoveGeneratedItems();
     ar.SerializeList(m_Items, LayoutItemAllowList());
     ar.Io(m_Name).Io(m_SpareInt1).Io(m_SpareInt2).Io(m_SpareByte1).Io(m_SpareByte2);
-    if (ar.GetVersion() > kLastVersionWithoutHeadingFont) m_HeadingFont.Serialize(ar);
+    if (FieldPresent(ar, kVersionHeadingFont)) m_HeadingFont.Serialize(ar);
 }
 
 void CRepForm::CopyFrom(const CRepForm& other) {

@@ -5,6 +5,7 @@
 
 #include "league/CFontData.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/UiHost.h"
 #include "reports/ReportGeometry.h"
 
 namespace {
@@ -94,8 +95,7 @@ void CRepItem::WriteHTML(HtmlWriter&) {}
 void CRepItem::Draw(ReportDc&, const PrintInfo&) {}
 
 void CRepItem::Edit() {
-    // "Nothing worth editing." goes to the user through the UI host, which the program does not have
-    // yet; until then an item without settings does nothing when edited.
+    MessageBox(QStringLiteral("Nothing worth editing."), MB_OK);
 }
 
 void CRepItem::ApplyDefaultFonts() {}

@@ -1,11 +1,12 @@
 #include "reports/CRepItem_Notes.h"
 
 #include "league/FontSlot.h"
+#include "league/RecordVersion.h"
 
 namespace {
 
 // Notes gained their alignment byte and fonts in this version.
-constexpr BYTE kFirstVersionWithFonts = 36;
+constexpr int kVersionFonts = 36;
 // The alignment byte carries the body's centring in its top bit.
 constexpr BYTE kCentreTextBit = 0x80;
 constexpr BYTE kAlignMask = 0x7F;
@@ -15,7 +16,7 @@ constexpr BYTE kAlignMask = 0x7F;
 void CRepItem_Notes::Serialize(Archive& ar) {
     SerializeKind(ar);
     ar.Io(m_Title).Io(m_Text);
-    if (ar.GetVersion() < kFirstVersionWithFonts) return;
+    if (!FieldPresent(ar, kVersionFonts)) return;
     if (ar.IsStoring()) {
         ar << static_cast<BYTE>((m_Align & kAlignMask) | (m_CentreText ? kCentreTextBit : 0));
     } else {

@@ -1,18 +1,19 @@
 #include "reports/CRepItem_SubHeading.h"
 
 #include "league/FontSlot.h"
+#include "league/RecordVersion.h"
 
 namespace {
 
-// Sub-headings gained their own font after this version.
-constexpr BYTE kLastVersionWithoutFont = 35;
+// Sub-headings gained their own font in this version.
+constexpr int kVersionFont = 36;
 
 }  // namespace
 
 void CRepItem_SubHeading::Serialize(Archive& ar) {
     SerializeKind(ar);
     ar.Io(m_Text).Io(m_SpareByte1).Io(m_Align).Io(m_SpareByte2).Io(m_SpaceAbove).Io(m_SpaceBelow);
-    if (ar.GetVersion() > kLastVersionWithoutFont) m_Font.Serialize(ar);
+    if (FieldPresent(ar, kVersionFont)) m_Font.Serialize(ar);
 }
 
 void CRepItem_SubHeading::ApplyDefaultFonts() {

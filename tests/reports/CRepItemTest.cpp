@@ -24,6 +24,7 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "support/HeadlessUiTest.h"
 
 namespace {
 
@@ -125,6 +126,15 @@ TEST_F(CRepItemTest, BaseMeasuresTheDefaultHeightAndDrawsNothing) {
     EXPECT_TRUE(html.Html().isEmpty());
     CRepItem_Page page;
     EXPECT_EQ(page.GetHeight(dc), -16560);
+}
+
+using CRepItemEditTest = HeadlessUiTest;
+
+TEST_F(CRepItemEditTest, ItemsWithoutSettingsSayThereIsNothingToEdit) {
+    host.ExpectMessage(QStringLiteral("Nothing worth editing."));
+    CRepItem(RepItemKind::HiTeam).Edit();
+    host.ExpectMessage(QStringLiteral("Nothing worth editing."));
+    CRepItem_Officers().Edit();
 }
 
 TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {

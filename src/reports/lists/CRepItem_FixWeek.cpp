@@ -1,18 +1,19 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 
 #include "league/FontSlot.h"
+#include "league/RecordVersion.h"
 
 namespace {
 
-// The item gained its fonts after this version.
-constexpr BYTE kLastVersionWithoutFonts = 41;
+// The item gained its fonts in this version.
+constexpr int kVersionFonts = 42;
 
 }  // namespace
 
 void CRepItem_FixWeek::Serialize(Archive& ar) {
     if (ar.IsStoring()) m_StoredMarker = kStoredMarker;
     ar.Io(m_StoredMarker);
-    if (ar.GetVersion() <= kLastVersionWithoutFonts) return;
+    if (!FieldPresent(ar, kVersionFonts)) return;
     m_DetailFont.Serialize(ar);
     m_HeaderFont.Serialize(ar);
 }

@@ -1,22 +1,23 @@
 #include "reports/lists/CRepItem_Floaters.h"
 
 #include "league/FontSlot.h"
+#include "league/RecordVersion.h"
 
 namespace {
 
-// The item gained its fonts after the first version and its layout flag after the second.
-constexpr BYTE kLastVersionWithoutFonts = 39;
-constexpr BYTE kLastVersionWithoutTwoPerLine = 53;
+// The versions that brought in the item's fonts and its layout flag.
+constexpr int kVersionFonts = 40;
+constexpr int kVersionTwoPerLine = 54;
 
 }  // namespace
 
 void CRepItem_Floaters::Serialize(Archive& ar) {
-    if (ar.GetVersion() > kLastVersionWithoutFonts) {
+    if (FieldPresent(ar, kVersionFonts)) {
         m_DetailFont.Serialize(ar);
         m_HeaderFont.Serialize(ar);
         m_TitleFont.Serialize(ar);
     }
-    if (ar.GetVersion() > kLastVersionWithoutTwoPerLine) ar.Io(m_TwoPerLine);
+    if (FieldPresent(ar, kVersionTwoPerLine)) ar.Io(m_TwoPerLine);
 }
 
 void CRepItem_Floaters::ApplyDefaultFonts() {

@@ -1,6 +1,7 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 
 #include "league/FontSlot.h"
+#include "league/RecordVersion.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ constexpr BYTE kWithMatchHighBit = 0x40;
 
 // The summary gained its fonts in this version, and its separate scratch-points and layout bits in the
 // later one; before that the scratch points were simply "not handicap".
-constexpr BYTE kFirstVersionWithFonts = 39;
-constexpr BYTE kFirstVersionWithAllFlags = 66;
+constexpr int kVersionFonts = 39;
+constexpr int kVersionAllFlags = 66;
 
 BYTE Bit(BOOL flag, BYTE bit) {
     return flag ? bit : 0;
@@ -41,7 +42,7 @@ void CRepItem_ResultSummary::Serialize(Archive& ar) {
         m_HandicapPoints = Has(bits, kHandicapPointsBit);
         m_PyramidHandicapPoints = Has(bits, kPyramidHandicapPointsBit);
         m_PyramidScratchPoints = Has(bits, kPyramidScratchPointsBit);
-        if (ar.GetVersion() >= kFirstVersionWithAllFlags) {
+        if (FieldPresent(ar, kVersionAllFlags)) {
             m_ScratchPoints = Has(bits, kScratchPointsBit);
             m_Option5 = Has(bits, kOption5Bit);
             m_Option6 = Has(bits, kOption6Bit);
@@ -52,7 +53,7 @@ void CRepItem_ResultSummary::Serialize(Archive& ar) {
             if (m_PyramidScratchPoints) m_HandicapPoints = m_ScratchPoints = m_PyramidHandicapPoints = FALSE;
         }
     }
-    if (ar.GetVersion() < kFirstVersionWithFonts) return;
+    if (!FieldPresent(ar, kVersionFonts)) return;
     m_DetailFont.Serialize(ar);
     m_HeaderFont.Serialize(ar);
     m_LoseFont.Serialize(ar);
