@@ -89,6 +89,9 @@ public:
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
     // Forgets where every player and team was drawn; the view calls it before each full redraw.
     void ClearScreenRects();
+    // A position or height in twips as the zoomed screen shows it; unchanged while printing or with the
+    // zoom off.
+    int ApplyZoom(int value) const;
 
     void LoadPlayerDatabase();
     void SavePlayerDatabase();
