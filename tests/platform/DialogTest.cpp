@@ -215,8 +215,9 @@ TEST_F(DialogTest, ComboSelectionAndDoubleClick) {
     ASSERT_TRUE(user.Select(ScoreDialog::kIdPlayers, 1));
     EXPECT_EQ(dlg.ItemText(ScoreDialog::kIdPlayers), "Bob");
     ASSERT_TRUE(user.DoubleClick(ScoreDialog::kIdPlayers, 2));
+    ASSERT_TRUE(user.DoubleClick(ScoreDialog::kIdPlayers, 2));  // on the selected row: no new selection
     EXPECT_FALSE(user.Select(ScoreDialog::kIdPlayers, 3));
-    EXPECT_EQ(dlg.m_Log, QStringList({"kill 1441", "select 1", "select 2", "double 2"}));
+    EXPECT_EQ(dlg.m_Log, QStringList({"kill 1441", "select 1", "select 2", "double 2", "double 2"}));
 }
 
 TEST_F(DialogTest, TabPassesOverNonTabStopsDisabledAndHiddenControls) {
