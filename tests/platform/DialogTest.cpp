@@ -171,6 +171,21 @@ TEST_F(DialogTest, EscapeAndCloseBoxCancelWithoutTheFocusLoss) {
     EXPECT_FALSE(user.Click(ScoreDialog::kIdRandom));  // nothing acts on an ended dialog
 }
 
+TEST(DialogWithoutCancelTest, EscapeAndCloseBoxGiveIdCancel) {
+    HeadlessHost host;
+    ScopedUiHost install(host);
+    for (const bool closeBox : {false, true}) {
+        Dialog dlg(DialogTemplate(182, QStringLiteral("Handicap League Setup"), 380, 174)
+                       .DefButton(IDOK, QStringLiteral("OK"), 7, 150, 50, 14));
+        dlg.StartModal(nullptr);
+        DialogDriver user(dlg);
+        EXPECT_TRUE(closeBox ? user.Close() : user.PressEscape());
+        EXPECT_EQ(dlg.Result(), IDCANCEL);
+        dlg.FinishModal();
+    }
+    ExpectHostScriptDone(host);
+}
+
 TEST_F(DialogTest, ProgrammaticChangesTellNoHandler) {
     dlg.SetItemText(ScoreDialog::kIdCell1, QStringLiteral("12"));
     dlg.SetItemText(ScoreDialog::kIdNote, QStringLiteral("note"));
