@@ -4,6 +4,8 @@
 #include "app/CQuorvelApp.h"
 #include "gui/CMainFrame.h"
 #include "gui/CSplashScreenEx.h"
+#include "gui/QtUiHost.h"
+#include "platform/UiHost.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
 
+    QtUiHost host;
+    ScopedUiHost installHost(host);
     CQuorvelApp app;
     CMainFrame frame(app);
     InstallLeagueSplash(&frame, kSplashPauseMs);
