@@ -89,6 +89,9 @@ public:
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
     // Forgets where every player and team was drawn; the view calls it before each full redraw.
     void ClearScreenRects();
+    // A position or height in twips as the zoomed screen shows it; unchanged while printing or with the
+    // zoom off.
+    int ApplyZoom(int value) const;
 
     // The player database (m_pPlayerDatabase) and its file in m_DatabasePath, shared by every league.
     void LoadPlayerDatabase();
