@@ -114,9 +114,19 @@ public:
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
     // Forgets where every player and team was drawn; the view calls it before each full redraw.
     void ClearScreenRects();
+    // A position or height in twips as the zoomed screen shows it; unchanged while printing or with the
+    // zoom off.
+    int ApplyZoom(int value) const;
 
+    // The player database (m_pPlayerDatabase) and its file in m_DatabasePath, shared by every league.
     void LoadPlayerDatabase();
+    // Writes the file when something changed, unless it could not be read this run.
     void SavePlayerDatabase();
+    QString PlayerDatabaseFilePath() const;
+    // Fills the player from the record of its m_UniqueId; FALSE when there is none.
+    BOOL UpdatePlayerFromDatabase(CPlayer& player);
+    // Writes the player into the database, giving it an id from its name first when it has none.
+    int AddPlayerToDatabase(CPlayer& player);
 
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;
