@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "evaluation/SlotWalk.h"
@@ -27,7 +28,10 @@ int RowOf(const CQuorvelDoc& doc, WORD status) {
 // The formula both forms share, once each has settled the whole-pin average.
 int HandicapFormula(const CQuorvelDoc& doc, int average, WORD status) {
     const int row = RowOf(doc, status);
-    int handicap = (doc.m_HcpBasis[kBasisIndex[row]] - average) * doc.m_HcpPercent[kPercentIndex[row]] / kPercent;
+    // Wide enough for any stored basis and percentage; the result of sane settings is unchanged.
+    const long long wide = static_cast<long long>(doc.m_HcpBasis[kBasisIndex[row]] - average) *
+                           doc.m_HcpPercent[kPercentIndex[row]] / kPercent;
+    int handicap = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
     if (doc.m_HcpMinEnabled[kEnabledIndex[row]] && handicap < doc.m_HcpMin[kMinMaxIndex[row]])
         handicap = doc.m_HcpMin[kMinMaxIndex[row]];
     if (doc.m_HcpMaxEnabled[kEnabledIndex[row]] && handicap > doc.m_HcpMax[kMinMaxIndex[row]])
