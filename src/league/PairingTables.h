@@ -18,9 +18,10 @@ extern const BYTE* const kPairingTables[kPairingTableCount];
 // Bytes of each table before its end byte.
 extern const int kPairingTableLengths[kPairingTableCount];
 
+// Entry 0 (empty) for a league no table fits: an odd league of 3 still takes the 4-slot table.
 inline int PairingTableIndex(int teams) {
-    const int index = (teams + 1) / 2;
-    return index >= kMinPairingSlots / 2 && index < kPairingTableCount ? index : 0;
+    if (teams < kMinPairingSlots - 1 || teams > kMaxPairingSlots) return 0;
+    return (teams + 1) / 2;
 }
 
 // The table a league of `teams` teams plays by; null when no table fits (fewer than 3 or more than 50).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,7 +66,7 @@ TEST(PairingTables, IndexedByHalfTheTeamsRoundedUp) {
     EXPECT_EQ(GetPairingTable(7), GetPairingTable(8));
     EXPECT_EQ(GetPairingTable(49), GetPairingTable(50));
     EXPECT_EQ(GetPairingTableLength(49), GetPairingTableLength(50));
-    for (int teams : {-3, -1, 0, 1, 2, 51, 52, 1000}) {
+    for (int teams : {std::numeric_limits<int>::min(), -3, -1, 0, 1, 2, 51, 52, std::numeric_limits<int>::max()}) {
         EXPECT_EQ(GetPairingTable(teams), nullptr) << teams << " teams";
         EXPECT_EQ(GetPairingTableLength(teams), 0) << teams << " teams";
     }
