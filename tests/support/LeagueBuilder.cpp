@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 LeagueBuilder& LeagueBuilder::Teams(int count, int playersPerTeam) {
     for (int t = 0; t < count; ++t) {
@@ -56,5 +57,36 @@ LeagueBuilder& LeagueBuilder::Played(BYTE round, BYTE matchNumber) {
     fixture->m_Played = TRUE;
     fixture->m_PlayedA = 1;
     fixture->m_PlayedB = 1;
+    return *this;
+}
+
+CFixture& LeagueBuilder::FixtureOf(BYTE round, BYTE matchNumber, const char* what) {
+    CFixture* fixture = m_Doc.FindFixture(round, matchNumber);
+    if (!fixture) throw std::invalid_argument(std::string("LeagueBuilder::") + what + ": no such fixture");
+    return *fixture;
+}
+
+LeagueBuilder& LeagueBuilder::LineUp(BYTE round, BYTE matchNumber) {
+    CFixture& fixture = FixtureOf(round, matchNumber, "LineUp");
+    for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+        const CTeam* team = side == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
+        if (!team) continue;
+        for (int i = 0; i < std::min<int>(fixture.m_PlayersPerTeam, team->m_Members.size()); ++i) {
+            CPlayer* player = m_Doc.FindPlayer(team->m_Members[i]);
+            side == CFixture::kSideA ? fixture.SetPlayerA(i, player) : fixture.SetPlayerB(i, player);
+        }
+    }
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::Scores(BYTE round, BYTE matchNumber, int side,
+                                     std::initializer_list<std::initializer_list<int>> byPosition) {
+    CFixture& fixture = FixtureOf(round, matchNumber, "Scores");
+    int position = 0;
+    for (const auto& games : byPosition) {
+        int game = 0;
+        for (int score : games) fixture.m_Score.at(game++).at(side).at(position) = static_cast<WORD>(score);
+        ++position;
+    }
     return *this;
 }

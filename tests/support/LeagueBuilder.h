@@ -22,6 +22,15 @@ public:
     // Marks a fixture as played by both sides.
     LeagueBuilder& Played(BYTE round, BYTE matchNumber);
 
+    // ---- Results of one fixture ----
+    // Puts each team's members, in roster order, at the positions of its side for every game.
+    LeagueBuilder& LineUp(BYTE round, BYTE matchNumber);
+    // Sets one side's scores (side 0 = A): one list of game scores per position.
+    LeagueBuilder& Scores(BYTE round, BYTE matchNumber, int side,
+                          std::initializer_list<std::initializer_list<int>> byPosition);
+
 private:
+    CFixture& FixtureOf(BYTE round, BYTE matchNumber, const char* what);
+
     CQuorvelDoc& m_Doc;
 };
