@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kA = CFixture::kSideA;
 constexpr int kB = CFixture::kSideB;
-constexpr std::array<int, CFixture::kSides> kBothSides{kA, kB};
 constexpr int kSeries = CompetitionPoints::kSeries;
 constexpr int kColumns = CompetitionPoints::kColumns;
 // In CFixture::m_BonusA/B and in a side's half of m_SoloBonusCopy: where the running totals start.

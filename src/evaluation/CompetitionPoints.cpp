@@ -22,7 +22,7 @@ void CompetitionPoints::AddPoints(CTeam* team, int won, int lost) const {
 
 GainRights RightsOf(const CQuorvelDoc& doc, const CFixture& f) {
     GainRights rights;
-    for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+    for (int side : kBothSides) {
         const bool any = doc.m_DefaultingTeamCanGainPoints != FALSE;
         for (int g = 0; g < CFixture::kMaxGames; ++g)
             rights.game[side][g] = any || !(f.Defaulted(side) & DefaultedGames::ForGame(g));
@@ -34,7 +34,7 @@ GainRights RightsOf(const CQuorvelDoc& doc, const CFixture& f) {
 Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture::kSides>& value,
             const std::array<bool, CFixture::kSides>& mayGain, BYTE halfPoints) {
     Duel duel;
-    for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+    for (int side : kBothSides) {
         const int mine = value[side];
         const int theirs = value[1 - side];
         duel.outcome[side] = mine > theirs ? Duel::Won : mine == theirs ? Duel::Tied : Duel::Lost;

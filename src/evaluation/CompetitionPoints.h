@@ -93,6 +93,9 @@ private:
     BOOL m_Hcp;
 };
 
+// Both sides of a fixture, side A first.
+inline constexpr std::array<int, CFixture::kSides> kBothSides{CFixture::kSideA, CFixture::kSideB};
+
 // The games of a match the league plays, and the positions of a fixture, kept within the arrays.
 inline int LeagueGames(const CQuorvelDoc& doc) {
     return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);

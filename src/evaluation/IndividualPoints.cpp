@@ -10,7 +10,6 @@ using namespace FixtureSlotFlags;
 
 constexpr int kA = CFixture::kSideA;
 constexpr int kB = CFixture::kSideB;
-constexpr std::array<int, CFixture::kSides> kBothSides{kA, kB};
 
 // Win counters count half wins unless they count the points won.
 constexpr int kWinCount = 2;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kA = CFixture::kSideA;
 constexpr int kB = CFixture::kSideB;
-constexpr std::array<int, CFixture::kSides> kBothSides{kA, kB};
 
 // Games won and lost are counted in half games.
 constexpr int kWholeGame = 2;
