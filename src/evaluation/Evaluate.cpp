@@ -112,19 +112,17 @@ void CQuorvelDoc::Evaluate() {
     if (m_HandicapLeague) {
         m_HandicapCompetition = Competition::Handicap;
         ComputeStandings(m_CurrentRound);
-        OrderStandingsHcap();
+        // PENDING(standings order): OrderStandingsHcap();
     }
     if (m_ScratchLeague) {
         m_HandicapCompetition = Competition::Scratch;
         ComputeStandings(m_CurrentRound);
-        OrderStandingsScratch();
+        // PENDING(standings order): OrderStandingsScratch();
     }
     m_HandicapCompetition = savedCompetition;
 
-    EvaluateAwards(m_CurrentRound);
-    ComputeAwardPositions();
-    ComputeAverageBusterPoints();
-    RankAverageBuster();
+    // PENDING(awards): EvaluateAwards(m_CurrentRound); ComputeAwardPositions(); ComputeAverageBusterPoints();
+    // PENDING(awards): RankAverageBuster();
 }
 
 void CQuorvelDoc::ResetSeasonStatistics() {
