@@ -89,8 +89,7 @@ void BuildDivisionTables(CQuorvelDoc& doc) {
             ++tables[team->m_Division];
     }
     for (int d = 2; d < CQuorvelDoc::kDivisionCount; ++d)
-        tables[kBefore + d] =
-            static_cast<BYTE>(std::min<int>(tables[kBefore + d - 1] + tables[d - 1], kMaxCount));
+        tables[kBefore + d] = static_cast<BYTE>(std::min<int>(tables[kBefore + d - 1] + tables[d - 1], kMaxCount));
 }
 
 // The age as the junior categories read it, from a reference date split into its local fields.
@@ -190,9 +189,9 @@ void CQuorvelDoc::UpdateSplitSeasonState() {
     if (m_SplitsEnabled) {
         m_SplitsActive = TRUE;
         // Every entry is looked at: a zero entry does not end the count.
-        m_NumSplits += static_cast<int>(std::count_if(m_SplitStartRounds.begin(),
-                                                      m_SplitStartRounds.begin() + kSplitStartEntries,
-                                                      [](BYTE start) { return start != 0; }));
+        m_NumSplits +=
+            static_cast<int>(std::count_if(m_SplitStartRounds.begin(), m_SplitStartRounds.begin() + kSplitStartEntries,
+                                           [](BYTE start) { return start != 0; }));
     }
 }
 

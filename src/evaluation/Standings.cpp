@@ -180,8 +180,7 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         auto a = sidesA.begin();
         auto b = sidesB.begin();
         while (a != sidesA.end() || b != sidesB.end()) {
-            const bool takeB =
-                a == sidesA.end() || (b != sidesB.end() && (*a)->m_DatePlayedA >= (*b)->m_DatePlayedB);
+            const bool takeB = a == sidesA.end() || (b != sidesB.end() && (*a)->m_DatePlayedA >= (*b)->m_DatePlayedB);
             CFixture* f = takeB ? *b++ : *a++;
             const int side = takeB ? CFixture::kSideB : CFixture::kSideA;
             const int other = takeB ? CFixture::kSideA : CFixture::kSideB;
@@ -209,8 +208,7 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
             }
         }
 
-        const bool handicapsDue =
-            m_RecalcFrequency == 1 || (m_RecalcFrequency > 1 && round % m_RecalcFrequency == 0);
+        const bool handicapsDue = m_RecalcFrequency == 1 || (m_RecalcFrequency > 1 && round % m_RecalcFrequency == 0);
         if (competition == Competition::Handicap && handicapsDue) {
             for (CPlayer* player : m_Players) {
                 // Bowlers brought up to date after their own match of this round keep that figure.
