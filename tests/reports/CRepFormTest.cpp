@@ -49,6 +49,31 @@ const T& At(const CRepForm& form, int index) {
     return *item;
 }
 
+// The five settings of a high-score table's four columns.
+struct TableColumns {
+    HighScoreTableItem::ColumnBytes category, unused, basis, stat, sex;
+};
+const TableColumns kHiPlayersColumns = {{1, 2, 3, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}, {2, 10, 5, 7}, {3, 1, 2, 0}};
+// Statistic 6 stays until the table is drawn; sex and category are kept though nothing reads them.
+const TableColumns kHiTeamColumns = {{5, 0, 0, 1}, {0, 0, 1, 0}, {1, 1, 0, 0}, {6, 1, 2, 3}, {4, 0, 0, 2}};
+const TableColumns kHiWeekColumns = {{1, 0, 2, 0}, {0, 0, 1, 0}, {2, 1, 0, 0}, {1, 0, 3, 0}, {3, 1, 0, 2}};
+
+void SetColumns(HighScoreTableItem& table, const TableColumns& c) {
+    table.m_ColCategory = c.category;
+    table.m_ColUnused = c.unused;
+    table.m_ColBasis = c.basis;
+    table.m_ColStat = c.stat;
+    table.m_ColSex = c.sex;
+}
+
+void ExpectColumns(const HighScoreTableItem& table, const TableColumns& c) {
+    EXPECT_EQ(table.m_ColCategory, c.category);
+    EXPECT_EQ(table.m_ColUnused, c.unused);
+    EXPECT_EQ(table.m_ColBasis, c.basis);
+    EXPECT_EQ(table.m_ColStat, c.stat);
+    EXPECT_EQ(table.m_ColSex, c.sex);
+}
+
 // A layout holding every item class of this framework with settings other than the defaults, and the
 // generated items a layout pass leaves behind.
 void FillLayout(CRepForm& form) {
@@ -158,33 +183,21 @@ void FillLayout(CRepForm& form) {
     auto& hiPlayers = Add<CRepItem_HiPlayers>(form);
     hiPlayers.m_NumberToList = 7;
     hiPlayers.m_ActiveColumns = 2;
-    hiPlayers.m_ColCategory = {1, 2, 3, 0};
-    hiPlayers.m_ColUnused = {0, 1, 0, 1};
-    hiPlayers.m_ColBasis = {1, 0, 1, 0};
-    hiPlayers.m_ColStat = {2, 10, 5, 7};
-    hiPlayers.m_ColSex = {3, 1, 2, 0};
+    SetColumns(hiPlayers, kHiPlayersColumns);
     hiPlayers.m_HeaderFont = SampleFont(19);
     hiPlayers.m_DetailFont = SampleFont(20);
 
     auto& hiTeam = Add<CRepItem_HiTeam>(form);
     hiTeam.m_NumberToList = 9;
     hiTeam.m_ActiveColumns = 3;
-    hiTeam.m_ColCategory = {5, 0, 0, 1};
-    hiTeam.m_ColUnused = {0, 0, 1, 0};
-    hiTeam.m_ColBasis = {1, 1, 0, 0};
-    hiTeam.m_ColStat = {6, 1, 2, 3};  // 6 stays until the table is drawn
-    hiTeam.m_ColSex = {4, 0, 0, 2};
+    SetColumns(hiTeam, kHiTeamColumns);
     hiTeam.m_HeaderFont = SampleFont(21);
     hiTeam.m_DetailFont = SampleFont(22);
 
     auto& hiWeek = Add<CRepItem_HiWeek>(form);
     hiWeek.m_NumberToList = 16;
     hiWeek.m_ActiveColumns = 4;
-    hiWeek.m_ColCategory = {1, 0, 2, 0};
-    hiWeek.m_ColUnused = {0, 0, 1, 0};
-    hiWeek.m_ColBasis = {2, 1, 0, 0};
-    hiWeek.m_ColStat = {1, 0, 3, 0};
-    hiWeek.m_ColSex = {3, 1, 0, 2};
+    SetColumns(hiWeek, kHiWeekColumns);
     hiWeek.m_ColTeam = {TRUE, FALSE, TRUE, FALSE};
     hiWeek.m_Round = 9;
     hiWeek.m_HeaderFont = SampleFont(23);
@@ -408,10 +421,7 @@ TEST_F(CRepFormTest, NewItemsStoreTheirDefaults) {
     };
     for (const Case& c : cases) {
         auto item = c.make();
-        Archive ar;
-        ar.SetVersion(82);
-        item->Serialize(ar);
-        EXPECT_EQ(ar.Bytes().toHex(), c.bytes.toHex()) << item->GetClassName();
+        EXPECT_EQ(StoreRecord(*item).toHex(), c.bytes.toHex()) << item->GetClassName();
     }
 }
 
@@ -516,35 +526,22 @@ TEST_F(CRepFormTest, ReadsTheStatisticsItemRecordsBackWhole) {
     EXPECT_EQ(oldStats.m_ByTeam, FALSE);
     EXPECT_EQ(oldStats.m_TwoColumns, TRUE);
 
-    using Columns = HighScoreTableItem::ColumnBytes;
     const auto& hiPlayers = At<CRepItem_HiPlayers>(*form, 14);
     EXPECT_EQ(hiPlayers.m_NumberToList, 7);
     EXPECT_EQ(hiPlayers.m_ActiveColumns, 2);
-    EXPECT_EQ(hiPlayers.m_ColCategory, (Columns{1, 2, 3, 0}));
-    EXPECT_EQ(hiPlayers.m_ColUnused, (Columns{0, 1, 0, 1}));
-    EXPECT_EQ(hiPlayers.m_ColBasis, (Columns{1, 0, 1, 0}));
-    EXPECT_EQ(hiPlayers.m_ColStat, (Columns{2, 10, 5, 7}));
-    EXPECT_EQ(hiPlayers.m_ColSex, (Columns{3, 1, 2, 0}));
+    ExpectColumns(hiPlayers, kHiPlayersColumns);
     EXPECT_TRUE(SameStoredFont(hiPlayers.m_HeaderFont, SampleFont(19)));
     EXPECT_TRUE(SameStoredFont(hiPlayers.m_DetailFont, SampleFont(20)));
     const auto& hiTeam = At<CRepItem_HiTeam>(*form, 15);
     EXPECT_EQ(hiTeam.m_NumberToList, 9);
     EXPECT_EQ(hiTeam.m_ActiveColumns, 3);
-    EXPECT_EQ(hiTeam.m_ColCategory, (Columns{5, 0, 0, 1}));
-    EXPECT_EQ(hiTeam.m_ColUnused, (Columns{0, 0, 1, 0}));
-    EXPECT_EQ(hiTeam.m_ColBasis, (Columns{1, 1, 0, 0}));
-    EXPECT_EQ(hiTeam.m_ColStat, (Columns{6, 1, 2, 3}));
-    EXPECT_EQ(hiTeam.m_ColSex, (Columns{4, 0, 0, 2}));
+    ExpectColumns(hiTeam, kHiTeamColumns);
     EXPECT_TRUE(SameStoredFont(hiTeam.m_HeaderFont, SampleFont(21)));
     EXPECT_TRUE(SameStoredFont(hiTeam.m_DetailFont, SampleFont(22)));
     const auto& hiWeek = At<CRepItem_HiWeek>(*form, 16);
     EXPECT_EQ(hiWeek.m_NumberToList, 16);
     EXPECT_EQ(hiWeek.m_ActiveColumns, 4);
-    EXPECT_EQ(hiWeek.m_ColCategory, (Columns{1, 0, 2, 0}));
-    EXPECT_EQ(hiWeek.m_ColUnused, (Columns{0, 0, 1, 0}));
-    EXPECT_EQ(hiWeek.m_ColBasis, (Columns{2, 1, 0, 0}));
-    EXPECT_EQ(hiWeek.m_ColStat, (Columns{1, 0, 3, 0}));
-    EXPECT_EQ(hiWeek.m_ColSex, (Columns{3, 1, 0, 2}));
+    ExpectColumns(hiWeek, kHiWeekColumns);
     EXPECT_EQ(hiWeek.m_ColTeam, (std::array<BOOL, 4>{TRUE, FALSE, TRUE, FALSE}));
     EXPECT_TRUE(SameStoredFont(hiWeek.m_HeaderFont, SampleFont(23)));
     EXPECT_TRUE(SameStoredFont(hiWeek.m_DetailFont, SampleFont(24)));
@@ -756,10 +753,7 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto item = c.make();
-        Archive ar(c.bytes);
-        ar.SetVersion(c.version);
-        item->Serialize(ar);
-        EXPECT_TRUE(ar.AtEnd());
+        ReadRecord(*item, c.bytes, c.version);
         c.check(*item);
     }
 }
@@ -767,17 +761,11 @@ TEST_F(CRepFormTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
 TEST_F(CRepFormTest, TheHeadingFontFollowsVersion36) {
     const QByteArray without = ByteBuilder().W(0).Str("Old").D(0).D(0).B(0).B(0);
     CRepForm old;
-    Archive in36(without);
-    in36.SetVersion(36);
-    old.Serialize(in36);
-    EXPECT_TRUE(in36.AtEnd());
+    ReadRecord(old, without, 36);
     EXPECT_TRUE(SameStoredFont(old.m_HeadingFont, CFontData{}));
 
     CRepForm current;
-    Archive in37(ByteBuilder().Append(without).Font(SampleFont(3)));
-    in37.SetVersion(37);
-    current.Serialize(in37);
-    EXPECT_TRUE(in37.AtEnd());
+    ReadRecord(current, ByteBuilder().Append(without).Font(SampleFont(3)), 37);
     EXPECT_TRUE(SameStoredFont(current.m_HeadingFont, SampleFont(3)));
 
     // A layout of an old file read as the current version runs out of data at the font.
@@ -912,9 +900,9 @@ TEST_F(CRepFormTest, CopyTakesLayoutItemsOnlyWithEachClassesCopy) {
     EXPECT_EQ(At<CRepItem_Standings>(copy, 12).m_Basis, 1);
     EXPECT_EQ(At<CRepItem_PlayerStats>(copy, 13).m_SexFilter, 2);
     EXPECT_EQ(At<CRepItem_PlayerStats>(copy, 13).m_TwoColumns, TRUE);
-    EXPECT_EQ(At<CRepItem_HiPlayers>(copy, 14).m_ColStat, (HighScoreTableItem::ColumnBytes{2, 10, 5, 7}));
+    ExpectColumns(At<CRepItem_HiPlayers>(copy, 14), kHiPlayersColumns);
     EXPECT_TRUE(SameStoredFont(At<CRepItem_HiPlayers>(copy, 14).m_HeaderFont, SampleFont(19)));
-    EXPECT_EQ(At<CRepItem_HiTeam>(copy, 15).m_ColSex, (HighScoreTableItem::ColumnBytes{4, 0, 0, 2}));
+    ExpectColumns(At<CRepItem_HiTeam>(copy, 15), kHiTeamColumns);
     const auto& hiWeekCopy = At<CRepItem_HiWeek>(copy, 16);
     EXPECT_EQ(hiWeekCopy.m_ColTeam, (std::array<BOOL, 4>{TRUE, FALSE, TRUE, FALSE}));
     EXPECT_EQ(hiWeekCopy.m_Round, 0);  // the headings take it from the league

@@ -238,10 +238,7 @@ TEST_F(StatsItemsTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto item = c.make();
-        Archive ar(c.bytes);
-        ar.SetVersion(c.version);
-        item->Serialize(ar);
-        EXPECT_TRUE(ar.AtEnd());
+        ReadRecord(*item, c.bytes, c.version);
         const auto [header, detail] = c.fonts(*item);
         EXPECT_TRUE(SameStoredFont(header, c.fontsRead ? SampleFont(1) : standard));
         EXPECT_TRUE(SameStoredFont(detail, c.fontsRead ? SampleFont(2) : standard));
@@ -249,9 +246,7 @@ TEST_F(StatsItemsTest, ItemRecordsReadOlderVersionsAsTheirGatesSay) {
 
     // The fields before the fonts read alike at every version.
     CRepItem_Awards awards;
-    Archive old(awardRecord);
-    old.SetVersion(40);
-    awards.Serialize(old);
+    ReadRecord(awards, awardRecord, 40);
     EXPECT_EQ(awards.m_ColumnSex, (std::array<BYTE, 4>{0, 1, 2, 3}));
     EXPECT_EQ(awards.m_NumberToList, 8);
     EXPECT_EQ(awards.m_ColumnUnused, (std::array<BOOL, 4>{FALSE, FALSE, FALSE, FALSE}));
@@ -266,60 +261,43 @@ TEST_F(StatsItemsTest, TheRoundAnalysisGapFollowsVersion57) {
 
     CRepItem_Analysis1 old;
     old.m_SpaceAfter = 40;
-    Archive in56(record);
-    in56.SetVersion(56);
-    old.Serialize(in56);
-    EXPECT_TRUE(in56.AtEnd());
+    ReadRecord(old, record, 56);
     EXPECT_EQ(old.m_SpaceAfter, CRepItem_Analysis1::kOldSpaceAfter);
     EXPECT_EQ(old.m_RowHigh[9], 300);
     EXPECT_TRUE(SameStoredFont(old.m_HeaderFont, SampleFont(1)));
 
     CRepItem_Analysis1 current;
-    Archive in57(ByteBuilder().Append(record).W(40));
-    in57.SetVersion(57);
-    current.Serialize(in57);
-    EXPECT_TRUE(in57.AtEnd());
+    ReadRecord(current, ByteBuilder().Append(record).W(40), 57);
     EXPECT_EQ(current.m_SpaceAfter, 40);
 
     // An old item writes its gap of 5 with the current record.
-    Archive out;
-    out.SetVersion(82);
-    old.Serialize(out);
-    EXPECT_EQ(out.Bytes().toHex(), ByteBuilder().Append(record).W(5).Bytes().toHex());
+    EXPECT_EQ(StoreRecord(old).toHex(), ByteBuilder().Append(record).W(5).Bytes().toHex());
 }
 
 // Packed fields keep each value to its own bits: a value too large for its field is cut to the field,
 // in the item as well where the record says so, and never spills into a neighbouring flag.
 TEST_F(StatsItemsTest, PackedFieldsKeepToTheirBits) {
-    auto store = [](CRepItem& item) {
-        Archive ar;
-        ar.SetVersion(82);
-        item.Serialize(ar);
-        return ar.Bytes();
-    };
     const CFontData standard;
 
     CRepItem_AvgBusters busters;
     busters.m_NumberToList = 200;
-    EXPECT_EQ(store(busters).toHex(), ByteBuilder().Font(standard).Font(standard).B(72).Bytes().toHex());
+    EXPECT_EQ(StoreRecord(busters).toHex(), ByteBuilder().Font(standard).Font(standard).B(72).Bytes().toHex());
     EXPECT_EQ(busters.m_NumberToList, 72);
 
     CRepItem_Awards awards;
     awards.m_FromRound = 40000;
-    const QByteArray awardBytes = store(awards);
+    const QByteArray awardBytes = StoreRecord(awards);
     // After the kind, the list's filter, four column filters, four column awards and the one award.
     EXPECT_EQ(awardBytes.mid(16, 2).toHex(), ByteBuilder().W(40000 - 32768).Bytes().toHex());
     EXPECT_EQ(awards.m_FromRound, 40000 - 32768);
     CRepItem_Awards awardsRead;
-    Archive awardsIn(awardBytes);
-    awardsIn.SetVersion(82);
-    awardsRead.Serialize(awardsIn);
+    ReadRecord(awardsRead, awardBytes, 82);
     EXPECT_EQ(awardsRead.m_ExcludeResigned, FALSE);
 
     CRepItem_HiWeek week;
     week.m_ColSex = {0x13, 2, 0xFF, 0};
     week.m_ColTeam = {TRUE, FALSE, TRUE, FALSE};
-    const QByteArray weekBytes = store(week);
+    const QByteArray weekBytes = StoreRecord(week);
     EXPECT_EQ(weekBytes[7], '\x83');
     EXPECT_EQ(weekBytes[12], '\x02');
     EXPECT_EQ(weekBytes[17], '\x8F');
@@ -329,13 +307,13 @@ TEST_F(StatsItemsTest, PackedFieldsKeepToTheirBits) {
     best.m_NumberToList = 16384 + 5;
     best.m_Game = 0;
     best.m_ScoreKind = 1;
-    EXPECT_EQ(store(best).mid(1, 5).toHex(), ByteBuilder().B(0).B(1).B(3).W(5).Bytes().toHex());
+    EXPECT_EQ(StoreRecord(best).mid(1, 5).toHex(), ByteBuilder().B(0).B(1).B(3).W(5).Bytes().toHex());
 
     // Team by team lists every bowler: the filter is not written, and the item keeps its own.
     CRepItem_PlayerStats byTeam;
     byTeam.m_ByTeam = TRUE;
     byTeam.m_SexFilter = 2;
-    EXPECT_EQ(store(byTeam).toHex(), ByteBuilder().B(3).B(0x80).B(0).Bytes().toHex());
+    EXPECT_EQ(StoreRecord(byTeam).toHex(), ByteBuilder().B(3).B(0x80).B(0).Bytes().toHex());
     EXPECT_EQ(byTeam.m_SexFilter, 2);
 }
 
@@ -364,10 +342,7 @@ TEST_F(StatsItemsTest, ReadingBoundsWhatIndexesATable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto item = c.make();
-        Archive ar(c.bytes);
-        ar.SetVersion(82);
-        item->Serialize(ar);
-        EXPECT_TRUE(ar.AtEnd());
+        ReadRecord(*item, c.bytes, 82);
         EXPECT_EQ(c.value(*item), c.expected);
     }
 }
