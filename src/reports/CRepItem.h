@@ -63,6 +63,8 @@ public:
     static void DrawTextClipped(ReportDc& dc, int x, int y, const QString& text, int maxWidth = 0);
     // Ends the text at x; drops characters from the start until it is no wider than maxWidth.
     static void DrawTextRightAligned(ReportDc& dc, int x, int y, const QString& text, int maxWidth = 0);
+    // Centres the text on centreX (its start is centreX less half its width, truncated).
+    static void DrawTextCentred(ReportDc& dc, int centreX, int y, const QString& text);
     // Breaks the text into lines between x and rightEdge, at the last blank that lets a line fit (or,
     // in a word too long for the line, after the character that passes the edge), each line at x and
     // the next lineStep lower (negative moves down). Returns the number of lines; an empty text is one.

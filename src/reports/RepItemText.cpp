@@ -67,6 +67,10 @@ void CRepItem::DrawTextRightAligned(ReportDc& dc, int x, int y, const QString& t
     TextOutUnlessEmpty(dc, x - TextWidth(dc, shown), y, shown);
 }
 
+void CRepItem::DrawTextCentred(ReportDc& dc, int centreX, int y, const QString& text) {
+    TextOutUnlessEmpty(dc, centreX - TextWidth(dc, text) / 2, y, text);
+}
+
 int CRepItem::DrawTextWrapped(ReportDc& dc, int x, int y, const QString& text, int rightEdge, int lineStep) {
     const std::vector<QString> lines = WrapLines(dc, x, text, rightEdge);
     for (const QString& line : lines) {
@@ -81,7 +85,7 @@ int CRepItem::DrawTextWrappedCentred(ReportDc& dc, int x, int y, const QString& 
     const int centre = m_Doc ? m_Doc->ApplyZoom(kReportCentreLine) : kReportCentreLine;
     const std::vector<QString> lines = WrapLines(dc, x, text, rightEdge);
     for (const QString& line : lines) {
-        TextOutUnlessEmpty(dc, centre - TextWidth(dc, line) / 2, y, line);
+        DrawTextCentred(dc, centre, y, line);
         y += lineStep;
     }
     return static_cast<int>(lines.size());

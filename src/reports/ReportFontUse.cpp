@@ -27,14 +27,23 @@ bool MakeFont(const CFontData& data, ReportFont& font) {
 }  // namespace
 
 int ReportZoomPercent(const CQuorvelDoc* doc) {
-    if (!doc || doc->m_Printing || !doc->m_Zoom) return kPercent;
+    // A zoom of nothing cannot be drawn; the document never holds one, but a zoom divides here and there.
+    if (!doc || doc->m_Printing || !doc->m_Zoom || doc->m_ZoomPercent <= 0) return kUnzoomedPercent;
     return doc->m_ZoomPercent;
+}
+
+int ReportZoom(const CQuorvelDoc* doc, int value) {
+    return doc ? doc->ApplyZoom(value) : value;
+}
+
+int ZoomedFontHeight(const CFontData& font, int zoomPercent) {
+    return zoomPercent * font.m_Height / kPercent;
 }
 
 int ReportLineStep(int basePercent, const CFontData& font, int zoomPercent) {
     const int percent =
         basePercent + (font.m_Bold ? kBoldExtraPercent : 0) + (font.m_Underline ? kUnderlineExtraPercent : 0);
-    return percent * (zoomPercent * font.m_Height / kPercent) / kPercent;
+    return percent * ZoomedFontHeight(font, zoomPercent) / kPercent;
 }
 
 void EnsureFontMeasured(ReportDc& dc, CFontData& font) {

@@ -9,8 +9,16 @@ class CQuorvelDoc;
 
 // How the report items size and select their fonts.
 
+inline constexpr int kUnzoomedPercent = 100;
+
 // The zoom an item scales by, in percent: the document's zoom on the zoomed screen, else 100.
 int ReportZoomPercent(const CQuorvelDoc* doc);
+
+// A position or height as the zoomed screen shows it (CQuorvelDoc::ApplyZoom), plain without a document.
+int ReportZoom(const CQuorvelDoc* doc, int value);
+
+// A font's character height (twips, negative) at the zoom.
+int ZoomedFontHeight(const CFontData& font, int zoomPercent);
 
 // The height in twips (negative) of one line of a font: basePercent of its character height at the
 // zoom, 2 % more each for bold and underline. Divisions truncate towards zero.
