@@ -99,7 +99,7 @@ public:
     std::int32_t m_X = 0;          // twips
     std::int32_t m_Y = 0;          // twips, negative downwards
     BYTE m_Kind = 0;               // RepItemKind
-    BYTE m_Page = 1;
+    int m_Page = 1;                // never stored; wider than the old byte so that long displays do not wrap
     BYTE m_Spare = 0;
     BOOL m_Generated = FALSE;  // made by a layout pass, deleted before the next one and never stored
 
