@@ -128,6 +128,38 @@ public:
     int GetMaxBonusPointsHcap() const;
     int GetMaxBonusPointsScratch() const;
 
+    // ---- Evaluation driver (evaluation/Evaluate.cpp) ----
+    // The whole league from the stored results: season reset, division tables, the standings pass and
+    // order of each competition the league runs, awards and average busters. Keeps m_HandicapCompetition.
+    void Evaluate();
+    // Every bowler back to his entering average, every team back to nothing.
+    void ResetSeasonStatistics();
+    // The standings of the current competition as they stood just before `cutoff`, for score entry.
+    void RecalculateAsOfDate(CTime cutoff);
+    // Juniors that are neither robots nor resigned get the first category that fits their age.
+    void AssignJuniorCategories();
+    void UpdateSplitSeasonState();
+    void CountFixturesPerRound();
+    // The due date of the round's first fixture; beyond the schedule, the last fixture's plus 100 days.
+    void GetRoundDate(WORD round, CTime& date) const;
+
+    // ---- Standings pass (evaluation/Standings.cpp, evaluation/SideProcessing.cpp) ----
+    // Replays rounds 1 to lastRound of the current competition in the order the sides were bowled.
+    void ComputeStandings(int lastRound);
+    // The sides not yet counted that bowled before windowEnd, by date played; returns how many.
+    int CollectPlayedFixturesA(std::vector<CFixture*>& list, CTime windowEnd);
+    int CollectPlayedFixturesB(std::vector<CFixture*>& list, CTime windowEnd);
+    // Takes one side into the pass (once; not when it has not bowled or bowled at or after the cut-off).
+    void ProcessFixtureSideA(CFixture* fixture);
+    void ProcessFixtureSideB(CFixture* fixture);
+    // The current competition's team figures (and, when the league says so, highs) start again.
+    void ResetSplitTotals(int unused);
+    // Completes one side's cells and adds the side to the team figures of one competition.
+    void ProcessSideAHcap(CFixture* fixture);
+    void ProcessSideBHcap(CFixture* fixture);
+    void ProcessSideAScratch(CFixture* fixture);
+    void ProcessSideBScratch(CFixture* fixture);
+
     BOOL IsHandicapAndScratch() const;
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;
@@ -461,6 +493,19 @@ public:
     BOOL m_Printing = FALSE;
     BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
     BOOL m_SeasonComplete = FALSE;
+    // ---- Evaluation work, not stored ----
+    static constexpr int kDivisionCount = 16;
+    // [0-15] teams per division; [16 + d] teams in the divisions before division d.
+    std::array<BYTE, 2 * kDivisionCount> m_DivisionTables{};
+    // While set, sides bowled at or after m_AsOfCutoffTime are not counted.
+    BOOL m_AsOfCutoff = FALSE;
+    CTime m_AsOfCutoffTime;
+    BOOL m_SplitsActive = FALSE;
+    int m_NumSplits = 0;
+    int m_CurrentSplitIndex = 0;  // the next split whose start the standings pass waits for
+    // Per round number: fixtures without a BYE team, and all fixtures.
+    std::array<BYTE, 256> m_MatchesPerRound{};
+    std::array<BYTE, 256> m_FixturesPerRound{};
     int m_NumFloatingSubs = 0;
     std::array<BOOL, 9> m_PlayerListColumns{TRUE, TRUE, TRUE};
     std::array<BYTE, kMaxMatches> m_LaneTable{};  // lane of every lane-table position
