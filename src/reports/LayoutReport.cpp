@@ -13,6 +13,8 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
 
 namespace {
 
@@ -51,8 +53,8 @@ void CQuorvelDoc::PrepareReport() {
     m_EnteringAverageCutoffReached =
         m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
     form.RemoveGeneratedItems();
-    // Counting the players by category and building the floating substitutes' team come with the
-    // league's evaluation services, which this build does not have yet.
+    // The team lists show the players without a team as a team of their own.
+    m_NumFloatingSubs = BuildFloatingSubsTeam();
 
     std::vector<std::unique_ptr<CRepItem>> work;
     while (!form.m_Items.IsEmpty()) work.push_back(form.m_Items.DetachAt(0));
@@ -63,9 +65,15 @@ void CQuorvelDoc::PrepareReport() {
             case RepItemKind::LateGames:
                 if (auto* late = dynamic_cast<CRepItem_LateGames*>(item)) ExpandLateGames(*this, *late, form.m_Items);
                 break;
-            // The rows of the awards, custom standings, custom player statistics, best games, round
-            // analysis and legacy player statistics items come with those items' rankings, which this
-            // build does not have yet: such items stand alone.
+            case RepItemKind::CustomStandings:
+                if (auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item))
+                    standings->ExpandRows(form.m_Items);
+                break;
+            case RepItemKind::CustomPlayerStats:
+                if (auto* stats = dynamic_cast<CRepItem_CustomPlayerStats*>(item)) stats->ExpandRows(form.m_Items);
+                break;
+            // The rows of the awards, best games, round analysis and legacy player statistics items come
+            // with those items' rankings, which this build does not have yet: such items stand alone.
             default:
                 break;
         }
