@@ -120,16 +120,7 @@ void CRepItem_Notes::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_Notes::WriteHTML(HtmlWriter& html) {
     html.Markup(u"<P>");
-    switch (m_Align) {
-        case kCentre:
-            WriteHtmlDivCentre(html, m_TitleFont, m_Title);
-            break;
-        case kRight:
-            WriteHtmlDivRight(html, m_TitleFont, m_Title);
-            break;
-        default:
-            WriteHtmlDivLeft(html, m_TitleFont, m_Title);
-    }
+    WriteHtmlDivAligned(html, m_Align, m_TitleFont, m_Title);
     html.Markup(u"</P>");
     for (const QString& line : SplitLines(m_Text)) {
         html.Markup(u"<BR>");

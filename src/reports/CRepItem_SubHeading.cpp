@@ -68,14 +68,5 @@ void CRepItem_SubHeading::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_SubHeading::WriteHTML(HtmlWriter& html) {
-    switch (m_Align) {
-        case kCentre:
-            WriteHtmlDivCentre(html, m_Font, m_Text);
-            break;
-        case kRight:
-            WriteHtmlDivRight(html, m_Font, m_Text);
-            break;
-        default:
-            WriteHtmlDivLeft(html, m_Font, m_Text);
-    }
+    WriteHtmlDivAligned(html, m_Align, m_Font, m_Text);
 }

@@ -6,10 +6,8 @@
 #include "league/CQuorvelDoc.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
-#include "reports/CRepItem_Heading.h"
 #include "reports/DisplayPaging.h"
 #include "reports/PrintInfo.h"
-#include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
@@ -75,12 +73,6 @@ void CQuorvelDoc::PrepareReport() {
 int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
     if (!m_pCurrentReport) return 1;
     CRepForm& form = *m_pCurrentReport;
-    const int top = ApplyZoom(kReportFirstItemTop);
-    const int bottom = ApplyZoom(kReportBottomLimit);
-    const int left = ApplyZoom(kReportLeftEdge);
-    int y = top;
-    int page = 1;
-
     m_ReportTitle = form.m_Name;
     m_HeadingFont = form.m_HeadingFont;
     m_EnteringAverageCutoffReached =
@@ -92,41 +84,20 @@ int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
     int nextFixtures = m_CurrentRound + 1;
     int scratchSummary = m_CurrentRound;
     int handicapSummary = m_CurrentRound;
-
-    for (int i = 0; i < form.m_Items.GetCount(); ++i) {
-        CRepItem* item = form.m_Items[i];
-        if (!item) continue;
-        item->m_Doc = this;
-        if (auto* fixtures = dynamic_cast<CRepItem_FixWeek*>(item)) {
+    ZoomedPaging paging;
+    paging.prepare = [&](CRepItem& item) {
+        if (auto* fixtures = dynamic_cast<CRepItem_FixWeek*>(&item)) {
             fixtures->m_Round = m_CurrentRound >= m_NumRounds ? 0 : ShownRound(nextFixtures, m_NumRounds);
             ++nextFixtures;
-        } else if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(item)) {
+        } else if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(&item)) {
             int& round = summary->m_HandicapPoints ? handicapSummary : scratchSummary;
             summary->m_Round = ShownRound(round, m_NumRounds);
             --round;
         }
         // The legacy standings item's basis and the awards item's current-round range are set here
         // once those items exist in this build.
-
-        item->m_Page = page;
-        int height = item->GetHeight(dc);
-        if (y + height < bottom) {
-            y = top;
-            ++page;
-            // A page break starts the new page and takes no room on it.
-            if (IsNewPage(item)) height = 0;
-        }
-        if (y == top && !IsPageHeading(item) && !IsNewPage(item)) {
-            CRepItem_Heading* heading = InsertPageHeading(*this, form.m_Items, i, page, left, y);
-            ++i;
-            y += heading->GetHeight(dc);
-        }
-        item->m_X = left;
-        item->m_Y = y;
-        item->m_Page = page;
-        y += height;
-    }
-    return page;
+    };
+    return PaginateZoomed(*this, form.m_Items, dc, paging);
 }
 
 void CQuorvelDoc::DrawReportPage(ReportDc& dc, const PrintInfo& info) {
