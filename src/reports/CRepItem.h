@@ -94,6 +94,8 @@ public:
     static void WriteHtmlDivLeft(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
     static void WriteHtmlDivCentre(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
     static void WriteHtmlDivRight(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
+    // The block of an item's alignment setting: 1 centred, 2 right, any other left.
+    static void WriteHtmlDivAligned(HtmlWriter& html, BYTE align, const CFontData& font, const HtmlContent& text);
 
     CQuorvelDoc* m_Doc = nullptr;  // not owned; set again by every layout pass, null after reading
     std::int32_t m_X = 0;          // twips

@@ -109,8 +109,7 @@ void CRepItem_Notes::Draw(ReportDc& dc, const PrintInfo&) {
         y += ReportLineStep(kTitlePercent, m_TitleFont, zoom);
     }
     if (m_Text.isEmpty()) return;
-    SelectReportFont(dc, m_TextFont, ZoomedFontHeight(m_TextFont, zoom),
-                     QStringLiteral("Major system error. Unable to create a Font."));
+    SelectReportFont(dc, m_TextFont, ZoomedFontHeight(m_TextFont, zoom), kFontCreateFailedMessage);
     const int step = ReportLineStep(kBodyPercent, m_TextFont, zoom);
     for (const QString& line : SplitLines(m_Text)) {
         const int lines = m_CentreText ? DrawTextWrappedCentred(dc, left, y, line, right, step)
@@ -121,16 +120,7 @@ void CRepItem_Notes::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_Notes::WriteHTML(HtmlWriter& html) {
     html.Markup(u"<P>");
-    switch (m_Align) {
-        case kCentre:
-            WriteHtmlDivCentre(html, m_TitleFont, m_Title);
-            break;
-        case kRight:
-            WriteHtmlDivRight(html, m_TitleFont, m_Title);
-            break;
-        default:
-            WriteHtmlDivLeft(html, m_TitleFont, m_Title);
-    }
+    WriteHtmlDivAligned(html, m_Align, m_TitleFont, m_Title);
     html.Markup(u"</P>");
     for (const QString& line : SplitLines(m_Text)) {
         html.Markup(u"<BR>");

@@ -51,8 +51,7 @@ void CRepItem_SubHeading::Draw(ReportDc& dc, const PrintInfo&) {
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     const int y = m_Y - z(m_SpaceAbove * kTwipsPerInch / kHundredthsPerInch);
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom),
-                     QStringLiteral("Major system error. Unable to create a Font."));
+    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), kFontCreateFailedMessage);
     switch (m_Align) {
         case kLeft:
             DrawTextClipped(dc, z(kReportLeftEdge), y, m_Text);
@@ -69,14 +68,5 @@ void CRepItem_SubHeading::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_SubHeading::WriteHTML(HtmlWriter& html) {
-    switch (m_Align) {
-        case kCentre:
-            WriteHtmlDivCentre(html, m_Font, m_Text);
-            break;
-        case kRight:
-            WriteHtmlDivRight(html, m_Font, m_Text);
-            break;
-        default:
-            WriteHtmlDivLeft(html, m_Font, m_Text);
-    }
+    WriteHtmlDivAligned(html, m_Align, m_Font, m_Text);
 }

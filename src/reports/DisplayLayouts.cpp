@@ -50,33 +50,6 @@ void SetPlainHeadingFont(CFontData& font) {
     font.m_TextHeight = 0;
 }
 
-// Stacks the items down zoomed pages and starts every page with a page heading.
-int PaginateWithHeadings(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc) {
-    const int top = doc.ApplyZoom(kReportFirstItemTop);
-    const int bottom = doc.ApplyZoom(kReportBottomLimit);
-    const int left = doc.ApplyZoom(kReportLeftEdge);
-    int y = top;
-    int page = 1;
-    for (int i = 0; i < items.GetCount(); ++i) {
-        CRepItem* item = items[i];
-        item->m_Doc = &doc;
-        const int height = item->GetHeight(dc);
-        if (y + height < bottom) {
-            y = top;
-            ++page;
-        }
-        if (y == top && !IsPageHeading(item)) {
-            y += InsertPageHeading(doc, items, i, page, left, y)->GetHeight(dc);
-            ++i;
-        }
-        item->m_X = left;
-        item->m_Y = y;
-        item->m_Page = page;
-        y += height;
-    }
-    return page;
-}
-
 // The paging of the treasurer's, captains' and general displays, never zoomed: a page heading first
 // on every page, an item that would pass the bottom moved whole to the next page.
 int PaginateUnzoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc) {
@@ -90,14 +63,9 @@ int PaginateUnzoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc
         if (overflow || y == kReportFirstItemTop) {
             if (overflow) ++page;
             y = kReportFirstItemTop;
-            if (!IsPageHeading(item)) {
-                y += InsertPageHeading(doc, items, i, page, kReportLeftEdge, y)->GetHeight(dc);
-                ++i;
-            }
+            if (!IsPageHeading(item)) y += AddPageHeading(doc, items, i, page, kReportLeftEdge, y, dc);
         }
-        item->m_X = kReportLeftEdge;
-        item->m_Y = y;
-        item->m_Page = page;
+        PlaceItem(item, kReportLeftEdge, y, page);
         y += height;
     }
     return page;
@@ -121,9 +89,8 @@ int CQuorvelDoc::LayoutItemList(ReportDc&) {
         CRepItem* item = m_DisplayItems[k];
         item->m_Doc = this;
         page = k / perPage + 1;
-        item->m_X = kReportLeftEdge;
-        item->m_Y = kItemSlots[static_cast<std::size_t>(perPage)][static_cast<std::size_t>(k % perPage)];
-        item->m_Page = page;
+        PlaceItem(item, kReportLeftEdge,
+                  kItemSlots[static_cast<std::size_t>(perPage)][static_cast<std::size_t>(k % perPage)], page);
     }
     return page;
 }
@@ -158,22 +125,16 @@ int CQuorvelDoc::LayoutFixtures(ReportDc& dc) {
             if (IsNewPage(item)) height = 0;
             y = kReportFirstItemTop;
             if (titles) {
-                y += InsertPageHeading(*this, items, i, pages, kReportLeftEdge, y)->GetHeight(dc);
-                ++i;
+                y += AddPageHeading(*this, items, i, pages, kReportLeftEdge, y, dc);
                 auto title = std::make_unique<CRepItem_Title>();
                 title->m_Doc = this;
                 title->m_Generated = TRUE;
                 title->m_Text = QStringLiteral("Fixtures by Round");
-                title->m_Page = pages;
-                title->m_X = kReportLeftEdge;
-                title->m_Y = y;
-                y += items.InsertAt(i, std::move(title))->GetHeight(dc);
-                ++i;
+                PlaceItem(title.get(), kReportLeftEdge, y, pages);
+                y += items.InsertAt(i++, std::move(title))->GetHeight(dc);
             }
         }
-        item->m_X = kReportLeftEdge;
-        item->m_Y = y;
-        item->m_Page = pages;
+        PlaceItem(item, kReportLeftEdge, y, pages);
         y += height;
     }
     return pages;
@@ -204,7 +165,7 @@ int CQuorvelDoc::LayoutLeagueDetails(ReportDc& dc) {
                 if (m_HcpCategory[row]) items.Emplace<CRepItem_HcapTable>(kRows[row]);
         }
     }
-    return PaginateWithHeadings(*this, items, dc);
+    return PaginateZoomed(*this, items, dc, ZoomedPaging{});
 }
 
 void CQuorvelDoc::DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info) {
@@ -219,24 +180,11 @@ void CQuorvelDoc::DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info) {
 
 int CQuorvelDoc::LayoutPlayerRecords(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListG;
-    const int top = ApplyZoom(kReportFirstItemTop);
-    const int bottom = ApplyZoom(kReportBottomLimit);
-    int y = top;
+    ZoomedPaging paging;
+    paging.headings = false;
     // A record sheet is a whole page high, so the break it forces puts the first one on page 1.
-    int page = !items.IsEmpty() && items.GetHead()->m_Kind == static_cast<BYTE>(RepItemKind::Player) ? 0 : 1;
-    for (CRepItem* item : items) {
-        item->m_Doc = this;
-        const int height = item->GetHeight(dc);
-        if (y + height < bottom) {
-            y = top;
-            ++page;
-        }
-        item->m_X = ApplyZoom(kReportLeftEdge);
-        item->m_Y = y;
-        item->m_Page = page;
-        y += height;
-    }
-    return page;
+    if (!items.IsEmpty() && items.GetHead()->m_Kind == static_cast<BYTE>(RepItemKind::Player)) paging.firstPage = 0;
+    return PaginateZoomed(*this, items, dc, paging);
 }
 
 int CQuorvelDoc::LayoutPlayerList(ReportDc& dc) {
@@ -262,7 +210,7 @@ int CQuorvelDoc::LayoutPlayerList(ReportDc& dc) {
         cards->m_ShowUserData1 = m_PlayerListColumns[7];
         cards->m_ShowUserData2 = m_PlayerListColumns[8];
     }
-    return PaginateWithHeadings(*this, items, dc);
+    return PaginateZoomed(*this, items, dc, ZoomedPaging{});
 }
 
 void CQuorvelDoc::DrawPlayerPage(ReportDc& dc, const PrintInfo& info) {
@@ -275,29 +223,9 @@ int CQuorvelDoc::LayoutResults(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListC;
     if (items.IsEmpty()) return 1;
     RemoveGeneratedHeadings(items);
-    const int top = ApplyZoom(kReportFirstItemTop);
-    const int bottom = ApplyZoom(kReportBottomLimit);
-    const int left = ApplyZoom(kReportLeftEdge);
-    int y = top;
-    int page = 1;
-    for (int i = 0; i < items.GetCount(); ++i) {
-        CRepItem* item = items[i];
-        item->m_Doc = this;
-        const int height = item->GetHeight(dc);
-        if (y + height < bottom) {
-            y = top;
-            ++page;
-        }
-        if (y == top && !IsPageHeading(item)) {
-            y += InsertPageHeading(*this, items, i, page, left, y)->GetHeight(dc);
-            ++i;
-        }
-        item->m_X = left;
-        item->m_Y = y;
-        item->m_Page = page;
-        y += height + ApplyZoom(kResultsGap);
-    }
-    return page;
+    ZoomedPaging paging;
+    paging.gapAfter = kResultsGap;
+    return PaginateZoomed(*this, items, dc, paging);
 }
 
 void CQuorvelDoc::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
@@ -313,6 +241,7 @@ int CQuorvelDoc::LayoutRecapSheets(ReportDc& dc) {
     const int zoom = ReportZoomPercent(this);
     const int top = ApplyZoom(kReportFirstItemTop);
     const int bottom = ApplyZoom(kReportBottomLimit);
+    const int left = ApplyZoom(kReportLeftEdge);
     const int gap = ApplyZoom(-kReportFirstItemTop);
     const int third = kReportPageHeight * zoom / 300;
     const int quarter = kReportPageHeight * zoom / 400;
@@ -350,18 +279,12 @@ int CQuorvelDoc::LayoutRecapSheets(ReportDc& dc) {
                     ++page;
                 }
             }
-            sheet->m_X = ApplyZoom(kReportLeftEdge);
-            sheet->m_Y = sheetTop;
-            sheet->m_Page = page;
+            PlaceItem(sheet, left, sheetTop, page);
             y = sheetTop + height;
         } else if (perPage == 1) {
-            sheet->m_X = ApplyZoom(kReportLeftEdge);
-            sheet->m_Y = top;
-            sheet->m_Page = page++;
+            PlaceItem(sheet, left, top, page++);
         } else if (perPage <= CRepItem_ScoreSheet::kMaxSheetsPerPage) {
-            sheet->m_X = ApplyZoom(kReportLeftEdge);
-            sheet->m_Y = slots[static_cast<std::size_t>(perPage)][static_cast<std::size_t>(slot)];
-            sheet->m_Page = page;
+            PlaceItem(sheet, left, slots[static_cast<std::size_t>(perPage)][static_cast<std::size_t>(slot)], page);
             if (++slot == perPage) {
                 slot = 0;
                 ++page;
@@ -429,14 +352,9 @@ int CQuorvelDoc::LayoutAccounts(ReportDc& dc) {
         const int height = item->GetHeight(dc);
         const bool overflow = y + height < kAccountsBottomLimit;
         if (overflow) ++pages;
-        if (overflow || y == kReportFirstItemTop) {
-            y = kReportFirstItemTop +
-                InsertPageHeading(*this, items, i, pages, kReportLeftEdge, kReportFirstItemTop)->GetHeight(dc);
-            ++i;
-        }
-        item->m_X = kReportLeftEdge;
-        item->m_Y = y;
-        item->m_Page = pages;
+        if (overflow || y == kReportFirstItemTop)
+            y = kReportFirstItemTop + AddPageHeading(*this, items, i, pages, kReportLeftEdge, kReportFirstItemTop, dc);
+        PlaceItem(item, kReportLeftEdge, y, pages);
         y += height;
     }
     return pages;

@@ -6,15 +6,18 @@
 #include "league/CQuorvelDoc.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
-#include "reports/CRepItem_Heading.h"
 #include "reports/DisplayPaging.h"
 #include "reports/PrintInfo.h"
-#include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 
 namespace {
 
@@ -42,6 +45,58 @@ void ExpandLateGames(CQuorvelDoc& doc, CRepItem_LateGames& item, ObjectList<CRep
         row->m_DetailFont = item.m_DetailFont;
         row->m_pFixture = fixture;
     }
+}
+
+// The best games item lists its entries in generated rows, two entries a row in two columns.
+void ExpandBest(const CRepItem_best& item, ObjectList<CRepItem>& items) {
+    const int rows = item.m_TwoColumns ? (item.m_NumberToList + 1) / 2 : item.m_NumberToList;
+    for (int i = 0; i < rows; ++i) {
+        auto* row = items.Emplace<CRepItem_best>();
+        row->CopyFrom(item);
+        row->m_Generated = TRUE;
+        row->m_RowIndex = static_cast<WORD>(i);
+    }
+}
+
+void SetAnalysisRange(CQuorvelDoc& doc, CRepItem_Analysis1& item) {
+    item.m_LeagueDoc = &doc;
+    if (item.m_AllRoundsToCurrent) {
+        item.m_FromRound = 1;
+        item.m_ToRound = doc.m_CurrentRound;
+    }
+    if (item.m_CurrentRoundOnly) {
+        item.m_FromRound = doc.m_CurrentRound;
+        item.m_ToRound = doc.m_CurrentRound;
+    }
+    if (item.m_FromRound == 0) item.m_FromRound = 1;
+    if (item.m_ToRound == 0) item.m_ToRound = doc.m_CurrentRound;
+}
+
+// The legacy player statistics item shows its teams in generated rows of two or three, then an empty
+// row. (Its ranked list of players needs the rankings, which this build does not have yet.)
+void ExpandPlayerStats(CQuorvelDoc& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items) {
+    if (!item.m_ByTeam) return;
+    const int perRow = item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries;
+    auto newRow = [&] {
+        auto* row = items.Emplace<CRepItem_PlayerStats>();
+        row->CopyFrom(item);
+        row->m_Doc = &doc;
+        row->m_Generated = TRUE;
+        row->m_RowCount = 0;
+        row->m_RowIds = {};
+        return row;
+    };
+    CRepItem_PlayerStats* row = nullptr;
+    auto add = [&](WORD id) {
+        if (!row || row->m_RowCount == perRow) row = newRow();
+        row->m_RowIds[static_cast<std::size_t>(row->m_RowCount++)] = id;
+    };
+    for (int i = 0; i < doc.m_NumTeams && i < doc.m_Teams.GetCount(); ++i) {
+        const CTeam* team = doc.m_Teams.GetAt(i);
+        if (!team->m_Folded) add(team->m_Number);
+    }
+    if (doc.m_FloatingSubsAsTeam && doc.m_pFloatingSubsTeam) add(0);
+    newRow();
 }
 
 }  // namespace
@@ -72,8 +127,17 @@ void CQuorvelDoc::PrepareReport() {
             case RepItemKind::CustomPlayerStats:
                 if (auto* stats = dynamic_cast<CRepItem_CustomPlayerStats*>(item)) stats->ExpandRows(form.m_Items);
                 break;
-            // The rows of the awards, best games, round analysis and legacy player statistics items come
-            // with those items' rankings, which this build does not have yet: such items stand alone.
+            case RepItemKind::Best:
+                if (auto* best = dynamic_cast<CRepItem_best*>(item)) ExpandBest(*best, form.m_Items);
+                break;
+            case RepItemKind::Analysis:
+                if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) SetAnalysisRange(*this, *analysis);
+                break;
+            case RepItemKind::PlayerStats:
+                if (auto* stats = dynamic_cast<CRepItem_PlayerStats*>(item))
+                    ExpandPlayerStats(*this, *stats, form.m_Items);
+                break;
+            // The rows of the awards item come with its table, which this build does not have yet.
             default:
                 break;
         }
@@ -83,12 +147,6 @@ void CQuorvelDoc::PrepareReport() {
 int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
     if (!m_pCurrentReport) return 1;
     CRepForm& form = *m_pCurrentReport;
-    const int top = ApplyZoom(kReportFirstItemTop);
-    const int bottom = ApplyZoom(kReportBottomLimit);
-    const int left = ApplyZoom(kReportLeftEdge);
-    int y = top;
-    int page = 1;
-
     m_ReportTitle = form.m_Name;
     m_HeadingFont = form.m_HeadingFont;
     m_EnteringAverageCutoffReached =
@@ -100,41 +158,27 @@ int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
     int nextFixtures = m_CurrentRound + 1;
     int scratchSummary = m_CurrentRound;
     int handicapSummary = m_CurrentRound;
-
-    for (int i = 0; i < form.m_Items.GetCount(); ++i) {
-        CRepItem* item = form.m_Items[i];
-        if (!item) continue;
-        item->m_Doc = this;
-        if (auto* fixtures = dynamic_cast<CRepItem_FixWeek*>(item)) {
+    ZoomedPaging paging;
+    paging.prepare = [&](CRepItem& item) {
+        if (auto* fixtures = dynamic_cast<CRepItem_FixWeek*>(&item)) {
             fixtures->m_Round = m_CurrentRound >= m_NumRounds ? 0 : ShownRound(nextFixtures, m_NumRounds);
             ++nextFixtures;
-        } else if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(item)) {
+        } else if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(&item)) {
             int& round = summary->m_HandicapPoints ? handicapSummary : scratchSummary;
             summary->m_Round = ShownRound(round, m_NumRounds);
             --round;
+        } else if (auto* standings = dynamic_cast<CRepItem_Standings*>(&item)) {
+            // A legacy item shows a competition the league runs.
+            if (standings->m_Basis != 0 && !m_HandicapLeague) standings->m_Basis = 0;
+            if (standings->m_Basis == 0 && !m_ScratchLeague) standings->m_Basis = 1;
+        } else if (auto* awards = dynamic_cast<CRepItem_Awards*>(&item)) {
+            if (awards->m_CurrentRoundOnly) {
+                awards->m_FromRound = m_CurrentRound;
+                awards->m_ToRound = m_CurrentRound;
+            }
         }
-        // The legacy standings item's basis and the awards item's current-round range are set here
-        // once those items exist in this build.
-
-        item->m_Page = page;
-        int height = item->GetHeight(dc);
-        if (y + height < bottom) {
-            y = top;
-            ++page;
-            // A page break starts the new page and takes no room on it.
-            if (IsNewPage(item)) height = 0;
-        }
-        if (y == top && !IsPageHeading(item) && !IsNewPage(item)) {
-            CRepItem_Heading* heading = InsertPageHeading(*this, form.m_Items, i, page, left, y);
-            ++i;
-            y += heading->GetHeight(dc);
-        }
-        item->m_X = left;
-        item->m_Y = y;
-        item->m_Page = page;
-        y += height;
-    }
-    return page;
+    };
+    return PaginateZoomed(*this, form.m_Items, dc, paging);
 }
 
 void CQuorvelDoc::DrawReportPage(ReportDc& dc, const PrintInfo& info) {

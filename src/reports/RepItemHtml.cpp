@@ -78,3 +78,9 @@ void CRepItem::WriteHtmlDivCentre(HtmlWriter& html, const CFontData& font, const
 void CRepItem::WriteHtmlDivRight(HtmlWriter& html, const CFontData& font, const HtmlContent& text) {
     WriteFramed(html, kDivRight, font, text);
 }
+
+void CRepItem::WriteHtmlDivAligned(HtmlWriter& html, BYTE align, const CFontData& font, const HtmlContent& text) {
+    constexpr BYTE kCentred = 1;
+    constexpr BYTE kRight = 2;
+    WriteFramed(html, align == kCentred ? kDivCentre : (align == kRight ? kDivRight : kDivLeft), font, text);
+}

@@ -14,14 +14,12 @@ constexpr int kTwipsPerTenthPoint = 2;  // 20 twips a point
 // The font record keeps its point size in a byte: 1 to 255 points.
 constexpr int kMinPointSizeTenths = 1 * kTenthsPerPoint;
 constexpr int kMaxPointSizeTenths = 255 * kTenthsPerPoint + (kTenthsPerPoint - 1);
-// The longest face name the font system takes.
-constexpr int kMaxFaceNameLength = 31;
 constexpr int kBoldWeight = 700;
 constexpr int kNormalWeight = 400;
 
 FontChoice ToChoice(const CFontData& font) {
     FontChoice choice;
-    choice.face = TruncateAtBoundary(font.m_FaceName, kMaxFaceNameLength);
+    choice.face = TruncateAtBoundary(font.m_FaceName, CFontData::kMaxFaceNameLength);
     // The height in twips keeps tenths of a point that the point size byte has lost.
     choice.pointSizeTenths =
         font.m_Height < 0 ? -font.m_Height / kTwipsPerTenthPoint : font.m_PointSize * kTenthsPerPoint;
@@ -41,7 +39,7 @@ bool ChooseReportFont(CFontData& font) {
     if (!CurrentUiHost().ChooseFont(choice)) return false;
     const int tenths = std::clamp(choice.pointSizeTenths, kMinPointSizeTenths, kMaxPointSizeTenths);
     font.m_Height = static_cast<std::int16_t>(-(tenths * kTwipsPerTenthPoint));
-    font.m_FaceName = TruncateAtBoundary(choice.face, kMaxFaceNameLength);
+    font.m_FaceName = TruncateAtBoundary(choice.face, CFontData::kMaxFaceNameLength);
     font.m_Colour = choice.colour;
     font.m_ScreenHeight = static_cast<std::int16_t>(std::clamp<int>(choice.screenHeight, INT16_MIN, INT16_MAX));
     font.m_StrikeOut = choice.strikeOut ? 1 : 0;
