@@ -108,8 +108,8 @@ void CQuorvelDoc::PrepareReport() {
     m_EnteringAverageCutoffReached =
         m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
     form.RemoveGeneratedItems();
-    // The team lists show the players without a team as a team of their own.
-    m_NumFloatingSubs = BuildFloatingSubsTeam();
+    // Counting the players by category and building the floating substitutes' team come with the
+    // league's evaluation services, which this build does not have yet.
 
     std::vector<std::unique_ptr<CRepItem>> work;
     while (!form.m_Items.IsEmpty()) work.push_back(form.m_Items.DetachAt(0));
