@@ -148,6 +148,8 @@ TEST_F(PlayerColumnTest, ScratchListAndEmptyFigures) {
     };
     for (const CellCase& c : empty)
         EXPECT_EQ(Cell(c.stat, &fresh, kScratchBasis).first, QString::fromUtf8(c.drawn)) << "column " << int(c.stat);
+    fresh.m_AverageCategory = 9;  // from a damaged file
+    EXPECT_EQ(Cell(14, &fresh, kScratchBasis).first, QString());
 }
 
 TEST_F(PlayerColumnTest, NamesInATeamListMarkCaptainsReservesAndCountedBowlers) {

@@ -155,8 +155,10 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::WinsScr:
             return FormatPoints(player.m_WinsS);
         case S::Category:
-            return player.m_AverageCategory == 0 ? QString()
-                                                 : QString(QChar(kFirstCategoryLetter + player.m_AverageCategory));
+            // Only A, B and C exist; a stored byte beyond them shows no letter rather than a stray character.
+            if (player.m_AverageCategory == 0 || player.m_AverageCategory > CPlayer::kMaxAverageCategory)
+                return QString();
+            return QString(QChar(kFirstCategoryLetter + player.m_AverageCategory));
         case S::Pin:
             return QString::number(player.m_Pin);
         case S::AssociationNumber:
