@@ -5,9 +5,9 @@
 
 #include "league/CQuorvelDoc.h"
 #include "platform/ReportDc.h"
-#include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportPoints.h"
+#include "reports/stats/ColumnCell.h"
 #include "reports/stats/StandingsBasis.h"
 
 namespace {
@@ -245,19 +245,7 @@ void CRepItem_CustomItem::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), QString());
     const QString text = CellText(false);
     const int extent = dc.GetTextExtent(text).width();
-    int left = m_X;
-    switch (m_Align) {
-        case kAlignCentre:
-            left = m_X + (width - extent) / 2;
-            DrawTextClipped(dc, left, m_Y, text);
-            break;
-        case kAlignRight:
-            left = m_X + width - extent;
-            DrawTextRightAligned(dc, m_X + width, m_Y, text);
-            break;
-        default:
-            DrawTextClipped(dc, left, m_Y, text);
-    }
+    const int left = DrawColumnText(dc, m_X, m_Y, width, m_Align, text, m_X + (width - extent) / 2);
     if (!m_HeadingRow && m_StatId == static_cast<BYTE>(TeamStatColumn::TeamName))
         m_pTeam->m_Rects.append(QRect(QPoint(left, m_Y), QPoint(left + extent, m_Y + lineHeight)));
     dc.SetTextColour(colour);
@@ -266,14 +254,5 @@ void CRepItem_CustomItem::Draw(ReportDc& dc, const PrintInfo&) {
 void CRepItem_CustomItem::WriteHTML(HtmlWriter& html) {
     if (!HasCell()) return;
     const QString text = CellText(true);
-    switch (m_Align) {
-        case kAlignCentre:
-            WriteHtmlCellCentre(html, m_Font, text);
-            break;
-        case kAlignRight:
-            WriteHtmlCellRight(html, m_Font, text);
-            break;
-        default:
-            WriteHtmlCellLeft(html, m_Font, text);
-    }
+    WriteColumnCell(html, m_Font, m_Align, text);
 }

@@ -252,6 +252,18 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
         ExpandPlayerRows(items);
 }
 
+CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRepItem>& items) const {
+    auto* row = items.Emplace<CRepItem_CustomPlayerStats>();
+    row->CopyFrom(*this);
+    row->m_Doc = m_Doc;
+    row->m_Generated = TRUE;
+    row->m_RowCount = 0;
+    row->m_RowTeams = {};
+    row->m_RowPlayers = {};
+    row->m_RowNumbers = {};
+    return row;
+}
+
 void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
     CQuorvelDoc& doc = *m_Doc;
     const int perRow = BlockCount();
@@ -266,13 +278,7 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
         if (doc.m_FloatingSubsAsTeam && doc.m_pFloatingSubsTeam) teams.push_back(doc.m_pFloatingSubsTeam.get());
     }
     for (std::size_t first = 0; first < teams.size(); first += static_cast<std::size_t>(perRow)) {
-        auto* row = items.Emplace<CRepItem_CustomPlayerStats>();
-        row->CopyFrom(*this);
-        row->m_Doc = m_Doc;
-        row->m_Generated = TRUE;
-        row->m_RowTeams = {};
-        row->m_RowPlayers = {};
-        row->m_RowNumbers = {};
+        CRepItem_CustomPlayerStats* row = AppendRow(items);
         const std::size_t count = std::min(teams.size() - first, static_cast<std::size_t>(perRow));
         for (std::size_t k = 0; k < count; ++k) row->m_RowTeams[k] = ReportTeamRef::Of(doc, teams[first + k]);
         row->m_RowCount = static_cast<int>(count);
@@ -348,14 +354,7 @@ void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items) {
                                            blocks == 3 ? q : 0};
     std::array<int, kMaxRowEntries> start{0, length[0], length[0] + length[1]};
     for (int j = 0; j < length[0]; ++j) {
-        auto* row = items.Emplace<CRepItem_CustomPlayerStats>();
-        row->CopyFrom(*this);
-        row->m_Doc = m_Doc;
-        row->m_Generated = TRUE;
-        row->m_RowTeams = {};
-        row->m_RowPlayers = {};
-        row->m_RowNumbers = {};
-        row->m_RowCount = 0;
+        CRepItem_CustomPlayerStats* row = AppendRow(items);
         for (std::size_t k = 0; k < kMaxRowEntries; ++k) {
             if (j >= length[k]) continue;
             const CPlayer* player = listed[static_cast<std::size_t>(start[k] + j)];

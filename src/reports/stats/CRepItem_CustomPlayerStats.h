@@ -100,6 +100,8 @@ private:
     int MemberLines() const;
     // The bowlers of a player list, ranked and filtered, in list order.
     std::vector<CPlayer*> RankedPlayers() const;
+    // A generated copy of this item with no teams or bowlers yet, appended to the list.
+    CRepItem_CustomPlayerStats* AppendRow(ObjectList<CRepItem>& items) const;
     void ExpandTeamRows(ObjectList<CRepItem>& items);
     void ExpandPlayerRows(ObjectList<CRepItem>& items);
     // Sets a column up for one cell: position, width, flags, font and the line's bowler or team.

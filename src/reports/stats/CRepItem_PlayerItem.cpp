@@ -8,8 +8,9 @@
 #include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
 #include "platform/ReportDc.h"
-#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/stats/ColumnCell.h"
 
 namespace {
 
@@ -278,19 +279,7 @@ void CRepItem_PlayerItem::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), QString());
     const QString text = CellText(false);
     const int extent = dc.GetTextExtent(text).width();
-    int left = m_X;
-    switch (m_Align) {
-        case kAlignCentre:
-            left = m_X + m_CellWidth / 2 - extent / 2;
-            DrawTextClipped(dc, left, m_Y, text);
-            break;
-        case kAlignRight:
-            left = m_X + m_CellWidth - extent;
-            DrawTextRightAligned(dc, m_X + m_CellWidth, m_Y, text);
-            break;
-        default:
-            DrawTextClipped(dc, left, m_Y, text);
-    }
+    const int left = DrawColumnText(dc, m_X, m_Y, m_CellWidth, m_Align, text, m_X + m_CellWidth / 2 - extent / 2);
     if (m_StatId == static_cast<BYTE>(PlayerStatColumn::Name)) {
         const QRect rect(QPoint(left, m_Y), QPoint(left + extent, m_Y + lineHeight));
         if (!m_HeadingRow)
@@ -312,14 +301,5 @@ void CRepItem_PlayerItem::WriteHTML(HtmlWriter& html) {
             break;
     }
     const QString text = CellText(true);
-    switch (m_Align) {
-        case kAlignCentre:
-            WriteHtmlCellCentre(html, m_Font, text);
-            break;
-        case kAlignRight:
-            WriteHtmlCellRight(html, m_Font, text);
-            break;
-        default:
-            WriteHtmlCellLeft(html, m_Font, text);
-    }
+    WriteColumnCell(html, m_Font, m_Align, text);
 }
