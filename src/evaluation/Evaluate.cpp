@@ -111,17 +111,19 @@ void CQuorvelDoc::Evaluate() {
     if (m_HandicapLeague) {
         m_HandicapCompetition = Competition::Handicap;
         ComputeStandings(m_CurrentRound);
-        // PENDING(standings order): OrderStandingsHcap();
+        OrderStandingsHcap();
     }
     if (m_ScratchLeague) {
         m_HandicapCompetition = Competition::Scratch;
         ComputeStandings(m_CurrentRound);
-        // PENDING(standings order): OrderStandingsScratch();
+        OrderStandingsScratch();
     }
     m_HandicapCompetition = savedCompetition;
 
-    // PENDING(awards): EvaluateAwards(m_CurrentRound); ComputeAwardPositions(); ComputeAverageBusterPoints();
-    // PENDING(awards): RankAverageBuster();
+    EvaluateAwards(m_CurrentRound);
+    ComputeAwardPositions();
+    ComputeAverageBusterPoints();
+    RankAverageBuster();
 }
 
 void CQuorvelDoc::ResetSeasonStatistics() {

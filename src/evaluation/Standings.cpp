@@ -314,7 +314,7 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         }
     }
 
-    // PENDING(pyramid points): if (m_PyramidScoring) ComputePyramidPoints(lastRound);
+    if (m_PyramidScoring) ComputePyramidPoints(lastRound);
     if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderAsEntered)
         for (CTeam* team : m_Teams) team->SortMembers();
 }
