@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "evaluation/RoundDates.h"
+#include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/PlayerStatus.h"
@@ -204,9 +205,8 @@ void CQuorvelDoc::CountFixturesPerRound() {
         // The counts are bytes: a round of more fixtures than that stays at the most a byte holds.
         BYTE& fixtures = m_FixturesPerRound[f->m_Round];
         if (fixtures < kMaxCount) ++fixtures;
-        const bool bye = (f->m_pTeamA && f->m_pTeamA->m_Bye) || (f->m_pTeamB && f->m_pTeamB->m_Bye);
         BYTE& matches = m_MatchesPerRound[f->m_Round];
-        if (!bye && matches < kMaxCount) ++matches;
+        if (!SlotWalk::IsByeMatch(*f) && matches < kMaxCount) ++matches;
     }
 }
 

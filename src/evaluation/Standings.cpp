@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "evaluation/RoundDates.h"
+#include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/PlayerStatus.h"
@@ -36,10 +37,6 @@ const CTime& DatePlayed(const CFixture& f, int side) {
 
 bool BowledBefore(const CFixture& f, int side, CTime windowEnd) {
     return f.HasBowled(side) && DatePlayed(f, side) < windowEnd;
-}
-
-bool IsByeMatch(const CFixture& f) {
-    return (f.m_pTeamA && f.m_pTeamA->m_Bye) || (f.m_pTeamB && f.m_pTeamB->m_Bye);
 }
 
 // The team's figures of the current competition before the round from which a filled vacancy counts:
@@ -350,7 +347,7 @@ void ProcessFixtureSide(CQuorvelDoc& doc, CFixture& f, int side) {
         doc.m_EnteringAverageCutoffRound != 0 && f.m_Round >= doc.m_EnteringAverageCutoffRound ? TRUE : FALSE;
 
     // A match against a BYE team is finished as soon as it is met, with nothing to count.
-    if (IsByeMatch(f)) {
+    if (SlotWalk::IsByeMatch(f)) {
         f.m_CountedA = f.m_CountedB = TRUE;
         f.m_PlayedA = f.m_PlayedB = 1;
         f.m_ScratchPointsDone = f.m_HandicapPointsDone = TRUE;
