@@ -276,6 +276,18 @@ TEST_F(StandingsPass, ComputeStandingsOfRoundZeroClearsThePassAndCountsNothing) 
     EXPECT_EQ(Team(1).m_GamesH, 0);
 }
 
+TEST_F(StandingsPass, CollectedSidesAreInTheOrderTheyWereBowled) {
+    BowlSide(2, 2, kA, RoundDate(1) + CTimeSpan(0, 1, 0, 0));  // pre-bowled: after round 1's sides
+    BowlSide(1, 2, kA, RoundDate(1) - CTimeSpan(1, 0, 0, 0));  // a day early: first
+    F(1, 1).m_CountedA = TRUE;
+    std::vector<CFixture*> list;
+    EXPECT_EQ(doc.CollectPlayedFixturesA(list, RoundDate(2)), 2);
+    EXPECT_EQ(list, (std::vector<CFixture*>{&F(1, 2), &F(2, 2)})) << "counted and later sides left out";
+    EXPECT_EQ(doc.CollectPlayedFixturesB(list, RoundDate(2)), 2);
+    EXPECT_EQ(list, (std::vector<CFixture*>{&F(1, 1), &F(1, 2)})) << "equal dates keep list order";
+    EXPECT_EQ(doc.CollectPlayedFixturesB(list, RoundDate(1)), 0) << "the window ends before its end time";
+}
+
 // Every figure the evaluation writes, as one list of numbers.
 std::vector<long long> Figures(const CQuorvelDoc& doc) {
     std::vector<long long> v;
