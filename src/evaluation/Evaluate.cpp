@@ -93,7 +93,8 @@ void BuildDivisionTables(CQuorvelDoc& doc) {
         tables[kBefore + d] = static_cast<BYTE>(std::min<int>(tables[kBefore + d - 1] + tables[d - 1], kMaxCount));
 }
 
-// The age as the junior categories read it, from a reference date split into its local fields.
+// The age the junior categories go by: the age the bowler turns on his first birthday on or after the
+// reference date (given as its local fields).
 int JuniorAge(const CPlayer& p, int year, int month, int day) {
     if (p.m_BirthYear == 0 || p.m_BirthMonth == 0 || p.m_BirthDay == 0) return 0;
     int age = year - p.m_BirthYear;

@@ -13,9 +13,9 @@ namespace {
 constexpr CTimeSpan kLastWindowLength(8640000);
 // Room in the round date list beyond the league's rounds, for the entry after the last.
 constexpr int kRoundDateSpare = 5;
-// Member orders after which the pass leaves the rosters as they are.
+// Member orders that keep the rosters as they stand: none, and the last round's order again.
 constexpr BYTE kTeamOrderNone = 0;
-constexpr BYTE kTeamOrderAsEntered = 3;
+constexpr BYTE kTeamOrderRepeatLastRound = 3;
 // CTeam::m_TeamHighs and CTeam::m_HighVenue.
 constexpr int kHighGameScratch = 0;
 constexpr int kHighSeriesScratch = 2;
@@ -312,7 +312,7 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
     }
 
     if (m_PyramidScoring) ComputePyramidPoints(lastRound);
-    if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderAsEntered)
+    if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderRepeatLastRound)
         for (CTeam* team : m_Teams) team->SortMembers();
 }
 
