@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "evaluation/AwardMerge.h"
+#include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
