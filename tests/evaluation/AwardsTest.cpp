@@ -7,6 +7,7 @@
 
 #include "evaluation/AwardMerge.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/HeadlessHost.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -236,6 +237,21 @@ TEST_F(AwardEvaluation, ListsKeepTheirOrdersWithTheNewestOfEqualsFirst) {
     games.clear();
     for (const CAwardData* a : doc.m_AwardResultsWork) games.push_back(a->m_Game);
     EXPECT_EQ(games, (std::vector<int>{2, 3, 1})) << "score first, then the newest";
+}
+
+TEST_F(AwardEvaluation, ShowsTheWaitCursorWhileItRuns) {
+    struct CountingHost : HeadlessHost {
+        void BeginWaitCursor() override {
+            ++begun;
+            HeadlessHost::BeginWaitCursor();
+        }
+        int begun = 0;
+    } host;
+    ScopedUiHost install(host);
+    doc.EvaluateAwards(1);
+    EXPECT_EQ(host.begun, 1);
+    EXPECT_EQ(host.WaitCursorDepth(), 0);
+    EXPECT_TRUE(host.Unexpected().isEmpty());
 }
 
 // Batches of awards go where inserting them one at a time would put them, whatever the list held.
