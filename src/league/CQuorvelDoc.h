@@ -38,6 +38,8 @@
 class CRepForm;
 class CRepItem;
 class CRepItem_ScoreSheet;
+class ReportDc;
+struct PrintInfo;
 struct RecentScoresQuery;
 
 // A calendar date kept as its three stored fields.
@@ -110,6 +112,23 @@ public:
     void AccumulateSubstituteStatsScratchA(CFixture* fixture);
     void AccumulateSubstituteStatsScratchB(CFixture* fixture);
 
+    // ---- Match points (evaluation/MatchPoints.cpp, IndividualPoints.cpp, BonusPoints.cpp) ----
+    // One side's points of a match: games 1-4, then the series.
+    using MatchPointRow = std::array<int, 5>;
+    // Points of one match in the competition being evaluated, once per pass (the done flag).
+    void ComputeMatchPoints(CFixture* fixture);
+    // The most points one side can win in a match, in half points.
+    int GetMaxMatchPointsHcap() const;
+    int GetMaxMatchPointsScratch() const;
+    // Individual duels; adds to the accumulators of the competition being evaluated only.
+    void CalcIndividualPoints(CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB, MatchPointRow& hcpA,
+                              MatchPointRow& hcpB);
+    // Half points of the range, over-average and equals-average bonus rules.
+    void CalcBonusPoints(CFixture* fixture, int& bonusA, int& bonusB);
+    // The winning-all-points rules, into the bonus of the competition being evaluated.
+    void CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB);
+    int GetMaxBonusPointsHcap() const;
+    int GetMaxBonusPointsScratch() const;
     // ---- Standings order and pyramid points (evaluation/StandingsOrder.cpp, evaluation/PyramidPoints.cpp) ----
     // Standings positions of every team by the three rules of one competition (m_OrderA, m_OrderB).
     void OrderStandingsHcap();
@@ -212,6 +231,39 @@ public:
     BOOL UpdatePlayerFromDatabase(CPlayer& player);
     // Writes the player into the database, giving it an id from its name first when it has none.
     int AddPlayerToDatabase(CPlayer& player);
+
+    // ---- Displays (reports/DisplayLayouts.cpp, reports/LayoutReport.cpp). Each lay-out places the items
+    // of its display on the context, giving each its page and position, and returns the number of pages;
+    // each draw-page draws the items of the print information's current page. ----
+    int LayoutReport(ReportDc& dc, int unused = 0);
+    void DrawReportPage(ReportDc& dc, const PrintInfo& info);
+    // Takes the generated items of the last lay-out out of the current layout and makes its table rows.
+    void PrepareReport();
+    int LayoutItemList(ReportDc& dc);
+    void DrawItemListPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutFixtures(ReportDc& dc);
+    void DrawFixturesPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutLeagueDetails(ReportDc& dc);
+    void DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutPlayerRecords(ReportDc& dc);
+    int LayoutPlayerList(ReportDc& dc);
+    void DrawPlayerPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutResults(ReportDc& dc);
+    void DrawResultsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutRecapSheets(ReportDc& dc);
+    void DrawRecapSheetsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutTreasurer(ReportDc& dc);
+    void DrawTreasurerPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutCaptainsList(ReportDc& dc);
+    void DrawCaptainsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutGeneralItems(ReportDc& dc);
+    void DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutAccounts(ReportDc& dc);
+    void DrawAccountsPage(ReportDc& dc, const PrintInfo& info);
+    // Fills the accounts display with the statement of the postings.
+    void BuildAccountsStatement();
+    // Hundredths due in the round from the enabled weekly payments that cover it.
+    int SumPaymentsDueForRound(int round) const;
 
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;
