@@ -8,6 +8,9 @@
 
 namespace {
 
+// The custom standings item's basis bits for combined standings, which the order does not read.
+constexpr WORD kCombinedBasis = 2;
+
 // A league of `teams` teams in the handicap competition, every figure 0.
 class StandingsOrder : public ::testing::Test {
 protected:
@@ -140,7 +143,7 @@ TEST_F(StandingsOrder, CombinedOrderAddsTheChosenPoints) {
     EXPECT_EQ(Team(2).m_Points, 12);
     EXPECT_EQ(Report(), (std::vector<int>{2, 1, 3}));
 
-    doc.OrderStandingsCombined(CombinedSource::Handicap | CombinedSource::HandicapPyramid);
+    doc.OrderStandingsCombined(CombinedSource::Handicap | CombinedSource::PyramidHandicap);
     EXPECT_EQ(Team(3).m_Points, 30);
     EXPECT_EQ(Team(3).m_PointsLost, 7);
     EXPECT_EQ(Team(1).m_Points, 1);
@@ -149,7 +152,7 @@ TEST_F(StandingsOrder, CombinedOrderAddsTheChosenPoints) {
     // Equal points: the combined percentage of wins decides.
     Team(1).m_WonH = 12;
     Team(1).m_LostS = 4;
-    doc.OrderStandingsCombined(CombinedSource::Handicap);
+    doc.OrderStandingsCombined(kCombinedBasis | CombinedSource::Handicap);
     EXPECT_EQ(Team(2).m_ReportPosition, 1);
     EXPECT_EQ(Team(1).m_ReportPosition, 2);
 }
