@@ -335,7 +335,12 @@ TEST(AwardEvaluationScale, LargestLeagueIsEvaluatedQuickly) {
     CQuorvelDoc doc;
     doc.m_GamesPerMatch = 4;
     LeagueBuilder(doc).Teams(50, 5);
+#ifdef NDEBUG
     constexpr int kRounds = 98;
+#else
+    // Sanitized debug builds check the same merge on a shorter season, without timing it.
+    constexpr int kRounds = 20;
+#endif
     std::mt19937 random(7);
     for (int round = 1; round <= kRounds; ++round)
         for (int match = 0; match < 25; ++match) {
@@ -365,8 +370,10 @@ TEST(AwardEvaluationScale, LargestLeagueIsEvaluatedQuickly) {
     RecordProperty("EvaluateAwardsMs",
                    static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() / 1000));
     EXPECT_EQ(doc.m_AwardResults.GetCount(), kRounds * 25 * 2 * 5 * (4 + 1));
-    // A walk of the list per award would take minutes; a sort takes milliseconds, even in a debug build.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 2000);
+#ifdef NDEBUG
+    // A walk of the list per award would take minutes; the merge takes a few tens of milliseconds.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 1000);
+#endif
     for (int i = 1; i < doc.m_AwardResults.GetCount(); i += 97)
         ASSERT_FALSE(doc.m_AwardResults[i]->RanksBelow(*doc.m_AwardResults[i - 1])) << i;
 }
