@@ -165,10 +165,10 @@ public:
     // Standings positions of every team by the three rules of one competition (m_OrderA, m_OrderB).
     void OrderStandingsHcap();
     void OrderStandingsScratch();
-    // Report positions by the points of both competitions. `sources` is the custom standings item's
-    // choice of points (CombinedSource bits, the high byte of its basis word); none for the plain
-    // standings item, which adds the points won of both competitions.
-    void OrderStandingsCombined(std::optional<BYTE> sources);
+    // Report positions by the points of both competitions. `basis` is the custom standings item's basis
+    // word, whose CombinedSource bits choose the points; none for the plain standings item, which adds
+    // the points won of both competitions.
+    void OrderStandingsCombined(std::optional<WORD> basis);
     // Report positions by the pyramid points of one competition.
     void OrderPyramidStandingsScratch();
     void OrderPyramidStandingsHcap();
