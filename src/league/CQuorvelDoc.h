@@ -82,8 +82,33 @@ public:
     // Vacancy rule 1 to 4; null for any other number.
     CRobot* GetRobot(BYTE number) const;
 
+    // ---- Handicaps and absent slots (evaluation/Handicaps.cpp, evaluation/AbsentSlots.cpp) ----
+    // The handicap of a bowler of that status from his pins over `games`, the games it is for.
+    int ComputeHandicap(WORD pins, WORD games, WORD status) const;
     // The handicap an average gives a bowler of that status who has bowled `games` games.
     int ComputeHandicapFromAverage(double average, WORD status, WORD games) const;
+    // Bowlers of the side with no established average get the average and handicap of their games in
+    // this match, written to them and to the match's cells.
+    void CalcNewBowlerHandicapsA(CFixture* fixture);
+    void CalcNewBowlerHandicapsB(CFixture* fixture);
+    // The score, handicap and average cell of a blind or vacancy slot game (side 0 A, 1 B; position and
+    // game from 0). A non-zero `asDefaultRobot` scores the slot as the league's default robot.
+    int AbsentSlotScore(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot);
+    int AbsentSlotHandicap(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot);
+    int AbsentSlotAverage(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot);
+    // The part of an average that a percentage rule keeps: 90 keeps nine tenths (162 of 180). Every
+    // percentage rule of blinds and vacancies, the score-entry dialogs' included, goes through it.
+    static int PercentOfAverage(int average, DWORD percentage);
+
+    // ---- Player season statistics (evaluation/SeasonStatistics.cpp) ----
+    // Add the games of each counted side not yet added to its bowlers' figures of one competition.
+    void AccumulatePlayerStatsHcap(CFixture* fixture);
+    void AccumulatePlayerStatsScratch(CFixture* fixture);
+    // Add one side's substitute games to the substitutes' own figures.
+    void AccumulateSubstituteStatsHcapA(CFixture* fixture);
+    void AccumulateSubstituteStatsHcapB(CFixture* fixture);
+    void AccumulateSubstituteStatsScratchA(CFixture* fixture);
+    void AccumulateSubstituteStatsScratchB(CFixture* fixture);
 
     BOOL IsHandicapAndScratch() const;
     // The league has fixtures and every team it is set up for, BYE teams included.
@@ -110,8 +135,15 @@ public:
     // zoom off.
     int ApplyZoom(int value) const;
 
+    // The player database (m_pPlayerDatabase) and its file in m_DatabasePath, shared by every league.
     void LoadPlayerDatabase();
+    // Writes the file when something changed, unless it could not be read this run.
     void SavePlayerDatabase();
+    QString PlayerDatabaseFilePath() const;
+    // Fills the player from the record of its m_UniqueId; FALSE when there is none.
+    BOOL UpdatePlayerFromDatabase(CPlayer& player);
+    // Writes the player into the database, giving it an id from its name first when it has none.
+    int AddPlayerToDatabase(CPlayer& player);
 
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;

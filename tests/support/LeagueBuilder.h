@@ -21,7 +21,13 @@ public:
     LeagueBuilder& Round(BYTE round, std::initializer_list<std::pair<BYTE, BYTE>> pairs);
     // Marks a fixture as played by both sides.
     LeagueBuilder& Played(BYTE round, BYTE matchNumber);
+    // Puts players, by number, in every game of the positions of one side (0 empties a position).
+    LeagueBuilder& Lineup(BYTE round, BYTE matchNumber, int side, std::initializer_list<WORD> players);
+    // The score cells of one slot, game 1 first.
+    LeagueBuilder& Scores(BYTE round, BYTE matchNumber, int side, int position, std::initializer_list<WORD> scores);
 
 private:
+    CFixture& Existing(BYTE round, BYTE matchNumber, const char* what);
+
     CQuorvelDoc& m_Doc;
 };
