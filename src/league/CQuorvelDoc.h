@@ -110,6 +110,24 @@ public:
     void AccumulateSubstituteStatsScratchA(CFixture* fixture);
     void AccumulateSubstituteStatsScratchB(CFixture* fixture);
 
+    // ---- Match points (evaluation/MatchPoints.cpp, IndividualPoints.cpp, BonusPoints.cpp) ----
+    // One side's points of a match: games 1-4, then the series.
+    using MatchPointRow = std::array<int, 5>;
+    // Points of one match in the competition being evaluated, once per pass (the done flag).
+    void ComputeMatchPoints(CFixture* fixture);
+    // The most points one side can win in a match, in half points.
+    int GetMaxMatchPointsHcap() const;
+    int GetMaxMatchPointsScratch() const;
+    // Individual duels; adds to the accumulators of the competition being evaluated only.
+    void CalcIndividualPoints(CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB, MatchPointRow& hcpA,
+                              MatchPointRow& hcpB);
+    // Half points of the range, over-average and equals-average bonus rules.
+    void CalcBonusPoints(CFixture* fixture, int& bonusA, int& bonusB);
+    // The winning-all-points rules, into the bonus of the competition being evaluated.
+    void CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB);
+    int GetMaxBonusPointsHcap() const;
+    int GetMaxBonusPointsScratch() const;
+
     BOOL IsHandicapAndScratch() const;
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;

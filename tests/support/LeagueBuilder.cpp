@@ -86,3 +86,28 @@ LeagueBuilder& LeagueBuilder::Scores(BYTE round, BYTE matchNumber, int side, int
     for (WORD score : scores) fixture.m_Score[game++][side][position] = score;
     return *this;
 }
+
+LeagueBuilder& LeagueBuilder::RosterLineup(BYTE round, BYTE matchNumber) {
+    CFixture& fixture = Existing(round, matchNumber, "RosterLineup");
+    for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+        const CTeam* team = side == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
+        if (!team) continue;
+        for (int i = 0; i < std::min<int>(fixture.m_PlayersPerTeam, team->m_Members.size()); ++i) {
+            CPlayer* player = m_Doc.FindPlayer(team->m_Members[i]);
+            side == CFixture::kSideA ? fixture.SetPlayerA(i, player) : fixture.SetPlayerB(i, player);
+        }
+    }
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::Scores(BYTE round, BYTE matchNumber, int side,
+                                     std::initializer_list<std::initializer_list<int>> byPosition) {
+    CFixture& fixture = Existing(round, matchNumber, "Scores");
+    int position = 0;
+    for (const auto& games : byPosition) {
+        int game = 0;
+        for (int score : games) fixture.m_Score.at(game++).at(side).at(position) = static_cast<WORD>(score);
+        ++position;
+    }
+    return *this;
+}
