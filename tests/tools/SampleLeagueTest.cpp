@@ -72,7 +72,7 @@ TEST(SampleLeague, TenTeamsOfFourTwelveOfEighteenRoundsBowled) {
     EXPECT_EQ(shape.rounds, 18);
     EXPECT_EQ(shape.playedRounds, 12);
     ExpectLeague(doc, shape);
-    EXPECT_EQ(doc.m_CurrentRound, 13);
+    EXPECT_EQ(doc.m_CurrentRound, 12);
     EXPECT_EQ(doc.m_RoundDates[0]->m_Date, CTime(2024, 9, 3, 19, 30, 0));
 }
 

@@ -212,5 +212,6 @@ void BuildSampleLeague(CQuorvelDoc& doc, const SampleLeagueShape& shape) {
     doc.BuildLaneTable(0);
 
     EnterScores(doc, shape, skill, engine);
-    doc.m_CurrentRound = static_cast<BYTE>(std::min(shape.playedRounds + 1, shape.rounds));
+    // The last round bowled, as reading the league works it out.
+    doc.m_CurrentRound = static_cast<BYTE>(std::clamp(shape.playedRounds, 1, shape.rounds));
 }
