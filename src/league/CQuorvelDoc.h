@@ -90,6 +90,23 @@ public:
     void LoadPlayerDatabase();
     void SavePlayerDatabase();
 
+    // ---- The league file (LeagueFile.cpp, LeagueHeader.cpp, LeagueTail.cpp) ----
+    // Writes the whole league at the current version, or reads a file of any version up to it. Both
+    // directions normalise the league in memory the same way. A file that cannot be read ends in
+    // ArchiveError (a later version in LaterVersionError); the caller empties the league.
+    void Serialize(Archive& ar) override;
+    void StoreHeader(Archive& ar);
+    void LoadHeader(Archive& ar);
+    void SerializeTail(Archive& ar);
+    // The option flags words from their BOOL members, and back.
+    DWORD PackOptionFlags();
+    void UnpackOptionFlags();
+    DWORD PackOptionFlags2();
+    void UnpackOptionFlags2();
+
+    // ---- Services of other parts that the league file calls; see PendingServices.cpp ----
+    void BuildLaneTable(int venueId);
+
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;
     ObjectList<CPlayer> m_Players;
@@ -366,7 +383,9 @@ public:
     QSize m_PageSize{kPageWidth, kPageHeight};
     QSize m_ZoomedPageSize;
     BOOL m_Printing = FALSE;
-    BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
+    BOOL m_Loading = FALSE;   // the league is being replaced or read; the view draws nothing
+    BYTE m_FileVersion = 0;   // of the league file being read or written, as g_FileVersion
+    int m_HighGameLimit = 0;  // evaluation work value, cleared when a league is read
     BOOL m_SeasonComplete = FALSE;
     int m_NumFloatingSubs = 0;
     std::array<BOOL, 9> m_PlayerListColumns{TRUE, TRUE, TRUE};

@@ -59,6 +59,10 @@ BOOL Document::OnOpenDocument(const QString& path) {
     try {
         Archive ar(std::move(bytes));
         Serialize(ar);
+    } catch (const ArchiveRefusal& refusal) {
+        DeleteContents();
+        m_LastError = QString::fromStdString(refusal.what());
+        return FALSE;
     } catch (const ArchiveError& error) {
         DeleteContents();
         m_LastError = QStringLiteral("Unable to read %1: %2").arg(path, QString::fromStdString(error.what()));
