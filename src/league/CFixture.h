@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Archive.h"
 #include "platform/CTime.h"
@@ -41,4 +42,16 @@ public:
     BOOL m_Played = FALSE;
     BYTE m_PlayedA = 0;
     BYTE m_PlayedB = 0;
+    BYTE m_DefaultedA = 0;  // DefaultedGames bits of each side
+    BYTE m_DefaultedB = 0;
+    std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateA{};  // when each position of the side bowled
+    std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateB{};
+    // [game][side][position]. Side B comes first in the player and substitute numbers, side A in the scores.
+    using SlotWords = std::array<std::array<std::array<WORD, kMaxPlayersPerTeam>, 2>, 4>;
+    SlotWords m_PlayerId{};
+    SlotWords m_SubstituteId{};
+    std::array<DWORD, kMaxPlayersPerTeam> m_SlotFlagsA{};  // FixtureSlotFlags per position
+    std::array<DWORD, kMaxPlayersPerTeam> m_SlotFlagsB{};
+    SlotWords m_Score{};
+    SlotWords m_SubstituteScore{};
 };

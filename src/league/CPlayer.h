@@ -1,41 +1,176 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTransform>
+#include <QVector>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "league/PlayerStatus.h"
 #include "platform/Archive.h"
+#include "platform/CTime.h"
 #include "platform/Types.h"
 
 class CQuorvelDoc;
+class CFixture;
 
-// One bowler of the league, or one robot.
+// One bowler of the league, or one robot: a vacancy player whose scores come from one of the
+// league's four vacancy rules. Fixtures and teams refer to a player by m_Number, the player
+// database by m_UniqueId. Besides the stored details and season figures the record carries what
+// the evaluation works out for each competition (suffix S scratch, H handicap).
 class CPlayer : public Serializable {
 public:
     static constexpr const char* kClassName = "CPlayer";
+    // A venue id is one byte: the per-venue figures have room for every id.
+    static constexpr int kVenueIdCount = 256;
+    static constexpr int kMaxGames = 4;
+    static constexpr int kAwardGroups = 5;      // Male, Female, Junior, the three together, everyone
+    static constexpr int kAwardLists = 4;       // high game and series, scratch and handicap
+    static constexpr int kAwardCategories = 4;  // all, A, B, C
+    static constexpr BYTE kMaxRobotNumber = 4;
+    static constexpr BYTE kMaxAverageCategory = 3;
+    static constexpr BYTE kMaxMonth = 12;
+
+    // One side and position of a fixture the player bowled in.
+    struct SubstituteHistoryEntry {
+        QString m_DateText;
+        int m_Games = 0;
+        int m_Pins = 0;
+        CTime m_Date;
+    };
 
     // The archive's constructor: every figure 0, every string empty.
     CPlayer() = default;
     // A new bowler of the league.
     CPlayer(const QString& fullName, WORD number)
         : m_Number(number), m_FullName(fullName), m_Status(PlayerStatus::Male), m_Average(kNewPlayerAverage) {}
+    CPlayer(const CPlayer&) = default;
+    CPlayer& operator=(const CPlayer&) = default;
+    ~CPlayer() override = default;
 
     const char* GetClassName() const override { return kClassName; }
-    void Serialize(Archive&) override {}
+    void Serialize(Archive& ar) override;
+
+    void MakeFullName();
+    void GetCategoryText(QString& text) const;
+    // Tenths of a pin; 0 when the entering average may not be used, unless forced.
+    WORD GetEnteringAverage(BOOL force) const;
+    // The average of one competition; refreshes m_Average and, when their rules apply, the
+    // reference of the maximum-drop rule and the 'Most Improved' base.
+    double CalcAverage(BOOL hcp, int minGames);
+    void PushScoreS(WORD score);
+    void PushScoreH(WORD score);
+    WORD GetHighGameScratch() const;
+    WORD GetHighGameHcap() const;
+    WORD GetHighSeriesScratch() const;
+    WORD GetHighSeriesHcap() const;
+    // TRUE when the player is in one of the rectangles where he was last drawn, each taken from
+    // logical (twips) to device units first.
+    BOOL HitTest(const QTransform& logicalToDevice, const QPoint& point) const;
+    double GetAverageChange();
+    double GetPercentGamesPlayed(int hcp, int round) const;
+    // Clears the figures of the competition being evaluated, at the start of a split.
+    void ResetStatistics();
+    void AddAverageBusterPoints(int score, const CFixture* fixture, int average);
+    void BuildSubstituteHistory();
+    void DumpSubstituteHistory() const;
 
     CQuorvelDoc* m_Doc = nullptr;
+    // The last game scores of each competition, oldest first.
+    QVector<WORD> m_WindowS;
+    QVector<WORD> m_WindowH;
+    BOOL m_RollingAverage = FALSE;
+    WORD m_WindowSize = 0;
+    WORD m_AwardCount = 0;
+    BYTE m_RobotNumber = 0;  // 0 a bowler, 1 to 4 the vacancy rule of a robot
+    BOOL m_ImprovedBaseLocked = FALSE;
+    WORD m_ImprovedBase = 0;  // tenths
     WORD m_Number = 0;
+    WORD m_Pin = 0;
     DWORD m_UniqueId = 0;  // key of the player database record
     WORD m_TeamNumber = 0;
     QString m_FullName;
     QString m_Surname;
     QString m_Forename;
-    WORD m_Status = 0;
-    WORD m_Average = 0;
-    // Where the player was last drawn on the screen, for hit-testing.
+    QString m_Address1;
+    QString m_Address2;
+    QString m_Address3;
+    QString m_Address4;
+    QString m_Postcode;
+    QString m_PhoneHome;
+    QString m_PhoneWork;
+    QString m_PhoneMobile;
+    QString m_User1;
+    QString m_User2;
+    QString m_AssociationNumber;
+    BYTE m_BirthDay = 0;  // above 31, or a year of 0, means no date
+    BYTE m_BirthMonth = 0;
+    WORD m_BirthYear = 0;
+    BYTE m_ExpiryDay = 0;
+    BYTE m_ExpiryMonth = 0;
+    WORD m_ExpiryYear = 0;
+    WORD m_GamesS = 0;
+    WORD m_WinsS = 0;  // half units
+    WORD m_WinsH = 0;
+    WORD m_PinsS = 0;
+    WORD m_PinsH = 0;
+    WORD m_HandicapPins = 0;
+    WORD m_Status = 0;   // PlayerStatus bits
+    WORD m_Average = 0;  // whole pins, truncated
+    BYTE m_HandicapRound = 0;
+    std::array<int, kVenueIdCount> m_VenuePinsS{};  // other name: m_VenuePins
+    std::array<int, kVenueIdCount> m_VenuePinsH{};
+    std::array<WORD, kVenueIdCount> m_VenueGamesS{};  // other name: m_VenueGames
+    std::array<WORD, kVenueIdCount> m_VenueGamesH{};
+    double m_StartAverage = 0.0;
+    int m_Handicap = 0;
+    // Per game of a match: [game][0] the highest scratch game, [game][1] the highest handicap game.
+    std::array<std::array<WORD, 2>, kMaxGames> m_HighByGame{};
+    WORD m_HighGameScratch = 0;
+    WORD m_HighGameHcap = 0;
+    WORD m_HighSeriesScratch = 0;
+    WORD m_HighSeriesHcap = 0;
+    std::array<BYTE, 4> m_HighVenue{};
+    WORD m_CalcHighGameScratch = 0;
+    WORD m_CalcHighGameHcap = 0;
+    WORD m_CalcHighSeriesScratch = 0;
+    WORD m_CalcHighSeriesHcap = 0;
+    WORD m_AvgBusterPosition = 0;       // other name: m_AverageBusterPosition
+    WORD m_RoundAvgBusterPosition = 0;  // other name: m_RoundAverageBusterPosition
+    std::array<WORD, 4> m_PlainPositions{};
+    std::array<std::array<std::array<WORD, kAwardCategories>, kAwardLists>, kAwardGroups> m_AwardPositions{};
+    // Where the player's name was last drawn: left(), top(), right() and bottom() are the edges in
+    // twips, top and bottom in either order (see HitTestRects).
     QList<QRect> m_Rects;
+    std::int32_t m_Arrears = 0;  // hundredths owed, kept by the arrears dialogs
+    int m_RankPosition = 0;
+    int m_AverageBusterPoints = 0;
+    int m_RoundAverageBusterPoints = 0;
+    int m_GamesOverAverageH = 0;
+    int m_GamesOverAverageS = 0;
+    BYTE m_AverageCategory = 0;  // 0 none, 1 A, 2 B, 3 C
+    DWORD m_Dword1 = 0;          // reserved, carried unchanged
+    BYTE m_MembershipType = 0;
+    WORD m_DropBaseAverage = 0;  // tenths; 0 until set
+    WORD m_BlindGamesH = 0;
+    WORD m_BlindGamesS = 0;
+    int m_JuniorOrder = 0;
+    int m_JuniorCategory = 0;
+    QString m_JuniorCategoryName;
+    WORD m_GamesH = 0;
+    WORD m_EnteringAverageStored = 0;  // tenths
+    WORD m_StoredImprovedBase = 0;     // tenths
+    WORD m_EnteringAverage = 0;        // tenths
+    std::vector<SubstituteHistoryEntry> m_SubstituteHistory;
 
 private:
     static constexpr WORD kNewPlayerAverage = 5;
+
+    bool EnteringAverageUsable() const;
+    void PushScore(QVector<WORD>& window, WORD score) const;
+    void AddHistoryEntries(const CFixture& fixture, int position);
 };

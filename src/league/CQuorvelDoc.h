@@ -81,6 +81,8 @@ public:
     CRobot* GetRobot(BYTE number) const;
 
     BOOL IsHandicapAndScratch() const;
+    // The handicap of an average for a bowler of that status who has bowled `games` games.
+    int ComputeHandicapFromAverage(double average, WORD status, WORD games) const;
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
@@ -240,6 +242,8 @@ public:
     BOOL m_RollingAverage = FALSE;
     BYTE m_RollingAverageGames = 0;
     BYTE m_EnteringAverageCutoffRound = 0;  // 0 = none
+    // Set while the round being processed is at or past the cut-off: no entering average is used then.
+    BOOL m_EnteringAverageCutoffReached = FALSE;  // other name: m_FloatersWork
     BYTE m_SeriesToEstablishAverage = 1;
     BYTE m_DropGamesToEstablish = 0;
     BYTE m_DropMaxPinsBelowAverage = 0;

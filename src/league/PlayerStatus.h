@@ -13,4 +13,6 @@ constexpr WORD Robot = 0x0010;  // old files only
 constexpr WORD ImprovedBaseLocked = 0x0020;
 constexpr WORD IgnoreEnteringAverage = 0x0040;
 constexpr WORD NotFloatingSub = 0x0080;  // kept in memory only
+constexpr WORD Reserve = 0x0100;
+constexpr WORD CategoryMask = 0x0007;
 }  // namespace PlayerStatus

@@ -1,0 +1,441 @@
+#include "league/CPlayer.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <numeric>
+
+#include "league/CFixture.h"
+#include "league/CQuorvelDoc.h"
+#include "league/HitRects.h"
+#include "league/RecordVersion.h"
+
+namespace {
+
+// The versions that brought in or changed a stored field.
+constexpr int kVersionPinAndDropBase = 2;
+constexpr int kVersionArrears = 9;
+constexpr int kVersionContactDetails = 10;
+constexpr int kVersionBirthDate = 11;
+constexpr int kVersionEnteringAverageInTenths = 12;
+constexpr int kVersionLockedImprovedBase = 14;
+constexpr int kVersionCategoryAndMembership = 16;
+constexpr int kVersionRobotNumber = 34;
+constexpr int kVersionStatusBit6 = 47;
+constexpr int kVersionExpiryDate = 50;
+constexpr int kVersionStoredImprovedBase = 73;
+
+// Which status bits files of each age hold, and which the writer keeps. NotFloatingSub is never
+// stored: the player page sets it afresh.
+constexpr WORD kStatusBitsBefore14 = 0x1F;
+constexpr WORD kStatusBitsBefore47 = 0x3F;
+constexpr WORD kStoredStatusBits = 0x7F | PlayerStatus::Reserve;
+constexpr WORD kKeptStatusBits = kStoredStatusBits | PlayerStatus::NotFloatingSub;
+
+constexpr int kTenths = 10;
+
+// The fixture's slot flag bits of game 0 and its defaulted-games bit of game 0; game g shifts them.
+constexpr DWORD kSlotNotCounted = 0x110;
+constexpr DWORD kSlotSubstitute = 0x10000;
+constexpr BYTE kDefaultedGame1 = 0x08;
+constexpr int kSideAScores = 0;  // m_Score and m_SubstituteScore hold side A first
+constexpr int kSideBScores = 1;
+constexpr int kSideAIds = 1;  // m_PlayerId and m_SubstituteId hold side B first
+constexpr int kSideBIds = 0;
+
+constexpr int kHistoryNameWidth = 20;
+constexpr int kHistoryNumberWidth = 8;
+
+// Category names by the low three status bits.
+constexpr WORD kCategoryFemale = 2;
+constexpr WORD kCategoryJuniorFemale = 3;
+constexpr WORD kCategoryMale = 4;
+constexpr WORD kCategoryJuniorMale = 5;
+
+WORD TimesTenSaturated(WORD value) {
+    return static_cast<WORD>(std::min<int>(value * kTenths, 0xFFFF));
+}
+
+// A value outside its range reads as 0 (none), so that a damaged file cannot reach past a table.
+template <typename T>
+void BoundOrZero(T& value, T max) {
+    if (value > max) value = 0;
+}
+
+}  // namespace
+
+void CPlayer::Serialize(Archive& ar) {
+    WORD status = 0;
+    WORD handicap = 0;
+    if (ar.IsStoring()) {
+        m_Status = static_cast<WORD>(m_Status & kKeptStatusBits & ~PlayerStatus::ImprovedBaseLocked);
+        if (m_ImprovedBaseLocked) m_Status |= PlayerStatus::ImprovedBaseLocked;
+        status = m_Status & kStoredStatusBits;
+        handicap = static_cast<WORD>(m_Handicap);
+    }
+
+    ar.Io(m_Surname).Io(m_Forename).Io(m_UniqueId).Io(m_Number).Io(m_PinsS).Io(m_HandicapPins).Io(handicap);
+    ar.Io(m_Average).Io(m_GamesS).Io(m_TeamNumber).Io(status);
+    ar.Io(m_HighGameScratch).Io(m_HighGameHcap).Io(m_HighSeriesScratch).Io(m_HighSeriesHcap);
+    ar.Io(m_Address1).Io(m_Address2).Io(m_Address3).Io(m_Address4).Io(m_Postcode).Io(m_AssociationNumber);
+    ar.Io(m_PhoneHome).Io(m_EnteringAverageStored);
+    if (FieldPresent(ar, kVersionPinAndDropBase)) {
+        ar.Io(m_Pin).Io(m_AverageCategory).Io(m_MembershipType).Io(m_DropBaseAverage).Io(m_Dword1);
+    } else {
+        m_Pin = 0;
+        m_AverageCategory = 0;
+        m_MembershipType = 0;
+        m_DropBaseAverage = 0;
+        m_Dword1 = 0;
+    }
+    if (FieldPresent(ar, kVersionArrears))
+        ar.Io(m_Arrears);
+    else
+        m_Arrears = 0;
+    if (FieldPresent(ar, kVersionContactDetails)) {
+        ar.Io(m_PhoneWork).Io(m_PhoneMobile).Io(m_User1).Io(m_User2);
+    } else {
+        m_PhoneWork.clear();
+        m_PhoneMobile.clear();
+        m_User1.clear();
+        m_User2.clear();
+    }
+    if (FieldPresent(ar, kVersionBirthDate)) {
+        ar.Io(m_BirthDay).Io(m_BirthMonth).Io(m_BirthYear);
+    } else {
+        m_BirthDay = 0;
+        m_BirthMonth = 0;
+        m_BirthYear = 0;
+    }
+    if (FieldPresent(ar, kVersionRobotNumber)) ar.Io(m_RobotNumber);
+    if (FieldPresent(ar, kVersionExpiryDate)) {
+        ar.Io(m_ExpiryDay).Io(m_ExpiryMonth).Io(m_ExpiryYear);
+    } else {
+        m_ExpiryDay = 0;
+        m_ExpiryMonth = 0;
+        m_ExpiryYear = 0;
+    }
+    if (FieldPresent(ar, kVersionStoredImprovedBase))
+        ar.Io(m_StoredImprovedBase);
+    else
+        m_StoredImprovedBase = 0;
+
+    if (ar.IsStoring()) return;
+    const int version = ar.GetVersion();
+
+    // Handicaps can be negative (a bowler above the basis); the file keeps their low 16 bits.
+    m_Handicap = static_cast<std::int16_t>(handicap);
+
+    if (version < kVersionCategoryAndMembership) {
+        m_AverageCategory = 0;
+        m_MembershipType = 0;
+        m_Dword1 = 0;
+    }
+    if (version < kVersionEnteringAverageInTenths) m_EnteringAverageStored = TimesTenSaturated(m_EnteringAverageStored);
+    m_EnteringAverage = m_EnteringAverageStored;
+
+    if (version < kVersionLockedImprovedBase) {
+        status &= kStatusBitsBefore14;
+        m_ImprovedBaseLocked = FALSE;
+    } else {
+        m_ImprovedBaseLocked = (status & PlayerStatus::ImprovedBaseLocked) ? TRUE : FALSE;
+    }
+    if (version < kVersionStatusBit6) status &= kStatusBitsBefore47;
+    if (version < kVersionRobotNumber) m_RobotNumber = (status & PlayerStatus::Robot) ? 1 : 0;
+    if (status == 0) status = PlayerStatus::Male;
+    m_Status = status;
+
+    BoundOrZero(m_RobotNumber, kMaxRobotNumber);
+    BoundOrZero(m_AverageCategory, kMaxAverageCategory);
+    BoundOrZero(m_BirthMonth, kMaxMonth);
+    BoundOrZero(m_ExpiryMonth, kMaxMonth);
+}
+
+void CPlayer::MakeFullName() {
+    if (m_Surname.isEmpty() && m_Forename.isEmpty())
+        m_FullName = QStringLiteral("No Name");
+    else if (m_Forename.isEmpty())
+        m_FullName = m_Surname;
+    else if (m_Surname.isEmpty())
+        m_FullName = m_Forename;
+    else if (m_Doc && m_Doc->m_SurnameFirst)
+        m_FullName = m_Surname + QLatin1Char(' ') + m_Forename;
+    else
+        m_FullName = m_Forename + QLatin1Char(' ') + m_Surname;
+}
+
+void CPlayer::GetCategoryText(QString& text) const {
+    if (m_Status & PlayerStatus::Resigned) {
+        text = QStringLiteral("Resigned");
+        return;
+    }
+    switch (m_Status & PlayerStatus::CategoryMask) {
+        case kCategoryFemale:
+            text = QStringLiteral("Female");
+            break;
+        case kCategoryJuniorFemale:
+            text = QStringLiteral("Jnr. Female");
+            break;
+        case kCategoryMale:
+            text = QStringLiteral("Male");
+            break;
+        case kCategoryJuniorMale:
+            text = QStringLiteral("Jnr. Male");
+            break;
+        default:
+            text = QStringLiteral("Undefined");
+            break;
+    }
+}
+
+bool CPlayer::EnteringAverageUsable() const {
+    const bool cutoffReached = m_Doc && m_Doc->m_EnteringAverageCutoffReached;
+    return !(m_Status & PlayerStatus::IgnoreEnteringAverage) && !cutoffReached && m_EnteringAverage != 0;
+}
+
+WORD CPlayer::GetEnteringAverage(BOOL force) const {
+    return force || EnteringAverageUsable() ? m_EnteringAverage : 0;
+}
+
+double CPlayer::CalcAverage(BOOL hcp, int minGames) {
+    int games = hcp ? m_GamesH : m_GamesS;
+    int pins = hcp ? m_PinsH : m_PinsS;
+    if (m_RollingAverage) {
+        const QVector<WORD>& window = hcp ? m_WindowH : m_WindowS;
+        games = static_cast<int>(window.size());
+        pins = std::accumulate(window.cbegin(), window.cend(), 0);
+    }
+
+    double result = pins != 0 && games != 0 ? static_cast<double>(pins) / games : m_StartAverage;
+    const bool enteringUsable = EnteringAverageUsable();
+    if (enteringUsable && games < minGames) result = m_EnteringAverage / double(kTenths);
+
+    if (hcp && m_Doc && m_Doc->m_DropEnabled) {
+        const int gamesToEstablish = m_Doc->m_DropGamesToEstablish;
+        if (enteringUsable && games < gamesToEstablish) {
+            m_DropBaseAverage = m_EnteringAverage;
+            result = m_EnteringAverage / double(kTenths);
+        } else if (games >= gamesToEstablish) {
+            if (m_DropBaseAverage == 0 && games != 0) m_DropBaseAverage = static_cast<WORD>(pins * kTenths / games);
+            const int floor = m_DropBaseAverage / kTenths - m_Doc->m_DropMaxPinsBelowAverage;
+            result = std::max(result, static_cast<double>(floor));
+        }
+    }
+
+    if (m_Doc && !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
+        games >= m_Doc->m_ImprovementGamesCap[0] && m_ImprovedBase == 0)
+        m_ImprovedBase = static_cast<WORD>(result * kTenths);
+
+    m_Average = static_cast<WORD>(result);
+    return result;
+}
+
+void CPlayer::PushScore(QVector<WORD>& window, WORD score) const {
+    if (!m_RollingAverage) return;
+    while (!window.isEmpty() && window.size() >= m_WindowSize) window.removeFirst();
+    if (m_WindowSize > 0) window.append(score);
+}
+
+void CPlayer::PushScoreS(WORD score) {
+    PushScore(m_WindowS, score);
+}
+
+void CPlayer::PushScoreH(WORD score) {
+    PushScore(m_WindowH, score);
+}
+
+namespace {
+WORD OwnOrSubstituteHigh(const CQuorvelDoc* doc, WORD own, WORD asSubstitute) {
+    return doc && doc->m_OptionFlag2Bit9 ? own : std::max(own, asSubstitute);
+}
+}  // namespace
+
+WORD CPlayer::GetHighGameScratch() const {
+    return OwnOrSubstituteHigh(m_Doc, m_HighGameScratch, m_CalcHighGameScratch);
+}
+
+WORD CPlayer::GetHighGameHcap() const {
+    return OwnOrSubstituteHigh(m_Doc, m_HighGameHcap, m_CalcHighGameHcap);
+}
+
+WORD CPlayer::GetHighSeriesScratch() const {
+    return OwnOrSubstituteHigh(m_Doc, m_HighSeriesScratch, m_CalcHighSeriesScratch);
+}
+
+WORD CPlayer::GetHighSeriesHcap() const {
+    return OwnOrSubstituteHigh(m_Doc, m_HighSeriesHcap, m_CalcHighSeriesHcap);
+}
+
+BOOL CPlayer::HitTest(const QTransform& logicalToDevice, const QPoint& point) const {
+    return HitTestRects(m_Rects, logicalToDevice, point);
+}
+
+double CPlayer::GetAverageChange() {
+    if (!m_Doc) return 0.0;
+    const int games = m_Doc->m_HandicapLeague ? m_GamesH : m_GamesS;
+    if (m_Doc->m_ImprovementGamesCap[1] && games <= m_Doc->m_ImprovementGamesCap[0]) return 0.0;
+
+    const BOOL rolling = m_RollingAverage;
+    m_RollingAverage = rolling && m_Doc->m_PlayingAvgForMostImproved ? TRUE : FALSE;
+    const double average = CalcAverage(m_Doc->m_HandicapLeague, m_Doc->m_GamesWithEnteringAverage);
+    m_RollingAverage = rolling;
+    return average - m_ImprovedBase / double(kTenths);
+}
+
+double CPlayer::GetPercentGamesPlayed(int hcp, int round) const {
+    const int games = hcp ? m_GamesH : m_GamesS;
+    if (games <= 0 || !m_Doc) return 0.0;
+
+    int possibleMatches = round;
+    const bool bowlsForTeam =
+        m_TeamNumber != 0 || m_RobotNumber != 0 || (m_Status & (PlayerStatus::Resigned | PlayerStatus::NotFloatingSub));
+    if (bowlsForTeam) {
+        possibleMatches = 0;
+        for (const CFixture* f : m_Doc->m_Fixtures) {
+            if (f->m_Round > round || (f->m_TeamA != m_TeamNumber && f->m_TeamB != m_TeamNumber)) continue;
+            const CTeam* a = m_Doc->FindTeam(f->m_TeamA);
+            const CTeam* b = m_Doc->FindTeam(f->m_TeamB);
+            if ((a && a->m_Bye) || (b && b->m_Bye)) continue;
+            ++possibleMatches;
+        }
+    }
+    const int possibleGames = possibleMatches * m_Doc->m_GamesPerMatch;
+    return games * 100.0 / std::max(games, possibleGames);
+}
+
+void CPlayer::ResetStatistics() {
+    if (!m_Doc) return;
+    constexpr int kScratch = 0;
+    constexpr int kHandicap = 1;
+    // m_HighVenue follows the order of the four season highs.
+    constexpr int kHighGameScratch = 0;
+    constexpr int kHighGameHcap = 1;
+    constexpr int kHighSeriesScratch = 2;
+    constexpr int kHighSeriesHcap = 3;
+
+    if (m_Doc->m_HandicapCompetition) {
+        m_EnteringAverage = m_GamesH ? static_cast<WORD>(m_PinsH * kTenths / m_GamesH) : 0;
+        m_GamesH = 0;
+        m_PinsH = 0;
+        m_HandicapPins = 0;
+        m_WinsH = 0;
+        for (auto& game : m_HighByGame) game[kHandicap] = 0;
+        m_HighGameHcap = 0;
+        m_HighSeriesHcap = 0;
+        m_HighVenue[kHighGameHcap] = 0;
+        m_HighVenue[kHighSeriesHcap] = 0;
+        m_CalcHighGameHcap = 0;
+        m_CalcHighSeriesHcap = 0;
+        m_VenuePinsH.fill(0);
+        m_VenueGamesH.fill(0);
+        m_GamesOverAverageH = 0;
+        m_BlindGamesH = 0;
+        m_WindowSize = 0;
+        m_HandicapRound = 0;
+        m_WindowH.clear();
+        m_DropBaseAverage = m_EnteringAverage;
+        m_Average = static_cast<WORD>(m_EnteringAverage / kTenths);
+        m_StartAverage = m_EnteringAverage / double(kTenths);
+        if (EnteringAverageUsable())
+            m_Handicap = m_Doc->ComputeHandicapFromAverage(m_EnteringAverage / double(kTenths), m_Status, m_GamesH);
+    } else {
+        m_EnteringAverage = 0;
+        m_GamesS = 0;
+        m_WinsS = 0;
+        m_PinsS = 0;
+        for (auto& game : m_HighByGame) game[kScratch] = 0;
+        m_HighGameScratch = 0;
+        m_HighSeriesScratch = 0;
+        m_HighVenue[kHighGameScratch] = 0;
+        m_HighVenue[kHighSeriesScratch] = 0;
+        m_CalcHighGameScratch = 0;
+        m_CalcHighSeriesScratch = 0;
+        m_VenuePinsS.fill(0);
+        m_VenueGamesS.fill(0);
+        m_GamesOverAverageS = 0;
+        m_BlindGamesS = 0;
+        m_WindowS.clear();
+    }
+
+    const bool improvementCapWithoutFlag = m_Doc->m_ImprovementGamesCap[1] && m_Doc->m_ImprovementGamesFlag == 0;
+    if (!m_ImprovedBaseLocked && !improvementCapWithoutFlag)
+        m_ImprovedBase = m_StoredImprovedBase ? m_StoredImprovedBase : m_EnteringAverage;
+}
+
+void CPlayer::AddAverageBusterPoints(int score, const CFixture* fixture, int average) {
+    if (!m_Doc) return;
+    // The league's setting bytes: per-game switch, points if equal, points over, points under.
+    const auto& setting = m_Doc->m_AvgBusterPoints;
+    int points = 0;
+    if (setting[0]) {
+        if (score > average)
+            points = setting[2];
+        else if (score == average)
+            points = setting[1];
+        else
+            points = -setting[3];
+    } else if (m_Doc->m_AvgBusterUnits != 0) {
+        points = (score - average) / m_Doc->m_AvgBusterUnits;
+    }
+    if (points == 0) return;
+    m_AverageBusterPoints += points;
+    if (fixture && fixture->m_Round == m_Doc->m_CurrentRound) m_RoundAverageBusterPoints += points;
+}
+
+void CPlayer::AddHistoryEntries(const CFixture& f, int p) {
+    struct Side {
+        DWORD flags;
+        BYTE defaulted;
+        int idSide;
+        int scoreSide;
+        CTime date;
+    };
+    const Side sides[] = {{f.m_SlotFlagsA[p], f.m_DefaultedA, kSideAIds, kSideAScores, f.m_PlayerDateA[p]},
+                          {f.m_SlotFlagsB[p], f.m_DefaultedB, kSideBIds, kSideBScores, f.m_PlayerDateB[p]}};
+    const int leagueGames = std::clamp<int>(m_Doc->m_GamesPerMatch, 0, kMaxGames);
+
+    for (const bool asSubstitute : {true, false}) {
+        for (const Side& side : sides) {
+            SubstituteHistoryEntry entry;
+            for (int g = 0; g < kMaxGames; ++g) {
+                if (asSubstitute) {
+                    if (!(side.flags & (kSlotSubstitute << g)) || f.m_SubstituteId[g][side.idSide][p] != m_Number)
+                        continue;
+                    entry.m_Pins += f.m_SubstituteScore[g][side.scoreSide][p];
+                } else {
+                    if (g >= leagueGames || (side.defaulted & (kDefaultedGame1 >> g)) ||
+                        (side.flags & (kSlotNotCounted << g)) || f.m_PlayerId[g][side.idSide][p] != m_Number)
+                        continue;
+                    entry.m_Pins += f.m_Score[g][side.scoreSide][p];
+                }
+                ++entry.m_Games;
+            }
+            if (entry.m_Games == 0) continue;
+            entry.m_Date = side.date;
+            entry.m_DateText = side.date.Format(QStringLiteral("%d %b %Y"));
+            m_SubstituteHistory.push_back(std::move(entry));
+        }
+    }
+}
+
+void CPlayer::BuildSubstituteHistory() {
+    m_SubstituteHistory.clear();
+    // Number 0 marks an empty slot, never a player.
+    if (!m_Doc || m_Number == 0) return;
+    for (const CFixture* f : m_Doc->m_Fixtures) {
+        const int positions = std::min<int>(f->m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
+        for (int p = 0; p < positions; ++p) AddHistoryEntries(*f, p);
+    }
+}
+
+void CPlayer::DumpSubstituteHistory() const {
+    int games = 0;
+    int pins = 0;
+    for (const SubstituteHistoryEntry& entry : m_SubstituteHistory) {
+        games += entry.m_Games;
+        pins += entry.m_Pins;
+    }
+    qDebug().noquote() << QStringLiteral("\n%1%2%3")
+                              .arg(m_FullName.leftJustified(kHistoryNameWidth),
+                                   QString::number(games).rightJustified(kHistoryNumberWidth),
+                                   QString::number(pins).rightJustified(kHistoryNumberWidth));
+}

@@ -1,0 +1,93 @@
+#include "platform/UiHost.h"
+
+#include <QDebug>
+
+#include "platform/Dialog.h"
+
+unsigned MessageBoxIcon(unsigned flags) {
+    const unsigned icon = flags & MB_ICONMASK;
+    if (icon != 0) return icon;
+    const unsigned type = flags & MB_TYPEMASK;
+    return (type == MB_YESNO || type == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+}
+
+std::vector<int> MessageBoxButtons(unsigned flags) {
+    switch (flags & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return {IDOK, IDCANCEL};
+        case MB_YESNOCANCEL:
+            return {IDYES, IDNO, IDCANCEL};
+        case MB_YESNO:
+            return {IDYES, IDNO};
+        default:
+            return {IDOK};
+    }
+}
+
+int MessageBoxDismissAnswer(unsigned flags) {
+    switch (flags & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        default:
+            return IDOK;
+    }
+}
+
+namespace {
+
+// Used when nobody installed a host: a run without a display must not hang on a question.
+class FallbackHost : public UiHost {
+public:
+    int MessageBox(const QString& text, unsigned flags) override {
+        qWarning().noquote() << "Quorvel:" << text;
+        return MessageBoxDismissAnswer(flags);
+    }
+    int RunModal(Dialog& dialog) override {
+        qWarning() << "Quorvel: no UI host to run dialog" << dialog.TemplateId();
+        return IDCANCEL;
+    }
+    bool ChooseFont(FontChoice&) override { return false; }
+    bool ChooseColour(COLORREF&) override { return false; }
+    bool ChooseOpenFile(const FileDialogOptions&, QString&) override { return false; }
+    bool ChooseSaveFile(const FileDialogOptions&, QString&) override { return false; }
+    int ContextMenu(const std::vector<MenuItem>&, QPoint) override { return 0; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    void ReportProgrammingError(const QString& what) override { qWarning().noquote() << "Quorvel:" << what; }
+};
+
+FallbackHost g_Fallback;
+UiHost* g_Current = nullptr;
+
+}  // namespace
+
+UiHost& CurrentUiHost() {
+    return g_Current ? *g_Current : g_Fallback;
+}
+
+void SetCurrentUiHost(UiHost* host) {
+    g_Current = host;
+}
+
+ScopedUiHost::ScopedUiHost(UiHost& host) : m_Previous(g_Current) {
+    g_Current = &host;
+}
+
+ScopedUiHost::~ScopedUiHost() {
+    g_Current = m_Previous;
+}
+
+int MessageBox(const QString& text, unsigned flags) {
+    return CurrentUiHost().MessageBox(text, flags);
+}
+
+WaitCursor::WaitCursor() : m_Host(CurrentUiHost()) {
+    m_Host.BeginWaitCursor();
+}
+
+WaitCursor::~WaitCursor() {
+    m_Host.EndWaitCursor();
+}
