@@ -1,13 +1,51 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/Archive.h"
 #include "platform/Types.h"
+
+class CFixture;
+class CPlayer;
+class CQuorvelDoc;
+
+// The kind of a bonus rule, as bits of CBonusPts::m_Rules. A rule with none of OverAverageBy,
+// WinningAllPoints and EqualsAverage is a range rule.
+namespace BonusRule {
+constexpr BYTE Series = 0x01;    // else game
+constexpr BYTE Team = 0x02;      // else solo
+constexpr BYTE Handicap = 0x04;  // else scratch
+constexpr BYTE OverAverageBy = 0x08;
+constexpr BYTE WinningAllPoints = 0x10;
+constexpr BYTE EqualsAverage = 0x20;
+}  // namespace BonusRule
 
 // One bonus-point rule.
 class CBonusPts : public Serializable {
 public:
     static constexpr const char* kClassName = "CBonusPts";
+    static constexpr BYTE kNewRulePoints = 2;  // one point
 
     const char* GetClassName() const override { return kClassName; }
-    void Serialize(Archive&) override {}
+    void Serialize(Archive& ar) override;
+
+    // The rule as the bonus-points page lists it.
+    void GetDescription(QString& text) const;
+    // The rule's points (half points) for one bowler's game or series.
+    BYTE CalcSoloBonus(CPlayer* player, WORD score, WORD average) const;
+    // The rule's points for side A (or side B) of a fixture as a team; each paid cell is written into the
+    // side's bonus cells and running totals (CFixture::m_BonusA/B).
+    int CalcFixtureBonus(BOOL sideB, CFixture* fixture) const;
+
+    BYTE m_Rules = 0;                // BonusRule bits
+    WORD m_From = 0;                 // lower bound of a range rule
+    WORD m_To = 0;                   // upper bound of a range rule, or the margin of an average rule
+    BYTE m_Points = kNewRulePoints;  // half points
+    DWORD m_Dword1 = 0;              // reserved, carried through the file unchanged
+    DWORD m_Dword2 = 0;              // reserved, carried through the file unchanged
+    CQuorvelDoc* m_Doc = nullptr;    // set by the bonus calculation
+
+private:
+    // The margin a score must beat, less one when equalling the average earns over-average points.
+    int Margin(const CQuorvelDoc& doc, bool equalGainsApplies) const;
 };

@@ -80,14 +80,18 @@ public:
     // Vacancy rule 1 to 4; null for any other number.
     CRobot* GetRobot(BYTE number) const;
 
-    BOOL IsHandicapAndScratch() const;
-    // The handicap of an average for a bowler of that status who has bowled `games` games.
+    // The handicap an average gives a bowler of that status who has bowled `games` games.
     int ComputeHandicapFromAverage(double average, WORD status, WORD games) const;
+
+    BOOL IsHandicapAndScratch() const;
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
     // Forgets where every player and team was drawn; the view calls it before each full redraw.
     void ClearScreenRects();
+    // A position or height in twips as the zoomed screen shows it; unchanged while printing or with the
+    // zoom off.
+    int ApplyZoom(int value) const;
 
     void LoadPlayerDatabase();
     void SavePlayerDatabase();

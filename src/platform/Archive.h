@@ -56,6 +56,7 @@ public:
     };
     AllowList() = default;
     AllowList(std::initializer_list<Entry> entries) : m_Entries(entries) {}
+    explicit AllowList(std::vector<Entry> entries) : m_Entries(std::move(entries)) {}
 
     template <typename T>
     static Entry Allow() {

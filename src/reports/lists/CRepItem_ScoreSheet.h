@@ -1,22 +1,60 @@
 #pragma once
 
+#include <memory>
+
+#include "league/CFontData.h"
 #include "platform/Types.h"
 #include "reports/CRepItem.h"
+#include "reports/CRepItem_Notes.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
 
+class CFixture;
 class CQuorvelDoc;
 
-// A recap (score) sheet. The document keeps one as the style every sheet of the recap display copies.
+// A recap (score) sheet for one match. The document keeps one as the style every sheet of the recap
+// display copies; that style is stored in the league file with its note and player table embedded.
 class CRepItem_ScoreSheet : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_ScoreSheet";
     static constexpr BYTE kDefaultSheetsPerPage = 2;
+    static constexpr BYTE kMaxSheetsPerPage = 4;
 
+    // Without a document and without the note and player table; reading makes them when they are missing.
     CRepItem_ScoreSheet() : CRepItem(RepItemKind::ScoreSheet) {}
+    // A sheet of the document: lines for the league's players per team, the note and the player table of
+    // the two teams, each with the document's default fonts.
     explicit CRepItem_ScoreSheet(CQuorvelDoc* doc);
+    ~CRepItem_ScoreSheet() override;
 
     const char* GetClassName() const override { return kClassName; }
-    void Serialize(Archive&) override {}
+    void Serialize(Archive& ar) override;
 
+    // Every setting and run-time value but the position and the generated flag, then the note and the
+    // player table.
+    void CopyFrom(const CRepItem_ScoreSheet& other);
+
+    CQuorvelDoc* m_pDoc = nullptr;   // the sheet's document, which its note and table get too
+    CFixture* m_pFixture = nullptr;  // the match printed; not stored
+    BYTE m_PrintNote = 0;
+    BYTE m_PrintPlayerStats = 0;
+    BYTE m_SpareByte = 0;  // stored, never read
+    BYTE m_PrintNextOpponents = 0;
+    BYTE m_OptionBits = 0;  // the next two flags packed for the file
+    BOOL m_FillInNames = FALSE;
+    BOOL m_PrintTeamAverage = FALSE;
+    BYTE m_PlayerLines = 0;  // bowler lines per team
+    BYTE m_AllowSpaceAllPlayers = 0;
     BYTE m_SheetsPerPage = kDefaultSheetsPerPage;  // SheetsPerPage: 0 economy, 1 to 4
-    BYTE m_PlayerLines = 0;
+    BYTE m_PrintLanes = 0;
+    BYTE m_SideBySide = 1;
+    BYTE m_OverrideLane = 0;     // first lane chosen for the match, 0 = from the lane table; not stored
+    int m_ByeMatchesBefore = 0;  // bye matches earlier in the round; not stored
+    CFontData m_HeaderFont;
+    CFontData m_NameFont;
+    std::unique_ptr<CRepItem_Notes> m_pNote;
+    std::unique_ptr<CRepItem_CustomPlayerStats> m_pPlayerStats;
+
+private:
+    // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
+    void EnsureSubItems();
 };

@@ -1,0 +1,94 @@
+#include "league/CBonusPts.h"
+
+#include <algorithm>
+
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CQuorvelDoc.h"
+
+namespace {
+// Files before this version hold whole points.
+constexpr BYTE kVersionHalfPoints = 77;
+constexpr QChar kOneHalf(0xBD);
+}  // namespace
+
+void CBonusPts::Serialize(Archive& ar) {
+    ar.Io(m_Rules).Io(m_From).Io(m_To).Io(m_Points).Io(m_Dword1).Io(m_Dword2);
+    if (ar.IsLoading() && ar.GetVersion() < kVersionHalfPoints)
+        m_Points = static_cast<BYTE>(std::min(m_Points * 2, 0xFF));
+}
+
+void CBonusPts::GetDescription(QString& text) const {
+    const QString points = m_Points == 1 ? QString(kOneHalf) : QString::number(m_Points / 2);
+    const QString unit = m_Points < 3 ? QStringLiteral("Pt") : QStringLiteral("Pts");
+    const QString teamSolo = (m_Rules & BonusRule::Team) ? QStringLiteral("Team") : QStringLiteral("Solo");
+    const QString seriesGame = (m_Rules & BonusRule::Series) ? QStringLiteral("Series") : QStringLiteral("Game");
+    const QString hcapScr = (m_Rules & BonusRule::Handicap) ? QStringLiteral("Hcap") : QStringLiteral("Scr");
+
+    if (m_Rules & BonusRule::EqualsAverage)
+        text = QStringLiteral("%1 = %2 %3.   (%4 %5 %6)")
+                   .arg(QStringLiteral("Equals Av"), points, unit, teamSolo, seriesGame, hcapScr);
+    else if (m_Rules & BonusRule::OverAverageBy)
+        text =
+            QStringLiteral("%1 %2 = %3 %4.   (%5 %6 %7)")
+                .arg(QStringLiteral("Over Av by"), QString::number(m_To), points, unit, teamSolo, seriesGame, hcapScr);
+    else if (m_Rules & BonusRule::WinningAllPoints)
+        text = QStringLiteral("%1 %2 = %3 %4.").arg(teamSolo, QStringLiteral("winning all points"), points, unit);
+    else
+        text = QStringLiteral("%1 %2 to %3 = %4 %5.   (%6 %7 %8)")
+                   .arg(QStringLiteral("Range"), QString::number(m_From), QString::number(m_To), points, unit, teamSolo,
+                        seriesGame, hcapScr);
+}
+
+int CBonusPts::Margin(const CQuorvelDoc& doc, bool equalGainsApplies) const {
+    return m_To - (equalGainsApplies && doc.m_EqualAverageGainsOverPoints ? 1 : 0);
+}
+
+BYTE CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average) const {
+    if (!player || player->m_RobotNumber != 0) return 0;
+    const CQuorvelDoc* doc = m_Doc ? m_Doc : player->m_Doc;
+    if (!doc) return 0;
+    const int margin = Margin(*doc, (m_Rules & BonusRule::OverAverageBy) != 0);
+    WORD target = average;
+    if (m_Rules & BonusRule::Series) target = static_cast<WORD>(average * doc->m_GamesPerMatch);
+    if ((m_Rules & BonusRule::OverAverageBy) && score > target + margin) return m_Points;
+    if ((m_Rules & BonusRule::EqualsAverage) && score == target + margin) return m_Points;
+    return 0;
+}
+
+int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture) const {
+    if (!fixture) return 0;
+    const CQuorvelDoc* doc = m_Doc ? m_Doc : fixture->m_Doc;
+    if (!doc) return 0;
+    const int side = sideB ? CFixture::kSideB : CFixture::kSideA;
+    const std::array<int, 5>& teamAverage = sideB ? fixture->m_TeamAverageB : fixture->m_TeamAverageA;
+    std::array<WORD, 10>& bonus = sideB ? fixture->m_BonusB : fixture->m_BonusA;
+    constexpr int kSeriesCell = 4;
+    constexpr int kRunningTotals = 5;
+    // An EqualsAverage rule reaching here is paid by the same over test: the team form has no equality rule.
+    const int margin = Margin(*doc, true);
+    const int leagueGames = std::clamp<int>(doc->m_GamesPerMatch, 0, CFixture::kMaxGames);
+
+    if ((m_Rules & BonusRule::Series) && !fixture->HasDefaultedAllGames(side)) {
+        int seriesAverage = 0;
+        for (int g = 0; g < leagueGames; ++g) seriesAverage += teamAverage[g];
+        WORD seriesTotal = 0;
+        const int fixtureGames = std::clamp<int>(fixture->m_GamesPerMatch, 0, CFixture::kMaxGames);
+        for (int g = 0; g < fixtureGames; ++g)
+            seriesTotal = static_cast<WORD>(seriesTotal + fixture->GameTotal(side, g, FALSE));
+        if (seriesTotal <= seriesAverage + margin) return 0;
+        bonus[kSeriesCell] = m_Points;
+        bonus[kRunningTotals + kSeriesCell] = static_cast<WORD>(bonus[kRunningTotals + kSeriesCell] + m_Points);
+        return m_Points;
+    }
+
+    int result = 0;
+    for (int g = 0; g < leagueGames; ++g) {
+        if (fixture->Defaulted(side) & DefaultedGames::ForGame(g)) continue;
+        if (fixture->GameTotal(side, g, FALSE) <= teamAverage[g] + margin) continue;
+        bonus[g] = m_Points;
+        bonus[kRunningTotals + g] = static_cast<WORD>(bonus[kRunningTotals + g] + m_Points);
+        result += m_Points;
+    }
+    return result;
+}

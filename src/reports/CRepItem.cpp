@@ -1,0 +1,109 @@
+#include "reports/CRepItem.h"
+
+#include <array>
+#include <typeinfo>
+
+#include "league/CFontData.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/UiHost.h"
+#include "reports/ReportGeometry.h"
+
+namespace {
+
+constexpr BYTE kFirstLayoutKind = static_cast<BYTE>(RepItemKind::Standings);
+constexpr BYTE kLastLayoutKind = static_cast<BYTE>(RepItemKind::AvgBusters);
+
+// Kinds 0 and 1 have no name of their own; the page heading answers with its class's name.
+constexpr std::array<const char16_t*, kLastLayoutKind + 1> kKindNames = {
+    u"Unknown",
+    u"Unknown",
+    u"Standings",
+    u"Players Stats",
+    u"Individual Hi Stats",
+    u"Team Hi Stats",
+    u"Prev Round Hi Stats",
+    u"Secretary's note",
+    u"New Page",
+    u"Line",
+    u"Fixtures for next round",
+    u"League Officers",
+    u"Results Summary",
+    u"SubHeading",
+    u"Floating Subs",
+    u"Awards",
+    u"Date",
+    u"Outstanding Matches",
+    u"Custom Standings",
+    u"Custom Player Stats",
+    u"Best Games/Series",
+    u"Round Analysis",
+    u"Average Busters",
+};
+
+}  // namespace
+
+void CRepItem::Serialize(Archive& ar) {
+    SerializeKind(ar);
+}
+
+void CRepItem::SerializeKind(Archive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_Kind;
+        return;
+    }
+    BYTE kind = 0;
+    ar >> kind;
+    // A plain item takes whatever kind it was stored with; an item class has its one kind.
+    if (typeid(*this) != typeid(CRepItem) && kind != m_Kind)
+        throw ArchiveError(std::string("The file holds a ") + GetClassName() + " record of kind " +
+                           std::to_string(kind) + ", which that record never has.");
+    m_Kind = kind;
+}
+
+void CRepItem::CopyBase(const CRepItem& other) {
+    CopyKindAndPage(other);
+    m_Doc = other.m_Doc;
+    m_X = other.m_X;
+    m_Y = other.m_Y;
+    m_Generated = other.m_Generated;
+}
+
+void CRepItem::CopyKindAndPage(const CRepItem& other) {
+    m_Kind = other.m_Kind;
+    m_Page = other.m_Page;
+    m_Spare = other.m_Spare;
+}
+
+QString CRepItem::GetName() const {
+    return KindName(m_Kind);
+}
+
+QString CRepItem::KindName(BYTE kind) {
+    return QString::fromUtf16(kind < kKindNames.size() ? kKindNames[kind] : kKindNames[0]);
+}
+
+bool CRepItem::IsLayoutKind(BYTE kind) {
+    return kind >= kFirstLayoutKind && kind <= kLastLayoutKind;
+}
+
+int CRepItem::GetHeight(ReportDc&) {
+    return kDefaultItemHeight;
+}
+
+void CRepItem::WriteHTML(HtmlWriter&) {}
+
+void CRepItem::Draw(ReportDc&, const PrintInfo&) {}
+
+void CRepItem::Edit() {
+    MessageBox(QStringLiteral("Nothing worth editing."), MB_OK);
+}
+
+void CRepItem::ApplyDefaultFonts() {}
+
+bool CRepItem::CopyDefaultFont(CFontData& font, int slot) const {
+    if (!m_Doc || slot < 0 || slot >= CQuorvelDoc::kFontSlotCount) return false;
+    const CFontData* source = m_Doc->m_pFontSlots[static_cast<std::size_t>(slot)].get();
+    if (!source) return false;
+    font = *source;
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "reports/CRepItem.h"
+#include "reports/ReportGeometry.h"
+
+// A page break in a layout. The layouts turn it into a break that takes no room.
+class CRepItem_Page : public CRepItem {
+public:
+    static constexpr const char* kClassName = "CRepItem_Page";
+
+    CRepItem_Page() : CRepItem(RepItemKind::NewPage) {}
+
+    const char* GetClassName() const override { return kClassName; }
+    QString GetName() const override { return QStringLiteral("New Page"); }
+    int GetHeight(ReportDc&) override { return kNewPageHeight; }
+
+    void CopyFrom(const CRepItem_Page& other) { CopyKindAndPage(other); }
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+// The league's floating substitutes: active bowlers without a team, one or two to a line.
+class CRepItem_Floaters : public CRepItem {
+public:
+    static constexpr const char* kClassName = "CRepItem_Floaters";
+
+    CRepItem_Floaters() : CRepItem(RepItemKind::Floaters) {}
+
+    const char* GetClassName() const override { return kClassName; }
+    // The record has no kind byte; in old files it may hold nothing at all.
+    void Serialize(Archive& ar) override;
+    QString GetName() const override { return QStringLiteral("Floating Subs"); }
+    void ApplyDefaultFonts() override;
+
+    // Kind, page, spare byte, the layout flag and the three fonts.
+    void CopyFrom(const CRepItem_Floaters& other);
+
+    BYTE m_TwoPerLine = 0;  // two substitutes side by side; no control sets it, files carry it
+    CFontData m_TitleFont;
+    CFontData m_HeaderFont;
+    CFontData m_DetailFont;
+};

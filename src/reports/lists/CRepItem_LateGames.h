@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+class CFixture;
+
+// The matches up to the current round that still lack a result. The item the user places is the
+// heading; report preparation inserts generated rows of the same class after it, one per match.
+class CRepItem_LateGames : public CRepItem {
+public:
+    static constexpr const char* kClassName = "CRepItem_LateGames";
+
+    CRepItem_LateGames();
+
+    const char* GetClassName() const override { return kClassName; }
+    void Serialize(Archive& ar) override;
+    QString GetName() const override { return QStringLiteral("Outstanding Matches"); }
+    void ApplyDefaultFonts() override;
+
+    // Kind, page, spare byte, title, always-print flag, alignment, outstanding count and both fonts.
+    void CopyFrom(const CRepItem_LateGames& other);
+
+    QString m_Title = QStringLiteral("Outstanding Matches");
+    BYTE m_AlwaysPrintHeading = 0;        // show the heading even when nothing is outstanding
+    std::int32_t m_OutstandingCount = 0;  // counted by the last preparation; not stored
+    CFixture* m_pFixture = nullptr;       // the match of a generated row; not owned, not stored
+    BYTE m_Align = 0;                     // of the heading: 0 left, 1 centre, 2 right
+    CFontData m_HeaderFont;               // bold
+    CFontData m_DetailFont;
+};

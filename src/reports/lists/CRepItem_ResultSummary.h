@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+// The matches of one round in one table: teams, game totals, points and, in its second form, the
+// match's high series. The layout pass gives it its round.
+class CRepItem_ResultSummary : public CRepItem {
+public:
+    static constexpr const char* kClassName = "CRepItem_ResultSummary";
+
+    CRepItem_ResultSummary() : CRepItem(RepItemKind::ResultSummary) {}
+
+    const char* GetClassName() const override { return kClassName; }
+    void Serialize(Archive& ar) override;
+    QString GetName() const override { return QStringLiteral("Result Summary "); }
+    void ApplyDefaultFonts() override;
+
+    // Kind, page, spare byte, round, the five point and layout flags and the four fonts; not the two
+    // spare flags.
+    void CopyFrom(const CRepItem_ResultSummary& other);
+
+    BYTE m_Round = 0;               // set by the layout pass; 0 shows nothing
+    BOOL m_HandicapPoints = FALSE;  // handicap figures and points ("Hcp"); else scratch ("Scr")
+    BOOL m_ScratchPoints = FALSE;
+    BOOL m_PyramidHandicapPoints = FALSE;
+    BOOL m_PyramidScratchPoints = FALSE;
+    BOOL m_Option5 = FALSE;  // kept in the file, no other use
+    BOOL m_Option6 = FALSE;
+    BOOL m_WithMatchHigh = FALSE;  // points and match high series instead of games
+    CFontData m_HeaderFont;
+    CFontData m_DetailFont;
+    CFontData m_WinFont;
+    CFontData m_LoseFont;
+};

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ReportTestSupport.h"
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "platform/RecordingDc.h"
+#include "reports/CRepItem.h"
+#include "reports/CRepItem_Heading.h"
+#include "reports/CRepItem_Notes.h"
+#include "reports/CRepItem_Officers.h"
+#include "reports/CRepItem_Page.h"
+#include "reports/CRepItem_SubHeading.h"
+#include "reports/CRepItem_line.h"
+#include "reports/HtmlWriter.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_Date.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_Floaters.h"
+#include "reports/lists/CRepItem_LateGames.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "support/HeadlessUiTest.h"
+
+namespace {
+
+using CRepItemTest = FileVersionTest;
+
+TEST_F(CRepItemTest, BaseNamesComeFromTheKindTable) {
+    const std::vector<std::pair<int, QString>> cases = {
+        {0, "Unknown"},
+        {1, "Unknown"},
+        {2, "Standings"},
+        {3, "Players Stats"},
+        {4, "Individual Hi Stats"},
+        {5, "Team Hi Stats"},
+        {6, "Prev Round Hi Stats"},
+        {7, "Secretary's note"},
+        {8, "New Page"},
+        {9, "Line"},
+        {10, "Fixtures for next round"},
+        {11, "League Officers"},
+        {12, "Results Summary"},
+        {13, "SubHeading"},
+        {14, "Floating Subs"},
+        {15, "Awards"},
+        {16, "Date"},
+        {17, "Outstanding Matches"},
+        {18, "Custom Standings"},
+        {19, "Custom Player Stats"},
+        {20, "Best Games/Series"},
+        {21, "Round Analysis"},
+        {22, "Average Busters"},
+        {23, "Unknown"},
+        {27, "Unknown"},
+        {43, "Unknown"},
+        {46, "Unknown"},
+        {255, "Unknown"},
+    };
+    for (const auto& [kind, name] : cases) {
+        CRepItem item(static_cast<RepItemKind>(kind));
+        EXPECT_EQ(item.GetName(), name) << "kind " << kind;
+    }
+}
+
+TEST_F(CRepItemTest, ItemClassesAnswerWithTheirOwnNames) {
+    struct Case {
+        std::function<std::unique_ptr<CRepItem>()> make;
+        int kind;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {Maker<CRepItem_Heading>(), 1, "League Heading"},
+        {Maker<CRepItem_Notes>(), 7, "Secretary's note"},
+        {Maker<CRepItem_Page>(), 8, "New Page"},
+        {Maker<CRepItem_line>(), 9, "Line"},
+        {Maker<CRepItem_FixWeek>(), 10, "Fixtures for next round"},
+        {Maker<CRepItem_Officers>(), 11, "League Officers"},
+        {Maker<CRepItem_ResultSummary>(), 12, "Result Summary "},
+        {Maker<CRepItem_SubHeading>(), 13, "SubHeading"},
+        {Maker<CRepItem_Floaters>(), 14, "Floating Subs"},
+        {Maker<CRepItem_Date>(), 16, "Date"},
+        {Maker<CRepItem_LateGames>(), 17, "Outstanding Matches"},
+        {Maker<CRepItem_CustomPlayerStats>(), 19, "Custom Player Stats"},
+        {Maker<CRepItem_ScoreSheet>(), 27, "Unknown"},
+    };
+    for (const Case& c : cases) {
+        auto item = c.make();
+        EXPECT_EQ(item->m_Kind, c.kind) << c.name.toStdString();
+        EXPECT_EQ(item->m_Page, 1);
+        EXPECT_EQ(item->GetName(), c.name);
+    }
+}
+
+TEST_F(CRepItemTest, PlainItemStoresOneByteAfterItsObjectRecordAndKeepsAnyKind) {
+    CRepItem item(RepItemKind::HiTeam);
+    Archive out;
+    out.SetVersion(82);
+    out.WriteObject(&item);
+    const QByteArray expected = ByteBuilder().NewClass("CRepItem").B(5);
+    EXPECT_EQ(out.Bytes().toHex(), expected.toHex());
+
+    // Kinds outside the table read as they stand: a plain item has no kind of its own.
+    Archive in(ByteBuilder().NewClass("CRepItem").B(43));
+    auto read = in.ReadObject(AllowList<CRepItem>::Of<CRepItem>());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_Kind, 43);
+    EXPECT_EQ(read->GetName(), "Unknown");
+    EXPECT_TRUE(in.AtEnd());
+}
+
+TEST_F(CRepItemTest, BaseMeasuresTheDefaultHeightAndDrawsNothing) {
+    RecordingDc dc;
+    HtmlWriter html;
+    for (int kind : {0, 5, 23}) {
+        CRepItem item(static_cast<RepItemKind>(kind));
+        EXPECT_EQ(item.GetHeight(dc), -432);
+        item.Draw(dc, PrintInfo{});
+        item.WriteHTML(html);
+    }
+    EXPECT_TRUE(dc.Calls().empty());
+    EXPECT_TRUE(html.Html().isEmpty());
+    CRepItem_Page page;
+    EXPECT_EQ(page.GetHeight(dc), -16560);
+}
+
+using CRepItemEditTest = HeadlessUiTest;
+
+TEST_F(CRepItemEditTest, ItemsWithoutSettingsSayThereIsNothingToEdit) {
+    host.ExpectMessage(QStringLiteral("Nothing worth editing."));
+    CRepItem(RepItemKind::HiTeam).Edit();
+    host.ExpectMessage(QStringLiteral("Nothing worth editing."));
+    CRepItem_Officers().Edit();
+}
+
+TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
+    CQuorvelDoc doc;
+    CRepItem from(RepItemKind::Line);
+    from.m_Doc = &doc;
+    from.m_X = 720;
+    from.m_Y = -1440;
+    from.m_Page = 3;
+    from.m_Spare = 9;
+    from.m_Generated = TRUE;
+    CRepItem to;
+    to.CopyBase(from);
+    EXPECT_EQ(to.m_Doc, &doc);
+    EXPECT_EQ(to.m_X, 720);
+    EXPECT_EQ(to.m_Y, -1440);
+    EXPECT_EQ(to.m_Kind, 9);
+    EXPECT_EQ(to.m_Page, 3);
+    EXPECT_EQ(to.m_Spare, 9);
+    EXPECT_EQ(to.m_Generated, TRUE);
+}
+
+TEST_F(CRepItemTest, ZoomScalesOnTheScreenOnly) {
+    CQuorvelDoc doc;
+    doc.m_Zoom = TRUE;
+    doc.m_ZoomPercent = 150;
+    doc.m_Printing = FALSE;
+    EXPECT_EQ(doc.ApplyZoom(720), 1080);
+    EXPECT_EQ(doc.ApplyZoom(-720), -1080);
+    EXPECT_EQ(doc.ApplyZoom(-15840), -23760);
+    doc.m_ZoomPercent = 33;
+    // Multiplied first, truncated towards zero: -7 * 33 / 100 is -2, not -3.
+    EXPECT_EQ(doc.ApplyZoom(-7), -2);
+    EXPECT_EQ(doc.ApplyZoom(7), 2);
+    doc.m_ZoomPercent = 150;
+    doc.m_Printing = TRUE;
+    EXPECT_EQ(doc.ApplyZoom(720), 720);
+    doc.m_Printing = FALSE;
+    doc.m_Zoom = FALSE;
+    EXPECT_EQ(doc.ApplyZoom(720), 720);
+}
+
+TEST_F(CRepItemTest, DefaultFontsComeFromTheSlotsOfEachKind) {
+    CQuorvelDoc doc;
+    for (int slot = 0; slot < FontSlot::kCount; ++slot)
+        doc.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
+    auto slot = [](int s) { return SampleFont(s); };
+
+    CRepItem_SubHeading sub;
+    CRepItem_Notes note;
+    CRepItem_ResultSummary summary;
+    CRepItem_LateGames late;
+    CRepItem_FixWeek fix;
+    CRepItem_Date date;
+    CRepItem_Floaters floaters;
+    CRepItem_CustomPlayerStats stats;
+    stats.m_ColumnsAcross = 2;
+    for (CRepItem* item :
+         std::initializer_list<CRepItem*>{&sub, &note, &summary, &late, &fix, &date, &floaters, &stats}) {
+        item->m_Doc = &doc;
+        item->ApplyDefaultFonts();
+    }
+    EXPECT_TRUE(SameStoredFont(sub.m_Font, slot(13)));
+    EXPECT_TRUE(SameStoredFont(note.m_TitleFont, slot(26)));
+    EXPECT_TRUE(SameStoredFont(note.m_TextFont, slot(27)));
+    EXPECT_TRUE(SameStoredFont(summary.m_HeaderFont, slot(28)));
+    EXPECT_TRUE(SameStoredFont(summary.m_DetailFont, slot(29)));
+    EXPECT_TRUE(SameStoredFont(summary.m_WinFont, slot(30)));
+    EXPECT_TRUE(SameStoredFont(summary.m_LoseFont, slot(31)));
+    EXPECT_TRUE(SameStoredFont(late.m_HeaderFont, slot(24)));
+    EXPECT_TRUE(SameStoredFont(late.m_DetailFont, slot(25)));
+    EXPECT_TRUE(SameStoredFont(fix.m_HeaderFont, slot(14)));
+    EXPECT_TRUE(SameStoredFont(fix.m_DetailFont, slot(15)));
+    EXPECT_TRUE(SameStoredFont(date.m_Font, slot(12)));
+    EXPECT_TRUE(SameStoredFont(floaters.m_TitleFont, slot(32)));
+    EXPECT_TRUE(SameStoredFont(floaters.m_HeaderFont, slot(33)));
+    EXPECT_TRUE(SameStoredFont(floaters.m_DetailFont, slot(34)));
+    EXPECT_TRUE(SameStoredFont(stats.m_HeaderFont, slot(8)));
+    EXPECT_TRUE(SameStoredFont(stats.m_DetailFont, slot(9)));
+}
+
+TEST_F(CRepItemTest, DefaultFontsNeedADocumentWithTheSlots) {
+    CRepItem_Notes orphan;
+    orphan.ApplyDefaultFonts();
+    EXPECT_TRUE(SameStoredFont(orphan.m_TitleFont, CFontData{}));
+
+    // A league whose slots are gone (emptied, not yet read) leaves the fonts alone instead of failing.
+    CQuorvelDoc doc;
+    doc.m_pFontSlots[FontSlot::SecretaryNotesDets] = std::make_unique<CFontData>(SampleFont(1));
+    CRepItem_Notes note;
+    note.m_Doc = &doc;
+    note.ApplyDefaultFonts();
+    EXPECT_TRUE(SameStoredFont(note.m_TitleFont, CFontData{}));
+    EXPECT_TRUE(SameStoredFont(note.m_TextFont, CFontData{}));
+
+    // Only the title slot: the title takes it, the body keeps its font.
+    doc.m_pFontSlots[FontSlot::SecretaryNotesDets].reset();
+    doc.m_pFontSlots[FontSlot::SecretaryNotesHddr] = std::make_unique<CFontData>(SampleFont(2));
+    note.ApplyDefaultFonts();
+    EXPECT_TRUE(SameStoredFont(note.m_TitleFont, SampleFont(2)));
+    EXPECT_TRUE(SameStoredFont(note.m_TextFont, CFontData{}));
+}
+
+TEST_F(CRepItemTest, CopyingAFontKeepsItsMeasurement) {
+    CRepItem_Notes from;
+    from.m_TitleFont.m_TextHeight = -276;
+    CRepItem_Notes to;
+    to.CopyFrom(from);
+    EXPECT_EQ(to.m_TitleFont.m_TextHeight, -276);
+}
+
+TEST_F(CRepItemTest, HtmlEscapesLeagueTextButNotMarkup) {
+    HtmlWriter html;
+    html.Markup(u"<td align=left>");
+    html.Text(QStringLiteral("Pins & <Needles> \"A\" 'B' caf\u00E9 \u20AC \U0001F3B3"));
+    html.Markup(u"</td>");
+    EXPECT_EQ(html.Html(), QStringLiteral("<td align=left>Pins &amp; &lt;Needles&gt; &quot;A&quot; &#39;B&#39; "
+                                          "caf\u00E9 &#8364; &#127923;</td>"));
+}
+
+}  // namespace
