@@ -110,8 +110,19 @@ public:
     DWORD PackOptionFlags2();
     void UnpackOptionFlags2();
 
-    // ---- Services of other parts that the league file calls; see PendingServices.cpp ----
+    // ---- Services of other parts that the league file calls. PLACEHOLDERS until their parts land:
+    // see PendingServices.cpp and evaluation/Evaluate.cpp. ----
     void BuildLaneTable(int venueId);
+    // A new default report layout, owned by the caller.
+    std::unique_ptr<CRepForm> CreateDefaultReport();
+    // Rebuilds m_pFloatingSubsTeam; returns the number of floating substitutes.
+    int BuildFloatingSubsTeam();
+    void UpdateSplitSeasonState();
+    void AssignJuniorCategories();
+    void CountFixturesPerRound();
+    void Evaluate();
+    BOOL UpdatePlayerFromDatabase(CPlayer& player);
+    int AddPlayerToDatabase(CPlayer& player);
 
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;
