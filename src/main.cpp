@@ -1,11 +1,38 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QPrinterInfo>
+
+#include "app/CQuorvelApp.h"
+#include "gui/CMainFrame.h"
+#include "gui/CSplashScreenEx.h"
+#include "gui/QtUiHost.h"
+#include "platform/UiHost.h"
+
+namespace {
+
+// The reader shows the league's name for about a second, in two steps.
+constexpr int kSplashPauseMs = 500;
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Untitled - Quorvel"));
-    window.resize(900, 700);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Brindlecote"));
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+
+    QtUiHost host;
+    ScopedUiHost installHost(host);
+    CQuorvelApp app;
+    CMainFrame frame(app);
+    InstallLeagueSplash(&frame, kSplashPauseMs);
+    app.m_InstalledPrinters = QPrinterInfo::availablePrinterNames();
+    app.m_DefaultPrinter = QPrinterInfo::defaultPrinterName();
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!app.InitInstance(arguments)) return app.GetExitCode();
+
+    frame.show();
+    return application.exec();
 }

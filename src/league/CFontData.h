@@ -4,26 +4,40 @@
 #include <cstdint>
 
 #include "platform/Archive.h"
+#include "platform/ReportFont.h"
 #include "platform/Types.h"
 
+class ReportDc;
+
 // One report font: face, size, style and colour. Defaults describe Arial 10 pt, plain, black.
+// Stored embedded, in the same nine-field form wherever it is stored.
 class CFontData {
 public:
-    // The nine stored fields, the colour after the face name; the measured height is never stored.
-    void Serialize(Archive& ar) {
-        ar.Io(m_ScreenHeight);
-        ar.Io(m_Height);
-        ar.Io(m_PointSize);
-        ar.Io(m_Bold);
-        ar.Io(m_Italic);
-        ar.Io(m_StrikeOut);
-        ar.Io(m_Underline);
-        ar.Io(m_FaceName);
-        ar.Io(m_Colour);
-    }
+    // The longest face name the font system takes; a longer one cannot be built.
+    static constexpr int kMaxFaceNameLength = 31;
 
-    std::int16_t m_ScreenHeight = -14;
-    std::int16_t m_Height = -200;  // twips, negative = character height
+    void Serialize(Archive& ar);
+    // Every member, the measured height included, so the copy needs no new measurement.
+    void Copy(const CFontData& source);
+
+    // Height in twips (negative, downwards) of one line of text in this font, with line spacing, at the
+    // zoom given (100 when printing or unzoomed). extraPercent loosens the line (10 for a title).
+    int ScaledHeight(int extraPercent, int zoomPercent) const;
+
+    // The font as the drawing layer takes it, at the stored (unzoomed) height.
+    ReportFont ToReportFont() const;
+    // Fills font for drawing; FALSE, without a message, when this font cannot be built.
+    BOOL CreatePrintFont(ReportFont& font) const;
+    // Selects the font into the context and remembers the height of its text there. A font that
+    // cannot be built is reported to the user, nothing new is selected, and the height is taken from
+    // the font the context already holds; then returns FALSE.
+    BOOL BuildFont(ReportDc& dc);
+
+    // One line for the font buttons of the edit dialogs, such as "Navy  Arial Bold Italic  12 Pt.. ".
+    void GetDescription(QString& description) const;
+
+    std::int16_t m_ScreenHeight = -14;  // the font chooser's screen height in pixels
+    std::int16_t m_Height = -200;       // twips, negative = character height
     BYTE m_PointSize = 10;
     BYTE m_Bold = 0;
     BYTE m_Italic = 0;
@@ -34,3 +48,6 @@ public:
     // Measured line height (negative); 0 until measured, never stored.
     std::int32_t m_TextHeight = 0;
 };
+
+// Shown when a report font cannot be built.
+inline const QString kFontCreateFailedMessage = QStringLiteral("Major system error. Unable to create a Font.");

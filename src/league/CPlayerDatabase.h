@@ -6,14 +6,59 @@
 #include "platform/ObjectList.h"
 #include "platform/Types.h"
 
-// The bowlers kept across leagues, in file order.
+class Archive;
+class CPlayer;
+
+// Said once, when the database file is there but cannot be read; %s is the file and the reason.
+inline constexpr const char* kPlayerDatabaseUnreadableMessage =
+    "The player database could not be read and will not be changed: %s";
+
+// The bowlers kept across leagues, in file order. Every change of the records sets m_Modified, and
+// the file is written only when it is set.
 class CPlayerDatabase {
 public:
+    // The file is the archive stream of the record array alone; the digits in its name are its only
+    // version mark.
+    static constexpr const char* kFileName = "PlayBase003.qvdb";
+
+    // Stores or loads the records; either way the database then matches the file.
+    void Serialize(Archive& ar);
+
+    // The first record with the id, or null; it becomes m_pCurrent.
+    CPlayerDatabaseRecord* FindRecord(DWORD id);
+    // Copies the player's details into the record of its m_UniqueId; FALSE when there is none.
+    BOOL UpdateFromPlayer(const CPlayer& player);
+    // Copies the record of the player's m_UniqueId into the player; FALSE when there is none.
+    // The database is not changed.
+    BOOL CopyToPlayer(CPlayer& player);
+    // Appends a new record with the player's id and details, without looking for one with that id.
+    // A birth date with a day above 31 is cleared in the player first.
+    void AddFromPlayer(CPlayer& player);
+    // Takes the record out and deletes it.
+    void RemoveRecord(CPlayerDatabaseRecord* record);
+
+    // Surname search, case-insensitive, in array order: the id of the first or next record whose
+    // surname starts with the prefix (every record for an empty prefix), or 0 when none is left.
+    DWORD FindFirstBySurname(const QString& prefix);
+    DWORD FindNextBySurname();
+
+    // The id a player without one gets: a shift register fed with the low byte of each code unit of
+    // "surname forename", least significant bit first.
+    static DWORD NameId(const QString& text);
+    // An id as it is shown: eight upper-case hexadecimal digits.
+    static QString IdText(DWORD id);
+
     CPlayerDatabaseRecord* m_pCurrent = nullptr;  // the record last found or added
     ObjectList<CPlayerDatabaseRecord> m_Records;
     BOOL m_Modified = FALSE;  // the file is written only when set
-    int m_SearchIndex = 0;
+    int m_SearchIndex = 0;    // the next record the surname search tests
     int m_SearchLength = 0;
-    int m_SearchEnd = 0;
-    QString m_SearchText;
+    int m_SearchEnd = 0;   // the number of records when the search began
+    QString m_SearchText;  // upper-cased
+    // The file was there but could not be read: this run never writes it, so it is not lost.
+    BOOL m_ReadOnly = FALSE;
+    QString m_ReadProblem;  // what was said about it
+
+private:
+    bool SurnameStartsWith(const CPlayerDatabaseRecord& record) const;
 };

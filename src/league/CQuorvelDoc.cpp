@@ -175,14 +175,3 @@ void CQuorvelDoc::ClearScreenRects() {
     for (CPlayer* player : m_Players) player->m_Rects.clear();
     for (CTeam* team : m_Teams) team->m_Rects.clear();
 }
-
-void CQuorvelDoc::LoadPlayerDatabase() {
-    // Reading the database file comes with the player database itself; until then a league starts
-    // with an empty database.
-    if (!m_pPlayerDatabase) m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
-}
-
-void CQuorvelDoc::SavePlayerDatabase() {
-    // Writing the database file comes with the player database itself; nothing can change the
-    // database before then.
-}

@@ -93,8 +93,15 @@ public:
     // zoom off.
     int ApplyZoom(int value) const;
 
+    // The player database (m_pPlayerDatabase) and its file in m_DatabasePath, shared by every league.
     void LoadPlayerDatabase();
+    // Writes the file when something changed, unless it could not be read this run.
     void SavePlayerDatabase();
+    QString PlayerDatabaseFilePath() const;
+    // Fills the player from the record of its m_UniqueId; FALSE when there is none.
+    BOOL UpdatePlayerFromDatabase(CPlayer& player);
+    // Writes the player into the database, giving it an id from its name first when it has none.
+    int AddPlayerToDatabase(CPlayer& player);
 
     // ---- The league file (LeagueFile.cpp, LeagueHeader.cpp, LeagueTail.cpp) ----
     // Writes the whole league at the current version, or reads a file of any version up to it. Both

@@ -35,14 +35,17 @@ int DialogDriver::Index(int id) const {
     return index;
 }
 
+bool DialogDriver::Reach(Dialog& owner, int index) {
+    return owner.CanTakeFocus({&owner, index}) && owner.UserMoveFocus({&owner, index});
+}
+
 bool DialogDriver::Type(int id, const QString& text) {
     const int index = Index(id);
     if (index < 0) return false;
     const ControlTemplate tmpl = m_Dialog.m_Controls[index].tmpl;
     const bool typeable = (tmpl.kind == ControlKind::Edit && !m_Dialog.m_Controls[index].state.readOnly) ||
                           (tmpl.kind == ControlKind::ComboBox && (tmpl.style & Style::kEditable));
-    if (!typeable || !m_Dialog.CanTakeFocus({&m_Dialog, index})) return false;
-    if (!m_Dialog.UserMoveFocus({&m_Dialog, index})) return false;
+    if (!typeable || !Reach(m_Dialog, index)) return false;
 
     ControlState& state = m_Dialog.m_Controls[index].state;
     QString value = text;
@@ -64,8 +67,7 @@ bool DialogDriver::Type(int id, const QString& text) {
 
 bool DialogDriver::ClickIndex(Dialog& owner, int index) {
     const ControlTemplate tmpl = owner.m_Controls[index].tmpl;
-    if (!owner.CanTakeFocus({&owner, index})) return false;
-    if (!owner.UserMoveFocus({&owner, index})) return false;
+    if (!Reach(owner, index)) return false;
     switch (tmpl.kind) {
         case ControlKind::CheckBox: {
             ControlState& state = owner.m_Controls[index].state;
@@ -108,7 +110,7 @@ bool DialogDriver::SelectRows(int id, int row, bool toggle, bool forceSelected, 
     if (!IsList(tmpl.kind) || row < 0 || row >= static_cast<int>(m_Dialog.m_Controls[index].state.rows.size())) {
         return false;
     }
-    if (!m_Dialog.CanTakeFocus({&m_Dialog, index}) || !m_Dialog.UserMoveFocus({&m_Dialog, index})) return false;
+    if (!Reach(m_Dialog, index)) return false;
 
     const bool multiple = tmpl.kind == ControlKind::ListBox && (tmpl.style & Style::kMultipleSel);
     const bool extended = tmpl.kind != ControlKind::ComboBox && (tmpl.style & Style::kExtendedSel);
@@ -122,38 +124,12 @@ bool DialogDriver::SelectRows(int id, int row, bool toggle, bool forceSelected, 
     } else {
         rows.push_back(row);
     }
-    // The focus has been moved already; apply the rows as the user's new selection.
-    ControlState& state = m_Dialog.m_Controls[index].state;
-    for (ListRow& r : state.rows) r.selected = false;
-    for (int r : rows) state.rows[r].selected = true;
-    state.current = row;
-    unsigned changes = ControlChange::kSelection;
-    if (tmpl.kind == ControlKind::ComboBox) {
-        state.text = state.rows[row].text;
-        changes |= ControlChange::kText;
-    }
-    m_Dialog.Changed(index, changes);
-    m_Dialog.Fire(index, Notification::SelChange);
+    ApplySelection(index, rows, row);
     if (fromDoubleClick && !m_Dialog.Root().IsEnded()) m_Dialog.Fire(index, Notification::DoubleClick);
     return true;
 }
 
-bool DialogDriver::Select(int id, int row) {
-    return SelectRows(id, row, false, false, false);
-}
-
-bool DialogDriver::SelectAlso(int id, int row) {
-    return SelectRows(id, row, true, false, false);
-}
-
-bool DialogDriver::DoubleClick(int id, int row) {
-    return SelectRows(id, row, false, true, true);
-}
-
-bool DialogDriver::SetSelection(int id, const std::vector<int>& rows, int current) {
-    const int index = Index(id);
-    if (index < 0 || !IsList(m_Dialog.m_Controls[index].tmpl.kind)) return false;
-    if (!m_Dialog.CanTakeFocus({&m_Dialog, index}) || !m_Dialog.UserMoveFocus({&m_Dialog, index})) return false;
+void DialogDriver::ApplySelection(int index, const std::vector<int>& rows, int current) {
     ControlState& state = m_Dialog.m_Controls[index].state;
     const int count = static_cast<int>(state.rows.size());
     for (ListRow& r : state.rows) r.selected = false;
@@ -168,13 +144,40 @@ bool DialogDriver::SetSelection(int id, const std::vector<int>& rows, int curren
     }
     m_Dialog.Changed(index, changes);
     m_Dialog.Fire(index, Notification::SelChange);
+}
+
+bool DialogDriver::Select(int id, int row) {
+    return SelectRows(id, row, false, false, false);
+}
+
+bool DialogDriver::SelectAlso(int id, int row) {
+    return SelectRows(id, row, true, false, false);
+}
+
+bool DialogDriver::DoubleClick(int id, int row) {
+    const int index = Index(id);
+    if (index < 0) return false;
+    const ControlState& state = m_Dialog.m_Controls[index].state;
+    const bool alreadySelected = IsList(m_Dialog.m_Controls[index].tmpl.kind) && row == state.current &&
+                                 row < static_cast<int>(state.rows.size()) && state.rows[row].selected;
+    if (!alreadySelected) return SelectRows(id, row, false, true, true);
+    if (!Reach(m_Dialog, index)) return false;
+    m_Dialog.Fire(index, Notification::DoubleClick);
+    return true;
+}
+
+bool DialogDriver::SetSelection(int id, const std::vector<int>& rows, int current) {
+    const int index = Index(id);
+    if (index < 0 || !IsList(m_Dialog.m_Controls[index].tmpl.kind)) return false;
+    if (!Reach(m_Dialog, index)) return false;
+    ApplySelection(index, rows, current);
     return true;
 }
 
 bool DialogDriver::PickDate(int id, const CTime& date) {
     const int index = Index(id);
     if (index < 0 || m_Dialog.m_Controls[index].tmpl.kind != ControlKind::DatePicker) return false;
-    if (!m_Dialog.CanTakeFocus({&m_Dialog, index}) || !m_Dialog.UserMoveFocus({&m_Dialog, index})) return false;
+    if (!Reach(m_Dialog, index)) return false;
     m_Dialog.m_Controls[index].state.time = date;
     m_Dialog.Changed(index, ControlChange::kValue);
     m_Dialog.Fire(index, Notification::Changed);
@@ -194,8 +197,7 @@ bool DialogDriver::SelectTab(int index) {
 
 bool DialogDriver::Focus(int id) {
     const int index = Index(id);
-    if (index < 0 || !m_Dialog.CanTakeFocus({&m_Dialog, index})) return false;
-    return m_Dialog.UserMoveFocus({&m_Dialog, index});
+    return index >= 0 && Reach(m_Dialog, index);
 }
 
 bool DialogDriver::PressEnter() {

@@ -40,7 +40,8 @@ public:
     bool Select(int id, int row);
     // A ctrl-click: toggles the row in a multiple- or extended-selection list; else as Select.
     bool SelectAlso(int id, int row);
-    // Selects the row (without toggling it off) and reports SelChange, then DoubleClick.
+    // Selects the row (without toggling it off) and reports SelChange, unless it is the current row and
+    // selected already (the first click of the double click did that); then reports DoubleClick.
     bool DoubleClick(int id, int row);
     // Sets a date picker and reports Changed.
     bool PickDate(int id, const CTime& date);
@@ -61,8 +62,13 @@ public:
 
 private:
     int Index(int id) const;
+    // Moves the focus to the control as a click would; false when the user cannot get there or a
+    // handler took the focus elsewhere on the way.
+    static bool Reach(Dialog& owner, int index);
     bool ClickIndex(Dialog& owner, int index);
     bool SelectRows(int id, int row, bool toggle, bool forceSelected, bool fromDoubleClick);
+    // The focus has been moved already: the rows become the user's selection, reported as SelChange.
+    void ApplySelection(int index, const std::vector<int>& rows, int current);
 
     Dialog& m_Dialog;
 };

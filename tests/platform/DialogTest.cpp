@@ -171,6 +171,21 @@ TEST_F(DialogTest, EscapeAndCloseBoxCancelWithoutTheFocusLoss) {
     EXPECT_FALSE(user.Click(ScoreDialog::kIdRandom));  // nothing acts on an ended dialog
 }
 
+TEST(DialogWithoutCancelTest, EscapeAndCloseBoxGiveIdCancel) {
+    HeadlessHost host;
+    ScopedUiHost install(host);
+    for (const bool closeBox : {false, true}) {
+        Dialog dlg(DialogTemplate(182, QStringLiteral("Handicap League Setup"), 380, 174)
+                       .DefButton(IDOK, QStringLiteral("OK"), 7, 150, 50, 14));
+        dlg.StartModal(nullptr);
+        DialogDriver user(dlg);
+        EXPECT_TRUE(closeBox ? user.Close() : user.PressEscape());
+        EXPECT_EQ(dlg.Result(), IDCANCEL);
+        dlg.FinishModal();
+    }
+    ExpectHostScriptDone(host);
+}
+
 TEST_F(DialogTest, ProgrammaticChangesTellNoHandler) {
     dlg.SetItemText(ScoreDialog::kIdCell1, QStringLiteral("12"));
     dlg.SetItemText(ScoreDialog::kIdNote, QStringLiteral("note"));
@@ -215,8 +230,9 @@ TEST_F(DialogTest, ComboSelectionAndDoubleClick) {
     ASSERT_TRUE(user.Select(ScoreDialog::kIdPlayers, 1));
     EXPECT_EQ(dlg.ItemText(ScoreDialog::kIdPlayers), "Bob");
     ASSERT_TRUE(user.DoubleClick(ScoreDialog::kIdPlayers, 2));
+    ASSERT_TRUE(user.DoubleClick(ScoreDialog::kIdPlayers, 2));  // on the selected row: no new selection
     EXPECT_FALSE(user.Select(ScoreDialog::kIdPlayers, 3));
-    EXPECT_EQ(dlg.m_Log, QStringList({"kill 1441", "select 1", "select 2", "double 2"}));
+    EXPECT_EQ(dlg.m_Log, QStringList({"kill 1441", "select 1", "select 2", "double 2", "double 2"}));
 }
 
 TEST_F(DialogTest, TabPassesOverNonTabStopsDisabledAndHiddenControls) {

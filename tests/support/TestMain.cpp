@@ -1,5 +1,5 @@
 // The main of every test executable: a Qt application object on the offscreen platform (unless the
-// caller chose one), a pinned time zone and C locale, and settings in a temporary folder of their own.
+// caller chose one), a pinned time zone and C locale, and settings and user data in a temporary folder of their own.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir settingsDir;
     setenv("QUORVEL_SETTINGS_DIR", settingsDir.path().toLocal8Bit().constData(), 1);
+    // The default player database folder lies under the user's data folder: keep tests out of the real one.
+    setenv("XDG_DATA_HOME", (settingsDir.path() + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
 
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

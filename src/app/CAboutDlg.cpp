@@ -1,0 +1,19 @@
+#include "app/CAboutDlg.h"
+
+#include "platform/Settings.h"
+
+CAboutDlg::CAboutDlg() : Dialog(AboutTemplate()) {}
+
+const DialogTemplate& CAboutDlg::AboutTemplate() {
+    static const DialogTemplate t = DialogTemplate(kTemplateId, QStringLiteral("About Quorvel"), 235, 55)
+                                        .Label(IDC_STATIC, QStringLiteral("Quorvel Version 2.0"), 40, 10, 119, 8)
+                                        .Label(kIdRevision, QStringLiteral("Revision"), 40, 25, 119, 8)
+                                        .DefButton(IDOK, QStringLiteral("OK"), 178, 7, 50, 14);
+    return t;
+}
+
+void CAboutDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    RegGetString(kRegistryKey, kRegSourceRevision, m_Revision, kDefaultSourceRevision);
+    SetItemText(kIdRevision, QStringLiteral("%1 %2").arg(QStringLiteral("Revision"), m_Revision));
+}

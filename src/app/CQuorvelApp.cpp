@@ -1,0 +1,265 @@
+#include "app/CQuorvelApp.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "app/CAboutDlg.h"
+#include "app/CommandIds.h"
+#include "app/DocumentCommands.h"
+#include "app/StringTable.h"
+#include "platform/UiHost.h"
+
+// The resources live in the core library, which is static: nothing would pull them in otherwise.
+// (The macro declares a function and so must stand outside any namespace.)
+static void InitResources() {
+    Q_INIT_RESOURCE(quorvel);
+}
+
+namespace {
+
+const QString kHelpResource = QStringLiteral(":/help/index.html");
+
+int RecentIndex(int id) {
+    return id - ID_FILE_MRU_FILE1;
+}
+
+bool IsRecentFileCommand(int id) {
+    return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + RecentFileList::kDefaultSize;
+}
+
+QString DefaultExtension() {
+    return GetDocString(DocString::FilterExt).mid(1);
+}
+
+bool SamePath(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() &&
+           QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+}  // namespace
+
+CQuorvelApp::CQuorvelApp() : m_DocumentCommands(std::make_unique<DocumentCommands>(*this)) {
+    InitResources();
+    m_Router.SetTarget(CommandRouter::Stop::Document, m_DocumentCommands.get());
+    m_Router.SetTarget(CommandRouter::Stop::Application, this);
+}
+
+CQuorvelApp::~CQuorvelApp() = default;
+
+QString CQuorvelApp::FileFilter() {
+    return GetDocString(DocString::FilterName) + QStringLiteral(" | *") + GetDocString(DocString::FilterExt) +
+           QStringLiteral(" | All Files (*.*) | *.* ||");
+}
+
+BOOL CQuorvelApp::InitInstance(const QStringList& arguments) {
+    m_RecentFiles.ReadList();
+    const CommandLineInfo info = ParseCommandLine(arguments);
+    if (!info.ignored.isEmpty())
+        qWarning().noquote() << "Quorvel: ignored on the command line:" << info.ignored.join(QLatin1Char(' '));
+    switch (info.action) {
+        case CommandLineInfo::Action::FileNew:
+            return NewDocument();
+        case CommandLineInfo::Action::FileOpen:
+            if (OpenDocumentFile(info.fileName)) return TRUE;
+            m_ExitCode = 1;
+            return FALSE;
+        case CommandLineInfo::Action::FilePrint:
+        case CommandLineInfo::Action::FilePrintTo:
+            m_ExitCode = PrintFromCommandLine(info) ? 0 : 1;
+            return FALSE;
+    }
+    return FALSE;
+}
+
+BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
+    if (!OpenDocumentFile(info.fileName)) return FALSE;
+    const PrintTarget target = ResolvePrintTarget(info, m_InstalledPrinters, m_DefaultPrinter);
+    if (m_Print) return m_Print(target) ? TRUE : FALSE;
+    const QString where = target.kind == PrintTarget::Kind::PdfFile
+                              ? QStringLiteral("the PDF file %1").arg(QDir::toNativeSeparators(target.name))
+                              : QStringLiteral("the printer %1").arg(target.name);
+    MessageBox(QStringLiteral("Printing is not available in this version yet: %1 was not printed to %2.")
+                   .arg(QDir::toNativeSeparators(info.fileName), where),
+               MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
+QString CQuorvelApp::GetFrameTitle() const {
+    return m_Doc.GetTitle() + QStringLiteral(" - ") + LoadResString(IDS_APP_TITLE);
+}
+
+BOOL CQuorvelApp::SaveModified() {
+    if (!m_Doc.IsModified()) return TRUE;
+    const QString name =
+        m_Doc.GetPathName().isEmpty() ? m_Doc.GetTitle() : QDir::toNativeSeparators(m_Doc.GetPathName());
+    switch (MessageBox(QStringLiteral("Save changes to %1?").arg(name), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+        case IDYES:
+            return DoFileSave();
+        case IDNO:
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+BOOL CQuorvelApp::NewDocument() {
+    if (!SaveModified()) return FALSE;
+    return m_Doc.OnNewDocument();
+}
+
+BOOL CQuorvelApp::OpenDocumentFile(const QString& path) {
+    // The league already open is not read again.
+    if (SamePath(path, m_Doc.GetPathName())) return TRUE;
+    if (!SaveModified()) return FALSE;
+    BOOL opened = FALSE;
+    {
+        WaitCursor wait;
+        opened = m_Doc.OnOpenDocument(path);
+    }
+    if (!opened) {
+        MessageBox(m_Doc.GetLastError(), MB_OK | MB_ICONEXCLAMATION);
+        // A refused file has emptied the league: go on with an untitled one, so that no later save
+        // writes the emptied league over the file that was just refused or over the old league's file.
+        if (m_Doc.IsModified()) m_Doc.OnNewDocument();
+        return FALSE;
+    }
+    m_Doc.SetPathName(path);
+    AddToRecentFiles(path);
+    return TRUE;
+}
+
+BOOL CQuorvelApp::DoSave(const QString& path, bool replace) {
+    QString target = path;
+    if (target.isEmpty()) {
+        FileDialogOptions options;
+        options.filter = FileFilter();
+        options.defaultExtension = DefaultExtension();
+        options.defaultName =
+            m_Doc.GetPathName().isEmpty() ? m_Doc.GetTitle() + GetDocString(DocString::FilterExt) : m_Doc.GetPathName();
+        if (!CurrentUiHost().ChooseSaveFile(options, target) || target.isEmpty()) return FALSE;
+    }
+    BOOL saved = FALSE;
+    {
+        WaitCursor wait;
+        saved = m_Doc.OnSaveDocument(target);
+    }
+    if (!saved) {
+        MessageBox(m_Doc.GetLastError(), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (replace) {
+        m_Doc.SetPathName(target);
+        AddToRecentFiles(target);
+    }
+    return TRUE;
+}
+
+BOOL CQuorvelApp::DoFileSave() {
+    const QString path = m_Doc.GetPathName();
+    // A league without a file, or one whose file has become read-only, is saved under a new name.
+    if (path.isEmpty() || (QFileInfo::exists(path) && !QFileInfo(path).isWritable())) return DoSave(QString());
+    return DoSave(path);
+}
+
+void CQuorvelApp::OnFileOpen() {
+    FileDialogOptions options;
+    options.filter = FileFilter();
+    options.defaultExtension = DefaultExtension();
+    QString path;
+    if (!CurrentUiHost().ChooseOpenFile(options, path) || path.isEmpty()) return;
+    OpenDocumentFile(path);
+}
+
+void CQuorvelApp::OpenRecentFile(int index) {
+    if (index < 0 || index >= m_RecentFiles.GetSize()) return;
+    const QString path = m_RecentFiles[index];
+    if (OpenDocumentFile(path)) return;
+    // A file that is gone leaves the list; one that is there stays (the user may have cancelled the
+    // question about unsaved changes, or the file may be readable again later).
+    if (!QFileInfo::exists(path)) {
+        m_RecentFiles.Remove(index);
+        m_RecentFiles.WriteList();
+    }
+}
+
+void CQuorvelApp::AddToRecentFiles(const QString& path) {
+    m_RecentFiles.Add(path);
+    m_RecentFiles.WriteList();
+}
+
+void CQuorvelApp::OnAppExit() {
+    if (!SaveModified()) return;
+    m_ExitRequested = TRUE;
+    if (m_CloseMainWindow) m_CloseMainWindow();
+}
+
+void CQuorvelApp::OnAppAbout() {
+    CAboutDlg dlg;
+    dlg.DoModal();
+}
+
+void CQuorvelApp::OnHelpFinder() {
+    const QString help = HelpFilePath();
+    if (!help.isEmpty() && m_ShowHelp && m_ShowHelp(help)) return;
+    MessageBox(QStringLiteral("Unable to open the help file %1.").arg(QDir::toNativeSeparators(help)),
+               MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CQuorvelApp::OnCommand(int id) {
+    if (IsRecentFileCommand(id)) {
+        OpenRecentFile(RecentIndex(id));
+        return true;
+    }
+    switch (id) {
+        case ID_FILE_OPEN:
+            OnFileOpen();
+            return true;
+        case ID_APP_EXIT:
+            OnAppExit();
+            return true;
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            return true;
+        case ID_HELP_FINDER:
+            OnHelpFinder();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CQuorvelApp::OnUpdateCommand(CmdUI& ui) {
+    if (IsRecentFileCommand(ui.id)) {
+        const int index = RecentIndex(ui.id);
+        ui.Enable(index < m_RecentFiles.GetSize());
+        if (index < m_RecentFiles.GetSize()) ui.SetText(m_RecentFiles.MenuText(index));
+        return true;
+    }
+    switch (ui.id) {
+        case ID_FILE_OPEN:
+        case ID_APP_EXIT:
+        case ID_APP_ABOUT:
+        case ID_HELP_FINDER:
+            ui.Enable();
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString HelpFilePath() {
+    InitResources();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder + QStringLiteral("/help"))) return {};
+    const QString path = folder + QStringLiteral("/help/index.html");
+    QFile source(kHelpResource);
+    if (!source.open(QIODevice::ReadOnly)) return {};
+    const QByteArray page = source.readAll();
+    QFile target(path);
+    // Written afresh each time, so a newer program never shows an older copy.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(page) != page.size()) return {};
+    return path;
+}

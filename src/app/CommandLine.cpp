@@ -1,0 +1,71 @@
+#include "app/CommandLine.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kPrint = QStringLiteral("p");
+const QString kPrintTo = QStringLiteral("pt");
+
+// "-x" is always a switch. "/x" is one only when it names a print switch: a Linux path begins with a
+// slash too, and "/p" or "/pt" are no league's path.
+bool IsSwitch(const QString& argument) {
+    if (argument.size() < 2) return false;
+    if (argument.startsWith(QLatin1Char('-'))) return true;
+    if (!argument.startsWith(QLatin1Char('/'))) return false;
+    const QString name = argument.mid(1).toLower();
+    return name == kPrint || name == kPrintTo;
+}
+
+QString PdfBeside(const QString& league) {
+    const QFileInfo info(league);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+}  // namespace
+
+CommandLineInfo ParseCommandLine(const QStringList& arguments) {
+    CommandLineInfo info;
+    bool print = false;
+    bool printTo = false;
+    QStringList plain;
+    for (const QString& argument : arguments) {
+        if (!IsSwitch(argument)) {
+            plain.push_back(argument);
+            continue;
+        }
+        const QString name = argument.mid(1).toLower();
+        if (name == kPrint)
+            print = true;
+        else if (name == kPrintTo)
+            printTo = true;
+        else
+            info.ignored.push_back(argument);
+    }
+    if (!plain.isEmpty()) info.fileName = plain.takeFirst();
+    if (printTo && !plain.isEmpty()) info.printerName = plain.takeFirst();
+    info.ignored += plain;
+
+    if (info.fileName.isEmpty())
+        info.action = CommandLineInfo::Action::FileNew;
+    else if (printTo && !info.printerName.isEmpty())
+        info.action = CommandLineInfo::Action::FilePrintTo;
+    else if (print || printTo)
+        info.action = CommandLineInfo::Action::FilePrint;
+    else
+        info.action = CommandLineInfo::Action::FileOpen;
+    return info;
+}
+
+PrintTarget ResolvePrintTarget(const CommandLineInfo& info, const QStringList& installedPrinters,
+                               const QString& defaultPrinter) {
+    if (info.action == CommandLineInfo::Action::FilePrintTo) {
+        if (info.printerName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            return {PrintTarget::Kind::PdfFile, info.printerName};
+        if (!installedPrinters.isEmpty()) return {PrintTarget::Kind::Printer, info.printerName};
+    } else if (!defaultPrinter.isEmpty()) {
+        return {PrintTarget::Kind::Printer, defaultPrinter};
+    }
+    return {PrintTarget::Kind::PdfFile, PdfBeside(info.fileName)};
+}

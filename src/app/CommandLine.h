@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program was asked to do on its command line.
+struct CommandLineInfo {
+    enum class Action {
+        FileNew,     // no argument: an empty, untitled league
+        FileOpen,    // a path: open that league
+        FilePrint,   // /p path: print it to the default printer
+        FilePrintTo  // /pt path printer: print it to the named printer
+    };
+    Action action = Action::FileNew;
+    QString fileName;
+    QString printerName;
+    // Switches and arguments the program does not know; start-up names them in its log.
+    QStringList ignored;
+};
+
+// Parses the arguments after the program name. Switches ("/p", "/pt", or any "-x") are matched
+// without regard to case; the first plain argument is the league, the one after it the printer of
+// /pt. A print switch without a league falls back to an empty league.
+CommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+// Where a print from the command line goes.
+struct PrintTarget {
+    enum class Kind { Printer, PdfFile };
+    Kind kind = Kind::Printer;
+    QString name;  // the printer's name, or the PDF file's path
+};
+
+// Resolves the printer of a print action. A printer name ending in ".pdf" is a PDF file of that
+// name. When no printer is installed (or /p finds no default), the pages go to a PDF file beside
+// the league: its path with the extension ".pdf".
+PrintTarget ResolvePrintTarget(const CommandLineInfo& info, const QStringList& installedPrinters,
+                               const QString& defaultPrinter);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The recent-file list of the File menu: the most recent league first, at most four, kept in the
+// user's profile (section "Recent File List", values "File1" to "File4" of ProfilePath()).
+class RecentFileList {
+public:
+    static constexpr int kDefaultSize = 4;
+
+    explicit RecentFileList(int size = kDefaultSize);
+
+    int GetMaxSize() const { return m_MaxSize; }
+    int GetSize() const { return static_cast<int>(m_Files.size()); }
+    const QString& operator[](int index) const { return m_Files[index]; }
+    const QStringList& Files() const { return m_Files; }
+
+    // Puts the file first; a file already on the list moves up, and the oldest beyond the size drops.
+    void Add(const QString& path);
+    void Remove(int index);
+
+    // The text of entry `index` in the File menu: "&1 path".
+    QString MenuText(int index) const;
+
+    void ReadList();
+    void WriteList() const;
+
+    // The profile file: beside the program's settings, so a test's settings folder holds it too.
+    static QString ProfilePath();
+
+private:
+    int m_MaxSize;
+    QStringList m_Files;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+#include "platform/DialogTemplate.h"
+
+// Dialog units are measured on the dialog's font: a horizontal unit is a quarter of its average
+// character width, a vertical unit an eighth of its height.
+struct DialogBaseUnits {
+    int x = 0;
+    int y = 0;
+};
+
+// The font a dialog is shown in: the desktop's user-interface face at the template's point size.
+QFont DialogFont(const DialogTemplate& dialogTemplate);
+// Average width of the 52 letters, rounded, and the font's height.
+DialogBaseUnits BaseUnitsOf(const QFont& font);
+// value * numerator / denominator, rounded half away from zero.
+int MulDivRound(int value, int numerator, int denominator);
+int HorizontalPixels(int units, const DialogBaseUnits& base);
+int VerticalPixels(int units, const DialogBaseUnits& base);
+QRect ToPixels(const DlgRect& rect, const DialogBaseUnits& base);

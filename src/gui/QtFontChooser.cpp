@@ -1,0 +1,81 @@
+#include "gui/QtFontChooser.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/StandardColours.h"
+
+namespace {
+
+constexpr int kSwatchSize = 12;
+constexpr double kPointsPerInch = 72.0;
+constexpr int kTenths = 10;
+
+QColor ToQColor(COLORREF colour) {
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+}  // namespace
+
+QString StandardColourName(int index) {
+    static const std::array<const char*, kStandardColours.size()> kNames = {
+        "Black",  "Maroon", "Green", "Olive",  "Navy", "Purple", "Teal", "Grey",
+        "Silver", "Red",    "Lime",  "Yellow", "Blue", "Fuchia", "Aqua", "White"};
+    return index >= 0 && index < static_cast<int>(kNames.size()) ? QString::fromLatin1(kNames[index]) : QString();
+}
+
+QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
+    : QDialog(parent), m_Fonts(new QFontDialog(this)), m_Colours(new QComboBox(this)), m_Preset(preset) {
+    setWindowTitle(QStringLiteral("Font"));
+    // Qt's font dialog, embedded as a plain widget; this dialog's buttons close both.
+    m_Fonts->setWindowFlags(Qt::Widget);
+    m_Fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    QFont font(preset.face);
+    font.setPointSizeF(preset.pointSizeTenths / static_cast<double>(kTenths));
+    font.setWeight(static_cast<QFont::Weight>(preset.weight));
+    font.setItalic(preset.italic);
+    font.setUnderline(preset.underline);
+    font.setStrikeOut(preset.strikeOut);
+    m_Fonts->setCurrentFont(font);
+
+    for (size_t i = 0; i < kStandardColours.size(); ++i) {
+        QPixmap swatch(kSwatchSize, kSwatchSize);
+        swatch.fill(ToQColor(kStandardColours[i]));
+        m_Colours->addItem(QIcon(swatch), StandardColourName(static_cast<int>(i)));
+    }
+    const auto at = std::find(kStandardColours.begin(), kStandardColours.end(), preset.colour);
+    m_Colours->setCurrentIndex(at == kStandardColours.end() ? -1 : static_cast<int>(at - kStandardColours.begin()));
+
+    auto* colourRow = new QFormLayout;
+    colourRow->addRow(QStringLiteral("Colour:"), m_Colours);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Fonts);
+    layout->addLayout(colourRow);
+    layout->addWidget(buttons);
+}
+
+FontChoice QtFontChooser::Choice() const {
+    const QFont font = m_Fonts->currentFont();
+    FontChoice choice;
+    choice.face = font.family();
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : m_Preset.pointSizeTenths / double(kTenths);
+    choice.pointSizeTenths = static_cast<int>(std::lround(points * kTenths));
+    choice.screenHeight = -static_cast<int>(std::lround(points * logicalDpiY() / kPointsPerInch));
+    choice.weight = font.weight();
+    choice.italic = font.italic();
+    choice.underline = font.underline();
+    choice.strikeOut = font.strikeOut();
+    const int colour = m_Colours->currentIndex();
+    choice.colour = colour >= 0 ? kStandardColours[colour] : m_Preset.colour;
+    return choice;
+}

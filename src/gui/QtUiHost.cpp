@@ -1,0 +1,159 @@
+#include "gui/QtUiHost.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDebug>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include "gui/QtDialogHost.h"
+#include "gui/QtFontChooser.h"
+#include "platform/FileFilter.h"
+
+namespace {
+
+QMessageBox::Icon QtIcon(unsigned flags) {
+    switch (MessageBoxIcon(flags)) {
+        case MB_ICONERROR:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::Warning;
+    }
+}
+
+QMessageBox::StandardButton QtButton(int result) {
+    switch (result) {
+        case IDCANCEL:
+            return QMessageBox::Cancel;
+        case IDYES:
+            return QMessageBox::Yes;
+        case IDNO:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+int ResultOf(QMessageBox::StandardButton button, unsigned flags) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return IDOK;
+        case QMessageBox::Cancel:
+            return IDCANCEL;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        default:
+            return MessageBoxDismissAnswer(flags);
+    }
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter) {
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QStringList filters;
+    for (const FileFilterEntry& entry : ParseFileFilter(filter)) {
+        QString label = entry.label;
+        label.remove(trailingPatterns);
+        QStringList patterns;
+        // "*.*" asks for every file; on systems where names need no dot that is "*".
+        for (const QString& pattern : entry.patterns)
+            patterns << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
+        filters << QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')));
+    }
+    return filters;
+}
+
+QWidget* QtUiHost::Owner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+int QtUiHost::MessageBox(const QString& text, unsigned flags) {
+    QMessageBox box(QtIcon(flags), kProgramCaption, text, QMessageBox::NoButton, Owner());
+    const std::vector<int> results = MessageBoxButtons(flags);
+    for (int result : results) box.addButton(QtButton(result));
+    const size_t defaultIndex = (flags & MB_DEFBUTTON2) && results.size() > 1 ? 1 : 0;
+    box.setDefaultButton(QtButton(results[defaultIndex]));
+    box.exec();
+    return ResultOf(box.standardButton(box.clickedButton()), flags);
+}
+
+int QtUiHost::RunModal(Dialog& dialog) {
+    QtDialogHost host(dialog, Owner());
+    return host.Exec();
+}
+
+bool QtUiHost::ChooseFont(FontChoice& font) {
+    QtFontChooser chooser(font, Owner());
+    if (chooser.exec() != QDialog::Accepted) return false;
+    font = chooser.Choice();
+    return true;
+}
+
+bool QtUiHost::ChooseColour(COLORREF& colour) {
+    const QColor chosen =
+        QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), Owner());
+    if (!chosen.isValid()) return false;
+    colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return true;
+}
+
+bool QtUiHost::ChooseOpenFile(const FileDialogOptions& options, QString& path) {
+    return RunFileDialog(options, true, path);
+}
+
+bool QtUiHost::ChooseSaveFile(const FileDialogOptions& options, QString& path) {
+    return RunFileDialog(options, false, path);
+}
+
+bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QString& path) {
+    QFileDialog dialog(Owner());
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!open && !options.defaultExtension.isEmpty()) dialog.setDefaultSuffix(options.defaultExtension);
+    if (!options.title.isEmpty()) dialog.setWindowTitle(options.title);
+    const QStringList filters = QtNameFilters(options.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!options.defaultName.isEmpty()) dialog.selectFile(options.defaultName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+int QtUiHost::ContextMenu(const std::vector<MenuItem>& items, QPoint globalPos) {
+    QMenu menu(Owner());
+    for (const MenuItem& item : items) {
+        if (item.id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(item.text);
+        action->setData(item.id);
+        action->setEnabled(item.enabled);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+    }
+    const QAction* chosen = menu.exec(globalPos);
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+void QtUiHost::BeginWaitCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtUiHost::EndWaitCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void QtUiHost::ReportProgrammingError(const QString& what) {
+    qWarning().noquote() << "Quorvel:" << what;
+}

@@ -1,0 +1,164 @@
+#include "league/CPlayerDatabase.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "league/CPlayer.h"
+#include "platform/Archive.h"
+
+namespace {
+
+constexpr BYTE kLastBirthDay = 31;
+
+// The bits of the name id's shift register that feed back into bit 0.
+constexpr int kTapBits[] = {31, 27, 14, 8};
+constexpr int kBitsPerCodeUnit = 8;
+constexpr int kIdHexDigits = 8;
+constexpr int kHexBase = 16;
+
+// The details both directions copy: names, address, phones, membership and expiry. Status and birth
+// date have rules of their own.
+template <typename From, typename To>
+void CopyCommonDetails(const From& from, To& to) {
+    to.m_Forename = from.m_Forename;
+    to.m_Surname = from.m_Surname;
+    to.m_Address1 = from.m_Address1;
+    to.m_Address2 = from.m_Address2;
+    to.m_Address3 = from.m_Address3;
+    to.m_Address4 = from.m_Address4;
+    to.m_Postcode = from.m_Postcode;
+    to.m_PhoneHome = from.m_PhoneHome;
+    to.m_PhoneWork = from.m_PhoneWork;
+    to.m_PhoneMobile = from.m_PhoneMobile;
+    to.m_AssociationNumber = from.m_AssociationNumber;
+    to.m_MembershipType = from.m_MembershipType;
+    to.m_User1 = from.m_User1;
+    to.m_User2 = from.m_User2;
+    to.m_ExpiryDay = from.m_ExpiryDay;
+    to.m_ExpiryMonth = from.m_ExpiryMonth;
+    to.m_ExpiryYear = from.m_ExpiryYear;
+}
+
+// A day above 31 marks a missing birth date, which travels as a zero date.
+template <typename From, typename To>
+void CopyBirthDate(const From& from, To& to) {
+    if (from.m_BirthDay > kLastBirthDay) {
+        to.m_BirthDay = 0;
+        to.m_BirthMonth = 0;
+        to.m_BirthYear = 0;
+    } else {
+        to.m_BirthDay = from.m_BirthDay;
+        to.m_BirthMonth = from.m_BirthMonth;
+        to.m_BirthYear = from.m_BirthYear;
+    }
+}
+
+void CopyPlayerToRecord(const CPlayer& player, CPlayerDatabaseRecord& record) {
+    CopyCommonDetails(player, record);
+    CopyBirthDate(player, record);
+    record.m_Status = static_cast<WORD>(player.m_Status & ~PlayerStatus::Resigned);
+}
+
+}  // namespace
+
+void CPlayerDatabase::Serialize(Archive& ar) {
+    static const auto kAllowed = AllowList<CPlayerDatabaseRecord>::Of<CPlayerDatabaseRecord>();
+    if (ar.IsStoring()) {
+        ar.SerializeList(m_Records, kAllowed);
+    } else {
+        // Read aside, so a damaged file leaves the records as they were.
+        ObjectList<CPlayerDatabaseRecord> loaded;
+        ar.SerializeList(loaded, kAllowed);
+        m_Records = std::move(loaded);
+        m_pCurrent = nullptr;
+        m_SearchIndex = m_SearchEnd = 0;
+    }
+    m_Modified = FALSE;
+}
+
+CPlayerDatabaseRecord* CPlayerDatabase::FindRecord(DWORD id) {
+    for (CPlayerDatabaseRecord* record : m_Records) {
+        if (record->m_Id == id) {
+            m_pCurrent = record;
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+BOOL CPlayerDatabase::UpdateFromPlayer(const CPlayer& player) {
+    CPlayerDatabaseRecord* record = FindRecord(player.m_UniqueId);
+    if (!record) return FALSE;
+    CopyPlayerToRecord(player, *record);
+    m_Modified = TRUE;
+    return TRUE;
+}
+
+BOOL CPlayerDatabase::CopyToPlayer(CPlayer& player) {
+    const CPlayerDatabaseRecord* record = FindRecord(player.m_UniqueId);
+    if (!record) return FALSE;
+    CopyCommonDetails(*record, player);
+    CopyBirthDate(*record, player);
+    player.m_Status = static_cast<WORD>(record->m_Status & ~PlayerStatus::Resigned);
+    return TRUE;
+}
+
+void CPlayerDatabase::AddFromPlayer(CPlayer& player) {
+    if (player.m_BirthDay > kLastBirthDay) {
+        player.m_BirthDay = 0;
+        player.m_BirthMonth = 0;
+        player.m_BirthYear = 0;
+    }
+    auto record = std::make_unique<CPlayerDatabaseRecord>();
+    record->m_Id = player.m_UniqueId;
+    CopyPlayerToRecord(player, *record);
+    m_pCurrent = m_Records.AddTail(std::move(record));
+    m_Modified = TRUE;
+}
+
+void CPlayerDatabase::RemoveRecord(CPlayerDatabaseRecord* record) {
+    if (record == m_pCurrent) m_pCurrent = nullptr;
+    if (m_Records.Remove(record)) m_Modified = TRUE;
+}
+
+bool CPlayerDatabase::SurnameStartsWith(const CPlayerDatabaseRecord& record) const {
+    if (m_SearchLength == 0) return true;
+    if (record.m_Surname.size() < m_SearchLength) return false;
+    return QStringView(record.m_Surname).left(m_SearchLength).compare(m_SearchText, Qt::CaseInsensitive) == 0;
+}
+
+DWORD CPlayerDatabase::FindFirstBySurname(const QString& prefix) {
+    m_SearchText = prefix.toUpper();
+    m_SearchLength = static_cast<int>(m_SearchText.size());
+    m_SearchEnd = m_Records.GetCount();
+    m_SearchIndex = 0;
+    return FindNextBySurname();
+}
+
+DWORD CPlayerDatabase::FindNextBySurname() {
+    // Records may have been taken out since the search began; never look past the last one.
+    const int end = std::min(m_SearchEnd, m_Records.GetCount());
+    while (m_SearchIndex < end) {
+        CPlayerDatabaseRecord* record = m_Records[m_SearchIndex++];
+        m_pCurrent = record;
+        if (SurnameStartsWith(*record)) return record->m_Id;
+    }
+    return 0;
+}
+
+DWORD CPlayerDatabase::NameId(const QString& text) {
+    DWORD reg = 0;
+    for (QChar unit : text) {
+        const unsigned low = unit.unicode() & 0xFFu;
+        for (int bit = 0; bit < kBitsPerCodeUnit; ++bit) {
+            DWORD in = (low >> bit) & 1u;
+            for (int tap : kTapBits) in ^= (reg >> tap) & 1u;
+            reg = (reg << 1) | in;
+        }
+    }
+    return reg;
+}
+
+QString CPlayerDatabase::IdText(DWORD id) {
+    return QStringLiteral("%1").arg(id, kIdHexDigits, kHexBase, QLatin1Char('0')).toUpper();
+}

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <deque>
+
+#include "app/CQuorvelApp.h"
+#include "app/CommandIds.h"
+#include "platform/UiHost.h"
+#include "support/HeadlessUiTest.h"
+
+namespace {
+
+class CQuorvelAppTest : public HeadlessUiTest {
+protected:
+    void SetUp() override { QFile::remove(RecentFileList::ProfilePath()); }
+    void TearDown() override {
+        QFile::remove(RecentFileList::ProfilePath());
+        HeadlessUiTest::TearDown();
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    // A league file on disk, saved by the program itself.
+    QString MakeLeague(const QString& name) {
+        CQuorvelDoc doc;
+        const QString path = Path(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CQuorvelAppTest, StartsWithAnUntitledLeagueOrTheLeagueOnTheCommandLine) {
+    CQuorvelApp blank;
+    ASSERT_TRUE(blank.InitInstance({}));
+    EXPECT_EQ(blank.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
+    EXPECT_FALSE(blank.GetDocument().IsModified());
+    EXPECT_TRUE(blank.GetDocument().GetPathName().isEmpty());
+
+    const QString league = MakeLeague(QStringLiteral("Monday Mixed.tpb"));
+    CQuorvelApp opened;
+    ASSERT_TRUE(opened.InitInstance({league}));
+    EXPECT_EQ(opened.GetFrameTitle(), QStringLiteral("Monday Mixed.tpb - Quorvel"));
+    EXPECT_EQ(opened.GetDocument().GetPathName(), league);
+    EXPECT_EQ(opened.GetRecentFiles().Files(), QStringList{league});
+}
+
+TEST_F(CQuorvelAppTest, ALeagueThatCannotBeOpenedFromTheCommandLineEndsTheStart) {
+    CQuorvelApp app;
+    const QString missing = Path(QStringLiteral("missing.tpb"));
+    host.ExpectMessage(QStringLiteral("Unable to open %1: No such file or directory").arg(missing));
+    EXPECT_FALSE(app.InitInstance({missing}));
+    EXPECT_NE(app.GetExitCode(), 0);
+}
+
+TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndSayPrintingIsNotAvailableYet) {
+    const QString league = MakeLeague(QStringLiteral("mon.tpb"));
+    struct Case {
+        QStringList arguments;
+        QString where;
+    };
+    const std::vector<Case> cases = {
+        {{"/p", league}, QStringLiteral("the PDF file %1").arg(Path("mon.pdf"))},
+        {{"/pt", league, Path("out.pdf")}, QStringLiteral("the PDF file %1").arg(Path("out.pdf"))},
+    };
+    for (const Case& c : cases) {
+        CQuorvelApp app;
+        host.ExpectMessage(QStringLiteral("Printing is not available in this version yet: %1 was not printed to %2.")
+                               .arg(league, c.where));
+        EXPECT_FALSE(app.InitInstance(c.arguments));
+        EXPECT_NE(app.GetExitCode(), 0);
+        EXPECT_EQ(app.GetDocument().GetPathName(), league);
+    }
+
+    // With a print hook installed, the resolved target reaches it.
+    CQuorvelApp app;
+    app.m_InstalledPrinters = {QStringLiteral("Office Laser")};
+    app.m_DefaultPrinter = QStringLiteral("Office Laser");
+    PrintTarget seen;
+    app.m_Print = [&](const PrintTarget& target) {
+        seen = target;
+        return true;
+    };
+    EXPECT_FALSE(app.InitInstance({"/p", league}));
+    EXPECT_EQ(app.GetExitCode(), 0);
+    EXPECT_EQ(seen.kind, PrintTarget::Kind::Printer);
+    EXPECT_EQ(seen.name, QStringLiteral("Office Laser"));
+}
+
+TEST_F(CQuorvelAppTest, CommandsGoToTheirOwnersAndUnownedOnesStayDisabled) {
+    CQuorvelApp app;
+    app.InitInstance({});
+    CommandRouter& router = app.GetRouter();
+    // New waits for the new-league flow, the view's commands for the view.
+    for (int id : {ID_FILE_NEW, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_VIEW_NEXT_PAGE, ID_RESULTS_ENTER,
+                   ID_FILE_PRINT_SETUP, ID_EDIT_COPY}) {
+        EXPECT_FALSE(router.Update(id).enabled) << id;
+        EXPECT_FALSE(router.Dispatch(id)) << id;
+    }
+    for (int id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_FINDER})
+        EXPECT_TRUE(router.Update(id).enabled) << id;
+    // With no recent file the first entry shows the template's text, disabled.
+    const CmdUI recent = router.Update(ID_FILE_MRU_FILE1);
+    EXPECT_FALSE(recent.enabled);
+    EXPECT_FALSE(recent.text.has_value());
+}
+
+TEST_F(CQuorvelAppTest, SaveAsAsksForAFileAndMakesItTheLeaguesFile) {
+    CQuorvelApp app;
+    app.InitInstance({});
+    app.GetDocument().SetModifiedFlag(TRUE);
+    const QString target = Path(QStringLiteral("Tuesday.tpb"));
+    host.ExpectSaveFile(target);
+    EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));  // untitled: Save asks for a name
+    ASSERT_EQ(host.FileRequests().size(), 1u);
+    EXPECT_EQ(host.FileRequests()[0].filter,
+              QStringLiteral("Quorvel Files (*.tpb) | *.tpb | All Files (*.*) | *.* ||"));
+    EXPECT_EQ(host.FileRequests()[0].defaultExtension, QStringLiteral("tpb"));
+    EXPECT_EQ(host.FileRequests()[0].defaultName, QStringLiteral("Untitled.tpb"));
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(app.GetDocument().IsModified());
+    EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Tuesday.tpb - Quorvel"));
+    EXPECT_EQ(app.GetRecentFiles()[0], target);
+
+    // Save of a league with a file writes there without asking.
+    app.GetDocument().SetModifiedFlag(TRUE);
+    EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
+    EXPECT_FALSE(app.GetDocument().IsModified());
+    EXPECT_EQ(host.FileRequests().size(), 1u);
+}
+
+// The question about unsaved changes, on each of the ways out of a league.
+class SaveChangesTest : public CQuorvelAppTest {
+protected:
+    void SetUp() override {
+        CQuorvelAppTest::SetUp();
+        other = MakeLeague(QStringLiteral("other.tpb"));
+    }
+
+    // A program with the current league open and changed, its file gone: a save, and only a save,
+    // brings the file back.
+    std::unique_ptr<CQuorvelApp> StartChanged() {
+        current = MakeLeague(QStringLiteral("current.tpb"));
+        auto app = std::make_unique<CQuorvelApp>();
+        EXPECT_TRUE(app->InitInstance({current}));
+        app->GetDocument().SetModifiedFlag(TRUE);
+        QFile::remove(current);
+        return app;
+    }
+
+    enum class Way { Open, Exit, New };
+    bool Leave(CQuorvelApp& app, Way way) {
+        switch (way) {
+            case Way::Open:
+                return app.OpenDocumentFile(other) != FALSE;
+            case Way::Exit:
+                app.GetRouter().Dispatch(ID_APP_EXIT);
+                return app.ExitRequested() != FALSE;
+            case Way::New:
+                return app.NewDocument() != FALSE;
+        }
+        return false;
+    }
+
+    QString current;
+    QString other;
+};
+
+TEST_F(SaveChangesTest, YesSavesNoDiscardsCancelStops) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool goesOn;
+        bool saved;
+    };
+    const std::vector<Case> cases = {
+        {"yes", IDYES, true, true},
+        {"no", IDNO, true, false},
+        {"cancel", IDCANCEL, false, false},
+    };
+    for (Way way : {Way::Open, Way::Exit, Way::New}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " way " + std::to_string(static_cast<int>(way)));
+            auto app = StartChanged();
+            host.ExpectMessage(QStringLiteral("Save changes to %1?").arg(QDir::toNativeSeparators(current)), c.answer);
+            EXPECT_EQ(Leave(*app, way), c.goesOn);
+            EXPECT_TRUE(host.RemainingScript().isEmpty());
+            EXPECT_EQ(QFile::exists(current), c.saved);
+            if (!c.goesOn) {
+                EXPECT_TRUE(app->GetDocument().IsModified());
+                EXPECT_EQ(app->GetDocument().GetPathName(), current);
+                EXPECT_FALSE(app->ExitRequested());
+            }
+        }
+    }
+}
+
+TEST_F(SaveChangesTest, YesOnAnUntitledLeagueWhoseChooserIsCancelledStops) {
+    auto app = StartChanged();
+    app->GetDocument().SetPathName(QString());
+    host.ExpectMessage(QStringLiteral("Save changes to Untitled?"), IDYES);
+    host.ExpectSaveFile(std::nullopt);
+    EXPECT_FALSE(Leave(*app, Way::Open));
+    EXPECT_TRUE(app->GetDocument().IsModified());
+    EXPECT_TRUE(app->GetDocument().GetPathName().isEmpty());
+}
+
+TEST_F(SaveChangesTest, AnUnmodifiedLeagueIsLeftWithoutAQuestion) {
+    auto app = StartChanged();
+    app->GetDocument().SetModifiedFlag(FALSE);
+    EXPECT_TRUE(Leave(*app, Way::Open));
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(app->GetDocument().GetPathName(), other);
+}
+
+TEST_F(CQuorvelAppTest, RecentFilesOpenFromTheMenuAndAMissingOneLeavesTheList) {
+    QStringList leagues;
+    for (const char* name : {"a.tpb", "b.tpb", "c.tpb", "d.tpb", "e.tpb"}) leagues << MakeLeague(name);
+    CQuorvelApp app;
+    app.InitInstance({});
+    for (const QString& league : leagues) ASSERT_TRUE(app.OpenDocumentFile(league));
+    EXPECT_EQ(app.GetRecentFiles().Files(), (QStringList{leagues[4], leagues[3], leagues[2], leagues[1]}));
+
+    const CmdUI third = app.GetRouter().Update(ID_FILE_MRU_FILE1 + 2);
+    EXPECT_TRUE(third.enabled);
+    EXPECT_EQ(third.text.value_or(QString()), QStringLiteral("&3 %1").arg(leagues[2]));
+
+    EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_MRU_FILE1 + 2));
+    EXPECT_EQ(app.GetDocument().GetPathName(), leagues[2]);
+    EXPECT_EQ(app.GetRecentFiles()[0], leagues[2]);
+
+    QFile::remove(leagues[1]);
+    host.ExpectMessage(QStringLiteral("Unable to open %1: No such file or directory").arg(leagues[1]));
+    app.GetRouter().Dispatch(ID_FILE_MRU_FILE1 + 3);
+    EXPECT_EQ(app.GetDocument().GetPathName(), leagues[2]);
+    EXPECT_EQ(app.GetRecentFiles().Files(), (QStringList{leagues[2], leagues[4], leagues[3]}));
+
+    // The list outlives the run.
+    CQuorvelApp next;
+    next.InitInstance({});
+    EXPECT_EQ(next.GetRecentFiles().Files(), app.GetRecentFiles().Files());
+}
+
+TEST_F(CQuorvelAppTest, OpenAsksForALeagueThroughTheChooser) {
+    const QString league = MakeLeague(QStringLiteral("Wed.tpb"));
+    CQuorvelApp app;
+    app.InitInstance({});
+    host.ExpectOpenFile(std::nullopt);
+    host.ExpectOpenFile(league);
+    app.GetRouter().Dispatch(ID_FILE_OPEN);  // cancelled
+    EXPECT_TRUE(app.GetDocument().GetPathName().isEmpty());
+    app.GetRouter().Dispatch(ID_FILE_OPEN);
+    EXPECT_EQ(app.GetDocument().GetPathName(), league);
+    EXPECT_EQ(host.FileRequests()[1].filter, CQuorvelApp::FileFilter());
+}
+
+TEST_F(CQuorvelAppTest, HelpTopicsOpensTheProgramsHelpPage) {
+    CQuorvelApp app;
+    QString opened;
+    app.m_ShowHelp = [&](const QString& file) {
+        opened = file;
+        return true;
+    };
+    EXPECT_TRUE(app.GetRouter().Dispatch(ID_HELP_FINDER));
+    QFile page(opened);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << opened.toStdString();
+    const QString html = QString::fromUtf8(page.readAll());
+    for (const char* menu : {"File", "View", "League", "Fixtures", "Results", "Reports", "Venues", "Juniors"})
+        EXPECT_TRUE(html.contains(QStringLiteral("<h2>") + QString::fromUtf8(menu))) << menu;
+
+    // Without a viewer the user is told.
+    app.m_ShowHelp = nullptr;
+    host.ExpectMessage(QStringLiteral("Unable to open the help file %1.").arg(opened));
+    app.GetRouter().Dispatch(ID_HELP_FINDER);
+}
+
+}  // namespace

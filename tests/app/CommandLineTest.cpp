@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using Action = CommandLineInfo::Action;
+
+TEST(CommandLine, ParsesTheActionTheLeagueAndThePrinter) {
+    struct Case {
+        QStringList arguments;
+        Action action;
+        QString file;
+        QString printer;
+    };
+    const std::vector<Case> cases = {
+        {{}, Action::FileNew, {}, {}},
+        {{"league.tpb"}, Action::FileOpen, "league.tpb", {}},
+        {{"/home/sec/My League.tpb"}, Action::FileOpen, "/home/sec/My League.tpb", {}},
+        {{"/p", "league.tpb"}, Action::FilePrint, "league.tpb", {}},
+        {{"-P", "league.tpb"}, Action::FilePrint, "league.tpb", {}},
+        {{"/pt", "league.tpb", "Office Laser"}, Action::FilePrintTo, "league.tpb", "Office Laser"},
+        {{"/PT", "league.tpb", "out.pdf"}, Action::FilePrintTo, "league.tpb", "out.pdf"},
+        // /pt without a printer prints to the default one; a print switch without a league opens nothing.
+        {{"/pt", "league.tpb"}, Action::FilePrint, "league.tpb", {}},
+        {{"/p"}, Action::FileNew, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLineInfo info = ParseCommandLine(c.arguments);
+        EXPECT_EQ(info.action, c.action);
+        EXPECT_EQ(info.fileName, c.file);
+        EXPECT_EQ(info.printerName, c.printer);
+    }
+}
+
+TEST(CommandLine, UnknownSwitchesAndExtraArgumentsAreSetAside) {
+    const CommandLineInfo info = ParseCommandLine({"-dde", "/srv/a.tpb", "b.tpb"});
+    EXPECT_EQ(info.action, Action::FileOpen);
+    EXPECT_EQ(info.fileName, QStringLiteral("/srv/a.tpb"));
+    EXPECT_EQ(info.ignored, (QStringList{"-dde", "b.tpb"}));
+}
+
+TEST(CommandLine, ResolvesWhereAPrintGoes) {
+    struct Case {
+        QStringList arguments;
+        QStringList installed;
+        QString defaultPrinter;
+        PrintTarget::Kind kind;
+        QString name;
+    };
+    const QStringList printers = {"Office Laser", "Hall Inkjet"};
+    const std::vector<Case> cases = {
+        {{"/p", "/leagues/mon.tpb"}, printers, "Hall Inkjet", PrintTarget::Kind::Printer, "Hall Inkjet"},
+        {{"/pt", "/leagues/mon.tpb", "Office Laser"},
+         printers,
+         "Hall Inkjet",
+         PrintTarget::Kind::Printer,
+         "Office Laser"},
+        {{"/pt", "/leagues/mon.tpb", "/tmp/out.PDF"},
+         printers,
+         "Hall Inkjet",
+         PrintTarget::Kind::PdfFile,
+         "/tmp/out.PDF"},
+        // No printer at all: the pages go to a PDF beside the league.
+        {{"/p", "/leagues/mon.tpb"}, {}, {}, PrintTarget::Kind::PdfFile, "/leagues/mon.pdf"},
+        {{"/pt", "/leagues/mon.tpb", "Office Laser"}, {}, {}, PrintTarget::Kind::PdfFile, "/leagues/mon.pdf"},
+        {{"/p", "/leagues/tue.league.tpb"}, {}, {}, PrintTarget::Kind::PdfFile, "/leagues/tue.league.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const PrintTarget target = ResolvePrintTarget(ParseCommandLine(c.arguments), c.installed, c.defaultPrinter);
+        EXPECT_EQ(target.kind, c.kind);
+        EXPECT_EQ(target.name, c.name);
+    }
+}
+
+}  // namespace

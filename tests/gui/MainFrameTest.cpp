@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/CQuorvelApp.h"
+#include "app/CommandIds.h"
+#include "app/MenuResource.h"
+#include "gui/CMainFrame.h"
+#include "support/HeadlessUiTest.h"
+
+namespace {
+
+int CommandOf(const QAction* action) {
+    return action->property("quorvelCommand").toInt();
+}
+
+// Every command of a Qt menu and its submenus, depth first, with the text it shows.
+void Collect(QMenu* menu, std::vector<std::pair<int, QString>>& out) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu()) {
+            Collect(action->menu(), out);
+        } else if (!action->isSeparator()) {
+            out.emplace_back(CommandOf(action), action->text());
+        }
+    }
+}
+
+void CollectExpected(const MenuTemplateItem& item, std::vector<std::pair<int, QString>>& out) {
+    if (item.kind == MenuTemplateItem::Kind::Command) out.emplace_back(item.id, item.text);
+    for (const auto& child : item.items) CollectExpected(child, out);
+}
+
+TEST(MainFrame, TheTwelveMenusHoldEveryCommandInOrder) {
+    CQuorvelApp app;
+    CMainFrame frame(app);
+    const QList<QAction*> menus = frame.menuBar()->actions();
+    const QStringList captions = {"&File",    "&View",    "&League",   "&Player", "&Team",    "Fi&xtures",
+                                  "&Results", "&Reports", "&Database", "Ve&nues", "&Juniors", "&Help"};
+    ASSERT_EQ(menus.size(), captions.size());
+    for (int m = 0; m < menus.size(); ++m) {
+        SCOPED_TRACE(captions[m].toStdString());
+        EXPECT_EQ(menus[m]->text(), captions[m]);
+        ASSERT_NE(menus[m]->menu(), nullptr);
+        std::vector<std::pair<int, QString>> shown;
+        std::vector<std::pair<int, QString>> expected;
+        Collect(menus[m]->menu(), shown);
+        CollectExpected(MainMenu()[static_cast<std::size_t>(m)], expected);
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST(MainFrame, TheToolbarHoldsItsButtonsInOrder) {
+    CQuorvelApp app;
+    CMainFrame frame(app);
+    std::vector<int> shown;
+    for (QAction* action : frame.ToolBar()->actions()) shown.push_back(action->isSeparator() ? 0 : CommandOf(action));
+    EXPECT_EQ(shown, MainToolbar());
+    for (QAction* action : frame.ToolBar()->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_FALSE(action->icon().isNull()) << CommandOf(action);
+        EXPECT_FALSE(action->toolTip().isEmpty()) << CommandOf(action);
+    }
+}
+
+TEST(MainFrame, UpdateHandlersRunBeforeAMenuShows) {
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    QMenu* file = frame.menuBar()->actions()[0]->menu();
+    QMenu* view = frame.menuBar()->actions()[1]->menu();
+    frame.UpdateMenu(file);
+    frame.UpdateMenu(view);
+    // New waits for the new-league flow; the view's commands wait for the view.
+    EXPECT_FALSE(frame.MenuAction(ID_FILE_NEW)->isEnabled());
+    EXPECT_FALSE(frame.MenuAction(ID_FILE_PRINT)->isEnabled());
+    EXPECT_FALSE(frame.MenuAction(ID_VIEW_NEXT_PAGE)->isEnabled());
+    EXPECT_TRUE(frame.MenuAction(ID_FILE_OPEN)->isEnabled());
+    EXPECT_TRUE(frame.MenuAction(ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(frame.MenuAction(ID_APP_EXIT)->isEnabled());
+    // The toolbar and status bar toggles carry a check mark while their bar shows.
+    EXPECT_TRUE(frame.MenuAction(ID_VIEW_TOOLBAR)->isChecked());
+    frame.ToolBar()->hide();
+    frame.UpdateMenu(view);
+    EXPECT_FALSE(frame.MenuAction(ID_VIEW_TOOLBAR)->isChecked());
+    // A command nobody owns yet is disabled and keeps the template's check mark.
+    QMenu* venues = frame.menuBar()->actions()[9]->menu();
+    frame.UpdateMenu(venues);
+    EXPECT_FALSE(frame.MenuAction(ID_VENUES_SHOW_IN_REPORTS)->isEnabled());
+    EXPECT_TRUE(frame.MenuAction(ID_VENUES_SHOW_IN_REPORTS)->isChecked());
+    // The toolbar follows after every command.
+    EXPECT_FALSE(frame.ToolbarAction(ID_FILE_NEW)->isEnabled());
+    EXPECT_TRUE(frame.ToolbarAction(ID_FILE_OPEN)->isEnabled());
+}
+
+TEST(MainFrame, TheToolbarToggleRunsThroughTheRoute) {
+    CQuorvelApp app;
+    CMainFrame frame(app);
+    frame.show();
+    ASSERT_TRUE(frame.ToolBar()->isVisible());
+    frame.MenuAction(ID_VIEW_TOOLBAR)->trigger();
+    EXPECT_FALSE(frame.ToolBar()->isVisible());
+    frame.MenuAction(ID_VIEW_STATUS_BAR)->trigger();
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+}
+
+TEST(MainFrame, TheStatusBarHasTheLockIndicators) {
+    CQuorvelApp app;
+    CMainFrame frame(app);
+    for (auto [id, text] : std::vector<std::pair<int, QString>>{
+             {ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}}) {
+        QLabel* pane = frame.IndicatorPane(id);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->text(), QString());
+        frame.SetIndicator(id, true);
+        EXPECT_EQ(pane->text(), text);
+    }
+}
+
+TEST(MainFrame, AcceleratorsCarryTheirKeys) {
+    CQuorvelApp app;
+    CMainFrame frame(app);
+    const auto actions = frame.AcceleratorActions();
+    ASSERT_EQ(actions.size(), MainAccelerators().size());
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(MainAccelerators()[i].key)) << i;
+        EXPECT_EQ(CommandOf(actions[i]), MainAccelerators()[i].id) << i;
+    }
+}
+
+TEST(MainFrame, TitleFollowsTheDocument) {
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled - Quorvel"));
+    app.GetDocument().SetPathName(QStringLiteral("/leagues/Monday Mixed.tpb"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Monday Mixed.tpb - Quorvel"));
+}
+
+class MainFrameFiles : public HeadlessUiTest {
+protected:
+    void SetUp() override { QFile::remove(RecentFileList::ProfilePath()); }
+    void TearDown() override {
+        QFile::remove(RecentFileList::ProfilePath());
+        HeadlessUiTest::TearDown();
+    }
+    QString MakeLeague(const QString& name) {
+        CQuorvelDoc doc;
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(MainFrameFiles, ADroppedLeagueOpensAsFileOpenDoes) {
+    const QString league = MakeLeague(QStringLiteral("Dropped.tpb"));
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    app.GetDocument().SetModifiedFlag(TRUE);
+    host.ExpectMessage(QStringLiteral("Save changes to Untitled?"), IDNO);
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(league)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+
+    EXPECT_EQ(app.GetDocument().GetPathName(), league);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Dropped.tpb - Quorvel"));
+}
+
+TEST_F(MainFrameFiles, TheRecentFilesFillTheFileMenuMostRecentFirst) {
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    QMenu* file = frame.menuBar()->actions()[0]->menu();
+    frame.UpdateMenu(file);
+    EXPECT_EQ(frame.MenuAction(ID_FILE_MRU_FILE1)->text(), QStringLiteral("Recent File"));
+    EXPECT_FALSE(frame.MenuAction(ID_FILE_MRU_FILE1)->isEnabled());
+
+    QStringList leagues;
+    for (const char* name : {"a.tpb", "b.tpb", "c.tpb"}) {
+        leagues << MakeLeague(QString::fromUtf8(name));
+        ASSERT_TRUE(app.OpenDocumentFile(leagues.back()));
+    }
+    // Shown twice: the entries of the first showing are replaced, not added to.
+    frame.UpdateMenu(file);
+    frame.UpdateMenu(file);
+    QStringList shown;
+    for (QAction* action : file->actions()) {
+        const int id = CommandOf(action);
+        if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + 4) {
+            EXPECT_TRUE(action->isEnabled());
+            shown << action->text();
+        }
+    }
+    EXPECT_EQ(shown, (QStringList{"&1 " + leagues[2], "&2 " + leagues[1], "&3 " + leagues[0]}));
+    // The entries sit between the separators that surround the template's item.
+    const auto actions = file->actions();
+    const auto first = actions.indexOf(frame.MenuAction(ID_FILE_MRU_FILE1));
+    EXPECT_TRUE(actions[first - 1]->isSeparator());
+    EXPECT_TRUE(actions[first + 3]->isSeparator());
+    EXPECT_EQ(CommandOf(actions[first + 4]), ID_APP_EXIT);
+}
+
+TEST(MainFrame, GrabOfTheMainWindow) {
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    frame.resize(900, 560);
+    frame.show();
+    QApplication::processEvents();
+    const QImage image = frame.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(QStringLiteral(QUORVEL_BUILD_DIR "/main-window.png")));
+}
+
+}  // namespace

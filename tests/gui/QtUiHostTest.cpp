@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "gui/QtFontChooser.h"
+#include "gui/QtUiHost.h"
+#include "platform/DataExchange.h"
+#include "platform/Dialog.h"
+#include "platform/StandardColours.h"
+
+namespace {
+
+// Acts on the modal window that the call under test opens, once its event loop runs.
+void WhenModalShows(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) modal = QApplication::activePopupWidget();
+        ASSERT_NE(modal, nullptr);
+        act(modal);
+    });
+}
+
+TEST(QtUiHostTest, MessageBoxCarriesTheCaptionAndAnswersWithTheButtonPressed) {
+    QtUiHost host;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(host.MessageBox(QStringLiteral("Save Changes?"), MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(title, "Quorvel");
+    EXPECT_EQ(text, "Save Changes?");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons, 3);
+}
+
+class NameDialog : public Dialog {
+public:
+    static constexpr int kIdName = 1002;
+    NameDialog()
+        : Dialog(DialogTemplate(242, QStringLiteral("Junior Categories"), 157, 60)
+                     .Edit(kIdName, 7, 7, 100, 12)
+                     .DefButton(IDOK, QStringLiteral("OK"), 7, 40, 50, 14)) {}
+    QString m_Name;
+
+protected:
+    void DoDataExchange(DataExchange& dx) override { dx.Text(kIdName, m_Name); }
+};
+
+TEST(QtUiHostTest, ModalDialogRunsUntilTheDialogEnds) {
+    QtUiHost host;
+    ScopedUiHost install(host);
+    NameDialog dlg;
+    WhenModalShows([](QWidget* modal) {
+        EXPECT_EQ(modal->windowTitle(), "Junior Categories");
+        auto* edit = modal->findChild<QLineEdit*>(QString::number(NameDialog::kIdName));
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QStringLiteral("Cadets"));
+        QTest::keyClick(edit, Qt::Key_Enter);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_Name, "Cadets");
+
+    NameDialog cancelled;
+    WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+}
+
+TEST(QtUiHostTest, ContextMenuReturnsTheChosenId) {
+    QtUiHost host;
+    WhenModalShows([](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 3);
+        EXPECT_TRUE(menu->actions()[1]->isSeparator());
+        EXPECT_FALSE(menu->actions()[2]->isEnabled());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const std::vector<MenuItem> items = {
+        {10, QStringLiteral("Edit Player")}, {0, {}}, {11, QStringLiteral("Arrears"), false}};
+    EXPECT_EQ(host.ContextMenu(items, QPoint(10, 10)), 10);
+}
+
+TEST(QtUiHostTest, WaitCursorOverridesTheCursorWhileItLives) {
+    QtUiHost host;
+    ScopedUiHost install(host);
+    {
+        WaitCursor wait;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtUiHostTest, FilterTurnsIntoQtNameFilters) {
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Report Files (*.rep) | *.rep | All Files (*.*) | *.* ||")),
+              QStringList({"Report Files (*.rep)", "All Files (*)"}));
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Pages|*.htm;*.html||")), QStringList({"Pages (*.htm *.html)"}));
+    EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
+}
+
+TEST(QtFontChooserTest, ShowsThePresetAndReturnsTheChoice) {
+    FontChoice preset;
+    preset.face = QStringLiteral("Liberation Sans");
+    preset.pointSizeTenths = 120;
+    preset.weight = 700;
+    preset.italic = true;
+    preset.underline = true;
+    preset.colour = RGB(0, 255, 255);
+    QtFontChooser chooser(preset, nullptr);
+    EXPECT_EQ(chooser.ColourList()->count(), 16);
+    EXPECT_EQ(chooser.ColourList()->currentText(), "Aqua");
+
+    FontChoice choice = chooser.Choice();
+    EXPECT_EQ(choice.face, preset.face);
+    EXPECT_EQ(choice.pointSizeTenths, 120);
+    EXPECT_EQ(choice.weight, 700);
+    EXPECT_TRUE(choice.italic);
+    EXPECT_TRUE(choice.underline);
+    EXPECT_FALSE(choice.strikeOut);
+    EXPECT_EQ(choice.colour, preset.colour);
+    EXPECT_LT(choice.screenHeight, 0);
+
+    chooser.ColourList()->setCurrentIndex(9);
+    EXPECT_EQ(chooser.Choice().colour, RGB(255, 0, 0));
+
+    preset.colour = RGB(1, 2, 3);  // not one of the sixteen: kept unless a colour is chosen
+    QtFontChooser odd(preset, nullptr);
+    EXPECT_EQ(odd.ColourList()->currentIndex(), -1);
+    EXPECT_EQ(odd.Choice().colour, RGB(1, 2, 3));
+}
+
+}  // namespace
