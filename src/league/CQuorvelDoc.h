@@ -128,8 +128,6 @@ public:
     void AssignJuniorCategories();
     void CountFixturesPerRound();
     void Evaluate();
-    BOOL UpdatePlayerFromDatabase(CPlayer& player);
-    int AddPlayerToDatabase(CPlayer& player);
 
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;

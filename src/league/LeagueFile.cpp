@@ -117,8 +117,10 @@ void ResolveSlotPlayers(const CQuorvelDoc& doc, CFixture& fixture) {
     for (int position = 0; position < positions; ++position) {
         for (int game = 0; game < doc.m_GamesPerMatch; ++game) {
             const DWORD substitute = kSubstituteBit << game;
-            fixture.m_pPlayer[CFixture::kSideA][game][position] = doc.FindPlayer(fixture.m_PlayerId[game][kIdSideA][position]);
-            fixture.m_pPlayer[CFixture::kSideB][game][position] = doc.FindPlayer(fixture.m_PlayerId[game][kIdSideB][position]);
+            fixture.m_pPlayer[CFixture::kSideA][game][position] =
+                doc.FindPlayer(fixture.m_PlayerId[game][kIdSideA][position]);
+            fixture.m_pPlayer[CFixture::kSideB][game][position] =
+                doc.FindPlayer(fixture.m_PlayerId[game][kIdSideB][position]);
             if (fixture.m_SlotFlagsA[position] & substitute)
                 fixture.m_pSubstitute[CFixture::kSideA][game][position] =
                     doc.FindPlayer(fixture.m_SubstituteId[game][kIdSideA][position]);

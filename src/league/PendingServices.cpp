@@ -22,11 +22,3 @@ int CQuorvelDoc::BuildFloatingSubsTeam() {
 void CQuorvelDoc::UpdateSplitSeasonState() {}
 void CQuorvelDoc::AssignJuniorCategories() {}
 void CQuorvelDoc::CountFixturesPerRound() {}
-
-// Placeholders for the player database link: no record is found, nothing is added.
-BOOL CQuorvelDoc::UpdatePlayerFromDatabase(CPlayer&) {
-    return FALSE;
-}
-int CQuorvelDoc::AddPlayerToDatabase(CPlayer&) {
-    return 0;
-}

@@ -28,8 +28,8 @@ public:
     explicit ArchiveError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// A file refused as a whole for a reason that is itself the whole message for the user (a file of a
-// later version), rather than damage found while reading.
+// A file refused as a whole (a file of a later version) rather than damage found while reading. The
+// reader has already told the user why; the text is the whole message.
 class ArchiveRefusal : public ArchiveError {
 public:
     using ArchiveError::ArchiveError;

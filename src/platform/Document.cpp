@@ -41,6 +41,7 @@ BOOL Document::OnNewDocument() {
 }
 
 BOOL Document::OnOpenDocument(const QString& path) {
+    m_LastErrorShown = FALSE;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_LastError = QStringLiteral("Unable to open %1: %2").arg(path, file.errorString());
@@ -62,6 +63,7 @@ BOOL Document::OnOpenDocument(const QString& path) {
     } catch (const ArchiveRefusal& refusal) {
         DeleteContents();
         m_LastError = QString::fromStdString(refusal.what());
+        m_LastErrorShown = TRUE;
         return FALSE;
     } catch (const ArchiveError& error) {
         DeleteContents();
@@ -74,6 +76,7 @@ BOOL Document::OnOpenDocument(const QString& path) {
 }
 
 BOOL Document::OnSaveDocument(const QString& path) {
+    m_LastErrorShown = FALSE;
     QByteArray bytes;
     try {
         Archive ar;

@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "league/RecordBytes.h"
 
@@ -108,3 +110,185 @@ struct HeaderFields {
 
 // H1 to H99 as a file of that version holds them.
 void AppendHeader(LeagueBytes& b, const HeaderFields& h, std::uint8_t version);
+
+// ---- Records, each as its Part lays it out at a file version ----
+
+struct FontFields {
+    std::int16_t screenHeight = -16;
+    std::int16_t height = -240;
+    std::uint8_t pointSize = 12;
+    std::uint8_t bold = 1, italic = 0, strikeOut = 0, underline = 1;
+    QString face = QStringLiteral("Times New Roman");
+    std::uint32_t colour = 0x000080;
+};
+void AppendFont(LeagueBytes& b, const FontFields& f);
+
+struct TeamFields {
+    std::uint16_t captain = 0;
+    QString name;
+    std::uint16_t number = 0;
+    std::uint8_t division = 0;
+    std::uint32_t pinsS = 0, pinsH = 0;
+    std::array<std::uint16_t, 4> highs{};
+    std::uint16_t options = 0;
+    std::uint16_t orderA = 0, orderB = 0;
+    std::uint16_t startPointsLost = 0;
+    std::uint8_t scoreToRound = 0, startRound = 0;
+    std::uint16_t startPointsWon = 0;
+    std::uint32_t dword1 = 0;
+    std::vector<std::uint16_t> members;
+};
+void AppendTeam(LeagueBytes& b, const TeamFields& t, std::uint8_t version);
+
+struct PlayerFields {
+    QString surname, forename;
+    std::uint32_t uniqueId = 0;
+    std::uint16_t number = 0;
+    std::uint16_t pinsS = 0, handicapPins = 0, handicap = 0, average = 0, gamesS = 0;
+    std::uint16_t teamNumber = 0;
+    std::uint16_t status = 0x04;
+    std::array<std::uint16_t, 4> highs{};
+    // Address lines 1 to 4, postcode, association number, home phone.
+    std::array<QString, 7> details;
+    std::uint16_t enteringAverage = 0;  // tenths
+    std::uint16_t pin = 0;
+    std::uint8_t averageCategory = 0, membershipType = 0;
+    std::uint16_t dropBaseAverage = 0;
+    std::uint32_t dword1 = 0, dword2 = 0;
+    // Work phone, mobile, user fields 1 and 2.
+    std::array<QString, 4> moreDetails;
+    std::uint8_t birthDay = 0, birthMonth = 0;
+    std::uint16_t birthYear = 0;
+    std::uint8_t robotNumber = 0;
+    std::uint8_t expiryDay = 0, expiryMonth = 0;
+    std::uint16_t expiryYear = 0;
+    std::uint16_t storedImprovedBase = 0;
+};
+void AppendPlayer(LeagueBytes& b, const PlayerFields& p, std::uint8_t version);
+
+// Slot values by [game 0-3][side: 0 = A, 1 = B][position 0-4].
+template <typename T>
+using SlotValues = std::array<std::array<std::array<T, 5>, 2>, 4>;
+
+struct FixtureFields {
+    std::uint8_t flags = 0x01;  // Played 0x01, PositionRound 0x10, PositionRoundScratch 0x20
+    std::uint8_t round = 1, teamA = 0, teamB = 0;
+    std::int64_t datePlayed = 0, dateDue = 0;
+    std::uint8_t byte1 = 0, byte2 = 0;
+    std::uint8_t playersPerTeam = 0, matchNumber = 1;
+    SlotValues<std::uint16_t> playerIds{};
+    std::array<std::uint32_t, 5> slotFlagsA{}, slotFlagsB{};
+    SlotValues<std::uint16_t> scores{};
+    SlotValues<std::uint8_t> handicaps{};
+    std::uint8_t venueId = 0, defaultedA = 0, defaultedB = 0, playedA = 1, playedB = 1;
+    std::uint32_t dword1 = 0;
+    SlotValues<std::uint16_t> substituteIds{};
+    SlotValues<std::uint16_t> substituteScores{};
+    std::int64_t datePlayedA = 0, datePlayedB = 0;
+    std::array<std::int32_t, 4> pointsAdjust{};
+    std::array<std::array<std::int64_t, 2>, 5> playerDates{};  // [position][side]
+};
+void AppendFixture(LeagueBytes& b, const FixtureFields& f, std::uint8_t version);
+
+struct VenueFields {
+    std::uint8_t id = 1;
+    std::array<QString, 8> texts;
+    std::array<std::uint8_t, 4> lanes{1, 12, 0, 0};
+};
+void AppendVenue(LeagueBytes& b, const VenueFields& v, std::uint8_t version);
+
+// A layout of League Officers items (a kind byte each).
+struct ReportFormFields {
+    QString name = QStringLiteral("Weekly Sheet");
+    int officersItems = 1;
+    std::int32_t spareInt1 = 0, spareInt2 = 0;
+    std::uint8_t spareByte1 = 0, spareByte2 = 0;
+    FontFields headingFont;
+};
+void AppendReportForm(LeagueBytes& b, const ReportFormFields& r, std::uint8_t version);
+
+// ---- The tail, T1 to T28 ----
+
+struct RoundDateFields {
+    bool freeDate = false;
+    std::uint8_t reservedA = 0, firstRound = 1, lastRound = 1, reservedB = 0, fromSchedule = 1;
+    std::int64_t date = 0;
+    QString reason;
+};
+
+struct BlindFields {
+    std::uint8_t appliesToAll = 0, method = 1;
+    std::uint16_t flatGross = 160, flatScore = 130, percentage = 85;
+    std::uint8_t pins = 12, hcpDeduction = 9;
+};
+
+struct RobotFields {
+    std::uint8_t mode = 1, notCounted = 0;
+    std::uint32_t percentage = 95, pins = 15, flatGross = 40, average = 125;
+};
+
+struct TailFields {
+    std::vector<RoundDateFields> roundDates;
+    std::uint8_t minutesBetweenRounds = 25;
+    // One bonus rule: rules, from, to, points (half points), two reserved words.
+    bool bonusRule = true;
+    std::uint8_t enteringAverageCutoffRound = 4, seriesToEstablishAverage = 2;
+    // One manual award: id, round, match, award id, player, game; rule 0, score.
+    bool manualAward = true;
+    std::array<BlindFields, 4> blinds;
+    FontFields slotFont;  // written for each of the 100 slots
+    std::array<std::uint8_t, 16> gamePoints{2, 2, 2, 0, 1, 1, 1, 0, 4, 4, 4, 0, 3, 3, 3, 0};
+    std::array<std::uint16_t, 4> incrementalBlind{20, 4, 32, 6};
+    std::uint8_t incrementalBlindMode = 1;
+    std::uint16_t firstSavedCopyYear = 2019;
+    std::uint8_t firstSavedCopyMonth = 9, firstSavedCopyDay = 4;
+    std::uint8_t petersenOptions = 0x0C;
+    QString tailString;
+    std::array<std::uint8_t, 2> officerTeams{1, 2};
+    std::array<std::uint8_t, 2> improvementGamesCap{6, 1};
+    std::uint8_t improvementGamesFlag = 0, avgBusterUnits = 2, showVenueInReports = 1;
+    std::array<std::uint8_t, 2> hiTeamGamePoints{0x84, 0x02};  // bit 7: switch
+    std::uint8_t teamOrder = 2, floatingSubsTeamOption = 1;
+    std::array<std::uint8_t, 4> avgBusterPoints{1, 2, 3, 4};
+    std::uint32_t pyramidMaxAdjust = 14;
+    std::uint32_t tailInt6 = 77;
+    QStringList membershipTypes{QStringLiteral("Adult"), QStringLiteral("Junior")};
+    std::uint8_t legacySplitCount = 2;
+    std::uint8_t scratchGamesBeforeHandicap = 3;
+    std::int64_t juniorAgeDate = 1693526400;  // 1 September 2023
+    bool juniorCategory = true;
+    std::uint32_t htmlBackColour = 0x00E0FFFF;
+    QString htmlBackgroundImage = QStringLiteral("paper.png");
+    std::array<std::uint8_t, 2> htmlOptions{7, 1};
+    std::array<std::uint8_t, 18> splitStartRounds{1, 10};
+    std::uint8_t splitsEnabled = 1, splitTableByte = 0x5A;
+    std::uint8_t divisionBase = 3;
+    std::uint32_t optionFlags2 = 0x0000C455;
+    std::uint32_t tailIntPair0 = 11, tailIntPair1 = 12;
+    std::uint8_t venueStatsCount = 5;
+    std::array<RobotFields, 4> robots;
+    std::uint16_t maxBlindGames = 6, maxBlindScore = 180;
+};
+void AppendTail(LeagueBytes& b, const TailFields& t, std::uint8_t version);
+
+// ---- A whole league file ----
+
+struct LeagueFields {
+    HeaderFields header;
+    std::vector<TeamFields> teams;
+    std::vector<PlayerFields> players;
+    std::vector<FixtureFields> fixtures;
+    std::vector<ReportFormFields> reportForms;
+    std::vector<VenueFields> venues;
+    std::vector<std::uint16_t> thresholds{125, 150, 175, 200, 225,          250, 275, 500,
+                                          525, 550, 575, 600, 0x8000 | 625, 650, 675, 700};
+    TailFields tail;
+};
+QByteArray LeagueFileBytes(const LeagueFields& league, std::uint8_t version);
+
+// The league of the golden current file: two teams of two, four players, two played fixtures, one
+// report layout and one venue. Player ids are the ids the player database gives their names.
+LeagueFields GoldenLeague();
+
+// The player database id of a bowler with these names.
+std::uint32_t GoldenPlayerId(const QString& surname, const QString& forename);
