@@ -90,23 +90,22 @@ void SecondOptionBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
     if (unpack) UnpackBits(*unpack, bits);
 }
 
-// T1 whatever the file held: a league without round dates gets one block per round, dated by the
-// round's first match; blocks of rounds beyond the season go (free dates stay).
+// T1 whatever the file held: blocks of rounds beyond the season go (free dates stay), and a league
+// left without round dates gets one block per round, dated by the round's first match. Dropping the
+// blocks first means a list that held only such blocks is filled at once, as the next read would.
 void NormaliseRoundDates(CQuorvelDoc& doc) {
-    if (doc.m_RoundDates.IsEmpty()) {
-        doc.m_RoundsPerDate = 1;
-        for (const CFixture* fixture : doc.m_Fixtures) {
-            if (fixture->m_MatchNumber != 1) continue;
-            auto* block = doc.m_RoundDates.Emplace<CFreeWeek>();
-            block->m_FreeDate = FALSE;
-            block->m_Date = fixture->m_DateDue;
-            block->m_FirstRound = fixture->m_Round;
-            block->m_LastRound = fixture->m_Round;
-        }
-        return;
-    }
     doc.m_RoundDates.RemoveIf(
         [&](const CFreeWeek* week) { return !week->m_FreeDate && week->m_FirstRound > doc.m_NumRounds; });
+    if (!doc.m_RoundDates.IsEmpty()) return;
+    doc.m_RoundsPerDate = 1;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_MatchNumber != 1) continue;
+        auto* block = doc.m_RoundDates.Emplace<CFreeWeek>();
+        block->m_FreeDate = FALSE;
+        block->m_Date = fixture->m_DateDue;
+        block->m_FirstRound = fixture->m_Round;
+        block->m_LastRound = fixture->m_Round;
+    }
 }
 
 // T7 of a file before version 30: the one blind rule of the old file flags, for every category.
@@ -167,6 +166,20 @@ void ConvertOldRobots(CQuorvelDoc& doc) {
             robot.m_Pins = kOldRobotPercentageAndPins;
         }
     }
+}
+
+// The objects the document keeps for the whole run are read whole or not at all: a file that breaks
+// off inside one leaves it as it was, so a later, older file that does not hold it does not inherit
+// a half-read, unchecked record.
+template <typename Record>
+void SerializeWhole(Archive& ar, Record& record) {
+    if (ar.IsStoring()) {
+        record.Serialize(ar);
+        return;
+    }
+    Record copy = record;
+    copy.Serialize(ar);
+    record = std::move(copy);
 }
 
 void StoreDate(Archive& ar, const LeagueDate& date) {
@@ -234,7 +247,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
 
     // T7
     if (v >= kVersionBlindRules) {
-        for (auto& rule : m_pBlindScore) rule->Serialize(ar);
+        for (auto& rule : m_pBlindScore) SerializeWhole(ar, *rule);
     } else {
         ConvertOldBlindRules(*this);
     }
@@ -251,7 +264,15 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
     }
 
     // T9 and T10
-    if (v >= kVersionScoreSheet) m_pScoreSheetStyle->Serialize(ar);
+    if (v >= kVersionScoreSheet) {
+        if (storing) {
+            m_pScoreSheetStyle->Serialize(ar);
+        } else {
+            auto style = std::make_unique<CRepItem_ScoreSheet>(this);
+            style->Serialize(ar);
+            m_pScoreSheetStyle = std::move(style);
+        }
+    }
     if (v >= kVersionGamePoints) {
         for (BYTE& points : m_GamePoints) ar.Io(points);
     } else {
@@ -273,7 +294,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
     }
 
     // T13 and T14: the text of T14 is written but never taken back.
-    if (v >= kVersionPetersen) m_PetersenPoints.Serialize(ar);
+    if (v >= kVersionPetersen) SerializeWhole(ar, m_PetersenPoints);
     if (storing) {
         ar << m_TailString << m_OfficerTeams[0] << m_OfficerTeams[1];
     } else if (v >= kVersionOfficerTeams) {
@@ -322,7 +343,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
     // T16 to T19
     if (v >= kVersionMembershipTypes) ar.SerializeStringList(m_MembershipTypes);
     if (v >= kVersionAwardRestrictions) {
-        m_pAwardRestrictions->Serialize(ar);
+        SerializeWhole(ar, *m_pAwardRestrictions);
     } else {
         m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
     }
@@ -344,7 +365,18 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         ar.Io(m_JuniorAgeDate);
         ar.SerializeList(m_JuniorCategories, AllowList<CJuniorCategory>::Of<CJuniorCategory>());
     }
-    if (v >= kVersionJuniorReport) m_JuniorReport.Serialize(ar);
+    if (v >= kVersionJuniorReport) {
+        if (storing) {
+            m_JuniorReport.Serialize(ar);
+        } else {
+            CJuniorReport report;
+            report.Serialize(ar);
+            // What the junior displays made of the settings is theirs to keep.
+            report.m_pData = std::move(m_JuniorReport.m_pData);
+            report.m_ReportKind = m_JuniorReport.m_ReportKind;
+            m_JuniorReport = std::move(report);
+        }
+    }
     if (v >= kVersionHtml) {
         ar.Io(m_HtmlBackColour).Io(m_HtmlBackgroundImage).Io(m_HtmlOptions[0]).Io(m_HtmlOptions[1]);
     }
@@ -379,12 +411,12 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
 
     // T26 to T28
     if (v >= kVersionVenueFonts) {
-        m_VenueHeaderFont.Serialize(ar);
-        m_VenueDetailFont.Serialize(ar);
+        SerializeWhole(ar, m_VenueHeaderFont);
+        SerializeWhole(ar, m_VenueDetailFont);
         ar.Io(m_TailIntPair[0]).Io(m_TailIntPair[1]).Io(m_VenueStatsCount);
     }
     if (v >= kVersionRobots) {
-        for (auto& robot : m_pRobot) robot->Serialize(ar);
+        for (auto& robot : m_pRobot) SerializeWhole(ar, *robot);
     } else {
         ConvertOldRobots(*this);
     }

@@ -115,9 +115,10 @@ void Document::UpdateAllViews(int hint) {
 void Document::Notify(DocumentEvent event, int hint) {
     // A view may add or remove observers while it is told; work on a copy and skip the ones removed.
     const auto observers = m_Observers;
-    for (const auto& [id, observer] : observers) {
+    for (const auto& entry : observers) {
+        const ObserverId id = entry.first;
         const bool stillThere =
-            std::any_of(m_Observers.begin(), m_Observers.end(), [id](const auto& entry) { return entry.first == id; });
-        if (stillThere) observer(event, hint);
+            std::any_of(m_Observers.begin(), m_Observers.end(), [id](const auto& other) { return other.first == id; });
+        if (stillThere) entry.second(event, hint);
     }
 }

@@ -749,3 +749,48 @@ TEST(LeagueFileTest, AFileThatFailsToReadLeavesThePlayerDatabaseAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes the golden files as seeds of the league reader's fuzz target into the folder named by
+// QUORVEL_FUZZ_SEEDS. Run by hand: test_league --gtest_also_run_disabled_tests --gtest_filter='*Seeds*'
+TEST(LeagueFileTest, DISABLED_WriteFuzzSeeds) {
+    const QString folder = qEnvironmentVariable("QUORVEL_FUZZ_SEEDS");
+    ASSERT_FALSE(folder.isEmpty());
+    for (int version : {6, 14, 19, 29, 31, 37, 38, 45, 46, 70, 74, 75, 80, 81, 82}) {
+        const QString path = QStringLiteral("%1/golden_v%2.tpb").arg(folder).arg(version);
+        EXPECT_TRUE(WriteFile(path, LeagueFileBytes(GoldenLeague(), static_cast<std::uint8_t>(version))));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeagueFileTest, ARecordKeptForTheWholeRunIsReadWholeOrNotAtAll) {
+    LeagueTestDoc doc;
+    Load(doc, Golden());
+    ASSERT_EQ(doc.m_pBlindScore[0]->m_Method, 1);
+
+    // A file that breaks off inside its first blind rule, after a method that names no rule.
+    LeagueFields damaged = GoldenLeague();
+    damaged.tail.blinds[0].method = 0x52;
+    damaged.tail.blinds[0].flatGross = 0xBEEF;
+    const QByteArray whole = LeagueFileBytes(damaged, 82);
+    const qsizetype cut = whole.indexOf(QByteArray("\xEF\xBE", 2)) + 2;
+    Archive ar(whole.left(cut));
+    doc.DeleteContents();
+    EXPECT_THROW(doc.Serialize(ar), ArchiveError);
+    EXPECT_EQ(doc.m_pBlindScore[0]->m_Method, 1);
+    EXPECT_EQ(doc.m_pBlindScore[0]->m_FlatGross, 160);
+
+    // An older file that names no blind method keeps the rules: the ones read whole before.
+    LeagueFields older = GoldenLeague();
+    older.header.fileFlags = 0;
+    Load(doc, LeagueFileBytes(older, 29));
+    EXPECT_EQ(doc.m_pBlindScore[0]->m_Method, 1);
+    EXPECT_EQ(doc.m_pBlindScore[3]->m_FlatGross, 160);
+    EXPECT_EQ(doc.m_pBlindScore[3]->m_AppliesToAll, TRUE) << "every rule is a copy of the first";
+}
+
+}  // namespace
