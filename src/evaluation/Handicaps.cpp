@@ -1,40 +1,120 @@
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
 
+#include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
+#include "league/HcpCategory.h"
 #include "league/PlayerStatus.h"
 
 namespace {
 
-// The row of handicap settings of a bowler, and where each settings array keeps that row.
-enum Row { kCombined, kMale, kFemale, kJunior, kRowCount };
-constexpr int kBasisIndex[kRowCount] = {0, 1, 2, 3};
-constexpr int kPercentIndex[kRowCount] = {0, 3, 1, 2};
-constexpr int kMinMaxIndex[kRowCount] = {0, 2, 1, 3};
-constexpr int kEnabledIndex[kRowCount] = {0, 1, 2, 3};
+// Where each settings array keeps the row of a category, by HcpCategory.
+constexpr int kBasisIndex[HcpCategory::Count] = {0, 1, 2, 3};
+constexpr int kPercentIndex[HcpCategory::Count] = {0, 3, 1, 2};
+constexpr int kMinMaxIndex[HcpCategory::Count] = {0, 2, 1, 3};
+constexpr int kEnabledIndex[HcpCategory::Count] = {0, 1, 2, 3};
 
 constexpr int kPercent = 100;
 // Far beyond any bowler's average; keeps a wild value from overflowing the integer arithmetic.
 constexpr double kAverageLimit = 100000.0;
+constexpr int kMaxWord = 0xFFFF;
 
-Row RowOf(const CQuorvelDoc& doc, WORD status) {
-    if (doc.m_HcpCombined) return kCombined;
-    if (status & PlayerStatus::Junior) return kJunior;
-    if (status & PlayerStatus::Female) return kFemale;
-    return kMale;
+int RowOf(const CQuorvelDoc& doc, WORD status) {
+    return doc.m_HcpCombined ? HcpCategory::Combined : HcpCategory::OfStatus(status);
+}
+
+// The formula both forms share, once each has settled the whole-pin average.
+int HandicapFormula(const CQuorvelDoc& doc, int average, WORD status) {
+    const int row = RowOf(doc, status);
+    // Wide enough for any stored basis and percentage; the result of sane settings is unchanged.
+    const long long wide = static_cast<long long>(doc.m_HcpBasis[kBasisIndex[row]] - average) *
+                           doc.m_HcpPercent[kPercentIndex[row]] / kPercent;
+    int handicap = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
+    if (doc.m_HcpMinEnabled[kEnabledIndex[row]] && handicap < doc.m_HcpMin[kMinMaxIndex[row]])
+        handicap = doc.m_HcpMin[kMinMaxIndex[row]];
+    if (doc.m_HcpMaxEnabled[kEnabledIndex[row]] && handicap > doc.m_HcpMax[kMinMaxIndex[row]])
+        handicap = doc.m_HcpMax[kMinMaxIndex[row]];
+    return handicap;
+}
+
+// A game that gives its bowler a first average: a human bowler with neither an entering average in
+// force nor a game of the handicap competition, in a game his side bowled and that counts.
+bool IsNewBowlersGame(const CFixture& fixture, int side, int position, int game) {
+    if (!SlotWalk::IsCountedGame(fixture, side, position, game)) return false;
+    const CPlayer* bowler = fixture.m_pPlayer[side][game][position];
+    return bowler && bowler->m_RobotNumber == 0 && bowler->m_GamesH == 0 && bowler->GetEnteringAverage(FALSE) == 0;
+}
+
+void CalcNewBowlerHandicaps(CQuorvelDoc& doc, CFixture& fixture, int side) {
+    struct NewBowler {
+        WORD number = 0;
+        int pins = 0;
+        int games = 0;
+    };
+    constexpr int kNone = -1;
+    const int games = SlotWalk::LeagueGames(doc);
+
+    for (int position = 0; position < SlotWalk::Positions(fixture); ++position) {
+        // A change of bowler within the match gives each bowler the average of his own games only.
+        std::array<NewBowler, CFixture::kMaxGames> bowlers{};
+        std::array<int, CFixture::kMaxGames> bowlerOfGame;
+        bowlerOfGame.fill(kNone);
+        int bowlerCount = 0;
+        for (int g = 0; g < games; ++g) {
+            if (!IsNewBowlersGame(fixture, side, position, g)) continue;
+            const WORD number = fixture.PlayerId(g, side, position);
+            int index = 0;
+            while (index < bowlerCount && bowlers[index].number != number) ++index;
+            if (index == bowlerCount) bowlers[bowlerCount++].number = number;
+            bowlers[index].pins += fixture.m_Score[g][side][position];
+            ++bowlers[index].games;
+            bowlerOfGame[g] = index;
+        }
+
+        std::array<int, CFixture::kMaxGames> handicaps{};
+        std::array<CPlayer*, CFixture::kMaxGames> players{};
+        for (int b = 0; b < bowlerCount; ++b) {
+            CPlayer* player = doc.FindPlayer(bowlers[b].number);
+            if (!player) continue;
+            const auto pins = static_cast<WORD>(std::min(player->m_PinsH + bowlers[b].pins, kMaxWord));
+            const auto count = static_cast<WORD>(std::min(player->m_GamesH + bowlers[b].games, kMaxWord));
+            handicaps[b] = doc.ComputeHandicap(pins, count, player->m_Status);
+            player->m_Average = static_cast<WORD>(pins / count);
+            player->m_StartAverage = player->m_Average;
+            players[b] = player;
+        }
+
+        for (int g = 0; g < games; ++g) {
+            if (bowlerOfGame[g] == kNone || !players[bowlerOfGame[g]]) continue;
+            CPlayer* player = players[bowlerOfGame[g]];
+            player->m_Handicap = handicaps[bowlerOfGame[g]];
+            fixture.m_Average[g][side][position] = player->m_Average;
+            fixture.m_Handicap[g][side][position] = player->m_Handicap;
+        }
+    }
 }
 
 }  // namespace
 
-int CQuorvelDoc::ComputeHandicapFromAverage(double average, WORD status, WORD games) const {
-    if (average == 0.0) return 0;
-    if (m_ScratchGamesBeforeHandicap != 0 && games < m_ScratchGamesBeforeHandicap) return 0;
+int CQuorvelDoc::ComputeHandicap(WORD pins, WORD games, WORD status) const {
+    // The games are those the handicap is for: with three scratch games, the fourth is the first with one.
+    if (pins == 0 || games == 0 || games <= m_ScratchGamesBeforeHandicap) return 0;
+    return HandicapFormula(*this, pins / games, status);
+}
 
-    const int whole = static_cast<int>(std::clamp(average, -kAverageLimit, kAverageLimit));
-    const Row row = RowOf(*this, status);
-    int handicap = (m_HcpBasis[kBasisIndex[row]] - whole) * m_HcpPercent[kPercentIndex[row]] / kPercent;
-    if (m_HcpMinEnabled[kEnabledIndex[row]] && handicap < m_HcpMin[kMinMaxIndex[row]])
-        handicap = m_HcpMin[kMinMaxIndex[row]];
-    if (m_HcpMaxEnabled[kEnabledIndex[row]] && handicap > m_HcpMax[kMinMaxIndex[row]])
-        handicap = m_HcpMax[kMinMaxIndex[row]];
-    return handicap;
+int CQuorvelDoc::ComputeHandicapFromAverage(double average, WORD status, WORD games) const {
+    if (average == 0.0 || std::isnan(average)) return 0;
+    // Here the games are those already behind the bowler.
+    if (m_ScratchGamesBeforeHandicap != 0 && games < m_ScratchGamesBeforeHandicap) return 0;
+    return HandicapFormula(*this, static_cast<int>(std::clamp(average, -kAverageLimit, kAverageLimit)), status);
+}
+
+void CQuorvelDoc::CalcNewBowlerHandicapsA(CFixture* fixture) {
+    if (fixture) CalcNewBowlerHandicaps(*this, *fixture, CFixture::kSideA);
+}
+
+void CQuorvelDoc::CalcNewBowlerHandicapsB(CFixture* fixture) {
+    if (fixture) CalcNewBowlerHandicaps(*this, *fixture, CFixture::kSideB);
 }

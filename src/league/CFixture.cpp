@@ -294,6 +294,22 @@ BOOL CFixture::HasDuplicatePlayer() const {
     return FALSE;
 }
 
+BOOL CFixture::CheckBlindLimits() const {
+    if (!m_Doc || m_Doc->m_MaxBlindGames == 0) return FALSE;
+    const int positions = Positions();
+    for (int side : {kSideA, kSideB}) {
+        if (!(side == kSideA ? m_PlayedA : m_PlayedB)) continue;
+        for (int p = 0; p < positions; ++p)
+            for (int g = 0; g < FixtureGames(); ++g) {
+                const CPlayer* bowler = m_pPlayer[side][g][p];
+                if (!bowler) continue;
+                const DWORD blind = SlotFlags(side, p) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, g);
+                if (bowler->CheckBlindGameLimit(blind)) return TRUE;
+            }
+    }
+    return FALSE;
+}
+
 BOOL CFixture::SamePlayerAllGames(int side, int position) const {
     if (!ValidPosition(position)) return FALSE;
     for (int g = 1; g < FixtureGames(); ++g)

@@ -58,6 +58,9 @@ public:
     void SetPlayerA(int position, CPlayer* player) { SetPlayer(kSideA, position, player); }
     void SetPlayerB(int position, CPlayer* player) { SetPlayer(kSideB, position, player); }
     BOOL HasDuplicatePlayer() const;
+    // Asks, game by game, about every bowler past the league's blind-game limit; TRUE at the first
+    // bowler the user chose to change.
+    BOOL CheckBlindLimits() const;
     BOOL SamePlayerAllGamesA(int position) const { return SamePlayerAllGames(kSideA, position); }
     BOOL SamePlayerAllGamesB(int position) const { return SamePlayerAllGames(kSideB, position); }
     int CountLineupChangesA(int position) { return CountLineupChanges(kSideA, position); }

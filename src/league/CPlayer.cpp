@@ -6,8 +6,10 @@
 
 #include "league/CFixture.h"
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureSlotFlags.h"
 #include "league/HitRects.h"
 #include "league/RecordVersion.h"
+#include "platform/UiHost.h"
 
 namespace {
 
@@ -33,10 +35,6 @@ constexpr WORD kKeptStatusBits = kStoredStatusBits | PlayerStatus::NotFloatingSu
 
 constexpr int kTenths = 10;
 
-// The fixture's slot flag bits of game 0 and its defaulted-games bit of game 0; game g shifts them.
-constexpr DWORD kSlotNotCounted = 0x110;
-constexpr DWORD kSlotSubstitute = 0x10000;
-constexpr BYTE kDefaultedGame1 = 0x08;
 constexpr int kSideAScores = 0;  // m_Score and m_SubstituteScore hold side A first
 constexpr int kSideBScores = 1;
 constexpr int kSideAIds = 1;  // m_PlayerId and m_SubstituteId hold side B first
@@ -398,12 +396,14 @@ void CPlayer::AddHistoryEntries(const CFixture& f, int p) {
             SubstituteHistoryEntry entry;
             for (int g = 0; g < kMaxGames; ++g) {
                 if (asSubstitute) {
-                    if (!(side.flags & (kSlotSubstitute << g)) || f.m_SubstituteId[g][side.idSide][p] != m_Number)
+                    if (!(side.flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g)) ||
+                        f.m_SubstituteId[g][side.idSide][p] != m_Number)
                         continue;
                     entry.m_Pins += f.m_SubstituteScore[g][side.scoreSide][p];
                 } else {
-                    if (g >= leagueGames || (side.defaulted & (kDefaultedGame1 >> g)) ||
-                        (side.flags & (kSlotNotCounted << g)) || f.m_PlayerId[g][side.idSide][p] != m_Number)
+                    if (g >= leagueGames || (side.defaulted & DefaultedGames::ForGame(g)) ||
+                        (side.flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, g)) ||
+                        f.m_PlayerId[g][side.idSide][p] != m_Number)
                         continue;
                     entry.m_Pins += f.m_Score[g][side.scoreSide][p];
                 }
@@ -438,4 +438,15 @@ void CPlayer::DumpSubstituteHistory() const {
                               .arg(m_FullName.leftJustified(kHistoryNameWidth),
                                    QString::number(games).rightJustified(kHistoryNumberWidth),
                                    QString::number(pins).rightJustified(kHistoryNumberWidth));
+}
+
+BOOL CPlayer::CheckBlindGameLimit(DWORD blindBit) const {
+    if (blindBit == 0 || m_RobotNumber != 0 || !m_Doc) return FALSE;
+    const WORD limit = m_Doc->m_MaxBlindGames;
+    if (m_BlindGamesH < limit && m_BlindGamesS < limit) return FALSE;
+    // The leading space is part of the program's text.
+    const QString text = QStringLiteral(" %1 %2 %3")
+                             .arg(m_Forename, m_Surname,
+                                  QStringLiteral("has exceeded the blind game limit. Click 'Yes' to change player."));
+    return MessageBox(text, MB_YESNO) == IDYES ? TRUE : FALSE;
 }

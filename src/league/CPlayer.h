@@ -75,6 +75,9 @@ public:
     double GetPercentGamesPlayed(int hcp, int round) const;
     // Clears the figures of the competition being evaluated, at the start of a split.
     void ResetStatistics();
+    // Asks whether to change a player who has reached the league's blind-game limit, when blindBit marks the
+    // game as blind. TRUE when the user chose to change the player.
+    BOOL CheckBlindGameLimit(DWORD blindBit) const;
     void AddAverageBusterPoints(int score, const CFixture* fixture, int average);
     void BuildSubstituteHistory();
     void DumpSubstituteHistory() const;

@@ -37,6 +37,8 @@
 class CRepForm;
 class CRepItem;
 class CRepItem_ScoreSheet;
+class ReportDc;
+struct PrintInfo;
 
 // A calendar date kept as its three stored fields.
 struct LeagueDate {
@@ -80,8 +82,51 @@ public:
     // Vacancy rule 1 to 4; null for any other number.
     CRobot* GetRobot(BYTE number) const;
 
+    // ---- Handicaps and absent slots (evaluation/Handicaps.cpp, evaluation/AbsentSlots.cpp) ----
+    // The handicap of a bowler of that status from his pins over `games`, the games it is for.
+    int ComputeHandicap(WORD pins, WORD games, WORD status) const;
     // The handicap an average gives a bowler of that status who has bowled `games` games.
     int ComputeHandicapFromAverage(double average, WORD status, WORD games) const;
+    // Bowlers of the side with no established average get the average and handicap of their games in
+    // this match, written to them and to the match's cells.
+    void CalcNewBowlerHandicapsA(CFixture* fixture);
+    void CalcNewBowlerHandicapsB(CFixture* fixture);
+    // The score, handicap and average cell of a blind or vacancy slot game (side 0 A, 1 B; position and
+    // game from 0). A non-zero `asDefaultRobot` scores the slot as the league's default robot.
+    int AbsentSlotScore(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot);
+    int AbsentSlotHandicap(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot);
+    int AbsentSlotAverage(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot);
+    // The part of an average that a percentage rule keeps: 90 keeps nine tenths (162 of 180). Every
+    // percentage rule of blinds and vacancies, the score-entry dialogs' included, goes through it.
+    static int PercentOfAverage(int average, DWORD percentage);
+
+    // ---- Player season statistics (evaluation/SeasonStatistics.cpp) ----
+    // Add the games of each counted side not yet added to its bowlers' figures of one competition.
+    void AccumulatePlayerStatsHcap(CFixture* fixture);
+    void AccumulatePlayerStatsScratch(CFixture* fixture);
+    // Add one side's substitute games to the substitutes' own figures.
+    void AccumulateSubstituteStatsHcapA(CFixture* fixture);
+    void AccumulateSubstituteStatsHcapB(CFixture* fixture);
+    void AccumulateSubstituteStatsScratchA(CFixture* fixture);
+    void AccumulateSubstituteStatsScratchB(CFixture* fixture);
+
+    // ---- Match points (evaluation/MatchPoints.cpp, IndividualPoints.cpp, BonusPoints.cpp) ----
+    // One side's points of a match: games 1-4, then the series.
+    using MatchPointRow = std::array<int, 5>;
+    // Points of one match in the competition being evaluated, once per pass (the done flag).
+    void ComputeMatchPoints(CFixture* fixture);
+    // The most points one side can win in a match, in half points.
+    int GetMaxMatchPointsHcap() const;
+    int GetMaxMatchPointsScratch() const;
+    // Individual duels; adds to the accumulators of the competition being evaluated only.
+    void CalcIndividualPoints(CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB, MatchPointRow& hcpA,
+                              MatchPointRow& hcpB);
+    // Half points of the range, over-average and equals-average bonus rules.
+    void CalcBonusPoints(CFixture* fixture, int& bonusA, int& bonusB);
+    // The winning-all-points rules, into the bonus of the competition being evaluated.
+    void CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB);
+    int GetMaxBonusPointsHcap() const;
+    int GetMaxBonusPointsScratch() const;
 
     BOOL IsHandicapAndScratch() const;
     // The league has fixtures and every team it is set up for, BYE teams included.
@@ -128,6 +173,39 @@ public:
     void AssignJuniorCategories();
     void CountFixturesPerRound();
     void Evaluate();
+
+    // ---- Displays (reports/DisplayLayouts.cpp, reports/LayoutReport.cpp). Each lay-out places the items
+    // of its display on the context, giving each its page and position, and returns the number of pages;
+    // each draw-page draws the items of the print information's current page. ----
+    int LayoutReport(ReportDc& dc, int unused = 0);
+    void DrawReportPage(ReportDc& dc, const PrintInfo& info);
+    // Takes the generated items of the last lay-out out of the current layout and makes its table rows.
+    void PrepareReport();
+    int LayoutItemList(ReportDc& dc);
+    void DrawItemListPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutFixtures(ReportDc& dc);
+    void DrawFixturesPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutLeagueDetails(ReportDc& dc);
+    void DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutPlayerRecords(ReportDc& dc);
+    int LayoutPlayerList(ReportDc& dc);
+    void DrawPlayerPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutResults(ReportDc& dc);
+    void DrawResultsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutRecapSheets(ReportDc& dc);
+    void DrawRecapSheetsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutTreasurer(ReportDc& dc);
+    void DrawTreasurerPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutCaptainsList(ReportDc& dc);
+    void DrawCaptainsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutGeneralItems(ReportDc& dc);
+    void DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutAccounts(ReportDc& dc);
+    void DrawAccountsPage(ReportDc& dc, const PrintInfo& info);
+    // Fills the accounts display with the statement of the postings.
+    void BuildAccountsStatement();
+    // Hundredths due in the round from the enabled weekly payments that cover it.
+    int SumPaymentsDueForRound(int round) const;
 
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;

@@ -2,6 +2,7 @@
 
 #include "league/CFixture.h"
 #include "league/CQuorvelDoc.h"
+#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -395,6 +396,72 @@ TEST_F(FixtureOps, AssignHandicapsStopsAfterClearingWhenItCannotRate) {
     f->AssignHandicaps();
     EXPECT_EQ(f->m_TeamAverageB[1], 0);
     EXPECT_EQ(f->m_Average[0][kA][0], 999) << "slot averages are left alone";
+}
+
+}  // namespace
+
+namespace {
+
+// The blind-game limit: each bowler past it on a blind game is asked about, in side, position, game
+// order; Yes stops at once, No goes on; a robot, a game that is not blind or a bowler below the limit is
+// never asked about.
+class BlindLimits : public HeadlessUiTest {
+protected:
+    void SetUp() override {
+        doc.m_GamesPerMatch = 3;
+        LeagueBuilder(doc).Teams(2, 3).Fixture(2, 1, 2).Played(2, 1);
+        f = doc.FindFixture(2, 1);
+        for (int i = 0; i < 3; ++i) {
+            f->SetPlayerA(i, doc.FindPlayer(static_cast<WORD>(1 + i)));
+            f->SetPlayerB(i, doc.FindPlayer(static_cast<WORD>(4 + i)));
+        }
+        f->m_PlayedA = f->m_PlayedB = 1;
+        doc.m_MaxBlindGames = 3;
+    }
+    CPlayer& Player(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+    static QString Question(const CPlayer& p) {
+        return QStringLiteral(" %1 %2 has exceeded the blind game limit. Click 'Yes' to change player.")
+            .arg(p.m_Forename, p.m_Surname);
+    }
+
+    CQuorvelDoc doc;
+    CFixture* f = nullptr;
+};
+
+TEST_F(BlindLimits, NoLimitAsksNothing) {
+    doc.m_MaxBlindGames = 0;
+    Player(2).m_BlindGamesS = 10;
+    f->m_SlotFlagsA[1] = AllGames(Blind);
+    EXPECT_FALSE(f->CheckBlindLimits());
+}
+
+TEST_F(BlindLimits, OnlyBlindGamesOfBowlersAtTheLimitAreAskedAbout) {
+    Player(2).m_BlindGamesH = 3;  // at the limit, blind in game 2 only
+    f->m_SlotFlagsA[1] = ForGame(Blind, 1);
+    Player(1).m_BlindGamesS = 2;  // below the limit: never asked
+    f->m_SlotFlagsA[0] = AllGames(Blind);
+    Player(5).m_BlindGamesS = 7;  // past the limit but no blind game
+    Player(6).m_BlindGamesS = 4;  // a robot is never asked about
+    Player(6).m_RobotNumber = 1;
+    f->m_SlotFlagsB[2] = AllGames(Blind);
+    host.ExpectMessage(Question(Player(2)), IDNO);
+    EXPECT_FALSE(f->CheckBlindLimits());
+}
+
+TEST_F(BlindLimits, YesStopsAtTheFirstBowlerAndASideNotBowledIsSkipped) {
+    Player(1).m_BlindGamesS = 3;
+    f->m_SlotFlagsA[0] = ForGame(Blind, 0) | ForGame(Blind, 2);
+    Player(4).m_BlindGamesS = 3;
+    f->m_SlotFlagsB[0] = AllGames(Blind);
+    host.ExpectMessage(Question(Player(1)), IDNO);
+    host.ExpectMessage(Question(Player(1)), IDNO);
+    host.ExpectMessage(Question(Player(4)), IDYES);
+    EXPECT_TRUE(f->CheckBlindLimits());
+
+    f->m_PlayedB = 0;
+    host.ExpectMessage(Question(Player(1)), IDNO);
+    host.ExpectMessage(Question(Player(1)), IDNO);
+    EXPECT_FALSE(f->CheckBlindLimits());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 LeagueBuilder& LeagueBuilder::Teams(int count, int playersPerTeam) {
     for (int t = 0; t < count; ++t) {
@@ -50,11 +51,63 @@ LeagueBuilder& LeagueBuilder::Round(BYTE round, std::initializer_list<std::pair<
     return *this;
 }
 
-LeagueBuilder& LeagueBuilder::Played(BYTE round, BYTE matchNumber) {
+CFixture& LeagueBuilder::Existing(BYTE round, BYTE matchNumber, const char* what) {
     CFixture* fixture = m_Doc.FindFixture(round, matchNumber);
-    if (!fixture) throw std::invalid_argument("LeagueBuilder::Played: no such fixture");
-    fixture->m_Played = TRUE;
-    fixture->m_PlayedA = 1;
-    fixture->m_PlayedB = 1;
+    if (!fixture) throw std::invalid_argument(std::string("LeagueBuilder::") + what + ": no such fixture");
+    return *fixture;
+}
+
+LeagueBuilder& LeagueBuilder::Played(BYTE round, BYTE matchNumber) {
+    CFixture& fixture = Existing(round, matchNumber, "Played");
+    fixture.m_Played = TRUE;
+    fixture.m_PlayedA = 1;
+    fixture.m_PlayedB = 1;
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::Lineup(BYTE round, BYTE matchNumber, int side, std::initializer_list<WORD> players) {
+    CFixture& fixture = Existing(round, matchNumber, "Lineup");
+    int position = 0;
+    for (WORD number : players) {
+        CPlayer* player = number ? m_Doc.FindPlayer(number) : nullptr;
+        if (number && !player) throw std::invalid_argument("LeagueBuilder::Lineup: no such player");
+        if (side == CFixture::kSideA)
+            fixture.SetPlayerA(position++, player);
+        else
+            fixture.SetPlayerB(position++, player);
+    }
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::Scores(BYTE round, BYTE matchNumber, int side, int position,
+                                     std::initializer_list<WORD> scores) {
+    CFixture& fixture = Existing(round, matchNumber, "Scores");
+    int game = 0;
+    for (WORD score : scores) fixture.m_Score[game++][side][position] = score;
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::RosterLineup(BYTE round, BYTE matchNumber) {
+    CFixture& fixture = Existing(round, matchNumber, "RosterLineup");
+    for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+        const CTeam* team = side == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
+        if (!team) continue;
+        for (int i = 0; i < std::min<int>(fixture.m_PlayersPerTeam, team->m_Members.size()); ++i) {
+            CPlayer* player = m_Doc.FindPlayer(team->m_Members[i]);
+            side == CFixture::kSideA ? fixture.SetPlayerA(i, player) : fixture.SetPlayerB(i, player);
+        }
+    }
+    return *this;
+}
+
+LeagueBuilder& LeagueBuilder::Scores(BYTE round, BYTE matchNumber, int side,
+                                     std::initializer_list<std::initializer_list<int>> byPosition) {
+    CFixture& fixture = Existing(round, matchNumber, "Scores");
+    int position = 0;
+    for (const auto& games : byPosition) {
+        int game = 0;
+        for (int score : games) fixture.m_Score.at(game++).at(side).at(position) = static_cast<WORD>(score);
+        ++position;
+    }
     return *this;
 }

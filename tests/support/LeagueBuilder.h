@@ -21,7 +21,20 @@ public:
     LeagueBuilder& Round(BYTE round, std::initializer_list<std::pair<BYTE, BYTE>> pairs);
     // Marks a fixture as played by both sides.
     LeagueBuilder& Played(BYTE round, BYTE matchNumber);
+    // Puts players, by number, in every game of the positions of one side (0 empties a position).
+    LeagueBuilder& Lineup(BYTE round, BYTE matchNumber, int side, std::initializer_list<WORD> players);
+    // The score cells of one slot, game 1 first.
+    LeagueBuilder& Scores(BYTE round, BYTE matchNumber, int side, int position, std::initializer_list<WORD> scores);
+
+    // ---- Results of one fixture ----
+    // Puts each team's members, in roster order, at the positions of its side for every game.
+    LeagueBuilder& RosterLineup(BYTE round, BYTE matchNumber);
+    // Sets one side's scores (side 0 = A): one list of game scores per position.
+    LeagueBuilder& Scores(BYTE round, BYTE matchNumber, int side,
+                          std::initializer_list<std::initializer_list<int>> byPosition);
 
 private:
+    CFixture& Existing(BYTE round, BYTE matchNumber, const char* what);
+
     CQuorvelDoc& m_Doc;
 };

@@ -1,0 +1,247 @@
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "evaluation/SlotWalk.h"
+#include "league/CQuorvelDoc.h"
+#include "league/HcpCategory.h"
+
+namespace {
+
+constexpr double kPercent = 100.0;
+constexpr int kUnknownModeScore = 120;
+constexpr int kMaxScore = 0xFFFF;  // a score cell is a WORD
+constexpr BYTE kIncrementalPerTeam = 2;
+// Method 3's handicap comes from a team average as established as it can be.
+constexpr WORD kEstablishedGames = 999;
+
+int TruncToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
+}
+
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Who and what one absent slot game is scored from.
+struct AbsentSlot {
+    const CFixture& fixture;
+    int side;
+    int position;
+    int game;
+    CPlayer* own;
+    CPlayer* opponent;
+    BYTE robotNumber;  // 0: the blind rule of own's category
+};
+
+bool ValidSlot(const CFixture* fixture, int side, int position, int game) {
+    return fixture && (side == CFixture::kSideA || side == CFixture::kSideB) && position >= 0 &&
+           position < CFixture::kMaxPlayersPerTeam && game >= 0 && game < CFixture::kMaxGames;
+}
+
+AbsentSlot Resolve(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, int game,
+                   BYTE asDefaultRobot) {
+    CPlayer* own = fixture.m_pPlayer[side][game][position];
+    CPlayer* opponent = fixture.m_pPlayer[SlotWalk::OtherSide(side)][game][position];
+    const BYTE robot = asDefaultRobot ? static_cast<BYTE>(doc.m_DefaultRobotMode + 1) : (own ? own->m_RobotNumber : 0);
+    return {fixture, side, position, game, own, opponent, robot};
+}
+
+const CBlindScore& BlindRuleOf(const CQuorvelDoc& doc, const CPlayer* own) {
+    const CBlindScore& combined = *doc.m_pBlindScore[HcpCategory::Combined];
+    if (combined.m_AppliesToAll) return combined;
+    return *doc.m_pBlindScore[HcpCategory::OfStatus(own ? own->m_Status : 0)];
+}
+
+// A bowler's average in the competition being evaluated, in whole pins.
+int CurrentAverage(const CQuorvelDoc& doc, CPlayer* player) {
+    return player ? TruncToInt(player->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage)) : 0;
+}
+
+int StoredAverage(const CPlayer* player) {
+    return player ? player->m_Average : 0;
+}
+
+CTeam* SideTeam(const CQuorvelDoc& doc, const CFixture& fixture, int side) {
+    return doc.FindTeam(side == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
+}
+
+struct TeamValue {
+    int value;
+    bool beforeFirstGame;  // the rule's flat value stood in, and stands uncapped
+};
+
+// Blind method 3: a percentage of the side's team average per bowler. Until the team has bowled in the
+// competition, or when no team has the side's number, the rule's flat value of the competition.
+TeamValue TeamAverageValue(const CQuorvelDoc& doc, const AbsentSlot& slot, const CBlindScore& rule) {
+    const bool hcp = doc.m_HandicapCompetition;
+    const CTeam* team = SideTeam(doc, slot.fixture, slot.side);
+    const long long games = team ? (hcp ? team->m_GamesH : team->m_GamesS) : 0;
+    const long long bowlerGames = slot.fixture.m_PlayersPerTeam * games;
+    if (bowlerGames == 0) return {hcp ? rule.m_FlatGross : rule.m_FlatScore, true};
+    const double pins = hcp ? team->m_HandicapPinsH : team->m_PinsS;
+    return {TruncToInt(pins / double(bowlerGames) * rule.m_Percentage / kPercent), false};
+}
+
+// Pins taken off for a run of blind games: nothing for the first games, then one step more every few.
+int IncrementalDeduction(const CQuorvelDoc& doc, const AbsentSlot& slot) {
+    const auto& [before, perStep, most, pinsPerStep] = doc.m_IncrementalBlind;
+    if (doc.m_IncrementalBlindMode == 0 || perStep == 0) return 0;
+    const bool hcp = doc.m_HandicapCompetition;
+    WORD blindGames = 0;
+    if (doc.m_IncrementalBlindMode == kIncrementalPerTeam) {
+        const CTeam* team = SideTeam(doc, slot.fixture, slot.side);
+        if (!team) return 0;
+        blindGames = hcp ? team->m_BlindGamesH : team->m_BlindGamesS;
+    } else {
+        if (!slot.own) return 0;
+        blindGames = hcp ? slot.own->m_BlindGamesH : slot.own->m_BlindGamesS;
+    }
+    // This game is one of the run.
+    const auto count = static_cast<WORD>(blindGames + 1);
+    if (count <= before) return 0;
+    const long long steps = (count - before + perStep - 1) / perStep;
+    return static_cast<int>(std::min<long long>(steps * pinsPerStep, most));
+}
+
+int BlindScore(const CQuorvelDoc& doc, const AbsentSlot& slot) {
+    const CBlindScore& rule = BlindRuleOf(doc, slot.own);
+    long long score = 0;
+    bool floored = true;
+    switch (rule.m_Method) {
+        case CBlindScore::FlatScore:
+            score = rule.m_FlatScore;
+            floored = false;
+            break;
+        case CBlindScore::PlayerAveragePercentage:
+        case CBlindScore::PlayerAvgAndHcpPercentage:
+            score = CQuorvelDoc::PercentOfAverage(CurrentAverage(doc, slot.own), rule.m_Percentage);
+            break;
+        case CBlindScore::PlayerAverageLessPins:
+            score = CurrentAverage(doc, slot.own) - rule.m_Pins - IncrementalDeduction(doc, slot);
+            break;
+        case CBlindScore::TeamAveragePercentage: {
+            const TeamValue team = TeamAverageValue(doc, slot, rule);
+            if (team.beforeFirstGame) return team.value;
+            score = team.value;
+            floored = false;
+            break;
+        }
+        case CBlindScore::PlayerAvgAndHcpLessPins:
+            score = CurrentAverage(doc, slot.own) - rule.m_Pins;
+            break;
+        case CBlindScore::OpponentAvgLessPins:
+            score = StoredAverage(slot.opponent) - rule.m_Pins;
+            break;
+        case CBlindScore::OpponentAvgPercentage:
+            score = CQuorvelDoc::PercentOfAverage(StoredAverage(slot.opponent), rule.m_Percentage);
+            break;
+        default:
+            return 0;
+    }
+    if (floored && score < 1) score = rule.m_FlatScore;
+    if (doc.m_MaxBlindScore != 0 && score > doc.m_MaxBlindScore) score = doc.m_MaxBlindScore;
+    return ClampToInt(score);
+}
+
+// Vacancy rules are never capped: the cap is for blinds.
+long long VacancyScore(const CQuorvelDoc& doc, const AbsentSlot& slot, const CRobot& robot) {
+    switch (robot.m_Mode) {
+        case CRobot::FlatScore:
+            return static_cast<long long>(robot.m_Average) - IncrementalDeduction(doc, slot);
+        case CRobot::OpposingAvgPercent:
+            return CQuorvelDoc::PercentOfAverage(CurrentAverage(doc, slot.opponent), robot.m_Percentage);
+        case CRobot::OpposingAvgLessPins: {
+            const long long score = CurrentAverage(doc, slot.opponent) - static_cast<long long>(robot.m_Pins);
+            return score < 1 ? robot.m_Average : score;
+        }
+        case CRobot::OpposingScore:
+            return slot.fixture.m_Score[slot.game][SlotWalk::OtherSide(slot.side)][slot.position];
+        default:
+            return kUnknownModeScore;
+    }
+}
+
+}  // namespace
+
+int CQuorvelDoc::PercentOfAverage(int average, DWORD percentage) {
+    return TruncToInt(average - std::trunc((kPercent - percentage) * average / kPercent));
+}
+
+int CQuorvelDoc::AbsentSlotScore(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+    if (!ValidSlot(fixture, side, position, game)) return 0;
+    const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
+    long long score = 0;
+    if (slot.robotNumber == 0) {
+        score = BlindScore(*this, slot);
+    } else if (const CRobot* robot = GetRobot(slot.robotNumber)) {
+        score = VacancyScore(*this, slot, *robot);
+    }
+    return static_cast<int>(std::clamp<long long>(score, 0, kMaxScore));
+}
+
+int CQuorvelDoc::AbsentSlotHandicap(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+    if (!ValidSlot(fixture, side, position, game) || !m_HandicapLeague) return 0;
+    if (fixture->m_PositionRound && fixture->m_PositionRoundScratch && !m_PositionGamesBoth) return 0;
+    const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
+
+    if (slot.robotNumber != 0) {
+        const CRobot* robot = GetRobot(slot.robotNumber);
+        if (!robot) return 0;
+        if (robot->m_Mode == CRobot::FlatScore)
+            return ClampToInt(static_cast<long long>(robot->m_FlatGross) - robot->m_Average);
+        // An opposing robot's handicap is in its cell, not in the player record.
+        if (slot.opponent && slot.opponent->m_RobotNumber == 0) return slot.opponent->m_Handicap;
+        return fixture->m_Handicap[game][SlotWalk::OtherSide(side)][position];
+    }
+
+    const CBlindScore& rule = BlindRuleOf(*this, slot.own);
+    const int ownHandicap = slot.own ? slot.own->m_Handicap : 0;
+    switch (rule.m_Method) {
+        case CBlindScore::FlatScore:
+            return rule.m_FlatGross - rule.m_FlatScore;
+        case CBlindScore::TeamAveragePercentage: {
+            const CTeam* team = SideTeam(*this, *fixture, side);
+            const long long bowlerGames = team ? static_cast<long long>(fixture->m_PlayersPerTeam) * team->m_GamesH : 0;
+            if (bowlerGames == 0) return 0;
+            return ComputeHandicapFromAverage(team->m_HandicapPinsH / double(bowlerGames),
+                                              slot.own ? slot.own->m_Status : 0, kEstablishedGames);
+        }
+        case CBlindScore::PlayerAvgAndHcpPercentage:
+            return PercentOfAverage(ownHandicap, rule.m_Percentage);
+        case CBlindScore::PlayerAvgAndHcpLessPins:
+            return ownHandicap - rule.m_HcpDeduction;
+        case CBlindScore::OpponentAvgLessPins:
+        case CBlindScore::OpponentAvgPercentage:
+            return slot.opponent ? slot.opponent->m_Handicap : 0;
+        default:
+            return ownHandicap;
+    }
+}
+
+int CQuorvelDoc::AbsentSlotAverage(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+    if (!ValidSlot(fixture, side, position, game)) return 0;
+    const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
+
+    if (slot.robotNumber != 0) {
+        const CRobot* robot = GetRobot(slot.robotNumber);
+        if (!robot) return 0;
+        if (robot->m_Mode == CRobot::OpposingAvgPercent) return StoredAverage(slot.opponent);
+        // A team handicap is worked out from the average cells, so there the flat robot counts gross.
+        return ClampToInt(m_TeamHandicap ? robot->m_FlatGross : robot->m_Average);
+    }
+
+    const CBlindScore& rule = BlindRuleOf(*this, slot.own);
+    switch (rule.m_Method) {
+        case CBlindScore::FlatScore:
+            return rule.m_FlatScore;
+        case CBlindScore::TeamAveragePercentage:
+            return TeamAverageValue(*this, slot, rule).value;
+        case CBlindScore::OpponentAvgLessPins:
+        case CBlindScore::OpponentAvgPercentage:
+            return StoredAverage(slot.opponent);
+        default:
+            return StoredAverage(slot.own);
+    }
+}

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <numeric>
+
+#include "evaluation/CompetitionPoints.h"
+#include "league/CBonusPts.h"
+#include "league/CQuorvelDoc.h"
+
+namespace {
+
+constexpr int kA = CFixture::kSideA;
+constexpr int kB = CFixture::kSideB;
+constexpr int kSeries = CompetitionPoints::kSeries;
+constexpr int kColumns = CompetitionPoints::kColumns;
+// In CFixture::m_BonusA/B and in a side's half of m_SoloBonusCopy: where the running totals start.
+constexpr int kTeamRunningTotals = 5;
+constexpr int kCopyRunningTotals = 30;
+
+using SideBonus = std::array<int*, CFixture::kSides>;
+
+bool Has(const CBonusPts& rule, BYTE bits) {
+    return (rule.m_Rules & bits) != 0;
+}
+
+std::array<std::array<WORD, kColumns>, CFixture::kMaxPlayersPerTeam>& SoloCells(CFixture& f, int side) {
+    return side == kA ? f.m_SoloBonusA : f.m_SoloBonusB;
+}
+std::array<WORD, 10>& TeamCells(CFixture& f, int side) {
+    return side == kA ? f.m_BonusA : f.m_BonusB;
+}
+
+// A position takes part in series rules only when no slot flag of any game is set.
+bool IsPlainSlot(const CFixture& f, int side, int position) {
+    using namespace FixtureSlotFlags;
+    constexpr DWORD kAnyFlag =
+        AllGames(NonQualifying) | AllGames(Blind) | AllGames(ExcludeFromHighs) | AllGames(Substitute);
+    return (f.SlotFlags(side, position) & kAnyFlag) == 0;
+}
+
+// A position's series over the games the fixture holds, in 16 bits as the rules compare it.
+WORD PositionSeries(const CFixture& f, int side, int position) {
+    const int games = std::clamp<int>(f.m_GamesPerMatch, 0, CFixture::kMaxGames);
+    WORD series = 0;
+    for (int g = 0; g < games; ++g) series = static_cast<WORD>(series + f.m_Score[g][side][position]);
+    return series;
+}
+
+WORD AverageOf(const CFixture& f, int side, int position, int game) {
+    return static_cast<WORD>(std::clamp(f.m_Average[game][side][position], 0, 0xFFFF));
+}
+
+// A solo over-average or equals-average value: its cell and the copy take it, the running totals and
+// the side's bonus grow by it.
+void PaySoloCell(CFixture& f, int side, int position, int column, int value, const SideBonus& bonus) {
+    const WORD cell = CellValue(value);
+    SoloCells(f, side)[position][column] = cell;
+    f.m_SoloBonusCopy[side][position * kColumns + column] = cell;
+    WORD& running = TeamCells(f, side)[kTeamRunningTotals + column];
+    running = static_cast<WORD>(running + cell);
+    WORD& runningCopy = f.m_SoloBonusCopy[side][kCopyRunningTotals + column];
+    runningCopy = static_cast<WORD>(runningCopy + cell);
+    *bonus[side] += value;
+}
+
+void ApplyAverageRule(const CBonusPts& rule, CFixture& f, int games, const SideBonus& bonus) {
+    if (Has(rule, BonusRule::Team)) {
+        for (int side : kBothSides) *bonus[side] += rule.CalcFixtureBonus(side == kB, &f);
+        return;
+    }
+    const int players = FixturePositions(f);
+    for (int i = 0; i < players; ++i)
+        for (int side : kBothSides) {
+            if (Has(rule, BonusRule::Series)) {
+                if (!IsPlainSlot(f, side, i)) continue;
+                const BYTE value =
+                    rule.CalcSoloBonus(f.m_pPlayer[side][0][i], PositionSeries(f, side, i), AverageOf(f, side, i, 0));
+                PaySoloCell(f, side, i, kSeries, value, bonus);
+                continue;
+            }
+            for (int g = 0; g < games; ++g) {
+                if (f.Defaulted(side) & DefaultedGames::ForGame(g)) continue;
+                const BYTE value =
+                    rule.CalcSoloBonus(f.m_pPlayer[side][g][i], f.m_Score[g][side][i], AverageOf(f, side, i, g));
+                PaySoloCell(f, side, i, g, value, bonus);
+            }
+        }
+}
+
+// A range rule pays its points once for every value of its kind within the range.
+void ApplyRangeRule(const CBonusPts& rule, const CFixture& f, int games, const SideBonus& bonus) {
+    auto pay = [&](int side, int value) {
+        if (rule.m_From <= value && value <= rule.m_To) *bonus[side] += rule.m_Points;
+    };
+    const bool series = Has(rule, BonusRule::Series);
+    for (int side : kBothSides) {
+        if (Has(rule, BonusRule::Team)) {
+            if (series)
+                pay(side, side == kA ? f.GetMatchTotalA(FALSE) : f.GetMatchTotalB(FALSE));
+            else
+                for (int g = 0; g < games; ++g) pay(side, f.GameTotal(side, g, FALSE));
+            continue;
+        }
+        for (int i = 0; i < FixturePositions(f); ++i) {
+            if (series) {
+                if (IsPlainSlot(f, side, i)) pay(side, PositionSeries(f, side, i));
+                continue;
+            }
+            for (int g = 0; g < games; ++g) pay(side, f.m_Score[g][side][i]);
+        }
+    }
+}
+
+// The most bonus one side can take from the rules of the given kinds: each rule's points as often as it
+// can pay in a match.
+int MaxBonusPoints(const CQuorvelDoc& doc, BYTE kinds) {
+    const int games = LeagueGames(doc);
+    const int players = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+    int total = 0;
+    for (const CBonusPts* rule : doc.m_BonusRules) {
+        if (Has(*rule, BonusRule::WinningAllPoints) || !Has(*rule, kinds)) continue;
+        const int perMatch = Has(*rule, BonusRule::Series) ? 1 : games;
+        total += rule->m_Points * perMatch * (Has(*rule, BonusRule::Team) ? 1 : players);
+    }
+    return total;
+}
+
+}  // namespace
+
+void CQuorvelDoc::CalcBonusPoints(CFixture* fixture, int& bonusA, int& bonusB) {
+    bonusA = 0;
+    bonusB = 0;
+    if (!fixture) return;
+    const SideBonus bonus{&bonusA, &bonusB};
+    const int games = LeagueGames(*this);
+    for (CBonusPts* rule : m_BonusRules) {
+        rule->m_Doc = this;
+        // Winning all points is settled after the match; handicap rules are not applied.
+        if (Has(*rule, BonusRule::WinningAllPoints | BonusRule::Handicap)) continue;
+        if (Has(*rule, BonusRule::OverAverageBy | BonusRule::EqualsAverage))
+            ApplyAverageRule(*rule, *fixture, games, bonus);
+        else
+            ApplyRangeRule(*rule, *fixture, games, bonus);
+    }
+}
+
+void CQuorvelDoc::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB) {
+    if (!fixture) return;
+    // The bonus joins the competition being evaluated, whose match totals take its bonus fields.
+    const CompetitionPoints comp(*this, m_HandicapCompetition);
+    // When exactly one side scored nothing, the other side won every point.
+    auto payIfShutOut = [&](int a, int b, BYTE points) {
+        if ((a == 0) == (b == 0)) return;
+        comp.Bonus(*fixture, a == 0 ? kB : kA) += points;
+    };
+    for (const CBonusPts* rule : m_BonusRules) {
+        if (!Has(*rule, BonusRule::WinningAllPoints)) continue;
+        if (Has(*rule, BonusRule::Team)) {
+            payIfShutOut(std::accumulate(pointsA.begin(), pointsA.end(), 0),
+                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->m_Points);
+            continue;
+        }
+        for (int g = 0; g < CFixture::kMaxGames; ++g) payIfShutOut(pointsA[g], pointsB[g], rule->m_Points);
+    }
+}
+
+int CQuorvelDoc::GetMaxBonusPointsHcap() const {
+    return MaxBonusPoints(*this, BonusRule::OverAverageBy);
+}
+
+int CQuorvelDoc::GetMaxBonusPointsScratch() const {
+    return MaxBonusPoints(*this, BonusRule::OverAverageBy | BonusRule::EqualsAverage);
+}

@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <climits>
+#include <numeric>
+
+#include "evaluation/CompetitionPoints.h"
+#include "league/CQuorvelDoc.h"
+
+namespace {
+
+constexpr int kA = CFixture::kSideA;
+constexpr int kB = CFixture::kSideB;
+
+// Games won and lost are counted in half games.
+constexpr int kWholeGame = 2;
+constexpr int kHalfGame = 1;
+
+using SidePair = std::array<int, CFixture::kSides>;
+
+// Both sides are in the pass, the competition has not yet taken the match, and a position-round match
+// belongs to this competition (the one whose standings set it, unless position games score in both).
+bool IsDue(const CQuorvelDoc& doc, CFixture& f, const CompetitionPoints& comp) {
+    if (!f.m_PlayedA || !f.m_PlayedB || !f.m_CountedA || !f.m_CountedB) return false;
+    if (comp.Done(f)) return false;
+    if (f.m_PositionRound && !doc.m_PositionGamesBoth) {
+        const bool setFromScratch = f.m_PositionRoundScratch != FALSE;
+        if (comp.Hcp() == setFromScratch) return false;
+    }
+    return true;
+}
+
+bool IsWithdrawn(const CTeam* team, const CFixture& f) {
+    return team && team->m_Folded && f.m_Round > team->m_ScoreToRound;
+}
+
+// Each side's highest team game; the higher takes the competition's high-team-game points.
+void AddHighTeamGamePoints(CFixture& f, const CompetitionPoints& comp, const GainRights& rights, int games) {
+    if (!comp.HiTeamGamePointsOn() || games == 0) return;
+    SidePair high{INT_MIN, INT_MIN};
+    for (int side : kBothSides)
+        for (int g = 0; g < games; ++g) high[side] = std::max(high[side], f.GameTotal(side, g, comp.Hcp()));
+    const Duel duel = Settle(comp, high, {rights.game[kA][0], rights.game[kB][0]}, comp.HiTeamGamePoints());
+    for (int side : kBothSides) comp.Bonus(f, side) += duel.award[side];
+}
+
+void CountGamesWonAndLost(const CFixture& f, const CompetitionPoints& comp, const std::array<SidePair, 4>& totals,
+                          int games) {
+    for (int g = 0; g < games; ++g) {
+        const int a = totals[g][kA];
+        const int b = totals[g][kB];
+        if (a != b) {
+            const int winner = a > b ? kA : kB;
+            comp.AddGames(TeamOf(f, winner), kWholeGame, 0);
+            comp.AddGames(TeamOf(f, 1 - winner), 0, kWholeGame);
+        } else {
+            // Two blank games are lost by both teams.
+            for (int side : kBothSides)
+                comp.AddGames(TeamOf(f, side), a != 0 ? kHalfGame : 0, a != 0 ? kHalfGame : kWholeGame);
+        }
+    }
+}
+
+// Team points of each game and the series, and the Petersen pinfall points with them.
+void AddTeamPoints(CQuorvelDoc& doc, CFixture& f, const CompetitionPoints& comp, const GainRights& rights,
+                   const std::array<SidePair, 4>& totals, const SidePair& series, int games,
+                   std::array<CQuorvelDoc::MatchPointRow, CFixture::kSides>& points) {
+    CFixture::PointCells& cells = comp.Cells(f);
+    auto award = [&](const Duel& duel, int column) {
+        for (int side : kBothSides) {
+            if (!duel.paid[side]) continue;
+            points[side][column] += duel.award[side];
+            cells[side][CompetitionPoints::kTeamCells + column] = CellValue(duel.award[side]);
+        }
+    };
+    for (int g = 0; g < games; ++g)
+        award(Settle(comp, totals[g], {rights.game[kA][g], rights.game[kB][g]}, comp.TeamGamePoints(g)), g);
+    award(Settle(comp, series, {rights.series[kA], rights.series[kB]}, comp.TeamSeriesPoints()),
+          CompetitionPoints::kSeries);
+
+    if (!comp.PetersenOn()) return;
+    for (int side : kBothSides) {
+        if (!rights.series[side]) continue;
+        const int pins =
+            doc.m_PetersenPoints.PinsToPoints(static_cast<WORD>(std::clamp(series[side], 0, 0xFFFF)), comp.Hcp());
+        points[side][CompetitionPoints::kSeries] += pins;
+        // The series cell shows the pinfall points alone; the series points still count in the total.
+        cells[side][CompetitionPoints::kTeamCells + CompetitionPoints::kSeries] = CellValue(pins);
+    }
+}
+
+void ApplyDefaults(const CQuorvelDoc& doc, const CFixture& f,
+                   std::array<CQuorvelDoc::MatchPointRow, CFixture::kSides>& points) {
+    const std::array<bool, CFixture::kSides> defaultedAll{f.HasDefaultedAllGames(kA) != FALSE,
+                                                          f.HasDefaultedAllGames(kB) != FALSE};
+    for (int side : kBothSides)
+        if (defaultedAll[side] && !doc.m_DefaultingTeamCanGainPoints) points[side].fill(0);
+    if (defaultedAll[kA] == defaultedAll[kB]) return;
+    for (int side : kBothSides)
+        if (defaultedAll[side]) points[side][CompetitionPoints::kSeries] -= doc.m_DefaultPenalty;
+}
+
+int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp) {
+    const int games = LeagueGames(doc);
+    int total = 0;
+    if (comp.TeamPointsOn()) {
+        for (int g = 0; g < games; ++g) total += comp.TeamGamePoints(g);
+        total += comp.TeamSeriesPoints();
+    }
+    if (comp.IndividualPointsOn()) {
+        int perPosition = comp.IndividualSeriesPoints();
+        for (int g = 0; g < games; ++g) perPosition += comp.IndividualGamePoints(g);
+        total += perPosition * std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+    }
+    return total + (comp.Hcp() ? doc.GetMaxBonusPointsHcap() : doc.GetMaxBonusPointsScratch());
+}
+
+}  // namespace
+
+int CQuorvelDoc::GetMaxMatchPointsHcap() const {
+    return MaxMatchPoints(*this, CompetitionPoints(*this, TRUE));
+}
+
+int CQuorvelDoc::GetMaxMatchPointsScratch() const {
+    return MaxMatchPoints(*this, CompetitionPoints(*this, FALSE));
+}
+
+void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
+    if (!fixture) return;
+    CFixture& f = *fixture;
+    const CompetitionPoints comp(*this, m_HandicapCompetition);
+    if (!IsDue(*this, f, comp)) return;
+
+    const GainRights rights = RightsOf(*this, f);
+    const int games = LeagueGames(*this);
+
+    f.AssignHandicaps();
+    f.m_SoloBonusA = {};
+    f.m_SoloBonusB = {};
+    f.m_BonusA = {};
+    f.m_BonusB = {};
+    f.m_SoloBonusCopy = {};
+
+    // In a league of both competitions the bonus rules count in the scratch competition only.
+    SidePair ruleBonus{};
+    const bool bothCompetitions = m_HandicapLeague && m_ScratchLeague;
+    if (m_BonusRules.GetCount() > 0 && (!bothCompetitions || !comp.Hcp()))
+        CalcBonusPoints(fixture, ruleBonus[kA], ruleBonus[kB]);
+
+    auto storeBonus = [&] {
+        for (int side : kBothSides) comp.Bonus(f, side) = ruleBonus[side];
+    };
+    for (int side : kBothSides) {
+        const CTeam* team = TeamOf(f, side);
+        if (!IsWithdrawn(team, f)) continue;
+        storeBonus();
+        comp.Done(f) = TRUE;
+        if (team->m_DeductPointsFromOpponents) return;
+    }
+    storeBonus();
+
+    AddHighTeamGamePoints(f, comp, rights, games);
+
+    comp.Cells(f) = {};
+    std::array<MatchPointRow, CFixture::kSides> points{};
+    if (comp.IndividualPointsOn()) {
+        // The individual duels add to the accumulators of the competition being evaluated only.
+        std::array<MatchPointRow, CFixture::kSides> other{};
+        if (comp.Hcp())
+            CalcIndividualPoints(fixture, other[kA], other[kB], points[kA], points[kB]);
+        else
+            CalcIndividualPoints(fixture, points[kA], points[kB], other[kA], other[kB]);
+    }
+
+    std::array<SidePair, CFixture::kMaxGames> totals{};
+    SidePair series{};
+    for (int g = 0; g < games; ++g)
+        for (int side : kBothSides) {
+            totals[g][side] = f.GameTotal(side, g, comp.Hcp());
+            series[side] += totals[g][side];
+        }
+    CountGamesWonAndLost(f, comp, totals, games);
+    if (comp.TeamPointsOn()) AddTeamPoints(*this, f, comp, rights, totals, series, games, points);
+    ApplyDefaults(*this, f, points);
+
+    SidePair sum{};
+    for (int side : kBothSides) {
+        comp.GamePoints(f, side) = points[side];
+        sum[side] = std::accumulate(points[side].begin(), points[side].end(), 0);
+        comp.Total(f, side) += sum[side];
+    }
+    if (sum[kA] != 0 && sum[kA] == sum[kB])
+        for (int side : kBothSides) comp.AddDrawn(TeamOf(f, side));
+
+    CalcAllPointsBonus(fixture, points[kA], points[kB]);
+
+    // Points lost are the match maximum less the points won, both in the competition's own unit. A
+    // competition whose points are in hundredths (its Petersen switch, or either switch in a league of
+    // both competitions) has its maximum brought into hundredths too, so that the subtraction never
+    // mixes half points with hundredths; a competition in half points keeps its maximum in half points.
+    m_PositionRoundWork[0] = CompetitionPoints(*this, TRUE).InUnits(GetMaxMatchPointsHcap());
+    m_PositionRoundWork[1] = CompetitionPoints(*this, FALSE).InUnits(GetMaxMatchPointsScratch());
+    const int maximum = m_PositionRoundWork[comp.Hcp() ? 0 : 1];
+    for (int side : kBothSides) {
+        int& total = comp.Total(f, side);
+        total += comp.Bonus(f, side) + comp.Adjust(f, side);
+        comp.AddPoints(TeamOf(f, side), total, maximum - total);
+    }
+    comp.Done(f) = TRUE;
+}

@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <array>
+
+#include "evaluation/SlotWalk.h"
+#include "league/CQuorvelDoc.h"
+#include "league/Competition.h"
+
+namespace {
+
+using FixtureSlotFlags::ExcludeFromHighs;
+using FixtureSlotFlags::NotCounted;
+using FixtureSlotFlags::Substitute;
+
+constexpr long long kMaxWord = 0xFFFF;
+// CPlayer::m_HighVenue keeps the venues of the four season highs in this order.
+constexpr int kHighGameScratch = 0;
+constexpr int kHighGameHcap = 1;
+constexpr int kHighSeriesScratch = 2;
+constexpr int kHighSeriesHcap = 3;
+// The two entries of each game of CPlayer::m_HighByGame.
+constexpr int kByGameScratch = 0;
+constexpr int kByGameHcap = 1;
+
+// The season counters are 16 bits: they stop at the ends of their range rather than wrap round.
+void AddToCounter(WORD& counter, long long amount) {
+    counter = static_cast<WORD>(std::clamp<long long>(counter + amount, 0, kMaxWord));
+}
+
+bool Raise(WORD& high, long long value) {
+    if (value <= high) return false;
+    high = static_cast<WORD>(std::min(value, kMaxWord));
+    return true;
+}
+
+void RaiseWithVenue(WORD& high, BYTE& venue, long long value, BYTE venueId) {
+    if (Raise(high, value)) venue = venueId;
+}
+
+void BringHandicapUpToDate(CQuorvelDoc& doc, CPlayer& player, BYTE round) {
+    const double average = player.CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+    player.m_Handicap = doc.ComputeHandicapFromAverage(average, player.m_Status, player.m_GamesH);
+    player.m_HandicapRound = round;
+}
+
+BOOL& StatsAdded(CFixture& fixture, int side) {
+    return side == CFixture::kSideA ? fixture.m_StatsAddedA : fixture.m_StatsAddedB;
+}
+
+BOOL Counted(const CFixture& fixture, int side) {
+    return side == CFixture::kSideA ? fixture.m_CountedA : fixture.m_CountedB;
+}
+
+// One counted game of a slot into its bowler's figures of one competition.
+void AddGame(CQuorvelDoc& doc, const CFixture& fixture, int side, int position, int game, BOOL competition) {
+    CPlayer* bowler = fixture.m_pPlayer[side][game][position];
+    if (!bowler) return;
+    const WORD score = fixture.m_Score[game][side][position];
+    const long long withHandicap = score + static_cast<long long>(fixture.m_Handicap[game][side][position]);
+    const BYTE venue = fixture.m_VenueId;
+
+    if (competition == Competition::Handicap) {
+        AddToCounter(bowler->m_PinsH, score);
+        AddToCounter(bowler->m_HandicapPins, withHandicap);
+        AddToCounter(bowler->m_GamesH, 1);
+        bowler->PushScoreH(score);
+    } else {
+        AddToCounter(bowler->m_PinsS, score);
+        AddToCounter(bowler->m_GamesS, 1);
+        if (venue != 0) {
+            bowler->m_VenuePinsS[venue] += score;
+            AddToCounter(bowler->m_VenueGamesS[venue], 1);
+        }
+        bowler->PushScoreS(score);
+    }
+    // After the window has the score, so that a rolling average includes it as a season average does.
+    bowler->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+
+    if (SlotWalk::HasFlag(fixture, side, position, ExcludeFromHighs, game)) return;
+    RaiseWithVenue(bowler->m_HighGameScratch, bowler->m_HighVenue[kHighGameScratch], score, venue);
+    if (competition == Competition::Handicap) {
+        RaiseWithVenue(bowler->m_HighGameHcap, bowler->m_HighVenue[kHighGameHcap], withHandicap, venue);
+        Raise(bowler->m_HighByGame[game][kByGameHcap], withHandicap);
+    } else {
+        Raise(bowler->m_HighByGame[game][kByGameScratch], score);
+    }
+}
+
+// One bowler in every game of the match, none of them blind or non-qualifying.
+bool BowledSeries(const CFixture& fixture, int side, int position) {
+    const BOOL sameBowler =
+        side == CFixture::kSideA ? fixture.SamePlayerAllGamesA(position) : fixture.SamePlayerAllGamesB(position);
+    return sameBowler && !SlotWalk::HasFlagInAnyGame(fixture, side, position, NotCounted);
+}
+
+void AddSeriesHighs(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, BOOL competition) {
+    CPlayer* bowler = fixture.m_pPlayer[side][0][position];
+    if (!bowler || SlotWalk::HasFlagInAnyGame(fixture, side, position, ExcludeFromHighs)) return;
+    long long scratch = 0;
+    long long handicap = 0;
+    // A defaulted game's cells are part of the series as they stand.
+    for (int g = 0; g < SlotWalk::FixtureGames(fixture); ++g) {
+        scratch += fixture.m_Score[g][side][position];
+        handicap += fixture.m_Handicap[g][side][position];
+    }
+    RaiseWithVenue(bowler->m_HighSeriesScratch, bowler->m_HighVenue[kHighSeriesScratch], scratch, fixture.m_VenueId);
+    if (competition != Competition::Handicap) return;
+    const long long series = scratch + (doc.m_TeamHandicap ? 0 : handicap);
+    RaiseWithVenue(bowler->m_HighSeriesHcap, bowler->m_HighVenue[kHighSeriesHcap], series, fixture.m_VenueId);
+}
+
+void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition) {
+    for (int g = 0; g < SlotWalk::LeagueGames(doc); ++g)
+        if (SlotWalk::IsCountedGame(fixture, side, position, g)) AddGame(doc, fixture, side, position, g, competition);
+
+    // A team handicap league brings handicaps up to date in the standings pass instead.
+    const bool updateDue = competition == Competition::Handicap && doc.m_RecalcFrequency != 0 &&
+                           fixture.m_Round % doc.m_RecalcFrequency == 0 && !doc.m_TeamHandicap;
+    const bool series = BowledSeries(fixture, side, position);
+    if (series) AddSeriesHighs(doc, fixture, side, position, competition);
+    if (!updateDue) return;
+
+    for (int g = 0; g < CFixture::kMaxGames; ++g) {
+        // With a series the one bowler is brought up to date once, defaulted games or not.
+        const bool bowled =
+            series ? g == 0 : (g == 0 || g < SlotWalk::LeagueGames(doc)) && !SlotWalk::IsDefaulted(fixture, side, g);
+        CPlayer* bowler = fixture.m_pPlayer[side][g][position];
+        if (bowled && bowler) BringHandicapUpToDate(doc, *bowler, fixture.m_Round);
+    }
+}
+
+void AccumulatePlayerStats(CQuorvelDoc& doc, CFixture& fixture, BOOL competition) {
+    for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+        if (!Counted(fixture, side) || StatsAdded(fixture, side)) continue;
+        StatsAdded(fixture, side) = TRUE;
+        for (int position = 0; position < SlotWalk::Positions(fixture); ++position)
+            AddPosition(doc, fixture, side, position, competition);
+    }
+}
+
+// The substitute games of one side: each substitute's games go to his own figures and his own highs,
+// and the games one substitute bowled at a position in the match make his series there.
+void AccumulateSubstituteStats(CQuorvelDoc& doc, CFixture& fixture, int side, BOOL competition) {
+    struct Group {
+        WORD number = 0;
+        long long pins = 0;
+        long long games = 0;
+    };
+    const bool hcp = competition == Competition::Handicap;
+
+    for (int position = 0; position < SlotWalk::Positions(fixture); ++position) {
+        if (!SlotWalk::HasFlagInAnyGame(fixture, side, position, Substitute)) continue;
+        std::array<Group, CFixture::kMaxGames> groups{};
+        int groupCount = 0;
+
+        for (int g = 0; g < SlotWalk::LeagueGames(doc); ++g) {
+            CPlayer* sub = fixture.m_pSubstitute[side][g][position];
+            if (!SlotWalk::HasFlag(fixture, side, position, Substitute, g) || !sub) continue;
+            const WORD score = fixture.m_SubstituteScore[g][side][position];
+            const WORD number = fixture.SubstituteId(g, side, position);
+            int index = 0;
+            while (index < groupCount && groups[index].number != number) ++index;
+            if (index == groupCount) groups[groupCount++].number = number;
+            groups[index].pins += score;
+            ++groups[index].games;
+
+            fixture.m_SubstituteHandicap[g][side][position] = sub->m_Handicap;
+            fixture.m_SubstituteAverage[g][side][position] = sub->m_Average;
+            Raise(sub->m_CalcHighGameScratch, score);
+            if (hcp) {
+                AddToCounter(sub->m_PinsH, score);
+                AddToCounter(sub->m_HandicapPins, score + static_cast<long long>(sub->m_Handicap));
+                AddToCounter(sub->m_GamesH, 1);
+                sub->PushScoreH(score);
+                Raise(sub->m_CalcHighGameHcap, score + static_cast<long long>(sub->m_Handicap));
+            } else {
+                AddToCounter(sub->m_PinsS, score);
+                AddToCounter(sub->m_GamesS, 1);
+                sub->PushScoreS(score);
+            }
+        }
+
+        for (int i = 0; i < groupCount; ++i) {
+            CPlayer* sub = doc.FindPlayer(groups[i].number);
+            if (!sub) continue;
+            Raise(sub->m_CalcHighSeriesScratch, groups[i].pins);
+            if (!hcp) continue;
+            Raise(sub->m_CalcHighSeriesHcap, groups[i].pins + groups[i].games * sub->m_Handicap);
+            // Whatever the recalculation frequency: his next match as a substitute needs the new figure.
+            BringHandicapUpToDate(doc, *sub, fixture.m_Round);
+        }
+    }
+}
+
+}  // namespace
+
+void CQuorvelDoc::AccumulatePlayerStatsHcap(CFixture* fixture) {
+    if (fixture) AccumulatePlayerStats(*this, *fixture, Competition::Handicap);
+}
+
+void CQuorvelDoc::AccumulatePlayerStatsScratch(CFixture* fixture) {
+    if (fixture) AccumulatePlayerStats(*this, *fixture, Competition::Scratch);
+}
+
+void CQuorvelDoc::AccumulateSubstituteStatsHcapA(CFixture* fixture) {
+    if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideA, Competition::Handicap);
+}
+
+void CQuorvelDoc::AccumulateSubstituteStatsHcapB(CFixture* fixture) {
+    if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideB, Competition::Handicap);
+}
+
+void CQuorvelDoc::AccumulateSubstituteStatsScratchA(CFixture* fixture) {
+    if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideA, Competition::Scratch);
+}
+
+void CQuorvelDoc::AccumulateSubstituteStatsScratchB(CFixture* fixture) {
+    if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideB, Competition::Scratch);
+}

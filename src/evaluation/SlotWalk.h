@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+
+#include "league/CFixture.h"
+#include "league/CQuorvelDoc.h"
+
+// Bounds shared by the evaluation's walks over a fixture's slots: whatever a file or a setting holds,
+// a walk never leaves the fixture's arrays.
+namespace SlotWalk {
+
+inline int OtherSide(int side) {
+    return side == CFixture::kSideA ? CFixture::kSideB : CFixture::kSideA;
+}
+// The games the league plays.
+inline int LeagueGames(const CQuorvelDoc& doc) {
+    return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+}
+// The games of the fixture's own shape.
+inline int FixtureGames(const CFixture& fixture) {
+    return std::clamp<int>(fixture.m_GamesPerMatch, 0, CFixture::kMaxGames);
+}
+inline int Positions(const CFixture& fixture) {
+    return std::clamp<int>(fixture.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+}
+inline bool IsDefaulted(const CFixture& fixture, int side, int game) {
+    return (fixture.Defaulted(side) & DefaultedGames::ForGame(game)) != 0;
+}
+inline bool HasFlag(const CFixture& fixture, int side, int position, DWORD kind, int game) {
+    return (fixture.SlotFlags(side, position) & FixtureSlotFlags::ForGame(kind, game)) != 0;
+}
+inline bool HasFlagInAnyGame(const CFixture& fixture, int side, int position, DWORD kind) {
+    return (fixture.SlotFlags(side, position) & FixtureSlotFlags::AllGames(kind)) != 0;
+}
+// A game of a slot that the bowler's season figures take: bowled by the side and neither blind nor
+// non-qualifying.
+inline bool IsCountedGame(const CFixture& fixture, int side, int position, int game) {
+    return !IsDefaulted(fixture, side, game) && !HasFlag(fixture, side, position, FixtureSlotFlags::NotCounted, game);
+}
+
+}  // namespace SlotWalk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "league/CQuorvelDoc.h"
+#include "support/LeagueBuilder.h"
+
+// One played match of round 1, team 1 (players 1 to n) against team 2 (players n + 1 to 2n), with
+// both sides taken into the pass, no points set for anything and the scratch competition evaluated.
+class PointsLeague : public ::testing::Test {
+protected:
+    static constexpr int kA = CFixture::kSideA;
+    static constexpr int kB = CFixture::kSideB;
+
+    // A fresh document, so that no setting of an earlier case of a table carries over.
+    void NewLeague() {
+        m_League = std::make_unique<CQuorvelDoc>();
+        doc = m_League.get();
+    }
+    void Build(int players, int games) {
+        NewLeague();
+        doc->m_GamesPerMatch = static_cast<BYTE>(games);
+        doc->m_ScratchLeague = TRUE;
+        doc->m_GamePoints = {};
+        doc->m_ScrTeamSeriesPoints = doc->m_HcpTeamSeriesPoints = 0;
+        doc->m_ScrIndividualSeriesPoints = doc->m_HcpIndividualSeriesPoints = 0;
+        LeagueBuilder(*doc).Teams(2, players).Fixture(1, 1, 2).Played(1, 1).RosterLineup(1, 1);
+        f = doc->FindFixture(1, 1);
+        f->m_CountedA = f->m_CountedB = TRUE;
+    }
+    LeagueBuilder Results() { return LeagueBuilder(*doc); }
+    void ScoresA(std::initializer_list<std::initializer_list<int>> byPosition) {
+        Results().Scores(1, 1, kA, byPosition);
+    }
+    void ScoresB(std::initializer_list<std::initializer_list<int>> byPosition) {
+        Results().Scores(1, 1, kB, byPosition);
+    }
+    // A pass of the evaluated competition takes the match afresh, clearing only that competition's
+    // figures of the fixture, as the standings pass does.
+    void Compute() {
+        if (doc->m_HandicapCompetition) {
+            f->m_HandicapPointsDone = FALSE;
+            f->m_HandicapPointsA = f->m_HandicapPointsB = f->m_HandicapBonusA = f->m_HandicapBonusB = 0;
+        } else {
+            f->m_ScratchPointsDone = FALSE;
+            f->m_ScratchPointsA = f->m_ScratchPointsB = f->m_ScratchBonusA = f->m_ScratchBonusB = 0;
+        }
+        doc->ComputeMatchPoints(f);
+    }
+    CTeam& Team(int number) { return *doc->FindTeam(static_cast<WORD>(number)); }
+    CPlayer& Player(int number) { return *doc->FindPlayer(static_cast<WORD>(number)); }
+    CBonusPts& AddRule(BYTE rules, WORD from, WORD to, BYTE points) {
+        auto* rule = doc->m_BonusRules.Emplace<CBonusPts>();
+        rule->m_Rules = rules;
+        rule->m_From = from;
+        rule->m_To = to;
+        rule->m_Points = points;
+        return *rule;
+    }
+
+    std::unique_ptr<CQuorvelDoc> m_League = std::make_unique<CQuorvelDoc>();
+    CQuorvelDoc* doc = m_League.get();
+    CFixture* f = nullptr;
+};

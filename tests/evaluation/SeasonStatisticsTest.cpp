@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "league/CQuorvelDoc.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+using namespace FixtureSlotFlags;
+
+constexpr int kA = CFixture::kSideA;
+constexpr int kB = CFixture::kSideB;
+constexpr BYTE kVenue = 7;
+constexpr BYTE kRound = 4;
+// m_HighVenue and m_HighByGame entries.
+constexpr int kGameScratch = 0;
+constexpr int kGameHcap = 1;
+constexpr int kSeriesScratch = 2;
+constexpr int kSeriesHcap = 3;
+
+// Round 4 of a three-game league at venue 7, both sides counted: team 1 (players 1-3) against team 2
+// (players 4-6); players 7 to 9 are team 3's, free to stand in. Player 1 bowls 190, 210 and 180 with a
+// handicap of 20 in each game; everybody starts the season with nothing.
+class SeasonStatistics : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.m_GamesPerMatch = 3;
+        doc.m_HandicapLeague = TRUE;
+        doc.m_HandicapCompetition = TRUE;
+        LeagueBuilder(doc).Teams(3, 3).Fixture(kRound, 1, 2).Played(kRound, 1);
+        LeagueBuilder(doc).Lineup(kRound, 1, kA, {1, 2, 3}).Lineup(kRound, 1, kB, {4, 5, 6});
+        LeagueBuilder(doc).Scores(kRound, 1, kA, 0, {190, 210, 180});
+        f = doc.FindFixture(kRound, 1);
+        f->m_VenueId = kVenue;
+        f->m_CountedA = TRUE;
+        f->m_CountedB = TRUE;
+        for (int g = 0; g < 3; ++g) f->m_Handicap[g][kA][0] = 20;
+    }
+    CPlayer* Player(int number) { return doc.FindPlayer(static_cast<WORD>(number)); }
+    // Puts player `number` in one game of side A's first position.
+    void Replace(int game, int number) {
+        f->m_pPlayer[kA][game][0] = Player(number);
+        f->PlayerId(game, kA, 0) = static_cast<WORD>(number);
+    }
+    void Substitute(int side, int game, int number, WORD score) {
+        f->SlotFlags(side, 0) |= ForGame(FixtureSlotFlags::Substitute, game);
+        f->m_pSubstitute[side][game][0] = Player(number);
+        f->SubstituteId(game, side, 0) = static_cast<WORD>(number);
+        f->m_SubstituteScore[game][side][0] = score;
+    }
+
+    CQuorvelDoc doc;
+    CFixture* f = nullptr;
+};
+
+TEST_F(SeasonStatistics, HandicapCompetitionFiguresAndHighs) {
+    doc.AccumulatePlayerStatsHcap(f);
+    const CPlayer& p = *Player(1);
+    EXPECT_EQ(p.m_PinsH, 580);
+    EXPECT_EQ(p.m_HandicapPins, 640);
+    EXPECT_EQ(p.m_GamesH, 3);
+    EXPECT_EQ(p.m_Average, 193);
+    EXPECT_EQ(p.m_HighGameScratch, 210);
+    EXPECT_EQ(p.m_HighGameHcap, 230);
+    EXPECT_EQ(p.m_HighSeriesScratch, 580);
+    EXPECT_EQ(p.m_HighSeriesHcap, 640);
+    for (int high = 0; high < 4; ++high) EXPECT_EQ(p.m_HighVenue[high], kVenue) << high;
+    EXPECT_EQ(p.m_HighByGame[0][kGameHcap], 210);
+    EXPECT_EQ(p.m_HighByGame[1][kGameHcap], 230);
+    EXPECT_EQ(p.m_HighByGame[2][kGameHcap], 200);
+    EXPECT_EQ(p.m_HighByGame[1][kGameScratch], 0) << "the scratch pass keeps those";
+    EXPECT_EQ(p.m_PinsS, 0);
+    // Due every round: his handicap from 193.
+    EXPECT_EQ(p.m_Handicap, 5);
+    EXPECT_EQ(p.m_HandicapRound, kRound);
+    EXPECT_EQ(Player(4)->m_GamesH, 3) << "side B is added too";
+
+    // A team-handicap league leaves the slot handicaps out of the series.
+    doc.m_TeamHandicap = TRUE;
+    f->m_StatsAddedA = FALSE;
+    Player(1)->m_HighSeriesHcap = 0;
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(Player(1)->m_HighSeriesHcap, 580);
+}
+
+TEST_F(SeasonStatistics, HighsAreRaisedOnlyByALargerValue) {
+    CPlayer& p = *Player(1);
+    p.m_HighGameScratch = 210;
+    p.m_HighVenue[kGameScratch] = 3;
+    p.m_HighSeriesHcap = 700;
+    p.m_HighVenue[kSeriesHcap] = 3;
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(p.m_HighVenue[kGameScratch], 3) << "an equal game keeps the earlier venue";
+    EXPECT_EQ(p.m_HighSeriesHcap, 700);
+    EXPECT_EQ(p.m_HighVenue[kSeriesHcap], 3);
+    EXPECT_EQ(p.m_HighGameHcap, 230);
+}
+
+TEST_F(SeasonStatistics, ExcludedGameCountsButSetsNoHigh) {
+    f->m_SlotFlagsA[0] = ForGame(ExcludeFromHighs, 1);
+    doc.AccumulatePlayerStatsHcap(f);
+    const CPlayer& p = *Player(1);
+    EXPECT_EQ(p.m_PinsH, 580);
+    EXPECT_EQ(p.m_GamesH, 3);
+    EXPECT_EQ(p.m_HighGameScratch, 190);
+    EXPECT_EQ(p.m_HighGameHcap, 210);
+    EXPECT_EQ(p.m_HighByGame[1][kGameHcap], 0);
+    EXPECT_EQ(p.m_HighSeriesScratch, 0);
+    EXPECT_EQ(p.m_HighSeriesHcap, 0);
+}
+
+TEST_F(SeasonStatistics, NonQualifyingGameAddsNothingAndStopsTheSeries) {
+    f->m_SlotFlagsA[0] = ForGame(NonQualifying, 1);
+    doc.AccumulatePlayerStatsHcap(f);
+    const CPlayer& p = *Player(1);
+    EXPECT_EQ(p.m_PinsH, 370);
+    EXPECT_EQ(p.m_HandicapPins, 410);
+    EXPECT_EQ(p.m_GamesH, 2);
+    EXPECT_EQ(p.m_HighGameScratch, 190);
+    EXPECT_EQ(p.m_HighSeriesScratch, 0);
+
+    // A defaulted game is not added either, but it does not stop the series.
+    f->m_SlotFlagsA[0] = 0;
+    f->m_StatsAddedA = FALSE;
+    f->m_DefaultedA = DefaultedGames::Game3;
+    Player(2)->m_GamesH = 0;
+    f->m_Score[2][kA][1] = 150;
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(Player(2)->m_GamesH, 2);
+    EXPECT_EQ(Player(2)->m_HighSeriesScratch, 150);
+}
+
+TEST_F(SeasonStatistics, ABowlerReplacedAfterGameTwo) {
+    Replace(2, 7);
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(Player(1)->m_GamesH, 2);
+    EXPECT_EQ(Player(7)->m_GamesH, 1);
+    EXPECT_EQ(Player(7)->m_PinsH, 180);
+    EXPECT_EQ(Player(1)->m_HighSeriesScratch, 0);
+    EXPECT_EQ(Player(7)->m_HighSeriesScratch, 0);
+    // Both are brought up to date: 200 and 180.
+    EXPECT_EQ(Player(1)->m_HandicapRound, kRound);
+    EXPECT_EQ(Player(1)->m_Handicap, 0);
+    EXPECT_EQ(Player(7)->m_HandicapRound, kRound);
+    EXPECT_EQ(Player(7)->m_Handicap, 15);
+}
+
+TEST_F(SeasonStatistics, WhenHandicapsAreBroughtUpToDate) {
+    struct Case {
+        BYTE frequency;
+        BYTE round;
+        BOOL teamHandicap;
+        bool due;
+    };
+    const Case cases[] = {
+        {1, 3, FALSE, true}, {2, 3, FALSE, false}, {2, 4, FALSE, true}, {0, 4, FALSE, false}, {1, 4, TRUE, false},
+    };
+    for (const Case& c : cases) {
+        doc.m_RecalcFrequency = c.frequency;
+        doc.m_TeamHandicap = c.teamHandicap;
+        f->m_Round = c.round;
+        f->m_StatsAddedA = FALSE;
+        f->m_StatsAddedB = FALSE;
+        for (int n : {1, 4}) {
+            Player(n)->m_HandicapRound = 0;
+            Player(n)->m_Handicap = 99;
+        }
+        doc.AccumulatePlayerStatsHcap(f);
+        EXPECT_EQ(Player(1)->m_HandicapRound, c.due ? c.round : 0) << int(c.frequency) << " " << int(c.round);
+        EXPECT_EQ(Player(4)->m_Handicap != 99, c.due) << int(c.frequency) << " " << int(c.round);
+    }
+}
+
+TEST_F(SeasonStatistics, EachSideIsAddedOncePerPass) {
+    f->m_CountedB = FALSE;
+    doc.AccumulatePlayerStatsHcap(f);
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(Player(1)->m_GamesH, 3);
+    EXPECT_EQ(Player(4)->m_GamesH, 0) << "side B is not counted yet";
+    EXPECT_FALSE(f->m_StatsAddedB);
+
+    f->m_CountedB = TRUE;
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(Player(1)->m_GamesH, 3);
+    EXPECT_EQ(Player(4)->m_GamesH, 3);
+}
+
+TEST_F(SeasonStatistics, ScratchCompetitionFiguresAndVenues) {
+    doc.m_HandicapCompetition = FALSE;
+    Player(1)->m_Handicap = 44;
+    doc.AccumulatePlayerStatsScratch(f);
+    const CPlayer& p = *Player(1);
+    EXPECT_EQ(p.m_PinsS, 580);
+    EXPECT_EQ(p.m_GamesS, 3);
+    EXPECT_EQ(p.m_PinsH, 0);
+    EXPECT_EQ(p.m_VenuePinsS[kVenue], 580);
+    EXPECT_EQ(p.m_VenueGamesS[kVenue], 3);
+    EXPECT_EQ(p.m_HighGameScratch, 210);
+    EXPECT_EQ(p.m_HighVenue[kGameScratch], kVenue);
+    EXPECT_EQ(p.m_HighSeriesScratch, 580);
+    EXPECT_EQ(p.m_HighGameHcap, 0);
+    EXPECT_EQ(p.m_HighSeriesHcap, 0);
+    EXPECT_EQ(p.m_HighByGame[1][kGameScratch], 210);
+    EXPECT_EQ(p.m_HighByGame[1][kGameHcap], 0);
+    EXPECT_EQ(p.m_Handicap, 44) << "no handicap is brought up to date";
+    EXPECT_EQ(p.m_HandicapRound, 0);
+
+    // Every venue id has its own figures; a match without a venue adds to none.
+    for (BYTE venue : {BYTE(200), BYTE(0)}) {
+        f->m_VenueId = venue;
+        f->m_StatsAddedA = FALSE;
+        doc.AccumulatePlayerStatsScratch(f);
+    }
+    EXPECT_EQ(p.m_VenuePinsS[200], 580);
+    EXPECT_EQ(p.m_VenueGamesS[200], 3);
+    EXPECT_EQ(p.m_VenuePinsS[0], 0);
+    EXPECT_EQ(p.m_VenueGamesS[0], 0);
+    EXPECT_EQ(p.m_GamesS, 9);
+}
+
+TEST_F(SeasonStatistics, RollingAverageIncludesTheGameJustAdded) {
+    doc.m_RecalcFrequency = 0;
+    CPlayer& p = *Player(1);
+    p.m_RollingAverage = TRUE;
+    p.m_WindowSize = 2;
+    p.m_WindowH = {100, 100};
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(p.m_WindowH, (QVector<WORD>{210, 180}));
+    EXPECT_EQ(p.m_Average, 195);
+}
+
+TEST_F(SeasonStatistics, CountersStopAtTheirRange) {
+    Player(1)->m_PinsH = 65500;
+    Player(1)->m_HandicapPins = 5;
+    f->m_Handicap[0][kA][0] = -200;
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(Player(1)->m_PinsH, 65535);
+    EXPECT_EQ(Player(1)->m_HandicapPins, 230 + 200) << "the first game's -10 stops at 0";
+}
+
+TEST_F(SeasonStatistics, SubstituteInGameThree) {
+    doc.m_RecalcFrequency = 0;
+    CPlayer& sub = *Player(7);
+    sub.m_Handicap = 12;
+    sub.m_Average = 170;
+    Substitute(kA, 2, 7, 200);
+    Substitute(kB, 2, 8, 150);
+    doc.AccumulateSubstituteStatsHcapA(f);
+
+    EXPECT_EQ(sub.m_PinsH, 200);
+    EXPECT_EQ(sub.m_HandicapPins, 212);
+    EXPECT_EQ(sub.m_GamesH, 1);
+    EXPECT_EQ(sub.m_CalcHighGameScratch, 200);
+    EXPECT_EQ(sub.m_CalcHighGameHcap, 212);
+    EXPECT_EQ(sub.m_CalcHighSeriesScratch, 200);
+    EXPECT_EQ(sub.m_CalcHighSeriesHcap, 212);
+    EXPECT_EQ(sub.m_HighGameScratch, 0) << "a substitute's games have their own highs";
+    EXPECT_EQ(f->m_SubstituteHandicap[2][kA][0], 12);
+    EXPECT_EQ(f->m_SubstituteAverage[2][kA][0], 170);
+    // Brought up to date from his 200 although the frequency never is.
+    EXPECT_EQ(sub.m_Handicap, 0);
+    EXPECT_EQ(sub.m_HandicapRound, kRound);
+    EXPECT_EQ(Player(8)->m_GamesH, 0) << "side B has a call of its own";
+    EXPECT_EQ(Player(1)->m_GamesH, 0) << "the regular bowler is not touched here";
+
+    doc.AccumulateSubstituteStatsHcapB(f);
+    EXPECT_EQ(Player(8)->m_PinsH, 150);
+}
+
+TEST_F(SeasonStatistics, OneSubstitutesGamesAtAPositionMakeHisSeries) {
+    doc.m_HandicapCompetition = FALSE;
+    CPlayer& sub = *Player(7);
+    sub.m_Handicap = 12;
+    Substitute(kA, 1, 7, 200);
+    Substitute(kA, 2, 7, 180);
+    Substitute(kA, 0, 8, 150);
+    doc.AccumulateSubstituteStatsScratchA(f);
+
+    EXPECT_EQ(sub.m_PinsS, 380);
+    EXPECT_EQ(sub.m_GamesS, 2);
+    EXPECT_EQ(sub.m_CalcHighGameScratch, 200);
+    EXPECT_EQ(sub.m_CalcHighSeriesScratch, 380);
+    EXPECT_EQ(Player(8)->m_CalcHighSeriesScratch, 150);
+    EXPECT_EQ(sub.m_CalcHighSeriesHcap, 0) << "the scratch pass has no handicap highs";
+    EXPECT_EQ(sub.m_PinsH, 0);
+    EXPECT_EQ(sub.m_Handicap, 12);
+    EXPECT_EQ(f->m_SubstituteHandicap[1][kA][0], 12);
+}
+
+}  // namespace
