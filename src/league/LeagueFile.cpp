@@ -59,7 +59,7 @@ constexpr std::array<BYTE, 4> kDefaultedMask = {0x08, 0x0C, 0x0E, 0x0F};
 constexpr int kIdSideA = 1;
 constexpr int kIdSideB = 0;
 
-// Step 5: too short a pyramid string gives the first place as many points as there are teams.
+// Too short a pyramid string gives the first place as many points as there are teams.
 void FillPyramidPoints(CQuorvelDoc& doc) {
     const int teams = doc.m_Teams.GetCount();
     if (doc.m_PyramidPoints.size() >= teams) return;
@@ -68,7 +68,7 @@ void FillPyramidPoints(CQuorvelDoc& doc) {
     doc.m_PyramidPoints = points;
 }
 
-// Step 8: the first player of each id stays; the later ones are deleted.
+// The first player of each id stays; the later ones are deleted.
 void DropDuplicatePlayers(CQuorvelDoc& doc) {
     std::vector<bool> seen(std::numeric_limits<WORD>::max() + 1, false);
     std::vector<const CPlayer*> duplicates;
@@ -82,7 +82,7 @@ void DropDuplicatePlayers(CQuorvelDoc& doc) {
     for (const CPlayer* player : duplicates) doc.m_Players.Remove(player);
 }
 
-// Step 9: every player knows the league and its display name, and is on the roster of its team.
+// Every player knows the league and its display name, and is on the roster of its team.
 void LinkPlayers(CQuorvelDoc& doc) {
     for (CPlayer* player : doc.m_Players) {
         player->m_Doc = &doc;
@@ -93,7 +93,7 @@ void LinkPlayers(CQuorvelDoc& doc) {
     }
 }
 
-// Step 11: only the flags of the games the league plays are kept.
+// Only the flags of the games the league plays are kept.
 void MaskFixtureFlags(CQuorvelDoc& doc) {
     const int games = doc.m_GamesPerMatch;
     DWORD slotMask = 0;
@@ -111,7 +111,7 @@ void MaskFixtureFlags(CQuorvelDoc& doc) {
     }
 }
 
-// Step 13.6 for one fixture that a side has bowled: the players and substitutes of its slots.
+// For a fixture that a side has bowled: the players and substitutes of its slots.
 void ResolveSlotPlayers(const CQuorvelDoc& doc, CFixture& fixture) {
     const int positions = std::min<int>(fixture.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
     for (int position = 0; position < positions; ++position) {
@@ -131,7 +131,7 @@ void ResolveSlotPlayers(const CQuorvelDoc& doc, CFixture& fixture) {
     }
 }
 
-// Steps 13.6 and 13.7: the fixtures after a load, the season's rounds and the current round.
+// The fixtures after a load, the season's rounds and the current round.
 void ResolveFixturesAndCurrentRound(CQuorvelDoc& doc) {
     std::array<int, kCountedRounds> played{};
     doc.m_SeasonComplete = TRUE;
@@ -159,14 +159,14 @@ void ResolveFixturesAndCurrentRound(CQuorvelDoc& doc) {
     doc.m_CurrentRound = current;
 }
 
-// Step 15 when storing: the selected threshold travels as bit 15 of its entry.
+// When storing: the selected threshold travels as bit 15 of its entry.
 void MarkSelectedThreshold(CQuorvelDoc& doc) {
     if (doc.m_ScoreThresholds.isEmpty()) return;
     doc.m_SelectedThreshold = std::clamp(doc.m_SelectedThreshold, 0, int(doc.m_ScoreThresholds.size()) - 1);
     doc.m_ScoreThresholds[doc.m_SelectedThreshold] |= kSelectedThresholdBit;
 }
 
-// Step 16: sixteen thresholds, the selected one without its mark.
+// Sixteen thresholds, the selected one without its mark.
 void NormaliseThresholds(CQuorvelDoc& doc) {
     doc.m_SelectedThreshold = kDefaultSelectedThreshold;
     if (doc.m_ScoreThresholds.size() < kThresholdCount) {
@@ -184,7 +184,7 @@ void NormaliseThresholds(CQuorvelDoc& doc) {
     }
 }
 
-// Step 13.3: the league's bowlers and the player database. A resigned bowler is left alone.
+// The league's bowlers and the player database. A resigned bowler is left alone.
 void LinkPlayerDatabase(CQuorvelDoc& doc) {
     if (!doc.m_pPlayerDatabase) doc.LoadPlayerDatabase();
     for (CPlayer* player : doc.m_Players) {
@@ -196,7 +196,7 @@ void LinkPlayerDatabase(CQuorvelDoc& doc) {
     doc.SavePlayerDatabase();
 }
 
-// Step 20: each roster lists only players, and each listed player carries the team's number.
+// Each roster lists only players, and each listed player carries the team's number.
 void RebuildRosters(CQuorvelDoc& doc) {
     for (CTeam* team : doc.m_Teams) {
         team->m_Members.removeIf([&](WORD id) { return doc.FindPlayer(id) == nullptr; });
@@ -209,7 +209,7 @@ void RebuildRosters(CQuorvelDoc& doc) {
 void CQuorvelDoc::Serialize(Archive& ar) {
     const bool storing = ar.IsStoring();
 
-    // Steps 1 to 3: the version and the header.
+    // The version and the header.
     m_Loading = TRUE;
     m_FileVersion = kLeagueFileVersion;
     if (storing) {
@@ -228,7 +228,7 @@ void CQuorvelDoc::Serialize(Archive& ar) {
     }
     const BYTE v = m_FileVersion;
 
-    // Steps 4 to 6: the teams.
+    // The teams.
     ar.SerializeList(m_Teams, AllowList<CTeam>::Of<CTeam>());
     FillPyramidPoints(*this);
     for (CTeam* team : m_Teams) {
@@ -238,16 +238,16 @@ void CQuorvelDoc::Serialize(Archive& ar) {
     }
     if (m_pFloatingSubsTeam) m_pFloatingSubsTeam->m_Doc = this;
 
-    // Steps 7 to 9: the players.
+    // The players.
     ar.SerializeList(m_Players, AllowList<CPlayer>::Of<CPlayer>());
     DropDuplicatePlayers(*this);
     LinkPlayers(*this);
 
-    // Steps 10 and 11: the fixtures.
+    // The fixtures.
     ar.SerializeList(m_Fixtures, AllowList<CFixture>::Of<CFixture>());
     MaskFixtureFlags(*this);
 
-    // Steps 12 and 13: the report layouts, and what a load does once the fixtures are known.
+    // The report layouts, and what a load does once the fixtures are known.
     if (v >= kVersionReportForms) {
         // Page headings and rows of the last lay-out are made again by the next one.
         if (storing && m_pCurrentReport)
@@ -263,7 +263,7 @@ void CQuorvelDoc::Serialize(Archive& ar) {
         m_HandicapCompetition = m_HandicapLeague;
     }
 
-    // Steps 14 to 16: the venues and the score thresholds.
+    // The venues and the score thresholds.
     if (v >= kVersionVenues) ar.SerializeList(m_Venues, AllowList<CVenue>::Of<CVenue>());
     if (v >= kVersionThresholds) {
         if (storing) MarkSelectedThreshold(*this);
@@ -271,18 +271,18 @@ void CQuorvelDoc::Serialize(Archive& ar) {
     }
     NormaliseThresholds(*this);
 
-    // Step 17: the tail.
+    // The sections later versions added.
     SerializeTail(ar);
 
     // The rest reads nothing more from the file, so a file that fails to read never gets here. The
-    // player database is linked (step 13.3) only now for that reason: a damaged file must not change
-    // it. The floating substitutes (step 13.5) follow it, as they depend on the bowlers' status.
+    // player database is linked only now for that reason: a damaged file must not change it. The
+    // floating substitutes follow it, as they depend on the bowlers' status.
     if (!storing) {
         LinkPlayerDatabase(*this);
         m_NumFloatingSubs = BuildFloatingSubsTeam();
     }
 
-    // Steps 18 to 22.
+    // What both directions do last; only a load evaluates.
     UpdateSplitSeasonState();
     AssignJuniorCategories();
     if (!storing) {

@@ -90,7 +90,7 @@ void SecondOptionBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
     if (unpack) UnpackBits(*unpack, bits);
 }
 
-// T1 whatever the file held: blocks of rounds beyond the season go (free dates stay), and a league
+// Round dates, whatever the file held: blocks of rounds beyond the season go (free dates stay), and a league
 // left without round dates gets one block per round, dated by the round's first match. Dropping the
 // blocks first means a list that held only such blocks is filled at once, as the next read would.
 void NormaliseRoundDates(CQuorvelDoc& doc) {
@@ -108,7 +108,7 @@ void NormaliseRoundDates(CQuorvelDoc& doc) {
     }
 }
 
-// T7 of a file before version 30: the one blind rule of the old file flags, for every category.
+// Blind rules of a file before version 30: the one blind rule of the old file flags, for every category.
 void ConvertOldBlindRules(CQuorvelDoc& doc) {
     CBlindScore& rule = *doc.m_pBlindScore[0];
     rule.m_AppliesToAll = TRUE;
@@ -136,7 +136,7 @@ void ConvertOldBlindRules(CQuorvelDoc& doc) {
     for (int i = 1; i < CQuorvelDoc::kHcpCategoryCount; ++i) *doc.m_pBlindScore[i] = rule;
 }
 
-// T10 of a file before version 46: the single per-game points of the header, for the games played.
+// Points per game of a file before version 46: the single per-game points of the header, for the games played.
 void ConvertOldGamePoints(CQuorvelDoc& doc) {
     const std::array<BYTE, 4> perKind = {doc.m_LegacyTeamPoints[1], doc.m_LegacyPointBytes[3],
                                          doc.m_LegacyTeamPoints[0], doc.m_LegacyPointBytes[2]};
@@ -145,7 +145,7 @@ void ConvertOldGamePoints(CQuorvelDoc& doc) {
             doc.m_GamePoints[kind * kGamesPerKind + game] = game < doc.m_GamesPerMatch ? perKind[kind] : 0;
 }
 
-// T27 of a file before version 71: the four vacancy rules from three header bytes each.
+// Vacancy rules of a file before version 71: the four vacancy rules from three header bytes each.
 void ConvertOldRobots(CQuorvelDoc& doc) {
     for (int i = 0; i < CQuorvelDoc::kRobotCount; ++i) {
         CRobot& robot = *doc.m_pRobot[i];
@@ -207,11 +207,11 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
     // Storing writes every section: the version in force is then the current one.
     const BYTE v = m_FileVersion;
 
-    // T1
+    // Round dates.
     if (v >= kVersionRoundDates) ar.SerializeList(m_RoundDates, AllowList<CFreeWeek>::Of<CFreeWeek>());
     NormaliseRoundDates(*this);
 
-    // T2 to T4
+    // Round interval, bonus rules, accounts.
     if (v >= kVersionRoundInterval) ar.Io(m_MinutesBetweenRounds);
     if (v >= kVersionBonusRules) ar.SerializeList(m_BonusRules, AllowList<CBonusPts>::Of<CBonusPts>());
     if (v >= kVersionAccounts) {
@@ -221,7 +221,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         ar.SerializeList(m_ExpenseItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
     }
 
-    // T5
+    // Entering average cut-off.
     if (v >= kVersionEnteringAverageCutoff) {
         ar.Io(m_EnteringAverageCutoffRound).Io(m_SeriesToEstablishAverage);
         if (v < kVersionSeriesToEstablish) m_SeriesToEstablishAverage = 1;
@@ -229,7 +229,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         m_EnteringAverageCutoffRound = 0;
     }
 
-    // T6: the awards the evaluation issues are made again by the next evaluation; only the manual
+    // Awards: the awards the evaluation issues are made again by the next evaluation; only the manual
     // ones are kept.
     if (v >= kVersionAwards) {
         ar.SerializeList(m_AwardDefinitions, AllowList<CAwards>::Of<CAwards>());
@@ -245,14 +245,14 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         }
     }
 
-    // T7
+    // Blind rules.
     if (v >= kVersionBlindRules) {
         for (auto& rule : m_pBlindScore) SerializeWhole(ar, *rule);
     } else {
         ConvertOldBlindRules(*this);
     }
 
-    // T8: each slot gets a font of its own, read or default.
+    // Default report fonts: each slot gets a font of its own, read or default.
     for (auto& font : m_pFontSlots) {
         if (storing) {
             if (!font) font = std::make_unique<CFontData>();
@@ -263,7 +263,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         }
     }
 
-    // T9 and T10
+    // Recap-sheet style and points per game.
     if (v >= kVersionScoreSheet) {
         if (storing) {
             m_pScoreSheetStyle->Serialize(ar);
@@ -279,7 +279,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         ConvertOldGamePoints(*this);
     }
 
-    // T11 and T12
+    // Incremental blinds and the copy of the first-saved date.
     if (v >= kVersionIncrementalBlind) {
         for (WORD& value : m_IncrementalBlind) ar.Io(value);
         ar.Io(m_IncrementalBlindMode);
@@ -293,7 +293,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         m_FirstSavedDateCopy = m_FirstSavedDate;
     }
 
-    // T13 and T14: the text of T14 is written but never taken back.
+    // Petersen points, officers' teams; the text before the teams is written but never taken back.
     if (v >= kVersionPetersen) SerializeWhole(ar, m_PetersenPoints);
     if (storing) {
         ar << m_TailString << m_OfficerTeams[0] << m_OfficerTeams[1];
@@ -304,7 +304,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         m_OfficerTeams = {0, 0};
     }
 
-    // T15: the high team game points carry their switches in bit 7 in the file only.
+    // Later settings: the high team game points carry their switches in bit 7 in the file only.
     if (storing) {
         for (int i = 0; i < 2; ++i)
             if (m_HiTeamGamePointsOn[i]) m_HiTeamGamePoints[i] |= kHiTeamGameSwitch;
@@ -340,7 +340,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
     // of the league open before.
     if (!storing && v < kVersionPyramidAdjust) m_PyramidMaxAdjust = kDefaultPyramidMaxAdjust;
 
-    // T16 to T19
+    // Membership types, award restrictions, split count, scratch games before a handicap.
     if (v >= kVersionMembershipTypes) ar.SerializeStringList(m_MembershipTypes);
     if (v >= kVersionAwardRestrictions) {
         SerializeWhole(ar, *m_pAwardRestrictions);
@@ -360,7 +360,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         m_ScratchGamesBeforeHandicap = 0;
     }
 
-    // T20 to T24
+    // Juniors, HTML export, splits, divisions.
     if (v >= kVersionJuniors) {
         ar.Io(m_JuniorAgeDate);
         ar.SerializeList(m_JuniorCategories, AllowList<CJuniorCategory>::Of<CJuniorCategory>());
@@ -388,7 +388,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
     }
     if (v >= kVersionDivisions) ar.Io(m_DivisionBase);
 
-    // T25
+    // The second option flags word.
     if (storing) {
         ar << PackOptionFlags2();
     } else {
@@ -409,7 +409,7 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
         if (v < kVersionPyramidPerGame) m_PyramidScoreGame[4] = m_PyramidScoring;
     }
 
-    // T26 to T28
+    // Venue fonts, vacancy rules, blind limits.
     if (v >= kVersionVenueFonts) {
         SerializeWhole(ar, m_VenueHeaderFont);
         SerializeWhole(ar, m_VenueDetailFont);
