@@ -248,7 +248,7 @@ struct TailFields {
     std::array<std::uint8_t, 2> improvementGamesCap{6, 1};
     std::uint8_t improvementGamesFlag = 0, avgBusterUnits = 2, showVenueInReports = 1;
     std::array<std::uint8_t, 2> hiTeamGamePoints{0x84, 0x02};  // bit 7: switch
-    std::uint8_t teamOrder = 2, floatingSubsTeamOption = 1;
+    std::uint8_t teamOrder = 4, floatingSubsTeamOption = 1;    // by surname: the rosters stay as listed
     std::array<std::uint8_t, 4> avgBusterPoints{1, 2, 3, 4};
     std::uint32_t pyramidMaxAdjust = 14;
     std::uint32_t tailInt6 = 77;
