@@ -159,15 +159,18 @@ TEST(LeagueFileTest, TheGoldenLeagueLoadsToItsValues) {
 }
 
 // The golden league with the figures the evaluation works out again from the results (the bowlers'
-// and teams' pinfall, games, averages, handicaps and highs, and the handicaps of the matches' slots)
-// as the evaluated league holds them. Every
-// other value, and the bytes themselves, are those written by hand.
+// and teams' pinfall, games, averages, handicaps and highs, the teams' standings orders, and the
+// handicaps of the matches' slots) as the evaluated league holds them. Every other value, and the
+// bytes themselves, are those written by hand.
 LeagueFields Evaluated(LeagueFields league, const CQuorvelDoc& doc) {
     for (TeamFields& t : league.teams) {
         const CTeam* team = doc.FindTeam(t.number);
         t.pinsS = team->m_PinsS;
         t.pinsH = team->m_PinsH;
         t.highs = team->m_TeamHighs;
+        // The standings orders are worked out again by every evaluation.
+        t.orderA = team->m_OrderA;
+        t.orderB = team->m_OrderB;
     }
     for (PlayerFields& p : league.players) {
         const CPlayer* player = doc.FindPlayer(p.number);
