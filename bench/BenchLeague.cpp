@@ -3,6 +3,9 @@
 #include <random>
 #include <vector>
 
+#include "league/CFontData.h"
+#include "reports/CRepForm.h"
+
 namespace {
 
 constexpr unsigned kSeed = 20240108;
@@ -94,4 +97,9 @@ void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
     }
     doc.UpdateSplitSeasonState();
     doc.CountFixturesPerRound();
+}
+
+void AddReportSetup(CQuorvelDoc& doc) {
+    for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
 }

@@ -18,3 +18,12 @@ inline constexpr BenchLeagueShape kSmallLeague{8, 3, 3, 14};
 // Fills an empty document with a league of that shape, both competitions running, scores and entering
 // averages drawn from a fixed sequence so that every run evaluates the same league.
 void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape);
+
+// Gives the league what a league read from a file has besides its results: the default report fonts
+// and the default report layout, made current.
+void AddReportSetup(CQuorvelDoc& doc);
+
+// Each benchmark file registers its benchmarks with these.
+void RegisterEvaluateBenchmarks();
+void RegisterFileBenchmarks();
+void RegisterLayoutBenchmarks();

@@ -1,0 +1,32 @@
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+
+#include "BenchLeague.h"
+
+int main(int argc, char** argv) {
+    // As the tests do: no display needed, a fixed time zone, and settings and the player database kept
+    // out of the user's own.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TZ", "GMT0BST,M3.5.0/1,M10.5.0", 1);
+    tzset();
+    std::setlocale(LC_ALL, "C");
+    QTemporaryDir settingsDir;
+    setenv("QUORVEL_SETTINGS_DIR", settingsDir.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_DATA_HOME", (settingsDir.path() + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
+    QGuiApplication app(argc, argv);
+
+    RegisterEvaluateBenchmarks();
+    RegisterFileBenchmarks();
+    RegisterLayoutBenchmarks();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchLeague.h"
+#include "platform/Archive.h"
+#include "reports/CRepForm.h"
+
+namespace {
+
+constexpr int kRepetitions = 10;
+
+QByteArray SavedLeague(CQuorvelDoc& doc) {
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
+void SaveLeague(benchmark::State& state, const BenchLeagueShape& shape) {
+    CQuorvelDoc doc;
+    BuildBenchLeague(doc, shape);
+    AddReportSetup(doc);
+    doc.Evaluate();
+    qsizetype bytes = 0;
+    for (auto _ : state) bytes = SavedLeague(doc).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// Reading includes everything a File > Open does after the file is in memory: the records, the player
+// database link and the evaluation of the league.
+void LoadLeague(benchmark::State& state, const BenchLeagueShape& shape) {
+    QByteArray bytes;
+    {
+        CQuorvelDoc source;
+        BuildBenchLeague(source, shape);
+        AddReportSetup(source);
+        source.Evaluate();
+        bytes = SavedLeague(source);
+    }
+    CQuorvelDoc doc;
+    for (auto _ : state) {
+        doc.DeleteContents();
+        Archive ar(bytes);
+        doc.Serialize(ar);
+    }
+    state.counters["players"] = doc.m_Players.GetCount();
+}
+
+}  // namespace
+
+void RegisterFileBenchmarks() {
+    for (const auto& [name, shape] : {std::pair{"Save/largest", kLargestLeague}, {"Save/small", kSmallLeague}})
+        benchmark::RegisterBenchmark(name, SaveLeague, shape)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+    for (const auto& [name, shape] : {std::pair{"Load/largest", kLargestLeague}, {"Load/small", kSmallLeague}})
+        benchmark::RegisterBenchmark(name, LoadLeague, shape)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+}
