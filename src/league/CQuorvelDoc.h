@@ -37,6 +37,8 @@
 class CRepForm;
 class CRepItem;
 class CRepItem_ScoreSheet;
+class ReportDc;
+struct PrintInfo;
 
 // A calendar date kept as its three stored fields.
 struct LeagueDate {
@@ -145,6 +147,39 @@ public:
     BOOL UpdatePlayerFromDatabase(CPlayer& player);
     // Writes the player into the database, giving it an id from its name first when it has none.
     int AddPlayerToDatabase(CPlayer& player);
+
+    // ---- Displays (reports/DisplayLayouts.cpp, reports/LayoutReport.cpp). Each lay-out places the items
+    // of its display on the context, giving each its page and position, and returns the number of pages;
+    // each draw-page draws the items of the print information's current page. ----
+    int LayoutReport(ReportDc& dc, int unused = 0);
+    void DrawReportPage(ReportDc& dc, const PrintInfo& info);
+    // Takes the generated items of the last lay-out out of the current layout and makes its table rows.
+    void PrepareReport();
+    int LayoutItemList(ReportDc& dc);
+    void DrawItemListPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutFixtures(ReportDc& dc);
+    void DrawFixturesPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutLeagueDetails(ReportDc& dc);
+    void DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutPlayerRecords(ReportDc& dc);
+    int LayoutPlayerList(ReportDc& dc);
+    void DrawPlayerPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutResults(ReportDc& dc);
+    void DrawResultsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutRecapSheets(ReportDc& dc);
+    void DrawRecapSheetsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutTreasurer(ReportDc& dc);
+    void DrawTreasurerPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutCaptainsList(ReportDc& dc);
+    void DrawCaptainsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutGeneralItems(ReportDc& dc);
+    void DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info);
+    int LayoutAccounts(ReportDc& dc);
+    void DrawAccountsPage(ReportDc& dc, const PrintInfo& info);
+    // Fills the accounts display with the statement of the postings.
+    void BuildAccountsStatement();
+    // Hundredths due in the round from the enabled weekly payments that cover it.
+    int SumPaymentsDueForRound(int round) const;
 
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;

@@ -9,6 +9,7 @@
 
 class CFontData;
 class CQuorvelDoc;
+class HtmlContent;
 class HtmlWriter;
 class ReportDc;
 struct PrintInfo;
@@ -54,11 +55,53 @@ public:
     // Whether an item of this kind may stand in a report layout (kinds 2 to 22).
     static bool IsLayoutKind(BYTE kind);
 
+    // ---- Drawing helpers shared by every item. Text goes in the context's selected font and text colour,
+    // its cell's top-left corner at (x, y). A width limit of 0 means none. Texts are shortened and broken
+    // between whole characters only, never inside a surrogate pair. ----
+
+    // Drops characters from the end until the text is no wider than maxWidth.
+    static void DrawTextClipped(ReportDc& dc, int x, int y, const QString& text, int maxWidth = 0);
+    // Ends the text at x; drops characters from the start until it is no wider than maxWidth.
+    static void DrawTextRightAligned(ReportDc& dc, int x, int y, const QString& text, int maxWidth = 0);
+    // Centres the text on centreX (its start is centreX less half its width, truncated).
+    static void DrawTextCentred(ReportDc& dc, int centreX, int y, const QString& text);
+    // Breaks the text into lines between x and rightEdge, at the last blank that lets a line fit (or,
+    // in a word too long for the line, after the character that passes the edge), each line at x and
+    // the next lineStep lower (negative moves down). Returns the number of lines; an empty text is one.
+    static int DrawTextWrapped(ReportDc& dc, int x, int y, const QString& text, int rightEdge, int lineStep);
+    // The lines DrawTextWrapped would draw, each centred on the page's centre line.
+    int DrawTextWrappedCentred(ReportDc& dc, int x, int y, const QString& text, int rightEdge, int lineStep) const;
+    static int CountWrappedLines(ReportDc& dc, int x, const QString& text, int rightEdge);
+    // The top edge from (x, y) to the right, and with a height other than 0 the other three sides down to
+    // y - height, in the selected pen.
+    static void DrawBox(ReportDc& dc, int x, int y, int width, int height);
+
+    // ---- Points texts. A value is held in half points, or in hundredths where Petersen points make the
+    // match points of a competition hundredths (see PointsHeldInHundredths). ----
+
+    // Points of the competition the document is showing.
+    QString FormatPoints(int value) const;
+    // As FormatPoints, but a half-point 0 is a single blank.
+    QString FormatPointsOrBlank(int value) const;
+    QString FormatScratchPoints(int value) const;
+    QString FormatHandicapPoints(int value) const;
+
+    // ---- HTML table cells and blocks of one text in a report font. The face name goes in escaped; the
+    // content keeps the program's markup and the league's text apart (a plain string is league text). ----
+    static void WriteHtmlCellLeft(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
+    static void WriteHtmlCellCentre(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
+    static void WriteHtmlCellRight(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
+    static void WriteHtmlDivLeft(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
+    static void WriteHtmlDivCentre(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
+    static void WriteHtmlDivRight(HtmlWriter& html, const CFontData& font, const HtmlContent& text);
+    // The block of an item's alignment setting: 1 centred, 2 right, any other left.
+    static void WriteHtmlDivAligned(HtmlWriter& html, BYTE align, const CFontData& font, const HtmlContent& text);
+
     CQuorvelDoc* m_Doc = nullptr;  // not owned; set again by every layout pass, null after reading
     std::int32_t m_X = 0;          // twips
     std::int32_t m_Y = 0;          // twips, negative downwards
     BYTE m_Kind = 0;               // RepItemKind
-    BYTE m_Page = 1;
+    int m_Page = 1;                // never stored; wider than the old byte so that long displays do not wrap
     BYTE m_Spare = 0;
     BOOL m_Generated = FALSE;  // made by a layout pass, deleted before the next one and never stored
 

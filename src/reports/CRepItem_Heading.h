@@ -6,6 +6,10 @@
 
 // The page heading a layout pass puts at the top of every page. Always generated, so never stored in
 // a layout, though its class keeps a stored record (the kind byte).
+//
+// It draws in the document's page-heading font: the report title centred, the league's name at the
+// left and the program's name at the right, and below them the page number and the league's
+// association and sanction number.
 class CRepItem_Heading : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Heading";
@@ -14,6 +18,13 @@ public:
 
     const char* GetClassName() const override { return kClassName; }
     QString GetName() const override { return QStringLiteral("League Heading"); }
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 
-    QString m_Text;  // the report title, set by the layouts
+    // The title line the heading and the fixture lists' title item share: the title centred on
+    // `centre`, the league's name from `left`, the program's name ending at `right`.
+    static void DrawTitleLine(ReportDc& dc, const CQuorvelDoc& doc, int y, const QString& title, int left, int centre,
+                              int right);
+
+    QString m_Text;  // the report title, set by the layouts; the drawing takes the document's
 };

@@ -1,7 +1,13 @@
 #include "reports/CRepItem_Notes.h"
 
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 
 namespace {
 
@@ -42,4 +48,83 @@ void CRepItem_Notes::CopyFrom(const CRepItem_Notes& other) {
     m_Text = other.m_Text;
     m_TitleFont = other.m_TitleFont;
     m_TextFont = other.m_TextFont;
+}
+
+namespace {
+
+// The title's line takes 120 % of its font, a body line 125 %.
+constexpr int kTitlePercent = 120;
+constexpr int kBodyPercent = 125;
+enum Align : BYTE { kCentre = 1, kRight = 2 };
+
+}  // namespace
+
+QStringList CRepItem_Notes::SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+        lines << text.mid(start, end - start);
+        if (end == text.size()) return lines;
+        start = end + 1;
+        if (text[end] == u'\r' && start < text.size() && text[start] == u'\n') ++start;
+        if (start == text.size()) return lines;
+    }
+}
+
+int CRepItem_Notes::MeasureLines(ReportDc& dc) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    EnsureFontMeasured(dc, m_TitleFont);
+    EnsureFontMeasured(dc, m_TextFont);
+    int height = m_Title.isEmpty() ? 0 : ReportLineStep(kTitlePercent, m_TitleFont, zoom);
+    // Measured in the font, zoom and width the body is drawn in, so the room taken is the room drawn.
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_TextFont, ZoomedFontHeight(m_TextFont, zoom), QString());
+    const int left = ReportZoom(m_Doc, kReportLeftEdge);
+    const int right = ReportZoom(m_Doc, kReportRightEdge);
+    const int step = ReportLineStep(kBodyPercent, m_TextFont, zoom);
+    for (const QString& line : SplitLines(m_Text)) height += step * CountWrappedLines(dc, left, line, right);
+    return height;
+}
+
+void CRepItem_Notes::Draw(ReportDc& dc, const PrintInfo&) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    const int left = ReportZoom(m_Doc, kReportLeftEdge);
+    const int right = ReportZoom(m_Doc, kReportRightEdge);
+    KeepFontAndColour keep(dc);
+    int y = m_Y;
+    if (!m_Title.isEmpty()) {
+        SelectReportFont(dc, m_TitleFont, ZoomedFontHeight(m_TitleFont, zoom), QString());
+        switch (m_Align) {
+            case kCentre:
+                DrawTextCentred(dc, ReportZoom(m_Doc, kReportCentreLine), y, m_Title);
+                break;
+            case kRight:
+                DrawTextRightAligned(dc, right, y, m_Title);
+                break;
+            default:
+                DrawTextClipped(dc, left, y, m_Title);
+        }
+        y += ReportLineStep(kTitlePercent, m_TitleFont, zoom);
+    }
+    if (m_Text.isEmpty()) return;
+    SelectReportFont(dc, m_TextFont, ZoomedFontHeight(m_TextFont, zoom), kFontCreateFailedMessage);
+    const int step = ReportLineStep(kBodyPercent, m_TextFont, zoom);
+    for (const QString& line : SplitLines(m_Text)) {
+        const int lines = m_CentreText ? DrawTextWrappedCentred(dc, left, y, line, right, step)
+                                       : DrawTextWrapped(dc, left, y, line, right, step);
+        y += step * lines;
+    }
+}
+
+void CRepItem_Notes::WriteHTML(HtmlWriter& html) {
+    html.Markup(u"<P>");
+    WriteHtmlDivAligned(html, m_Align, m_TitleFont, m_Title);
+    html.Markup(u"</P>");
+    for (const QString& line : SplitLines(m_Text)) {
+        html.Markup(u"<BR>");
+        WriteHtmlDivLeft(html, m_TextFont, line);
+    }
+    html.Markup(u"<BR>");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
@@ -17,6 +18,17 @@ public:
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Secretary's note"); }
     void ApplyDefaultFonts() override;
+    int GetHeight(ReportDc& dc) override { return MeasureLines(dc); }
+    void WriteHTML(HtmlWriter& html) override;
+    // The title in its alignment, then the body's lines, each wrapped to the page's width.
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    // The title's line, when there is a title, and every wrapped line of the body, the way Draw draws
+    // them; an empty body counts one line.
+    int MeasureLines(ReportDc& dc);
+    // The body's lines. A line ends at a carriage return and line feed (or either alone); a break at the
+    // very end starts no further line, and an empty text is one empty line.
+    static QStringList SplitLines(const QString& text);
 
     // Kind, page, spare byte, alignment, centring, title, text and both fonts (measured heights too).
     void CopyFrom(const CRepItem_Notes& other);

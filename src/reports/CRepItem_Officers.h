@@ -4,6 +4,8 @@
 
 #include "reports/CRepItem.h"
 
+class CFontData;
+
 // The league's four officers with their telephone numbers. Its names and numbers come from the
 // document and its font from the current layout, so it has no settings of its own to store.
 class CRepItem_Officers : public CRepItem {
@@ -14,6 +16,16 @@ public:
 
     const char* GetClassName() const override { return kClassName; }
     QString GetName() const override { return QStringLiteral("League Officers"); }
+    // Two rows of 140 % of the font; the second row is drawn 130 % below the first.
+    int GetHeight(ReportDc& dc) override;
+    // The names only, without telephone numbers, in a two-column table.
+    void WriteHTML(HtmlWriter& html) override;
+    // President and Secretary, then Vice President and Treasurer: labels at the edges, entries inside.
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 
     void CopyFrom(const CRepItem_Officers& other) { CopyKindAndPage(other); }
+
+private:
+    // The heading font of the current layout; without one, the document's page-heading font.
+    CFontData& Font() const;
 };

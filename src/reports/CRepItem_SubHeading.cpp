@@ -1,12 +1,22 @@
 #include "reports/CRepItem_SubHeading.h"
 
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 
 namespace {
 
 // Sub-headings gained their own font in this version.
 constexpr int kVersionFont = 36;
+constexpr int kLinePercent = 115;
+constexpr int kTwipsPerInch = 1440;
+constexpr int kHundredthsPerInch = 100;
+
+enum Align : BYTE { kLeft = 0, kCentre = 1, kRight = 2 };
 
 }  // namespace
 
@@ -27,4 +37,36 @@ void CRepItem_SubHeading::CopyFrom(const CRepItem_SubHeading& other) {
     m_Font = other.m_Font;
     m_SpaceAbove = other.m_SpaceAbove;
     m_SpaceBelow = other.m_SpaceBelow;
+}
+
+int CRepItem_SubHeading::GetHeight(ReportDc& dc) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    const int spaces = (m_SpaceAbove + m_SpaceBelow) * kTwipsPerInch / kHundredthsPerInch * zoom / kUnzoomedPercent;
+    EnsureFontMeasured(dc, m_Font);
+    return ReportLineStep(kLinePercent, m_Font, zoom) - spaces;
+}
+
+void CRepItem_SubHeading::Draw(ReportDc& dc, const PrintInfo&) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int y = m_Y - z(m_SpaceAbove * kTwipsPerInch / kHundredthsPerInch);
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), kFontCreateFailedMessage);
+    switch (m_Align) {
+        case kLeft:
+            DrawTextClipped(dc, z(kReportLeftEdge), y, m_Text);
+            break;
+        case kCentre:
+            DrawTextCentred(dc, z(kReportCentreLine), y, m_Text);
+            break;
+        case kRight:
+            DrawTextRightAligned(dc, z(kReportRightEdge), y, m_Text);
+            break;
+        default:
+            DrawTextClipped(dc, m_X, y, m_Text);
+    }
+}
+
+void CRepItem_SubHeading::WriteHTML(HtmlWriter& html) {
+    WriteHtmlDivAligned(html, m_Align, m_Font, m_Text);
 }

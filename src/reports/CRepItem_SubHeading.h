@@ -16,6 +16,10 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("SubHeading"); }
+    // One line of its font and both spaces, zoomed on the screen.
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
 
     // Kind, page, spare byte, text, alignment, font and both spaces; not the two spare bytes.

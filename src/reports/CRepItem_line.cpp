@@ -1,5 +1,54 @@
 #include "reports/CRepItem_line.h"
 
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr int kHundredthsPerInch = 100;
+constexpr int kRuleRoom = 72;       // twips the rule itself takes
+constexpr int kThicknessUnit = 14;  // twips of pen per unit of thickness
+constexpr int kMaxThickness = 4;
+constexpr int kMaxWidthPercent = 100;
+
+int SpaceTwips(int hundredths) {
+    return hundredths * kTwipsPerInch / kHundredthsPerInch;
+}
+
+}  // namespace
+
+int CRepItem_line::GetHeight(ReportDc&) {
+    const int spaces = m_SpaceAbove + m_SpaceBelow;
+    const int zoom = ReportZoomPercent(m_Doc);
+    // Scaled in whole steps, as the zoomed screen always has: the inch first, then the spaces.
+    const int inch = kTwipsPerInch * zoom / kUnzoomedPercent;
+    return -(zoom * (inch * spaces / zoom) / kUnzoomedPercent) - (zoom * kRuleRoom / kUnzoomedPercent);
+}
+
+void CRepItem_line::Draw(ReportDc& dc, const PrintInfo&) {
+    if (m_WidthPercent == 0) return;
+    auto zoom = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int usable = zoom(kReportPageWidth) - 2 * zoom(kReportLeftEdge);
+    const int length = static_cast<int>(m_WidthPercent / 100.0 * usable);
+    const int x = zoom(kReportCentreLine) - length / 2;
+    const int y = m_Y - zoom(SpaceTwips(m_SpaceAbove));
+    const ReportPen previous =
+        dc.SelectPen(ReportPen{PenStyle::Solid, zoom(kThicknessUnit) * m_Thickness, RGB(0, 0, 0)});
+    dc.MoveTo(x, y);
+    dc.LineTo(x + length, y);
+    dc.SelectPen(previous);
+}
+
+void CRepItem_line::WriteHTML(HtmlWriter& html) {
+    const int thickness = m_Thickness == 0 || m_Thickness > kMaxThickness ? 1 : m_Thickness;
+    const int width = m_WidthPercent > kMaxWidthPercent ? kMaxWidthPercent : (m_WidthPercent == 0 ? 1 : m_WidthPercent);
+    html.Markup(QStringLiteral("<HR SIZE=%1 WIDTH=\"%2%\"></P></CENTER>\n").arg(thickness).arg(width));
+}
+
 void CRepItem_line::Serialize(Archive& ar) {
     SerializeKind(ar);
     ar.Io(m_WidthPercent).Io(m_Thickness).Io(m_SpaceAbove).Io(m_SpaceBelow);

@@ -16,6 +16,11 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Line"); }
+    // Both spaces and 72 twips for the rule itself, zoomed on the screen.
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    // A rule centred on the page, of its width in percent of the content width, below its space above.
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 
     // Kind, page, spare byte, width, thickness and both spaces.
     void CopyFrom(const CRepItem_line& other);

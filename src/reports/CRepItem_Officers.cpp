@@ -1,0 +1,77 @@
+#include "reports/CRepItem_Officers.h"
+
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "reports/CRepForm.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+
+namespace {
+
+constexpr int kRowPercent = 140;
+constexpr int kSecondRowPercent = 130;
+constexpr int kRows = 2;
+constexpr int kLabelGap = 144;  // twips between a label and its entry
+
+QString Entry(const QString& name, const QString& phone) {
+    return phone.isEmpty() ? name : name + QStringLiteral("  (") + phone + QLatin1Char(')');
+}
+
+}  // namespace
+
+CFontData& CRepItem_Officers::Font() const {
+    return m_Doc->m_pCurrentReport ? m_Doc->m_pCurrentReport->m_HeadingFont : m_Doc->m_HeadingFont;
+}
+
+int CRepItem_Officers::GetHeight(ReportDc& dc) {
+    if (!m_Doc) return 0;
+    CFontData& font = Font();
+    EnsureFontMeasured(dc, font);
+    return kRows * ReportLineStep(kRowPercent, font, ReportZoomPercent(m_Doc));
+}
+
+void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc) return;
+    const CQuorvelDoc& doc = *m_Doc;
+    const CFontData& font = Font();
+    const int zoom = ReportZoomPercent(m_Doc);
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, font, ZoomedFontHeight(font, zoom),
+                     QStringLiteral("System Error - Failed to create Hddr font in ri_cst"));
+
+    const int left = doc.ApplyZoom(kReportLeftEdge);
+    const int right = doc.ApplyZoom(kReportRightEdge);
+    const int gap = doc.ApplyZoom(kLabelGap);
+    auto row = [&](int y, const QString& leftLabel, const QString& leftEntry, const QString& rightLabel,
+                   const QString& rightEntry) {
+        DrawTextClipped(dc, left, y, leftLabel);
+        DrawTextClipped(dc, left + gap + dc.GetTextExtent(leftLabel).width(), y, leftEntry);
+        DrawTextRightAligned(dc, right, y, rightLabel);
+        DrawTextRightAligned(dc, right - gap - dc.GetTextExtent(rightLabel).width(), y, rightEntry);
+    };
+    row(m_Y, QStringLiteral("President"), Entry(doc.m_PresidentName, doc.m_PresidentPhone), QStringLiteral("Secretary"),
+        Entry(doc.m_SecretaryName, doc.m_SecretaryPhone));
+    row(m_Y + ReportLineStep(kSecondRowPercent, font, zoom), QStringLiteral("Vice Pres."),
+        Entry(doc.m_VicePresidentName, doc.m_VicePresidentPhone), QStringLiteral("Treasurer"),
+        Entry(doc.m_TreasurerName, doc.m_TreasurerPhone));
+}
+
+void CRepItem_Officers::WriteHTML(HtmlWriter& html) {
+    if (!m_Doc) return;
+    const CQuorvelDoc& doc = *m_Doc;
+    const CFontData& font = Font();
+    const HtmlContent space = HtmlContent::Markup(QStringLiteral("&nbsp;&nbsp;"));
+    auto row = [&](const QString& leftLabel, const QString& leftName, const QString& rightName,
+                   const QString& rightLabel) {
+        html.Markup(u"<TR>");
+        WriteHtmlCellLeft(html, font, HtmlContent::Markup(leftLabel) + space + leftName);
+        WriteHtmlCellRight(html, font, rightName + space + HtmlContent::Markup(rightLabel));
+        html.Markup(u"</TR>\n");
+    };
+    html.Markup(u"<CENTER><TABLE COLS=2 WIDTH=\"100%\" >\n");
+    row(QStringLiteral("President"), doc.m_PresidentName, doc.m_SecretaryName, QStringLiteral("Secretary"));
+    row(QStringLiteral("Vice Pres."), doc.m_VicePresidentName, doc.m_TreasurerName, QStringLiteral("Treasurer"));
+    html.Markup(u"</TABLE></CENTER>\n");
+}

@@ -1,0 +1,33 @@
+#include "reports/CRepItem_Text.h"
+
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+
+namespace {
+
+constexpr int kLinePercent = 115;
+enum Align { kStart = 0, kCentre = 1, kEnd = 2 };
+
+}  // namespace
+
+int CRepItem_Text::GetHeight(ReportDc& dc) {
+    if (!m_Visible) return 0;
+    EnsureFontMeasured(dc, *m_pFont);
+    return ReportLineStep(kLinePercent, *m_pFont, kUnzoomedPercent);
+}
+
+void CRepItem_Text::Draw(ReportDc& dc, const PrintInfo&) {
+    if (m_Text.isEmpty()) return;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, *m_pFont, m_pFont->m_Height, QString());
+    switch (m_Align) {
+        case kCentre:
+            DrawTextCentred(dc, m_AnchorX, m_Y, m_Text);
+            break;
+        case kEnd:
+            DrawTextRightAligned(dc, m_AnchorX, m_Y, m_Text);
+            break;
+        default:
+            DrawTextClipped(dc, m_AnchorX, m_Y, m_Text);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+// A line of text placed by an anchor, used by the junior displays. Never zoomed and never stored.
+class CRepItem_Text : public CRepItem {
+public:
+    static constexpr int kDefaultAnchorX = 720;
+
+    CRepItem_Text() : CRepItem(RepItemKind::Text), m_pFont(std::make_unique<CFontData>()) {}
+
+    // One line of its font, or nothing while the item takes no room.
+    int GetHeight(ReportDc& dc) override;
+    // Drawn also while it takes no room: it then stands where the next item starts.
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    std::unique_ptr<CFontData> m_pFont;
+    QString m_Text;
+    BOOL m_Visible = FALSE;  // takes vertical room
+    int m_AnchorX = kDefaultAnchorX;
+    int m_Align = 0;  // 0 starts at the anchor, 1 centred on it, 2 ends at it
+};

@@ -1,0 +1,54 @@
+#include "reports/DisplayPaging.h"
+
+#include <memory>
+
+#include "league/CQuorvelDoc.h"
+#include "reports/CRepItem_Heading.h"
+#include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
+
+int AddPageHeading(CQuorvelDoc& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc) {
+    auto heading = std::make_unique<CRepItem_Heading>();
+    heading->m_Doc = &doc;
+    heading->m_Generated = TRUE;
+    heading->m_Text = doc.m_ReportTitle;
+    PlaceItem(heading.get(), x, y, page);
+    CRepItem* inserted = items.InsertAt(index, std::move(heading));
+    ++index;
+    return inserted->GetHeight(dc);
+}
+
+void RemoveGeneratedHeadings(ObjectList<CRepItem>& items) {
+    items.RemoveIf([](const CRepItem* item) { return item->m_Generated && IsPageHeading(item); });
+}
+
+int PaginateZoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging) {
+    const int top = doc.ApplyZoom(kReportFirstItemTop);
+    const int bottom = doc.ApplyZoom(kReportBottomLimit);
+    const int left = doc.ApplyZoom(kReportLeftEdge);
+    const int gap = doc.ApplyZoom(paging.gapAfter);
+    int y = top;
+    int page = paging.firstPage;
+    for (int i = 0; i < items.GetCount(); ++i) {
+        CRepItem* item = items[i];
+        item->m_Doc = &doc;
+        if (paging.prepare) paging.prepare(*item);
+        item->m_Page = page;
+        int height = item->GetHeight(dc);
+        if (y + height < bottom) {
+            y = top;
+            ++page;
+            if (IsNewPage(item)) height = 0;
+        }
+        if (paging.headings && y == top && !IsPageHeading(item) && !IsNewPage(item))
+            y += AddPageHeading(doc, items, i, page, left, y, dc);
+        PlaceItem(item, left, y, page);
+        y += height + gap;
+    }
+    return page;
+}
+
+void DrawItemsOfPage(const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info) {
+    for (CRepItem* item : items)
+        if (item->m_Page == info.m_CurPage) item->Draw(dc, info);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ObjectList.h"
+#include "reports/CRepItem.h"
+
+class CQuorvelDoc;
+class ReportDc;
+struct PrintInfo;
+
+// Pieces the display lay-outs share.
+
+inline bool IsPageHeading(const CRepItem* item) {
+    return item->m_Kind == static_cast<BYTE>(RepItemKind::PageHeading);
+}
+
+inline bool IsNewPage(const CRepItem* item) {
+    return item->m_Kind == static_cast<BYTE>(RepItemKind::NewPage);
+}
+
+inline void PlaceItem(CRepItem* item, int x, int y, int page) {
+    item->m_X = x;
+    item->m_Y = y;
+    item->m_Page = page;
+}
+
+// Inserts a generated page heading with the document's report title before the item at index, which
+// then moves on to that item again. Returns the heading's height.
+int AddPageHeading(CQuorvelDoc& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc);
+
+// Removes and deletes the page headings an earlier lay-out inserted.
+void RemoveGeneratedHeadings(ObjectList<CRepItem>& items);
+
+// How a zoomed display stacks its items down the pages.
+struct ZoomedPaging {
+    bool headings = true;  // a page heading starts every page (unless the page starts with one)
+    int gapAfter = 0;      // twips below every item, unzoomed
+    int firstPage = 1;
+    // Called on each item, in order, before it is measured.
+    std::function<void(CRepItem&)> prepare;
+};
+
+// Places the items from the zoomed top of the page downwards; an item that would pass the zoomed bottom
+// limit starts a new page, and a page break (one page high) does so taking no room. Returns the last
+// page.
+int PaginateZoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging);
+
+// Draws, in list order, the items on the print information's current page.
+void DrawItemsOfPage(const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info);

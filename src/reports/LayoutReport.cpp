@@ -1,0 +1,107 @@
+// The current report layout as a display: preparation (generated rows) and pagination with a page
+// heading at the top of every page.
+#include <memory>
+#include <vector>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "reports/CRepForm.h"
+#include "reports/DisplayPaging.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_LateGames.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+
+namespace {
+
+// A round that a report item can show, or 0 (nothing to show).
+BYTE ShownRound(int round, int numRounds) {
+    return round >= 1 && round <= numRounds ? static_cast<BYTE>(round) : 0;
+}
+
+// The outstanding matches item counts the matches up to the current round that a side has not bowled
+// and lists, in generated rows after it, those not against a bye team.
+void ExpandLateGames(CQuorvelDoc& doc, CRepItem_LateGames& item, ObjectList<CRepItem>& items) {
+    std::vector<CFixture*> late;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round > doc.m_CurrentRound) break;
+        if (!fixture->m_PlayedA || !fixture->m_PlayedB) late.push_back(fixture);
+    }
+    item.m_OutstandingCount = static_cast<std::int32_t>(late.size());
+    for (CFixture* fixture : late) {
+        const CTeam* teamA = doc.FindTeam(fixture->m_TeamA);
+        const CTeam* teamB = doc.FindTeam(fixture->m_TeamB);
+        if ((teamA && teamA->m_Bye) || (teamB && teamB->m_Bye)) continue;
+        auto* row = items.Emplace<CRepItem_LateGames>();
+        row->m_Doc = &doc;
+        row->m_Generated = TRUE;
+        row->m_DetailFont = item.m_DetailFont;
+        row->m_pFixture = fixture;
+    }
+}
+
+}  // namespace
+
+void CQuorvelDoc::PrepareReport() {
+    if (!m_pCurrentReport) return;
+    CRepForm& form = *m_pCurrentReport;
+    m_ReportTitle = form.m_Name;
+    m_EnteringAverageCutoffReached =
+        m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
+    form.RemoveGeneratedItems();
+    // Counting the players by category and building the floating substitutes' team come with the
+    // league's evaluation services, which this build does not have yet.
+
+    std::vector<std::unique_ptr<CRepItem>> work;
+    while (!form.m_Items.IsEmpty()) work.push_back(form.m_Items.DetachAt(0));
+    for (std::unique_ptr<CRepItem>& owned : work) {
+        CRepItem* item = form.m_Items.AddTail(std::move(owned));
+        item->m_Doc = this;
+        switch (static_cast<RepItemKind>(item->m_Kind)) {
+            case RepItemKind::LateGames:
+                if (auto* late = dynamic_cast<CRepItem_LateGames*>(item)) ExpandLateGames(*this, *late, form.m_Items);
+                break;
+            // The rows of the awards, custom standings, custom player statistics, best games, round
+            // analysis and legacy player statistics items come with those items' rankings, which this
+            // build does not have yet: such items stand alone.
+            default:
+                break;
+        }
+    }
+}
+
+int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
+    if (!m_pCurrentReport) return 1;
+    CRepForm& form = *m_pCurrentReport;
+    m_ReportTitle = form.m_Name;
+    m_HeadingFont = form.m_HeadingFont;
+    m_EnteringAverageCutoffReached =
+        m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
+    PrepareReport();
+
+    // Successive items of one sort show successive rounds: fixtures forward from the next round,
+    // result summaries backward from the current one.
+    int nextFixtures = m_CurrentRound + 1;
+    int scratchSummary = m_CurrentRound;
+    int handicapSummary = m_CurrentRound;
+    ZoomedPaging paging;
+    paging.prepare = [&](CRepItem& item) {
+        if (auto* fixtures = dynamic_cast<CRepItem_FixWeek*>(&item)) {
+            fixtures->m_Round = m_CurrentRound >= m_NumRounds ? 0 : ShownRound(nextFixtures, m_NumRounds);
+            ++nextFixtures;
+        } else if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(&item)) {
+            int& round = summary->m_HandicapPoints ? handicapSummary : scratchSummary;
+            summary->m_Round = ShownRound(round, m_NumRounds);
+            --round;
+        }
+        // The legacy standings item's basis and the awards item's current-round range are set here
+        // once those items exist in this build.
+    };
+    return PaginateZoomed(*this, form.m_Items, dc, paging);
+}
+
+void CQuorvelDoc::DrawReportPage(ReportDc& dc, const PrintInfo& info) {
+    if (!m_pCurrentReport) return;
+    for (CRepItem* item : m_pCurrentReport->m_Items) item->m_Doc = this;
+    DrawItemsOfPage(m_pCurrentReport->m_Items, dc, info);
+}

@@ -1,0 +1,48 @@
+#include "reports/ReportFontUse.h"
+
+#include "league/CFontData.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/UiHost.h"
+
+namespace {
+
+constexpr int kPercent = 100;
+// A plain line's spacing, which CFontData::ScaledHeight adds its extra to.
+constexpr int kPlainLinePercent = 115;
+
+}  // namespace
+
+int ReportZoomPercent(const CQuorvelDoc* doc) {
+    // A zoom of nothing cannot be drawn; the document never holds one, but a zoom divides here and there.
+    if (!doc || doc->m_Printing || !doc->m_Zoom || doc->m_ZoomPercent <= 0) return kUnzoomedPercent;
+    return doc->m_ZoomPercent;
+}
+
+int ReportZoom(const CQuorvelDoc* doc, int value) {
+    return doc ? doc->ApplyZoom(value) : value;
+}
+
+int ZoomedFontHeight(const CFontData& font, int zoomPercent) {
+    return zoomPercent * font.m_Height / kPercent;
+}
+
+int ReportLineStep(int basePercent, const CFontData& font, int zoomPercent) {
+    return font.ScaledHeight(basePercent - kPlainLinePercent, zoomPercent);
+}
+
+void EnsureFontMeasured(ReportDc& dc, CFontData& font) {
+    if (font.m_TextHeight == 0) font.BuildFont(dc);
+}
+
+bool SelectReportFont(ReportDc& dc, const CFontData& font, int height, const QString& failureMessage) {
+    ReportFont built;
+    const bool made = font.CreatePrintFont(built) != FALSE;
+    if (made) {
+        built.height = height;
+        dc.SelectFont(built);
+    } else if (!failureMessage.isEmpty()) {
+        MessageBox(failureMessage, MB_OK);
+    }
+    dc.SetTextColour(font.m_Colour);
+    return made;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/ReportDc.h"
+
+class CFontData;
+class CQuorvelDoc;
+
+// How the report items size and select their fonts.
+
+inline constexpr int kUnzoomedPercent = 100;
+
+// The zoom an item scales by, in percent: the document's zoom on the zoomed screen, else 100.
+int ReportZoomPercent(const CQuorvelDoc* doc);
+
+// A position or height as the zoomed screen shows it (CQuorvelDoc::ApplyZoom), plain without a document.
+int ReportZoom(const CQuorvelDoc* doc, int value);
+
+// A font's character height (twips, negative) at the zoom.
+int ZoomedFontHeight(const CFontData& font, int zoomPercent);
+
+// The height in twips (negative) of one line of a font: basePercent of its character height at the
+// zoom, 2 % more each for bold and underline. Divisions truncate towards zero.
+int ReportLineStep(int basePercent, const CFontData& font, int zoomPercent);
+
+// Measures the font's line height on the context unless it has one already. Measuring selects the
+// font (or, when it cannot be built, says so and measures the font the context holds).
+void EnsureFontMeasured(ReportDc& dc, CFontData& font);
+
+// Selects the report font at the height given (twips, negative for the character height) and sets the
+// text colour to its colour. A font that cannot be built is reported with failureMessage (none when
+// empty) and the context keeps its font; the colour is set all the same. Returns whether it was built.
+bool SelectReportFont(ReportDc& dc, const CFontData& font, int height, const QString& failureMessage);
+
+// Puts back the context's font and text colour when the scope ends, as every item leaves the
+// context as it found it.
+class KeepFontAndColour {
+public:
+    explicit KeepFontAndColour(ReportDc& dc) : m_Dc(dc), m_Font(dc.Font()), m_Colour(dc.TextColour()) {}
+    ~KeepFontAndColour() {
+        m_Dc.SetTextColour(m_Colour);
+        m_Dc.SelectFont(m_Font);
+    }
+    KeepFontAndColour(const KeepFontAndColour&) = delete;
+    KeepFontAndColour& operator=(const KeepFontAndColour&) = delete;
+
+private:
+    ReportDc& m_Dc;
+    ReportFont m_Font;
+    COLORREF m_Colour;
+};

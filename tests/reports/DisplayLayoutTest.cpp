@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/RecordingDc.h"
+#include "reports/CRepForm.h"
+#include "reports/CRepItem_Heading.h"
+#include "reports/CRepItem_Page.h"
+#include "reports/CRepItem_Title.h"
+#include "reports/CRepItem_line.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_AccItem.h"
+#include "reports/lists/CRepItem_AccTot.h"
+#include "reports/lists/CRepItem_AllPlayer.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_LateGames.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+// An item of a chosen height that counts how often it is measured and drawn.
+class SizedItem : public CRepItem {
+public:
+    explicit SizedItem(int height, RepItemKind kind = RepItemKind::HiTeam) : CRepItem(kind), m_Height(height) {}
+    int GetHeight(ReportDc&) override {
+        ++m_Measured;
+        return m_Height;
+    }
+    void Draw(ReportDc&, const PrintInfo&) override { ++m_Drawn; }
+
+    int m_Height;
+    int m_Measured = 0;
+    int m_Drawn = 0;
+};
+
+// Where a lay-out put each item: kind, page and y.
+using Placement = std::tuple<int, int, int>;
+std::vector<Placement> Placements(const ObjectList<CRepItem>& items) {
+    std::vector<Placement> placed;
+    for (const CRepItem* item : items) placed.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
+    return placed;
+}
+
+constexpr int kHeading = 1;  // kind of a page heading
+constexpr int kSized = 5;    // kind of the sized items
+// The page heading in the default 10-point font is 560 twips high, so a page's first item starts here.
+constexpr int kBelowHeading = -1280;
+// The treasurer's and the accounts' headings are bold: 568 twips.
+constexpr int kBelowBoldHeading = -1288;
+
+class DisplayLayoutTest : public ::testing::Test {
+protected:
+    DisplayLayoutTest() {
+        doc.m_Printing = TRUE;
+        doc.m_ZoomPercent = 150;
+        auto form = std::make_unique<CRepForm>();
+        form->m_Name = QStringLiteral("Weekly");
+        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    }
+
+    ObjectList<CRepItem>& Layout() { return doc.m_pCurrentReport->m_Items; }
+    template <typename T, typename... Args>
+    T* Add(ObjectList<CRepItem>& items, Args&&... args) {
+        return static_cast<T*>(items.AddTail(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+};
+
+TEST_F(DisplayLayoutTest, ItemEndingOnTheBottomLimitStaysAndOneTwipLowerMoves) {
+    Add<SizedItem>(Layout(), -1000);
+    auto* exact = Add<SizedItem>(Layout(), -15840 - (kBelowHeading - 1000));
+    EXPECT_EQ(doc.LayoutReport(dc), 1);
+    EXPECT_EQ(exact->m_Page, 1);
+    EXPECT_EQ(exact->m_Y + exact->m_Height, -15840);
+
+    exact->m_Height -= 1;
+    EXPECT_EQ(doc.LayoutReport(dc), 2);
+    EXPECT_EQ(Placements(Layout()),
+              (std::vector<Placement>{
+                  {kHeading, 1, -720}, {kSized, 1, kBelowHeading}, {kHeading, 2, -720}, {kSized, 2, kBelowHeading}}));
+    EXPECT_EQ(doc.m_ReportTitle, "Weekly");
+}
+
+TEST_F(DisplayLayoutTest, NewPageFirstLeavesPageOneEmpty) {
+    Add<CRepItem_Page>(Layout());
+    auto* item = Add<SizedItem>(Layout(), -1000);
+    auto* second = Add<CRepItem_Page>(Layout());
+    Add<SizedItem>(Layout(), -1000);
+    EXPECT_EQ(doc.LayoutReport(dc), 3);
+    EXPECT_EQ(Placements(Layout()), (std::vector<Placement>{{8, 2, -720},
+                                                            {kHeading, 2, -720},
+                                                            {kSized, 2, kBelowHeading},
+                                                            {8, 3, -720},
+                                                            {kHeading, 3, -720},
+                                                            {kSized, 3, kBelowHeading}}));
+    EXPECT_EQ(second->m_Page, 3);
+    dc.Clear();
+    doc.DrawReportPage(dc, PrintInfo{1, 3});
+    EXPECT_TRUE(dc.Calls().empty());
+    doc.DrawReportPage(dc, PrintInfo{2, 3});
+    EXPECT_EQ(item->m_Drawn, 1);
+    EXPECT_EQ(dc.Texts().first(), "Weekly");
+}
+
+TEST_F(DisplayLayoutTest, EmptyLayoutIsOnePageAndNoLayoutToo) {
+    EXPECT_EQ(doc.LayoutReport(dc), 1);
+    EXPECT_TRUE(Layout().IsEmpty());
+    doc.m_pCurrentReport = nullptr;
+    EXPECT_EQ(doc.LayoutReport(dc), 1);
+}
+
+TEST_F(DisplayLayoutTest, PreparedTwiceGivesTheSamePages) {
+    for (int i = 0; i < 40; ++i) Add<SizedItem>(Layout(), -1000 - 37 * i);
+    const int pages = doc.LayoutReport(dc);
+    const auto first = Placements(Layout());
+    EXPECT_GT(pages, 2);
+    EXPECT_EQ(doc.LayoutReport(dc), pages);
+    EXPECT_EQ(Placements(Layout()), first);
+    // Every item is measured once a lay-out.
+    EXPECT_EQ(static_cast<SizedItem*>(Layout()[1])->m_Measured, 2);
+}
+
+TEST_F(DisplayLayoutTest, ZoomedScreenStartsEveryPageWithAHeadingAtTheZoomedTop) {
+    doc.m_Printing = FALSE;
+    doc.m_Zoom = TRUE;
+    RecordingDc screen;
+    Add<SizedItem>(Layout(), -20000);
+    Add<SizedItem>(Layout(), -10000);
+    EXPECT_EQ(doc.LayoutReport(screen), 2);
+    // The heading is 840 twips high at 150 %.
+    EXPECT_EQ(
+        Placements(Layout()),
+        (std::vector<Placement>{{kHeading, 1, -1080}, {kSized, 1, -1920}, {kHeading, 2, -1080}, {kSized, 2, -1920}}));
+    EXPECT_EQ(Layout()[0]->m_X, 1080);
+}
+
+TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {
+    doc.m_NumRounds = 5;
+    doc.m_CurrentRound = 2;
+    auto* fixtures1 = Add<CRepItem_FixWeek>(Layout());
+    auto* fixtures2 = Add<CRepItem_FixWeek>(Layout());
+    auto* handicap1 = Add<CRepItem_ResultSummary>(Layout());
+    handicap1->m_HandicapPoints = TRUE;
+    auto* handicap2 = Add<CRepItem_ResultSummary>(Layout());
+    handicap2->m_HandicapPoints = TRUE;
+    auto* scratch = Add<CRepItem_ResultSummary>(Layout());
+    auto* handicap3 = Add<CRepItem_ResultSummary>(Layout());
+    handicap3->m_HandicapPoints = TRUE;
+    doc.LayoutReport(dc);
+    EXPECT_EQ(fixtures1->m_Round, 3);
+    EXPECT_EQ(fixtures2->m_Round, 4);
+    EXPECT_EQ(handicap1->m_Round, 2);
+    EXPECT_EQ(handicap2->m_Round, 1);
+    EXPECT_EQ(scratch->m_Round, 2);
+    EXPECT_EQ(handicap3->m_Round, 0);  // before the first round
+
+    doc.m_CurrentRound = 5;
+    doc.LayoutReport(dc);
+    EXPECT_EQ(fixtures1->m_Round, 0);
+    EXPECT_EQ(fixtures2->m_Round, 0);
+    doc.m_CurrentRound = 4;
+    doc.LayoutReport(dc);
+    EXPECT_EQ(fixtures1->m_Round, 5);
+    EXPECT_EQ(fixtures2->m_Round, 0);
+}
+
+TEST_F(DisplayLayoutTest, PreparationListsOutstandingMatchesAndCountsByeMatchesToo) {
+    LeagueBuilder(doc).Teams(3, 2).ByeTeam().Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
+    doc.m_Fixtures.GetAt(0)->m_PlayedA = 1;  // round 1, 1 v 2: team 2 still to bowl
+    doc.m_CurrentRound = 1;
+    doc.m_EnteringAverageCutoffRound = 1;
+    auto* late = Add<CRepItem_LateGames>(Layout());
+    late->m_DetailFont.m_PointSize = 12;
+    Add<SizedItem>(Layout(), -500);
+    doc.PrepareReport();
+    EXPECT_EQ(late->m_OutstandingCount, 2);  // 1 v 2 and 3 v BYE
+    ASSERT_EQ(Layout().GetCount(), 3);
+    auto* row = dynamic_cast<CRepItem_LateGames*>(Layout()[1]);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->m_Generated);
+    EXPECT_EQ(row->m_pFixture, doc.m_Fixtures.GetAt(0));
+    EXPECT_EQ(row->m_DetailFont.m_PointSize, 12);
+    EXPECT_TRUE(doc.m_EnteringAverageCutoffReached);
+
+    // The next preparation replaces the rows; later rounds do not count.
+    doc.m_CurrentRound = 2;
+    doc.PrepareReport();
+    EXPECT_EQ(late->m_OutstandingCount, 4);
+    EXPECT_EQ(Layout().GetCount(), 2 + 2);
+}
+
+// ---- Built-in displays ----
+
+TEST_F(DisplayLayoutTest, ItemListPutsOneToFourItemsInFixedSlots) {
+    for (int i = 0; i < 5; ++i) Add<SizedItem>(doc.m_DisplayItems, -100);
+    doc.m_RecapSheetsPerPage = 4;
+    EXPECT_EQ(doc.LayoutItemList(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayItems),
+              (std::vector<Placement>{
+                  {kSized, 1, -720}, {kSized, 1, -4860}, {kSized, 1, -9000}, {kSized, 1, -13140}, {kSized, 2, -720}}));
+    doc.m_RecapSheetsPerPage = 7;
+    EXPECT_EQ(doc.LayoutItemList(dc), 5);
+    EXPECT_EQ(doc.m_RecapSheetsPerPage, 1);
+    EXPECT_EQ(static_cast<SizedItem*>(doc.m_DisplayItems[0])->m_Measured, 0);
+    doc.m_DisplayItems.RemoveAll();
+    EXPECT_EQ(doc.LayoutItemList(dc), 0);
+}
+
+TEST_F(DisplayLayoutTest, FixturesByRoundGetAHeadingAndATitleOnEveryPage) {
+    for (int i = 0; i < 3; ++i) Add<SizedItem>(doc.m_DisplayListD, -7000, RepItemKind::FixWeek);
+    EXPECT_EQ(doc.LayoutFixtures(dc), 2);
+    EXPECT_EQ(doc.m_ReportTitle, "Fixture List");
+    // Heading 560 and title 280 high.
+    EXPECT_EQ(Placements(doc.m_DisplayListD), (std::vector<Placement>{{kHeading, 1, -720},
+                                                                      {24, 1, -1280},
+                                                                      {10, 1, -1560},
+                                                                      {10, 1, -8560},
+                                                                      {kHeading, 2, -720},
+                                                                      {24, 2, -1280},
+                                                                      {10, 2, -1560}}));
+    EXPECT_EQ(static_cast<CRepItem_Title*>(doc.m_DisplayListD[1])->m_Text, "Fixtures by Round");
+    EXPECT_EQ(doc.LayoutFixtures(dc), 2);
+    EXPECT_EQ(doc.m_DisplayListD.GetCount(), 7);
+
+    // The lists by team have titles of their own, and a page break starts each team.
+    doc.m_DisplayListD.RemoveAll();
+    Add<SizedItem>(doc.m_DisplayListD, -300, RepItemKind::FixTeam);
+    Add<CRepItem_Page>(doc.m_DisplayListD);
+    Add<SizedItem>(doc.m_DisplayListD, -300, RepItemKind::FixTeam);
+    EXPECT_EQ(doc.LayoutFixtures(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayListD), (std::vector<Placement>{{26, 1, -720}, {8, 2, -720}, {26, 2, -720}}));
+}
+
+TEST_F(DisplayLayoutTest, ResultsLeaveAGapAfterEveryResult) {
+    EXPECT_EQ(doc.LayoutResults(dc), 1);
+    for (int i = 0; i < 3; ++i) Add<SizedItem>(doc.m_DisplayListC, -6000, RepItemKind::Result);
+    EXPECT_EQ(doc.LayoutResults(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayListC), (std::vector<Placement>{{kHeading, 1, -720},
+                                                                      {25, 1, kBelowHeading},
+                                                                      {25, 1, kBelowHeading - 6600},
+                                                                      {kHeading, 2, -720},
+                                                                      {25, 2, kBelowHeading}}));
+    EXPECT_EQ(doc.LayoutResults(dc), 2);
+    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 5);
+
+    doc.m_HandicapCompetition = TRUE;
+    struct Switcher : SizedItem {
+        Switcher() : SizedItem(-100) {}
+        void Draw(ReportDc&, const PrintInfo&) override { m_Doc->m_HandicapCompetition = FALSE; }
+    };
+    Add<Switcher>(doc.m_DisplayListC);
+    doc.LayoutResults(dc);
+    doc.DrawResultsPage(dc, PrintInfo{2, 2});
+    EXPECT_TRUE(doc.m_HandicapCompetition);
+}
+
+TEST_F(DisplayLayoutTest, LeagueDetailsListsTheSetUpOfTheCompetitionsRun) {
+    doc.m_HandicapLeague = TRUE;
+    doc.m_ScratchLeague = TRUE;
+    doc.m_BonusRules.Emplace<CBonusPts>();
+    doc.m_HcpCombined = FALSE;
+    doc.m_HcpCategory = {TRUE, FALSE, TRUE};
+    EXPECT_EQ(doc.LayoutLeagueDetails(dc), 1);
+    EXPECT_TRUE(doc.m_Printing);
+    std::vector<int> kinds;
+    for (const CRepItem* item : doc.m_DisplayListE) kinds.push_back(item->m_Kind);
+    EXPECT_EQ(kinds, (std::vector<int>{1, 11, 30, 30, 40, 31, 31}));
+    EXPECT_FALSE(doc.m_DisplayListE[0]->m_Generated);
+
+    doc.m_ReportTitle = QStringLiteral("Before");
+    RecordingDc drawn;
+    doc.DrawLeagueDetailsPage(drawn, PrintInfo{1, 1});
+    EXPECT_EQ(drawn.Texts().first(), "League Setup Details");
+    EXPECT_EQ(doc.m_ReportTitle, "Before");
+}
+
+TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
+    LeagueBuilder(doc).Teams(2, 3);
+    doc.m_Players.GetAt(5)->m_Status |= PlayerStatus::Resigned;
+    for (int i = 0; i < doc.m_Players.GetCount(); ++i) doc.m_Players.GetAt(i)->m_RankPosition = i + 1;
+    doc.m_PlayerListColumns = {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE};
+    EXPECT_EQ(doc.LayoutPlayerList(dc), 1);
+    EXPECT_EQ(doc.m_ReportTitle, "Player Details");
+    ASSERT_EQ(doc.m_DisplayListG.GetCount(), 4);  // a heading and three lines of cards
+    auto card = [&](int i) { return static_cast<CRepItem_AllPlayer*>(doc.m_DisplayListG[i]); };
+    EXPECT_EQ(card(1)->m_pPlayerLeft, doc.m_Players.GetAt(0));
+    EXPECT_EQ(card(1)->m_pPlayerRight, doc.m_Players.GetAt(1));
+    EXPECT_EQ(card(3)->m_pPlayerLeft, doc.m_Players.GetAt(4));
+    EXPECT_EQ(card(3)->m_pPlayerRight, doc.m_Players.GetAt(5));
+    EXPECT_TRUE(card(1)->m_ShowAddress);
+    EXPECT_FALSE(card(1)->m_ShowTelephone);
+    EXPECT_TRUE(card(1)->m_ShowDateOfBirth);
+    EXPECT_TRUE(card(1)->m_ShowUserData2);
+}
+
+TEST_F(DisplayLayoutTest, PlayerRecordSheetsTakeAPageEach) {
+    EXPECT_EQ(doc.LayoutPlayerRecords(dc), 1);
+    for (int i = 0; i < 3; ++i) Add<SizedItem>(doc.m_DisplayListG, -16560, RepItemKind::Player);
+    EXPECT_EQ(doc.LayoutPlayerRecords(dc), 3);
+    EXPECT_EQ(Placements(doc.m_DisplayListG), (std::vector<Placement>{{28, 1, -720}, {28, 2, -720}, {28, 3, -720}}));
+}
+
+TEST_F(DisplayLayoutTest, RecapSheetsFillTheirSlots) {
+    auto sheet = [&](BYTE perPage) {
+        auto* s = Add<CRepItem_ScoreSheet>(doc.m_DisplayListF);
+        s->m_SheetsPerPage = perPage;
+        return s;
+    };
+    for (int i = 0; i < 3; ++i) sheet(2);
+    EXPECT_EQ(doc.LayoutRecapSheets(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayListF), (std::vector<Placement>{{27, 1, -720}, {27, 1, -9000}, {27, 2, -720}}));
+    EXPECT_NE(static_cast<CRepItem_ScoreSheet*>(doc.m_DisplayListF[0])->m_HeaderFont.m_TextHeight, 0);
+    sheet(2);
+    EXPECT_EQ(doc.LayoutRecapSheets(dc), 2);
+
+    doc.m_DisplayListF.RemoveAll();
+    for (int i = 0; i < 4; ++i) sheet(3);
+    EXPECT_EQ(doc.LayoutRecapSheets(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayListF),
+              (std::vector<Placement>{{27, 1, -720}, {27, 1, -6240}, {27, 1, -11760}, {27, 2, -720}}));
+
+    // Economy: sheets follow each other with a gap of 720 twips while they fit.
+    doc.m_DisplayListF.RemoveAll();
+    for (int i = 0; i < 3; ++i) sheet(0);
+    EXPECT_EQ(doc.LayoutRecapSheets(dc), 1);
+    EXPECT_EQ(Placements(doc.m_DisplayListF),
+              (std::vector<Placement>{{27, 1, -720}, {27, 1, -720 - 432 - 720}, {27, 1, -720 - 2 * (432 + 720)}}));
+}
+
+TEST_F(DisplayLayoutTest, TreasurerLaidOutTwiceGivesIdenticalHeadings) {
+    for (int i = 0; i < 10; ++i) Add<SizedItem>(doc.m_DisplayListA, -3000, RepItemKind::Treas2);
+    EXPECT_EQ(doc.LayoutTreasurer(dc), 3);
+    EXPECT_EQ(doc.m_ReportTitle, "Treasurer Report");
+    EXPECT_EQ(doc.m_HeadingFont.m_Bold, 1);
+    const auto first = Placements(doc.m_DisplayListA);
+    EXPECT_EQ(first[0], Placement(kHeading, 1, -720));
+    EXPECT_EQ(first[1], Placement(38, 1, kBelowBoldHeading));
+    EXPECT_EQ(first[4], Placement(38, 1, kBelowBoldHeading - 9000));
+    EXPECT_EQ(first[5], Placement(kHeading, 2, -720));
+    EXPECT_EQ(doc.LayoutTreasurer(dc), 3);
+    EXPECT_EQ(Placements(doc.m_DisplayListA), first);
+
+    for (int i = 0; i < 6; ++i) Add<SizedItem>(doc.m_DisplayListI, -3000, RepItemKind::Captains);
+    EXPECT_EQ(doc.LayoutCaptainsList(dc), 2);
+    const auto captains = Placements(doc.m_DisplayListI);
+    EXPECT_EQ(doc.LayoutCaptainsList(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayListI), captains);
+}
+
+TEST_F(DisplayLayoutTest, GeneralItemsReplaceTheirGeneratedItems) {
+    EXPECT_EQ(doc.LayoutGeneralItems(dc), 1);
+    for (int i = 0; i < 6; ++i) Add<SizedItem>(doc.m_DisplayListH, -3000, RepItemKind::Venue);
+    EXPECT_EQ(doc.LayoutGeneralItems(dc), 2);
+    const auto first = Placements(doc.m_DisplayListH);
+    EXPECT_EQ(doc.LayoutGeneralItems(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayListH), first);
+}
+
+TEST_F(DisplayLayoutTest, AccountsBreakAboveTheirOwnLimit) {
+    EXPECT_EQ(doc.LayoutAccounts(dc), 0);
+    EXPECT_EQ(doc.m_ReportTitle, "Accounts");
+    Add<SizedItem>(doc.m_DisplayListB, -1000, RepItemKind::AccItem);
+    auto* exact = Add<SizedItem>(doc.m_DisplayListB, -15240 - (kBelowBoldHeading - 1000), RepItemKind::AccItem);
+    EXPECT_EQ(doc.LayoutAccounts(dc), 1);
+    EXPECT_EQ(exact->m_Y + exact->m_Height, -15240);
+    exact->m_Height -= 1;
+    EXPECT_EQ(doc.LayoutAccounts(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayListB),
+              (std::vector<Placement>{
+                  {kHeading, 1, -720}, {34, 1, kBelowBoldHeading}, {kHeading, 2, -720}, {34, 2, kBelowBoldHeading}}));
+}
+
+TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
+    auto post = [&](WORD round, BOOL income, WORD type, int amount) {
+        auto* posting = doc.m_AccountPostings.Emplace<CAccountItem>(type, income);
+        posting->m_Round = round;
+        posting->m_Amount = amount;
+        posting->m_Comment = QStringLiteral("r%1").arg(round);
+    };
+    post(1, TRUE, 0, 1000);
+    post(1, FALSE, 1, 300);
+    post(3, TRUE, 1, 500);
+    post(3, TRUE, 150, 7);  // an item type id past the table still counts in the totals
+    for (int i = 0; i < 2; ++i) doc.m_IncomeItemTypes.Emplace<CAccountItemType>()->m_Id = static_cast<WORD>(i);
+    for (int i = 0; i < 2; ++i) doc.m_ExpenseItemTypes.Emplace<CAccountItemType>()->m_Id = static_cast<WORD>(i);
+    doc.BuildAccountsStatement();
+
+    std::vector<int> kinds;
+    for (const CRepItem* item : doc.m_DisplayListB) kinds.push_back(item->m_Kind);
+    EXPECT_EQ(kinds, (std::vector<int>{35, 34, 34, 33, 9, 35, 34, 34, 33, 9, 9, 36, 34, 34, 9, 34, 34, 33}));
+    auto tot = [&](int i) { return static_cast<CRepItem_AccTot*>(doc.m_DisplayListB[i]); };
+    auto row = [&](int i) { return static_cast<CRepItem_AccItem*>(doc.m_DisplayListB[i]); };
+    EXPECT_EQ(tot(3)->m_Round, 1);
+    EXPECT_EQ(tot(3)->m_IncomeTotal, 1000);
+    EXPECT_EQ(tot(3)->m_ExpenseTotal, 300);
+    EXPECT_EQ(tot(3)->m_BroughtForward, 0);
+    EXPECT_EQ(tot(3)->m_CarriedForward, 700);
+    EXPECT_EQ(tot(8)->m_Round, 3);
+    EXPECT_EQ(tot(8)->m_BroughtForward, 700);
+    EXPECT_EQ(tot(8)->m_CarriedForward, 1207);
+    EXPECT_EQ(row(6)->m_Comment, "r3");
+    EXPECT_EQ(row(12)->m_Round, 999);
+    EXPECT_EQ(row(12)->m_Amount, 1000);
+    EXPECT_EQ(row(13)->m_Amount, 500);
+    EXPECT_EQ(row(16)->m_Amount, 300);
+    EXPECT_FALSE(row(16)->m_Income);
+    EXPECT_TRUE(tot(17)->m_IsGrandTotal);
+    EXPECT_EQ(tot(17)->m_IncomeTotal, 1507);
+    EXPECT_EQ(tot(17)->m_ExpenseTotal, 300);
+    EXPECT_EQ(tot(17)->m_Round, 3);
+    auto rule = [&](int i) { return static_cast<CRepItem_line*>(doc.m_DisplayListB[i]); };
+    EXPECT_EQ(std::make_tuple(rule(10)->m_Thickness, rule(10)->m_SpaceAbove, rule(10)->m_SpaceBelow),
+              std::make_tuple(BYTE(2), WORD(25), WORD(5)));
+
+    // Without postings: captions, an empty round-0 total and the closing part.
+    doc.m_AccountPostings.RemoveAll();
+    doc.m_IncomeItemTypes.RemoveAll();
+    doc.m_ExpenseItemTypes.RemoveAll();
+    doc.BuildAccountsStatement();
+    kinds.clear();
+    for (const CRepItem* item : doc.m_DisplayListB) kinds.push_back(item->m_Kind);
+    EXPECT_EQ(kinds, (std::vector<int>{35, 33, 9, 9, 36, 9, 33}));
+}
+
+TEST_F(DisplayLayoutTest, PaymentsDueCountEnabledItemsCoveringTheRound) {
+    auto pay = [&](BYTE flags, BYTE from, BYTE to, int amount) {
+        auto* item = doc.m_WeeklyPayments.Emplace<CPaymentItem>();
+        item->m_Flags = flags;
+        item->m_StartRound = from;
+        item->m_EndRound = to;
+        item->m_Amount = amount;
+    };
+    pay(CPaymentItem::kEnabled, 0, 0, 100);
+    pay(CPaymentItem::kEnabled, 3, 5, 20);
+    pay(0, 0, 0, 1000);
+    pay(CPaymentItem::kEnabled, 6, 0, 3);
+    EXPECT_EQ(doc.SumPaymentsDueForRound(1), 100);
+    EXPECT_EQ(doc.SumPaymentsDueForRound(3), 120);
+    EXPECT_EQ(doc.SumPaymentsDueForRound(5), 120);
+    EXPECT_EQ(doc.SumPaymentsDueForRound(6), 103);
+}
+
+}  // namespace

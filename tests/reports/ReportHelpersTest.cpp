@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "league/CFontData.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/RecordingDc.h"
+#include "platform/StandardColours.h"
+#include "reports/CRepItem.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportChoosers.h"
+#include "reports/ReportLabels.h"
+#include "reports/ReportPoints.h"
+#include "support/HeadlessUiTest.h"
+
+namespace {
+
+// With the recording context's default font every character is 100 twips wide and a line 240 high.
+constexpr int kCharWidth = 100;
+const QString kHalf = QString(QChar(0xBD));
+
+bool HasLoneSurrogate(const QString& text) {
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate())) return true;
+        if (text[i].isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate())) return true;
+    }
+    return false;
+}
+
+TEST(ReportTextTest, WrappingBreaksAtBlanksAndKeepsEveryCharacter) {
+    const QString emoji = QStringLiteral("\U0001F3B3");  // one character, two UTF-16 units
+    struct Case {
+        QString text;
+        int rightEdge;  // from x 0
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        // "abc def" fits in 700, one more character does not: the line ends at the blank before "ghi".
+        {"abc def ghi", 7 * kCharWidth, {"abc def", "ghi"}},
+        {"abc def ghi", 11 * kCharWidth, {"abc def ghi"}},
+        // A word wider than the space passes the edge by one character and loses none.
+        {"abcdefghij", 4 * kCharWidth + 50, {"abcde", "fghij"}},
+        {" ", kCharWidth / 2, {" "}},
+        {"", kCharWidth, {}},
+        // Broken at the text's last blank: nothing is left for another line.
+        {"abc def ", 6 * kCharWidth + 50, {"abc def"}},
+        // Characters outside the basic plane break between whole characters only.
+        {emoji + emoji + emoji, 2 * kCharWidth + 50, {emoji + emoji, emoji}},
+    };
+    for (const Case& c : cases) {
+        RecordingDc dc;
+        const int lines = CRepItem::DrawTextWrapped(dc, 0, -720, c.text, c.rightEdge, -240);
+        EXPECT_EQ(lines, std::max<int>(1, static_cast<int>(c.lines.size()))) << c.text.toStdString();
+        EXPECT_EQ(CRepItem::CountWrappedLines(dc, 0, c.text, c.rightEdge), lines);
+        EXPECT_EQ(dc.Texts(), c.lines) << c.text.toStdString();
+        QStringList expectedLog;
+        for (int i = 0; i < c.lines.size(); ++i)
+            expectedLog << QStringLiteral("TextOut 0,%1 \"%2\"").arg(-720 - 240 * i).arg(c.lines[i]);
+        EXPECT_EQ(dc.Log(), expectedLog);
+        for (const QString& line : dc.Texts()) EXPECT_FALSE(HasLoneSurrogate(line));
+    }
+}
+
+TEST(ReportTextTest, WrappedLinesCentreOnTheZoomedCentreLine) {
+    CQuorvelDoc doc;
+    doc.m_Zoom = TRUE;
+    doc.m_ZoomPercent = 150;
+    CRepItem item;
+    item.m_Doc = &doc;
+    RecordingDc dc;
+    EXPECT_EQ(item.DrawTextWrappedCentred(dc, 0, -720, QStringLiteral("abc def ghij"), 700, -300), 2);
+    EXPECT_EQ(dc.Log(), QStringList({"TextOut 8290,-720 \"abc def\"", "TextOut 8440,-1020 \"ghij\""}));
+}
+
+TEST(ReportTextTest, ClippingAndRightAlignmentDropWholeCharacters) {
+    const QString emoji = QStringLiteral("\U0001F3B3");
+    struct Case {
+        bool rightAligned;
+        QString text;
+        int maxWidth;
+        QString expected;  // empty: nothing drawn
+    };
+    const std::vector<Case> cases = {
+        {false, "Hello", 0, "TextOut 5000,-720 \"Hello\""},
+        {false, "Hello", 300, "TextOut 5000,-720 \"Hel\""},
+        {false, "Hello", 50, ""},
+        {false, "a" + emoji, 250, "TextOut 5000,-720 \"a\""},
+        {true, "Smith", 0, "TextOut 4500,-720 \"Smith\""},
+        {true, "Smith", 300, "TextOut 4700,-720 \"ith\""},
+        {true, "Smith", 99, ""},
+        {true, emoji + "a", 250, "TextOut 4900,-720 \"a\""},
+    };
+    for (const Case& c : cases) {
+        RecordingDc dc;
+        if (c.rightAligned)
+            CRepItem::DrawTextRightAligned(dc, 5000, -720, c.text, c.maxWidth);
+        else
+            CRepItem::DrawTextClipped(dc, 5000, -720, c.text, c.maxWidth);
+        EXPECT_EQ(dc.Log(), c.expected.isEmpty() ? QStringList() : QStringList(c.expected))
+            << c.text.toStdString() << " max " << c.maxWidth;
+    }
+}
+
+TEST(ReportTextTest, BoxIsATopEdgeOrAClosedOutline) {
+    RecordingDc dc;
+    CRepItem::DrawBox(dc, 720, -720, 1000, 0);
+    CRepItem::DrawBox(dc, 720, -720, 1000, 200);
+    EXPECT_EQ(dc.Log(), QStringList({"MoveTo 720,-720", "LineTo 720,-720 1720,-720", "MoveTo 720,-720",
+                                     "LineTo 720,-720 1720,-720", "LineTo 1720,-720 1720,-920",
+                                     "LineTo 1720,-920 720,-920", "LineTo 720,-920 720,-720"}));
+}
+
+TEST(ReportPointsTest, HalfPointsAndHundredths) {
+    const std::vector<std::pair<int, QString>> halves = {
+        {5, "2" + kHalf}, {4, "2 "}, {-3, "-1" + kHalf}, {-4, "-2 "}, {1, kHalf}, {-1, "-" + kHalf}, {0, "0 "},
+    };
+    for (const auto& [value, text] : halves) EXPECT_EQ(FormatHalfPoints(value), text) << value;
+    const std::vector<std::pair<int, QString>> hundredths = {
+        {250, "2.50"}, {7, "0.07"}, {-250, "-2.50"}, {-50, "-0.50"}, {-7, "-0.07"}, {0, "0.00"}, {-100, "-1.00"},
+    };
+    for (const auto& [value, text] : hundredths) EXPECT_EQ(FormatHundredthPoints(value), text) << value;
+}
+
+TEST(ReportPointsTest, HundredthsFollowTheMatchPointsRuleOfTheCompetitionShown) {
+    struct Case {
+        bool scratchLeague, handicapLeague, scratchPetersen, handicapPetersen, showingHandicap;
+        QString points, scratchPoints, handicapPoints;  // of the value 1
+    };
+    const QString h = kHalf;
+    const QString c = QStringLiteral("0.01");
+    const std::vector<Case> cases = {
+        {true, true, false, false, false, h, h, h},
+        // Both competitions: Petersen points for either make both hundredths.
+        {true, true, false, true, false, c, c, c},
+        {true, true, true, false, true, c, c, c},
+        // Scratch only: the handicap switch is stale and changes nothing.
+        {true, false, false, true, false, h, h, h},
+        {true, false, true, false, false, c, c, h},
+        // Handicap only, showing handicap with its own switch on.
+        {false, true, false, true, true, c, h, c},
+        {false, true, true, false, true, h, h, h},
+    };
+    for (const Case& k : cases) {
+        CQuorvelDoc doc;
+        doc.m_ScratchLeague = k.scratchLeague;
+        doc.m_HandicapLeague = k.handicapLeague;
+        doc.m_PetersenPoints.m_ScratchOn = k.scratchPetersen;
+        doc.m_PetersenPoints.m_HandicapOn = k.handicapPetersen;
+        doc.m_HandicapCompetition = k.showingHandicap;
+        CRepItem item;
+        item.m_Doc = &doc;
+        const std::string label = std::to_string(&k - cases.data());
+        EXPECT_EQ(item.FormatPoints(1), k.points) << label;
+        EXPECT_EQ(item.FormatScratchPoints(1), k.scratchPoints) << label;
+        EXPECT_EQ(item.FormatHandicapPoints(1), k.handicapPoints) << label;
+        EXPECT_EQ(item.FormatPointsOrBlank(0), k.points == h ? QStringLiteral(" ") : QStringLiteral("0.00")) << label;
+    }
+    CRepItem orphan;
+    EXPECT_EQ(orphan.FormatPoints(5), "2" + kHalf);
+    EXPECT_EQ(orphan.FormatPointsOrBlank(0), " ");
+}
+
+TEST(ReportLabelsTest, TablesAndColours) {
+    EXPECT_EQ(GetCategoryFilterLabel(3), "All");
+    EXPECT_EQ(GetStandingsTypeName(4), "Pyramid Handicap");
+    EXPECT_EQ(GetPlayerStatName(4), "Games > Av");
+    EXPECT_EQ(GetPlayerStatName(10), "Game 4");
+    EXPECT_EQ(GetTeamStatName(3), "PinFall");
+    EXPECT_EQ(GetScoreBasisLabel(2), "> Avg");
+    for (int outside : {-1, 11}) EXPECT_TRUE(GetPlayerStatName(outside).isEmpty());
+    EXPECT_TRUE(GetCategoryFilterLabel(4).isEmpty());
+
+    const std::vector<int> html = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+                                   0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    for (std::size_t i = 0; i < kStandardColours.size(); ++i) EXPECT_EQ(ColourToHtml(kStandardColours[i]), html[i]);
+}
+
+CFontData Font(int points, bool bold, COLORREF colour = 0) {
+    CFontData font;
+    font.m_PointSize = static_cast<BYTE>(points);
+    font.m_Height = static_cast<std::int16_t>(-20 * points);
+    font.m_Bold = bold ? 1 : 0;
+    font.m_Colour = colour;
+    return font;
+}
+
+TEST(ReportHtmlTest, CellsAndBlocksWriteTheirTagsInOrder) {
+    struct Case {
+        void (*write)(HtmlWriter&, const CFontData&, const HtmlContent&);
+        CFontData font;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {&CRepItem::WriteHtmlCellLeft, Font(12, true),
+         "<td align=left><b><font face='Arial'><font color='#000000'><font SIZE=+2>Total</font></font></font></b>"
+         "</td>\n"},
+        {&CRepItem::WriteHtmlCellCentre, Font(8, false, RGB(0, 0, 128)),
+         "<td align=center><font face='Arial'><font color='#000080'><font SIZE=-2>Total</font></font></font></td\n>"},
+        {&CRepItem::WriteHtmlCellRight, Font(10, true, RGB(255, 0, 0)),
+         "<td align=right><b><font face='Arial'><font color='#FF0000'>Total</font></font></b>\n</td>\n"},
+        {&CRepItem::WriteHtmlDivLeft, Font(11, true),
+         "<div align=left>\n<font face='Arial'><font color='#000000'><b>\n<font size=+1>Total</font></font></font>"
+         "</b>\n</div>\n"},
+        {&CRepItem::WriteHtmlDivCentre, Font(10, false),
+         "<div align=center>\n<font face='Arial'><font color='#000000'>Total</font></font></div>\n"},
+        {&CRepItem::WriteHtmlDivRight, Font(9, false),
+         "<div align=right>\n<font face='Arial'><font color='#000000'><font size=-1>Total</font></font></font>"
+         "</div>\n"},
+    };
+    for (const Case& c : cases) {
+        HtmlWriter html;
+        c.write(html, c.font, QStringLiteral("Total"));
+        EXPECT_EQ(html.Html(), c.expected);
+    }
+}
+
+TEST(ReportHtmlTest, LeagueTextIsEscapedAndProgramMarkupPassesAsItIs) {
+    CFontData font = Font(10, false);
+    font.m_FaceName = QStringLiteral("Bob's <Face>");
+    HtmlWriter html;
+    CRepItem::WriteHtmlCellLeft(
+        html, font,
+        HtmlContent::Markup(QStringLiteral("President&nbsp;&nbsp;")) + QStringLiteral("<&> \"\u0141ukasz\""));
+    EXPECT_EQ(html.Html(),
+              "<td align=left><font face='Bob&#39;s &lt;Face&gt;'><font color='#000000'>President&nbsp;&nbsp;"
+              "&lt;&amp;&gt; &quot;&#321;ukasz&quot;</font></font></td>\n");
+}
+
+using ReportChooserTest = HeadlessUiTest;
+
+TEST_F(ReportChooserTest, FontChoiceIsStoredInTwipsAndPoints) {
+    CFontData font = Font(10, true, RGB(0, 0, 128));
+    font.m_TextHeight = -276;
+    FontChoice chosen;
+    chosen.face = QStringLiteral("Times New Roman");
+    chosen.pointSizeTenths = 120;
+    chosen.screenHeight = -16;
+    chosen.weight = 400;
+    chosen.underline = true;
+    chosen.colour = RGB(255, 0, 0);
+    host.ExpectFont(chosen);
+    EXPECT_TRUE(ChooseReportFont(font));
+    ASSERT_EQ(host.FontRequests().size(), 1u);
+    EXPECT_EQ(host.FontRequests()[0].face, "Arial");
+    EXPECT_EQ(host.FontRequests()[0].pointSizeTenths, 100);
+    EXPECT_EQ(host.FontRequests()[0].weight, 700);
+    EXPECT_EQ(host.FontRequests()[0].colour, RGB(0, 0, 128));
+    EXPECT_EQ(font.m_Height, -240);
+    EXPECT_EQ(font.m_PointSize, 12);
+    EXPECT_EQ(font.m_FaceName, "Times New Roman");
+    EXPECT_EQ(font.m_ScreenHeight, -16);
+    EXPECT_EQ(font.m_Bold, 0);
+    EXPECT_EQ(font.m_Underline, 1);
+    EXPECT_EQ(font.m_Italic, 0);
+    EXPECT_EQ(font.m_Colour, RGB(255, 0, 0));
+    EXPECT_EQ(font.m_TextHeight, 0);
+
+    // Only the bold weight itself is bold; sizes stay within what the record's point size byte holds.
+    chosen.weight = 800;
+    chosen.pointSizeTenths = 4000;
+    host.ExpectFont(chosen);
+    EXPECT_TRUE(ChooseReportFont(font));
+    EXPECT_EQ(font.m_Bold, 0);
+    EXPECT_EQ(font.m_PointSize, 255);
+    EXPECT_EQ(font.m_Height, -5118);
+    chosen.weight = 700;
+    chosen.pointSizeTenths = 0;
+    host.ExpectFont(chosen);
+    EXPECT_TRUE(ChooseReportFont(font));
+    EXPECT_EQ(font.m_Bold, 1);
+    EXPECT_EQ(font.m_PointSize, 1);
+    EXPECT_EQ(font.m_Height, -20);
+
+    const CFontData before = font;
+    host.ExpectFont(std::nullopt);
+    EXPECT_FALSE(ChooseReportFont(font));
+    EXPECT_EQ(font.m_Height, before.m_Height);
+    EXPECT_EQ(font.m_FaceName, before.m_FaceName);
+}
+
+TEST_F(ReportChooserTest, ColourChooserKeepsThePresetOnCancel) {
+    host.ExpectColour(RGB(0, 128, 0));
+    EXPECT_EQ(ChooseColour(RGB(255, 0, 0)), RGB(0, 128, 0));
+    host.ExpectColour(std::nullopt);
+    EXPECT_EQ(ChooseColour(RGB(255, 0, 0)), RGB(255, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QRect>
+#include <cmath>
+#include <memory>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/QtReportDc.h"
+#include "reports/CRepForm.h"
+#include "reports/CRepItem_Officers.h"
+#include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+constexpr int kDpi = 100;
+constexpr double kInchesPerMetre = 39.37007874;
+constexpr int kTwipsPerInch = 1440;
+
+int Pixels(int twips) {
+    return twips * kDpi / kTwipsPerInch;
+}
+
+bool HasInk(const QImage& image, const QRect& area) {
+    const QRect scan = area & image.rect();
+    for (int y = scan.top(); y <= scan.bottom(); ++y)
+        for (int x = scan.left(); x <= scan.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+// The layout a new league gets: the officers, then the player statistics by team, under a bold heading.
+// (The custom standings table that comes between them in the full program is not in this build.)
+void AddDefaultLayout(CQuorvelDoc& doc) {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Items.Emplace<CRepItem_Officers>()->m_Doc = &doc;
+    auto* stats = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
+    stats->m_Doc = &doc;
+    stats->m_Basis = 0;
+    stats->m_DefaultsPending = TRUE;
+    stats->m_ListByTeam = 1;
+    stats->SetDefaultColumns();
+    stats->m_HeaderFont.m_Bold = 1;
+    form->m_HeadingFont.m_Bold = 1;
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+}
+
+TEST(ReportRenderTest, DefaultReportPageOneRendersToAnImage) {
+    CQuorvelDoc doc;
+    LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+    doc.m_HandicapLeague = TRUE;
+    doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");
+    doc.m_BowlingAssociation = QStringLiteral("NTBA");
+    doc.m_SanctionNumber = QStringLiteral("S-1042");
+    doc.m_PresidentName = QStringLiteral("Ann Carter");
+    doc.m_PresidentPhone = QStringLiteral("01632 960001");
+    doc.m_SecretaryName = QStringLiteral("Bob Dale");
+    doc.m_VicePresidentName = QStringLiteral("Cy Evans");
+    doc.m_TreasurerName = QStringLiteral("Di Ford");
+    doc.m_TreasurerPhone = QStringLiteral("01632 960004");
+    doc.m_Printing = TRUE;
+    AddDefaultLayout(doc);
+
+    QImage image(Pixels(kReportPageWidth), Pixels(kReportPageHeight), QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    int pages = 0;
+    {
+        QtReportDc dc(image, true);
+        ASSERT_TRUE(dc.IsActive());
+        pages = doc.LayoutReport(dc);
+        doc.DrawReportPage(dc, PrintInfo{1, pages});
+    }
+    EXPECT_EQ(pages, 1);
+    const QString path = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("default-report-page1.png"));
+    ASSERT_TRUE(image.save(path));
+
+    // The heading's title row and the officers' two rows carry ink where they are laid out; the
+    // margins stay clean.
+    auto row = [&](int topTwips, int heightTwips) {
+        return QRect(0, Pixels(-topTwips), image.width(), Pixels(heightTwips));
+    };
+    EXPECT_TRUE(HasInk(image, row(-720, 240)));
+    EXPECT_TRUE(HasInk(image, row(-1288, 240)));
+    EXPECT_TRUE(HasInk(image, row(-1288 - 264, 240)));
+    EXPECT_FALSE(HasInk(image, QRect(0, 0, image.width(), Pixels(700))));
+    EXPECT_FALSE(HasInk(image, QRect(0, 0, Pixels(700), image.height())));
+}
+
+}  // namespace

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/RecordingDc.h"
+#include "reports/CRepForm.h"
+#include "reports/CRepItem_Heading.h"
+#include "reports/CRepItem_Notes.h"
+#include "reports/CRepItem_Officers.h"
+#include "reports/CRepItem_SubHeading.h"
+#include "reports/CRepItem_Text.h"
+#include "reports/CRepItem_Title.h"
+#include "reports/CRepItem_line.h"
+#include "reports/HtmlWriter.h"
+#include "reports/PrintInfo.h"
+#include "support/HeadlessUiTest.h"
+
+namespace {
+
+// The texts drawn and where, without the font and colour calls around them.
+QStringList TextCalls(const RecordingDc& dc) {
+    QStringList calls;
+    for (const QString& line : dc.Log())
+        if (line.startsWith(QStringLiteral("TextOut"))) calls << line;
+    return calls;
+}
+
+// A league drawn at 100 % (printing) unless a test zooms it; fonts default to Arial 10 points, so the
+// recording context draws 100 twips a character.
+class ItemDrawTest : public HeadlessUiTest {
+protected:
+    ItemDrawTest() {
+        doc.m_Printing = TRUE;
+        doc.m_Zoom = TRUE;
+        doc.m_ZoomPercent = 150;
+        doc.m_LeagueName = QStringLiteral("Riverside");
+        doc.m_ReportTitle = QStringLiteral("Standings");
+    }
+    void Zoom() { doc.m_Printing = FALSE; }
+
+    void Place(CRepItem& item, int y = -720) {
+        item.m_Doc = &doc;
+        item.m_X = doc.ApplyZoom(720);
+        item.m_Y = y;
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc;
+};
+
+TEST_F(ItemDrawTest, LineTakesItsSpacesAndARuleCentredOnThePage) {
+    CRepItem_line line;
+    Place(line, -1000);
+    EXPECT_EQ(line.GetHeight(dc), -216);
+    line.Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Log(), QStringList({"SelectPen solid 14 #000000", "MoveTo 1980,-1072", "LineTo 1980,-1072 9540,-1072",
+                                     "SelectPen solid 0 #000000"}));
+
+    // On the zoomed screen everything scales by 150 %, the pen too.
+    Zoom();
+    dc.Clear();
+    EXPECT_EQ(line.GetHeight(dc), -324);
+    line.Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Log(), QStringList({"SelectPen solid 21 #000000", "MoveTo 2970,-1108", "LineTo 2970,-1108 14310,-1108",
+                                     "SelectPen solid 0 #000000"}));
+}
+
+TEST_F(ItemDrawTest, LineOutsideItsRangesDrawsAsStoredAndWritesSensibleHtml) {
+    CRepItem_line line;
+    Place(line);
+    line.m_WidthPercent = 0;
+    line.Draw(dc, PrintInfo{});
+    EXPECT_TRUE(dc.Log().isEmpty());
+    EXPECT_EQ(line.GetHeight(dc), -216);
+    HtmlWriter html;
+    line.WriteHTML(html);
+
+    line.m_WidthPercent = 150;
+    line.m_Thickness = 7;
+    line.Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Log().first(), "SelectPen solid 98 #000000");
+    line.WriteHTML(html);
+    EXPECT_EQ(html.Html(), "<HR SIZE=1 WIDTH=\"1%\"></P></CENTER>\n<HR SIZE=1 WIDTH=\"100%\"></P></CENTER>\n");
+}
+
+TEST_F(ItemDrawTest, PageHeadingShowsTitleLeagueProgramPageAndSanction) {
+    CRepItem_Heading heading;
+    Place(heading);
+    EXPECT_EQ(heading.GetHeight(dc), -560);
+    EXPECT_EQ(doc.m_HeadingFont.m_TextHeight, -240);
+    dc.Clear();
+    heading.Draw(dc, PrintInfo{3, 7});
+    EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 5310,-720 \"Standings\"", "TextOut 720,-720 \"Riverside\"",
+                                          "TextOut 9700,-720 \"Quorvel 2.0\"", "TextOut 5160,-960 \"  (Page 3/7)\""}));
+
+    struct Case {
+        QString association, sanction, expected;
+    };
+    for (const Case& c : {Case{"NTBA", "", "NTBA"}, Case{"", "77", "Sanction Number 77"},
+                          Case{"NTBA", "77", "NTBA Sanction Number 77"}}) {
+        doc.m_BowlingAssociation = c.association;
+        doc.m_SanctionNumber = c.sanction;
+        dc.Clear();
+        heading.Draw(dc, PrintInfo{1, 1});
+        EXPECT_EQ(TextCalls(dc).last(), "TextOut 720,-960 \"" + c.expected + "\"");
+    }
+}
+
+TEST_F(ItemDrawTest, PageHeadingDrawsInItsFontAndLeavesTheContextAsItFoundIt) {
+    doc.m_HeadingFont.m_Bold = 1;
+    doc.m_HeadingFont.m_Colour = RGB(0, 0, 128);
+    CRepItem_Heading heading;
+    Place(heading);
+    EXPECT_EQ(heading.GetHeight(dc), -568);  // 2 x 142 % of 200 twips; measuring selected the font
+    Zoom();
+    dc.Clear();
+    EXPECT_EQ(heading.GetHeight(dc), -852);
+    heading.m_Y = doc.ApplyZoom(-720);
+    heading.Draw(dc, PrintInfo{1, 2});
+    const QStringList log = dc.Log();
+    EXPECT_EQ(log.first(), "SelectFont Arial -300 w700");
+    EXPECT_EQ(log[1], "SetTextColour #000080");
+    EXPECT_EQ(log[2], "TextOut 7965,-1080 \"Standings\"");
+    EXPECT_EQ(log[3], "TextOut 1080,-1080 \"Riverside\"");
+    EXPECT_EQ(log.last(), "SelectFont Arial -200 w700");
+    EXPECT_EQ(dc.TextColour(), RGB(0, 0, 0));
+}
+
+TEST_F(ItemDrawTest, PageHeadingFontThatCannotBeBuiltIsReported) {
+    doc.m_HeadingFont.m_FaceName = QString(40, QLatin1Char('X'));
+    doc.m_HeadingFont.m_TextHeight = -240;
+    host.ExpectMessage(QStringLiteral("System Error - Failed to create Hddr font in ri_head"));
+    CRepItem_Heading heading;
+    Place(heading);
+    heading.Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Texts().first(), "Standings");
+}
+
+TEST_F(ItemDrawTest, SubHeadingSitsBelowItsSpaceInItsAlignment) {
+    CRepItem_SubHeading sub;
+    Place(sub, -1000);
+    sub.m_Text = QStringLiteral("Results");
+    EXPECT_EQ(sub.GetHeight(dc), -374);  // 115 % of 200, and 144 twips of space
+    struct Case {
+        BYTE align;
+        QString expected;
+    };
+    for (const Case& c : {Case{0, "TextOut 720,-1072 \"Results\""}, Case{1, "TextOut 5410,-1072 \"Results\""},
+                          Case{2, "TextOut 10100,-1072 \"Results\""}, Case{7, "TextOut 720,-1072 \"Results\""}}) {
+        sub.m_Align = c.align;
+        dc.Clear();
+        sub.Draw(dc, PrintInfo{});
+        EXPECT_EQ(TextCalls(dc), QStringList(c.expected)) << int(c.align);
+    }
+
+    // Centred on the zoomed centre line on the screen, exactly as on paper.
+    Zoom();
+    sub.m_Align = 1;
+    EXPECT_EQ(sub.GetHeight(dc), -561);
+    dc.Clear();
+    sub.Draw(dc, PrintInfo{});
+    EXPECT_EQ(TextCalls(dc), QStringList("TextOut 8115,-1108 \"Results\""));
+}
+
+TEST_F(ItemDrawTest, SubHeadingHtmlIsABlockInItsAlignment) {
+    CRepItem_SubHeading sub;
+    Place(sub);
+    sub.m_Text = QStringLiteral("Fish & Chips");
+    HtmlWriter html;
+    for (BYTE align : {0, 1, 2}) {
+        sub.m_Align = align;
+        sub.WriteHTML(html);
+    }
+    const QString body =
+        QStringLiteral("<font face='Arial'><font color='#000000'>Fish &amp; Chips</font></font></div>\n");
+    EXPECT_EQ(html.Html(), "<div align=left>\n" + body + "<div align=center>\n" + body + "<div align=right>\n" + body);
+}
+
+TEST_F(ItemDrawTest, TextItemWithoutRoomIsDrawnWhereTheNextItemStarts) {
+    CRepItem_Text visible;
+    visible.m_Visible = TRUE;
+    visible.m_Text = QStringLiteral("Juniors");
+    CRepItem_Text roomless;
+    roomless.m_Text = QStringLiteral("Age 12");
+    roomless.m_AnchorX = 10800;
+    roomless.m_Align = 2;
+    // Laid out one after the other: the roomless item starts where the visible one's room ends.
+    visible.m_Y = -720;
+    roomless.m_Y = visible.m_Y + visible.GetHeight(dc);
+    EXPECT_EQ(roomless.GetHeight(dc), 0);
+    dc.Clear();
+    visible.Draw(dc, PrintInfo{});
+    roomless.Draw(dc, PrintInfo{});
+    EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 720,-720 \"Juniors\"", "TextOut 10200,-950 \"Age 12\""}));
+}
+
+TEST_F(ItemDrawTest, TitleLineIsNeverZoomed) {
+    Zoom();
+    CRepItem_Title title;
+    Place(title);
+    title.m_Text = QStringLiteral("Fixtures by Round");
+    EXPECT_EQ(title.GetHeight(dc), -280);
+    dc.Clear();
+    title.Draw(dc, PrintInfo{});
+    EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 4910,-720 \"Fixtures by Round\"", "TextOut 720,-720 \"Riverside\"",
+                                          "TextOut 9700,-720 \"Quorvel 2.0\""}));
+}
+
+// ---- Secretary's note ----
+
+TEST_F(ItemDrawTest, NoteMeasuresItsTitleAndEveryBodyLine) {
+    CRepItem_Notes note;
+    Place(note);
+    EXPECT_EQ(note.GetHeight(dc), -490);
+
+    note.m_Title.clear();
+    EXPECT_EQ(note.GetHeight(dc), -250);
+    note.m_Text.clear();
+    EXPECT_EQ(note.GetHeight(dc), -250);  // an empty body still counts a line
+
+    QStringList many;
+    for (int i = 1; i <= 25; ++i) many << QStringLiteral("Line %1").arg(i);
+    note.m_Title = QStringLiteral("Notice");
+    note.m_Text = many.join(QStringLiteral("\r\n"));
+    EXPECT_EQ(note.GetHeight(dc), -240 - 25 * 250);
+
+    // A line too long for the page takes as many lines as it wraps to.
+    note.m_Text = QString(120, QLatin1Char('w'));
+    EXPECT_EQ(note.GetHeight(dc), -240 - 2 * 250);
+}
+
+TEST_F(ItemDrawTest, NoteShowsEveryCharacterOfItsBody) {
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {"One\r\nTwo\r\nOK", {"One", "Two", "OK"}},   {"One\r\nTwo\r\n", {"One", "Two"}},
+        {"One\r\nTwo\r\nA", {"One", "Two", "A"}},     {"One\r\n\r\nTwo", {"One", "", "Two"}},
+        {"One\nTwo\rThree", {"One", "Two", "Three"}}, {"", {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CRepItem_Notes::SplitLines(c.text), c.lines) << c.text.toStdString();
+
+    CRepItem_Notes note;
+    Place(note, -1000);
+    note.m_Title.clear();
+    note.m_Text = QStringLiteral("One\r\nTwo\r\nOK");
+    EXPECT_EQ(note.GetHeight(dc), -750);
+    dc.Clear();
+    note.Draw(dc, PrintInfo{});
+    EXPECT_EQ(TextCalls(dc),
+              QStringList({"TextOut 720,-1000 \"One\"", "TextOut 720,-1250 \"Two\"", "TextOut 720,-1500 \"OK\""}));
+}
+
+TEST_F(ItemDrawTest, NoteDrawsNoBodyForAnEmptyText) {
+    CRepItem_Notes note;
+    Place(note);
+    note.m_Text.clear();
+    note.Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Texts(), QStringList("Title"));
+}
+
+TEST_F(ItemDrawTest, NoteWrapsLongLinesWithinTheRoomItMeasured) {
+    CRepItem_Notes note;
+    Place(note, -1000);
+    note.m_Text = QString(60, QLatin1Char('a')) + QLatin1Char(' ') + QString(60, QLatin1Char('b'));
+    note.m_CentreText = TRUE;
+    const int height = note.GetHeight(dc);
+    dc.Clear();
+    note.Draw(dc, PrintInfo{});
+    const QStringList calls = TextCalls(dc);
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_EQ(calls[0], "TextOut 720,-1000 \"Title\"");
+    EXPECT_TRUE(calls[1].startsWith("TextOut 2760,-1240 "));
+    EXPECT_TRUE(calls[2].startsWith("TextOut 2760,-1490 "));
+    // The last line drawn ends within the note's room.
+    EXPECT_GE(-1490 - 250, -1000 + height);
+}
+
+TEST_F(ItemDrawTest, NoteTitleAlignsOnTheZoomedPage) {
+    Zoom();
+    CRepItem_Notes note;
+    Place(note, -1080);
+    note.m_Title = QString(20, QLatin1Char('T'));  // 3000 twips wide at 150 %
+    struct Case {
+        BYTE align;
+        int x;
+    };
+    for (const Case& c : {Case{0, 1080}, Case{1, 7140}, Case{2, 13200}}) {
+        note.m_Align = c.align;
+        dc.Clear();
+        note.Draw(dc, PrintInfo{});
+        EXPECT_EQ(TextCalls(dc).first(), QStringLiteral("TextOut %1,-1080 \"%2\"").arg(c.x).arg(note.m_Title));
+        EXPECT_EQ(TextCalls(dc).last(), "TextOut 1080,-1440 \"Text\"");
+    }
+    EXPECT_EQ(note.GetHeight(dc), -360 - 375);
+}
+
+TEST_F(ItemDrawTest, NoteHtmlCentresTheTitleAndWritesBodyLinesLeft) {
+    CRepItem_Notes note;
+    Place(note);
+    note.m_Align = 1;
+    note.m_CentreText = TRUE;
+    note.m_Title = QStringLiteral("AGM");
+    note.m_Text = QStringLiteral("Fees <due>\r\nBring pens");
+    HtmlWriter html;
+    note.WriteHTML(html);
+    const QString open = QStringLiteral("<font face='Arial'><font color='#000000'>");
+    const QString close = QStringLiteral("</font></font></div>\n");
+    EXPECT_EQ(html.Html(), "<P><div align=center>\n" + open + "AGM" + close + "</P><BR><div align=left>\n" + open +
+                               "Fees &lt;due&gt;" + close + "<BR><div align=left>\n" + open + "Bring pens" + close +
+                               "<BR>");
+}
+
+// ---- League officers ----
+
+class OfficersTest : public ItemDrawTest {
+protected:
+    OfficersTest() {
+        doc.m_PresidentName = QStringLiteral("Ann");
+        doc.m_PresidentPhone = QStringLiteral("555");
+        doc.m_SecretaryName = QStringLiteral("Bob");
+        doc.m_VicePresidentName = QString();
+        doc.m_VicePresidentPhone = QStringLiteral("777");
+    }
+};
+
+TEST_F(OfficersTest, TwoRowsOfLabelsAndEntries) {
+    CRepItem_Officers officers;
+    Place(officers);
+    EXPECT_EQ(officers.GetHeight(dc), -560);
+    dc.Clear();
+    officers.Draw(dc, PrintInfo{});
+    EXPECT_EQ(TextCalls(dc), QStringList({
+                                 "TextOut 720,-720 \"President\"",
+                                 "TextOut 1764,-720 \"Ann  (555)\"",
+                                 "TextOut 9900,-720 \"Secretary\"",
+                                 "TextOut 9456,-720 \"Bob\"",
+                                 "TextOut 720,-980 \"Vice Pres.\"",
+                                 "TextOut 1864,-980 \"  (777)\"",
+                                 "TextOut 9900,-980 \"Treasurer\"",
+                             }));
+}
+
+TEST_F(OfficersTest, FontComesFromTheCurrentLayoutAndZooms) {
+    CRepForm form;
+    form.m_HeadingFont.m_Bold = 1;
+    doc.m_pCurrentReport = &form;
+    Zoom();
+    CRepItem_Officers officers;
+    Place(officers, -1080);
+    EXPECT_EQ(officers.GetHeight(dc), -852);
+    dc.Clear();
+    officers.Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Log().first(), "SelectFont Arial -300 w700");
+    const QStringList calls = TextCalls(dc);
+    EXPECT_EQ(calls[0], "TextOut 1080,-1080 \"President\"");
+    EXPECT_EQ(calls[1], "TextOut 2646,-1080 \"Ann  (555)\"");
+    EXPECT_EQ(calls[4], "TextOut 1080,-1476 \"Vice Pres.\"");
+}
+
+TEST_F(OfficersTest, HtmlHasNamesButNoTelephones) {
+    CQuorvelDoc empty;
+    CRepItem_Officers officers;
+    officers.m_Doc = &empty;
+    HtmlWriter html;
+    officers.WriteHTML(html);
+    const QString open = QStringLiteral("<font face='Arial'><font color='#000000'>");
+    const QString close = QStringLiteral("</font></font>");
+    EXPECT_EQ(html.Html(), "<CENTER><TABLE COLS=2 WIDTH=\"100%\" >\n<TR><td align=left>" + open +
+                               "President&nbsp;&nbsp;" + close + "</td>\n<td align=right>" + open +
+                               "&nbsp;&nbsp;Secretary" + close + "</td>\n</TR>\n<TR><td align=left>" + open +
+                               "Vice Pres.&nbsp;&nbsp;" + close + "</td>\n<td align=right>" + open +
+                               "&nbsp;&nbsp;Treasurer" + close + "</td>\n</TR>\n</TABLE></CENTER>\n");
+
+    empty.m_PresidentName = QStringLiteral("A&B");
+    html.Clear();
+    officers.WriteHTML(html);
+    EXPECT_TRUE(html.Html().contains("President&nbsp;&nbsp;A&amp;B"));
+}
+
+}  // namespace
