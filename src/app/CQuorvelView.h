@@ -8,6 +8,7 @@
 #include "app/CommandTarget.h"
 #include "app/DisplayServices.h"
 #include "platform/Types.h"
+#include "reports/DisplayMode.h"
 
 class CommandRouter;
 class CQuorvelDoc;
@@ -81,7 +82,7 @@ public:
     int m_PageCount = 1;  // pages of the display at its last screen lay-out
     BOOL m_BackAvailable = FALSE;
     BOOL m_SuspendDraw = FALSE;
-    BYTE m_SavedMode = 7;  // the current report layout
+    BYTE m_SavedMode = static_cast<BYTE>(DisplayMode::CurrentReport);
     int m_SavedPage = 1;
     QPoint m_ptSavedScroll;
     int m_PrintPageCount = 0;  // pages laid out for the current print or preview job

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr BYTE kItemList = 1;
-constexpr BYTE kFixtures = 3;
-constexpr BYTE kLeagueDetails = 4;
-constexpr BYTE kResults = 6;
-constexpr BYTE kReport = CQuorvelDoc::kDisplayCurrentReport;
-constexpr BYTE kReserved = 12;
+constexpr BYTE kItemList = static_cast<BYTE>(DisplayMode::ItemList);
+constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
+constexpr BYTE kLeagueDetails = static_cast<BYTE>(DisplayMode::LeagueDetails);
+constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
+constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
+constexpr BYTE kReserved = static_cast<BYTE>(DisplayMode::Reserved);
 
 class FakeWindow : public ViewWindow {
 public:

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr BYTE kResults = 6;
-constexpr BYTE kReport = CQuorvelDoc::kDisplayCurrentReport;
+constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
+constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
 
 // The number of pages in a PDF file: its page objects, not the page tree ("/Type /Pages").
 int PdfPageCount(const QString& path) {
