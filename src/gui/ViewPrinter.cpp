@@ -65,14 +65,18 @@ bool ViewPrinter::PrintPages(CQuorvelView& view, QPagedPaintDevice& device, int 
     }
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    bool complete = true;
     bool firstPage = true;
     for (int page : PageSequence(first, last, copies, collate)) {
-        if (!firstPage && !device.newPage()) break;
+        if (!firstPage && !device.newPage()) {
+            complete = false;
+            break;
+        }
         firstPage = false;
         QtReportDc dc(painter, true);
         view.OnPrint(dc, page);
     }
-    return painter.end();
+    return painter.end() && complete;
 }
 
 void ViewPrinter::KeepOrientation() {

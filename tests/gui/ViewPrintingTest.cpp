@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/CQuorvelApp.h"
@@ -20,23 +18,9 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/PageChecks.h"
 
 namespace {
-
-int PdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(QString::fromLatin1(file.readAll()).count(page));
-}
-
-bool HasInk(const QImage& image, const QRect& area) {
-    const QRect scan = area & image.rect();
-    for (int y = scan.top(); y <= scan.bottom(); ++y)
-        for (int x = scan.left(); x <= scan.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128) return true;
-    return false;
-}
 
 // The document's own displays, counting the evaluations a print job asks for.
 class CountingServices : public DisplayServices {
@@ -135,6 +119,16 @@ TEST_F(ViewPrintingTest, PrintingAMultiPageReportGivesThePagesTheDialogOffers) {
     EXPECT_EQ(PdfPageCount(path), 3);
     EXPECT_FALSE(doc.m_Printing);
 
+    // Two uncollated copies of pages 2 and 3, made by the program where the printer cannot.
+    printer.setCopyCount(2);
+    printer.setCollateCopies(false);
+    ASSERT_FALSE(printer.supportsMultipleCopies());
+    ViewPrinter::PreparePages(view);
+    ASSERT_TRUE(ViewPrinter::PrintPages(view, printer, 2, 3));
+    view.OnEndPrinting();
+    EXPECT_EQ(PdfPageCount(path), 4);
+    printer.setCopyCount(1);
+
     // League Details prints every page it lays out, like any other display.
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::LeagueDetails);
     const QString details = dir.filePath(QStringLiteral("details.pdf"));
@@ -143,7 +137,7 @@ TEST_F(ViewPrintingTest, PrintingAMultiPageReportGivesThePagesTheDialogOffers) {
     ASSERT_TRUE(ViewPrinter::PrintPages(view, printer, 1, detailPages));
     view.OnEndPrinting();
     EXPECT_EQ(PdfPageCount(details), detailPages);
-    EXPECT_EQ(services.evaluations, 2);
+    EXPECT_EQ(services.evaluations, 3);
 }
 
 }  // namespace

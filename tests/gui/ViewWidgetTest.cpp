@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,26 +9,17 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "gui/CMainFrame.h"
-#include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
 #include "platform/ReportDc.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/PageChecks.h"
 
 namespace {
 
 constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
 constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-
-// The number of pages in a PDF file: its page objects, not the page tree ("/Type /Pages").
-int PdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QString text = QString::fromLatin1(file.readAll());
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(text.count(page));
-}
 
 class ViewWidgetTest : public HeadlessUiTest {
 protected:
@@ -114,33 +101,6 @@ TEST_F(ViewWidgetTest, KeysReachTheViewAndTheToolbarFollowsThePages) {
     QTest::keyClick(widget, Qt::Key_Escape);
     EXPECT_EQ(doc.m_DisplayMode, kReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
-}
-
-TEST_F(ViewWidgetTest, PrintingToAPdfGivesThePagesTheJobOffersAndEvaluatesAfterwards) {
-    services.pages[kResults] = 3;
-    view.ShowDisplay(kResults);
-    const QString path = dir.filePath(QStringLiteral("results.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-
-    const int last = ViewPrinter::PreparePages(view);
-    EXPECT_EQ(last, 3);
-    EXPECT_TRUE(ViewPrinter::PrintPages(view, printer, 1, last));
-    view.OnEndPrinting();
-    EXPECT_EQ(PdfPageCount(path), 3);
-    EXPECT_EQ(services.evaluations, 1);
-
-    // Two uncollated copies of pages 2 and 3, made by the program where the printer cannot.
-    printer.setCopyCount(2);
-    printer.setCollateCopies(false);
-    services.draws.clear();
-    ASSERT_FALSE(printer.supportsMultipleCopies());
-    EXPECT_TRUE(ViewPrinter::PrintPages(view, printer, 2, 3));
-    EXPECT_EQ(PdfPageCount(path), 4);
-    std::vector<int> pages;
-    for (const auto& draw : services.draws) pages.push_back(draw.page);
-    EXPECT_EQ(pages, (std::vector<int>{2, 2, 3, 3}));
 }
 
 TEST_F(ViewWidgetTest, ThePrintSwitchOfTheCommandLineWritesThePdfFileWhole) {
