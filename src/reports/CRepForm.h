@@ -25,8 +25,9 @@ public:
     void Serialize(Archive& ar) override;
 
     // Makes this layout a copy of the other: its name, heading font and a fresh copy of every item that
-    // is neither generated nor of a kind outside the layout kinds. The copies have no document,
-    // position or generated flag until the next layout; the spare values stay 0.
+    // is neither generated nor of a kind outside the layout kinds. The copies have no position or
+    // generated flag until the next layout, and no document unless their class's copy takes it (the
+    // best-games item's does); the spare values stay 0.
     void CopyFrom(const CRepForm& other);
     // Removes and deletes the items that the last layout pass made.
     void RemoveGeneratedItems();

@@ -100,9 +100,9 @@ void CRepItem::Edit() {
 
 void CRepItem::ApplyDefaultFonts() {}
 
-bool CRepItem::CopyDefaultFont(CFontData& font, int slot) const {
-    if (!m_Doc || slot < 0 || slot >= CQuorvelDoc::kFontSlotCount) return false;
-    const CFontData* source = m_Doc->m_pFontSlots[static_cast<std::size_t>(slot)].get();
+bool CRepItem::CopyDefaultFont(const CQuorvelDoc* doc, CFontData& font, int slot) {
+    if (!doc || slot < 0 || slot >= CQuorvelDoc::kFontSlotCount) return false;
+    const CFontData* source = doc->m_pFontSlots[static_cast<std::size_t>(slot)].get();
     if (!source) return false;
     font = *source;
     return true;

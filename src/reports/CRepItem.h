@@ -113,5 +113,7 @@ protected:
     void SerializeKind(Archive& ar);
     // font := the document's default font of the slot, when the item has a document that has the slot.
     // Returns whether it copied.
-    bool CopyDefaultFont(CFontData& font, int slot) const;
+    bool CopyDefaultFont(CFontData& font, int slot) const { return CopyDefaultFont(m_Doc, font, slot); }
+    // The same from a league the item keeps apart from m_Doc.
+    static bool CopyDefaultFont(const CQuorvelDoc* doc, CFontData& font, int slot);
 };

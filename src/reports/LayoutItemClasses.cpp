@@ -12,7 +12,17 @@
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_HiWeek.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 
 namespace {
 
@@ -32,27 +42,27 @@ LayoutItemClass Layout() {
 
 const std::vector<LayoutItemClass>& LayoutItemClasses() {
     static const std::vector<LayoutItemClass> classes = {
-        // kind 2: CRepItem_Standings (still to come)
-        // kind 3: CRepItem_PlayerStats (still to come)
-        // kind 4: CRepItem_HiPlayers (still to come)
-        // kind 5: CRepItem_HiTeam (still to come)
-        // kind 6: CRepItem_HiWeek (still to come)
-        Layout<CRepItem_Notes>(),          // kind 7
-        Layout<CRepItem_Page>(),           // kind 8
-        Layout<CRepItem_line>(),           // kind 9
-        Layout<CRepItem_FixWeek>(),        // kind 10
-        Layout<CRepItem_Officers>(),       // kind 11
-        Layout<CRepItem_ResultSummary>(),  // kind 12
-        Layout<CRepItem_SubHeading>(),     // kind 13
-        Layout<CRepItem_Floaters>(),       // kind 14
-        // kind 15: CRepItem_Awards (still to come)
-        Layout<CRepItem_Date>(),       // kind 16
-        Layout<CRepItem_LateGames>(),  // kind 17
-        // kind 18: CRepItem_CustomStandings (still to come)
+        Layout<CRepItem_Standings>(),          // kind 2
+        Layout<CRepItem_PlayerStats>(),        // kind 3
+        Layout<CRepItem_HiPlayers>(),          // kind 4
+        Layout<CRepItem_HiTeam>(),             // kind 5
+        Layout<CRepItem_HiWeek>(),             // kind 6
+        Layout<CRepItem_Notes>(),              // kind 7
+        Layout<CRepItem_Page>(),               // kind 8
+        Layout<CRepItem_line>(),               // kind 9
+        Layout<CRepItem_FixWeek>(),            // kind 10
+        Layout<CRepItem_Officers>(),           // kind 11
+        Layout<CRepItem_ResultSummary>(),      // kind 12
+        Layout<CRepItem_SubHeading>(),         // kind 13
+        Layout<CRepItem_Floaters>(),           // kind 14
+        Layout<CRepItem_Awards>(),             // kind 15
+        Layout<CRepItem_Date>(),               // kind 16
+        Layout<CRepItem_LateGames>(),          // kind 17
+        Layout<CRepItem_CustomStandings>(),    // kind 18
         Layout<CRepItem_CustomPlayerStats>(),  // kind 19
-        // kind 20: CRepItem_best (still to come)
-        // kind 21: CRepItem_Analysis1 (still to come)
-        // kind 22: CRepItem_AvgBusters (still to come)
+        Layout<CRepItem_best>(),               // kind 20
+        Layout<CRepItem_Analysis1>(),          // kind 21
+        Layout<CRepItem_AvgBusters>(),         // kind 22
     };
     return classes;
 }

@@ -11,6 +11,11 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 
 namespace {
 
@@ -40,6 +45,58 @@ void ExpandLateGames(CQuorvelDoc& doc, CRepItem_LateGames& item, ObjectList<CRep
     }
 }
 
+// The best games item lists its entries in generated rows, two entries a row in two columns.
+void ExpandBest(const CRepItem_best& item, ObjectList<CRepItem>& items) {
+    const int rows = item.m_TwoColumns ? (item.m_NumberToList + 1) / 2 : item.m_NumberToList;
+    for (int i = 0; i < rows; ++i) {
+        auto* row = items.Emplace<CRepItem_best>();
+        row->CopyFrom(item);
+        row->m_Generated = TRUE;
+        row->m_RowIndex = static_cast<WORD>(i);
+    }
+}
+
+void SetAnalysisRange(CQuorvelDoc& doc, CRepItem_Analysis1& item) {
+    item.m_LeagueDoc = &doc;
+    if (item.m_AllRoundsToCurrent) {
+        item.m_FromRound = 1;
+        item.m_ToRound = doc.m_CurrentRound;
+    }
+    if (item.m_CurrentRoundOnly) {
+        item.m_FromRound = doc.m_CurrentRound;
+        item.m_ToRound = doc.m_CurrentRound;
+    }
+    if (item.m_FromRound == 0) item.m_FromRound = 1;
+    if (item.m_ToRound == 0) item.m_ToRound = doc.m_CurrentRound;
+}
+
+// The legacy player statistics item shows its teams in generated rows of two or three, then an empty
+// row. (Its ranked list of players needs the rankings, which this build does not have yet.)
+void ExpandPlayerStats(CQuorvelDoc& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items) {
+    if (!item.m_ByTeam) return;
+    const int perRow = item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries;
+    auto newRow = [&] {
+        auto* row = items.Emplace<CRepItem_PlayerStats>();
+        row->CopyFrom(item);
+        row->m_Doc = &doc;
+        row->m_Generated = TRUE;
+        row->m_RowCount = 0;
+        row->m_RowIds = {};
+        return row;
+    };
+    CRepItem_PlayerStats* row = nullptr;
+    auto add = [&](WORD id) {
+        if (!row || row->m_RowCount == perRow) row = newRow();
+        row->m_RowIds[static_cast<std::size_t>(row->m_RowCount++)] = id;
+    };
+    for (int i = 0; i < doc.m_NumTeams && i < doc.m_Teams.GetCount(); ++i) {
+        const CTeam* team = doc.m_Teams.GetAt(i);
+        if (!team->m_Folded) add(team->m_Number);
+    }
+    if (doc.m_FloatingSubsAsTeam && doc.m_pFloatingSubsTeam) add(0);
+    newRow();
+}
+
 }  // namespace
 
 void CQuorvelDoc::PrepareReport() {
@@ -61,9 +118,18 @@ void CQuorvelDoc::PrepareReport() {
             case RepItemKind::LateGames:
                 if (auto* late = dynamic_cast<CRepItem_LateGames*>(item)) ExpandLateGames(*this, *late, form.m_Items);
                 break;
-            // The rows of the awards, custom standings, custom player statistics, best games, round
-            // analysis and legacy player statistics items come with those items' rankings, which this
-            // build does not have yet: such items stand alone.
+            case RepItemKind::Best:
+                if (auto* best = dynamic_cast<CRepItem_best*>(item)) ExpandBest(*best, form.m_Items);
+                break;
+            case RepItemKind::Analysis:
+                if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) SetAnalysisRange(*this, *analysis);
+                break;
+            case RepItemKind::PlayerStats:
+                if (auto* stats = dynamic_cast<CRepItem_PlayerStats*>(item))
+                    ExpandPlayerStats(*this, *stats, form.m_Items);
+                break;
+            // The rows of the awards, custom standings and custom player statistics items come with
+            // their tables, which this build does not have yet: such items stand alone.
             default:
                 break;
         }
@@ -93,9 +159,16 @@ int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
             int& round = summary->m_HandicapPoints ? handicapSummary : scratchSummary;
             summary->m_Round = ShownRound(round, m_NumRounds);
             --round;
+        } else if (auto* standings = dynamic_cast<CRepItem_Standings*>(&item)) {
+            // A legacy item shows a competition the league runs.
+            if (standings->m_Basis != 0 && !m_HandicapLeague) standings->m_Basis = 0;
+            if (standings->m_Basis == 0 && !m_ScratchLeague) standings->m_Basis = 1;
+        } else if (auto* awards = dynamic_cast<CRepItem_Awards*>(&item)) {
+            if (awards->m_CurrentRoundOnly) {
+                awards->m_FromRound = m_CurrentRound;
+                awards->m_ToRound = m_CurrentRound;
+            }
         }
-        // The legacy standings item's basis and the awards item's current-round range are set here
-        // once those items exist in this build.
     };
     return PaginateZoomed(*this, form.m_Items, dc, paging);
 }

@@ -23,7 +23,19 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_CustomItem.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_HiWeek.h"
+#include "reports/stats/CRepItem_PlayerItem.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -75,6 +87,11 @@ TEST_F(CRepItemTest, ItemClassesAnswerWithTheirOwnNames) {
     };
     const std::vector<Case> cases = {
         {Maker<CRepItem_Heading>(), 1, "League Heading"},
+        {Maker<CRepItem_Standings>(), 2, "Standings"},
+        {Maker<CRepItem_PlayerStats>(), 3, "Players Stats"},
+        {Maker<CRepItem_HiPlayers>(), 4, "Individual Hi Stats"},
+        {Maker<CRepItem_HiTeam>(), 5, "Team Hi Stats"},
+        {Maker<CRepItem_HiWeek>(), 6, "Prev Round Hi Stats"},
         {Maker<CRepItem_Notes>(), 7, "Secretary's note"},
         {Maker<CRepItem_Page>(), 8, "New Page"},
         {Maker<CRepItem_line>(), 9, "Line"},
@@ -83,9 +100,18 @@ TEST_F(CRepItemTest, ItemClassesAnswerWithTheirOwnNames) {
         {Maker<CRepItem_ResultSummary>(), 12, "Result Summary "},
         {Maker<CRepItem_SubHeading>(), 13, "SubHeading"},
         {Maker<CRepItem_Floaters>(), 14, "Floating Subs"},
+        {Maker<CRepItem_Awards>(), 15, "Awards"},
         {Maker<CRepItem_Date>(), 16, "Date"},
         {Maker<CRepItem_LateGames>(), 17, "Outstanding Matches"},
+        {Maker<CRepItem_CustomStandings>(), 18, "Custom Standings"},
         {Maker<CRepItem_CustomPlayerStats>(), 19, "Custom Player Stats"},
+        // Its own name, unlike the kind table's "Best Games/Series".
+        {Maker<CRepItem_best>(), 20, "Best Game/Series"},
+        {Maker<CRepItem_Analysis1>(), 21, "Round Analysis"},
+        {Maker<CRepItem_AvgBusters>(), 22, "Average Busters"},
+        // The columns of the two custom tables answer as plain items.
+        {Maker<CRepItem_CustomItem>(), 0, "Unknown"},
+        {Maker<CRepItem_PlayerItem>(), 0, "Unknown"},
         {Maker<CRepItem_ScoreSheet>(), 27, "Unknown"},
     };
     for (const Case& c : cases) {

@@ -20,6 +20,11 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -195,6 +200,75 @@ TEST_F(DisplayLayoutTest, PreparationListsOutstandingMatchesAndCountsByeMatchesT
     doc.PrepareReport();
     EXPECT_EQ(late->m_OutstandingCount, 4);
     EXPECT_EQ(Layout().GetCount(), 2 + 2);
+}
+
+TEST_F(DisplayLayoutTest, LegacyStandingsShowACompetitionTheLeagueRuns) {
+    struct Case {
+        bool scratch, handicap;
+        BYTE basis, shown;
+    };
+    const std::vector<Case> cases = {
+        {true, true, 1, 1},  {true, true, 0, 0},   {true, false, 1, 0},
+        {false, true, 0, 1}, {false, false, 1, 1}, {false, false, 0, 1},
+    };
+    auto* standings = Add<CRepItem_Standings>(Layout());
+    for (const Case& c : cases) {
+        doc.m_ScratchLeague = c.scratch;
+        doc.m_HandicapLeague = c.handicap;
+        standings->m_Basis = c.basis;
+        doc.LayoutReport(dc);
+        EXPECT_EQ(standings->m_Basis, c.shown) << c.scratch << c.handicap << int(c.basis);
+    }
+}
+
+TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
+    doc.m_CurrentRound = 6;
+    auto* awards = Add<CRepItem_Awards>(Layout());
+    awards->m_CurrentRoundOnly = TRUE;
+    auto* best = Add<CRepItem_best>(Layout());
+    best->m_NumberToList = 5;
+    best->m_TwoColumns = 1;
+    auto* allRounds = Add<CRepItem_Analysis1>(Layout());
+    allRounds->m_AllRoundsToCurrent = 1;
+    allRounds->m_CurrentRoundOnly = 0;
+    auto* open = Add<CRepItem_Analysis1>(Layout());
+    open->m_CurrentRoundOnly = 0;
+    open->m_ToRound = 3;
+    for (int pass = 0; pass < 2; ++pass) {
+        doc.LayoutReport(dc);
+        EXPECT_EQ(std::make_pair(awards->m_FromRound, awards->m_ToRound), std::make_pair(WORD(6), WORD(6)));
+        EXPECT_EQ(std::make_pair(allRounds->m_FromRound, allRounds->m_ToRound), std::make_pair(WORD(1), WORD(6)));
+        EXPECT_EQ(std::make_pair(open->m_FromRound, open->m_ToRound), std::make_pair(WORD(1), WORD(3)));
+        EXPECT_EQ(allRounds->m_LeagueDoc, &doc);
+        std::vector<int> rows;
+        for (const CRepItem* item : Layout())
+            if (auto* row = dynamic_cast<const CRepItem_best*>(item); row && row->m_Generated)
+                rows.push_back(row->m_RowIndex);
+        EXPECT_EQ(rows, (std::vector<int>{0, 1, 2}));
+    }
+}
+
+TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
+    LeagueBuilder(doc).Teams(5, 1);
+    doc.m_Teams.GetAt(2)->m_Folded = TRUE;
+    doc.m_pFloatingSubsTeam = std::make_unique<CTeam>(QStringLiteral("Floating Subs"), 0);
+    auto* stats = Add<CRepItem_PlayerStats>(Layout());
+    stats->m_ByTeam = TRUE;
+    auto rows = [&] {
+        std::vector<std::vector<int>> all;
+        for (const CRepItem* item : Layout()) {
+            auto* row = dynamic_cast<const CRepItem_PlayerStats*>(item);
+            if (!row || !row->m_Generated) continue;
+            all.emplace_back(row->m_RowIds.begin(), row->m_RowIds.begin() + row->m_RowCount);
+        }
+        return all;
+    };
+    doc.PrepareReport();
+    EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2, 4}, {5, 0}, {}}));
+    stats->m_TwoColumns = TRUE;
+    doc.m_FloatingSubsAsTeam = FALSE;
+    doc.PrepareReport();
+    EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
 }
 
 // ---- Built-in displays ----

@@ -86,6 +86,22 @@ private:
     BYTE m_SavedVersion = g_FileVersion;
 };
 
+// A record as the current version writes it.
+inline QByteArray StoreRecord(Serializable& record) {
+    Archive ar;
+    ar.SetVersion(82);
+    record.Serialize(ar);
+    return ar.Bytes();
+}
+
+// Reads a record as a file of the version holds it; the record must take every byte.
+inline void ReadRecord(Serializable& record, const QByteArray& bytes, BYTE version) {
+    Archive ar(bytes);
+    ar.SetVersion(version);
+    record.Serialize(ar);
+    EXPECT_TRUE(ar.AtEnd()) << ar.Remaining() << " bytes left after the record";
+}
+
 // Makes a new item of the class, for tables of cases over several item classes.
 template <typename T>
 std::function<std::unique_ptr<CRepItem>()> Maker() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstddef>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+// The round analysis: a title, an optional block of league totals and up to ten rows the user defines,
+// each counting or averaging the game or series scores of one kind of bowler over a range of rounds.
+class CRepItem_Analysis1 : public CRepItem {
+public:
+    static constexpr const char* kClassName = "CRepItem_Analysis1";
+    static constexpr std::size_t kRowCount = 10;
+    // The gap below the totals of items from files older than the stored gap.
+    static constexpr WORD kOldSpaceAfter = 5;
+    using RowBytes = std::array<BYTE, kRowCount>;
+    using RowWords = std::array<WORD, kRowCount>;
+
+    CRepItem_Analysis1() : CRepItem(RepItemKind::Analysis) {}
+
+    const char* GetClassName() const override { return kClassName; }
+    // The record has no kind byte.
+    void Serialize(Archive& ar) override;
+    QString GetName() const override { return QStringLiteral("Round Analysis"); }
+    // The analysis slots of the item's own league (m_LeagueDoc), when it has one.
+    void ApplyDefaultFonts() override;
+
+    // Kind, page, spare byte, the league, every setting, the ten rows and both fonts.
+    void CopyFrom(const CRepItem_Analysis1& other);
+
+    BYTE m_AllRoundsToCurrent = 0;
+    BYTE m_CurrentRoundOnly = 1;
+    BYTE m_IncludeGeneralStats = 1;
+    BYTE m_LeagueBasis = 0;  // ScoreBasis named in the title
+    WORD m_SpaceAfter = 0;   // below the totals, hundredths of an inch
+    WORD m_FromRound = 0;
+    WORD m_ToRound = 0;
+    WORD m_Columns = 0;  // AnalysisColumns: 0 one column, 1 two, 2 three
+    RowWords m_RowLow{};
+    RowWords m_RowHigh{};
+    RowBytes m_RowEnabled{};
+    RowBytes m_RowCategory{};  // 0 every bowler, 1 to 3 average category A to C
+    RowBytes m_RowBasis{};     // ScoreBasis
+    RowBytes m_RowMeasure{};   // AnalysisMeasure: 0 percent, 1 total, 2 average
+    RowBytes m_RowSex{};       // SexFilter
+    RowBytes m_RowGame{};      // AnalysisGame: 0 every game, 1 series, 2 to 5 game 1 to 4
+    CFontData m_HeaderFont;
+    CFontData m_DetailFont;
+    // The league every operation of the item uses in place of m_Doc; set by report preparation and by
+    // the layout editor. Not owned.
+    CQuorvelDoc* m_LeagueDoc = nullptr;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+#include "reports/stats/TeamStatColumn.h"
+
+class CTeam;
+
+// One column of the custom standings table: a heading, an alignment, a width in hundredths of an inch
+// and the team figure it shows. The table owns its columns, stores them as object records and tells
+// each one, before every cell, which row it draws.
+class CRepItem_CustomItem : public CRepItem {
+public:
+    static constexpr const char* kClassName = "CRepItem_CustomItem";
+    static constexpr BYTE kAlignRight = 2;
+    static constexpr WORD kDefaultWidth = 50;
+
+    CRepItem_CustomItem() : CRepItem(RepItemKind::Unspecified) {}
+    CRepItem_CustomItem(TeamStatColumn stat, const QString& heading, BYTE align, WORD width);
+
+    const char* GetClassName() const override { return kClassName; }
+    // The record has no kind byte.
+    void Serialize(Archive& ar) override;
+
+    // Heading, alignment, statistic, width, font and the row values the table set; not the base members.
+    void CopyFrom(const CRepItem_CustomItem& other);
+
+    QString m_Heading;
+    BYTE m_Align = kAlignRight;  // 0 left, 1 centre, 2 right
+    BYTE m_StatId = 0;           // TeamStatColumn; Space is an empty column
+    int m_Position = 0;          // the row's standings position, set by the table
+    WORD m_Width = kDefaultWidth;
+    BOOL m_HeadingRow = FALSE;
+    BYTE m_RowBasis = 0;       // StandingsBasis of the table while drawing
+    CTeam* m_pTeam = nullptr;  // not owned
+    CFontData m_Font;          // the table's header or detail font, with the position colour
+};

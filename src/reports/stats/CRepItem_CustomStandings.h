@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "platform/ObjectList.h"
+#include "reports/CRepItem.h"
+#include "reports/stats/CRepItem_CustomItem.h"
+#include "reports/stats/StandingsBasis.h"
+
+class CTeam;
+
+// The league's standings with columns the user chooses. The item in the layout draws the title and the
+// column headings; report preparation follows it with one generated copy per standings position.
+class CRepItem_CustomStandings : public CRepItem {
+public:
+    static constexpr const char* kClassName = "CRepItem_CustomStandings";
+    static constexpr WORD kBasisMask = 0x000F;
+
+    CRepItem_CustomStandings() : CRepItem(RepItemKind::CustomStandings) {}
+
+    const char* GetClassName() const override { return kClassName; }
+    void Serialize(Archive& ar) override;
+    QString GetName() const override { return QStringLiteral("Custom Standings"); }
+    // The header and detail fonts of the custom standings slots, when the league has the header slot.
+    void ApplyDefaultFonts() override;
+
+    // The row values, the basis, the three colours, the pending flag, both fonts and a new copy of
+    // every column; not the spare values, nor the base members.
+    void CopyFrom(const CRepItem_CustomStandings& other);
+    // While defaults are pending: the position colours, the default font sizes and the twelve default
+    // columns of the scratch or the handicap set, chosen by the basis.
+    void SetDefaultColumns();
+    StandingsBasis Basis() const { return static_cast<StandingsBasis>(m_Basis & kBasisMask); }
+
+    int m_Position = 0;  // of a generated row, from 1
+    BOOL m_DefaultsPending = FALSE;
+    BOOL m_NewDivision = FALSE;  // a generated row that starts a division
+    DWORD m_Spare1 = 0;          // stored, never read
+    DWORD m_Spare2 = 0;
+    COLORREF m_Colour1st = 0;  // the rows in positions 1 to 3 of their division
+    COLORREF m_Colour2nd = 0;
+    COLORREF m_Colour3rd = 0;
+    CTeam* m_pTeam = nullptr;  // of a generated row; not owned
+    CFontData m_HeaderFont;
+    CFontData m_DetailFont;
+    ObjectList<CRepItem_CustomItem> m_Columns;  // left to right
+    WORD m_Basis = 0;                           // StandingsBasis in bits 0-3, CombinedSource bits 8-11
+};

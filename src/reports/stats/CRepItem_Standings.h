@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "reports/CRepItem.h"
+
+// The older standings item of layouts from earlier versions: the points table of one competition, the
+// combined won/lost table or the pyramid table. It has no fonts of its own.
+class CRepItem_Standings : public CRepItem {
+public:
+    static constexpr const char* kClassName = "CRepItem_Standings";
+
+    CRepItem_Standings() : CRepItem(RepItemKind::Standings) {}
+
+    const char* GetClassName() const override { return kClassName; }
+    void Serialize(Archive& ar) override;
+    QString GetName() const override { return QStringLiteral("Standings"); }
+
+    // Kind, page, spare byte and both settings.
+    void CopyFrom(const CRepItem_Standings& other);
+
+    BYTE m_StandingsKind = 0;  // StandingsKind: 0 points table, 1 pyramid, 2 won/lost; others show nothing
+    BYTE m_Basis = 0;          // 0 scratch, 1 handicap competition
+};
