@@ -455,12 +455,12 @@ public:
     BYTE m_DisplayMode = 0;  // DisplayMode
     QString m_ReportTitle;
     QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
+    int m_PrintOrientation = 0;  // of the printer chosen for the last print job: 1 portrait, 2 landscape
     BOOL m_Zoom = TRUE;
     int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);
     QSize m_PageSize{kPageWidth, kPageHeight};
     QSize m_ZoomedPageSize;
     BOOL m_Printing = FALSE;
-    int m_PrintOrientation = 0;  // of the printer chosen for the last print job: 1 portrait, 2 landscape
     BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
     BOOL m_SeasonComplete = FALSE;
     int m_NumFloatingSubs = 0;
