@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "evaluation/EvaluationCounters.h"
 #include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
@@ -11,7 +12,6 @@ using FixtureSlotFlags::ExcludeFromHighs;
 using FixtureSlotFlags::NotCounted;
 using FixtureSlotFlags::Substitute;
 
-constexpr long long kMaxWord = 0xFFFF;
 // CPlayer::m_HighVenue keeps the venues of the four season highs in this order.
 constexpr int kHighGameScratch = 0;
 constexpr int kHighGameHcap = 1;
@@ -21,20 +21,9 @@ constexpr int kHighSeriesHcap = 3;
 constexpr int kByGameScratch = 0;
 constexpr int kByGameHcap = 1;
 
-// The season counters are 16 bits: they stop at the ends of their range rather than wrap round.
-void AddToCounter(WORD& counter, long long amount) {
-    counter = static_cast<WORD>(std::clamp<long long>(counter + amount, 0, kMaxWord));
-}
-
-bool Raise(WORD& high, long long value) {
-    if (value <= high) return false;
-    high = static_cast<WORD>(std::min(value, kMaxWord));
-    return true;
-}
-
-void RaiseWithVenue(WORD& high, BYTE& venue, long long value, BYTE venueId) {
-    if (Raise(high, value)) venue = venueId;
-}
+using EvaluationCounters::Raise;
+using EvaluationCounters::RaiseWithVenue;
+constexpr auto AddToCounter = EvaluationCounters::Add;
 
 void BringHandicapUpToDate(CQuorvelDoc& doc, CPlayer& player, BYTE round) {
     const double average = player.CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);

@@ -151,6 +151,10 @@ public:
     QList<QRect> m_Rects;
     std::int32_t m_Arrears = 0;  // hundredths owed, kept by the arrears dialogs
     int m_RankPosition = 0;
+    // Set by the custom player statistics table as it prepares: the player's number in its list, and
+    // whether its team line counted the player. Not stored.
+    int m_ListNumber = 0;
+    BOOL m_CountedInTeamLine = FALSE;
     int m_AverageBusterPoints = 0;
     int m_RoundAverageBusterPoints = 0;
     int m_GamesOverAverageH = 0;

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "league/CAccountItem.h"
@@ -39,6 +40,7 @@ class CRepItem;
 class CRepItem_ScoreSheet;
 class ReportDc;
 struct PrintInfo;
+struct RecentScoresQuery;
 
 // A calendar date kept as its three stored fields.
 struct LeagueDate {
@@ -127,6 +129,117 @@ public:
     void CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB);
     int GetMaxBonusPointsHcap() const;
     int GetMaxBonusPointsScratch() const;
+
+    // ---- Evaluation driver (evaluation/Evaluate.cpp) ----
+    // The whole league from the stored results: season reset, division tables, the standings pass and
+    // order of each competition the league runs, awards and average busters. Keeps m_HandicapCompetition.
+    void Evaluate();
+    // Every bowler back to his entering average, every team back to nothing.
+    void ResetSeasonStatistics();
+    // The standings of the current competition as they stood just before `cutoff`, for score entry.
+    void RecalculateAsOfDate(CTime cutoff);
+    // Juniors that are neither robots nor resigned get the first category that fits their age.
+    void AssignJuniorCategories();
+    void UpdateSplitSeasonState();
+    void CountFixturesPerRound();
+    // The due date of the round's first fixture; beyond the schedule, the last fixture's plus 100 days.
+    void GetRoundDate(WORD round, CTime& date) const;
+
+    // ---- Standings pass (evaluation/Standings.cpp, evaluation/SideProcessing.cpp) ----
+    // Replays rounds 1 to lastRound of the current competition in the order the sides were bowled.
+    void ComputeStandings(int lastRound);
+    // The sides not yet counted that bowled before windowEnd, by date played; returns how many.
+    int CollectPlayedFixturesA(std::vector<CFixture*>& list, CTime windowEnd);
+    int CollectPlayedFixturesB(std::vector<CFixture*>& list, CTime windowEnd);
+    // Takes one side into the pass (once; not when it has not bowled or bowled at or after the cut-off).
+    void ProcessFixtureSideA(CFixture* fixture);
+    void ProcessFixtureSideB(CFixture* fixture);
+    // The current competition's team figures (and, when the league says so, highs) start again.
+    void ResetSplitTotals(int unused);
+    // Completes one side's cells and adds the side to the team figures of one competition.
+    void ProcessSideAHcap(CFixture* fixture);
+    void ProcessSideBHcap(CFixture* fixture);
+    void ProcessSideAScratch(CFixture* fixture);
+    void ProcessSideBScratch(CFixture* fixture);
+    // ---- Standings order and pyramid points (evaluation/StandingsOrder.cpp, evaluation/PyramidPoints.cpp) ----
+    // Standings positions of every team by the three rules of one competition (m_OrderA, m_OrderB).
+    void OrderStandingsHcap();
+    void OrderStandingsScratch();
+    // Report positions by the points of both competitions. `sources` is the custom standings item's
+    // choice of points (CombinedSource bits, the high byte of its basis word); none for the plain
+    // standings item, which adds the points won of both competitions.
+    void OrderStandingsCombined(std::optional<BYTE> sources);
+    // Report positions by the pyramid points of one competition.
+    void OrderPyramidStandingsScratch();
+    void OrderPyramidStandingsHcap();
+    // The pyramid points of the competition being evaluated, rounds 1 to lastRound.
+    void ComputePyramidPoints(int lastRound);
+
+    // ---- Awards (evaluation/Awards.cpp, evaluation/AwardPositions.cpp) ----
+    // Rebuilds every evaluated award of rounds 1 to lastRound; manual awards stay.
+    void EvaluateAwards(int lastRound);
+    // Takes the award into m_AwardResults (or the work list) in its order; among equals the newest first.
+    CAwardData* InsertAwardData(std::unique_ptr<CAwardData> award);
+    CAwardData* InsertAwardDataWork(std::unique_ptr<CAwardData> award);
+    // High game and series prize positions of players and teams, under the multiple-prize rules.
+    void ComputeAwardPositions();
+    void ComputeAverageBusterPoints();
+    // The number of current-round places handed out; 100 when the 101st was.
+    int RankAverageBuster();
+    // Steps of ComputeAwardPositions: `list` is an AwardList, `group` an AwardGroup, `category` 0 to 3.
+    void RankAwardList(int list, int category);
+    void DeriveGroupPositions(int list, int category);
+    void RankTeamAwardList(int list, BYTE rule);
+    void ApplyPrizeRule(int list, int category);
+    void ApplyPrizeRuleAllCategories(int list);
+    void MoveToListEnd(CPlayer* player, int list, int group, int category);
+    // Players who are neither robots nor resigned, by group and average category (m_CategoryCounts).
+    void CountPlayersByCategory();
+
+    // ---- Rankings for reports (evaluation/Rankings.cpp, evaluation/RecentScores.cpp) ----
+    // Each hands out positions (m_RankPosition) and returns how many of them a report may list.
+    int RankPlayersByName();
+    int RankPlayersByHighSeriesScratch(int count);
+    int RankPlayersByHighSeriesHcap(int count);
+    int RankPlayersByHighGameScratch(int count);
+    int RankPlayersByHighGameHcap(int count);
+    int RankPlayersByMostImproved(int count, WORD groupMask, BYTE category);
+    int RankPlayersByAwardCount(WORD awardId, WORD groupMask, int count);
+    int RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
+    int RankPlayersByWinsScratch(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage);
+    int RankPlayersByWinsHcap(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage);
+    int RankPlayersByAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
+    int RankPlayersByAverageGain(BOOL hcp, int count);
+    int RankPlayersByHighGame1(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
+    int RankPlayersByHighGame2(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
+    int RankPlayersByHighGame3(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
+    int RankPlayersByHighGame4(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
+    int CountActivePlayers() const;
+    // The player holding a prize position; `group` is a PlayerStatus group mask (4, 2, 1, 7) or 255 for
+    // everyone, any other value looks at the plain positions. Resigned players are never returned.
+    CPlayer* FindPlayerAtSeriesScratchPosition(int position, int group, int category) const;
+    CPlayer* FindPlayerAtSeriesHcapPosition(int position, int group, int category) const;
+    CPlayer* FindPlayerAtGameScratchPosition(int position, int group, int category) const;
+    CPlayer* FindPlayerAtGameHcapPosition(int position, int group, int category) const;
+    // Report positions of every team (m_ReportPosition); the averages are kept in m_AverageH, m_AverageS.
+    void RankTeamsByHcapAverage();
+    void RankTeamsByScratchAverage();
+    void RankTeamsByScratchPinfall();
+    void RankTeamsByHcapPinfall();
+    // Deals the floating substitutes over the first n + 1 of the three pseudo teams.
+    void BuildFloatingSubsTeams(int n);
+    // The players without a team in m_pFloatingSubsTeam; returns how many there are.
+    int BuildFloatingSubsTeam();
+    // The current round counted from the start of the current split.
+    int GetRoundInSplit() const;
+    // The best recent scores, one line per player or team: ids and values get query.m_Lines entries.
+    void CollectRecentPlayerScores(const RecentScoresQuery& query, std::vector<WORD>& ids, std::vector<int>& values,
+                                   BYTE category) const;
+    void CollectRecentTeamScores(const RecentScoresQuery& query, std::vector<WORD>& ids,
+                                 std::vector<int>& values) const;
+    double GetLeagueGameAverageToDate(const CTime& date) const;
+    double GetRoundGameAverage(int round) const;
+
 
     BOOL IsHandicapAndScratch() const;
     // The league has fixtures and every team it is set up for, BYE teams included.
@@ -287,6 +400,7 @@ public:
     std::array<BYTE, 4> m_LegacyPointBytes{9, 0, 2, 2};
     std::array<BYTE, 2> m_LegacyTeamPoints{4, 4};  // [0] handicap, [1] scratch
     std::array<int, 2> m_PositionRoundWork{};      // points in one match: [0] handicap, [1] scratch
+    std::array<int, 2> m_StandingsWork{};          // [1] the last position the standings order handed out
     DWORD m_StandingsRules = 0;
     BOOL m_PyramidScoring = FALSE;
     std::array<BOOL, 5> m_PyramidScoreGame{};  // games 1 to 4 and series
@@ -341,6 +455,14 @@ public:
     // High average, high game, high series, most improved, most games over average.
     std::array<BYTE, 5> m_AwardMinPct{};
     std::array<double, 5> m_AwardMinFraction{};  // computed on load
+    // Minimum games for the prize lists: [0] high game, [1] high series; set by ComputeAwardPositions.
+    std::array<int, 2> m_AwardWork{};
+    // Players who are neither robots nor resigned: rows Male, Female, Junior, all; columns every
+    // category, then A, B, C.
+    std::array<std::array<int, 4>, 4> m_CategoryCounts{};
+    std::array<WORD, 3> m_CategoryInUse{};  // the A, B, C columns of the row of all players
+    // Minimum games of the most-improved ranking; other name: m_MinGamesToQualify [3].
+    int m_MinGamesForRanking = 0;
 
     // ---- Splits ----
     BOOL m_SplitsEnabled = FALSE;
@@ -349,6 +471,10 @@ public:
     BOOL m_LegacySplits = FALSE;
     BYTE m_LegacySplitLength = 0;
     BYTE m_LegacySplitCount = 0;
+    // Split state of the standings pass.
+    BOOL m_SplitsActive = FALSE;
+    int m_NumSplits = 0;
+    int m_CurrentSplitIndex = 0;  // the next split whose start the pass waits for
 
     // ---- Lanes ----
     BYTE m_StartLane = 1;
@@ -463,6 +589,16 @@ public:
     BOOL m_Printing = FALSE;
     BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
     BOOL m_SeasonComplete = FALSE;
+    // ---- Evaluation work, not stored ----
+    static constexpr int kDivisionCount = 16;
+    // [0-15] teams per division; [16 + d] teams in the divisions before division d.
+    std::array<BYTE, 2 * kDivisionCount> m_DivisionTables{};
+    // While set, sides bowled at or after m_AsOfCutoffTime are not counted.
+    BOOL m_AsOfCutoff = FALSE;
+    CTime m_AsOfCutoffTime;
+    // Per round number: fixtures without a BYE team, and all fixtures.
+    std::array<BYTE, 256> m_MatchesPerRound{};
+    std::array<BYTE, 256> m_FixturesPerRound{};
     int m_NumFloatingSubs = 0;
     std::array<BOOL, 9> m_PlayerListColumns{TRUE, TRUE, TRUE};
     std::array<BYTE, kMaxMatches> m_LaneTable{};  // lane of every lane-table position
@@ -473,4 +609,6 @@ public:
 private:
     // Forgets the players and teams chosen by the last selection command.
     void ResetSelection();
+    // Runs the split reset of the standings pass when the next split starts at this round.
+    void StartSplitForPyramid(int round);
 };

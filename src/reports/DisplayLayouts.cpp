@@ -71,14 +71,6 @@ int PaginateUnzoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc
     return page;
 }
 
-// Neither robots nor resigned; the rankings count them the same way once they are in this build.
-int ActivePlayerCount(const CQuorvelDoc& doc) {
-    int count = 0;
-    for (const CPlayer* player : doc.m_Players)
-        if (player->m_RobotNumber == 0 && !(player->m_Status & PlayerStatus::Resigned)) ++count;
-    return count;
-}
-
 CPlayer* PlayerAtRank(const CQuorvelDoc& doc, int position) {
     for (CPlayer* player : doc.m_Players)
         if (player->m_RankPosition == position) return player;
@@ -201,7 +193,7 @@ int CQuorvelDoc::LayoutPlayerList(ReportDc& dc) {
     items.RemoveAll();
     m_ReportTitle = QStringLiteral("Player Details");
     CopyFontSlot(*this, m_HeadingFont, FontSlot::PlayerListHddr);
-    const int active = ActivePlayerCount(*this);
+    const int active = CountActivePlayers();
     for (int position = 1; position <= active; position += 2) {
         auto* cards = items.Emplace<CRepItem_AllPlayer>();
         cards->m_pPlayerLeft = PlayerAtRank(*this, position);

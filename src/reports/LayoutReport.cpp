@@ -13,6 +13,8 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
@@ -118,6 +120,13 @@ void CQuorvelDoc::PrepareReport() {
             case RepItemKind::LateGames:
                 if (auto* late = dynamic_cast<CRepItem_LateGames*>(item)) ExpandLateGames(*this, *late, form.m_Items);
                 break;
+            case RepItemKind::CustomStandings:
+                if (auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item))
+                    standings->ExpandRows(form.m_Items);
+                break;
+            case RepItemKind::CustomPlayerStats:
+                if (auto* stats = dynamic_cast<CRepItem_CustomPlayerStats*>(item)) stats->ExpandRows(form.m_Items);
+                break;
             case RepItemKind::Best:
                 if (auto* best = dynamic_cast<CRepItem_best*>(item)) ExpandBest(*best, form.m_Items);
                 break;
@@ -128,8 +137,7 @@ void CQuorvelDoc::PrepareReport() {
                 if (auto* stats = dynamic_cast<CRepItem_PlayerStats*>(item))
                     ExpandPlayerStats(*this, *stats, form.m_Items);
                 break;
-            // The rows of the awards, custom standings and custom player statistics items come with
-            // their tables, which this build does not have yet: such items stand alone.
+            // The rows of the awards item come with its table, which this build does not have yet.
             default:
                 break;
         }

@@ -1,8 +1,14 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 
 namespace {
 
@@ -17,6 +23,33 @@ constexpr WORD kSexMaskBits = 0x0FFF;
 constexpr WORD kSubsOnlyBit = 0x1000;
 
 constexpr BYTE kDefaultTeamGap = 5;
+constexpr int kHeadingPercent = 125;
+constexpr int kLinePercent = 115;
+constexpr int kTeamHeadingPercent = 175;
+constexpr int kTwipsPerInch = 1440;
+constexpr int kHundredthsPerInch = 100;
+constexpr int kPercent = 100;
+constexpr long kTenths = 10;
+
+// PlayerStatsSortOrder
+enum SortOrder : BYTE {
+    kByAverage = 0,
+    kByPinfall = 1,
+    kByWins = 2,
+    kByHighGameHcap = 3,
+    kByHighGameScratch = 4,
+    kByHighSeriesHcap = 5,
+    kByHighSeriesScratch = 6,
+    kByGamesOverAverage = 7,
+    kByAverageGain = 8,
+    kBySurname = 9,
+};
+
+// TeamAverageKind
+enum TeamLineKind : BYTE { kFirstMembers = 0, kTopMaleAndFemale = 1, kTeamAverage = 2 };
+
+// Ranked bowlers of every sex category: the table's sex mask filters them afterwards.
+constexpr WORD kEveryCategory = PlayerStatus::CategoryMask;
 constexpr BYTE kScratchBasis = 1;
 constexpr BYTE kAlignLeft = 0;
 constexpr BYTE kAlignRight = 2;
@@ -164,4 +197,392 @@ int CRepItem_CustomPlayerStats::GetTotalColumnWidth() const {
     int total = 0;
     for (const CRepItem_PlayerItem* column : m_Columns) total += column->m_Width;
     return total;
+}
+
+namespace {
+
+bool Listed(const CPlayer& player, WORD sexMask) {
+    return player.m_RobotNumber == 0 && !(player.m_Status & PlayerStatus::Resigned) && (player.m_Status & sexMask);
+}
+
+// Pinfall positions of the competition shown, best first, ties to the player met first; stops after
+// position limit + 1. A pinfall of 0 still places.
+void RankByPinfall(CQuorvelDoc& doc, int limit) {
+    for (CPlayer* player : doc.m_Players) player->m_RankPosition = 0;
+    const int players = doc.m_Players.GetCount();
+    for (int position = 1; position <= players && position <= limit + 1; ++position) {
+        CPlayer* best = nullptr;
+        for (CPlayer* player : doc.m_Players) {
+            if (player->m_Status == 0 || (player->m_Status & PlayerStatus::Resigned) || player->m_RankPosition != 0)
+                continue;
+            const WORD pins = doc.m_HandicapCompetition ? player->m_PinsH : player->m_PinsS;
+            if (!best || pins > (doc.m_HandicapCompetition ? best->m_PinsH : best->m_PinsS)) best = player;
+        }
+        if (!best) break;
+        best->m_RankPosition = position;
+    }
+}
+
+}  // namespace
+
+int CRepItem_CustomPlayerStats::BlockCount() const {
+    return std::min<int>(m_ColumnsAcross, kMaxColumnsAcross) + 1;
+}
+
+int CRepItem_CustomPlayerStats::BlockWidth() const {
+    return ReportZoom(m_Doc, kReportContentWidth / BlockCount());
+}
+
+CTeam* CRepItem_CustomPlayerStats::RowTeam(int k) const {
+    if (k < 0 || k >= kMaxRowEntries || k >= m_RowCount) return nullptr;
+    return m_RowTeams[static_cast<std::size_t>(k)].Resolve(m_Doc);
+}
+
+CPlayer* CRepItem_CustomPlayerStats::RowPlayer(int k) const {
+    if (k < 0 || k >= kMaxRowEntries || !m_Doc) return nullptr;
+    const WORD number = m_RowPlayers[static_cast<std::size_t>(k)];
+    return number != 0 ? m_Doc->FindPlayer(number) : nullptr;
+}
+
+void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
+    if (!m_Doc) return;
+    if (m_ListByTeam)
+        ExpandTeamRows(items);
+    else
+        ExpandPlayerRows(items);
+}
+
+CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRepItem>& items) const {
+    auto* row = items.Emplace<CRepItem_CustomPlayerStats>();
+    row->CopyFrom(*this);
+    row->m_Doc = m_Doc;
+    row->m_Generated = TRUE;
+    row->m_RowCount = 0;
+    row->m_RowTeams = {};
+    row->m_RowPlayers = {};
+    row->m_RowNumbers = {};
+    return row;
+}
+
+void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
+    CQuorvelDoc& doc = *m_Doc;
+    const int perRow = BlockCount();
+    std::vector<CTeam*> teams;
+    if (m_SubsOnly) {
+        doc.BuildFloatingSubsTeams(m_ColumnsAcross);
+        for (int k = 0; k < perRow; ++k)
+            if (CTeam* pseudo = doc.m_pFloatingTeams[static_cast<std::size_t>(k)].get()) teams.push_back(pseudo);
+    } else {
+        for (CTeam* team : doc.m_Teams)
+            if (!team->m_Folded && !team->m_OptionFlag3) teams.push_back(team);
+        if (doc.m_FloatingSubsAsTeam && doc.m_pFloatingSubsTeam) teams.push_back(doc.m_pFloatingSubsTeam.get());
+    }
+    for (std::size_t first = 0; first < teams.size(); first += static_cast<std::size_t>(perRow)) {
+        CRepItem_CustomPlayerStats* row = AppendRow(items);
+        const std::size_t count = std::min(teams.size() - first, static_cast<std::size_t>(perRow));
+        for (std::size_t k = 0; k < count; ++k) row->m_RowTeams[k] = ReportTeamRef::Of(doc, teams[first + k]);
+        row->m_RowCount = static_cast<int>(count);
+    }
+}
+
+std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
+    CQuorvelDoc& doc = *m_Doc;
+    const int active = doc.CountActivePlayers();
+    const BOOL handicap = m_Basis == kScratchBasis ? FALSE : TRUE;
+    switch (m_SortOrder) {
+        case kByPinfall:
+            RankByPinfall(doc, active);
+            break;
+        case kByWins:
+            if (handicap)
+                doc.RankPlayersByWinsHcap(active, kEveryCategory, 0, 0, FALSE);
+            else
+                doc.RankPlayersByWinsScratch(active, kEveryCategory, 0, 0, FALSE);
+            break;
+        case kByHighGameHcap:
+            doc.RankPlayersByHighGameHcap(active);
+            break;
+        case kByHighGameScratch:
+            doc.RankPlayersByHighGameScratch(active);
+            break;
+        case kByHighSeriesHcap:
+            doc.RankPlayersByHighSeriesHcap(active);
+            break;
+        case kByHighSeriesScratch:
+            doc.RankPlayersByHighSeriesScratch(active);
+            break;
+        case kByGamesOverAverage:
+            doc.RankPlayersByGamesOverAverage(handicap, active, kEveryCategory, 0, 0);
+            break;
+        case kByAverageGain:
+            doc.RankPlayersByAverageGain(handicap, active);
+            break;
+        case kBySurname:
+            doc.RankPlayersByName();
+            break;
+        case kByAverage:
+        default:
+            doc.RankPlayersByAverage(handicap, active, kEveryCategory, 0, 0);
+    }
+
+    std::vector<CPlayer*> listed;
+    const int players = doc.m_Players.GetCount();
+    for (int position = 1; position <= players; ++position) {
+        CPlayer* found = nullptr;
+        for (CPlayer* player : doc.m_Players) {
+            if (player->m_RankPosition == position) {
+                found = player;
+                break;
+            }
+        }
+        if (!found || !Listed(*found, m_SexMask)) continue;
+        listed.push_back(found);
+        found->m_ListNumber = static_cast<int>(listed.size());
+    }
+    return listed;
+}
+
+void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items) {
+    const std::vector<CPlayer*> listed = RankedPlayers();
+    const int blocks = BlockCount();
+    const int count = static_cast<int>(listed.size());
+    const int q = count / blocks;
+    const int r = count % blocks;
+    // The list runs down the first block, then the second, then the third; earlier blocks take the
+    // remainder.
+    std::array<int, kMaxRowEntries> length{q + (r > 0 ? 1 : 0), blocks >= 2 ? q + (r == 2 ? 1 : 0) : 0,
+                                           blocks == 3 ? q : 0};
+    std::array<int, kMaxRowEntries> start{0, length[0], length[0] + length[1]};
+    for (int j = 0; j < length[0]; ++j) {
+        CRepItem_CustomPlayerStats* row = AppendRow(items);
+        for (std::size_t k = 0; k < kMaxRowEntries; ++k) {
+            if (j >= length[k]) continue;
+            const CPlayer* player = listed[static_cast<std::size_t>(start[k] + j)];
+            row->m_RowPlayers[k] = player->m_Number;
+            row->m_RowNumbers[k] = player->m_ListNumber;
+            row->m_RowCount = static_cast<int>(k) + 1;
+        }
+    }
+}
+
+int CRepItem_CustomPlayerStats::MemberLines() const {
+    int lines = 0;
+    for (int k = 0; k < m_RowCount; ++k)
+        if (CTeam* team = RowTeam(k)) lines = std::max(lines, team->CountHumanMembers());
+    return lines;
+}
+
+int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const int zoom = ReportZoomPercent(m_Doc);
+    if (!m_ListByTeam)
+        return m_Generated ? ReportLineStep(kLinePercent, m_DetailFont, zoom)
+                           : ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
+    if (!m_Generated) return 0;
+    const int lines = MemberLines() + (m_TeamAverage ? 1 : 0);
+    int height = lines * ReportLineStep(kLinePercent, m_DetailFont, zoom) +
+                 ReportLineStep(kTeamHeadingPercent, m_HeaderFont, zoom);
+    if (m_TeamGap != 0) height += ReportZoom(m_Doc, kTwipsPerInch) * m_TeamGap / -kHundredthsPerInch;
+    return height;
+}
+
+void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font,
+                                               CTeam* team, CPlayer* player, int number) const {
+    column.m_Doc = m_Doc;
+    column.m_CellWidth = column.m_Width * (BlockWidth() / kPercent);
+    column.m_HeadingRow = heading ? TRUE : FALSE;
+    column.m_RowBasis = m_Basis;
+    column.m_ByTeam = m_ListByTeam ? TRUE : FALSE;
+    column.m_MarkCounted = m_ListByTeam && m_TeamAverage && m_TeamAverageKind == kTopMaleAndFemale ? TRUE : FALSE;
+    column.m_pTeam = team;
+    column.m_pPlayer = player;
+    column.m_Number = number;
+    column.m_Font = font;
+}
+
+CPlayer* CRepItem_CustomPlayerStats::MemberOnLine(CTeam& team, int line) const {
+    if (!m_Doc || line >= team.CountHumanMembers()) return nullptr;
+    return m_Doc->FindPlayer(team.m_Members[line]);
+}
+
+CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine(CTeam& team) const {
+    TeamLine line;
+    if (!m_Doc) return line;
+    CQuorvelDoc& doc = *m_Doc;
+    const int humans = team.CountHumanMembers();
+    const int counted = std::min<int>(doc.m_PlayersPerTeam, humans);
+    std::vector<CPlayer*> members;
+    for (int i = 0; i < humans; ++i)
+        if (CPlayer* player = doc.FindPlayer(team.m_Members[i])) members.push_back(player);
+
+    switch (m_TeamAverageKind) {
+        case kFirstMembers: {
+            long entering = 0;
+            long pins = 0;
+            long games = 0;
+            for (int i = 0; i < counted && i < static_cast<int>(members.size()); ++i) {
+                const CPlayer& p = *members[static_cast<std::size_t>(i)];
+                entering += p.m_EnteringAverage;
+                pins += doc.m_HandicapLeague ? p.m_PinsH : p.m_PinsS;
+                games += doc.m_HandicapLeague ? p.m_GamesH : p.m_GamesS;
+                ++line.count;
+            }
+            line.entering = line.count != 0 ? entering / line.count : 0;
+            line.average = games != 0 ? pins * kTenths / games : 0;
+            break;
+        }
+        case kTopMaleAndFemale: {
+            std::stable_sort(members.begin(), members.end(), [](const CPlayer* a, const CPlayer* b) {
+                return a->m_EnteringAverage > b->m_EnteringAverage;
+            });
+            const int n = std::min<int>(counted, static_cast<int>(members.size()));
+            auto female = [](const CPlayer* p) { return (p->m_Status & PlayerStatus::Female) != 0; };
+            if (n > 0 && std::none_of(members.begin(), members.begin() + n, female)) {
+                const auto firstFemale = std::find_if(members.begin() + n, members.end(), female);
+                if (firstFemale != members.end()) std::iter_swap(members.begin() + (n - 1), firstFemale);
+            }
+            for (CPlayer* p : members) p->m_CountedInTeamLine = FALSE;
+            const BOOL hcp = m_Basis == kScratchBasis ? FALSE : TRUE;
+            for (int i = 0; i < n; ++i) {
+                CPlayer& p = *members[static_cast<std::size_t>(i)];
+                p.m_CountedInTeamLine = TRUE;
+                line.entering += p.m_EnteringAverage / kTenths;
+                line.average += static_cast<long>(p.CalcAverage(hcp, doc.m_GamesWithEnteringAverage));
+            }
+            line.count = n;
+            break;
+        }
+        case kTeamAverage:
+            for (int i = 0; i < counted && i < static_cast<int>(members.size()); ++i) {
+                line.average += members[static_cast<std::size_t>(i)]->m_Average;
+                ++line.count;
+            }
+            break;
+        default:
+            break;
+    }
+    return line;
+}
+
+QString CRepItem_CustomPlayerStats::TeamLineText(const TeamLine& line) const {
+    if (line.count == 0) return QStringLiteral("0 Players");
+    switch (m_TeamAverageKind) {
+        case kFirstMembers:
+            return QString::asprintf("Eavg %3ld, Avg %3ld (%d Players)", line.entering, line.average, line.count);
+        case kTopMaleAndFemale:
+            return QString::asprintf("Eavg %3ld (%d Players)", line.entering, line.count);
+        case kTeamAverage:
+            return QString::asprintf("Team Average %3ld (1st %d Players)", line.average, line.count);
+        default:
+            return QString();
+    }
+}
+
+CRepItem_CustomPlayerStats::Line CRepItem_CustomPlayerStats::RowTeamsLine() const {
+    Line line;
+    for (int k = 0; k < kMaxRowEntries; ++k) line.teams[static_cast<std::size_t>(k)] = RowTeam(k);
+    line.teamsOnly = true;
+    return line;
+}
+
+void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line) {
+    const int blockWidth = BlockWidth();
+    for (int k = 0; k < BlockCount(); ++k) {
+        const auto b = static_cast<std::size_t>(k);
+        if (line.teamsOnly && !line.teams[b]) continue;
+        int x = ReportZoom(m_Doc, kReportLeftEdge) + k * blockWidth;
+        for (CRepItem_PlayerItem* column : m_Columns) {
+            PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
+                          line.players[b], line.numbers[b]);
+            column->m_X = x;
+            column->m_Y = y;
+            if (column->m_StatId != static_cast<BYTE>(PlayerStatColumn::Space)) column->Draw(dc, info);
+            x += column->m_CellWidth;
+        }
+    }
+}
+
+void CRepItem_CustomPlayerStats::WriteLine(HtmlWriter& html, const Line& line) {
+    html.Markup(u"<TR>");
+    for (int k = 0; k < BlockCount(); ++k) {
+        const auto b = static_cast<std::size_t>(k);
+        if (line.teamsOnly && !line.teams[b]) continue;
+        for (CRepItem_PlayerItem* column : m_Columns) {
+            if (column->m_StatId == static_cast<BYTE>(PlayerStatColumn::Space)) continue;
+            PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
+                          line.players[b], line.numbers[b]);
+            column->WriteHTML(html);
+        }
+    }
+    html.Markup(u"</TR>\n");
+}
+
+CRepItem_CustomPlayerStats::Line CRepItem_CustomPlayerStats::PlayerListLine() const {
+    Line line;
+    line.heading = !m_Generated;
+    if (m_Generated) {
+        for (int k = 0; k < kMaxRowEntries; ++k) {
+            const auto b = static_cast<std::size_t>(k);
+            line.players[b] = RowPlayer(k);
+            line.numbers[b] = m_RowNumbers[b];
+        }
+    }
+    return line;
+}
+
+void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
+    if (m_ListByTeam && !m_Generated) return;
+    const int zoom = ReportZoomPercent(m_Doc);
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+    if (!m_ListByTeam) {
+        DrawLine(dc, info, m_Y, PlayerListLine());
+        return;
+    }
+
+    Line line = RowTeamsLine();
+    int y = m_Y;
+    line.heading = true;
+    DrawLine(dc, info, y, line);
+    y += ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
+    if (m_TeamAverage && m_TeamAverageKind == kTopMaleAndFemale)
+        for (CTeam* team : line.teams)
+            if (team) ComputeTeamLine(*team);
+    line.heading = false;
+    const int lines = MemberLines();
+    for (int m = 0; m < lines; ++m) {
+        for (std::size_t b = 0; b < line.teams.size(); ++b)
+            line.players[b] = line.teams[b] ? MemberOnLine(*line.teams[b], m) : nullptr;
+        DrawLine(dc, info, y, line);
+        y += ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    }
+    if (!m_TeamAverage) return;
+    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), QString());
+    for (int k = 0; k < BlockCount(); ++k) {
+        CTeam* team = line.teams[static_cast<std::size_t>(k)];
+        if (team)
+            DrawTextClipped(dc, ReportZoom(m_Doc, kReportLeftEdge) + k * BlockWidth(), y,
+                            TeamLineText(ComputeTeamLine(*team)));
+    }
+}
+
+void CRepItem_CustomPlayerStats::WriteHTML(HtmlWriter& html) {
+    if (!m_ListByTeam) {
+        WriteLine(html, PlayerListLine());
+        return;
+    }
+    // A row of teams without a bowler among them writes nothing, nor does the layout's own item.
+    const int lines = MemberLines();
+    if (lines == 0) return;
+    Line line = RowTeamsLine();
+    line.heading = true;
+    WriteLine(html, line);
+    line.heading = false;
+    for (int m = 0; m < lines; ++m) {
+        for (std::size_t b = 0; b < line.teams.size(); ++b)
+            line.players[b] = line.teams[b] ? MemberOnLine(*line.teams[b], m) : nullptr;
+        WriteLine(html, line);
+    }
 }

@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
+#include "reports/stats/ReportTeamRef.h"
 
 class CPlayer;
 class CTeam;
@@ -25,6 +27,10 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Custom Player Stats"); }
+    // A player list's headings or one line of bowlers; a team list's row of team blocks.
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+    void WriteHTML(HtmlWriter& html) override;
     // The header and detail fonts of the default slots for one, two or three bowlers per line.
     void ApplyDefaultFonts() override;
 
@@ -36,6 +42,20 @@ public:
     void SetDefaultColumns();
     // The columns' widths added up, in percent.
     int GetTotalColumnWidth() const;
+    // Ranks and filters the bowlers, or gathers the teams, and appends the generated rows to the list
+    // right after this item.
+    void ExpandRows(ObjectList<CRepItem>& items);
+    // The team or bowler of block k of this row as it stands now, or null.
+    CTeam* RowTeam(int k) const;
+    CPlayer* RowPlayer(int k) const;
+    // The figures of a team's average line: entering-average figure, current-average figure and the
+    // number of members counted. Kind 1 also marks the members it counted.
+    struct TeamLine {
+        long entering = 0;
+        long average = 0;
+        int count = 0;
+    };
+    TeamLine ComputeTeamLine(CTeam& team) const;
 
     BYTE m_Embedded = 0;               // the table of a recap sheet; not stored
     BYTE m_Basis = 0;                  // 0 handicap figures, 1 scratch figures
@@ -50,10 +70,44 @@ public:
     BYTE m_TeamAverageKind = 0;  // TeamAverageKind, 0 to 31
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
-    // Rows made by report preparation, and the recap sheet's teams; not stored.
+    // Rows made by report preparation, and the recap sheet's teams; not stored. Teams and bowlers are
+    // kept by number and looked up whenever the row is used (RowTeam, RowPlayer).
     int m_RowCount = 0;
-    std::array<CTeam*, kMaxRowEntries> m_RowTeams{};
-    std::array<CPlayer*, kMaxRowEntries> m_RowPlayers{};
+    std::array<ReportTeamRef, kMaxRowEntries> m_RowTeams{};
+    std::array<WORD, kMaxRowEntries> m_RowPlayers{};  // player numbers, 0 = the block is empty
     std::array<int, kMaxRowEntries> m_RowNumbers{};
     ObjectList<CRepItem_PlayerItem> m_Columns;  // of one block, left to right
+
+private:
+    // The cells of one line across the blocks: headings or bowlers, and the team of each block. A team
+    // line leaves out the blocks without a team; a player line keeps every block.
+    struct Line {
+        bool heading = false;
+        bool teamsOnly = false;
+        std::array<CTeam*, kMaxRowEntries> teams{};
+        std::array<CPlayer*, kMaxRowEntries> players{};
+        std::array<int, kMaxRowEntries> numbers{};
+    };
+    Line RowTeamsLine() const;
+    Line PlayerListLine() const;
+    void DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line);
+    void WriteLine(HtmlWriter& html, const Line& line);
+
+    int BlockCount() const;
+    // The width of a block, and of each column in it, in twips on the context drawn on.
+    int BlockWidth() const;
+    // The most human members among the row's teams: the member lines of a team-list row.
+    int MemberLines() const;
+    // The bowlers of a player list, ranked and filtered, in list order.
+    std::vector<CPlayer*> RankedPlayers() const;
+    // A generated copy of this item with no teams or bowlers yet, appended to the list.
+    CRepItem_CustomPlayerStats* AppendRow(ObjectList<CRepItem>& items) const;
+    void ExpandTeamRows(ObjectList<CRepItem>& items);
+    void ExpandPlayerRows(ObjectList<CRepItem>& items);
+    // Sets a column up for one cell: position, width, flags, font and the line's bowler or team.
+    void PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font, CTeam* team, CPlayer* player,
+                       int number) const;
+    QString TeamLineText(const TeamLine& line) const;
+    // The bowler on member line m of a team (its m-th human member), or null.
+    CPlayer* MemberOnLine(CTeam& team, int line) const;
 };

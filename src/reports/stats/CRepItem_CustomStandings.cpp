@@ -1,10 +1,26 @@
 #include "reports/stats/CRepItem_CustomStandings.h"
 
+#include <optional>
 #include <vector>
 
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "platform/ReportDc.h"
+#include "platform/UiHost.h"
+#include "reports/HtmlContent.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/ReportLabels.h"
 
 namespace {
+
+constexpr int kTitlePercent = 165;
+constexpr int kHeadingPercent = 135;
+constexpr int kRowPercent = 125;
+constexpr int kTwipsPerInch = 1440;
+constexpr int kHundredthsPerInch = 100;
+constexpr int kColouredPositions = 3;
+constexpr WORD kCombinedSourceShift = 8;
 
 constexpr BYTE kAlignLeft = 0;
 constexpr BYTE kAlignCentre = 1;
@@ -71,7 +87,7 @@ void CRepItem_CustomStandings::ApplyDefaultFonts() {
 
 void CRepItem_CustomStandings::CopyFrom(const CRepItem_CustomStandings& other) {
     if (&other == this) return;
-    m_pTeam = other.m_pTeam;
+    m_Team = other.m_Team;
     m_Basis = other.m_Basis;
     m_Colour1st = other.m_Colour1st;
     m_Colour2nd = other.m_Colour2nd;
@@ -105,4 +121,222 @@ void CRepItem_CustomStandings::SetDefaultColumns() {
             m_Columns.Emplace<CRepItem_CustomItem>(c.handicapStat, QString::fromUtf16(c.handicapHeading), c.align,
                                                    c.width);
     }
+}
+
+namespace {
+
+// Which position field of a team the standings of a basis fill.
+WORD TeamPosition(const CTeam& team, StandingsBasis basis) {
+    switch (basis) {
+        case StandingsBasis::Scratch:
+            return team.m_OrderB;
+        case StandingsBasis::Handicap:
+            return team.m_OrderA;
+        default:
+            return team.m_ReportPosition;
+    }
+}
+
+// Sets the competition the basis shows and orders the standings; false for a basis no editor makes.
+bool OrderStandings(CQuorvelDoc& doc, StandingsBasis basis, WORD basisWord) {
+    switch (basis) {
+        case StandingsBasis::Scratch:
+            doc.m_HandicapCompetition = FALSE;
+            doc.OrderStandingsScratch();
+            return true;
+        case StandingsBasis::Handicap:
+            doc.m_HandicapCompetition = TRUE;
+            doc.OrderStandingsHcap();
+            return true;
+        case StandingsBasis::Combined:
+            doc.OrderStandingsCombined(static_cast<BYTE>(basisWord >> kCombinedSourceShift));
+            return true;
+        case StandingsBasis::PyramidScratch:
+            doc.m_HandicapCompetition = FALSE;
+            doc.OrderPyramidStandingsScratch();
+            return true;
+        case StandingsBasis::PyramidHandicap:
+            doc.m_HandicapCompetition = TRUE;
+            doc.OrderPyramidStandingsHcap();
+            return true;
+    }
+    return false;
+}
+
+CTeam* TeamAtPosition(const CQuorvelDoc& doc, StandingsBasis basis, int position) {
+    for (CTeam* team : doc.m_Teams)
+        if (TeamPosition(*team, basis) == position) return team;
+    return nullptr;
+}
+
+}  // namespace
+
+void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
+    if (!m_Doc) return;
+    CQuorvelDoc& doc = *m_Doc;
+    const StandingsBasis basis = Basis();
+    if (!OrderStandings(doc, basis, m_Basis)) return;
+
+    // Only the plain standings are sure to number every team; the others may leave gaps.
+    const bool complete = basis == StandingsBasis::Scratch || basis == StandingsBasis::Handicap;
+    const QString gapMessage = basis == StandingsBasis::Scratch
+                                   ? QStringLiteral("Internal Error. Incomplete Scratch team sequence")
+                                   : QStringLiteral("Internal Error. Incomplete Handicap team sequence");
+    // Without a leader the running division starts with the first team that has a row.
+    std::optional<BYTE> division;
+    if (const CTeam* leader = TeamAtPosition(doc, basis, 1))
+        division = leader->m_Division;
+    else if (complete)
+        MessageBox(gapMessage, MB_OK);
+
+    const int rows = doc.m_Teams.GetCount() - doc.m_NumByeTeams;
+    for (int position = 1; position <= rows; ++position) {
+        CTeam* team = TeamAtPosition(doc, basis, position);
+        if (!team) {
+            if (complete) MessageBox(gapMessage, MB_OK);
+            continue;
+        }
+        bool newDivision = false;
+        if (!division) {
+            division = team->m_Division;
+        } else if (doc.m_Divisions && team->m_Division != *division) {
+            newDivision = true;
+            division = team->m_Division;
+        }
+        if (team->m_Bye) continue;
+        auto* row = items.Emplace<CRepItem_CustomStandings>();
+        row->CopyFrom(*this);
+        row->m_Doc = m_Doc;
+        row->m_Position = position;
+        row->m_Generated = TRUE;
+        row->m_NewDivision = newDivision ? TRUE : FALSE;
+        row->m_Team = ReportTeamRef::Of(doc, team);
+    }
+}
+
+QString CRepItem_CustomStandings::TitleText() const {
+    if (!m_Doc) return QString();
+    const CQuorvelDoc& doc = *m_Doc;
+    const QString name = GetStandingsTypeName(static_cast<int>(Basis()));
+    const CFixture* dated = nullptr;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round == doc.m_CurrentRound) {
+            dated = fixture;
+            break;
+        }
+    }
+    if (!dated && !doc.m_Fixtures.IsEmpty()) dated = doc.m_Fixtures[doc.m_Fixtures.GetCount() - 1];
+    // A league without fixtures has no date to give: the title stops before it.
+    const QString date = dated ? dated->m_DateDue.Format(QStringLiteral("%d %b %y")) : QString();
+    auto withDate = [&](const QString& text, const char* joiner) {
+        return dated ? text + QString::fromLatin1(joiner) + date : text;
+    };
+    const int round = doc.m_CurrentRound;
+    const int rounds = doc.m_NumRounds;
+    if (doc.m_SplitsActive) {
+        const int split = doc.m_CurrentSplitIndex;
+        bool ended = false;
+        if (doc.m_LegacySplits)
+            ended = doc.m_LegacySplitLength != 0 && round % doc.m_LegacySplitLength == 0;
+        else if (split >= 0 && split < static_cast<int>(doc.m_SplitStartRounds.size()))
+            ended = round == doc.m_SplitStartRounds[static_cast<std::size_t>(split)] - 1;
+        if (ended || doc.m_SeasonComplete)
+            return withDate(
+                QStringLiteral("Final %1 Standings. Split %2 of %3").arg(name).arg(split).arg(doc.m_NumSplits), " on ");
+        return withDate(QStringLiteral("%1 Standings after Round %2 of %3. Split %4 of %5")
+                            .arg(name)
+                            .arg(round)
+                            .arg(rounds)
+                            .arg(split)
+                            .arg(doc.m_NumSplits),
+                        " on  ");
+    }
+    if (doc.m_SeasonComplete && rounds == round)
+        return withDate(QStringLiteral("Final %1 Standings.").arg(name), " - ");
+    return withDate(QStringLiteral("%1 Standings after Round %2 of %3").arg(name).arg(round).arg(rounds), " on ");
+}
+
+int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_DetailFont);
+    EnsureFontMeasured(dc, m_HeaderFont);
+    const int zoom = ReportZoomPercent(m_Doc);
+    if (!m_Generated)
+        return ReportLineStep(kTitlePercent, m_HeaderFont, zoom) + ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
+    const CTeam* team = RowTeam();
+    if (!team || team->m_OmitFromStandings) return 0;
+    const int line = ReportLineStep(kRowPercent, m_DetailFont, zoom);
+    return m_NewDivision ? 2 * line : line;
+}
+
+void CRepItem_CustomStandings::PrepareColumn(CRepItem_CustomItem& column, CTeam* team) const {
+    column.m_Font = m_Generated ? m_DetailFont : m_HeaderFont;
+    column.m_Doc = m_Doc;
+    column.m_HeadingRow = m_Generated ? FALSE : TRUE;
+    column.m_RowBasis = static_cast<BYTE>(m_Basis & kBasisMask);
+    column.m_Position = m_Position;
+    column.m_pTeam = team;
+    if (!m_Generated || !team) return;
+    const int place = CRepItem_CustomItem::PositionInDivision(m_Doc, *team, m_Position);
+    if (place < 1 || place > kColouredPositions) return;
+    const COLORREF colours[kColouredPositions] = {m_Colour1st, m_Colour2nd, m_Colour3rd};
+    column.m_Font.m_Colour = colours[place - 1];
+}
+
+void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
+    CTeam* team = RowTeam();
+    // A row whose team has gone since the preparation has nothing to show.
+    if (m_Generated && !team) return;
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const COLORREF colour = dc.TextColour();
+    KeepFontAndColour keep(dc);
+    const QString device = dc.IsPrinting() ? QStringLiteral("printer") : QStringLiteral("screen");
+    SelectReportFont(
+        dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom),
+        QStringLiteral("Major system error. Unable to create %1 Font for Custom Standings Hddr.").arg(device));
+    SelectReportFont(
+        dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom),
+        QStringLiteral("Major system error. Unable to create %1 Font for Custom Standings Dets.").arg(device));
+
+    int x = m_X;
+    int y = m_Y;
+    if (!m_Generated) {
+        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), QString());
+        const QString title = TitleText();
+        const int width = dc.GetTextExtent(title).width();
+        DrawTextClipped(dc, z(kReportCentreLine) - width / 2, y, title);
+        y += ReportLineStep(kTitlePercent, m_HeaderFont, zoom);
+        x = z(kReportLeftEdge);
+        dc.SetTextColour(colour);
+    }
+    if (team && team->m_OmitFromStandings) return;
+    for (CRepItem_CustomItem* column : m_Columns) {
+        PrepareColumn(*column, team);
+        column->m_X = x;
+        column->m_Y = y;
+        if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font, zoom);
+        if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);
+        x += z(column->m_Width * kTwipsPerInch / kHundredthsPerInch);
+    }
+}
+
+void CRepItem_CustomStandings::WriteHTML(HtmlWriter& html) {
+    CTeam* team = RowTeam();
+    if (m_Generated && !team) return;
+    if (!m_Generated) {
+        html.Markup(u"<CENTER><TABLE WIDTH=\"100%%\">\n");
+        html.Markup(u"<TR>");
+        WriteHtmlCellCentre(html, m_HeaderFont, TitleText());
+        html.Markup(u"</TR>");
+        html.Markup(u"</TABLE></CENTER>\n");
+        html.Markup(u"<CENTER><TABLE WIDTH=\"100%%\">\n");
+    }
+    if (team && team->m_OmitFromStandings) return;
+    html.Markup(u"<TR>");
+    for (CRepItem_CustomItem* column : m_Columns) {
+        if (column->m_StatId == static_cast<BYTE>(TeamStatColumn::Space)) continue;
+        PrepareColumn(*column, team);
+        column->WriteHTML(html);
+    }
+    html.Markup(u"</TR>");
 }

@@ -6,6 +6,7 @@
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 #include "reports/stats/CRepItem_CustomItem.h"
+#include "reports/stats/ReportTeamRef.h"
 #include "reports/stats/StandingsBasis.h"
 
 class CTeam;
@@ -22,6 +23,10 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Custom Standings"); }
+    // The layout's item: the title and the column headings; a generated row: one team's line.
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+    void WriteHTML(HtmlWriter& html) override;
     // The header and detail fonts of the custom standings slots, when the league has the header slot.
     void ApplyDefaultFonts() override;
 
@@ -32,6 +37,13 @@ public:
     // columns of the scratch or the handicap set, chosen by the basis.
     void SetDefaultColumns();
     StandingsBasis Basis() const { return static_cast<StandingsBasis>(m_Basis & kBasisMask); }
+    // Orders the standings of the basis and appends one generated row per position to the list, in
+    // position order: not for BYE teams, nor for positions no team holds.
+    void ExpandRows(ObjectList<CRepItem>& items);
+    // The title line: which standings, after which round, on which date.
+    QString TitleText() const;
+    // The team of a generated row as it stands now; null for the layout's item or a team gone since.
+    CTeam* RowTeam() const { return m_Team.Resolve(m_Doc); }
 
     int m_Position = 0;  // of a generated row, from 1
     BOOL m_DefaultsPending = FALSE;
@@ -41,9 +53,13 @@ public:
     COLORREF m_Colour1st = 0;  // the rows in positions 1 to 3 of their division
     COLORREF m_Colour2nd = 0;
     COLORREF m_Colour3rd = 0;
-    CTeam* m_pTeam = nullptr;  // of a generated row; not owned
+    ReportTeamRef m_Team;  // of a generated row
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
     ObjectList<CRepItem_CustomItem> m_Columns;  // left to right
     WORD m_Basis = 0;                           // StandingsBasis in bits 0-3, CombinedSource bits 8-11
+
+private:
+    // Gives a column the row it draws or writes: the fonts, flags, position, team and position colour.
+    void PrepareColumn(CRepItem_CustomItem& column, CTeam* team) const;
 };

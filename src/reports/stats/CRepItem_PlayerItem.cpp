@@ -1,5 +1,58 @@
 #include "reports/stats/CRepItem_PlayerItem.h"
 
+#include <QRect>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "league/CQuorvelDoc.h"
+#include "league/FixtureSlotFlags.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/stats/ColumnCell.h"
+
+namespace {
+
+constexpr int kLinePercent = 115;
+constexpr int kTenths = 10;
+constexpr int kHundredths = 100;
+constexpr char16_t kFirstCategoryLetter = u'A' - 1;
+// Wins are half units: this many times the wins over the games is the percentage in thousandths (or
+// hundredths), one decimal more than shown so that it can be rounded half up.
+constexpr std::int64_t kWinsToHundredthsPercent = 50000;
+constexpr std::int64_t kWinsToTenthsPercent = 5000;
+constexpr std::int64_t kRoundingDigit = 10;
+constexpr std::int64_t kRoundingHalf = 5;
+
+// Clears the player's rolling-window switch for the length of a scope.
+class WithoutRollingWindow {
+public:
+    explicit WithoutRollingWindow(CPlayer& player) : m_Player(player), m_Saved(player.m_RollingAverage) {
+        m_Player.m_RollingAverage = FALSE;
+    }
+    ~WithoutRollingWindow() { m_Player.m_RollingAverage = m_Saved; }
+    WithoutRollingWindow(const WithoutRollingWindow&) = delete;
+    WithoutRollingWindow& operator=(const WithoutRollingWindow&) = delete;
+
+private:
+    CPlayer& m_Player;
+    BOOL m_Saved;
+};
+
+QString Tenths(int value) {
+    return QString::asprintf("%d.%d", value / kTenths, value % kTenths);
+}
+
+// The win percentage of half-unit wins over games, rounded half up to the scale's last digit; 0
+// without games.
+std::int64_t WinPercentage(std::int64_t wins, std::int64_t games, std::int64_t scale) {
+    if (games == 0) return 0;
+    return (wins * scale / games + kRoundingHalf) / kRoundingDigit;
+}
+
+}  // namespace
+
 CRepItem_PlayerItem::CRepItem_PlayerItem(PlayerStatColumn stat, const QString& heading, BYTE align, WORD width)
     : CRepItem(RepItemKind::Unspecified),
       m_Heading(heading),
@@ -25,4 +78,228 @@ void CRepItem_PlayerItem::CopyFrom(const CRepItem_PlayerItem& other) {
     m_Number = other.m_Number;
     m_pTeam = other.m_pTeam;
     m_Font = other.m_Font;
+}
+
+CRepItem_PlayerItem::Cell CRepItem_PlayerItem::CellKind() const {
+    if (m_StatId == static_cast<BYTE>(PlayerStatColumn::Space)) return Cell::None;
+    if (m_HeadingRow) return m_ByTeam && !m_pTeam ? Cell::Empty : Cell::Text;
+    return m_pPlayer ? Cell::Text : Cell::Empty;
+}
+
+QString CRepItem_PlayerItem::CellText(bool html) const {
+    if (m_HeadingRow) {
+        if (m_ByTeam && m_pTeam && m_StatId == static_cast<BYTE>(PlayerStatColumn::Name)) return m_pTeam->m_Name;
+        return m_Heading;
+    }
+    return m_pPlayer ? BowlerText(html) : QString();
+}
+
+QString CRepItem_PlayerItem::BowlerText(bool html) const {
+    CPlayer& player = *m_pPlayer;
+    const bool scratch = m_RowBasis == kScratchBasis;
+    const int games = scratch ? player.m_GamesS : player.m_GamesH;
+    const unsigned pins = scratch ? player.m_PinsS : player.m_PinsH;
+    const int minGames = m_Doc ? m_Doc->m_GamesWithEnteringAverage : 0;
+    auto average10 = [&] { return static_cast<int>(player.CalcAverage(scratch ? FALSE : TRUE, minGames) * kTenths); };
+    auto realAverage10 = [&] {
+        WithoutRollingWindow plain(player);
+        return average10();
+    };
+    const int entering = player.m_EnteringAverage;
+
+    using S = PlayerStatColumn;
+    switch (static_cast<S>(m_StatId)) {
+        case S::Space:
+            return QString();
+        case S::Name: {
+            QString text = player.m_FullName;
+            if (!html) text.prepend(m_MarkCounted && player.m_CountedInTeamLine ? u'*' : u' ');
+            if (m_ByTeam && m_pTeam) {
+                const bool reserve = (player.m_Status & PlayerStatus::Reserve) != 0;
+                if (m_pTeam->m_Captain == player.m_Number)
+                    text += reserve ? QStringLiteral(" (cr)") : QStringLiteral(" (c)");
+                else if (reserve)
+                    text += QStringLiteral(" (r)");
+            }
+            return text;
+        }
+        case S::Handicap:
+            return QString::number(player.m_Handicap);
+        case S::AvgPlaying:
+            return Tenths(average10());
+        case S::EnteringAvg:
+            return entering == 0 ? QString() : Tenths(entering);
+        case S::Difference: {
+            if (entering == 0) return QString();
+            int difference = realAverage10() - entering;
+            const char* sign = "+";
+            if (difference < 0) {
+                sign = "-";
+                difference = -difference;
+            }
+            return QString::asprintf("%s%d.%d", sign, difference / kTenths, difference % kTenths);
+        }
+        case S::Games:
+            return QString::number(games);
+        case S::ScratchPinfall:
+            return QString::number(pins);
+        case S::HandicapPinfall:
+            return QString::number(player.m_HandicapPins);
+        case S::HighGameHandicap:
+            return QString::number(player.GetHighGameHcap());
+        case S::HighGameScratch:
+            return QString::number(player.GetHighGameScratch());
+        case S::HighSeriesHandicap:
+            return QString::number(player.GetHighSeriesHcap());
+        case S::HighSeriesScr:
+            return QString::number(player.GetHighSeriesScratch());
+        case S::WinsScr:
+            return FormatPoints(player.m_WinsS);
+        case S::Category:
+            // Only A, B and C exist; a stored byte beyond them shows no letter rather than a stray character.
+            if (player.m_AverageCategory == 0 || player.m_AverageCategory > CPlayer::kMaxAverageCategory)
+                return QString();
+            return QString(QChar(kFirstCategoryLetter + player.m_AverageCategory));
+        case S::Pin:
+            return QString::number(player.m_Pin);
+        case S::AssociationNumber:
+            return player.m_AssociationNumber;
+        case S::AvgInteger:
+            return QString::number(average10() / kTenths);
+        case S::AvgReal:
+            return QString::asprintf("%5.2f", games == 0 ? 0.0 : static_cast<double>(pins) / games);
+        case S::Position:
+            if (m_ByTeam) return html ? QStringLiteral("N/A") : QStringLiteral("n/a");
+            return QString::number(m_Number);
+        case S::EnteringAvgInteger:
+            return QString::number(entering / kTenths);
+        case S::ScrPctWinsHundredths:
+        case S::HcpPctWinsHundredths: {
+            const bool hcp = m_StatId == static_cast<BYTE>(S::HcpPctWinsHundredths);
+            const auto v =
+                static_cast<int>(WinPercentage(hcp ? player.m_WinsH : player.m_WinsS,
+                                               hcp ? player.m_GamesH : player.m_GamesS, kWinsToHundredthsPercent));
+            return QString::asprintf("%d.%02d", v / kHundredths, v % kHundredths);
+        }
+        case S::ScrPctWinsTenths:
+        case S::HcpPctWinsTenths: {
+            const bool hcp = m_StatId == static_cast<BYTE>(S::HcpPctWinsTenths);
+            const auto v = static_cast<int>(WinPercentage(
+                hcp ? player.m_WinsH : player.m_WinsS, hcp ? player.m_GamesH : player.m_GamesS, kWinsToTenthsPercent));
+            return Tenths(v);
+        }
+        case S::LastMatchScr:
+            return LastMatchText(false);
+        case S::LastMatchHcp:
+            return LastMatchText(true);
+        case S::WinsHcp:
+            return FormatPoints(player.m_WinsH);
+        case S::PinfallHcapCalc: {
+            if (!player.m_RollingAverage) return QString::number(pins);
+            int sum = 0;
+            for (WORD score : scratch ? player.m_WindowS : player.m_WindowH) sum += score;
+            return QString::number(sum);
+        }
+        case S::RealAverage:
+            return Tenths(realAverage10());
+        case S::AverageBuster:
+            return QString::number(player.m_AverageBusterPoints);
+        case S::PctGamesPlayed:
+            return QString::asprintf("%4.1f", player.GetPercentGamesPlayed(m_Doc ? m_Doc->m_HandicapLeague : FALSE,
+                                                                           m_Doc ? m_Doc->m_CurrentRound : 0));
+        case S::Error:
+        default:
+            break;
+    }
+    return QStringLiteral("??");
+}
+
+QString CRepItem_PlayerItem::LastMatchText(bool handicap) const {
+    if (!m_Doc) return QString();
+    const WORD number = m_pPlayer->m_Number;
+    const CFixture* found = nullptr;
+    for (const CFixture* fixture : m_Doc->m_Fixtures) {
+        if (fixture->m_Round == m_Doc->m_CurrentRound && fixture->IsPlayerInFixture(number, TRUE)) {
+            found = fixture;
+            break;
+        }
+    }
+    if (!found) return QString();
+    const CFixture& fixture = *found;
+    int side = CFixture::kSideA;
+    if (!fixture.IsPlayerInSideA(number, TRUE)) {
+        if (!fixture.IsPlayerInSideB(number, TRUE)) return QString();
+        side = CFixture::kSideB;
+    }
+    const int positions = std::min<int>(fixture.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
+    const int gamesPerMatch = std::min<int>(fixture.m_GamesPerMatch, CFixture::kMaxGames);
+    const BYTE defaulted = fixture.Defaulted(side);
+    std::array<int, CFixture::kMaxGames> games{};
+
+    if (!handicap) {
+        for (int position = 0; position < positions; ++position) {
+            const DWORD flags = fixture.SlotFlags(side, position);
+            for (int game = 0; game < gamesPerMatch; ++game) {
+                if (fixture.SubstituteId(game, side, position) == number)
+                    games[game] = fixture.m_SubstituteScore[game][side][position];
+                const bool notCounted = (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, game)) != 0;
+                if (fixture.PlayerId(game, side, position) == number && !(defaulted & DefaultedGames::ForGame(game)) &&
+                    !notCounted)
+                    games[game] = fixture.m_Score[game][side][position];
+            }
+        }
+    } else {
+        for (int position = 0; position < positions; ++position) {
+            const DWORD flags = fixture.SlotFlags(side, position);
+            if (fixture.PlayerId(0, side, position) != number || (defaulted & DefaultedGames::Game1) ||
+                (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, 0)))
+                continue;
+            for (int game = 0; game < gamesPerMatch; ++game) {
+                if (fixture.PlayerId(game, side, position) == number)
+                    games[game] = fixture.m_Score[game][side][position] + fixture.m_Handicap[game][side][position];
+            }
+            break;
+        }
+    }
+
+    int series = 0;
+    for (int game = 0; game < gamesPerMatch; ++game) series += games[game];
+    if (series == 0) return QString();
+    QString text;
+    for (int game = 0; game < gamesPerMatch; ++game) text += QString::asprintf("%3d ", games[game]);
+    return text + QString::asprintf("%4d", series);
+}
+
+void CRepItem_PlayerItem::Draw(ReportDc& dc, const PrintInfo&) {
+    if (CellKind() != Cell::Text) return;
+    const int zoom = ReportZoomPercent(m_Doc);
+    const int lineHeight = ReportLineStep(kLinePercent, m_Font, zoom);
+    const COLORREF colour = dc.TextColour();
+    // The table has said already when its font cannot be made.
+    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), QString());
+    const QString text = CellText(false);
+    const int extent = dc.GetTextExtent(text).width();
+    const int left = DrawColumnText(dc, m_X, m_Y, m_CellWidth, m_Align, text, m_X + m_CellWidth / 2 - extent / 2);
+    if (m_StatId == static_cast<BYTE>(PlayerStatColumn::Name)) {
+        const QRect rect(QPoint(left, m_Y), QPoint(left + extent, m_Y + lineHeight));
+        if (!m_HeadingRow)
+            m_pPlayer->m_Rects.append(rect);
+        else if (m_ByTeam)
+            m_pTeam->m_Rects.append(rect);
+    }
+    dc.SetTextColour(colour);
+}
+
+void CRepItem_PlayerItem::WriteHTML(HtmlWriter& html) {
+    switch (CellKind()) {
+        case Cell::None:
+            return;
+        case Cell::Empty:
+            html.Markup(u"<TD></TD>\n");
+            return;
+        case Cell::Text:
+            break;
+    }
+    const QString text = CellText(true);
+    WriteColumnCell(html, m_Font, m_Align, text);
 }

@@ -1,0 +1,322 @@
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "evaluation/Selection.h"
+#include "evaluation/SlotWalk.h"
+#include "league/AwardIndex.h"
+#include "league/CQuorvelDoc.h"
+
+namespace {
+
+using namespace AwardList;
+using ListOrder = std::vector<int>;
+
+// m_CategoryCounts rows; the groups Male, Female and Junior share their row numbers.
+constexpr int kRowAll = 3;
+constexpr int kCategories = CPlayer::kAwardCategories;
+// Rule 3 settles its four lists three times over.
+constexpr int kOnlyOneRounds = 3;
+
+int RowOf(int group) {
+    return group == AwardGroup::Everyone || group == AwardGroup::AllThree ? kRowAll : group;
+}
+
+WORD& Place(CPlayer& player, int group, int list, int category) {
+    return player.m_AwardPositions[static_cast<std::size_t>(group)][static_cast<std::size_t>(list)]
+                                  [static_cast<std::size_t>(category)];
+}
+
+bool IsActive(const CPlayer& player) {
+    return player.m_RobotNumber == 0 && !(player.m_Status & PlayerStatus::Resigned);
+}
+
+// The high figure a prize list ranks by: the larger of the stored and the computed high, unless the
+// league uses the stored highs only.
+WORD HighOf(const CQuorvelDoc& doc, const CPlayer& player, int list) {
+    const std::array<WORD, Count> stored = {player.m_HighGameScratch, player.m_HighGameHcap, player.m_HighSeriesScratch,
+                                            player.m_HighSeriesHcap};
+    const std::array<WORD, Count> computed = {player.m_CalcHighGameScratch, player.m_CalcHighGameHcap,
+                                              player.m_CalcHighSeriesScratch, player.m_CalcHighSeriesHcap};
+    const auto i = static_cast<std::size_t>(list);
+    return doc.m_OptionFlag2Bit9 ? stored[i] : std::max(stored[i], computed[i]);
+}
+
+WORD StoredHighOf(const CPlayer& player, int list) {
+    const std::array<WORD, Count> stored = {player.m_HighGameScratch, player.m_HighGameHcap, player.m_HighSeriesScratch,
+                                            player.m_HighSeriesHcap};
+    return stored[static_cast<std::size_t>(list)];
+}
+
+// The list of the same kind in the other competition, and of the other kind in the same competition.
+int OtherCompetition(int list) {
+    return list ^ GameHcap;
+}
+int OtherKind(int list) {
+    return list ^ SeriesScratch;
+}
+
+bool Conflicts(BYTE rule, int list, int other) {
+    if (list == other) return false;
+    switch (rule) {
+        case PrizeRule::GameAndSeries:
+            return other == OtherCompetition(list);
+        case PrizeRule::HcpAndScratch:
+            return other == OtherKind(list);
+        case PrizeRule::OnlyOne:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The order in which the team lists are settled.
+ListOrder TeamListOrder(BYTE rule, bool hcpFirst, bool seriesFirst) {
+    const ListOrder hcpAndScratch = seriesFirst ? ListOrder{SeriesHcap, GameHcap, SeriesScratch, GameScratch}
+                                                : ListOrder{GameHcap, SeriesHcap, GameScratch, SeriesScratch};
+    switch (rule) {
+        case PrizeRule::GameAndSeries:
+            return hcpFirst ? ListOrder{GameHcap, GameScratch, SeriesHcap, SeriesScratch}
+                            : ListOrder{GameScratch, GameHcap, SeriesScratch, SeriesHcap};
+        case PrizeRule::HcpAndScratch:
+            return hcpAndScratch;
+        case PrizeRule::OnlyOne:
+            if (hcpFirst) return hcpAndScratch;
+            return seriesFirst ? ListOrder{SeriesScratch, GameScratch, SeriesHcap, GameHcap}
+                               : ListOrder{GameScratch, SeriesScratch, GameHcap, SeriesHcap};
+        default:
+            return {GameHcap, GameScratch, SeriesHcap, SeriesScratch};
+    }
+}
+
+// The order in which rule 3 settles the player lists, by the two priorities.
+ListOrder OnlyOneListOrder(bool hcpFirst, bool seriesFirst) {
+    if (hcpFirst) {
+        return seriesFirst ? ListOrder{GameScratch, GameHcap, SeriesScratch, SeriesHcap}
+                           : ListOrder{SeriesScratch, SeriesHcap, GameScratch, GameHcap};
+    }
+    return seriesFirst ? ListOrder{GameHcap, GameScratch, SeriesHcap, SeriesScratch}
+                       : ListOrder{SeriesHcap, SeriesScratch, GameHcap, GameScratch};
+}
+
+CPlayer* PlayerAt(const ObjectList<CPlayer>& players, int group, int list, int category, int place) {
+    for (CPlayer* p : players)
+        if (Place(*p, group, list, category) == place) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+void CQuorvelDoc::ComputeAwardPositions() {
+    CountPlayersByCategory();
+    for (CPlayer* p : m_Players) p->m_AwardPositions = {};
+
+    // The rules count as off in a competition without a game yet: nothing could be settled.
+    const CAwardRestrictions* restrictions = m_pAwardRestrictions.get();
+    const auto anyGames = [&](WORD CPlayer::*games) {
+        return std::any_of(m_Players.begin(), m_Players.end(), [&](const CPlayer* p) { return p->*games != 0; });
+    };
+    const bool rulesOn = restrictions && restrictions->m_RulesOn &&
+                         (!m_HandicapLeague || anyGames(&CPlayer::m_GamesH)) &&
+                         (!m_ScratchLeague || anyGames(&CPlayer::m_GamesS));
+
+    const int round = rulesOn ? GetRoundInSplit() : m_CurrentRound;
+    const int games = SlotWalk::LeagueGames(*this);
+    m_AwardWork[0] = static_cast<int>(m_AwardMinFraction[1] * round * games);
+    m_AwardWork[1] = static_cast<int>(m_AwardMinFraction[2] * round * games);
+
+    for (int list = 0; list < Count; ++list)
+        for (int category = 0; category < kCategories; ++category) {
+            if (category != 0 && m_CategoryInUse[static_cast<std::size_t>(category - 1)] == 0) continue;
+            RankAwardList(list, category);
+            DeriveGroupPositions(list, category);
+        }
+
+    // Team lists: every one cleared first, so that a list settled early never meets the places a
+    // conflicting list kept from the evaluation before.
+    for (CTeam* team : m_Teams) team->m_AwardPositions = {};
+    const BYTE teamRule = rulesOn ? restrictions->m_Options[CAwardRestrictions::kTeamRule] : PrizeRule::NoRule;
+    for (int list : TeamListOrder(teamRule, restrictions && restrictions->m_Options[1] != 0,
+                                  restrictions && restrictions->m_Options[2] != 0))
+        RankTeamAwardList(list, teamRule);
+    if (!rulesOn) return;
+
+    const BYTE playerRule = restrictions->m_Options[CAwardRestrictions::kPlayerRule];
+    const bool hcpFirst = restrictions->m_Options[4] != 0;
+    const bool seriesFirst = restrictions->m_Options[5] != 0;
+    switch (playerRule) {
+        case PrizeRule::GameAndSeries:
+            for (int list : {GameScratch, GameHcap, SeriesScratch, SeriesHcap}) ApplyPrizeRuleAllCategories(list);
+            break;
+        case PrizeRule::HcpAndScratch:
+            for (int list : seriesFirst ? ListOrder{GameScratch, GameHcap} : ListOrder{SeriesScratch, SeriesHcap})
+                ApplyPrizeRuleAllCategories(list);
+            break;
+        case PrizeRule::OnlyOne:
+            for (int pass = 0; pass < kOnlyOneRounds; ++pass)
+                for (int list : OnlyOneListOrder(hcpFirst, seriesFirst)) ApplyPrizeRuleAllCategories(list);
+            break;
+        default:
+            break;
+    }
+
+    // The leaders stay; those behind them are put in the order of their stored highs.
+    for (int category = 0; category < kCategories; ++category)
+        for (int group : {AwardGroup::Male, AwardGroup::Female, AwardGroup::AllThree}) {
+            const int count =
+                m_CategoryCounts[static_cast<std::size_t>(RowOf(group))][static_cast<std::size_t>(category)];
+            for (int list = 0; list < Count; ++list) {
+                std::vector<CPlayer*> byPlace(static_cast<std::size_t>(std::max(count, 0)) + 1, nullptr);
+                for (CPlayer* p : m_Players) {
+                    const int place = Place(*p, group, list, category);
+                    if (place >= 1 && place <= count && !byPlace[static_cast<std::size_t>(place)])
+                        byPlace[static_cast<std::size_t>(place)] = p;
+                }
+                std::vector<CPlayer*> behind;
+                for (std::size_t place = 2; place < byPlace.size(); ++place)
+                    if (byPlace[place]) behind.push_back(byPlace[place]);
+                std::stable_sort(behind.begin(), behind.end(), [list](const CPlayer* a, const CPlayer* b) {
+                    return StoredHighOf(*a, list) > StoredHighOf(*b, list);
+                });
+                for (std::size_t i = 0; i < behind.size(); ++i)
+                    Place(*behind[i], group, list, category) = static_cast<WORD>(i + 2);
+            }
+        }
+}
+
+void CQuorvelDoc::RankAwardList(int list, int category) {
+    if (list < 0 || list >= Count || category < 0 || category >= kCategories) return;
+    const int minimum = IsSeries(list) ? m_AwardWork[1] : m_AwardWork[0];
+    const bool setsRank = list == GameHcap;
+    std::vector<CPlayer*> tooFewGames;
+    std::vector<Selection::Candidate<CPlayer, WORD>> ranked;
+    for (CPlayer* p : m_Players) {
+        Place(*p, AwardGroup::Everyone, list, category) = 0;
+        if (setsRank && category == 0) p->m_RankPosition = 0;
+        if (!IsActive(*p)) continue;
+        if (m_OnlyTeamMembersEligible && p->m_TeamNumber == 0 && !(p->m_Status & PlayerStatus::NotFloatingSub))
+            continue;
+        if (category != 0 && p->m_AverageCategory != category) continue;
+        const int games = m_HandicapCompetition ? p->m_GamesH : p->m_GamesS;
+        if (games < minimum)
+            tooFewGames.push_back(p);
+        else
+            ranked.push_back({p, HighOf(*this, *p, list)});
+    }
+    const int places = m_CategoryCounts[kRowAll][static_cast<std::size_t>(category)];
+    Selection::HandOut(tooFewGames, std::move(ranked), places, std::greater<WORD>(), [&](CPlayer* p, int place) {
+        Place(*p, AwardGroup::Everyone, list, category) = static_cast<WORD>(place);
+        if (setsRank) p->m_RankPosition = place;
+    });
+}
+
+void CQuorvelDoc::DeriveGroupPositions(int list, int category) {
+    if (list < 0 || list >= Count || category < 0 || category >= kCategories) return;
+    const int count = m_CategoryCounts[kRowAll][static_cast<std::size_t>(category)];
+    std::vector<CPlayer*> byPlace(static_cast<std::size_t>(std::max(count, 0)) + 1, nullptr);
+    for (CPlayer* p : m_Players) {
+        const int place = Place(*p, AwardGroup::Everyone, list, category);
+        if (place >= 1 && place <= count && !byPlace[static_cast<std::size_t>(place)])
+            byPlace[static_cast<std::size_t>(place)] = p;
+    }
+    std::array<int, 3> next{};  // Male, Female, Junior
+    const std::array<WORD, 3> bits = {PlayerStatus::Male, PlayerStatus::Female, PlayerStatus::Junior};
+    for (int place = 1; place <= count; ++place) {
+        CPlayer* p = byPlace[static_cast<std::size_t>(place)];
+        if (!p) continue;
+        Place(*p, AwardGroup::AllThree, list, category) = static_cast<WORD>(place);
+        for (std::size_t g = 0; g < bits.size(); ++g)
+            if (p->m_Status & bits[g]) Place(*p, static_cast<int>(g), list, category) = static_cast<WORD>(++next[g]);
+    }
+}
+
+void CQuorvelDoc::RankTeamAwardList(int list, BYTE rule) {
+    if (list < 0 || list >= Count) return;
+    const Selection::TeamPlace place = [list](CTeam& team) -> WORD& {
+        return team.m_AwardPositions[static_cast<std::size_t>(list)];
+    };
+    Selection::ClearTeamPlaces(m_Teams, place);
+
+    // A team first in a list this one conflicts with gives its place up here: the last places.
+    int places = m_Teams.GetCount();
+    for (CTeam* team : m_Teams) {
+        if (team->m_OptionFlag3 || places < 1) continue;
+        for (int other = 0; other < Count; ++other)
+            if (Conflicts(rule, list, other) && team->m_AwardPositions[static_cast<std::size_t>(other)] == 1) {
+                place(*team) = static_cast<WORD>(places--);
+                break;
+            }
+    }
+
+    Selection::TeamRanking<WORD> ranking;
+    ranking.keyOf = [list](const CTeam& team) -> std::optional<WORD> {
+        return team.m_TeamHighs[static_cast<std::size_t>(list)];
+    };
+    ranking.isDemoted = [](const CTeam& team) { return team.m_OmitFromHiStats || team.m_Bye; };
+    ranking.lastTeamTakesLeftover = false;
+    Selection::PlaceTeams(m_Teams, places, place, ranking);
+}
+
+void CQuorvelDoc::ApplyPrizeRule(int list, int category) {
+    if (!m_pAwardRestrictions || list < 0 || list >= Count || category < 0 || category >= kCategories) return;
+    const auto& options = m_pAwardRestrictions->m_Options;
+    const BYTE rule = options[CAwardRestrictions::kPlayerRule];
+    const bool hcpFirst = options[4] != 0;
+
+    for (int group : {AwardGroup::AllThree, AwardGroup::Male, AwardGroup::Female, AwardGroup::Junior}) {
+        const int count = m_CategoryCounts[static_cast<std::size_t>(RowOf(group))][static_cast<std::size_t>(category)];
+        if (count == 0) continue;
+        const auto holdsFirst = [&](CPlayer* p, int other) { return Place(*p, group, other, category) == 1; };
+        CPlayer* leader = PlayerAt(m_Players, group, list, category, 1);
+        if (!leader) continue;
+        switch (rule) {
+            case PrizeRule::GameAndSeries: {
+                const int other = OtherCompetition(list);
+                if (!holdsFirst(leader, other)) break;
+                // He keeps the list of the competition that has priority.
+                const int scratchList = AwardList::IsHcap(list) ? other : list;
+                MoveToListEnd(leader, hcpFirst ? scratchList : OtherCompetition(scratchList), group, category);
+                break;
+            }
+            case PrizeRule::HcpAndScratch:
+                if (holdsFirst(leader, OtherKind(list))) MoveToListEnd(leader, list, group, category);
+                break;
+            case PrizeRule::OnlyOne:
+                for (int tries = 0; leader && tries < count - 1; ++tries) {
+                    bool firstElsewhere = false;
+                    for (int other = 0; other < Count; ++other)
+                        if (other != list && holdsFirst(leader, other)) firstElsewhere = true;
+                    if (!firstElsewhere) break;
+                    MoveToListEnd(leader, list, group, category);
+                    leader = PlayerAt(m_Players, group, list, category, 1);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void CQuorvelDoc::ApplyPrizeRuleAllCategories(int list) {
+    ApplyPrizeRule(list, 0);
+    for (int category = 1; category < kCategories; ++category)
+        if (m_CategoryInUse[static_cast<std::size_t>(category - 1)] != 0) ApplyPrizeRule(list, category);
+}
+
+void CQuorvelDoc::MoveToListEnd(CPlayer* player, int list, int group, int category) {
+    if (!player || list < 0 || list >= Count || group < 0 || group >= AwardGroup::Count || category < 0 ||
+        category >= kCategories)
+        return;
+    const int from = Place(*player, group, list, category);
+    if (from == 0) return;
+    int placed = 0;
+    for (CPlayer* p : m_Players) {
+        WORD& place = Place(*p, group, list, category);
+        if (place == 0) continue;
+        ++placed;
+        if (place > from) --place;
+    }
+    Place(*player, group, list, category) = static_cast<WORD>(placed);
+}

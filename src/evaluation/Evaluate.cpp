@@ -1,0 +1,222 @@
+#include <algorithm>
+
+#include "evaluation/RoundDates.h"
+#include "league/CQuorvelDoc.h"
+#include "league/Competition.h"
+#include "league/PlayerStatus.h"
+
+namespace {
+
+constexpr int kTenths = 10;
+constexpr CTimeSpan kBeyondSchedule(8640000);  // 100 days
+constexpr int kSplitStartEntries = 12;
+constexpr BYTE kMaxCount = 0xFF;
+const char* const kNoJuniorCategory = "No Cat. for Age.";
+
+void ResetPlayer(CQuorvelDoc& doc, CPlayer& p) {
+    p.m_Doc = &doc;
+    p.m_GamesS = p.m_GamesH = 0;
+    p.m_PinsS = p.m_PinsH = 0;
+    p.m_HandicapPins = 0;
+    p.m_WinsS = p.m_WinsH = 0;
+    p.m_HighGameScratch = p.m_HighGameHcap = 0;
+    p.m_HighSeriesScratch = p.m_HighSeriesHcap = 0;
+    p.m_HighVenue.fill(0);
+    p.m_CalcHighGameScratch = p.m_CalcHighGameHcap = 0;
+    p.m_CalcHighSeriesScratch = p.m_CalcHighSeriesHcap = 0;
+    p.m_HighByGame = {};
+    p.m_VenuePinsS.fill(0);
+    p.m_VenueGamesS.fill(0);
+    p.m_VenuePinsH.fill(0);
+    p.m_VenueGamesH.fill(0);
+    p.m_GamesOverAverageH = p.m_GamesOverAverageS = 0;
+    p.m_BlindGamesH = p.m_BlindGamesS = 0;
+    p.m_AverageBusterPoints = p.m_RoundAverageBusterPoints = 0;
+    p.m_DropBaseAverage = 0;
+    p.m_HandicapRound = 0;
+    p.m_WindowS.clear();
+    p.m_WindowH.clear();
+    p.m_RollingAverage = doc.m_RollingAverage;
+    p.m_WindowSize = doc.m_RollingAverageGames;
+
+    p.m_EnteringAverage = p.m_EnteringAverageStored;
+    const int entering = (p.m_Status & PlayerStatus::IgnoreEnteringAverage) ? 0 : p.m_EnteringAverage;
+    // Until his first counted game a bowler stands on his entering average.
+    p.m_Average = static_cast<WORD>(entering / kTenths);
+    p.m_StartAverage = entering / double(kTenths);
+    p.m_Handicap = entering != 0 ? doc.ComputeHandicapFromAverage(entering / double(kTenths), p.m_Status, 0) : 0;
+
+    p.m_ImprovedBase = 0;
+    const bool capWithoutFlag = doc.m_ImprovementGamesCap[1] != 0 && doc.m_ImprovementGamesFlag == 0;
+    if (!p.m_ImprovedBaseLocked && !capWithoutFlag)
+        p.m_ImprovedBase = p.m_StoredImprovedBase != 0 ? p.m_StoredImprovedBase : p.m_EnteringAverage;
+}
+
+void ResetTeam(CQuorvelDoc& doc, CTeam& t) {
+    t.m_Doc = &doc;
+    t.m_GamesH = t.m_GamesS = 0;
+    t.m_SeasonGamesH = t.m_SeasonGamesS = 0;
+    t.m_Points = 0;
+    t.m_WonH = t.m_WonS = 0;
+    t.m_LostH = t.m_LostS = 0;
+    t.m_DrawnS = t.m_DrawnH = 0;
+    t.m_GamesLostS = t.m_GamesLostH = 0;
+    t.m_GamesWonS = t.m_GamesWonH = 0;
+    t.m_PinsS = t.m_PinsH = 0;
+    t.m_HandicapPinsH = 0;
+    // Stored in the league file, but always worked out again from the results.
+    t.m_TeamHighs.fill(0);
+    t.m_HighVenue.fill(0);
+    t.m_PinsAgainstH = t.m_PinsAgainstS = 0;
+    t.m_GamesAgainstH = t.m_GamesAgainstS = 0;
+    t.m_BlindGamesH = t.m_BlindGamesS = 0;
+    t.m_PyramidWonH = t.m_PyramidWonS = 0;
+    t.m_PyramidLostH = t.m_PyramidLostS = 0;
+}
+
+// Division d's count, and before it the number of teams in the divisions before d, so that the
+// standings items can turn a place in the league into a place in the division.
+void BuildDivisionTables(CQuorvelDoc& doc) {
+    auto& tables = doc.m_DivisionTables;
+    tables.fill(0);
+    if (!doc.m_Divisions) return;
+    constexpr int kBefore = CQuorvelDoc::kDivisionCount;
+    int counted = 0;
+    for (const CTeam* team : doc.m_Teams) {
+        if (counted++ >= doc.m_NumTeams) break;
+        // A division number beyond the tables has no place in them.
+        if (team->m_Division < CQuorvelDoc::kDivisionCount && tables[team->m_Division] < kMaxCount)
+            ++tables[team->m_Division];
+    }
+    for (int d = 2; d < CQuorvelDoc::kDivisionCount; ++d)
+        tables[kBefore + d] =
+            static_cast<BYTE>(std::min<int>(tables[kBefore + d - 1] + tables[d - 1], kMaxCount));
+}
+
+// The age as the junior categories read it, from a reference date split into its local fields.
+int JuniorAge(const CPlayer& p, int year, int month, int day) {
+    if (p.m_BirthYear == 0 || p.m_BirthMonth == 0 || p.m_BirthDay == 0) return 0;
+    int age = year - p.m_BirthYear;
+    if (p.m_BirthMonth < month || (p.m_BirthMonth == month && p.m_BirthDay < day)) ++age;
+    return age;
+}
+
+}  // namespace
+
+void CQuorvelDoc::Evaluate() {
+    if (m_CurrentRound == 0) m_CurrentRound = 1;
+    ResetSeasonStatistics();
+    BuildDivisionTables(*this);
+
+    const BOOL savedCompetition = m_HandicapCompetition;
+    if (m_HandicapLeague) {
+        m_HandicapCompetition = Competition::Handicap;
+        ComputeStandings(m_CurrentRound);
+        // PENDING(standings order): OrderStandingsHcap();
+    }
+    if (m_ScratchLeague) {
+        m_HandicapCompetition = Competition::Scratch;
+        ComputeStandings(m_CurrentRound);
+        // PENDING(standings order): OrderStandingsScratch();
+    }
+    m_HandicapCompetition = savedCompetition;
+
+    // PENDING(awards): EvaluateAwards(m_CurrentRound); ComputeAwardPositions(); ComputeAverageBusterPoints();
+    // PENDING(awards): RankAverageBuster();
+}
+
+void CQuorvelDoc::ResetSeasonStatistics() {
+    m_EnteringAverageCutoffReached = FALSE;
+    for (CPlayer* player : m_Players) ResetPlayer(*this, *player);
+    for (CTeam* team : m_Teams) ResetTeam(*this, *team);
+}
+
+void CQuorvelDoc::RecalculateAsOfDate(CTime cutoff) {
+    m_AsOfCutoffTime = cutoff;
+    m_AsOfCutoff = TRUE;
+
+    const BOOL current = m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
+    if (m_RecalcFrequency > 1) {
+        // The other competition first, the one shown second; each adds to what the one before left.
+        const BOOL order[] = {!current, current};
+        for (BOOL competition : order) {
+            const BOOL runs = competition == Competition::Handicap ? m_HandicapLeague : m_ScratchLeague;
+            if (!runs) continue;
+            m_HandicapCompetition = competition;
+            ComputeStandings(m_CurrentRound - 1);
+        }
+        m_HandicapCompetition = current;
+    }
+
+    const RoundDates dates = RoundDates::Build(*this);
+    m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
+    int round = 1;
+    while (round <= m_NumRounds && !(dates.At(round) > cutoff)) ++round;
+    if (round > m_NumRounds) round = m_NumRounds;
+    ComputeStandings(std::max(round - 1, 0));
+
+    m_AsOfCutoff = FALSE;
+}
+
+void CQuorvelDoc::AssignJuniorCategories() {
+    if (m_JuniorCategories.IsEmpty()) return;
+    const int year = m_JuniorAgeDate.GetYear();
+    const int month = m_JuniorAgeDate.GetMonth();
+    const int day = m_JuniorAgeDate.GetDay();
+    for (CPlayer* player : m_Players) {
+        const bool junior = player->m_Status & PlayerStatus::Junior;
+        if (player->m_RobotNumber != 0 || (player->m_Status & PlayerStatus::Resigned) || !junior) continue;
+        const int age = JuniorAge(*player, year, month, day);
+        player->m_JuniorCategory = 0;
+        player->m_JuniorCategoryName = QString::fromLatin1(kNoJuniorCategory);
+        if (age == 0) continue;
+        for (const CJuniorCategory* category : m_JuniorCategories) {
+            if (category->m_MinAge <= age && age <= category->m_MaxAge) {
+                player->m_JuniorCategory = category->m_Id;
+                player->m_JuniorCategoryName = category->m_Name;
+                break;
+            }
+        }
+    }
+}
+
+void CQuorvelDoc::UpdateSplitSeasonState() {
+    m_SplitsActive = FALSE;
+    m_NumSplits = 0;
+    if (m_LegacySplits) {
+        m_SplitsActive = TRUE;
+        m_NumSplits = m_LegacySplitCount;
+    }
+    if (m_SplitsEnabled) {
+        m_SplitsActive = TRUE;
+        // Every entry is looked at: a zero entry does not end the count.
+        m_NumSplits += static_cast<int>(std::count_if(m_SplitStartRounds.begin(),
+                                                      m_SplitStartRounds.begin() + kSplitStartEntries,
+                                                      [](BYTE start) { return start != 0; }));
+    }
+}
+
+void CQuorvelDoc::CountFixturesPerRound() {
+    m_FixturesPerRound.fill(0);
+    m_MatchesPerRound.fill(0);
+    for (const CFixture* f : m_Fixtures) {
+        // The counts are bytes: a round of more fixtures than that stays at the most a byte holds.
+        BYTE& fixtures = m_FixturesPerRound[f->m_Round];
+        if (fixtures < kMaxCount) ++fixtures;
+        const bool bye = (f->m_pTeamA && f->m_pTeamA->m_Bye) || (f->m_pTeamB && f->m_pTeamB->m_Bye);
+        BYTE& matches = m_MatchesPerRound[f->m_Round];
+        if (!bye && matches < kMaxCount) ++matches;
+    }
+}
+
+void CQuorvelDoc::GetRoundDate(WORD round, CTime& date) const {
+    for (const CFixture* f : m_Fixtures) {
+        if (f->m_Round == round) {
+            date = f->m_DateDue;
+            return;
+        }
+    }
+    // A league without fixtures has no dates at all.
+    const CFixture* last = m_Fixtures.GetTail();
+    date = last ? last->m_DateDue + kBeyondSchedule : CTime();
+}

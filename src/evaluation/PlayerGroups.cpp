@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <memory>
+
+#include "league/CQuorvelDoc.h"
+
+namespace {
+
+// m_CategoryCounts rows.
+constexpr int kRowMale = 0;
+constexpr int kRowFemale = 1;
+constexpr int kRowJunior = 2;
+constexpr int kRowAll = 3;
+constexpr BYTE kLastCategory = 3;
+
+constexpr WORD kFloatingSubsTeamNumber = 999;  // when the floating substitutes are shown as a team
+constexpr int kPseudoTeamFirstNumber = 100;
+constexpr int kMaxPseudoTeamSpread = 2;
+
+bool IsActive(const CPlayer& player) {
+    return player.m_RobotNumber == 0 && !(player.m_Status & PlayerStatus::Resigned);
+}
+
+}  // namespace
+
+void CQuorvelDoc::CountPlayersByCategory() {
+    for (auto& row : m_CategoryCounts) row.fill(0);
+    for (const CPlayer* p : m_Players) {
+        if (!IsActive(*p)) continue;
+        const int category = p->m_AverageCategory <= kLastCategory ? p->m_AverageCategory : 0;
+        const auto count = [&](int row) {
+            ++m_CategoryCounts[static_cast<std::size_t>(row)][0];
+            if (category != 0) ++m_CategoryCounts[static_cast<std::size_t>(row)][static_cast<std::size_t>(category)];
+        };
+        count(kRowAll);
+        if (p->m_Status & PlayerStatus::Male) count(kRowMale);
+        if (p->m_Status & PlayerStatus::Female) count(kRowFemale);
+        if (p->m_Status & PlayerStatus::Junior) count(kRowJunior);
+    }
+    for (std::size_t c = 0; c < m_CategoryInUse.size(); ++c)
+        m_CategoryInUse[c] = static_cast<WORD>(m_CategoryCounts[kRowAll][c + 1]);
+}
+
+int CQuorvelDoc::BuildFloatingSubsTeam() {
+    CountPlayersByCategory();
+    m_pFloatingSubsTeam.reset();
+    int count = 0;
+    for (const CPlayer* p : m_Players) {
+        if (!IsActive(*p) || p->m_TeamNumber != 0 || (p->m_Status & PlayerStatus::NotFloatingSub)) continue;
+        ++count;
+        if (!m_pFloatingSubsTeam) {
+            m_pFloatingSubsTeam = std::make_unique<CTeam>(QStringLiteral("Floating Subs"), WORD(0));
+            m_pFloatingSubsTeam->m_Doc = this;
+        }
+        m_pFloatingSubsTeam->m_Members.append(p->m_Number);
+    }
+    if (!m_pFloatingSubsTeam) return count;
+
+    if (m_FloatingSubsAsTeam) {
+        m_pFloatingSubsTeam->m_Number = kFloatingSubsTeamNumber;
+        m_pFloatingSubsTeam->SortMembers();
+    } else if (m_FloatingSubsTeamOption != 0) {
+        // The pseudo team has a member order of its own; the league's is put back afterwards.
+        const BYTE leagueOrder = m_TeamOrder;
+        m_TeamOrder = m_FloatingSubsTeamOption;
+        m_pFloatingSubsTeam->SortMembers();
+        m_TeamOrder = leagueOrder;
+    }
+    return count;
+}
+
+void CQuorvelDoc::BuildFloatingSubsTeams(int n) {
+    const int spread = std::clamp(n, 0, kMaxPseudoTeamSpread) + 1;
+    for (std::size_t i = 0; i < m_pFloatingTeams.size(); ++i) {
+        m_pFloatingTeams[i] = std::make_unique<CTeam>(QStringLiteral("Floating Subs"),
+                                                      static_cast<WORD>(kPseudoTeamFirstNumber + int(i)));
+        m_pFloatingTeams[i]->m_Doc = this;
+    }
+    m_NumFloatingSubs = BuildFloatingSubsTeam();
+    if (!m_pFloatingSubsTeam) return;
+    const QVector<WORD>& members = m_pFloatingSubsTeam->m_Members;
+    for (qsizetype i = 0; i < members.size(); ++i)
+        m_pFloatingTeams[static_cast<std::size_t>(i % spread)]->m_Members.append(members[i]);
+}

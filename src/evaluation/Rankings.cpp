@@ -1,0 +1,334 @@
+#include <QHash>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "evaluation/Selection.h"
+#include "league/AwardIndex.h"
+#include "league/CQuorvelDoc.h"
+
+namespace {
+
+using namespace AwardList;
+
+constexpr int kTenths = 10;
+constexpr int kHundredths = 100;
+constexpr WORD kMaxWord = 0xFFFF;
+// Wins per game in hundredths of a percent: a won game is two half wins, worth 10000.
+constexpr std::int64_t kWinsPercentScale = 5000;
+// The gain of a player without an entering average, and the gain a player must exceed to be listed.
+constexpr int kGainWithoutEnteringAverage = -300;
+constexpr int kGainFloor = -400;
+constexpr double kNegativeImprovementFloor = -1000.0;
+// The split table holds the start rounds of at most this many splits.
+constexpr std::size_t kSplitTableEntries = 12;
+
+bool IsHuman(const CPlayer& p) {
+    return p.m_RobotNumber == 0;
+}
+bool IsResigned(const CPlayer& p) {
+    return (p.m_Status & PlayerStatus::Resigned) != 0;
+}
+bool InGroup(const CPlayer& p, WORD mask) {
+    return (p.m_Status & mask) != 0;
+}
+bool InCategory(const CPlayer& p, BYTE category) {
+    return category == 0 || p.m_AverageCategory == category;
+}
+// Floating substitutes are left out of the lists when only team members may win.
+bool PassesTeamRule(const CQuorvelDoc& doc, const CPlayer& p) {
+    return !doc.m_OnlyTeamMembersEligible || p.m_TeamNumber != 0 || (p.m_Status & PlayerStatus::NotFloatingSub);
+}
+int EvaluatedGames(const CQuorvelDoc& doc, const CPlayer& p) {
+    return doc.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
+}
+
+// The one player ranking: every player's m_RankPosition cleared, then places 1, 2, ... to the eligible
+// players (those `keyOf` gives a key) by key, `better` first, the one met first keeping the better place
+// among equals. `limit` places at most (none when negative); `also` sees every place handed out.
+template <typename Key, typename Better = std::greater<Key>>
+int PlacePlayers(const ObjectList<CPlayer>& players, int limit,
+                 const std::function<std::optional<Key>(CPlayer&)>& keyOf, Better better = {},
+                 const std::function<void(CPlayer&, int)>& also = {}) {
+    std::vector<Selection::Candidate<CPlayer, Key>> ranked;
+    for (CPlayer* p : players) p->m_RankPosition = 0;
+    for (CPlayer* p : players)
+        if (std::optional<Key> key = keyOf(*p)) ranked.push_back({p, *key});
+    const int places = limit < 0 ? static_cast<int>(ranked.size()) : limit;
+    return Selection::HandOut<CPlayer, Key>({}, std::move(ranked), places, better, [&](CPlayer* p, int place) {
+        p->m_RankPosition = place;
+        if (also) also(*p, place);
+    });
+}
+
+// The report rankings list `count` players; they hand out one place more, so that a tie at the last
+// listed place shows in the positions.
+template <typename Key, typename Better = std::greater<Key>>
+int RankForReport(const ObjectList<CPlayer>& players, int count,
+                  const std::function<std::optional<Key>(CPlayer&)>& keyOf, Better better = {},
+                  const std::function<void(CPlayer&, int)>& also = {}) {
+    const int listed = std::max(count, 0);
+    const int handed = PlacePlayers<Key>(players, listed + 1, keyOf, better, also);
+    return std::min(handed, listed);
+}
+
+// The four high-figure rankings.
+int RankByHigh(CQuorvelDoc& doc, int list, int count) {
+    const auto i = static_cast<std::size_t>(list);
+    for (CPlayer* p : doc.m_Players) p->m_PlainPositions[i] = 0;
+    return RankForReport<WORD>(
+        doc.m_Players, count,
+        [&doc, i](CPlayer& p) -> std::optional<WORD> {
+            if (IsResigned(p) || !InGroup(p, PlayerStatus::CategoryMask)) return std::nullopt;
+            const std::array<WORD, Count> stored = {p.m_HighGameScratch, p.m_HighGameHcap, p.m_HighSeriesScratch,
+                                                    p.m_HighSeriesHcap};
+            const std::array<WORD, Count> computed = {p.m_CalcHighGameScratch, p.m_CalcHighGameHcap,
+                                                      p.m_CalcHighSeriesScratch, p.m_CalcHighSeriesHcap};
+            return doc.m_OptionFlag2Bit9 ? stored[i] : std::max(stored[i], computed[i]);
+        },
+        std::greater<WORD>(), [i](CPlayer& p, int place) { p.m_PlainPositions[i] = static_cast<WORD>(place); });
+}
+
+// Eligible for the average and game-number rankings.
+bool AverageEligible(const CQuorvelDoc& doc, const CPlayer& p, WORD mask, int minGames, BYTE category) {
+    if (!IsHuman(p) || IsResigned(p) || !PassesTeamRule(doc, p) || !InGroup(p, mask) || !InCategory(p, category))
+        return false;
+    return minGames < 1 || EvaluatedGames(doc, p) >= minGames;
+}
+
+int RankByHighGameNumber(CQuorvelDoc& doc, int game, BOOL hcp, int count, WORD mask, int minGames, BYTE category) {
+    return RankForReport<WORD>(doc.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
+        if (!AverageEligible(doc, p, mask, minGames, category)) return std::nullopt;
+        return p.m_HighByGame[static_cast<std::size_t>(game)][hcp ? 1 : 0];
+    });
+}
+
+int RankByWins(CQuorvelDoc& doc, bool hcp, int count, WORD mask, int minGames, BYTE category, BOOL percentage) {
+    return RankForReport<WORD>(doc.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
+        const int games = hcp ? p.m_GamesH : p.m_GamesS;
+        if (!IsHuman(p) || IsResigned(p) || !InGroup(p, mask) || !InCategory(p, category) || games < minGames)
+            return std::nullopt;
+        const WORD wins = hcp ? p.m_WinsH : p.m_WinsS;
+        if (!percentage) return wins;
+        if (games == 0) return WORD(0);
+        return static_cast<WORD>(std::min<std::int64_t>(wins * kWinsPercentScale / games, kMaxWord));
+    });
+}
+
+// Team rankings: omitted and BYE teams take the last places, the others go by value.
+void RankTeams(CQuorvelDoc& doc, const std::function<double(CTeam&)>& valueOf) {
+    const Selection::TeamPlace place = Selection::Member(&CTeam::m_ReportPosition);
+    Selection::ClearTeamPlaces(doc.m_Teams, place);
+    Selection::TeamRanking<double> ranking;
+    ranking.keyOf = [&](CTeam& team) -> std::optional<double> { return valueOf(team); };
+    ranking.isDemoted = [](const CTeam& team) { return team.m_OmitFromHiStats || team.m_Bye; };
+    Selection::PlaceTeams(doc.m_Teams, doc.m_Teams.GetCount(), place, ranking);
+}
+
+// A team's average counts for nothing once it has folded, and for the teams that are not ranked by it.
+bool AverageCounts(const CQuorvelDoc& doc, const CTeam& team) {
+    if (team.m_OmitFromHiStats || team.m_Bye) return false;
+    return !(team.m_Folded && team.m_ScoreToRound < doc.m_CurrentRound);
+}
+
+double Ratio(double pins, int games) {
+    return games == 0 ? 0.0 : pins / games;
+}
+
+CPlayer* FindAtPosition(const ObjectList<CPlayer>& players, int list, int position, int groupMask, int category) {
+    if (position < 1 || category < 0 || category >= CPlayer::kAwardCategories) return nullptr;
+    const int group = AwardGroup::OfMask(groupMask);
+    const auto l = static_cast<std::size_t>(list);
+    for (CPlayer* p : players) {
+        if (IsResigned(*p)) continue;
+        const WORD held =
+            group < 0 ? p->m_PlainPositions[l]
+                      : p->m_AwardPositions[static_cast<std::size_t>(group)][l][static_cast<std::size_t>(category)];
+        if (held == position) return p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int CQuorvelDoc::RankPlayersByName() {
+    // Every active bowler gets a place, whatever letter his name starts with.
+    return PlacePlayers<QString>(
+        m_Players, -1,
+        [](CPlayer& p) -> std::optional<QString> {
+            if (!IsHuman(p) || IsResigned(p)) return std::nullopt;
+            return (p.m_Surname + QLatin1Char(' ') + p.m_Forename).toLower();
+        },
+        std::less<QString>());
+}
+
+int CQuorvelDoc::RankPlayersByHighSeriesScratch(int count) {
+    return RankByHigh(*this, SeriesScratch, count);
+}
+
+int CQuorvelDoc::RankPlayersByHighSeriesHcap(int count) {
+    return RankByHigh(*this, SeriesHcap, count);
+}
+
+int CQuorvelDoc::RankPlayersByHighGameScratch(int count) {
+    return RankByHigh(*this, GameScratch, count);
+}
+
+int CQuorvelDoc::RankPlayersByHighGameHcap(int count) {
+    return RankByHigh(*this, GameHcap, count);
+}
+
+int CQuorvelDoc::RankPlayersByMostImproved(int count, WORD groupMask, BYTE category) {
+    const double floor = m_ShowNegativeImprovements ? kNegativeImprovementFloor : 0.0;
+    return RankForReport<double>(m_Players, count, [&](CPlayer& p) -> std::optional<double> {
+        if (!IsHuman(p) || IsResigned(p) || !PassesTeamRule(*this, p) || p.m_ImprovedBaseLocked ||
+            p.m_ImprovedBase == 0 || !InGroup(p, groupMask) || !InCategory(p, category) ||
+            EvaluatedGames(*this, p) < m_MinGamesForRanking)
+            return std::nullopt;
+        const double gain = p.GetAverageChange();
+        if (gain < floor) return std::nullopt;
+        return gain;
+    });
+}
+
+int CQuorvelDoc::RankPlayersByAwardCount(WORD awardId, WORD groupMask, int count) {
+    QHash<WORD, CPlayer*> byNumber;
+    for (CPlayer* p : m_Players) {
+        p->m_AwardCount = 0;
+        if (!byNumber.contains(p->m_Number)) byNumber.insert(p->m_Number, p);
+    }
+    for (const CAwardData* award : m_AwardResults) {
+        if (award->m_Round == 0 || award->m_AwardId != awardId) continue;
+        if (CPlayer* winner = byNumber.value(award->m_PlayerNumber)) ++winner->m_AwardCount;
+    }
+    return RankForReport<WORD>(m_Players, count, [groupMask](CPlayer& p) -> std::optional<WORD> {
+        if (p.m_AwardCount == 0 || !InGroup(p, groupMask)) return std::nullopt;
+        return p.m_AwardCount;
+    });
+}
+
+int CQuorvelDoc::RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankForReport<int>(m_Players, count, [&](CPlayer& p) -> std::optional<int> {
+        const int games = hcp ? p.m_GamesH : p.m_GamesS;
+        if (p.m_EnteringAverage == 0 || !InGroup(p, groupMask) || !InCategory(p, category) || games < minGames)
+            return std::nullopt;
+        return hcp ? p.m_GamesOverAverageH : p.m_GamesOverAverageS;
+    });
+}
+
+int CQuorvelDoc::RankPlayersByWinsScratch(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
+    return RankByWins(*this, false, count, groupMask, minGames, category, percentage);
+}
+
+int CQuorvelDoc::RankPlayersByWinsHcap(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
+    return RankByWins(*this, true, count, groupMask, minGames, category, percentage);
+}
+
+int CQuorvelDoc::RankPlayersByAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankForReport<double>(m_Players, count, [&](CPlayer& p) -> std::optional<double> {
+        if (!AverageEligible(*this, p, groupMask, minGames, category)) return std::nullopt;
+        const double average = p.CalcAverage(hcp, m_GamesWithEnteringAverage);
+        p.m_StartAverage = average;
+        // Bowlers who have not bowled yet rank behind everyone who has.
+        const int games = hcp ? p.m_GamesH : p.m_GamesS;
+        return games == 0 ? average / kHundredths : average;
+    });
+}
+
+int CQuorvelDoc::RankPlayersByAverageGain(BOOL hcp, int count) {
+    return RankForReport<int>(m_Players, count, [&](CPlayer& p) -> std::optional<int> {
+        if (!IsHuman(p) || IsResigned(p) || !PassesTeamRule(*this, p) || !InGroup(p, PlayerStatus::CategoryMask))
+            return std::nullopt;
+        const double average = p.CalcAverage(hcp, m_GamesWithEnteringAverage);
+        const int gain = p.m_EnteringAverage == 0
+                             ? kGainWithoutEnteringAverage
+                             : static_cast<int>(average * kTenths) - static_cast<int>(p.m_EnteringAverage);
+        if (gain <= kGainFloor) return std::nullopt;
+        return gain;
+    });
+}
+
+int CQuorvelDoc::RankPlayersByHighGame1(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankByHighGameNumber(*this, 0, hcp, count, groupMask, minGames, category);
+}
+
+int CQuorvelDoc::RankPlayersByHighGame2(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankByHighGameNumber(*this, 1, hcp, count, groupMask, minGames, category);
+}
+
+int CQuorvelDoc::RankPlayersByHighGame3(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankByHighGameNumber(*this, 2, hcp, count, groupMask, minGames, category);
+}
+
+int CQuorvelDoc::RankPlayersByHighGame4(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankByHighGameNumber(*this, 3, hcp, count, groupMask, minGames, category);
+}
+
+int CQuorvelDoc::CountActivePlayers() const {
+    return static_cast<int>(std::count_if(m_Players.begin(), m_Players.end(),
+                                          [](const CPlayer* p) { return IsHuman(*p) && !IsResigned(*p); }));
+}
+
+CPlayer* CQuorvelDoc::FindPlayerAtSeriesScratchPosition(int position, int group, int category) const {
+    return FindAtPosition(m_Players, SeriesScratch, position, group, category);
+}
+
+CPlayer* CQuorvelDoc::FindPlayerAtSeriesHcapPosition(int position, int group, int category) const {
+    return FindAtPosition(m_Players, SeriesHcap, position, group, category);
+}
+
+CPlayer* CQuorvelDoc::FindPlayerAtGameScratchPosition(int position, int group, int category) const {
+    return FindAtPosition(m_Players, GameScratch, position, group, category);
+}
+
+CPlayer* CQuorvelDoc::FindPlayerAtGameHcapPosition(int position, int group, int category) const {
+    return FindAtPosition(m_Players, GameHcap, position, group, category);
+}
+
+void CQuorvelDoc::RankTeamsByHcapAverage() {
+    RankTeams(*this, [this](CTeam& team) {
+        team.m_AverageH =
+            AverageCounts(*this, team) ? Ratio(static_cast<std::int32_t>(team.m_PinsH), team.m_GamesH) : 0.0;
+        return team.m_AverageH;
+    });
+}
+
+void CQuorvelDoc::RankTeamsByScratchAverage() {
+    RankTeams(*this, [this](CTeam& team) {
+        const double pins = m_HandicapLeague ? team.m_HandicapPinsH : static_cast<std::int32_t>(team.m_PinsS);
+        const int games = team.m_GamesS != 0 ? team.m_GamesS : team.m_GamesH;
+        team.m_AverageS = AverageCounts(*this, team) ? Ratio(pins, games) : 0.0;
+        return team.m_AverageS;
+    });
+}
+
+void CQuorvelDoc::RankTeamsByScratchPinfall() {
+    RankTeams(*this, [this](CTeam& team) {
+        return m_ScratchLeague ? static_cast<double>(team.m_PinsS) : static_cast<double>(team.m_HandicapPinsH);
+    });
+}
+
+void CQuorvelDoc::RankTeamsByHcapPinfall() {
+    RankTeams(*this, [](CTeam& team) { return static_cast<double>(team.m_PinsH); });
+}
+
+int CQuorvelDoc::GetRoundInSplit() const {
+    const int round = m_CurrentRound;
+    if (m_SplitsEnabled) {
+        // The split under way began at the latest start round not after the current round; its rounds
+        // count from 1.
+        int start = 0;
+        for (std::size_t i = 0; i < kSplitTableEntries && i < m_SplitStartRounds.size(); ++i)
+            if (m_SplitStartRounds[i] != 0 && m_SplitStartRounds[i] <= round)
+                start = std::max<int>(start, m_SplitStartRounds[i]);
+        return start == 0 ? round : round - start + 1;
+    }
+    if (m_LegacySplits && m_LegacySplitLength != 0) {
+        const int inSplit = round % m_LegacySplitLength;
+        return inSplit == 0 ? m_LegacySplitLength : inSplit;
+    }
+    return round;
+}

@@ -1,0 +1,285 @@
+#include <algorithm>
+#include <array>
+
+#include "evaluation/EvaluationCounters.h"
+#include "evaluation/SlotWalk.h"
+#include "league/CQuorvelDoc.h"
+#include "league/Competition.h"
+
+namespace {
+
+using FixtureSlotFlags::Blind;
+using FixtureSlotFlags::NotCounted;
+using FixtureSlotFlags::Substitute;
+
+constexpr int kTenths = 10;
+constexpr int kTeamFigureEntries = 5;  // games 1 to 4 and the series
+// CTeam::m_TeamHighs and CTeam::m_HighVenue.
+constexpr int kHighGameScratch = 0;
+constexpr int kHighGameHcap = 1;
+constexpr int kHighSeriesScratch = 2;
+constexpr int kHighSeriesHcap = 3;
+
+// One side of one fixture taken into one competition. The four passes of the league differ only in
+// the side they complete and in the figures of the competition they add to, so they share this walk.
+class SidePass {
+public:
+    SidePass(CQuorvelDoc& doc, CFixture& fixture, int side, BOOL competition)
+        : m_Doc(doc),
+          m_F(fixture),
+          m_Side(side),
+          m_Other(SlotWalk::OtherSide(side)),
+          m_Hcp(competition == Competition::Handicap),
+          m_Team(side == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB),
+          m_Opponents(side == CFixture::kSideA ? fixture.m_pTeamB : fixture.m_pTeamA),
+          m_Games(SlotWalk::LeagueGames(doc)),
+          m_Positions(SlotWalk::Positions(fixture)) {}
+
+    void Run() {
+        if (!BelongsToCompetition()) return;
+        if (!m_F.HasBowled(m_Other)) AccumulateSubstitutes(m_Other);
+        const bool withdrawn = IsWithdrawn();
+        if (withdrawn) Withdraw();
+
+        TeamAverages().fill(0);
+        if (m_Hcp) HandicapGamePoints().fill(0);
+        if (m_Hcp) GiveNewBowlersHandicaps();
+        CompleteCells();
+        CountGamesOverAverage();
+        if (m_Hcp) AddTeamHandicap();
+        // The handicap competition takes the substitutes before the side's totals, the scratch one after.
+        if (m_Hcp && HasSubstitutes()) AccumulateSubstitutes(m_Side);
+        if (withdrawn) return;
+
+        AddPinfall();
+        AddTeamTotalsAndHighs();
+        if (!m_Hcp && HasSubstitutes()) AccumulateSubstitutes(m_Side);
+        AddGames();
+    }
+
+private:
+    // A position-round match set from one competition's standings is bowled for that competition only,
+    // unless the league counts position games in both.
+    bool BelongsToCompetition() const {
+        if (!m_Hcp && !m_F.HasBowled(m_Side)) return false;
+        if (!m_F.m_PositionRound || m_Doc.m_PositionGamesBoth) return true;
+        const bool setFromScratch = m_F.m_PositionRoundScratch != FALSE;
+        return m_Hcp != setFromScratch;
+    }
+
+    bool IsWithdrawn() const { return m_Team && m_Team->m_Folded && m_F.m_Round > m_Team->m_ScoreToRound; }
+
+    bool IsDefaulted(int game) const { return SlotWalk::IsDefaulted(m_F, m_Side, game); }
+
+    // A withdrawn team defaults every game after its last round, and the stored fixture shows it, so
+    // that its opponents' points and every report see the same match.
+    void Withdraw() {
+        BYTE& defaulted = m_Side == CFixture::kSideA ? m_F.m_DefaultedA : m_F.m_DefaultedB;
+        for (int g = 0; g < m_Games; ++g) defaulted |= DefaultedGames::ForGame(g);
+        for (int i = 0; i < CFixture::kMaxPlayersPerTeam; ++i) {
+            m_F.SlotFlags(m_Side, i) &= ~FixtureSlotFlags::AllGames(Blind);
+            for (int g = 0; g < CFixture::kMaxGames; ++g) {
+                m_F.m_Score[g][m_Side][i] = 0;
+                m_F.m_Average[g][m_Side][i] = 0;
+                if (m_Hcp) m_F.m_Handicap[g][m_Side][i] = 0;
+            }
+        }
+        if (m_Hcp) TeamHandicaps().fill(0);
+    }
+
+    void GiveNewBowlersHandicaps() {
+        NewBowlerHandicaps(m_Side);
+        const BOOL otherCounted = m_Other == CFixture::kSideA ? m_F.m_CountedA : m_F.m_CountedB;
+        if (m_F.HasBowled(m_Other) && !otherCounted) NewBowlerHandicaps(m_Other);
+    }
+
+    void NewBowlerHandicaps(int side) {
+        if (side == CFixture::kSideA)
+            m_Doc.CalcNewBowlerHandicapsA(&m_F);
+        else
+            m_Doc.CalcNewBowlerHandicapsB(&m_F);
+    }
+
+    // The cells the entry leaves to the rules: absent slots are scored by the blind and vacancy rules,
+    // bowled slots take their bowler's average and handicap as they stand now.
+    void CompleteCells() {
+        for (int i = 0; i < m_Positions; ++i) {
+            for (int g = 0; g < m_Games; ++g) {
+                CPlayer* bowler = m_F.m_pPlayer[m_Side][g][i];
+                // A side that defaults a game may bowl it as the league's robot, so that the opponents
+                // have scores to play against.
+                const BYTE asRobot = IsDefaulted(g) && m_Doc.m_PlayRobotIfOpponentsDefault ? 1 : 0;
+                int& average = m_F.m_Average[g][m_Side][i];
+                int& handicap = m_F.m_Handicap[g][m_Side][i];
+                if (SlotWalk::HasFlag(m_F, m_Side, i, Blind, g)) {
+                    // Scored before the counts grow: the deduction of this game counts the blinds before it.
+                    m_F.m_Score[g][m_Side][i] = static_cast<WORD>(m_Doc.AbsentSlotScore(&m_F, m_Side, i, g, asRobot));
+                    average = m_Doc.AbsentSlotAverage(&m_F, m_Side, i, g, asRobot);
+                    if (m_Hcp) handicap = m_Doc.AbsentSlotHandicap(&m_F, m_Side, i, g, asRobot);
+                    if (!IsDefaulted(g)) {
+                        if (m_Team) ++TeamBlindGames(*m_Team);
+                        if (bowler) ++PlayerBlindGames(*bowler);
+                    }
+                } else if (m_Hcp && IsDefaulted(g) && !asRobot) {
+                    average = 0;
+                    handicap = 0;
+                } else if (bowler) {
+                    // A bowled game ends a run of blind games.
+                    if (m_Doc.m_SequentialBlindsOnly) PlayerBlindGames(*bowler) = 0;
+                    average = bowler->m_Average;
+                    if (m_Hcp) handicap = bowler->m_Handicap;
+                }
+                TeamAverages()[g] += average;
+            }
+        }
+    }
+
+    void CountGamesOverAverage() {
+        for (int i = 0; i < m_Positions; ++i) {
+            for (int g = 0; g < m_Games; ++g) {
+                CPlayer* bowler = m_F.m_pPlayer[m_Side][g][i];
+                if (!bowler || IsDefaulted(g) || SlotWalk::HasFlag(m_F, m_Side, i, NotCounted, g)) continue;
+                int reference = 0;
+                if (m_Doc.m_OverAverageUsesEnteringAverage) {
+                    // The entering average as the season reset took it, whether or not the average in
+                    // use still draws on it: every pass and every game compares with the same figure.
+                    reference = bowler->m_EnteringAverage / kTenths;
+                    if (reference == 0) continue;
+                } else {
+                    reference = static_cast<int>(bowler->CalcAverage(m_Hcp, m_Doc.m_GamesWithEnteringAverage));
+                }
+                if (m_F.m_Score[g][m_Side][i] > reference) ++PlayerGamesOverAverage(*bowler);
+            }
+        }
+    }
+
+    void AddTeamHandicap() {
+        if (!m_Doc.m_TeamHandicap) return;
+        m_F.AssignHandicaps();
+        for (int g = 0; g < m_Games; ++g) {
+            if (IsDefaulted(g)) continue;
+            const int handicap = TeamHandicaps()[g];
+            if (m_Team) m_Team->m_PinsH += handicap;
+            if (m_Opponents) m_Opponents->m_PinsAgainstH += handicap;
+        }
+    }
+
+    bool HasSubstitutes() const {
+        for (int i = 0; i < m_Positions; ++i)
+            if (SlotWalk::HasFlagInAnyGame(m_F, m_Side, i, Substitute)) return true;
+        return false;
+    }
+
+    void AccumulateSubstitutes(int side) {
+        const bool sideA = side == CFixture::kSideA;
+        if (m_Hcp)
+            sideA ? m_Doc.AccumulateSubstituteStatsHcapA(&m_F) : m_Doc.AccumulateSubstituteStatsHcapB(&m_F);
+        else
+            sideA ? m_Doc.AccumulateSubstituteStatsScratchA(&m_F) : m_Doc.AccumulateSubstituteStatsScratchB(&m_F);
+    }
+
+    void AddPinfall() {
+        for (int i = 0; i < m_Positions; ++i) {
+            const int scratch = PositionCountedTotal(i, FALSE);
+            if (m_Hcp) {
+                const int withHandicap = PositionCountedTotal(i, TRUE);
+                if (m_Team) {
+                    m_Team->m_HandicapPinsH += scratch;
+                    m_Team->m_PinsH += withHandicap;
+                }
+                if (m_Opponents) m_Opponents->m_PinsAgainstH += withHandicap;
+            } else {
+                if (m_Team) m_Team->m_PinsS += scratch;
+                if (m_Opponents) m_Opponents->m_PinsAgainstS += scratch;
+            }
+        }
+    }
+
+    int PositionCountedTotal(int position, BOOL withHcp) const {
+        return m_Side == CFixture::kSideA ? m_F.GetPositionCountedTotalA(position, withHcp)
+                                          : m_F.GetPositionCountedTotalB(position, withHcp);
+    }
+
+    // The side's game and series totals against the team's highs; an equal total keeps the earlier high.
+    void AddTeamTotalsAndHighs() {
+        std::array<int, CFixture::kMaxGames> scratch{};
+        std::array<int, CFixture::kMaxGames> withHandicap{};
+        WORD scratchSeries = 0;
+        WORD handicapSeries = 0;
+        for (int g = 0; g < m_Games; ++g) {
+            if (IsDefaulted(g)) continue;
+            scratch[g] = m_F.GameTotal(m_Side, g, FALSE);
+            scratchSeries = static_cast<WORD>(scratchSeries + scratch[g]);
+            if (!m_Hcp) continue;
+            withHandicap[g] = m_F.GameTotal(m_Side, g, TRUE);
+            handicapSeries = static_cast<WORD>(handicapSeries + withHandicap[g]);
+        }
+        if (!m_Team) return;
+        auto raise = [&](int high, int value) {
+            EvaluationCounters::RaiseWithVenue(m_Team->m_TeamHighs[high], m_Team->m_HighVenue[high], value,
+                                               m_F.m_VenueId);
+        };
+        if (m_Hcp) {
+            raise(kHighSeriesHcap, handicapSeries);
+            for (int g = 0; g < m_Games; ++g) raise(kHighGameHcap, withHandicap[g]);
+        }
+        raise(kHighSeriesScratch, scratchSeries);
+        for (int g = 0; g < m_Games; ++g) raise(kHighGameScratch, scratch[g]);
+    }
+
+    void AddGames() {
+        int games = m_Games;
+        if (!m_Doc.m_CountDefaultedGames)
+            for (int g = 0; g < m_Games; ++g)
+                if (IsDefaulted(g)) --games;
+        if (m_Team) {
+            EvaluationCounters::Add(m_Hcp ? m_Team->m_GamesH : m_Team->m_GamesS, games);
+            EvaluationCounters::Add(m_Hcp ? m_Team->m_SeasonGamesH : m_Team->m_SeasonGamesS, games);
+        }
+        if (m_Opponents) (m_Hcp ? m_Opponents->m_GamesAgainstH : m_Opponents->m_GamesAgainstS) += games;
+    }
+
+    // ---- This side's and this competition's fields ----
+    std::array<int, kTeamFigureEntries>& TeamAverages() {
+        return m_Side == CFixture::kSideA ? m_F.m_TeamAverageA : m_F.m_TeamAverageB;
+    }
+    std::array<int, kTeamFigureEntries>& TeamHandicaps() {
+        return m_Side == CFixture::kSideA ? m_F.m_TeamHandicapA : m_F.m_TeamHandicapB;
+    }
+    std::array<int, kTeamFigureEntries>& HandicapGamePoints() {
+        return m_Side == CFixture::kSideA ? m_F.m_HandicapGamePointsA : m_F.m_HandicapGamePointsB;
+    }
+    WORD& TeamBlindGames(CTeam& team) const { return m_Hcp ? team.m_BlindGamesH : team.m_BlindGamesS; }
+    WORD& PlayerBlindGames(CPlayer& player) const { return m_Hcp ? player.m_BlindGamesH : player.m_BlindGamesS; }
+    int& PlayerGamesOverAverage(CPlayer& player) const {
+        return m_Hcp ? player.m_GamesOverAverageH : player.m_GamesOverAverageS;
+    }
+
+    CQuorvelDoc& m_Doc;
+    CFixture& m_F;
+    const int m_Side;
+    const int m_Other;
+    const bool m_Hcp;
+    CTeam* const m_Team;  // either team may be missing: its figures are then skipped
+    CTeam* const m_Opponents;
+    const int m_Games;
+    const int m_Positions;
+};
+
+}  // namespace
+
+void CQuorvelDoc::ProcessSideAHcap(CFixture* fixture) {
+    if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Handicap).Run();
+}
+
+void CQuorvelDoc::ProcessSideBHcap(CFixture* fixture) {
+    if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Handicap).Run();
+}
+
+void CQuorvelDoc::ProcessSideAScratch(CFixture* fixture) {
+    if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Scratch).Run();
+}
+
+void CQuorvelDoc::ProcessSideBScratch(CFixture* fixture) {
+    if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Scratch).Run();
+}

@@ -1,0 +1,326 @@
+#include <algorithm>
+#include <vector>
+
+#include "evaluation/RoundDates.h"
+#include "league/CQuorvelDoc.h"
+#include "league/Competition.h"
+#include "league/PlayerStatus.h"
+
+namespace {
+
+// The last round's window stays open this long after its date.
+constexpr CTimeSpan kLastWindowLength(8640000);
+// Room in the round date list beyond the league's rounds, for the entry after the last.
+constexpr int kRoundDateSpare = 5;
+// Member orders after which the pass leaves the rosters as they are.
+constexpr BYTE kTeamOrderNone = 0;
+constexpr BYTE kTeamOrderAsEntered = 3;
+// CTeam::m_TeamHighs and CTeam::m_HighVenue.
+constexpr int kHighGameScratch = 0;
+constexpr int kHighSeriesScratch = 2;
+// The two entries of each game of CPlayer::m_HighByGame, and of CPlayer::m_HighVenue.
+constexpr int kScratchEntry = 0;
+constexpr int kHandicapEntry = 1;
+constexpr int kPlayerHighGameScratch = 0;
+constexpr int kPlayerHighGameHcap = 1;
+constexpr int kPlayerHighSeriesScratch = 2;
+constexpr int kPlayerHighSeriesHcap = 3;
+
+BOOL& Counted(CFixture& f, int side) {
+    return side == CFixture::kSideA ? f.m_CountedA : f.m_CountedB;
+}
+
+const CTime& DatePlayed(const CFixture& f, int side) {
+    return side == CFixture::kSideA ? f.m_DatePlayedA : f.m_DatePlayedB;
+}
+
+bool BowledBefore(const CFixture& f, int side, CTime windowEnd) {
+    return f.HasBowled(side) && DatePlayed(f, side) < windowEnd;
+}
+
+bool IsByeMatch(const CFixture& f) {
+    return (f.m_pTeamA && f.m_pTeamA->m_Bye) || (f.m_pTeamB && f.m_pTeamB->m_Bye);
+}
+
+// The team's figures of the current competition before the round from which a filled vacancy counts:
+// what the vacancy scored is dropped and the team starts from the points it was given.
+void StartFilledVacancy(CTeam& team, BOOL competition) {
+    if (competition == Competition::Handicap) {
+        team.m_GamesH = 0;
+        team.m_PinsH = 0;
+        team.m_HandicapPinsH = 0;
+        team.m_DrawnH = 0;
+        team.m_PyramidWonH = 0;
+        team.m_PyramidLostH = 0;
+        team.m_TeamHighs.fill(0);
+        team.m_HighVenue.fill(0);
+        team.m_WonH = team.m_StartPointsWon;
+        team.m_LostH = team.m_StartPointsLost;
+    } else {
+        team.m_GamesS = 0;
+        team.m_PinsS = 0;
+        team.m_DrawnS = 0;
+        team.m_PyramidWonS = 0;
+        team.m_PyramidLostS = 0;
+        for (int high : {kHighGameScratch, kHighSeriesScratch}) {
+            team.m_TeamHighs[high] = 0;
+            team.m_HighVenue[high] = 0;
+        }
+        team.m_WonS = team.m_StartPointsWon;
+        team.m_LostS = team.m_StartPointsLost;
+    }
+}
+
+void ClearPlayerHighs(CPlayer& player, BOOL competition) {
+    for (auto& game : player.m_HighByGame) game[kScratchEntry] = 0;
+    player.m_HighGameScratch = 0;
+    player.m_HighSeriesScratch = 0;
+    player.m_CalcHighGameScratch = 0;
+    player.m_CalcHighSeriesScratch = 0;
+    player.m_HighVenue[kPlayerHighGameScratch] = 0;
+    player.m_HighVenue[kPlayerHighSeriesScratch] = 0;
+    if (competition != Competition::Handicap) return;
+    for (auto& game : player.m_HighByGame) game[kHandicapEntry] = 0;
+    player.m_HighGameHcap = 0;
+    player.m_HighSeriesHcap = 0;
+    player.m_CalcHighGameHcap = 0;
+    player.m_CalcHighSeriesHcap = 0;
+    player.m_HighVenue[kPlayerHighGameHcap] = 0;
+    player.m_HighVenue[kPlayerHighSeriesHcap] = 0;
+}
+
+}  // namespace
+
+RoundDates RoundDates::Build(const CQuorvelDoc& doc) {
+    RoundDates result;
+    const int size = doc.m_NumRounds + kRoundDateSpare;
+    result.m_Dates.assign(size, CTime());
+    // A round without a match 1 opens its window on the due date of its first fixture.
+    std::vector<bool> hasMatchOne(size, false);
+    std::vector<bool> dated(size, false);
+    for (const CFixture* f : doc.m_Fixtures) {
+        if (!f->m_PlayedA || !f->m_PlayedB) result.m_SeasonComplete = false;
+        const int round = f->m_Round;
+        if (round >= size) continue;
+        if (f->m_MatchNumber == 1) {
+            result.m_Dates[round] = f->m_DateDue;
+            hasMatchOne[round] = true;
+            dated[round] = true;
+        } else if (!dated[round]) {
+            result.m_Dates[round] = f->m_DateDue;
+            dated[round] = true;
+        }
+    }
+    if (const CFixture* last = doc.m_Fixtures.GetTail(); last && last->m_Round + 1 < size)
+        result.m_Dates[last->m_Round + 1] = result.m_Dates[last->m_Round] + kLastWindowLength;
+    return result;
+}
+
+CTime RoundDates::At(int round) const {
+    return round >= 0 && round < static_cast<int>(m_Dates.size()) ? m_Dates[round] : CTime();
+}
+
+void CQuorvelDoc::ComputeStandings(int lastRound) {
+    const BOOL competition = m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
+    const RoundDates dates = RoundDates::Build(*this);
+    m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
+
+    for (CFixture* f : m_Fixtures) {
+        f->m_CountedA = f->m_CountedB = FALSE;
+        f->m_StatsAddedA = f->m_StatsAddedB = FALSE;
+        if (competition == Competition::Handicap) {
+            f->m_HandicapPointsDone = FALSE;
+            f->m_HandicapBonusA = f->m_HandicapBonusB = 0;
+            f->m_HandicapPointsA = f->m_HandicapPointsB = 0;
+        } else {
+            f->m_ScratchPointsDone = FALSE;
+            f->m_ScratchBonusA = f->m_ScratchBonusB = 0;
+            f->m_ScratchPointsA = f->m_ScratchPointsB = 0;
+        }
+        f->m_Doc = this;
+        f->m_TeamHandicapA.fill(0);
+        f->m_TeamHandicapB.fill(0);
+    }
+
+    auto addGames = [&](CFixture* f) {
+        if (competition == Competition::Handicap)
+            AccumulatePlayerStatsHcap(f);
+        else
+            AccumulatePlayerStatsScratch(f);
+    };
+
+    m_CurrentSplitIndex = 1;
+    int nextLegacySplit = m_LegacySplitLength + 1;
+    std::vector<CFixture*> sidesA;
+    std::vector<CFixture*> sidesB;
+    for (int round = 1; round <= lastRound; ++round) {
+        const CTime windowEnd = dates.At(round + 1);
+
+        if (m_SplitsActive && m_CurrentSplitIndex < m_NumSplits) {
+            // Only the next split's start is looked for: the starts must increase.
+            bool splitStarts = false;
+            if (m_SplitsEnabled) {
+                splitStarts = m_CurrentSplitIndex < static_cast<int>(m_SplitStartRounds.size()) &&
+                              round == m_SplitStartRounds[m_CurrentSplitIndex];
+            } else if (m_LegacySplits && round == nextLegacySplit) {
+                splitStarts = true;
+                nextLegacySplit += m_LegacySplitLength;
+            }
+            if (splitStarts) {
+                ResetSplitTotals(0);
+                if (m_ResetPlayerStatsEachSplit)
+                    for (CPlayer* player : m_Players) player->ResetStatistics();
+                ++m_CurrentSplitIndex;
+            }
+        }
+
+        // The sides bowled in this window, in the order they were bowled; at equal times side B first.
+        CollectPlayedFixturesA(sidesA, windowEnd);
+        CollectPlayedFixturesB(sidesB, windowEnd);
+        auto a = sidesA.begin();
+        auto b = sidesB.begin();
+        while (a != sidesA.end() || b != sidesB.end()) {
+            const bool takeB =
+                a == sidesA.end() || (b != sidesB.end() && (*a)->m_DatePlayedA >= (*b)->m_DatePlayedB);
+            CFixture* f = takeB ? *b++ : *a++;
+            const int side = takeB ? CFixture::kSideB : CFixture::kSideA;
+            const int other = takeB ? CFixture::kSideA : CFixture::kSideB;
+            side == CFixture::kSideA ? ProcessFixtureSideA(f) : ProcessFixtureSideB(f);
+            if (BowledBefore(*f, other, windowEnd)) {
+                other == CFixture::kSideA ? ProcessFixtureSideA(f) : ProcessFixtureSideB(f);
+                ComputeMatchPoints(f);
+            }
+            addGames(f);
+        }
+        sidesA.clear();
+        sidesB.clear();
+
+        for (CFixture* f : m_Fixtures) {
+            if (f->m_Round < round) {
+                // A match whose second side was counted in a later window takes its points now.
+                ComputeMatchPoints(f);
+            } else if (f->m_Round == round && !(f->m_CountedA && f->m_CountedB)) {
+                const bool bowledA = BowledBefore(*f, CFixture::kSideA, windowEnd);
+                const bool bowledB = BowledBefore(*f, CFixture::kSideB, windowEnd);
+                if (bowledA) ProcessFixtureSideA(f);
+                if (bowledB) ProcessFixtureSideB(f);
+                addGames(f);
+                if (bowledA && bowledB) ComputeMatchPoints(f);
+            }
+        }
+
+        const bool handicapsDue =
+            m_RecalcFrequency == 1 || (m_RecalcFrequency > 1 && round % m_RecalcFrequency == 0);
+        if (competition == Competition::Handicap && handicapsDue) {
+            for (CPlayer* player : m_Players) {
+                // Bowlers brought up to date after their own match of this round keep that figure.
+                if ((player->m_Status & PlayerStatus::Resigned) || player->m_RobotNumber != 0 ||
+                    player->m_HandicapRound == round)
+                    continue;
+                const double average = player->CalcAverage(Competition::Handicap, m_GamesWithEnteringAverage);
+                player->m_Handicap = ComputeHandicapFromAverage(average, player->m_Status, player->m_GamesH);
+            }
+        }
+    }
+
+    // PENDING(pyramid points): if (m_PyramidScoring) ComputePyramidPoints(lastRound);
+    if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderAsEntered)
+        for (CTeam* team : m_Teams) team->SortMembers();
+}
+
+namespace {
+
+int CollectPlayedFixtures(const ObjectList<CFixture>& fixtures, std::vector<CFixture*>& list, CTime windowEnd,
+                          int side) {
+    list.clear();
+    for (CFixture* f : fixtures)
+        if (!Counted(*f, side) && BowledBefore(*f, side, windowEnd)) list.push_back(f);
+    // Sides bowled at the same time keep their order in the fixture list.
+    std::stable_sort(list.begin(), list.end(), [side](const CFixture* x, const CFixture* y) {
+        return DatePlayed(*x, side) < DatePlayed(*y, side);
+    });
+    return static_cast<int>(list.size());
+}
+
+}  // namespace
+
+int CQuorvelDoc::CollectPlayedFixturesA(std::vector<CFixture*>& list, CTime windowEnd) {
+    return CollectPlayedFixtures(m_Fixtures, list, windowEnd, CFixture::kSideA);
+}
+
+int CQuorvelDoc::CollectPlayedFixturesB(std::vector<CFixture*>& list, CTime windowEnd) {
+    return CollectPlayedFixtures(m_Fixtures, list, windowEnd, CFixture::kSideB);
+}
+
+namespace {
+
+void ProcessFixtureSide(CQuorvelDoc& doc, CFixture& f, int side) {
+    doc.m_EnteringAverageCutoffReached =
+        doc.m_EnteringAverageCutoffRound != 0 && f.m_Round >= doc.m_EnteringAverageCutoffRound ? TRUE : FALSE;
+
+    // A match against a BYE team is finished as soon as it is met, with nothing to count.
+    if (IsByeMatch(f)) {
+        f.m_CountedA = f.m_CountedB = TRUE;
+        f.m_PlayedA = f.m_PlayedB = 1;
+        f.m_ScratchPointsDone = f.m_HandicapPointsDone = TRUE;
+        return;
+    }
+    if (Counted(f, side) || !f.HasBowled(side)) return;
+    if (doc.m_AsOfCutoff && DatePlayed(f, side) >= doc.m_AsOfCutoffTime) return;
+
+    const BOOL competition = doc.m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
+    CTeam* team = side == CFixture::kSideA ? f.m_pTeamA : f.m_pTeamB;
+    if (team && team->m_StartRound != 0 && team->m_StartRound == f.m_Round) StartFilledVacancy(*team, competition);
+
+    if (competition == Competition::Handicap)
+        side == CFixture::kSideA ? doc.ProcessSideAHcap(&f) : doc.ProcessSideBHcap(&f);
+    else
+        side == CFixture::kSideA ? doc.ProcessSideAScratch(&f) : doc.ProcessSideBScratch(&f);
+    Counted(f, side) = TRUE;
+
+    // Two sides that bowled together are one event.
+    if (side == CFixture::kSideA && f.m_PlayedB && f.m_DatePlayedB == f.m_DatePlayedA)
+        ProcessFixtureSide(doc, f, CFixture::kSideB);
+}
+
+}  // namespace
+
+void CQuorvelDoc::ProcessFixtureSideA(CFixture* fixture) {
+    if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideA);
+}
+
+void CQuorvelDoc::ProcessFixtureSideB(CFixture* fixture) {
+    if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideB);
+}
+
+void CQuorvelDoc::ResetSplitTotals(int /*unused*/) {
+    // Season games, drawn matches, pyramid points and blind games run on across splits.
+    for (CTeam* team : m_Teams) {
+        if (m_HandicapCompetition) {
+            team->m_WonH = team->m_LostH = 0;
+            team->m_PinsH = 0;
+            team->m_HandicapPinsH = 0;
+            team->m_GamesH = 0;
+            team->m_PinsAgainstH = team->m_GamesAgainstH = 0;
+            team->m_GamesLostH = team->m_GamesWonH = 0;
+            if (m_ResetHighStatsEachSplit) {
+                team->m_TeamHighs.fill(0);
+                team->m_HighVenue.fill(0);
+            }
+        } else {
+            team->m_WonS = team->m_LostS = 0;
+            team->m_PinsS = 0;
+            team->m_GamesS = 0;
+            team->m_PinsAgainstS = team->m_GamesAgainstS = 0;
+            team->m_GamesLostS = team->m_GamesWonS = 0;
+            if (m_ResetHighStatsEachSplit) {
+                for (int high : {kHighGameScratch, kHighSeriesScratch}) {
+                    team->m_TeamHighs[high] = 0;
+                    team->m_HighVenue[high] = 0;
+                }
+            }
+        }
+    }
+    if (m_ResetHighStatsEachSplit)
+        for (CPlayer* player : m_Players) ClearPlayerHighs(*player, m_HandicapCompetition);
+}

@@ -1,0 +1,116 @@
+#include <array>
+#include <optional>
+
+#include "evaluation/Selection.h"
+#include "league/CQuorvelDoc.h"
+#include "league/StandingsRule.h"
+
+namespace {
+
+// The three rule keys of a team, compared rule by rule.
+using Keys = std::array<int, 3>;
+using Rules = std::array<BYTE, 3>;
+
+constexpr int kSecondRule = 1;
+
+// The three rules of one competition, defaults applied. An unset third handicap rule is Handicap
+// Pinfall, as the handicap set-up page shows it, so that the order is the one the secretary sees chosen.
+Rules RulesOf(const CQuorvelDoc& doc, bool hcp) {
+    constexpr Rules kScratchDefaults = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
+                                        StandingsRule::ScratchPinfall};
+    constexpr Rules kHcapDefaults = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
+                                     StandingsRule::HandicapPinfall};
+    const int* shifts = hcp ? StandingsRule::kHcapShift : StandingsRule::kScratchShift;
+    const Rules& defaults = hcp ? kHcapDefaults : kScratchDefaults;
+    Rules rules{};
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const auto code = static_cast<BYTE>((doc.m_StandingsRules >> shifts[i]) & StandingsRule::kMask);
+        rules[i] = code == StandingsRule::Default ? defaults[i] : code;
+    }
+    return rules;
+}
+
+Selection::TeamRanking<Keys> ByRules(const Rules& rules) {
+    Selection::TeamRanking<Keys> ranking;
+    ranking.keyOf = [rules](const CTeam& team) -> std::optional<Keys> {
+        return Keys{team.GetRankingKey(rules[0]), team.GetRankingKey(rules[1]), team.GetRankingKey(rules[2])};
+    };
+    ranking.isDemoted = [](const CTeam& team) { return team.m_OmitFromStandings != 0; };
+    return ranking;
+}
+
+void OrderStandings(CQuorvelDoc& doc, bool hcp) {
+    const Selection::TeamPlace position = Selection::Member(hcp ? &CTeam::m_OrderA : &CTeam::m_OrderB);
+    Selection::ClearTeamPlaces(doc.m_Teams, position);
+    const int places = doc.m_Teams.GetCount() - doc.m_NumByeTeams;
+    const int last = Selection::PlaceTeams(doc.m_Teams, places, position, ByRules(RulesOf(doc, hcp)));
+    if (last != 0) doc.m_StandingsWork[1] = last;
+}
+
+void OrderPyramidStandings(CQuorvelDoc& doc, bool hcp) {
+    Selection::ClearTeamPlaces(doc.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
+    const BYTE tieBreak = RulesOf(doc, hcp)[kSecondRule];
+    Selection::TeamRanking<Keys> ranking;
+    ranking.keyOf = [hcp, tieBreak](const CTeam& team) -> std::optional<Keys> {
+        const int won = hcp ? team.m_PyramidWonH : team.m_PyramidWonS;
+        if (won < 0) return std::nullopt;
+        return Keys{won, team.GetRankingKey(tieBreak), 0};
+    };
+    // The handicap order leaves BYE teams out of its count; the scratch order has always counted them.
+    const int places = hcp ? doc.m_NumTeams : doc.m_Teams.GetCount();
+    Selection::PlaceTeams(doc.m_Teams, places, Selection::Member(&CTeam::m_ReportPosition), ranking);
+}
+
+}  // namespace
+
+void CQuorvelDoc::OrderStandingsHcap() {
+    OrderStandings(*this, true);
+}
+
+void CQuorvelDoc::OrderStandingsScratch() {
+    OrderStandings(*this, false);
+}
+
+void CQuorvelDoc::OrderStandingsCombined(std::optional<BYTE> sources) {
+    Selection::ClearTeamPlaces(m_Teams, Selection::Member(&CTeam::m_ReportPosition));
+    for (CTeam* team : m_Teams) {
+        if (!sources) {
+            team->m_Points = team->m_WonS + team->m_WonH;
+            continue;
+        }
+        const BYTE s = *sources;
+        team->m_Points = 0;
+        team->m_PointsLost = 0;
+        if (s & CombinedSource::Scratch) {
+            team->m_Points += team->m_WonS;
+            team->m_PointsLost += team->m_LostS;
+        }
+        if (s & CombinedSource::Handicap) {
+            team->m_Points += team->m_WonH;
+            team->m_PointsLost += team->m_LostH;
+        }
+        if (s & CombinedSource::ScratchPyramid) {
+            team->m_Points += team->m_PyramidWonS;
+            team->m_PointsLost += team->m_PyramidLostS;
+        }
+        if (s & CombinedSource::HandicapPyramid) {
+            team->m_Points += team->m_PyramidWonH;
+            team->m_PointsLost += team->m_PyramidLostH;
+        }
+    }
+
+    Rules rules = RulesOf(*this, true);
+    for (BYTE& rule : rules) {
+        if (rule == StandingsRule::PointsScored) rule = StandingsRule::Points;
+        if (rule == StandingsRule::PercentageWins) rule = StandingsRule::CombinedPercentageWins;
+    }
+    Selection::PlaceTeams(m_Teams, m_Teams.GetCount(), Selection::Member(&CTeam::m_ReportPosition), ByRules(rules));
+}
+
+void CQuorvelDoc::OrderPyramidStandingsScratch() {
+    OrderPyramidStandings(*this, false);
+}
+
+void CQuorvelDoc::OrderPyramidStandingsHcap() {
+    OrderPyramidStandings(*this, true);
+}
