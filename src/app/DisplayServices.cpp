@@ -80,5 +80,6 @@ void DisplayServices::DrawPage(CQuorvelDoc& doc, ReportDc& dc, const PrintInfo& 
     if (const DisplayPair* pair = FindPair(doc.m_DisplayMode)) (doc.*pair->drawPage)(dc, info);
 }
 
-// TEMPORARY until the evaluation lands on main.
-void DisplayServices::Evaluate(CQuorvelDoc&) {}
+void DisplayServices::Evaluate(CQuorvelDoc& doc) {
+    doc.Evaluate();
+}

@@ -105,6 +105,11 @@ TEST_F(ViewPrintingTest, TheViewShowsPageOneOfASmallLeague) {
 
 TEST_F(ViewPrintingTest, PrintingAMultiPageReportGivesThePagesTheDialogOffers) {
     MakeLayout(2);
+    // One match bowled: the evaluation after the job counts its games.
+    LeagueBuilder(doc).Lineup(1, 1, 0, {1, 2, 3}).Scores(1, 1, 0, 0, {150, 160, 170}).Played(1, 1);
+    CPlayer* bowler = doc.FindPlayer(1);
+    ASSERT_NE(bowler, nullptr);
+    ASSERT_EQ(bowler->m_PinsH, 0);
     const QString path = dir.filePath(QStringLiteral("standings.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -116,6 +121,7 @@ TEST_F(ViewPrintingTest, PrintingAMultiPageReportGivesThePagesTheDialogOffers) {
     EXPECT_EQ(services.evaluations, 0);
     view.OnEndPrinting();
     EXPECT_EQ(services.evaluations, 1);
+    EXPECT_EQ(bowler->m_PinsH, 480);
     EXPECT_EQ(PdfPageCount(path), 3);
     EXPECT_FALSE(doc.m_Printing);
 
