@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include "app/CQuorvelApp.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
 #include "gui/CMainFrame.h"
 #include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
@@ -144,6 +146,26 @@ TEST_F(ViewPrintingTest, PrintingAMultiPageReportGivesThePagesTheDialogOffers) {
     view.OnEndPrinting();
     EXPECT_EQ(PdfPageCount(details), detailPages);
     EXPECT_EQ(services.evaluations, 3);
+}
+
+TEST_F(ViewPrintingTest, WithoutAPrinterPrintOffersAPdfFile) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    MakeLayout(1);
+    CMainFrame frame(app);
+    doc.SetPathName(dir.filePath(QStringLiteral("Tuesday.tpb")));
+    const QString path = dir.filePath(QStringLiteral("chosen.pdf"));
+    host.ExpectSaveFile(path);
+    ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_PRINT));
+    ASSERT_EQ(host.FileRequests().size(), 1u);
+    EXPECT_EQ(host.FileRequests()[0].defaultName, QStringLiteral("Tuesday.pdf"));
+    EXPECT_EQ(host.FileRequests()[0].defaultExtension, QStringLiteral("pdf"));
+    EXPECT_EQ(PdfPageCount(path), 2);
+    EXPECT_EQ(services.evaluations, 1);
+
+    // Cancelled: nothing printed, and the league is still evaluated again.
+    host.ExpectSaveFile(std::nullopt);
+    ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_PRINT));
+    EXPECT_EQ(services.evaluations, 2);
 }
 
 }  // namespace
