@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/AwardIndex.h"
@@ -27,27 +28,6 @@ int RowOf(int group) {
 WORD& Place(CPlayer& player, int group, int list, int category) {
     return player.m_AwardPositions[static_cast<std::size_t>(group)][static_cast<std::size_t>(list)]
                                   [static_cast<std::size_t>(category)];
-}
-
-bool IsActive(const CPlayer& player) {
-    return player.m_RobotNumber == 0 && !(player.m_Status & PlayerStatus::Resigned);
-}
-
-// The high figure a prize list ranks by: the larger of the stored and the computed high, unless the
-// league uses the stored highs only.
-WORD HighOf(const CQuorvelDoc& doc, const CPlayer& player, int list) {
-    const std::array<WORD, Count> stored = {player.m_HighGameScratch, player.m_HighGameHcap, player.m_HighSeriesScratch,
-                                            player.m_HighSeriesHcap};
-    const std::array<WORD, Count> computed = {player.m_CalcHighGameScratch, player.m_CalcHighGameHcap,
-                                              player.m_CalcHighSeriesScratch, player.m_CalcHighSeriesHcap};
-    const auto i = static_cast<std::size_t>(list);
-    return doc.m_OptionFlag2Bit9 ? stored[i] : std::max(stored[i], computed[i]);
-}
-
-WORD StoredHighOf(const CPlayer& player, int list) {
-    const std::array<WORD, Count> stored = {player.m_HighGameScratch, player.m_HighGameHcap, player.m_HighSeriesScratch,
-                                            player.m_HighSeriesHcap};
-    return stored[static_cast<std::size_t>(list)];
 }
 
 // The list of the same kind in the other competition, and of the other kind in the same competition.
@@ -178,7 +158,7 @@ void CQuorvelDoc::ComputeAwardPositions() {
                 for (std::size_t place = 2; place < byPlace.size(); ++place)
                     if (byPlace[place]) behind.push_back(byPlace[place]);
                 std::stable_sort(behind.begin(), behind.end(), [list](const CPlayer* a, const CPlayer* b) {
-                    return StoredHighOf(*a, list) > StoredHighOf(*b, list);
+                    return PlayerFilters::StoredHigh(*a, list) > PlayerFilters::StoredHigh(*b, list);
                 });
                 for (std::size_t i = 0; i < behind.size(); ++i)
                     Place(*behind[i], group, list, category) = static_cast<WORD>(i + 2);
@@ -195,15 +175,13 @@ void CQuorvelDoc::RankAwardList(int list, int category) {
     for (CPlayer* p : m_Players) {
         Place(*p, AwardGroup::Everyone, list, category) = 0;
         if (setsRank && category == 0) p->m_RankPosition = 0;
-        if (!IsActive(*p)) continue;
-        if (m_OnlyTeamMembersEligible && p->m_TeamNumber == 0 && !(p->m_Status & PlayerStatus::NotFloatingSub))
-            continue;
+        if (!PlayerFilters::IsActive(*p) || !PlayerFilters::PassesTeamRule(*this, *p)) continue;
         if (category != 0 && p->m_AverageCategory != category) continue;
         const int games = m_HandicapCompetition ? p->m_GamesH : p->m_GamesS;
         if (games < minimum)
             tooFewGames.push_back(p);
         else
-            ranked.push_back({p, HighOf(*this, *p, list)});
+            ranked.push_back({p, PlayerFilters::RankingHigh(*this, *p, list)});
     }
     const int places = m_CategoryCounts[kRowAll][static_cast<std::size_t>(category)];
     Selection::HandOut(tooFewGames, std::move(ranked), places, std::greater<WORD>(), [&](CPlayer* p, int place) {

@@ -1,11 +1,16 @@
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "evaluation/AwardMerge.h"
+#include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
@@ -25,74 +30,86 @@ constexpr int kAverageBusterFloor = -400;
 
 // ---- Keeping the two award lists in order ----
 
-// The comparisons of RanksBelow and RanksAbove on precomputed fields: the name key needs a search of
-// the player list, which done per comparison would make a season's awards cost far too much.
+// The orders of RanksBelow and RanksAbove as one ascending integer key per award. The winner's name
+// key becomes its rank among the players' name keys: comparing names, each found by a search of the
+// player list, for every comparison would make a season's awards cost far too much.
 struct AwardKey {
-    WORD awardId;
-    WORD score;
-    WORD round;
-    QString name;
+    std::uint64_t figures = 0;
+    std::uint32_t name = 0;
+
+    bool operator<(const AwardKey& other) const {
+        return std::tie(figures, name) < std::tie(other.figures, other.name);
+    }
 };
 
-// `first` comes before `second` in the award list (RanksBelow).
-bool BelowOrder(const AwardKey& first, const AwardKey& second) {
-    return std::tie(first.awardId, first.round, first.name) < std::tie(second.awardId, second.round, second.name);
-}
-// `first` comes before `second` in the work list (RanksAbove).
-bool AboveOrder(const AwardKey& first, const AwardKey& second) {
-    return std::tie(first.awardId, first.score, first.round, first.name) >
-           std::tie(second.awardId, second.score, second.round, second.name);
-}
+enum class AwardOrder { Below, Above };
 
-class NameKeys {
+class AwardKeys {
 public:
-    explicit NameKeys(const CQuorvelDoc& doc) {
-        m_Keys.reserve(doc.m_Players.GetCount());
-        // FindPlayer answers with the first player of a number; so do the keys.
+    AwardKeys(const CQuorvelDoc& doc, AwardOrder order) : m_Order(order) {
+        // FindPlayer answers with the first player of a number; so do the keys. A winner who is no longer
+        // a player has the empty name.
+        QHash<WORD, QString> names;
+        names.reserve(doc.m_Players.GetCount());
         for (const CPlayer* p : doc.m_Players)
-            if (!m_Keys.contains(p->m_Number))
-                m_Keys.insert(p->m_Number, p->m_Surname + QLatin1Char('=') + p->m_Forename);
+            if (!names.contains(p->m_Number))
+                names.insert(p->m_Number, p->m_Surname + QLatin1Char('=') + p->m_Forename);
+        QStringList sorted = names.values();
+        sorted.append(QString());
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        const auto rankOf = [&](const QString& name) {
+            return static_cast<std::uint32_t>(std::lower_bound(sorted.cbegin(), sorted.cend(), name) - sorted.cbegin());
+        };
+        for (auto it = names.cbegin(); it != names.cend(); ++it) m_NameRank.insert(it.key(), rankOf(it.value()));
+        m_NoName = rankOf(QString());
     }
+
     AwardKey Of(const CAwardData& award) const {
-        return {award.m_AwardId, award.m_Score, award.m_Round, m_Keys.value(award.m_PlayerNumber)};
+        const std::uint32_t name = m_NameRank.value(award.m_PlayerNumber, m_NoName);
+        if (m_Order == AwardOrder::Below)
+            return {std::uint64_t(award.m_AwardId) << 32 | std::uint64_t(award.m_Round) << 16, name};
+        // Larger first: the complements ascend as the figures descend.
+        const std::uint64_t figures =
+            std::uint64_t(award.m_AwardId) << 32 | std::uint64_t(award.m_Score) << 16 | award.m_Round;
+        return {~figures, ~name};
     }
 
 private:
-    QHash<WORD, QString> m_Keys;
+    AwardOrder m_Order;
+    QHash<WORD, std::uint32_t> m_NameRank;
+    std::uint32_t m_NoName = 0;
 };
 
 // Puts `added` (in the order they were found) into `list` exactly where inserting them one at a time
-// before the first element that is not before them would: sorted by `before`, the newest of equals
-// first, each ahead of the equal ones already listed. An element already in the list bounds the new ones
-// by the furthest element up to it, so that even a list that is out of order is merged as the one-by-one
+// before the first element that is not before them would: in key order, the newest of equals first,
+// each ahead of the equal ones already listed. An element already in the list bounds the new ones by the
+// furthest element up to it, so that even a list that is out of order is merged as the one-by-one
 // insertion would; the whole merge costs a sort instead of a walk of the list for every award.
-template <typename Before>
-void MergeAwards(ObjectList<CAwardData>& list, std::vector<std::unique_ptr<CAwardData>> added, const NameKeys& names,
-                 Before before) {
+void MergeAwards(ObjectList<CAwardData>& list, std::vector<std::unique_ptr<CAwardData>> added, const AwardKeys& keys) {
     struct Keyed {
-        std::unique_ptr<CAwardData> award;
         AwardKey key;
+        std::size_t index;
     };
-    std::vector<Keyed> fresh;
-    fresh.reserve(added.size());
-    // Reversed, so that a stable sort leaves the newest of equals first.
-    for (auto it = added.rbegin(); it != added.rend(); ++it) fresh.push_back({std::move(*it), names.Of(**it)});
-    std::stable_sort(fresh.begin(), fresh.end(), [&](const Keyed& a, const Keyed& b) { return before(a.key, b.key); });
+    std::vector<Keyed> fresh(added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) fresh[i] = {keys.Of(*added[i]), i};
+    std::sort(fresh.begin(), fresh.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.key < b.key) return true;
+        return !(b.key < a.key) && a.index > b.index;
+    });
 
-    std::vector<Keyed> listed(static_cast<std::size_t>(list.GetCount()));
-    for (int i = list.GetCount() - 1; i >= 0; --i) {
-        listed[static_cast<std::size_t>(i)].award = list.DetachAt(i);
-        listed[static_cast<std::size_t>(i)].key = names.Of(*listed[static_cast<std::size_t>(i)].award);
-    }
+    std::vector<std::unique_ptr<CAwardData>> listed(static_cast<std::size_t>(list.GetCount()));
+    for (int i = list.GetCount() - 1; i >= 0; --i) listed[static_cast<std::size_t>(i)] = list.DetachAt(i);
 
     auto next = fresh.begin();
-    const AwardKey* furthest = nullptr;
-    for (Keyed& old : listed) {
-        if (!furthest || before(*furthest, old.key)) furthest = &old.key;
-        for (; next != fresh.end() && !before(*furthest, next->key); ++next) list.AddTail(std::move(next->award));
-        list.AddTail(std::move(old.award));
+    std::optional<AwardKey> furthest;
+    for (auto& old : listed) {
+        const AwardKey key = keys.Of(*old);
+        if (!furthest || *furthest < key) furthest = key;
+        for (; next != fresh.end() && !(*furthest < next->key); ++next) list.AddTail(std::move(added[next->index]));
+        list.AddTail(std::move(old));
     }
-    for (; next != fresh.end(); ++next) list.AddTail(std::move(next->award));
+    for (; next != fresh.end(); ++next) list.AddTail(std::move(added[next->index]));
 }
 
 // ---- Scanning the season's scores ----
@@ -240,6 +257,16 @@ int RankAverageBusterTable(const ObjectList<CPlayer>& players, int CPlayer::*poi
 
 }  // namespace
 
+void MergeAwardResults(CQuorvelDoc& doc, std::vector<std::unique_ptr<CAwardData>> added) {
+    for (auto& award : added) award->m_Doc = &doc;
+    MergeAwards(doc.m_AwardResults, std::move(added), AwardKeys(doc, AwardOrder::Below));
+}
+
+void MergeAwardResultsWork(CQuorvelDoc& doc, std::vector<std::unique_ptr<CAwardData>> added) {
+    for (auto& award : added) award->m_Doc = &doc;
+    MergeAwards(doc.m_AwardResultsWork, std::move(added), AwardKeys(doc, AwardOrder::Above));
+}
+
 CAwardData* CQuorvelDoc::InsertAwardData(std::unique_ptr<CAwardData> award) {
     award->m_Doc = this;
     int index = 0;
@@ -277,9 +304,8 @@ void CQuorvelDoc::EvaluateAwards(int lastRound) {
         copies.push_back(std::make_unique<CAwardData>());
         copies.back()->Copy(*award);
     }
-    const NameKeys names(*this);
-    MergeAwards(m_AwardResults, std::move(found), names, BelowOrder);
-    MergeAwards(m_AwardResultsWork, std::move(copies), names, AboveOrder);
+    MergeAwardResults(*this, std::move(found));
+    MergeAwardResultsWork(*this, std::move(copies));
 }
 
 void CQuorvelDoc::ComputeAverageBusterPoints() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "evaluation/RoundDates.h"
+#include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/PlayerStatus.h"
@@ -89,11 +90,11 @@ void BuildDivisionTables(CQuorvelDoc& doc) {
             ++tables[team->m_Division];
     }
     for (int d = 2; d < CQuorvelDoc::kDivisionCount; ++d)
-        tables[kBefore + d] =
-            static_cast<BYTE>(std::min<int>(tables[kBefore + d - 1] + tables[d - 1], kMaxCount));
+        tables[kBefore + d] = static_cast<BYTE>(std::min<int>(tables[kBefore + d - 1] + tables[d - 1], kMaxCount));
 }
 
-// The age as the junior categories read it, from a reference date split into its local fields.
+// The age the junior categories go by: the age the bowler turns on his first birthday on or after the
+// reference date (given as its local fields).
 int JuniorAge(const CPlayer& p, int year, int month, int day) {
     if (p.m_BirthYear == 0 || p.m_BirthMonth == 0 || p.m_BirthDay == 0) return 0;
     int age = year - p.m_BirthYear;
@@ -112,17 +113,19 @@ void CQuorvelDoc::Evaluate() {
     if (m_HandicapLeague) {
         m_HandicapCompetition = Competition::Handicap;
         ComputeStandings(m_CurrentRound);
-        // PENDING(standings order): OrderStandingsHcap();
+        OrderStandingsHcap();
     }
     if (m_ScratchLeague) {
         m_HandicapCompetition = Competition::Scratch;
         ComputeStandings(m_CurrentRound);
-        // PENDING(standings order): OrderStandingsScratch();
+        OrderStandingsScratch();
     }
     m_HandicapCompetition = savedCompetition;
 
-    // PENDING(awards): EvaluateAwards(m_CurrentRound); ComputeAwardPositions(); ComputeAverageBusterPoints();
-    // PENDING(awards): RankAverageBuster();
+    EvaluateAwards(m_CurrentRound);
+    ComputeAwardPositions();
+    ComputeAverageBusterPoints();
+    RankAverageBuster();
 }
 
 void CQuorvelDoc::ResetSeasonStatistics() {
@@ -190,9 +193,9 @@ void CQuorvelDoc::UpdateSplitSeasonState() {
     if (m_SplitsEnabled) {
         m_SplitsActive = TRUE;
         // Every entry is looked at: a zero entry does not end the count.
-        m_NumSplits += static_cast<int>(std::count_if(m_SplitStartRounds.begin(),
-                                                      m_SplitStartRounds.begin() + kSplitStartEntries,
-                                                      [](BYTE start) { return start != 0; }));
+        m_NumSplits +=
+            static_cast<int>(std::count_if(m_SplitStartRounds.begin(), m_SplitStartRounds.begin() + kSplitStartEntries,
+                                           [](BYTE start) { return start != 0; }));
     }
 }
 
@@ -203,9 +206,8 @@ void CQuorvelDoc::CountFixturesPerRound() {
         // The counts are bytes: a round of more fixtures than that stays at the most a byte holds.
         BYTE& fixtures = m_FixturesPerRound[f->m_Round];
         if (fixtures < kMaxCount) ++fixtures;
-        const bool bye = (f->m_pTeamA && f->m_pTeamA->m_Bye) || (f->m_pTeamB && f->m_pTeamB->m_Bye);
         BYTE& matches = m_MatchesPerRound[f->m_Round];
-        if (!bye && matches < kMaxCount) ++matches;
+        if (!SlotWalk::IsByeMatch(*f) && matches < kMaxCount) ++matches;
     }
 }
 

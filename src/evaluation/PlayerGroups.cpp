@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "evaluation/PlayerFilters.h"
 #include "league/CQuorvelDoc.h"
 
 namespace {
@@ -16,16 +17,12 @@ constexpr WORD kFloatingSubsTeamNumber = 999;  // when the floating substitutes 
 constexpr int kPseudoTeamFirstNumber = 100;
 constexpr int kMaxPseudoTeamSpread = 2;
 
-bool IsActive(const CPlayer& player) {
-    return player.m_RobotNumber == 0 && !(player.m_Status & PlayerStatus::Resigned);
-}
-
 }  // namespace
 
 void CQuorvelDoc::CountPlayersByCategory() {
     for (auto& row : m_CategoryCounts) row.fill(0);
     for (const CPlayer* p : m_Players) {
-        if (!IsActive(*p)) continue;
+        if (!PlayerFilters::IsActive(*p)) continue;
         const int category = p->m_AverageCategory <= kLastCategory ? p->m_AverageCategory : 0;
         const auto count = [&](int row) {
             ++m_CategoryCounts[static_cast<std::size_t>(row)][0];
@@ -45,7 +42,8 @@ int CQuorvelDoc::BuildFloatingSubsTeam() {
     m_pFloatingSubsTeam.reset();
     int count = 0;
     for (const CPlayer* p : m_Players) {
-        if (!IsActive(*p) || p->m_TeamNumber != 0 || (p->m_Status & PlayerStatus::NotFloatingSub)) continue;
+        if (!PlayerFilters::IsActive(*p) || p->m_TeamNumber != 0 || (p->m_Status & PlayerStatus::NotFloatingSub))
+            continue;
         ++count;
         if (!m_pFloatingSubsTeam) {
             m_pFloatingSubsTeam = std::make_unique<CTeam>(QStringLiteral("Floating Subs"), WORD(0));

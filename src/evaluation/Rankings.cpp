@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "league/AwardIndex.h"
 #include "league/CQuorvelDoc.h"
@@ -26,9 +27,6 @@ constexpr double kNegativeImprovementFloor = -1000.0;
 // The split table holds the start rounds of at most this many splits.
 constexpr std::size_t kSplitTableEntries = 12;
 
-bool IsHuman(const CPlayer& p) {
-    return p.m_RobotNumber == 0;
-}
 bool IsResigned(const CPlayer& p) {
     return (p.m_Status & PlayerStatus::Resigned) != 0;
 }
@@ -37,10 +35,6 @@ bool InGroup(const CPlayer& p, WORD mask) {
 }
 bool InCategory(const CPlayer& p, BYTE category) {
     return category == 0 || p.m_AverageCategory == category;
-}
-// Floating substitutes are left out of the lists when only team members may win.
-bool PassesTeamRule(const CQuorvelDoc& doc, const CPlayer& p) {
-    return !doc.m_OnlyTeamMembersEligible || p.m_TeamNumber != 0 || (p.m_Status & PlayerStatus::NotFloatingSub);
 }
 int EvaluatedGames(const CQuorvelDoc& doc, const CPlayer& p) {
     return doc.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
@@ -83,18 +77,15 @@ int RankByHigh(CQuorvelDoc& doc, int list, int count) {
         doc.m_Players, count,
         [&doc, i](CPlayer& p) -> std::optional<WORD> {
             if (IsResigned(p) || !InGroup(p, PlayerStatus::CategoryMask)) return std::nullopt;
-            const std::array<WORD, Count> stored = {p.m_HighGameScratch, p.m_HighGameHcap, p.m_HighSeriesScratch,
-                                                    p.m_HighSeriesHcap};
-            const std::array<WORD, Count> computed = {p.m_CalcHighGameScratch, p.m_CalcHighGameHcap,
-                                                      p.m_CalcHighSeriesScratch, p.m_CalcHighSeriesHcap};
-            return doc.m_OptionFlag2Bit9 ? stored[i] : std::max(stored[i], computed[i]);
+            return PlayerFilters::RankingHigh(doc, p, static_cast<int>(i));
         },
         std::greater<WORD>(), [i](CPlayer& p, int place) { p.m_PlainPositions[i] = static_cast<WORD>(place); });
 }
 
 // Eligible for the average and game-number rankings.
 bool AverageEligible(const CQuorvelDoc& doc, const CPlayer& p, WORD mask, int minGames, BYTE category) {
-    if (!IsHuman(p) || IsResigned(p) || !PassesTeamRule(doc, p) || !InGroup(p, mask) || !InCategory(p, category))
+    if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(doc, p) || !InGroup(p, mask) ||
+        !InCategory(p, category))
         return false;
     return minGames < 1 || EvaluatedGames(doc, p) >= minGames;
 }
@@ -109,7 +100,7 @@ int RankByHighGameNumber(CQuorvelDoc& doc, int game, BOOL hcp, int count, WORD m
 int RankByWins(CQuorvelDoc& doc, bool hcp, int count, WORD mask, int minGames, BYTE category, BOOL percentage) {
     return RankForReport<WORD>(doc.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
         const int games = hcp ? p.m_GamesH : p.m_GamesS;
-        if (!IsHuman(p) || IsResigned(p) || !InGroup(p, mask) || !InCategory(p, category) || games < minGames)
+        if (!PlayerFilters::IsActive(p) || !InGroup(p, mask) || !InCategory(p, category) || games < minGames)
             return std::nullopt;
         const WORD wins = hcp ? p.m_WinsH : p.m_WinsS;
         if (!percentage) return wins;
@@ -159,7 +150,7 @@ int CQuorvelDoc::RankPlayersByName() {
     return PlacePlayers<QString>(
         m_Players, -1,
         [](CPlayer& p) -> std::optional<QString> {
-            if (!IsHuman(p) || IsResigned(p)) return std::nullopt;
+            if (!PlayerFilters::IsActive(p)) return std::nullopt;
             return (p.m_Surname + QLatin1Char(' ') + p.m_Forename).toLower();
         },
         std::less<QString>());
@@ -184,7 +175,7 @@ int CQuorvelDoc::RankPlayersByHighGameHcap(int count) {
 int CQuorvelDoc::RankPlayersByMostImproved(int count, WORD groupMask, BYTE category) {
     const double floor = m_ShowNegativeImprovements ? kNegativeImprovementFloor : 0.0;
     return RankForReport<double>(m_Players, count, [&](CPlayer& p) -> std::optional<double> {
-        if (!IsHuman(p) || IsResigned(p) || !PassesTeamRule(*this, p) || p.m_ImprovedBaseLocked ||
+        if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(*this, p) || p.m_ImprovedBaseLocked ||
             p.m_ImprovedBase == 0 || !InGroup(p, groupMask) || !InCategory(p, category) ||
             EvaluatedGames(*this, p) < m_MinGamesForRanking)
             return std::nullopt;
@@ -240,7 +231,8 @@ int CQuorvelDoc::RankPlayersByAverage(BOOL hcp, int count, WORD groupMask, int m
 
 int CQuorvelDoc::RankPlayersByAverageGain(BOOL hcp, int count) {
     return RankForReport<int>(m_Players, count, [&](CPlayer& p) -> std::optional<int> {
-        if (!IsHuman(p) || IsResigned(p) || !PassesTeamRule(*this, p) || !InGroup(p, PlayerStatus::CategoryMask))
+        if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(*this, p) ||
+            !InGroup(p, PlayerStatus::CategoryMask))
             return std::nullopt;
         const double average = p.CalcAverage(hcp, m_GamesWithEnteringAverage);
         const int gain = p.m_EnteringAverage == 0
@@ -269,7 +261,7 @@ int CQuorvelDoc::RankPlayersByHighGame4(BOOL hcp, int count, WORD groupMask, int
 
 int CQuorvelDoc::CountActivePlayers() const {
     return static_cast<int>(std::count_if(m_Players.begin(), m_Players.end(),
-                                          [](const CPlayer* p) { return IsHuman(*p) && !IsResigned(*p); }));
+                                          [](const CPlayer* p) { return PlayerFilters::IsActive(*p); }));
 }
 
 CPlayer* CQuorvelDoc::FindPlayerAtSeriesScratchPosition(int position, int group, int category) const {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "evaluation/EvaluationCounters.h"
 #include "evaluation/SlotWalk.h"
@@ -13,6 +14,8 @@ using FixtureSlotFlags::NotCounted;
 using FixtureSlotFlags::Substitute;
 
 constexpr int kTenths = 10;
+// No game is over it: the reference of a bowler without an entering average.
+constexpr int kNoReference = INT_MAX;
 constexpr int kTeamFigureEntries = 5;  // games 1 to 4 and the series
 // CTeam::m_TeamHighs and CTeam::m_HighVenue.
 constexpr int kHighGameScratch = 0;
@@ -103,54 +106,74 @@ private:
     // The cells the entry leaves to the rules: absent slots are scored by the blind and vacancy rules,
     // bowled slots take their bowler's average and handicap as they stand now.
     void CompleteCells() {
+        const int side = m_Side;
+        const bool hcp = m_Hcp;
+        const BYTE defaulted = m_F.Defaulted(side);
+        // A side that defaults a game may bowl it as the league's robot, so that the opponents have
+        // scores to play against.
+        const bool robotIfDefaulted = m_Doc.m_PlayRobotIfOpponentsDefault != FALSE;
+        const bool sequentialBlinds = m_Doc.m_SequentialBlindsOnly != FALSE;
+        std::array<int, kTeamFigureEntries>& teamAverages = TeamAverages();
         for (int i = 0; i < m_Positions; ++i) {
+            const DWORD flags = m_F.SlotFlags(side, i);
             for (int g = 0; g < m_Games; ++g) {
-                CPlayer* bowler = m_F.m_pPlayer[m_Side][g][i];
-                // A side that defaults a game may bowl it as the league's robot, so that the opponents
-                // have scores to play against.
-                const BYTE asRobot = IsDefaulted(g) && m_Doc.m_PlayRobotIfOpponentsDefault ? 1 : 0;
-                int& average = m_F.m_Average[g][m_Side][i];
-                int& handicap = m_F.m_Handicap[g][m_Side][i];
-                if (SlotWalk::HasFlag(m_F, m_Side, i, Blind, g)) {
+                CPlayer* bowler = m_F.m_pPlayer[side][g][i];
+                const bool gameDefaulted = (defaulted & DefaultedGames::ForGame(g)) != 0;
+                const BYTE asRobot = gameDefaulted && robotIfDefaulted ? 1 : 0;
+                int& average = m_F.m_Average[g][side][i];
+                int& handicap = m_F.m_Handicap[g][side][i];
+                if (flags & FixtureSlotFlags::ForGame(Blind, g)) {
                     // Scored before the counts grow: the deduction of this game counts the blinds before it.
-                    m_F.m_Score[g][m_Side][i] = static_cast<WORD>(m_Doc.AbsentSlotScore(&m_F, m_Side, i, g, asRobot));
-                    average = m_Doc.AbsentSlotAverage(&m_F, m_Side, i, g, asRobot);
-                    if (m_Hcp) handicap = m_Doc.AbsentSlotHandicap(&m_F, m_Side, i, g, asRobot);
-                    if (!IsDefaulted(g)) {
+                    m_F.m_Score[g][side][i] = static_cast<WORD>(m_Doc.AbsentSlotScore(&m_F, side, i, g, asRobot));
+                    average = m_Doc.AbsentSlotAverage(&m_F, side, i, g, asRobot);
+                    if (hcp) handicap = m_Doc.AbsentSlotHandicap(&m_F, side, i, g, asRobot);
+                    if (!gameDefaulted) {
                         if (m_Team) ++TeamBlindGames(*m_Team);
                         if (bowler) ++PlayerBlindGames(*bowler);
                     }
-                } else if (m_Hcp && IsDefaulted(g) && !asRobot) {
+                } else if (hcp && gameDefaulted && !asRobot) {
                     average = 0;
                     handicap = 0;
                 } else if (bowler) {
                     // A bowled game ends a run of blind games.
-                    if (m_Doc.m_SequentialBlindsOnly) PlayerBlindGames(*bowler) = 0;
+                    if (sequentialBlinds) PlayerBlindGames(*bowler) = 0;
                     average = bowler->m_Average;
-                    if (m_Hcp) handicap = bowler->m_Handicap;
+                    if (hcp) handicap = bowler->m_Handicap;
                 }
-                TeamAverages()[g] += average;
+                teamAverages[g] += average;
             }
         }
     }
 
     void CountGamesOverAverage() {
+        const int side = m_Side;
+        const BYTE defaulted = m_F.Defaulted(side);
         for (int i = 0; i < m_Positions; ++i) {
+            const DWORD flags = m_F.SlotFlags(side, i);
+            // Nothing changes a bowler's figures within this step, so his reference holds for every
+            // game he bowled at the position.
+            const CPlayer* referenceOf = nullptr;
+            int reference = 0;
             for (int g = 0; g < m_Games; ++g) {
-                CPlayer* bowler = m_F.m_pPlayer[m_Side][g][i];
-                if (!bowler || IsDefaulted(g) || SlotWalk::HasFlag(m_F, m_Side, i, NotCounted, g)) continue;
-                int reference = 0;
-                if (m_Doc.m_OverAverageUsesEnteringAverage) {
-                    // The entering average as the season reset took it, whether or not the average in
-                    // use still draws on it: every pass and every game compares with the same figure.
-                    reference = bowler->m_EnteringAverage / kTenths;
-                    if (reference == 0) continue;
-                } else {
-                    reference = static_cast<int>(bowler->CalcAverage(m_Hcp, m_Doc.m_GamesWithEnteringAverage));
+                CPlayer* bowler = m_F.m_pPlayer[side][g][i];
+                if (!bowler || (defaulted & DefaultedGames::ForGame(g)) ||
+                    (flags & FixtureSlotFlags::ForGame(NotCounted, g)))
+                    continue;
+                if (bowler != referenceOf) {
+                    referenceOf = bowler;
+                    reference = Reference(*bowler);
                 }
-                if (m_F.m_Score[g][m_Side][i] > reference) ++PlayerGamesOverAverage(*bowler);
+                if (m_F.m_Score[g][side][i] > reference) ++PlayerGamesOverAverage(*bowler);
             }
         }
+    }
+
+    int Reference(CPlayer& bowler) const {
+        // The entering average as the season reset took it, whether or not the average in use still
+        // draws on it: every pass and every game compares with the same figure.
+        if (m_Doc.m_OverAverageUsesEnteringAverage)
+            return bowler.m_EnteringAverage != 0 ? bowler.m_EnteringAverage / kTenths : kNoReference;
+        return static_cast<int>(bowler.CalcAverage(m_Hcp, m_Doc.m_GamesWithEnteringAverage));
     }
 
     void AddTeamHandicap() {

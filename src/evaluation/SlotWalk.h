@@ -38,4 +38,9 @@ inline bool IsCountedGame(const CFixture& fixture, int side, int position, int g
     return !IsDefaulted(fixture, side, game) && !HasFlag(fixture, side, position, FixtureSlotFlags::NotCounted, game);
 }
 
+// A match against a BYE team: nothing of it is bowled or counted.
+inline bool IsByeMatch(const CFixture& fixture) {
+    return (fixture.m_pTeamA && fixture.m_pTeamA->m_Bye) || (fixture.m_pTeamB && fixture.m_pTeamB->m_Bye);
+}
+
 }  // namespace SlotWalk

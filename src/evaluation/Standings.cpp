@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "evaluation/RoundDates.h"
+#include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/PlayerStatus.h"
@@ -12,9 +13,9 @@ namespace {
 constexpr CTimeSpan kLastWindowLength(8640000);
 // Room in the round date list beyond the league's rounds, for the entry after the last.
 constexpr int kRoundDateSpare = 5;
-// Member orders after which the pass leaves the rosters as they are.
+// Member orders that keep the rosters as they stand: none, and the last round's order again.
 constexpr BYTE kTeamOrderNone = 0;
-constexpr BYTE kTeamOrderAsEntered = 3;
+constexpr BYTE kTeamOrderRepeatLastRound = 3;
 // CTeam::m_TeamHighs and CTeam::m_HighVenue.
 constexpr int kHighGameScratch = 0;
 constexpr int kHighSeriesScratch = 2;
@@ -36,10 +37,6 @@ const CTime& DatePlayed(const CFixture& f, int side) {
 
 bool BowledBefore(const CFixture& f, int side, CTime windowEnd) {
     return f.HasBowled(side) && DatePlayed(f, side) < windowEnd;
-}
-
-bool IsByeMatch(const CFixture& f) {
-    return (f.m_pTeamA && f.m_pTeamA->m_Bye) || (f.m_pTeamB && f.m_pTeamB->m_Bye);
 }
 
 // The team's figures of the current competition before the round from which a filled vacancy counts:
@@ -120,6 +117,86 @@ CTime RoundDates::At(int round) const {
     return round >= 0 && round < static_cast<int>(m_Dates.size()) ? m_Dates[round] : CTime();
 }
 
+namespace {
+
+bool PointsDone(const CFixture& f, BOOL competition) {
+    return competition == Competition::Handicap ? f.m_HandicapPointsDone : f.m_ScratchPointsDone;
+}
+
+// A fixture and its place in the fixture list, which decides the order wherever the dates leave one.
+struct Listed {
+    int index;
+    CFixture* fixture;
+};
+
+// The sides of one letter that had bowled when the pass began, in the order the windows take them:
+// by date played, equal dates in list order. A window takes the sides bowled before its end that are
+// not yet counted, exactly as CollectPlayedFixtures finds them, without walking the whole list for
+// every round: a counted side stays counted for the rest of the pass, so it is dropped for good.
+class BowledSides {
+public:
+    BowledSides(const ObjectList<CFixture>& fixtures, int side) : m_Side(side) {
+        for (CFixture* f : fixtures)
+            if (f->HasBowled(side)) m_Sorted.push_back(f);
+        std::stable_sort(m_Sorted.begin(), m_Sorted.end(), [side](const CFixture* x, const CFixture* y) {
+            return DatePlayed(*x, side) < DatePlayed(*y, side);
+        });
+    }
+
+    void Collect(CTime windowEnd, std::vector<CFixture*>& list) {
+        while (m_Next < m_Sorted.size() && DatePlayed(*m_Sorted[m_Next], m_Side) < windowEnd)
+            m_Open.push_back(m_Sorted[m_Next++]);
+        std::erase_if(m_Open, [this](CFixture* f) { return Counted(*f, m_Side); });
+        list.clear();
+        for (CFixture* f : m_Open) {
+            if (!(DatePlayed(*f, m_Side) < windowEnd)) break;
+            list.push_back(f);
+        }
+    }
+
+private:
+    const int m_Side;
+    std::vector<CFixture*> m_Sorted;
+    std::size_t m_Next = 0;
+    std::vector<CFixture*> m_Open;  // taken from m_Sorted and not yet counted, still in order
+};
+
+// The fixtures of each round number in list order, and those of earlier rounds whose points the
+// competition has not yet taken: the only ones the sweep after a window can still change.
+class RoundIndex {
+public:
+    static constexpr int kRoundNumbers = 256;  // a fixture's round is one byte
+
+    explicit RoundIndex(const ObjectList<CFixture>& fixtures) : m_ByRound(kRoundNumbers) {
+        int index = 0;
+        for (CFixture* f : fixtures) m_ByRound[f->m_Round].push_back({index++, f});
+        m_Awaiting = m_ByRound[0];
+    }
+
+    const std::vector<Listed>& Round(int round) const {
+        static const std::vector<Listed> kNone;
+        return round >= 0 && round < kRoundNumbers ? m_ByRound[round] : kNone;
+    }
+
+    // The round before `round` joins the earlier rounds, in list order.
+    void OpenRound(int round, BOOL competition) {
+        std::vector<Listed> joining;
+        for (const Listed& l : Round(round - 1))
+            if (!PointsDone(*l.fixture, competition)) joining.push_back(l);
+        const auto middle = m_Awaiting.insert(m_Awaiting.end(), joining.begin(), joining.end());
+        std::inplace_merge(m_Awaiting.begin(), middle, m_Awaiting.end(),
+                           [](const Listed& x, const Listed& y) { return x.index < y.index; });
+    }
+
+    std::vector<Listed>& Awaiting() { return m_Awaiting; }
+
+private:
+    std::vector<std::vector<Listed>> m_ByRound;
+    std::vector<Listed> m_Awaiting;
+};
+
+}  // namespace
+
 void CQuorvelDoc::ComputeStandings(int lastRound) {
     const BOOL competition = m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
     const RoundDates dates = RoundDates::Build(*this);
@@ -148,13 +225,20 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         else
             AccumulatePlayerStatsScratch(f);
     };
+    auto processSide = [this](CFixture* f, int side) {
+        side == CFixture::kSideA ? ProcessFixtureSideA(f) : ProcessFixtureSideB(f);
+    };
 
     m_CurrentSplitIndex = 1;
     int nextLegacySplit = m_LegacySplitLength + 1;
+    BowledSides bowledA(m_Fixtures, CFixture::kSideA);
+    BowledSides bowledB(m_Fixtures, CFixture::kSideB);
+    RoundIndex rounds(m_Fixtures);
     std::vector<CFixture*> sidesA;
     std::vector<CFixture*> sidesB;
     for (int round = 1; round <= lastRound; ++round) {
         const CTime windowEnd = dates.At(round + 1);
+        if (round > 1) rounds.OpenRound(round, competition);
 
         if (m_SplitsActive && m_CurrentSplitIndex < m_NumSplits) {
             // Only the next split's start is looked for: the starts must increase.
@@ -175,42 +259,46 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         }
 
         // The sides bowled in this window, in the order they were bowled; at equal times side B first.
-        CollectPlayedFixturesA(sidesA, windowEnd);
-        CollectPlayedFixturesB(sidesB, windowEnd);
+        bowledA.Collect(windowEnd, sidesA);
+        bowledB.Collect(windowEnd, sidesB);
         auto a = sidesA.begin();
         auto b = sidesB.begin();
         while (a != sidesA.end() || b != sidesB.end()) {
-            const bool takeB =
-                a == sidesA.end() || (b != sidesB.end() && (*a)->m_DatePlayedA >= (*b)->m_DatePlayedB);
+            const bool takeB = a == sidesA.end() || (b != sidesB.end() && (*a)->m_DatePlayedA >= (*b)->m_DatePlayedB);
             CFixture* f = takeB ? *b++ : *a++;
-            const int side = takeB ? CFixture::kSideB : CFixture::kSideA;
             const int other = takeB ? CFixture::kSideA : CFixture::kSideB;
-            side == CFixture::kSideA ? ProcessFixtureSideA(f) : ProcessFixtureSideB(f);
+            processSide(f, takeB ? CFixture::kSideB : CFixture::kSideA);
             if (BowledBefore(*f, other, windowEnd)) {
-                other == CFixture::kSideA ? ProcessFixtureSideA(f) : ProcessFixtureSideB(f);
+                processSide(f, other);
                 ComputeMatchPoints(f);
             }
             addGames(f);
         }
-        sidesA.clear();
-        sidesB.clear();
 
-        for (CFixture* f : m_Fixtures) {
-            if (f->m_Round < round) {
-                // A match whose second side was counted in a later window takes its points now.
-                ComputeMatchPoints(f);
-            } else if (f->m_Round == round && !(f->m_CountedA && f->m_CountedB)) {
-                const bool bowledA = BowledBefore(*f, CFixture::kSideA, windowEnd);
-                const bool bowledB = BowledBefore(*f, CFixture::kSideB, windowEnd);
-                if (bowledA) ProcessFixtureSideA(f);
-                if (bowledB) ProcessFixtureSideB(f);
-                addGames(f);
-                if (bowledA && bowledB) ComputeMatchPoints(f);
+        // In list order: the matches of earlier rounds take their points once their second side is in
+        // (a side counted in a later window), and the sides of this round not yet taken are.
+        std::vector<Listed>& awaiting = rounds.Awaiting();
+        const std::vector<Listed>& current = rounds.Round(round);
+        auto early = awaiting.begin();
+        auto now = current.begin();
+        while (early != awaiting.end() || now != current.end()) {
+            if (now == current.end() || (early != awaiting.end() && early->index < now->index)) {
+                CFixture* f = (early++)->fixture;
+                if (f->m_CountedA && f->m_CountedB) ComputeMatchPoints(f);
+                continue;
             }
+            CFixture* f = (now++)->fixture;
+            if (f->m_CountedA && f->m_CountedB) continue;
+            const bool bowledA = BowledBefore(*f, CFixture::kSideA, windowEnd);
+            const bool bowledB = BowledBefore(*f, CFixture::kSideB, windowEnd);
+            if (bowledA) ProcessFixtureSideA(f);
+            if (bowledB) ProcessFixtureSideB(f);
+            addGames(f);
+            if (bowledA && bowledB) ComputeMatchPoints(f);
         }
+        std::erase_if(awaiting, [competition](const Listed& l) { return PointsDone(*l.fixture, competition); });
 
-        const bool handicapsDue =
-            m_RecalcFrequency == 1 || (m_RecalcFrequency > 1 && round % m_RecalcFrequency == 0);
+        const bool handicapsDue = m_RecalcFrequency == 1 || (m_RecalcFrequency > 1 && round % m_RecalcFrequency == 0);
         if (competition == Competition::Handicap && handicapsDue) {
             for (CPlayer* player : m_Players) {
                 // Bowlers brought up to date after their own match of this round keep that figure.
@@ -223,8 +311,8 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         }
     }
 
-    // PENDING(pyramid points): if (m_PyramidScoring) ComputePyramidPoints(lastRound);
-    if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderAsEntered)
+    if (m_PyramidScoring) ComputePyramidPoints(lastRound);
+    if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderRepeatLastRound)
         for (CTeam* team : m_Teams) team->SortMembers();
 }
 
@@ -259,7 +347,7 @@ void ProcessFixtureSide(CQuorvelDoc& doc, CFixture& f, int side) {
         doc.m_EnteringAverageCutoffRound != 0 && f.m_Round >= doc.m_EnteringAverageCutoffRound ? TRUE : FALSE;
 
     // A match against a BYE team is finished as soon as it is met, with nothing to count.
-    if (IsByeMatch(f)) {
+    if (SlotWalk::IsByeMatch(f)) {
         f.m_CountedA = f.m_CountedB = TRUE;
         f.m_PlayedA = f.m_PlayedB = 1;
         f.m_ScratchPointsDone = f.m_HandicapPointsDone = TRUE;

@@ -71,14 +71,14 @@ void CQuorvelDoc::OrderStandingsScratch() {
     OrderStandings(*this, false);
 }
 
-void CQuorvelDoc::OrderStandingsCombined(std::optional<BYTE> sources) {
+void CQuorvelDoc::OrderStandingsCombined(std::optional<WORD> basis) {
     Selection::ClearTeamPlaces(m_Teams, Selection::Member(&CTeam::m_ReportPosition));
     for (CTeam* team : m_Teams) {
-        if (!sources) {
+        if (!basis) {
             team->m_Points = team->m_WonS + team->m_WonH;
             continue;
         }
-        const BYTE s = *sources;
+        const WORD s = *basis;
         team->m_Points = 0;
         team->m_PointsLost = 0;
         if (s & CombinedSource::Scratch) {
@@ -89,11 +89,11 @@ void CQuorvelDoc::OrderStandingsCombined(std::optional<BYTE> sources) {
             team->m_Points += team->m_WonH;
             team->m_PointsLost += team->m_LostH;
         }
-        if (s & CombinedSource::ScratchPyramid) {
+        if (s & CombinedSource::PyramidScratch) {
             team->m_Points += team->m_PyramidWonS;
             team->m_PointsLost += team->m_PyramidLostS;
         }
-        if (s & CombinedSource::HandicapPyramid) {
+        if (s & CombinedSource::PyramidHandicap) {
             team->m_Points += team->m_PyramidWonH;
             team->m_PointsLost += team->m_PyramidLostH;
         }

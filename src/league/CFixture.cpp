@@ -227,25 +227,25 @@ void CFixture::Load(Archive& ar) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Shape and league settings
+// Shape and league settings (inline: every total calls them per slot, and they are used in this file only)
 
-int CFixture::Positions() const {
+inline int CFixture::Positions() const {
     return ClampIndex(m_PlayersPerTeam, kMaxPlayersPerTeam);
 }
 
-int CFixture::FixtureGames() const {
+inline int CFixture::FixtureGames() const {
     return ClampIndex(m_GamesPerMatch, kMaxGames);
 }
 
-int CFixture::LeagueGames() const {
+inline int CFixture::LeagueGames() const {
     return m_Doc ? ClampIndex(m_Doc->m_GamesPerMatch, kMaxGames) : FixtureGames();
 }
 
-BOOL CFixture::LeagueUsesTeamHcp() const {
+inline BOOL CFixture::LeagueUsesTeamHcp() const {
     return m_Doc && m_Doc->m_TeamHandicap;
 }
 
-int CFixture::SlotHandicap(int game, int side, int position, BOOL withHcp) const {
+inline int CFixture::SlotHandicap(int game, int side, int position, BOOL withHcp) const {
     return withHcp && !LeagueUsesTeamHcp() ? m_Handicap[game][side][position] : 0;
 }
 

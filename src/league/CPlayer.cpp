@@ -185,7 +185,8 @@ void CPlayer::GetCategoryText(QString& text) const {
     }
 }
 
-bool CPlayer::EnteringAverageUsable() const {
+// Inline: every average asks it, and only this file does.
+inline bool CPlayer::EnteringAverageUsable() const {
     const bool cutoffReached = m_Doc && m_Doc->m_EnteringAverageCutoffReached;
     return !(m_Status & PlayerStatus::IgnoreEnteringAverage) && !cutoffReached && m_EnteringAverage != 0;
 }

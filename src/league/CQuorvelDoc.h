@@ -29,6 +29,7 @@
 #include "league/CRobot.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/Schedule.h"
 #include "platform/CTime.h"
 #include "platform/Document.h"
 #include "platform/ObjectList.h"
@@ -56,6 +57,7 @@ class CQuorvelDoc : public Document {
 public:
     static constexpr int kFontSlotCount = 100;
     static constexpr int kMaxMatches = 50;  // custom lanes, squad delays and lane-table positions
+    static constexpr int kNoLane = 99;      // GetTeamLane's answer for a team without a fixture
     static constexpr int kRobotCount = 4;
     static constexpr int kHcpCategoryCount = 4;  // Combined, Male, Female, Junior
     static constexpr int kPageWidth = 11520;     // twips
@@ -165,10 +167,10 @@ public:
     // Standings positions of every team by the three rules of one competition (m_OrderA, m_OrderB).
     void OrderStandingsHcap();
     void OrderStandingsScratch();
-    // Report positions by the points of both competitions. `sources` is the custom standings item's
-    // choice of points (CombinedSource bits, the high byte of its basis word); none for the plain
-    // standings item, which adds the points won of both competitions.
-    void OrderStandingsCombined(std::optional<BYTE> sources);
+    // Report positions by the points of both competitions. `basis` is the custom standings item's basis
+    // word, whose CombinedSource bits choose the points; none for the plain standings item, which adds
+    // the points won of both competitions.
+    void OrderStandingsCombined(std::optional<WORD> basis);
     // Report positions by the pyramid points of one competition.
     void OrderPyramidStandingsScratch();
     void OrderPyramidStandingsHcap();
@@ -245,6 +247,21 @@ public:
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
+
+    // ---- Season and lanes (league/Schedule.cpp, league/Lanes.cpp) ----
+    // Asks for the season's length and start ("Set Fixture List") and builds its round dates and
+    // fixtures from the teams; FALSE when the user cancelled, and then nothing has changed.
+    BOOL GenerateSchedule();
+    // Builds the round dates and fixtures of the season chosen, appending to both lists.
+    void BuildSchedule(const ScheduleChoice& choice);
+    // Fills the lane table from the custom lanes, from the venue with that id (not 0), or from the
+    // league's own lane settings.
+    void BuildLaneTable(int venueId);
+    // The lane the team bowls on in the round, counting match numbers from matchBase; kNoLane when
+    // the team has no fixture in the round.
+    int GetTeamLane(int team, int round, int matchBase) const;
+    // Times every match from match 1 of its round, adding the squad delays when sessions are split.
+    void AssignMatchTimes();
     // Forgets where every player and team was drawn; the view calls it before each full redraw.
     void ClearScreenRects();
     // A position or height in twips as the zoomed screen shows it; unchanged while printing or with the

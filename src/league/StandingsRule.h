@@ -22,10 +22,11 @@ constexpr int kHcapShift[3] = {20, 16, 12};
 constexpr int kScratchShift[3] = {8, 4, 0};
 }  // namespace StandingsRule
 
-// The points the combined standings add up: the high byte of the custom standings item's basis word.
+// The points the combined standings add up: bits 8 to 11 of the custom standings item's basis word
+// (CRepItem_CustomStandings::m_Basis).
 namespace CombinedSource {
-constexpr BYTE Scratch = 0x01;
-constexpr BYTE Handicap = 0x02;
-constexpr BYTE ScratchPyramid = 0x04;
-constexpr BYTE HandicapPyramid = 0x08;
+inline constexpr WORD Scratch = 0x100;
+inline constexpr WORD Handicap = 0x200;
+inline constexpr WORD PyramidScratch = 0x400;
+inline constexpr WORD PyramidHandicap = 0x800;
 }  // namespace CombinedSource

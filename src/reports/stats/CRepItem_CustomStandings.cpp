@@ -20,7 +20,6 @@ constexpr int kRowPercent = 125;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kHundredthsPerInch = 100;
 constexpr int kColouredPositions = 3;
-constexpr WORD kCombinedSourceShift = 8;
 
 constexpr BYTE kAlignLeft = 0;
 constexpr BYTE kAlignCentre = 1;
@@ -149,7 +148,7 @@ bool OrderStandings(CQuorvelDoc& doc, StandingsBasis basis, WORD basisWord) {
             doc.OrderStandingsHcap();
             return true;
         case StandingsBasis::Combined:
-            doc.OrderStandingsCombined(static_cast<BYTE>(basisWord >> kCombinedSourceShift));
+            doc.OrderStandingsCombined(basisWord);
             return true;
         case StandingsBasis::PyramidScratch:
             doc.m_HandicapCompetition = FALSE;

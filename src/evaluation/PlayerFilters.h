@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "league/AwardIndex.h"
+#include "league/CPlayer.h"
+#include "league/CQuorvelDoc.h"
+#include "league/PlayerStatus.h"
+
+// Which players the prize lists and the report rankings look at, and the high figures they rank by.
+namespace PlayerFilters {
+
+// A bowler of the league: neither a robot nor resigned.
+inline bool IsActive(const CPlayer& player) {
+    return player.m_RobotNumber == 0 && !(player.m_Status & PlayerStatus::Resigned);
+}
+
+// Floating substitutes are left out when only team members may win.
+inline bool PassesTeamRule(const CQuorvelDoc& doc, const CPlayer& player) {
+    return !doc.m_OnlyTeamMembersEligible || player.m_TeamNumber != 0 ||
+           (player.m_Status & PlayerStatus::NotFloatingSub);
+}
+
+// The stored high of a prize list (AwardList).
+inline WORD StoredHigh(const CPlayer& player, int list) {
+    const std::array<WORD, AwardList::Count> stored = {player.m_HighGameScratch, player.m_HighGameHcap,
+                                                       player.m_HighSeriesScratch, player.m_HighSeriesHcap};
+    return stored[static_cast<std::size_t>(list)];
+}
+
+// The high a prize list ranks by: the larger of the stored high and the one of games bowled as a
+// substitute, unless the league uses the stored highs only.
+inline WORD RankingHigh(const CQuorvelDoc& doc, const CPlayer& player, int list) {
+    const std::array<WORD, AwardList::Count> computed = {player.m_CalcHighGameScratch, player.m_CalcHighGameHcap,
+                                                         player.m_CalcHighSeriesScratch, player.m_CalcHighSeriesHcap};
+    const WORD stored = StoredHigh(player, list);
+    return doc.m_OptionFlag2Bit9 ? stored : std::max(stored, computed[static_cast<std::size_t>(list)]);
+}
+
+}  // namespace PlayerFilters

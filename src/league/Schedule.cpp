@@ -1,0 +1,101 @@
+// The season of a new league. Asking for it is one of the document's few flows that runs a dialog of
+// a higher layer (the new-league flow), hence the include of the administration dialog here.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "admin/CDlg_Duration.h"
+#include "league/CQuorvelDoc.h"
+#include "league/PairingTables.h"
+
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr int kMinutesPerPlayer = 10;
+constexpr int kMinutesBetweenTeams = 5;
+constexpr int kMaxRounds = 255;  // the league counts its rounds in one byte
+
+}  // namespace
+
+BOOL CQuorvelDoc::GenerateSchedule() {
+    CDlg_Duration dlg;
+    dlg.m_Teams = m_NumTeams;
+    dlg.m_RoundsPerDate = m_RoundsPerDate;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    BuildSchedule(
+        ScheduleChoice{dlg.m_Rounds, dlg.m_Frequency, dlg.m_StartTime, static_cast<int>(dlg.m_RoundsPerDate)});
+    return TRUE;
+}
+
+void CQuorvelDoc::BuildSchedule(const ScheduleChoice& choice) {
+    m_RoundsPerDate = static_cast<BYTE>(std::clamp(choice.roundsPerDate, 0, 255));
+    m_NumRounds = static_cast<BYTE>(std::clamp(choice.rounds, 0, kMaxRounds));
+    m_MinutesBetweenRounds = static_cast<BYTE>(kMinutesPerPlayer * m_PlayersPerTeam + kMinutesBetweenTeams);
+
+    const int frequency = std::clamp(choice.frequency, 0, static_cast<int>(kRoundIntervalDays.size()) - 1);
+    const CTimeSpan interval(kRoundIntervalDays[frequency] * kSecondsPerDay);
+    const CTimeSpan betweenRounds(m_MinutesBetweenRounds * kSecondsPerMinute);
+    const int rounds = m_NumRounds;
+    const int perNight = m_RoundsPerDate;
+
+    // The rounds of one night follow one another; the next night starts again at the start time.
+    std::vector<CTime> roundDate(static_cast<std::size_t>(rounds) + 1);
+    const int firstRoundEntry = m_RoundDates.GetCount();
+    for (int r = 1; r <= rounds; ++r) {
+        const int i = r - 1;
+        if (perNight <= 1) {
+            roundDate[r] = choice.start + CTimeSpan(i * interval.GetTotalSeconds());
+        } else {
+            roundDate[r] = choice.start + CTimeSpan((i / perNight) * interval.GetTotalSeconds() +
+                                                    (i % perNight) * betweenRounds.GetTotalSeconds());
+            if (i % perNight != 0) continue;
+        }
+        auto* entry = m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
+        entry->m_FirstRound = static_cast<BYTE>(r);
+        entry->m_LastRound = static_cast<BYTE>(perNight <= 1 ? r : std::min(r + perNight - 1, rounds));
+        entry->m_Date = roundDate[r];
+        entry->m_FreeDate = FALSE;
+    }
+
+    // One reading position and one swap flag run on across the rounds, so a season longer than the
+    // table plays it again with home and away swapped, and a third pass as it stands.
+    if (const BYTE* table = GetPairingTable(m_NumTeams)) {
+        const int matches = (m_NumTeams + 1) / 2;
+        int p = 0;
+        bool swapped = false;
+        for (int r = 1; r <= rounds; ++r) {
+            for (int k = 1; k <= matches; ++k) {
+                if (table[p] == kPairingTableEnd) {
+                    swapped = !swapped;
+                    p = 0;
+                }
+                BYTE a = table[p];
+                BYTE b = table[p + 1];
+                if (swapped) std::swap(a, b);
+                auto* fixture = m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{m_PlayersPerTeam});
+                fixture->m_Doc = this;
+                // The extra slot of an odd league keeps its number without a team unless a BYE team has it.
+                fixture->m_pTeamA = FindTeam(a);
+                fixture->m_pTeamB = FindTeam(b);
+                fixture->m_MatchNumber = static_cast<BYTE>(k);
+                fixture->m_PositionRound = FALSE;
+                fixture->m_DateDue = fixture->m_DatePlayed = roundDate[r];
+                fixture->m_DatePlayedA = fixture->m_DatePlayedB = roundDate[r];
+                fixture->m_GamesPerMatch = m_GamesPerMatch;
+                p += 2;
+            }
+        }
+    }
+
+    // Each league night keeps the start's wall-clock time across a change of daylight saving; the
+    // fixtures keep their even spacing until the fixture dates are adjusted.
+    const int hour = choice.start.GetHour();
+    const int minute = choice.start.GetMinute();
+    for (int e = firstRoundEntry; e < m_RoundDates.GetCount(); ++e) {
+        CFreeWeek* entry = m_RoundDates[e];
+        const CTime day = entry->m_Date;
+        entry->m_Date = CTime(day.GetYear(), day.GetMonth(), day.GetDay(), hour, minute, 0);
+    }
+}

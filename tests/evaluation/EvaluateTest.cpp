@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "evaluation/CalendarLeague.h"
+#include "league/PlayerStatus.h"
+
+namespace {
+
+class EvaluationDriver : public CalendarLeague {};
+
+TEST_F(EvaluationDriver, EachCompetitionIsEvaluatedAndTheSwitchRestored) {
+    for (BOOL before : {FALSE, TRUE}) {
+        SCOPED_TRACE(before);
+        doc.m_HandicapLeague = FALSE;
+        doc.m_HandicapCompetition = before;
+        doc.Evaluate();
+        EXPECT_EQ(doc.m_HandicapCompetition, before);
+        EXPECT_EQ(Team(1).m_SeasonGamesS, 6 * kGames);
+        EXPECT_EQ(Team(1).m_SeasonGamesH, 0);
+        EXPECT_EQ(Team(1).m_PinsH, 0u);
+        EXPECT_EQ(Player(1).m_GamesH, 0);
+        EXPECT_EQ(Player(1).m_GamesS, 6 * kGames);
+    }
+    doc.m_HandicapLeague = TRUE;
+    doc.m_ScratchLeague = FALSE;
+    doc.Evaluate();
+    EXPECT_EQ(doc.m_HandicapCompetition, TRUE);
+    EXPECT_EQ(Team(1).m_SeasonGamesS, 0);
+    EXPECT_EQ(Player(1).m_GamesH, 6 * kGames);
+}
+
+TEST_F(EvaluationDriver, RoundZeroIsEvaluatedAsRoundOne) {
+    doc.m_CurrentRound = 0;
+    doc.Evaluate();
+    EXPECT_EQ(doc.m_CurrentRound, 1);
+    EXPECT_EQ(Team(1).m_SeasonGamesH, kGames);
+}
+
+TEST_F(EvaluationDriver, TheSeasonResetStartsFromTheEnteringAverage) {
+    doc.Evaluate();
+    Player(2).m_Status |= PlayerStatus::IgnoreEnteringAverage;
+    Player(3).m_StoredImprovedBase = 1750;
+    Player(4).m_ImprovedBaseLocked = TRUE;
+    doc.m_RollingAverage = TRUE;
+    doc.m_RollingAverageGames = 9;
+    doc.ResetSeasonStatistics();
+
+    const CPlayer& p = Player(1);
+    EXPECT_EQ(p.m_GamesH + p.m_GamesS + p.m_PinsH + p.m_PinsS + p.m_HighGameScratch + p.m_HighSeriesHcap, 0);
+    EXPECT_EQ(p.m_EnteringAverage, kEnteringAverage);
+    EXPECT_EQ(p.m_Average, 180);
+    EXPECT_EQ(p.m_StartAverage, 180.0);
+    EXPECT_EQ(p.m_Handicap, 15);
+    EXPECT_EQ(p.m_ImprovedBase, kEnteringAverage);
+    EXPECT_TRUE(p.m_RollingAverage);
+    EXPECT_EQ(p.m_WindowSize, 9);
+    EXPECT_EQ(p.m_Doc, &doc);
+
+    const CPlayer& ignored = Player(2);
+    EXPECT_EQ(ignored.m_EnteringAverage, kEnteringAverage) << "kept, only not used";
+    EXPECT_EQ(ignored.m_Average, 0);
+    EXPECT_EQ(ignored.m_StartAverage, 0.0);
+    EXPECT_EQ(ignored.m_Handicap, 0);
+    EXPECT_EQ(Player(3).m_ImprovedBase, 1750);
+    EXPECT_EQ(Player(4).m_ImprovedBase, 0);
+
+    for (const CTeam* team : doc.m_Teams) {
+        EXPECT_EQ(team->m_GamesH + team->m_SeasonGamesS + team->m_WonH + team->m_LostS + team->m_PinsAgainstH, 0);
+        EXPECT_EQ(team->m_TeamHighs, (std::array<WORD, 4>{}));
+    }
+
+    // Handicaps wait for the scratch games: nobody starts the season with one.
+    doc.m_ScratchGamesBeforeHandicap = 3;
+    doc.ResetSeasonStatistics();
+    EXPECT_EQ(Player(1).m_Handicap, 0);
+}
+
+TEST_F(EvaluationDriver, DivisionTablesCountTeamsAndTheTeamsBefore) {
+    doc.m_Divisions = TRUE;
+    const BYTE divisions[] = {1, 1, 2, 3};
+    for (int t = 0; t < 4; ++t) Team(t + 1).m_Division = divisions[t];
+    doc.Evaluate();
+    const auto& tables = doc.m_DivisionTables;
+    EXPECT_EQ((std::array{tables[1], tables[2], tables[3]}), (std::array<BYTE, 3>{2, 1, 1}));
+    EXPECT_EQ((std::array{tables[17], tables[18], tables[19]}), (std::array<BYTE, 3>{0, 2, 3}));
+    EXPECT_EQ(tables[20], 4);
+
+    // A division beyond the tables is left out of them; off, the tables are empty.
+    Team(4).m_Division = 40;
+    doc.Evaluate();
+    EXPECT_EQ(tables[19], 3);
+    EXPECT_EQ(tables[20], 3);
+    doc.m_Divisions = FALSE;
+    doc.Evaluate();
+    EXPECT_EQ(tables, (std::array<BYTE, 32>{}));
+}
+
+TEST_F(EvaluationDriver, RecalculateAsOfDateBeforeTheFirstRoundCountsNothing) {
+    doc.m_HandicapCompetition = TRUE;
+    doc.Evaluate();
+    doc.ResetSeasonStatistics();
+    doc.RecalculateAsOfDate(RoundDate(1) - CTimeSpan(1, 0, 0, 0));
+    EXPECT_FALSE(doc.m_AsOfCutoff);
+    EXPECT_EQ(Player(1).m_GamesH, 0);
+    EXPECT_EQ(Player(1).m_Average, 180);
+    EXPECT_EQ(Player(1).m_Handicap, 15);
+    EXPECT_EQ(Team(1).m_GamesH, 0);
+}
+
+// On round 5's date: rounds 1 to 5 are passed and the sides bowled before that date count, a side of
+// round 5 pre-bowled two days early among them; the sides bowled on the night do not.
+TEST_F(EvaluationDriver, RecalculateAsOfDateOnARoundsDateCountsTheSidesBowledBefore) {
+    BowlSide(5, 1, kA, RoundDate(5) - CTimeSpan(2, 0, 0, 0));
+    Score(3, 1, kA, 200);
+    doc.m_HandicapCompetition = TRUE;
+    doc.ResetSeasonStatistics();
+    doc.RecalculateAsOfDate(RoundDate(5));
+    EXPECT_FALSE(doc.m_AsOfCutoff);
+    EXPECT_TRUE(doc.m_SeasonComplete);
+    EXPECT_EQ(Team(1).m_GamesH, 5 * kGames);
+    EXPECT_EQ(Team(3).m_GamesH, 4 * kGames);
+    EXPECT_TRUE(F(5, 1).m_CountedA);
+    EXPECT_FALSE(F(5, 1).m_CountedB);
+    EXPECT_EQ(Player(3).m_GamesH, 4 * kGames);
+    EXPECT_EQ(Player(1).m_GamesH, 5 * kGames);
+    EXPECT_EQ(Player(1).m_Average, 184) << "12 games of 180 and 3 of 200";
+    EXPECT_EQ(Team(1).m_GamesS, 0) << "only the competition shown";
+}
+
+TEST_F(EvaluationDriver, AByeMatchIsFinishedWithoutCountingAnything) {
+    LeagueBuilder(doc).ByeTeam().Fixture(1, 1, 5);
+    CFixture& bye = *doc.m_Fixtures.GetTail();
+    bye.m_PlayedA = 1;
+    bye.m_DatePlayedA = RoundDate(1);
+    doc.Evaluate();
+    EXPECT_TRUE(bye.m_PlayedB && bye.m_CountedA && bye.m_CountedB);
+    EXPECT_TRUE(bye.m_ScratchPointsDone && bye.m_HandicapPointsDone);
+    EXPECT_EQ(Team(1).m_SeasonGamesH, 6 * kGames);
+    EXPECT_EQ(Team(5).m_SeasonGamesH + Team(5).m_GamesAgainstS, 0);
+}
+
+TEST_F(EvaluationDriver, FixturesAreCountedPerRoundWithAndWithoutByeTeams) {
+    LeagueBuilder(doc).ByeTeam().Fixture(2, 5, 1).Fixture(2, 2, 99);
+    doc.CountFixturesPerRound();
+    EXPECT_EQ(doc.m_FixturesPerRound[1], 2);
+    EXPECT_EQ(doc.m_MatchesPerRound[1], 2);
+    EXPECT_EQ(doc.m_FixturesPerRound[2], 4);
+    EXPECT_EQ(doc.m_MatchesPerRound[2], 3) << "a team number that names no team is no BYE";
+    EXPECT_EQ(doc.m_FixturesPerRound[7], 0);
+
+    // The counts are bytes: a larger round stays at the most a byte holds.
+    for (int i = 0; i < 300; ++i) LeagueBuilder(doc).Fixture(9, 1, 2);
+    doc.CountFixturesPerRound();
+    EXPECT_EQ(doc.m_FixturesPerRound[9], 255);
+}
+
+TEST_F(EvaluationDriver, RoundDatesComeFromTheFirstFixtureOfTheRound) {
+    CTime date;
+    doc.GetRoundDate(3, date);
+    EXPECT_EQ(date, RoundDate(3));
+    doc.GetRoundDate(7, date);
+    EXPECT_EQ(date, RoundDate(6) + CTimeSpan(100, 0, 0, 0));
+    doc.m_Fixtures.RemoveAll();
+    doc.GetRoundDate(1, date);
+    EXPECT_EQ(date, CTime());
+}
+
+TEST(SplitSeasonState, CountsTheSplitsThatAreSet) {
+    CQuorvelDoc doc;
+    doc.UpdateSplitSeasonState();
+    EXPECT_FALSE(doc.m_SplitsActive);
+    EXPECT_EQ(doc.m_NumSplits, 0);
+
+    doc.m_SplitsEnabled = TRUE;
+    doc.m_SplitStartRounds[0] = 1;
+    doc.m_SplitStartRounds[2] = 10;
+    doc.m_SplitStartRounds[11] = 30;
+    doc.m_SplitStartRounds[12] = 40;  // beyond the twelve of the settings page
+    doc.UpdateSplitSeasonState();
+    EXPECT_TRUE(doc.m_SplitsActive);
+    EXPECT_EQ(doc.m_NumSplits, 3) << "a zero entry does not end the count";
+
+    doc.m_LegacySplits = TRUE;
+    doc.m_LegacySplitCount = 2;
+    doc.UpdateSplitSeasonState();
+    EXPECT_EQ(doc.m_NumSplits, 5);
+    doc.m_SplitsEnabled = FALSE;
+    doc.UpdateSplitSeasonState();
+    EXPECT_EQ(doc.m_NumSplits, 2);
+}
+
+class JuniorCategories : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LeagueBuilder(doc).Teams(1, 4);
+        AddCategory(1, "Under 11", 1, 10);
+        AddCategory(2, "11 to 14", 11, 14);
+        AddCategory(3, "Overlapping", 9, 18);
+        for (CPlayer* p : doc.m_Players) {
+            p->m_Status = PlayerStatus::Junior | PlayerStatus::Male;
+            p->m_BirthDay = 1;
+            p->m_BirthMonth = 3;
+            p->m_BirthYear = 2010;
+            p->m_JuniorCategory = 9;
+            p->m_JuniorCategoryName = QStringLiteral("Before");
+        }
+    }
+    void AddCategory(WORD id, const char* name, BYTE minAge, BYTE maxAge) {
+        auto* c = doc.m_JuniorCategories.Emplace<CJuniorCategory>();
+        c->m_Id = id;
+        c->m_Name = QString::fromLatin1(name);
+        c->m_MinAge = minAge;
+        c->m_MaxAge = maxAge;
+    }
+    CPlayer& Player(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+
+    CQuorvelDoc doc;
+};
+
+struct AgeCase {
+    int year, month, day;
+    int category;
+};
+
+// Born 1 March 2010: 11 on 31 August 2020, 10 on 1 March 2020, 11 on 28 February 2021.
+TEST_F(JuniorCategories, TheAgeOfTheExamplesPicksTheFirstCategoryThatFits) {
+    const AgeCase cases[] = {{2020, 8, 31, 2}, {2020, 3, 1, 1}, {2021, 2, 28, 2}, {2024, 3, 2, 3}, {2040, 1, 1, 0}};
+    for (const AgeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+        doc.m_JuniorAgeDate = CTime(c.year, c.month, c.day, 12, 0, 0);
+        doc.AssignJuniorCategories();
+        EXPECT_EQ(Player(1).m_JuniorCategory, c.category);
+        if (c.category == 0) {
+            EXPECT_EQ(Player(1).m_JuniorCategoryName, QStringLiteral("No Cat. for Age."));
+        }
+    }
+}
+
+TEST_F(JuniorCategories, OnlyActiveJuniorsAreGivenACategory) {
+    doc.m_JuniorAgeDate = CTime(2020, 8, 31, 12, 0, 0);
+    Player(1).m_BirthDay = 0;  // no date of birth: no age
+    Player(2).m_Status = PlayerStatus::Male;
+    Player(3).m_Status |= PlayerStatus::Resigned;
+    Player(4).m_RobotNumber = 1;
+    doc.AssignJuniorCategories();
+    EXPECT_EQ(Player(1).m_JuniorCategory, 0);
+    EXPECT_EQ(Player(1).m_JuniorCategoryName, QStringLiteral("No Cat. for Age."));
+    for (int n : {2, 3, 4}) {
+        EXPECT_EQ(Player(n).m_JuniorCategory, 9) << n;
+        EXPECT_EQ(Player(n).m_JuniorCategoryName, QStringLiteral("Before")) << n;
+    }
+
+    doc.m_JuniorCategories.RemoveAll();
+    Player(1).m_JuniorCategory = 5;
+    doc.AssignJuniorCategories();
+    EXPECT_EQ(Player(1).m_JuniorCategory, 5) << "no categories: nothing changes";
+}
+
+}  // namespace
