@@ -126,7 +126,8 @@ BOOL CQuorvelApp::OpenDocumentFile(const QString& path) {
         opened = m_Doc.OnOpenDocument(path);
     }
     if (!opened) {
-        MessageBox(m_Doc.GetLastError(), MB_OK | MB_ICONEXCLAMATION);
+        // A refused file has been spoken of by the reader itself.
+        if (!m_Doc.WasLastErrorShown()) MessageBox(m_Doc.GetLastError(), MB_OK | MB_ICONEXCLAMATION);
         // A refused file has emptied the league: go on with an untitled one, so that no later save
         // writes the emptied league over the file that was just refused or over the old league's file.
         if (m_Doc.IsModified() && m_Doc.OnNewDocument()) m_View->OnInitialUpdate();

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "league/CFixture.h"
@@ -222,7 +223,8 @@ double CPlayer::CalcAverage(BOOL hcp, int minGames) {
 
     if (m_Doc && !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
         games >= m_Doc->m_ImprovementGamesCap[0] && m_ImprovedBase == 0)
-        m_ImprovedBase = static_cast<WORD>(result * kTenths);
+        // Tenths of an average read from a damaged file may not fit the word.
+        m_ImprovedBase = static_cast<WORD>(std::min(result * kTenths, double(std::numeric_limits<WORD>::max())));
 
     m_Average = static_cast<WORD>(result);
     return result;

@@ -278,6 +278,24 @@ public:
     // Writes the player into the database, giving it an id from its name first when it has none.
     int AddPlayerToDatabase(CPlayer& player);
 
+    // ---- The league file (LeagueFile.cpp, LeagueHeader.cpp, LeagueTail.cpp) ----
+    // Writes the whole league at the current version, or reads a file of any version up to it. Both
+    // directions normalise the league in memory the same way. A file that cannot be read ends in
+    // ArchiveError (a later version in LaterVersionError); the caller empties the league.
+    void Serialize(Archive& ar) override;
+    void StoreHeader(Archive& ar);
+    void LoadHeader(Archive& ar);
+    void SerializeTail(Archive& ar);
+    // The option flags words from their BOOL members, and back.
+    DWORD PackOptionFlags();
+    void UnpackOptionFlags();
+    DWORD PackOptionFlags2();
+    void UnpackOptionFlags2();
+
+    // ---- PLACEHOLDER until the new league's default layout lands: see PendingServices.cpp ----
+    // A new default report layout, owned by the caller.
+    std::unique_ptr<CRepForm> CreateDefaultReport();
+
     // ---- Displays (reports/DisplayLayouts.cpp, reports/LayoutReport.cpp). Each lay-out places the items
     // of its display on the context, giving each its page and position, and returns the number of pages;
     // each draw-page draws the items of the print information's current page. ----
@@ -604,7 +622,9 @@ public:
     QSize m_PageSize{kPageWidth, kPageHeight};
     QSize m_ZoomedPageSize;
     BOOL m_Printing = FALSE;
-    BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
+    BOOL m_Loading = FALSE;   // the league is being replaced or read; the view draws nothing
+    BYTE m_FileVersion = 0;   // of the league file being read or written, as g_FileVersion
+    int m_HighGameLimit = 0;  // evaluation work value, cleared when a league is read
     BOOL m_SeasonComplete = FALSE;
     // ---- Evaluation work, not stored ----
     static constexpr int kDivisionCount = 16;

@@ -28,6 +28,13 @@ public:
     explicit ArchiveError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A file refused as a whole (a file of a later version) rather than damage found while reading. The
+// reader has already told the user why; the text is the whole message.
+class ArchiveRefusal : public ArchiveError {
+public:
+    using ArchiveError::ArchiveError;
+};
+
 // Base of every record stored through an object reference (an object list or a single reference).
 // Embedded objects need only a Serialize member of their own and need not derive from it.
 class Serializable {

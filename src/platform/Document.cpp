@@ -41,6 +41,7 @@ BOOL Document::OnNewDocument() {
 }
 
 BOOL Document::OnOpenDocument(const QString& path) {
+    m_LastErrorShown = FALSE;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_LastError = QStringLiteral("Unable to open %1: %2").arg(path, file.errorString());
@@ -59,6 +60,11 @@ BOOL Document::OnOpenDocument(const QString& path) {
     try {
         Archive ar(std::move(bytes));
         Serialize(ar);
+    } catch (const ArchiveRefusal& refusal) {
+        DeleteContents();
+        m_LastError = QString::fromStdString(refusal.what());
+        m_LastErrorShown = TRUE;
+        return FALSE;
     } catch (const ArchiveError& error) {
         DeleteContents();
         m_LastError = QStringLiteral("Unable to read %1: %2").arg(path, QString::fromStdString(error.what()));
@@ -70,6 +76,7 @@ BOOL Document::OnOpenDocument(const QString& path) {
 }
 
 BOOL Document::OnSaveDocument(const QString& path) {
+    m_LastErrorShown = FALSE;
     QByteArray bytes;
     try {
         Archive ar;
@@ -108,9 +115,10 @@ void Document::UpdateAllViews(int hint) {
 void Document::Notify(DocumentEvent event, int hint) {
     // A view may add or remove observers while it is told; work on a copy and skip the ones removed.
     const auto observers = m_Observers;
-    for (const auto& [id, observer] : observers) {
+    for (const auto& entry : observers) {
+        const ObserverId id = entry.first;
         const bool stillThere =
-            std::any_of(m_Observers.begin(), m_Observers.end(), [id](const auto& entry) { return entry.first == id; });
-        if (stillThere) observer(event, hint);
+            std::any_of(m_Observers.begin(), m_Observers.end(), [id](const auto& other) { return other.first == id; });
+        if (stillThere) entry.second(event, hint);
     }
 }

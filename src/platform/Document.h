@@ -54,6 +54,9 @@ public:
 
     // The reason the last open or save failed.
     const QString& GetLastError() const { return m_LastError; }
+    // The reader itself has already shown GetLastError() to the user (a refused file), so the caller
+    // does not show it again.
+    BOOL WasLastErrorShown() const { return m_LastErrorShown; }
 
     ObserverId AddObserver(Observer observer);
     void RemoveObserver(ObserverId id);
@@ -68,6 +71,7 @@ private:
     QString m_PathName;
     QString m_Title;
     QString m_LastError;
+    BOOL m_LastErrorShown = FALSE;
     std::vector<std::pair<ObserverId, Observer>> m_Observers;
     ObserverId m_NextObserverId = 1;
 };

@@ -3,11 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "evaluation/PlayerFilters.h"
 #include "league/CQuorvelDoc.h"
+#include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
 #include "reports/PrintInfo.h"
+#include "reports/SexFilter.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
@@ -18,6 +21,7 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "reports/stats/RankedColumns.h"
 
 namespace {
 
@@ -72,32 +76,68 @@ void SetAnalysisRange(CQuorvelDoc& doc, CRepItem_Analysis1& item) {
     if (item.m_ToRound == 0) item.m_ToRound = doc.m_CurrentRound;
 }
 
-// The legacy player statistics item shows its teams in generated rows of two or three, then an empty
-// row. (Its ranked list of players needs the rankings, which this build does not have yet.)
-void ExpandPlayerStats(CQuorvelDoc& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items) {
-    if (!item.m_ByTeam) return;
-    const int perRow = item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries;
-    auto newRow = [&] {
-        auto* row = items.Emplace<CRepItem_PlayerStats>();
-        row->CopyFrom(item);
-        row->m_Doc = &doc;
+// The legacy player statistics item lists its teams or its bowlers in generated copies of itself, two
+// or three entries a row, then an empty row.
+class PlayerStatsRows {
+public:
+    PlayerStatsRows(CQuorvelDoc& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items)
+        : m_Doc(doc), m_Item(item), m_Items(items) {}
+
+    int PerRow() const { return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries; }
+
+    CRepItem_PlayerStats* Append() {
+        auto* row = m_Items.Emplace<CRepItem_PlayerStats>();
+        row->CopyFrom(m_Item);
+        row->m_Doc = &m_Doc;
         row->m_Generated = TRUE;
         row->m_RowCount = 0;
         row->m_RowIds = {};
         return row;
-    };
-    CRepItem_PlayerStats* row = nullptr;
-    auto add = [&](WORD id) {
-        if (!row || row->m_RowCount == perRow) row = newRow();
-        row->m_RowIds[static_cast<std::size_t>(row->m_RowCount++)] = id;
-    };
-    for (int i = 0; i < doc.m_NumTeams && i < doc.m_Teams.GetCount(); ++i) {
-        const CTeam* team = doc.m_Teams.GetAt(i);
-        if (!team->m_Folded) add(team->m_Number);
     }
-    if (doc.m_FloatingSubsAsTeam && doc.m_pFloatingSubsTeam) add(0);
-    newRow();
-}
+
+    // Team numbers row by row; the floating substitutes, shown as a team, as team 0.
+    void ByTeam() {
+        CRepItem_PlayerStats* row = nullptr;
+        auto add = [&](WORD id) {
+            if (!row || row->m_RowCount == PerRow()) row = Append();
+            row->m_RowIds[static_cast<std::size_t>(row->m_RowCount++)] = id;
+        };
+        for (int i = 0; i < m_Doc.m_NumTeams && i < m_Doc.m_Teams.GetCount(); ++i) {
+            const CTeam* team = m_Doc.m_Teams.GetAt(i);
+            if (!team->m_Folded) add(team->m_Number);
+        }
+        if (m_Doc.m_FloatingSubsAsTeam && m_Doc.m_pFloatingSubsTeam) add(0);
+        Append();
+    }
+
+    // The bowlers by average, running down the first column, then the next.
+    void ByPlayer() {
+        m_Doc.RankPlayersByAverage(m_Doc.m_HandicapLeague, m_Doc.CountActivePlayers(), PlayerStatus::CategoryMask, 0,
+                                   0);
+        const int filter = m_Item.m_SexFilter & kSexFilterBits;
+        const WORD sexMask = SexFilterMask(filter);
+        const std::vector<CPlayer*> listed = PlayersInRankOrder(m_Doc, [&](const CPlayer& player) {
+            return PlayerFilters::IsActive(player) && (filter >= kSexFilterAll || (player.m_Status & sexMask));
+        });
+        const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), PerRow());
+        for (int j = 0; j < length[0]; ++j) {
+            CRepItem_PlayerStats* row = Append();
+            for (std::size_t c = 0; c < static_cast<std::size_t>(PerRow()); ++c) {
+                if (j >= length[c]) continue;
+                row->m_RowIds[c] = listed[static_cast<std::size_t>(start[c] + j)]->m_Number;
+                row->m_RowCount = static_cast<int>(c) + 1;
+            }
+        }
+        Append();
+    }
+
+private:
+    static constexpr BYTE kSexFilterBits = 0x0F;
+
+    CQuorvelDoc& m_Doc;
+    const CRepItem_PlayerStats& m_Item;
+    ObjectList<CRepItem>& m_Items;
+};
 
 }  // namespace
 
@@ -108,8 +148,8 @@ void CQuorvelDoc::PrepareReport() {
     m_EnteringAverageCutoffReached =
         m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
     form.RemoveGeneratedItems();
-    // Counting the players by category and building the floating substitutes' team come with the
-    // league's evaluation services, which this build does not have yet.
+    CountPlayersByCategory();
+    m_NumFloatingSubs = BuildFloatingSubsTeam();
 
     std::vector<std::unique_ptr<CRepItem>> work;
     while (!form.m_Items.IsEmpty()) work.push_back(form.m_Items.DetachAt(0));
@@ -117,6 +157,9 @@ void CQuorvelDoc::PrepareReport() {
         CRepItem* item = form.m_Items.AddTail(std::move(owned));
         item->m_Doc = this;
         switch (static_cast<RepItemKind>(item->m_Kind)) {
+            case RepItemKind::Awards:
+                if (auto* awards = dynamic_cast<CRepItem_Awards*>(item)) awards->ExpandRows(form.m_Items);
+                break;
             case RepItemKind::LateGames:
                 if (auto* late = dynamic_cast<CRepItem_LateGames*>(item)) ExpandLateGames(*this, *late, form.m_Items);
                 break;
@@ -134,10 +177,14 @@ void CQuorvelDoc::PrepareReport() {
                 if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) SetAnalysisRange(*this, *analysis);
                 break;
             case RepItemKind::PlayerStats:
-                if (auto* stats = dynamic_cast<CRepItem_PlayerStats*>(item))
-                    ExpandPlayerStats(*this, *stats, form.m_Items);
+                if (auto* stats = dynamic_cast<CRepItem_PlayerStats*>(item)) {
+                    PlayerStatsRows rows(*this, *stats, form.m_Items);
+                    if (stats->m_ByTeam)
+                        rows.ByTeam();
+                    else
+                        rows.ByPlayer();
+                }
                 break;
-            // The rows of the awards item come with its table, which this build does not have yet.
             default:
                 break;
         }

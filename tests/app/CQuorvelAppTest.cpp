@@ -280,4 +280,26 @@ TEST_F(CQuorvelAppTest, HelpTopicsOpensTheProgramsHelpPage) {
     app.GetRouter().Dispatch(ID_HELP_FINDER);
 }
 
+TEST_F(CQuorvelAppTest, ALeagueOfALaterVersionIsRefusedWithOneMessage) {
+    const QString later = MakeLeague(QStringLiteral("later.tpb"));
+    QByteArray bytes;
+    {
+        QFile file(later);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        bytes = file.readAll();
+        bytes[0] = char(83);
+        file.seek(0);
+        file.write(bytes);
+    }
+    CQuorvelApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    host.ExpectMessage(QStringLiteral("This file was created by a later version than Quorvel 2.0 and cannot be used."));
+    EXPECT_FALSE(app.OpenDocumentFile(later));
+    EXPECT_TRUE(app.GetDocument().GetPathName().isEmpty());
+    EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
+    QFile file(later);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
 }  // namespace

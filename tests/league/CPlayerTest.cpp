@@ -336,6 +336,15 @@ TEST_F(CPlayerTest, CalcAverageWithEnteringAverage) {
     }
 }
 
+TEST_F(CPlayerTest, CalcAverageOfADamagedFileKeepsTheImprovementBaseInItsWord) {
+    doc.m_ImprovementGamesFlag = 1;
+    player->m_GamesS = 1;
+    player->m_PinsS = 38912;
+    player->m_ImprovedBase = 0;
+    EXPECT_DOUBLE_EQ(player->CalcAverage(FALSE, 0), 38912.0);
+    EXPECT_EQ(player->m_ImprovedBase, 65535);
+}
+
 TEST_F(CPlayerTest, CalcAverageOverRollingWindow) {
     player->m_RollingAverage = TRUE;
     player->m_GamesS = 30;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "league/CQuorvelDoc.h"
+#include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
@@ -251,7 +252,10 @@ TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
 TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
     LeagueBuilder(doc).Teams(5, 1);
     doc.m_Teams.GetAt(2)->m_Folded = TRUE;
-    doc.m_pFloatingSubsTeam = std::make_unique<CTeam>(QStringLiteral("Floating Subs"), 0);
+    // A bowler without a team: the preparation makes the floating substitutes' team of such players.
+    CPlayer* free = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), WORD(6));
+    free->m_Doc = &doc;
+    free->m_Status = PlayerStatus::Female;
     auto* stats = Add<CRepItem_PlayerStats>(Layout());
     stats->m_ByTeam = TRUE;
     auto rows = [&] {
@@ -265,10 +269,25 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
     };
     doc.PrepareReport();
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2, 4}, {5, 0}, {}}));
+    EXPECT_EQ(doc.m_NumFloatingSubs, 1);
+    ASSERT_NE(doc.m_pFloatingSubsTeam, nullptr);
+    EXPECT_EQ(doc.m_pFloatingSubsTeam->m_Members, QVector<WORD>{6});
+    // The players are counted by category as the preparation starts: six active, one of them female.
+    EXPECT_EQ(doc.m_CategoryCounts[3][0], 6);
+    EXPECT_EQ(doc.m_CategoryCounts[1][0], 1);
+
     stats->m_TwoColumns = TRUE;
     doc.m_FloatingSubsAsTeam = FALSE;
     doc.PrepareReport();
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
+
+    // Once the free bowler joins a team there are no floating substitutes to show.
+    doc.m_FloatingSubsAsTeam = TRUE;
+    free->m_TeamNumber = 1;
+    doc.PrepareReport();
+    EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
+    EXPECT_EQ(doc.m_NumFloatingSubs, 0);
+    EXPECT_EQ(doc.m_CategoryCounts[1][0], 1);
 }
 
 // ---- Built-in displays ----

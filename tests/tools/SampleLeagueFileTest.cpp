@@ -24,7 +24,7 @@ TEST(SampleLeagueFile, IsTheSameFromBuildToBuildAndReadsBackWhole) {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.tpb"));
     const QByteArray bytes = Written(SampleShape(), first);
-    if (bytes.isEmpty()) GTEST_SKIP() << "this build has no league file writer yet";
+    ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(Written(SampleShape(), dir.filePath(QStringLiteral("second.tpb"))), bytes);
 
     CQuorvelDoc built;
@@ -51,7 +51,7 @@ TEST(SampleLeagueFile, IsTheSameFromBuildToBuildAndReadsBackWhole) {
 TEST(LargestLeagueFile, ReadsBackWithEveryScore) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("largest.tpb"));
-    if (Written(LargestShape(), path).isEmpty()) GTEST_SKIP() << "this build has no league file writer yet";
+    ASSERT_FALSE(Written(LargestShape(), path).isEmpty());
     CQuorvelDoc read;
     ASSERT_TRUE(read.OnOpenDocument(path)) << read.GetLastError().toStdString();
     EXPECT_EQ(read.m_Teams.GetCount(), 50);

@@ -1,7 +1,12 @@
 #include "reports/stats/CRepItem_Awards.h"
 
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "reports/ReportLabels.h"
+#include "reports/SexFilter.h"
+#include "reports/stats/CRepItem_AwardsDetail.h"
+#include "reports/stats/CRepItem_AwardsHeading.h"
 
 namespace {
 
@@ -21,12 +26,21 @@ constexpr BYTE kAllRoundsBit = 0x01;
 constexpr BYTE kFirstAwardOnlyBit = 0x02;
 constexpr BYTE kHighestAwardOnlyBit = 0x04;
 
+// "All rounds" lists the awards of any round.
+constexpr WORD kLastPossibleRound = 999;
+constexpr unsigned kListedMaskBits = 32;
+
 BYTE Bit(BOOL flag, unsigned bit) {
     return flag ? static_cast<BYTE>(bit) : BYTE{0};
 }
 
 BOOL Flag(BYTE bits, unsigned bit) {
     return (bits & bit) ? TRUE : FALSE;
+}
+
+// The bit of an award category in a player's m_AwardsListedMask; categories 32 apart share one.
+DWORD ListedBit(WORD awardId) {
+    return DWORD{1} << ((awardId + kListedMaskBits - 1) % kListedMaskBits);
 }
 
 }  // namespace
@@ -97,4 +111,73 @@ void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
     m_ExcludeResigned = other.m_ExcludeResigned;
     m_HeaderFont = other.m_HeaderFont;
     m_DetailFont = other.m_DetailFont;
+}
+
+void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
+    if (!m_IndividualStyle || !m_Doc) return;
+    CQuorvelDoc& doc = *m_Doc;
+    int first = m_FromRound;
+    int last = m_ToRound;
+    if (m_AllRounds) {
+        first = 0;
+        last = kLastPossibleRound;
+    } else if (m_CurrentRoundOnly) {
+        first = doc.m_CurrentRound;
+        last = doc.m_CurrentRound;
+    }
+
+    if (m_PrintTitle) {
+        QString title;
+        if (m_AllAwards) {
+            title = QStringLiteral("%1  ").arg(QStringLiteral("All Awards"));
+        } else {
+            const CAwards* category = doc.FindAwardDefinition(m_AwardId);
+            title = (category ? category->m_Description : QString()) + QStringLiteral("  ");
+        }
+        title += QStringLiteral("(%1)   %2 ").arg(GetCategoryFilterLabel(m_SexFilter), QStringLiteral("Round"));
+        if (m_CurrentRoundOnly)
+            title += QString::number(doc.m_CurrentRound);
+        else if (m_AllRounds)
+            title += QStringLiteral("1 %1 %2 %3")
+                         .arg(QStringLiteral("thru"), QStringLiteral("Round"))
+                         .arg(doc.m_CurrentRound);
+        else
+            title += QStringLiteral("%1 %2 %3 %4")
+                         .arg(m_FromRound)
+                         .arg(QStringLiteral("thru"), QStringLiteral("Round"))
+                         .arg(m_ToRound);
+        auto* line = items.Emplace<CRepItem_AwardsHeading>();
+        line->m_Doc = m_Doc;
+        line->m_IsTitle = 1;
+        line->m_Text = title;
+        line->m_Font = m_HeaderFont;
+    }
+    auto* captions = items.Emplace<CRepItem_AwardsHeading>();
+    captions->m_Doc = m_Doc;
+    captions->m_Font = m_HeaderFont;
+
+    for (CPlayer* player : doc.m_Players) player->m_AwardsListedMask = 0;
+    // The work list holds each category's awards highest score first, so the first one kept per player
+    // is that player's highest.
+    const bool onePerPlayer = m_HighestAwardOnly || m_FirstAwardOnly;
+    const WORD sexMask = SexFilterMask(m_SexFilter);
+    for (CAwardData* award : m_HighestAwardOnly ? doc.m_AwardResultsWork : doc.m_AwardResults) {
+        if (award->m_Round == 0) continue;
+        // An award whose winner has left the league has no one to show.
+        CPlayer* winner = doc.FindPlayer(award->m_PlayerNumber);
+        if (!winner) continue;
+        if (m_ExcludeResigned && (winner->m_Status & PlayerStatus::Resigned)) continue;
+        if (!(winner->m_Status & sexMask)) continue;
+        if (award->m_Round < first || award->m_Round > last) continue;
+        if (!m_AllAwards && award->m_AwardId != m_AwardId) continue;
+        if (onePerPlayer) {
+            const DWORD bit = ListedBit(award->m_AwardId);
+            if (winner->m_AwardsListedMask & bit) continue;
+            winner->m_AwardsListedMask |= bit;
+        }
+        auto* line = items.Emplace<CRepItem_AwardsDetail>();
+        line->m_Doc = m_Doc;
+        line->m_pAward = award;
+        line->m_Font = m_DetailFont;
+    }
 }

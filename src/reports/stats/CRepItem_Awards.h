@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "league/CFontData.h"
+#include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 
 // The awards the league's bowlers have won: either the list of issued awards of a round range, which
@@ -28,6 +29,9 @@ public:
 
     // Kind, page, spare byte, every setting and both fonts.
     void CopyFrom(const CRepItem_Awards& other);
+    // The individual list's lines, appended to the end of the list: the title line when it prints its
+    // title, the column captions and one line per issued award it lists. The Hi Awards table has none.
+    void ExpandRows(ObjectList<CRepItem>& items);
 
     // Hi Awards table: the award category (CAwards::m_Id) and SexFilter of each column.
     std::array<WORD, kColumnCount> m_ColumnAwardId{};

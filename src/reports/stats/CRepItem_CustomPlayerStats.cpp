@@ -9,6 +9,7 @@
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/stats/RankedColumns.h"
 
 namespace {
 
@@ -325,34 +326,15 @@ std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
             doc.RankPlayersByAverage(handicap, active, kEveryCategory, 0, 0);
     }
 
-    std::vector<CPlayer*> listed;
-    const int players = doc.m_Players.GetCount();
-    for (int position = 1; position <= players; ++position) {
-        CPlayer* found = nullptr;
-        for (CPlayer* player : doc.m_Players) {
-            if (player->m_RankPosition == position) {
-                found = player;
-                break;
-            }
-        }
-        if (!found || !Listed(*found, m_SexMask)) continue;
-        listed.push_back(found);
-        found->m_ListNumber = static_cast<int>(listed.size());
-    }
+    std::vector<CPlayer*> listed =
+        PlayersInRankOrder(doc, [this](const CPlayer& player) { return Listed(player, m_SexMask); });
+    for (std::size_t i = 0; i < listed.size(); ++i) listed[i]->m_ListNumber = static_cast<int>(i) + 1;
     return listed;
 }
 
 void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items) {
     const std::vector<CPlayer*> listed = RankedPlayers();
-    const int blocks = BlockCount();
-    const int count = static_cast<int>(listed.size());
-    const int q = count / blocks;
-    const int r = count % blocks;
-    // The list runs down the first block, then the second, then the third; earlier blocks take the
-    // remainder.
-    std::array<int, kMaxRowEntries> length{q + (r > 0 ? 1 : 0), blocks >= 2 ? q + (r == 2 ? 1 : 0) : 0,
-                                           blocks == 3 ? q : 0};
-    std::array<int, kMaxRowEntries> start{0, length[0], length[0] + length[1]};
+    const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), BlockCount());
     for (int j = 0; j < length[0]; ++j) {
         CRepItem_CustomPlayerStats* row = AppendRow(items);
         for (std::size_t k = 0; k < kMaxRowEntries; ++k) {

@@ -1,0 +1,296 @@
+// The league file: the version byte, the header, the lists of teams, players and fixtures, the
+// report layouts, the venues, the score thresholds and the tail, and what the document does around
+// the lists when it stores and when it loads.
+#include "league/LeagueFile.h"
+
+#include <QtDebug>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/SplashHook.h"
+#include "platform/UiHost.h"
+#include "reports/CRepForm.h"
+#include "reports/CRepItem.h"
+
+LaterVersionError::LaterVersionError() : ArchiveRefusal(Message().toStdString()) {}
+
+QString LaterVersionError::Message() {
+    return QStringLiteral("This file was created by a later version than %1 and cannot be used.")
+        .arg(QLatin1String(kProgramTitle));
+}
+
+DWORD PackBits(std::initializer_list<PackedBit> bits) {
+    DWORD word = 0;
+    for (const PackedBit& b : bits)
+        if (*b.member) word |= b.bit;
+    return word;
+}
+
+void UnpackBits(DWORD word, std::initializer_list<PackedBit> bits) {
+    for (const PackedBit& b : bits) *b.member = (word & b.bit) ? TRUE : FALSE;
+}
+
+namespace {
+
+// The version that brought each list after the fixtures.
+constexpr BYTE kVersionReportForms = 7;
+constexpr BYTE kVersionVenues = 15;
+constexpr BYTE kVersionThresholds = 19;
+
+constexpr int kThresholdCount = 16;
+constexpr WORD kSelectedThresholdBit = 0x8000;
+constexpr int kDefaultSelectedThreshold = 7;
+constexpr std::array<WORD, kThresholdCount> kDefaultThresholds = {125, 150, 175, 200, 225, 250, 275, 500,
+                                                                  525, 550, 575, 600, 625, 650, 675, 700};
+
+// Played fixtures are counted per round for rounds 0 to 99; a round counts as bowled when at least
+// two of its matches are.
+constexpr int kCountedRounds = 100;
+constexpr int kPlayedMatchesOfABowledRound = 2;
+
+// FixtureSlotFlags: four bits per kind, one per game; DefaultedGames: game 1 in the highest bit.
+constexpr DWORD kGameFlagBits = 0x11110;
+constexpr DWORD kSubstituteBit = 0x10000;
+constexpr std::array<BYTE, 4> kDefaultedMask = {0x08, 0x0C, 0x0E, 0x0F};
+// Index of a side in m_PlayerId and m_SubstituteId, which keep side B first.
+constexpr int kIdSideA = 1;
+constexpr int kIdSideB = 0;
+
+// Too short a pyramid string gives the first place as many points as there are teams.
+void FillPyramidPoints(CQuorvelDoc& doc) {
+    const int teams = doc.m_Teams.GetCount();
+    if (doc.m_PyramidPoints.size() >= teams) return;
+    QString points;
+    for (int place = 0; place < teams; ++place) points.append(QChar(static_cast<char16_t>(teams - place)));
+    doc.m_PyramidPoints = points;
+}
+
+// The first player of each id stays; the later ones are deleted.
+void DropDuplicatePlayers(CQuorvelDoc& doc) {
+    std::vector<bool> seen(std::numeric_limits<WORD>::max() + 1, false);
+    std::vector<const CPlayer*> duplicates;
+    for (const CPlayer* player : doc.m_Players) {
+        if (seen[player->m_Number]) {
+            qDebug("Duplicate Player");
+            duplicates.push_back(player);
+        }
+        seen[player->m_Number] = true;
+    }
+    for (const CPlayer* player : duplicates) doc.m_Players.Remove(player);
+}
+
+// Every player knows the league and its display name, and is on the roster of its team.
+void LinkPlayers(CQuorvelDoc& doc) {
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Doc = &doc;
+        player->MakeFullName();
+        if (player->m_TeamNumber == 0) continue;
+        CTeam* team = doc.FindTeam(player->m_TeamNumber);
+        if (team && !team->m_Members.contains(player->m_Number)) team->m_Members.append(player->m_Number);
+    }
+}
+
+// Only the flags of the games the league plays are kept.
+void MaskFixtureFlags(CQuorvelDoc& doc) {
+    const int games = doc.m_GamesPerMatch;
+    DWORD slotMask = 0;
+    for (int game = 0; game < games; ++game) slotMask |= kGameFlagBits << game;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        fixture->m_DefaultedA &= kDefaultedMask[games - 1];
+        fixture->m_DefaultedB &= kDefaultedMask[games - 1];
+        for (int position = 0; position < CFixture::kMaxPlayersPerTeam; ++position) {
+            fixture->m_SlotFlagsA[position] &= slotMask;
+            fixture->m_SlotFlagsB[position] &= slotMask;
+        }
+        fixture->m_Doc = &doc;
+        fixture->m_pTeamA = doc.FindTeam(fixture->m_TeamA);
+        fixture->m_pTeamB = doc.FindTeam(fixture->m_TeamB);
+    }
+}
+
+// For a fixture that a side has bowled: the players and substitutes of its slots.
+void ResolveSlotPlayers(const CQuorvelDoc& doc, CFixture& fixture) {
+    const int positions = std::min<int>(fixture.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
+    for (int position = 0; position < positions; ++position) {
+        for (int game = 0; game < doc.m_GamesPerMatch; ++game) {
+            const DWORD substitute = kSubstituteBit << game;
+            fixture.m_pPlayer[CFixture::kSideA][game][position] =
+                doc.FindPlayer(fixture.m_PlayerId[game][kIdSideA][position]);
+            fixture.m_pPlayer[CFixture::kSideB][game][position] =
+                doc.FindPlayer(fixture.m_PlayerId[game][kIdSideB][position]);
+            if (fixture.m_SlotFlagsA[position] & substitute)
+                fixture.m_pSubstitute[CFixture::kSideA][game][position] =
+                    doc.FindPlayer(fixture.m_SubstituteId[game][kIdSideA][position]);
+            if (fixture.m_SlotFlagsB[position] & substitute)
+                fixture.m_pSubstitute[CFixture::kSideB][game][position] =
+                    doc.FindPlayer(fixture.m_SubstituteId[game][kIdSideB][position]);
+        }
+    }
+}
+
+// The fixtures after a load, the season's rounds and the current round.
+void ResolveFixturesAndCurrentRound(CQuorvelDoc& doc) {
+    std::array<int, kCountedRounds> played{};
+    doc.m_SeasonComplete = TRUE;
+    doc.m_NumRounds = 0;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        fixture->m_GamesPerMatch = doc.m_GamesPerMatch;
+        if (fixture->m_TeamA == 0 && fixture->m_TeamB == 0) fixture->m_PositionRound = TRUE;
+        if (!fixture->m_PlayedA && !fixture->m_PlayedB) {
+            doc.m_SeasonComplete = FALSE;
+        } else {
+            ResolveSlotPlayers(doc, *fixture);
+            if (fixture->m_Round < kCountedRounds) ++played[fixture->m_Round];
+        }
+        doc.m_NumRounds = std::max(doc.m_NumRounds, fixture->m_Round);
+    }
+
+    BYTE current = doc.m_SeasonComplete ? doc.m_NumRounds : 1;
+    for (int round = 1; round <= doc.m_NumRounds; ++round) {
+        if (round >= kCountedRounds || played[round] < kPlayedMatchesOfABowledRound) {
+            current = static_cast<BYTE>(round - 1);
+            break;
+        }
+    }
+    if (doc.m_SeasonComplete) current = doc.m_NumRounds;
+    doc.m_CurrentRound = current;
+}
+
+// When storing: the selected threshold travels as bit 15 of its entry.
+void MarkSelectedThreshold(CQuorvelDoc& doc) {
+    if (doc.m_ScoreThresholds.isEmpty()) return;
+    doc.m_SelectedThreshold = std::clamp(doc.m_SelectedThreshold, 0, int(doc.m_ScoreThresholds.size()) - 1);
+    doc.m_ScoreThresholds[doc.m_SelectedThreshold] |= kSelectedThresholdBit;
+}
+
+// Sixteen thresholds, the selected one without its mark.
+void NormaliseThresholds(CQuorvelDoc& doc) {
+    doc.m_SelectedThreshold = kDefaultSelectedThreshold;
+    if (doc.m_ScoreThresholds.size() < kThresholdCount) {
+        doc.m_ScoreThresholds = QVector<WORD>(kDefaultThresholds.begin(), kDefaultThresholds.end());
+        return;
+    }
+    bool found = false;
+    for (int i = 0; i < kThresholdCount; ++i) {
+        WORD& entry = doc.m_ScoreThresholds[i];
+        if (!(entry & kSelectedThresholdBit)) continue;
+        // A damaged file may mark more than one; the first is the selected one and none keeps the mark.
+        entry &= static_cast<WORD>(~kSelectedThresholdBit);
+        if (!found) doc.m_SelectedThreshold = i;
+        found = true;
+    }
+}
+
+// The league's bowlers and the player database. A resigned bowler is left alone.
+void LinkPlayerDatabase(CQuorvelDoc& doc) {
+    if (!doc.m_pPlayerDatabase) doc.LoadPlayerDatabase();
+    for (CPlayer* player : doc.m_Players) {
+        if (player->m_Status & PlayerStatus::Resigned) continue;
+        if (player->m_UniqueId != 0 && doc.UpdatePlayerFromDatabase(*player)) continue;
+        player->m_UniqueId = 0;
+        doc.AddPlayerToDatabase(*player);
+    }
+    doc.SavePlayerDatabase();
+}
+
+// Each roster lists only players, and each listed player carries the team's number.
+void RebuildRosters(CQuorvelDoc& doc) {
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Members.removeIf([&](WORD id) { return doc.FindPlayer(id) == nullptr; });
+        for (WORD id : team->m_Members) doc.FindPlayer(id)->m_TeamNumber = team->m_Number;
+    }
+}
+
+}  // namespace
+
+void CQuorvelDoc::Serialize(Archive& ar) {
+    const bool storing = ar.IsStoring();
+
+    // The version and the header.
+    m_Loading = TRUE;
+    m_FileVersion = kLeagueFileVersion;
+    if (storing) {
+        ar << kLeagueFileVersion;
+        ar.SetVersion(kLeagueFileVersion);
+        StoreHeader(ar);
+    } else {
+        ar >> m_FileVersion;
+        if (m_FileVersion > kLeagueFileVersion) {
+            MessageBox(LaterVersionError::Message(), MB_OK);
+            throw LaterVersionError();
+        }
+        ar.SetVersion(m_FileVersion);
+        LoadHeader(ar);
+        ShowLoadSplash(m_LeagueName);
+    }
+    const BYTE v = m_FileVersion;
+
+    // The teams.
+    ar.SerializeList(m_Teams, AllowList<CTeam>::Of<CTeam>());
+    FillPyramidPoints(*this);
+    for (CTeam* team : m_Teams) {
+        team->m_Doc = this;
+        team->m_ReportPosition = 0;
+        team->m_pPyramidFixture = nullptr;
+    }
+    if (m_pFloatingSubsTeam) m_pFloatingSubsTeam->m_Doc = this;
+
+    // The players.
+    ar.SerializeList(m_Players, AllowList<CPlayer>::Of<CPlayer>());
+    DropDuplicatePlayers(*this);
+    LinkPlayers(*this);
+
+    // The fixtures.
+    ar.SerializeList(m_Fixtures, AllowList<CFixture>::Of<CFixture>());
+    MaskFixtureFlags(*this);
+
+    // The report layouts, and what a load does once the fixtures are known.
+    if (v >= kVersionReportForms) {
+        // Page headings and rows of the last lay-out are made again by the next one.
+        if (storing && m_pCurrentReport)
+            m_pCurrentReport->m_Items.RemoveIf([](const CRepItem* item) { return item->m_Generated; });
+        ar.SerializeList(m_ReportForms, AllowList<CRepForm>::Of<CRepForm>());
+    }
+    if (!storing) {
+        if (m_ReportForms.IsEmpty()) m_ReportForms.AddHead(CreateDefaultReport());
+        m_pCurrentReport = m_ReportForms.GetHead();
+        m_ReportTitle = m_pCurrentReport->m_Name;
+        for (std::size_t i = 0; i < m_AwardMinPct.size(); ++i) m_AwardMinFraction[i] = m_AwardMinPct[i] / 100.0;
+        ResolveFixturesAndCurrentRound(*this);
+        m_HandicapCompetition = m_HandicapLeague;
+    }
+
+    // The venues and the score thresholds.
+    if (v >= kVersionVenues) ar.SerializeList(m_Venues, AllowList<CVenue>::Of<CVenue>());
+    if (v >= kVersionThresholds) {
+        if (storing) MarkSelectedThreshold(*this);
+        ar.SerializeWordArray(m_ScoreThresholds);
+    }
+    NormaliseThresholds(*this);
+
+    // The sections later versions added.
+    SerializeTail(ar);
+
+    // The rest reads nothing more from the file, so a file that fails to read never gets here. The
+    // player database is linked only now for that reason: a damaged file must not change it. The
+    // floating substitutes follow it, as they depend on the bowlers' status.
+    if (!storing) {
+        LinkPlayerDatabase(*this);
+        m_NumFloatingSubs = BuildFloatingSubsTeam();
+    }
+
+    // What both directions do last; only a load evaluates.
+    UpdateSplitSeasonState();
+    AssignJuniorCategories();
+    if (!storing) {
+        Evaluate();
+        if (m_TeamHandicap && m_ZeroBasedTeamHcp) Evaluate();
+    }
+    RebuildRosters(*this);
+    CountFixturesPerRound();
+    for (CPlayer* player : m_Players) player->BuildSubstituteHistory();
+    m_Loading = FALSE;
+}

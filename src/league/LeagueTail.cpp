@@ -1,0 +1,429 @@
+// The tail of the league file: the lists and settings that later versions of the format added, one
+// section per version that brought it. Storing writes every section; loading reads what the file's
+// version holds and converts or defaults what it lacks.
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "league/LeagueFile.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+
+namespace {
+
+// The version that brought each section.
+constexpr BYTE kVersionRoundDates = 20;
+constexpr BYTE kVersionRoundInterval = 21;
+constexpr BYTE kVersionBonusRules = 23;
+constexpr BYTE kVersionAccounts = 26;
+constexpr BYTE kVersionEnteringAverageCutoff = 27;
+constexpr BYTE kVersionAwards = 28;
+constexpr BYTE kVersionBlindRules = 30;
+constexpr BYTE kVersionFontSlots = 43;
+constexpr BYTE kVersionScoreSheet = 44;
+constexpr BYTE kVersionGamePoints = 46;
+constexpr BYTE kVersionIncrementalBlind = 47;
+constexpr BYTE kVersionFirstSavedCopy = 48;
+constexpr BYTE kVersionPetersen = 51;
+constexpr BYTE kVersionOfficerTeams = 52;
+constexpr BYTE kVersionSeriesToEstablish = 53;
+constexpr BYTE kVersionTailSettings = 55;
+constexpr BYTE kVersionMembershipTypes = 56;
+constexpr BYTE kVersionAwardRestrictions = 58;
+constexpr BYTE kVersionLegacySplitCount = 59;
+constexpr BYTE kVersionScratchGames = 61;
+constexpr BYTE kVersionJuniors = 62;
+constexpr BYTE kVersionJuniorReport = 63;
+constexpr BYTE kVersionHtml = 64;
+constexpr BYTE kVersionSplits = 65;  // also the improvement games flag of its own
+constexpr BYTE kVersionDivisions = 67;
+constexpr BYTE kVersionOptionFlags2 = 68;
+constexpr BYTE kVersionVenueFonts = 70;
+constexpr BYTE kVersionRobots = 71;
+constexpr BYTE kVersionBlindLimits = 72;
+constexpr BYTE kVersionTeamOrder = 74;  // files of 68 to 73 kept the team order as three flags
+constexpr BYTE kVersionPyramidPerGame = 76;
+constexpr BYTE kVersionPyramidAdjust = 81;
+
+// Blind methods of files before version 30, in the order they are tried, in m_FileFlags.
+constexpr DWORD kOldBlindFlat = 0x40;
+constexpr DWORD kOldBlindTeamPercentage = 0x80;
+constexpr DWORD kOldBlindPlayerPercentage = 0x100;
+constexpr DWORD kOldBlindPlayerAndHcpPercentage = 0x200;
+constexpr DWORD kOldBlindLessPins = 0x10;
+
+constexpr BYTE kHiTeamGameSwitch = 0x80;
+constexpr int kTailIntsCleared = 6;  // m_TailInts[0] to [5] are written as 0
+constexpr int kFirstTailIntStored = 2;
+constexpr int kDefaultPyramidMaxAdjust = 20;
+constexpr WORD kOldRobotPercentageAndPins = 10;
+constexpr int kGamesPerKind = 4;
+
+// m_TeamOrder
+constexpr BYTE kTeamOrderAsStored = 0;
+constexpr BYTE kTeamOrderByEnteringAverage = 1;
+constexpr BYTE kTeamOrderByAverage = 2;
+constexpr BYTE kTeamOrderRepeatLastRound = 3;
+
+constexpr int kFiveInRowGameMark = 249;
+constexpr int kTenPinGameMark = 199;
+
+void SecondOptionBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
+    const std::initializer_list<PackedBit> bits = {
+        {0x1, &d.m_OptionFlag2Bit0},
+        {0x2, &d.m_OptionFlag2Bit1},
+        {0x4, &d.m_RobotsCannotGainPoints},
+        {0x8, &d.m_ResetPlayerStatsEachSplit},
+        {0x10, &d.m_FivePinRules},
+        {0x20, &d.m_Privacy},
+        {0x40, &d.m_SequentialBlindsOnly},
+        {0x80, &d.m_FullAverageForHiAverage},
+        {0x100, &d.m_IncludeBlindPinfall},
+        {0x200, &d.m_OptionFlag2Bit9},
+        {0x400, &d.m_PyramidScoreGame[0]},
+        {0x800, &d.m_PyramidScoreGame[1]},
+        {0x1000, &d.m_PyramidScoreGame[2]},
+        {0x2000, &d.m_PyramidScoreGame[3]},
+        {0x4000, &d.m_PyramidScoreGame[4]},
+        {0x8000, &d.m_PlayingAvgForMostImproved},
+        {0x10000, &d.m_ShowNegativeImprovements},
+    };
+    if (pack) *pack = PackBits(bits);
+    if (unpack) UnpackBits(*unpack, bits);
+}
+
+// Round dates, whatever the file held: blocks of rounds beyond the season go (free dates stay), and a league
+// left without round dates gets one block per round, dated by the round's first match. Dropping the
+// blocks first means a list that held only such blocks is filled at once, as the next read would.
+void NormaliseRoundDates(CQuorvelDoc& doc) {
+    doc.m_RoundDates.RemoveIf(
+        [&](const CFreeWeek* week) { return !week->m_FreeDate && week->m_FirstRound > doc.m_NumRounds; });
+    if (!doc.m_RoundDates.IsEmpty()) return;
+    doc.m_RoundsPerDate = 1;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_MatchNumber != 1) continue;
+        auto* block = doc.m_RoundDates.Emplace<CFreeWeek>();
+        block->m_FreeDate = FALSE;
+        block->m_Date = fixture->m_DateDue;
+        block->m_FirstRound = fixture->m_Round;
+        block->m_LastRound = fixture->m_Round;
+    }
+}
+
+// Blind rules of a file before version 30: the one blind rule of the old file flags, for every category.
+void ConvertOldBlindRules(CQuorvelDoc& doc) {
+    CBlindScore& rule = *doc.m_pBlindScore[0];
+    rule.m_AppliesToAll = TRUE;
+    const WORD value = doc.m_LegacyBlindScores[0];
+    if (doc.m_FileFlags & kOldBlindFlat) {
+        rule.m_Method = CBlindScore::FlatScore;
+        rule.m_FlatGross = doc.m_LegacyBlindScores[0];
+        rule.m_FlatScore = doc.m_LegacyBlindScores[1];
+    } else if (doc.m_FileFlags & kOldBlindTeamPercentage) {
+        // The old team percentage is the header's percentage byte, a whole percentage as the rule keeps it.
+        rule.m_Method = CBlindScore::TeamAveragePercentage;
+        rule.m_Percentage = doc.m_LegacyPercentBytes[1];
+    } else if (doc.m_FileFlags & kOldBlindPlayerPercentage) {
+        rule.m_Method = CBlindScore::PlayerAveragePercentage;
+        rule.m_Percentage = value;
+    } else if (doc.m_FileFlags & kOldBlindPlayerAndHcpPercentage) {
+        rule.m_Method = CBlindScore::PlayerAvgAndHcpPercentage;
+        rule.m_Percentage = value;
+    } else if (doc.m_FileFlags & kOldBlindLessPins) {
+        // The old files kept pins and the handicap deduction as the two bytes of one word, pins first.
+        rule.m_Method = CBlindScore::PlayerAverageLessPins;
+        rule.m_Pins = static_cast<WORD>(value & 0xFF);
+        rule.m_HcpDeduction = static_cast<WORD>(value >> 8);
+    }
+    for (int i = 1; i < CQuorvelDoc::kHcpCategoryCount; ++i) *doc.m_pBlindScore[i] = rule;
+}
+
+// Points per game of a file before version 46: the single per-game points of the header, for the games played.
+void ConvertOldGamePoints(CQuorvelDoc& doc) {
+    const std::array<BYTE, 4> perKind = {doc.m_LegacyTeamPoints[1], doc.m_LegacyPointBytes[3],
+                                         doc.m_LegacyTeamPoints[0], doc.m_LegacyPointBytes[2]};
+    for (int kind = 0; kind < 4; ++kind)
+        for (int game = 0; game < kGamesPerKind; ++game)
+            doc.m_GamePoints[kind * kGamesPerKind + game] = game < doc.m_GamesPerMatch ? perKind[kind] : 0;
+}
+
+// Vacancy rules of a file before version 71: the four vacancy rules from three header bytes each.
+void ConvertOldRobots(CQuorvelDoc& doc) {
+    for (int i = 0; i < CQuorvelDoc::kRobotCount; ++i) {
+        CRobot& robot = *doc.m_pRobot[i];
+        const BYTE average = doc.m_LegacyRobotBytes[3 * i];
+        const BYTE mode = doc.m_LegacyRobotBytes[3 * i + 1];
+        const BYTE value = doc.m_LegacyRobotBytes[3 * i + 2];
+        robot.m_NotCounted = static_cast<BYTE>(doc.m_OptionFlag2Bit1);
+        robot.m_Average = average;
+        // A mode that names no rule scores as a flat robot, as a stored rule's does.
+        robot.m_Mode = mode <= CRobot::OpposingScore ? mode : CRobot::FlatScore;
+        robot.m_FlatGross = value;
+        robot.m_Percentage = value;
+        robot.m_Pins = value;
+        if (mode != 0) {
+            robot.m_FlatGross = average;
+        } else {
+            robot.m_Percentage = kOldRobotPercentageAndPins;
+            robot.m_Pins = kOldRobotPercentageAndPins;
+        }
+    }
+}
+
+// The objects the document keeps for the whole run are read whole or not at all: a file that breaks
+// off inside one leaves it as it was, so a later, older file that does not hold it does not inherit
+// a half-read, unchecked record.
+template <typename Record>
+void SerializeWhole(Archive& ar, Record& record) {
+    if (ar.IsStoring()) {
+        record.Serialize(ar);
+        return;
+    }
+    Record copy = record;
+    copy.Serialize(ar);
+    record = std::move(copy);
+}
+
+void StoreDate(Archive& ar, const LeagueDate& date) {
+    ar << date.m_Year << date.m_Month << date.m_Day;
+}
+
+void LoadDate(Archive& ar, LeagueDate& date) {
+    ar >> date.m_Year >> date.m_Month >> date.m_Day;
+}
+
+}  // namespace
+
+DWORD CQuorvelDoc::PackOptionFlags2() {
+    SecondOptionBits(*this, &m_OptionFlags2, nullptr);
+    return m_OptionFlags2;
+}
+
+void CQuorvelDoc::UnpackOptionFlags2() {
+    SecondOptionBits(*this, nullptr, &m_OptionFlags2);
+    m_GameMarkThreshold = m_FivePinRules ? kFiveInRowGameMark : kTenPinGameMark;
+}
+
+void CQuorvelDoc::SerializeTail(Archive& ar) {
+    const bool storing = ar.IsStoring();
+    // Storing writes every section: the version in force is then the current one.
+    const BYTE v = m_FileVersion;
+
+    // Round dates.
+    if (v >= kVersionRoundDates) ar.SerializeList(m_RoundDates, AllowList<CFreeWeek>::Of<CFreeWeek>());
+    NormaliseRoundDates(*this);
+
+    // Round interval, bonus rules, accounts.
+    if (v >= kVersionRoundInterval) ar.Io(m_MinutesBetweenRounds);
+    if (v >= kVersionBonusRules) ar.SerializeList(m_BonusRules, AllowList<CBonusPts>::Of<CBonusPts>());
+    if (v >= kVersionAccounts) {
+        ar.SerializeList(m_AccountPostings, AllowList<CAccountItem>::Of<CAccountItem>());
+        ar.SerializeList(m_WeeklyPayments, AllowList<CPaymentItem>::Of<CPaymentItem>());
+        ar.SerializeList(m_IncomeItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
+        ar.SerializeList(m_ExpenseItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
+    }
+
+    // Entering average cut-off.
+    if (v >= kVersionEnteringAverageCutoff) {
+        ar.Io(m_EnteringAverageCutoffRound).Io(m_SeriesToEstablishAverage);
+        if (v < kVersionSeriesToEstablish) m_SeriesToEstablishAverage = 1;
+    } else {
+        m_EnteringAverageCutoffRound = 0;
+    }
+
+    // Awards: the awards the evaluation issues are made again by the next evaluation; only the manual
+    // ones are kept.
+    if (v >= kVersionAwards) {
+        ar.SerializeList(m_AwardDefinitions, AllowList<CAwards>::Of<CAwards>());
+        if (storing) {
+            std::vector<CAwardData*> manual;
+            for (CAwardData* award : m_AwardResults)
+                if (award->m_RuleType == 0) manual.push_back(award);
+            ar.WriteCount(static_cast<std::uint32_t>(manual.size()));
+            for (CAwardData* award : manual) ar.WriteObject(award);
+        } else {
+            ar.SerializeList(m_AwardResults, AllowList<CAwardData>::Of<CAwardData>());
+            for (CAwardData* award : m_AwardResults) award->m_Doc = this;
+        }
+    }
+
+    // Blind rules.
+    if (v >= kVersionBlindRules) {
+        for (auto& rule : m_pBlindScore) SerializeWhole(ar, *rule);
+    } else {
+        ConvertOldBlindRules(*this);
+    }
+
+    // Default report fonts: each slot gets a font of its own, read or default.
+    for (auto& font : m_pFontSlots) {
+        if (storing) {
+            if (!font) font = std::make_unique<CFontData>();
+            font->Serialize(ar);
+        } else {
+            font = std::make_unique<CFontData>();
+            if (v >= kVersionFontSlots) font->Serialize(ar);
+        }
+    }
+
+    // Recap-sheet style and points per game.
+    if (v >= kVersionScoreSheet) {
+        if (storing) {
+            m_pScoreSheetStyle->Serialize(ar);
+        } else {
+            auto style = std::make_unique<CRepItem_ScoreSheet>(this);
+            style->Serialize(ar);
+            m_pScoreSheetStyle = std::move(style);
+        }
+    }
+    if (v >= kVersionGamePoints) {
+        for (BYTE& points : m_GamePoints) ar.Io(points);
+    } else {
+        ConvertOldGamePoints(*this);
+    }
+
+    // Incremental blinds and the copy of the first-saved date.
+    if (v >= kVersionIncrementalBlind) {
+        for (WORD& value : m_IncrementalBlind) ar.Io(value);
+        ar.Io(m_IncrementalBlindMode);
+    }
+    if (storing) {
+        m_FirstSavedDateCopy = m_FirstSavedDate;
+        StoreDate(ar, m_FirstSavedDateCopy);
+    } else if (v >= kVersionFirstSavedCopy) {
+        LoadDate(ar, m_FirstSavedDateCopy);
+    } else {
+        m_FirstSavedDateCopy = m_FirstSavedDate;
+    }
+
+    // Petersen points, officers' teams; the text before the teams is written but never taken back.
+    if (v >= kVersionPetersen) SerializeWhole(ar, m_PetersenPoints);
+    if (storing) {
+        ar << m_TailString << m_OfficerTeams[0] << m_OfficerTeams[1];
+    } else if (v >= kVersionOfficerTeams) {
+        QString dropped;
+        ar >> dropped >> m_OfficerTeams[0] >> m_OfficerTeams[1];
+    } else {
+        m_OfficerTeams = {0, 0};
+    }
+
+    // Later settings: the high team game points carry their switches in bit 7 in the file only.
+    if (storing) {
+        for (int i = 0; i < 2; ++i)
+            if (m_HiTeamGamePointsOn[i]) m_HiTeamGamePoints[i] |= kHiTeamGameSwitch;
+        std::fill(m_TailInts.begin(), m_TailInts.begin() + kTailIntsCleared, 0);
+    }
+    if (v >= kVersionTailSettings) {
+        if (!storing) m_HiTeamGamePointsOn = {FALSE, FALSE};
+        auto showVenue = static_cast<BYTE>(m_ShowVenueInReports);
+        ar.Io(m_ImprovementGamesCap[0]).Io(m_ImprovementGamesCap[1]).Io(m_ImprovementGamesFlag).Io(m_AvgBusterUnits);
+        ar.Io(showVenue).Io(m_HiTeamGamePoints[0]).Io(m_HiTeamGamePoints[1]).Io(m_TeamOrder);
+        ar.Io(m_FloatingSubsTeamOption);
+        for (BYTE& points : m_AvgBusterPoints) ar.Io(points);
+        auto maxAdjust = static_cast<DWORD>(m_PyramidMaxAdjust);
+        ar.Io(maxAdjust);
+        for (int i = kFirstTailIntStored; i < static_cast<int>(m_TailInts.size()); ++i) ar.Io(m_TailInts[i]);
+        m_ShowVenueInReports = showVenue;
+        m_PyramidMaxAdjust = static_cast<int>(maxAdjust);
+        if (!storing && v < kVersionSplits && m_ImprovementGamesCap[0] != 0) m_ImprovementGamesFlag = 1;
+        for (int i = 0; i < 2; ++i)
+            if (m_HiTeamGamePoints[i] & kHiTeamGameSwitch) m_HiTeamGamePointsOn[i] = TRUE;
+    } else {
+        m_ImprovementGamesCap[0] = 0;
+        m_AvgBusterUnits = 0;
+        m_ShowVenueInReports = FALSE;
+        m_HiTeamGamePoints = {0, 0};
+        m_TeamOrder = kTeamOrderAsStored;
+        m_FloatingSubsTeamOption = 0;
+        m_HiTeamGamePointsOn = {FALSE, FALSE};
+        m_TailInts.fill(0);
+    }
+    for (BYTE& points : m_HiTeamGamePoints) points &= static_cast<BYTE>(~kHiTeamGameSwitch);
+    // The largest adjustment came with this version; older leagues get the default, not the value
+    // of the league open before.
+    if (!storing && v < kVersionPyramidAdjust) m_PyramidMaxAdjust = kDefaultPyramidMaxAdjust;
+
+    // Membership types, award restrictions, split count, scratch games before a handicap.
+    if (v >= kVersionMembershipTypes) ar.SerializeStringList(m_MembershipTypes);
+    if (v >= kVersionAwardRestrictions) {
+        SerializeWhole(ar, *m_pAwardRestrictions);
+    } else {
+        m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
+    }
+    if (v >= kVersionLegacySplitCount) {
+        ar.Io(m_LegacySplitCount);
+    } else {
+        m_LegacySplitCount = 0;
+        if (m_LegacySplits && m_LegacySplitLength != 0)
+            m_LegacySplitCount = static_cast<BYTE>((m_NumRounds + m_LegacySplitLength - 1) / m_LegacySplitLength);
+    }
+    if (v >= kVersionScratchGames) {
+        ar.Io(m_ScratchGamesBeforeHandicap);
+    } else {
+        m_ScratchGamesBeforeHandicap = 0;
+    }
+
+    // Juniors, HTML export, splits, divisions.
+    if (v >= kVersionJuniors) {
+        ar.Io(m_JuniorAgeDate);
+        ar.SerializeList(m_JuniorCategories, AllowList<CJuniorCategory>::Of<CJuniorCategory>());
+    }
+    if (v >= kVersionJuniorReport) {
+        if (storing) {
+            m_JuniorReport.Serialize(ar);
+        } else {
+            CJuniorReport report;
+            report.Serialize(ar);
+            // What the junior displays made of the settings is theirs to keep.
+            report.m_pData = std::move(m_JuniorReport.m_pData);
+            report.m_ReportKind = m_JuniorReport.m_ReportKind;
+            m_JuniorReport = std::move(report);
+        }
+    }
+    if (v >= kVersionHtml) {
+        ar.Io(m_HtmlBackColour).Io(m_HtmlBackgroundImage).Io(m_HtmlOptions[0]).Io(m_HtmlOptions[1]);
+    }
+    if (v >= kVersionSplits) {
+        for (BYTE& round : m_SplitStartRounds) ar.Io(round);
+        auto splitsEnabled = static_cast<BYTE>(m_SplitsEnabled);
+        ar.Io(splitsEnabled).Io(m_SplitTableByte);
+        m_SplitsEnabled = splitsEnabled;
+    }
+    if (v >= kVersionDivisions) ar.Io(m_DivisionBase);
+
+    // The second option flags word.
+    if (storing) {
+        ar << PackOptionFlags2();
+    } else {
+        if (v >= kVersionOptionFlags2) {
+            ar >> m_OptionFlags2;
+            UnpackOptionFlags2();
+            if (v < kVersionTeamOrder) {
+                if (m_TeamOrderByAverage)
+                    m_TeamOrder = kTeamOrderByAverage;
+                else if (m_TeamOrderByEnteringAverage)
+                    m_TeamOrder = kTeamOrderByEnteringAverage;
+                else if (m_RepeatLastRoundOrder)
+                    m_TeamOrder = kTeamOrderRepeatLastRound;
+                else
+                    m_TeamOrder = kTeamOrderAsStored;
+            }
+        }
+        if (v < kVersionPyramidPerGame) m_PyramidScoreGame[4] = m_PyramidScoring;
+    }
+
+    // Venue fonts, vacancy rules, blind limits.
+    if (v >= kVersionVenueFonts) {
+        SerializeWhole(ar, m_VenueHeaderFont);
+        SerializeWhole(ar, m_VenueDetailFont);
+        ar.Io(m_TailIntPair[0]).Io(m_TailIntPair[1]).Io(m_VenueStatsCount);
+    }
+    if (v >= kVersionRobots) {
+        for (auto& robot : m_pRobot) SerializeWhole(ar, *robot);
+    } else {
+        ConvertOldRobots(*this);
+    }
+    if (v >= kVersionBlindLimits) {
+        ar.Io(m_MaxBlindGames).Io(m_MaxBlindScore);
+    } else {
+        m_MaxBlindGames = 0;
+        m_MaxBlindScore = 0;
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+class CAwardData;
+
+// One issued award of an individual awards list, generated behind the awards item at every preparation
+// and never stored.
+class CRepItem_AwardsDetail : public CRepItem {
+public:
+    CRepItem_AwardsDetail() { m_Generated = TRUE; }
+
+    // One line of its font. (Its drawing and HTML come with the awards list's own drawing.)
+    int GetHeight(ReportDc& dc) override;
+
+    // Not owned: an award of the league's lists, which do not change between a preparation and the
+    // drawing that follows it; the next preparation makes the row again.
+    CAwardData* m_pAward = nullptr;
+    CFontData m_Font;  // the awards item's detail font
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+// The title line or the column captions of an individual awards list, generated behind the awards
+// item at every preparation and never stored.
+class CRepItem_AwardsHeading : public CRepItem {
+public:
+    CRepItem_AwardsHeading() { m_Generated = TRUE; }
+
+    // One line of its font. (Its drawing and HTML come with the awards list's own drawing.)
+    int GetHeight(ReportDc& dc) override;
+
+    QString m_Text = QStringLiteral("Awards");
+    int m_IsTitle = 0;  // 1: the title line showing m_Text; 0: the column captions
+    CFontData m_Font;   // the awards item's header font
+};

@@ -1,0 +1,32 @@
+#include "reports/stats/RankedColumns.h"
+
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+
+RankedColumns SplitIntoColumns(int count, int columns) {
+    RankedColumns split;
+    columns = std::clamp(columns, 1, kMaxRankedColumns);
+    const int q = count / columns;
+    const int r = count % columns;
+    int next = 0;
+    for (int c = 0; c < columns; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        split.start[k] = next;
+        split.length[k] = q + (c < r ? 1 : 0);
+        next += split.length[k];
+    }
+    for (int c = columns; c < kMaxRankedColumns; ++c) split.start[static_cast<std::size_t>(c)] = next;
+    return split;
+}
+
+std::vector<CPlayer*> PlayersInRankOrder(const CQuorvelDoc& doc, const std::function<bool(const CPlayer&)>& listed) {
+    std::vector<CPlayer*> players;
+    const int count = doc.m_Players.GetCount();
+    for (int position = 1; position <= count; ++position) {
+        const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
+                                         [position](const CPlayer* p) { return p->m_RankPosition == position; });
+        if (holder != doc.m_Players.end() && listed(**holder)) players.push_back(*holder);
+    }
+    return players;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "league/CPlayerDatabase.h"
+#include "league/CQuorvelDoc.h"
+
+// Holds the folder so that it outlives the document, whose destructor still writes the database.
+class DatabaseFolder {
+protected:
+    QTemporaryDir m_DatabaseFolder;
+};
+
+// A league document with a player database of its own, empty at first, in a folder of its own, so
+// that what one test links into the database does not reach the next.
+class LeagueTestDoc : private DatabaseFolder, public CQuorvelDoc {
+public:
+    LeagueTestDoc() {
+        m_DatabasePath = m_DatabaseFolder.path();
+        m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+    }
+};
