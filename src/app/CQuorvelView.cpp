@@ -158,7 +158,7 @@ void CQuorvelView::ClearBack() {
 
 bool CQuorvelView::EnsureCurrentReport() {
     if (m_Doc.m_pCurrentReport) return false;
-    if (m_Doc.m_ReportForms.IsEmpty()) m_Doc.m_ReportForms.AddTail(std::make_unique<CRepForm>());  // TEMPORARY
+    if (m_Doc.m_ReportForms.IsEmpty()) m_Doc.m_ReportForms.AddTail(m_Doc.CreateDefaultReport());
     m_Doc.m_pCurrentReport = m_Doc.m_ReportForms.GetHead();
     return true;
 }
