@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/CommandIds.h"
@@ -22,6 +23,14 @@ constexpr double kTwipsPerInch = 1440.0;
 constexpr int kMaxPrintPages = 0xFFFF;
 const QPoint kTopOfPage(0, 0);
 const QPoint kBottomOfPage(0, kReportBottomLimit);
+
+// The File commands others carry out, always enabled, with the texts the view gives them.
+constexpr std::pair<int, const char16_t*> kFileCommandTexts[] = {
+    {ID_FILE_NEW, u"New\tCtrl+N"},
+    {ID_FILE_OPEN, u"Open..\tCtrl+O"},
+    {ID_FILE_SAVE, u"Save Ctrl+S"},
+    {ID_FILE_SAVE_AS, u"Save As"},
+};
 
 std::vector<MenuItem> TeamMenu() {
     return {{ID_TEAM_SHORT_DETAILS, QStringLiteral("Short Display")},
@@ -343,6 +352,12 @@ bool CQuorvelView::OnCommand(int id) {
 }
 
 bool CQuorvelView::OnUpdateCommand(CmdUI& ui) {
+    for (const auto& [id, text] : kFileCommandTexts) {
+        if (ui.id != id) continue;
+        ui.SetText(QString::fromUtf16(text));
+        ui.Enable();
+        return true;
+    }
     const bool ready = IsReady();
     switch (ui.id) {
         case ID_VIEW_NEXT_PAGE:
@@ -369,22 +384,6 @@ bool CQuorvelView::OnUpdateCommand(CmdUI& ui) {
             ui.SetText(QStringLiteral("%1 %2%").arg(QStringLiteral("Zoom")).arg(m_Doc.m_ZoomPercent));
             ui.Enable();
             ui.SetCheck(m_Doc.m_Zoom != FALSE);
-            return true;
-        case ID_FILE_NEW:
-            ui.SetText(QStringLiteral("New\tCtrl+N"));
-            ui.Enable();
-            return true;
-        case ID_FILE_OPEN:
-            ui.SetText(QStringLiteral("Open..\tCtrl+O"));
-            ui.Enable();
-            return true;
-        case ID_FILE_SAVE:
-            ui.SetText(QStringLiteral("Save Ctrl+S"));
-            ui.Enable();
-            return true;
-        case ID_FILE_SAVE_AS:
-            ui.SetText(QStringLiteral("Save As"));
-            ui.Enable();
             return true;
         case ID_FILE_PRINT:
         case ID_FILE_PRINT_DIRECT:

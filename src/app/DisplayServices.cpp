@@ -1,5 +1,8 @@
 #include "app/DisplayServices.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "league/CQuorvelDoc.h"
 #include "reports/DisplayMode.h"
 
@@ -7,65 +10,41 @@ namespace {
 
 // One display's pair of document operations.
 struct DisplayPair {
+    DisplayMode mode;
     int (*layOut)(CQuorvelDoc&, ReportDc&);
     void (CQuorvelDoc::*drawPage)(ReportDc&, const PrintInfo&);
 };
 
+template <int (CQuorvelDoc::*LayOutOperation)(ReportDc&)>
+int LayOutWith(CQuorvelDoc& doc, ReportDc& dc) {
+    return (doc.*LayOutOperation)(dc);
+}
+
+int LayOutCurrentReport(CQuorvelDoc& doc, ReportDc& dc) {
+    return doc.LayoutReport(dc, 0);
+}
+
 // The displays whose lay-out and draw-page the document has. Team statistics (11) and the junior
 // displays (16) join once their lay-outs exist; the reserved value 12 never has one.
+const DisplayPair kPairs[] = {
+    {DisplayMode::ItemList, LayOutWith<&CQuorvelDoc::LayoutItemList>, &CQuorvelDoc::DrawItemListPage},
+    {DisplayMode::Fixtures, LayOutWith<&CQuorvelDoc::LayoutFixtures>, &CQuorvelDoc::DrawFixturesPage},
+    {DisplayMode::LeagueDetails, LayOutWith<&CQuorvelDoc::LayoutLeagueDetails>, &CQuorvelDoc::DrawLeagueDetailsPage},
+    {DisplayMode::PlayerDetails, LayOutWith<&CQuorvelDoc::LayoutPlayerRecords>, &CQuorvelDoc::DrawPlayerPage},
+    {DisplayMode::Results, LayOutWith<&CQuorvelDoc::LayoutResults>, &CQuorvelDoc::DrawResultsPage},
+    {DisplayMode::CurrentReport, LayOutCurrentReport, &CQuorvelDoc::DrawReportPage},
+    {DisplayMode::PlayerList, LayOutWith<&CQuorvelDoc::LayoutPlayerList>, &CQuorvelDoc::DrawPlayerPage},
+    {DisplayMode::RecapSheets, LayOutWith<&CQuorvelDoc::LayoutRecapSheets>, &CQuorvelDoc::DrawRecapSheetsPage},
+    {DisplayMode::Treasurer, LayOutWith<&CQuorvelDoc::LayoutTreasurer>, &CQuorvelDoc::DrawTreasurerPage},
+    {DisplayMode::GeneralItems, LayOutWith<&CQuorvelDoc::LayoutGeneralItems>, &CQuorvelDoc::DrawGeneralItemsPage},
+    {DisplayMode::Accounts, LayOutWith<&CQuorvelDoc::LayoutAccounts>, &CQuorvelDoc::DrawAccountsPage},
+    {DisplayMode::CaptainsList, LayOutWith<&CQuorvelDoc::LayoutCaptainsList>, &CQuorvelDoc::DrawCaptainsPage},
+};
+
 const DisplayPair* FindPair(BYTE mode) {
-    static const DisplayPair kItemList{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutItemList(dc); },
-                                       &CQuorvelDoc::DrawItemListPage};
-    static const DisplayPair kFixtures{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutFixtures(dc); },
-                                       &CQuorvelDoc::DrawFixturesPage};
-    static const DisplayPair kLeagueDetails{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutLeagueDetails(dc); },
-                                            &CQuorvelDoc::DrawLeagueDetailsPage};
-    static const DisplayPair kPlayerDetails{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutPlayerRecords(dc); },
-                                            &CQuorvelDoc::DrawPlayerPage};
-    static const DisplayPair kResults{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutResults(dc); },
-                                      &CQuorvelDoc::DrawResultsPage};
-    static const DisplayPair kReport{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutReport(dc, 0); },
-                                     &CQuorvelDoc::DrawReportPage};
-    static const DisplayPair kPlayerList{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutPlayerList(dc); },
-                                         &CQuorvelDoc::DrawPlayerPage};
-    static const DisplayPair kRecapSheets{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutRecapSheets(dc); },
-                                          &CQuorvelDoc::DrawRecapSheetsPage};
-    static const DisplayPair kTreasurer{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutTreasurer(dc); },
-                                        &CQuorvelDoc::DrawTreasurerPage};
-    static const DisplayPair kGeneralItems{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutGeneralItems(dc); },
-                                           &CQuorvelDoc::DrawGeneralItemsPage};
-    static const DisplayPair kAccounts{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutAccounts(dc); },
-                                       &CQuorvelDoc::DrawAccountsPage};
-    static const DisplayPair kCaptains{[](CQuorvelDoc& d, ReportDc& dc) { return d.LayoutCaptainsList(dc); },
-                                       &CQuorvelDoc::DrawCaptainsPage};
-    switch (static_cast<DisplayMode>(mode)) {
-        case DisplayMode::ItemList:
-            return &kItemList;
-        case DisplayMode::Fixtures:
-            return &kFixtures;
-        case DisplayMode::LeagueDetails:
-            return &kLeagueDetails;
-        case DisplayMode::PlayerDetails:
-            return &kPlayerDetails;
-        case DisplayMode::Results:
-            return &kResults;
-        case DisplayMode::CurrentReport:
-            return &kReport;
-        case DisplayMode::PlayerList:
-            return &kPlayerList;
-        case DisplayMode::RecapSheets:
-            return &kRecapSheets;
-        case DisplayMode::Treasurer:
-            return &kTreasurer;
-        case DisplayMode::GeneralItems:
-            return &kGeneralItems;
-        case DisplayMode::Accounts:
-            return &kAccounts;
-        case DisplayMode::CaptainsList:
-            return &kCaptains;
-        default:
-            return nullptr;
-    }
+    const auto* pair = std::find_if(std::begin(kPairs), std::end(kPairs),
+                                    [mode](const DisplayPair& p) { return static_cast<BYTE>(p.mode) == mode; });
+    return pair == std::end(kPairs) ? nullptr : pair;
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include <QTemporaryDir>
 
 #include "league/CQuorvelDoc.h"
+#include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
+#include "reports/CRepItem_SubHeading.h"
 #include "reports/DisplayMode.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportHtmlExport.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
 
 namespace {
 
@@ -168,6 +172,28 @@ TEST_F(ReportHtmlExportTest, PlayerStatisticsRowsShareOneTableClosedBeforeTheNex
                                      "<CENTER><TABLE WIDTH=\"100%\">\r\n"
                                      "[19head]\r\n"
                                      "</TABLE></CENTER>\r\n"));
+}
+
+TEST_F(ReportHtmlExportTest, TheRowsOfARealPlayerStatisticsItemStandInOneTable) {
+    LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+    auto* stats = doc.m_pCurrentReport->m_Items.Emplace<CRepItem_CustomPlayerStats>();
+    stats->m_Doc = &doc;
+    stats->m_DefaultsPending = TRUE;
+    stats->m_ListByTeam = 1;
+    stats->SetDefaultColumns();
+    doc.m_pCurrentReport->m_Items.Emplace<CRepItem_SubHeading>();
+    RecordingDc dc(true);
+    doc.m_Printing = TRUE;
+    doc.LayoutReport(dc, 0);
+    const QString body = Body();
+    const QString open = QStringLiteral("<CENTER><TABLE WIDTH=\"100%\">\r\n");
+    const QString close = QStringLiteral("</TABLE></CENTER>\r\n");
+    ASSERT_EQ(body.count(open), 1) << body.toStdString();
+    EXPECT_EQ(body.count(close), 1);
+    EXPECT_TRUE(body.startsWith(open));
+    // The rows stand between the two, the sub-heading's block after them.
+    EXPECT_GT(body.indexOf(close), body.lastIndexOf(QStringLiteral("</TR>")));
+    EXPECT_GT(body.indexOf(QStringLiteral("<div")), body.indexOf(close));
 }
 
 TEST_F(ReportHtmlExportTest, CustomStandingsOpenTheirOwnTableAndTheExportClosesIt) {
