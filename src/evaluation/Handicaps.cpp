@@ -42,9 +42,16 @@ int HandicapFormula(const CQuorvelDoc& doc, int average, WORD status) {
 // A game that gives its bowler a first average: a human bowler with neither an entering average in
 // force nor a game of the handicap competition, in a game his side bowled and that counts.
 bool IsNewBowlersGame(const CFixture& fixture, int side, int position, int game) {
-    if (!SlotWalk::IsCountedGame(fixture, side, position, game)) return false;
+    // The bowler first: nearly every slot of a season has one with games behind him.
     const CPlayer* bowler = fixture.m_pPlayer[side][game][position];
-    return bowler && bowler->m_RobotNumber == 0 && bowler->m_GamesH == 0 && bowler->GetEnteringAverage(FALSE) == 0;
+    if (!bowler || bowler->m_GamesH != 0 || bowler->m_RobotNumber != 0) return false;
+    return SlotWalk::IsCountedGame(fixture, side, position, game) && bowler->GetEnteringAverage(FALSE) == 0;
+}
+
+bool HasNewBowlersGame(const CFixture& fixture, int side, int position, int games) {
+    for (int g = 0; g < games; ++g)
+        if (IsNewBowlersGame(fixture, side, position, g)) return true;
+    return false;
 }
 
 void CalcNewBowlerHandicaps(CQuorvelDoc& doc, CFixture& fixture, int side) {
@@ -57,6 +64,7 @@ void CalcNewBowlerHandicaps(CQuorvelDoc& doc, CFixture& fixture, int side) {
     const int games = SlotWalk::LeagueGames(doc);
 
     for (int position = 0; position < SlotWalk::Positions(fixture); ++position) {
+        if (!HasNewBowlersGame(fixture, side, position, games)) continue;
         // A change of bowler within the match gives each bowler the average of his own games only.
         std::array<NewBowler, CFixture::kMaxGames> bowlers{};
         std::array<int, CFixture::kMaxGames> bowlerOfGame;

@@ -39,19 +39,21 @@ BOOL Counted(const CFixture& fixture, int side) {
     return side == CFixture::kSideA ? fixture.m_CountedA : fixture.m_CountedB;
 }
 
-// One counted game of a slot into its bowler's figures of one competition.
-void AddGame(CQuorvelDoc& doc, const CFixture& fixture, int side, int position, int game, BOOL competition) {
+// One counted game of a slot into its bowler's figures of one competition; his average is left to the caller.
+void AddGame(const CFixture& fixture, int side, int position, int game, BOOL competition) {
     CPlayer* bowler = fixture.m_pPlayer[side][game][position];
     if (!bowler) return;
     const WORD score = fixture.m_Score[game][side][position];
     const long long withHandicap = score + static_cast<long long>(fixture.m_Handicap[game][side][position]);
     const BYTE venue = fixture.m_VenueId;
 
+    // The windows are kept for a rolling average only; most leagues have none.
+    const bool rolling = bowler->m_RollingAverage != FALSE;
     if (competition == Competition::Handicap) {
         AddToCounter(bowler->m_PinsH, score);
         AddToCounter(bowler->m_HandicapPins, withHandicap);
         AddToCounter(bowler->m_GamesH, 1);
-        bowler->PushScoreH(score);
+        if (rolling) bowler->PushScoreH(score);
     } else {
         AddToCounter(bowler->m_PinsS, score);
         AddToCounter(bowler->m_GamesS, 1);
@@ -59,10 +61,8 @@ void AddGame(CQuorvelDoc& doc, const CFixture& fixture, int side, int position, 
             bowler->m_VenuePinsS[venue] += score;
             AddToCounter(bowler->m_VenueGamesS[venue], 1);
         }
-        bowler->PushScoreS(score);
+        if (rolling) bowler->PushScoreS(score);
     }
-    // After the window has the score, so that a rolling average includes it as a season average does.
-    bowler->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
 
     if (SlotWalk::HasFlag(fixture, side, position, ExcludeFromHighs, game)) return;
     RaiseWithVenue(bowler->m_HighGameScratch, bowler->m_HighVenue[kHighGameScratch], score, venue);
@@ -98,23 +98,49 @@ void AddSeriesHighs(const CQuorvelDoc& doc, const CFixture& fixture, int side, i
 }
 
 void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition) {
-    for (int g = 0; g < SlotWalk::LeagueGames(doc); ++g)
-        if (SlotWalk::IsCountedGame(fixture, side, position, g)) AddGame(doc, fixture, side, position, g, competition);
+    // A bowler's average is worked out after each game he adds, once the rolling window has the score, so
+    // that a rolling average includes it as a season average does. Only the last of those averages stays,
+    // unless one of them may latch a figure (CPlayer::AverageMayLatch): the others are skipped, as the
+    // average is the dearest step of a game. `owed` is the bowler whose last average is still to come.
+    CPlayer* owed = nullptr;
+    auto settle = [&] {
+        if (owed) owed->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+        owed = nullptr;
+    };
+    for (int g = 0; g < SlotWalk::LeagueGames(doc); ++g) {
+        CPlayer* bowler = fixture.m_pPlayer[side][g][position];
+        if (!bowler || !SlotWalk::IsCountedGame(fixture, side, position, g)) continue;
+        // A bowler who may not latch now may not after more games either: asked once per run of games.
+        const bool latches = bowler != owed && bowler->AverageMayLatch(doc.m_HandicapCompetition);
+        if (bowler != owed) settle();
+        AddGame(fixture, side, position, g, competition);
+        if (latches)
+            bowler->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+        else
+            owed = bowler;
+    }
 
     // A team handicap league brings handicaps up to date in the standings pass instead.
     const bool updateDue = competition == Competition::Handicap && doc.m_RecalcFrequency != 0 &&
                            fixture.m_Round % doc.m_RecalcFrequency == 0 && !doc.m_TeamHandicap;
     const bool series = BowledSeries(fixture, side, position);
     if (series) AddSeriesHighs(doc, fixture, side, position, competition);
-    if (!updateDue) return;
 
-    for (int g = 0; g < CFixture::kMaxGames; ++g) {
-        // With a series the one bowler is brought up to date once, defaulted games or not.
-        const bool bowled =
-            series ? g == 0 : (g == 0 || g < SlotWalk::LeagueGames(doc)) && !SlotWalk::IsDefaulted(fixture, side, g);
-        CPlayer* bowler = fixture.m_pPlayer[side][g][position];
-        if (bowled && bowler) BringHandicapUpToDate(doc, *bowler, fixture.m_Round);
+    if (updateDue) {
+        for (int g = 0; g < CFixture::kMaxGames; ++g) {
+            // With a series the one bowler is brought up to date once, defaulted games or not.
+            const bool bowled =
+                series ? g == 0
+                       : (g == 0 || g < SlotWalk::LeagueGames(doc)) && !SlotWalk::IsDefaulted(fixture, side, g);
+            CPlayer* bowler = fixture.m_pPlayer[side][g][position];
+            if (!bowled || !bowler) continue;
+            BringHandicapUpToDate(doc, *bowler, fixture.m_Round);
+            // That worked out his average too, and a second time on the same figures changes nothing.
+            if (bowler == owed) owed = nullptr;
+        }
     }
+    // Nothing above reads or changes the averages of bowlers other than the one brought up to date.
+    settle();
 }
 
 void AccumulatePlayerStats(CQuorvelDoc& doc, CFixture& fixture, BOOL competition) {

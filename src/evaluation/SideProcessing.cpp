@@ -105,30 +105,36 @@ private:
 
     // The cells the entry leaves to the rules: absent slots are scored by the blind and vacancy rules,
     // bowled slots take their bowler's average and handicap as they stand now.
+    // The hot loops below work on local copies of the pass's members: the figures they store are ints
+    // and WORDs the compiler cannot tell apart from those members, and would otherwise load them again.
     void CompleteCells() {
+        CFixture& f = m_F;
         const int side = m_Side;
         const bool hcp = m_Hcp;
-        const BYTE defaulted = m_F.Defaulted(side);
+        const int games = m_Games;
+        const int positions = m_Positions;
+        CTeam* const team = m_Team;
+        const BYTE defaulted = f.Defaulted(side);
         // A side that defaults a game may bowl it as the league's robot, so that the opponents have
         // scores to play against.
         const bool robotIfDefaulted = m_Doc.m_PlayRobotIfOpponentsDefault != FALSE;
         const bool sequentialBlinds = m_Doc.m_SequentialBlindsOnly != FALSE;
         std::array<int, kTeamFigureEntries>& teamAverages = TeamAverages();
-        for (int i = 0; i < m_Positions; ++i) {
-            const DWORD flags = m_F.SlotFlags(side, i);
-            for (int g = 0; g < m_Games; ++g) {
-                CPlayer* bowler = m_F.m_pPlayer[side][g][i];
+        for (int i = 0; i < positions; ++i) {
+            const DWORD flags = f.SlotFlags(side, i);
+            for (int g = 0; g < games; ++g) {
+                CPlayer* bowler = f.m_pPlayer[side][g][i];
                 const bool gameDefaulted = (defaulted & DefaultedGames::ForGame(g)) != 0;
                 const BYTE asRobot = gameDefaulted && robotIfDefaulted ? 1 : 0;
-                int& average = m_F.m_Average[g][side][i];
-                int& handicap = m_F.m_Handicap[g][side][i];
+                int& average = f.m_Average[g][side][i];
+                int& handicap = f.m_Handicap[g][side][i];
                 if (flags & FixtureSlotFlags::ForGame(Blind, g)) {
                     // Scored before the counts grow: the deduction of this game counts the blinds before it.
-                    m_F.m_Score[g][side][i] = static_cast<WORD>(m_Doc.AbsentSlotScore(&m_F, side, i, g, asRobot));
-                    average = m_Doc.AbsentSlotAverage(&m_F, side, i, g, asRobot);
-                    if (hcp) handicap = m_Doc.AbsentSlotHandicap(&m_F, side, i, g, asRobot);
+                    f.m_Score[g][side][i] = static_cast<WORD>(m_Doc.AbsentSlotScore(&f, side, i, g, asRobot));
+                    average = m_Doc.AbsentSlotAverage(&f, side, i, g, asRobot);
+                    if (hcp) handicap = m_Doc.AbsentSlotHandicap(&f, side, i, g, asRobot);
                     if (!gameDefaulted) {
-                        if (m_Team) ++TeamBlindGames(*m_Team);
+                        if (team) ++TeamBlindGames(*team);
                         if (bowler) ++PlayerBlindGames(*bowler);
                     }
                 } else if (hcp && gameDefaulted && !asRobot) {
@@ -146,16 +152,19 @@ private:
     }
 
     void CountGamesOverAverage() {
+        const CFixture& f = m_F;
         const int side = m_Side;
-        const BYTE defaulted = m_F.Defaulted(side);
-        for (int i = 0; i < m_Positions; ++i) {
-            const DWORD flags = m_F.SlotFlags(side, i);
+        const int games = m_Games;
+        const int positions = m_Positions;
+        const BYTE defaulted = f.Defaulted(side);
+        for (int i = 0; i < positions; ++i) {
+            const DWORD flags = f.SlotFlags(side, i);
             // Nothing changes a bowler's figures within this step, so his reference holds for every
             // game he bowled at the position.
             const CPlayer* referenceOf = nullptr;
             int reference = 0;
-            for (int g = 0; g < m_Games; ++g) {
-                CPlayer* bowler = m_F.m_pPlayer[side][g][i];
+            for (int g = 0; g < games; ++g) {
+                CPlayer* bowler = f.m_pPlayer[side][g][i];
                 if (!bowler || (defaulted & DefaultedGames::ForGame(g)) ||
                     (flags & FixtureSlotFlags::ForGame(NotCounted, g)))
                     continue;
@@ -163,7 +172,7 @@ private:
                     referenceOf = bowler;
                     reference = Reference(*bowler);
                 }
-                if (m_F.m_Score[g][side][i] > reference) ++PlayerGamesOverAverage(*bowler);
+                if (f.m_Score[g][side][i] > reference) ++PlayerGamesOverAverage(*bowler);
             }
         }
     }

@@ -370,12 +370,16 @@ int CFixture::PositionCountedTotal(int side, int position, BOOL withHcp) const {
     const BOOL includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
     if (m_Doc && !m_Doc->m_OptionFlag2Bit0 && includeBlind) return PositionTotal(side, position, withHcp);
     if (!ValidPosition(position)) return 0;
+    // Taken out of the loop: the evaluation asks this of every slot of every side it counts.
     const DWORD flags = SlotFlags(side, position);
+    const BYTE defaulted = Defaulted(side);
+    const bool addHandicap = withHcp && !LeagueUsesTeamHcp();
+    const int games = FixtureGames();
     int total = 0;
-    for (int g = 0; g < FixtureGames(); ++g) {
-        if (Defaulted(side) & DefaultedGames::ForGame(g)) continue;
+    for (int g = 0; g < games; ++g) {
+        if (defaulted & DefaultedGames::ForGame(g)) continue;
         if (!includeBlind && (flags & ForGame(NotCounted, g))) continue;
-        total += m_Score[g][side][position] + SlotHandicap(g, side, position, withHcp);
+        total += m_Score[g][side][position] + (addHandicap ? m_Handicap[g][side][position] : 0);
     }
     return total;
 }
@@ -384,12 +388,21 @@ int CFixture::GameTotal(int side, int game, BOOL withHcp) const {
     if (!ValidGame(game) || !HasBowled(side) || game >= LeagueGames()) return 0;
     const bool robotPlaysDefaulted =
         (Defaulted(side) & DefaultedGames::ForGame(game)) && m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault;
+    // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own bowler
+    // decides. Found once per game, as the evaluation asks for every game total of every side it counts.
+    const CRobot* standIn =
+        robotPlaysDefaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
+    const bool addHandicap = withHcp && !LeagueUsesTeamHcp();
+    const int positions = Positions();
     int total = 0;
-    for (int i = 0; i < Positions(); ++i) {
-        const CRobot* rule = robotPlaysDefaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1))
-                                                 : RobotRuleOf(m_Doc, m_pPlayer[side][game][i]);
-        if (rule && rule->m_NotCounted) continue;
-        total += m_Score[game][side][i] + SlotHandicap(game, side, i, withHcp);
+    if (!(standIn && standIn->m_NotCounted)) {
+        for (int i = 0; i < positions; ++i) {
+            if (!robotPlaysDefaulted) {
+                const CRobot* rule = RobotRuleOf(m_Doc, m_pPlayer[side][game][i]);
+                if (rule && rule->m_NotCounted) continue;
+            }
+            total += m_Score[game][side][i] + (addHandicap ? m_Handicap[game][side][i] : 0);
+        }
     }
     if (withHcp && LeagueUsesTeamHcp()) total += TeamHandicap(side, game);
     return total;

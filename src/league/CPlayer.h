@@ -62,6 +62,10 @@ public:
     // The average of one competition; refreshes m_Average and, when their rules apply, the
     // reference of the maximum-drop rule and the 'Most Improved' base.
     double CalcAverage(BOOL hcp, int minGames);
+    // Whether CalcAverage may still set a figure besides m_Average: the drop rule's reference or the
+    // 'Most Improved' base, each taken once from the average of the moment. When it may not, only the
+    // last of a run of CalcAverage calls leaves anything behind.
+    bool AverageMayLatch(BOOL hcp) const;
     void PushScoreS(WORD score);
     void PushScoreH(WORD score);
     WORD GetHighGameScratch() const;

@@ -228,6 +228,41 @@ TEST_F(SeasonStatistics, RollingAverageIncludesTheGameJustAdded) {
     EXPECT_EQ(p.m_Average, 195);
 }
 
+// The 'Most Improved' base and the drop rule's reference take the average as it stood after the game that
+// reached their count (two games: 200), not the average of the whole match (193).
+TEST_F(SeasonStatistics, LatchedAveragesTakeTheGameThatReachesTheirCount) {
+    doc.m_RecalcFrequency = 0;
+    doc.m_ImprovementGamesCap = {2, 0};
+    doc.m_DropEnabled = TRUE;
+    doc.m_DropGamesToEstablish = 2;
+    doc.m_DropMaxPinsBelowAverage = 5;
+    CPlayer& p = *Player(1);
+    ASSERT_EQ(p.m_Doc, &doc);
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(p.m_ImprovedBase, 2000);
+    EXPECT_EQ(p.m_DropBaseAverage, 2000);
+    EXPECT_EQ(p.m_Average, 195) << "193 raised to the floor of 200 less 5";
+
+    // With the drop rule off the base still latches after game 2; the average is the match's.
+    f->m_StatsAddedA = FALSE;
+    doc.m_DropEnabled = FALSE;
+    for (int n : {1, 4}) {
+        Player(n)->m_PinsH = Player(n)->m_GamesH = 0;
+        Player(n)->m_ImprovedBase = 0;
+    }
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(p.m_ImprovedBase, 2000);
+    EXPECT_EQ(p.m_Average, 193);
+
+    // A base already set, or locked, is left alone, and the average is the match's.
+    f->m_StatsAddedA = FALSE;
+    p.m_PinsH = p.m_GamesH = 0;
+    p.m_ImprovedBase = 1500;
+    doc.AccumulatePlayerStatsHcap(f);
+    EXPECT_EQ(p.m_ImprovedBase, 1500);
+    EXPECT_EQ(p.m_Average, 193);
+}
+
 TEST_F(SeasonStatistics, CountersStopAtTheirRange) {
     Player(1)->m_PinsH = 65500;
     Player(1)->m_HandicapPins = 5;

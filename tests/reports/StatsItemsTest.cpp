@@ -32,28 +32,6 @@ void FillFontSlots(CQuorvelDoc& doc) {
         doc.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
 }
 
-// The layout a league without any layout receives, made step by step as the new-league work makes it:
-// the officers, the custom standings with their defaults, the custom player table listed by team with
-// its defaults and a bold header, and a bold page heading.
-std::unique_ptr<CRepForm> MakeDefaultLayout(CQuorvelDoc& doc) {
-    auto form = std::make_unique<CRepForm>();
-    form->m_Items.Emplace<CRepItem_Officers>()->m_Doc = &doc;
-    auto* standings = form->m_Items.Emplace<CRepItem_CustomStandings>();
-    standings->m_Doc = &doc;
-    standings->m_Basis = static_cast<WORD>(doc.m_ScratchLeague ? StandingsBasis::Scratch : StandingsBasis::Handicap);
-    standings->m_DefaultsPending = TRUE;
-    standings->SetDefaultColumns();
-    auto* players = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-    players->m_Doc = &doc;
-    players->m_Basis = (doc.m_ScratchLeague && !doc.m_HandicapLeague) ? 1 : 0;
-    players->m_DefaultsPending = TRUE;
-    players->m_ListByTeam = 1;
-    players->SetDefaultColumns();
-    players->m_HeaderFont.m_Bold = 1;
-    form->m_HeadingFont.m_Bold = 1;
-    return form;
-}
-
 // The default layout of a league with both competitions, written from the record tables. Class records
 // and objects share one index sequence: Officers is class 1, CustomStandings 3, CustomItem 5 (its
 // objects 6 to 17), CustomPlayerStats 18, PlayerItem 20.
@@ -107,7 +85,7 @@ TEST_F(StatsItemsTest, TheDefaultLayoutStoresAsItsRecordsGiveItAndReadsBack) {
     doc.m_ScratchLeague = TRUE;
     doc.m_HandicapLeague = TRUE;
     FillFontSlots(doc);
-    auto form = MakeDefaultLayout(doc);
+    auto form = doc.CreateDefaultReport();
     const QByteArray expected = ExpectedDefaultLayout();
     EXPECT_EQ(StoreReportLayout(*form).toHex(), expected.toHex());
 
@@ -134,6 +112,36 @@ TEST_F(StatsItemsTest, TheDefaultLayoutStoresAsItsRecordsGiveItAndReadsBack) {
     EXPECT_EQ(players->m_HeaderFont.m_Bold, 1);
     EXPECT_EQ(read->m_HeadingFont.m_Bold, 1);
     EXPECT_EQ(StoreReportLayout(*read).toHex(), expected.toHex());
+}
+
+TEST_F(StatsItemsTest, TheDefaultLayoutFollowsTheCompetitionsTheLeagueRuns) {
+    struct Case {
+        BOOL scratch, handicap;
+        StandingsBasis standings;
+        BYTE players;  // 0 handicap figures, 1 scratch figures
+    };
+    const Case cases[] = {
+        {TRUE, FALSE, StandingsBasis::Scratch, 1},
+        {FALSE, TRUE, StandingsBasis::Handicap, 0},
+        {TRUE, TRUE, StandingsBasis::Scratch, 0},
+        {FALSE, FALSE, StandingsBasis::Handicap, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scratch " << c.scratch << ", handicap " << c.handicap);
+        CQuorvelDoc doc;
+        doc.m_ScratchLeague = c.scratch;
+        doc.m_HandicapLeague = c.handicap;
+        FillFontSlots(doc);
+        auto form = doc.CreateDefaultReport();
+        ASSERT_EQ(form->m_Items.GetCount(), 3);
+        EXPECT_EQ(form->m_Items[0]->m_Doc, &doc);
+        const auto* standings = dynamic_cast<const CRepItem_CustomStandings*>(form->m_Items[1]);
+        const auto* players = dynamic_cast<const CRepItem_CustomPlayerStats*>(form->m_Items[2]);
+        ASSERT_TRUE(standings && players);
+        EXPECT_EQ(standings->Basis(), c.standings);
+        EXPECT_EQ(players->m_Basis, c.players);
+        EXPECT_EQ(players->m_ListByTeam, 1);
+    }
 }
 
 TEST_F(StatsItemsTest, DefaultStandingsColumnsFollowTheBasis) {
