@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-release
 JOBS ?= $(shell nproc)
+# The league `make run` opens; empty: the sample league.
+LEAGUE ?=
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test test-asan bench format clean
@@ -21,7 +23,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@bash scripts/run.sh $(BUILD_DIR)
+	@bash scripts/run.sh "$(BUILD_DIR)" "$(LEAGUE)"
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPrinterInfo>
+#include <optional>
 
 #include "app/CQuorvelApp.h"
 #include "gui/CMainFrame.h"
@@ -21,8 +22,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
 
+    // On the offscreen platform (printing from the command line without a display) nobody could
+    // answer a box: the messages go to the log instead, and every question takes its dismiss answer.
     QtUiHost host;
-    ScopedUiHost installHost(host);
+    std::optional<ScopedUiHost> installHost;
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) installHost.emplace(host);
     CQuorvelApp app;
     CMainFrame frame(app);
     InstallLeagueSplash(&frame, kSplashPauseMs);

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "app/CAboutDlg.h"
+#include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/DocumentCommands.h"
 #include "app/StringTable.h"
@@ -41,8 +42,11 @@ bool SamePath(const QString& a, const QString& b) {
 
 }  // namespace
 
-CQuorvelApp::CQuorvelApp() : m_DocumentCommands(std::make_unique<DocumentCommands>(*this)) {
+CQuorvelApp::CQuorvelApp()
+    : m_DocumentCommands(std::make_unique<DocumentCommands>(*this)),
+      m_View(std::make_unique<CQuorvelView>(m_Doc, m_Router)) {
     InitResources();
+    m_Router.SetTarget(CommandRouter::Stop::View, m_View.get());
     m_Router.SetTarget(CommandRouter::Stop::Document, m_DocumentCommands.get());
     m_Router.SetTarget(CommandRouter::Stop::Application, this);
 }
@@ -107,7 +111,9 @@ BOOL CQuorvelApp::SaveModified() {
 
 BOOL CQuorvelApp::NewDocument() {
     if (!SaveModified()) return FALSE;
-    return m_Doc.OnNewDocument();
+    if (!m_Doc.OnNewDocument()) return FALSE;
+    m_View->OnInitialUpdate();
+    return TRUE;
 }
 
 BOOL CQuorvelApp::OpenDocumentFile(const QString& path) {
@@ -124,9 +130,10 @@ BOOL CQuorvelApp::OpenDocumentFile(const QString& path) {
         if (!m_Doc.WasLastErrorShown()) MessageBox(m_Doc.GetLastError(), MB_OK | MB_ICONEXCLAMATION);
         // A refused file has emptied the league: go on with an untitled one, so that no later save
         // writes the emptied league over the file that was just refused or over the old league's file.
-        if (m_Doc.IsModified()) m_Doc.OnNewDocument();
+        if (m_Doc.IsModified() && m_Doc.OnNewDocument()) m_View->OnInitialUpdate();
         return FALSE;
     }
+    m_View->OnInitialUpdate();
     m_Doc.SetPathName(path);
     AddToRecentFiles(path);
     return TRUE;

@@ -11,6 +11,7 @@
 #include "app/RecentFileList.h"
 #include "league/CQuorvelDoc.h"
 
+class CQuorvelView;
 class DocumentCommands;
 
 // The application: owns the one league document of the run and the recent-file list, carries out
@@ -31,6 +32,7 @@ public:
     int GetExitCode() const { return m_ExitCode; }
 
     CQuorvelDoc& GetDocument() { return m_Doc; }
+    CQuorvelView& GetView() { return *m_View; }
     CommandRouter& GetRouter() { return m_Router; }
     RecentFileList& GetRecentFiles() { return m_RecentFiles; }
 
@@ -62,6 +64,7 @@ public:
     // Hooks the GUI installs.
     std::function<void()> m_CloseMainWindow;
     std::function<bool(const QString& helpFile)> m_ShowHelp;
+    // Prints the current display of the open league to the target (the command line's print switches).
     std::function<bool(const PrintTarget& target)> m_Print;
     QStringList m_InstalledPrinters;
     QString m_DefaultPrinter;
@@ -77,6 +80,7 @@ private:
     CQuorvelDoc m_Doc;
     std::unique_ptr<DocumentCommands> m_DocumentCommands;
     CommandRouter m_Router;
+    std::unique_ptr<CQuorvelView> m_View;
     RecentFileList m_RecentFiles;
     BOOL m_ExitRequested = FALSE;
     int m_ExitCode = 0;

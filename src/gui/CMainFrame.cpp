@@ -14,9 +14,12 @@
 #include <QUrl>
 
 #include "app/CQuorvelApp.h"
+#include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/StringTable.h"
 #include "gui/Artwork.h"
+#include "gui/ViewPrinter.h"
+#include "gui/ViewWidget.h"
 
 namespace {
 
@@ -47,15 +50,13 @@ CMainFrame::CMainFrame(CQuorvelApp& app) : m_App(app) {
     CreateMenuBar();
     CreateAccelerators();
 
-    // The view comes later; until then the frame shows an empty page.
-    auto* placeholder = new QWidget(this);
-    placeholder->setAutoFillBackground(true);
-    QPalette palette = placeholder->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    placeholder->setPalette(palette);
-    setCentralWidget(placeholder);
-    setAcceptDrops(true);
     resize(kInitialWidth, kInitialHeight);
+    m_View = new ViewWidget(m_App.GetView(), this);
+    m_View->SetPagesChangedHandler([this] { UpdateCommandUI(); });
+    setCentralWidget(m_View);
+    m_View->setFocus();
+    m_Printer = std::make_unique<ViewPrinter>(m_App.GetView(), this);
+    setAcceptDrops(true);
 
     m_App.GetRouter().SetTarget(CommandRouter::Stop::Frame, this);
     m_App.GetRouter().AddCommandListener([this](int) { UpdateCommandUI(); });
@@ -64,6 +65,7 @@ CMainFrame::CMainFrame(CQuorvelApp& app) : m_App(app) {
     });
     m_App.m_CloseMainWindow = [this] { close(); };
     m_App.m_ShowHelp = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    m_App.m_Print = [this](const PrintTarget& target) { return m_Printer->PrintTo(target); };
     UpdateCommandUI();
 }
 
@@ -73,6 +75,7 @@ CMainFrame::~CMainFrame() {
         m_App.GetRouter().SetTarget(CommandRouter::Stop::Frame, nullptr);
     m_App.m_CloseMainWindow = nullptr;
     m_App.m_ShowHelp = nullptr;
+    m_App.m_Print = nullptr;
 }
 
 void CMainFrame::CreateMenuBar() {

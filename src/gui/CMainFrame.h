@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "app/CommandTarget.h"
@@ -13,6 +14,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
+class ViewPrinter;
+class ViewWidget;
 
 // The main window: the menu bar, toolbar and accelerators built from the program's tables, the
 // status bar with the CAP, NUM and SCRL panes, and the frame's own stop on the command route (the
@@ -29,6 +32,8 @@ public:
     std::vector<QAction*> AcceleratorActions() const { return m_AcceleratorActions; }
     QToolBar* ToolBar() const { return m_ToolBar; }
     QLabel* IndicatorPane(int indicatorId) const;
+    ViewWidget* View() const { return m_View; }
+    ViewPrinter& Printer() const { return *m_Printer; }
 
     // Runs the update handlers of the toolbar and brings the title up to date.
     void UpdateCommandUI();
@@ -62,4 +67,6 @@ private:
     std::vector<QAction*> m_RecentFileActions;  // the entries after the first
     QToolBar* m_ToolBar = nullptr;
     std::map<int, QLabel*> m_Indicators;
+    ViewWidget* m_View = nullptr;
+    std::unique_ptr<ViewPrinter> m_Printer;
 };

@@ -615,6 +615,8 @@ public:
     // ---- Display and run-time state, not stored ----
     BYTE m_DisplayMode = 0;  // DisplayMode
     QString m_ReportTitle;
+    QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
+    int m_PrintOrientation = 0;  // of the printer chosen for the last print job: 1 portrait, 2 landscape
     BOOL m_Zoom = TRUE;
     int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);
     QSize m_PageSize{kPageWidth, kPageHeight};

@@ -93,12 +93,16 @@ TEST_F(CQuorvelAppTest, CommandsGoToTheirOwnersAndUnownedOnesStayDisabled) {
     CQuorvelApp app;
     app.InitInstance({});
     CommandRouter& router = app.GetRouter();
-    // New waits for the new-league flow, the view's commands for the view.
-    for (int id : {ID_FILE_NEW, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_VIEW_NEXT_PAGE, ID_RESULTS_ENTER,
-                   ID_FILE_PRINT_SETUP, ID_EDIT_COPY}) {
+    // An empty league has nothing to page or print, and without the GUI nothing prints at all.
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_VIEW_NEXT_PAGE, ID_RESULTS_ENTER, ID_FILE_PRINT_SETUP,
+                   ID_EDIT_COPY}) {
         EXPECT_FALSE(router.Update(id).enabled) << id;
         EXPECT_FALSE(router.Dispatch(id)) << id;
     }
+    // The view enables New; the new-league flow that carries it out comes later.
+    EXPECT_TRUE(router.Update(ID_FILE_NEW).enabled);
+    EXPECT_FALSE(router.Dispatch(ID_FILE_NEW));
+    EXPECT_TRUE(router.Dispatch(ID_VIEW_ZOOM));
     for (int id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_FINDER})
         EXPECT_TRUE(router.Update(id).enabled) << id;
     // With no recent file the first entry shows the template's text, disabled.

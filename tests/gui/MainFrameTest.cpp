@@ -81,8 +81,9 @@ TEST(MainFrame, UpdateHandlersRunBeforeAMenuShows) {
     QMenu* view = frame.menuBar()->actions()[1]->menu();
     frame.UpdateMenu(file);
     frame.UpdateMenu(view);
-    // New waits for the new-league flow; the view's commands wait for the view.
-    EXPECT_FALSE(frame.MenuAction(ID_FILE_NEW)->isEnabled());
+    // The view enables New and gives it its text; an empty league has nothing to print or page.
+    EXPECT_TRUE(frame.MenuAction(ID_FILE_NEW)->isEnabled());
+    EXPECT_EQ(frame.MenuAction(ID_FILE_NEW)->text(), QStringLiteral("New\tCtrl+N"));
     EXPECT_FALSE(frame.MenuAction(ID_FILE_PRINT)->isEnabled());
     EXPECT_FALSE(frame.MenuAction(ID_VIEW_NEXT_PAGE)->isEnabled());
     EXPECT_TRUE(frame.MenuAction(ID_FILE_OPEN)->isEnabled());
@@ -99,7 +100,7 @@ TEST(MainFrame, UpdateHandlersRunBeforeAMenuShows) {
     EXPECT_FALSE(frame.MenuAction(ID_VENUES_SHOW_IN_REPORTS)->isEnabled());
     EXPECT_TRUE(frame.MenuAction(ID_VENUES_SHOW_IN_REPORTS)->isChecked());
     // The toolbar follows after every command.
-    EXPECT_FALSE(frame.ToolbarAction(ID_FILE_NEW)->isEnabled());
+    EXPECT_FALSE(frame.ToolbarAction(ID_FILE_PRINT_PREVIEW)->isEnabled());
     EXPECT_TRUE(frame.ToolbarAction(ID_FILE_OPEN)->isEnabled());
 }
 

@@ -1,0 +1,403 @@
+#include "app/CQuorvelView.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/PrintHost.h"
+#include "app/ViewWindow.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "platform/UiHost.h"
+#include "reports/CRepForm.h"
+#include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+// The print dialog counts pages in 16 bits.
+constexpr int kMaxPrintPages = 0xFFFF;
+const QPoint kTopOfPage(0, 0);
+const QPoint kBottomOfPage(0, kReportBottomLimit);
+
+// The File commands others carry out, always enabled, with the texts the view gives them.
+constexpr std::pair<int, const char16_t*> kFileCommandTexts[] = {
+    {ID_FILE_NEW, u"New\tCtrl+N"},
+    {ID_FILE_OPEN, u"Open..\tCtrl+O"},
+    {ID_FILE_SAVE, u"Save Ctrl+S"},
+    {ID_FILE_SAVE_AS, u"Save As"},
+};
+
+std::vector<MenuItem> TeamMenu() {
+    return {{ID_TEAM_SHORT_DETAILS, QStringLiteral("Short Display")},
+            {ID_TEAM_FULL_DETAILS, QStringLiteral("Full Display")},
+            {ID_TEAM_EDIT, QStringLiteral("Edit")},
+            {ID_TEAM_ARREARS, QStringLiteral("Arrears")},
+            {ID_RESULTS_BY_TEAM, QStringLiteral("Results")}};
+}
+
+std::vector<MenuItem> PlayerMenu() {
+    return {{ID_PLAYER_DISPLAY, QStringLiteral("Display")},
+            {ID_PLAYER_EDIT, QStringLiteral("Edit")},
+            {ID_PLAYER_ARREARS, QStringLiteral("Arrears")}};
+}
+
+template <typename T>
+T* FirstHit(const ObjectList<T>& records, const QTransform& logicalToDevice, QPoint point) {
+    for (T* record : records)
+        if (record->HitTest(logicalToDevice, point)) return record;
+    return nullptr;
+}
+
+}  // namespace
+
+CQuorvelView::CQuorvelView(CQuorvelDoc& doc, CommandRouter& router) : m_Doc(doc), m_Router(router) {}
+
+CQuorvelView::~CQuorvelView() = default;
+
+void CQuorvelView::SetServices(DisplayServices* services) {
+    m_Services = services ? services : &m_DocumentServices;
+}
+
+bool CQuorvelView::IsReady() const {
+    return m_Doc.IsLeagueReady();
+}
+
+// ---- Start and drawing ----
+
+void CQuorvelView::OnInitialUpdate() {
+    m_Doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    ClearBack();
+    // The records a right-click chose belong to the league that has gone.
+    m_ContextCommand = FALSE;
+    m_CurrentPage = 1;
+    m_SuspendDraw = FALSE;
+    m_PageCount = 1;
+    ScrollSizesChanged();
+    ScrollToPosition(kTopOfPage);
+    PagesChanged();
+    Repaint();
+}
+
+int CQuorvelView::LayOutForScreen(ReportDc& dc) {
+    const int before = m_PageCount;
+    const int beforePage = m_CurrentPage;
+    // A mode without a display shows one blank page.
+    m_PageCount = m_Services->LayOut(m_Doc, dc).value_or(1);
+    // The display may have shrunk since the page was chosen (a list emptied, zoom switched off).
+    m_CurrentPage = std::clamp(m_CurrentPage, 1, std::max(1, m_PageCount));
+    if (before != m_PageCount || beforePage != m_CurrentPage) PagesChanged();
+    return m_PageCount;
+}
+
+void CQuorvelView::OnDraw(ReportDc& dc) {
+    if (m_SuspendDraw || m_Doc.m_Loading || !IsReady()) return;
+    m_Doc.ClearScreenRects();
+    EnsureCurrentReport();
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
+    m_Doc.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+    const int pages = LayOutForScreen(dc);
+    PrintInfo info;
+    info.m_CurPage = m_CurrentPage;
+    info.m_MaxPage = pages;
+    m_Services->DrawPage(m_Doc, dc, info);
+}
+
+// ---- Printing ----
+
+int CQuorvelView::OnPreparePrinting(ReportDc& layoutDc) {
+    if (EnsureCurrentReport()) m_Doc.m_PrintStateByte = 0;
+    // Printed pages are never zoomed; the lay-out must know it is for the printer.
+    m_Doc.m_Printing = TRUE;
+    m_PrintPageCount = std::clamp(m_Services->LayOut(m_Doc, layoutDc).value_or(1), 0, kMaxPrintPages);
+    return m_PrintPageCount;
+}
+
+void CQuorvelView::OnPrint(ReportDc& dc, int page) {
+    if (m_SuspendDraw) return;
+    m_Doc.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
+    m_Doc.ClearScreenRects();
+    EnsureCurrentReport();
+    PrintInfo info;
+    info.m_CurPage = page;
+    info.m_MaxPage = m_PrintPageCount;
+    // A report layout reads and changes document state as it goes (the rounds its items show), so it is
+    // laid out afresh for every page it prints. The screen's page count is the screen's: the next paint
+    // lays it out again.
+    if (m_Doc.m_DisplayMode == CQuorvelDoc::kDisplayCurrentReport)
+        info.m_MaxPage = m_Services->LayOut(m_Doc, dc).value_or(m_PrintPageCount);
+    m_Services->DrawPage(m_Doc, dc, info);
+}
+
+void CQuorvelView::OnEndPrinting() {
+    m_Doc.m_Printing = FALSE;
+    m_Services->Evaluate(m_Doc);
+    Repaint();
+}
+
+// ---- Shared steps ----
+
+void CQuorvelView::ShowDisplay(BYTE mode) {
+    m_Doc.m_DisplayMode = mode;
+    m_CurrentPage = 1;
+    PagesChanged();
+    Repaint();
+}
+
+void CQuorvelView::Repaint() {
+    if (m_Window) m_Window->Invalidate();
+}
+
+void CQuorvelView::SaveBack() {
+    m_ptSavedScroll = m_ScrollPosition;
+    m_SavedMode = m_Doc.m_DisplayMode;
+    m_SavedPage = m_CurrentPage;
+    m_BackAvailable = TRUE;
+    ScrollToPosition(kTopOfPage);
+}
+
+void CQuorvelView::ClearBack() {
+    m_BackAvailable = FALSE;
+}
+
+bool CQuorvelView::EnsureCurrentReport() {
+    if (m_Doc.m_pCurrentReport) return false;
+    if (m_Doc.m_ReportForms.IsEmpty()) m_Doc.m_ReportForms.AddTail(m_Doc.CreateDefaultReport());
+    m_Doc.m_pCurrentReport = m_Doc.m_ReportForms.GetHead();
+    return true;
+}
+
+void CQuorvelView::PagesChanged() {
+    if (m_Window) m_Window->PagesChanged();
+}
+
+// ---- Scrolling ----
+
+QSize CQuorvelView::GetTotalSize() const {
+    return m_Doc.m_Zoom ? m_Doc.m_ZoomedPageSize : m_Doc.m_PageSize;
+}
+
+void CQuorvelView::ScrollToPosition(QPoint logical) {
+    const QSize total = GetTotalSize();
+    const auto clientTwips = [](int pixels, double perInch) {
+        return perInch > 0 ? static_cast<int>(pixels * kTwipsPerInch / perInch) : 0;
+    };
+    const int maxX = std::max(0, total.width() - clientTwips(m_ClientPixels.width(), m_PixelsPerInch.x()));
+    const int maxY = std::max(0, total.height() - clientTwips(m_ClientPixels.height(), m_PixelsPerInch.y()));
+    const QPoint clamped(std::clamp(logical.x(), 0, maxX), std::clamp(logical.y(), -maxY, 0));
+    if (clamped == m_ScrollPosition) return;
+    m_ScrollPosition = clamped;
+    if (m_Window) m_Window->ScrollPositionChanged();
+}
+
+void CQuorvelView::SetClientArea(QSize pixels, QPointF pixelsPerInch) {
+    m_ClientPixels = pixels;
+    if (pixelsPerInch.x() > 0 && pixelsPerInch.y() > 0) m_PixelsPerInch = pixelsPerInch;
+    // A larger window may show what was scrolled past.
+    ScrollToPosition(m_ScrollPosition);
+}
+
+QTransform CQuorvelView::LogicalToDevice() const {
+    const double kx = m_PixelsPerInch.x() / kTwipsPerInch;
+    const double ky = m_PixelsPerInch.y() / kTwipsPerInch;
+    // Twips grow upwards and pixels downwards; the scroll position is the logical point at the top left.
+    return QTransform(kx, 0, 0, -ky, -m_ScrollPosition.x() * kx, m_ScrollPosition.y() * ky);
+}
+
+void CQuorvelView::ScrollSizesChanged() {
+    if (m_Window) m_Window->ScrollSizesChanged();
+    ScrollToPosition(m_ScrollPosition);
+}
+
+// ---- Keys and the mouse ----
+
+void CQuorvelView::ReturnToCurrentReport() {
+    ScrollToPosition(kTopOfPage);
+    ClearBack();
+    m_Doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    m_CurrentPage = 1;
+    PagesChanged();
+    Repaint();
+}
+
+bool CQuorvelView::OnKeyDown(int key) {
+    switch (key) {
+        case Qt::Key_Escape:
+            if (m_BackAvailable)
+                OnBack();
+            else
+                ReturnToCurrentReport();
+            return true;
+        case Qt::Key_PageUp:
+            if (m_PageCount > 1 && m_CurrentPage > 1) {
+                --m_CurrentPage;
+                PagesChanged();
+                Repaint();
+            }
+            ScrollToPosition(kTopOfPage);
+            return true;
+        case Qt::Key_PageDown:
+            if (m_PageCount > 1 && m_CurrentPage < m_PageCount) {
+                ++m_CurrentPage;
+                PagesChanged();
+                Repaint();
+            }
+            ScrollToPosition(kTopOfPage);
+            return true;
+        case Qt::Key_Home:
+            ScrollToPosition(kTopOfPage);
+            return true;
+        case Qt::Key_End:
+            ScrollToPosition(kBottomOfPage);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CQuorvelView::OnRButtonDown(QPoint clientPoint, QPoint globalPoint) {
+    const QTransform toDevice = LogicalToDevice();
+    // Where a team and a player overlap, the team's menu is the one shown: one click, one menu.
+    std::vector<MenuItem> menu;
+    if (CTeam* team = FirstHit(m_Doc.m_Teams, toDevice, clientPoint)) {
+        m_Doc.m_pSelectedTeam = team;
+        m_Doc.m_pSelectedTeams = std::make_unique<std::vector<CTeam*>>(1, team);
+        menu = TeamMenu();
+    } else if (CPlayer* player = FirstHit(m_Doc.m_Players, toDevice, clientPoint)) {
+        m_Doc.m_pSelectedPlayer = player;
+        m_Doc.m_pSelectedPlayers = std::make_unique<std::vector<CPlayer*>>(1, player);
+        menu = PlayerMenu();
+    } else {
+        return;
+    }
+    m_ContextCommand = TRUE;
+    const int chosen = CurrentUiHost().ContextMenu(menu, globalPoint);
+    // A menu closed without a choice, or a choice nobody carries out, leaves nothing pending: the next
+    // command from the menu bar asks for its record as usual.
+    if (chosen == 0 || !m_Router.Dispatch(chosen)) m_ContextCommand = FALSE;
+}
+
+// ---- Commands ----
+
+void CQuorvelView::OnNextPage() {
+    ++m_CurrentPage;
+    PagesChanged();
+    Repaint();
+    ScrollToPosition(kTopOfPage);
+}
+
+void CQuorvelView::OnPreviousPage() {
+    --m_CurrentPage;
+    PagesChanged();
+    Repaint();
+    ScrollToPosition(kTopOfPage);
+}
+
+void CQuorvelView::OnBack() {
+    ScrollToPosition(m_ptSavedScroll);
+    m_Doc.m_DisplayMode = m_SavedMode;
+    m_CurrentPage = m_SavedPage;
+    ClearBack();
+    PagesChanged();
+    Repaint();
+}
+
+void CQuorvelView::OnZoom() {
+    ClearBack();
+    m_Doc.m_Zoom = m_Doc.m_Zoom ? FALSE : TRUE;
+    m_CurrentPage = 1;
+    ScrollSizesChanged();
+    PagesChanged();
+    Repaint();
+}
+
+bool CQuorvelView::OnCommand(int id) {
+    switch (id) {
+        case ID_VIEW_NEXT_PAGE:
+            OnNextPage();
+            return true;
+        case ID_VIEW_PREVIOUS_PAGE:
+            OnPreviousPage();
+            return true;
+        case ID_VIEW_TOP_OF_PAGE:
+            ScrollToPosition(kTopOfPage);
+            return true;
+        case ID_VIEW_BOTTOM_OF_PAGE:
+            ScrollToPosition(kBottomOfPage);
+            return true;
+        case ID_VIEW_BACK:
+            OnBack();
+            return true;
+        case ID_VIEW_ZOOM:
+            OnZoom();
+            return true;
+        case ID_FILE_PRINT:
+        case ID_FILE_PRINT_DIRECT:
+            if (m_PrintHost) m_PrintHost->Print(id == ID_FILE_PRINT);
+            return true;
+        case ID_FILE_PRINT_PREVIEW:
+            if (m_PrintHost) m_PrintHost->PrintPreview();
+            return true;
+        case ID_FILE_PRINT_SETUP:
+            if (m_PrintHost) m_PrintHost->PrintSetup();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CQuorvelView::OnUpdateCommand(CmdUI& ui) {
+    for (const auto& [id, text] : kFileCommandTexts) {
+        if (ui.id != id) continue;
+        ui.SetText(QString::fromUtf16(text));
+        ui.Enable();
+        return true;
+    }
+    const bool ready = IsReady();
+    switch (ui.id) {
+        case ID_VIEW_NEXT_PAGE:
+            ui.SetText(QStringLiteral("Next Page"));
+            ui.Enable(ready && m_CurrentPage < m_PageCount);
+            return true;
+        case ID_VIEW_PREVIOUS_PAGE:
+            ui.SetText(QStringLiteral("Previous Page"));
+            ui.Enable(ready && m_CurrentPage > 1);
+            return true;
+        case ID_VIEW_TOP_OF_PAGE:
+            ui.SetText(QStringLiteral("Top of page"));
+            ui.Enable(ready);
+            return true;
+        case ID_VIEW_BOTTOM_OF_PAGE:
+            ui.SetText(QStringLiteral("Bottom of page"));
+            ui.Enable(ready);
+            return true;
+        case ID_VIEW_BACK:
+            ui.SetText(QStringLiteral("Original Report"));
+            ui.Enable(m_BackAvailable != FALSE);
+            return true;
+        case ID_VIEW_ZOOM:
+            ui.SetText(QStringLiteral("%1 %2%").arg(QStringLiteral("Zoom")).arg(m_Doc.m_ZoomPercent));
+            ui.Enable();
+            ui.SetCheck(m_Doc.m_Zoom != FALSE);
+            return true;
+        case ID_FILE_PRINT:
+        case ID_FILE_PRINT_DIRECT:
+            ui.SetText(QStringLiteral("Print..."));
+            ui.Enable(ready && m_PrintHost);
+            return true;
+        case ID_FILE_PRINT_PREVIEW:
+            ui.SetText(QStringLiteral("Print Preview"));
+            ui.Enable(ready && m_PrintHost);
+            return true;
+        case ID_FILE_PRINT_SETUP:
+            ui.Enable(m_PrintHost != nullptr);
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+#include <QTransform>
+
+#include "app/CommandTarget.h"
+#include "app/DisplayServices.h"
+#include "platform/Types.h"
+#include "reports/DisplayMode.h"
+
+class CommandRouter;
+class CQuorvelDoc;
+class PrintHost;
+class ReportDc;
+class ViewWindow;
+
+// The one view of the main window: which page of which display is shown, the scroll position, Back,
+// zoom, the keys, the right-click menu on a team or player, and the steps of a print job. It draws on
+// any report context; the Qt widget paints through it, the print dialogs and the command line print
+// through it. All positions are logical units of the page, twips with y negative downwards.
+class CQuorvelView : public CommandTarget {
+public:
+    CQuorvelView(CQuorvelDoc& doc, CommandRouter& router);
+    ~CQuorvelView() override;
+    CQuorvelView(const CQuorvelView&) = delete;
+    CQuorvelView& operator=(const CQuorvelView&) = delete;
+
+    CQuorvelDoc& GetDocument() const { return m_Doc; }
+    // Null leaves the view without a window, print host, or with the document's own services.
+    void SetWindow(ViewWindow* window) { m_Window = window; }
+    void SetPrintHost(PrintHost* host) { m_PrintHost = host; }
+    void SetServices(DisplayServices* services);
+
+    // A league was started or opened: the current report layout from page 1, without Back.
+    void OnInitialUpdate();
+    // Lays out the display and draws the page shown. Draws nothing while suspended or loading, or while
+    // the league is not ready.
+    void OnDraw(ReportDc& dc);
+
+    // ---- The print job, in its order. ----
+    // Lays the display out for printing on a context that measures like the printer's and returns the
+    // pages the job offers (1 to that number).
+    int OnPreparePrinting(ReportDc& layoutDc);
+    // Prints one page of the job on the printer's context.
+    void OnPrint(ReportDc& dc, int page);
+    // After every job and every closing of the preview: the league is evaluated again and redrawn.
+    void OnEndPrinting();
+
+    // A key pressed in the view (Qt::Key values). Returns whether the view used it.
+    bool OnKeyDown(int key);
+    // The right mouse button at a point of the client area (device pixels) that is globalPoint on the
+    // screen: the menu of the team, else the player, drawn there.
+    void OnRButtonDown(QPoint clientPoint, QPoint globalPoint);
+
+    // ---- Shared steps of the commands that change the display. ----
+    void ShowDisplay(BYTE mode);
+    void Repaint();
+    // Remembers display, page and scroll position for Back, then scrolls to the top.
+    void SaveBack();
+    void ClearBack();
+    // Makes sure there is a current report layout; true when it had to choose one.
+    bool EnsureCurrentReport();
+
+    // ---- Scrolling. ----
+    // The size of the scrollable page: the zoomed page while zoom is on.
+    QSize GetTotalSize() const;
+    QPoint GetScrollPosition() const { return m_ScrollPosition; }
+    // Moves to a logical position, kept within the page less the client area.
+    void ScrollToPosition(QPoint logical);
+    // The window's client area, in device pixels, and its resolution.
+    void SetClientArea(QSize pixels, QPointF pixelsPerInch);
+    // The mapping of the screen: logical units to client pixels at the current scroll position.
+    QTransform LogicalToDevice() const;
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CmdUI& ui) override;
+
+    // ---- State (plain values, as the commands of the other menus read and set them). ----
+    int m_CurrentPage = 1;
+    int m_PageCount = 1;  // pages of the display at its last screen lay-out
+    BOOL m_BackAvailable = FALSE;
+    BOOL m_SuspendDraw = FALSE;
+    BYTE m_SavedMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+    int m_SavedPage = 1;
+    QPoint m_ptSavedScroll;
+    int m_PrintPageCount = 0;  // pages laid out for the current print or preview job
+    // The next team or player command came from the right-click menu and works on the clicked record.
+    BOOL m_ContextCommand = FALSE;
+
+private:
+    void OnNextPage();
+    void OnPreviousPage();
+    void OnBack();
+    void OnZoom();
+    void ReturnToCurrentReport();
+    // Lays the display out and clamps the page shown to what it has; returns the pages.
+    int LayOutForScreen(ReportDc& dc);
+    void ScrollSizesChanged();
+    void PagesChanged();
+    bool IsReady() const;
+
+    CQuorvelDoc& m_Doc;
+    CommandRouter& m_Router;
+    DisplayServices m_DocumentServices;
+    DisplayServices* m_Services = &m_DocumentServices;
+    ViewWindow* m_Window = nullptr;
+    PrintHost* m_PrintHost = nullptr;
+    QPoint m_ScrollPosition;
+    QSize m_ClientPixels;
+    QPointF m_PixelsPerInch{96.0, 96.0};
+};

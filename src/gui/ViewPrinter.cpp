@@ -1,0 +1,175 @@
+#include "gui/ViewPrinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "app/CQuorvelView.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/QtReportDc.h"
+#include "platform/UiHost.h"
+
+namespace {
+
+// The orientation values the league keeps of the printer last used.
+constexpr int kPortrait = 1;
+constexpr int kLandscape = 2;
+// The PDF resolution: fine enough for the thinnest report lines.
+constexpr int kPdfResolution = 1200;
+
+// The pages in the order they come out: each page's copies together, or whole sets one after another.
+std::vector<int> PageSequence(int first, int last, int copies, bool collate) {
+    std::vector<int> pages;
+    if (collate) {
+        for (int copy = 0; copy < copies; ++copy)
+            for (int page = first; page <= last; ++page) pages.push_back(page);
+    } else {
+        for (int page = first; page <= last; ++page)
+            for (int copy = 0; copy < copies; ++copy) pages.push_back(page);
+    }
+    return pages;
+}
+
+}  // namespace
+
+ViewPrinter::ViewPrinter(CQuorvelView& view, QWidget* parent) : m_View(view), m_Parent(parent) {
+    m_View.SetPrintHost(this);
+}
+
+ViewPrinter::~ViewPrinter() {
+    m_View.SetPrintHost(nullptr);
+}
+
+int ViewPrinter::PreparePages(CQuorvelView& view) {
+    // Text is measured the same on every device, so a small image measures as the printer would.
+    QImage measure(1, 1, QImage::Format_RGB32);
+    QtReportDc dc(measure, true);
+    // An empty display still prints its one blank page rather than nothing at all.
+    return std::max(1, view.OnPreparePrinting(dc));
+}
+
+bool ViewPrinter::PrintPages(CQuorvelView& view, QPagedPaintDevice& device, int first, int last) {
+    int copies = 1;
+    bool collate = true;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device); printer && !printer->supportsMultipleCopies()) {
+        copies = std::max(1, printer->copyCount());
+        collate = printer->collateCopies();
+    }
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    bool complete = true;
+    bool firstPage = true;
+    for (int page : PageSequence(first, last, copies, collate)) {
+        if (!firstPage && !device.newPage()) {
+            complete = false;
+            break;
+        }
+        firstPage = false;
+        QtReportDc dc(painter, true);
+        view.OnPrint(dc, page);
+    }
+    return painter.end() && complete;
+}
+
+void ViewPrinter::KeepOrientation() {
+    m_View.GetDocument().m_PrintOrientation =
+        m_Printer.pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
+}
+
+void ViewPrinter::Print(bool showDialog) {
+    const int last = PreparePages(m_View);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        PrintToChosenPdf(last);
+    } else if (!showDialog) {
+        KeepOrientation();
+        PrintPages(m_View, m_Printer, 1, last);
+    } else {
+        QPrintDialog dialog(&m_Printer, m_Parent);
+        dialog.setMinMax(1, last);
+        dialog.setFromTo(1, last);
+        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        if (dialog.exec() == QDialog::Accepted) {
+            KeepOrientation();
+            int first = 1;
+            int to = last;
+            if (m_Printer.printRange() == QPrinter::PageRange && m_Printer.fromPage() > 0) {
+                first = std::clamp(m_Printer.fromPage(), 1, last);
+                to = std::clamp(m_Printer.toPage(), first, last);
+            }
+            PrintPages(m_View, m_Printer, first, to);
+        }
+    }
+    // Cancelled or not, the lay-out for the printer has changed the document's state.
+    m_View.OnEndPrinting();
+}
+
+void ViewPrinter::PrintToChosenPdf(int lastPage) {
+    FileDialogOptions options;
+    options.filter = QStringLiteral("PDF Files (*.pdf) | *.pdf | All Files (*.*) | *.* ||");
+    options.defaultExtension = QStringLiteral("pdf");
+    options.defaultName = QFileInfo(m_View.GetDocument().GetTitle()).completeBaseName() + QStringLiteral(".pdf");
+    options.title = QStringLiteral("No printer is installed: print to a PDF file");
+    QString path;
+    if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
+    PrintToPdf(path, lastPage);
+}
+
+bool ViewPrinter::PrintToPdf(const QString& path, int lastPage) {
+    // Written beside the old file and put in its place only when complete.
+    QSaveFile file(path);
+    bool printed = false;
+    if (file.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(m_Printer.pageLayout());
+        writer.setCreator(QStringLiteral("Quorvel 2.0"));
+        writer.setTitle(m_View.GetDocument().GetTitle());
+        KeepOrientation();
+        printed = PrintPages(m_View, writer, 1, lastPage) && file.commit();
+    }
+    if (!printed)
+        MessageBox(QStringLiteral("Unable to write the PDF file %1: %2")
+                       .arg(QDir::toNativeSeparators(path), file.errorString()),
+                   MB_OK | MB_ICONEXCLAMATION);
+    return printed;
+}
+
+void ViewPrinter::PrintPreview() {
+    const int last = PreparePages(m_View);
+    QPrintPreviewDialog preview(&m_Printer, m_Parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [this, last](QPrinter* printer) { PrintPages(m_View, *printer, 1, last); });
+    preview.exec();
+    m_View.OnEndPrinting();
+}
+
+void ViewPrinter::PrintSetup() {
+    QPageSetupDialog dialog(&m_Printer, m_Parent);
+    dialog.exec();
+}
+
+bool ViewPrinter::PrintTo(const PrintTarget& target) {
+    const int last = PreparePages(m_View);
+    bool printed = false;
+    if (target.kind == PrintTarget::Kind::PdfFile) {
+        printed = PrintToPdf(target.name, last);
+    } else if (QPrinterInfo::printerInfo(target.name).isNull()) {
+        MessageBox(QStringLiteral("There is no printer called %1.").arg(target.name), MB_OK | MB_ICONEXCLAMATION);
+    } else {
+        m_Printer.setPrinterName(target.name);
+        KeepOrientation();
+        printed = PrintPages(m_View, m_Printer, 1, last);
+        if (!printed) MessageBox(QStringLiteral("Unable to print to %1.").arg(target.name), MB_OK | MB_ICONEXCLAMATION);
+    }
+    m_View.OnEndPrinting();
+    return printed;
+}

@@ -1,0 +1,200 @@
+#include "reports/ReportHtmlExport.h"
+
+#include <algorithm>
+
+#include "league/CFontData.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/SaveFile.h"
+#include "platform/UiHost.h"
+#include "reports/CRepForm.h"
+#include "reports/CRepItem.h"
+#include "reports/DisplayMode.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+
+namespace {
+
+constexpr BYTE kModeFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
+constexpr BYTE kModeResults = static_cast<BYTE>(DisplayMode::Results);
+constexpr BYTE kModeCurrentReport = static_cast<BYTE>(DisplayMode::CurrentReport);
+
+// Characters that a file name cannot hold on some system, or that would make the name a path.
+const QString kUnsafeNameCharacters = QStringLiteral("@~':;\"\\./");
+const QString kProductName = QStringLiteral("Quorvel 2.0");
+const QString kTableEnd = QStringLiteral("</TABLE></CENTER>\n");
+const QString kListTableStart = QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\n");
+
+bool IsKind(const CRepItem* item, RepItemKind kind) {
+    return item->m_Kind == static_cast<BYTE>(kind);
+}
+
+// The layout's heading font dresses the header table; a display shown without a layout takes the
+// default font.
+const CFontData& HeaderFont(const CQuorvelDoc& doc) {
+    static const CFontData kDefaultFont;
+    return doc.m_pCurrentReport ? doc.m_pCurrentReport->m_HeadingFont : kDefaultFont;
+}
+
+QString HexColour(DWORD value) {
+    return QString::number(value, 16).toUpper().rightJustified(6, QLatin1Char('0'));
+}
+
+void WriteHead(HtmlWriter& html, const CQuorvelDoc& doc) {
+    html.Markup(u"<HTML>\n");
+    html.Markup(u"<HEAD>\n");
+    html.Markup(u"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">\n");
+    html.Markup(u"<META NAME=\"GENERATOR\" CONTENT=\"Quorvel Tenpin Bowling League manager\">\n");
+    html.Markup(u"<META NAME=\"KeyWords\" CONTENT=\"Quorvel Tenpin Bowling League Report\">\n");
+    html.Markup(u"<TITLE>");
+    if (doc.m_pCurrentReport) html.Text(doc.m_pCurrentReport->m_Name);
+    html.Markup(u"</TITLE>\n");
+    html.Markup(u"</HEAD>\n");
+    html.Markup(u"\n<BODY TEXT=\"#000000\" ");
+    html.Markup(QStringLiteral("BGCOLOR=\"#%1\" ").arg(HexColour(doc.m_HtmlBackColour)));
+    html.Markup(u"LINK=\"#0000EE\" ");
+    html.Markup(u"VLINK=\"#009900\" ");
+    html.Markup(u"ALINK=\"#66FFFF\" ");
+    if (!doc.m_HtmlBackgroundImage.isEmpty()) {
+        html.Markup(u"BACKGROUND=\"");
+        html.Text(doc.m_HtmlBackgroundImage);
+        html.Markup(u"\" ");
+    }
+    html.Markup(u">\n");
+}
+
+void WriteHeaderTable(HtmlWriter& html, const CQuorvelDoc& doc, const QString& productLink) {
+    const CFontData& font = HeaderFont(doc);
+    html.Markup(u"<CENTER><TABLE BORDER=0 COLS=3 WIDTH=\"100%\" >\n");
+    html.Markup(u"<TR>\n");
+    CRepItem::WriteHtmlCellLeft(html, font, doc.m_LeagueName);
+    CRepItem::WriteHtmlCellCentre(html, font, HtmlReportTitle(doc));
+    const HtmlContent product = HtmlContent::Markup(QStringLiteral("<A HREF='")) + HtmlContent::Text(productLink) +
+                                HtmlContent::Markup(QStringLiteral("'>") + kProductName + QStringLiteral("</A>"));
+    CRepItem::WriteHtmlCellRight(html, font, product);
+    html.Markup(u"</TR>\n");
+    if (!doc.m_BowlingAssociation.isEmpty() || !doc.m_SanctionNumber.isEmpty()) {
+        HtmlContent line = HtmlContent::Text(doc.m_BowlingAssociation);
+        if (!doc.m_SanctionNumber.isEmpty()) {
+            if (!doc.m_BowlingAssociation.isEmpty()) line += HtmlContent::Markup(QStringLiteral(" "));
+            line += HtmlContent::Markup(QStringLiteral("Sanction Number  ")) + HtmlContent::Text(doc.m_SanctionNumber);
+        }
+        html.Markup(u"<TR>\n");
+        CRepItem::WriteHtmlCellLeft(html, font, line);
+        html.Markup(u"</TR>\n");
+    }
+    html.Markup(u"</TABLE></CENTER>\n");
+}
+
+void WriteList(HtmlWriter& html, CQuorvelDoc& doc, const ObjectList<CRepItem>& items) {
+    html.Markup(kListTableStart);
+    for (CRepItem* item : items) {
+        if (!item) continue;
+        item->m_Doc = &doc;
+        item->WriteHTML(html);
+    }
+    html.Markup(kTableEnd);
+}
+
+// The report's items in order. Rows of a custom player statistics item share one table that the export
+// opens; a custom standings item opens its own. Either table is closed before the first item that is
+// not part of it, and at the end.
+void WriteReportItems(HtmlWriter& html, CQuorvelDoc& doc) {
+    if (!doc.m_pCurrentReport) return;
+    bool playerStatsOpen = false;
+    bool standingsOpen = false;
+    for (CRepItem* item : doc.m_pCurrentReport->m_Items) {
+        if (!item || IsKind(item, RepItemKind::PageHeading)) continue;
+        item->m_Doc = &doc;
+        const bool playerStats = IsKind(item, RepItemKind::CustomPlayerStats);
+        const bool standings = IsKind(item, RepItemKind::CustomStandings);
+        if (playerStatsOpen && !playerStats) {
+            html.Markup(kTableEnd);
+            playerStatsOpen = false;
+        }
+        if (standingsOpen && !standings) {
+            html.Markup(kTableEnd);
+            standingsOpen = false;
+        }
+        if (playerStats && !playerStatsOpen) {
+            html.Markup(u"<CENTER><TABLE WIDTH=\"100%\">\n");
+            playerStatsOpen = true;
+        }
+        if (standings) standingsOpen = true;
+        item->WriteHTML(html);
+    }
+    if (playerStatsOpen || standingsOpen) html.Markup(kTableEnd);
+}
+
+void WriteBody(HtmlWriter& html, CQuorvelDoc& doc) {
+    switch (doc.m_DisplayMode) {
+        case kModeResults: {
+            // The result items switch the competition they show as they go.
+            const BOOL competition = doc.m_HandicapCompetition;
+            WriteList(html, doc, doc.m_DisplayListC);
+            doc.m_HandicapCompetition = competition;
+            break;
+        }
+        case kModeFixtures:
+            WriteList(html, doc, doc.m_DisplayListD);
+            break;
+        case kModeCurrentReport:
+            WriteReportItems(html, doc);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+bool CanExportReportHtml(const CQuorvelDoc& doc) {
+    return doc.m_DisplayMode == kModeFixtures || doc.m_DisplayMode == kModeResults ||
+           doc.m_DisplayMode == kModeCurrentReport;
+}
+
+QString HtmlReportTitle(const CQuorvelDoc& doc) {
+    if (doc.m_DisplayMode == kModeResults) return doc.m_ResultsTitle;
+    return doc.m_pCurrentReport ? doc.m_pCurrentReport->m_Name : QString();
+}
+
+QString DefaultHtmlFileName(const QString& title) {
+    const bool unsafe = title.isEmpty() || std::any_of(title.begin(), title.end(),
+                                                       [](QChar c) { return kUnsafeNameCharacters.contains(c); });
+    return (unsafe ? QStringLiteral("Report") : title) + QStringLiteral(".htm");
+}
+
+QByteArray BuildReportHtml(CQuorvelDoc& doc, const QString& productLink) {
+    HtmlWriter html;
+    WriteHead(html, doc);
+    WriteHeaderTable(html, doc, productLink);
+    WriteBody(html, doc);
+    html.Markup(u"</BODY>\n");
+    html.Markup(u"</HTML>\n");
+    QString page = html.Html();
+    page.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // Every character is within ISO-8859-1: the writer turned the others into references.
+    return page.toLatin1();
+}
+
+bool WriteReportHtml(CQuorvelDoc& doc, const QString& path, const QString& productLink, QString* error) {
+    if (!CanExportReportHtml(doc)) {
+        if (error) *error = QStringLiteral("Only Standings and results available in HTML!");
+        return false;
+    }
+    return WriteFileAtomically(path, BuildReportHtml(doc, productLink), error);
+}
+
+void ExportReportHtml(CQuorvelDoc& doc, const QString& productLink) {
+    if (!CanExportReportHtml(doc)) {
+        MessageBox(QStringLiteral("Only Standings and results available in HTML!"), MB_OK);
+        return;
+    }
+    FileDialogOptions options;
+    options.filter = QStringLiteral("HTML Files (*.htm) | *.htm | All Files (*.*) | *.* ||");
+    options.defaultExtension = QStringLiteral("htm");
+    options.defaultName = DefaultHtmlFileName(HtmlReportTitle(doc));
+    QString path;
+    if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
+    if (!WriteReportHtml(doc, path, productLink, nullptr))
+        MessageBox(QStringLiteral("Unable to open HTML file!"), MB_OK);
+}
