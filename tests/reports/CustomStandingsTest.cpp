@@ -527,9 +527,9 @@ TEST_F(StandingsTableTest, HtmlOfAFourTeamLeague) {
                cell("center", false, colour, games) + cell("right", false, colour, pins) +
                cell("right", false, colour, hgs) + cell("right", false, colour, hss) + QStringLiteral("</TR>");
     };
-    const QString expected = QStringLiteral("<CENTER><TABLE WIDTH=\"100%%\">\n<TR>") +
+    const QString expected = QStringLiteral("<CENTER><TABLE WIDTH=\"100%\">\n<TR>") +
                              cell("center", true, "000000", "Scratch Standings after Round 1 of 10 on 03 Sep 24") +
-                             QStringLiteral("</TR></TABLE></CENTER>\n<CENTER><TABLE WIDTH=\"100%%\">\n<TR>") +
+                             QStringLiteral("</TR></TABLE></CENTER>\n<CENTER><TABLE WIDTH=\"100%\">\n<TR>") +
                              cell("left", true, "000000", "Pos") + cell("left", true, "000000", "Name") +
                              cell("center", true, "000000", "Won") + cell("center", true, "000000", "Lost") +
                              cell("center", true, "000000", "Gms") + cell("right", true, "000000", "Pins") +

@@ -323,12 +323,12 @@ void CRepItem_CustomStandings::WriteHTML(HtmlWriter& html) {
     CTeam* team = RowTeam();
     if (m_Generated && !team) return;
     if (!m_Generated) {
-        html.Markup(u"<CENTER><TABLE WIDTH=\"100%%\">\n");
+        html.Markup(u"<CENTER><TABLE WIDTH=\"100%\">\n");
         html.Markup(u"<TR>");
         WriteHtmlCellCentre(html, m_HeaderFont, TitleText());
         html.Markup(u"</TR>");
         html.Markup(u"</TABLE></CENTER>\n");
-        html.Markup(u"<CENTER><TABLE WIDTH=\"100%%\">\n");
+        html.Markup(u"<CENTER><TABLE WIDTH=\"100%\">\n");
     }
     if (team && team->m_OmitFromStandings) return;
     html.Markup(u"<TR>");
