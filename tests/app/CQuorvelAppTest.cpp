@@ -303,3 +303,41 @@ TEST_F(CQuorvelAppTest, ALeagueOfALaterVersionIsRefusedWithOneMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged league file: one message naming the file and the reason, then an empty, untitled league;
+// the file itself is left as it was.
+TEST_F(CQuorvelAppTest, ADamagedLeagueGivesOneMessageAndAnEmptyLeague) {
+    const QString good = MakeLeague(QStringLiteral("good.tpb"));
+    const QString damaged = Path(QStringLiteral("damaged.tpb"));
+    QByteArray bytes;
+    {
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll().left(40);
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QString reason;
+    {
+        CQuorvelDoc probe;
+        ASSERT_FALSE(probe.OnOpenDocument(damaged));
+        reason = probe.GetLastError();
+    }
+    ASSERT_TRUE(reason.contains(damaged)) << reason.toStdString();
+
+    CQuorvelApp app;
+    ASSERT_TRUE(app.InitInstance({good}));
+    host.ExpectMessage(reason);
+    EXPECT_FALSE(app.OpenDocumentFile(damaged));
+    EXPECT_TRUE(app.GetDocument().GetPathName().isEmpty());
+    EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
+    EXPECT_TRUE(app.GetDocument().m_Teams.IsEmpty());
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
+}  // namespace
