@@ -382,17 +382,19 @@ void CFixture::PositionCountedTotals(int side, int position, int& scratch, int& 
     const BYTE defaulted = Defaulted(side);
     const bool addHandicap = !LeagueUsesTeamHcp();
     const int games = FixtureGames();
-    scratch = 0;
-    withHcp = 0;
+    // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
+    int scratchSum = 0;
+    int handicapSum = 0;
     for (int g = 0; g < games; ++g) {
         if (!everyCell) {
             if (defaulted & DefaultedGames::ForGame(g)) continue;
             if (!includeBlind && (flags & ForGame(NotCounted, g))) continue;
         }
-        const int score = m_Score[g][side][position];
-        scratch += score;
-        withHcp += score + (addHandicap ? m_Handicap[g][side][position] : 0);
+        scratchSum += m_Score[g][side][position];
+        if (addHandicap) handicapSum += m_Handicap[g][side][position];
     }
+    scratch = scratchSum;
+    withHcp = scratchSum + handicapSum;
 }
 
 int CFixture::GameTotal(int side, int game, BOOL withHcp) const {
@@ -412,20 +414,24 @@ void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp) const 
         robotPlaysDefaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
     const bool teamHcp = LeagueUsesTeamHcp();
     const int positions = Positions();
-    scratch = 0;
-    withHcp = 0;
+    // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
+    int scratchSum = 0;
+    int handicapSum = 0;
     if (!(standIn && standIn->m_NotCounted)) {
+        const auto& scores = m_Score[game][side];
+        const auto& handicaps = m_Handicap[game][side];
+        const auto& players = m_pPlayer[side][game];
         for (int i = 0; i < positions; ++i) {
             if (!robotPlaysDefaulted) {
-                const CRobot* rule = RobotRuleOf(m_Doc, m_pPlayer[side][game][i]);
+                const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
                 if (rule && rule->m_NotCounted) continue;
             }
-            const int score = m_Score[game][side][i];
-            scratch += score;
-            withHcp += score + (teamHcp ? 0 : m_Handicap[game][side][i]);
+            scratchSum += scores[i];
+            handicapSum += handicaps[i];
         }
     }
-    if (teamHcp) withHcp += TeamHandicap(side, game);
+    scratch = scratchSum;
+    withHcp = scratchSum + (teamHcp ? TeamHandicap(side, game) : handicapSum);
 }
 
 CFixture::SideTotals CFixture::Totals(int side) const {
