@@ -374,7 +374,7 @@ int CFixture::PositionCountedTotal(int side, int position, BOOL withHcp) const {
     return withHcp ? handicap : scratch;
 }
 
-void CFixture::PositionCountedTotals(int side, int position, int& scratch, int& withHcp) const {
+inline void CFixture::PositionCountedTotals(int side, int position, int& scratch, int& withHcp) const {
     const BOOL includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
     // Every cell counts when blind pinfall is included and the league does not leave out defaulted games.
     const bool everyCell = m_Doc && !m_Doc->m_OptionFlag2Bit0 && includeBlind;
@@ -405,7 +405,7 @@ int CFixture::GameTotal(int side, int game, BOOL withHcp) const {
     return withHcp ? handicap : scratch;
 }
 
-void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp) const {
+inline void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp) const {
     const bool robotPlaysDefaulted =
         (Defaulted(side) & DefaultedGames::ForGame(game)) && m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault;
     // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own bowler
@@ -436,9 +436,10 @@ void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp) const 
 
 CFixture::SideTotals CFixture::Totals(int side) const {
     SideTotals totals;
-    if (HasBowled(side))
-        for (int g = 0; g < LeagueGames(); ++g) GameTotals(side, g, totals.game[g], totals.gameHcp[g]);
-    for (int i = 0; i < Positions(); ++i) PositionCountedTotals(side, i, totals.position[i], totals.positionHcp[i]);
+    const int games = HasBowled(side) ? LeagueGames() : 0;
+    for (int g = 0; g < games; ++g) GameTotals(side, g, totals.game[g], totals.gameHcp[g]);
+    const int positions = Positions();
+    for (int i = 0; i < positions; ++i) PositionCountedTotals(side, i, totals.position[i], totals.positionHcp[i]);
     return totals;
 }
 
