@@ -40,37 +40,38 @@ BOOL Counted(const CFixture& fixture, int side) {
 }
 
 // One counted game of a slot into its bowler's figures of one competition; his average is left to the caller.
-void AddGame(const CFixture& fixture, int side, int position, int game, BOOL competition) {
-    CPlayer* bowler = fixture.m_pPlayer[side][game][position];
-    if (!bowler) return;
+// The slot's flags come from the caller, which reads them once for every game of the position.
+template <bool kHandicap>
+void AddGame(const CFixture& fixture, CPlayer& bowler, DWORD flags, int side, int position, int game) {
     const WORD score = fixture.m_Score[game][side][position];
-    const long long withHandicap = score + static_cast<long long>(fixture.m_Handicap[game][side][position]);
     const BYTE venue = fixture.m_VenueId;
 
     // The windows are kept for a rolling average only; most leagues have none.
-    const bool rolling = bowler->m_RollingAverage != FALSE;
-    if (competition == Competition::Handicap) {
-        AddToCounter(bowler->m_PinsH, score);
-        AddToCounter(bowler->m_HandicapPins, withHandicap);
-        AddToCounter(bowler->m_GamesH, 1);
-        if (rolling) bowler->PushScoreH(score);
+    const bool rolling = bowler.m_RollingAverage != FALSE;
+    long long withHandicap = 0;
+    if constexpr (kHandicap) {
+        withHandicap = score + static_cast<long long>(fixture.m_Handicap[game][side][position]);
+        AddToCounter(bowler.m_PinsH, score);
+        AddToCounter(bowler.m_HandicapPins, withHandicap);
+        AddToCounter(bowler.m_GamesH, 1);
+        if (rolling) bowler.PushScoreH(score);
     } else {
-        AddToCounter(bowler->m_PinsS, score);
-        AddToCounter(bowler->m_GamesS, 1);
+        AddToCounter(bowler.m_PinsS, score);
+        AddToCounter(bowler.m_GamesS, 1);
         if (venue != 0) {
-            bowler->m_VenuePinsS[venue] += score;
-            AddToCounter(bowler->m_VenueGamesS[venue], 1);
+            bowler.m_VenuePinsS[venue] += score;
+            AddToCounter(bowler.m_VenueGamesS[venue], 1);
         }
-        if (rolling) bowler->PushScoreS(score);
+        if (rolling) bowler.PushScoreS(score);
     }
 
-    if (SlotWalk::HasFlag(fixture, side, position, ExcludeFromHighs, game)) return;
-    RaiseWithVenue(bowler->m_HighGameScratch, bowler->m_HighVenue[kHighGameScratch], score, venue);
-    if (competition == Competition::Handicap) {
-        RaiseWithVenue(bowler->m_HighGameHcap, bowler->m_HighVenue[kHighGameHcap], withHandicap, venue);
-        Raise(bowler->m_HighByGame[game][kByGameHcap], withHandicap);
+    if (flags & FixtureSlotFlags::ForGame(ExcludeFromHighs, game)) return;
+    RaiseWithVenue(bowler.m_HighGameScratch, bowler.m_HighVenue[kHighGameScratch], score, venue);
+    if constexpr (kHandicap) {
+        RaiseWithVenue(bowler.m_HighGameHcap, bowler.m_HighVenue[kHighGameHcap], withHandicap, venue);
+        Raise(bowler.m_HighByGame[game][kByGameHcap], withHandicap);
     } else {
-        Raise(bowler->m_HighByGame[game][kByGameScratch], score);
+        Raise(bowler.m_HighByGame[game][kByGameScratch], score);
     }
 }
 
@@ -107,13 +108,21 @@ void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BO
         if (owed) owed->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
         owed = nullptr;
     };
-    for (int g = 0; g < SlotWalk::LeagueGames(doc); ++g) {
+    const DWORD flags = fixture.SlotFlags(side, position);
+    const BYTE defaulted = fixture.Defaulted(side);
+    const bool hcp = competition == Competition::Handicap;
+    const int games = SlotWalk::LeagueGames(doc);
+    for (int g = 0; g < games; ++g) {
         CPlayer* bowler = fixture.m_pPlayer[side][g][position];
-        if (!bowler || !SlotWalk::IsCountedGame(fixture, side, position, g)) continue;
+        if (!bowler || (defaulted & DefaultedGames::ForGame(g)) || (flags & FixtureSlotFlags::ForGame(NotCounted, g)))
+            continue;
         // A bowler who may not latch now may not after more games either: asked once per run of games.
         const bool latches = bowler != owed && bowler->AverageMayLatch(doc.m_HandicapCompetition);
         if (bowler != owed) settle();
-        AddGame(fixture, side, position, g, competition);
+        if (hcp)
+            AddGame<true>(fixture, *bowler, flags, side, position, g);
+        else
+            AddGame<false>(fixture, *bowler, flags, side, position, g);
         if (latches)
             bowler->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
         else

@@ -54,8 +54,9 @@ public:
         if (m_Hcp && HasSubstitutes()) AccumulateSubstitutes(m_Side);
         if (withdrawn) return;
 
-        AddPinfall();
-        AddTeamTotalsAndHighs();
+        const CFixture::SideTotals totals = m_F.Totals(m_Side);
+        AddPinfall(totals);
+        AddTeamTotalsAndHighs(totals);
         if (!m_Hcp && HasSubstitutes()) AccumulateSubstitutes(m_Side);
         AddGames();
     }
@@ -210,11 +211,11 @@ private:
             sideA ? m_Doc.AccumulateSubstituteStatsScratchA(&m_F) : m_Doc.AccumulateSubstituteStatsScratchB(&m_F);
     }
 
-    void AddPinfall() {
+    void AddPinfall(const CFixture::SideTotals& totals) {
         for (int i = 0; i < m_Positions; ++i) {
-            const int scratch = PositionCountedTotal(i, FALSE);
+            const int scratch = totals.position[i];
             if (m_Hcp) {
-                const int withHandicap = PositionCountedTotal(i, TRUE);
+                const int withHandicap = totals.positionHcp[i];
                 if (m_Team) {
                     m_Team->m_HandicapPinsH += scratch;
                     m_Team->m_PinsH += withHandicap;
@@ -227,23 +228,18 @@ private:
         }
     }
 
-    int PositionCountedTotal(int position, BOOL withHcp) const {
-        return m_Side == CFixture::kSideA ? m_F.GetPositionCountedTotalA(position, withHcp)
-                                          : m_F.GetPositionCountedTotalB(position, withHcp);
-    }
-
     // The side's game and series totals against the team's highs; an equal total keeps the earlier high.
-    void AddTeamTotalsAndHighs() {
+    void AddTeamTotalsAndHighs(const CFixture::SideTotals& totals) {
         std::array<int, CFixture::kMaxGames> scratch{};
         std::array<int, CFixture::kMaxGames> withHandicap{};
         WORD scratchSeries = 0;
         WORD handicapSeries = 0;
         for (int g = 0; g < m_Games; ++g) {
             if (IsDefaulted(g)) continue;
-            scratch[g] = m_F.GameTotal(m_Side, g, FALSE);
+            scratch[g] = totals.game[g];
             scratchSeries = static_cast<WORD>(scratchSeries + scratch[g]);
             if (!m_Hcp) continue;
-            withHandicap[g] = m_F.GameTotal(m_Side, g, TRUE);
+            withHandicap[g] = totals.gameHcp[g];
             handicapSeries = static_cast<WORD>(handicapSeries + withHandicap[g]);
         }
         if (!m_Team) return;

@@ -367,45 +367,80 @@ int CFixture::PositionTotal(int side, int position, BOOL withHcp) const {
 }
 
 int CFixture::PositionCountedTotal(int side, int position, BOOL withHcp) const {
-    const BOOL includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
-    if (m_Doc && !m_Doc->m_OptionFlag2Bit0 && includeBlind) return PositionTotal(side, position, withHcp);
     if (!ValidPosition(position)) return 0;
-    // Taken out of the loop: the evaluation asks this of every slot of every side it counts.
+    int scratch = 0;
+    int handicap = 0;
+    PositionCountedTotals(side, position, scratch, handicap);
+    return withHcp ? handicap : scratch;
+}
+
+inline void CFixture::PositionCountedTotals(int side, int position, int& scratch, int& withHcp) const {
+    const BOOL includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
+    // Every cell counts when blind pinfall is included and the league does not leave out defaulted games.
+    const bool everyCell = m_Doc && !m_Doc->m_OptionFlag2Bit0 && includeBlind;
     const DWORD flags = SlotFlags(side, position);
     const BYTE defaulted = Defaulted(side);
-    const bool addHandicap = withHcp && !LeagueUsesTeamHcp();
+    const bool addHandicap = !LeagueUsesTeamHcp();
     const int games = FixtureGames();
-    int total = 0;
+    // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
+    int scratchSum = 0;
+    int handicapSum = 0;
     for (int g = 0; g < games; ++g) {
-        if (defaulted & DefaultedGames::ForGame(g)) continue;
-        if (!includeBlind && (flags & ForGame(NotCounted, g))) continue;
-        total += m_Score[g][side][position] + (addHandicap ? m_Handicap[g][side][position] : 0);
+        if (!everyCell) {
+            if (defaulted & DefaultedGames::ForGame(g)) continue;
+            if (!includeBlind && (flags & ForGame(NotCounted, g))) continue;
+        }
+        scratchSum += m_Score[g][side][position];
+        if (addHandicap) handicapSum += m_Handicap[g][side][position];
     }
-    return total;
+    scratch = scratchSum;
+    withHcp = scratchSum + handicapSum;
 }
 
 int CFixture::GameTotal(int side, int game, BOOL withHcp) const {
     if (!ValidGame(game) || !HasBowled(side) || game >= LeagueGames()) return 0;
+    int scratch = 0;
+    int handicap = 0;
+    GameTotals(side, game, scratch, handicap);
+    return withHcp ? handicap : scratch;
+}
+
+inline void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp) const {
     const bool robotPlaysDefaulted =
         (Defaulted(side) & DefaultedGames::ForGame(game)) && m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault;
     // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own bowler
     // decides. Found once per game, as the evaluation asks for every game total of every side it counts.
     const CRobot* standIn =
         robotPlaysDefaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
-    const bool addHandicap = withHcp && !LeagueUsesTeamHcp();
+    const bool teamHcp = LeagueUsesTeamHcp();
     const int positions = Positions();
-    int total = 0;
+    // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
+    int scratchSum = 0;
+    int handicapSum = 0;
     if (!(standIn && standIn->m_NotCounted)) {
+        const auto& scores = m_Score[game][side];
+        const auto& handicaps = m_Handicap[game][side];
+        const auto& players = m_pPlayer[side][game];
         for (int i = 0; i < positions; ++i) {
             if (!robotPlaysDefaulted) {
-                const CRobot* rule = RobotRuleOf(m_Doc, m_pPlayer[side][game][i]);
+                const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
                 if (rule && rule->m_NotCounted) continue;
             }
-            total += m_Score[game][side][i] + (addHandicap ? m_Handicap[game][side][i] : 0);
+            scratchSum += scores[i];
+            handicapSum += handicaps[i];
         }
     }
-    if (withHcp && LeagueUsesTeamHcp()) total += TeamHandicap(side, game);
-    return total;
+    scratch = scratchSum;
+    withHcp = scratchSum + (teamHcp ? TeamHandicap(side, game) : handicapSum);
+}
+
+CFixture::SideTotals CFixture::Totals(int side) const {
+    SideTotals totals;
+    const int games = HasBowled(side) ? LeagueGames() : 0;
+    for (int g = 0; g < games; ++g) GameTotals(side, g, totals.game[g], totals.gameHcp[g]);
+    const int positions = Positions();
+    for (int i = 0; i < positions; ++i) PositionCountedTotals(side, i, totals.position[i], totals.positionHcp[i]);
+    return totals;
 }
 
 int CFixture::GameCountedTotal(int side, int game, BOOL withHcp) const {
@@ -535,7 +570,11 @@ void CFixture::AssignHandicaps() {
 
     auto flatAverage = [](const CRobot* rule) { return rule && rule->m_Mode == CRobot::FlatScore; };
     auto ownAverage = [](const CPlayer* p) { return p ? static_cast<int>(p->m_Average) : 0; };
-    for (int i = 0; i < Positions(); ++i) {
+    // Summed apart from the members, which the stores into m_Average would otherwise make the compiler reload.
+    std::array<int, kMaxGames> sumA{};
+    std::array<int, kMaxGames> sumB{};
+    const int positions = Positions();
+    for (int i = 0; i < positions; ++i) {
         for (int g = 0; g < leagueGames; ++g) {
             const CPlayer* a = m_pPlayer[kSideA][g][i];
             const CPlayer* b = m_pPlayer[kSideB][g][i];
@@ -555,14 +594,19 @@ void CFixture::AssignHandicaps() {
             }
             m_Average[g][kSideA][i] = avgA;
             m_Average[g][kSideB][i] = avgB;
-            m_TeamAverageA[g] += avgA;
-            m_TeamAverageB[g] += avgB;
-            // A side that defaulted the game is bowled by the robot at the opponents' strength.
-            if (doc.m_PlayRobotIfOpponentsDefault) {
-                if (m_DefaultedA & DefaultedGames::ForGame(g)) m_TeamAverageA[g] = m_TeamAverageB[g];
-                if (m_DefaultedB & DefaultedGames::ForGame(g)) m_TeamAverageB[g] = m_TeamAverageA[g];
-            }
+            sumA[g] += avgA;
+            sumB[g] += avgB;
         }
+    }
+    for (int g = 0; g < leagueGames; ++g) {
+        // A side that defaulted the game is bowled by the robot at the opponents' strength; when both
+        // defaulted, both take side B's.
+        if (doc.m_PlayRobotIfOpponentsDefault) {
+            if (m_DefaultedA & DefaultedGames::ForGame(g)) sumA[g] = sumB[g];
+            if (m_DefaultedB & DefaultedGames::ForGame(g)) sumB[g] = sumA[g];
+        }
+        m_TeamAverageA[g] = sumA[g];
+        m_TeamAverageB[g] = sumB[g];
     }
 
     if (doc.m_ZeroBasedTeamHcp) {

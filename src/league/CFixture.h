@@ -104,6 +104,16 @@ public:
 
     // The team total of one game (0-3) of one side (kSideA, kSideB): the GetGameNTotal family.
     int GameTotal(int side, int game, BOOL withHcp) const;
+    // Every game total and every position's counted total of one side, scratch and with handicap, as
+    // GameTotal and the GetPositionCountedTotal family give them, found in one walk of the side's cells:
+    // the evaluation wants them all for each side it counts.
+    struct SideTotals {
+        std::array<int, kMaxGames> game{};
+        std::array<int, kMaxGames> gameHcp{};
+        std::array<int, kMaxPlayersPerTeam> position{};
+        std::array<int, kMaxPlayersPerTeam> positionHcp{};
+    };
+    SideTotals Totals(int side) const;
     // The team total of one game of one side over its counted slots: the GetGameNCountedTotal family.
     int GameCountedTotal(int side, int game, BOOL withHcp) const;
 
@@ -240,6 +250,9 @@ private:
     int CountSubstitutes(int side, int position) const;
     int PositionTotal(int side, int position, BOOL withHcp) const;
     int PositionCountedTotal(int side, int position, BOOL withHcp) const;
+    // Both figures at once, scratch and with handicap, of GameTotal and PositionCountedTotal.
+    void GameTotals(int side, int game, int& scratch, int& withHcp) const;
+    void PositionCountedTotals(int side, int position, int& scratch, int& withHcp) const;
     int MatchTotal(int side, BOOL withHcp) const;
     int CountScoresInRange(int side, int low, int high) const;
     int SubstituteSeries(int side, int position, BOOL withHcp) const;

@@ -114,6 +114,38 @@ TEST_F(FixtureOps, PositionCountedTotalSkipsDefaultedAndUncountedGames) {
     EXPECT_EQ(f->GetPositionTotalA(0, FALSE), all);
 }
 
+// Totals gives every figure of a side in one walk: each must match the single-figure call it replaces,
+// whatever the settings that steer those calls.
+TEST_F(FixtureOps, SideTotalsMatchTheSingleFigures) {
+    MakeRobot(2, 2);
+    f->SetPlayerA(1, Player(2));
+    doc.GetRobot(2)->m_NotCounted = 1;
+    f->m_SlotFlagsA[0] |= ForGame(NonQualifying, 2);
+    f->m_DefaultedA = DefaultedGames::Game2;
+    f->m_TeamHandicapA = {25, 26, 27, 28, 0};
+    doc.m_DefaultRobotMode = 2;
+    for (BOOL teamHcp : {FALSE, TRUE})
+        for (BOOL includeBlind : {FALSE, TRUE})
+            for (BOOL flag2Bit0 : {FALSE, TRUE})
+                for (BOOL robotForDefaulter : {FALSE, TRUE})
+                    for (BYTE played : {BYTE{0}, BYTE{1}}) {
+                        doc.m_TeamHandicap = teamHcp;
+                        doc.m_IncludeBlindPinfall = includeBlind;
+                        doc.m_OptionFlag2Bit0 = flag2Bit0;
+                        doc.m_PlayRobotIfOpponentsDefault = robotForDefaulter;
+                        f->m_PlayedA = played;
+                        const CFixture::SideTotals totals = f->Totals(kA);
+                        for (int g = 0; g < CFixture::kMaxGames; ++g) {
+                            EXPECT_EQ(totals.game[g], f->GameTotal(kA, g, FALSE)) << g;
+                            EXPECT_EQ(totals.gameHcp[g], f->GameTotal(kA, g, TRUE)) << g;
+                        }
+                        for (int i = 0; i < CFixture::kMaxPlayersPerTeam; ++i) {
+                            EXPECT_EQ(totals.position[i], f->GetPositionCountedTotalA(i, FALSE)) << i;
+                            EXPECT_EQ(totals.positionHcp[i], f->GetPositionCountedTotalA(i, TRUE)) << i;
+                        }
+                    }
+}
+
 TEST_F(FixtureOps, CountScoresInRangeSkipsUncountedGamesOnly) {
     // Side A scores 150-152, 160-162, 170-172.
     EXPECT_EQ(f->CountScoresInRangeA(151, 161), 4);
