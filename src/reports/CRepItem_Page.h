@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "league/CQuorvelDoc.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
 
@@ -14,7 +15,8 @@ public:
 
     const char* GetClassName() const override { return kClassName; }
     QString GetName() const override { return QStringLiteral("New Page"); }
-    int GetHeight(ReportDc&) override { return kNewPageHeight; }
+    // One whole page, zoomed like the page limits it is measured against on the screen.
+    int GetHeight(ReportDc&) override { return m_Doc ? m_Doc->ApplyZoom(kNewPageHeight) : kNewPageHeight; }
 
     void CopyFrom(const CRepItem_Page& other) { CopyKindAndPage(other); }
 };

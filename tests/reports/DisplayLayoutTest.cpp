@@ -116,6 +116,19 @@ TEST_F(DisplayLayoutTest, NewPageFirstLeavesPageOneEmpty) {
     EXPECT_EQ(dc.Texts().first(), "Weekly");
 }
 
+// On the zoomed screen a New Page still breaks the page: the screen paginates as the printer does.
+TEST_F(DisplayLayoutTest, NewPageBreaksTheZoomedScreenPageToo) {
+    doc.m_Printing = FALSE;
+    doc.m_Zoom = TRUE;
+    Add<CRepItem_Page>(Layout());
+    Add<SizedItem>(Layout(), -1000);
+    auto* second = Add<CRepItem_Page>(Layout());
+    auto* last = Add<SizedItem>(Layout(), -1000);
+    EXPECT_EQ(doc.LayoutReport(dc), 3);
+    EXPECT_EQ(second->m_Page, 3);
+    EXPECT_EQ(last->m_Page, 3);
+}
+
 TEST_F(DisplayLayoutTest, EmptyLayoutIsOnePageAndNoLayoutToo) {
     EXPECT_EQ(doc.LayoutReport(dc), 1);
     EXPECT_TRUE(Layout().IsEmpty());
