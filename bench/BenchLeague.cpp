@@ -3,6 +3,8 @@
 #include <random>
 #include <vector>
 
+#include "league/CAwards.h"
+#include "league/CBonusPts.h"
 #include "league/CFontData.h"
 #include "reports/CRepForm.h"
 
@@ -17,6 +19,9 @@ constexpr WORD kHighestEntering = 2100;
 // One slot in this many is blind, one bowler in this many enters the season without an average.
 constexpr int kBlindEvery = 60;
 constexpr int kNewBowlerEvery = 12;
+constexpr WORD kHandicapBasis = 220;
+constexpr WORD kHandicapPercent = 90;
+constexpr BYTE kPointsPerGame = 2;
 
 // The pairs of one round of the circle method: team 1 stays, the others turn one place a round.
 std::vector<std::pair<int, int>> RoundPairs(int teams, int round) {
@@ -35,6 +40,59 @@ std::vector<std::pair<int, int>> RoundPairs(int teams, int round) {
     return pairs;
 }
 
+// A handful of award definitions of every rule, bonus points of the kinds a league pays, and the average
+// buster: each of them walks every score of the season.
+void AddAwardsAndBonusRules(CQuorvelDoc& doc) {
+    struct Award {
+        BYTE rule;
+        BYTE series;
+        WORD low;
+        WORD high;
+        WORD averageLimit;
+    };
+    constexpr Award kAwards[] = {
+        {AwardRule::AbsoluteRange, 0, 300, 300, 0},          // a perfect game
+        {AwardRule::AbsoluteRange, 1, 1000, 1200, 0},        // a 1000 series
+        {AwardRule::OverAverage, 0, 80, 300, 0},             // 80 pins over average
+        {AwardRule::PercentOverAverage, 1, 25, 0, 0},        // a series 25 % over average
+        {AwardRule::OverOffAverageBelow, 0, 265, 300, 150},  // 265 off an average of 150 or less
+    };
+    WORD id = 0;
+    for (const Award& a : kAwards) {
+        auto* definition = doc.m_AwardDefinitions.Emplace<CAwards>();
+        definition->m_Id = ++id;
+        definition->m_RuleType = a.rule;
+        definition->m_Series = a.series;
+        definition->m_Low = a.low;
+        definition->m_High = a.high;
+        definition->m_Extra2 = a.averageLimit;
+        definition->MakeDescription();
+    }
+
+    struct Bonus {
+        BYTE rules;
+        WORD from;
+        WORD to;
+        BYTE points;  // half points
+    };
+    constexpr Bonus kBonusRules[] = {
+        {BonusRule::OverAverageBy, 0, 25, 2},                                        // a game 25 over average
+        {BonusRule::OverAverageBy | BonusRule::Series | BonusRule::Team, 0, 60, 2},  // a team series 60 over average
+        {BonusRule::Series, 1000, 1200, 2},                                          // a 1000 series
+        {BonusRule::WinningAllPoints | BonusRule::Team, 0, 0, 2},                    // a whitewash
+    };
+    for (const Bonus& b : kBonusRules) {
+        auto* rule = doc.m_BonusRules.Emplace<CBonusPts>();
+        rule->m_Rules = b.rules;
+        rule->m_From = b.from;
+        rule->m_To = b.to;
+        rule->m_Points = b.points;
+    }
+
+    constexpr BYTE kPinsPerBusterPoint = 10;
+    doc.m_AvgBusterUnits = kPinsPerBusterPoint;
+}
+
 }  // namespace
 
 void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
@@ -49,6 +107,10 @@ void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
     doc.m_NumTeams = static_cast<BYTE>(shape.teams);
     doc.m_NumRounds = static_cast<BYTE>(shape.rounds);
     doc.m_CurrentRound = static_cast<BYTE>(shape.rounds);
+    // Handicaps of 90 % of the difference from 220, and two points a game besides the series points.
+    doc.m_HcpBasis.fill(kHandicapBasis);
+    doc.m_HcpPercent.fill(kHandicapPercent);
+    doc.m_GamePoints.fill(kPointsPerGame);
 
     WORD playerNumber = 0;
     for (int t = 1; t <= shape.teams; ++t) {
@@ -95,6 +157,7 @@ void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
             }
         }
     }
+    AddAwardsAndBonusRules(doc);
     doc.UpdateSplitSeasonState();
     doc.CountFixturesPerRound();
 }
