@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -287,16 +288,25 @@ void CQuorvelDoc::EvaluateAwards(int lastRound) {
     m_AwardResults.RemoveIf(evaluated);
     m_AwardResultsWork.RemoveIf(evaluated);
 
-    std::vector<std::unique_ptr<CAwardData>> found;
-    for (const CAwards* definition : m_AwardDefinitions) {
-        if (!IsEvaluated(*definition)) continue;
-        AwardScan scan(*this, *definition, found);
-        for (const CFixture* fixture : m_Fixtures) {
-            if (fixture->m_Round > lastRound) continue;
+    // Every definition scans each fixture while it is at hand, into a list of its own; the lists are then
+    // joined in the order of the definitions, as if each had scanned the whole season in turn.
+    std::vector<std::vector<std::unique_ptr<CAwardData>>> foundBy;
+    std::vector<AwardScan> scans;
+    for (const CAwards* definition : m_AwardDefinitions)
+        if (IsEvaluated(*definition)) foundBy.emplace_back();
+    scans.reserve(foundBy.size());
+    auto list = foundBy.begin();
+    for (const CAwards* definition : m_AwardDefinitions)
+        if (IsEvaluated(*definition)) scans.emplace_back(*this, *definition, *list++);
+    for (const CFixture* fixture : m_Fixtures) {
+        if (fixture->m_Round > lastRound) continue;
+        for (AwardScan& scan : scans) {
             if (fixture->m_PlayedA) scan.Side(*fixture, CFixture::kSideA);
             if (fixture->m_PlayedB) scan.Side(*fixture, CFixture::kSideB);
         }
     }
+    std::vector<std::unique_ptr<CAwardData>> found;
+    for (auto& ofDefinition : foundBy) std::move(ofDefinition.begin(), ofDefinition.end(), std::back_inserter(found));
 
     std::vector<std::unique_ptr<CAwardData>> copies;
     copies.reserve(found.size());
