@@ -435,11 +435,53 @@ inline void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp)
 }
 
 CFixture::SideTotals CFixture::Totals(int side) const {
+    // One walk of the side's cells gives what GameTotals and PositionCountedTotals give cell by cell.
     SideTotals totals;
-    const int games = HasBowled(side) ? LeagueGames() : 0;
-    for (int g = 0; g < games; ++g) GameTotals(side, g, totals.game[g], totals.gameHcp[g]);
     const int positions = Positions();
-    for (int i = 0; i < positions; ++i) PositionCountedTotals(side, i, totals.position[i], totals.positionHcp[i]);
+    const int games = HasBowled(side) ? LeagueGames() : 0;
+    const int fixtureGames = FixtureGames();
+    const BYTE defaulted = Defaulted(side);
+    const bool teamHcp = LeagueUsesTeamHcp();
+    const bool includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
+    const bool everyCell = m_Doc && !m_Doc->m_OptionFlag2Bit0 && includeBlind;
+    const bool robotIfDefaulted = m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault;
+    const CRobot* standIn =
+        robotIfDefaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
+    const bool standInCounts = !(standIn && standIn->m_NotCounted);
+
+    std::array<int, kMaxPlayersPerTeam> positionHandicap{};
+    std::array<int, kMaxGames> gameHandicap{};
+    for (int g = 0; g < std::max(games, fixtureGames); ++g) {
+        const bool gameDefaulted = (defaulted & DefaultedGames::ForGame(g)) != 0;
+        // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own
+        // bowler decides whether his pins count in the team's game.
+        const bool robotPlays = gameDefaulted && robotIfDefaulted;
+        const bool inGameTotal = g < games && (!robotPlays || standInCounts);
+        const bool inPositionTotals = g < fixtureGames && (everyCell || !gameDefaulted);
+        const DWORD notCounted = includeBlind ? 0 : ForGame(NotCounted, g);
+        const auto& scores = m_Score[g][side];
+        const auto& handicaps = m_Handicap[g][side];
+        const auto& players = m_pPlayer[side][g];
+        for (int i = 0; i < positions; ++i) {
+            const int score = scores[i];
+            const int handicap = handicaps[i];
+            if (inGameTotal) {
+                const CRobot* rule = robotPlays ? nullptr : RobotRuleOf(m_Doc, players[i]);
+                if (!(rule && rule->m_NotCounted)) {
+                    totals.game[g] += score;
+                    gameHandicap[g] += handicap;
+                }
+            }
+            if (inPositionTotals && (everyCell || !(SlotFlags(side, i) & notCounted))) {
+                totals.position[i] += score;
+                positionHandicap[i] += handicap;
+            }
+        }
+    }
+    for (int g = 0; g < games; ++g)
+        totals.gameHcp[g] = totals.game[g] + (teamHcp ? TeamHandicap(side, g) : gameHandicap[g]);
+    for (int i = 0; i < positions; ++i)
+        totals.positionHcp[i] = totals.position[i] + (teamHcp ? 0 : positionHandicap[i]);
     return totals;
 }
 
