@@ -121,8 +121,24 @@ private:
         const bool robotIfDefaulted = m_Doc.m_PlayRobotIfOpponentsDefault != FALSE;
         const bool sequentialBlinds = m_Doc.m_SequentialBlindsOnly != FALSE;
         std::array<int, kTeamFigureEntries>& teamAverages = TeamAverages();
+        WORD CPlayer::*const blindGames = hcp ? &CPlayer::m_BlindGamesH : &CPlayer::m_BlindGamesS;
+        // Without a blind game at the position and without a defaulted game the handicap competition
+        // clears, every game simply takes its bowler's figures: the usual slot, walked without the rules.
+        const bool defaultsClear = hcp && defaulted != 0 && !robotIfDefaulted;
         for (int i = 0; i < positions; ++i) {
             const DWORD flags = f.SlotFlags(side, i);
+            if (!(flags & FixtureSlotFlags::AllGames(Blind)) && !defaultsClear) {
+                for (int g = 0; g < games; ++g) {
+                    int& average = f.m_Average[g][side][i];
+                    if (CPlayer* bowler = f.m_pPlayer[side][g][i]) {
+                        if (sequentialBlinds) bowler->*blindGames = 0;
+                        average = bowler->m_Average;
+                        if (hcp) f.m_Handicap[g][side][i] = bowler->m_Handicap;
+                    }
+                    teamAverages[g] += average;
+                }
+                continue;
+            }
             for (int g = 0; g < games; ++g) {
                 CPlayer* bowler = f.m_pPlayer[side][g][i];
                 const bool gameDefaulted = (defaulted & DefaultedGames::ForGame(g)) != 0;
@@ -158,22 +174,25 @@ private:
         const int games = m_Games;
         const int positions = m_Positions;
         const BYTE defaulted = f.Defaulted(side);
+        int CPlayer::*const overAverage = m_Hcp ? &CPlayer::m_GamesOverAverageH : &CPlayer::m_GamesOverAverageS;
         for (int i = 0; i < positions; ++i) {
             const DWORD flags = f.SlotFlags(side, i);
+            const bool everyGameCounts = defaulted == 0 && !(flags & FixtureSlotFlags::AllGames(NotCounted));
             // Nothing changes a bowler's figures within this step, so his reference holds for every
             // game he bowled at the position.
             const CPlayer* referenceOf = nullptr;
             int reference = 0;
             for (int g = 0; g < games; ++g) {
                 CPlayer* bowler = f.m_pPlayer[side][g][i];
-                if (!bowler || (defaulted & DefaultedGames::ForGame(g)) ||
-                    (flags & FixtureSlotFlags::ForGame(NotCounted, g)))
+                if (!bowler) continue;
+                if (!everyGameCounts &&
+                    ((defaulted & DefaultedGames::ForGame(g)) || (flags & FixtureSlotFlags::ForGame(NotCounted, g))))
                     continue;
                 if (bowler != referenceOf) {
                     referenceOf = bowler;
                     reference = Reference(*bowler);
                 }
-                if (f.m_Score[g][side][i] > reference) ++PlayerGamesOverAverage(*bowler);
+                bowler->*overAverage += f.m_Score[g][side][i] > reference ? 1 : 0;
             }
         }
     }
@@ -279,9 +298,6 @@ private:
     }
     WORD& TeamBlindGames(CTeam& team) const { return m_Hcp ? team.m_BlindGamesH : team.m_BlindGamesS; }
     WORD& PlayerBlindGames(CPlayer& player) const { return m_Hcp ? player.m_BlindGamesH : player.m_BlindGamesS; }
-    int& PlayerGamesOverAverage(CPlayer& player) const {
-        return m_Hcp ? player.m_GamesOverAverageH : player.m_GamesOverAverageS;
-    }
 
     CQuorvelDoc& m_Doc;
     CFixture& m_F;
