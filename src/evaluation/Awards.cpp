@@ -15,6 +15,7 @@
 #include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
+#include "league/AverageBusterRule.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 
@@ -28,6 +29,8 @@ constexpr long long kNoScore = std::numeric_limits<long long>::max();
 // Game averages up to a perfect game have the walk's table of lowest scores; a higher one only comes from
 // a damaged file and has every definition tested.
 constexpr int kHighestTabledAverage = 300;
+// One position's four game bits in the walk's masks of candidates.
+constexpr std::uint32_t kGameBits = 0xF;
 // "Min games for Avg award.": the last of the tail integers.
 constexpr std::size_t kMinGamesForAverageAward = 6;
 // The average buster ranks at most this many bowlers, and never one at or below the floor.
@@ -143,6 +146,39 @@ void MergeAwards(ObjectList<CAwardData>& list, std::vector<std::unique_ptr<CAwar
 
 // ---- Scanning the season's scores ----
 
+// The records of the last evaluation's awards, used again for this one's: a season finds thousands, and
+// allocating and freeing each of them at every evaluation cost more than finding them.
+class SpareAwards {
+public:
+    // Takes the evaluated awards out of `list`; the manual ones stay, in their order.
+    void TakeEvaluated(ObjectList<CAwardData>& list) {
+        std::vector<std::unique_ptr<CAwardData>> listed(static_cast<std::size_t>(list.GetCount()));
+        for (int i = list.GetCount() - 1; i >= 0; --i) listed[static_cast<std::size_t>(i)] = list.DetachAt(i);
+        for (auto& award : listed) {
+            if (award->m_RuleType != AwardRule::Manual)
+                m_Spares.push_back(std::move(award));
+            else
+                list.AddTail(std::move(award));
+        }
+    }
+
+    // A record holding exactly `figures`.
+    std::unique_ptr<CAwardData> Make(const CAwardData& figures) {
+        std::unique_ptr<CAwardData> award;
+        if (m_Spares.empty()) {
+            award = std::make_unique<CAwardData>();
+        } else {
+            award = std::move(m_Spares.back());
+            m_Spares.pop_back();
+        }
+        award->Copy(figures);
+        return award;
+    }
+
+private:
+    std::vector<std::unique_ptr<CAwardData>> m_Spares;
+};
+
 int GamesOf(const CPlayer& player) {
     return player.m_GamesH != 0 ? player.m_GamesH : player.m_GamesS;
 }
@@ -204,18 +240,19 @@ public:
         return LowestScore(average) <= score && score <= HighestScore(average);
     }
 
-    void Take(CQuorvelDoc& doc, const CFixture& fixture, const CPlayer& player, int score, int average, int game) {
-        auto award = std::make_unique<CAwardData>();
-        award->m_Doc = &doc;
-        award->m_Round = fixture.m_Round;
-        award->m_MatchNumber = fixture.m_MatchNumber;
-        award->m_AwardId = m_Definition.m_Id;
-        award->m_RuleType = m_Definition.m_RuleType;
-        award->m_PlayerNumber = player.m_Number;
-        award->m_Average = static_cast<WORD>(average);
-        award->m_Score = static_cast<WORD>(score);
-        award->m_Game = static_cast<WORD>(game);
-        m_Found.push_back(std::move(award));
+    void Take(SpareAwards& spares, CQuorvelDoc& doc, const CFixture& fixture, const CPlayer& player, int score,
+              int average, int game) {
+        CAwardData award;
+        award.m_Doc = &doc;
+        award.m_Round = fixture.m_Round;
+        award.m_MatchNumber = fixture.m_MatchNumber;
+        award.m_AwardId = m_Definition.m_Id;
+        award.m_RuleType = m_Definition.m_RuleType;
+        award.m_PlayerNumber = player.m_Number;
+        award.m_Average = static_cast<WORD>(average);
+        award.m_Score = static_cast<WORD>(score);
+        award.m_Game = static_cast<WORD>(game);
+        m_Found.push_back(spares.Make(award));
     }
 
     std::vector<std::unique_ptr<CAwardData>>& Found() { return m_Found; }
@@ -256,8 +293,9 @@ private:
 // definitions of their kind, each of which keeps its finds in the order a walk of its own would give.
 class AwardScan {
 public:
-    AwardScan(CQuorvelDoc& doc, std::vector<AwardTest>& tests)
+    AwardScan(CQuorvelDoc& doc, std::vector<AwardTest>& tests, SpareAwards& spares)
         : m_Doc(doc),
+          m_Spares(spares),
           m_Positions(std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam)),
           m_Games(SlotWalk::LeagueGames(doc)),
           m_MinGames(doc.m_TailInts[kMinGamesForAverageAward]),
@@ -266,10 +304,26 @@ public:
           m_GameFloor(m_GameTests),
           m_SeriesFloor(m_SeriesTests) {}
 
+    // The side's scores are first read a game at a time, as the fixture keeps them, to find the few any
+    // definition may accept; only those are then offered in the order of positions, each definition's
+    // finds in the order a walk of its own would give.
     void Side(const CFixture& fixture, int side) {
+        const bool games = !m_GameTests.empty();
+        const bool series = !m_SeriesTests.empty();
+        const std::uint32_t gameCandidates = games ? GameCandidates(fixture, side) : 0;
+        std::array<int, CFixture::kMaxPlayersPerTeam> seriesTotals{};
+        const std::uint32_t seriesCandidates = series ? SeriesCandidates(fixture, side, seriesTotals) : 0;
         for (int position = 0; position < m_Positions; ++position) {
-            if (!m_GameTests.empty()) Games(fixture, side, position);
-            if (!m_SeriesTests.empty()) Series(fixture, side, position);
+            const bool substituted = (fixture.SlotFlags(side, position) & AllGames(Substitute)) != 0;
+            if (games) {
+                const std::uint32_t ofPosition = gameCandidates >> (position * CFixture::kMaxGames) & kGameBits;
+                if (ofPosition) Games(fixture, side, position, ofPosition);
+                if (substituted) SubstituteGames(fixture, side, position);
+            }
+            if (series) {
+                if (substituted) SubstituteSeries(fixture, side, position);
+                if (seriesCandidates & 1u << position) Series(fixture, side, position, seriesTotals[position]);
+            }
         }
     }
 
@@ -295,7 +349,8 @@ private:
                int average, int game) {
         const bool enoughGames = EnoughGames(player);
         for (AwardTest* test : tests)
-            if (test->Qualifies(score, average, enoughGames)) test->Take(m_Doc, fixture, player, score, average, game);
+            if (test->Qualifies(score, average, enoughGames))
+                test->Take(m_Spares, m_Doc, fixture, player, score, average, game);
     }
 
     // A substitute's average differs by definition: his own, or the one the match records for him.
@@ -304,44 +359,51 @@ private:
         const bool enoughGames = EnoughGames(sub);
         for (AwardTest* test : tests) {
             const int average = test->ReadsRecordedSubstituteAverage() ? recordedAverage : sub.m_Average;
-            if (test->Qualifies(score, average, enoughGames)) test->Take(m_Doc, fixture, sub, score, average, game);
+            if (test->Qualifies(score, average, enoughGames))
+                test->Take(m_Spares, m_Doc, fixture, sub, score, average, game);
         }
     }
 
-    void Series(const CFixture& fixture, int side, int position) {
-        const DWORD flags = fixture.SlotFlags(side, position);
-        if ((flags & AllGames(Substitute)) && SameSubstituteAllGames(fixture, side, position)) {
-            if (const CPlayer* sub = fixture.m_pSubstitute[side][0][position]) {
-                const int series = side == CFixture::kSideA ? fixture.GetSubstituteSeriesA(position, FALSE)
-                                                            : fixture.GetSubstituteSeriesB(position, FALSE);
-                OfferSubstitute(m_SeriesTests, fixture, *sub, series, fixture.m_SubstituteAverage[0][side][position],
-                                0);
-            }
+    // Bit position * 4 + game for each game some definition may accept.
+    std::uint32_t GameCandidates(const CFixture& fixture, int side) const {
+        std::uint32_t candidates = 0;
+        for (int g = 0; g < m_Games; ++g) {
+            const auto& scores = fixture.m_Score[g][side];
+            const auto& averages = fixture.m_Average[g][side];
+            for (int position = 0; position < m_Positions; ++position)
+                if (m_GameFloor.MayQualify(scores[position], averages[position]))
+                    candidates |= 1u << (position * CFixture::kMaxGames + g);
         }
-        if (flags & AllGames(NotCounted)) return;
-        const CPlayer* bowler = fixture.m_pPlayer[side][0][position];
-        if (!bowler) return;
-        const int series = side == CFixture::kSideA ? fixture.GetPositionTotalA(position, FALSE)
-                                                    : fixture.GetPositionTotalB(position, FALSE);
-        const int average = fixture.m_Average[0][side][position];
-        if (!m_SeriesFloor.MayQualify(series, average)) return;
-        const bool sameBowler =
-            side == CFixture::kSideA ? fixture.SamePlayerAllGamesA(position) : fixture.SamePlayerAllGamesB(position);
-        if (sameBowler) Offer(m_SeriesTests, fixture, *bowler, series, average, 0);
+        return candidates;
     }
 
-    void Games(const CFixture& fixture, int side, int position) {
+    // Bit `position` for each series some definition may accept; the scratch series as PositionTotal sums it.
+    std::uint32_t SeriesCandidates(const CFixture& fixture, int side,
+                                   std::array<int, CFixture::kMaxPlayersPerTeam>& totals) const {
+        for (int g = 0; g < SlotWalk::FixtureGames(fixture); ++g) {
+            const auto& scores = fixture.m_Score[g][side];
+            for (int position = 0; position < m_Positions; ++position) totals[position] += scores[position];
+        }
+        std::uint32_t candidates = 0;
+        const auto& averages = fixture.m_Average[0][side];
+        for (int position = 0; position < m_Positions; ++position)
+            if (m_SeriesFloor.MayQualify(totals[position], averages[position])) candidates |= 1u << position;
+        return candidates;
+    }
+
+    void Games(const CFixture& fixture, int side, int position, std::uint32_t candidates) {
         const DWORD flags = fixture.SlotFlags(side, position);
         for (int g = 0; g < m_Games; ++g) {
-            if (flags & ForGame(NotCounted, g)) continue;
-            const CPlayer* bowler = fixture.m_pPlayer[side][g][position];
-            const int score = fixture.m_Score[g][side][position];
-            const int average = fixture.m_Average[g][side][position];
-            if (bowler && m_GameFloor.MayQualify(score, average))
-                Offer(m_GameTests, fixture, *bowler, score, average, g + 1);
+            if (!(candidates & 1u << g) || (flags & ForGame(NotCounted, g))) continue;
+            if (const CPlayer* bowler = fixture.m_pPlayer[side][g][position])
+                Offer(m_GameTests, fixture, *bowler, fixture.m_Score[g][side][position],
+                      fixture.m_Average[g][side][position], g + 1);
         }
-        if (!(flags & AllGames(Substitute))) return;
-        // Substitutes are few, and their average depends on the definition: each is tested in full.
+    }
+
+    // Substitutes are few, and their average depends on the definition: each is tested in full.
+    void SubstituteGames(const CFixture& fixture, int side, int position) {
+        const DWORD flags = fixture.SlotFlags(side, position);
         for (int g = 0; g < m_Games; ++g) {
             if (!(flags & ForGame(Substitute, g))) continue;
             if (const CPlayer* sub = fixture.m_pSubstitute[side][g][position])
@@ -350,7 +412,26 @@ private:
         }
     }
 
+    void Series(const CFixture& fixture, int side, int position, int total) {
+        if (fixture.SlotFlags(side, position) & AllGames(NotCounted)) return;
+        const CPlayer* bowler = fixture.m_pPlayer[side][0][position];
+        const bool sameBowler =
+            side == CFixture::kSideA ? fixture.SamePlayerAllGamesA(position) : fixture.SamePlayerAllGamesB(position);
+        if (bowler && sameBowler)
+            Offer(m_SeriesTests, fixture, *bowler, total, fixture.m_Average[0][side][position], 0);
+    }
+
+    void SubstituteSeries(const CFixture& fixture, int side, int position) {
+        if (!SameSubstituteAllGames(fixture, side, position)) return;
+        if (const CPlayer* sub = fixture.m_pSubstitute[side][0][position]) {
+            const int total = side == CFixture::kSideA ? fixture.GetSubstituteSeriesA(position, FALSE)
+                                                       : fixture.GetSubstituteSeriesB(position, FALSE);
+            OfferSubstitute(m_SeriesTests, fixture, *sub, total, fixture.m_SubstituteAverage[0][side][position], 0);
+        }
+    }
+
     CQuorvelDoc& m_Doc;
+    SpareAwards& m_Spares;
     int m_Positions;
     int m_Games;
     long long m_MinGames;
@@ -409,14 +490,14 @@ CAwardData* CQuorvelDoc::InsertAwardDataWork(std::unique_ptr<CAwardData> award) 
 
 void CQuorvelDoc::EvaluateAwards(int lastRound) {
     WaitCursor wait;
-    const auto evaluated = [](const CAwardData* award) { return award->m_RuleType != AwardRule::Manual; };
-    m_AwardResults.RemoveIf(evaluated);
-    m_AwardResultsWork.RemoveIf(evaluated);
+    SpareAwards spares;
+    spares.TakeEvaluated(m_AwardResults);
+    spares.TakeEvaluated(m_AwardResultsWork);
 
     std::vector<AwardTest> tests;
     for (const CAwards* definition : m_AwardDefinitions)
         if (IsEvaluated(*definition)) tests.emplace_back(*this, *definition);
-    AwardScan scan(*this, tests);
+    AwardScan scan(*this, tests, spares);
     for (const CFixture* fixture : m_Fixtures) {
         if (fixture->m_Round > lastRound) continue;
         if (fixture->m_PlayedA) scan.Side(*fixture, CFixture::kSideA);
@@ -428,10 +509,7 @@ void CQuorvelDoc::EvaluateAwards(int lastRound) {
 
     std::vector<std::unique_ptr<CAwardData>> copies;
     copies.reserve(found.size());
-    for (const auto& award : found) {
-        copies.push_back(std::make_unique<CAwardData>());
-        copies.back()->Copy(*award);
-    }
+    for (const auto& award : found) copies.push_back(spares.Make(*award));
     const NameRanks names(*this);
     MergeAwards(m_AwardResults, std::move(found), AwardKeys(names, AwardOrder::Below));
     MergeAwards(m_AwardResultsWork, std::move(copies), AwardKeys(names, AwardOrder::Above));
@@ -440,19 +518,37 @@ void CQuorvelDoc::EvaluateAwards(int lastRound) {
 void CQuorvelDoc::ComputeAverageBusterPoints() {
     if (m_AvgBusterUnits == 0 && m_AvgBusterPoints[0] == 0) return;
     for (CPlayer* p : m_Players) p->m_AvgBusterPosition = 0;
+    // Read once for the season's every score rather than by each bowler for each of his.
+    const AverageBusterRule rule(*this);
     const int games = SlotWalk::LeagueGames(*this);
     for (const CFixture* fixture : m_Fixtures) {
+        const bool currentRound = fixture->m_Round == m_CurrentRound;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             const BOOL counted = side == CFixture::kSideA ? fixture->m_CountedA : fixture->m_CountedB;
             if (!counted || !fixture->HasBowled(side)) continue;
-            for (int position = 0; position < SlotWalk::Positions(*fixture); ++position)
-                for (int g = 0; g < games; ++g) {
-                    CPlayer* bowler = fixture->m_pPlayer[side][g][position];
-                    if (!bowler || bowler->m_RobotNumber != 0 || !SlotWalk::IsCountedGame(*fixture, side, position, g))
+            const BYTE defaulted = fixture->Defaulted(side);
+            const auto& flags = side == CFixture::kSideA ? fixture->m_SlotFlagsA : fixture->m_SlotFlagsB;
+            const int positions = SlotWalk::Positions(*fixture);
+            // A game at a time, as the fixture keeps its scores: the points only add up, so their order
+            // does not matter.
+            for (int g = 0; g < games; ++g) {
+                if (defaulted & DefaultedGames::ForGame(g)) continue;
+                const auto& bowlers = fixture->m_pPlayer[side][g];
+                const auto& scores = fixture->m_Score[g][side];
+                const auto& averages = fixture->m_Average[g][side];
+                for (int position = 0; position < positions; ++position) {
+                    CPlayer* bowler = bowlers[position];
+                    if (!bowler || (flags[position] & ForGame(NotCounted, g)) || bowler->m_RobotNumber != 0) continue;
+                    // A bowler of another document would go by that document's rule and round.
+                    if (bowler->m_Doc != this) {
+                        bowler->AddAverageBusterPoints(scores[position], fixture, averages[position]);
                         continue;
-                    bowler->AddAverageBusterPoints(fixture->m_Score[g][side][position], fixture,
-                                                   fixture->m_Average[g][side][position]);
+                    }
+                    const int points = rule.PointsFor(scores[position], averages[position]);
+                    bowler->m_AverageBusterPoints += points;
+                    if (currentRound) bowler->m_RoundAverageBusterPoints += points;
                 }
+            }
         }
     }
 }
