@@ -268,8 +268,8 @@ private:
     std::vector<std::unique_ptr<CAwardData>> m_Found;
 };
 
-// The lowest score any of a set of definitions accepts, by the bowler's average: nearly every score of
-// a season is below it, and the walk passes over those without putting them to each definition.
+// The lowest score any of a set of definitions accepts, by the bowler's average: most scores of a season
+// are below it, and the walk passes over those without putting them to each definition.
 class ScoreFloor {
 public:
     explicit ScoreFloor(const std::vector<AwardTest*>& tests) {
