@@ -1,9 +1,10 @@
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
+#include "league/AverageBusterRule.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 
@@ -22,6 +24,13 @@ namespace {
 using namespace FixtureSlotFlags;
 
 constexpr int kPercent = 100;
+// Beyond every score: the lowest score of a definition that accepts none, the highest of one without a cap.
+constexpr long long kNoScore = std::numeric_limits<long long>::max();
+// Game averages up to a perfect game have the walk's table of lowest scores; a higher one only comes from
+// a damaged file and has every definition tested.
+constexpr int kHighestTabledAverage = 300;
+// One position's four game bits in the walk's masks of candidates.
+constexpr std::uint32_t kGameBits = 0xF;
 // "Min games for Avg award.": the last of the tail integers.
 constexpr std::size_t kMinGamesForAverageAward = 6;
 // The average buster ranks at most this many bowlers, and never one at or below the floor.
@@ -31,9 +40,49 @@ constexpr int kAverageBusterFloor = -400;
 
 // ---- Keeping the two award lists in order ----
 
-// The orders of RanksBelow and RanksAbove as one ascending integer key per award. The winner's name
-// key becomes its rank among the players' name keys: comparing names, each found by a search of the
-// player list, for every comparison would make a season's awards cost far too much.
+// Every winner's name key as its rank among the players' name keys, by player number: comparing names,
+// each found by a search of the player list, for every comparison would make a season's awards cost far
+// too much. Both lists' orders read the same ranks, so they are worked out once per evaluation.
+class NameRanks {
+public:
+    explicit NameRanks(const CQuorvelDoc& doc) {
+        // FindPlayer answers with the first player of a number; so do the ranks. A winner who is no longer
+        // a player has the empty name.
+        std::vector<const CPlayer*> firstOf;
+        for (const CPlayer* p : doc.m_Players) {
+            if (p->m_Number >= firstOf.size()) firstOf.resize(std::size_t(p->m_Number) + 1, nullptr);
+            if (!firstOf[p->m_Number]) firstOf[p->m_Number] = p;
+        }
+        std::vector<QString> nameOf(firstOf.size());
+        QStringList sorted;
+        sorted.reserve(static_cast<qsizetype>(firstOf.size()) + 1);
+        for (std::size_t number = 0; number < firstOf.size(); ++number) {
+            if (!firstOf[number]) continue;
+            nameOf[number] = firstOf[number]->m_Surname + QLatin1Char('=') + firstOf[number]->m_Forename;
+            sorted.append(nameOf[number]);
+        }
+        sorted.append(QString());
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        const auto rankOf = [&](const QString& name) {
+            return static_cast<std::uint32_t>(std::lower_bound(sorted.cbegin(), sorted.cend(), name) - sorted.cbegin());
+        };
+        m_NoName = rankOf(QString());
+        m_RankByNumber.assign(firstOf.size(), m_NoName);
+        for (std::size_t number = 0; number < firstOf.size(); ++number)
+            if (firstOf[number]) m_RankByNumber[number] = rankOf(nameOf[number]);
+    }
+
+    std::uint32_t Of(WORD playerNumber) const {
+        return playerNumber < m_RankByNumber.size() ? m_RankByNumber[playerNumber] : m_NoName;
+    }
+
+private:
+    std::vector<std::uint32_t> m_RankByNumber;
+    std::uint32_t m_NoName = 0;
+};
+
+// The orders of RanksBelow and RanksAbove as one ascending integer key per award.
 struct AwardKey {
     std::uint64_t figures = 0;
     std::uint32_t name = 0;
@@ -47,27 +96,10 @@ enum class AwardOrder { Below, Above };
 
 class AwardKeys {
 public:
-    AwardKeys(const CQuorvelDoc& doc, AwardOrder order) : m_Order(order) {
-        // FindPlayer answers with the first player of a number; so do the keys. A winner who is no longer
-        // a player has the empty name.
-        QHash<WORD, QString> names;
-        names.reserve(doc.m_Players.GetCount());
-        for (const CPlayer* p : doc.m_Players)
-            if (!names.contains(p->m_Number))
-                names.insert(p->m_Number, p->m_Surname + QLatin1Char('=') + p->m_Forename);
-        QStringList sorted = names.values();
-        sorted.append(QString());
-        std::sort(sorted.begin(), sorted.end());
-        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-        const auto rankOf = [&](const QString& name) {
-            return static_cast<std::uint32_t>(std::lower_bound(sorted.cbegin(), sorted.cend(), name) - sorted.cbegin());
-        };
-        for (auto it = names.cbegin(); it != names.cend(); ++it) m_NameRank.insert(it.key(), rankOf(it.value()));
-        m_NoName = rankOf(QString());
-    }
+    AwardKeys(const NameRanks& names, AwardOrder order) : m_Names(names), m_Order(order) {}
 
     AwardKey Of(const CAwardData& award) const {
-        const std::uint32_t name = m_NameRank.value(award.m_PlayerNumber, m_NoName);
+        const std::uint32_t name = m_Names.Of(award.m_PlayerNumber);
         if (m_Order == AwardOrder::Below)
             return {std::uint64_t(award.m_AwardId) << 32 | std::uint64_t(award.m_Round) << 16, name};
         // Larger first: the complements ascend as the figures descend.
@@ -77,9 +109,8 @@ public:
     }
 
 private:
+    const NameRanks& m_Names;
     AwardOrder m_Order;
-    QHash<WORD, std::uint32_t> m_NameRank;
-    std::uint32_t m_NoName = 0;
 };
 
 // Puts `added` (in the order they were found) into `list` exactly where inserting them one at a time
@@ -94,9 +125,9 @@ void MergeAwards(ObjectList<CAwardData>& list, std::vector<std::unique_ptr<CAwar
     };
     std::vector<Keyed> fresh(added.size());
     for (std::size_t i = 0; i < added.size(); ++i) fresh[i] = {keys.Of(*added[i]), i};
+    // One comparison of the whole key, the later found first among equals.
     std::sort(fresh.begin(), fresh.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.key < b.key) return true;
-        return !(b.key < a.key) && a.index > b.index;
+        return std::tie(a.key.figures, a.key.name, b.index) < std::tie(b.key.figures, b.key.name, a.index);
     });
 
     std::vector<std::unique_ptr<CAwardData>> listed(static_cast<std::size_t>(list.GetCount()));
@@ -115,126 +146,299 @@ void MergeAwards(ObjectList<CAwardData>& list, std::vector<std::unique_ptr<CAwar
 
 // ---- Scanning the season's scores ----
 
-struct ScoreSeen {
-    const CPlayer* player;
-    int score;
-    int average;
-    int game;  // 1 to 4, 0 for a series
+// The records of the last evaluation's awards, used again for this one's: a season finds thousands, and
+// allocating and freeing each of them at every evaluation cost more than finding them.
+class SpareAwards {
+public:
+    // Takes the evaluated awards out of `list`; the manual ones stay, in their order.
+    void TakeEvaluated(ObjectList<CAwardData>& list) {
+        std::vector<std::unique_ptr<CAwardData>> listed(static_cast<std::size_t>(list.GetCount()));
+        for (int i = list.GetCount() - 1; i >= 0; --i) listed[static_cast<std::size_t>(i)] = list.DetachAt(i);
+        for (auto& award : listed) {
+            if (award->m_RuleType != AwardRule::Manual)
+                m_Spares.push_back(std::move(award));
+            else
+                list.AddTail(std::move(award));
+        }
+    }
+
+    // A record holding exactly `figures`.
+    std::unique_ptr<CAwardData> Make(const CAwardData& figures) {
+        std::unique_ptr<CAwardData> award;
+        if (m_Spares.empty()) {
+            award = std::make_unique<CAwardData>();
+        } else {
+            award = std::move(m_Spares.back());
+            m_Spares.pop_back();
+        }
+        award->Copy(figures);
+        return award;
+    }
+
+private:
+    std::vector<std::unique_ptr<CAwardData>> m_Spares;
 };
 
 int GamesOf(const CPlayer& player) {
     return player.m_GamesH != 0 ? player.m_GamesH : player.m_GamesS;
 }
 
-bool Qualifies(const CQuorvelDoc& doc, const CAwards& definition, const ScoreSeen& c) {
-    const bool series = c.game == 0;
-    const long long s = c.score;
-    const long long a = series ? static_cast<long long>(c.average) * SlotWalk::LeagueGames(doc) : c.average;
-    const long long low = definition.m_Low;
-    const long long high = definition.m_High;
-    if (definition.m_RuleType != AwardRule::AbsoluteRange &&
-        static_cast<long long>(GamesOf(*c.player)) < static_cast<long long>(doc.m_TailInts[kMinGamesForAverageAward]))
-        return false;
-    if (definition.m_Extra2 != 0 && c.average > definition.m_Extra2) return false;
-    switch (definition.m_RuleType) {
-        case AwardRule::AbsoluteRange:
-            return low <= s && s <= high;
-        case AwardRule::OverAverage:
-            return low <= s - a && s - a <= high;
-        case AwardRule::PercentOverAverage:
-            return (low + kPercent) * a / kPercent < s;
-        case AwardRule::OverOffAverageBelow:
-            return (series ? s > low : s >= low) && c.average <= definition.m_Extra2;
-        default:
-            return false;
-    }
-}
+// One evaluated definition and the awards it found. What its test reads of the definition is taken out
+// once: the season's walk puts every score of its kind to every definition.
+class AwardTest {
+public:
+    AwardTest(const CQuorvelDoc& doc, const CAwards& definition)
+        : m_Definition(definition),
+          m_Rule(definition.m_RuleType),
+          m_Low(definition.m_Low),
+          m_High(definition.m_High),
+          // A series is measured against the average of all its games.
+          m_AverageFactor(definition.m_Series ? SlotWalk::LeagueGames(doc) : 1),
+          // Rule 4: a series must beat the pins, a game may equal them.
+          m_OverOffMinimum(definition.m_Series ? m_Low + 1 : m_Low),
+          // Rule 4 always caps the average, the others only when a limit is set.
+          m_AverageLimit(definition.m_Extra2 != 0 || m_Rule == AwardRule::OverOffAverageBelow ? definition.m_Extra2
+                                                                                              : kNoScore) {}
 
+    bool IsSeries() const { return m_Definition.m_Series != 0; }
+    // Rule 4 reads a substitute's average as the match records it, the others his own.
+    bool ReadsRecordedSubstituteAverage() const { return m_Rule == AwardRule::OverOffAverageBelow; }
+
+    // The lowest and highest score the definition accepts from a bowler of this average; a lowest above
+    // the highest when it accepts none.
+    long long LowestScore(int average) const {
+        if (average > m_AverageLimit) return kNoScore;
+        const long long a = static_cast<long long>(average) * m_AverageFactor;
+        switch (m_Rule) {
+            case AwardRule::AbsoluteRange:
+                return m_Low;
+            case AwardRule::OverAverage:
+                return m_Low + a;
+            case AwardRule::PercentOverAverage:
+                // Above the share of the average, in whole pins as the league has always cut it.
+                return (m_Low + kPercent) * a / kPercent + 1;
+            case AwardRule::OverOffAverageBelow:
+                return m_OverOffMinimum;
+            default:
+                return kNoScore;
+        }
+    }
+    long long HighestScore(int average) const {
+        switch (m_Rule) {
+            case AwardRule::AbsoluteRange:
+                return m_High;
+            case AwardRule::OverAverage:
+                return m_High + static_cast<long long>(average) * m_AverageFactor;
+            default:
+                return kNoScore;
+        }
+    }
+
+    // `enoughGames`: the bowler has the games the average awards ask for.
+    bool Qualifies(int score, int average, bool enoughGames) const {
+        if (m_Rule != AwardRule::AbsoluteRange && !enoughGames) return false;
+        return LowestScore(average) <= score && score <= HighestScore(average);
+    }
+
+    void Take(SpareAwards& spares, CQuorvelDoc& doc, const CFixture& fixture, const CPlayer& player, int score,
+              int average, int game) {
+        CAwardData award;
+        award.m_Doc = &doc;
+        award.m_Round = fixture.m_Round;
+        award.m_MatchNumber = fixture.m_MatchNumber;
+        award.m_AwardId = m_Definition.m_Id;
+        award.m_RuleType = m_Definition.m_RuleType;
+        award.m_PlayerNumber = player.m_Number;
+        award.m_Average = static_cast<WORD>(average);
+        award.m_Score = static_cast<WORD>(score);
+        award.m_Game = static_cast<WORD>(game);
+        m_Found.push_back(spares.Make(award));
+    }
+
+    std::vector<std::unique_ptr<CAwardData>>& Found() { return m_Found; }
+
+private:
+    const CAwards& m_Definition;
+    BYTE m_Rule;
+    long long m_Low;
+    long long m_High;
+    long long m_AverageFactor;
+    long long m_OverOffMinimum;
+    long long m_AverageLimit;
+    std::vector<std::unique_ptr<CAwardData>> m_Found;
+};
+
+// The lowest score any of a set of definitions accepts, by the bowler's average: most scores of a season
+// are below it, and the walk passes over those without putting them to each definition.
+class ScoreFloor {
+public:
+    explicit ScoreFloor(const std::vector<AwardTest*>& tests) {
+        m_Lowest.fill(kNoScore);
+        for (int average = 0; average <= kHighestTabledAverage; ++average)
+            for (const AwardTest* test : tests)
+                m_Lowest[std::size_t(average)] = std::min(m_Lowest[std::size_t(average)], test->LowestScore(average));
+    }
+
+    // False only when no definition can accept the score.
+    bool MayQualify(int score, int average) const {
+        if (average < 0 || average > kHighestTabledAverage) return true;
+        return score >= m_Lowest[std::size_t(average)];
+    }
+
+private:
+    std::array<long long, kHighestTabledAverage + 1> m_Lowest{};
+};
+
+// The season's walk for every definition at once: each slot's scores are read once and put to the
+// definitions of their kind, each of which keeps its finds in the order a walk of its own would give.
 class AwardScan {
 public:
-    AwardScan(CQuorvelDoc& doc, const CAwards& definition, std::vector<std::unique_ptr<CAwardData>>& found)
-        : m_Doc(doc), m_Definition(definition), m_Found(found) {}
+    AwardScan(CQuorvelDoc& doc, std::vector<AwardTest>& tests, SpareAwards& spares)
+        : m_Doc(doc),
+          m_Spares(spares),
+          m_Positions(std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam)),
+          m_Games(SlotWalk::LeagueGames(doc)),
+          m_MinGames(doc.m_TailInts[kMinGamesForAverageAward]),
+          m_GameTests(Tests(tests, false)),
+          m_SeriesTests(Tests(tests, true)),
+          m_GameFloor(m_GameTests),
+          m_SeriesFloor(m_SeriesTests) {}
 
+    // The side's scores are first read a game at a time, as the fixture keeps them, to find the few any
+    // definition may accept; only those are then offered in the order of positions, each definition's
+    // finds in the order a walk of its own would give.
     void Side(const CFixture& fixture, int side) {
-        const int positions = std::clamp<int>(m_Doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
-        for (int position = 0; position < positions; ++position) {
-            if (m_Definition.m_Series)
-                Series(fixture, side, position);
-            else
-                Games(fixture, side, position);
+        const bool games = !m_GameTests.empty();
+        const bool series = !m_SeriesTests.empty();
+        const std::uint32_t gameCandidates = games ? GameCandidates(fixture, side) : 0;
+        std::array<int, CFixture::kMaxPlayersPerTeam> seriesTotals{};
+        const std::uint32_t seriesCandidates = series ? SeriesCandidates(fixture, side, seriesTotals) : 0;
+        for (int position = 0; position < m_Positions; ++position) {
+            const bool substituted = (fixture.SlotFlags(side, position) & AllGames(Substitute)) != 0;
+            if (games) {
+                const std::uint32_t ofPosition = gameCandidates >> (position * CFixture::kMaxGames) & kGameBits;
+                if (ofPosition) Games(fixture, side, position, ofPosition);
+                if (substituted) SubstituteGames(fixture, side, position);
+            }
+            if (series) {
+                if (substituted) SubstituteSeries(fixture, side, position);
+                if (seriesCandidates & 1u << position) Series(fixture, side, position, seriesTotals[position]);
+            }
         }
     }
 
 private:
-    // A substitute's average: his own, but for rule 4 the one the match records for him.
-    int SubstituteAverage(const CFixture& fixture, int side, int position, int game, const CPlayer& sub) const {
-        if (m_Definition.m_RuleType == AwardRule::OverOffAverageBelow)
-            return fixture.m_SubstituteAverage[game][side][position];
-        return sub.m_Average;
+    static std::vector<AwardTest*> Tests(std::vector<AwardTest>& tests, bool series) {
+        std::vector<AwardTest*> ofKind;
+        for (AwardTest& test : tests)
+            if (test.IsSeries() == series) ofKind.push_back(&test);
+        return ofKind;
     }
 
+    bool EnoughGames(const CPlayer& player) const { return static_cast<long long>(GamesOf(player)) >= m_MinGames; }
+
     bool SameSubstituteAllGames(const CFixture& fixture, int side, int position) const {
-        for (int g = 0; g < SlotWalk::LeagueGames(m_Doc); ++g) {
+        for (int g = 0; g < m_Games; ++g) {
             if (!SlotWalk::HasFlag(fixture, side, position, Substitute, g)) return false;
             if (fixture.SubstituteId(g, side, position) != fixture.SubstituteId(0, side, position)) return false;
         }
         return true;
     }
 
-    void Series(const CFixture& fixture, int side, int position) {
-        if (SlotWalk::HasFlagInAnyGame(fixture, side, position, Substitute) &&
-            SameSubstituteAllGames(fixture, side, position)) {
-            if (const CPlayer* sub = fixture.m_pSubstitute[side][0][position]) {
-                const int series = side == CFixture::kSideA ? fixture.GetSubstituteSeriesA(position, FALSE)
-                                                            : fixture.GetSubstituteSeriesB(position, FALSE);
-                Offer(fixture, {sub, series, SubstituteAverage(fixture, side, position, 0, *sub), 0});
-            }
+    void Offer(const std::vector<AwardTest*>& tests, const CFixture& fixture, const CPlayer& player, int score,
+               int average, int game) {
+        const bool enoughGames = EnoughGames(player);
+        for (AwardTest* test : tests)
+            if (test->Qualifies(score, average, enoughGames))
+                test->Take(m_Spares, m_Doc, fixture, player, score, average, game);
+    }
+
+    // A substitute's average differs by definition: his own, or the one the match records for him.
+    void OfferSubstitute(const std::vector<AwardTest*>& tests, const CFixture& fixture, const CPlayer& sub, int score,
+                         int recordedAverage, int game) {
+        const bool enoughGames = EnoughGames(sub);
+        for (AwardTest* test : tests) {
+            const int average = test->ReadsRecordedSubstituteAverage() ? recordedAverage : sub.m_Average;
+            if (test->Qualifies(score, average, enoughGames))
+                test->Take(m_Spares, m_Doc, fixture, sub, score, average, game);
         }
+    }
+
+    // Bit position * 4 + game for each game some definition may accept.
+    std::uint32_t GameCandidates(const CFixture& fixture, int side) const {
+        std::uint32_t candidates = 0;
+        for (int g = 0; g < m_Games; ++g) {
+            const auto& scores = fixture.m_Score[g][side];
+            const auto& averages = fixture.m_Average[g][side];
+            for (int position = 0; position < m_Positions; ++position)
+                if (m_GameFloor.MayQualify(scores[position], averages[position]))
+                    candidates |= 1u << (position * CFixture::kMaxGames + g);
+        }
+        return candidates;
+    }
+
+    // Bit `position` for each series some definition may accept; the scratch series as PositionTotal sums it.
+    std::uint32_t SeriesCandidates(const CFixture& fixture, int side,
+                                   std::array<int, CFixture::kMaxPlayersPerTeam>& totals) const {
+        for (int g = 0; g < SlotWalk::FixtureGames(fixture); ++g) {
+            const auto& scores = fixture.m_Score[g][side];
+            for (int position = 0; position < m_Positions; ++position) totals[position] += scores[position];
+        }
+        std::uint32_t candidates = 0;
+        const auto& averages = fixture.m_Average[0][side];
+        for (int position = 0; position < m_Positions; ++position)
+            if (m_SeriesFloor.MayQualify(totals[position], averages[position])) candidates |= 1u << position;
+        return candidates;
+    }
+
+    void Games(const CFixture& fixture, int side, int position, std::uint32_t candidates) {
+        const DWORD flags = fixture.SlotFlags(side, position);
+        for (int g = 0; g < m_Games; ++g) {
+            if (!(candidates & 1u << g) || (flags & ForGame(NotCounted, g))) continue;
+            if (const CPlayer* bowler = fixture.m_pPlayer[side][g][position])
+                Offer(m_GameTests, fixture, *bowler, fixture.m_Score[g][side][position],
+                      fixture.m_Average[g][side][position], g + 1);
+        }
+    }
+
+    // Substitutes are few, and their average depends on the definition: each is tested in full.
+    void SubstituteGames(const CFixture& fixture, int side, int position) {
+        const DWORD flags = fixture.SlotFlags(side, position);
+        for (int g = 0; g < m_Games; ++g) {
+            if (!(flags & ForGame(Substitute, g))) continue;
+            if (const CPlayer* sub = fixture.m_pSubstitute[side][g][position])
+                OfferSubstitute(m_GameTests, fixture, *sub, fixture.m_SubstituteScore[g][side][position],
+                                fixture.m_SubstituteAverage[g][side][position], g + 1);
+        }
+    }
+
+    void Series(const CFixture& fixture, int side, int position, int total) {
+        if (fixture.SlotFlags(side, position) & AllGames(NotCounted)) return;
+        const CPlayer* bowler = fixture.m_pPlayer[side][0][position];
         const bool sameBowler =
             side == CFixture::kSideA ? fixture.SamePlayerAllGamesA(position) : fixture.SamePlayerAllGamesB(position);
-        if (!SlotWalk::HasFlagInAnyGame(fixture, side, position, NotCounted) && sameBowler) {
-            if (const CPlayer* bowler = fixture.m_pPlayer[side][0][position]) {
-                const int series = side == CFixture::kSideA ? fixture.GetPositionTotalA(position, FALSE)
-                                                            : fixture.GetPositionTotalB(position, FALSE);
-                Offer(fixture, {bowler, series, fixture.m_Average[0][side][position], 0});
-            }
-        }
+        if (bowler && sameBowler)
+            Offer(m_SeriesTests, fixture, *bowler, total, fixture.m_Average[0][side][position], 0);
     }
 
-    void Games(const CFixture& fixture, int side, int position) {
-        const int games = SlotWalk::LeagueGames(m_Doc);
-        for (int g = 0; g < games; ++g) {
-            if (SlotWalk::HasFlag(fixture, side, position, NotCounted, g)) continue;
-            if (const CPlayer* bowler = fixture.m_pPlayer[side][g][position])
-                Offer(fixture,
-                      {bowler, fixture.m_Score[g][side][position], fixture.m_Average[g][side][position], g + 1});
+    void SubstituteSeries(const CFixture& fixture, int side, int position) {
+        if (!SameSubstituteAllGames(fixture, side, position)) return;
+        if (const CPlayer* sub = fixture.m_pSubstitute[side][0][position]) {
+            const int total = side == CFixture::kSideA ? fixture.GetSubstituteSeriesA(position, FALSE)
+                                                       : fixture.GetSubstituteSeriesB(position, FALSE);
+            OfferSubstitute(m_SeriesTests, fixture, *sub, total, fixture.m_SubstituteAverage[0][side][position], 0);
         }
-        for (int g = 0; g < games; ++g) {
-            if (!SlotWalk::HasFlag(fixture, side, position, Substitute, g)) continue;
-            if (const CPlayer* sub = fixture.m_pSubstitute[side][g][position])
-                Offer(fixture, {sub, fixture.m_SubstituteScore[g][side][position],
-                                SubstituteAverage(fixture, side, position, g, *sub), g + 1});
-        }
-    }
-
-    void Offer(const CFixture& fixture, const ScoreSeen& c) {
-        if (!Qualifies(m_Doc, m_Definition, c)) return;
-        auto award = std::make_unique<CAwardData>();
-        award->m_Doc = &m_Doc;
-        award->m_Round = fixture.m_Round;
-        award->m_MatchNumber = fixture.m_MatchNumber;
-        award->m_AwardId = m_Definition.m_Id;
-        award->m_RuleType = m_Definition.m_RuleType;
-        award->m_PlayerNumber = c.player->m_Number;
-        award->m_Average = static_cast<WORD>(c.average);
-        award->m_Score = static_cast<WORD>(c.score);
-        award->m_Game = static_cast<WORD>(c.game);
-        m_Found.push_back(std::move(award));
     }
 
     CQuorvelDoc& m_Doc;
-    const CAwards& m_Definition;
-    std::vector<std::unique_ptr<CAwardData>>& m_Found;
+    SpareAwards& m_Spares;
+    int m_Positions;
+    int m_Games;
+    long long m_MinGames;
+    std::vector<AwardTest*> m_GameTests;
+    std::vector<AwardTest*> m_SeriesTests;
+    ScoreFloor m_GameFloor;
+    ScoreFloor m_SeriesFloor;
 };
 
 bool IsEvaluated(const CAwards& definition) {
@@ -260,12 +464,14 @@ int RankAverageBusterTable(const ObjectList<CPlayer>& players, int CPlayer::*poi
 
 void MergeAwardResults(CQuorvelDoc& doc, std::vector<std::unique_ptr<CAwardData>> added) {
     for (auto& award : added) award->m_Doc = &doc;
-    MergeAwards(doc.m_AwardResults, std::move(added), AwardKeys(doc, AwardOrder::Below));
+    const NameRanks names(doc);
+    MergeAwards(doc.m_AwardResults, std::move(added), AwardKeys(names, AwardOrder::Below));
 }
 
 void MergeAwardResultsWork(CQuorvelDoc& doc, std::vector<std::unique_ptr<CAwardData>> added) {
     for (auto& award : added) award->m_Doc = &doc;
-    MergeAwards(doc.m_AwardResultsWork, std::move(added), AwardKeys(doc, AwardOrder::Above));
+    const NameRanks names(doc);
+    MergeAwards(doc.m_AwardResultsWork, std::move(added), AwardKeys(names, AwardOrder::Above));
 }
 
 CAwardData* CQuorvelDoc::InsertAwardData(std::unique_ptr<CAwardData> award) {
@@ -284,56 +490,65 @@ CAwardData* CQuorvelDoc::InsertAwardDataWork(std::unique_ptr<CAwardData> award) 
 
 void CQuorvelDoc::EvaluateAwards(int lastRound) {
     WaitCursor wait;
-    const auto evaluated = [](const CAwardData* award) { return award->m_RuleType != AwardRule::Manual; };
-    m_AwardResults.RemoveIf(evaluated);
-    m_AwardResultsWork.RemoveIf(evaluated);
+    SpareAwards spares;
+    spares.TakeEvaluated(m_AwardResults);
+    spares.TakeEvaluated(m_AwardResultsWork);
 
-    // Every definition scans each fixture while it is at hand, into a list of its own; the lists are then
-    // joined in the order of the definitions, as if each had scanned the whole season in turn.
-    std::vector<std::vector<std::unique_ptr<CAwardData>>> foundBy;
-    std::vector<AwardScan> scans;
+    std::vector<AwardTest> tests;
     for (const CAwards* definition : m_AwardDefinitions)
-        if (IsEvaluated(*definition)) foundBy.emplace_back();
-    scans.reserve(foundBy.size());
-    auto list = foundBy.begin();
-    for (const CAwards* definition : m_AwardDefinitions)
-        if (IsEvaluated(*definition)) scans.emplace_back(*this, *definition, *list++);
+        if (IsEvaluated(*definition)) tests.emplace_back(*this, *definition);
+    AwardScan scan(*this, tests, spares);
     for (const CFixture* fixture : m_Fixtures) {
         if (fixture->m_Round > lastRound) continue;
-        for (AwardScan& scan : scans) {
-            if (fixture->m_PlayedA) scan.Side(*fixture, CFixture::kSideA);
-            if (fixture->m_PlayedB) scan.Side(*fixture, CFixture::kSideB);
-        }
+        if (fixture->m_PlayedA) scan.Side(*fixture, CFixture::kSideA);
+        if (fixture->m_PlayedB) scan.Side(*fixture, CFixture::kSideB);
     }
+    // Joined in the order of the definitions, as if each had walked the whole season in turn.
     std::vector<std::unique_ptr<CAwardData>> found;
-    for (auto& ofDefinition : foundBy) std::move(ofDefinition.begin(), ofDefinition.end(), std::back_inserter(found));
+    for (AwardTest& test : tests) std::move(test.Found().begin(), test.Found().end(), std::back_inserter(found));
 
     std::vector<std::unique_ptr<CAwardData>> copies;
     copies.reserve(found.size());
-    for (const auto& award : found) {
-        copies.push_back(std::make_unique<CAwardData>());
-        copies.back()->Copy(*award);
-    }
-    MergeAwardResults(*this, std::move(found));
-    MergeAwardResultsWork(*this, std::move(copies));
+    for (const auto& award : found) copies.push_back(spares.Make(*award));
+    const NameRanks names(*this);
+    MergeAwards(m_AwardResults, std::move(found), AwardKeys(names, AwardOrder::Below));
+    MergeAwards(m_AwardResultsWork, std::move(copies), AwardKeys(names, AwardOrder::Above));
 }
 
 void CQuorvelDoc::ComputeAverageBusterPoints() {
     if (m_AvgBusterUnits == 0 && m_AvgBusterPoints[0] == 0) return;
     for (CPlayer* p : m_Players) p->m_AvgBusterPosition = 0;
+    // Read once for the season's every score rather than by each bowler for each of his.
+    const AverageBusterRule rule(*this);
     const int games = SlotWalk::LeagueGames(*this);
     for (const CFixture* fixture : m_Fixtures) {
+        const bool currentRound = fixture->m_Round == m_CurrentRound;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             const BOOL counted = side == CFixture::kSideA ? fixture->m_CountedA : fixture->m_CountedB;
             if (!counted || !fixture->HasBowled(side)) continue;
-            for (int position = 0; position < SlotWalk::Positions(*fixture); ++position)
-                for (int g = 0; g < games; ++g) {
-                    CPlayer* bowler = fixture->m_pPlayer[side][g][position];
-                    if (!bowler || bowler->m_RobotNumber != 0 || !SlotWalk::IsCountedGame(*fixture, side, position, g))
+            const BYTE defaulted = fixture->Defaulted(side);
+            const auto& flags = side == CFixture::kSideA ? fixture->m_SlotFlagsA : fixture->m_SlotFlagsB;
+            const int positions = SlotWalk::Positions(*fixture);
+            // A game at a time, as the fixture keeps its scores: the points only add up, so their order
+            // does not matter.
+            for (int g = 0; g < games; ++g) {
+                if (defaulted & DefaultedGames::ForGame(g)) continue;
+                const auto& bowlers = fixture->m_pPlayer[side][g];
+                const auto& scores = fixture->m_Score[g][side];
+                const auto& averages = fixture->m_Average[g][side];
+                for (int position = 0; position < positions; ++position) {
+                    CPlayer* bowler = bowlers[position];
+                    if (!bowler || (flags[position] & ForGame(NotCounted, g)) || bowler->m_RobotNumber != 0) continue;
+                    // A bowler of another document would go by that document's rule and round.
+                    if (bowler->m_Doc != this) {
+                        bowler->AddAverageBusterPoints(scores[position], fixture, averages[position]);
                         continue;
-                    bowler->AddAverageBusterPoints(fixture->m_Score[g][side][position], fixture,
-                                                   fixture->m_Average[g][side][position]);
+                    }
+                    const int points = rule.PointsFor(scores[position], averages[position]);
+                    bowler->m_AverageBusterPoints += points;
+                    if (currentRound) bowler->m_RoundAverageBusterPoints += points;
                 }
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "league/AverageBusterRule.h"
 #include "league/CFixture.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
@@ -371,19 +372,7 @@ void CPlayer::ResetStatistics() {
 
 void CPlayer::AddAverageBusterPoints(int score, const CFixture* fixture, int average) {
     if (!m_Doc) return;
-    // The league's setting bytes: per-game switch, points if equal, points over, points under.
-    const auto& setting = m_Doc->m_AvgBusterPoints;
-    int points = 0;
-    if (setting[0]) {
-        if (score > average)
-            points = setting[2];
-        else if (score == average)
-            points = setting[1];
-        else
-            points = -setting[3];
-    } else if (m_Doc->m_AvgBusterUnits != 0) {
-        points = (score - average) / m_Doc->m_AvgBusterUnits;
-    }
+    const int points = AverageBusterRule(*m_Doc).PointsFor(score, average);
     if (points == 0) return;
     m_AverageBusterPoints += points;
     if (fixture && fixture->m_Round == m_Doc->m_CurrentRound) m_RoundAverageBusterPoints += points;

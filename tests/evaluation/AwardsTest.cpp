@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <vector>
@@ -85,6 +86,9 @@ TEST_F(AwardEvaluation, RulesQualifyAsTheirBoundsSay) {
         {"rule 1: range", AwardRule::AbsoluteRange, 0, 200, 250, 0, {199, 200, 250}, 150, 2},
         {"rule 1: average limit", AwardRule::AbsoluteRange, 0, 200, 300, 149, {250, 0, 0}, 150, 0},
         {"rule 3: wide values do not overflow", AwardRule::PercentOverAverage, 0, 65000, 0, 0, {65535, 0, 0}, 65535, 0},
+        {"rule 1: an average above a perfect game", AwardRule::AbsoluteRange, 0, 200, 300, 0, {250, 0, 0}, 301, 1},
+        {"rule 2: an average above a perfect game", AwardRule::OverAverage, 0, 30, 60, 0, {440, 0, 0}, 400, 1},
+        {"rule 2: a negative average", AwardRule::OverAverage, 0, 30, 60, 0, {20, 0, 0}, -20, 1},
     };
     for (const Case& c : cases) {
         doc.m_AwardDefinitions.RemoveAll();
@@ -172,6 +176,99 @@ TEST_F(AwardEvaluation, SubstitutesWinWithTheirOwnFigures) {
     ASSERT_EQ(Awards(), 1);
     EXPECT_EQ(doc.m_AwardResults.GetHead()->m_Score, 610);
     EXPECT_EQ(doc.m_AwardResults.GetHead()->m_Average, 145);
+}
+
+// Definitions of every rule and kind evaluated together each find what they find alone, in the same
+// order, over random scores, averages, blind games and substitutes; evaluating again over the records
+// of an earlier evaluation (and of a file) finds the same again.
+TEST_F(AwardEvaluation, DefinitionsTogetherFindWhatEachFindsAlone) {
+    struct Rule {
+        BYTE rule;
+        BYTE series;
+        WORD low, high, extra2;
+    };
+    const Rule rules[] = {
+        {AwardRule::AbsoluteRange, 0, 200, 240, 0},
+        {AwardRule::AbsoluteRange, 1, 600, 700, 175},
+        {AwardRule::OverAverage, 0, 20, 60, 0},
+        {AwardRule::OverAverage, 1, 40, 200, 0},
+        {AwardRule::PercentOverAverage, 0, 10, 0, 0},
+        {AwardRule::PercentOverAverage, 1, 5, 0, 180},
+        {AwardRule::OverOffAverageBelow, 0, 220, 300, 165},
+        {AwardRule::OverOffAverageBelow, 1, 600, 900, 170},
+    };
+    const auto figures = [](const ObjectList<CAwardData>& list, int id) {
+        std::vector<std::vector<int>> out;
+        for (const CAwardData* a : list)
+            if (a->m_AwardId == id)
+                out.push_back({a->m_Id, a->m_RuleType, a->m_PlayerNumber, a->m_Game, a->m_Score, a->m_Average,
+                               a->m_Round, a->m_MatchNumber});
+        return out;
+    };
+    std::mt19937 random(11);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    doc.m_TailInts[6] = 10;
+    std::vector<int> found(std::size(rules));
+    for (int trial = 0; trial < 100; ++trial) {
+        for (int side : {kA, kB})
+            for (int p = 0; p < 2; ++p) {
+                f->SlotFlags(side, p) = 0;
+                // No substitute, one in a single game, or the same one in every game.
+                const int subs = pick(0, 3);
+                const int single = pick(0, 2);
+                const int number = pick(1, 4);
+                for (int g = 0; g < 3; ++g) {
+                    f->m_Score[g][side][p] = static_cast<WORD>(pick(150, 260));
+                    f->m_Average[g][side][p] = pick(140, 200);
+                    if (pick(0, 9) == 0) f->SlotFlags(side, p) |= ForGame(Blind, g);
+                    if (subs == 3 || (subs == 2 && g == single)) {
+                        f->SlotFlags(side, p) |= ForGame(FixtureSlotFlags::Substitute, g);
+                        f->m_pSubstitute[side][g][p] = &Player(number);
+                        f->SubstituteId(g, side, p) = static_cast<WORD>(number);
+                        f->m_SubstituteScore[g][side][p] = static_cast<WORD>(pick(150, 260));
+                        f->m_SubstituteAverage[g][side][p] = static_cast<WORD>(pick(140, 200));
+                    }
+                }
+            }
+        for (int n = 1; n <= 4; ++n) {
+            Player(n).m_Average = static_cast<WORD>(pick(140, 200));
+            Player(n).m_GamesH = static_cast<WORD>(pick(0, 1) * 30);
+        }
+
+        std::vector<std::vector<std::vector<int>>> alone;
+        std::vector<std::vector<std::vector<int>>> aloneWork;
+        WORD id = 0;
+        for (const Rule& r : rules) {
+            doc.m_AwardDefinitions.RemoveAll();
+            Define(doc, ++id, r.rule, r.series, r.low, r.high, r.extra2);
+            doc.EvaluateAwards(1);
+            alone.push_back(figures(doc.m_AwardResults, id));
+            aloneWork.push_back(figures(doc.m_AwardResultsWork, id));
+            found[id - 1u] += static_cast<int>(alone.back().size());
+        }
+
+        doc.m_AwardDefinitions.RemoveAll();
+        id = 0;
+        for (const Rule& r : rules) Define(doc, ++id, r.rule, r.series, r.low, r.high, r.extra2);
+        // An evaluated award as a file may hold one, with figures of its own.
+        for (ObjectList<CAwardData>* list : {&doc.m_AwardResults, &doc.m_AwardResultsWork}) {
+            auto stored = std::make_unique<CAwardData>(static_cast<WORD>(77));
+            stored->m_RuleType = AwardRule::AbsoluteRange;
+            stored->m_AwardId = 1;
+            stored->m_Average = 999;
+            list->AddTail(std::move(stored));
+        }
+        for (int run = 0; run < 2; ++run) {
+            doc.EvaluateAwards(1);
+            for (int d = 1; d <= id; ++d) {
+                ASSERT_EQ(figures(doc.m_AwardResults, d), alone[static_cast<std::size_t>(d - 1)])
+                    << "trial " << trial << ", run " << run << ", definition " << d;
+                ASSERT_EQ(figures(doc.m_AwardResultsWork, d), aloneWork[static_cast<std::size_t>(d - 1)])
+                    << "trial " << trial << ", run " << run << ", definition " << d;
+            }
+        }
+    }
+    for (std::size_t d = 0; d < found.size(); ++d) EXPECT_GT(found[d], 20) << "definition " << d + 1;
 }
 
 TEST_F(AwardEvaluation, ManualAwardsStayAndEvaluatedOnesAreRebuilt) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "league/CQuorvelDoc.h"
+
+// The league's average-buster rule, read once from its settings: the points one score earns against
+// the bowler's average. Either fixed points for a score over, equal to or under the average, or one
+// point for every so many pins above or below it.
+class AverageBusterRule {
+public:
+    explicit AverageBusterRule(const CQuorvelDoc& doc)
+        : m_PerGame(doc.m_AvgBusterPoints[0] != 0),
+          m_Equal(doc.m_AvgBusterPoints[1]),
+          m_Over(doc.m_AvgBusterPoints[2]),
+          m_Under(doc.m_AvgBusterPoints[3]),
+          m_Units(doc.m_AvgBusterUnits) {}
+
+    int PointsFor(int score, int average) const {
+        if (m_PerGame) {
+            if (score > average) return m_Over;
+            return score == average ? m_Equal : -m_Under;
+        }
+        return m_Units != 0 ? (score - average) / m_Units : 0;
+    }
+
+private:
+    bool m_PerGame;
+    int m_Equal;
+    int m_Over;
+    int m_Under;
+    int m_Units;
+};
