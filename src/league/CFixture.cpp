@@ -434,9 +434,19 @@ inline void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp)
     withHcp = scratchSum + (teamHcp ? TeamHandicap(side, game) : handicapSum);
 }
 
+namespace {
+// Whether any robot's games are left out of the team totals: in most leagues none is, and then no
+// slot's bowler needs to be looked at.
+bool SomeRobotLeftOut(const CQuorvelDoc* doc) {
+    if (!doc) return false;
+    return std::any_of(doc->m_pRobot.begin(), doc->m_pRobot.end(),
+                       [](const auto& robot) { return robot && robot->m_NotCounted; });
+}
+}  // namespace
+
 CFixture::SideTotals CFixture::Totals(int side) const {
-    // One walk of the side's cells gives what GameTotals and PositionCountedTotals give cell by cell.
-    SideTotals totals;
+    // What GameTotals and PositionCountedTotals give cell by cell, found in one walk of the side's cells
+    // and summed in locals (the results are ints the compiler cannot tell apart from the cells).
     const int positions = Positions();
     const int games = HasBowled(side) ? LeagueGames() : 0;
     const int fixtureGames = FixtureGames();
@@ -448,40 +458,55 @@ CFixture::SideTotals CFixture::Totals(int side) const {
     const CRobot* standIn =
         robotIfDefaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
     const bool standInCounts = !(standIn && standIn->m_NotCounted);
+    const bool robotsLeftOut = SomeRobotLeftOut(m_Doc);
+    const std::array<DWORD, kMaxPlayersPerTeam>& flags = side == kSideA ? m_SlotFlagsA : m_SlotFlagsB;
 
-    std::array<int, kMaxPlayersPerTeam> positionHandicap{};
+    std::array<int, kMaxGames> game{};
     std::array<int, kMaxGames> gameHandicap{};
+    std::array<int, kMaxPlayersPerTeam> position{};
+    std::array<int, kMaxPlayersPerTeam> positionHandicap{};
     for (int g = 0; g < std::max(games, fixtureGames); ++g) {
+        const auto& scores = m_Score[g][side];
+        const auto& handicaps = m_Handicap[g][side];
         const bool gameDefaulted = (defaulted & DefaultedGames::ForGame(g)) != 0;
         // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own
         // bowler decides whether his pins count in the team's game.
         const bool robotPlays = gameDefaulted && robotIfDefaulted;
-        const bool inGameTotal = g < games && (!robotPlays || standInCounts);
-        const bool inPositionTotals = g < fixtureGames && (everyCell || !gameDefaulted);
-        const DWORD notCounted = includeBlind ? 0 : ForGame(NotCounted, g);
-        const auto& scores = m_Score[g][side];
-        const auto& handicaps = m_Handicap[g][side];
-        const auto& players = m_pPlayer[side][g];
-        for (int i = 0; i < positions; ++i) {
-            const int score = scores[i];
-            const int handicap = handicaps[i];
-            if (inGameTotal) {
-                const CRobot* rule = robotPlays ? nullptr : RobotRuleOf(m_Doc, players[i]);
-                if (!(rule && rule->m_NotCounted)) {
-                    totals.game[g] += score;
-                    gameHandicap[g] += handicap;
+        if (g < games && (!robotPlays || standInCounts)) {
+            const bool askBowlers = robotsLeftOut && !robotPlays;
+            const auto& players = m_pPlayer[side][g];
+            int scratch = 0;
+            int handicap = 0;
+            for (int i = 0; i < positions; ++i) {
+                if (askBowlers) {
+                    const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
+                    if (rule && rule->m_NotCounted) continue;
                 }
+                scratch += scores[i];
+                handicap += handicaps[i];
             }
-            if (inPositionTotals && (everyCell || !(SlotFlags(side, i) & notCounted))) {
-                totals.position[i] += score;
-                positionHandicap[i] += handicap;
+            game[g] = scratch;
+            gameHandicap[g] = handicap;
+        }
+        if (g < fixtureGames && (everyCell || !gameDefaulted)) {
+            const DWORD notCounted = everyCell || includeBlind ? 0 : ForGame(NotCounted, g);
+            for (int i = 0; i < positions; ++i) {
+                if (flags[i] & notCounted) continue;
+                position[i] += scores[i];
+                positionHandicap[i] += handicaps[i];
             }
         }
     }
-    for (int g = 0; g < games; ++g)
-        totals.gameHcp[g] = totals.game[g] + (teamHcp ? TeamHandicap(side, g) : gameHandicap[g]);
-    for (int i = 0; i < positions; ++i)
-        totals.positionHcp[i] = totals.position[i] + (teamHcp ? 0 : positionHandicap[i]);
+
+    SideTotals totals;
+    for (int g = 0; g < games; ++g) {
+        totals.game[g] = game[g];
+        totals.gameHcp[g] = game[g] + (teamHcp ? TeamHandicap(side, g) : gameHandicap[g]);
+    }
+    for (int i = 0; i < positions; ++i) {
+        totals.position[i] = position[i];
+        totals.positionHcp[i] = position[i] + (teamHcp ? 0 : positionHandicap[i]);
+    }
     return totals;
 }
 
