@@ -3,6 +3,7 @@
 
 #include "evaluation/CompetitionPoints.h"
 #include "league/CBonusPts.h"
+#include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 
 namespace {
@@ -48,55 +49,82 @@ WORD AverageOf(const CFixture& f, int side, int position, int game) {
     return static_cast<WORD>(std::clamp(f.m_Average[game][side][position], 0, 0xFFFF));
 }
 
-// A solo over-average or equals-average value: its cell and the copy take it, the running totals and
-// the side's bonus grow by it.
-void PaySoloCell(CFixture& f, int side, int position, int column, int value, const SideBonus& bonus) {
-    const WORD cell = CellValue(value);
-    SoloCells(f, side)[position][column] = cell;
-    f.m_SoloBonusCopy[side][position * kColumns + column] = cell;
-    WORD& running = TeamCells(f, side)[kTeamRunningTotals + column];
-    running = static_cast<WORD>(running + cell);
-    WORD& runningCopy = f.m_SoloBonusCopy[side][kCopyRunningTotals + column];
-    runningCopy = static_cast<WORD>(runningCopy + cell);
-    *bonus[side] += value;
+// A solo over-average or equals-average value: its cell and the copy take it.
+void SetSoloCell(CFixture& f, int side, int position, int column, BYTE value) {
+    SoloCells(f, side)[position][column] = value;
+    f.m_SoloBonusCopy[side][position * kColumns + column] = value;
 }
 
-void ApplyAverageRule(const CBonusPts& rule, CFixture& f, int games, const SideBonus& bonus) {
+// The running totals of a column, and their copy, grow by the values paid in it (in 16 bits, as cell by cell).
+void AddToRunningTotals(CFixture& f, int side, int column, int paid) {
+    WORD& running = TeamCells(f, side)[kTeamRunningTotals + column];
+    running = static_cast<WORD>(running + paid);
+    WORD& runningCopy = f.m_SoloBonusCopy[side][kCopyRunningTotals + column];
+    runningCopy = static_cast<WORD>(runningCopy + paid);
+}
+
+using SideGameTotals = std::array<std::array<int, CFixture::kMaxGames>, CFixture::kSides>;
+
+void ApplyAverageRule(const CQuorvelDoc& doc, const CBonusPts& rule, CFixture& f, const SideGameTotals& gameTotals,
+                      int games, const SideBonus& bonus) {
     if (Has(rule, BonusRule::Team)) {
-        for (int side : kBothSides) *bonus[side] += rule.CalcFixtureBonus(side == kB, &f);
+        for (int side : kBothSides) *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side]);
         return;
     }
+    // The rule and the league's margin are the same for every bowler of the match: taken once into a local,
+    // which the stores into the cells cannot touch.
+    const CBonusPts::SoloTest test = rule.PrepareSoloTest(doc);
+    auto soloBonus = [&test](const CPlayer* bowler, WORD score, WORD average) -> BYTE {
+        if (!bowler || bowler->m_RobotNumber != 0) return 0;
+        return test.Bonus(score, average);
+    };
     const int players = FixturePositions(f);
-    for (int i = 0; i < players; ++i)
-        for (int side : kBothSides) {
-            if (Has(rule, BonusRule::Series)) {
+    // Column by column, so that each column's running totals are added to once.
+    for (int side : kBothSides) {
+        int paid = 0;
+        if (Has(rule, BonusRule::Series)) {
+            for (int i = 0; i < players; ++i) {
                 if (!IsPlainSlot(f, side, i)) continue;
                 const BYTE value =
-                    rule.CalcSoloBonus(f.m_pPlayer[side][0][i], PositionSeries(f, side, i), AverageOf(f, side, i, 0));
-                PaySoloCell(f, side, i, kSeries, value, bonus);
-                continue;
+                    soloBonus(f.m_pPlayer[side][0][i], PositionSeries(f, side, i), AverageOf(f, side, i, 0));
+                SetSoloCell(f, side, i, kSeries, value);
+                paid += value;
             }
+            AddToRunningTotals(f, side, kSeries, paid);
+        } else {
+            const BYTE defaulted = f.Defaulted(side);
             for (int g = 0; g < games; ++g) {
-                if (f.Defaulted(side) & DefaultedGames::ForGame(g)) continue;
-                const BYTE value =
-                    rule.CalcSoloBonus(f.m_pPlayer[side][g][i], f.m_Score[g][side][i], AverageOf(f, side, i, g));
-                PaySoloCell(f, side, i, g, value, bonus);
+                if (defaulted & DefaultedGames::ForGame(g)) continue;
+                int paidInGame = 0;
+                for (int i = 0; i < players; ++i) {
+                    const BYTE value =
+                        soloBonus(f.m_pPlayer[side][g][i], f.m_Score[g][side][i], AverageOf(f, side, i, g));
+                    SetSoloCell(f, side, i, g, value);
+                    paidInGame += value;
+                }
+                AddToRunningTotals(f, side, g, paidInGame);
+                paid += paidInGame;
             }
         }
+        *bonus[side] += paid;
+    }
 }
 
 // A range rule pays its points once for every value of its kind within the range.
-void ApplyRangeRule(const CBonusPts& rule, const CFixture& f, int games, const SideBonus& bonus) {
+void ApplyRangeRule(const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals, int games,
+                    const SideBonus& bonus) {
     auto pay = [&](int side, int value) {
         if (rule.m_From <= value && value <= rule.m_To) *bonus[side] += rule.m_Points;
     };
     const bool series = Has(rule, BonusRule::Series);
+    // A team's series is its match total: the games the fixture holds.
+    const int fixtureGames = std::clamp<int>(f.m_GamesPerMatch, 0, CFixture::kMaxGames);
     for (int side : kBothSides) {
         if (Has(rule, BonusRule::Team)) {
             if (series)
-                pay(side, side == kA ? f.GetMatchTotalA(FALSE) : f.GetMatchTotalB(FALSE));
+                pay(side, std::accumulate(gameTotals[side].begin(), gameTotals[side].begin() + fixtureGames, 0));
             else
-                for (int g = 0; g < games; ++g) pay(side, f.GameTotal(side, g, FALSE));
+                for (int g = 0; g < games; ++g) pay(side, gameTotals[side][g]);
             continue;
         }
         for (int i = 0; i < FixturePositions(f); ++i) {
@@ -125,21 +153,27 @@ int MaxBonusPoints(const CQuorvelDoc& doc, BYTE kinds) {
 
 }  // namespace
 
+void PayBonusRules(CQuorvelDoc& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB) {
+    bonusA = 0;
+    bonusB = 0;
+    const SideBonus bonus{&bonusA, &bonusB};
+    const int games = LeagueGames(doc);
+    for (CBonusPts* rule : doc.m_BonusRules) {
+        rule->m_Doc = &doc;
+        // Winning all points is settled after the match; handicap rules are not applied.
+        if (Has(*rule, BonusRule::WinningAllPoints | BonusRule::Handicap)) continue;
+        if (Has(*rule, BonusRule::OverAverageBy | BonusRule::EqualsAverage))
+            ApplyAverageRule(doc, *rule, f, totals.scratch, games, bonus);
+        else
+            ApplyRangeRule(*rule, f, totals.scratch, games, bonus);
+    }
+}
+
 void CQuorvelDoc::CalcBonusPoints(CFixture* fixture, int& bonusA, int& bonusB) {
     bonusA = 0;
     bonusB = 0;
     if (!fixture) return;
-    const SideBonus bonus{&bonusA, &bonusB};
-    const int games = LeagueGames(*this);
-    for (CBonusPts* rule : m_BonusRules) {
-        rule->m_Doc = this;
-        // Winning all points is settled after the match; handicap rules are not applied.
-        if (Has(*rule, BonusRule::WinningAllPoints | BonusRule::Handicap)) continue;
-        if (Has(*rule, BonusRule::OverAverageBy | BonusRule::EqualsAverage))
-            ApplyAverageRule(*rule, *fixture, games, bonus);
-        else
-            ApplyRangeRule(*rule, *fixture, games, bonus);
-    }
+    PayBonusRules(*this, *fixture, fixture->GameTotalsOfBothSides(), bonusA, bonusB);
 }
 
 void CQuorvelDoc::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB) {

@@ -130,3 +130,7 @@ struct Duel {
 // The higher value takes the points, equal values share them; a side that may not gain takes nothing.
 Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture::kSides>& value,
             const std::array<bool, CFixture::kSides>& mayGain, BYTE halfPoints);
+
+// The bonus rules' points of each side of a fixture (CQuorvelDoc::CalcBonusPoints), for a caller that has
+// the fixture's game totals at hand.
+void PayBonusRules(CQuorvelDoc& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB);

@@ -15,6 +15,7 @@ constexpr int kWholeGame = 2;
 constexpr int kHalfGame = 1;
 
 using SidePair = std::array<int, CFixture::kSides>;
+using SideGameTotals = std::array<std::array<int, CFixture::kMaxGames>, CFixture::kSides>;
 
 // Both sides are in the pass, the competition has not yet taken the match, and a position-round match
 // belongs to this competition (the one whose standings set it, unless position games score in both).
@@ -33,11 +34,12 @@ bool IsWithdrawn(const CTeam* team, const CFixture& f) {
 }
 
 // Each side's highest team game; the higher takes the competition's high-team-game points.
-void AddHighTeamGamePoints(CFixture& f, const CompetitionPoints& comp, const GainRights& rights, int games) {
+void AddHighTeamGamePoints(CFixture& f, const CompetitionPoints& comp, const GainRights& rights,
+                           const SideGameTotals& gameTotals, int games) {
     if (!comp.HiTeamGamePointsOn() || games == 0) return;
     SidePair high{INT_MIN, INT_MIN};
     for (int side : kBothSides)
-        for (int g = 0; g < games; ++g) high[side] = std::max(high[side], f.GameTotal(side, g, comp.Hcp()));
+        for (int g = 0; g < games; ++g) high[side] = std::max(high[side], gameTotals[side][g]);
     const Duel duel = Settle(comp, high, {rights.game[kA][0], rights.game[kB][0]}, comp.HiTeamGamePoints());
     for (int side : kBothSides) comp.Bonus(f, side) += duel.award[side];
 }
@@ -133,6 +135,10 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     const int games = LeagueGames(*this);
 
     f.AssignHandicaps();
+    // Every game total of the match, found once: the bonus rules, the high game and the team points all
+    // compare them. Scratch totals ignore the handicaps just assigned; those with handicap include them.
+    const CFixture::MatchGameTotals gameTotals = f.GameTotalsOfBothSides();
+    const SideGameTotals& compTotals = comp.Hcp() ? gameTotals.withHcp : gameTotals.scratch;
     f.m_SoloBonusA = {};
     f.m_SoloBonusB = {};
     f.m_BonusA = {};
@@ -143,7 +149,7 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     SidePair ruleBonus{};
     const bool bothCompetitions = m_HandicapLeague && m_ScratchLeague;
     if (m_BonusRules.GetCount() > 0 && (!bothCompetitions || !comp.Hcp()))
-        CalcBonusPoints(fixture, ruleBonus[kA], ruleBonus[kB]);
+        PayBonusRules(*this, f, gameTotals, ruleBonus[kA], ruleBonus[kB]);
 
     auto storeBonus = [&] {
         for (int side : kBothSides) comp.Bonus(f, side) = ruleBonus[side];
@@ -157,7 +163,7 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     }
     storeBonus();
 
-    AddHighTeamGamePoints(f, comp, rights, games);
+    AddHighTeamGamePoints(f, comp, rights, compTotals, games);
 
     comp.Cells(f) = {};
     std::array<MatchPointRow, CFixture::kSides> points{};
@@ -174,7 +180,7 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     SidePair series{};
     for (int g = 0; g < games; ++g)
         for (int side : kBothSides) {
-            totals[g][side] = f.GameTotal(side, g, comp.Hcp());
+            totals[g][side] = compTotals[side][g];
             series[side] += totals[g][side];
         }
     CountGamesWonAndLost(f, comp, totals, games);

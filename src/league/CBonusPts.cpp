@@ -44,19 +44,27 @@ int CBonusPts::Margin(const CQuorvelDoc& doc, bool equalGainsApplies) const {
     return m_To - (equalGainsApplies && doc.m_EqualAverageGainsOverPoints ? 1 : 0);
 }
 
+CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const CQuorvelDoc& doc) const {
+    return {m_Rules, m_Points, Margin(doc, (m_Rules & BonusRule::OverAverageBy) != 0), doc.m_GamesPerMatch};
+}
+
 BYTE CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average) const {
     if (!player || player->m_RobotNumber != 0) return 0;
     const CQuorvelDoc* doc = m_Doc ? m_Doc : player->m_Doc;
     if (!doc) return 0;
-    const int margin = Margin(*doc, (m_Rules & BonusRule::OverAverageBy) != 0);
-    WORD target = average;
-    if (m_Rules & BonusRule::Series) target = static_cast<WORD>(average * doc->m_GamesPerMatch);
-    if ((m_Rules & BonusRule::OverAverageBy) && score > target + margin) return m_Points;
-    if ((m_Rules & BonusRule::EqualsAverage) && score == target + margin) return m_Points;
-    return 0;
+    return PrepareSoloTest(*doc).Bonus(score, average);
 }
 
 int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture) const {
+    if (!fixture) return 0;
+    const int side = sideB ? CFixture::kSideB : CFixture::kSideA;
+    std::array<int, CFixture::kMaxGames> gameTotals{};
+    for (int g = 0; g < CFixture::kMaxGames; ++g) gameTotals[g] = fixture->GameTotal(side, g, FALSE);
+    return CalcFixtureBonus(sideB, fixture, gameTotals);
+}
+
+int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture,
+                                const std::array<int, CFixture::kMaxGames>& gameTotals) const {
     if (!fixture) return 0;
     const CQuorvelDoc* doc = m_Doc ? m_Doc : fixture->m_Doc;
     if (!doc) return 0;
@@ -74,8 +82,7 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture) const {
         for (int g = 0; g < leagueGames; ++g) seriesAverage += teamAverage[g];
         WORD seriesTotal = 0;
         const int fixtureGames = std::clamp<int>(fixture->m_GamesPerMatch, 0, CFixture::kMaxGames);
-        for (int g = 0; g < fixtureGames; ++g)
-            seriesTotal = static_cast<WORD>(seriesTotal + fixture->GameTotal(side, g, FALSE));
+        for (int g = 0; g < fixtureGames; ++g) seriesTotal = static_cast<WORD>(seriesTotal + gameTotals[g]);
         if (seriesTotal <= seriesAverage + margin) return 0;
         bonus[kSeriesCell] = m_Points;
         bonus[kRunningTotals + kSeriesCell] = static_cast<WORD>(bonus[kRunningTotals + kSeriesCell] + m_Points);
@@ -83,9 +90,10 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture) const {
     }
 
     int result = 0;
+    const BYTE defaulted = fixture->Defaulted(side);
     for (int g = 0; g < leagueGames; ++g) {
-        if (fixture->Defaulted(side) & DefaultedGames::ForGame(g)) continue;
-        if (fixture->GameTotal(side, g, FALSE) <= teamAverage[g] + margin) continue;
+        if (defaulted & DefaultedGames::ForGame(g)) continue;
+        if (gameTotals[g] <= teamAverage[g] + margin) continue;
         bonus[g] = m_Points;
         bonus[kRunningTotals + g] = static_cast<WORD>(bonus[kRunningTotals + g] + m_Points);
         result += m_Points;

@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include "league/CFixture.h"
 #include "platform/Archive.h"
 #include "platform/Types.h"
 
-class CFixture;
 class CPlayer;
 class CQuorvelDoc;
 
@@ -36,6 +36,28 @@ public:
     // The rule's points for side A (or side B) of a fixture as a team; each paid cell is written into the
     // side's bonus cells and running totals (CFixture::m_BonusA/B).
     int CalcFixtureBonus(BOOL sideB, CFixture* fixture) const;
+    // The same with the side's scratch game totals given, each as CFixture::GameTotal gives it, for a
+    // caller that has them at hand.
+    int CalcFixtureBonus(BOOL sideB, CFixture* fixture, const std::array<int, CFixture::kMaxGames>& gameTotals) const;
+
+    // CalcSoloBonus in two steps, for a caller that tests every bowler of a match: the rule and the
+    // league's settings taken once into a value the compiler keeps in registers, then each human bowler's
+    // score against his average.
+    struct SoloTest {
+        BYTE rules = 0;
+        BYTE points = 0;
+        int margin = 0;
+        int gamesPerMatch = 0;
+
+        BYTE Bonus(WORD score, WORD average) const {
+            WORD target = average;
+            if (rules & BonusRule::Series) target = static_cast<WORD>(average * gamesPerMatch);
+            if ((rules & BonusRule::OverAverageBy) && score > target + margin) return points;
+            if ((rules & BonusRule::EqualsAverage) && score == target + margin) return points;
+            return 0;
+        }
+    };
+    SoloTest PrepareSoloTest(const CQuorvelDoc& doc) const;
 
     BYTE m_Rules = 0;                // BonusRule bits
     WORD m_From = 0;                 // lower bound of a range rule

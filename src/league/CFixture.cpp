@@ -266,6 +266,32 @@ const CRobot* RobotRuleOf(const CQuorvelDoc* doc, const CPlayer* player) {
     if (!doc || !player || player->m_RobotNumber == 0) return nullptr;
     return doc->GetRobot(player->m_RobotNumber);
 }
+
+// The averages a slot pair bowls on when either bowler is a robot: two robots bowl on a flat score (side
+// A's first) or the default; one robot on its flat score or else on its human opponent's average.
+void RobotPairAverages(const CQuorvelDoc* doc, const CPlayer* a, const CPlayer* b, int& avgA, int& avgB) {
+    auto flatAverage = [](const CRobot* rule) { return rule && rule->m_Mode == CRobot::FlatScore; };
+    const CRobot* ruleA = RobotRuleOf(doc, a);
+    const CRobot* ruleB = RobotRuleOf(doc, b);
+    if (ruleA && ruleB) {
+        avgA = flatAverage(ruleA)   ? static_cast<int>(ruleA->m_Average)
+               : flatAverage(ruleB) ? static_cast<int>(ruleB->m_Average)
+                                    : kDefaultRobotAverage;
+        avgB = avgA;
+    } else if (ruleA) {
+        avgA = flatAverage(ruleA) ? static_cast<int>(ruleA->m_Average) : avgB;
+    } else if (ruleB) {
+        avgB = flatAverage(ruleB) ? static_cast<int>(ruleB->m_Average) : avgA;
+    }
+}
+
+// A bowler whose pins stay out of his team's game total: a robot whose rule says so. Humans, in nearly
+// every slot, are settled by their robot number alone.
+bool LeftOutOfTeamGame(const CQuorvelDoc* doc, const CPlayer* player) {
+    if (!player || player->m_RobotNumber == 0) return false;
+    const CRobot* rule = RobotRuleOf(doc, player);
+    return rule && rule->m_NotCounted;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -406,32 +432,37 @@ int CFixture::GameTotal(int side, int game, BOOL withHcp) const {
 }
 
 inline void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp) const {
-    const bool robotPlaysDefaulted =
-        (Defaulted(side) & DefaultedGames::ForGame(game)) && m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault;
+    GameTotals(side, game, game + 1, &scratch, &withHcp);
+}
+
+inline void CFixture::GameTotals(int side, int first, int last, int* scratch, int* withHcp) const {
+    const CQuorvelDoc* doc = m_Doc;
+    const BYTE defaulted = Defaulted(side);
+    const bool robotIfDefaulted = doc && doc->m_PlayRobotIfOpponentsDefault;
     // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own bowler
-    // decides. Found once per game, as the evaluation asks for every game total of every side it counts.
+    // decides.
     const CRobot* standIn =
-        robotPlaysDefaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
+        robotIfDefaulted && defaulted ? doc->GetRobot(static_cast<BYTE>(doc->m_DefaultRobotMode + 1)) : nullptr;
+    const bool standInCounts = !(standIn && standIn->m_NotCounted);
     const bool teamHcp = LeagueUsesTeamHcp();
     const int positions = Positions();
-    // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
-    int scratchSum = 0;
-    int handicapSum = 0;
-    if (!(standIn && standIn->m_NotCounted)) {
-        const auto& scores = m_Score[game][side];
-        const auto& handicaps = m_Handicap[game][side];
-        const auto& players = m_pPlayer[side][game];
-        for (int i = 0; i < positions; ++i) {
-            if (!robotPlaysDefaulted) {
-                const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
-                if (rule && rule->m_NotCounted) continue;
+    for (int g = first; g < last; ++g) {
+        const bool robotPlays = robotIfDefaulted && (defaulted & DefaultedGames::ForGame(g));
+        const auto& scores = m_Score[g][side];
+        const auto& handicaps = m_Handicap[g][side];
+        const auto& players = m_pPlayer[side][g];
+        // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
+        int scratchSum = 0;
+        int handicapSum = 0;
+        if (!robotPlays || standInCounts)
+            for (int i = 0; i < positions; ++i) {
+                if (!robotPlays && LeftOutOfTeamGame(doc, players[i])) continue;
+                scratchSum += scores[i];
+                handicapSum += handicaps[i];
             }
-            scratchSum += scores[i];
-            handicapSum += handicaps[i];
-        }
+        scratch[g - first] = scratchSum;
+        withHcp[g - first] = scratchSum + (teamHcp ? TeamHandicap(side, g) : handicapSum);
     }
-    scratch = scratchSum;
-    withHcp = scratchSum + (teamHcp ? TeamHandicap(side, game) : handicapSum);
 }
 
 namespace {
@@ -506,6 +537,15 @@ CFixture::SideTotals CFixture::Totals(int side) const {
     for (int i = 0; i < positions; ++i) {
         totals.position[i] = position[i];
         totals.positionHcp[i] = position[i] + (teamHcp ? 0 : positionHandicap[i]);
+    }
+    return totals;
+}
+
+CFixture::MatchGameTotals CFixture::GameTotalsOfBothSides() const {
+    MatchGameTotals totals;
+    for (int side : {kSideA, kSideB}) {
+        const int games = HasBowled(side) ? LeagueGames() : 0;
+        GameTotals(side, 0, games, totals.scratch[side].data(), totals.withHcp[side].data());
     }
     return totals;
 }
@@ -635,8 +675,8 @@ void CFixture::AssignHandicaps() {
     for (int i = 0; i < Positions(); ++i)
         if (!m_pPlayer[kSideA][0][i] || !m_pPlayer[kSideB][0][i]) return;
 
-    auto flatAverage = [](const CRobot* rule) { return rule && rule->m_Mode == CRobot::FlatScore; };
     auto ownAverage = [](const CPlayer* p) { return p ? static_cast<int>(p->m_Average) : 0; };
+    auto isRobot = [](const CPlayer* p) { return p && p->m_RobotNumber != 0; };
     // Summed apart from the members, which the stores into m_Average would otherwise make the compiler reload.
     std::array<int, kMaxGames> sumA{};
     std::array<int, kMaxGames> sumB{};
@@ -645,20 +685,10 @@ void CFixture::AssignHandicaps() {
         for (int g = 0; g < leagueGames; ++g) {
             const CPlayer* a = m_pPlayer[kSideA][g][i];
             const CPlayer* b = m_pPlayer[kSideB][g][i];
-            const CRobot* ruleA = RobotRuleOf(m_Doc, a);
-            const CRobot* ruleB = RobotRuleOf(m_Doc, b);
             int avgA = ownAverage(a);
             int avgB = ownAverage(b);
-            if (ruleA && ruleB) {
-                avgA = flatAverage(ruleA)   ? static_cast<int>(ruleA->m_Average)
-                       : flatAverage(ruleB) ? static_cast<int>(ruleB->m_Average)
-                                            : kDefaultRobotAverage;
-                avgB = avgA;
-            } else if (ruleA) {
-                avgA = flatAverage(ruleA) ? static_cast<int>(ruleA->m_Average) : avgB;
-            } else if (ruleB) {
-                avgB = flatAverage(ruleB) ? static_cast<int>(ruleB->m_Average) : avgA;
-            }
+            // Nearly every pair is of two humans, who bowl on their own averages.
+            if (isRobot(a) || isRobot(b)) RobotPairAverages(&doc, a, b, avgA, avgB);
             m_Average[g][kSideA][i] = avgA;
             m_Average[g][kSideB][i] = avgB;
             sumA[g] += avgA;
@@ -689,10 +719,21 @@ void CFixture::AssignHandicaps() {
     }
     constexpr WORD kNoCategory = 0;
     constexpr WORD kEstablishedGames = 999;
-    for (int g = 0; g < FixtureGames(); ++g) {
-        if (!(m_DefaultedA & DefaultedGames::ForGame(g)))
-            m_TeamHandicapA[g] = doc.ComputeHandicapFromAverage(m_TeamAverageA[g], kNoCategory, kEstablishedGames);
-        if (!(m_DefaultedB & DefaultedGames::ForGame(g)))
-            m_TeamHandicapB[g] = doc.ComputeHandicapFromAverage(m_TeamAverageB[g], kNoCategory, kEstablishedGames);
-    }
+    // A side's team average is most often the same in every game: the handicap of an average is worked
+    // out again only when it differs from the last one rated, side A's games first.
+    bool rated = false;
+    int ratedAverage = 0;
+    int ratedHandicap = 0;
+    auto handicapOf = [&](int average) {
+        if (!rated || average != ratedAverage) {
+            ratedHandicap = doc.ComputeHandicapFromAverage(average, kNoCategory, kEstablishedGames);
+            ratedAverage = average;
+            rated = true;
+        }
+        return ratedHandicap;
+    };
+    for (int g = 0; g < FixtureGames(); ++g)
+        if (!(m_DefaultedA & DefaultedGames::ForGame(g))) m_TeamHandicapA[g] = handicapOf(m_TeamAverageA[g]);
+    for (int g = 0; g < FixtureGames(); ++g)
+        if (!(m_DefaultedB & DefaultedGames::ForGame(g))) m_TeamHandicapB[g] = handicapOf(m_TeamAverageB[g]);
 }

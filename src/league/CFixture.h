@@ -114,6 +114,13 @@ public:
         std::array<int, kMaxPlayersPerTeam> positionHcp{};
     };
     SideTotals Totals(int side) const;
+    // Every game total of both sides, scratch and with handicap, each as GameTotal gives it (0 past the
+    // league's games and for a side that has not bowled): the match points compare and pay on all of them.
+    struct MatchGameTotals {
+        std::array<std::array<int, kMaxGames>, kSides> scratch{};  // [side][game]
+        std::array<std::array<int, kMaxGames>, kSides> withHcp{};
+    };
+    MatchGameTotals GameTotalsOfBothSides() const;
     // The team total of one game of one side over its counted slots: the GetGameNCountedTotal family.
     int GameCountedTotal(int side, int game, BOOL withHcp) const;
 
@@ -252,6 +259,9 @@ private:
     int PositionCountedTotal(int side, int position, BOOL withHcp) const;
     // Both figures at once, scratch and with handicap, of GameTotal and PositionCountedTotal.
     void GameTotals(int side, int game, int& scratch, int& withHcp) const;
+    // The same for games [first, last) of one side, with what every game of the side shares read once;
+    // the figures of game `first` go to scratch[0] and withHcp[0].
+    void GameTotals(int side, int first, int last, int* scratch, int* withHcp) const;
     void PositionCountedTotals(int side, int position, int& scratch, int& withHcp) const;
     int MatchTotal(int side, BOOL withHcp) const;
     int CountScoresInRange(int side, int low, int high) const;
