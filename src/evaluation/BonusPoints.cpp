@@ -137,20 +137,6 @@ void ApplyRangeRule(const CBonusPts& rule, const CFixture& f, const SideGameTota
     }
 }
 
-// The most bonus one side can take from the rules of the given kinds: each rule's points as often as it
-// can pay in a match.
-int MaxBonusPoints(const CQuorvelDoc& doc, BYTE kinds) {
-    const int games = LeagueGames(doc);
-    const int players = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
-    int total = 0;
-    for (const CBonusPts* rule : doc.m_BonusRules) {
-        if (Has(*rule, BonusRule::WinningAllPoints) || !Has(*rule, kinds)) continue;
-        const int perMatch = Has(*rule, BonusRule::Series) ? 1 : games;
-        total += rule->m_Points * perMatch * (Has(*rule, BonusRule::Team) ? 1 : players);
-    }
-    return total;
-}
-
 }  // namespace
 
 void PayBonusRules(CQuorvelDoc& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB) {
@@ -196,10 +182,25 @@ void CQuorvelDoc::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& poi
     }
 }
 
+std::array<int, 2> MaxBonusPointsOfBoth(const CQuorvelDoc& doc) {
+    const int games = LeagueGames(doc);
+    const int players = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+    int handicap = 0;
+    int scratch = 0;
+    for (const CBonusPts* rule : doc.m_BonusRules) {
+        if (Has(*rule, BonusRule::WinningAllPoints)) continue;
+        const int perMatch = Has(*rule, BonusRule::Series) ? 1 : games;
+        const int most = rule->m_Points * perMatch * (Has(*rule, BonusRule::Team) ? 1 : players);
+        if (Has(*rule, BonusRule::OverAverageBy)) handicap += most;
+        if (Has(*rule, BonusRule::OverAverageBy | BonusRule::EqualsAverage)) scratch += most;
+    }
+    return {handicap, scratch};
+}
+
 int CQuorvelDoc::GetMaxBonusPointsHcap() const {
-    return MaxBonusPoints(*this, BonusRule::OverAverageBy);
+    return MaxBonusPointsOfBoth(*this)[0];
 }
 
 int CQuorvelDoc::GetMaxBonusPointsScratch() const {
-    return MaxBonusPoints(*this, BonusRule::OverAverageBy | BonusRule::EqualsAverage);
+    return MaxBonusPointsOfBoth(*this)[1];
 }

@@ -5,9 +5,8 @@
 
 #include "league/CFixture.h"
 #include "league/CQuorvelDoc.h"
+#include "league/CTeam.h"
 #include "platform/Types.h"
-
-class CTeam;
 
 // The points of one competition, handicap or scratch: the league's point values and unit for it, and
 // the fields of fixtures and teams that belong to it. The match, individual and bonus calculations go
@@ -20,7 +19,8 @@ public:
     // Point cells of a side: 25 individual cells [position][column], then the team's five.
     static constexpr int kTeamCells = CFixture::kMaxPlayersPerTeam * kColumns;
 
-    CompetitionPoints(const CQuorvelDoc& doc, BOOL hcp) : m_Doc(doc), m_Hcp(hcp ? TRUE : FALSE) {}
+    CompetitionPoints(const CQuorvelDoc& doc, BOOL hcp)
+        : m_Doc(doc), m_Hcp(hcp ? TRUE : FALSE), m_Unit(doc.m_PetersenPoints.WinPoints(1, m_Hcp, BothCompetitions())) {}
 
     BOOL Hcp() const { return m_Hcp; }
 
@@ -46,11 +46,12 @@ public:
     // ---- Units ----
     // What a rule's half points are worth in this competition's unit: hundredths when Petersen points
     // apply to it (or to either competition of a league that runs both), else half points.
-    int Win(BYTE halfPoints) const { return m_Doc.m_PetersenPoints.WinPoints(halfPoints, m_Hcp, BothCompetitions()); }
+    // A half point's worth is found once: every contest of a match converts its points.
+    int Win(BYTE halfPoints) const { return halfPoints * m_Unit; }
     // Each tied side's share: the stored half points halved by integer division, then converted.
     int Tie(BYTE halfPoints) const { return Win(static_cast<BYTE>(halfPoints >> 1)); }
     // A figure in half points brought into this competition's unit, however large.
-    int InUnits(int halfPoints) const { return halfPoints * Win(1); }
+    int InUnits(int halfPoints) const { return halfPoints * m_Unit; }
 
     // ---- This competition's fields of a fixture ----
     BOOL& Done(CFixture& f) const { return m_Hcp ? f.m_HandicapPointsDone : f.m_ScratchPointsDone; }
@@ -73,9 +74,21 @@ public:
     }
 
     // ---- This competition's standings counters of a team; a missing team is skipped ----
-    void AddGames(CTeam* team, int won, int lost) const;
-    void AddDrawn(CTeam* team) const;
-    void AddPoints(CTeam* team, int won, int lost) const;
+    void AddGames(CTeam* team, int won, int lost) const {
+        if (!team) return;
+        (m_Hcp ? team->m_GamesWonH : team->m_GamesWonS) += won;
+        (m_Hcp ? team->m_GamesLostH : team->m_GamesLostS) += lost;
+    }
+    void AddDrawn(CTeam* team) const {
+        if (!team) return;
+        WORD& drawn = m_Hcp ? team->m_DrawnH : team->m_DrawnS;
+        drawn = static_cast<WORD>(drawn + 1);
+    }
+    void AddPoints(CTeam* team, int won, int lost) const {
+        if (!team) return;
+        (m_Hcp ? team->m_WonH : team->m_WonS) += won;
+        (m_Hcp ? team->m_LostH : team->m_LostS) += lost;
+    }
 
 private:
     // Offsets of the competition's entries in CQuorvelDoc::m_GamePoints and CFixture::m_PointsAdjust.
@@ -91,6 +104,7 @@ private:
 
     const CQuorvelDoc& m_Doc;
     BOOL m_Hcp;
+    int m_Unit;  // a half point in this competition's unit
 };
 
 // Both sides of a fixture, side A first.
@@ -119,6 +133,9 @@ struct GainRights {
 // A side may not gain a game it defaulted, nor the series when it defaulted every game, unless the
 // league lets defaulting teams gain points.
 GainRights RightsOf(const CQuorvelDoc& doc, const CFixture& f);
+// The same with each side's CFixture::HasDefaultedAllGames found by the caller.
+using SideFlags = std::array<bool, CFixture::kSides>;
+GainRights RightsOf(const CQuorvelDoc& doc, const CFixture& f, const SideFlags& defaultedAll);
 
 // One contest of two values for points: a game, a series, a duel of two bowlers.
 struct Duel {
@@ -128,9 +145,25 @@ struct Duel {
     std::array<int, CFixture::kSides> award{};  // in the competition's unit
 };
 // The higher value takes the points, equal values share them; a side that may not gain takes nothing.
-Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture::kSides>& value,
-            const std::array<bool, CFixture::kSides>& mayGain, BYTE halfPoints);
+inline Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture::kSides>& value,
+                   const std::array<bool, CFixture::kSides>& mayGain, BYTE halfPoints) {
+    Duel duel;
+    for (int side : kBothSides) {
+        const int mine = value[side];
+        const int theirs = value[1 - side];
+        duel.outcome[side] = mine > theirs ? Duel::Won : mine == theirs ? Duel::Tied : Duel::Lost;
+        duel.paid[side] = mayGain[side] && duel.outcome[side] != Duel::Lost;
+        if (duel.paid[side])
+            duel.award[side] = duel.outcome[side] == Duel::Won ? comp.Win(halfPoints) : comp.Tie(halfPoints);
+    }
+    return duel;
+}
 
 // The bonus rules' points of each side of a fixture (CQuorvelDoc::CalcBonusPoints), for a caller that has
 // the fixture's game totals at hand.
 void PayBonusRules(CQuorvelDoc& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB);
+
+// The most bonus one side can take in a match from the rules of each competition, handicap first
+// (CQuorvelDoc::GetMaxBonusPointsHcap and ...Scratch): each rule's points as often as it can pay. Both in one
+// walk of the rules, as every match asks for both.
+std::array<int, 2> MaxBonusPointsOfBoth(const CQuorvelDoc& doc);

@@ -89,10 +89,8 @@ void AddTeamPoints(CQuorvelDoc& doc, CFixture& f, const CompetitionPoints& comp,
     }
 }
 
-void ApplyDefaults(const CQuorvelDoc& doc, const CFixture& f,
+void ApplyDefaults(const CQuorvelDoc& doc, const SideFlags& defaultedAll,
                    std::array<CQuorvelDoc::MatchPointRow, CFixture::kSides>& points) {
-    const std::array<bool, CFixture::kSides> defaultedAll{f.HasDefaultedAllGames(kA) != FALSE,
-                                                          f.HasDefaultedAllGames(kB) != FALSE};
     for (int side : kBothSides)
         if (defaultedAll[side] && !doc.m_DefaultingTeamCanGainPoints) points[side].fill(0);
     if (defaultedAll[kA] == defaultedAll[kB]) return;
@@ -100,7 +98,8 @@ void ApplyDefaults(const CQuorvelDoc& doc, const CFixture& f,
         if (defaultedAll[side]) points[side][CompetitionPoints::kSeries] -= doc.m_DefaultPenalty;
 }
 
-int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp) {
+// The most points a side can take in a match of the competition, in half points, given its most bonus.
+int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp, int maxBonus) {
     const int games = LeagueGames(doc);
     int total = 0;
     if (comp.TeamPointsOn()) {
@@ -112,17 +111,17 @@ int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp) {
         for (int g = 0; g < games; ++g) perPosition += comp.IndividualGamePoints(g);
         total += perPosition * std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     }
-    return total + (comp.Hcp() ? doc.GetMaxBonusPointsHcap() : doc.GetMaxBonusPointsScratch());
+    return total + maxBonus;
 }
 
 }  // namespace
 
 int CQuorvelDoc::GetMaxMatchPointsHcap() const {
-    return MaxMatchPoints(*this, CompetitionPoints(*this, TRUE));
+    return MaxMatchPoints(*this, CompetitionPoints(*this, TRUE), GetMaxBonusPointsHcap());
 }
 
 int CQuorvelDoc::GetMaxMatchPointsScratch() const {
-    return MaxMatchPoints(*this, CompetitionPoints(*this, FALSE));
+    return MaxMatchPoints(*this, CompetitionPoints(*this, FALSE), GetMaxBonusPointsScratch());
 }
 
 void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
@@ -131,7 +130,8 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     const CompetitionPoints comp(*this, m_HandicapCompetition);
     if (!IsDue(*this, f, comp)) return;
 
-    const GainRights rights = RightsOf(*this, f);
+    const SideFlags defaultedAll{f.HasDefaultedAllGames(kA) != FALSE, f.HasDefaultedAllGames(kB) != FALSE};
+    const GainRights rights = RightsOf(*this, f, defaultedAll);
     const int games = LeagueGames(*this);
 
     f.AssignHandicaps();
@@ -185,7 +185,7 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
         }
     CountGamesWonAndLost(f, comp, totals, games);
     if (comp.TeamPointsOn()) AddTeamPoints(*this, f, comp, rights, totals, series, games, points);
-    ApplyDefaults(*this, f, points);
+    ApplyDefaults(*this, defaultedAll, points);
 
     SidePair sum{};
     for (int side : kBothSides) {
@@ -202,8 +202,12 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     // competition whose points are in hundredths (its Petersen switch, or either switch in a league of
     // both competitions) has its maximum brought into hundredths too, so that the subtraction never
     // mixes half points with hundredths; a competition in half points keeps its maximum in half points.
-    m_PositionRoundWork[0] = CompetitionPoints(*this, TRUE).InUnits(GetMaxMatchPointsHcap());
-    m_PositionRoundWork[1] = CompetitionPoints(*this, FALSE).InUnits(GetMaxMatchPointsScratch());
+    const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(*this);
+    const CompetitionPoints other(*this, !comp.Hcp());
+    const CompetitionPoints& hcp = comp.Hcp() ? comp : other;
+    const CompetitionPoints& scratch = comp.Hcp() ? other : comp;
+    m_PositionRoundWork[0] = hcp.InUnits(MaxMatchPoints(*this, hcp, maxBonus[0]));
+    m_PositionRoundWork[1] = scratch.InUnits(MaxMatchPoints(*this, scratch, maxBonus[1]));
     const int maximum = m_PositionRoundWork[comp.Hcp() ? 0 : 1];
     for (int side : kBothSides) {
         int& total = comp.Total(f, side);

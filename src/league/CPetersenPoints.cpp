@@ -10,7 +10,6 @@ constexpr BYTE kScratchBit = 0x04;
 constexpr BYTE kHandicapBit = 0x08;
 
 constexpr int kHundredths = 100;
-constexpr int kHundredthsPerHalfPoint = 50;
 }  // namespace
 
 void CPetersenPoints::Serialize(Archive& ar) {
@@ -43,10 +42,4 @@ int CPetersenPoints::PinsToPoints(WORD pins, BOOL hcp) const {
     const int whole = pins / perPoint;
     const int rest = pins % perPoint;
     return whole * kHundredths + (m_FractionalRemainder ? rest * kHundredths / perPoint : rest);
-}
-
-int CPetersenPoints::WinPoints(WORD value, BOOL hcp, BOOL bothCompetitions) const {
-    const BOOL on = hcp ? m_HandicapOn : m_ScratchOn;
-    if (on || (bothCompetitions && (m_ScratchOn || m_HandicapOn))) return value * kHundredthsPerHalfPoint;
-    return value;
 }

@@ -14,6 +14,7 @@ public:
     static constexpr BYTE kDefaultPinsPerPoint = 50;
     static constexpr int kTableSize = 5;
     static constexpr int kPinsPerPointEntry = 4;
+    static constexpr int kHundredthsPerHalfPoint = 50;
 
     void Serialize(Archive& ar);
 
@@ -21,7 +22,11 @@ public:
     int PinsToPoints(WORD pins, BOOL hcp) const;
     // Half points turned into hundredths when Petersen points apply to the competition (or, with
     // bothCompetitions, to either), else unchanged.
-    int WinPoints(WORD value, BOOL hcp, BOOL bothCompetitions) const;
+    int WinPoints(WORD value, BOOL hcp, BOOL bothCompetitions) const {
+        const BOOL on = hcp ? m_HandicapOn : m_ScratchOn;
+        if (on || (bothCompetitions && (m_ScratchOn || m_HandicapOn))) return value * kHundredthsPerHalfPoint;
+        return value;
+    }
 
     BOOL m_LegacyOn = FALSE;   // old files: Petersen points for both competitions; never written
     BOOL m_ScratchOn = FALSE;  // together the four switches are the stored options byte
