@@ -292,6 +292,8 @@ bool LeftOutOfTeamGame(const CQuorvelDoc* doc, const CPlayer* player) {
     const CRobot* rule = RobotRuleOf(doc, player);
     return rule && rule->m_NotCounted;
 }
+
+bool SomeRobotLeftOut(const CQuorvelDoc* doc);
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -444,6 +446,7 @@ inline void CFixture::GameTotals(int side, int first, int last, int* scratch, in
     const CRobot* standIn =
         robotIfDefaulted && defaulted ? doc->GetRobot(static_cast<BYTE>(doc->m_DefaultRobotMode + 1)) : nullptr;
     const bool standInCounts = !(standIn && standIn->m_NotCounted);
+    const bool robotsLeftOut = SomeRobotLeftOut(doc);
     const bool teamHcp = LeagueUsesTeamHcp();
     const int positions = Positions();
     for (int g = first; g < last; ++g) {
@@ -454,9 +457,12 @@ inline void CFixture::GameTotals(int side, int first, int last, int* scratch, in
         // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
         int scratchSum = 0;
         int handicapSum = 0;
+        const bool askBowlers = robotsLeftOut && !robotPlays;
+        // A fixed bound lets the compiler lay the few positions out in a row.
         if (!robotPlays || standInCounts)
-            for (int i = 0; i < positions; ++i) {
-                if (!robotPlays && LeftOutOfTeamGame(doc, players[i])) continue;
+            for (int i = 0; i < kMaxPlayersPerTeam; ++i) {
+                if (i >= positions) break;
+                if (askBowlers && LeftOutOfTeamGame(doc, players[i])) continue;
                 scratchSum += scores[i];
                 handicapSum += handicaps[i];
             }
@@ -667,7 +673,10 @@ void CFixture::AssignHandicaps() {
     if (!m_Doc) return;
     const CQuorvelDoc& doc = *m_Doc;
     const int leagueGames = LeagueGames();
-    for (int g = 0; g < leagueGames; ++g) {
+    // The league's games are cleared, the others keep their figures. A fixed bound lets the compiler lay the
+    // few stores out in a row, where a variable one makes a general fill of them.
+    for (int g = 0; g < kMaxGames; ++g) {
+        if (g >= leagueGames) break;
         m_TeamAverageA[g] = m_TeamAverageB[g] = 0;
         m_TeamHandicapA[g] = m_TeamHandicapB[g] = 0;
     }

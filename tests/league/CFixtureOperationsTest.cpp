@@ -146,6 +146,50 @@ TEST_F(FixtureOps, SideTotalsMatchTheSingleFigures) {
                     }
 }
 
+// The match's game totals of both sides at once, under the settings that leave pins out of a team game.
+TEST_F(FixtureOps, GameTotalsOfBothSidesLeaveOutWhatTheTeamGameLeavesOut) {
+    auto scratchB = [](int g) { return 3 * (160 + 10 * g) + 3; };
+    const int handicapA = 10 + 20 + 30;
+    const int handicapB = 40 + 50 + 60;
+    CFixture::MatchGameTotals totals = f->GameTotalsOfBothSides();
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(totals.scratch[kA][g], ScratchA(g)) << g;
+        EXPECT_EQ(totals.withHcp[kA][g], ScratchA(g) + handicapA) << g;
+        EXPECT_EQ(totals.scratch[kB][g], scratchB(g)) << g;
+        EXPECT_EQ(totals.withHcp[kB][g], scratchB(g) + handicapB) << g;
+    }
+    EXPECT_EQ(totals.scratch[kA][3], 0) << "the league plays three games";
+
+    // A robot whose games are not counted bowls side B's second position.
+    MakeRobot(5, 2);
+    doc.GetRobot(2)->m_NotCounted = 1;
+    // Side A defaulted game 2, bowled by a stand-in robot that is not counted either.
+    f->m_DefaultedA = DefaultedGames::Game2;
+    doc.m_PlayRobotIfOpponentsDefault = TRUE;
+    doc.m_DefaultRobotMode = 2;
+    doc.GetRobot(3)->m_NotCounted = 1;
+    totals = f->GameTotalsOfBothSides();
+    EXPECT_EQ(totals.scratch[kA][0], ScratchA(0));
+    EXPECT_EQ(totals.scratch[kA][1], 0);
+    EXPECT_EQ(totals.withHcp[kA][1], 0);
+    EXPECT_EQ(totals.scratch[kB][2], scratchB(2) - 181);
+    EXPECT_EQ(totals.withHcp[kB][2], scratchB(2) - 181 + handicapB - 50);
+
+    doc.GetRobot(3)->m_NotCounted = 0;
+    doc.m_TeamHandicap = TRUE;
+    f->m_TeamHandicapA = {25, 26, 27, 28, 0};
+    f->m_PlayedB = 0;
+    totals = f->GameTotalsOfBothSides();
+    EXPECT_EQ(totals.scratch[kA][1], ScratchA(1)) << "a counted stand-in bowls every position";
+    EXPECT_EQ(totals.withHcp[kA][1], ScratchA(1) + 26);
+    for (int g = 0; g < CFixture::kMaxGames; ++g) {
+        EXPECT_EQ(totals.scratch[kB][g], 0) << "side B has not bowled";
+        EXPECT_EQ(totals.withHcp[kB][g], 0);
+        EXPECT_EQ(totals.scratch[kA][g], f->GameTotal(kA, g, FALSE)) << g;
+        EXPECT_EQ(totals.withHcp[kA][g], f->GameTotal(kA, g, TRUE)) << g;
+    }
+}
+
 TEST_F(FixtureOps, CountScoresInRangeSkipsUncountedGamesOnly) {
     // Side A scores 150-152, 160-162, 170-172.
     EXPECT_EQ(f->CountScoresInRangeA(151, 161), 4);
