@@ -98,7 +98,8 @@ void AddSeriesHighs(const CQuorvelDoc& doc, const CFixture& fixture, int side, i
     RaiseWithVenue(bowler->m_HighSeriesHcap, bowler->m_HighVenue[kHighSeriesHcap], series, fixture.m_VenueId);
 }
 
-void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition) {
+// `updateDue`: whether the fixture's round brings the bowlers' handicaps up to date.
+void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition, bool updateDue) {
     // A bowler's average is worked out after each game he adds, once the rolling window has the score, so
     // that a rolling average includes it as a season average does. Only the last of those averages stays,
     // unless one of them may latch a figure (CPlayer::AverageMayLatch): the others are skipped, as the
@@ -129,9 +130,6 @@ void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BO
             owed = bowler;
     }
 
-    // A team handicap league brings handicaps up to date in the standings pass instead.
-    const bool updateDue = competition == Competition::Handicap && doc.m_RecalcFrequency != 0 &&
-                           fixture.m_Round % doc.m_RecalcFrequency == 0 && !doc.m_TeamHandicap;
     const bool series = BowledSeries(fixture, side, position);
     if (series) AddSeriesHighs(doc, fixture, side, position, competition);
 
@@ -153,11 +151,14 @@ void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BO
 }
 
 void AccumulatePlayerStats(CQuorvelDoc& doc, CFixture& fixture, BOOL competition) {
+    // A team handicap league brings handicaps up to date in the standings pass instead.
+    const bool updateDue = competition == Competition::Handicap && doc.m_RecalcFrequency != 0 &&
+                           fixture.m_Round % doc.m_RecalcFrequency == 0 && !doc.m_TeamHandicap;
     for (int side : {CFixture::kSideA, CFixture::kSideB}) {
         if (!Counted(fixture, side) || StatsAdded(fixture, side)) continue;
         StatsAdded(fixture, side) = TRUE;
         for (int position = 0; position < SlotWalk::Positions(fixture); ++position)
-            AddPosition(doc, fixture, side, position, competition);
+            AddPosition(doc, fixture, side, position, competition, updateDue);
     }
 }
 

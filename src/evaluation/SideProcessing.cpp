@@ -180,8 +180,10 @@ private:
             const bool everyGameCounts = defaulted == 0 && !(flags & FixtureSlotFlags::AllGames(NotCounted));
             // Nothing changes a bowler's figures within this step, so his reference holds for every
             // game he bowled at the position.
-            const CPlayer* referenceOf = nullptr;
+            // The games over it are counted for the run of games and added to the bowler once.
+            CPlayer* referenceOf = nullptr;
             int reference = 0;
+            int over = 0;
             for (int g = 0; g < games; ++g) {
                 CPlayer* bowler = f.m_pPlayer[side][g][i];
                 if (!bowler) continue;
@@ -189,11 +191,14 @@ private:
                     ((defaulted & DefaultedGames::ForGame(g)) || (flags & FixtureSlotFlags::ForGame(NotCounted, g))))
                     continue;
                 if (bowler != referenceOf) {
+                    if (referenceOf) referenceOf->*overAverage += over;
+                    over = 0;
                     referenceOf = bowler;
                     reference = Reference(*bowler);
                 }
-                bowler->*overAverage += f.m_Score[g][side][i] > reference ? 1 : 0;
+                over += f.m_Score[g][side][i] > reference ? 1 : 0;
             }
+            if (referenceOf) referenceOf->*overAverage += over;
         }
     }
 

@@ -482,8 +482,10 @@ bool SomeRobotLeftOut(const CQuorvelDoc* doc) {
 }  // namespace
 
 CFixture::SideTotals CFixture::Totals(int side) const {
-    // What GameTotals and PositionCountedTotals give cell by cell, found in one walk of the side's cells
-    // and summed in locals (the results are ints the compiler cannot tell apart from the cells).
+    // What GameTotals and PositionCountedTotals give cell by cell, found in one walk of the side's cells.
+    // Every figure is added to where it is returned, a cell at a time: gathering them in arrays first and
+    // adding those up at the end made the compiler read back in wide loads what it had just stored in
+    // narrow ones, which stalls the processor longer than the whole walk takes.
     const int positions = Positions();
     const int games = HasBowled(side) ? LeagueGames() : 0;
     const int fixtureGames = FixtureGames();
@@ -498,10 +500,7 @@ CFixture::SideTotals CFixture::Totals(int side) const {
     const bool robotsLeftOut = SomeRobotLeftOut(m_Doc);
     const std::array<DWORD, kMaxPlayersPerTeam>& flags = side == kSideA ? m_SlotFlagsA : m_SlotFlagsB;
 
-    std::array<int, kMaxGames> game{};
-    std::array<int, kMaxGames> gameHandicap{};
-    std::array<int, kMaxPlayersPerTeam> position{};
-    std::array<int, kMaxPlayersPerTeam> positionHandicap{};
+    SideTotals totals;
     for (int g = 0; g < std::max(games, fixtureGames); ++g) {
         const auto& scores = m_Score[g][side];
         const auto& handicaps = m_Handicap[g][side];
@@ -509,40 +508,32 @@ CFixture::SideTotals CFixture::Totals(int side) const {
         // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own
         // bowler decides whether his pins count in the team's game.
         const bool robotPlays = gameDefaulted && robotIfDefaulted;
-        if (g < games && (!robotPlays || standInCounts)) {
-            const bool askBowlers = robotsLeftOut && !robotPlays;
-            const auto& players = m_pPlayer[side][g];
+        if (g < games) {
             int scratch = 0;
             int handicap = 0;
-            for (int i = 0; i < positions; ++i) {
-                if (askBowlers) {
-                    const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
-                    if (rule && rule->m_NotCounted) continue;
+            if (!robotPlays || standInCounts) {
+                const bool askBowlers = robotsLeftOut && !robotPlays;
+                const auto& players = m_pPlayer[side][g];
+                for (int i = 0; i < positions; ++i) {
+                    if (askBowlers) {
+                        const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
+                        if (rule && rule->m_NotCounted) continue;
+                    }
+                    scratch += scores[i];
+                    handicap += handicaps[i];
                 }
-                scratch += scores[i];
-                handicap += handicaps[i];
             }
-            game[g] = scratch;
-            gameHandicap[g] = handicap;
+            totals.game[g] = scratch;
+            totals.gameHcp[g] = scratch + (teamHcp ? TeamHandicap(side, g) : handicap);
         }
         if (g < fixtureGames && (everyCell || !gameDefaulted)) {
             const DWORD notCounted = everyCell || includeBlind ? 0 : ForGame(NotCounted, g);
             for (int i = 0; i < positions; ++i) {
                 if (flags[i] & notCounted) continue;
-                position[i] += scores[i];
-                positionHandicap[i] += handicaps[i];
+                totals.position[i] += scores[i];
+                totals.positionHcp[i] += scores[i] + (teamHcp ? 0 : handicaps[i]);
             }
         }
-    }
-
-    SideTotals totals;
-    for (int g = 0; g < games; ++g) {
-        totals.game[g] = game[g];
-        totals.gameHcp[g] = game[g] + (teamHcp ? TeamHandicap(side, g) : gameHandicap[g]);
-    }
-    for (int i = 0; i < positions; ++i) {
-        totals.position[i] = position[i];
-        totals.positionHcp[i] = position[i] + (teamHcp ? 0 : positionHandicap[i]);
     }
     return totals;
 }
