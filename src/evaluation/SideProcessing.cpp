@@ -125,6 +125,30 @@ private:
         // Without a blind game at the position and without a defaulted game the handicap competition
         // clears, every game simply takes its bowler's figures: the usual slot, walked without the rules.
         const bool defaultsClear = hcp && defaulted != 0 && !robotIfDefaulted;
+        DWORD sideFlags = 0;
+        for (int i = 0; i < positions; ++i) sideFlags |= f.SlotFlags(side, i);
+        if (!(sideFlags & FixtureSlotFlags::AllGames(Blind)) && !defaultsClear) {
+            // Most sides have no blind slot at all: then the cells are walked a game at a time, in the
+            // order they lie in, and each game's team average is summed in a local and stored once.
+            for (int g = 0; g < games; ++g) {
+                const auto& players = f.m_pPlayer[side][g];
+                auto& averages = f.m_Average[g][side];
+                auto& handicaps = f.m_Handicap[g][side];
+                int sum = 0;
+                // A fixed bound lets the compiler lay the few positions out in a row.
+                for (int i = 0; i < CFixture::kMaxPlayersPerTeam; ++i) {
+                    if (i >= positions) break;
+                    if (CPlayer* bowler = players[i]) {
+                        if (sequentialBlinds) bowler->*blindGames = 0;
+                        averages[i] = bowler->m_Average;
+                        if (hcp) handicaps[i] = bowler->m_Handicap;
+                    }
+                    sum += averages[i];
+                }
+                teamAverages[g] += sum;
+            }
+            return;
+        }
         for (int i = 0; i < positions; ++i) {
             const DWORD flags = f.SlotFlags(side, i);
             if (!(flags & FixtureSlotFlags::AllGames(Blind)) && !defaultsClear) {

@@ -482,10 +482,11 @@ bool SomeRobotLeftOut(const CQuorvelDoc* doc) {
 }  // namespace
 
 CFixture::SideTotals CFixture::Totals(int side) const {
-    // What GameTotals and PositionCountedTotals give cell by cell, found in one walk of the side's cells.
-    // Every figure is added to where it is returned, a cell at a time: gathering them in arrays first and
-    // adding those up at the end made the compiler read back in wide loads what it had just stored in
-    // narrow ones, which stalls the processor longer than the whole walk takes.
+    // What GameTotals and PositionCountedTotals give cell by cell: the game totals in a walk of each game's
+    // positions, the position totals in a walk of each position's games. Each figure is summed in locals
+    // and stored once where it is returned: adding to the returned arrays cell by cell costs a load and a
+    // store per cell, and gathering the sums in local arrays made the compiler read back in wide loads what
+    // it had just stored in narrow ones, which stalls the processor longer than the whole walk takes.
     const int positions = Positions();
     const int games = HasBowled(side) ? LeagueGames() : 0;
     const int fixtureGames = FixtureGames();
@@ -501,39 +502,46 @@ CFixture::SideTotals CFixture::Totals(int side) const {
     const std::array<DWORD, kMaxPlayersPerTeam>& flags = side == kSideA ? m_SlotFlagsA : m_SlotFlagsB;
 
     SideTotals totals;
-    for (int g = 0; g < std::max(games, fixtureGames); ++g) {
-        const auto& scores = m_Score[g][side];
-        const auto& handicaps = m_Handicap[g][side];
-        const bool gameDefaulted = (defaulted & DefaultedGames::ForGame(g)) != 0;
+    for (int g = 0; g < games; ++g) {
         // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own
         // bowler decides whether his pins count in the team's game.
-        const bool robotPlays = gameDefaulted && robotIfDefaulted;
-        if (g < games) {
-            int scratch = 0;
-            int handicap = 0;
-            if (!robotPlays || standInCounts) {
-                const bool askBowlers = robotsLeftOut && !robotPlays;
-                const auto& players = m_pPlayer[side][g];
-                for (int i = 0; i < positions; ++i) {
-                    if (askBowlers) {
-                        const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
-                        if (rule && rule->m_NotCounted) continue;
-                    }
-                    scratch += scores[i];
-                    handicap += handicaps[i];
+        const bool robotPlays = robotIfDefaulted && (defaulted & DefaultedGames::ForGame(g));
+        int scratch = 0;
+        int handicap = 0;
+        if (!robotPlays || standInCounts) {
+            const bool askBowlers = robotsLeftOut && !robotPlays;
+            const auto& scores = m_Score[g][side];
+            const auto& handicaps = m_Handicap[g][side];
+            const auto& players = m_pPlayer[side][g];
+            // A fixed bound lets the compiler lay the few positions out in a row.
+            for (int i = 0; i < kMaxPlayersPerTeam; ++i) {
+                if (i >= positions) break;
+                if (askBowlers) {
+                    const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
+                    if (rule && rule->m_NotCounted) continue;
                 }
-            }
-            totals.game[g] = scratch;
-            totals.gameHcp[g] = scratch + (teamHcp ? TeamHandicap(side, g) : handicap);
-        }
-        if (g < fixtureGames && (everyCell || !gameDefaulted)) {
-            const DWORD notCounted = everyCell || includeBlind ? 0 : ForGame(NotCounted, g);
-            for (int i = 0; i < positions; ++i) {
-                if (flags[i] & notCounted) continue;
-                totals.position[i] += scores[i];
-                totals.positionHcp[i] += scores[i] + (teamHcp ? 0 : handicaps[i]);
+                scratch += scores[i];
+                handicap += handicaps[i];
             }
         }
+        totals.game[g] = scratch;
+        totals.gameHcp[g] = scratch + (teamHcp ? TeamHandicap(side, g) : handicap);
+    }
+    for (int i = 0; i < positions; ++i) {
+        // Usually every game of a position counts, and then no game needs a look at the flags.
+        const bool everyGame = everyCell || (defaulted == 0 && (includeBlind || !(flags[i] & AllGames(NotCounted))));
+        int scratch = 0;
+        int handicap = 0;
+        for (int g = 0; g < fixtureGames; ++g) {
+            if (!everyGame) {
+                if (defaulted & DefaultedGames::ForGame(g)) continue;
+                if (!includeBlind && (flags[i] & ForGame(NotCounted, g))) continue;
+            }
+            scratch += m_Score[g][side][i];
+            handicap += m_Handicap[g][side][i];
+        }
+        totals.position[i] = scratch;
+        totals.positionHcp[i] = scratch + (teamHcp ? 0 : handicap);
     }
     return totals;
 }
