@@ -202,6 +202,23 @@ private:
         for (int i = 0; i < positions; ++i) {
             const DWORD flags = f.SlotFlags(side, i);
             const bool everyGameCounts = defaulted == 0 && !(flags & FixtureSlotFlags::AllGames(NotCounted));
+            if (everyGameCounts) {
+                // Usually one bowler bowls every game of the position and every game counts: one
+                // reference, and the games over it counted without a look at who bowled each.
+                // A fixed bound lets the compiler lay the few games out in a row.
+                CPlayer* const bowler = f.m_pPlayer[side][0][i];
+                bool oneBowler = bowler != nullptr;
+                for (int g = 1; g < CFixture::kMaxGames; ++g)
+                    if (g < games) oneBowler = oneBowler && f.m_pPlayer[side][g][i] == bowler;
+                if (oneBowler && games > 0) {
+                    const int reference = Reference(*bowler);
+                    int over = 0;
+                    for (int g = 0; g < CFixture::kMaxGames; ++g)
+                        if (g < games) over += f.m_Score[g][side][i] > reference ? 1 : 0;
+                    bowler->*overAverage += over;
+                    continue;
+                }
+            }
             // Nothing changes a bowler's figures within this step, so his reference holds for every
             // game he bowled at the position.
             // The games over it are counted for the run of games and added to the bowler once.
