@@ -277,35 +277,39 @@ private:
     }
 
     void AddPinfall(const CFixture::SideTotals& totals) {
+        // The side's pins summed first, so that each team counter takes them in one addition.
+        int scratch = 0;
+        int withHandicap = 0;
         for (int i = 0; i < m_Positions; ++i) {
-            const int scratch = totals.position[i];
-            if (m_Hcp) {
-                const int withHandicap = totals.positionHcp[i];
-                if (m_Team) {
-                    m_Team->m_HandicapPinsH += scratch;
-                    m_Team->m_PinsH += withHandicap;
-                }
-                if (m_Opponents) m_Opponents->m_PinsAgainstH += withHandicap;
-            } else {
-                if (m_Team) m_Team->m_PinsS += scratch;
-                if (m_Opponents) m_Opponents->m_PinsAgainstS += scratch;
+            scratch += totals.position[i];
+            withHandicap += totals.positionHcp[i];
+        }
+        if (m_Hcp) {
+            if (m_Team) {
+                m_Team->m_HandicapPinsH += scratch;
+                m_Team->m_PinsH += withHandicap;
             }
+            if (m_Opponents) m_Opponents->m_PinsAgainstH += withHandicap;
+        } else {
+            if (m_Team) m_Team->m_PinsS += scratch;
+            if (m_Opponents) m_Opponents->m_PinsAgainstS += scratch;
         }
     }
 
     // The side's game and series totals against the team's highs; an equal total keeps the earlier high.
+    // All the side's games were bowled at one venue, so its highest game alone can raise the high game.
     void AddTeamTotalsAndHighs(const CFixture::SideTotals& totals) {
-        std::array<int, CFixture::kMaxGames> scratch{};
-        std::array<int, CFixture::kMaxGames> withHandicap{};
+        const BYTE defaulted = m_F.Defaulted(m_Side);
+        int scratchHigh = 0;
+        int handicapHigh = 0;
         WORD scratchSeries = 0;
         WORD handicapSeries = 0;
         for (int g = 0; g < m_Games; ++g) {
-            if (IsDefaulted(g)) continue;
-            scratch[g] = totals.game[g];
-            scratchSeries = static_cast<WORD>(scratchSeries + scratch[g]);
-            if (!m_Hcp) continue;
-            withHandicap[g] = totals.gameHcp[g];
-            handicapSeries = static_cast<WORD>(handicapSeries + withHandicap[g]);
+            if (defaulted & DefaultedGames::ForGame(g)) continue;
+            scratchHigh = std::max(scratchHigh, totals.game[g]);
+            scratchSeries = static_cast<WORD>(scratchSeries + totals.game[g]);
+            handicapHigh = std::max(handicapHigh, totals.gameHcp[g]);
+            handicapSeries = static_cast<WORD>(handicapSeries + totals.gameHcp[g]);
         }
         if (!m_Team) return;
         auto raise = [&](int high, int value) {
@@ -314,17 +318,18 @@ private:
         };
         if (m_Hcp) {
             raise(kHighSeriesHcap, handicapSeries);
-            for (int g = 0; g < m_Games; ++g) raise(kHighGameHcap, withHandicap[g]);
+            raise(kHighGameHcap, handicapHigh);
         }
         raise(kHighSeriesScratch, scratchSeries);
-        for (int g = 0; g < m_Games; ++g) raise(kHighGameScratch, scratch[g]);
+        raise(kHighGameScratch, scratchHigh);
     }
 
     void AddGames() {
+        const BYTE defaulted = m_F.Defaulted(m_Side);
         int games = m_Games;
         if (!m_Doc.m_CountDefaultedGames)
             for (int g = 0; g < m_Games; ++g)
-                if (IsDefaulted(g)) --games;
+                if (defaulted & DefaultedGames::ForGame(g)) --games;
         if (m_Team) {
             EvaluationCounters::Add(m_Hcp ? m_Team->m_GamesH : m_Team->m_GamesS, games);
             EvaluationCounters::Add(m_Hcp ? m_Team->m_SeasonGamesH : m_Team->m_SeasonGamesS, games);
