@@ -495,8 +495,9 @@ CFixture::SideTotals CFixture::Totals(int side) const {
     const bool includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
     const bool everyCell = m_Doc && !m_Doc->m_OptionFlag2Bit0 && includeBlind;
     const bool robotIfDefaulted = m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault;
+    // Only a side that defaulted a game can have the robot bowl for it.
     const CRobot* standIn =
-        robotIfDefaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
+        robotIfDefaulted && defaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
     const bool standInCounts = !(standIn && standIn->m_NotCounted);
     const bool robotsLeftOut = SomeRobotLeftOut(m_Doc);
     const std::array<DWORD, kMaxPlayersPerTeam>& flags = side == kSideA ? m_SlotFlagsA : m_SlotFlagsB;
@@ -532,7 +533,8 @@ CFixture::SideTotals CFixture::Totals(int side) const {
         const bool everyGame = everyCell || (defaulted == 0 && (includeBlind || !(flags[i] & AllGames(NotCounted))));
         int scratch = 0;
         int handicap = 0;
-        for (int g = 0; g < fixtureGames; ++g) {
+        for (int g = 0; g < kMaxGames; ++g) {
+            if (g >= fixtureGames) break;
             if (!everyGame) {
                 if (defaulted & DefaultedGames::ForGame(g)) continue;
                 if (!includeBlind && (flags[i] & ForGame(NotCounted, g))) continue;
