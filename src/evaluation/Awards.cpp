@@ -370,9 +370,10 @@ private:
         for (int g = 0; g < m_Games; ++g) {
             const auto& scores = fixture.m_Score[g][side];
             const auto& averages = fixture.m_Average[g][side];
+            // Whether a score passes the floor is as good as random: it is marked without a branch on it.
             for (int position = 0; position < m_Positions; ++position)
-                if (m_GameFloor.MayQualify(scores[position], averages[position]))
-                    candidates |= 1u << (position * CFixture::kMaxGames + g);
+                candidates |= std::uint32_t{m_GameFloor.MayQualify(scores[position], averages[position])}
+                              << (position * CFixture::kMaxGames + g);
         }
         return candidates;
     }
@@ -387,7 +388,7 @@ private:
         std::uint32_t candidates = 0;
         const auto& averages = fixture.m_Average[0][side];
         for (int position = 0; position < m_Positions; ++position)
-            if (m_SeriesFloor.MayQualify(totals[position], averages[position])) candidates |= 1u << position;
+            candidates |= std::uint32_t{m_SeriesFloor.MayQualify(totals[position], averages[position])} << position;
         return candidates;
     }
 

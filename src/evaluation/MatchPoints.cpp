@@ -46,17 +46,19 @@ void AddHighTeamGamePoints(CFixture& f, const CompetitionPoints& comp, const Gai
 
 void CountGamesWonAndLost(const CFixture& f, const CompetitionPoints& comp, const std::array<SidePair, 4>& totals,
                           int games) {
+    // Which side wins a game is as good as random: each side's share is worked out without a branch on it.
     for (int g = 0; g < games; ++g) {
-        const int a = totals[g][kA];
-        const int b = totals[g][kB];
-        if (a != b) {
-            const int winner = a > b ? kA : kB;
-            comp.AddGames(TeamOf(f, winner), kWholeGame, 0);
-            comp.AddGames(TeamOf(f, 1 - winner), 0, kWholeGame);
-        } else {
+        for (int side : kBothSides) {
+            const int mine = totals[g][side];
+            const int theirs = totals[g][1 - side];
+            const int won = mine > theirs;
+            const int lost = mine < theirs;
+            const int tied = mine == theirs;
             // Two blank games are lost by both teams.
-            for (int side : kBothSides)
-                comp.AddGames(TeamOf(f, side), a != 0 ? kHalfGame : 0, a != 0 ? kHalfGame : kWholeGame);
+            const int blank = tied & (mine == 0);
+            const int halves = tied & !blank;
+            comp.AddGames(TeamOf(f, side), kWholeGame * won + kHalfGame * halves,
+                          kWholeGame * (lost + blank) + kHalfGame * halves);
         }
     }
 }
@@ -66,9 +68,10 @@ void AddTeamPoints(CQuorvelDoc& doc, CFixture& f, const CompetitionPoints& comp,
                    const std::array<SidePair, 4>& totals, const SidePair& series, int games,
                    std::array<CQuorvelDoc::MatchPointRow, CFixture::kSides>& points) {
     CFixture::PointCells& cells = comp.Cells(f);
+    // A side that is not paid has an award of 0, and its cell was cleared with the others: no branch on
+    // who won.
     auto award = [&](const Duel& duel, int column) {
         for (int side : kBothSides) {
-            if (!duel.paid[side]) continue;
             points[side][column] += duel.award[side];
             cells[side][CompetitionPoints::kTeamCells + column] = CellValue(duel.award[side]);
         }
