@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "evaluation/AwardMerge.h"
+#include "evaluation/FixturePrefetch.h"
 #include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
@@ -499,7 +500,9 @@ void CQuorvelDoc::EvaluateAwards(int lastRound) {
     for (const CAwards* definition : m_AwardDefinitions)
         if (IsEvaluated(*definition)) tests.emplace_back(*this, *definition);
     AwardScan scan(*this, tests, spares);
-    for (const CFixture* fixture : m_Fixtures) {
+    for (int index = 0; index < m_Fixtures.GetCount(); ++index) {
+        FixturePrefetch::Results(m_Fixtures, index);
+        const CFixture* fixture = m_Fixtures[index];
         if (fixture->m_Round > lastRound) continue;
         if (fixture->m_PlayedA) scan.Side(*fixture, CFixture::kSideA);
         if (fixture->m_PlayedB) scan.Side(*fixture, CFixture::kSideB);
@@ -522,7 +525,9 @@ void CQuorvelDoc::ComputeAverageBusterPoints() {
     // Read once for the season's every score rather than by each bowler for each of his.
     const AverageBusterRule rule(*this);
     const int games = SlotWalk::LeagueGames(*this);
-    for (const CFixture* fixture : m_Fixtures) {
+    for (int index = 0; index < m_Fixtures.GetCount(); ++index) {
+        FixturePrefetch::Results(m_Fixtures, index);
+        const CFixture* fixture = m_Fixtures[index];
         const bool currentRound = fixture->m_Round == m_CurrentRound;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             const BOOL counted = side == CFixture::kSideA ? fixture->m_CountedA : fixture->m_CountedB;
