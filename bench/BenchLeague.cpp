@@ -1,6 +1,8 @@
 #include "BenchLeague.h"
 
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "league/CAwards.h"
@@ -162,7 +164,17 @@ void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
     doc.CountFixturesPerRound();
 }
 
-void AddReportSetup(CQuorvelDoc& doc) {
+void BuildOpenedLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
+    BuildBenchLeague(doc, shape);
     for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+    doc.Evaluate();
+}
+
+void RegisterForBothLeagues(const std::string& name, LeagueBenchmark run, int repetitions) {
+    for (const auto& [size, shape] : {std::pair{"/largest", kLargestLeague}, {"/small", kSmallLeague}})
+        benchmark::RegisterBenchmark((name + size).c_str(), run, shape)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly(true);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 #include "league/CQuorvelDoc.h"
 
 // The shape of a league built for a benchmark: every team plays every other twice (a double round
@@ -19,9 +23,14 @@ inline constexpr BenchLeagueShape kSmallLeague{8, 3, 3, 14};
 // averages drawn from a fixed sequence so that every run evaluates the same league.
 void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape);
 
-// Gives the league what a league read from a file has besides its results: the default report fonts
-// and the default report layout, made current.
-void AddReportSetup(CQuorvelDoc& doc);
+// A league of that shape as a league read from a file is: besides its results, the default report fonts
+// and the default report layout, made current; and evaluated.
+void BuildOpenedLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape);
+
+// Registers `run` for the largest league as "<name>/largest" and for the small one as "<name>/small", timed
+// in milliseconds and reported as the figures of `repetitions` runs.
+using LeagueBenchmark = void (*)(benchmark::State&, const BenchLeagueShape&);
+void RegisterForBothLeagues(const std::string& name, LeagueBenchmark run, int repetitions);
 
 // Each benchmark file registers its benchmarks with these.
 void RegisterEvaluateBenchmarks();

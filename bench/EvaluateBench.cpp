@@ -16,9 +16,5 @@ void EvaluateLeague(benchmark::State& state, const BenchLeagueShape& shape) {
 }  // namespace
 
 void RegisterEvaluateBenchmarks() {
-    for (const auto& [name, shape] : {std::pair{"Evaluate/largest", kLargestLeague}, {"Evaluate/small", kSmallLeague}})
-        benchmark::RegisterBenchmark(name, EvaluateLeague, shape)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true);
+    RegisterForBothLeagues("Evaluate", EvaluateLeague, kRepetitions);
 }

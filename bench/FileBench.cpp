@@ -2,7 +2,6 @@
 
 #include "BenchLeague.h"
 #include "platform/Archive.h"
-#include "reports/CRepForm.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ QByteArray SavedLeague(CQuorvelDoc& doc) {
 
 void SaveLeague(benchmark::State& state, const BenchLeagueShape& shape) {
     CQuorvelDoc doc;
-    BuildBenchLeague(doc, shape);
-    AddReportSetup(doc);
-    doc.Evaluate();
+    BuildOpenedLeague(doc, shape);
     qsizetype bytes = 0;
     for (auto _ : state) bytes = SavedLeague(doc).size();
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -30,9 +27,7 @@ void LoadLeague(benchmark::State& state, const BenchLeagueShape& shape) {
     QByteArray bytes;
     {
         CQuorvelDoc source;
-        BuildBenchLeague(source, shape);
-        AddReportSetup(source);
-        source.Evaluate();
+        BuildOpenedLeague(source, shape);
         bytes = SavedLeague(source);
     }
     CQuorvelDoc doc;
@@ -47,14 +42,6 @@ void LoadLeague(benchmark::State& state, const BenchLeagueShape& shape) {
 }  // namespace
 
 void RegisterFileBenchmarks() {
-    for (const auto& [name, shape] : {std::pair{"Save/largest", kLargestLeague}, {"Save/small", kSmallLeague}})
-        benchmark::RegisterBenchmark(name, SaveLeague, shape)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true);
-    for (const auto& [name, shape] : {std::pair{"Load/largest", kLargestLeague}, {"Load/small", kSmallLeague}})
-        benchmark::RegisterBenchmark(name, LoadLeague, shape)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true);
+    RegisterForBothLeagues("Save", SaveLeague, kRepetitions);
+    RegisterForBothLeagues("Load", LoadLeague, kRepetitions);
 }

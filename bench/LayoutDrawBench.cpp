@@ -25,9 +25,7 @@ int LayoutAndDrawPage1(CQuorvelDoc& doc, ReportDc& dc) {
 
 void OnRecording(benchmark::State& state, const BenchLeagueShape& shape) {
     CQuorvelDoc doc;
-    BuildBenchLeague(doc, shape);
-    AddReportSetup(doc);
-    doc.Evaluate();
+    BuildOpenedLeague(doc, shape);
     int pages = 0;
     for (auto _ : state) {
         RecordingDc dc;
@@ -38,9 +36,7 @@ void OnRecording(benchmark::State& state, const BenchLeagueShape& shape) {
 
 void OnImage(benchmark::State& state, const BenchLeagueShape& shape) {
     CQuorvelDoc doc;
-    BuildBenchLeague(doc, shape);
-    AddReportSetup(doc);
-    doc.Evaluate();
+    BuildOpenedLeague(doc, shape);
     QImage image(kPageWidthTwips * kScreenDpi / kTwipsPerInch, kPageHeightTwips * kScreenDpi / kTwipsPerInch,
                  QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(kScreenDpi * kInchesPerMetre);
@@ -58,16 +54,6 @@ void OnImage(benchmark::State& state, const BenchLeagueShape& shape) {
 }  // namespace
 
 void RegisterLayoutBenchmarks() {
-    for (const auto& [name, shape] :
-         {std::pair{"LayoutDraw/largest", kLargestLeague}, {"LayoutDraw/small", kSmallLeague}})
-        benchmark::RegisterBenchmark(name, OnRecording, shape)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true);
-    for (const auto& [name, shape] :
-         {std::pair{"LayoutDrawImage/largest", kLargestLeague}, {"LayoutDrawImage/small", kSmallLeague}})
-        benchmark::RegisterBenchmark(name, OnImage, shape)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true);
+    RegisterForBothLeagues("LayoutDraw", OnRecording, kRepetitions);
+    RegisterForBothLeagues("LayoutDrawImage", OnImage, kRepetitions);
 }
