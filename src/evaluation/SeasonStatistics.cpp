@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "evaluation/EvaluationCounters.h"
 #include "evaluation/SlotWalk.h"
@@ -75,6 +76,83 @@ void AddGame(const CFixture& fixture, CPlayer& bowler, DWORD flags, int side, in
     }
 }
 
+// The bowler of the position when the whole of it can be taken in one walk of its cells: one bowler bowled
+// every game of the match (by his number as well), none is flagged or defaulted, he keeps no rolling
+// window and his average can latch no figure, so that nothing between his games reads what they add.
+// Most positions of most matches.
+CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, DWORD flags,
+                              BYTE defaulted, int games, bool mayLatch) {
+    if (flags != 0 || defaulted != 0 || games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
+    CPlayer* const bowler = fixture.m_pPlayer[side][0][position];
+    if (!bowler) return nullptr;
+    const WORD number = fixture.PlayerId(0, side, position);
+    bool oneBowler = true;
+    // A fixed bound lets the compiler lay the few games out in a row.
+    for (int g = 1; g < CFixture::kMaxGames; ++g)
+        if (g < games)
+            oneBowler = oneBowler && fixture.m_pPlayer[side][g][position] == bowler &&
+                        fixture.PlayerId(g, side, position) == number;
+    if (!oneBowler || bowler->m_RollingAverage) return nullptr;
+    // `mayLatch` speaks for the bowlers of this league only.
+    if ((mayLatch || bowler->m_Doc != &doc) && bowler->AverageMayLatch(doc.m_HandicapCompetition)) return nullptr;
+    return bowler;
+}
+
+// What AddPosition does for such a position, with the same figures: the pins only grow, so a counter
+// stopped at its end once stops there as well; every game was bowled at the one venue, so the best of
+// them alone can raise a season high; the games make his series; and his average is worked out once.
+template <bool kHandicap>
+void AddSeriesOfOneBowler(CQuorvelDoc& doc, const CFixture& fixture, CPlayer& bowler, int side, int position,
+                          int games, bool updateDue) {
+    const BYTE venue = fixture.m_VenueId;
+    int pins = 0;
+    long long best = 0;
+    if constexpr (kHandicap) {
+        WORD handicapPins = bowler.m_HandicapPins;
+        long long handicaps = 0;
+        long long bestWithHandicap = LLONG_MIN;
+        for (int g = 0; g < games; ++g) {
+            const WORD score = fixture.m_Score[g][side][position];
+            const int handicap = fixture.m_Handicap[g][side][position];
+            const long long withHandicap = score + static_cast<long long>(handicap);
+            pins += score;
+            handicaps += handicap;
+            best = std::max<long long>(best, score);
+            // A handicap below zero can take pins away: this counter goes a game at a time.
+            AddToCounter(handicapPins, withHandicap);
+            bestWithHandicap = std::max(bestWithHandicap, withHandicap);
+            Raise(bowler.m_HighByGame[g][kByGameHcap], withHandicap);
+        }
+        AddToCounter(bowler.m_PinsH, pins);
+        bowler.m_HandicapPins = handicapPins;
+        AddToCounter(bowler.m_GamesH, games);
+        RaiseWithVenue(bowler.m_HighGameScratch, bowler.m_HighVenue[kHighGameScratch], best, venue);
+        RaiseWithVenue(bowler.m_HighGameHcap, bowler.m_HighVenue[kHighGameHcap], bestWithHandicap, venue);
+        RaiseWithVenue(bowler.m_HighSeriesScratch, bowler.m_HighVenue[kHighSeriesScratch], pins, venue);
+        const long long series = pins + (doc.m_TeamHandicap ? 0 : handicaps);
+        RaiseWithVenue(bowler.m_HighSeriesHcap, bowler.m_HighVenue[kHighSeriesHcap], series, venue);
+    } else {
+        for (int g = 0; g < games; ++g) {
+            const WORD score = fixture.m_Score[g][side][position];
+            pins += score;
+            best = std::max<long long>(best, score);
+            Raise(bowler.m_HighByGame[g][kByGameScratch], score);
+        }
+        AddToCounter(bowler.m_PinsS, pins);
+        AddToCounter(bowler.m_GamesS, games);
+        if (venue != 0) {
+            bowler.m_VenuePinsS[venue] += pins;
+            AddToCounter(bowler.m_VenueGamesS[venue], games);
+        }
+        RaiseWithVenue(bowler.m_HighGameScratch, bowler.m_HighVenue[kHighGameScratch], best, venue);
+        RaiseWithVenue(bowler.m_HighSeriesScratch, bowler.m_HighVenue[kHighSeriesScratch], pins, venue);
+    }
+    if (updateDue)
+        BringHandicapUpToDate(doc, bowler, fixture.m_Round);
+    else
+        bowler.CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+}
+
 // One bowler in every game of the match, none of them blind or non-qualifying.
 bool BowledSeries(const CFixture& fixture, int side, int position) {
     const BOOL sameBowler =
@@ -99,7 +177,9 @@ void AddSeriesHighs(const CQuorvelDoc& doc, const CFixture& fixture, int side, i
 }
 
 // `updateDue`: whether the fixture's round brings the bowlers' handicaps up to date.
-void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition, bool updateDue) {
+// `mayLatch`: whether the league has a figure a bowler's average can latch (CPlayer::AverageMayLatch).
+void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition, bool updateDue,
+                 bool mayLatch) {
     // A bowler's average is worked out after each game he adds, once the rolling window has the score, so
     // that a rolling average includes it as a season average does. Only the last of those averages stays,
     // unless one of them may latch a figure (CPlayer::AverageMayLatch): the others are skipped, as the
@@ -113,6 +193,13 @@ void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BO
     const BYTE defaulted = fixture.Defaulted(side);
     const bool hcp = competition == Competition::Handicap;
     const int games = SlotWalk::LeagueGames(doc);
+    if (CPlayer* one = OneBowlerForAllGames(doc, fixture, side, position, flags, defaulted, games, mayLatch)) {
+        if (hcp)
+            AddSeriesOfOneBowler<true>(doc, fixture, *one, side, position, games, updateDue);
+        else
+            AddSeriesOfOneBowler<false>(doc, fixture, *one, side, position, games, updateDue);
+        return;
+    }
     for (int g = 0; g < games; ++g) {
         CPlayer* bowler = fixture.m_pPlayer[side][g][position];
         if (!bowler || (defaulted & DefaultedGames::ForGame(g)) || (flags & FixtureSlotFlags::ForGame(NotCounted, g)))
@@ -154,11 +241,13 @@ void AccumulatePlayerStats(CQuorvelDoc& doc, CFixture& fixture, BOOL competition
     // A team handicap league brings handicaps up to date in the standings pass instead.
     const bool updateDue = competition == Competition::Handicap && doc.m_RecalcFrequency != 0 &&
                            fixture.m_Round % doc.m_RecalcFrequency == 0 && !doc.m_TeamHandicap;
+    const bool mayLatch = (doc.m_HandicapCompetition && doc.m_DropEnabled) ||
+                          doc.m_ImprovementGamesCap[1] || doc.m_ImprovementGamesFlag;
     for (int side : {CFixture::kSideA, CFixture::kSideB}) {
         if (!Counted(fixture, side) || StatsAdded(fixture, side)) continue;
         StatsAdded(fixture, side) = TRUE;
         for (int position = 0; position < SlotWalk::Positions(fixture); ++position)
-            AddPosition(doc, fixture, side, position, competition, updateDue);
+            AddPosition(doc, fixture, side, position, competition, updateDue, mayLatch);
     }
 }
 
