@@ -52,7 +52,20 @@ protected:
     CFixture* f = nullptr;
 };
 
-TEST_F(SeasonStatistics, HandicapCompetitionFiguresAndHighs) {
+// The same match taken two ways: with the league's improvement rule off nothing can latch, and a position
+// one bowler bowled through is added in one walk; with it on, his first average may latch the rule's base,
+// and his games are added one at a time. Both must give the same figures.
+class SeasonStatisticsEitherWalk : public SeasonStatistics, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        SeasonStatistics::SetUp();
+        doc.m_ImprovementGamesFlag = GetParam() ? 1 : 0;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(GameByGameOrTogether, SeasonStatisticsEitherWalk, ::testing::Bool());
+
+TEST_P(SeasonStatisticsEitherWalk, HandicapCompetitionFiguresAndHighs) {
     doc.AccumulatePlayerStatsHcap(f);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsH, 580);
@@ -82,7 +95,7 @@ TEST_F(SeasonStatistics, HandicapCompetitionFiguresAndHighs) {
     EXPECT_EQ(Player(1)->m_HighSeriesHcap, 580);
 }
 
-TEST_F(SeasonStatistics, HighsAreRaisedOnlyByALargerValue) {
+TEST_P(SeasonStatisticsEitherWalk, HighsAreRaisedOnlyByALargerValue) {
     CPlayer& p = *Player(1);
     p.m_HighGameScratch = 210;
     p.m_HighVenue[kGameScratch] = 3;
@@ -184,7 +197,7 @@ TEST_F(SeasonStatistics, EachSideIsAddedOncePerPass) {
     EXPECT_EQ(Player(4)->m_GamesH, 3);
 }
 
-TEST_F(SeasonStatistics, ScratchCompetitionFiguresAndVenues) {
+TEST_P(SeasonStatisticsEitherWalk, ScratchCompetitionFiguresAndVenues) {
     doc.m_HandicapCompetition = FALSE;
     Player(1)->m_Handicap = 44;
     doc.AccumulatePlayerStatsScratch(f);
@@ -263,7 +276,7 @@ TEST_F(SeasonStatistics, LatchedAveragesTakeTheGameThatReachesTheirCount) {
     EXPECT_EQ(p.m_Average, 193);
 }
 
-TEST_F(SeasonStatistics, CountersStopAtTheirRange) {
+TEST_P(SeasonStatisticsEitherWalk, CountersStopAtTheirRange) {
     Player(1)->m_PinsH = 65500;
     Player(1)->m_HandicapPins = 5;
     f->m_Handicap[0][kA][0] = -200;
