@@ -102,6 +102,18 @@ void ApplyDefaults(const CQuorvelDoc& doc, const SideFlags& defaultedAll,
 }
 
 // The most points a side can take in a match of the competition, in half points, given its most bonus.
+// Every game total of the match: in a standings pass, those its side steps found, when both found them.
+CFixture::MatchGameTotals GameTotalsOfTheMatch(const CQuorvelDoc& doc, const CFixture& f) {
+    const auto& found = f.m_PassGameTotals;
+    if (!doc.m_InStandingsPass || !found[kA].found || !found[kB].found) return f.GameTotalsOfBothSides();
+    CFixture::MatchGameTotals totals;
+    for (int side : kBothSides) {
+        totals.scratch[side] = found[side].scratch;
+        totals.withHcp[side] = found[side].withHcp;
+    }
+    return totals;
+}
+
 int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp, int maxBonus) {
     const int games = LeagueGames(doc);
     int total = 0;
@@ -140,7 +152,7 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     f.AssignHandicaps();
     // Every game total of the match, found once: the bonus rules, the high game and the team points all
     // compare them. Scratch totals ignore the handicaps just assigned; those with handicap include them.
-    const CFixture::MatchGameTotals gameTotals = f.GameTotalsOfBothSides();
+    const CFixture::MatchGameTotals gameTotals = GameTotalsOfTheMatch(*this, f);
     const SideGameTotals& compTotals = comp.Hcp() ? gameTotals.withHcp : gameTotals.scratch;
     f.m_SoloBonusA = {};
     f.m_SoloBonusB = {};

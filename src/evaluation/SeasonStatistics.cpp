@@ -81,7 +81,7 @@ void AddGame(const CFixture& fixture, CPlayer& bowler, DWORD flags, int side, in
 // window and his average can latch no figure, so that nothing between his games reads what they add.
 // Most positions of most matches.
 CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, DWORD flags,
-                              BYTE defaulted, int games, bool mayLatch) {
+                              BYTE defaulted, int games) {
     if (flags != 0 || defaulted != 0 || games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
     CPlayer* const bowler = fixture.m_pPlayer[side][0][position];
     if (!bowler) return nullptr;
@@ -93,8 +93,7 @@ CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, i
             oneBowler = oneBowler && fixture.m_pPlayer[side][g][position] == bowler &&
                         fixture.PlayerId(g, side, position) == number;
     if (!oneBowler || bowler->m_RollingAverage) return nullptr;
-    // `mayLatch` speaks for the bowlers of this league only.
-    if ((mayLatch || bowler->m_Doc != &doc) && bowler->AverageMayLatch(doc.m_HandicapCompetition)) return nullptr;
+    if (bowler->AverageMayLatch(doc.m_HandicapCompetition)) return nullptr;
     return bowler;
 }
 
@@ -177,9 +176,7 @@ void AddSeriesHighs(const CQuorvelDoc& doc, const CFixture& fixture, int side, i
 }
 
 // `updateDue`: whether the fixture's round brings the bowlers' handicaps up to date.
-// `mayLatch`: whether the league has a figure a bowler's average can latch (CPlayer::AverageMayLatch).
-void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition, bool updateDue,
-                 bool mayLatch) {
+void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition, bool updateDue) {
     // A bowler's average is worked out after each game he adds, once the rolling window has the score, so
     // that a rolling average includes it as a season average does. Only the last of those averages stays,
     // unless one of them may latch a figure (CPlayer::AverageMayLatch): the others are skipped, as the
@@ -193,7 +190,7 @@ void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BO
     const BYTE defaulted = fixture.Defaulted(side);
     const bool hcp = competition == Competition::Handicap;
     const int games = SlotWalk::LeagueGames(doc);
-    if (CPlayer* one = OneBowlerForAllGames(doc, fixture, side, position, flags, defaulted, games, mayLatch)) {
+    if (CPlayer* one = OneBowlerForAllGames(doc, fixture, side, position, flags, defaulted, games)) {
         if (hcp)
             AddSeriesOfOneBowler<true>(doc, fixture, *one, side, position, games, updateDue);
         else
@@ -241,13 +238,11 @@ void AccumulatePlayerStats(CQuorvelDoc& doc, CFixture& fixture, BOOL competition
     // A team handicap league brings handicaps up to date in the standings pass instead.
     const bool updateDue = competition == Competition::Handicap && doc.m_RecalcFrequency != 0 &&
                            fixture.m_Round % doc.m_RecalcFrequency == 0 && !doc.m_TeamHandicap;
-    const bool mayLatch = (doc.m_HandicapCompetition && doc.m_DropEnabled) ||
-                          doc.m_ImprovementGamesCap[1] || doc.m_ImprovementGamesFlag;
     for (int side : {CFixture::kSideA, CFixture::kSideB}) {
         if (!Counted(fixture, side) || StatsAdded(fixture, side)) continue;
         StatsAdded(fixture, side) = TRUE;
         for (int position = 0; position < SlotWalk::Positions(fixture); ++position)
-            AddPosition(doc, fixture, side, position, competition, updateDue, mayLatch);
+            AddPosition(doc, fixture, side, position, competition, updateDue);
     }
 }
 

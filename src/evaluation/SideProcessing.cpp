@@ -55,6 +55,8 @@ public:
         if (withdrawn) return;
 
         const CFixture::SideTotals totals = m_F.Totals(m_Side);
+        // With a team handicap the match points rate the teams again first, which changes the totals.
+        if (!m_Doc.m_TeamHandicap) m_F.m_PassGameTotals[m_Side] = {TRUE, totals.game, totals.gameHcp};
         AddPinfall(totals);
         AddTeamTotalsAndHighs(totals);
         if (!m_Hcp && HasSubstitutes()) AccumulateSubstitutes(m_Side);

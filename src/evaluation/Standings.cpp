@@ -217,7 +217,9 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         f->m_Doc = this;
         f->m_TeamHandicapA.fill(0);
         f->m_TeamHandicapB.fill(0);
+        for (CFixture::PassGameTotals& totals : f->m_PassGameTotals) totals.found = FALSE;
     }
+    m_InStandingsPass = TRUE;
 
     auto addGames = [&](CFixture* f) {
         if (competition == Competition::Handicap)
@@ -310,6 +312,8 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
             }
         }
     }
+
+    m_InStandingsPass = FALSE;
 
     if (m_PyramidScoring) ComputePyramidPoints(lastRound);
     if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderRepeatLastRound)

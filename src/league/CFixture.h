@@ -180,8 +180,6 @@ public:
     BYTE m_PlayedB = 0;
     CTime m_DatePlayedA;
     CTime m_DatePlayedB;
-    std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateA{};
-    std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateB{};
     BOOL m_ScratchPointsDone = FALSE;
     BOOL m_HandicapPointsDone = FALSE;
     BOOL m_CountedA = FALSE;
@@ -192,7 +190,29 @@ public:
     BOOL m_PositionRoundScratch = FALSE;
     BYTE m_DefaultedA = 0;  // DefaultedGames
     BYTE m_DefaultedB = 0;
+    // Cleared by every standings pass, so kept beside the flags above: the pass clears them in one place.
+    int m_ScratchPointsA = 0;
+    int m_ScratchPointsB = 0;
+    int m_HandicapPointsA = 0;
+    int m_HandicapPointsB = 0;
+    int m_ScratchBonusA = 0;
+    int m_ScratchBonusB = 0;
+    int m_HandicapBonusA = 0;
+    int m_HandicapBonusB = 0;
+    std::array<int, 5> m_TeamHandicapA{};  // by game
+    std::array<int, 5> m_TeamHandicapB{};
+    // Each side's game totals as the standings pass's side step found them ([side], valid while `found`;
+    // a pass clears them first). The match points of the same pass take them rather than summing the
+    // cells again: nothing between the two changes a score or a slot's handicap.
+    struct PassGameTotals {
+        BOOL found = FALSE;
+        std::array<int, kMaxGames> scratch{};
+        std::array<int, kMaxGames> withHcp{};
+    };
+    std::array<PassGameTotals, kSides> m_PassGameTotals{};
     int m_LaneOffset = 0;
+    std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateA{};
+    std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateB{};
     DWORD m_Dword1 = 0;  // reserved, carried through the file unchanged
     // Together also read as m_PointsTable [competition][side][row][column].
     PointCells m_ScratchPointCells{};
@@ -208,31 +228,22 @@ public:
     std::array<int, 5> m_ScratchGamePointsB{};
     std::array<int, 5> m_HandicapGamePointsA{};
     std::array<int, 5> m_HandicapGamePointsB{};
-    int m_ScratchPointsA = 0;
-    int m_ScratchPointsB = 0;
-    int m_HandicapPointsA = 0;
-    int m_HandicapPointsB = 0;
-    int m_ScratchBonusA = 0;
-    int m_ScratchBonusB = 0;
-    int m_HandicapBonusA = 0;
-    int m_HandicapBonusB = 0;
     std::array<int, kMaxGames> m_LineupChangeA{};
     std::array<int, kMaxGames> m_LineupChangeB{};
     SlotGrid<WORD> m_PlayerId{};      // side B first within a game
-    SlotGrid<WORD> m_SubstituteId{};  // side B first within a game
     SideGrid<CPlayer*> m_pPlayer{};
-    SideGrid<CPlayer*> m_pSubstitute{};
     std::array<DWORD, kMaxPlayersPerTeam> m_SlotFlagsA{};  // FixtureSlotFlags
     std::array<DWORD, kMaxPlayersPerTeam> m_SlotFlagsB{};
-    std::array<int, 5> m_TeamHandicapA{};  // by game
-    std::array<int, 5> m_TeamHandicapB{};
     std::array<int, 5> m_TeamAverageA{};
     std::array<int, 5> m_TeamAverageB{};
     SlotGrid<int> m_Handicap{};  // the file keeps the low byte
     SlotGrid<int> m_Average{};
-    SlotGrid<int> m_SubstituteHandicap{};
     SlotGrid<WORD> m_Score{};
+    // The substitutes' cells, after the slots' own, which every pass walks.
     SlotGrid<WORD> m_SubstituteScore{};
+    SlotGrid<WORD> m_SubstituteId{};  // side B first within a game
+    SideGrid<CPlayer*> m_pSubstitute{};
+    SlotGrid<int> m_SubstituteHandicap{};
     SlotGrid<WORD> m_SubstituteAverage{};
 
 private:

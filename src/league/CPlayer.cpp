@@ -231,13 +231,6 @@ double CPlayer::CalcAverage(BOOL hcp, int minGames) {
     return result;
 }
 
-bool CPlayer::AverageMayLatch(BOOL hcp) const {
-    if (!m_Doc) return false;
-    if (hcp && m_Doc->m_DropEnabled) return true;
-    return !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
-           m_ImprovedBase == 0;
-}
-
 void CPlayer::PushScore(QVector<WORD>& window, WORD score) const {
     if (!m_RollingAverage) return;
     while (!window.isEmpty() && window.size() >= m_WindowSize) window.removeFirst();

@@ -64,8 +64,9 @@ public:
     double CalcAverage(BOOL hcp, int minGames);
     // Whether CalcAverage may still set a figure besides m_Average: the drop rule's reference or the
     // 'Most Improved' base, each taken once from the average of the moment. When it may not, only the
-    // last of a run of CalcAverage calls leaves anything behind.
-    bool AverageMayLatch(BOOL hcp) const;
+    // last of a run of CalcAverage calls leaves anything behind. Asked for every bowler of every match, so
+    // defined inline where the document is (league/CQuorvelDoc.h).
+    inline bool AverageMayLatch(BOOL hcp) const;
     void PushScoreS(WORD score);
     void PushScoreH(WORD score);
     WORD GetHighGameScratch() const;
@@ -129,10 +130,6 @@ public:
     WORD m_Status = 0;   // PlayerStatus bits
     WORD m_Average = 0;  // whole pins, truncated
     BYTE m_HandicapRound = 0;
-    std::array<int, kVenueIdCount> m_VenuePinsS{};  // other name: m_VenuePins
-    std::array<int, kVenueIdCount> m_VenuePinsH{};
-    std::array<WORD, kVenueIdCount> m_VenueGamesS{};  // other name: m_VenueGames
-    std::array<WORD, kVenueIdCount> m_VenueGamesH{};
     double m_StartAverage = 0.0;
     int m_Handicap = 0;
     // Per game of a match: [game][0] the highest scratch game, [game][1] the highest handicap game.
@@ -180,6 +177,12 @@ public:
     WORD m_StoredImprovedBase = 0;     // tenths
     WORD m_EnteringAverage = 0;        // tenths
     std::vector<SubstituteHistoryEntry> m_SubstituteHistory;
+    // A venue's figures are seldom wanted: kept after the season figures every match adds to, which they
+    // would otherwise spread over many more cache lines.
+    std::array<int, kVenueIdCount> m_VenuePinsS{};  // other name: m_VenuePins
+    std::array<int, kVenueIdCount> m_VenuePinsH{};
+    std::array<WORD, kVenueIdCount> m_VenueGamesS{};  // other name: m_VenueGames
+    std::array<WORD, kVenueIdCount> m_VenueGamesH{};
 
 private:
     static constexpr WORD kNewPlayerAverage = 5;

@@ -633,6 +633,9 @@ public:
     // While set, sides bowled at or after m_AsOfCutoffTime are not counted.
     BOOL m_AsOfCutoff = FALSE;
     CTime m_AsOfCutoffTime;
+    // Set while a standings pass runs: its match points may take the game totals its side steps found
+    // (CFixture::m_PassGameTotals).
+    BOOL m_InStandingsPass = FALSE;
     // Per round number: fixtures without a BYE team, and all fixtures.
     std::array<BYTE, 256> m_MatchesPerRound{};
     std::array<BYTE, 256> m_FixturesPerRound{};
@@ -649,3 +652,10 @@ private:
     // Runs the split reset of the standings pass when the next split starts at this round.
     void StartSplitForPyramid(int round);
 };
+
+inline bool CPlayer::AverageMayLatch(BOOL hcp) const {
+    if (!m_Doc) return false;
+    if (hcp && m_Doc->m_DropEnabled) return true;
+    return !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
+           m_ImprovedBase == 0;
+}

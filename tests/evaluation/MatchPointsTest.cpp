@@ -54,6 +54,24 @@ TEST_F(MatchPoints, GamesAndTiesInHalfPoints) {
     }
 }
 
+// In a standings pass the match points take the game totals the side steps found; on its own a match is
+// summed from its cells as they stand, whatever a pass found before them.
+TEST_F(MatchPoints, OnItsOwnAMatchIsSummedFromItsCells) {
+    Build(1, 1);
+    doc->m_GamePoints[0] = 2;
+    ScoresA({{160}});
+    ScoresB({{150}});
+    doc->ComputeStandings(1);
+    ASSERT_TRUE(f->m_ScratchPointsDone);
+    EXPECT_EQ(f->m_ScratchPointsA, 2);
+    EXPECT_EQ(f->m_ScratchPointsB, 0);
+
+    ScoresA({{140}});
+    Compute();
+    EXPECT_EQ(f->m_ScratchPointsA, 0);
+    EXPECT_EQ(f->m_ScratchPointsB, 2);
+}
+
 struct DefaultCase {
     BOOL defaultingTeamCanGain;
     BYTE penalty;
