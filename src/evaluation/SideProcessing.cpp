@@ -250,7 +250,9 @@ private:
         // draws on it: every pass and every game compares with the same figure.
         if (m_Doc.m_OverAverageUsesEnteringAverage)
             return bowler.m_EnteringAverage != 0 ? bowler.m_EnteringAverage / kTenths : kNoReference;
-        return static_cast<int>(bowler.CalcAverage(m_Hcp, m_Doc.m_GamesWithEnteringAverage));
+        const int minGames = m_Doc.m_GamesWithEnteringAverage;
+        if (bowler.AverageStands(m_Hcp, minGames)) return bowler.m_Average;
+        return static_cast<int>(bowler.CalcAverage(m_Hcp, minGames));
     }
 
     void AddTeamHandicap() {

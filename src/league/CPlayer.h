@@ -67,6 +67,11 @@ public:
     // last of a run of CalcAverage calls leaves anything behind. Asked for every bowler of every match, so
     // defined inline where the document is (league/CQuorvelDoc.h).
     inline bool AverageMayLatch(BOOL hcp) const;
+    // Whether CalcAverage(hcp, minGames) would give m_Average and change nothing: no window, no entering
+    // average and no drop rule has a say, so his pins over his games decide it, m_Average holds them
+    // already and no figure can latch. The games-over-average reference asks before every match, just
+    // after his last match worked his average out. Inline with AverageMayLatch.
+    inline bool AverageStands(BOOL hcp, int minGames) const;
     void PushScoreS(WORD score);
     void PushScoreH(WORD score);
     WORD GetHighGameScratch() const;

@@ -659,3 +659,12 @@ inline bool CPlayer::AverageMayLatch(BOOL hcp) const {
     return !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
            m_ImprovedBase == 0;
 }
+
+inline bool CPlayer::AverageStands(BOOL hcp, int minGames) const {
+    const int games = hcp ? m_GamesH : m_GamesS;
+    const int pins = hcp ? m_PinsH : m_PinsS;
+    if (m_RollingAverage || games == 0 || pins == 0 || games < minGames) return false;
+    if (hcp && m_Doc && m_Doc->m_DropEnabled) return false;
+    // Whole pins: the quotient CalcAverage truncates.
+    return m_Average == pins / games && !AverageMayLatch(hcp);
+}

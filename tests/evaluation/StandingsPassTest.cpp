@@ -235,6 +235,22 @@ TEST_F(StandingsPass, AGameEqualToTheAverageIsNotOverIt) {
     EXPECT_EQ(Player(1).m_GamesOverAverageS, 1);
 }
 
+// The games-over-average reference is the bowler's average in the competition being evaluated, whatever
+// m_Average was left holding: here the other competition's 170 against a scratch 190.
+TEST_F(StandingsPass, TheReferenceIsTheAverageOfTheCompetitionEvaluated) {
+    CPlayer& p = Player(1);
+    p.m_Doc = &doc;
+    p.m_GamesS = 3;
+    p.m_PinsS = 3 * 190;
+    p.m_Average = 170;
+    doc.m_ImprovementGamesFlag = 0;  // no figure can latch
+    doc.m_HandicapCompetition = FALSE;
+    F(1, 1).m_Doc = &doc;
+    doc.ProcessSideAScratch(&F(1, 1));
+    EXPECT_EQ(p.m_GamesOverAverageS, 0) << "180 is not over 190";
+    EXPECT_EQ(p.m_Average, 190);
+}
+
 // A round without a match 1 opens its window on the due date of its first fixture.
 TEST_F(StandingsPass, ARoundWithoutMatchOneTakesItsFirstFixturesDate) {
     F(2, 2).m_MatchNumber = 3;
