@@ -26,10 +26,13 @@ void ResetPlayer(CQuorvelDoc& doc, CPlayer& p) {
     p.m_CalcHighGameScratch = p.m_CalcHighGameHcap = 0;
     p.m_CalcHighSeriesScratch = p.m_CalcHighSeriesHcap = 0;
     p.m_HighByGame = {};
-    p.m_VenuePinsS.fill(0);
-    p.m_VenueGamesS.fill(0);
-    p.m_VenuePinsH.fill(0);
-    p.m_VenueGamesH.fill(0);
+    if (p.m_VenueFiguresSet) {
+        p.m_VenuePinsS.fill(0);
+        p.m_VenueGamesS.fill(0);
+        p.m_VenuePinsH.fill(0);
+        p.m_VenueGamesH.fill(0);
+        p.m_VenueFiguresSet = false;
+    }
     p.m_GamesOverAverageH = p.m_GamesOverAverageS = 0;
     p.m_BlindGamesH = p.m_BlindGamesS = 0;
     p.m_AverageBusterPoints = p.m_RoundAverageBusterPoints = 0;

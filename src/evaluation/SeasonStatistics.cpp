@@ -60,6 +60,7 @@ void AddGame(const CFixture& fixture, CPlayer& bowler, DWORD flags, int side, in
         AddToCounter(bowler.m_PinsS, score);
         AddToCounter(bowler.m_GamesS, 1);
         if (venue != 0) {
+            bowler.m_VenueFiguresSet = true;
             bowler.m_VenuePinsS[venue] += score;
             AddToCounter(bowler.m_VenueGamesS[venue], 1);
         }
@@ -140,6 +141,7 @@ void AddSeriesOfOneBowler(CQuorvelDoc& doc, const CFixture& fixture, CPlayer& bo
         AddToCounter(bowler.m_PinsS, pins);
         AddToCounter(bowler.m_GamesS, games);
         if (venue != 0) {
+            bowler.m_VenueFiguresSet = true;
             bowler.m_VenuePinsS[venue] += pins;
             AddToCounter(bowler.m_VenueGamesS[venue], games);
         }

@@ -183,7 +183,9 @@ public:
     WORD m_EnteringAverage = 0;        // tenths
     std::vector<SubstituteHistoryEntry> m_SubstituteHistory;
     // A venue's figures are seldom wanted: kept after the season figures every match adds to, which they
-    // would otherwise spread over many more cache lines.
+    // would otherwise spread over many more cache lines. Most leagues have no venues, and the season reset
+    // clears the arrays only once a match at a venue has added to them (m_VenueFiguresSet).
+    bool m_VenueFiguresSet = false;
     std::array<int, kVenueIdCount> m_VenuePinsS{};  // other name: m_VenuePins
     std::array<int, kVenueIdCount> m_VenuePinsH{};
     std::array<WORD, kVenueIdCount> m_VenueGamesS{};  // other name: m_VenueGames

@@ -74,6 +74,19 @@ TEST_F(EvaluationDriver, TheSeasonResetStartsFromTheEnteringAverage) {
     EXPECT_EQ(Player(1).m_Handicap, 0);
 }
 
+// A bowler's venue figures are worked out afresh: a venue taken off its matches leaves nothing behind.
+TEST_F(EvaluationDriver, VenueFiguresStartAgainAtEveryEvaluation) {
+    F(1, 1).m_VenueId = 9;
+    EvaluateTo(1);
+    EXPECT_EQ(Player(1).m_VenuePinsS[9], kGames * kScore);
+    EXPECT_EQ(Player(1).m_VenueGamesS[9], kGames);
+
+    F(1, 1).m_VenueId = 0;
+    EvaluateTo(1);
+    EXPECT_EQ(Player(1).m_VenuePinsS[9], 0);
+    EXPECT_EQ(Player(1).m_VenueGamesS[9], 0);
+}
+
 TEST_F(EvaluationDriver, DivisionTablesCountTeamsAndTheTeamsBefore) {
     doc.m_Divisions = TRUE;
     const BYTE divisions[] = {1, 1, 2, 3};
