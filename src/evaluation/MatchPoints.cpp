@@ -217,12 +217,16 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     // competition whose points are in hundredths (its Petersen switch, or either switch in a league of
     // both competitions) has its maximum brought into hundredths too, so that the subtraction never
     // mixes half points with hundredths; a competition in half points keeps its maximum in half points.
-    const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(*this);
-    const CompetitionPoints other(*this, !comp.Hcp());
-    const CompetitionPoints& hcp = comp.Hcp() ? comp : other;
-    const CompetitionPoints& scratch = comp.Hcp() ? other : comp;
-    m_PositionRoundWork[0] = hcp.InUnits(MaxMatchPoints(*this, hcp, maxBonus[0]));
-    m_PositionRoundWork[1] = scratch.InUnits(MaxMatchPoints(*this, scratch, maxBonus[1]));
+    if (!m_InStandingsPass || !m_PassMatchMaximaKnown) {
+        const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(*this);
+        const CompetitionPoints other(*this, !comp.Hcp());
+        const CompetitionPoints& hcp = comp.Hcp() ? comp : other;
+        const CompetitionPoints& scratch = comp.Hcp() ? other : comp;
+        m_PassMatchMaxima = {hcp.InUnits(MaxMatchPoints(*this, hcp, maxBonus[0])),
+                             scratch.InUnits(MaxMatchPoints(*this, scratch, maxBonus[1]))};
+        m_PassMatchMaximaKnown = m_InStandingsPass;
+    }
+    m_PositionRoundWork = m_PassMatchMaxima;
     const int maximum = m_PositionRoundWork[comp.Hcp() ? 0 : 1];
     for (int side : kBothSides) {
         int& total = comp.Total(f, side);

@@ -138,9 +138,12 @@ public:
     BowledSides(const ObjectList<CFixture>& fixtures, int side) : m_Side(side) {
         for (CFixture* f : fixtures)
             if (f->HasBowled(side)) m_Sorted.push_back(f);
-        std::stable_sort(m_Sorted.begin(), m_Sorted.end(), [side](const CFixture* x, const CFixture* y) {
+        auto byDate = [side](const CFixture* x, const CFixture* y) {
             return DatePlayed(*x, side) < DatePlayed(*y, side);
-        });
+        };
+        // The fixture list is usually in the order the sides were bowled already.
+        if (!std::is_sorted(m_Sorted.begin(), m_Sorted.end(), byDate))
+            std::stable_sort(m_Sorted.begin(), m_Sorted.end(), byDate);
     }
 
     void Collect(CTime windowEnd, std::vector<CFixture*>& list) {
@@ -220,6 +223,7 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         for (CFixture::PassGameTotals& totals : f->m_PassGameTotals) totals.found = FALSE;
     }
     m_InStandingsPass = TRUE;
+    m_PassMatchMaximaKnown = FALSE;
 
     auto addGames = [&](CFixture* f) {
         if (competition == Competition::Handicap)

@@ -636,6 +636,10 @@ public:
     // Set while a standings pass runs: its match points may take the game totals its side steps found
     // (CFixture::m_PassGameTotals).
     BOOL m_InStandingsPass = FALSE;
+    // The most points a match can give in each competition ([0] handicap, [1] scratch), in its units, as
+    // the pass's first match worked them out: the settings they come from stay as they are in a pass.
+    BOOL m_PassMatchMaximaKnown = FALSE;
+    std::array<int, 2> m_PassMatchMaxima{};
     // Per round number: fixtures without a BYE team, and all fixtures.
     std::array<BYTE, 256> m_MatchesPerRound{};
     std::array<BYTE, 256> m_FixturesPerRound{};
