@@ -281,13 +281,9 @@ private:
     }
 
     void AddPinfall(const CFixture::SideTotals& totals) {
-        // The side's pins summed first, so that each team counter takes them in one addition.
-        int scratch = 0;
-        int withHandicap = 0;
-        for (int i = 0; i < m_Positions; ++i) {
-            scratch += totals.position[i];
-            withHandicap += totals.positionHcp[i];
-        }
+        // The side's pins as a whole, so that each team counter takes them in one addition.
+        const int scratch = totals.pins;
+        const int withHandicap = totals.pinsHcp;
         if (m_Hcp) {
             if (m_Team) {
                 m_Team->m_HandicapPinsH += scratch;

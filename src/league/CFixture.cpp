@@ -501,8 +501,14 @@ CFixture::SideTotals CFixture::Totals(int side) const {
     const bool standInCounts = !(standIn && standIn->m_NotCounted);
     const bool robotsLeftOut = SomeRobotLeftOut(m_Doc);
     const std::array<DWORD, kMaxPlayersPerTeam>& flags = side == kSideA ? m_SlotFlagsA : m_SlotFlagsB;
+    // Usually every game of a position counts, and then no game needs a look at the flags.
+    auto everyGameCounts = [&](int position) {
+        return everyCell || (defaulted == 0 && (includeBlind || !(flags[position] & AllGames(NotCounted))));
+    };
 
     SideTotals totals;
+    int gameScratchSum = 0;
+    int gameHandicapSum = 0;
     for (int g = 0; g < games; ++g) {
         // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own
         // bowler decides whether his pins count in the team's game.
@@ -527,10 +533,21 @@ CFixture::SideTotals CFixture::Totals(int side) const {
         }
         totals.game[g] = scratch;
         totals.gameHcp[g] = scratch + (teamHcp ? TeamHandicap(side, g) : handicap);
+        gameScratchSum += scratch;
+        gameHandicapSum += handicap;
+    }
+
+    // Most sides leave nothing out of either walk, which then both take every cell of the fixture's games:
+    // the side's pins are the game totals' sums.
+    bool sameCells = games == fixtureGames && defaulted == 0 && !robotsLeftOut;
+    for (int i = 0; i < positions && sameCells; ++i) sameCells = everyGameCounts(i);
+    if (sameCells) {
+        totals.pins = gameScratchSum;
+        totals.pinsHcp = gameScratchSum + (teamHcp ? 0 : gameHandicapSum);
+        return totals;
     }
     for (int i = 0; i < positions; ++i) {
-        // Usually every game of a position counts, and then no game needs a look at the flags.
-        const bool everyGame = everyCell || (defaulted == 0 && (includeBlind || !(flags[i] & AllGames(NotCounted))));
+        const bool everyGame = everyGameCounts(i);
         int scratch = 0;
         int handicap = 0;
         for (int g = 0; g < kMaxGames; ++g) {
@@ -542,8 +559,8 @@ CFixture::SideTotals CFixture::Totals(int side) const {
             scratch += m_Score[g][side][i];
             handicap += m_Handicap[g][side][i];
         }
-        totals.position[i] = scratch;
-        totals.positionHcp[i] = scratch + (teamHcp ? 0 : handicap);
+        totals.pins += scratch;
+        totals.pinsHcp += scratch + (teamHcp ? 0 : handicap);
     }
     return totals;
 }

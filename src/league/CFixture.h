@@ -104,14 +104,14 @@ public:
 
     // The team total of one game (0-3) of one side (kSideA, kSideB): the GetGameNTotal family.
     int GameTotal(int side, int game, BOOL withHcp) const;
-    // Every game total and every position's counted total of one side, scratch and with handicap, as
-    // GameTotal and the GetPositionCountedTotal family give them, found in one walk of the side's cells:
-    // the evaluation wants them all for each side it counts.
+    // Every game total of one side, scratch and with handicap, as GameTotal gives them, and the side's
+    // pins: the sum of its positions' counted totals as the GetPositionCountedTotal family gives them.
+    // The evaluation wants them all for each side it counts.
     struct SideTotals {
         std::array<int, kMaxGames> game{};
         std::array<int, kMaxGames> gameHcp{};
-        std::array<int, kMaxPlayersPerTeam> position{};
-        std::array<int, kMaxPlayersPerTeam> positionHcp{};
+        int pins = 0;
+        int pinsHcp = 0;
     };
     SideTotals Totals(int side) const;
     // Every game total of both sides, scratch and with handicap, each as GameTotal gives it (0 past the

@@ -38,6 +38,17 @@ protected:
     void MakeRobot(int number, BYTE rule) { Player(number)->m_RobotNumber = rule; }
     // Side A's scores of one game (positions 0-2): 150 + 10g, 151 + 10g, 152 + 10g.
     static int ScratchA(int g) { return 3 * (150 + 10 * g) + 3; }
+    // Side A's pins in `totals`: its positions' counted totals, summed.
+    void ExpectSidePins(const CFixture::SideTotals& totals) const {
+        int pins = 0;
+        int pinsHcp = 0;
+        for (int i = 0; i < CFixture::kMaxPlayersPerTeam; ++i) {
+            pins += f->GetPositionCountedTotalA(i, FALSE);
+            pinsHcp += f->GetPositionCountedTotalA(i, TRUE);
+        }
+        EXPECT_EQ(totals.pins, pins);
+        EXPECT_EQ(totals.pinsHcp, pinsHcp);
+    }
 
     CQuorvelDoc doc;
     CFixture* f = nullptr;
@@ -139,11 +150,24 @@ TEST_F(FixtureOps, SideTotalsMatchTheSingleFigures) {
                             EXPECT_EQ(totals.game[g], f->GameTotal(kA, g, FALSE)) << g;
                             EXPECT_EQ(totals.gameHcp[g], f->GameTotal(kA, g, TRUE)) << g;
                         }
-                        for (int i = 0; i < CFixture::kMaxPlayersPerTeam; ++i) {
-                            EXPECT_EQ(totals.position[i], f->GetPositionCountedTotalA(i, FALSE)) << i;
-                            EXPECT_EQ(totals.positionHcp[i], f->GetPositionCountedTotalA(i, TRUE)) << i;
-                        }
+                        ExpectSidePins(totals);
                     }
+}
+
+// A side that leaves nothing out: its pins are taken from the game totals' walk.
+TEST_F(FixtureOps, SideTotalsOfAPlainSideMatchTheSingleFigures) {
+    for (BOOL teamHcp : {FALSE, TRUE})
+        for (BYTE fixtureGames : {BYTE{3}, BYTE{2}}) {
+            doc.m_TeamHandicap = teamHcp;
+            f->m_GamesPerMatch = fixtureGames;
+            f->m_TeamHandicapA = {25, 26, 27, 28, 0};
+            const CFixture::SideTotals totals = f->Totals(kA);
+            for (int g = 0; g < CFixture::kMaxGames; ++g) {
+                EXPECT_EQ(totals.game[g], f->GameTotal(kA, g, FALSE)) << g;
+                EXPECT_EQ(totals.gameHcp[g], f->GameTotal(kA, g, TRUE)) << g;
+            }
+            ExpectSidePins(totals);
+        }
 }
 
 // The match's game totals of both sides at once, under the settings that leave pins out of a team game.
