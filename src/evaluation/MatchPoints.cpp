@@ -101,7 +101,6 @@ void ApplyDefaults(const CQuorvelDoc& doc, const SideFlags& defaultedAll,
         if (defaultedAll[side]) points[side][CompetitionPoints::kSeries] -= doc.m_DefaultPenalty;
 }
 
-// The most points a side can take in a match of the competition, in half points, given its most bonus.
 // Every game total of the match: in a standings pass, those its side steps found, when both found them.
 CFixture::MatchGameTotals GameTotalsOfTheMatch(const CQuorvelDoc& doc, const CFixture& f) {
     const auto& found = f.m_PassGameTotals;
@@ -114,6 +113,7 @@ CFixture::MatchGameTotals GameTotalsOfTheMatch(const CQuorvelDoc& doc, const CFi
     return totals;
 }
 
+// The most points a side can take in a match of the competition, in half points, given its most bonus.
 int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp, int maxBonus) {
     const int games = LeagueGames(doc);
     int total = 0;

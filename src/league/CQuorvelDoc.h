@@ -633,8 +633,8 @@ public:
     // While set, sides bowled at or after m_AsOfCutoffTime are not counted.
     BOOL m_AsOfCutoff = FALSE;
     CTime m_AsOfCutoffTime;
-    // Set while a standings pass runs: its match points may take the game totals its side steps found
-    // (CFixture::m_PassGameTotals).
+    // Set while a standings pass runs: its match points may take what the pass has found already, the
+    // game totals of its side steps (CFixture::m_PassGameTotals) and the match maxima below.
     BOOL m_InStandingsPass = FALSE;
     // The most points a match can give in each competition ([0] handicap, [1] scratch), in its units, as
     // the pass's first match worked them out: the settings they come from stay as they are in a pass.
