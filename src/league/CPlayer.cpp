@@ -197,7 +197,7 @@ WORD CPlayer::GetEnteringAverage(BOOL force) const {
     return force || EnteringAverageUsable() ? m_EnteringAverage : 0;
 }
 
-double CPlayer::CalcAverage(BOOL hcp, int minGames) {
+double CPlayer::CalcAverageInFull(BOOL hcp, int minGames) {
     int games = hcp ? m_GamesH : m_GamesS;
     int pins = hcp ? m_PinsH : m_PinsS;
     if (m_RollingAverage) {

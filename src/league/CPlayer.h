@@ -60,17 +60,20 @@ public:
     // Tenths of a pin; 0 when the entering average may not be used, unless forced.
     WORD GetEnteringAverage(BOOL force) const;
     // The average of one competition; refreshes m_Average and, when their rules apply, the
-    // reference of the maximum-drop rule and the 'Most Improved' base.
-    double CalcAverage(BOOL hcp, int minGames);
+    // reference of the maximum-drop rule and the 'Most Improved' base. Worked out for every bowler after
+    // every match, so its usual case is inline where the document is (league/CQuorvelDoc.h).
+    inline double CalcAverage(BOOL hcp, int minGames);
     // Whether CalcAverage may still set a figure besides m_Average: the drop rule's reference or the
     // 'Most Improved' base, each taken once from the average of the moment. When it may not, only the
     // last of a run of CalcAverage calls leaves anything behind. Asked for every bowler of every match, so
     // defined inline where the document is (league/CQuorvelDoc.h).
     inline bool AverageMayLatch(BOOL hcp) const;
-    // Whether CalcAverage(hcp, minGames) would give m_Average and change nothing: no window, no entering
-    // average and no drop rule has a say, so his pins over his games decide it, m_Average holds them
-    // already and no figure can latch. The games-over-average reference asks before every match, just
-    // after his last match worked his average out. Inline with AverageMayLatch.
+    // Whether his pins over his games alone decide CalcAverage(hcp, minGames): both are counted, no window,
+    // no entering average and no drop rule has a say, and no figure can latch. Inline with AverageMayLatch.
+    inline bool AverageIsPinsOverGames(BOOL hcp, int minGames) const;
+    // Whether CalcAverage(hcp, minGames) would give m_Average and change nothing: his pins over his games
+    // decide it and m_Average holds them already. The games-over-average reference asks before every
+    // match, just after his last match worked his average out.
     inline bool AverageStands(BOOL hcp, int minGames) const;
     void PushScoreS(WORD score);
     void PushScoreH(WORD score);
@@ -193,6 +196,9 @@ public:
 
 private:
     static constexpr WORD kNewPlayerAverage = 5;
+
+    // CalcAverage under every rule.
+    double CalcAverageInFull(BOOL hcp, int minGames);
 
     bool EnteringAverageUsable() const;
     void PushScore(QVector<WORD>& window, WORD score) const;

@@ -664,11 +664,27 @@ inline bool CPlayer::AverageMayLatch(BOOL hcp) const {
            m_ImprovedBase == 0;
 }
 
-inline bool CPlayer::AverageStands(BOOL hcp, int minGames) const {
+inline bool CPlayer::AverageIsPinsOverGames(BOOL hcp, int minGames) const {
     const int games = hcp ? m_GamesH : m_GamesS;
     const int pins = hcp ? m_PinsH : m_PinsS;
     if (m_RollingAverage || games == 0 || pins == 0 || games < minGames) return false;
     if (hcp && m_Doc && m_Doc->m_DropEnabled) return false;
+    return !AverageMayLatch(hcp);
+}
+
+inline bool CPlayer::AverageStands(BOOL hcp, int minGames) const {
     // Whole pins: the quotient CalcAverage truncates.
-    return m_Average == pins / games && !AverageMayLatch(hcp);
+    const int games = hcp ? m_GamesH : m_GamesS;
+    const int pins = hcp ? m_PinsH : m_PinsS;
+    return AverageIsPinsOverGames(hcp, minGames) && m_Average == pins / games;
+}
+
+inline double CPlayer::CalcAverage(BOOL hcp, int minGames) {
+    if (!AverageIsPinsOverGames(hcp, minGames)) return CalcAverageInFull(hcp, minGames);
+    const int games = hcp ? m_GamesH : m_GamesS;
+    const int pins = hcp ? m_PinsH : m_PinsS;
+    // The whole pins of the quotient are those of the truncated division: no rounding of a quotient of
+    // two 16-bit counts reaches the next whole pin.
+    m_Average = static_cast<WORD>(pins / games);
+    return static_cast<double>(pins) / games;
 }

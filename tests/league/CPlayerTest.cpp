@@ -321,18 +321,22 @@ TEST_F(CPlayerTest, CalcAverageWithEnteringAverage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const BOOL hcp : {FALSE, TRUE}) {
-            CPlayer p(QStringLiteral("P"), 40);
-            p.m_Doc = &doc;
-            (hcp ? p.m_GamesH : p.m_GamesS) = c.games;
-            (hcp ? p.m_PinsH : p.m_PinsS) = c.pins;
-            p.m_EnteringAverage = c.entering;
-            p.m_Status = c.status;
-            p.m_StartAverage = 142.0;
-            doc.m_EnteringAverageCutoffReached = c.cutoff;
-            EXPECT_DOUBLE_EQ(p.CalcAverage(hcp, c.minGames), c.average);
-            EXPECT_EQ(p.m_Average, static_cast<WORD>(c.average));
-        }
+        // With the improvement rule on, the first average may latch its base; with it off nothing can, and
+        // the usual case takes its short way: the same figures either way.
+        for (const BYTE improvementRule : {BYTE{1}, BYTE{0}})
+            for (const BOOL hcp : {FALSE, TRUE}) {
+                CPlayer p(QStringLiteral("P"), 40);
+                p.m_Doc = &doc;
+                (hcp ? p.m_GamesH : p.m_GamesS) = c.games;
+                (hcp ? p.m_PinsH : p.m_PinsS) = c.pins;
+                p.m_EnteringAverage = c.entering;
+                p.m_Status = c.status;
+                p.m_StartAverage = 142.0;
+                doc.m_ImprovementGamesFlag = improvementRule;
+                doc.m_EnteringAverageCutoffReached = c.cutoff;
+                EXPECT_DOUBLE_EQ(p.CalcAverage(hcp, c.minGames), c.average) << int(improvementRule);
+                EXPECT_EQ(p.m_Average, static_cast<WORD>(c.average)) << int(improvementRule);
+            }
     }
 }
 
