@@ -51,11 +51,9 @@ bool IsNewBowlersGame(const CFixture& fixture, int side, int position, int game)
 bool HasNewBowlersGame(const CFixture& fixture, int side, int position, int games) {
     // Usually one bowler with games behind him bowls the whole match: one look at him settles it.
     const CPlayer* first = fixture.m_pPlayer[side][0][position];
-    bool oneBowler = true;
-    // A fixed bound lets the compiler lay the few games out in a row.
-    for (int g = 1; g < CFixture::kMaxGames; ++g)
-        if (g < games) oneBowler = oneBowler && fixture.m_pPlayer[side][g][position] == first;
-    if (oneBowler && (!first || first->m_GamesH != 0 || first->m_RobotNumber != 0)) return false;
+    if (SlotWalk::SameBowlerInEveryGame(fixture, side, position, games) &&
+        (!first || first->m_GamesH != 0 || first->m_RobotNumber != 0))
+        return false;
     for (int g = 0; g < games; ++g)
         if (IsNewBowlersGame(fixture, side, position, g)) return true;
     return false;

@@ -85,15 +85,11 @@ CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, i
                               BYTE defaulted, int games) {
     if (flags != 0 || defaulted != 0 || games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
     CPlayer* const bowler = fixture.m_pPlayer[side][0][position];
-    if (!bowler) return nullptr;
-    const WORD number = fixture.PlayerId(0, side, position);
-    bool oneBowler = true;
-    // A fixed bound lets the compiler lay the few games out in a row.
-    for (int g = 1; g < CFixture::kMaxGames; ++g)
-        if (g < games)
-            oneBowler = oneBowler && fixture.m_pPlayer[side][g][position] == bowler &&
-                        fixture.PlayerId(g, side, position) == number;
-    if (!oneBowler || bowler->m_RollingAverage) return nullptr;
+    if (!bowler || !SlotWalk::SameBowlerInEveryGame(fixture, side, position, games)) return nullptr;
+    // His series goes by the players' numbers.
+    for (int g = 1; g < games; ++g)
+        if (fixture.PlayerId(g, side, position) != fixture.PlayerId(0, side, position)) return nullptr;
+    if (bowler->m_RollingAverage) return nullptr;
     if (bowler->AverageMayLatch(doc.m_HandicapCompetition)) return nullptr;
     return bowler;
 }

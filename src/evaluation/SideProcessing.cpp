@@ -209,10 +209,7 @@ private:
                 // reference, and the games over it counted without a look at who bowled each.
                 // A fixed bound lets the compiler lay the few games out in a row.
                 CPlayer* const bowler = f.m_pPlayer[side][0][i];
-                bool oneBowler = bowler != nullptr;
-                for (int g = 1; g < CFixture::kMaxGames; ++g)
-                    if (g < games) oneBowler = oneBowler && f.m_pPlayer[side][g][i] == bowler;
-                if (oneBowler && games > 0) {
+                if (bowler && games > 0 && SlotWalk::SameBowlerInEveryGame(f, side, i, games)) {
                     const int reference = Reference(*bowler);
                     int over = 0;
                     for (int g = 0; g < CFixture::kMaxGames; ++g)

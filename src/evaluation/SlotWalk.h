@@ -38,6 +38,17 @@ inline bool IsCountedGame(const CFixture& fixture, int side, int position, int g
     return !IsDefaulted(fixture, side, game) && !HasFlag(fixture, side, position, FixtureSlotFlags::NotCounted, game);
 }
 
+// Whether the bowler of the slot's first game bowled each of its first `games` games: usually one bowler
+// bowls a position all through, which lets a walk take his games together.
+inline bool SameBowlerInEveryGame(const CFixture& fixture, int side, int position, int games) {
+    const CPlayer* first = fixture.m_pPlayer[side][0][position];
+    bool same = true;
+    // A fixed bound lets the compiler lay the few games out in a row.
+    for (int g = 1; g < CFixture::kMaxGames; ++g)
+        if (g < games) same = same && fixture.m_pPlayer[side][g][position] == first;
+    return same;
+}
+
 // A match against a BYE team: nothing of it is bowled or counted.
 inline bool IsByeMatch(const CFixture& fixture) {
     return (fixture.m_pTeamA && fixture.m_pTeamA->m_Bye) || (fixture.m_pTeamB && fixture.m_pTeamB->m_Bye);
