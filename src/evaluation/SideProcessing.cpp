@@ -247,9 +247,7 @@ private:
         // draws on it: every pass and every game compares with the same figure.
         if (m_Doc.m_OverAverageUsesEnteringAverage)
             return bowler.m_EnteringAverage != 0 ? bowler.m_EnteringAverage / kTenths : kNoReference;
-        const int minGames = m_Doc.m_GamesWithEnteringAverage;
-        if (bowler.AverageStands(m_Hcp, minGames)) return bowler.m_Average;
-        return static_cast<int>(bowler.CalcAverage(m_Hcp, minGames));
+        return static_cast<int>(bowler.CalcAverage(m_Hcp, m_Doc.m_GamesWithEnteringAverage));
     }
 
     void AddTeamHandicap() {

@@ -68,13 +68,6 @@ public:
     // last of a run of CalcAverage calls leaves anything behind. Asked for every bowler of every match, so
     // defined inline where the document is (league/CQuorvelDoc.h).
     inline bool AverageMayLatch(BOOL hcp) const;
-    // Whether his pins over his games alone decide CalcAverage(hcp, minGames): both are counted, no window,
-    // no entering average and no drop rule has a say, and no figure can latch. Inline with AverageMayLatch.
-    inline bool AverageIsPinsOverGames(BOOL hcp, int minGames) const;
-    // Whether CalcAverage(hcp, minGames) would give m_Average and change nothing: his pins over his games
-    // decide it and m_Average holds them already. The games-over-average reference asks before every
-    // match, just after his last match worked his average out.
-    inline bool AverageStands(BOOL hcp, int minGames) const;
     void PushScoreS(WORD score);
     void PushScoreH(WORD score);
     WORD GetHighGameScratch() const;
@@ -199,6 +192,9 @@ private:
 
     // CalcAverage under every rule.
     double CalcAverageInFull(BOOL hcp, int minGames);
+    // Whether his pins over his games alone decide CalcAverage(hcp, minGames): both are counted, no window,
+    // no entering average and no drop rule has a say, and no figure can latch. Inline with AverageMayLatch.
+    inline bool AverageIsPinsOverGames(BOOL hcp, int minGames) const;
 
     bool EnteringAverageUsable() const;
     void PushScore(QVector<WORD>& window, WORD score) const;

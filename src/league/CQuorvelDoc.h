@@ -672,13 +672,6 @@ inline bool CPlayer::AverageIsPinsOverGames(BOOL hcp, int minGames) const {
     return !AverageMayLatch(hcp);
 }
 
-inline bool CPlayer::AverageStands(BOOL hcp, int minGames) const {
-    // Whole pins: the quotient CalcAverage truncates.
-    const int games = hcp ? m_GamesH : m_GamesS;
-    const int pins = hcp ? m_PinsH : m_PinsS;
-    return AverageIsPinsOverGames(hcp, minGames) && m_Average == pins / games;
-}
-
 inline double CPlayer::CalcAverage(BOOL hcp, int minGames) {
     if (!AverageIsPinsOverGames(hcp, minGames)) return CalcAverageInFull(hcp, minGames);
     const int games = hcp ? m_GamesH : m_GamesS;
