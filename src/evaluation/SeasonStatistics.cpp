@@ -77,6 +77,11 @@ void AddGame(const CFixture& fixture, CPlayer& bowler, DWORD flags, int side, in
     }
 }
 
+// Whether one player's number is in every game of the fixture at the position: a series goes by the numbers.
+BOOL SameNumberInEveryGame(const CFixture& fixture, int side, int position) {
+    return side == CFixture::kSideA ? fixture.SamePlayerAllGamesA(position) : fixture.SamePlayerAllGamesB(position);
+}
+
 // The bowler of the position when the whole of it can be taken in one walk of its cells: one bowler bowled
 // every game of the match (by his number as well), none is flagged or defaulted, he keeps no rolling
 // window and his average can latch no figure, so that nothing between his games reads what they add.
@@ -87,8 +92,7 @@ CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, i
     CPlayer* const bowler = fixture.m_pPlayer[side][0][position];
     if (!bowler || !SlotWalk::SameBowlerInEveryGame(fixture, side, position, games)) return nullptr;
     // His series goes by the players' numbers.
-    for (int g = 1; g < games; ++g)
-        if (fixture.PlayerId(g, side, position) != fixture.PlayerId(0, side, position)) return nullptr;
+    if (!SameNumberInEveryGame(fixture, side, position)) return nullptr;
     if (bowler->m_RollingAverage) return nullptr;
     if (bowler->AverageMayLatch(doc.m_HandicapCompetition)) return nullptr;
     return bowler;
@@ -152,9 +156,8 @@ void AddSeriesOfOneBowler(CQuorvelDoc& doc, const CFixture& fixture, CPlayer& bo
 
 // One bowler in every game of the match, none of them blind or non-qualifying.
 bool BowledSeries(const CFixture& fixture, int side, int position) {
-    const BOOL sameBowler =
-        side == CFixture::kSideA ? fixture.SamePlayerAllGamesA(position) : fixture.SamePlayerAllGamesB(position);
-    return sameBowler && !SlotWalk::HasFlagInAnyGame(fixture, side, position, NotCounted);
+    return SameNumberInEveryGame(fixture, side, position) &&
+           !SlotWalk::HasFlagInAnyGame(fixture, side, position, NotCounted);
 }
 
 void AddSeriesHighs(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, BOOL competition) {

@@ -207,11 +207,11 @@ private:
             if (everyGameCounts) {
                 // Usually one bowler bowls every game of the position and every game counts: one
                 // reference, and the games over it counted without a look at who bowled each.
-                // A fixed bound lets the compiler lay the few games out in a row.
                 CPlayer* const bowler = f.m_pPlayer[side][0][i];
                 if (bowler && games > 0 && SlotWalk::SameBowlerInEveryGame(f, side, i, games)) {
                     const int reference = Reference(*bowler);
                     int over = 0;
+                    // A fixed bound lets the compiler lay the few games out in a row.
                     for (int g = 0; g < CFixture::kMaxGames; ++g)
                         if (g < games) over += f.m_Score[g][side][i] > reference ? 1 : 0;
                     bowler->*overAverage += over;

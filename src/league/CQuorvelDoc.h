@@ -668,7 +668,7 @@ inline bool CPlayer::AverageIsPinsOverGames(BOOL hcp, int minGames) const {
     const int games = hcp ? m_GamesH : m_GamesS;
     const int pins = hcp ? m_PinsH : m_PinsS;
     if (m_RollingAverage || games == 0 || pins == 0 || games < minGames) return false;
-    if (hcp && m_Doc && m_Doc->m_DropEnabled) return false;
+    // The drop rule is one of the figures that can latch.
     return !AverageMayLatch(hcp);
 }
 
