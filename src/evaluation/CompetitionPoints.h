@@ -158,8 +158,8 @@ inline Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture
         const bool tied = mine == theirs;
         duel.outcome[side] = static_cast<Duel::Outcome>(Duel::Won * won + Duel::Tied * tied);
         duel.paid[side] = mayGain[side] && (won || tied);
-        duel.award[side] = ((win & -static_cast<int>(won)) | (tie & -static_cast<int>(tied))) &
-                           -static_cast<int>(duel.paid[side]);
+        duel.award[side] =
+            ((win & -static_cast<int>(won)) | (tie & -static_cast<int>(tied))) & -static_cast<int>(duel.paid[side]);
     }
     return duel;
 }

@@ -102,8 +102,8 @@ CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, i
 // stopped at its end once stops there as well; every game was bowled at the one venue, so the best of
 // them alone can raise a season high; the games make his series; and his average is worked out once.
 template <bool kHandicap>
-void AddSeriesOfOneBowler(CQuorvelDoc& doc, const CFixture& fixture, CPlayer& bowler, int side, int position,
-                          int games, bool updateDue) {
+void AddSeriesOfOneBowler(CQuorvelDoc& doc, const CFixture& fixture, CPlayer& bowler, int side, int position, int games,
+                          bool updateDue) {
     const BYTE venue = fixture.m_VenueId;
     int pins = 0;
     long long best = 0;

@@ -230,7 +230,7 @@ public:
     std::array<int, 5> m_HandicapGamePointsB{};
     std::array<int, kMaxGames> m_LineupChangeA{};
     std::array<int, kMaxGames> m_LineupChangeB{};
-    SlotGrid<WORD> m_PlayerId{};      // side B first within a game
+    SlotGrid<WORD> m_PlayerId{};  // side B first within a game
     SideGrid<CPlayer*> m_pPlayer{};
     std::array<DWORD, kMaxPlayersPerTeam> m_SlotFlagsA{};  // FixtureSlotFlags
     std::array<DWORD, kMaxPlayersPerTeam> m_SlotFlagsB{};

@@ -242,7 +242,6 @@ public:
     double GetLeagueGameAverageToDate(const CTime& date) const;
     double GetRoundGameAverage(int round) const;
 
-
     BOOL IsHandicapAndScratch() const;
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;
@@ -615,7 +614,7 @@ public:
     // ---- Display and run-time state, not stored ----
     BYTE m_DisplayMode = 0;  // DisplayMode
     QString m_ReportTitle;
-    QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
+    QString m_ResultsTitle;      // the title of the results display, which its HTML page takes
     int m_PrintOrientation = 0;  // of the printer chosen for the last print job: 1 portrait, 2 landscape
     BOOL m_Zoom = TRUE;
     int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);

@@ -130,8 +130,9 @@ public:
     }
     template <typename Less>
     void StableSort(Less less) {
-        std::stable_sort(m_items.begin(), m_items.end(),
-                         [&](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
+        std::stable_sort(m_items.begin(), m_items.end(), [&](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+            return less(a.get(), b.get());
+        });
     }
 
 private:

@@ -44,7 +44,7 @@ TEST_F(GenerateSchedule, EightTeamsWeeklyFromATuesdayEvening) {
         EXPECT_EQ(dlg.m_Teams, 8);
         DialogDriver user(dlg);
         user.Select(CDlg_Duration::kIdMatches, 1);  // 14
-        user.Type(CDlg_Duration::kIdDay, "5");  // November, a season clear of the clock changes
+        user.Type(CDlg_Duration::kIdDay, "5");      // November, a season clear of the clock changes
         user.Select(CDlg_Duration::kIdMonth, 10);
         user.Type(CDlg_Duration::kIdYear, "2024");
         user.Click(IDOK);
