@@ -8,6 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/PrintHost.h"
+#include "app/ViewCommandGroups.h"
 #include "app/ViewWindow.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/ReportDc.h"
@@ -138,6 +139,8 @@ void CQuorvelView::OnEndPrinting() {
     m_Doc.m_Printing = FALSE;
     m_Services->Evaluate(m_Doc);
     Repaint();
+    // What the job's pages had to say, now that no page is being drawn.
+    ShowReportNotices();
 }
 
 // ---- Shared steps ----
@@ -347,8 +350,11 @@ bool CQuorvelView::OnCommand(int id) {
             if (m_PrintHost) m_PrintHost->PrintSetup();
             return true;
         default:
-            return false;
+            break;
     }
+    for (const ViewCommandGroup& group : ViewCommandGroups())
+        if (group.command(*this, id)) return true;
+    return false;
 }
 
 bool CQuorvelView::OnUpdateCommand(CmdUI& ui) {
@@ -398,6 +404,9 @@ bool CQuorvelView::OnUpdateCommand(CmdUI& ui) {
             ui.Enable(m_PrintHost != nullptr);
             return true;
         default:
-            return false;
+            break;
     }
+    for (const ViewCommandGroup& group : ViewCommandGroups())
+        if (group.update(*this, ui)) return true;
+    return false;
 }

@@ -10,6 +10,7 @@
 
 #include "app/CQuorvelView.h"
 #include "platform/QtReportDc.h"
+#include "platform/UiHost.h"
 
 namespace {
 
@@ -114,6 +115,10 @@ void ViewWidget::paintEvent(QPaintEvent*) {
     painter.translate(-position.x() * PixelsPerTwipX(), position.y() * PixelsPerTwipY());
     QtReportDc dc(painter);
     m_View.OnDraw(dc);
+    // A box may not open inside a paint: what the page had to say is shown once the paint is over.
+    if (!PendingReportNotices().isEmpty())
+        QMetaObject::invokeMethod(
+            this, [] { ShowReportNotices(); }, Qt::QueuedConnection);
 }
 
 void ViewWidget::resizeEvent(QResizeEvent* event) {

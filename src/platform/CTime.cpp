@@ -1,10 +1,11 @@
 #include "platform/CTime.h"
 
-#include <QDateTime>
 #include <array>
 #include <climits>
 #include <ctime>
 #include <optional>
+
+#include "platform/Clock.h"
 
 // Times before 1970 and after 2038 are everyday dates (birthdays, fixture lists), so a 32-bit time_t
 // would not do.
@@ -113,7 +114,7 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second, int
 }
 
 CTime CTime::GetCurrentTime() {
-    return CTime(QDateTime::currentSecsSinceEpoch());
+    return CTime(ClockNowSeconds());
 }
 
 int CTime::GetYear() const {

@@ -65,6 +65,8 @@ public:
     const std::vector<FontChoice>& FontRequests() const { return m_FontRequests; }
     const std::vector<std::vector<MenuItem>>& MenusShown() const { return m_MenusShown; }
     int WaitCursorDepth() const { return m_WaitDepth; }
+    // The report notices shown (ShowReportNotices), in order; they are recorded, never unexpected.
+    const QStringList& ReportNotices() const { return m_ReportNotices; }
     const QStringList& Unexpected() const { return m_Unexpected; }
     // Returns and forgets the unexpected calls, for a test that provokes one on purpose.
     QStringList TakeUnexpected() { return std::exchange(m_Unexpected, {}); }
@@ -81,6 +83,7 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void ReportProgrammingError(const QString& what) override;
+    void ShowReportNotice(const QString& text) override { m_ReportNotices.append(text); }
 
 private:
     enum class Kind { Message, Dialog, Font, Colour, OpenFile, SaveFile, ContextMenu };
@@ -106,5 +109,6 @@ private:
     std::vector<FontChoice> m_FontRequests;
     std::vector<std::vector<MenuItem>> m_MenusShown;
     QStringList m_Unexpected;
+    QStringList m_ReportNotices;
     int m_WaitDepth = 0;
 };

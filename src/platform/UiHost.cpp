@@ -1,6 +1,7 @@
 #include "platform/UiHost.h"
 
 #include <QDebug>
+#include <utility>
 
 #include "platform/Dialog.h"
 
@@ -61,6 +62,7 @@ public:
 
 FallbackHost g_Fallback;
 UiHost* g_Current = nullptr;
+QStringList g_PendingNotices;
 
 }  // namespace
 
@@ -90,4 +92,22 @@ WaitCursor::WaitCursor() : m_Host(CurrentUiHost()) {
 
 WaitCursor::~WaitCursor() {
     m_Host.EndWaitCursor();
+}
+
+void PostReportNotice(const QString& text) {
+    if (!g_PendingNotices.contains(text)) g_PendingNotices.append(text);
+}
+
+const QStringList& PendingReportNotices() {
+    return g_PendingNotices;
+}
+
+void ShowReportNotices() {
+    // Taken first: showing a box runs the event loop, and a paint behind it may post again.
+    const QStringList notices = std::exchange(g_PendingNotices, {});
+    for (const QString& text : notices) CurrentUiHost().ShowReportNotice(text);
+}
+
+void DiscardReportNotices() {
+    g_PendingNotices.clear();
 }

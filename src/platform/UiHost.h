@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/Types.h"
@@ -90,6 +91,9 @@ public:
     // A fault in program code found at run time (a control id a dialog does not have, say): tests
     // fail on it, the program logs it and goes on.
     virtual void ReportProgrammingError(const QString& what) = 0;
+    // Shows one notice that a report raised while it was laid out, drawn, printed or exported (see
+    // PostReportNotice): an OK box, unless the host keeps such notices some other way.
+    virtual void ShowReportNotice(const QString& text) { MessageBox(text, MB_OK); }
 };
 
 // The host in use. Before any is installed a fallback answers every question with its dismiss
@@ -112,6 +116,18 @@ private:
 
 // Shorthand for CurrentUiHost().MessageBox.
 int MessageBox(const QString& text, unsigned flags = MB_OK);
+
+// Report items speak while they are laid out and drawn, inside a paint, where no box may open. They
+// post what they have to say here instead; each distinct text is kept once until the view shows the
+// notices after its paint, print job or export.
+void PostReportNotice(const QString& text);
+// The texts posted and not yet shown, in the order they were first posted.
+const QStringList& PendingReportNotices();
+// Shows the pending notices through the current host, each once, and forgets them. A notice posted
+// while they are shown waits for the next call.
+void ShowReportNotices();
+// Forgets the pending notices unshown (a test starting afresh).
+void DiscardReportNotices();
 
 // Shows the wait cursor while it lives; nests.
 class WaitCursor {

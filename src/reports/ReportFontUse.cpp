@@ -41,7 +41,7 @@ bool SelectReportFont(ReportDc& dc, const CFontData& font, int height, const QSt
         built.height = height;
         dc.SelectFont(built);
     } else if (!failureMessage.isEmpty()) {
-        MessageBox(failureMessage, MB_OK);
+        PostReportNotice(failureMessage);
     }
     dc.SetTextColour(font.m_Colour);
     return made;

@@ -197,4 +197,5 @@ void ExportReportHtml(CQuorvelDoc& doc, const QString& productLink) {
     if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
     if (!WriteReportHtml(doc, path, productLink, nullptr))
         MessageBox(QStringLiteral("Unable to open HTML file!"), MB_OK);
+    ShowReportNotices();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "admin/CDlg_Duration.h"
+#include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(DurationDialog, OpensOnWholeRoundRobinsAndTodayAtSixInTheEvening) {
-    const CTime before = CTime::GetCurrentTime();
+    const ScopedFixedClock today(CTime(2023, 3, 7, 10, 15, 0).GetTime());
     QStringList matches;
     int hour = -1;
     const int result = Run(8, [&](D& d, DialogDriver& user) {
@@ -61,13 +62,13 @@ TEST_F(DurationDialog, OpensOnWholeRoundRobinsAndTodayAtSixInTheEvening) {
         EXPECT_EQ(Rows(d, D::kIdMonth),
                   QStringList({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jly", "Aug", "Sep", "Oct", "Nov", "Dec"}));
         EXPECT_EQ(d.ItemText(D::kIdRoundsPerDate), QStringLiteral("1"));
-        EXPECT_EQ(d.ItemText(D::kIdWeekday), d.m_StartTime.Format(QStringLiteral("%A")));
-        EXPECT_EQ(d.ItemText(D::kIdDay), QString::number(d.m_StartTime.GetDay()));
-        EXPECT_EQ(d.ItemText(D::kIdYear), QString::number(d.m_StartTime.GetYear()));
-        EXPECT_EQ(d.Item(D::kIdMonth).GetCurSel(), d.m_StartTime.GetMonth() - 1);
+        // The first match falls on the clock's day.
+        EXPECT_EQ(d.ItemText(D::kIdWeekday), QStringLiteral("Tuesday"));
+        EXPECT_EQ(d.ItemText(D::kIdDay), QStringLiteral("7"));
+        EXPECT_EQ(d.ItemText(D::kIdYear), QStringLiteral("2023"));
+        EXPECT_EQ(d.Item(D::kIdMonth).GetCurSel(), 2);
         user.Click(IDOK);
     });
-    const CTime after = CTime::GetCurrentTime();
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(matches, QStringList({" 7 Matches", "14 Matches", "21 Matches", "28 Matches", "35 Matches", "42 Matches",
                                     "49 Matches", "56 Matches", "63 Matches", "70 Matches", "77 Matches"}));
@@ -75,8 +76,7 @@ TEST_F(DurationDialog, OpensOnWholeRoundRobinsAndTodayAtSixInTheEvening) {
     EXPECT_EQ(dlg.m_Rounds, 7);
     EXPECT_EQ(dlg.m_Frequency, 0);
     EXPECT_EQ(dlg.m_RoundsPerDate, 1u);
-    const auto at18 = [](CTime t) { return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 18, 0, 0); };
-    EXPECT_TRUE(dlg.m_StartTime == at18(before) || dlg.m_StartTime == at18(after));
+    EXPECT_EQ(dlg.m_StartTime, CTime(2023, 3, 7, 18, 0, 0));
 }
 
 TEST_F(DurationDialog, OffersMultiplesOfTheRoundRobinBelow84) {

@@ -196,8 +196,13 @@ TEST(UiHostTest, MessageBoxIconDefaultsByButtons) {
 }
 
 TEST(UiHostTest, WithoutAHostQuestionsAreDismissed) {
-    EXPECT_EQ(MessageBox(QStringLiteral("Anyone there?"), MB_YESNO), IDNO);
-    EXPECT_EQ(OkDialog().DoModal(), IDCANCEL);
+    // Tests run under a strict host of their own; take it away to reach the program's fallback.
+    SetCurrentUiHost(nullptr);
+    const int answer = MessageBox(QStringLiteral("Anyone there?"), MB_YESNO);
+    const int result = OkDialog().DoModal();
+    SetCurrentUiHost(&DefaultTestHost());
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST(FileFilterTest, ReadsLabelAndPatternPairs) {
@@ -212,3 +217,39 @@ TEST(FileFilterTest, ReadsLabelAndPatternPairs) {
 }
 
 }  // namespace
+
+TEST(StrictDefaultHost, AnUnscriptedMessageIsCaughtWithItsText) {
+    MessageBox(QStringLiteral("Nobody scripted me"), MB_OK);
+    // Taken back here so that this test passes; left alone it would fail the test at its end.
+    const QStringList unexpected = DefaultTestHost().TakeUnexpected();
+    ASSERT_EQ(unexpected.size(), 1);
+    EXPECT_TRUE(unexpected[0].contains(QStringLiteral("Nobody scripted me"))) << unexpected[0].toStdString();
+}
+
+TEST(ReportNotices, EachTextIsShownOnceAfterThePaintInTheOrderFirstPosted) {
+    PostReportNotice(QStringLiteral("Second gap"));
+    PostReportNotice(QStringLiteral("First font"));
+    PostReportNotice(QStringLiteral("Second gap"));
+    EXPECT_TRUE(DefaultTestHost().Messages().empty());
+    EXPECT_EQ(PendingReportNotices(), QStringList({QStringLiteral("Second gap"), QStringLiteral("First font")}));
+    ShowReportNotices();
+    EXPECT_EQ(DefaultTestHost().ReportNotices(),
+              QStringList({QStringLiteral("Second gap"), QStringLiteral("First font")}));
+    EXPECT_TRUE(PendingReportNotices().isEmpty());
+    // A later paint that finds the same fault says it again.
+    PostReportNotice(QStringLiteral("Second gap"));
+    ShowReportNotices();
+    EXPECT_EQ(DefaultTestHost().ReportNotices().size(), 3);
+}
+
+TEST(ReportNotices, TheQtHostsShowThemAsBoxes) {
+    // A host that keeps no notices of its own shows each as an OK box.
+    struct BoxHost : HeadlessHost {
+        void ShowReportNotice(const QString& text) override { UiHost::ShowReportNotice(text); }
+    } boxes;
+    ScopedUiHost install(boxes);
+    boxes.ExpectMessage(QStringLiteral("Gap"));
+    PostReportNotice(QStringLiteral("Gap"));
+    ShowReportNotices();
+    ExpectHostScriptDone(boxes);
+}

@@ -485,16 +485,24 @@ TEST_F(StandingsTableTest, SpaceColumnsTakeTheirWidthButDrawNothing) {
               std::vector<int>({720, 1440, 4176 + 195, 4896 + 250, 5616 + 305, 8208 - 110, 9504 - 110, 10800 - 110}));
 }
 
-TEST_F(StandingsTableTest, FontsThatCannotBeMadeAreReportedAndDrawingGoesOn) {
+TEST_F(StandingsTableTest, FontsThatCannotBeMadeAreReportedAfterThePaintAndDrawingGoesOn) {
     item.m_HeaderFont.m_FaceName = QString(40, u'x');
-    host.ExpectMessage(QStringLiteral("Major system error. Unable to create printer Font for Custom Standings Hddr."));
     item.m_Y = -720;
     RecordingDc printer(true);
     item.Draw(printer, PrintInfo{});
+    item.Draw(printer, PrintInfo{});
     EXPECT_FALSE(printer.Texts().isEmpty());
     doc.m_Printing = FALSE;
-    host.ExpectMessage(QStringLiteral("Major system error. Unable to create screen Font for Custom Standings Hddr."));
     item.Draw(dc, PrintInfo{});
+    // No box opens inside the paint: each text waits, once, until the paint is over.
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(
+        PendingReportNotices(),
+        QStringList({QStringLiteral("Major system error. Unable to create printer Font for Custom Standings Hddr."),
+                     QStringLiteral("Major system error. Unable to create screen Font for Custom Standings Hddr.")}));
+    ShowReportNotices();
+    EXPECT_EQ(host.ReportNotices().size(), 2u);
+    EXPECT_TRUE(PendingReportNotices().isEmpty());
 }
 
 // The whole table of a four-team league as HTML, written out by hand from the cell format.

@@ -131,11 +131,12 @@ TEST_F(ItemDrawTest, PageHeadingDrawsInItsFontAndLeavesTheContextAsItFoundIt) {
 TEST_F(ItemDrawTest, PageHeadingFontThatCannotBeBuiltIsReported) {
     doc.m_HeadingFont.m_FaceName = QString(40, QLatin1Char('X'));
     doc.m_HeadingFont.m_TextHeight = -240;
-    host.ExpectMessage(QStringLiteral("System Error - Failed to create Hddr font in ri_head"));
     CRepItem_Heading heading;
     Place(heading);
     heading.Draw(dc, PrintInfo{});
     EXPECT_EQ(dc.Texts().first(), "Standings");
+    EXPECT_EQ(PendingReportNotices(),
+              QStringList{QStringLiteral("System Error - Failed to create Hddr font in ri_head")});
 }
 
 TEST_F(ItemDrawTest, SubHeadingSitsBelowItsSpaceInItsAlignment) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "support/HeadlessUiTest.h"
+
 #ifdef QUORVEL_TEST_WIDGETS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -30,5 +32,6 @@ int main(int argc, char** argv) {
 
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    InstallStrictTestHosts();
     return RUN_ALL_TESTS();
 }

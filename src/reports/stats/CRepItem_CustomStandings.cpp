@@ -186,13 +186,13 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     if (const CTeam* leader = TeamAtPosition(doc, basis, 1))
         division = leader->m_Division;
     else if (complete)
-        MessageBox(gapMessage, MB_OK);
+        PostReportNotice(gapMessage);
 
     const int rows = doc.m_Teams.GetCount() - doc.m_NumByeTeams;
     for (int position = 1; position <= rows; ++position) {
         CTeam* team = TeamAtPosition(doc, basis, position);
         if (!team) {
-            if (complete) MessageBox(gapMessage, MB_OK);
+            if (complete) PostReportNotice(gapMessage);
             continue;
         }
         bool newDivision = false;
