@@ -77,6 +77,11 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CmdUI& ui) override;
 
+    // The league is complete enough for most commands: it has fixtures and all its teams.
+    bool IsReady() const;
+    // The document operations this view drives (the document's own, or a test's fake).
+    DisplayServices& Services() const { return *m_Services; }
+
     // ---- State (plain values, as the commands of the other menus read and set them). ----
     int m_CurrentPage = 1;
     int m_PageCount = 1;  // pages of the display at its last screen lay-out
@@ -99,7 +104,6 @@ private:
     int LayOutForScreen(ReportDc& dc);
     void ScrollSizesChanged();
     void PagesChanged();
-    bool IsReady() const;
 
     CQuorvelDoc& m_Doc;
     CommandRouter& m_Router;

@@ -247,10 +247,19 @@ public:
     BOOL IsLeagueReady() const;
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
 
-    // ---- Season and lanes (league/Schedule.cpp, league/Lanes.cpp) ----
+    // ---- A new league (league/NewLeague.cpp) ----
     // Asks for the season's length and start ("Set Fixture List") and builds its round dates and
     // fixtures from the teams; FALSE when the user cancelled, and then nothing has changed.
     BOOL GenerateSchedule();
+
+    // ---- Dialog runners (league/DialogRunners.cpp) ----
+    // Score entry.
+
+    // Pickers.
+
+    // Players, substitutes and venues.
+
+    // ---- Season and lanes (league/Schedule.cpp, league/Lanes.cpp) ----
     // Builds the round dates and fixtures of the season chosen, appending to both lists.
     void BuildSchedule(const ScheduleChoice& choice);
     // Fills the lane table from the custom lanes, from the venue with that id (not 0), or from the

@@ -1,11 +1,10 @@
-// The season of a new league. Asking for it is one of the document's few flows that runs a dialog of
-// a higher layer (the new-league flow), hence the include of the administration dialog here.
+// The season of a new league: its round dates and the round-robin fixtures, built from the choice the
+// new-league flow (league/NewLeague.cpp) asked for.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "admin/CDlg_Duration.h"
 #include "league/CQuorvelDoc.h"
 #include "league/PairingTables.h"
 
@@ -18,16 +17,6 @@ constexpr int kMinutesBetweenTeams = 5;
 constexpr int kMaxRounds = 255;  // the league counts its rounds in one byte
 
 }  // namespace
-
-BOOL CQuorvelDoc::GenerateSchedule() {
-    CDlg_Duration dlg;
-    dlg.m_Teams = m_NumTeams;
-    dlg.m_RoundsPerDate = m_RoundsPerDate;
-    if (dlg.DoModal() != IDOK) return FALSE;
-    BuildSchedule(
-        ScheduleChoice{dlg.m_Rounds, dlg.m_Frequency, dlg.m_StartTime, static_cast<int>(dlg.m_RoundsPerDate)});
-    return TRUE;
-}
 
 void CQuorvelDoc::BuildSchedule(const ScheduleChoice& choice) {
     m_RoundsPerDate = static_cast<BYTE>(std::clamp(choice.roundsPerDate, 0, 255));

@@ -1,0 +1,9 @@
+#include "app/ViewCommandGroups.h"
+
+#include <vector>
+
+// One line per group; a new menu's handlers join here.
+std::span<const ViewCommandGroup> ViewCommandGroups() {
+    static const std::vector<ViewCommandGroup> groups = {};
+    return groups;
+}

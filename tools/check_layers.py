@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Fails, naming file and line, when an #include under src/ runs against the program's layers.
+
+The table below is the one statement of the layers; docs/ARCHITECTURE.md quotes it. A new exception
+needs a line here and the reason beside it.
+"""
+import os
+import re
+import sys
+
+# Direction of use: a folder may include its own and lower ranks, never a higher one. entry, admin
+# and designer stand side by side and do not include one another.
+RANK = {
+    "platform": 0,
+    "league": 1,
+    "evaluation": 2,
+    "reports": 3,
+    "entry": 4,
+    "admin": 4,
+    "designer": 4,
+    "app": 5,
+    "gui": 6,
+}
+SIDE_BY_SIDE = {"entry", "admin", "designer"}
+
+# The league file stores the report layouts, so league/ may include the stored layout: the layout,
+# the item base and the item classes, never the drawing or display code.
+STORED_LAYOUT = re.compile(r"^reports/((stats|lists)/)?(CRepForm|CRepItem[A-Za-z0-9_]*)\.h$")
+# The document's few flows that ask the user run the dialogs of higher layers; they stay in these two
+# files so that the exception stays visible. From app/ they may include only the pickers.
+DIALOG_FLOWS = {"league/DialogRunners.cpp", "league/NewLeague.cpp"}
+PICKER = re.compile(r"^app/CDlg_[A-Za-z0-9_]*\.h$")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def allowed(source, include):
+    top = source.split("/")[0]
+    it = include.split("/")[0]
+    if it not in RANK or it == top:
+        return True
+    if top in SIDE_BY_SIDE and it in SIDE_BY_SIDE:
+        return False
+    if RANK[it] < RANK[top]:
+        return True
+    if top == "league" and STORED_LAYOUT.match(include):
+        return True
+    if source in DIALOG_FLOWS and (it in SIDE_BY_SIDE or PICKER.match(include)):
+        return True
+    return False
+
+
+def main(argv):
+    src = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    wrong = []
+    for root, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(root, name)
+            source = os.path.relpath(path, src).replace(os.sep, "/")
+            if source.split("/")[0] not in RANK:
+                continue
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if m and not allowed(source, m.group(1)):
+                        wrong.append(f"src/{source}:{number}: includes {m.group(1)}, against the layers")
+    for line in wrong:
+        print(line)
+    if wrong:
+        print(f"{len(wrong)} include(s) against the layers (see tools/check_layers.py)")
+        return 1
+    print("layers: every include runs with the layers")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""The layer check finds what runs against the layers, and passes the named exceptions."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_layers.py")
+
+
+def run_on(files):
+    with tempfile.TemporaryDirectory() as src:
+        for path, text in files.items():
+            full = os.path.join(src, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, CHECK, src], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+class LayerCheck(unittest.TestCase):
+    def test_refused_includes_name_file_and_line(self):
+        cases = [
+            ("reports/CRepItem_X.cpp", "gui/ViewWidget.h"),
+            ("platform/Archive.cpp", "league/CPlayer.h"),
+            ("evaluation/Evaluate.cpp", "reports/CRepForm.h"),
+            ("league/CPlayer.cpp", "reports/DisplayLayouts.h"),
+            ("league/CPlayer.cpp", "admin/CDlg_Duration.h"),
+            ("league/DialogRunners.cpp", "app/CQuorvelView.h"),
+            ("entry/CDlg_Get_Score.cpp", "admin/CDlg_Duration.h"),
+            ("admin/CDlg_X.cpp", "app/CDlg_SelectRound.h"),
+        ]
+        for source, include in cases:
+            with self.subTest(source=source, include=include):
+                code, out = run_on({source: f'#include <vector>\n#include "{include}"\n'})
+                self.assertEqual(code, 1)
+                self.assertIn(f"src/{source}:2: includes {include}", out)
+
+    def test_named_exceptions_and_downward_includes_pass(self):
+        code, out = run_on({
+            "league/CQuorvelDoc.cpp": '#include "reports/CRepForm.h"\n#include "reports/stats/CRepItem_HiTeam.h"\n',
+            "league/DialogRunners.cpp": '#include "entry/CDlg_Get_Score.h"\n#include "app/CDlg_SelectRound.h"\n',
+            "league/NewLeague.cpp": '#include "admin/CDlg_Duration.h"\n',
+            "gui/CMainFrame.cpp": '#include "app/CQuorvelView.h"\n#include "platform/UiHost.h"\n',
+            "entry/CDlg_Get_Score.cpp": '#include "reports/CRepItem.h"\n#include "entry/Other.h"\n',
+        })
+        self.assertEqual(code, 0, out)
+
+
+if __name__ == "__main__":
+    unittest.main()
