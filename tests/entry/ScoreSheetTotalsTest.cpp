@@ -224,4 +224,31 @@ TEST_F(ScoreSheetRecalc, ADefaultedGameLocksItsCellsWithoutHandicap) {
     });
 }
 
+// Sides bowled on different dates: each side's cells take the handicaps in force on its own date.
+TEST_F(ScoreSheetRecalc, SidesBowledOnDifferentDatesTakeTheHandicapsOfTheirOwnDate) {
+    Build(1);
+    LeagueBuilder(*doc)
+        .Played(1, 1)
+        .RosterLineup(1, 1)
+        .Scores(1, 1, kA, {{200, 200, 200}})
+        .Scores(1, 1, kB, {{140, 140, 140}});
+    LeagueBuilder(*doc).Fixture(2, 1, 2);
+    CFixture* second = doc->FindFixture(2, 1);
+    const CTime week2 = Due() + CTimeSpan(7, 0, 0, 0);
+    second->m_DateDue = second->m_DatePlayed = second->m_DatePlayedA = second->m_DatePlayedB = week2;
+    doc->m_CurrentRound = 2;
+    doc->Evaluate();
+    const int current = Player(2).m_Handicap;
+    ASSERT_NE(current, 15) << "round 1 has changed team 2's handicap from its entering 170";
+    f = second;
+
+    Look([&](CDlg_Get_Score& sheet) { EXPECT_EQ(sheet.ItemText(Ids(kB).handicap[0]), QString::number(current)); });
+    // Side B bowled the day before round 1: as of then, its bowler still has his entering handicap.
+    second->m_DatePlayedB = Due() - CTimeSpan(1, 0, 0, 0);
+    Look([&](CDlg_Get_Score& sheet) {
+        EXPECT_EQ(sheet.ItemText(Ids(kB).handicap[0]), "15");
+        EXPECT_EQ(sheet.m_AsOfDateB, Due() - CTimeSpan(1, 0, 0, 0));
+    });
+}
+
 }  // namespace
