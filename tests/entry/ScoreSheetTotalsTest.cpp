@@ -46,6 +46,18 @@ TEST_F(ScoreSheetTotals, TeamRowsByHand) {
     });
 }
 
+// A position the match does not use may hold a leftover handicap; the Handicap row leaves it out.
+TEST_F(ScoreSheetTotals, TheHandicapRowSumsThePositionsInUseOnly) {
+    BuildPlayed(2);
+    Player(1).m_Handicap = 7;
+    Player(2).m_Handicap = 5;
+    for (int g = 0; g < 4; ++g) f->m_Handicap[g][kA][2] = 99;
+    Look([&](CDlg_Get_Score& sheet) {
+        const ScoreSheet::SideIds& a = Ids(kA);
+        EXPECT_EQ(TeamRow(sheet, a.handicapRow, a.handicapRowSeries), QStringList({"12", "12", "12", "0", "36"}));
+    });
+}
+
 // The not-counted vacancy row stays out of all three team rows but shows its own series.
 TEST_F(ScoreSheetTotals, ANotCountedVacancyRowKeepsItsSeriesOnly) {
     BuildPlayed(3);
@@ -221,6 +233,28 @@ TEST_F(ScoreSheetRecalc, ADefaultedGameLocksItsCellsWithoutHandicap) {
         EXPECT_EQ(sheet.m_pFixture->m_Handicap[0][kA][0], 12);
         EXPECT_EQ(sheet.m_pFixture->m_Handicap[1][kA][0], 0);
         user.PressEscape();
+    });
+}
+
+// The scratch points come from cells derived in the scratch competition, the handicap points from cells
+// derived in the handicap competition: a blind bowler averaging 200 with handicap and 150 without.
+TEST_F(ScoreSheetRecalc, EachCompetitionsPointsComeFromItsOwnBlindScores) {
+    BuildPlayed(1);
+    EveryBlindRule(1, 0, 120);
+    for (auto& rule : doc->m_pBlindScore) rule->m_Percentage = 100;
+    Player(1).m_PinsH = 9 * 200;
+    Player(1).m_PinsS = 9 * 150;
+    Blind(kA, 0, 0);
+    Scores(kA, {{0, 185, 185}});
+    Scores(kB, {{170, 170, 170}});
+    Look([&](CDlg_Get_Score& sheet) {
+        // Scratch: 150 loses game 1, 185 takes games 2 and 3 and the series (520 to 510).
+        EXPECT_EQ(sheet.ItemText(Ids(kA).scrPoints), "4 ");
+        EXPECT_EQ(sheet.ItemText(Ids(kB).scrPoints), "1 ");
+        // Handicap: 200 takes game 1 too.
+        EXPECT_EQ(sheet.ItemText(Ids(kA).hcpPoints), "5 ");
+        EXPECT_EQ(sheet.ItemText(Ids(kB).hcpPoints), "0 ");
+        EXPECT_EQ(sheet.ItemText(Cell(kA, 0, 0)), "150") << "the sheet ends in the scratch competition";
     });
 }
 
