@@ -261,6 +261,14 @@ public:
 
     // ---- Dialog runners (league/DialogRunners.cpp) ----
     // Score entry.
+    // The score sheet of the match for teams of 1 to 5 bowlers; TRUE when it closed with OK (the
+    // league is then marked modified), FALSE after Cancel, with the match put back as it was, or when
+    // a side names no team. The caller evaluates the league afterwards.
+    BOOL RunScoreEntry1(CFixture* fixture);
+    BOOL RunScoreEntry2(CFixture* fixture);
+    BOOL RunScoreEntry3(CFixture* fixture);
+    BOOL RunScoreEntry4(CFixture* fixture);
+    BOOL RunScoreEntry5(CFixture* fixture);
 
     // Pickers.
 
