@@ -134,6 +134,25 @@ TEST_F(ScoreEntryRunner, ABowlerTheLeagueDoesNotKnowLeavesHisRowEmptyAndTheTeamI
     EXPECT_EQ(result, FALSE);
 }
 
+// A match laid out for fewer bowlers than the league now has: the rows past its positions take nothing.
+TEST_F(ScoreEntryRunner, RowsPastTheMatchsPositionsStayEmpty) {
+    Build(3);
+    f->m_PlayersPerTeam = 2;
+    const BOOL result = Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
+        EXPECT_EQ(sheet.ItemText(Ids(kA).combo[2]), "");
+        EXPECT_EQ(sheet.Item(Ids(kA).combo[2]).GetCount(), 0);
+        EXPECT_FALSE(sheet.IsItemEnabled(Cell(kA, 2, 0)));
+        for (int side : {kA, kB}) {
+            for (int r = 0; r < 2; ++r) TypeRow(user, side, r, {150, 160, 170});
+        }
+        user.PressEnter();
+        EXPECT_TRUE(sheet.IsEnded());
+    });
+    EXPECT_EQ(result, TRUE);
+    EXPECT_TRUE(f->m_Played);
+    EXPECT_EQ(f->PlayerId(0, kA, 2), 0);
+}
+
 TEST_F(ScoreEntryRunner, TheRoundAndDatePlayedLines) {
     Build(2);
     LeagueBuilder(*doc).Played(1, 1).RosterLineup(1, 1);
