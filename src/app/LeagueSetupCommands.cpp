@@ -1,0 +1,47 @@
+#include "app/LeagueSetupCommands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "admin/CDlg_Handicap_Setup.h"
+#include "admin/CDlg_Scratch_Setup.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "league/CQuorvelDoc.h"
+
+namespace {
+
+constexpr std::array<int, 2> kCommands{ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP};
+
+// The live sheets write the league as they go and mark it modified themselves; however they close, the
+// league is evaluated again and shown.
+template <typename Sheet>
+void RunLiveSheet(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    Sheet dlg;
+    dlg.m_Doc = &doc;
+    dlg.DoModal();
+    view.Services().Evaluate(doc);
+    view.Repaint();
+}
+
+}  // namespace
+
+bool LeagueSetupCommand(CQuorvelView& view, int id) {
+    switch (id) {
+        case ID_LEAGUE_SCRATCH_SETUP:
+            RunLiveSheet<CDlg_Scratch_Setup>(view);
+            return true;
+        case ID_LEAGUE_HANDICAP_SETUP:
+            RunLiveSheet<CDlg_Handicap_Setup>(view);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool LeagueSetupUpdate(CQuorvelView& view, CmdUI& ui) {
+    if (std::find(kCommands.begin(), kCommands.end(), ui.id) == kCommands.end()) return false;
+    ui.Enable(view.IsReady());
+    return true;
+}
