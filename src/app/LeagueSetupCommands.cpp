@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "admin/CDlg_Blind_Score.h"
 #include "admin/CDlg_Handicap_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "app/CQuorvelView.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr std::array<int, 2> kCommands{ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP};
+constexpr std::array<int, 3> kCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP};
 
 // The live sheets write the league as they go and mark it modified themselves; however they close, the
 // league is evaluated again and shown.
@@ -25,10 +26,25 @@ void RunLiveSheet(CQuorvelView& view) {
     view.Repaint();
 }
 
+// The blind settings are edited on working copies, copied back after OK only. OK marks the league
+// modified even when nothing changed; the figures follow at the next evaluation.
+void RunBlindScoreSetup(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CDlg_Blind_Score dlg;
+    dlg.m_Doc = &doc;
+    dlg.CopyFrom(doc);
+    if (dlg.DoModal() != IDOK) return;
+    dlg.CopyTo(doc);
+    doc.SetModifiedFlag();
+}
+
 }  // namespace
 
 bool LeagueSetupCommand(CQuorvelView& view, int id) {
     switch (id) {
+        case ID_LEAGUE_BLIND_SCORE_SETUP:
+            RunBlindScoreSetup(view);
+            return true;
         case ID_LEAGUE_SCRATCH_SETUP:
             RunLiveSheet<CDlg_Scratch_Setup>(view);
             return true;

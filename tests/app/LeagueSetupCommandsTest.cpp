@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "admin/CDlg_Blind_Score.h"
 #include "admin/CDlg_Handicap_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "app/CQuorvelView.h"
@@ -7,7 +10,9 @@
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
 #include "league/HcpCategory.h"
+#include "platform/Clock.h"
 #include "platform/DialogDriver.h"
+#include "platform/SaveFile.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -43,7 +48,7 @@ protected:
     CountingWindow window;
 };
 
-const std::vector<int> kSetupCommands{ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP};
+const std::vector<int> kSetupCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP};
 
 TEST_F(LeagueSetupCommandsTest, TheFourSheetsAreEnabledOnlyWhileTheLeagueIsReady) {
     for (int id : kSetupCommands) {
@@ -79,6 +84,42 @@ TEST_F(LeagueSetupCommandsTest, ScratchSetupEvaluatesAndRepaintsHoweverItCloses)
     EXPECT_FALSE(doc.IsModified()) << "nothing changed";
     EXPECT_EQ(services.evaluations, 1);
     EXPECT_EQ(window.invalidations, 1);
+}
+
+QByteArray SavedBytes(CQuorvelDoc& doc) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("league.tpb"));
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST_F(LeagueSetupCommandsTest, BlindScoreSetupCancelledLeavesTheLeagueByteForByte) {
+    const ScopedFixedClock now(CTime(2024, 5, 6, 20, 0, 0).GetTime());
+    MakeReady();
+    SavedBytes(doc);  // the first save gives the league its first-saved date
+    const QByteArray before = SavedBytes(doc);
+    doc.SetModifiedFlag(FALSE);
+    host.ExpectDialog<CDlg_Blind_Score>([](CDlg_Blind_Score& dlg) {
+        DialogDriver(dlg.m_Page1).Type(CDlg_Blind_Score_PP1::kIdEditB[0], QStringLiteral("140"));
+        DialogDriver(dlg).SelectTab(1);
+        DialogDriver(dlg.m_Page2).Click(CDlg_Blind_Score_PP2::kIdEnable);
+        DialogDriver(dlg).Click(IDCANCEL);
+    });
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_BLIND_SCORE_SETUP));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(SavedBytes(doc), before);
+    EXPECT_EQ(services.evaluations, 0);
+}
+
+TEST_F(LeagueSetupCommandsTest, BlindScoreSetupOkMarksTheLeagueWithoutEvaluatingOrRepainting) {
+    MakeReady();
+    host.ExpectDialog<CDlg_Blind_Score>([](CDlg_Blind_Score& dlg) { DialogDriver(dlg).PressEnter(); });
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_BLIND_SCORE_SETUP));
+    EXPECT_TRUE(doc.IsModified()) << "even unchanged";
+    EXPECT_EQ(services.evaluations, 0);
+    EXPECT_EQ(window.invalidations, 0);
 }
 
 }  // namespace
