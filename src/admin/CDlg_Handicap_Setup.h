@@ -4,6 +4,7 @@
 #include "admin/CDlg_Handicap_Setup_PP2.h"
 #include "admin/CDlg_Handicap_Setup_PP3.h"
 #include "admin/CDlg_Handicap_Setup_PP5.h"
+#include "admin/CDlg_Handicap_Setup_PP8.h"
 #include "admin/CompetitionPetersenPage.h"
 #include "admin/CompetitionPointsPage.h"
 #include "admin/CompetitionStandingsPage.h"
@@ -45,6 +46,8 @@ public:
     CDlg_Handicap_Setup_PP5 m_Page5;
     CDlg_Handicap_Setup_PP6 m_Page6;
     CDlg_Handicap_Setup_PP7 m_Page7;
+    // The bonus points page is made with the sheet but shown only by the Miscellaneous Setup sheet.
+    CDlg_Handicap_Setup_PP8 m_Page8;
 
 protected:
     void OnInitDialog() override;

@@ -11,3 +11,9 @@ void ExchangeUnsigned(DataExchange& dx, int id, int& value, int min, int max) {
     dx.Text(id, read, static_cast<unsigned>(min), static_cast<unsigned>(max));
     if (dx.Saving() && !dx.Failed()) value = static_cast<int>(read);
 }
+
+void ExchangeByte(DataExchange& dx, int id, int& value, int max) {
+    BYTE read = static_cast<BYTE>(value);
+    dx.Text(id, read, 0, max);
+    if (dx.Saving() && !dx.Failed()) value = read;
+}

@@ -78,3 +78,7 @@ inline constexpr int kByteMax = 255;
 inline constexpr int kWordMax = 65535;
 // Points are typed whole and kept as half points in one byte.
 inline constexpr int kPointsMax = 127;
+
+// A number kept in one byte, 0 to max: text that is no number of 0 to 255 gets "Enter an integer between
+// 0 and 255.", a byte above max the range message.
+void ExchangeByte(DataExchange& dx, int id, int& value, int max = kByteMax);

@@ -5,6 +5,7 @@
 
 #include "admin/CDlg_Blind_Score.h"
 #include "admin/CDlg_Handicap_Setup.h"
+#include "admin/CDlg_Misc_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr std::array<int, 3> kCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP};
+constexpr std::array<int, 4> kCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP,
+                                       ID_LEAGUE_MISC_SETUP};
 
 // The live sheets write the league as they go and mark it modified themselves; however they close, the
 // league is evaluated again and shown.
@@ -50,6 +52,9 @@ bool LeagueSetupCommand(CQuorvelView& view, int id) {
             return true;
         case ID_LEAGUE_HANDICAP_SETUP:
             RunLiveSheet<CDlg_Handicap_Setup>(view);
+            return true;
+        case ID_LEAGUE_MISC_SETUP:
+            RunLiveSheet<CDlg_Misc_Setup>(view);
             return true;
         default:
             return false;

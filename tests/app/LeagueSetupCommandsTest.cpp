@@ -4,6 +4,7 @@
 
 #include "admin/CDlg_Blind_Score.h"
 #include "admin/CDlg_Handicap_Setup.h"
+#include "admin/CDlg_Misc_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
@@ -48,7 +49,8 @@ protected:
     CountingWindow window;
 };
 
-const std::vector<int> kSetupCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP};
+const std::vector<int> kSetupCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP,
+                                      ID_LEAGUE_MISC_SETUP};
 
 TEST_F(LeagueSetupCommandsTest, TheFourSheetsAreEnabledOnlyWhileTheLeagueIsReady) {
     for (int id : kSetupCommands) {
@@ -82,6 +84,19 @@ TEST_F(LeagueSetupCommandsTest, ScratchSetupEvaluatesAndRepaintsHoweverItCloses)
     host.ExpectDialog<CDlg_Scratch_Setup>([](CDlg_Scratch_Setup& dlg) { DialogDriver(dlg).PressEnter(); });
     ASSERT_TRUE(router.Dispatch(ID_LEAGUE_SCRATCH_SETUP));
     EXPECT_FALSE(doc.IsModified()) << "nothing changed";
+    EXPECT_EQ(services.evaluations, 1);
+    EXPECT_EQ(window.invalidations, 1);
+}
+
+TEST_F(LeagueSetupCommandsTest, MiscellaneousSetupEvaluatesAfterTheCloseBox) {
+    MakeReady();
+    doc.m_ScratchLeague = TRUE;
+    host.ExpectDialog<CDlg_Misc_Setup>([](CDlg_Misc_Setup& dlg) {
+        DialogDriver(dlg.m_Page0).Type(CDlg_Misc_Setup_PP0::kIdSanction, QStringLiteral("S-42"));
+        DialogDriver(dlg).Close();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_MISC_SETUP));
+    EXPECT_EQ(doc.m_SanctionNumber, QStringLiteral("S-42"));
     EXPECT_EQ(services.evaluations, 1);
     EXPECT_EQ(window.invalidations, 1);
 }
