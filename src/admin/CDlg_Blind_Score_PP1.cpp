@@ -41,7 +41,7 @@ CDlg_Blind_Score_PP1::CDlg_Blind_Score_PP1() : PropertyPage(PageTemplate()) {
 
 const DialogTemplate& CDlg_Blind_Score_PP1::PageTemplate() {
     static const DialogTemplate t = [] {
-        DialogTemplate d(169, QStringLiteral("Blind Scores"), 375, 128);
+        DialogTemplate d(169, QStringLiteral("Blind Scores"), 375, 116);
         const auto addRow = [&d](int r, int y) {
             d.Combo(kIdMethod[r], 60, y, 130, 100);
             d.Label(kIdLabelA[r], QString(), 196, y + 2, 28, 8, Style::kRight);
@@ -52,10 +52,10 @@ const DialogTemplate& CDlg_Blind_Score_PP1::PageTemplate() {
         d.GroupBox(IDC_STATIC, QStringLiteral("Combined Categories"), 7, 4, 361, 30);
         d.CheckBox(kIdAppliesToAll, QString(), 14, 17, 12, 10);
         addRow(0, 16);
-        d.GroupBox(IDC_STATIC, QStringLiteral("Separate Categories"), 7, 40, 361, 76);
+        d.GroupBox(IDC_STATIC, QStringLiteral("Separate Categories"), 7, 38, 361, 76);
         const std::array<const char*, kRows> names{"", "Male", "Female", "Junior"};
         for (int r = 1; r < kRows; ++r) {
-            const int y = 32 + 20 * r;
+            const int y = 32 + 19 * r;
             d.Label(IDC_STATIC, QString::fromLatin1(names[r]), 14, y + 2, 40, 8);
             addRow(r, y);
         }

@@ -8,8 +8,8 @@ using P = CDlg_Blind_Score_PP2;
 
 const DialogTemplate& PageTemplate() {
     static const DialogTemplate t = [] {
-        DialogTemplate d(170, QStringLiteral("Incremental Blind Scores"), 375, 128);
-        d.GroupBox(IDC_STATIC, QStringLiteral("Incremental Blind Scores"), 7, 4, 361, 116);
+        DialogTemplate d(170, QStringLiteral("Incremental Blind Scores"), 375, 116);
+        d.GroupBox(IDC_STATIC, QStringLiteral("Incremental Blind Scores"), 7, 4, 361, 106);
         d.CheckBox(P::kIdEnable, QStringLiteral("Enable"), 14, 17, 60, 10);
         d.CheckBox(P::kIdTeam, QStringLiteral("Team"), 90, 17, 50, 10);
         d.CheckBox(P::kIdPlayer, QStringLiteral("Player"), 150, 17, 50, 10);
@@ -20,7 +20,7 @@ const DialogTemplate& PageTemplate() {
             {P::kIdMaxDeduction, "Maximum pin deduction"},
         }};
         for (int i = 0; i < 4; ++i) {
-            const int y = 36 + 18 * i;
+            const int y = 34 + 17 * i;
             d.Edit(edits[i].first, 14, y, 32, 12);
             d.Label(IDC_STATIC, QString::fromLatin1(edits[i].second), 52, y + 2, 200, 8);
         }

@@ -8,7 +8,7 @@ using P = CDlg_Blind_Score_PP3;
 
 const DialogTemplate& PageTemplate() {
     static const DialogTemplate t =
-        DialogTemplate(171, QStringLiteral("Miscellaneous"), 375, 128)
+        DialogTemplate(171, QStringLiteral("Miscellaneous"), 375, 116)
             .CheckBox(P::kIdSequentialOnly, QStringLiteral("Count sequential blind games only."), 14, 10, 250, 10)
             .CheckBox(P::kIdIncludePinfall, QStringLiteral("Include blind pinfall in team total."), 14, 26, 250, 10)
             .Edit(P::kIdMaxGames, 14, 44, 32, 12)

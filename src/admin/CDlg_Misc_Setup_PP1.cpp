@@ -17,12 +17,11 @@ const DialogTemplate& PageTemplate() {
             const int y = 20 + 18 * i;
             d.Label(labels[i].first, QString::fromLatin1(labels[i].second), 7, y + 2, 50, 8);
             d.Edit(P::kIdName[i], 60, y, 130, 12);
-            d.Edit(P::kIdPhone[i], 200, y, 80, 12);
+            d.Edit(P::kIdPhone[i], 196, y, 84, 12);
         }
-        d.Combo(P::kIdSecretaryTeam, 60, 94, 130, 100);
-        d.Combo(P::kIdTreasurerTeam, 200, 94, 130, 100);
-        d.Label(IDC_STATIC, QStringLiteral("Secretary"), 60, 84, 100, 8);
-        d.Label(IDC_STATIC, QStringLiteral("Treasurer"), 200, 84, 100, 8);
+        // The teams sit on the secretary's and the treasurer's rows.
+        d.Combo(P::kIdSecretaryTeam, 286, 20 + 18 * 2, 67, 100);
+        d.Combo(P::kIdTreasurerTeam, 286, 20 + 18 * 3, 67, 100);
         return d;
     }();
     return t;
