@@ -27,6 +27,7 @@ void CDlg_Blind_Score::CopyFrom(const CQuorvelDoc& doc) {
     m_BlindGamesPerStep = doc.m_IncrementalBlind[1];
     m_MaxPinDeduction = doc.m_IncrementalBlind[2];
     m_PinDeductionPerStep = doc.m_IncrementalBlind[3];
+    m_StoredIncrementalMode = doc.m_IncrementalBlindMode;
     m_IncrementalEnabled = doc.m_IncrementalBlindMode != kOff ? TRUE : FALSE;
     m_IncrementByTeam = doc.m_IncrementalBlindMode == kByTeam ? TRUE : FALSE;
     m_MaxBlindGamesPerPlayer = doc.m_MaxBlindGames;
@@ -41,7 +42,10 @@ void CDlg_Blind_Score::CopyTo(CQuorvelDoc& doc) const {
     }
     doc.m_IncrementalBlind = {static_cast<WORD>(m_BlindGamesBeforeIncrements), static_cast<WORD>(m_BlindGamesPerStep),
                               static_cast<WORD>(m_MaxPinDeduction), static_cast<WORD>(m_PinDeductionPerStep)};
-    doc.m_IncrementalBlindMode = !m_IncrementalEnabled ? kOff : m_IncrementByTeam ? kByTeam : kByPlayer;
+    const BYTE mode = !m_IncrementalEnabled ? kOff : m_IncrementByTeam ? kByTeam : kByPlayer;
+    // An unknown stored mode reads as enabled by player; left so, it is not rewritten.
+    const bool untouchedUnknown = m_StoredIncrementalMode > kByTeam && mode == kByPlayer;
+    doc.m_IncrementalBlindMode = untouchedUnknown ? m_StoredIncrementalMode : mode;
     doc.m_MaxBlindGames = static_cast<WORD>(m_MaxBlindGamesPerPlayer);
     doc.m_MaxBlindScore = static_cast<WORD>(m_MaxBlindScore);
     doc.m_IncludeBlindPinfall = m_IncludeBlindPinfall;

@@ -39,6 +39,9 @@ public:
     BOOL m_IncludeBlindPinfall = FALSE;
     BOOL m_CountSequentialOnly = FALSE;
 
+    // The mode as the league stored it: one that is none of 0, 1 and 2 stays until a switch is changed.
+    BYTE m_StoredIncrementalMode = 0;
+
     PropertySheet m_Sheet;
     CDlg_Blind_Score_PP1 m_Page1;
     CDlg_Blind_Score_PP2 m_Page2;

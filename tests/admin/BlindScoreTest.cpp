@@ -65,6 +65,19 @@ TEST_F(BlindScoreTest, TheIncrementalSwitchesComeBackAsOneMode) {
     }
 }
 
+TEST_F(BlindScoreTest, AnUnknownStoredModeStaysUntilTheUserChoosesOne) {
+    doc.m_IncrementalBlindMode = 7;
+    RunBlind([](B&, DialogDriver& user) { user.Click(IDOK); });
+    EXPECT_EQ(doc.m_IncrementalBlindMode, 7);
+    RunBlind([](B& dlg, DialogDriver& user) {
+        user.SelectTab(1);
+        EXPECT_EQ(dlg.m_Page2.GetCheck(PP2::kIdEnable), 1);
+        DialogDriver(dlg.m_Page2).Click(PP2::kIdTeam);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(doc.m_IncrementalBlindMode, 2);
+}
+
 TEST_F(BlindScoreTest, EachRowWritesItsOwnRuleAndKeepsValuesAcrossMethods) {
     doc.m_pBlindScore[0]->m_AppliesToAll = FALSE;
     RunBlind([&](B& dlg, DialogDriver& user) {
