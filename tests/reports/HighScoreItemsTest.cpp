@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ReportTestSupport.h"
 #include "league/AwardIndex.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CVenue.h"
@@ -173,6 +174,10 @@ TEST_F(HighScoreItemsTest, MeasuringKeepsAHandicapChoiceInALeagueWithoutHandicap
     EXPECT_EQ(Lines(DrawnTexts(*table).mid(0, 2)),
               Lines(QStringList{"2724,-720 \"High Game (M)\"", "6564,-720 \"High Series (M)\""}));
     EXPECT_EQ(table->m_ColBasis, (HighScoreTableItem::ColumnBytes{1, 1, 0, 0}));
+    // Saved and read back, the layout still asks for handicap once the league runs it.
+    CRepItem_HiPlayers reread;
+    ReadRecord(reread, StoreRecord(*table), 82);
+    EXPECT_EQ(reread.m_ColBasis, (HighScoreTableItem::ColumnBytes{1, 1, 0, 0}));
 }
 
 TEST_F(HighScoreItemsTest, ValueTextsOfEachStatistic) {
@@ -346,6 +351,8 @@ TEST_F(TeamTableTest, AStatisticIsReadByItsLowTwoBitsWithoutBeingWritten) {
     EXPECT_EQ(Lines(DrawnTexts(*table)),
               Lines(QStringList{"4644,-720 \"High Team Average Scr\"", "4644,-950 \"502.3  Team 7\""}));
     EXPECT_EQ(table->m_ColStat[0], 6);
+    EXPECT_EQ(Html(*table).toStdString(), "<CENTER><TABLE COLS=1 WIDTH=50%>\n<TR>\n" + Cell("High Team Average Scr") +
+                                              "</TR>\n<TR>\n" + Cell("502.3  Team 7") + "</TR>\n</TABLE></CENTER>\n");
 }
 
 // ---- The previous-round table ----
