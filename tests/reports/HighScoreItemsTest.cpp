@@ -392,6 +392,7 @@ TEST_F(RoundTableTest, EveryHeadingForm) {
         {1, 4, 1, 1, 0, 0, TRUE, "Rnd 4 Hi Team Series Hcp."},
         {1, 4, 0, 0, 0, 0, FALSE, "Rnd 4 Hi Game Scr (M)"},
         {1, 4, 0, 2, 0, 0, FALSE, "Rnd 4 Hi Game > Avg (M)"},
+        {1, 4, 0, 0, 7, 9, FALSE, "Rnd 4 Hi Game Scr (All)"},  // sex by its low two bits, no category past C
     };
     for (const Case& c : cases) {
         doc.m_RoundsPerDate = static_cast<BYTE>(c.perDate);

@@ -38,7 +38,8 @@ QString CRepItem_HiWeek::ColumnHeading(std::size_t column) const {
     const QString stat = GetPlayerStatName(m_ColStat[column]);
     const QString basis = GetScoreBasisLabel(ShownBasis(column));
     const QString sex = GetCategoryFilterLabel(m_ColSex[column] & kSexBits);
-    const int category = m_ColCategory[column];
+    // A category past C, which only a damaged file holds, lists every bowler and is named as such.
+    const int category = m_ColCategory[column] > kLastCategory ? 0 : m_ColCategory[column];
     const QString rnd = QStringLiteral("Rnd");
     const QString hi = QStringLiteral("Hi");
     if (perDate >= 2) {
