@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "app/LeagueSetupCommands.h"
+#include "app/StandingsCommands.h"
 
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
     static const std::vector<ViewCommandGroup> groups = {
         {LeagueSetupCommand, LeagueSetupUpdate},
+        {StandingsCommand, StandingsUpdate},
     };
     return groups;
 }

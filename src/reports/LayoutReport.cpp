@@ -21,6 +21,7 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "reports/stats/HighScoreTableItem.h"
 #include "reports/stats/RankedColumns.h"
 
 namespace {
@@ -51,14 +52,17 @@ void ExpandLateGames(CQuorvelDoc& doc, CRepItem_LateGames& item, ObjectList<CRep
     }
 }
 
-// The best games item lists its entries in generated rows, two entries a row in two columns.
-void ExpandBest(const CRepItem_best& item, ObjectList<CRepItem>& items) {
-    const int rows = item.m_TwoColumns ? (item.m_NumberToList + 1) / 2 : item.m_NumberToList;
+// The best games item works its own list out and lists its entries in generated rows, two entries a
+// row in two columns; each row keeps the entries it shows.
+void ExpandBest(CRepItem_best& item, ObjectList<CRepItem>& items) {
+    item.Prepare();
+    const int rows = item.RowCount();
     for (int i = 0; i < rows; ++i) {
         auto* row = items.Emplace<CRepItem_best>();
         row->CopyFrom(item);
         row->m_Generated = TRUE;
         row->m_RowIndex = static_cast<WORD>(i);
+        item.FillRow(*row);
     }
 }
 
@@ -172,6 +176,12 @@ void CQuorvelDoc::PrepareReport() {
                 break;
             case RepItemKind::Best:
                 if (auto* best = dynamic_cast<CRepItem_best*>(item)) ExpandBest(*best, form.m_Items);
+                break;
+            case RepItemKind::HiPlayers:
+            case RepItemKind::HiTeam:
+            case RepItemKind::HiWeek:
+                // The high-score tables keep the rows they work out here.
+                if (auto* table = dynamic_cast<HighScoreTableItem*>(item)) table->Prepare();
                 break;
             case RepItemKind::Analysis:
                 if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) SetAnalysisRange(*this, *analysis);
