@@ -15,6 +15,7 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
@@ -175,6 +176,9 @@ void CQuorvelDoc::PrepareReport() {
                 break;
             case RepItemKind::Analysis:
                 if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) SetAnalysisRange(*this, *analysis);
+                break;
+            case RepItemKind::AvgBusters:
+                if (auto* busters = dynamic_cast<CRepItem_AvgBusters*>(item)) busters->Prepare();
                 break;
             case RepItemKind::PlayerStats:
                 if (auto* stats = dynamic_cast<CRepItem_PlayerStats*>(item)) {
