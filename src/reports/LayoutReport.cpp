@@ -159,7 +159,10 @@ void CQuorvelDoc::PrepareReport() {
         item->m_Doc = this;
         switch (static_cast<RepItemKind>(item->m_Kind)) {
             case RepItemKind::Awards:
-                if (auto* awards = dynamic_cast<CRepItem_Awards*>(item)) awards->ExpandRows(form.m_Items);
+                if (auto* awards = dynamic_cast<CRepItem_Awards*>(item)) {
+                    awards->PrepareTable();
+                    awards->ExpandRows(form.m_Items);
+                }
                 break;
             case RepItemKind::LateGames:
                 if (auto* late = dynamic_cast<CRepItem_LateGames*>(item)) ExpandLateGames(*this, *late, form.m_Items);
