@@ -27,7 +27,7 @@ public:
     // The season's or, with the round flag, the current round's leaders, two to a line.
     void Draw(ReportDc& dc, const PrintInfo& info) override;
 
-    // Kind, page, spare byte, the count, the round flag, the shown count and both fonts.
+    // Kind, page, spare byte, the count, the round flag, the shown count with its places and both fonts.
     void CopyFrom(const CRepItem_AvgBusters& other);
     // Ranks the league's average busters and keeps what the item shows: how many, and who holds each
     // shown place of the season and of the round with his points. Report preparation calls it, so later
