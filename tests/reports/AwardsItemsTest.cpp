@@ -7,6 +7,7 @@
 #include "league/CAwards.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
+#include "platform/UiHost.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
 #include "reports/HtmlWriter.h"
@@ -373,22 +374,58 @@ TEST_F(HiAwardsTest, WhatPreparationFoundIsWhatEveryOutputShows) {
 
 // ---- The four items in a report ----
 
-TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
+// A report layout of the four items: the round analysis of rounds 1 to 12, the average busters, the
+// awards list and the Hi Awards table.
+struct PrizesLayout {
+    CRepItem_Analysis1* analysis;
+    CRepItem_AvgBusters* busters;
+    CRepItem_Awards* list;
+    CRepItem_Awards* table;
+};
+
+PrizesLayout AddPrizesLayout(CQuorvelDoc& doc) {
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QStringLiteral("Prizes");
-    auto* analysis = form->m_Items.Emplace<CRepItem_Analysis1>();
-    analysis->m_CurrentRoundOnly = 0;
-    analysis->m_RowEnabled[0] = 1;
-    analysis->m_RowMeasure[0] = 2;
-    auto* busters = form->m_Items.Emplace<CRepItem_AvgBusters>();
-    busters->m_NumberToList = 4;
-    form->m_Items.Emplace<CRepItem_Awards>()->m_SexFilter = 3;
-    auto* table = form->m_Items.Emplace<CRepItem_Awards>();
-    table->m_IndividualStyle = FALSE;
-    table->m_ColumnAwardId = {1, 2, 3, 7};
-    table->m_ColumnSex = {3, 3, 3, 3};
+    PrizesLayout items{};
+    items.analysis = form->m_Items.Emplace<CRepItem_Analysis1>();
+    items.analysis->m_CurrentRoundOnly = 0;
+    items.analysis->m_RowEnabled[0] = 1;
+    items.analysis->m_RowMeasure[0] = 2;
+    items.busters = form->m_Items.Emplace<CRepItem_AvgBusters>();
+    items.busters->m_NumberToList = 4;
+    items.list = form->m_Items.Emplace<CRepItem_Awards>();
+    items.list->m_SexFilter = 3;
+    items.table = form->m_Items.Emplace<CRepItem_Awards>();
+    items.table->m_IndividualStyle = FALSE;
+    items.table->m_ColumnAwardId = {1, 2, 3, 7};
+    items.table->m_ColumnSex = {3, 3, 3, 3};
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+    return items;
+}
+
+TEST_F(AwardsItemsTest, AFontThatCannotBeBuiltWaitsUntilThePageIsDrawn) {
+    const PrizesLayout items = AddPrizesLayout(doc);
+    const QString tooLong(CFontData::kMaxFaceNameLength + 1, u'x');
+    items.analysis->m_HeaderFont.m_FaceName = tooLong;
+    items.busters->m_DetailFont.m_FaceName = tooLong;
+    items.list->m_DetailFont.m_FaceName = tooLong;
+    items.table->m_HeaderFont.m_FaceName = tooLong;
+    const int pages = doc.LayoutReport(dc);
+    dc.Clear();
+    doc.DrawReportPage(dc, PrintInfo{1, pages});
+    // Every item still drew its text, in the font the context held; the strict host saw no box.
+    const QStringList texts = dc.Texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Scratch League Statistics for Round 1 thru round 12")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Top Average Busters")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("  3 Ann Archer")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Manual Prize")));
+    EXPECT_EQ(PendingReportNotices(), QStringList{QStringLiteral("Major system error. Unable to create a Font.")});
+    DiscardReportNotices();
+}
+
+TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
+    AddPrizesLayout(doc);
     const int season[] = {5, 9, 2, 7};
     for (int i = 0; i < 4; ++i) doc.m_Players[i]->m_AverageBusterPoints = season[i];
 
