@@ -15,6 +15,7 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
@@ -162,7 +163,10 @@ void CQuorvelDoc::PrepareReport() {
         item->m_Doc = this;
         switch (static_cast<RepItemKind>(item->m_Kind)) {
             case RepItemKind::Awards:
-                if (auto* awards = dynamic_cast<CRepItem_Awards*>(item)) awards->ExpandRows(form.m_Items);
+                if (auto* awards = dynamic_cast<CRepItem_Awards*>(item)) {
+                    awards->PrepareTable();
+                    awards->ExpandRows(form.m_Items);
+                }
                 break;
             case RepItemKind::LateGames:
                 if (auto* late = dynamic_cast<CRepItem_LateGames*>(item)) ExpandLateGames(*this, *late, form.m_Items);
@@ -185,6 +189,9 @@ void CQuorvelDoc::PrepareReport() {
                 break;
             case RepItemKind::Analysis:
                 if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) SetAnalysisRange(*this, *analysis);
+                break;
+            case RepItemKind::AvgBusters:
+                if (auto* busters = dynamic_cast<CRepItem_AvgBusters*>(item)) busters->Prepare();
                 break;
             case RepItemKind::PlayerStats:
                 if (auto* stats = dynamic_cast<CRepItem_PlayerStats*>(item)) {
