@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "app/LeagueDetailsCommands.h"
+
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
-    static const std::vector<ViewCommandGroup> groups = {};
+    static const std::vector<ViewCommandGroup> groups = {
+        {LeagueDetailsCommand, LeagueDetailsUpdate},
+    };
     return groups;
 }
