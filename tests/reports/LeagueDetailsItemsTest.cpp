@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DrawnTexts.h"
 #include "ReportTestSupport.h"
 #include "league/CBonusPts.h"
 #include "league/CQuorvelDoc.h"
@@ -25,29 +26,8 @@ constexpr int kDetailStep = -230;
 constexpr int kBoldStep = -234;
 constexpr int kCountedStep = -250;
 
-struct Drawn {
-    int x;
-    int y;
-    QString text;
-    bool operator==(const Drawn&) const = default;
-};
-
-std::vector<Drawn> DrawnTexts(const RecordingDc& dc) {
-    std::vector<Drawn> texts;
-    for (const RecordedCall& call : dc.Calls())
-        if (call.operation == DcOperation::TextOut)
-            texts.push_back({call.points[0].x(), call.points[0].y(), call.text});
-    return texts;
-}
-
-void PrintTo(const Drawn& d, std::ostream* os) {
-    *os << d.x << "," << d.y << " \"" << d.text.toStdString() << "\"";
-}
-
 const Drawn* Find(const std::vector<Drawn>& texts, const QString& text) {
-    for (const Drawn& d : texts)
-        if (d.text == text) return &d;
-    return nullptr;
+    return FindDrawn(texts, text);
 }
 
 // A league of four to a team bowling three games, both competitions, points at their defaults.
