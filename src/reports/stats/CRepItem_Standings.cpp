@@ -12,6 +12,7 @@
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/SplitSeason.h"
 #include "reports/stats/LegacyTables.h"
 
 namespace {
@@ -56,7 +57,7 @@ struct Column {
     const char16_t* caption = nullptr;  // when it differs from the cell's usual caption
 };
 
-// The high-score pairs come last, so that the scratch basis drops them from the end.
+// The tables in their drawn and written orders; the scratch basis leaves the handicap highs out.
 const std::vector<Column> kPointsDrawn = {{Id::Team, 720},  {Id::Pos, 3600}, {Id::Points, 4464}, {Id::Pins, 5472},
                                           {Id::Avg, 6480},  {Id::Gms, 7344}, {Id::Hgs, 8496},    {Id::Hss, 9216},
                                           {Id::Hgh, 10080}, {Id::Hsh, 10800}};
@@ -79,15 +80,6 @@ QString BasisWord(bool handicap) {
     return handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch");
 }
 
-// Whether the split season's current split has ended, as the standings title says "Final".
-bool SplitIsFinal(const CQuorvelDoc& doc) {
-    if (doc.m_SeasonComplete) return true;
-    if (doc.m_LegacySplits) return doc.m_LegacySplitLength != 0 && doc.m_CurrentRound % doc.m_LegacySplitLength == 0;
-    const int split = doc.m_CurrentSplitIndex;
-    if (split < 0 || split >= static_cast<int>(doc.m_SplitStartRounds.size())) return false;
-    return doc.m_CurrentRound == doc.m_SplitStartRounds[static_cast<std::size_t>(split)] - 1;
-}
-
 // The title of the points and combined tables. The HTML of the points table has always written its
 // round and final split a little differently.
 QString StandingsTitle(const CQuorvelDoc& doc, const QString& word, bool pointsHtml) {
@@ -102,7 +94,7 @@ QString StandingsTitle(const CQuorvelDoc& doc, const QString& word, bool pointsH
             .arg(rounds);
     }
     const int split = doc.m_CurrentSplitIndex;
-    if (SplitIsFinal(doc))
+    if (CurrentSplitIsFinal(doc))
         return (pointsHtml ? QStringLiteral("Final %1 Standings. Split %2 / %3 ")
                            : QStringLiteral("Final %1 Standings. Split %2 of %3"))
             .arg(word)
