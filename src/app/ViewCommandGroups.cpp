@@ -4,12 +4,14 @@
 
 #include "app/LeagueSetupCommands.h"
 #include "app/StandingsCommands.h"
+#include "app/LeagueDetailsCommands.h"
 
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
     static const std::vector<ViewCommandGroup> groups = {
         {LeagueSetupCommand, LeagueSetupUpdate},
         {StandingsCommand, StandingsUpdate},
+        {LeagueDetailsCommand, LeagueDetailsUpdate},
     };
     return groups;
 }
