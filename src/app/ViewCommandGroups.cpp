@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
 #include "app/StandingsCommands.h"
-#include "app/LeagueDetailsCommands.h"
 
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {

@@ -101,8 +101,6 @@ void WriteList(HtmlWriter& html, CQuorvelDoc& doc, const ObjectList<CRepItem>& i
 // not part of it, and at the end.
 void WriteReportItems(HtmlWriter& html, CQuorvelDoc& doc) {
     if (!doc.m_pCurrentReport) return;
-    // The items write what the preparation worked out, as a paint shows it.
-    doc.PrepareReport();
     bool playerStatsOpen = false;
     bool standingsOpen = false;
     for (CRepItem* item : doc.m_pCurrentReport->m_Items) {
