@@ -2,6 +2,11 @@
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-release
+FUZZ_DIR ?= build-fuzz
+# How long each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
+# The formatter is pinned: another version formats the same code differently.
+CLANG_FORMAT ?= clang-format-14
 JOBS ?= $(shell nproc)
 # The league `make run` opens; empty: the sample league.
 LEAGUE ?=
@@ -12,7 +17,7 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test test-asan bench format clean
+.PHONY: all deps configure build run test test-asan bench fuzz format format-check clean
 
 all: build
 
@@ -50,8 +55,26 @@ bench: deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target quorvel_bench
 	$(BENCH_DIR)/bench/quorvel_bench
 
+# The fuzz targets, built with clang in a folder of their own, each run for FUZZ_SECONDS on the committed
+# seeds; a crash or a sanitizer finding fails the run and leaves the input in $(FUZZ_DIR).
+$(FUZZ_DIR)/build.ninja:
+	@bash scripts/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+		-DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF $(LAUNCHER) $(CMAKE_FLAGS)
+
+fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target archive_fuzz league_fuzz
+	@bash scripts/fuzz.sh "$(FUZZ_DIR)" "$(FUZZ_SECONDS)"
+
+SOURCES = find src tests tools bench -name '*.cpp' -o -name '*.h'
+
 format:
-	find src tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@bash scripts/install-deps.sh format
+	$(SOURCES) | xargs $(CLANG_FORMAT) -i
+
+format-check:
+	@bash scripts/install-deps.sh format
+	$(SOURCES) | xargs $(CLANG_FORMAT) --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR)

@@ -1,14 +1,18 @@
 #include "app/CAboutDlg.h"
 
+#include "platform/ProgramVersion.h"
 #include "platform/Settings.h"
 
 CAboutDlg::CAboutDlg() : Dialog(AboutTemplate()) {}
 
 const DialogTemplate& CAboutDlg::AboutTemplate() {
-    static const DialogTemplate t = DialogTemplate(kTemplateId, QStringLiteral("About Quorvel"), 235, 55)
-                                        .Label(IDC_STATIC, QStringLiteral("Quorvel Version 2.0"), 40, 10, 119, 8)
-                                        .Label(kIdRevision, QStringLiteral("Revision"), 40, 25, 119, 8)
-                                        .DefButton(IDOK, QStringLiteral("OK"), 178, 7, 50, 14);
+    static const DialogTemplate t =
+        DialogTemplate(kTemplateId, QStringLiteral("About Quorvel"), 235, 55)
+            .Label(IDC_STATIC,
+                   QStringLiteral("%1 Version %2").arg(QLatin1String(kQuorvelName), QLatin1String(kQuorvelVersion)), 40,
+                   10, 119, 8)
+            .Label(kIdRevision, QStringLiteral("Revision"), 40, 25, 119, 8)
+            .DefButton(IDOK, QStringLiteral("OK"), 178, 7, 50, 14);
     return t;
 }
 

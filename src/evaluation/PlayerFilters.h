@@ -35,7 +35,7 @@ inline WORD RankingHigh(const CQuorvelDoc& doc, const CPlayer& player, int list)
     const std::array<WORD, AwardList::Count> computed = {player.m_CalcHighGameScratch, player.m_CalcHighGameHcap,
                                                          player.m_CalcHighSeriesScratch, player.m_CalcHighSeriesHcap};
     const WORD stored = StoredHigh(player, list);
-    return doc.m_OptionFlag2Bit9 ? stored : std::max(stored, computed[static_cast<std::size_t>(list)]);
+    return doc.StoredHighsOnly() ? stored : std::max(stored, computed[static_cast<std::size_t>(list)]);
 }
 
 }  // namespace PlayerFilters

@@ -7,6 +7,7 @@
 
 #include "app/CommandIds.h"
 #include "app/MenuResource.h"
+#include "platform/ProgramVersion.h"
 
 namespace {
 
@@ -262,7 +263,8 @@ QImage SplashBitmap() {
     small.setPixelSize(11);
     p.setFont(small);
     p.setPen(QColor(200, 210, 240));
-    p.drawText(QRect(4, 176, 248, 18), Qt::AlignCenter, QStringLiteral("Tenpin League Manager 2.0"));
+    p.drawText(QRect(4, 176, 248, 18), Qt::AlignCenter,
+               QStringLiteral("Tenpin League Manager %1").arg(QLatin1String(kQuorvelVersion)));
     p.end();
 
     // Pure black inside the card would become a hole in the window; lift it to the darkest blue.

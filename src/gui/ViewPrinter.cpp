@@ -14,6 +14,7 @@
 
 #include "app/CQuorvelView.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QtReportDc.h"
 #include "platform/UiHost.h"
 
@@ -131,7 +132,7 @@ bool ViewPrinter::PrintToPdf(const QString& path, int lastPage) {
         QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(m_Printer.pageLayout());
-        writer.setCreator(QStringLiteral("Quorvel 2.0"));
+        writer.setCreator(QLatin1String(kQuorvelTitle));
         writer.setTitle(m_View.GetDocument().GetTitle());
         KeepOrientation();
         printed = PrintPages(m_View, writer, 1, lastPage) && file.commit();

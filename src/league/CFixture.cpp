@@ -405,7 +405,7 @@ int CFixture::PositionCountedTotal(int side, int position, BOOL withHcp) const {
 inline void CFixture::PositionCountedTotals(int side, int position, int& scratch, int& withHcp) const {
     const BOOL includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
     // Every cell counts when blind pinfall is included and the league does not leave out defaulted games.
-    const bool everyCell = m_Doc && !m_Doc->m_OptionFlag2Bit0 && includeBlind;
+    const bool everyCell = m_Doc && !m_Doc->DefaultedGamesLeftOutOfPinfall() && includeBlind;
     const DWORD flags = SlotFlags(side, position);
     const BYTE defaulted = Defaulted(side);
     const bool addHandicap = !LeagueUsesTeamHcp();
@@ -471,6 +471,15 @@ inline void CFixture::GameTotals(int side, int first, int last, int* scratch, in
     }
 }
 
+BOOL CFixture::CountsInGameTotal(int side, int game, int position) const {
+    if ((side != kSideA && side != kSideB) || game < 0 || game >= kMaxGames || !ValidPosition(position)) return FALSE;
+    if (m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault && (Defaulted(side) & DefaultedGames::ForGame(game))) {
+        const CRobot* standIn = m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1));
+        return standIn && standIn->m_NotCounted ? FALSE : TRUE;
+    }
+    return LeftOutOfTeamGame(m_Doc, m_pPlayer[side][game][position]) ? FALSE : TRUE;
+}
+
 namespace {
 // Whether any robot's games are left out of the team totals: in most leagues none is, and then no
 // slot's bowler needs to be looked at.
@@ -493,7 +502,7 @@ CFixture::SideTotals CFixture::Totals(int side) const {
     const BYTE defaulted = Defaulted(side);
     const bool teamHcp = LeagueUsesTeamHcp();
     const bool includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
-    const bool everyCell = m_Doc && !m_Doc->m_OptionFlag2Bit0 && includeBlind;
+    const bool everyCell = m_Doc && !m_Doc->DefaultedGamesLeftOutOfPinfall() && includeBlind;
     const bool robotIfDefaulted = m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault;
     // Only a side that defaulted a game can have the robot bowl for it.
     const CRobot* standIn =
@@ -635,7 +644,8 @@ BOOL CFixture::IsGameCounted(int side, int game, int position, BOOL hcp) const {
     const CPlayer* bowler = m_pPlayer[side][game][position];
     if (bowler && bowler->m_RobotNumber != 0 && m_Doc && m_Doc->m_RobotsCannotGainPoints) return FALSE;
     if (!(SlotFlags(side, position) & ForGame(NotCounted, game))) return TRUE;
-    const BOOL blindCannotWin = m_Doc && (hcp ? m_Doc->m_BlindScoresCannotWinPoints : m_Doc->m_OptionFlagBit19);
+    const BOOL blindCannotWin =
+        m_Doc && (hcp ? m_Doc->m_BlindScoresCannotWinPoints : m_Doc->ScratchBlindScoresCannotWinPoints());
     return blindCannotWin ? FALSE : TRUE;
 }
 

@@ -247,7 +247,7 @@ void CPlayer::PushScoreH(WORD score) {
 
 namespace {
 WORD OwnOrSubstituteHigh(const CQuorvelDoc* doc, WORD own, WORD asSubstitute) {
-    return doc && doc->m_OptionFlag2Bit9 ? own : std::max(own, asSubstitute);
+    return doc && doc->StoredHighsOnly() ? own : std::max(own, asSubstitute);
 }
 }  // namespace
 

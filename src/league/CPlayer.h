@@ -144,8 +144,8 @@ public:
     WORD m_CalcHighGameHcap = 0;
     WORD m_CalcHighSeriesScratch = 0;
     WORD m_CalcHighSeriesHcap = 0;
-    WORD m_AvgBusterPosition = 0;       // other name: m_AverageBusterPosition
-    WORD m_RoundAvgBusterPosition = 0;  // other name: m_RoundAverageBusterPosition
+    WORD m_AvgBusterPosition = 0;
+    WORD m_RoundAvgBusterPosition = 0;
     std::array<WORD, 4> m_PlainPositions{};
     std::array<std::array<std::array<WORD, kAwardCategories>, kAwardLists>, kAwardGroups> m_AwardPositions{};
     // Where the player's name was last drawn: left(), top(), right() and bottom() are the edges in
@@ -182,9 +182,9 @@ public:
     // would otherwise spread over many more cache lines. Most leagues have no venues, and the season reset
     // clears the arrays only once a match at a venue has added to them (m_VenueFiguresSet).
     bool m_VenueFiguresSet = false;
-    std::array<int, kVenueIdCount> m_VenuePinsS{};  // other name: m_VenuePins
+    std::array<int, kVenueIdCount> m_VenuePinsS{};
     std::array<int, kVenueIdCount> m_VenuePinsH{};
-    std::array<WORD, kVenueIdCount> m_VenueGamesS{};  // other name: m_VenueGames
+    std::array<WORD, kVenueIdCount> m_VenueGamesS{};
     std::array<WORD, kVenueIdCount> m_VenueGamesH{};
 
 private:

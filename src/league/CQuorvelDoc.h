@@ -245,6 +245,13 @@ public:
     double GetRoundGameAverage(int round) const;
 
     BOOL IsHandicapAndScratch() const;
+    // Option bits known by their place in the file, read under the names of what they decide.
+    // "Individual blind scores cannot win points." of the scratch competition.
+    bool ScratchBlindScoresCannotWinPoints() const { return m_OptionFlagBit19 != FALSE; }
+    // Defaulted games stay out of a position's pinfall even when blind pinfall is included.
+    bool DefaultedGamesLeftOutOfPinfall() const { return m_OptionFlag2Bit0 != FALSE; }
+    // Rankings and reports take the bowlers' stored highs alone, not the larger substitute highs.
+    bool StoredHighsOnly() const { return m_OptionFlag2Bit9 != FALSE; }
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;
     ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
@@ -256,6 +263,14 @@ public:
 
     // ---- Dialog runners (league/DialogRunners.cpp) ----
     // Score entry.
+    // The score sheet of the match for teams of 1 to 5 bowlers; TRUE when it closed with OK (the
+    // league is then marked modified), FALSE after Cancel, with the match put back as it was, or when
+    // a side names no team. The caller evaluates the league afterwards.
+    BOOL RunScoreEntry1(CFixture* fixture);
+    BOOL RunScoreEntry2(CFixture* fixture);
+    BOOL RunScoreEntry3(CFixture* fixture);
+    BOOL RunScoreEntry4(CFixture* fixture);
+    BOOL RunScoreEntry5(CFixture* fixture);
 
     // Pickers.
     // Replaces the selected teams with those chosen (m_pSelectedTeams, the first in m_pSelectedTeam);
@@ -310,7 +325,7 @@ public:
     DWORD PackOptionFlags2();
     void UnpackOptionFlags2();
 
-    // ---- PLACEHOLDER until the new league's default layout lands: see PendingServices.cpp ----
+    // ---- The default report layout (reports/DefaultReport.cpp) ----
     // A new default report layout, owned by the caller.
     std::unique_ptr<CRepForm> CreateDefaultReport();
 
@@ -482,7 +497,7 @@ public:
     BYTE m_RollingAverageGames = 0;
     BYTE m_EnteringAverageCutoffRound = 0;  // 0 = none
     // Set while the round being processed is at or past the cut-off: no entering average is used then.
-    BOOL m_EnteringAverageCutoffReached = FALSE;  // other name: m_FloatersWork
+    BOOL m_EnteringAverageCutoffReached = FALSE;
     BYTE m_SeriesToEstablishAverage = 1;
     BYTE m_DropGamesToEstablish = 0;
     BYTE m_DropMaxPinsBelowAverage = 0;
@@ -514,7 +529,7 @@ public:
     // category, then A, B, C.
     std::array<std::array<int, 4>, 4> m_CategoryCounts{};
     std::array<WORD, 3> m_CategoryInUse{};  // the A, B, C columns of the row of all players
-    // Minimum games of the most-improved ranking; other name: m_MinGamesToQualify [3].
+    // Minimum games of the most-improved ranking (the high-score tables keep their own thresholds).
     int m_MinGamesForRanking = 0;
 
     // ---- Splits ----

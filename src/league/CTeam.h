@@ -64,7 +64,7 @@ public:
     int m_Points = 0;
     int m_WonH = 0;
     int m_WonS = 0;
-    int m_PointsLost = 0;  // other name: m_CombinedLost
+    int m_PointsLost = 0;
     int m_LostH = 0;
     int m_LostS = 0;
     WORD m_DrawnS = 0;
@@ -83,12 +83,12 @@ public:
     DWORD m_PinsH = 0;  // with handicap
     int m_HandicapPinsH = 0;
     // Scratch game, handicap game, scratch series, handicap series.
-    std::array<WORD, 4> m_TeamHighs{};  // other name: m_StoredWord
+    std::array<WORD, 4> m_TeamHighs{};
     std::array<BYTE, 4> m_HighVenue{};
     WORD m_Options = 0;  // TeamOptions, packed from the switches above when stored
     WORD m_OrderB = 0;
     WORD m_OrderA = 0;
-    WORD m_ReportPosition = 0;  // other name: m_OrderC
+    WORD m_ReportPosition = 0;
     std::array<WORD, 4> m_AwardPositions{};
     // Player numbers of the members, in roster order.
     QVector<WORD> m_Members;
@@ -98,10 +98,10 @@ public:
     BYTE m_ScoreToRound = 0;  // "Score to Round" of a folded team
     BYTE m_Division = 0;
     std::int32_t m_Arrears = 0;  // hundredths owed by the team as a whole, kept by the arrears dialogs
-    int m_PinsAgainstH = 0;      // other name: m_OppPinsH
-    int m_PinsAgainstS = 0;      // other name: m_OppPinsS
-    int m_GamesAgainstH = 0;     // other name: m_OppGamesH
-    int m_GamesAgainstS = 0;     // other name: m_OppGamesS
+    int m_PinsAgainstH = 0;
+    int m_PinsAgainstS = 0;
+    int m_GamesAgainstH = 0;
+    int m_GamesAgainstS = 0;
     BYTE m_StartRound = 0;       // "Start Round" of a filled vacancy, 0 = from the start
     WORD m_StartPointsWon = 0;   // half points
     WORD m_StartPointsLost = 0;  // half points

@@ -19,7 +19,7 @@ LaterVersionError::LaterVersionError() : ArchiveRefusal(Message().toStdString())
 
 QString LaterVersionError::Message() {
     return QStringLiteral("This file was created by a later version than %1 and cannot be used.")
-        .arg(QLatin1String(kProgramTitle));
+        .arg(QLatin1String(kQuorvelTitle));
 }
 
 DWORD PackBits(std::initializer_list<PackedBit> bits) {

@@ -4,12 +4,11 @@
 #include <initializer_list>
 
 #include "platform/Archive.h"
+#include "platform/ProgramVersion.h"
 #include "platform/Types.h"
 
 // The version every save writes; the reader takes every version from 0 up to it.
 constexpr BYTE kLeagueFileVersion = 82;
-// The program as the refusal of a later file names it.
-inline constexpr const char* kProgramTitle = "Quorvel 2.0";
 
 // Said when a league file was written by a later version of the program. The file is refused as a
 // whole: the open fails and the file never becomes the league's file, so no save can overwrite it.

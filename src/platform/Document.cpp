@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/Archive.h"
+#include "platform/SaveFile.h"
 
 const QString Document::kUntitled = QStringLiteral("Untitled");
 
@@ -87,10 +87,9 @@ BOOL Document::OnSaveDocument(const QString& path) {
         return FALSE;
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_LastError = QStringLiteral("Unable to save %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
+    QString error;
+    if (!WriteFileAtomically(path, bytes, &error)) {
+        m_LastError = QStringLiteral("Unable to save %1").arg(error);
         return FALSE;
     }
     SetModifiedFlag(FALSE);

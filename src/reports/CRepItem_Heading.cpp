@@ -1,6 +1,7 @@
 #include "reports/CRepItem_Heading.h"
 
 #include "league/CQuorvelDoc.h"
+#include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/PrintInfo.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kHeadingRowPercent = 140;
 constexpr int kSecondRowPercent = 120;
 constexpr int kHeadingRows = 2;
-const QString kProgramName = QStringLiteral("Quorvel 2.0");
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const CQuorvelDoc& doc, int y
                                      int centre, int right) {
     DrawTextCentred(dc, centre, y, title);
     DrawTextClipped(dc, left, y, doc.m_LeagueName);
-    DrawTextRightAligned(dc, right, y, kProgramName);
+    DrawTextRightAligned(dc, right, y, QLatin1String(kQuorvelTitle));
 }
 
 int CRepItem_Heading::GetHeight(ReportDc& dc) {

@@ -4,6 +4,7 @@
 
 #include "league/CFontData.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/ProgramVersion.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -20,7 +21,6 @@ constexpr BYTE kModeCurrentReport = static_cast<BYTE>(DisplayMode::CurrentReport
 
 // Characters that a file name cannot hold on some system, or that would make the name a path.
 const QString kUnsafeNameCharacters = QStringLiteral("@~':;\"\\./");
-const QString kProductName = QStringLiteral("Quorvel 2.0");
 const QString kTableEnd = QStringLiteral("</TABLE></CENTER>\n");
 const QString kListTableStart = QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\n");
 
@@ -68,8 +68,9 @@ void WriteHeaderTable(HtmlWriter& html, const CQuorvelDoc& doc, const QString& p
     html.Markup(u"<TR>\n");
     CRepItem::WriteHtmlCellLeft(html, font, doc.m_LeagueName);
     CRepItem::WriteHtmlCellCentre(html, font, HtmlReportTitle(doc));
-    const HtmlContent product = HtmlContent::Markup(QStringLiteral("<A HREF='")) + HtmlContent::Text(productLink) +
-                                HtmlContent::Markup(QStringLiteral("'>") + kProductName + QStringLiteral("</A>"));
+    const HtmlContent product =
+        HtmlContent::Markup(QStringLiteral("<A HREF='")) + HtmlContent::Text(productLink) +
+        HtmlContent::Markup(QStringLiteral("'>") + QLatin1String(kQuorvelTitle) + QStringLiteral("</A>"));
     CRepItem::WriteHtmlCellRight(html, font, product);
     html.Markup(u"</TR>\n");
     if (!doc.m_BowlingAssociation.isEmpty() || !doc.m_SanctionNumber.isEmpty()) {

@@ -791,21 +791,6 @@ TEST(LeagueFileTest, AFileThatFailsToReadLeavesThePlayerDatabaseAlone) {
 
 namespace {
 
-// Writes the golden files as seeds of the league reader's fuzz target into the folder named by
-// QUORVEL_FUZZ_SEEDS. Run by hand: test_league --gtest_also_run_disabled_tests --gtest_filter='*Seeds*'
-TEST(LeagueFileTest, DISABLED_WriteFuzzSeeds) {
-    const QString folder = qEnvironmentVariable("QUORVEL_FUZZ_SEEDS");
-    ASSERT_FALSE(folder.isEmpty());
-    for (int version : {6, 14, 19, 29, 31, 37, 38, 45, 46, 70, 74, 75, 80, 81, 82}) {
-        const QString path = QStringLiteral("%1/golden_v%2.tpb").arg(folder).arg(version);
-        EXPECT_TRUE(WriteFile(path, LeagueFileBytes(GoldenLeague(), static_cast<std::uint8_t>(version))));
-    }
-}
-
-}  // namespace
-
-namespace {
-
 TEST(LeagueFileTest, ARecordKeptForTheWholeRunIsReadWholeOrNotAtAll) {
     LeagueTestDoc doc;
     Load(doc, Golden());

@@ -7,6 +7,7 @@
 
 #include "platform/Archive.h"
 #include "platform/Document.h"
+#include "support/FailingDisk.h"
 
 namespace {
 
@@ -174,6 +175,19 @@ TEST_F(DocumentTest, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_TRUE(m_Doc.IsModified());
     EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.tpb")});
+}
+
+TEST_F(DocumentTest, ADiskThatFailsOnCommitKeepsTheOldFileAndTheChanges) {
+    const QString path = PathOf(QStringLiteral("keep.tpb"));
+    const QByteArray old = QByteArray::fromHex("01000000");
+    WriteAll(path, old);
+    m_Doc.m_Values = {1, 2, 3};
+    m_Doc.SetModifiedFlag();
+    const ScopedSaveDevices failing([](const QString& p) { return std::make_unique<FailingDisk>(p, FailAt::Commit); });
+    EXPECT_FALSE(m_Doc.OnSaveDocument(path));
+    EXPECT_TRUE(m_Doc.GetLastError().contains(QStringLiteral("No space left on device")));
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_TRUE(m_Doc.IsModified());
 }
 
 TEST_F(DocumentTest, SavingIntoAMissingFolderFails) {

@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "platform/SaveFile.h"
+#include "support/FailingDisk.h"
 
 namespace {
 
@@ -45,7 +48,27 @@ TEST_F(SaveFileTest, FailuresAreReportedWithThePath) {
 }
 
 TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    const QString path = PathOf(QStringLiteral("league.tpb"));
+    for (FailAt at : {FailAt::Write, FailAt::Commit}) {
+        SCOPED_TRACE(at == FailAt::Write ? "failing on write" : "failing on commit");
+        ASSERT_TRUE(WriteFileAtomically(path, QByteArray("old league"), nullptr));
+        QString error;
+        bool saved = true;
+        {
+            const ScopedSaveDevices failing([at](const QString& p) { return std::make_unique<FailingDisk>(p, at); });
+            saved = WriteFileAtomically(path, QByteArray("the new league, longer than the old"), &error);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+        QByteArray read;
+        ASSERT_TRUE(ReadWholeFile(path, &read, nullptr));
+        EXPECT_EQ(read, QByteArray("old league"));
+        EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("league.tpb")});
+    }
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeWrittenStopsTheSaveForAnyoneButRoot) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; the failing disk above runs for root too";
     const QString folder = PathOf(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/league.tpb");

@@ -43,10 +43,8 @@ HeadlessHost& DefaultTestHost() {
 }
 
 void InstallStrictTestHosts() {
-    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
-    // Ahead of the result printer, so that a failure added at the end of a test is reported with it.
-    ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
+    // Appended last: gtest tells the end of a test to its listeners in reverse order, so this one adds
+    // its failures before the result printer reports the test.
     g_Listener = new StrictHostListener;
-    listeners.Append(g_Listener);
-    if (printer) listeners.Append(printer);
+    ::testing::UnitTest::GetInstance()->listeners().Append(g_Listener);
 }
