@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "app/ResultsEntryCommands.h"
+
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
-    static const std::vector<ViewCommandGroup> groups = {};
+    static const std::vector<ViewCommandGroup> groups = {
+        {ResultsEntryCommand, ResultsEntryUpdate},
+    };
     return groups;
 }
