@@ -4,6 +4,7 @@
 
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
+#include "app/ResultsEntryCommands.h"
 #include "app/StandingsCommands.h"
 
 // One line per group; a new menu's handlers join here.
@@ -12,6 +13,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {LeagueSetupCommand, LeagueSetupUpdate},
         {StandingsCommand, StandingsUpdate},
         {LeagueDetailsCommand, LeagueDetailsUpdate},
+        {ResultsEntryCommand, ResultsEntryUpdate},
     };
     return groups;
 }

@@ -83,6 +83,8 @@ public:
     CAwards* FindAwardDefinition(WORD id) const;
     CFixture* FindFixtureOfTeam(WORD team, int round) const;
     CFixture* FindFixtureByRoundAndTeam(BYTE round, BYTE team) const;
+    // The first fixture of the round, in list order, whose sides have not both bowled; null when none.
+    CFixture* FindUnplayedFixtureInRound(int round) const;
     // Vacancy rule 1 to 4; null for any other number.
     CRobot* GetRobot(BYTE number) const;
 
@@ -271,6 +273,14 @@ public:
     BOOL RunScoreEntry5(CFixture* fixture);
 
     // Pickers.
+    // Replaces the selected teams with those chosen (m_pSelectedTeams, the first in m_pSelectedTeam);
+    // the earlier selection is gone even on Cancel. Returns how many were chosen, 0 on Cancel.
+    int SelectTeams();
+    // The team, player or fixture chosen; null on Cancel or when there was none to choose.
+    CTeam* SelectTeam();
+    CPlayer* SelectPlayer();
+    // A fixture of the round (0: any round), fully entered ones with playedOnly, else the others.
+    CFixture* SelectFixture(int round, BOOL playedOnly);
 
     // Players, substitutes and venues.
 
