@@ -150,8 +150,10 @@ TEST_F(EnterResultsEndToEnd, TheFirstMatchOfRound13RaisesBothTeamsByTheSheetsPoi
                     }
                 }
             }
-            // Leaving the last cell puts its score in.
-            Click(Control<QLineEdit>(sheet, ScoreSheet::kSideA.cell[0][0]));
+            // Tab out of the last cell puts its score in; the points show once both sides have bowled.
+            QTest::keyClick(Control<QLineEdit>(sheet, ScoreSheet::kSideB.cell[3][2]), Qt::Key_Tab);
+            auto* pointsB = Control<QLabel>(sheet, ScoreSheet::kSideB.hcpPoints);
+            for (int wait = 0; wait < 100 && pointsB->text().trimmed().isEmpty(); ++wait) QTest::qWait(20);
             hcpLineA = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideA.hcpPoints)->text());
             hcpLineB = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideB.hcpPoints)->text());
             scrLineA = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideA.scrPoints)->text());
