@@ -126,6 +126,15 @@ TEST_F(EnterResultsEndToEnd, TheFirstMatchOfRound13RaisesBothTeamsByTheSheetsPoi
     CTeam* teamA = doc.FindTeam(first->m_TeamA);
     CTeam* teamB = doc.FindTeam(first->m_TeamB);
     ASSERT_TRUE(teamA && teamB);
+    // The toolbar's button runs the same command, enabled while the season has rounds to bowl.
+    league.frame.UpdateCommandUI();
+    EXPECT_TRUE(league.frame.ToolbarAction(ID_RESULTS_ENTER)->isEnabled());
+    doc.m_SeasonComplete = TRUE;
+    league.frame.UpdateCommandUI();
+    EXPECT_FALSE(league.frame.ToolbarAction(ID_RESULTS_ENTER)->isEnabled());
+    doc.m_SeasonComplete = FALSE;
+    league.frame.UpdateCommandUI();
+
     const int hcpBeforeA = teamA->m_WonH;
     const int hcpBeforeB = teamB->m_WonH;
     const int scrBeforeA = teamA->m_WonS;
