@@ -21,6 +21,10 @@ bool IsByeFixture(const CFixture& fixture) {
     return SlotWalk::IsByeMatch(fixture);
 }
 
+bool IsInSeason(const CQuorvelDoc& doc, const CFixture& fixture) {
+    return fixture.m_Round >= 1 && fixture.m_Round <= doc.m_NumRounds;
+}
+
 QString TeamName(const CQuorvelDoc& doc, int number) {
     if (const CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr) return team->m_Name;
     return QStringLiteral("Team %1").arg(number);
@@ -40,7 +44,7 @@ int FillRounds(const CQuorvelDoc& doc, DlgItem list, const std::function<bool(co
     std::bitset<kRoundValues> listed;
     int presetRow = -1;
     for (const CFixture* fixture : doc.m_Fixtures) {
-        if (!passes(*fixture) || listed.test(fixture->m_Round)) continue;
+        if (!IsInSeason(doc, *fixture) || !passes(*fixture) || listed.test(fixture->m_Round)) continue;
         listed.set(fixture->m_Round);
         const QString text = QStringLiteral("%1 %2  %3 ")
                                  .arg(QStringLiteral("Rnd"))

@@ -136,6 +136,31 @@ TEST_F(PickerLeague, RoundPickersListRoundsBeyond127) {
     EXPECT_EQ(several.m_Rounds, (std::vector<int>{1, 2, 3, 255}));
 }
 
+// A fixture of round 0 or of a round beyond the season's last belongs to no round the pickers offer.
+TEST_F(PickerLeague, FixturesOutsideTheSeasonAreNotListed) {
+    LeagueBuilder(doc).Fixture(0, 1, 2).Fixture(6, 3, 4);
+    doc.m_NumRounds = 5;
+    CDlg_SelectRound one;
+    one.m_ShowAll = TRUE;
+    QList<int> rounds;
+    Run<CDlg_SelectRound>(one, [&](CDlg_SelectRound& d, DialogDriver& user) {
+        DlgItem list = d.Item(CDlg_SelectRound::kIdList);
+        for (int r = 0; r < list.GetCount(); ++r) rounds << int(list.GetItemData(r));
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(rounds, QList<int>({1, 2, 3, 4, 5}));
+
+    CDlg_Select_Fixture fixtures;
+    fixtures.m_ByRound = FALSE;
+    fixtures.m_TeamId = 3;
+    QStringList rows;
+    Run<CDlg_Select_Fixture>(fixtures, [&](CDlg_Select_Fixture& d, DialogDriver& user) {
+        rows = ListRows(d, CDlg_Select_Fixture::kIdList);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(rows, QStringList({"Rnd  3   Owls v Team 3", "Rnd  4   Team 3 v Owls"}));
+}
+
 TEST_F(PickerLeague, SeveralRoundsComeBackInListOrderWhateverTheClickingOrder) {
     CDlg_Select_Rounds dlg;
     dlg.m_ShowAll = TRUE;

@@ -126,6 +126,15 @@ TEST_F(EnterResultsEndToEnd, TheFirstMatchOfRound13RaisesBothTeamsByTheSheetsPoi
     CTeam* teamA = doc.FindTeam(first->m_TeamA);
     CTeam* teamB = doc.FindTeam(first->m_TeamB);
     ASSERT_TRUE(teamA && teamB);
+    // The toolbar's button runs the same command, enabled while the season has rounds to bowl.
+    league.frame.UpdateCommandUI();
+    EXPECT_TRUE(league.frame.ToolbarAction(ID_RESULTS_ENTER)->isEnabled());
+    doc.m_SeasonComplete = TRUE;
+    league.frame.UpdateCommandUI();
+    EXPECT_FALSE(league.frame.ToolbarAction(ID_RESULTS_ENTER)->isEnabled());
+    doc.m_SeasonComplete = FALSE;
+    league.frame.UpdateCommandUI();
+
     const int hcpBeforeA = teamA->m_WonH;
     const int hcpBeforeB = teamB->m_WonH;
     const int scrBeforeA = teamA->m_WonS;
@@ -150,8 +159,10 @@ TEST_F(EnterResultsEndToEnd, TheFirstMatchOfRound13RaisesBothTeamsByTheSheetsPoi
                     }
                 }
             }
-            // Leaving the last cell puts its score in.
-            Click(Control<QLineEdit>(sheet, ScoreSheet::kSideA.cell[0][0]));
+            // Tab out of the last cell puts its score in; the points show once both sides have bowled.
+            QTest::keyClick(Control<QLineEdit>(sheet, ScoreSheet::kSideB.cell[3][2]), Qt::Key_Tab);
+            auto* pointsB = Control<QLabel>(sheet, ScoreSheet::kSideB.hcpPoints);
+            for (int wait = 0; wait < 100 && pointsB->text().trimmed().isEmpty(); ++wait) QTest::qWait(20);
             hcpLineA = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideA.hcpPoints)->text());
             hcpLineB = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideB.hcpPoints)->text());
             scrLineA = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideA.scrPoints)->text());
