@@ -13,7 +13,7 @@ class PlayerIndex {
 public:
     explicit PlayerIndex(const ObjectList<CPlayer>& players);
 
-    CPlayer* Find(WORD number) const { return m_ByNumber[number]; }
+    CPlayer* Find(WORD number) const { return number < m_ByNumber.size() ? m_ByNumber[number] : nullptr; }
     // Whether two players of the list share a number.
     bool HasSharedNumbers() const { return m_SharedNumbers; }
 
