@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QPrinterInfo>
+#include <cstdio>
 #include <optional>
 
 #include "app/CQuorvelApp.h"
 #include "gui/CMainFrame.h"
 #include "gui/CSplashScreenEx.h"
+#include "gui/DisplayPlatform.h"
 #include "gui/QtUiHost.h"
 #include "platform/UiHost.h"
 
@@ -16,7 +18,22 @@ constexpr int kSplashPauseMs = 500;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Without a display Qt would end the process in its own way: a print run goes offscreen instead,
+    // and any other run says what is missing and stops.
+    const PlatformChoice platform = ChoosePlatform(StartEnvironment::OfProcess(argc, argv));
+    if (platform.kind == PlatformChoice::Kind::NoDisplay) {
+        std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage()));
+        return 1;
+    }
+    if (platform.kind == PlatformChoice::Kind::TryInOrder) qputenv("QT_QPA_PLATFORM", platform.platforms);
+    PlatformMessages platformMessages;
     QApplication application(argc, argv);
+    const bool fellBack = platform.kind == PlatformChoice::Kind::TryInOrder && !HasScreen();
+    platformMessages.Release(fellBack);
+    if (fellBack && !platform.printRun) {
+        std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage()));
+        return 1;
+    }
     QApplication::setOrganizationName(QStringLiteral("Brindlecote"));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
@@ -26,10 +43,11 @@ int main(int argc, char** argv) {
     // answer a box: the messages go to the log instead, and every question takes its dismiss answer.
     QtUiHost host;
     std::optional<ScopedUiHost> installHost;
-    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) installHost.emplace(host);
+    if (HasScreen()) installHost.emplace(host);
     CQuorvelApp app;
     CMainFrame frame(app);
-    InstallLeagueSplash(&frame, kSplashPauseMs);
+    // Without a screen nobody would see the splash, and the read need not wait for it.
+    if (HasScreen()) InstallLeagueSplash(&frame, kSplashPauseMs);
     app.m_InstalledPrinters = QPrinterInfo::availablePrinterNames();
     app.m_DefaultPrinter = QPrinterInfo::defaultPrinterName();
 

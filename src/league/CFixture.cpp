@@ -27,6 +27,10 @@ constexpr BYTE kVersionDwordFlags = 24;
 constexpr BYTE kVersionSubstitutes = 25;
 constexpr BYTE kVersionSideDates = 38;
 constexpr BYTE kVersionPointsAdjust = 60;
+// A match's adjustment is chosen among the points one side can win in a match, plus or minus: a
+// thousand points even in hundredths is past any league's, and a damaged file's larger value would
+// overflow the match and team totals it is added to.
+constexpr int kMaxPointsAdjust = 100000;
 constexpr BYTE kVersionNoForfeitBits = 66;
 constexpr BYTE kVersionPlayerDates = 82;
 
@@ -213,7 +217,7 @@ void CFixture::Load(Archive& ar) {
     for (int& adjust : m_PointsAdjust) {
         DWORD stored = 0;
         if (version >= kVersionPointsAdjust) ar >> stored;
-        adjust = static_cast<int>(stored);
+        adjust = std::clamp(static_cast<int>(stored), -kMaxPointsAdjust, kMaxPointsAdjust);
     }
 
     for (int i = 0; i < positions; ++i) {

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -10,6 +11,7 @@
 #include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/HitRects.h"
+#include "league/PlayerIndex.h"
 #include "league/RecordVersion.h"
 #include "platform/UiHost.h"
 
@@ -371,52 +373,129 @@ void CPlayer::AddAverageBusterPoints(int score, const CFixture* fixture, int ave
     if (fixture && fixture->m_Round == m_Doc->m_CurrentRound) m_RoundAverageBusterPoints += points;
 }
 
-void CPlayer::AddHistoryEntries(const CFixture& f, int p) {
-    struct Side {
-        DWORD flags;
-        BYTE defaulted;
-        int idSide;
-        int scoreSide;
-        CTime date;
-    };
-    const Side sides[] = {{f.m_SlotFlagsA[p], f.m_DefaultedA, kSideAIds, kSideAScores, f.m_PlayerDateA[p]},
-                          {f.m_SlotFlagsB[p], f.m_DefaultedB, kSideBIds, kSideBScores, f.m_PlayerDateB[p]}};
-    const int leagueGames = std::clamp<int>(m_Doc->m_GamesPerMatch, 0, kMaxGames);
+namespace {
 
-    for (const bool asSubstitute : {true, false}) {
-        for (const Side& side : sides) {
-            SubstituteHistoryEntry entry;
-            for (int g = 0; g < kMaxGames; ++g) {
-                if (asSubstitute) {
-                    if (!(side.flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g)) ||
-                        f.m_SubstituteId[g][side.idSide][p] != m_Number)
-                        continue;
-                    entry.m_Pins += f.m_SubstituteScore[g][side.scoreSide][p];
-                } else {
-                    if (g >= leagueGames || (side.defaulted & DefaultedGames::ForGame(g)) ||
-                        (side.flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, g)) ||
-                        f.m_PlayerId[g][side.idSide][p] != m_Number)
-                        continue;
-                    entry.m_Pins += f.m_Score[g][side.scoreSide][p];
-                }
-                ++entry.m_Games;
-            }
-            if (entry.m_Games == 0) continue;
-            entry.m_Date = side.date;
-            entry.m_DateText = side.date.Format(QStringLiteral("%d %b %Y"));
-            m_SubstituteHistory.push_back(std::move(entry));
+// The date of a history entry as shown. The slots of a side are mostly bowled on one date, so the last
+// text is kept for the next entry.
+class HistoryDateText {
+public:
+    const QString& Of(const CTime& date) {
+        if (m_Text.isNull() || date != m_Date) {
+            m_Date = date;
+            m_Text = date.Format(QStringLiteral("%d %b %Y"));
         }
+        return m_Text;
+    }
+
+private:
+    CTime m_Date;
+    QString m_Text;
+};
+
+// One side of one position of a fixture, looked at for the bowlers who stood in (asSubstitute) or for
+// those of the line-up.
+struct HistorySlot {
+    const CFixture& f;
+    int position;
+    DWORD flags;
+    BYTE defaulted;
+    int idSide;
+    int scoreSide;
+    const CTime& date;
+    bool asSubstitute;
+    int leagueGames;
+
+    // The number in the slot for game g, when the game counts for this kind of slot; else 0.
+    WORD CountedNumber(int g) const {
+        if (asSubstitute) {
+            if (!(flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g))) return 0;
+            return f.m_SubstituteId[g][idSide][position];
+        }
+        if (g >= leagueGames || (defaulted & DefaultedGames::ForGame(g)) ||
+            (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, g)))
+            return 0;
+        return f.m_PlayerId[g][idSide][position];
+    }
+    WORD Score(int g) const {
+        return asSubstitute ? f.m_SubstituteScore[g][scoreSide][position] : f.m_Score[g][scoreSide][position];
+    }
+
+    // What the bowler of that number bowled in the slot; no games when nothing.
+    CPlayer::SubstituteHistoryEntry EntryOf(WORD number, HistoryDateText& dateText) const {
+        CPlayer::SubstituteHistoryEntry entry;
+        for (int g = 0; g < CPlayer::kMaxGames; ++g) {
+            if (CountedNumber(g) != number) continue;
+            entry.m_Pins += Score(g);
+            ++entry.m_Games;
+        }
+        if (entry.m_Games != 0) {
+            entry.m_Date = date;
+            entry.m_DateText = dateText.Of(date);
+        }
+        return entry;
+    }
+};
+
+// The slots of one position in the order a history lists them: the substitutes of side A and side B,
+// then the line-ups of side A and side B.
+template <typename Visit>
+void ForEachHistorySlot(const CFixture& f, int p, int leagueGames, Visit visit) {
+    for (const bool asSubstitute : {true, false}) {
+        visit(HistorySlot{f, p, f.m_SlotFlagsA[p], f.m_DefaultedA, kSideAIds, kSideAScores, f.m_PlayerDateA[p],
+                          asSubstitute, leagueGames});
+        visit(HistorySlot{f, p, f.m_SlotFlagsB[p], f.m_DefaultedB, kSideBIds, kSideBScores, f.m_PlayerDateB[p],
+                          asSubstitute, leagueGames});
     }
 }
+
+template <typename Visit>
+void ForEachHistoryPosition(const CQuorvelDoc& doc, Visit visit) {
+    const int leagueGames = std::clamp<int>(doc.m_GamesPerMatch, 0, CPlayer::kMaxGames);
+    for (const CFixture* f : doc.m_Fixtures) {
+        const int positions = std::min<int>(f->m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
+        for (int p = 0; p < positions; ++p) ForEachHistorySlot(*f, p, leagueGames, visit);
+    }
+}
+
+}  // namespace
 
 void CPlayer::BuildSubstituteHistory() {
     m_SubstituteHistory.clear();
     // Number 0 marks an empty slot, never a player.
     if (!m_Doc || m_Number == 0) return;
-    for (const CFixture* f : m_Doc->m_Fixtures) {
-        const int positions = std::min<int>(f->m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
-        for (int p = 0; p < positions; ++p) AddHistoryEntries(*f, p);
+    HistoryDateText dateText;
+    ForEachHistoryPosition(*m_Doc, [this, &dateText](const HistorySlot& slot) {
+        SubstituteHistoryEntry entry = slot.EntryOf(m_Number, dateText);
+        if (entry.m_Games != 0) m_SubstituteHistory.push_back(std::move(entry));
+    });
+}
+
+void CPlayer::BuildSubstituteHistories(CQuorvelDoc& doc) {
+    // One walk of the fixtures for every bowler, where one per bowler would walk them all again for each:
+    // each slot hands its entry to the bowlers numbered in it.
+    const PlayerIndex players(doc.m_Players);
+    bool eachAlone = players.HasSharedNumbers();
+    for (CPlayer* player : doc.m_Players) {
+        player->m_SubstituteHistory.clear();
+        if (player->m_Doc && player->m_Doc != &doc) eachAlone = true;
     }
+    if (eachAlone) {
+        // Bowlers who share a number, or of another league: each walks the fixtures on his own.
+        for (CPlayer* player : doc.m_Players) player->BuildSubstituteHistory();
+        return;
+    }
+    HistoryDateText dateText;
+    ForEachHistoryPosition(doc, [&players, &dateText](const HistorySlot& slot) {
+        std::array<WORD, kMaxGames> seen{};
+        for (int g = 0; g < kMaxGames; ++g) {
+            const WORD number = slot.CountedNumber(g);
+            seen[g] = number;
+            if (number == 0 || std::find(seen.begin(), seen.begin() + g, number) != seen.begin() + g) continue;
+            CPlayer* player = players.Find(number);
+            // A bowler without his league has no history.
+            if (player && player->m_Doc) player->m_SubstituteHistory.push_back(slot.EntryOf(number, dateText));
+        }
+    });
 }
 
 void CPlayer::DumpSubstituteHistory() const {

@@ -86,6 +86,8 @@ public:
     BOOL CheckBlindGameLimit(DWORD blindBit) const;
     void AddAverageBusterPoints(int score, const CFixture* fixture, int average);
     void BuildSubstituteHistory();
+    // Every bowler's history of the league at once, as BuildSubstituteHistory gives each.
+    static void BuildSubstituteHistories(CQuorvelDoc& doc);
     void DumpSubstituteHistory() const;
 
     CQuorvelDoc* m_Doc = nullptr;
@@ -198,5 +200,4 @@ private:
 
     bool EnteringAverageUsable() const;
     void PushScore(QVector<WORD>& window, WORD score) const;
-    void AddHistoryEntries(const CFixture& fixture, int position);
 };

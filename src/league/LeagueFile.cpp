@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/CQuorvelDoc.h"
+#include "league/PlayerIndex.h"
 #include "platform/SplashHook.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -112,27 +113,28 @@ void MaskFixtureFlags(CQuorvelDoc& doc) {
 }
 
 // For a fixture that a side has bowled: the players and substitutes of its slots.
-void ResolveSlotPlayers(const CQuorvelDoc& doc, CFixture& fixture) {
+void ResolveSlotPlayers(const CQuorvelDoc& doc, const PlayerIndex& players, CFixture& fixture) {
     const int positions = std::min<int>(fixture.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
     for (int position = 0; position < positions; ++position) {
         for (int game = 0; game < doc.m_GamesPerMatch; ++game) {
             const DWORD substitute = kSubstituteBit << game;
             fixture.m_pPlayer[CFixture::kSideA][game][position] =
-                doc.FindPlayer(fixture.m_PlayerId[game][kIdSideA][position]);
+                players.Find(fixture.m_PlayerId[game][kIdSideA][position]);
             fixture.m_pPlayer[CFixture::kSideB][game][position] =
-                doc.FindPlayer(fixture.m_PlayerId[game][kIdSideB][position]);
+                players.Find(fixture.m_PlayerId[game][kIdSideB][position]);
             if (fixture.m_SlotFlagsA[position] & substitute)
                 fixture.m_pSubstitute[CFixture::kSideA][game][position] =
-                    doc.FindPlayer(fixture.m_SubstituteId[game][kIdSideA][position]);
+                    players.Find(fixture.m_SubstituteId[game][kIdSideA][position]);
             if (fixture.m_SlotFlagsB[position] & substitute)
                 fixture.m_pSubstitute[CFixture::kSideB][game][position] =
-                    doc.FindPlayer(fixture.m_SubstituteId[game][kIdSideB][position]);
+                    players.Find(fixture.m_SubstituteId[game][kIdSideB][position]);
         }
     }
 }
 
 // The fixtures after a load, the season's rounds and the current round.
 void ResolveFixturesAndCurrentRound(CQuorvelDoc& doc) {
+    const PlayerIndex players(doc.m_Players);
     std::array<int, kCountedRounds> played{};
     doc.m_SeasonComplete = TRUE;
     doc.m_NumRounds = 0;
@@ -142,7 +144,7 @@ void ResolveFixturesAndCurrentRound(CQuorvelDoc& doc) {
         if (!fixture->m_PlayedA && !fixture->m_PlayedB) {
             doc.m_SeasonComplete = FALSE;
         } else {
-            ResolveSlotPlayers(doc, *fixture);
+            ResolveSlotPlayers(doc, players, *fixture);
             if (fixture->m_Round < kCountedRounds) ++played[fixture->m_Round];
         }
         doc.m_NumRounds = std::max(doc.m_NumRounds, fixture->m_Round);
@@ -198,9 +200,10 @@ void LinkPlayerDatabase(CQuorvelDoc& doc) {
 
 // Each roster lists only players, and each listed player carries the team's number.
 void RebuildRosters(CQuorvelDoc& doc) {
+    const PlayerIndex players(doc.m_Players);
     for (CTeam* team : doc.m_Teams) {
-        team->m_Members.removeIf([&](WORD id) { return doc.FindPlayer(id) == nullptr; });
-        for (WORD id : team->m_Members) doc.FindPlayer(id)->m_TeamNumber = team->m_Number;
+        team->m_Members.removeIf([&](WORD id) { return players.Find(id) == nullptr; });
+        for (WORD id : team->m_Members) players.Find(id)->m_TeamNumber = team->m_Number;
     }
 }
 
@@ -291,6 +294,6 @@ void CQuorvelDoc::Serialize(Archive& ar) {
     }
     RebuildRosters(*this);
     CountFixturesPerRound();
-    for (CPlayer* player : m_Players) player->BuildSubstituteHistory();
+    CPlayer::BuildSubstituteHistories(*this);
     m_Loading = FALSE;
 }

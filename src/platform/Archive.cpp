@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -48,16 +49,15 @@ char16_t FromCp1252(BYTE c) {
     return c;
 }
 
-template <typename T>
-void ToLittleEndian(T value, unsigned char* out) {
-    qToLittleEndian(value, out);
-}
+// The first buffer of a storing archive; it doubles whenever it is full.
+constexpr qsizetype kFirstBufferSize = 4096;
 
 }  // namespace
 
 Archive::Archive() : m_Mode(Mode::Store) {}
 
-Archive::Archive(QByteArray bytes) : m_Mode(Mode::Load), m_Bytes(std::move(bytes)) {}
+Archive::Archive(QByteArray bytes)
+    : m_Mode(Mode::Load), m_Bytes(std::move(bytes)), m_In(m_Bytes.constData()), m_InSize(m_Bytes.size()) {}
 
 Archive::NestingGuard::NestingGuard(Archive& ar) : m_Ar(ar) {
     if (++m_Ar.m_Depth > kMaxNesting) {
@@ -71,102 +71,55 @@ void Archive::SetVersion(BYTE version) {
     g_FileVersion = version;
 }
 
-qsizetype Archive::Remaining() const {
-    return IsLoading() ? m_Bytes.size() - m_Pos : 0;
+const QByteArray& Archive::Bytes() const {
+    if (IsStoring()) {
+        m_Bytes.truncate(m_OutSize);
+        // The caller may keep a copy of the bytes: the next write goes to a buffer of the archive's own.
+        m_Out = nullptr;
+        m_OutCapacity = m_OutSize;
+    }
+    return m_Bytes;
 }
 
 void Archive::Need(std::uint64_t n) const {
     if (n > static_cast<std::uint64_t>(Remaining())) throw ArchiveError("The file ends before its data does.");
 }
 
-void Archive::Raw(const void* data, qsizetype n) {
+void Archive::Grow(qsizetype n) {
     if (!IsStoring()) throw std::logic_error("Archive: writing to an archive that is loading");
-    m_Bytes.append(static_cast<const char*>(data), n);
+    if (m_OutCapacity - m_OutSize >= n) return;
+    const qsizetype wanted = std::max({m_OutSize + n, 2 * m_OutCapacity, kFirstBufferSize});
+    // The written bytes stay at the front; a buffer shared with a copy taken by Bytes() is copied first.
+    m_Bytes.resize(wanted);
+    m_Out = m_Bytes.data();
+    m_OutCapacity = wanted;
+}
+
+void Archive::Raw(const void* data, qsizetype n) {
+    if (m_OutCapacity - m_OutSize < n) Grow(n);
+    std::memcpy(m_Out + m_OutSize, data, static_cast<std::size_t>(n));
+    m_OutSize += n;
 }
 
 void Archive::RawRead(void* data, qsizetype n) {
     if (!IsLoading()) throw std::logic_error("Archive: reading from an archive that is storing");
     Need(static_cast<std::uint64_t>(n));
-    std::memcpy(data, m_Bytes.constData() + m_Pos, static_cast<std::size_t>(n));
+    std::memcpy(data, m_In + m_Pos, static_cast<std::size_t>(n));
     m_Pos += n;
 }
 
 // ---- primitives ----
 
-Archive& Archive::operator<<(BYTE v) {
-    Raw(&v, 1);
-    return *this;
-}
-
-Archive& Archive::operator<<(WORD v) {
-    unsigned char b[sizeof v];
-    ToLittleEndian(v, b);
-    Raw(b, sizeof b);
-    return *this;
-}
-
-Archive& Archive::operator<<(DWORD v) {
-    unsigned char b[sizeof v];
-    ToLittleEndian(v, b);
-    Raw(b, sizeof b);
-    return *this;
-}
-
-Archive& Archive::operator<<(std::int32_t v) {
-    return *this << static_cast<DWORD>(v);
-}
-
-Archive& Archive::operator<<(std::int16_t v) {
-    return *this << static_cast<WORD>(v);
-}
-
 Archive& Archive::operator<<(double v) {
     std::uint64_t bits = 0;
     static_assert(sizeof bits == sizeof v);
     std::memcpy(&bits, &v, sizeof v);
-    unsigned char b[sizeof bits];
-    ToLittleEndian(bits, b);
-    Raw(b, sizeof b);
-    return *this;
-}
-
-Archive& Archive::operator>>(BYTE& v) {
-    RawRead(&v, 1);
-    return *this;
-}
-
-Archive& Archive::operator>>(WORD& v) {
-    unsigned char b[sizeof v];
-    RawRead(b, sizeof b);
-    v = qFromLittleEndian<WORD>(b);
-    return *this;
-}
-
-Archive& Archive::operator>>(DWORD& v) {
-    unsigned char b[sizeof v];
-    RawRead(b, sizeof b);
-    v = qFromLittleEndian<DWORD>(b);
-    return *this;
-}
-
-Archive& Archive::operator>>(std::int32_t& v) {
-    DWORD d = 0;
-    *this >> d;
-    v = static_cast<std::int32_t>(d);
-    return *this;
-}
-
-Archive& Archive::operator>>(std::int16_t& v) {
-    WORD w = 0;
-    *this >> w;
-    v = static_cast<std::int16_t>(w);
-    return *this;
+    return Put(bits);
 }
 
 Archive& Archive::operator>>(double& v) {
-    unsigned char b[sizeof(std::uint64_t)];
-    RawRead(b, sizeof b);
-    const auto bits = qFromLittleEndian<std::uint64_t>(b);
+    std::uint64_t bits = 0;
+    Get(bits);
     std::memcpy(&v, &bits, sizeof v);
     return *this;
 }
@@ -187,7 +140,9 @@ Archive& Archive::operator<<(const QString& v) {
         else
             *this << kWordLengthEscape << n;
     }
-    for (QChar c : v) *this << static_cast<WORD>(c.unicode());
+    if (m_OutCapacity - m_OutSize < v.size() * qsizetype(sizeof(WORD))) Grow(v.size() * qsizetype(sizeof(WORD)));
+    qToLittleEndian<quint16>(v.utf16(), v.size(), m_Out + m_OutSize);
+    m_OutSize += v.size() * qsizetype(sizeof(WORD));
     return *this;
 }
 
@@ -215,12 +170,15 @@ Archive& Archive::operator>>(QString& v) {
     const std::uint64_t bytes = static_cast<std::uint64_t>(n) * (wide ? sizeof(WORD) : 1);
     if (bytes > static_cast<std::uint64_t>(Remaining()))
         throw ArchiveError("The file holds a text longer than the rest of the file.");
-    QString s(static_cast<qsizetype>(n), Qt::Uninitialized);
-    QChar* out = s.data();
-    const char* in = m_Bytes.constData() + m_Pos;
-    for (std::uint32_t i = 0; i < n; ++i)
-        out[i] = QChar(wide ? qFromLittleEndian<quint16>(in + 2 * i) : FromCp1252(static_cast<BYTE>(in[i])));
+    const char* in = m_In + m_Pos;
     m_Pos += static_cast<qsizetype>(bytes);
+    QString s(static_cast<qsizetype>(n), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    if (wide) {
+        qFromLittleEndian<quint16>(in, n, out);
+    } else {
+        for (std::uint32_t i = 0; i < n; ++i) out[i] = FromCp1252(static_cast<BYTE>(in[i]));
+    }
     v = std::move(s);
     return *this;
 }
@@ -229,11 +187,7 @@ Archive& Archive::operator>>(QString& v) {
 
 Archive& Archive::operator<<(const CTime& v) {
     *this << kTime64Marker;
-    const auto seconds = static_cast<std::uint64_t>(v.GetTime());
-    unsigned char b[sizeof seconds];
-    ToLittleEndian(seconds, b);
-    Raw(b, sizeof b);
-    return *this;
+    return Put(static_cast<std::uint64_t>(v.GetTime()));
 }
 
 Archive& Archive::operator>>(CTime& v) {
@@ -243,9 +197,9 @@ Archive& Archive::operator>>(CTime& v) {
         v = CTime(static_cast<std::int32_t>(first));
         return *this;
     }
-    unsigned char b[sizeof(std::int64_t)];
-    RawRead(b, sizeof b);
-    v = CTime(qFromLittleEndian<std::int64_t>(b));
+    std::int64_t seconds = 0;
+    Get(seconds);
+    v = CTime(seconds);
     return *this;
 }
 
@@ -348,7 +302,7 @@ QByteArray Archive::ReadClassTag() {
                                ", which this version cannot read.");
         if (length == 0) throw ArchiveError("The file holds a class record without a name.");
         Need(length);
-        QByteArray name(m_Bytes.constData() + m_Pos, length);
+        QByteArray name(m_In + m_Pos, length);
         m_Pos += length;
         for (char c : name)
             if (c < 0x20 || c > 0x7E) throw ArchiveError("The file holds a damaged class name.");

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QtEndian>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -97,27 +99,28 @@ public:
     BYTE GetVersion() const { return m_Version; }
     void SetVersion(BYTE version);
 
-    // Written bytes (storing).
-    const QByteArray& Bytes() const { return m_Bytes; }
+    // Written bytes (storing). Writing on afterwards leaves a copy taken of them as it was.
+    const QByteArray& Bytes() const;
     // Bytes left to read (loading).
-    qsizetype Remaining() const;
+    qsizetype Remaining() const { return m_InSize - m_Pos; }
     bool AtEnd() const { return Remaining() == 0; }
 
-    // Primitives, MFC style: `ar << value` when storing, `ar >> value` when loading.
-    Archive& operator<<(BYTE v);
-    Archive& operator<<(WORD v);
-    Archive& operator<<(DWORD v);
-    Archive& operator<<(std::int32_t v);  // also BOOL and LONG
-    Archive& operator<<(std::int16_t v);
+    // Primitives, MFC style: `ar << value` when storing, `ar >> value` when loading. The integers are
+    // inline: a league file is mostly small integers, one at a time.
+    Archive& operator<<(BYTE v) { return Put(v); }
+    Archive& operator<<(WORD v) { return Put(v); }
+    Archive& operator<<(DWORD v) { return Put(v); }
+    Archive& operator<<(std::int32_t v) { return Put(static_cast<DWORD>(v)); }  // also BOOL and LONG
+    Archive& operator<<(std::int16_t v) { return Put(static_cast<WORD>(v)); }
     Archive& operator<<(double v);
     Archive& operator<<(const QString& v);
     Archive& operator<<(const CTime& v);
 
-    Archive& operator>>(BYTE& v);
-    Archive& operator>>(WORD& v);
-    Archive& operator>>(DWORD& v);
-    Archive& operator>>(std::int32_t& v);
-    Archive& operator>>(std::int16_t& v);
+    Archive& operator>>(BYTE& v) { return Get(v); }
+    Archive& operator>>(WORD& v) { return Get(v); }
+    Archive& operator>>(DWORD& v) { return Get(v); }
+    Archive& operator>>(std::int32_t& v) { return Get(v); }
+    Archive& operator>>(std::int16_t& v) { return Get(v); }
     Archive& operator>>(double& v);
     Archive& operator>>(QString& v);
     Archive& operator>>(CTime& v);
@@ -174,13 +177,41 @@ private:
     void WriteClassTag(std::uint32_t classIndex);
     // Throws unless n more bytes can be read.
     void Need(std::uint64_t n) const;
+    // Room for n more bytes, or the refusal to write to an archive that is loading.
+    void Grow(qsizetype n);
     void Raw(const void* data, qsizetype n);
     void RawRead(void* data, qsizetype n);
 
+    template <typename T>
+    Archive& Put(T value) {
+        if (m_OutCapacity - m_OutSize < qsizetype(sizeof value)) Grow(sizeof value);
+        qToLittleEndian(value, m_Out + m_OutSize);
+        m_OutSize += sizeof value;
+        return *this;
+    }
+    template <typename T>
+    Archive& Get(T& value) {
+        if (Remaining() < qsizetype(sizeof value)) {
+            // Says why: the end of the file, or an archive that is storing.
+            RawRead(&value, sizeof value);
+            return *this;
+        }
+        value = qFromLittleEndian<T>(m_In + m_Pos);
+        m_Pos += sizeof value;
+        return *this;
+    }
+
     Mode m_Mode;
     BYTE m_Version = 0;
-    QByteArray m_Bytes;
+    // Loading: the file, read from m_Pos on. Storing: the bytes written, m_OutSize of them in a buffer of
+    // m_OutCapacity (mutable: Bytes() trims the buffer to the bytes written).
+    mutable QByteArray m_Bytes;
+    const char* m_In = nullptr;
+    qsizetype m_InSize = 0;
     qsizetype m_Pos = 0;
+    mutable char* m_Out = nullptr;
+    mutable qsizetype m_OutCapacity = 0;
+    qsizetype m_OutSize = 0;
     // One index table per archive: index 0 is null, class records and objects take 1, 2, ...
     std::uint32_t m_NextIndex = 1;
     std::map<QByteArray, std::uint32_t> m_StoredClasses;  // storing: name -> index

@@ -6,6 +6,7 @@
 
 #include "app/CQuorvelView.h"
 #include "app/CommandRouter.h"
+#include "gui/DisplayPlatform.h"
 #include "gui/ViewPrinter.h"
 #include "league/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
@@ -17,6 +18,42 @@
 namespace {
 
 constexpr int kRunTimeoutMs = 60000;
+
+const QString kProgram = QStringLiteral(QUORVEL_BUILD_DIR "/src/quorvel");
+const QString kSampleLeague = QStringLiteral(QUORVEL_BUILD_DIR "/sample/SampleLeague.tpb");
+// A display that is named but cannot be opened (no server listens there).
+const QString kDeadDisplay = QStringLiteral(":9473");
+
+// The environment of this process without any display or chosen platform, plus `display` when given.
+QProcessEnvironment WithoutDisplay(const QString& display = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+    if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+    return environment;
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString standardError;
+};
+
+ProgramRun RunProgram(const QProcessEnvironment& environment, const QStringList& arguments) {
+    QProcess quorvel;
+    quorvel.setProcessEnvironment(environment);
+    quorvel.start(kProgram, arguments);
+    ProgramRun run;
+    if (!quorvel.waitForFinished(kRunTimeoutMs)) {
+        quorvel.kill();
+        quorvel.waitForFinished();
+        ADD_FAILURE() << "quorvel " << arguments.join(QLatin1Char(' ')).toStdString() << " did not end";
+        return run;
+    }
+    EXPECT_EQ(quorvel.exitStatus(), QProcess::NormalExit)
+        << "quorvel " << arguments.join(QLatin1Char(' ')).toStdString();
+    run.exitCode = quorvel.exitCode();
+    run.standardError = QString::fromLocal8Bit(quorvel.readAllStandardError());
+    return run;
+}
 
 // A league file whose report layout runs over `pages` pages, saved by the program.
 QString SaveLeague(const QString& path, int pages) {
@@ -56,7 +93,7 @@ TEST(CommandLinePrint, ThePrintToSwitchWritesEveryPageOfTheCurrentReportToThePdf
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     quorvel.setProcessEnvironment(environment);
-    quorvel.start(QStringLiteral(QUORVEL_BUILD_DIR "/src/quorvel"), {QStringLiteral("/pt"), league, pdf});
+    quorvel.start(kProgram, {QStringLiteral("/pt"), league, pdf});
     ASSERT_TRUE(quorvel.waitForFinished(kRunTimeoutMs));
     EXPECT_EQ(quorvel.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(quorvel.exitCode(), 0) << quorvel.readAllStandardError().toStdString();
@@ -65,10 +102,85 @@ TEST(CommandLinePrint, ThePrintToSwitchWritesEveryPageOfTheCurrentReportToThePdf
     // A league that cannot be read ends the run with an error and writes nothing.
     const QString missing = dir.filePath(QStringLiteral("missing.tpb"));
     const QString none = dir.filePath(QStringLiteral("none.pdf"));
-    quorvel.start(QStringLiteral(QUORVEL_BUILD_DIR "/src/quorvel"), {QStringLiteral("/pt"), missing, none});
+    quorvel.start(kProgram, {QStringLiteral("/pt"), missing, none});
     ASSERT_TRUE(quorvel.waitForFinished(kRunTimeoutMs));
     EXPECT_NE(quorvel.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(none));
+}
+
+TEST(CommandLinePrint, APrintRunWithoutADisplayGoesOffscreenByItselfAndPrintsEveryPage) {
+    ASSERT_TRUE(QFileInfo::exists(kSampleLeague));
+    const int expected = PrintedPagesOf(kSampleLeague);
+    ASSERT_GT(expected, 0);
+    QTemporaryDir dir;
+
+    // No display named at all, and a display named that cannot be opened: both print as with one, and
+    // the window system's complaints about the dead display are no news to the caller.
+    for (const QString& display : {QString(), kDeadDisplay}) {
+        SCOPED_TRACE(("DISPLAY=" + display).toStdString());
+        const QString pdf = dir.filePath(QStringLiteral("sample%1.pdf").arg(display.isEmpty() ? 0 : 1));
+        const ProgramRun run = RunProgram(WithoutDisplay(display), {QStringLiteral("/pt"), kSampleLeague, pdf});
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(PdfPageCount(pdf), expected);
+        EXPECT_FALSE(run.standardError.contains(QStringLiteral("display"), Qt::CaseInsensitive))
+            << run.standardError.toStdString();
+    }
+}
+
+TEST(CommandLinePrint, AWindowedRunWithoutADisplaySaysSoInOneLineAndFails) {
+    ASSERT_TRUE(QFileInfo::exists(kSampleLeague));
+    const struct {
+        const char* what;
+        QString display;
+        QStringList arguments;
+    } cases[] = {
+        {"no argument", {}, {}},
+        {"a league to open", {}, {kSampleLeague}},
+        {"a print switch without a league", {}, {QStringLiteral("/pt")}},
+        {"a display that cannot be opened", kDeadDisplay, {kSampleLeague}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = RunProgram(WithoutDisplay(c.display), c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.standardError, NoDisplayMessage() + QLatin1Char('\n'));
+    }
+}
+
+TEST(DisplayPlatform, TheDisplaysNamedComeFirstAndOffscreenStandsInOnlyWhereAPrintOrAFallbackNeedsIt) {
+    const QStringList print = {QStringLiteral("/pt"), QStringLiteral("league.tpb"), QStringLiteral("out.pdf")};
+    const QStringList printDefault = {QStringLiteral("/P"), QStringLiteral("league.tpb")};
+    const QStringList open = {QStringLiteral("league.tpb")};
+    using Kind = PlatformChoice::Kind;
+    const struct {
+        const char* what;
+        StartEnvironment start;
+        Kind kind;
+        QByteArray platforms;
+        bool printRun;
+    } cases[] = {
+        {"print, no display", {print, {}, {}, {}}, Kind::TryInOrder, "offscreen", true},
+        {"default printer, no display", {printDefault, {}, {}, {}}, Kind::TryInOrder, "offscreen", true},
+        {"print, X display", {print, {}, ":0", {}}, Kind::TryInOrder, "xcb;offscreen", true},
+        {"print, both displays", {print, {}, ":0", "wayland-0"}, Kind::TryInOrder, "wayland;xcb;offscreen", true},
+        {"open, X display", {open, {}, ":0", {}}, Kind::TryInOrder, "xcb;offscreen", false},
+        {"open, Wayland display", {open, {}, {}, "wayland-0"}, Kind::TryInOrder, "wayland;offscreen", false},
+        {"open, no display", {open, {}, {}, {}}, Kind::NoDisplay, {}, false},
+        {"print switch without a league", {{QStringLiteral("/pt")}, {}, {}, {}}, Kind::NoDisplay, {}, false},
+        {"platform chosen by the caller", {open, "offscreen", {}, {}}, Kind::AsGiven, {}, false},
+        {"platform chosen on the command line",
+         {{QStringLiteral("-platform"), QStringLiteral("vnc"), QStringLiteral("league.tpb")}, {}, {}, {}},
+         Kind::AsGiven,
+         {},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlatformChoice choice = ChoosePlatform(c.start);
+        EXPECT_EQ(choice.kind, c.kind);
+        EXPECT_EQ(choice.platforms, c.platforms);
+        EXPECT_EQ(choice.printRun, c.printRun);
+    }
 }
 
 }  // namespace

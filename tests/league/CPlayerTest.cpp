@@ -4,6 +4,8 @@
 #include <QTransform>
 #include <QtGlobal>
 #include <array>
+#include <tuple>
+#include <vector>
 
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
@@ -586,6 +588,49 @@ TEST_F(CPlayerTest, SubstituteHistoryCountsEachSideAndPosition) {
 
     player->BuildSubstituteHistory();
     EXPECT_EQ(player->m_SubstituteHistory.size(), 2u) << "built afresh";
+}
+
+// Every bowler's history built in one walk is the one each builds alone: line-ups, a substitute who
+// stands in for one game and a second who takes the others, a bowler in two slots of one fixture, and
+// bowlers who share a number (each keeps the history of that number).
+TEST_F(CPlayerTest, SubstituteHistoriesOfTheWholeLeagueAreEachBowlersOwn) {
+    doc.m_GamesPerMatch = 3;
+    LeagueBuilder(doc).Round(1, {{1, 2}}).Round(2, {{2, 1}}).RosterLineup(1, 1).RosterLineup(2, 1);
+    for (BYTE round : {1, 2})
+        for (int side : {0, 1})
+            for (int position = 0; position < 3; ++position)
+                LeagueBuilder(doc).Scores(round, 1, side, position,
+                                          {WORD(140 + round + position), WORD(150 + side), WORD(160 + position)});
+    CFixture* f = doc.FindFixture(1, 1);
+    constexpr int kIdB = 0, kScoreB = 1;
+    f->m_SlotFlagsB[2] = 0x10000 << 0 | 0x10000 << 1 | 0x10000 << 2;
+    f->m_SubstituteId[0][kIdB][2] = 1;
+    f->m_SubstituteId[1][kIdB][2] = 2;
+    f->m_SubstituteId[2][kIdB][2] = 2;
+    for (int g = 0; g < 3; ++g) f->m_SubstituteScore[g][kScoreB][2] = WORD(180 + g);
+    f->m_PlayerDateB[2] = CTime(2024, 3, 5, 19, 30, 0);
+
+    const auto historyOf = [](const CPlayer& p) {
+        std::vector<std::tuple<QString, int, int>> rows;
+        for (const auto& e : p.m_SubstituteHistory) rows.emplace_back(e.m_DateText, e.m_Games, e.m_Pins);
+        return rows;
+    };
+    const auto expectEachOwn = [&] {
+        CPlayer::BuildSubstituteHistories(doc);
+        std::vector<std::vector<std::tuple<QString, int, int>>> together;
+        for (const CPlayer* p : doc.m_Players) together.push_back(historyOf(*p));
+        std::size_t i = 0;
+        for (CPlayer* p : doc.m_Players) {
+            p->BuildSubstituteHistory();
+            EXPECT_EQ(together[i++], historyOf(*p)) << "player " << p->m_Number;
+        }
+    };
+    expectEachOwn();
+    ASSERT_EQ(player->m_SubstituteHistory.size(), 3u) << "two line-ups and one game as a substitute";
+    EXPECT_EQ(player->m_SubstituteHistory[1].m_Pins, 180);
+
+    doc.m_Players.AddTail(std::make_unique<CPlayer>(QStringLiteral("Second One"), WORD(2)))->m_Doc = &doc;
+    expectEachOwn();
 }
 
 TEST_F(CPlayerTest, EnteringAverageInForce) {

@@ -123,6 +123,22 @@ TEST(ArchiveTest, PrimitivesAreLittleEndian) {
     EXPECT_TRUE(in.AtEnd());
 }
 
+// The writer hands out its buffer: bytes taken part way keep what they held while writing goes on,
+// however often the buffer grows meanwhile.
+TEST(ArchiveTest, BytesTakenBeforeTheEndKeepWhatTheyHeld) {
+    Archive out;
+    out << WORD(0x1234);
+    const QByteArray first = out.Bytes();
+    out << DWORD(0xA1B2C3D4);
+    const QByteArray second = out.Bytes();
+    const QString text = Sample(5000);
+    out << text << BYTE(7);
+
+    EXPECT_EQ(first.toHex(' '), "34 12");
+    EXPECT_EQ(second.toHex(' '), "34 12 d4 c3 b2 a1");
+    EXPECT_TRUE(out.Bytes() == second + Hex("FF FEFF FF 8813") + Utf16Le(text) + Hex("07"));
+}
+
 TEST(ArchiveTest, SetVersionKeepsTheGlobalInStep) {
     Archive ar;
     ar.SetVersion(82);
