@@ -7,15 +7,22 @@
 #include "admin/CDlg_Adjust_Dates.h"
 #include "admin/CDlg_Duration.h"
 #include "admin/CDlg_Free_Week_Reason.h"
+#include "admin/CDlg_GetNewTeams.h"
 #include "admin/CDlg_Handicap_Setup.h"
 #include "admin/CDlg_New_League.h"
+#include "admin/CDlg_Scratch_Setup.h"
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
+#include "league/CAwardData.h"
 #include "league/CFreeWeek.h"
+#include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
 
 namespace {
 
@@ -213,6 +220,190 @@ TEST_F(FileNewTest, UnsavedWorkIsOfferedForSavingAndCancelStopsEverything) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.m_Loading) << "the view stays blank";
     EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
+}
+
+}  // namespace
+
+namespace {
+
+// File > New on the document alone, for the answers that do not need the application.
+class NewLeagueFlowTest : public HeadlessUiTest {
+protected:
+    const ScopedFixedClock clock{CTime(2024, 9, 3, 10, 15, 0).GetTime()};
+    CQuorvelDoc doc;
+};
+
+TEST_F(NewLeagueFlowTest, CancelInTheFixtureListLeavesTheTeamsWithoutFixtures) {
+    host.ExpectDialog<NL>([](NL& dlg) { DialogDriver(dlg).Click(IDOK); });
+    host.ExpectMessage(QStringLiteral("Singles League, 8 teams, 3 Game Series.  Is this correct?"), IDYES);
+    host.ExpectDialog<CDlg_Duration>([](CDlg_Duration& dlg) { DialogDriver(dlg).PressEscape(); });
+    EXPECT_TRUE(doc.OnFileNew());
+    EXPECT_EQ(doc.m_Teams.GetCount(), 8);
+    EXPECT_TRUE(doc.m_Fixtures.IsEmpty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.m_Loading);
+}
+
+TEST_F(NewLeagueFlowTest, NeitherCompetitionRunsScratchAndPyramidPointsCountDown) {
+    host.ExpectDialog<NL>([](NL& dlg) {
+        DialogDriver user(dlg);
+        user.Check(NL::kIdHandicap, false);
+        user.Check(NL::kIdPyramid, true);
+        user.Select(NL::kIdTeams, 3);
+        user.Click(IDOK);
+    });
+    host.ExpectMessage(QStringLiteral("Singles League, 10 teams, 3 Game Series.  Is this correct?"), IDYES);
+    host.ExpectDialog<CDlg_Duration>([](CDlg_Duration& dlg) { DialogDriver(dlg).Click(IDOK); });
+    host.ExpectDialog<AD>([](AD& dlg) { DialogDriver(dlg).PressEscape(); });
+    // Only the scratch sheet opens.
+    host.ExpectDialog<CDlg_Scratch_Setup>([](CDlg_Scratch_Setup& dlg) { DialogDriver(dlg).PressEnter(); });
+    EXPECT_TRUE(doc.OnFileNew());
+    EXPECT_TRUE(doc.m_ScratchLeague);
+    EXPECT_FALSE(doc.m_HandicapLeague);
+    EXPECT_FALSE(doc.m_HandicapCompetition);
+    ASSERT_EQ(doc.m_PyramidPoints.size(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(doc.m_PyramidPoints[i].unicode(), 10 - i);
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 9 * 5);
+}
+
+TEST_F(NewLeagueFlowTest, MaxRegisteredPlayersTakesOneByte) {
+    host.ExpectDialog<NL>([](NL& dlg) {
+        DialogDriver user(dlg);
+        user.Type(NL::kIdMaxRegistered, QStringLiteral("256"));
+        user.Click(IDOK);
+        user.Type(NL::kIdMaxRegistered, QStringLiteral("255"));
+        user.Click(IDOK);
+    });
+    host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 255."));
+    host.ExpectMessage(QStringLiteral("Singles League, 8 teams, 3 Game Series.  Is this correct?"), IDYES);
+    host.ExpectDialog<CDlg_Duration>([](CDlg_Duration& dlg) { DialogDriver(dlg).PressEscape(); });
+    doc.OnFileNew();
+    EXPECT_EQ(doc.m_MaxRegisteredPlayers, 255);
+}
+
+// An eight-team league with a season bowled, to be carried into a ten-team one.
+class NewLeagueFromOldTest : public HeadlessUiTest {
+protected:
+    NewLeagueFromOldTest() {
+        LeagueBuilder(doc).Teams(8, 2);
+        doc.m_HandicapLeague = TRUE;
+        doc.m_GamesPerMatch = 3;
+        doc.BuildSchedule(ScheduleChoice{7, kWeekly, CTime(2024, 1, 9, 19, 0, 0), 1});
+        CPlayer* p1 = doc.FindPlayer(1);
+        p1->m_GamesS = 30;
+        p1->m_PinsS = 5460;
+        p1->m_GamesH = 12;
+        p1->m_PinsH = 2000;
+        // A bowler on no roster.
+        auto* loose = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Loose Bowler"), WORD{99});
+        loose->m_Doc = &doc;
+        doc.m_AwardResults.Emplace<CAwardData>(WORD{1});
+        doc.m_AccountPostings.Emplace<CAccountItem>(WORD{1}, TRUE);
+        doc.m_IncomeItemTypes.Emplace<CAccountItemType>();
+        doc.SetPathName(dir.filePath(QStringLiteral("Old.tpb")));
+        EXPECT_TRUE(doc.OnSaveDocument(doc.GetPathName()));
+        doc.SetModifiedFlag(FALSE);
+        doc.m_Loading = FALSE;
+    }
+    void ScriptTenTeams(int chosen) {
+        host.ExpectMessage(QStringLiteral("Start New League"), IDYES);
+        host.ExpectMessage(QStringLiteral("Do you want to base the new league on the old league setup?"), IDYES);
+        host.ExpectDialog<NL>([](NL& dlg) {
+            EXPECT_EQ(dlg.ItemText(NL::kIdTeamSize), QStringLiteral("Doubles"));
+            DialogDriver user(dlg);
+            user.Select(NL::kIdTeams, 3);
+            user.Click(IDOK);
+        });
+        host.ExpectDialog<CDlg_GetNewTeams>([chosen](CDlg_GetNewTeams& dlg) {
+            using G = CDlg_GetNewTeams;
+            DialogDriver user(dlg);
+            ASSERT_EQ(dlg.Item(G::kIdAvailable).GetCount(), 10);
+            EXPECT_EQ(dlg.Item(G::kIdAvailable).GetRowText(8), QStringLiteral("Teams0009"));
+            EXPECT_EQ(dlg.Item(G::kIdAvailable).GetRowText(9), QStringLiteral("Teams0010"));
+            // From the last team to the first.
+            for (int i = 0; i < chosen; ++i) {
+                user.Select(G::kIdAvailable, dlg.Item(G::kIdAvailable).GetCount() - 1);
+                user.Click(G::kIdMove);
+            }
+            if (chosen < 10) {
+                user.Click(IDOK);
+                user.PressEscape();
+                return;
+            }
+            EXPECT_FALSE(dlg.IsItemEnabled(G::kIdMove));
+            user.Click(IDOK);
+        });
+        if (chosen < 10) host.ExpectMessage(QStringLiteral("Not enough teams yet!"));
+    }
+
+    QTemporaryDir dir;
+    const ScopedFixedClock clock{CTime(2024, 9, 3, 10, 15, 0).GetTime()};
+    CQuorvelDoc doc;
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(NewLeagueFromOldTest, CancelInTheTeamChooserLeavesTheLeagueExactlyAsItWas) {
+    const QString path = doc.GetPathName();
+    // Saved as it stands: the first save of a built league also normalises it.
+    const QString first = dir.filePath(QStringLiteral("Before.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(first));
+    const QByteArray before = FileBytes(first);
+    ScriptTenTeams(9);
+    EXPECT_FALSE(doc.OnFileNew());
+    EXPECT_EQ(doc.m_Teams.GetCount(), 8);
+    EXPECT_EQ(doc.m_NumTeams, 8);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_FALSE(doc.IsModified());
+    const QString again = dir.filePath(QStringLiteral("Again.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(again));
+    EXPECT_EQ(FileBytes(again), before);
+}
+
+TEST_F(NewLeagueFromOldTest, TenTeamsInTheChosenOrderWithTheBowlersAndTheirAverages) {
+    ScriptTenTeams(10);
+    host.ExpectDialog<CDlg_Duration>([](CDlg_Duration& dlg) { DialogDriver(dlg).Click(IDOK); });
+    host.ExpectMessage(QStringLiteral("Retain old Income Items?"), IDNO);
+    ASSERT_TRUE(doc.OnFileNew());
+    ASSERT_EQ(doc.m_Teams.GetCount(), 10);
+    EXPECT_EQ(doc.m_NumTeams, 10);
+    EXPECT_EQ(doc.m_Teams.GetAt(0)->m_Name, QStringLiteral("Teams0010"));
+    EXPECT_EQ(doc.m_Teams.GetAt(9)->m_Name, QStringLiteral("Team 1"));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(doc.m_Teams.GetAt(i)->m_Number, i + 1);
+    EXPECT_EQ(doc.FindPlayer(1)->m_TeamNumber, 10);
+    EXPECT_EQ(doc.FindPlayer(1)->m_EnteringAverage, 1820);
+    EXPECT_EQ(doc.FindPlayer(1)->m_EnteringAverageStored, 1820);
+    EXPECT_EQ(doc.FindPlayer(99), nullptr) << "a bowler without a team is gone";
+    EXPECT_EQ(doc.m_Players.GetCount(), 16);
+    EXPECT_TRUE(doc.m_AwardResults.IsEmpty());
+    EXPECT_TRUE(doc.m_AccountPostings.IsEmpty());
+    EXPECT_TRUE(doc.m_IncomeItemTypes.IsEmpty());
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 9 * 5);
+    EXPECT_EQ(doc.m_Fixtures.GetHead()->m_pTeamA, doc.m_Teams.GetAt(0));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().isEmpty());
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("NewLeague.tpb"));
+
+    const QString path = dir.filePath(QStringLiteral("Next.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CQuorvelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    EXPECT_EQ(back.m_Players.GetCount(), 16);
+    EXPECT_EQ(back.FindPlayer(1)->m_EnteringAverageStored, 1820);
+    EXPECT_EQ(back.m_Teams.GetAt(0)->m_Name, QStringLiteral("Teams0010"));
+}
+
+TEST_F(NewLeagueFromOldTest, NoEnteringAverageBelowTheGamesItNeeds) {
+    doc.m_GamesWithEnteringAverage = 36;
+    ScriptTenTeams(10);
+    host.ExpectDialog<CDlg_Duration>([](CDlg_Duration& dlg) { DialogDriver(dlg).Click(IDOK); });
+    host.ExpectMessage(QStringLiteral("Retain old Income Items?"), IDYES);
+    ASSERT_TRUE(doc.OnFileNew());
+    EXPECT_EQ(doc.FindPlayer(1)->m_EnteringAverage, 0);
+    EXPECT_EQ(doc.m_IncomeItemTypes.GetCount(), 1);
 }
 
 }  // namespace
