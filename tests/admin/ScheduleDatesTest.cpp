@@ -4,12 +4,14 @@
 
 #include "admin/CDlg_Add_Position_Week.h"
 #include "admin/CDlg_Adjust_Dates.h"
+#include "admin/CDlg_Assign_Venues.h"
 #include "admin/CDlg_Free_Week_Reason.h"
 #include "admin/CDlg_GetNewTeams.h"
 #include "admin/CDlg_New_Schedule_Rule.h"
 #include "league/CFreeWeek.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -320,6 +322,55 @@ TEST(NewScheduleRuleTest, ExactlyOneRuleIsTickedWhicheverIsClicked) {
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(dlg.m_Sync);
     EXPECT_FALSE(dlg.m_Restart);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Assign Venue to Rounds ----
+
+class AssignVenuesTest : public HeadlessUiTest {
+protected:
+    AssignVenuesTest() {
+        LeagueBuilder(doc).Teams(4, 1);
+        doc.BuildSchedule(ScheduleChoice{6, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 2});
+        for (BYTE id : {BYTE{4}, BYTE{7}}) {
+            auto* venue = doc.m_Venues.Emplace<CVenue>();
+            venue->m_Id = id;
+            venue->m_Texts[0] = QStringLiteral("Venue %1").arg(id);
+        }
+    }
+    std::vector<int> Venues() const {
+        std::vector<int> out;
+        for (const CFixture* f : doc.m_Fixtures) out.push_back(f->m_VenueId);
+        return out;
+    }
+    CQuorvelDoc doc;
+};
+
+TEST_F(AssignVenuesTest, TheChosenNightsGetTheVenueAndClearAllEmptiesEveryMatch) {
+    // Three nights of two rounds, two matches a round.
+    ASSERT_EQ(doc.m_RoundDates.GetCount(), 3);
+    CDlg_Assign_Venues dlg;
+    dlg.m_Doc = &doc;
+    std::vector<int> afterAssign;
+    host.ExpectDialog<CDlg_Assign_Venues>([&](CDlg_Assign_Venues& d) {
+        using V = CDlg_Assign_Venues;
+        DialogDriver user(d);
+        EXPECT_EQ(d.Item(V::kIdList).GetRowText(1), QStringLiteral("Rnds  3- 4   Tue 10 Sep 2024 06:00 PM"));
+        EXPECT_EQ(d.m_VenueId, 4);
+        user.Select(V::kIdVenue, 1);
+        user.Select(V::kIdList, 0);
+        user.SelectAlso(V::kIdList, 2);
+        user.Click(V::kIdAssign);
+        afterAssign = Venues();
+        user.Click(V::kIdClearAll);
+        user.PressEscape();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(afterAssign, std::vector<int>({7, 7, 7, 7, 0, 0, 0, 0, 7, 7, 7, 7}));
+    EXPECT_EQ(Venues(), std::vector<int>(12, 0));
 }
 
 }  // namespace
