@@ -60,6 +60,8 @@ protected:
 
 TEST_F(AdjustDatesTest, AddFreeDateOnTheFirstEntryMovesTheSeasonAndInsertsNothing) {
     Make(14, 1);
+    // The schedule itself keeps the hour past the change of the clocks on 27 October.
+    EXPECT_EQ(doc.m_RoundDates.GetTail()->m_Date, CTime(2024, 12, 3, 18, 0, 0));
     Expect([&](AD& d, DialogDriver& user) {
         user.Select(AD::kIdList, 0);
         user.Click(AD::kIdAddFree);
