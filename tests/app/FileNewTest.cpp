@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "admin/CDlg_Adjust_Dates.h"
@@ -21,6 +22,10 @@
 #include "league/CTeam.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
+#include "platform/QtReportDc.h"
+#include "reports/CRepForm.h"
+#include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -152,6 +157,36 @@ TEST_F(FileNewTest, TheTuesdayTriosFromTheFirstQuestionToItsFileAndBack) {
     EXPECT_FALSE(doc.m_Loading);
     EXPECT_TRUE(doc.GetPathName().isEmpty()) << "no file until the first save";
     EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("NewLeague.tpb - Quorvel"));
+
+    // Page 1 of the new league's report, as the view shows it: the officers and the eight teams.
+    {
+        CQuorvelDoc& shown = app.GetDocument();
+        if (shown.m_ReportForms.IsEmpty()) shown.m_ReportForms.AddTail(shown.CreateDefaultReport());
+        if (!shown.m_pCurrentReport) shown.m_pCurrentReport = shown.m_ReportForms.GetHead();
+        constexpr int kDpi = 100;
+        constexpr int kTwipsPerInch = 1440;
+        QImage image(kReportPageWidth * kDpi / kTwipsPerInch, kReportPageHeight * kDpi / kTwipsPerInch,
+                     QImage::Format_RGB32);
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        image.fill(Qt::white);
+        shown.m_Printing = TRUE;
+        int pages = 0;
+        {
+            QtReportDc dc(image, true);
+            ASSERT_TRUE(dc.IsActive());
+            pages = shown.LayoutReport(dc);
+            shown.DrawReportPage(dc, PrintInfo{1, pages});
+        }
+        shown.m_Printing = FALSE;
+        EXPECT_GE(pages, 1);
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
+        EXPECT_TRUE(ink);
+        ASSERT_TRUE(
+            image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("new-league-page1.png"))));
+    }
 
     const QString target = Path(QStringLiteral("Trios.tpb"));
     host.ExpectSaveFile(target);
