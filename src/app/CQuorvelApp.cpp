@@ -116,6 +116,10 @@ BOOL CQuorvelApp::NewDocument() {
     return TRUE;
 }
 
+void CQuorvelApp::OnFileNew() {
+    if (m_Doc.OnFileNew([this] { return SaveModified(); })) m_View->OnInitialUpdate();
+}
+
 BOOL CQuorvelApp::OpenDocumentFile(const QString& path) {
     // The league already open is not read again.
     if (SamePath(path, m_Doc.GetPathName())) return TRUE;
@@ -145,8 +149,15 @@ BOOL CQuorvelApp::DoSave(const QString& path, bool replace) {
         FileDialogOptions options;
         options.filter = FileFilter();
         options.defaultExtension = DefaultExtension();
-        options.defaultName =
-            m_Doc.GetPathName().isEmpty() ? m_Doc.GetTitle() + GetDocString(DocString::FilterExt) : m_Doc.GetPathName();
+        options.defaultName = m_Doc.GetPathName();
+        if (options.defaultName.isEmpty()) {
+            // A new league offers its own name, in the folder of the league it replaced.
+            const QString ext = GetDocString(DocString::FilterExt);
+            const QString title = m_Doc.GetTitle();
+            const QString name = title.endsWith(ext, Qt::CaseInsensitive) ? title : title + ext;
+            options.defaultName =
+                m_Doc.m_NewLeagueFolder.isEmpty() ? name : QDir(m_Doc.m_NewLeagueFolder).filePath(name);
+        }
         if (!CurrentUiHost().ChooseSaveFile(options, target) || target.isEmpty()) return FALSE;
     }
     BOOL saved = FALSE;

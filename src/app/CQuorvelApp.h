@@ -47,6 +47,8 @@ public:
     BOOL OpenDocumentFile(const QString& path);
     // An empty, untitled league (the start without a league; not the File > New command).
     BOOL NewDocument();
+    // File > New: the document's new-league flow, after the question about unsaved work.
+    void OnFileNew();
     // Saves to `path`, or asks for a file when it is empty. With `replace` the file becomes the
     // league's file and goes on the recent-file list.
     BOOL DoSave(const QString& path, bool replace = true);

@@ -5,6 +5,9 @@
 
 bool DocumentCommands::OnCommand(int id) {
     switch (id) {
+        case ID_FILE_NEW:
+            m_App.OnFileNew();
+            return true;
         case ID_FILE_SAVE:
             m_App.DoFileSave();
             return true;
@@ -17,5 +20,5 @@ bool DocumentCommands::OnCommand(int id) {
 }
 
 bool DocumentCommands::OnUpdateCommand(CmdUI& ui) {
-    return ui.id == ID_FILE_SAVE || ui.id == ID_FILE_SAVE_AS;
+    return ui.id == ID_FILE_NEW || ui.id == ID_FILE_SAVE || ui.id == ID_FILE_SAVE_AS;
 }

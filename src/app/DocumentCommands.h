@@ -4,8 +4,7 @@
 
 class CQuorvelApp;
 
-// The document's stop on the command route: Save and Save As. New belongs here too, but starting a
-// new league comes with the new-league flow; until then nobody owns it and it stays disabled.
+// The document's stop on the command route: New, Save and Save As.
 class DocumentCommands : public CommandTarget {
 public:
     explicit DocumentCommands(CQuorvelApp& app) : m_App(app) {}

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -260,6 +261,36 @@ public:
     // Asks for the season's length and start ("Set Fixture List") and builds its round dates and
     // fixtures from the teams; FALSE when the user cancelled, and then nothing has changed.
     BOOL GenerateSchedule();
+    // File > New: a league made from scratch, or the next season of the complete league open.
+    // `saveFirst` asks to save unsaved work before the league is emptied; FALSE stops File > New.
+    // Returns TRUE when the league was replaced (the views start again), FALSE when nothing changed.
+    BOOL OnFileNew(const std::function<BOOL()>& saveFirst = {});
+    // The next season of the open complete league; on any Cancel the league stays exactly as it was.
+    BOOL NewLeagueFromOld();
+    // "Adjust Fixture Dates" on the round-date list; after it every fixture is dated from the list.
+    void AdjustFixtureDates();
+
+    // The sixteen score thresholds of a new league, the eighth selected.
+    void ResetScoreThresholds();
+
+    // ---- Round edits (league/RoundEdits.cpp) ----
+    // A side marked played, a score entered or a points adjustment.
+    BOOL FixtureHoldsResults(const CFixture& fixture) const;
+    // The fixtures of rounds first to last that hold results.
+    int CountFixturesWithResults(int firstRound, int lastRound) const;
+    // The last round with a fixture holding results; 0 when none has any.
+    int LastRoundWithResults() const;
+    // Marks each round-date block that holds a scratch or handicap position round.
+    void MarkPositionRounds();
+    // Removes every fixture of the round and the manual awards issued in it; later rounds move one
+    // round earlier, fixtures and awards alike. The round-date list is the caller's.
+    void RemoveRoundFixtures(int round);
+    // Inserts a position round of (teams + 1) / 2 matches at the round, moving that round and later
+    // ones, fixtures and awards alike, one round later. The round-date list is the caller's.
+    void InsertPositionRound(int round, BOOL scratch);
+    // Dates every fixture from the round-date block holding its round; a fixture no block covers keeps
+    // its due date. A side still to bowl, or bowled on the old due date, follows the new one.
+    void RedateFixtures();
 
     // ---- Dialog runners (league/DialogRunners.cpp) ----
     // Score entry.
@@ -283,6 +314,11 @@ public:
     CFixture* SelectFixture(int round, BOOL playedOnly);
 
     // Players, substitutes and venues.
+
+    // Schedule dates.
+    // "Change Date/Time." with its "Set for both teams." box hidden; TRUE, with the date and time
+    // chosen in `date`, after OK.
+    BOOL RunChangeRoundDate(CTime& date);
 
     // ---- Season and lanes (league/Schedule.cpp, league/Lanes.cpp) ----
     // Builds the round dates and fixtures of the season chosen, appending to both lists.
@@ -655,7 +691,9 @@ public:
     QSize m_PageSize{kPageWidth, kPageHeight};
     QSize m_ZoomedPageSize;
     BOOL m_Printing = FALSE;
-    BOOL m_Loading = FALSE;   // the league is being replaced or read; the view draws nothing
+    BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
+    // The folder the first save of a new league offers its name in: the folder of the league it replaced.
+    QString m_NewLeagueFolder;
     BYTE m_FileVersion = 0;   // of the league file being read or written, as g_FileVersion
     int m_HighGameLimit = 0;  // evaluation work value, cleared when a league is read
     BOOL m_SeasonComplete = FALSE;

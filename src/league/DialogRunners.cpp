@@ -83,3 +83,11 @@ CFixture* CQuorvelDoc::SelectFixture(int round, BOOL playedOnly) {
 }
 
 // ---- Players, substitutes and venues ----
+
+// ---- Schedule dates ----
+
+// PLACEHOLDER until the date-and-time dialog of score entry is in: no date is chosen, so Change Date
+// and Reset All Match Times change nothing.
+BOOL CQuorvelDoc::RunChangeRoundDate(CTime& /*date*/) {
+    return FALSE;
+}

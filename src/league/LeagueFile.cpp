@@ -168,11 +168,20 @@ void MarkSelectedThreshold(CQuorvelDoc& doc) {
     doc.m_ScoreThresholds[doc.m_SelectedThreshold] |= kSelectedThresholdBit;
 }
 
+}  // namespace
+
+void CQuorvelDoc::ResetScoreThresholds() {
+    m_ScoreThresholds = QVector<WORD>(kDefaultThresholds.begin(), kDefaultThresholds.end());
+    m_SelectedThreshold = kDefaultSelectedThreshold;
+}
+
+namespace {
+
 // Sixteen thresholds, the selected one without its mark.
 void NormaliseThresholds(CQuorvelDoc& doc) {
     doc.m_SelectedThreshold = kDefaultSelectedThreshold;
     if (doc.m_ScoreThresholds.size() < kThresholdCount) {
-        doc.m_ScoreThresholds = QVector<WORD>(kDefaultThresholds.begin(), kDefaultThresholds.end());
+        doc.ResetScoreThresholds();
         return;
     }
     bool found = false;

@@ -99,9 +99,7 @@ TEST_F(CQuorvelAppTest, CommandsGoToTheirOwnersAndUnownedOnesStayDisabled) {
         EXPECT_FALSE(router.Update(id).enabled) << id;
         EXPECT_FALSE(router.Dispatch(id)) << id;
     }
-    // The view enables New; the new-league flow that carries it out comes later.
     EXPECT_TRUE(router.Update(ID_FILE_NEW).enabled);
-    EXPECT_FALSE(router.Dispatch(ID_FILE_NEW));
     EXPECT_TRUE(router.Dispatch(ID_VIEW_ZOOM));
     for (int id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_FINDER})
         EXPECT_TRUE(router.Update(id).enabled) << id;
