@@ -4,8 +4,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <iostream>
 
+#include "ListTestSupport.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
@@ -20,16 +20,6 @@
 #include "support/LeagueBuilder.h"
 
 namespace {
-
-// "x,y text" of every text drawn, in order.
-QStringList Texts(const RecordingDc& dc) {
-    if (qEnvironmentVariableIsSet("DUMP_TEXTS")) std::cerr << dc.Log().join(QLatin1Char(10)).toStdString() << "\n";
-    QStringList out;
-    for (const RecordedCall& call : dc.Calls())
-        if (call.operation == DcOperation::TextOut || call.operation == DcOperation::TextOutClipped)
-            out << QStringLiteral("%1,%2 %3").arg(call.points[0].x()).arg(call.points[0].y()).arg(call.text);
-    return out;
-}
 
 // Printing: no zoom. The recording context's default 10-point font is 100 twips a character.
 class ListItemTest : public HeadlessUiTest {
@@ -73,14 +63,14 @@ TEST_F(ListItemTest, DateSpacesMoveTheLineAndANegativeSpaceBeforeShortensIt) {
     date.m_SpaceBefore = 10;
     EXPECT_EQ(date.GetHeight(dc), line);
     date.Draw(dc, PrintInfo{});
-    EXPECT_EQ(Texts(dc), QStringList({"720,-1144 03 04 25"}));
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"720,-1144 03 04 25"}));
     dc.Clear();
     date.m_SpaceBefore = -10;
     date.m_SpaceAfter = 5;
     EXPECT_EQ(date.GetHeight(dc), line - 72 + 144);
     date.m_Align = 2;
     date.Draw(dc, PrintInfo{});
-    EXPECT_EQ(Texts(dc), QStringList({"10000,-856 03 04 25"}));
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"10000,-856 03 04 25"}));
 }
 
 TEST_F(ListItemTest, DateOfALeagueNeverSavedDrawsAndWritesNothing) {
@@ -88,7 +78,7 @@ TEST_F(ListItemTest, DateOfALeagueNeverSavedDrawsAndWritesNothing) {
     CRepItem_Date date;
     Place(date);
     date.Draw(dc, PrintInfo{});
-    EXPECT_TRUE(Texts(dc).isEmpty());
+    EXPECT_TRUE(PlacedTexts(dc).isEmpty());
     EXPECT_TRUE(Html(date).isEmpty());
     doc.m_LastSaved = CTime(2025, 4, 3, 20, 15, 0);
     date.m_Align = 1;
@@ -121,7 +111,7 @@ TEST_F(FloatersTest, FiveTwoPerLineTakeThreeRowsAndTheFifthSitsLeft) {
     Place(floaters);
     EXPECT_EQ(floaters.GetHeight(dc), 5 * -230);  // title, captions, three rows
     floaters.Draw(dc, PrintInfo{});
-    const QStringList texts = Texts(dc);
+    const QStringList texts = PlacedTexts(dc);
     EXPECT_TRUE(texts.contains(QStringLiteral("864,-1920 Sub 5")));
     EXPECT_TRUE(texts.contains(QStringLiteral("6624,-1690 Sub 4")));
     EXPECT_TRUE(texts.contains(QStringLiteral("2724,-1460 165")));  // entering average, right-aligned at 3024
@@ -135,7 +125,7 @@ TEST_F(FloatersTest, ScratchOnlyLeagueShowsNAOnThePageAndNaInHtml) {
     Place(floaters);
     EXPECT_EQ(floaters.GetHeight(dc), 7 * -230);
     floaters.Draw(dc, PrintInfo{});
-    EXPECT_TRUE(Texts(dc).contains(QStringLiteral("5316,-1460 N/A")));
+    EXPECT_TRUE(PlacedTexts(dc).contains(QStringLiteral("5316,-1460 N/A")));
     const QString html = Html(floaters);
     EXPECT_TRUE(html.contains(QStringLiteral(">n/a<")));
     EXPECT_TRUE(html.endsWith(QStringLiteral("</TABLE></CENTER>\n")));
@@ -146,7 +136,7 @@ TEST_F(FloatersTest, NoneGivesTheTitleAloneAndAnUnknownMemberIsSkipped) {
     CRepItem_Floaters floaters;
     Place(floaters);
     floaters.Draw(dc, PrintInfo{});
-    EXPECT_EQ(Texts(dc).filter(QStringLiteral("Sub ")).size(), 5);
+    EXPECT_EQ(PlacedTexts(dc).filter(QStringLiteral("Sub ")).size(), 5);
     doc.m_NumFloatingSubs = 0;
     EXPECT_EQ(floaters.GetHeight(dc), -230);
     EXPECT_FALSE(Html(floaters).contains(QStringLiteral("<TABLE")));
@@ -163,7 +153,7 @@ TEST_F(ListItemTest, OutstandingHeadingTakesNoRoomWhenNothingIsOutstanding) {
     EXPECT_EQ(heading.GetHeight(dc), -244);  // 120 % + bold
     heading.m_Align = 1;
     heading.Draw(dc, PrintInfo{});
-    EXPECT_EQ(Texts(dc), QStringList({"4810,-1000 Outstanding Matches"}));
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"4810,-1000 Outstanding Matches"}));
 }
 
 TEST_F(ListItemTest, OutstandingRowShowsRoundDateAndTeams) {
@@ -175,7 +165,7 @@ TEST_F(ListItemTest, OutstandingRowShowsRoundDateAndTeams) {
     Place(row);
     EXPECT_EQ(row.GetHeight(dc), -230);
     row.Draw(dc, PrintInfo{});
-    EXPECT_EQ(Texts(dc),
+    EXPECT_EQ(PlacedTexts(dc),
               QStringList({"4800,-1000 Team 1", "6120,-1000 Team 2", "5710,-1000 v", "720,-1000 Rnd  4 - Apr 03 25"}));
     EXPECT_TRUE(Html(row).contains(QStringLiteral("Team 1 v Team 2")));
     row.m_pFixture = doc.m_Fixtures[1];
@@ -211,7 +201,7 @@ TEST_F(FixturesTest, ThreeColumnsLayOutThreeThreeAndOneAndTheHtmlFillsTheRow) {
     Place(week);
     EXPECT_EQ(week.GetHeight(dc), -230 + 3 * -230);
     week.Draw(dc, PrintInfo{});
-    const QStringList texts = Texts(dc);
+    const QStringList texts = PlacedTexts(dc);
     EXPECT_EQ(texts[0], QStringLiteral("720,-1000 Round 3   Thu 03 Apr 25 at 07:30 PM"));
     EXPECT_TRUE(texts.contains(QStringLiteral("2760,-1230 Team 2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("9480,-1460 Team 12")));
@@ -231,15 +221,15 @@ TEST_F(FixturesTest, AByeMatchTakesNoLanesAndOmitLanesDrawsAV) {
     EXPECT_EQ(week.GetHeight(dc), -230 + 7 * -230);
     week.Draw(dc, PrintInfo{});
     // The third match takes pair 2.
-    EXPECT_TRUE(Texts(dc).contains(QStringLiteral("5588,-1460 3")));
-    EXPECT_TRUE(Texts(dc).contains(QStringLiteral("5832,-1460 4")));
+    EXPECT_TRUE(PlacedTexts(dc).contains(QStringLiteral("5588,-1460 3")));
+    EXPECT_TRUE(PlacedTexts(dc).contains(QStringLiteral("5832,-1460 4")));
     EXPECT_FALSE(Html(week).contains(QStringLiteral("BYE")));
     dc.Clear();
     week.m_OmitLanes = TRUE;
     week.m_OmitTime = TRUE;
     week.Draw(dc, PrintInfo{});
-    EXPECT_EQ(Texts(dc)[0], QStringLiteral("720,-1000 Round 3   Thu 03 Apr 25"));
-    EXPECT_TRUE(Texts(dc).contains(QStringLiteral("5710,-1230 v")));
+    EXPECT_EQ(PlacedTexts(dc)[0], QStringLiteral("720,-1000 Round 3   Thu 03 Apr 25"));
+    EXPECT_TRUE(PlacedTexts(dc).contains(QStringLiteral("5710,-1230 v")));
     EXPECT_TRUE(Html(week).contains(QStringLiteral(">Team 1</font>")));
 }
 
@@ -267,8 +257,8 @@ TEST_F(FixturesTest, UnsetPositionRoundIsOneHeadingHigh) {
     Place(week);
     EXPECT_EQ(week.GetHeight(dc), -230);
     week.Draw(dc, PrintInfo{});
-    ASSERT_EQ(Texts(dc).size(), 1);
-    EXPECT_TRUE(Texts(dc)[0].endsWith(QStringLiteral(" Position Round Scratch")));
+    ASSERT_EQ(PlacedTexts(dc).size(), 1);
+    EXPECT_TRUE(PlacedTexts(dc)[0].endsWith(QStringLiteral(" Position Round Scratch")));
 }
 
 TEST_F(ListItemTest, FreeDateLine) {
@@ -278,7 +268,7 @@ TEST_F(ListItemTest, FreeDateLine) {
     Place(free);
     EXPECT_EQ(free.GetHeight(dc), -250);
     free.Draw(dc, PrintInfo{});
-    EXPECT_EQ(Texts(dc), QStringList({"720,-1000 Free Date - Thu 25 Dec 2025   Christmas & Co"}));
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"720,-1000 Free Date - Thu 25 Dec 2025   Christmas & Co"}));
     EXPECT_TRUE(Html(free).contains(QStringLiteral("Christmas &amp; Co")));
 }
 
@@ -294,7 +284,7 @@ TEST_F(FixturesTest, TeamLineDrawsTheListedTeamInTheDetailFont) {
     Place(line);
     EXPECT_EQ(line.GetHeight(dc), -234);
     line.Draw(dc, PrintInfo{});
-    const QStringList texts = Texts(dc);
+    const QStringList texts = PlacedTexts(dc);
     EXPECT_EQ(texts[0], QStringLiteral("720,-1000 Rnd  3 Thu 03 Apr 25 at 07:30 PM"));
     EXPECT_TRUE(texts.contains(QStringLiteral("6290,-1000 3")));
     EXPECT_TRUE(texts.contains(QStringLiteral("6570,-1000 4")));
@@ -321,8 +311,8 @@ TEST_F(FixturesTest, TeamLineOfAPositionRoundShowsItsCompetition) {
     line.m_OmitLanes = TRUE;
     Place(line);
     line.Draw(dc, PrintInfo{});
-    EXPECT_EQ(Texts(dc).size(), 2);
-    EXPECT_TRUE(Texts(dc)[1].endsWith(QStringLiteral("Position Round - Handicap")));
+    EXPECT_EQ(PlacedTexts(dc).size(), 2);
+    EXPECT_TRUE(PlacedTexts(dc)[1].endsWith(QStringLiteral("Position Round - Handicap")));
 }
 
 }  // namespace

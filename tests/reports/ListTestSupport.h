@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+#include "platform/RecordingDc.h"
+
+// Lets a failed comparison of texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+// "x,y text" of every text drawn, in drawing order.
+inline QStringList PlacedTexts(const RecordingDc& dc) {
+    QStringList out;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut || call.operation == DcOperation::TextOutClipped)
+            out << QStringLiteral("%1,%2 %3").arg(call.points[0].x()).arg(call.points[0].y()).arg(call.text);
+    return out;
+}
+
+// The colour a text was first drawn in; white when it was not drawn.
+inline COLORREF ColourOfText(const RecordingDc& dc, const QString& text) {
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut && call.text == text) return call.state.textColour;
+    return RGB(255, 255, 255);
+}
