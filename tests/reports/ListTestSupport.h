@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <ostream>
 
 #include "platform/RecordingDc.h"
@@ -17,6 +18,8 @@ inline QStringList PlacedTexts(const RecordingDc& dc) {
     for (const RecordedCall& call : dc.Calls())
         if (call.operation == DcOperation::TextOut || call.operation == DcOperation::TextOutClipped)
             out << QStringLiteral("%1,%2 %3").arg(call.points[0].x()).arg(call.points[0].y()).arg(call.text);
+    // QUORVEL_DUMP_TEXTS=1 shows what a test saw, for writing its expectations.
+    if (qEnvironmentVariableIsSet("QUORVEL_DUMP_TEXTS")) std::fprintf(stderr, "%s\n", qPrintable(out.join(u'\n')));
     return out;
 }
 
