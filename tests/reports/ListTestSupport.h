@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QDir>
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 
+#include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 
 // Lets a failed comparison of texts show the texts.
@@ -28,4 +33,22 @@ inline COLORREF ColourOfText(const RecordingDc& dc, const QString& text) {
     for (const RecordedCall& call : dc.Calls())
         if (call.operation == DcOperation::TextOut && call.text == text) return call.state.textColour;
     return RGB(255, 255, 255);
+}
+
+// Draws one page at 100 dots an inch into a PNG in the build folder; `draw` lays out and draws on the
+// context and returns the number of pages. Returns that number, or -1 when the file was not written.
+inline int RenderPageToPng(const char* file, const std::function<int(ReportDc&)>& draw) {
+    constexpr int kDpi = 100;
+    constexpr int kTwipsPerInch = 1440;
+    QImage image(11520 * kDpi / kTwipsPerInch, 16560 * kDpi / kTwipsPerInch, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * 39.37007874));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    int pages = 0;
+    {
+        QtReportDc dc(image, true);
+        pages = draw(dc);
+    }
+    return image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QString::fromLatin1(file))) ? pages : -1;
 }

@@ -253,20 +253,12 @@ TEST_F(ResultSheetTest, ResultsPageRendersToAnImage) {
     doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
     doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(12, 2);
     doc.m_ReportTitle = QStringLiteral("Results for Round 12");
-    constexpr int kDpi = 100;
-    QImage image(11520 * kDpi / 1440, 16560 * kDpi / 1440, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * 39.37007874));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    int pages = 0;
-    {
-        QtReportDc qdc(image, true);
-        pages = doc.LayoutResults(qdc);
-        doc.DrawResultsPage(qdc, PrintInfo{1, pages});
-    }
+    const int pages = RenderPageToPng("results-page.png", [&](ReportDc& qdc) {
+        const int n = doc.LayoutResults(qdc);
+        doc.DrawResultsPage(qdc, PrintInfo{1, n});
+        return n;
+    });
     EXPECT_EQ(pages, 1);
-    ASSERT_TRUE(image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("results-page.png"))));
 }
 
 }  // namespace

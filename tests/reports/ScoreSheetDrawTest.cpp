@@ -191,22 +191,14 @@ TEST_F(ScoreSheetDrawTest, HeightHoldsEveryRowOfBothLayouts) {
     }
 }
 
-// Draws the recap display's first page of two sheets into an image in the build folder.
+// Draws the recap display's first page into an image in the build folder.
 void RenderRecapPage(CQuorvelDoc& doc, const char* file) {
-    constexpr int kDpi = 100;
-    QImage image(11520 * kDpi / 1440, 16560 * kDpi / 1440, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * 39.37007874));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    int pages = 0;
-    {
-        QtReportDc qdc(image, true);
-        pages = doc.LayoutRecapSheets(qdc);
-        doc.DrawRecapSheetsPage(qdc, PrintInfo{1, pages});
-    }
+    const int pages = RenderPageToPng(file, [&](ReportDc& dc) {
+        const int n = doc.LayoutRecapSheets(dc);
+        doc.DrawRecapSheetsPage(dc, PrintInfo{1, n});
+        return n;
+    });
     EXPECT_GE(pages, 1);
-    ASSERT_TRUE(image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QString::fromLatin1(file))));
 }
 
 TEST_F(ScoreSheetDrawTest, RecapPagesRenderInBothLayouts) {

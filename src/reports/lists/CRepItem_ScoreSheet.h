@@ -74,6 +74,8 @@ private:
     // whose unbowled sides are filled from the team rosters and handicapped; the match itself is never
     // changed.
     const CFixture& PrintedMatch() const;
+    // The title row: the match's date and time, the league and the round (and lanes) at the right.
+    void DrawTitleRow(ReportDc& dc, const Measures& m, const CFixture& match, int top, const QString& right);
     // Draws the grid from (x, y) and returns the y of its bottom.
     int DrawSideBySide(ReportDc& dc, const Measures& m, int top);
     int DrawStacked(ReportDc& dc, const Measures& m, int top);

@@ -291,6 +291,16 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     }
 }
 
+void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CFixture& match, int top,
+                                       const QString& right) {
+    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, m.zoom), kFontCreateFailedMessage);
+    Box(dc, z(kSheetLeft), top, z(kSheetWidth), m.rowH);
+    DrawTextClipped(dc, z(kSheetLeft) + m.pH, top - m.pH, match.m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p")));
+    DrawTextCentred(dc, z(kRightHalfLeft), top - m.pH, m_pDoc->m_LeagueName);
+    DrawTextRightAligned(dc, z(kSheetLeft + kSheetWidth) - m.pH, top - m.pH, right);
+}
+
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top) {
     const CQuorvelDoc& doc = *m_pDoc;
     const CFixture& match = PrintedMatch();
@@ -318,24 +328,17 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
         }
         for (int i = 0; i <= g; ++i) Box(dc, gameLeft(left, i), rowTop, gameW, height);
     };
-    auto useHeader = [&] {
-        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, m.zoom), kFontCreateFailedMessage);
-    };
     auto useName = [&] {
         SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, m.zoom), kFontCreateFailedMessage);
     };
 
     // 1. Title row.
     dc.SelectPen(thick);
-    useHeader();
-    Box(dc, z(kSheetLeft), top, z(kSheetWidth), m.rowH);
-    DrawTextClipped(dc, z(kSheetLeft) + m.pH, top - m.pH, match.m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p")));
-    DrawTextCentred(dc, z(kRightHalfLeft), top - m.pH, doc.m_LeagueName);
-    DrawTextRightAligned(dc, z(kSheetLeft + kSheetWidth) - m.pH, top - m.pH,
-                         QStringLiteral("Round %1/%2  Lanes %3/%4")
-                             .arg(match.m_Round)
-                             .arg(doc.m_NumRounds)
-                             .arg(FirstLaneText(), SecondLaneText()));
+    DrawTitleRow(dc, m, match, top,
+                 QStringLiteral("Round %1/%2  Lanes %3/%4")
+                     .arg(match.m_Round)
+                     .arg(doc.m_NumRounds)
+                     .arg(FirstLaneText(), SecondLaneText()));
     // 2. Headings.
     int y = top - m.rowH;
     for (int side = 0; side < CFixture::kSides; ++side) {
@@ -449,12 +452,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
     const bool separateLines = m.handicap && !m.teamHandicap;
 
     dc.SelectPen(thick);
-    useHeader();
-    Box(dc, left, top, width, m.rowH);
-    DrawTextClipped(dc, left + m.pH, top - m.pH, match.m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p")));
-    DrawTextCentred(dc, z(kRightHalfLeft), top - m.pH, doc.m_LeagueName);
-    DrawTextRightAligned(dc, left + width - m.pH, top - m.pH,
-                         QStringLiteral("Round %1/%2").arg(match.m_Round).arg(doc.m_NumRounds));
+    DrawTitleRow(dc, m, match, top, QStringLiteral("Round %1/%2").arg(match.m_Round).arg(doc.m_NumRounds));
     int y = top - m.rowH;
     const std::vector<TotalRow> rows = TotalRows(doc, true);
     for (int side = 0; side < CFixture::kSides; ++side) {
