@@ -36,3 +36,4 @@ void RegisterForBothLeagues(const std::string& name, LeagueBenchmark run, int re
 void RegisterEvaluateBenchmarks();
 void RegisterFileBenchmarks();
 void RegisterLayoutBenchmarks();
+void RegisterScoreEntryBenchmarks();

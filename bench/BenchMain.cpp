@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     RegisterEvaluateBenchmarks();
     RegisterFileBenchmarks();
     RegisterLayoutBenchmarks();
+    RegisterScoreEntryBenchmarks();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

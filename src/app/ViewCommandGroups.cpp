@@ -2,8 +2,18 @@
 
 #include <vector>
 
+#include "app/LeagueDetailsCommands.h"
+#include "app/LeagueSetupCommands.h"
+#include "app/ResultsEntryCommands.h"
+#include "app/StandingsCommands.h"
+
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
-    static const std::vector<ViewCommandGroup> groups = {};
+    static const std::vector<ViewCommandGroup> groups = {
+        {LeagueSetupCommand, LeagueSetupUpdate},
+        {StandingsCommand, StandingsUpdate},
+        {LeagueDetailsCommand, LeagueDetailsUpdate},
+        {ResultsEntryCommand, ResultsEntryUpdate},
+    };
     return groups;
 }

@@ -6,15 +6,10 @@
 #include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
+#include "league/HcpSettings.h"
 #include "league/PlayerStatus.h"
 
 namespace {
-
-// Where each settings array keeps the row of a category, by HcpCategory.
-constexpr int kBasisIndex[HcpCategory::Count] = {0, 1, 2, 3};
-constexpr int kPercentIndex[HcpCategory::Count] = {0, 3, 1, 2};
-constexpr int kMinMaxIndex[HcpCategory::Count] = {0, 2, 1, 3};
-constexpr int kEnabledIndex[HcpCategory::Count] = {0, 1, 2, 3};
 
 constexpr int kPercent = 100;
 // Far beyond any bowler's average; keeps a wild value from overflowing the integer arithmetic.
@@ -29,13 +24,13 @@ int RowOf(const CQuorvelDoc& doc, WORD status) {
 int HandicapFormula(const CQuorvelDoc& doc, int average, WORD status) {
     const int row = RowOf(doc, status);
     // Wide enough for any stored basis and percentage; the result of sane settings is unchanged.
-    const long long wide = static_cast<long long>(doc.m_HcpBasis[kBasisIndex[row]] - average) *
-                           doc.m_HcpPercent[kPercentIndex[row]] / kPercent;
+    const long long wide =
+        static_cast<long long>(HcpSettings::Basis(doc, row) - average) * HcpSettings::Percent(doc, row) / kPercent;
     int handicap = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
-    if (doc.m_HcpMinEnabled[kEnabledIndex[row]] && handicap < doc.m_HcpMin[kMinMaxIndex[row]])
-        handicap = doc.m_HcpMin[kMinMaxIndex[row]];
-    if (doc.m_HcpMaxEnabled[kEnabledIndex[row]] && handicap > doc.m_HcpMax[kMinMaxIndex[row]])
-        handicap = doc.m_HcpMax[kMinMaxIndex[row]];
+    if (HcpSettings::MinimumEnabled(doc, row) && handicap < HcpSettings::Minimum(doc, row))
+        handicap = HcpSettings::Minimum(doc, row);
+    if (HcpSettings::MaximumEnabled(doc, row) && handicap > HcpSettings::Maximum(doc, row))
+        handicap = HcpSettings::Maximum(doc, row);
     return handicap;
 }
 

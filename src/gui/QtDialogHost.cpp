@@ -390,7 +390,8 @@ void QtDialogHost::BuildSheet() {
         m_Tabs->addTab(pageWidget, sheet->TabText(i));
     }
     m_Tabs->move(HorizontalPixels(sheet->X(), m_Units), VerticalPixels(sheet->Y(), m_Units));
-    m_Tabs->resize(m_Tabs->sizeHint());
+    // Pages have a fixed size and no layout, so only the minimum size hint counts them in.
+    m_Tabs->resize(m_Tabs->sizeHint().expandedTo(m_Tabs->minimumSizeHint()));
     if (m_Window->isVisible()) m_Tabs->show();
     connect(m_Tabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) { UserTabClicked(index); });
     connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int index) { UserTabChanged(index); });

@@ -471,6 +471,15 @@ inline void CFixture::GameTotals(int side, int first, int last, int* scratch, in
     }
 }
 
+BOOL CFixture::CountsInGameTotal(int side, int game, int position) const {
+    if ((side != kSideA && side != kSideB) || game < 0 || game >= kMaxGames || !ValidPosition(position)) return FALSE;
+    if (m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault && (Defaulted(side) & DefaultedGames::ForGame(game))) {
+        const CRobot* standIn = m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1));
+        return standIn && standIn->m_NotCounted ? FALSE : TRUE;
+    }
+    return LeftOutOfTeamGame(m_Doc, m_pPlayer[side][game][position]) ? FALSE : TRUE;
+}
+
 namespace {
 // Whether any robot's games are left out of the team totals: in most leagues none is, and then no
 // slot's bowler needs to be looked at.

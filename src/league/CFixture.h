@@ -39,7 +39,8 @@ public:
     // A scheduled match; players per team are kept to 1..5, everything else is 0.
     CFixture(BYTE round, BYTE teamA, BYTE teamB, int playersPerTeam);
     // Copying takes every member, stored and run-time alike, so that a snapshot taken before score
-    // entry brings the whole match back when the entry is cancelled.
+    // entry brings the whole match back when the entry is cancelled, its defaulted games and
+    // per-position dates included. Nothing else copies a fixture, so copying and Copy stay one operation.
     CFixture(const CFixture&) = default;
     CFixture& operator=(const CFixture&) = default;
     ~CFixture() override = default;
@@ -123,6 +124,9 @@ public:
     MatchGameTotals GameTotalsOfBothSides() const;
     // The team total of one game of one side over its counted slots: the GetGameNCountedTotal family.
     int GameCountedTotal(int side, int game, BOOL withHcp) const;
+    // Whether the slot's pins of that game go into its side's game total as GameTotal adds them up: not
+    // when the robot bowling it (the default robot in a defaulted game, else a robot bowler) is left out.
+    BOOL CountsInGameTotal(int side, int game, int position) const;
 
     // ---- Checks ----
     BOOL HasDefaultedAllGamesA() const { return HasDefaultedAllGames(kSideA); }

@@ -57,7 +57,7 @@ BOOL CFontData::BuildFont(ReportDc& dc) {
     if (built)
         dc.SelectFont(font);
     else
-        MessageBox(kFontCreateFailedMessage, MB_OK);
+        PostReportNotice(kFontCreateFailedMessage);
     m_TextHeight = -dc.GetTextMetrics().height;
     return built;
 }

@@ -29,8 +29,9 @@ public:
     // Fills font for drawing; FALSE, without a message, when this font cannot be built.
     BOOL CreatePrintFont(ReportFont& font) const;
     // Selects the font into the context and remembers the height of its text there. A font that
-    // cannot be built is reported to the user, nothing new is selected, and the height is taken from
-    // the font the context already holds; then returns FALSE.
+    // cannot be built is posted as a report notice (a report measures its fonts while it lays out, where
+    // no box may open), nothing new is selected, and the height is taken from the font the context
+    // already holds; then returns FALSE.
     BOOL BuildFont(ReportDc& dc);
 
     // One line for the font buttons of the edit dialogs, such as "Navy  Arial Bold Italic  12 Pt.. ".

@@ -83,6 +83,8 @@ public:
     CAwards* FindAwardDefinition(WORD id) const;
     CFixture* FindFixtureOfTeam(WORD team, int round) const;
     CFixture* FindFixtureByRoundAndTeam(BYTE round, BYTE team) const;
+    // The first fixture of the round, in list order, whose sides have not both bowled; null when none.
+    CFixture* FindUnplayedFixtureInRound(int round) const;
     // Vacancy rule 1 to 4; null for any other number.
     CRobot* GetRobot(BYTE number) const;
 
@@ -261,8 +263,24 @@ public:
 
     // ---- Dialog runners (league/DialogRunners.cpp) ----
     // Score entry.
+    // The score sheet of the match for teams of 1 to 5 bowlers; TRUE when it closed with OK (the
+    // league is then marked modified), FALSE after Cancel, with the match put back as it was, or when
+    // a side names no team. The caller evaluates the league afterwards.
+    BOOL RunScoreEntry1(CFixture* fixture);
+    BOOL RunScoreEntry2(CFixture* fixture);
+    BOOL RunScoreEntry3(CFixture* fixture);
+    BOOL RunScoreEntry4(CFixture* fixture);
+    BOOL RunScoreEntry5(CFixture* fixture);
 
     // Pickers.
+    // Replaces the selected teams with those chosen (m_pSelectedTeams, the first in m_pSelectedTeam);
+    // the earlier selection is gone even on Cancel. Returns how many were chosen, 0 on Cancel.
+    int SelectTeams();
+    // The team, player or fixture chosen; null on Cancel or when there was none to choose.
+    CTeam* SelectTeam();
+    CPlayer* SelectPlayer();
+    // A fixture of the round (0: any round), fully entered ones with playedOnly, else the others.
+    CFixture* SelectFixture(int round, BOOL playedOnly);
 
     // Players, substitutes and venues.
 

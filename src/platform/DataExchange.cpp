@@ -106,6 +106,7 @@ void DataExchange::SetControlText(int id, const QString& text) {
 void DataExchange::Refuse(int id, const QString& message) {
     if (m_Failed) return;
     m_Failed = true;
+    m_RefusedId = id;
     CurrentUiHost().MessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     m_Dialog.SetFocus(id);
 }

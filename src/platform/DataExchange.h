@@ -31,6 +31,8 @@ public:
 
     bool Saving() const { return m_Saving; }
     bool Failed() const { return m_Failed; }
+    // The control whose value was refused, or 0 while nothing was.
+    int RefusedId() const { return m_RefusedId; }
     Dialog& Owner() const { return m_Dialog; }
 
     // Text; with maxChars > 0 the edit takes no more characters as typed, and a longer text is refused
@@ -71,4 +73,5 @@ private:
     Dialog& m_Dialog;
     bool m_Saving;
     bool m_Failed = false;
+    int m_RefusedId = 0;
 };

@@ -15,12 +15,14 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "reports/stats/HighScoreTableItem.h"
 #include "reports/stats/RankedColumns.h"
 
 namespace {
@@ -51,14 +53,17 @@ void ExpandLateGames(CQuorvelDoc& doc, CRepItem_LateGames& item, ObjectList<CRep
     }
 }
 
-// The best games item lists its entries in generated rows, two entries a row in two columns.
-void ExpandBest(const CRepItem_best& item, ObjectList<CRepItem>& items) {
-    const int rows = item.m_TwoColumns ? (item.m_NumberToList + 1) / 2 : item.m_NumberToList;
+// The best games item works its own list out and lists its entries in generated rows, two entries a
+// row in two columns; each row keeps the entries it shows.
+void ExpandBest(CRepItem_best& item, ObjectList<CRepItem>& items) {
+    item.Prepare();
+    const int rows = item.RowCount();
     for (int i = 0; i < rows; ++i) {
         auto* row = items.Emplace<CRepItem_best>();
         row->CopyFrom(item);
         row->m_Generated = TRUE;
         row->m_RowIndex = static_cast<WORD>(i);
+        item.FillRow(*row);
     }
 }
 
@@ -158,7 +163,10 @@ void CQuorvelDoc::PrepareReport() {
         item->m_Doc = this;
         switch (static_cast<RepItemKind>(item->m_Kind)) {
             case RepItemKind::Awards:
-                if (auto* awards = dynamic_cast<CRepItem_Awards*>(item)) awards->ExpandRows(form.m_Items);
+                if (auto* awards = dynamic_cast<CRepItem_Awards*>(item)) {
+                    awards->PrepareTable();
+                    awards->ExpandRows(form.m_Items);
+                }
                 break;
             case RepItemKind::LateGames:
                 if (auto* late = dynamic_cast<CRepItem_LateGames*>(item)) ExpandLateGames(*this, *late, form.m_Items);
@@ -173,8 +181,17 @@ void CQuorvelDoc::PrepareReport() {
             case RepItemKind::Best:
                 if (auto* best = dynamic_cast<CRepItem_best*>(item)) ExpandBest(*best, form.m_Items);
                 break;
+            case RepItemKind::HiPlayers:
+            case RepItemKind::HiTeam:
+            case RepItemKind::HiWeek:
+                // The high-score tables keep the rows they work out here.
+                if (auto* table = dynamic_cast<HighScoreTableItem*>(item)) table->Prepare();
+                break;
             case RepItemKind::Analysis:
                 if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) SetAnalysisRange(*this, *analysis);
+                break;
+            case RepItemKind::AvgBusters:
+                if (auto* busters = dynamic_cast<CRepItem_AvgBusters*>(item)) busters->Prepare();
                 break;
             case RepItemKind::PlayerStats:
                 if (auto* stats = dynamic_cast<CRepItem_PlayerStats*>(item)) {

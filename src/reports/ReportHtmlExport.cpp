@@ -139,6 +139,9 @@ void WriteBody(HtmlWriter& html, CQuorvelDoc& doc) {
             WriteList(html, doc, doc.m_DisplayListD);
             break;
         case kModeCurrentReport:
+            // As a paint does: the generated rows and the rankings the items keep are made afresh, so a
+            // page exported before it was ever shown is the page the screen would show.
+            doc.PrepareReport();
             WriteReportItems(html, doc);
             break;
         default:

@@ -4,6 +4,7 @@
 #include "league/CFontData.h"
 #include "platform/Archive.h"
 #include "platform/RecordingDc.h"
+#include "platform/UiHost.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -191,9 +192,12 @@ TEST_F(CFontDataBuildTest, AFontThatCannotBeBuiltIsReportedAndMeasuredInTheFontA
     EXPECT_FALSE(unbuildable.CreatePrintFont(untouched));
     EXPECT_EQ(untouched.faceName, QStringLiteral("kept"));
 
-    host.ExpectMessage(QStringLiteral("Major system error. Unable to create a Font."));
+    // Measuring happens while a report lays out: the failure waits to be shown after it, once.
     EXPECT_FALSE(unbuildable.BuildFont(dc));
-    EXPECT_EQ(host.Messages().size(), 1u);
+    EXPECT_FALSE(unbuildable.BuildFont(dc));
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(PendingReportNotices(), QStringList{QStringLiteral("Major system error. Unable to create a Font.")});
+    DiscardReportNotices();
     EXPECT_EQ(dc.Font(), selected.ToReportFont());
     EXPECT_EQ(unbuildable.m_TextHeight, -360);
 

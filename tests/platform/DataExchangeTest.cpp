@@ -165,6 +165,21 @@ TEST_F(DataExchangeTest, FirstRefusedValueStopsTheExchangeWithItsMessage) {
     EXPECT_EQ(host.Messages().front().flags, MB_OK | MB_ICONEXCLAMATION);
 }
 
+TEST_F(DataExchangeTest, TheFirstRefusedControlIsNamed) {
+    DataExchange dx(dlg, true);
+    int value = 0;
+    dx.Text(ExchangeDialog::kIdSigned, value);
+    EXPECT_EQ(dx.RefusedId(), 0);
+    BYTE byte = 0;
+    dlg.SetItemText(ExchangeDialog::kIdByte, QStringLiteral("300"));
+    host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 255."));
+    dx.Text(ExchangeDialog::kIdByte, byte);
+    EXPECT_EQ(dx.RefusedId(), ExchangeDialog::kIdByte);
+    dlg.SetItemText(ExchangeDialog::kIdSigned, QStringLiteral("x"));
+    dx.Text(ExchangeDialog::kIdSigned, value);
+    EXPECT_EQ(dx.RefusedId(), ExchangeDialog::kIdByte) << "the exchange stopped there";
+}
+
 TEST_F(DataExchangeTest, ValueOutOfRangeIsTakenBeforeItsMessage) {
     dlg.SetItemText(ExchangeDialog::kIdScore, QStringLiteral("350"));
     host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 300."));

@@ -376,11 +376,12 @@ TEST_F(DisplayLayoutTest, LeagueDetailsListsTheSetUpOfTheCompetitionsRun) {
     doc.m_BonusRules.Emplace<CBonusPts>();
     doc.m_HcpCombined = FALSE;
     doc.m_HcpCategory = {TRUE, FALSE, TRUE};
-    EXPECT_EQ(doc.LayoutLeagueDetails(dc), 1);
+    // A handicap table is 28 lines high: the second starts a page of its own, under a heading.
+    EXPECT_EQ(doc.LayoutLeagueDetails(dc), 2);
     EXPECT_TRUE(doc.m_Printing);
     std::vector<int> kinds;
     for (const CRepItem* item : doc.m_DisplayListE) kinds.push_back(item->m_Kind);
-    EXPECT_EQ(kinds, (std::vector<int>{1, 11, 30, 30, 40, 31, 31}));
+    EXPECT_EQ(kinds, (std::vector<int>{1, 11, 30, 30, 40, 31, 1, 31}));
     EXPECT_FALSE(doc.m_DisplayListE[0]->m_Generated);
 
     doc.m_ReportTitle = QStringLiteral("Before");

@@ -159,8 +159,8 @@ TEST_F(LegacyPlayerRowsTest, NoBowlersGiveTheEmptyRowOnly) {
 class AwardsRowsTest : public ReportPreparationTest {
 protected:
     // Bowler 1 (male) won High Game in rounds 2, 4 and 6 and Clean Sweep (a category 32 after High
-    // Game, so sharing its bit) in round 7; bowler 2 (female) High Game in round 3 and 300 Club in no
-    // counted round; bowler 3 (male, resigned) High Game in round 5.
+    // Game, which a 32-bit mark per bowler would confuse with it) in round 7; bowler 2 (female) High Game in round 3
+    // and 300 Club in no counted round; bowler 3 (male, resigned) High Game in round 5.
     AwardsRowsTest() {
         LeagueBuilder(doc).Teams(1, 3);
         doc.m_Players[0]->m_Status = PlayerStatus::Male;
@@ -295,19 +295,19 @@ TEST_F(AwardsRowsTest, ListsTheAwardsTheSettingsSelect) {
              a.m_AllAwards = FALSE;
              a.m_AwardId = 5;
          },
-         {QStringLiteral("  (All)   Round 1 thru Round 6"), true, ""}},
-        {"first award only: High Game's bit hides bowler 1's Clean Sweep",
+         {QStringLiteral("Award Removed!  (All)   Round 1 thru Round 6"), true, ""}},
+        {"first award only: one a bowler and category, High Game and Clean Sweep apart",
          [](CRepItem_Awards& a) { a.m_FirstAwardOnly = TRUE; },
-         {allRounds, true, "ade"}},
-        {"highest award only walks the work list: Clean Sweep hides bowler 1's High Games",
+         {allRounds, true, "adeg"}},
+        {"highest award only walks the work list: bowler 1's 280 High Game and his Clean Sweep",
          [](CRepItem_Awards& a) { a.m_HighestAwardOnly = TRUE; },
-         {allRounds, true, "gde"}},
+         {allRounds, true, "gbde"}},
         {"both: the highest wins",
          [](CRepItem_Awards& a) {
              a.m_HighestAwardOnly = TRUE;
              a.m_FirstAwardOnly = TRUE;
          },
-         {allRounds, true, "gde"}},
+         {allRounds, true, "gbde"}},
         {"no title and nothing to list: the captions alone",
          [](CRepItem_Awards& a) {
              a.m_PrintTitle = FALSE;

@@ -343,9 +343,9 @@ TEST_F(StatsItemsTest, ReadingBoundsWhatIndexesATable) {
         {"individual rows at the work table", withFonts(4, 200), Maker<CRepItem_HiPlayers>(), rows, 200},
         {"round rows beyond the collected scores", withFonts(6, 17), Maker<CRepItem_HiWeek>(), rows, 16},
         {"team rows have no table", withFonts(5, 250), Maker<CRepItem_HiTeam>(), rows, 250},
-        {"a best-games kind without a name",
+        {"a best-games kind without a name reads as scratch",
          ByteBuilder().B(20).B(0).B(0x0F).B(3).W(50).W(1).W(1).Font(standard).Font(standard), Maker<CRepItem_best>(),
-         [](const CRepItem& i) { return static_cast<const CRepItem_best&>(i).m_ScoreKind; }, 2},
+         [](const CRepItem& i) { return static_cast<const CRepItem_best&>(i).m_ScoreKind; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

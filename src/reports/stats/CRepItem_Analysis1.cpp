@@ -1,12 +1,51 @@
 #include "reports/stats/CRepItem_Analysis1.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/stats/CLeagueStats.h"
 
 namespace {
 
 // The record gained the gap below the totals in this version.
 constexpr int kVersionSpaceAfter = 57;
+
+constexpr int kTitlePercent = 125;
+constexpr int kLinePercent = 115;
+constexpr int kTwipsPerInch = 1440;
+constexpr int kHundredthsPerInch = 100;
+constexpr int kTotalsCaptionX = 3456;
+constexpr int kTotalsValueRight = 8064;
+constexpr int kRowCaptionX = 2880;
+constexpr int kRowValueRight = 8640;
+
+struct TotalLine {
+    QString caption;
+    int value;
+};
+
+// The totals block, its handicap pins only in a league with a handicap competition.
+std::vector<TotalLine> TotalLines(const CLeagueStats& stats, bool handicapLeague) {
+    std::vector<TotalLine> lines;
+    lines.push_back({QStringLiteral("Total Pins Scratch"), stats.m_ScratchPins});
+    if (handicapLeague) lines.push_back({QStringLiteral("Total Pins Handicap"), stats.m_HandicapPins});
+    lines.push_back({QStringLiteral("Total Games Bowled"), stats.m_GamesBowled});
+    lines.push_back({QStringLiteral("Total Blind Games"), stats.m_BlindGames});
+    lines.push_back({QStringLiteral("Total Defaulted Games"), stats.m_DefaultedGames});
+    lines.push_back({QStringLiteral("Total Composite Games"), stats.m_CompositeGames});
+    return lines;
+}
+
+constexpr int kTotalLinesScratch = 5;
+constexpr int kTotalLinesHandicap = 6;
 
 }  // namespace
 
@@ -51,4 +90,106 @@ void CRepItem_Analysis1::CopyFrom(const CRepItem_Analysis1& other) {
     m_RowGame = other.m_RowGame;
     m_HeaderFont = other.m_HeaderFont;
     m_DetailFont = other.m_DetailFont;
+}
+
+QString CRepItem_Analysis1::TitleText() const {
+    QString title = QStringLiteral("%1 %2 %3")
+                        .arg(m_LeagueBasis ? QStringLiteral("Handicap") : QStringLiteral("Scratch"),
+                             QStringLiteral("League Statistics for Round"))
+                        .arg(m_FromRound);
+    if (m_ToRound > m_FromRound) title += QStringLiteral(" %1 %2").arg(QStringLiteral("thru round")).arg(m_ToRound);
+    return title;
+}
+
+namespace {
+
+bool HandicapLeague(const CQuorvelDoc* doc) {
+    return doc && doc->m_HandicapLeague;
+}
+
+int EnabledRows(const CRepItem_Analysis1& item) {
+    return static_cast<int>(
+        std::count_if(item.m_RowEnabled.begin(), item.m_RowEnabled.end(), [](BYTE enabled) { return enabled != 0; }));
+}
+
+// The gap below the printed totals, in twips at the zoom.
+int TotalsGap(const CRepItem_Analysis1& item) {
+    return ReportZoom(item.m_LeagueDoc, item.m_SpaceAfter * kTwipsPerInch / kHundredthsPerInch);
+}
+
+}  // namespace
+
+int CRepItem_Analysis1::GetHeight(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const int zoom = ReportZoomPercent(m_LeagueDoc);
+    int lines = EnabledRows(*this);
+    int gap = 0;
+    if (m_IncludeGeneralStats) {
+        lines += HandicapLeague(m_LeagueDoc) ? kTotalLinesHandicap : kTotalLinesScratch;
+        // The gap lies inside the item, so the rows below it never reach the next item.
+        gap = TotalsGap(*this);
+    }
+    return ReportLineStep(kTitlePercent, m_HeaderFont, zoom) +
+           lines * ReportLineStep(kLinePercent, m_DetailFont, zoom) - gap;
+}
+
+void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
+    const int zoom = ReportZoomPercent(m_LeagueDoc);
+    auto z = [this](int v) { return ReportZoom(m_LeagueDoc, v); };
+    KeepFontAndColour keep(dc);
+    int y = m_Y;
+
+    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+    const QString title = TitleText();
+    DrawTextClipped(dc, z(kReportCentreLine) - dc.GetTextExtent(title).width() / 2, y, title);
+    y += ReportLineStep(kTitlePercent, m_HeaderFont, zoom);
+
+    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+    const int step = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    const CLeagueStats stats(m_LeagueDoc, *this);
+    if (m_IncludeGeneralStats) {
+        for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_LeagueDoc))) {
+            DrawTextClipped(dc, z(kTotalsCaptionX), y, line.caption);
+            DrawTextRightAligned(dc, z(kTotalsValueRight), y, QString::number(line.value));
+            y += step;
+        }
+        y -= TotalsGap(*this);
+    }
+    for (int row = 0; row < CLeagueStats::kRows; ++row) {
+        if (!m_RowEnabled[static_cast<std::size_t>(row)]) continue;
+        DrawTextClipped(dc, z(kRowCaptionX), y, stats.GetRowCaption(row));
+        DrawTextRightAligned(dc, z(kRowValueRight), y, stats.m_RowText[static_cast<std::size_t>(row)]);
+        y += step;
+    }
+}
+
+void CRepItem_Analysis1::WriteHTML(HtmlWriter& html) {
+    html.Markup(u"<CENTER><TABLE BORDER=0 COLS=1 WIDTH=100% >");
+    html.Markup(u"<TR>\n");
+    WriteHtmlCellCentre(html, m_HeaderFont, TitleText());
+    html.Markup(u"</TR>\n");
+    html.Markup(u"</TABLE></CENTER>\n");
+
+    const CLeagueStats stats(m_LeagueDoc, *this);
+    auto writeLine = [&](const QString& caption, const QString& value) {
+        html.Markup(u"<TR>\n");
+        WriteHtmlCellLeft(html, m_DetailFont, caption);
+        WriteHtmlCellRight(html, m_DetailFont, value);
+        html.Markup(u"</TR>\n");
+    };
+    html.Markup(u"<CENTER><TABLE BORDER=0 COLS=2 WIDTH=50% >");
+    if (m_IncludeGeneralStats) {
+        for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_LeagueDoc)))
+            writeLine(line.caption, QString::number(line.value));
+    }
+    if (EnabledRows(*this) > 0) {
+        html.Markup(u"</TABLE></CENTER>\n");
+        html.Markup(u"<CENTER><TABLE BORDER=0 COLS=2 WIDTH=80% >");
+    }
+    for (int row = 0; row < CLeagueStats::kRows; ++row) {
+        if (m_RowEnabled[static_cast<std::size_t>(row)])
+            writeLine(stats.GetRowCaption(row), stats.m_RowText[static_cast<std::size_t>(row)]);
+    }
+    html.Markup(u"</TABLE></CENTER>\n");
 }

@@ -24,11 +24,18 @@ public:
     // The record has no kind byte.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Round Analysis"); }
+    // The title, the totals block with the gap below it when it prints, and a line for each enabled row.
+    // Measured and drawn as one column whatever m_Columns holds.
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
     // The analysis slots of the item's own league (m_LeagueDoc), when it has one.
     void ApplyDefaultFonts() override;
 
     // Kind, page, spare byte, the league, every setting, the ten rows and both fonts.
     void CopyFrom(const CRepItem_Analysis1& other);
+    // "Handicap League Statistics for Round 3 thru round 7"; a single round has no "thru round".
+    QString TitleText() const;
 
     BYTE m_AllRoundsToCurrent = 0;
     BYTE m_CurrentRoundOnly = 1;

@@ -1,9 +1,37 @@
 #include "reports/stats/CRepItem_AvgBusters.h"
 
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+
 namespace {
 
 constexpr BYTE kNumberToListMask = 0x7F;
 constexpr BYTE kCurrentRoundOnlyBit = 0x80;
+
+constexpr int kLinePercent = 115;
+constexpr int kLeftNameX = 1440;
+constexpr int kLeftPointsRight = 5040;
+constexpr int kRightNameX = 6480;
+constexpr int kRightPointsRight = 10080;
+
+// Who holds places 1 to count of one ranking, the first such bowler in the player list for each.
+std::vector<CRepItem_AvgBusters::Leader> Leaders(const CQuorvelDoc& doc, int count, WORD CPlayer::*position,
+                                                 int CPlayer::*points) {
+    std::vector<CRepItem_AvgBusters::Leader> leaders(static_cast<std::size_t>(count));
+    for (int place = 1; place <= count; ++place) {
+        const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
+                                         [&](const CPlayer* p) { return p->*position == place; });
+        if (holder == doc.m_Players.end()) continue;
+        leaders[static_cast<std::size_t>(place - 1)] = {true, (*holder)->m_FullName, (*holder)->*points};
+    }
+    return leaders;
+}
 
 }  // namespace
 
@@ -26,6 +54,85 @@ void CRepItem_AvgBusters::CopyFrom(const CRepItem_AvgBusters& other) {
     m_NumberToList = other.m_NumberToList;
     m_CurrentRoundOnly = other.m_CurrentRoundOnly;
     m_ShownCount = other.m_ShownCount;
+    // The places go with the count they were found for.
+    m_SeasonLeaders = other.m_SeasonLeaders;
+    m_RoundLeaders = other.m_RoundLeaders;
     m_HeaderFont = other.m_HeaderFont;
     m_DetailFont = other.m_DetailFont;
+}
+
+void CRepItem_AvgBusters::Prepare() {
+    m_SeasonLeaders.clear();
+    m_RoundLeaders.clear();
+    if (!m_Doc) {
+        m_ShownCount = 0;
+        return;
+    }
+    const int placed = m_Doc->RankAverageBuster();
+    m_ShownCount = static_cast<BYTE>(std::clamp<int>(placed, 0, m_NumberToList));
+    m_SeasonLeaders = Leaders(*m_Doc, m_ShownCount, &CPlayer::m_AvgBusterPosition, &CPlayer::m_AverageBusterPoints);
+    m_RoundLeaders =
+        Leaders(*m_Doc, m_ShownCount, &CPlayer::m_RoundAvgBusterPosition, &CPlayer::m_RoundAverageBusterPoints);
+}
+
+QString CRepItem_AvgBusters::TitleText(bool withRound) const {
+    QString title = QStringLiteral("%1 %2 %3")
+                        .arg(QStringLiteral("Top"), QStringLiteral("Average"),
+                             m_ShownCount > 1 ? QStringLiteral("Busters") : QStringLiteral("Buster"));
+    if (withRound && m_Doc)
+        title += QStringLiteral(" %1 %2").arg(QStringLiteral("for Round")).arg(m_Doc->m_CurrentRound);
+    return title;
+}
+
+int CRepItem_AvgBusters::GetHeight(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const int zoom = ReportZoomPercent(m_Doc);
+    const int lines = (m_ShownCount + 1) / 2;
+    return ReportLineStep(kLinePercent, m_HeaderFont, zoom) + lines * ReportLineStep(kLinePercent, m_DetailFont, zoom);
+}
+
+void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    KeepFontAndColour keep(dc);
+    int y = m_Y;
+    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+    const QString title = TitleText(m_CurrentRoundOnly != FALSE);
+    DrawTextClipped(dc, z(kReportCentreLine) - dc.GetTextExtent(title).width() / 2, y, title);
+    if (m_ShownCount == 0) return;
+    y += ReportLineStep(kLinePercent, m_HeaderFont, zoom);
+
+    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+    const int step = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    const std::vector<Leader>& leaders = m_CurrentRoundOnly ? m_RoundLeaders : m_SeasonLeaders;
+    auto drawEntry = [&](int place, int nameX, int pointsRight) {
+        const auto i = static_cast<std::size_t>(place - 1);
+        if (i >= leaders.size() || !leaders[i].held) {
+            DrawTextClipped(dc, z(nameX), y, QStringLiteral("None"));
+            return;
+        }
+        DrawTextClipped(dc, z(nameX), y, leaders[i].name);
+        DrawTextRightAligned(dc, z(pointsRight), y, QString::number(leaders[i].points));
+    };
+    for (int line = 0; 2 * line < m_ShownCount; ++line) {
+        drawEntry(2 * line + 1, kLeftNameX, kLeftPointsRight);
+        if (2 * line + 2 <= m_ShownCount) drawEntry(2 * line + 2, kRightNameX, kRightPointsRight);
+        y += step;
+    }
+}
+
+void CRepItem_AvgBusters::WriteHTML(HtmlWriter& html) {
+    WriteHtmlDivCentre(html, m_HeaderFont, TitleText(false));
+    if (m_ShownCount == 0) return;
+    html.Markup(u"<CENTER><TABLE WIDTH=\"50%\">\n");
+    for (int place = 1; place <= m_ShownCount; ++place) {
+        const auto i = static_cast<std::size_t>(place - 1);
+        const bool held = i < m_SeasonLeaders.size() && m_SeasonLeaders[i].held;
+        html.Markup(u"<TR>");
+        WriteHtmlCellRight(html, m_HeaderFont, held ? QString::number(m_SeasonLeaders[i].points) : QStringLiteral("?"));
+        WriteHtmlCellLeft(html, m_HeaderFont, held ? m_SeasonLeaders[i].name : QStringLiteral("None"));
+        html.Markup(u"</TR>");
+    }
+    html.Markup(u"</TABLE></CENTER>\n");
 }

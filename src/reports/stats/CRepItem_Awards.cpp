@@ -1,8 +1,17 @@
 #include "reports/stats/CRepItem_Awards.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
 #include "reports/SexFilter.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
@@ -28,7 +37,8 @@ constexpr BYTE kHighestAwardOnlyBit = 0x04;
 
 // "All rounds" lists the awards of any round.
 constexpr WORD kLastPossibleRound = 999;
-constexpr unsigned kListedMaskBits = 32;
+// Sex filters are read by their low two bits.
+constexpr BYTE kSexFilterBits = 0x03;
 
 BYTE Bit(BOOL flag, unsigned bit) {
     return flag ? static_cast<BYTE>(bit) : BYTE{0};
@@ -36,11 +46,6 @@ BYTE Bit(BOOL flag, unsigned bit) {
 
 BOOL Flag(BYTE bits, unsigned bit) {
     return (bits & bit) ? TRUE : FALSE;
-}
-
-// The bit of an award category in a player's m_AwardsListedMask; categories 32 apart share one.
-DWORD ListedBit(WORD awardId) {
-    return DWORD{1} << ((awardId + kListedMaskBits - 1) % kListedMaskBits);
 }
 
 }  // namespace
@@ -131,10 +136,11 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
         if (m_AllAwards) {
             title = QStringLiteral("%1  ").arg(QStringLiteral("All Awards"));
         } else {
-            const CAwards* category = doc.FindAwardDefinition(m_AwardId);
-            title = (category ? category->m_Description : QString()) + QStringLiteral("  ");
+            const CAwards* category = FindCategory(&doc, m_AwardId);
+            title = (category ? category->m_Description : QStringLiteral("Award Removed!")) + QStringLiteral("  ");
         }
-        title += QStringLiteral("(%1)   %2 ").arg(GetCategoryFilterLabel(m_SexFilter), QStringLiteral("Round"));
+        title += QStringLiteral("(%1)   %2 ")
+                     .arg(GetCategoryFilterLabel(m_SexFilter & kSexFilterBits), QStringLiteral("Round"));
         if (m_CurrentRoundOnly)
             title += QString::number(doc.m_CurrentRound);
         else if (m_AllRounds)
@@ -156,11 +162,11 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
     captions->m_Doc = m_Doc;
     captions->m_Font = m_HeaderFont;
 
-    for (CPlayer* player : doc.m_Players) player->m_AwardsListedMask = 0;
     // The work list holds each category's awards highest score first, so the first one kept per player
-    // is that player's highest.
+    // is that player's highest. A player's listed categories are kept by id: every id its own mark.
     const bool onePerPlayer = m_HighestAwardOnly || m_FirstAwardOnly;
-    const WORD sexMask = SexFilterMask(m_SexFilter);
+    std::set<std::pair<WORD, WORD>> listed;  // (player number, award id)
+    const WORD sexMask = SexFilterMask(m_SexFilter & kSexFilterBits);
     for (CAwardData* award : m_HighestAwardOnly ? doc.m_AwardResultsWork : doc.m_AwardResults) {
         if (award->m_Round == 0) continue;
         // An award whose winner has left the league has no one to show.
@@ -170,14 +176,191 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
         if (!(winner->m_Status & sexMask)) continue;
         if (award->m_Round < first || award->m_Round > last) continue;
         if (!m_AllAwards && award->m_AwardId != m_AwardId) continue;
-        if (onePerPlayer) {
-            const DWORD bit = ListedBit(award->m_AwardId);
-            if (winner->m_AwardsListedMask & bit) continue;
-            winner->m_AwardsListedMask |= bit;
-        }
+        if (onePerPlayer && !listed.emplace(winner->m_Number, award->m_AwardId).second) continue;
         auto* line = items.Emplace<CRepItem_AwardsDetail>();
         line->m_Doc = m_Doc;
         line->m_pAward = award;
         line->m_Font = m_DetailFont;
     }
+}
+
+const CAwards* CRepItem_Awards::FindCategory(const CQuorvelDoc* doc, WORD id) {
+    const CAwards* category = doc ? doc->FindAwardDefinition(id) : nullptr;
+    // A deleted category keeps its record only to be reused.
+    return category && category->m_Extra1 == 0 ? category : nullptr;
+}
+
+QString CRepItem_Awards::GetColumnAwardName(int column) const {
+    if (column < 0 || column >= static_cast<int>(kColumnCount)) return QString();
+    const CAwards* category = FindCategory(m_Doc, m_ColumnAwardId[static_cast<std::size_t>(column)]);
+    return category ? category->m_Description : QStringLiteral("No Award");
+}
+
+std::vector<std::size_t> CRepItem_Awards::UsedColumns() const {
+    std::vector<std::size_t> used;
+    for (std::size_t i = 0; i < kColumnCount; ++i)
+        if (!m_ColumnUnused[i]) used.push_back(i);
+    return used;
+}
+
+namespace {
+
+constexpr int kLinePercent = 125;
+constexpr int kColumnPitch = 2520;
+constexpr int kColumnGap = 288;
+constexpr int kThreeColumnGap = 1440;
+constexpr int kTwoColumnCentres[] = {3840, 7680};
+constexpr int kFourColumnEdges[] = {720, 5616, 5904, 10800};
+constexpr int kHitWidth = 2000;
+constexpr int kHitHeight = 200;
+constexpr int kHtmlWidths[] = {50, 80, 90, 100};
+
+// A league that runs one competition shows that one.
+void ShowTheLeaguesCompetition(CQuorvelDoc& doc) {
+    if (doc.m_HandicapLeague != doc.m_ScratchLeague) doc.m_HandicapCompetition = doc.m_HandicapLeague ? TRUE : FALSE;
+}
+
+// The width of a column of the table and the left edges of n columns in use, placed as the high-score
+// tables place theirs.
+struct ColumnPlaces {
+    int width = 0;
+    std::vector<int> left;
+};
+
+ColumnPlaces PlaceColumns(const CQuorvelDoc* doc, std::size_t n) {
+    auto z = [doc](int v) { return ReportZoom(doc, v); };
+    ColumnPlaces places;
+    const int w = z(kColumnPitch) - z(kColumnGap);
+    places.width = w;
+    const int middle = z(kReportCentreLine) - w / 2;
+    switch (n) {
+        case 1:
+            places.left = {middle};
+            break;
+        case 2:
+            places.left = {z(kTwoColumnCentres[0]) - w / 2, z(kTwoColumnCentres[1]) - w / 2};
+            break;
+        case 3:
+            places.left = {middle - w - z(kThreeColumnGap), middle, middle + w + z(kThreeColumnGap)};
+            break;
+        case 4:
+            places.left = {z(kFourColumnEdges[0]), z(kFourColumnEdges[1]) - w, z(kFourColumnEdges[2]),
+                           z(kFourColumnEdges[3]) - w};
+            break;
+        default:
+            break;
+    }
+    return places;
+}
+
+QString CellText(const CRepItem_Awards::TableCell& cell) {
+    return QStringLiteral("%1 ").arg(cell.count, 3) + cell.name;
+}
+
+}  // namespace
+
+void CRepItem_Awards::PrepareTable() {
+    for (auto& cells : m_TableCells) cells.clear();
+    m_ShownRows = 0;
+    if (m_IndividualStyle || !m_Doc) return;
+    CQuorvelDoc& doc = *m_Doc;
+    // More rows than bowlers would only lay out empty lines, page after page.
+    m_ShownRows = std::min<int>(m_NumberToList, doc.m_Players.GetCount());
+    ShowTheLeaguesCompetition(doc);
+    for (std::size_t i : UsedColumns()) {
+        // Each column ranks before the next: the ranking reuses the players' positions.
+        const int placed = doc.RankPlayersByAwardCount(m_ColumnAwardId[i],
+                                                       SexFilterMask(m_ColumnSex[i] & kSexFilterBits), m_ShownRows);
+        for (int place = 1; place <= placed; ++place) {
+            const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
+                                             [place](const CPlayer* p) { return p->m_RankPosition == place; });
+            if (holder == doc.m_Players.end()) break;
+            m_TableCells[i].push_back({(*holder)->m_Number, (*holder)->m_FullName, (*holder)->m_AwardCount});
+        }
+    }
+}
+
+int CRepItem_Awards::GetHeight(ReportDc& dc) {
+    if (m_IndividualStyle) return 0;
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const int zoom = ReportZoomPercent(m_Doc);
+    const int header = ReportLineStep(kLinePercent, m_HeaderFont, zoom);
+    // The rows and the caption line count whether or not any column is in use.
+    return (m_ShownRows + 1) * ReportLineStep(kLinePercent, m_DetailFont, zoom) + header + (m_PrintTitle ? header : 0);
+}
+
+void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
+    if (m_IndividualStyle) return;
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    KeepFontAndColour keep(dc);
+    int y = m_Y;
+    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+    const int header = ReportLineStep(kLinePercent, m_HeaderFont, zoom);
+    if (m_PrintTitle) {
+        const QString title = QStringLiteral("Awards");
+        DrawTextClipped(dc, z(kReportCentreLine) - dc.GetTextExtent(title).width() / 2, y, title);
+        y += header;
+    }
+    const std::vector<std::size_t> used = UsedColumns();
+    if (used.empty()) return;
+    const ColumnPlaces places = PlaceColumns(m_Doc, used.size());
+    for (std::size_t k = 0; k < used.size(); ++k) {
+        const std::size_t i = used[k];
+        DrawTextClipped(dc, places.left[k], y, GetColumnAwardName(static_cast<int>(i)));
+        DrawTextRightAligned(dc, places.left[k] + places.width, y,
+                             GetCategoryFilterLabel(m_ColumnSex[i] & kSexFilterBits));
+    }
+    y += header;
+    if (m_Doc) ShowTheLeaguesCompetition(*m_Doc);
+
+    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+    const int step = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    for (int row = 0; row < m_ShownRows; ++row) {
+        for (std::size_t k = 0; k < used.size(); ++k) {
+            const std::vector<TableCell>& cells = m_TableCells[used[k]];
+            if (row >= static_cast<int>(cells.size())) continue;
+            const TableCell& cell = cells[static_cast<std::size_t>(row)];
+            const int x = places.left[k];
+            DrawTextClipped(dc, x, y, CellText(cell));
+            // The newest drawing of a name comes first for the right-click.
+            if (CPlayer* player = m_Doc ? m_Doc->FindPlayer(cell.player) : nullptr)
+                player->m_Rects.prepend(QRect(QPoint(x, y), QPoint(x + z(kHitWidth), y - z(kHitHeight))));
+        }
+        y += step;
+    }
+}
+
+void CRepItem_Awards::WriteHTML(HtmlWriter& html) {
+    if (m_IndividualStyle) return;
+    if (m_PrintTitle) {
+        html.Markup(u"<P>");
+        WriteHtmlDivCentre(html, m_HeaderFont, QStringLiteral("Awards"));
+        html.Markup(u"</P>");
+    }
+    const std::vector<std::size_t> used = UsedColumns();
+    if (used.empty()) return;
+    html.Markup(QStringLiteral("<CENTER><TABLE COLS=%1 WIDTH=\"%2%\">\n")
+                    .arg(used.size())
+                    .arg(kHtmlWidths[std::min(used.size(), std::size(kHtmlWidths)) - 1]));
+    html.Markup(u"<TR>\n");
+    for (std::size_t i : used) {
+        WriteHtmlCellLeft(html, m_HeaderFont,
+                          GetColumnAwardName(static_cast<int>(i)) + QLatin1Char(' ') +
+                              GetCategoryFilterLabel(m_ColumnSex[i] & kSexFilterBits));
+    }
+    html.Markup(u"</TR>\n");
+    if (m_Doc) ShowTheLeaguesCompetition(*m_Doc);
+    for (int row = 0; row < m_ShownRows; ++row) {
+        html.Markup(u"<TR>\n");
+        for (std::size_t i : used) {
+            if (row < static_cast<int>(m_TableCells[i].size()))
+                WriteHtmlCellLeft(html, m_DetailFont, CellText(m_TableCells[i][static_cast<std::size_t>(row)]));
+            else
+                html.Markup(u"<TD></TD>\n");
+        }
+        html.Markup(u"</TR>\n");
+    }
+    html.Markup(u"</TABLE></CENTER>\n\n");
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
@@ -11,6 +12,8 @@
 // The awards the league's bowlers have won: either the list of issued awards of a round range, which
 // report preparation generates as rows behind the item, or the Hi Awards table of up to four columns,
 // each ranking the bowlers by their count of one award.
+class CAwards;
+
 class CRepItem_Awards : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Awards";
@@ -24,6 +27,11 @@ public:
     // item as well.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Awards"); }
+    // Hi Awards: the title, the captions, the rows kept by PrepareTable and a line below them. The
+    // individual list is 0 high and draws and writes nothing itself: its generated lines do.
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
     // The awards slots, when the league has the header slot.
     void ApplyDefaultFonts() override;
 
@@ -32,6 +40,21 @@ public:
     // The individual list's lines, appended to the end of the list: the title line when it prints its
     // title, the column captions and one line per issued award it lists. The Hi Awards table has none.
     void ExpandRows(ObjectList<CRepItem>& items);
+    // Hi Awards: ranks the bowlers by their count of each used column's award and keeps the rows, so
+    // rankings made by later items cannot change what the screen, the printer and the HTML show.
+    // Report preparation calls it. The table lists no more rows than the league has bowlers.
+    void PrepareTable();
+    // The description of column i's award category, or "No Award".
+    QString GetColumnAwardName(int column) const;
+    // The award category of an id, unless it is missing or marked deleted.
+    static const CAwards* FindCategory(const CQuorvelDoc* doc, WORD id);
+
+    // One kept cell of the Hi Awards table.
+    struct TableCell {
+        WORD player = 0;  // CPlayer::m_Number
+        QString name;
+        WORD count = 0;
+    };
 
     // Hi Awards table: the award category (CAwards::m_Id) and SexFilter of each column.
     std::array<WORD, kColumnCount> m_ColumnAwardId{};
@@ -52,4 +75,12 @@ public:
     BOOL m_ExcludeResigned = FALSE;
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
+    // Hi Awards, as the last preparation found them; not stored. Column i holds its ranked bowlers from
+    // the first row down, at most m_ShownRows.
+    int m_ShownRows = 0;
+    std::array<std::vector<TableCell>, kColumnCount> m_TableCells;
+
+private:
+    // The indexes of the columns in use, in order.
+    std::vector<std::size_t> UsedColumns() const;
 };

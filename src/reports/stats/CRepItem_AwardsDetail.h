@@ -11,8 +11,11 @@ class CRepItem_AwardsDetail : public CRepItem {
 public:
     CRepItem_AwardsDetail() { m_Generated = TRUE; }
 
-    // One line of its font. (Its drawing and HTML come with the awards list's own drawing.)
+    // One line of its font.
     int GetHeight(ReportDc& dc) override;
+    // Winner, award, date played, score and average; a table of its own in HTML.
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 
     // Not owned: an award of the league's lists, which do not change between a preparation and the
     // drawing that follows it; the next preparation makes the row again.

@@ -11,8 +11,11 @@ class CRepItem_AwardsHeading : public CRepItem {
 public:
     CRepItem_AwardsHeading() { m_Generated = TRUE; }
 
-    // One line of its font. (Its drawing and HTML come with the awards list's own drawing.)
+    // One line of its font.
     int GetHeight(ReportDc& dc) override;
+    // The title centred, or the captions over the list's columns.
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 
     QString m_Text = QStringLiteral("Awards");
     int m_IsTitle = 0;  // 1: the title line showing m_Text; 0: the column captions

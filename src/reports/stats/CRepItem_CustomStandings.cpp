@@ -11,6 +11,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
+#include "reports/SplitSeason.h"
 
 namespace {
 
@@ -234,12 +235,7 @@ QString CRepItem_CustomStandings::TitleText() const {
     const int rounds = doc.m_NumRounds;
     if (doc.m_SplitsActive) {
         const int split = doc.m_CurrentSplitIndex;
-        bool ended = false;
-        if (doc.m_LegacySplits)
-            ended = doc.m_LegacySplitLength != 0 && round % doc.m_LegacySplitLength == 0;
-        else if (split >= 0 && split < static_cast<int>(doc.m_SplitStartRounds.size()))
-            ended = round == doc.m_SplitStartRounds[static_cast<std::size_t>(split)] - 1;
-        if (ended || doc.m_SeasonComplete)
+        if (CurrentSplitIsFinal(doc))
             return withDate(
                 QStringLiteral("Final %1 Standings. Split %2 of %3").arg(name).arg(split).arg(doc.m_NumSplits), " on ");
         return withDate(QStringLiteral("%1 Standings after Round %2 of %3. Split %4 of %5")

@@ -1,7 +1,249 @@
 #include "reports/stats/CRepItem_HiPlayers.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "league/AwardIndex.h"
+#include "league/CQuorvelDoc.h"
+#include "league/CVenue.h"
 #include "league/FontSlot.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportLabels.h"
+#include "reports/ReportPoints.h"
+#include "reports/SexFilter.h"
+
+namespace {
+
+constexpr BYTE kSexBits = 0x03;
+constexpr BYTE kLastCategory = 3;
+constexpr int kHundredths = 100;
+
+// The category a column filters on: a value past C, which only a damaged file holds, takes everyone.
+BYTE ColumnCategory(BYTE category) {
+    return category > kLastCategory ? 0 : category;
+}
+
+// "%3d.%02d  " of a value with two decimals; drawing rounds the magnitude, the export cuts it. A value
+// between -1 and 0 keeps its sign.
+QString DecimalText(double value, bool rounded) {
+    const double magnitude = std::fabs(value) * kHundredths + (rounded ? 0.5 : 0.0);
+    const long long q = static_cast<long long>(magnitude);
+    const QString whole = (value < 0 && q != 0 ? QStringLiteral("-") : QString()) + QString::number(q / kHundredths);
+    return QStringLiteral("%1.%2  ").arg(whole, 3).arg(q % kHundredths, 2, 10, QLatin1Char('0'));
+}
+
+QString WholeText(int value) {
+    return QString::asprintf("%3d  ", value);
+}
+
+// Wins over games in hundredths of a percent, rounded; 0 without games.
+QString PercentText(int halfWins, int games) {
+    const int p = games == 0 ? 0 : (halfWins * 50000 / games + 5) / 10;
+    return QString::asprintf("%3d.%02d  ", p / kHundredths, p % kHundredths);
+}
+
+// The players holding positions 1 to count after a ranking, each the first in the player list to
+// hold it.
+std::vector<CPlayer*> RankedPlayers(const CQuorvelDoc& doc, int count) {
+    std::vector<CPlayer*> ranked(static_cast<std::size_t>(count), nullptr);
+    for (CPlayer* p : doc.m_Players) {
+        const int position = p->m_RankPosition;
+        if (position >= 1 && position <= count && !ranked[static_cast<std::size_t>(position - 1)])
+            ranked[static_cast<std::size_t>(position - 1)] = p;
+    }
+    return ranked;
+}
+
+}  // namespace
 
 void CRepItem_HiPlayers::ApplyDefaultFonts() {
     ApplyTableFonts(FontSlot::HighPlayerStatsHddr, FontSlot::HighPlayerStatsDets);
+}
+
+QString CRepItem_HiPlayers::ColumnHeading(std::size_t column) const {
+    const BYTE stat = m_ColStat[column];
+    const bool both = m_Doc && m_Doc->m_ScratchLeague && m_Doc->m_HandicapLeague;
+    const QString basis = GetScoreBasisLabel(ShownBasis(column));
+    // A statistic no editor makes (only a damaged file holds one) heads an empty column.
+    const QString word = stat > Game4 ? QString() : GetPlayerStatName(stat);
+    if (stat == MostImproved || stat == GamesOverAverage || stat == MostWins) {
+        if (both)
+            return QStringLiteral("%1 %2 %3")
+                .arg(QStringLiteral("Most"), word, stat == MostImproved ? QString() : basis);
+        return QStringLiteral("%1 %2").arg(QStringLiteral("Most"), word);
+    }
+    if (m_Doc && m_Doc->m_HandicapLeague && (stat == Game || stat == Series))
+        return QStringLiteral("%1 %2 %3").arg(QStringLiteral("High"), word, basis);
+    if (word.isEmpty()) return QStringLiteral("High");
+    return QStringLiteral("%1 %2").arg(QStringLiteral("High"), word);
+}
+
+QString CRepItem_HiPlayers::FilterLabel(std::size_t column) const {
+    const QString sex = GetCategoryFilterLabel(m_ColSex[column] & kSexBits);
+    const BYTE category = m_ColCategory[column];
+    if (category >= 1 && category <= kLastCategory) return QStringLiteral("(%1%2)").arg(sex).arg(category);
+    return QStringLiteral("(%1)").arg(sex);
+}
+
+void CRepItem_HiPlayers::Prepare() {
+    ResetRows(RowsToList());
+    if (!m_Doc || CountShownColumns() == 0) return;
+    CQuorvelDoc& doc = *m_Doc;
+    const int games = doc.m_GamesPerMatch * doc.GetRoundInSplit();
+    for (std::size_t i = 0; i < kThresholdCount; ++i)
+        m_MinGamesToQualify[i] = static_cast<int>(games * doc.m_AwardMinFraction[i]);
+    // The most-improved ranking reads its threshold from the league.
+    doc.m_MinGamesForRanking = m_MinGamesToQualify[3];
+    if (!(doc.m_ScratchLeague && doc.m_HandicapLeague)) doc.m_HandicapCompetition = doc.m_HandicapLeague ? TRUE : FALSE;
+    for (std::size_t i = 0; i < kColumnCount; ++i)
+        if (IsShown(i)) CollectColumn(i, RowsToList());
+}
+
+void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
+    CQuorvelDoc& doc = *m_Doc;
+    const BYTE stat = m_ColStat[column];
+    const BYTE basis = ShownBasis(column) ? 1 : 0;
+    const bool both = doc.m_ScratchLeague && doc.m_HandicapLeague;
+    const BOOL competition = both ? basis : (doc.m_HandicapLeague ? TRUE : FALSE);
+    const WORD mask = SexFilterMask(m_ColSex[column] & kSexBits);
+    const BYTE category = ColumnCategory(m_ColCategory[column]);
+
+    auto fill = [&](int row, CPlayer* player, const QString& drawn, const QString& html, BYTE venueId) {
+        Cell& cell = RowAt(row)[column];
+        cell.number = player->m_Number;
+        cell.drawn = drawn + player->m_FullName;
+        cell.html = html + player->m_FullName;
+        if (venueId == 0 || !doc.m_ShowVenueInReports) return;
+        if (const CVenue* venue = doc.FindVenue(venueId)) cell.drawn += QStringLiteral(" (%1)").arg(venue->m_Texts[0]);
+    };
+
+    if (stat == Game || stat == Series) {
+        using namespace AwardList;
+        const int list = stat == Game ? (basis ? GameHcap : GameScratch) : (basis ? SeriesHcap : SeriesScratch);
+        for (int r = 1; r <= rows; ++r) {
+            CPlayer* player = nullptr;
+            WORD value = 0;
+            switch (list) {
+                case GameScratch:
+                    player = doc.FindPlayerAtGameScratchPosition(r, mask, category);
+                    if (player) value = player->GetHighGameScratch();
+                    break;
+                case GameHcap:
+                    player = doc.FindPlayerAtGameHcapPosition(r, mask, category);
+                    if (player) value = player->GetHighGameHcap();
+                    break;
+                case SeriesScratch:
+                    player = doc.FindPlayerAtSeriesScratchPosition(r, mask, category);
+                    if (player) value = player->GetHighSeriesScratch();
+                    break;
+                default:
+                    player = doc.FindPlayerAtSeriesHcapPosition(r, mask, category);
+                    if (player) value = player->GetHighSeriesHcap();
+                    break;
+            }
+            if (!player) continue;
+            const QString text = WholeText(value);
+            fill(r - 1, player, text, text, player->m_HighVenue[static_cast<std::size_t>(list)]);
+        }
+        return;
+    }
+
+    int placed = 0;
+    switch (stat) {
+        case Average: {
+            // "Use full average for Hi average": the ranking looks past the rolling windows.
+            const bool fullAverage = doc.m_RollingAverage && doc.m_FullAverageForHiAverage;
+            std::vector<BOOL> rolling;
+            if (fullAverage)
+                for (CPlayer* p : doc.m_Players) {
+                    rolling.push_back(p->m_RollingAverage);
+                    p->m_RollingAverage = FALSE;
+                }
+            placed = doc.RankPlayersByAverage(competition, rows, mask, m_MinGamesToQualify[0], category);
+            if (fullAverage) {
+                std::size_t k = 0;
+                for (CPlayer* p : doc.m_Players) p->m_RollingAverage = rolling[k++];
+            }
+            break;
+        }
+        case MostImproved: {
+            const BOOL shown = doc.m_HandicapCompetition;
+            doc.m_HandicapCompetition = competition;
+            placed = doc.RankPlayersByMostImproved(rows, mask, category);
+            doc.m_HandicapCompetition = shown;
+            break;
+        }
+        case GamesOverAverage:
+            placed = doc.RankPlayersByGamesOverAverage(competition, rows, mask, m_MinGamesToQualify[4], category);
+            break;
+        case MostWins:
+            doc.m_HandicapCompetition = competition;
+            placed = competition ? doc.RankPlayersByWinsHcap(rows, mask, m_MinGamesToQualify[0], category, FALSE)
+                                 : doc.RankPlayersByWinsScratch(rows, mask, m_MinGamesToQualify[0], category, FALSE);
+            break;
+        case PctWins:
+            doc.m_HandicapCompetition = competition;
+            placed = basis ? doc.RankPlayersByWinsHcap(rows, mask, m_MinGamesToQualify[0], category, TRUE)
+                           : doc.RankPlayersByWinsScratch(rows, mask, m_MinGamesToQualify[0], category, TRUE);
+            break;
+        default: {
+            if (stat > Game4) return;
+            using Ranking = int (CQuorvelDoc::*)(BOOL, int, WORD, int, BYTE);
+            static constexpr Ranking kByGame[] = {
+                &CQuorvelDoc::RankPlayersByHighGame1, &CQuorvelDoc::RankPlayersByHighGame2,
+                &CQuorvelDoc::RankPlayersByHighGame3, &CQuorvelDoc::RankPlayersByHighGame4};
+            placed = (doc.*kByGame[stat - Game1])(basis, rows, mask, m_MinGamesToQualify[0], category);
+            break;
+        }
+    }
+
+    const std::vector<CPlayer*> ranked = RankedPlayers(doc, std::min(placed, rows));
+    for (std::size_t j = 0; j < ranked.size(); ++j) {
+        CPlayer* p = ranked[j];
+        if (!p) continue;
+        const int row = static_cast<int>(j);
+        switch (stat) {
+            case Average:
+                fill(row, p, DecimalText(p->m_StartAverage, true), DecimalText(p->m_StartAverage, false), 0);
+                break;
+            case MostImproved: {
+                const double change = p->GetAverageChange();
+                fill(row, p, DecimalText(change, true), DecimalText(change, false), 0);
+                break;
+            }
+            case GamesOverAverage: {
+                const QString text = WholeText(competition ? p->m_GamesOverAverageH : p->m_GamesOverAverageS);
+                fill(row, p, text, text, 0);
+                break;
+            }
+            case MostWins: {
+                // Wins are counted in whole games and halves whatever points the league scores.
+                const QString text = FormatHalfPoints(competition ? p->m_WinsH : p->m_WinsS);
+                fill(row, p, text, text + QLatin1Char(' '), 0);
+                break;
+            }
+            case PctWins: {
+                const QString text =
+                    basis ? PercentText(p->m_WinsH, p->m_GamesH) : PercentText(p->m_WinsS, p->m_GamesS);
+                fill(row, p, text, text, 0);
+                break;
+            }
+            default: {
+                const QString text =
+                    WholeText(p->m_HighByGame[static_cast<std::size_t>(stat - Game1)][static_cast<std::size_t>(basis)]);
+                fill(row, p, text, text, 0);
+                break;
+            }
+        }
+    }
+}
+
+void CRepItem_HiPlayers::WriteHTML(HtmlWriter& html) {
+    const int shown = CountShownColumns();
+    if (shown == 0) return;
+    WriteTableHtml(html,
+                   QStringLiteral("<CENTER><TABLE COLS=%1 WIDTH=\"%2%\">\n").arg(shown).arg(HtmlWidthPercent(shown)),
+                   QStringLiteral("</TABLE></CENTER>\n\n"));
 }

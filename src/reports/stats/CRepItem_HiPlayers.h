@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "reports/stats/HighScoreTableItem.h"
 
@@ -11,17 +12,52 @@ public:
     static constexpr const char* kClassName = "CRepItem_HiPlayers";
     // The rows of the table's work table.
     static constexpr BYTE kMaxNumberToList = 200;
+    static constexpr std::size_t kThresholdCount = 5;
+
+    // HiPlayerStat: the statistic of a column, by the editor's list index.
+    enum Stat : BYTE {
+        Game = 0,
+        Series = 1,
+        Average = 2,
+        MostImproved = 3,
+        GamesOverAverage = 4,
+        MostWins = 5,
+        PctWins = 6,
+        Game1 = 7,
+        Game4 = 10,
+    };
 
     CRepItem_HiPlayers() : HighScoreTableItem(RepItemKind::HiPlayers, kVersionFonts, kMaxNumberToList) {}
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override { SerializeTable(ar); }
     QString GetName() const override { return QStringLiteral("Individual Hi Stats"); }
+    void WriteHTML(HtmlWriter& html) override;
     void ApplyDefaultFonts() override;
 
+    // Refreshes the minimum games to qualify and collects every shown column's rows.
+    void Prepare() override;
+    QString FullHeading(std::size_t column) const override {
+        return ColumnHeading(column) + QLatin1Char(' ') + FilterLabel(column);
+    }
+
     void CopyFrom(const CRepItem_HiPlayers& other) { CopyTable(other); }
+    // "High Game Hcp", "Most Improved " and the like.
+    QString ColumnHeading(std::size_t column) const;
+    // "(M)", "(All3)" and the like.
+    QString FilterLabel(std::size_t column) const;
+
+    // Minimum games to qualify for High Average, High Game, High Series, Most Improved and Most Games
+    // over Average, as the last preparation worked them out.
+    std::array<int, kThresholdCount> m_MinGamesToQualify{};
+
+protected:
+    int HitHeight() const override { return kHitHeight; }
 
 private:
     // The table gained its fonts in this version.
     static constexpr int kVersionFonts = 39;
+    static constexpr int kHitHeight = -200;
+
+    void CollectColumn(std::size_t column, int rows);
 };

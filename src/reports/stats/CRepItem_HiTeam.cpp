@@ -1,7 +1,106 @@
 #include "reports/stats/CRepItem_HiTeam.h"
 
+#include "league/AwardIndex.h"
+#include "league/CQuorvelDoc.h"
+#include "league/CVenue.h"
 #include "league/FontSlot.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportLabels.h"
+
+namespace {
+
+const QString kNoneQualified = QStringLiteral("None Qualified");
+
+// The team holding a position by the field `positionOf` gives, unless it is omitted from the high
+// scores or a BYE team.
+template <typename PositionOf>
+CTeam* ListedTeamAt(const CQuorvelDoc& doc, int position, PositionOf positionOf) {
+    for (CTeam* team : doc.m_Teams) {
+        if (positionOf(*team) != position) continue;
+        return team->m_OmitFromHiStats || team->m_Bye ? nullptr : team;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void CRepItem_HiTeam::ApplyDefaultFonts() {
     ApplyTableFonts(FontSlot::HighTeamStatsHddr, FontSlot::HighTeamStatsDets);
+}
+
+QString CRepItem_HiTeam::ColumnHeading(std::size_t column) const {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(QStringLiteral("High"), QStringLiteral("Team"), GetTeamStatName(ColumnStat(column)),
+             GetScoreBasisLabel(ShownBasis(column) ? 1 : 0));
+}
+
+int CRepItem_HiTeam::HitHeight() const {
+    return ReportLineStep(kLinePercent, m_DetailFont, kUnzoomedPercent);
+}
+
+void CRepItem_HiTeam::Prepare() {
+    const int rows = RowsToList();
+    ResetRows(rows);
+    for (int r = 0; r < rows; ++r)
+        for (Cell& cell : RowAt(r)) cell.drawn = cell.html = kNoneQualified;
+    if (!m_Doc) return;
+    CQuorvelDoc& doc = *m_Doc;
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+        if (!IsShown(i)) continue;
+        const bool hcp = ShownBasis(i) != 0;
+        const Stat stat = ColumnStat(i);
+        if (stat == Average) {
+            if (hcp)
+                doc.RankTeamsByHcapAverage();
+            else
+                doc.RankTeamsByScratchAverage();
+        } else if (stat == PinFall) {
+            if (hcp)
+                doc.RankTeamsByHcapPinfall();
+            else
+                doc.RankTeamsByScratchPinfall();
+        }
+        using namespace AwardList;
+        const std::size_t list = static_cast<std::size_t>(stat == Game ? (hcp ? GameHcap : GameScratch)
+                                                                       : (hcp ? SeriesHcap : SeriesScratch));
+        for (int r = 1; r <= rows; ++r) {
+            CTeam* team = nullptr;
+            QString score;
+            BYTE venueId = 0;
+            if (stat == Game || stat == Series) {
+                team = ListedTeamAt(doc, r, [list](const CTeam& t) { return t.m_AwardPositions[list]; });
+                if (team) {
+                    score = QString::asprintf("%4d  ", team->m_TeamHighs[list]);
+                    venueId = team->m_HighVenue[list];
+                }
+            } else {
+                team = ListedTeamAt(doc, r, [](const CTeam& t) { return t.m_ReportPosition; });
+                if (team && stat == Average) {
+                    score = QString::asprintf("%4.1f  ", hcp ? team->m_AverageH : team->m_AverageS);
+                } else if (team) {
+                    const long pins = hcp ? static_cast<long>(team->m_PinsH)
+                                          : (doc.m_ScratchLeague ? static_cast<long>(team->m_PinsS)
+                                                                 : static_cast<long>(team->m_HandicapPinsH));
+                    score = QString::asprintf("%5ld  ", pins);
+                }
+            }
+            if (!team) continue;
+            Cell& cell = RowAt(r - 1)[i];
+            cell.number = team->m_Number;
+            cell.team = true;
+            cell.html = score + team->m_Name;
+            cell.drawn = cell.html;
+            if (venueId == 0 || !doc.m_ShowVenueInReports) continue;
+            if (const CVenue* venue = doc.FindVenue(venueId))
+                cell.drawn = QStringLiteral("%1%2 (%3)").arg(score, team->m_Name, venue->m_Texts[0]);
+        }
+    }
+}
+
+void CRepItem_HiTeam::WriteHTML(HtmlWriter& html) {
+    const int shown = CountShownColumns();
+    if (shown == 0) return;
+    WriteTableHtml(html, QStringLiteral("<CENTER><TABLE COLS=%1 WIDTH=%2%>\n").arg(shown).arg(HtmlWidthPercent(shown)),
+                   QStringLiteral("</TABLE></CENTER>\n"));
 }

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "reports/CRepItem.h"
+#include <QString>
 
-// The bonus point rules in the League Details display, which builds it. It measures and draws as the
-// base item until its drawing is added.
-class CRepItem_LeagueBonusPoints : public CRepItem {
+#include "reports/LeagueDetailsItem.h"
+
+// The league's bonus point rules, one centred line each under a bold title, in the League Details
+// display.
+class CRepItem_LeagueBonusPoints : public LeagueDetailsItem {
 public:
-    CRepItem_LeagueBonusPoints() : CRepItem(RepItemKind::LeagueBonusPoints) {}
+    CRepItem_LeagueBonusPoints() : LeagueDetailsItem(RepItemKind::LeagueBonusPoints) {}
+
+    QString GetName() const override { return QStringLiteral("Bonus Points"); }
+    // The title and one line per rule, and one line more.
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 };

@@ -1,15 +1,25 @@
 #pragma once
 
-#include "league/CFontData.h"
-#include "reports/CRepItem.h"
+#include <QString>
 
-// The points table of one competition in the League Details display, which builds it. It measures and
-// draws as the base item until its drawing is added.
-class CRepItem_LeaguePoints : public CRepItem {
+#include "reports/LeagueDetailsItem.h"
+
+// The points a match awards in one competition, in the League Details display: individual and team
+// points per game and per series, and the most a side can win in a match.
+class CRepItem_LeaguePoints : public LeagueDetailsItem {
 public:
-    explicit CRepItem_LeaguePoints(BOOL handicap) : CRepItem(RepItemKind::LeaguePoints), m_Handicap(handicap) {}
+    explicit CRepItem_LeaguePoints(BOOL handicap)
+        : LeagueDetailsItem(RepItemKind::LeaguePoints), m_Handicap(handicap) {}
+
+    QString GetName() const override { return QStringLiteral("League Points"); }
+    // Seven, five or three detail lines as the competition awards individual points, team points, both
+    // or neither (one more than are drawn).
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 
     BOOL m_Handicap;  // the handicap competition, else scratch
-    CFontData m_HeaderFont;
-    CFontData m_DetailFont;
 };
+
+// The League Details' text of a set-up value in half points: whole points and a half sign, without the
+// blank that stands in for no half.
+QString LeagueDetailsPoints(int halfPoints);

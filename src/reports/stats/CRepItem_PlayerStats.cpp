@@ -1,10 +1,58 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 
+#include <QRect>
+#include <algorithm>
+#include <string_view>
+
+#include "league/CQuorvelDoc.h"
+#include "league/NameTables.h"
+#include "league/PlayerStatus.h"
+#include "platform/ReportDc.h"
+#include "platform/UiHost.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/stats/LegacyTables.h"
+
 namespace {
 
 constexpr BYTE kByTeamBit = 0x80;
 constexpr BYTE kTwoColumnsBit = 0x40;
 constexpr BYTE kFilterMask = 0x0F;
+
+// Plain twips; the item does not follow the zoom.
+constexpr int kTwoColumnLine = -240;
+constexpr int kThreeColumnLine = -200;
+constexpr int kNameRectWidth = 2000;
+constexpr int kAverageTenths = 10;
+
+// Where the cells of one column (or team slot) stand; the name is left-aligned, the rest end there.
+struct ColumnX {
+    int name;
+    int handicap;
+    int average;
+    int pinsCaption;
+    int pins;
+    int games;
+};
+
+// In three columns the "Pins" caption stands a little left of its figures.
+constexpr ColumnX kThreeColumns[3] = {
+    {720, 2448, 3024, 3456, 3600, 3888}, {4116, 5844, 6420, 6852, 6996, 7284}, {7584, 9312, 9888, 10320, 10464, 10752}};
+constexpr ColumnX kTwoColumns[2] = {{720, 3744, 4464, 5112, 5112, 5616}, {5904, 8928, 9648, 10296, 10296, 10800}};
+
+const char16_t* const kEmptyCell = u"<TD> </TD>\n";
+
+// The captions of a column's figures, beside its name or its team's name.
+void DrawCaptions(ReportDc& dc, const ColumnX& x, int y, bool handicapColumn) {
+    if (handicapColumn) CRepItem::DrawTextRightAligned(dc, x.handicap, y, QStringLiteral("Hcp"));
+    CRepItem::DrawTextRightAligned(dc, x.average, y, QStringLiteral("Avg"));
+    CRepItem::DrawTextRightAligned(dc, x.pinsCaption, y, QStringLiteral("Pins"));
+    CRepItem::DrawTextRightAligned(dc, x.games, y, QStringLiteral("Gms"));
+}
+
+void WriteTextCell(HtmlWriter& html, const QString& text) {
+    WriteEnclosed(html, u"<TD>", text, u"</TD>\n");
+}
 
 }  // namespace
 
@@ -32,4 +80,214 @@ void CRepItem_PlayerStats::CopyFrom(const CRepItem_PlayerStats& other) {
     m_TwoColumns = other.m_TwoColumns;
     m_RowIds = other.m_RowIds;
     m_RowCount = other.m_RowCount;
+}
+
+void CRepItem_PlayerStats::Edit() {
+    MessageBox(
+        QStringLiteral("%1 %2").arg(QStringLiteral("Unsupported! Replaced by"), QStringLiteral("Custom Player Stats")),
+        MB_OK);
+}
+
+CTeam* CRepItem_PlayerStats::SlotTeam(int slot) const {
+    if (!m_Doc || slot < 0 || slot >= std::min(m_RowCount, kMaxRowEntries)) return nullptr;
+    const WORD id = m_RowIds[static_cast<std::size_t>(slot)];
+    if (CTeam* team = id != 0 ? m_Doc->FindTeam(id) : nullptr) return team;
+    return m_Doc->m_pFloatingSubsTeam.get();
+}
+
+bool CRepItem_PlayerStats::ShowsHandicap() const {
+    if (m_Doc->m_HandicapLeague && m_Doc->m_ScratchLeague) return m_Basis != 0;
+    return m_Doc->m_HandicapLeague != FALSE;
+}
+
+bool CRepItem_PlayerStats::ShowsHandicapColumn() const {
+    return ShowsHandicap() && !m_Doc->m_TeamHandicap;
+}
+
+CRepItem_PlayerStats::Cells CRepItem_PlayerStats::CellsOf(CPlayer& player) const {
+    const CQuorvelDoc& doc = *m_Doc;
+    const bool handicap = ShowsHandicap();
+    // The handicap still rests on the entering average.
+    const bool entering = !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) &&
+                          !doc.m_EnteringAverageCutoffReached && player.m_EnteringAverage != 0 &&
+                          player.m_GamesH < doc.m_GamesWithEnteringAverage;
+    const auto tenths =
+        static_cast<int>(player.CalcAverage(handicap ? TRUE : FALSE, doc.m_GamesWithEnteringAverage) * kAverageTenths);
+    const QChar category = player.m_AverageCategory < kCategoryLetters.size()
+                               ? kCategoryLetters[player.m_AverageCategory]
+                               : QLatin1Char(' ');
+    Cells cells;
+    cells.handicap = QString::number(player.m_Handicap);
+    cells.mark = entering ? QLatin1Char('e') : QLatin1Char(' ');
+    cells.average = QStringLiteral(" %1%2.%3").arg(category).arg(tenths / kAverageTenths).arg(tenths % kAverageTenths);
+    cells.pins = QString::number(handicap ? player.m_PinsH : player.m_PinsS);
+    cells.games = QString::number(handicap ? player.m_GamesH : player.m_GamesS);
+    return cells;
+}
+
+int CRepItem_PlayerStats::GetHeight(ReportDc&) {
+    const int line = m_TwoColumns ? kTwoColumnLine : kThreeColumnLine;
+    if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : line;
+    if (!m_Generated || m_RowCount == 0) return 0;
+    int longest = 0;
+    for (int slot = 0; slot < Columns(); ++slot)
+        if (CTeam* team = SlotTeam(slot)) longest = std::max(longest, team->CountHumanMembers());
+    return (longest + 2) * line;
+}
+
+void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc) return;
+    m_Doc->m_HandicapCompetition = ShowsHandicap() ? TRUE : FALSE;
+    if (m_Generated && m_RowCount == 0) return;
+    if (m_ByTeam && !m_Generated) return;
+    KeepFontAndColour keep(dc);
+    SelectLegacyItemFont(dc, m_Doc);
+    if (m_ByTeam)
+        DrawByTeam(dc);
+    else
+        DrawRanked(dc);
+}
+
+void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
+    const ColumnX* columns = m_TwoColumns ? kTwoColumns : kThreeColumns;
+    const bool handicapColumn = ShowsHandicapColumn();
+    const int line = m_TwoColumns ? kTwoColumnLine : kThreeColumnLine;
+    for (int c = 0; c < Columns(); ++c) {
+        const ColumnX& x = columns[c];
+        if (!m_Generated) {
+            DrawTextClipped(dc, x.name, m_Y, QStringLiteral("Name"));
+            DrawCaptions(dc, x, m_Y, handicapColumn);
+            continue;
+        }
+        if (c >= m_RowCount) break;
+        const WORD id = m_RowIds[static_cast<std::size_t>(c)];
+        CPlayer* player = id != 0 ? m_Doc->FindPlayer(id) : nullptr;
+        if (!player) continue;
+        const Cells cells = CellsOf(*player);
+        DrawTextClipped(dc, x.name, m_Y, player->m_FullName);
+        player->m_Rects.prepend(QRect(QPoint(x.name, m_Y), QPoint(x.name + kNameRectWidth, m_Y + line)));
+        if (handicapColumn)
+            DrawTextRightAligned(dc, x.handicap, m_Y, QStringLiteral(" %1%2").arg(cells.mark, cells.handicap));
+        DrawTextRightAligned(dc, x.average, m_Y, cells.average);
+        DrawTextRightAligned(dc, x.pins, m_Y, cells.pins);
+        DrawTextRightAligned(dc, x.games, m_Y, cells.games);
+    }
+}
+
+void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
+    const ColumnX* columns = m_TwoColumns ? kTwoColumns : kThreeColumns;
+    const bool handicapColumn = ShowsHandicapColumn();
+    const int line = m_TwoColumns ? kTwoColumnLine : kThreeColumnLine;
+    for (int slot = 0; slot < Columns(); ++slot) {
+        const ColumnX& x = columns[slot];
+        // The first slot's captions stand even when its team cannot be found.
+        if (slot > 0 && slot >= m_RowCount) break;
+        CTeam* team = SlotTeam(slot);
+        if (team) DrawTextClipped(dc, x.name, m_Y, team->m_Name);
+        DrawCaptions(dc, x, m_Y, handicapColumn);
+        if (!team) continue;
+
+        int y = m_Y + line;
+        const int humans = team->CountHumanMembers();
+        for (int k = 0; k < humans; ++k) {
+            const WORD number = team->m_Members[k];
+            CPlayer* player = m_Doc->FindPlayer(number);
+            if (!player || player->m_RobotNumber != 0) continue;
+            const Cells cells = CellsOf(*player);
+            const QString captain = team->m_Captain == number ? QStringLiteral("*") : QString();
+            DrawTextClipped(dc, x.name, y, captain + player->m_FullName);
+            player->m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + line)));
+            if (handicapColumn) {
+                DrawTextRightAligned(dc, x.handicap, y, QStringLiteral("  ") + cells.handicap);
+                if (cells.mark != QLatin1Char(' ')) DrawTextClipped(dc, x.handicap, y, QString(cells.mark));
+            }
+            DrawTextRightAligned(dc, x.average, y, cells.average);
+            DrawTextRightAligned(dc, x.pins, y, cells.pins);
+            DrawTextRightAligned(dc, x.games, y, cells.games);
+            y += line;
+        }
+    }
+}
+
+void CRepItem_PlayerStats::WriteHTML(HtmlWriter& html) {
+    if (!m_Doc) return;
+    m_Doc->m_HandicapCompetition = ShowsHandicap() ? TRUE : FALSE;
+    if (m_Generated && m_RowCount == 0) {
+        html.Markup(u"</TABLE></CENTER>\n");
+        return;
+    }
+    if (m_ByTeam)
+        WriteByTeam(html);
+    else
+        WriteRanked(html);
+}
+
+void CRepItem_PlayerStats::WritePlayerCells(HtmlWriter& html, CPlayer* player) {
+    const bool handicapColumn = ShowsHandicapColumn();
+    if (!player) {
+        for (int i = handicapColumn ? 5 : 4; i > 0; --i) html.Markup(kEmptyCell);
+        return;
+    }
+    const Cells cells = CellsOf(*player);
+    WriteTextCell(html, player->m_FullName);
+    if (handicapColumn) WriteTextCell(html, QStringLiteral(" %1%2").arg(cells.mark, cells.handicap));
+    WriteTextCell(html, cells.average);
+    WriteTextCell(html, cells.pins);
+    WriteTextCell(html, cells.games);
+}
+
+void CRepItem_PlayerStats::WriteRanked(HtmlWriter& html) {
+    if (!m_Generated) {
+        WriteLegacyTableStart(html, u"100%");
+        html.Markup(u"<TR>\n");
+        const bool handicapColumn = ShowsHandicapColumn();
+        for (int c = 0; c < Columns(); ++c) {
+            for (const char16_t* caption : {u"Name", u"Hcp", u"Avg", u"Pins", u"Gms"}) {
+                if (!handicapColumn && caption == std::u16string_view(u"Hcp")) continue;
+                html.Markup(u"<TD><B>\n");
+                html.Markup(caption);
+                html.Markup(u"</B>\n</TD>\n");
+            }
+        }
+        html.Markup(u"</TR>\n");
+        return;
+    }
+    html.Markup(u"<TR>\n");
+    for (int c = 0; c < Columns(); ++c) {
+        const WORD id = m_RowIds[static_cast<std::size_t>(c)];
+        WritePlayerCells(html, c < m_RowCount && id != 0 ? m_Doc->FindPlayer(id) : nullptr);
+    }
+    html.Markup(u"</TR>\n");
+}
+
+void CRepItem_PlayerStats::WriteByTeam(HtmlWriter& html) {
+    if (!m_Generated) {
+        WriteLegacyTableStart(html, m_TwoColumns ? u"90%" : u"100%");
+        return;
+    }
+    const bool handicapColumn = ShowsHandicapColumn();
+    html.Markup(u"<TR>\n");
+    int longest = 0;
+    for (int slot = 0; slot < Columns(); ++slot) {
+        CTeam* team = SlotTeam(slot);
+        if (!team) {
+            for (int i = handicapColumn ? 5 : 4; i > 0; --i) html.Markup(kEmptyCell);
+            continue;
+        }
+        longest = std::max(longest, team->CountHumanMembers());
+        WriteEnclosed(html, u"<TD><B>\n", team->m_Name, u"</B></TD>\n");
+        if (handicapColumn) html.Markup(u"<TD><B>Hcp</B></TD>\n");
+        html.Markup(u"<TD><B>Avg</B></TD>\n<TD><B>Pins</B></TD>\n<TD><B>Gms</B></TD>\n");
+    }
+    html.Markup(u"</TR>\n");
+    for (int k = 0; k < longest; ++k) {
+        html.Markup(u"<TR>\n");
+        for (int slot = 0; slot < Columns(); ++slot) {
+            CTeam* team = SlotTeam(slot);
+            CPlayer* player = team && k < team->CountHumanMembers() ? m_Doc->FindPlayer(team->m_Members[k]) : nullptr;
+            WritePlayerCells(html, player);
+        }
+        html.Markup(u"</TR>\n");
+    }
+    html.Markup(u"<TR><TD>.</TD></TR>\n");
 }

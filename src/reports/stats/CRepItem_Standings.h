@@ -4,17 +4,28 @@
 
 #include "reports/CRepItem.h"
 
+class CTeam;
+
 // The older standings item of layouts from earlier versions: the points table of one competition, the
 // combined won/lost table or the pyramid table. It has no fonts of its own.
 class CRepItem_Standings : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Standings";
+    static constexpr BYTE kPointsTable = 0;
+    static constexpr BYTE kPyramid = 1;
+    static constexpr BYTE kWonLost = 2;
 
     CRepItem_Standings() : CRepItem(RepItemKind::Standings) {}
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Standings"); }
+    // Room for every team, the title and captions, and the division gaps.
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+    // Its successor is the custom standings; there is nothing here to edit.
+    void Edit() override;
 
     // Kind, page, spare byte and both settings.
     void CopyFrom(const CRepItem_Standings& other);

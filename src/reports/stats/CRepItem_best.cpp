@@ -1,8 +1,20 @@
 #include "reports/stats/CRepItem_best.h"
 
+#include <QPoint>
+#include <QRect>
 #include <algorithm>
+#include <limits>
 
+#include "league/CQuorvelDoc.h"
+#include "league/FixtureSlotFlags.h"
 #include "league/FontSlot.h"
+#include "league/NameTables.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/SexFilter.h"
 
 namespace {
 
@@ -30,8 +42,9 @@ void CRepItem_best::Serialize(Archive& ar) {
         BYTE flags = 0;
         WORD count = 0;
         ar >> flags >> m_Sex >> count;
-        // The kind picks the title's name from a table of three.
-        m_ScoreKind = std::min<BYTE>(flags & kScoreKindMask, kLastScoreKind);
+        // The kind picks the title's name from a table of three: a kind past it reads as scratch.
+        m_ScoreKind = static_cast<BYTE>(flags & kScoreKindMask);
+        if (m_ScoreKind > kLastScoreKind) m_ScoreKind = 0;
         m_CurrentRoundOnly = (flags & kCurrentRoundOnlyBit) ? TRUE : FALSE;
         m_Teams = (flags & kTeamsBit) ? TRUE : FALSE;
         m_NumberToList = count & kNumberToListMask;
@@ -63,4 +76,316 @@ void CRepItem_best::CopyFrom(const CRepItem_best& other) {
     m_NumberToList = other.m_NumberToList;
     m_HeaderFont = other.m_HeaderFont;
     m_DetailFont = other.m_DetailFont;
+    m_Left = other.m_Left;
+    m_Right = other.m_Right;
+}
+
+namespace {
+
+constexpr BYTE kSexBits = 0x03;
+constexpr BYTE kHandicapKind = 1;
+constexpr BYTE kOverAverageKind = 2;
+constexpr int kTitlePercent = 125;
+constexpr int kRowPercent = 115;
+constexpr int kHitWidth = 2000;
+const QString kDateFormat = QStringLiteral("%b %d %y");
+const QString kNoData = QStringLiteral("No Data!");
+const QString kNoTeamData = QStringLiteral("No Team Data!");
+
+// Where a row's texts go: the position ends at [0], the name starts at [1], the score ends at [2] and
+// the date ends at [3]; twips at 100 %.
+constexpr int kOneColumn[4] = {3456, 3600, 6192, 7488};
+constexpr int kLeftColumn[4] = {1152, 1296, 3888, 5184};
+constexpr int kRightColumn[4] = {6480, 6624, 9216, 10512};
+
+int LeagueGames(const CQuorvelDoc& doc) {
+    return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+}
+
+}  // namespace
+
+void CRepItem_best::ResetList() {
+    m_List.assign(m_NumberToList, CBest{});
+}
+
+int CRepItem_best::Insert(int score, CPlayer* player, CTeam* team, const CTime& date) {
+    // An empty list keeps nothing: no score passes its N-th.
+    if (m_List.empty()) return std::numeric_limits<int>::max();
+    const auto below =
+        std::find_if(m_List.begin(), m_List.end(), [score](const CBest& b) { return b.m_Score < score; });
+    if (below != m_List.end()) {
+        CBest entry;
+        entry.m_Score = score;
+        entry.m_pPlayer = player;
+        entry.m_pTeam = team;
+        entry.m_Date = date;
+        m_List.pop_back();
+        m_List.insert(below, entry);
+    }
+    return m_List.back().m_Score;
+}
+
+int CRepItem_best::InsertBestPlayer(int score, CPlayer* player, const CTime& date) {
+    return Insert(score, player, nullptr, date);
+}
+
+int CRepItem_best::InsertBestTeam(int score, CTeam* team, const CTime& date) {
+    return Insert(score, nullptr, team, date);
+}
+
+void CRepItem_best::ComputeBestPlayers() {
+    ResetList();
+    if (!m_Doc) return;
+    const CQuorvelDoc& doc = *m_Doc;
+    using namespace FixtureSlotFlags;
+    const WORD mask = SexFilterMask(m_Sex & kSexBits);
+    const int games = LeagueGames(doc);
+    const int positions = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+    const bool hcp = m_ScoreKind == kHandicapKind;
+    const bool overAverage = m_ScoreKind == kOverAverageKind;
+    int threshold = 0;
+    auto offer = [&](int score, CPlayer* player, const CTime& date) {
+        if (score > threshold) threshold = InsertBestPlayer(score, player, date);
+    };
+    auto inGroup = [mask](const CPlayer* p) { return p && (p->m_Status & mask); };
+    auto eligible = [&](const CPlayer* p) { return inGroup(p) && p->m_RobotNumber == 0; };
+
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round < m_FromRound || fixture->m_Round > m_ToRound) continue;
+        for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+            if (!fixture->HasBowled(side)) continue;
+            const CTime& date = side == CFixture::kSideA ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
+            const auto s = static_cast<std::size_t>(side);
+            for (int p = 0; p < positions; ++p) {
+                const auto k = static_cast<std::size_t>(p);
+                const DWORD flags = fixture->SlotFlags(side, p);
+                const bool substitutes = (flags & AllGames(Substitute)) != 0;
+                if (m_Game) {
+                    for (int g = 0; substitutes && g < games; ++g) {
+                        if (!(flags & ForGame(Substitute, g))) continue;
+                        const auto gi = static_cast<std::size_t>(g);
+                        CPlayer* sub = fixture->m_pSubstitute[s][gi][k];
+                        if (!inGroup(sub)) continue;
+                        int score = fixture->m_SubstituteScore[gi][s][k];
+                        if (hcp) score += fixture->m_SubstituteHandicap[gi][s][k];
+                        if (overAverage) score -= fixture->m_SubstituteAverage[gi][s][k];
+                        offer(score, sub, date);
+                    }
+                    for (int g = 0; g < games; ++g) {
+                        if (flags & (ForGame(NonQualifying, g) | ForGame(Blind, g))) continue;
+                        const auto gi = static_cast<std::size_t>(g);
+                        CPlayer* player = fixture->m_pPlayer[s][gi][k];
+                        if (!eligible(player)) continue;
+                        int score = fixture->m_Score[gi][s][k];
+                        if (hcp) score += fixture->m_Handicap[gi][s][k];
+                        if (overAverage) score -= fixture->m_Average[gi][s][k];
+                        offer(score, player, date);
+                    }
+                    continue;
+                }
+                if (substitutes) {
+                    int score = side == CFixture::kSideA ? fixture->GetSubstituteSeriesA(p, hcp ? TRUE : FALSE)
+                                                         : fixture->GetSubstituteSeriesB(p, hcp ? TRUE : FALSE);
+                    if (score != 0 && overAverage)
+                        for (int g = 0; g < games; ++g)
+                            score -= fixture->m_SubstituteAverage[static_cast<std::size_t>(g)][s][k];
+                    CPlayer* sub = fixture->m_pSubstitute[s][0][k];
+                    if (inGroup(sub)) offer(score, sub, date);
+                }
+                if (flags & AllGames(NonQualifying | Blind | ExcludeFromHighs)) continue;
+                CPlayer* player = fixture->m_pPlayer[s][0][k];
+                if (!eligible(player)) continue;
+                int score = 0;
+                for (int g = 0; g < games; ++g) {
+                    const auto gi = static_cast<std::size_t>(g);
+                    score += fixture->m_Score[gi][s][k];
+                    if (hcp && !doc.m_TeamHandicap) score += fixture->m_Handicap[gi][s][k];
+                    if (overAverage) score -= fixture->m_Average[gi][s][k];
+                }
+                offer(score, player, date);
+            }
+        }
+    }
+}
+
+void CRepItem_best::ComputeBestTeams() {
+    ResetList();
+    if (!m_Doc) return;
+    const CQuorvelDoc& doc = *m_Doc;
+    const int games = LeagueGames(doc);
+    const BOOL hcp = m_ScoreKind == kHandicapKind ? TRUE : FALSE;
+    const bool overAverage = m_ScoreKind == kOverAverageKind;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round < m_FromRound || fixture->m_Round > m_ToRound) continue;
+        for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+            if (!fixture->HasBowled(side)) continue;
+            const bool a = side == CFixture::kSideA;
+            CTeam* team = a ? fixture->m_pTeamA : fixture->m_pTeamB;
+            if (!team) team = doc.FindTeam(a ? fixture->m_TeamA : fixture->m_TeamB);
+            const CTime& date = a ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
+            const std::array<int, 5>& averages = a ? fixture->m_TeamAverageA : fixture->m_TeamAverageB;
+            // Over average: the scratch total less the side's team average of that game.
+            int series = 0;
+            for (int g = 0; g < games; ++g) {
+                int total = fixture->GameTotal(side, g, hcp);
+                if (overAverage) total -= averages[static_cast<std::size_t>(g)];
+                if (m_Game)
+                    InsertBestTeam(total, team, date);
+                else
+                    series += total;
+            }
+            if (!m_Game) InsertBestTeam(series, team, date);
+        }
+    }
+}
+
+void CRepItem_best::Prepare() {
+    if (!m_Doc) return;
+    if (m_CurrentRoundOnly) {
+        m_FromRound = m_Doc->m_CurrentRound;
+        m_ToRound = m_Doc->m_CurrentRound;
+    }
+    if (m_Teams)
+        ComputeBestTeams();
+    else
+        ComputeBestPlayers();
+}
+
+CRepItem_best::Entry CRepItem_best::EntryAt(int index) const {
+    Entry entry;
+    if (index < 0 || index >= static_cast<int>(m_List.size())) return entry;
+    const CBest& best = m_List[static_cast<std::size_t>(index)];
+    if (!best.m_pPlayer && !best.m_pTeam) return entry;
+    entry.listed = true;
+    entry.position = index + 1;
+    entry.team = best.m_pTeam != nullptr;
+    entry.number = entry.team ? best.m_pTeam->m_Number : best.m_pPlayer->m_Number;
+    entry.name = entry.team ? best.m_pTeam->m_Name : best.m_pPlayer->m_FullName;
+    entry.score = best.m_Score;
+    entry.date = best.m_Date;
+    return entry;
+}
+
+void CRepItem_best::FillRow(CRepItem_best& row) const {
+    const int i = row.m_RowIndex;
+    row.m_Left = EntryAt(i);
+    // The right column continues the list after the first half; past N it has nothing.
+    const int right = (m_NumberToList + 1) / 2 + i;
+    row.m_Right = m_TwoColumns && right < m_NumberToList ? EntryAt(right) : Entry{};
+}
+
+QString CRepItem_best::TitleText() const {
+    QString by;
+    if (m_Teams) {
+        by = QStringLiteral("by Team");
+    } else {
+        static const QString kBySex[] = {QStringLiteral("by Male Bowlers"), QStringLiteral("by Female Bowlers"),
+                                         QStringLiteral("by Junior Bowlers"), QStringLiteral("by any Bowler")};
+        by = kBySex[m_Sex & kSexBits];
+    }
+    const QString kind = kBestKindNames[m_ScoreKind < kBestKindCount ? m_ScoreKind : 0];
+    QString title = QStringLiteral("%1 %2 ").arg(QStringLiteral("Best")).arg(m_NumberToList) + kind + QLatin1Char(' ') +
+                    (m_Game ? QStringLiteral("Game") : QStringLiteral("Series")) + QLatin1Char(' ') + by;
+    if (m_FromRound == m_ToRound)
+        return title + QStringLiteral("  %1 %2.").arg(QStringLiteral("in Round")).arg(m_ToRound);
+    return title + QStringLiteral("  %1 %2 %3 %4.")
+                       .arg(QStringLiteral("from Round"))
+                       .arg(m_FromRound)
+                       .arg(QStringLiteral("to Round"))
+                       .arg(m_ToRound);
+}
+
+int CRepItem_best::GetHeight(ReportDc& dc) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    if (!m_Generated) {
+        EnsureFontMeasured(dc, m_HeaderFont);
+        return ReportLineStep(kTitlePercent, m_HeaderFont, zoom);
+    }
+    EnsureFontMeasured(dc, m_DetailFont);
+    return ReportLineStep(kRowPercent, m_DetailFont, zoom);
+}
+
+void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&edges)[4], const QString& missing, int y,
+                              int line) const {
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    if (!entry.listed) {
+        DrawTextRightAligned(dc, z(edges[2]), y, missing);
+        return;
+    }
+    DrawTextRightAligned(dc, z(edges[0]), y, QString::number(entry.position));
+    const int nameX = z(edges[1]);
+    DrawTextClipped(dc, nameX, y, entry.name);
+    if (m_Doc) {
+        const QRect rect(QPoint(nameX, y), QPoint(nameX + z(kHitWidth), y + line));
+        if (entry.team) {
+            if (CTeam* team = m_Doc->FindTeam(entry.number)) team->m_Rects.append(rect);
+        } else if (CPlayer* player = m_Doc->FindPlayer(entry.number)) {
+            player->m_Rects.append(rect);
+        }
+    }
+    DrawTextRightAligned(dc, z(edges[2]), y, QStringLiteral("  %1").arg(entry.score));
+    DrawTextRightAligned(dc, z(edges[3]), y, entry.date.Format(kDateFormat));
+}
+
+void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    KeepFontAndColour keep(dc);
+    const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
+    if (!m_Generated) {
+        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), failure);
+        const QString title = TitleText();
+        const int width = dc.GetTextExtent(title).width();
+        DrawTextClipped(dc, ReportZoom(m_Doc, kReportCentreLine) - width / 2, m_Y, title);
+        return;
+    }
+    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), failure);
+    const int line = ReportLineStep(kRowPercent, m_DetailFont, zoom);
+    if (!m_TwoColumns) {
+        DrawEntry(dc, m_Left, kOneColumn, kNoData, m_Y, line);
+        return;
+    }
+    DrawEntry(dc, m_Left, kLeftColumn, kNoTeamData, m_Y, line);
+    DrawEntry(dc, m_Right, kRightColumn, kNoData, m_Y, line);
+}
+
+void CRepItem_best::WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const {
+    if (!entry.listed) {
+        if (m_TwoColumns) {
+            WriteHtmlCellRight(html, m_DetailFont, QString());
+            WriteHtmlCellLeft(html, m_DetailFont, QString());
+            WriteHtmlCellRight(html, m_DetailFont, missing);
+            WriteHtmlCellRight(html, m_DetailFont, QString());
+        } else {
+            WriteHtmlCellCentre(html, m_DetailFont, QString());
+            WriteHtmlCellCentre(html, m_DetailFont, QString());
+            WriteHtmlCellCentre(html, m_DetailFont, missing);
+            WriteHtmlCellCentre(html, m_DetailFont, QString());
+        }
+        return;
+    }
+    WriteHtmlCellRight(html, m_DetailFont, QString::number(entry.position));
+    WriteHtmlCellLeft(html, m_DetailFont, entry.name);
+    WriteHtmlCellRight(html, m_DetailFont, QStringLiteral("  %1").arg(entry.score));
+    WriteHtmlCellRight(html, m_DetailFont, entry.date.Format(kDateFormat));
+}
+
+void CRepItem_best::WriteHTML(HtmlWriter& html) {
+    if (!m_Generated) {
+        WriteHtmlDivCentre(html, m_HeaderFont, TitleText());
+        html.Markup(m_TwoColumns ? u"<center><table width=90%>\n" : u"<center><table width=60%>\n");
+        // A list of no rows closes its table here, as no last row will.
+        if (RowCount() == 0) html.Markup(u"</TABLE></CENTER>\n");
+        return;
+    }
+    html.Markup(u"<tr>\n");
+    if (!m_TwoColumns) {
+        WriteEntryHtml(html, m_Left, kNoData);
+    } else {
+        WriteEntryHtml(html, m_Left, kNoTeamData);
+        html.Markup(u"<td>&nbsp;</td>");
+        html.Markup(u"<td>&nbsp;</td>");
+        WriteEntryHtml(html, m_Right, kNoData);
+    }
+    html.Markup(u"</tr>\n");
+    if (m_RowIndex + 1 == RowCount()) html.Markup(u"</TABLE></CENTER>\n");
 }

@@ -1,28 +1,68 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
+#include "league/CBest.h"
 #include "league/CFontData.h"
+#include "platform/CTime.h"
 #include "reports/CRepItem.h"
 
+class CPlayer;
+class CTeam;
+
 // The N best games or series of individuals or teams over a range of rounds. Report preparation
-// follows the item with generated copies of itself, one per printed row, numbered by m_RowIndex.
+// works the item's own list out and follows the item with generated copies of itself, one per printed
+// row, numbered by m_RowIndex; each row keeps the entries it shows.
 class CRepItem_best : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_best";
     static constexpr WORD kDefaultNumberToList = 50;
     static constexpr BYTE kSexAll = 3;
 
+    // One entry as a row shows it: kept at preparation, so a row drawn on a later page, printed alone
+    // or exported shows the list of its own item as it was worked out.
+    struct Entry {
+        bool listed = false;
+        int position = 0;  // from 1
+        WORD number = 0;   // the player's or the team's
+        bool team = false;
+        QString name;
+        int score = 0;
+        CTime date;
+    };
+
     CRepItem_best() : CRepItem(RepItemKind::Best) {}
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Best Game/Series"); }
+    // The item: its title line; a generated row: one line of entries.
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+    void WriteHTML(HtmlWriter& html) override;
     void ApplyDefaultFonts() override;
 
-    // Document, kind, page, spare byte, generated flag, every setting, the row index and both fonts:
-    // report preparation makes the rows with it.
+    // Document, kind, page, spare byte, generated flag, every setting, the row index, the row's kept
+    // entries and both fonts: report preparation makes the rows with it.
     void CopyFrom(const CRepItem_best& other);
+
+    // Settles the round range ("Current Round Only" takes the current round, and keeps it) and works
+    // the item's list out.
+    void Prepare();
+    // The rows preparation follows the item with: N, or (N + 1) / 2 in two columns.
+    int RowCount() const { return m_TwoColumns ? (m_NumberToList + 1) / 2 : m_NumberToList; }
+    // Gives a generated row of this item, by its row index, the entries it shows.
+    void FillRow(CRepItem_best& row) const;
+    // Rebuild the item's list of individuals or of teams over the round range.
+    void ComputeBestPlayers();
+    void ComputeBestTeams();
+    // Take a score into the list in its place and return the N-th score.
+    int InsertBestPlayer(int score, CPlayer* player, const CTime& date);
+    int InsertBestTeam(int score, CTeam* team, const CTime& date);
+    // "Best 50 Scratch Series by any Bowler  from Round 1 to Round 12." and the like.
+    QString TitleText() const;
+    const std::vector<CBest>& List() const { return m_List; }
 
     WORD m_RowIndex = 0;  // of a generated row, from 0; not stored
     BYTE m_TwoColumns = 0;
@@ -36,4 +76,19 @@ public:
     WORD m_NumberToList = kDefaultNumberToList;  // 0 to 16383 in the file
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
+    // Of a generated row: the entry of the left (or only) column and of the right column.
+    Entry m_Left;
+    Entry m_Right;
+
+private:
+    // The list rebuilt as N fresh entries (score 0, nobody).
+    void ResetList();
+    // Takes a score into the list in its place; returns the N-th score.
+    int Insert(int score, CPlayer* player, CTeam* team, const CTime& date);
+    Entry EntryAt(int index) const;
+    void DrawEntry(ReportDc& dc, const Entry& entry, const int (&edges)[4], const QString& missing, int y,
+                   int line) const;
+    void WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const;
+
+    std::vector<CBest> m_List;  // the item's own list, best first
 };

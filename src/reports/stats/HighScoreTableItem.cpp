@@ -1,8 +1,17 @@
 #include "reports/stats/HighScoreTableItem.h"
 
+#include <QPoint>
+#include <QRect>
 #include <algorithm>
 
+#include "league/CPlayer.h"
+#include "league/CQuorvelDoc.h"
+#include "league/CTeam.h"
 #include "league/RecordVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
 
 namespace {
 
@@ -53,4 +62,137 @@ void HighScoreTableItem::CopyTable(const HighScoreTableItem& other) {
 void HighScoreTableItem::ApplyTableFonts(int headerSlot, int detailSlot) {
     CopyDefaultFont(m_HeaderFont, headerSlot);
     CopyDefaultFont(m_DetailFont, detailSlot);
+}
+
+namespace {
+
+// Every column of a high-score table is this wide on the page, at 100 %.
+constexpr int kColumnWidth = 2232;
+// The page's centre line, the centres of two columns, the gap between three, and the edges of four.
+constexpr int kOneColumnCentre = 5760;
+constexpr int kTwoColumnsLeftCentre = 3840;
+constexpr int kTwoColumnsRightCentre = 7680;
+constexpr int kThreeColumnsGap = 1440;
+constexpr int kFourColumnsFirst = 720;
+constexpr int kFourColumnsSecondEnd = 5616;
+constexpr int kFourColumnsThird = 5904;
+constexpr int kFourColumnsFourthEnd = 10800;
+// A name's right-click rectangle is this wide, at 100 %.
+constexpr int kHitWidth = 2000;
+
+}  // namespace
+
+int HighScoreTableItem::CountShownColumns() const {
+    int shown = 0;
+    for (std::size_t i = 0; i < kColumnCount; ++i)
+        if (IsShown(i)) ++shown;
+    return shown;
+}
+
+std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLefts() const {
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int width = kColumnWidth * ReportZoomPercent(m_Doc) / kUnzoomedPercent;
+    const int half = width / 2;
+    std::vector<int> edges;
+    switch (CountShownColumns()) {
+        case 1:
+            edges = {z(kOneColumnCentre) - half};
+            break;
+        case 2:
+            edges = {z(kTwoColumnsLeftCentre) - half, z(kTwoColumnsRightCentre) - half};
+            break;
+        case 3: {
+            const int middle = z(kOneColumnCentre) - half;
+            edges = {middle - width - z(kThreeColumnsGap), middle, middle + z(kThreeColumnsGap) + width};
+            break;
+        }
+        case 4:
+            edges = {z(kFourColumnsFirst), z(kFourColumnsSecondEnd) - width, z(kFourColumnsThird),
+                     z(kFourColumnsFourthEnd) - width};
+            break;
+        default:
+            break;
+    }
+    std::array<int, kColumnCount> lefts{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kColumnCount && next < edges.size(); ++i)
+        if (IsShown(i)) lefts[i] = edges[next++];
+    return lefts;
+}
+
+BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
+    if (m_Doc && !m_Doc->m_HandicapLeague) return 0;
+    return m_ColBasis[column];
+}
+
+int HighScoreTableItem::GetHeight(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    m_ActiveColumns = static_cast<BYTE>(CountShownColumns());
+    const int zoom = ReportZoomPercent(m_Doc);
+    return ReportLineStep(m_HeadingPercent, m_HeaderFont, zoom) +
+           RowsToList() * ReportLineStep(kLinePercent, m_DetailFont, zoom);
+}
+
+void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
+    if (CountShownColumns() == 0) return;
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const std::array<int, kColumnCount> lefts = ColumnLefts();
+    KeepFontAndColour keep(dc);
+    const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
+
+    int y = m_Y;
+    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), failure);
+    for (std::size_t i = 0; i < kColumnCount; ++i)
+        if (IsShown(i)) DrawTextClipped(dc, lefts[i], y, FullHeading(i));
+    y += ReportLineStep(m_HeadingPercent, m_HeaderFont, zoom);
+
+    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), failure);
+    const int line = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows.size()));
+    for (int r = 0; r < rows; ++r) {
+        const Row& row = m_Rows[static_cast<std::size_t>(r)];
+        for (std::size_t i = 0; i < kColumnCount; ++i) {
+            const Cell& cell = row[i];
+            if (!IsShown(i) || cell.drawn.isEmpty()) continue;
+            if (m_Doc && cell.number != 0) {
+                const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + z(kHitWidth), y + z(HitHeight())));
+                if (cell.team) {
+                    if (CTeam* team = m_Doc->FindTeam(cell.number)) team->m_Rects.append(rect);
+                } else if (CPlayer* player = m_Doc->FindPlayer(cell.number)) {
+                    player->m_Rects.append(rect);
+                }
+            }
+            DrawTextClipped(dc, lefts[i], y, cell.drawn);
+        }
+        y += line;
+    }
+}
+
+int HighScoreTableItem::HtmlWidthPercent(int shownColumns) {
+    constexpr std::array<int, kColumnCount> kWidths = {50, 80, 90, 100};
+    return kWidths[static_cast<std::size_t>(std::clamp(shownColumns, 1, 4) - 1)];
+}
+
+void HighScoreTableItem::WriteTableHtml(HtmlWriter& html, const QString& open, const QString& close) const {
+    html.Markup(open);
+    html.Markup(u"<TR>\n");
+    for (std::size_t i = 0; i < kColumnCount; ++i)
+        if (IsShown(i)) WriteHtmlCellLeft(html, m_HeaderFont, FullHeading(i));
+    html.Markup(u"</TR>\n");
+    const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows.size()));
+    for (int r = 0; r < rows; ++r) {
+        html.Markup(u"<TR>\n");
+        for (std::size_t i = 0; i < kColumnCount; ++i) {
+            if (!IsShown(i)) continue;
+            const Cell& cell = m_Rows[static_cast<std::size_t>(r)][i];
+            if (cell.html.isEmpty())
+                html.Markup(u"<TD></TD>\n");
+            else
+                WriteHtmlCellLeft(html, m_DetailFont, cell.html);
+        }
+        html.Markup(u"</TR>\n");
+    }
+    html.Markup(close);
 }

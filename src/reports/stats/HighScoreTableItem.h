@@ -1,19 +1,54 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 
+class CPlayer;
+class CTeam;
+
 // What the individual, team and previous-round high-score tables have in common: up to four columns
 // side by side, each with its own settings, one number of rows for all, a heading and a detail font,
-// and one record layout.
+// and one record layout. Each table works out its rows when the report is prepared and keeps them, so
+// that measuring, drawing and the HTML export only read what was kept.
 class HighScoreTableItem : public CRepItem {
 public:
     static constexpr std::size_t kColumnCount = 4;
     static constexpr BYTE kDefaultNumberToList = 3;
     using ColumnBytes = std::array<BYTE, kColumnCount>;
+
+    // One kept cell of the table.
+    struct Cell {
+        QString drawn;    // what the page shows; empty: nothing
+        QString html;     // what the export writes; empty: an empty cell
+        WORD number = 0;  // the player or team whose name the cell shows, 0 none
+        bool team = false;
+    };
+    using Row = std::array<Cell, kColumnCount>;
+
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    // Works out the table's cells from the evaluated league; report preparation calls it.
+    virtual void Prepare() = 0;
+    // The heading the page and the export show above a column.
+    virtual QString FullHeading(std::size_t column) const = 0;
+
+    // Whether the column is shown, and how many are.
+    bool IsShown(std::size_t column) const { return m_ColUnused[column] == 0; }
+    int CountShownColumns() const;
+    // The left edge of each shown column, in column order, as the page (and its zoom) places them; a
+    // column that is not shown has none (0).
+    std::array<int, kColumnCount> ColumnLefts() const;
+    // The basis a column shows: a handicap basis reads as scratch while the league runs no handicap
+    // competition, without the setting being changed, so a layout keeps its choice.
+    virtual BYTE ShownBasis(std::size_t column) const;
+
+    const std::vector<Row>& Rows() const { return m_Rows; }
 
     BYTE m_NumberToList = kDefaultNumberToList;  // rows per column
     BYTE m_ActiveColumns = 0;                    // shown columns; measuring counts them again
@@ -26,10 +61,15 @@ public:
     CFontData m_DetailFont;
 
 protected:
+    static constexpr int kLinePercent = 115;
+
     // maxNumberToList: the most rows the table's work tables hold; a record asking for more is bounded
-    // to it when read.
-    HighScoreTableItem(RepItemKind kind, int fontsSince, BYTE maxNumberToList)
-        : CRepItem(kind), m_FontsSince(fontsSince), m_MaxNumberToList(maxNumberToList) {}
+    // to it when read, and again when the rows are worked out.
+    HighScoreTableItem(RepItemKind kind, int fontsSince, BYTE maxNumberToList, int headingPercent = kLinePercent)
+        : CRepItem(kind),
+          m_FontsSince(fontsSince),
+          m_MaxNumberToList(maxNumberToList),
+          m_HeadingPercent(headingPercent) {}
 
     // Kind, rows, shown count, five bytes a column, then (from the table's font version) the detail and
     // the header font. The previous-round table passes its team flags: its filter byte then carries the
@@ -39,7 +79,22 @@ protected:
     void CopyTable(const HighScoreTableItem& other);
     void ApplyTableFonts(int headerSlot, int detailSlot);
 
+    // The rows to list, bounded by what the work tables hold.
+    int RowsToList() const { return m_NumberToList < m_MaxNumberToList ? m_NumberToList : m_MaxNumberToList; }
+    // Empties the kept rows and makes `count` empty ones.
+    void ResetRows(int count) { m_Rows.assign(static_cast<std::size_t>(count), Row{}); }
+    Row& RowAt(int index) { return m_Rows[static_cast<std::size_t>(index)]; }
+    // The height of a name's right-click rectangle below its top, at 100 %.
+    virtual int HitHeight() const = 0;
+    // The shown columns' table: opened with `open`, each heading and each kept cell in a left cell (an
+    // empty kept cell as "<TD></TD>"), closed with `close`.
+    void WriteTableHtml(HtmlWriter& html, const QString& open, const QString& close) const;
+    // The width percent of the exported table for the number of shown columns.
+    static int HtmlWidthPercent(int shownColumns);
+
 private:
     int m_FontsSince;
     BYTE m_MaxNumberToList;
+    int m_HeadingPercent;
+    std::vector<Row> m_Rows;
 };

@@ -1,0 +1,81 @@
+#include "admin/CDlg_Blind_Score.h"
+
+#include "admin/SetupSheet.h"
+#include "league/CQuorvelDoc.h"
+
+namespace {
+
+enum IncrementalMode : BYTE { kOff = 0, kByPlayer = 1, kByTeam = 2 };
+
+const DialogTemplate& BlindTemplate() {
+    static const DialogTemplate t = DialogTemplate(CDlg_Blind_Score::kTemplateId, QStringLiteral("Dialog"), 387, 166)
+                                        .DefButton(IDOK, QStringLiteral("OK"), 7, 145, 50, 14)
+                                        .Button(IDCANCEL, QStringLiteral("Cancel"), 330, 145, 50, 14);
+    return t;
+}
+
+}  // namespace
+
+CDlg_Blind_Score::CDlg_Blind_Score() : Dialog(BlindTemplate()) {}
+
+void CDlg_Blind_Score::CopyFrom(const CQuorvelDoc& doc) {
+    m_HandicapLeague = doc.m_HandicapLeague;
+    for (size_t i = 0; i < m_BlindScores.size(); ++i) {
+        if (doc.m_pBlindScore[i]) m_BlindScores[i] = *doc.m_pBlindScore[i];
+    }
+    m_BlindGamesBeforeIncrements = doc.m_IncrementalBlind[0];
+    m_BlindGamesPerStep = doc.m_IncrementalBlind[1];
+    m_MaxPinDeduction = doc.m_IncrementalBlind[2];
+    m_PinDeductionPerStep = doc.m_IncrementalBlind[3];
+    m_StoredIncrementalMode = doc.m_IncrementalBlindMode;
+    m_IncrementalEnabled = doc.m_IncrementalBlindMode != kOff ? TRUE : FALSE;
+    m_IncrementByTeam = doc.m_IncrementalBlindMode == kByTeam ? TRUE : FALSE;
+    m_MaxBlindGamesPerPlayer = doc.m_MaxBlindGames;
+    m_MaxBlindScore = doc.m_MaxBlindScore;
+    m_IncludeBlindPinfall = doc.m_IncludeBlindPinfall;
+    m_CountSequentialOnly = doc.m_SequentialBlindsOnly;
+}
+
+void CDlg_Blind_Score::CopyTo(CQuorvelDoc& doc) const {
+    for (size_t i = 0; i < m_BlindScores.size(); ++i) {
+        if (doc.m_pBlindScore[i]) *doc.m_pBlindScore[i] = m_BlindScores[i];
+    }
+    doc.m_IncrementalBlind = {static_cast<WORD>(m_BlindGamesBeforeIncrements), static_cast<WORD>(m_BlindGamesPerStep),
+                              static_cast<WORD>(m_MaxPinDeduction), static_cast<WORD>(m_PinDeductionPerStep)};
+    const BYTE mode = !m_IncrementalEnabled ? kOff : m_IncrementByTeam ? kByTeam : kByPlayer;
+    // An unknown stored mode reads as enabled by player; left so, it is not rewritten.
+    const bool untouchedUnknown = m_StoredIncrementalMode > kByTeam && mode == kByPlayer;
+    doc.m_IncrementalBlindMode = untouchedUnknown ? m_StoredIncrementalMode : mode;
+    doc.m_MaxBlindGames = static_cast<WORD>(m_MaxBlindGamesPerPlayer);
+    doc.m_MaxBlindScore = static_cast<WORD>(m_MaxBlindScore);
+    doc.m_IncludeBlindPinfall = m_IncludeBlindPinfall;
+    doc.m_SequentialBlindsOnly = m_CountSequentialOnly;
+}
+
+void CDlg_Blind_Score::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(QStringLiteral("Blind Scores"));
+    m_Page1.m_HandicapLeague = m_HandicapLeague;
+    for (size_t i = 0; i < m_BlindScores.size(); ++i) m_Page1.m_BlindScores[i] = &m_BlindScores[i];
+    m_Page2.m_IncrementalEnabled = &m_IncrementalEnabled;
+    m_Page2.m_IncrementByTeam = &m_IncrementByTeam;
+    m_Page2.m_BlindGamesBeforeIncrements = &m_BlindGamesBeforeIncrements;
+    m_Page2.m_BlindGamesPerStep = &m_BlindGamesPerStep;
+    m_Page2.m_PinDeductionPerStep = &m_PinDeductionPerStep;
+    m_Page2.m_MaxPinDeduction = &m_MaxPinDeduction;
+    m_Page3.m_CountSequentialOnly = &m_CountSequentialOnly;
+    m_Page3.m_IncludeBlindPinfall = &m_IncludeBlindPinfall;
+    m_Page3.m_MaxBlindGamesPerPlayer = &m_MaxBlindGamesPerPlayer;
+    m_Page3.m_MaxBlindScore = &m_MaxBlindScore;
+    CreateSetupSheet(*this, m_Sheet,
+                     {{&m_Page1, QStringLiteral("Blind Scores")},
+                      {&m_Page2, QStringLiteral("Incremental Blind Scores")},
+                      {&m_Page3, QStringLiteral("Miscellaneous")}});
+}
+
+void CDlg_Blind_Score::OnOK() {
+    for (WorkingCopyPage* page : {static_cast<WorkingCopyPage*>(&m_Page2), static_cast<WorkingCopyPage*>(&m_Page3)}) {
+        if (m_Sheet.GetActivePage() == page && !page->TakeValues()) return;
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,17 @@
+#include "admin/CDlg_Scratch_Setup.h"
+
+#include "admin/SetupSheet.h"
+
+CDlg_Scratch_Setup::CDlg_Scratch_Setup() : Dialog(SetupSheetTemplate(kTemplateId, 380, 174)) {}
+
+void CDlg_Scratch_Setup::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(QStringLiteral("Scratch League Setup"));
+    m_Page1.m_Doc = m_Doc;
+    m_Page2.m_Doc = m_Doc;
+    m_Page3.m_Doc = m_Doc;
+    CreateSetupSheet(*this, m_Sheet,
+                     {{&m_Page1, QStringLiteral("Standings")},
+                      {&m_Page2, QStringLiteral("Points")},
+                      {&m_Page3, QStringLiteral("Petersen Points")}});
+}

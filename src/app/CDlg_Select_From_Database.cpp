@@ -1,0 +1,65 @@
+#include "app/CDlg_Select_From_Database.h"
+
+#include "league/CQuorvelDoc.h"
+
+CDlg_Select_From_Database::CDlg_Select_From_Database() : Dialog(SelectFromDatabaseTemplate()) {
+    OnChanged(kIdMask, [this] { FillList(); });
+    OnClicked(kIdAddNew, [this] { OnAddNew(); });
+    OnDoubleClick(kIdList, [this] { OnOK(); });
+}
+
+const DialogTemplate& CDlg_Select_From_Database::SelectFromDatabaseTemplate() {
+    static const DialogTemplate t = DialogTemplate(kTemplateId, QStringLiteral("Dialog"), 220, 190)
+                                        .Label(kIdMaskLabel, QStringLiteral("Static"), 7, 9, 50, 8)
+                                        .Edit(kIdMask, 60, 7, 90, 12)
+                                        .ListBox(kIdList, 7, 25, 143, 158, Style::kSorted)
+                                        .DefButton(IDOK, QStringLiteral("OK"), 160, 7, 53, 14)
+                                        .Button(IDCANCEL, QStringLiteral("Cancel"), 160, 25, 53, 14)
+                                        .Button(kIdAddNew, QStringLiteral("Button1"), 160, 50, 53, 14)
+                                        .Button(kIdDisplay, QStringLiteral("Button2"), 160, 68, 53, 14);
+    return t;
+}
+
+void CDlg_Select_From_Database::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(m_Mode == kModeDelete ? QStringLiteral("Select For Deletion")
+                                     : QStringLiteral("Add players with database"));
+    SetItemText(kIdMaskLabel, QStringLiteral("Surname Mask"));
+    SetItemText(kIdAddNew, QStringLiteral("Add New Player"));
+    SetItemText(kIdDisplay, QStringLiteral("Display Player"));
+    EnableItem(kIdAddNew, m_Mode != kModeDelete);
+    // The read-only player details come with the administration dialogs; until then there is nothing
+    // to show a record in.
+    EnableItem(kIdDisplay, false);
+    m_AddNew = FALSE;
+    FillList();
+    SetFocus(kIdMask);
+}
+
+void CDlg_Select_From_Database::FillList() {
+    DlgItem list = Item(kIdList);
+    list.ResetContent();
+    if (!m_Doc || !m_Doc->m_pPlayerDatabase) return;
+    CPlayerDatabase& database = *m_Doc->m_pPlayerDatabase;
+    // The records are read as they stand: listing them changes neither the league nor the database.
+    for (DWORD id = database.FindFirstBySurname(ItemText(kIdMask)); id != 0; id = database.FindNextBySurname()) {
+        if (m_Doc->FindPlayerByDatabaseId(id)) continue;
+        const CPlayerDatabaseRecord* record = database.m_pCurrent;
+        list.SetItemData(list.AddString(record->m_Surname + QLatin1Char(' ') + record->m_Forename), id);
+    }
+}
+
+void CDlg_Select_From_Database::OnAddNew() {
+    m_AddNew = TRUE;
+    EndDialog(IDOK);
+}
+
+void CDlg_Select_From_Database::OnOK() {
+    DlgItem list = Item(kIdList);
+    const int row = list.GetCurSel();
+    // OK means a bowler of the list; with none chosen there is nothing to take.
+    if (row < 0 || !m_Doc || !m_pPlayer) return;
+    m_pPlayer->m_UniqueId = static_cast<DWORD>(list.GetItemData(row));
+    m_Doc->UpdatePlayerFromDatabase(*m_pPlayer);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,37 @@
+#include "app/CDlg_Select_Rounds.h"
+
+#include "app/PickerLists.h"
+#include "league/CQuorvelDoc.h"
+
+CDlg_Select_Rounds::CDlg_Select_Rounds() : Dialog(SelectRoundsTemplate()) {}
+
+const DialogTemplate& CDlg_Select_Rounds::SelectRoundsTemplate() {
+    static const DialogTemplate t = DialogTemplate(kTemplateId, QStringLiteral("Dialog"), 236, 150)
+                                        .ListBox(kIdList, 7, 7, 222, 114, Style::kMultiColumn | Style::kMultipleSel)
+                                        .DefButton(IDOK, QStringLiteral("OK"), 62, 129, 50, 14)
+                                        .Button(IDCANCEL, QStringLiteral("Cancel"), 124, 129, 50, 14);
+    return t;
+}
+
+void CDlg_Select_Rounds::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(QStringLiteral("Select Round"));
+    DlgItem list = Item(kIdList);
+    list.SetColumnWidth(kColumnWidth);
+    const auto passes = [this](const CFixture& fixture) {
+        if (!m_ShowAll && PickerLists::IsByeFixture(fixture)) return false;
+        return !m_PlayedOnly || PickerLists::IsFullyEntered(fixture);
+    };
+    if (m_Doc) PickerLists::FillRounds(*m_Doc, list, passes, -1);
+    SetFocus(kIdList);
+}
+
+void CDlg_Select_Rounds::OnOK() {
+    DlgItem list = Item(kIdList);
+    m_Rounds.clear();
+    // Every round selected comes back, in the order of the list, however many a long season offers.
+    for (int row = 0; row < list.GetCount(); ++row)
+        if (list.GetSel(row)) m_Rounds.push_back(static_cast<int>(list.GetItemData(row)));
+    m_RoundCount = static_cast<int>(m_Rounds.size());
+    EndDialog(IDOK);
+}

@@ -1,0 +1,27 @@
+#include "app/LeagueDetailsCommands.h"
+
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "league/CQuorvelDoc.h"
+#include "reports/DisplayMode.h"
+
+namespace {
+
+constexpr BYTE kLeagueDetails = static_cast<BYTE>(DisplayMode::LeagueDetails);
+
+}  // namespace
+
+bool LeagueDetailsCommand(CQuorvelView& view, int id) {
+    if (id != ID_VIEW_LEAGUE_DETAILS) return false;
+    view.ClearBack();
+    view.ShowDisplay(kLeagueDetails);
+    return true;
+}
+
+bool LeagueDetailsUpdate(CQuorvelView& view, CmdUI& ui) {
+    if (ui.id != ID_VIEW_LEAGUE_DETAILS) return false;
+    ui.SetText(QStringLiteral("League Details"));
+    ui.Enable(view.IsReady());
+    ui.SetCheck(view.GetDocument().m_DisplayMode == kLeagueDetails);
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "app/PickerLists.h"
+
+#include <bitset>
+
+#include "evaluation/SlotWalk.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/Dialog.h"
+
+namespace PickerLists {
+
+namespace {
+// A round number is one byte: a mark for every value it can hold.
+constexpr int kRoundValues = 256;
+}  // namespace
+
+bool IsFullyEntered(const CFixture& fixture) {
+    return fixture.m_PlayedA && fixture.m_PlayedB;
+}
+
+bool IsByeFixture(const CFixture& fixture) {
+    return SlotWalk::IsByeMatch(fixture);
+}
+
+QString TeamName(const CQuorvelDoc& doc, int number) {
+    if (const CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr) return team->m_Name;
+    return QStringLiteral("Team %1").arg(number);
+}
+
+std::optional<ItemData> TakeCurrentOrCancel(Dialog& dlg, int listId) {
+    DlgItem list = dlg.Item(listId);
+    const int row = list.GetCurSel();
+    if (row < 0) {
+        dlg.EndDialog(IDCANCEL);
+        return std::nullopt;
+    }
+    return list.GetItemData(row);
+}
+
+int FillRounds(const CQuorvelDoc& doc, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset) {
+    std::bitset<kRoundValues> listed;
+    int presetRow = -1;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (!passes(*fixture) || listed.test(fixture->m_Round)) continue;
+        listed.set(fixture->m_Round);
+        const QString text = QStringLiteral("%1 %2  %3 ")
+                                 .arg(QStringLiteral("Rnd"))
+                                 .arg(fixture->m_Round)
+                                 .arg(fixture->m_DateDue.Format(QStringLiteral("%d %b %Y")));
+        const int row = list.AddString(text);
+        list.SetItemData(row, fixture->m_Round);
+        if (fixture->m_Round == preset) presetRow = row;
+    }
+    return presetRow;
+}
+
+}  // namespace PickerLists

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/DlgItem.h"
+
+class CFixture;
+class CQuorvelDoc;
+class Dialog;
+
+// What the pickers and the Results commands ask of a fixture and its teams.
+namespace PickerLists {
+
+// Both sides have bowled.
+bool IsFullyEntered(const CFixture& fixture);
+// Either side's team is a BYE team.
+bool IsByeFixture(const CFixture& fixture);
+// The team's name, or "Team 7" for a number that names no team of the league.
+QString TeamName(const CQuorvelDoc& doc, int number);
+
+// Fills a round picker's list: one entry "Rnd 3  14 Mar 2023 " per round, for the first fixture of the
+// round in list order that passes, with the round as item data. Returns the row of `preset`'s round,
+// or -1 when it is not listed.
+int FillRounds(const CQuorvelDoc& doc, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset);
+
+// OK in a picker of one choice: the item data of the list's current row. With no row current there is
+// nothing to choose, and the picker closes as Cancel.
+std::optional<ItemData> TakeCurrentOrCancel(Dialog& dlg, int listId);
+
+// The records of the rows selected in a list of several choices, top to bottom.
+template <typename T>
+std::vector<T*> SelectedRecords(const DlgItem& list) {
+    std::vector<T*> records;
+    for (int row = 0; row < list.GetCount(); ++row)
+        if (list.GetSel(row)) records.push_back(list.GetItemDataPtr<T>(row));
+    return records;
+}
+
+}  // namespace PickerLists

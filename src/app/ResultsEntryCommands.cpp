@@ -1,0 +1,257 @@
+#include "app/ResultsEntryCommands.h"
+
+#include <algorithm>
+
+#include "app/CDlg_SelectRound.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/PickerLists.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/UiHost.h"
+
+namespace {
+
+const QString kPositionRoundQuestion =
+    QStringLiteral("There is a position round match which has not been set.  Would you like it set now?");
+
+// A position-round match whose teams are not both known yet.
+bool IsUnset(const CFixture& fixture) {
+    return fixture.m_PositionRound && (fixture.m_TeamA == 0 || fixture.m_TeamB == 0);
+}
+
+// Placeholder for the document's SetPositionWeek, which fills in the teams of the round's position-round
+// matches from the standings and is not part of the program yet: it sets nothing, so the match stays
+// unset and the command that asked ends there. Calls to it become doc.SetPositionWeek(round).
+void SetPositionWeek(CQuorvelDoc& /*doc*/, int /*round*/) {}
+
+// A side is short when its team has fewer members than the league plays, or when its number names
+// no team at all. Returns the number of the first short side's team, side A first, or -1.
+int ShortTeam(const CQuorvelDoc& doc, const CFixture& fixture) {
+    for (int number : {int(fixture.m_TeamA), int(fixture.m_TeamB)}) {
+        const CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr;
+        if (!team || team->m_Members.size() < doc.m_PlayersPerTeam) return number;
+    }
+    return -1;
+}
+
+// Shows "Hawks : Incomplete Team" for the first short side of the match; true when there was one.
+bool RefuseIncompleteTeam(const CQuorvelDoc& doc, const CFixture& fixture) {
+    const int number = ShortTeam(doc, fixture);
+    if (number < 0) return false;
+    MessageBox(QStringLiteral("%1 : %2").arg(PickerLists::TeamName(doc, number), QStringLiteral("Incomplete Team")));
+    return true;
+}
+
+// The score sheet of the league's team size; true when it closed with OK.
+bool RunScoreEntry(CQuorvelDoc& doc, CFixture* fixture) {
+    switch (doc.m_PlayersPerTeam) {
+        case 1:
+            return doc.RunScoreEntry1(fixture) != FALSE;
+        case 2:
+            return doc.RunScoreEntry2(fixture) != FALSE;
+        case 3:
+            return doc.RunScoreEntry3(fixture) != FALSE;
+        case 4:
+            return doc.RunScoreEntry4(fixture) != FALSE;
+        case 5:
+            return doc.RunScoreEntry5(fixture) != FALSE;
+        default:
+            return false;
+    }
+}
+
+// Runs the round picker; the round chosen, or 0 on Cancel.
+int PickRound(CQuorvelDoc& doc, int played, BOOL showAll, int preset) {
+    CDlg_SelectRound dlg;
+    dlg.m_Doc = &doc;
+    dlg.m_Played = played;
+    dlg.m_ShowAll = showAll;
+    dlg.m_Round = preset;
+    return dlg.DoModal() == IDOK ? dlg.m_Round : 0;
+}
+
+void SetCurrentRound(CQuorvelDoc& doc, int round) {
+    doc.m_CurrentRound = static_cast<BYTE>(std::clamp(round, 1, 255));
+}
+
+// Evaluates the league and shows page 1 of the display, which the command may have changed.
+void EvaluateAndShowFirstPage(CQuorvelView& view) {
+    view.Services().Evaluate(view.GetDocument());
+    view.ShowDisplay(view.GetDocument().m_DisplayMode);
+}
+
+void OnSetRoundNumber(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    const int round = PickRound(doc, 1, TRUE, doc.m_CurrentRound);
+    if (round == 0) return;
+    SetCurrentRound(doc, round);
+    doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    view.Services().Evaluate(doc);
+    view.ClearBack();
+    view.Repaint();
+}
+
+// Asks to set every unset position-round match of the rounds up to `round`. False when the user said
+// No or a match is still unset after Yes: the command ends.
+bool SetPositionRoundsUpTo(CQuorvelDoc& doc, int round) {
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round > round || !IsUnset(*fixture)) continue;
+        if (MessageBox(kPositionRoundQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+        SetPositionWeek(doc, fixture->m_Round);
+        if (IsUnset(*fixture)) return false;
+    }
+    return true;
+}
+
+void OnEnterResults(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    const int round = PickRound(doc, 0, FALSE, doc.m_CurrentRound);
+    if (round == 0 || !SetPositionRoundsUpTo(doc, round)) return;
+
+    // The averages and handicaps of the sheets are those in force before the round.
+    SetCurrentRound(doc, round - 1);
+    view.Services().Evaluate(doc);
+    if (const CFixture* first = doc.FindUnplayedFixtureInRound(round); first && first->m_PositionRound)
+        doc.m_HandicapCompetition = first->m_PositionRoundScratch ? FALSE : TRUE;
+
+    bool sheetOpened = false;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round < round) continue;
+        if (fixture->m_Round > round) break;
+        if (PickerLists::IsByeFixture(*fixture) || PickerLists::IsFullyEntered(*fixture)) continue;
+        if (RefuseIncompleteTeam(doc, *fixture)) continue;
+        sheetOpened = true;
+        const bool entered = RunScoreEntry(doc, fixture);
+        doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+        if (!entered) break;
+        SetCurrentRound(doc, round);
+        doc.SetModifiedFlag(TRUE);
+    }
+    SetCurrentRound(doc, round);
+    if (!sheetOpened) MessageBox(QStringLiteral("No outstanding Results for that week!"));
+    view.ClearBack();
+    EvaluateAndShowFirstPage(view);
+}
+
+void OnEnterSingleResult(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    const int preset = doc.m_CurrentRound < doc.m_NumRounds ? doc.m_CurrentRound : 0;
+    const int round = PickRound(doc, 0, TRUE, preset);
+    if (round == 0) return;
+    CFixture* fixture = doc.SelectFixture(round, FALSE);
+    if (!fixture || RefuseIncompleteTeam(doc, *fixture)) return;
+    RunScoreEntry(doc, fixture);
+    SetCurrentRound(doc, fixture->m_Round);
+    EvaluateAndShowFirstPage(view);
+}
+
+// The round whose figures were in force when the match was bowled: its own when it was bowled on the
+// night it was due, else the round before the first fixture due after the night it was bowled.
+int RoundInForce(const CQuorvelDoc& doc, const CFixture& fixture) {
+    if (fixture.m_DatePlayed == fixture.m_DateDue) return fixture.m_Round;
+    for (const CFixture* other : doc.m_Fixtures)
+        if (other->m_DateDue > fixture.m_DatePlayed) return other->m_Round - 1;
+    return doc.m_Fixtures.IsEmpty() ? fixture.m_Round : doc.m_Fixtures.GetTail()->m_Round;
+}
+
+void OnAmendResults(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    const BYTE rememberedRound = doc.m_CurrentRound;
+    const int round = PickRound(doc, 1, FALSE, doc.m_CurrentRound);
+    if (round == 0) return;
+    CFixture* fixture = doc.SelectFixture(round, TRUE);
+    if (!fixture || RefuseIncompleteTeam(doc, *fixture)) return;
+
+    const int inForce = RoundInForce(doc, *fixture);
+    if (inForce <= 1) {
+        doc.ResetSeasonStatistics();
+    } else {
+        SetCurrentRound(doc, inForce - 1);
+        view.Services().Evaluate(doc);
+        if (doc.m_EnteringAverageCutoffRound != 0 && inForce >= doc.m_EnteringAverageCutoffRound)
+            doc.m_EnteringAverageCutoffReached = TRUE;
+    }
+    RunScoreEntry(doc, fixture);
+    doc.m_CurrentRound = rememberedRound;
+    EvaluateAndShowFirstPage(view);
+}
+
+void OnFirstUnplayedMatch(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    bool sheetRan = false;
+    bool entered = false;
+    bool declined = false;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (PickerLists::IsFullyEntered(*fixture)) continue;
+        if (fixture->m_TeamA == 0 && fixture->m_TeamB == 0) {
+            if (!fixture->m_PositionRound) continue;
+            // Without both teams there is no sheet to fill: the command ends as Enter Results does.
+            declined = MessageBox(kPositionRoundQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES;
+            if (!declined) SetPositionWeek(doc, fixture->m_Round);
+            if (declined || IsUnset(*fixture)) {
+                declined = true;
+                break;
+            }
+        }
+        if (const int number = ShortTeam(doc, *fixture); number >= 0) {
+            MessageBox(PickerLists::TeamName(doc, number) + QStringLiteral(" does not have a full team."));
+            continue;
+        }
+        sheetRan = true;
+        if (!RunScoreEntry(doc, fixture)) break;
+        entered = true;
+    }
+    // Ended at the position round before any sheet: the display stays as it was.
+    if (declined && !sheetRan) return;
+    doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    view.ClearBack();
+    if (entered) doc.SetModifiedFlag(TRUE);
+    // A sheet leaves the figures of its own night behind, whether it was entered or not.
+    if (!sheetRan) return;
+    view.Services().Evaluate(doc);
+    view.Repaint();
+}
+
+}  // namespace
+
+bool ResultsEntryCommand(CQuorvelView& view, int id) {
+    switch (id) {
+        case ID_RESULTS_SET_ROUND:
+            OnSetRoundNumber(view);
+            return true;
+        case ID_RESULTS_ENTER:
+            OnEnterResults(view);
+            return true;
+        case ID_RESULTS_AMEND:
+            OnAmendResults(view);
+            return true;
+        case ID_RESULTS_ENTER_SINGLE:
+            OnEnterSingleResult(view);
+            return true;
+        case ID_RESULTS_FIRST_UNPLAYED:
+            OnFirstUnplayedMatch(view);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ResultsEntryUpdate(CQuorvelView& view, CmdUI& ui) {
+    const bool ready = view.IsReady();
+    switch (ui.id) {
+        case ID_RESULTS_SET_ROUND:
+        case ID_RESULTS_AMEND:
+            ui.Enable(ready);
+            return true;
+        case ID_RESULTS_ENTER_SINGLE:
+            ui.SetText(QStringLiteral("Enter Single Result"));
+            ui.Enable(ready);
+            return true;
+        case ID_RESULTS_ENTER:
+        case ID_RESULTS_FIRST_UNPLAYED:
+            ui.Enable(ready && !view.GetDocument().m_SeasonComplete);
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "entry/ScoreSheetTemplate.h"
+#include "platform/CTime.h"
+#include "platform/Dialog.h"
+#include "platform/Types.h"
+#include "reports/CRepItem.h"
+
+class CFixture;
+class CQuorvelDoc;
+class CTeam;
+
+// What sets one score sheet apart from the others: its bowlers a side and the one rule that depends on
+// them (a single bowler's line-up is never taken from the round before).
+struct ScoreSheetVariant {
+    int rows = ScoreSheet::kMaxRows;
+    bool takesLastRoundOrder = true;
+};
+
+// The score sheet of one match ("Score"): one row per bowler of each side, a cell per game, each row's
+// handicap and series, each side's team rows, dates played and match points. It edits the fixture in
+// place: a score goes into the fixture when its cell loses the focus, and the totals follow at once.
+// The runner sets m_Doc and m_pFixture, runs it, and puts its snapshot of the fixture back on Cancel
+// (CQuorvelDoc::RunScoreEntry1 to RunScoreEntry5).
+class CDlg_Get_Score : public Dialog {
+public:
+    static constexpr int kMaxRows = ScoreSheet::kMaxRows;
+    static constexpr int kGames = ScoreSheet::kGames;
+    // Auto Tab moves on once the typed digits pass these.
+    static constexpr int kAutoTabThreshold = 30;
+    static constexpr int kAutoTabThresholdFivePin = 45;
+    static constexpr unsigned kMaxScore = 300;
+    static constexpr unsigned kMaxScoreFivePin = 450;
+
+    explicit CDlg_Get_Score(ScoreSheetVariant variant);
+
+    int Rows() const { return m_Variant.rows; }
+
+    // ---- Members ----
+    CQuorvelDoc* m_Doc = nullptr;
+    CFixture* m_pFixture = nullptr;
+    CRepItem m_PointsItem;  // formats the points texts; given the document at opening
+    QString m_Text;         // the round line at opening, then the points texts
+    QString m_CellText;     // the first characters of the cell being typed, for Auto Tab
+    BOOL m_ScoresCompleteA = FALSE;
+    BOOL m_ScoresCompleteB = FALSE;
+    BOOL m_HandicapMatch = FALSE;
+    BOOL m_ScratchMatch = FALSE;
+    CTime m_AsOfDateA;
+    CTime m_AsOfDateB;
+    BOOL m_AutoTab = FALSE;
+    BOOL m_PlayedA = FALSE;
+    BOOL m_PlayedB = FALSE;
+    std::array<std::array<unsigned, kGames>, kMaxRows> m_ScoreA{};  // [row][game]
+    std::array<std::array<unsigned, kGames>, kMaxRows> m_ScoreB{};
+    std::array<BOOL, kGames> m_DefaultedA{};
+    std::array<BOOL, kGames> m_DefaultedB{};
+    std::array<QString, kMaxRows> m_NameA;
+    std::array<QString, kMaxRows> m_NameB;
+
+    // ---- Operations ----
+    // Brings every cell in line with the line-ups and flags: blind and vacancy scores and handicaps,
+    // the handicaps of the other cells, the match's blind games on both teams, and which cells take a
+    // score.
+    void RecalcCells();
+    // Played marks, dates played, match points, row figures and team rows, then every member shown.
+    void RefreshTotals();
+    // Fits the game columns to the league's games per match.
+    void ShowGameColumns();
+    // Whether the text being typed (m_CellText) reads as a finished score.
+    bool IsScoreTyped() const;
+
+    // The cell handlers, for side (0 A, 1 B), row and game from 0.
+    void OnScoreChange(int side, int row, int game);
+    void OnScoreKillFocus(int side, int row, int game);
+    void OnAutoTab();
+
+protected:
+    void OnInitDialog() override;
+    void DoDataExchange(DataExchange& dx) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    using Scores = std::array<std::array<unsigned, kGames>, kMaxRows>;
+
+    // Positions of the match the sheet shows: the fixture's, within the sheet's rows.
+    int Positions() const;
+    // Games per match of the league, 1 to 4.
+    int LeagueGames() const;
+    Scores& ScoresOf(int side) { return side == 0 ? m_ScoreA : m_ScoreB; }
+    CTeam* TeamOf(int side) const;
+    unsigned MaxScore() const;
+
+    void SetTexts();
+    void FillFreshLineup(int side);
+    void TakeLastRoundOrder(int side);
+    void FillCombos(int side);
+    void DecideCompetitions();
+    void HideHandicapControls();
+    void TakeFixture();
+    void DisableRowsOutOfUse();
+    void CaptureBlindBase();
+    void RestoreBlindBase();
+    // The as-of recomputation of one side, when the sides bowled on different dates.
+    void RecomputeAsOf(int side);
+    void DeriveCells(int side);
+    void AutoPlayed(int side);
+    void ShowDatePlayed(int side);
+    void ShowRowFigures(int side);
+    void ShowTeamRows(int side);
+    void ComputePoints(BOOL handicap);
+    // What entering results sets on the fixture once the sheet is accepted.
+    void CommitResults();
+    // The message naming a side whose line-up holds a bowler the league does not know; empty when none.
+    QString IncompleteTeamMessage() const;
+
+    ScoreSheetVariant m_Variant;
+    // Both teams' blind-game counts (A handicap, A scratch, B handicap, B scratch) before this match.
+    std::array<WORD, 4> m_BlindBase{};
+};
+
+class CDlg_Get_Score1 : public CDlg_Get_Score {
+public:
+    CDlg_Get_Score1() : CDlg_Get_Score({1, false}) {}
+};
+
+class CDlg_Get_Score2 : public CDlg_Get_Score {
+public:
+    CDlg_Get_Score2() : CDlg_Get_Score({2, true}) {}
+};
+
+class CDlg_Get_Score3 : public CDlg_Get_Score {
+public:
+    CDlg_Get_Score3() : CDlg_Get_Score({3, true}) {}
+};
+
+class CDlg_Get_Score4 : public CDlg_Get_Score {
+public:
+    CDlg_Get_Score4() : CDlg_Get_Score({4, true}) {}
+};
+
+class CDlg_Get_Score5 : public CDlg_Get_Score {
+public:
+    CDlg_Get_Score5() : CDlg_Get_Score({5, true}) {}
+};

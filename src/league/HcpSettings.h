@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+
+#include "league/CQuorvelDoc.h"
+#include "league/HcpCategory.h"
+
+// The handicap settings of one row (HcpCategory) of the league. Each settings array keeps the rows in
+// an order of its own, as the league file has always laid them out; these are the one place that
+// knows which.
+namespace HcpSettings {
+namespace Detail {
+constexpr std::size_t kBasisIndex[HcpCategory::Count] = {0, 1, 2, 3};    // Combined, Male, Female, Junior
+constexpr std::size_t kPercentIndex[HcpCategory::Count] = {0, 3, 1, 2};  // Combined, Female, Junior, Male
+constexpr std::size_t kMinMaxIndex[HcpCategory::Count] = {0, 2, 1, 3};   // Combined, Female, Male, Junior
+constexpr std::size_t kEnabledIndex[HcpCategory::Count] = {0, 1, 2, 3};  // Combined, Male, Female, Junior
+}  // namespace Detail
+
+inline WORD Basis(const CQuorvelDoc& doc, int row) {
+    return doc.m_HcpBasis[Detail::kBasisIndex[row]];
+}
+inline WORD Percent(const CQuorvelDoc& doc, int row) {
+    return doc.m_HcpPercent[Detail::kPercentIndex[row]];
+}
+inline WORD Minimum(const CQuorvelDoc& doc, int row) {
+    return doc.m_HcpMin[Detail::kMinMaxIndex[row]];
+}
+inline WORD Maximum(const CQuorvelDoc& doc, int row) {
+    return doc.m_HcpMax[Detail::kMinMaxIndex[row]];
+}
+inline bool MinimumEnabled(const CQuorvelDoc& doc, int row) {
+    return doc.m_HcpMinEnabled[Detail::kEnabledIndex[row]] != FALSE;
+}
+inline bool MaximumEnabled(const CQuorvelDoc& doc, int row) {
+    return doc.m_HcpMaxEnabled[Detail::kEnabledIndex[row]] != FALSE;
+}
+}  // namespace HcpSettings

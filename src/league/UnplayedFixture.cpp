@@ -1,0 +1,7 @@
+#include "league/CQuorvelDoc.h"
+
+CFixture* CQuorvelDoc::FindUnplayedFixtureInRound(int round) const {
+    for (CFixture* fixture : m_Fixtures)
+        if (fixture->m_Round == round && !(fixture->m_PlayedA && fixture->m_PlayedB)) return fixture;
+    return nullptr;
+}

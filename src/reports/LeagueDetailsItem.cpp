@@ -1,0 +1,42 @@
+#include "reports/LeagueDetailsItem.h"
+
+#include "league/FontSlot.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+
+namespace {
+
+constexpr int kPlainLinePercent = 115;
+
+}  // namespace
+
+void LeagueDetailsItem::EnsureDetailFont(ReportDc& dc) {
+    if (m_DetailFont.m_TextHeight != 0) return;
+    CopyDefaultFont(m_DetailFont, FontSlot::GeneralDetail);
+    m_DetailFont.BuildFont(dc);
+}
+
+void LeagueDetailsItem::EnsureHeaderFont(ReportDc& dc, bool forceBold) {
+    if (m_HeaderFont.m_TextHeight != 0) return;
+    CopyDefaultFont(m_HeaderFont, FontSlot::GeneralHeader);
+    if (forceBold) m_HeaderFont.m_Bold = 1;
+    m_HeaderFont.BuildFont(dc);
+}
+
+void LeagueDetailsItem::SelectFont(ReportDc& dc, const CFontData& font) const {
+    const COLORREF colour = dc.TextColour();
+    SelectReportFont(dc, font, ZoomedFontHeight(font, ZoomPercent()), kFontCreateFailedMessage);
+    dc.SetTextColour(colour);
+}
+
+int LeagueDetailsItem::ZoomPercent() const {
+    return ReportZoomPercent(m_Doc);
+}
+
+int LeagueDetailsItem::Zoom(int twips) const {
+    return ReportZoom(m_Doc, twips);
+}
+
+int LeagueDetailsItem::LineStep(const CFontData& font) const {
+    return ReportLineStep(kPlainLinePercent, font, ZoomPercent());
+}

@@ -1,0 +1,33 @@
+#include "reports/stats/CRepItem_LeagueBonusPoints.h"
+
+#include "league/CBonusPts.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+
+int CRepItem_LeagueBonusPoints::GetHeight(ReportDc& dc) {
+    EnsureDetailFont(dc);
+    EnsureHeaderFont(dc, true);
+    const int rules = m_Doc ? m_Doc->m_BonusRules.GetCount() : 0;
+    return LineStep(m_HeaderFont) + (rules + 1) * LineStep(m_DetailFont);
+}
+
+void CRepItem_LeagueBonusPoints::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc) return;
+    KeepFontAndColour keep(dc);
+    EnsureDetailFont(dc);
+    EnsureHeaderFont(dc, true);
+    const int centre = Zoom(kReportCentreLine);
+    int y = m_Y;
+    SelectFont(dc, m_HeaderFont);
+    DrawTextCentred(dc, centre, y, QStringLiteral("Bonus Points"));
+    y += LineStep(m_HeaderFont);
+    SelectFont(dc, m_DetailFont);
+    for (const CBonusPts* rule : m_Doc->m_BonusRules) {
+        QString text;
+        rule->GetDescription(text);
+        DrawTextCentred(dc, centre, y, text);
+        y += LineStep(m_DetailFont);
+    }
+}

@@ -1,0 +1,27 @@
+#include "reports/stats/LegacyTables.h"
+
+#include "league/CFontData.h"
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+
+void SelectLegacyItemFont(ReportDc& dc, const CQuorvelDoc* doc) {
+    CFontData font;
+    if (doc)
+        if (const CFontData* detail = doc->m_pFontSlots[FontSlot::GeneralDetail].get()) font = *detail;
+    SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+    dc.SetTextColour(0);
+}
+
+void WriteLegacyTableStart(HtmlWriter& html, QStringView width) {
+    html.Markup(u"<CENTER><TABLE CELLSPACING=\"1\" CELLPADDING=\"1\" WIDTH=\"");
+    html.Markup(width);
+    html.Markup(u"\" ALIGN=\"center\">\n");
+}
+
+void WriteEnclosed(HtmlWriter& html, QStringView open, const QString& text, QStringView close) {
+    html.Markup(open);
+    html.Text(text);
+    html.Markup(close);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/DialogDriver.h"
+#include "platform/PropertyPage.h"
+#include "platform/PropertySheet.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+// A league of four teams of four bowlers, three games a match, and a way to run one set-up sheet on
+// it as the user would.
+class SetupSheetTest : public HeadlessUiTest {
+protected:
+    SetupSheetTest() {
+        LeagueBuilder(doc).Teams(4, 4).Round(1, {{1, 2}, {3, 4}});
+        doc.m_GamesPerMatch = 3;
+        doc.m_NumRounds = 1;
+        doc.SetModifiedFlag(FALSE);
+    }
+
+    // Runs a dialog of type T on the league; `act` works it and must close it. Returns the result.
+    template <typename T>
+    int Run(const std::function<void(T&, DialogDriver&)>& act) {
+        T dlg;
+        dlg.m_Doc = &doc;
+        host.ExpectDialog<T>([&](T& shown) {
+            DialogDriver user(shown);
+            act(shown, user);
+        });
+        return dlg.DoModal();
+    }
+
+    // The rows of a list or combo box.
+    static QStringList Rows(Dialog& dlg, int id) {
+        QStringList rows;
+        DlgItem item = dlg.Item(id);
+        for (int r = 0; r < item.GetCount(); ++r) rows << item.GetRowText(r);
+        return rows;
+    }
+
+    // The league saved to a file and read back into `into`.
+    void SaveAndReload(CQuorvelDoc& into) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("league.tpb"));
+        ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
+        ASSERT_TRUE(into.OnOpenDocument(path)) << into.GetLastError().toStdString();
+    }
+
+    CQuorvelDoc doc;
+};

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "admin/CDlg_Blind_Score.h"
+#include "admin/CDlg_Handicap_Setup.h"
+#include "admin/CDlg_Misc_Setup.h"
+#include "admin/CDlg_Scratch_Setup.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/ViewWindow.h"
+#include "league/HcpCategory.h"
+#include "platform/Clock.h"
+#include "platform/DialogDriver.h"
+#include "platform/SaveFile.h"
+#include "support/FakeDisplayServices.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+class CountingWindow : public ViewWindow {
+public:
+    void Invalidate() override { ++invalidations; }
+    void ScrollSizesChanged() override {}
+    void ScrollPositionChanged() override {}
+    void PagesChanged() override {}
+    int invalidations = 0;
+};
+
+class LeagueSetupCommandsTest : public HeadlessUiTest {
+protected:
+    LeagueSetupCommandsTest() : view(doc, router) {
+        router.SetTarget(CommandRouter::Stop::View, &view);
+        view.SetServices(&services);
+        view.SetWindow(&window);
+    }
+    void MakeReady() {
+        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+        doc.m_Loading = FALSE;
+        doc.SetModifiedFlag(FALSE);
+    }
+
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view;
+    FakeDisplayServices services;
+    CountingWindow window;
+};
+
+const std::vector<int> kSetupCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP,
+                                      ID_LEAGUE_MISC_SETUP};
+
+TEST_F(LeagueSetupCommandsTest, TheFourSheetsAreEnabledOnlyWhileTheLeagueIsReady) {
+    for (int id : kSetupCommands) {
+        const CmdUI ui = router.Update(id);
+        EXPECT_TRUE(ui.owned) << id;
+        EXPECT_FALSE(ui.enabled) << id;
+    }
+    MakeReady();
+    for (int id : kSetupCommands) EXPECT_TRUE(router.Update(id).enabled) << id;
+    EXPECT_FALSE(router.Update(ID_LEAGUE_AWARDS).owned) << "not this group's";
+}
+
+TEST_F(LeagueSetupCommandsTest, HandicapSetupClosedWithEscapeKeepsTheChangeAndEvaluates) {
+    MakeReady();
+    doc.m_HcpCombined = TRUE;
+    host.ExpectDialog<CDlg_Handicap_Setup>([](CDlg_Handicap_Setup& dlg) {
+        DialogDriver(dlg.m_Page1)
+            .Type(CDlg_Handicap_Setup_PP1::Id(HcpCategory::Combined, CDlg_Handicap_Setup_PP1::kBasis),
+                  QStringLiteral("230"));
+        DialogDriver(dlg).PressEscape();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_HANDICAP_SETUP));
+    EXPECT_EQ(doc.m_HcpBasis[0], 230);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(services.evaluations, 1);
+    EXPECT_EQ(window.invalidations, 1);
+}
+
+TEST_F(LeagueSetupCommandsTest, ScratchSetupEvaluatesAndRepaintsHoweverItCloses) {
+    MakeReady();
+    host.ExpectDialog<CDlg_Scratch_Setup>([](CDlg_Scratch_Setup& dlg) { DialogDriver(dlg).PressEnter(); });
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_SCRATCH_SETUP));
+    EXPECT_FALSE(doc.IsModified()) << "nothing changed";
+    EXPECT_EQ(services.evaluations, 1);
+    EXPECT_EQ(window.invalidations, 1);
+}
+
+TEST_F(LeagueSetupCommandsTest, MiscellaneousSetupEvaluatesAfterTheCloseBox) {
+    MakeReady();
+    doc.m_ScratchLeague = TRUE;
+    host.ExpectDialog<CDlg_Misc_Setup>([](CDlg_Misc_Setup& dlg) {
+        DialogDriver(dlg.m_Page0).Type(CDlg_Misc_Setup_PP0::kIdSanction, QStringLiteral("S-42"));
+        DialogDriver(dlg).Close();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_MISC_SETUP));
+    EXPECT_EQ(doc.m_SanctionNumber, QStringLiteral("S-42"));
+    EXPECT_EQ(services.evaluations, 1);
+    EXPECT_EQ(window.invalidations, 1);
+}
+
+QByteArray SavedBytes(CQuorvelDoc& doc) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("league.tpb"));
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST_F(LeagueSetupCommandsTest, BlindScoreSetupCancelledLeavesTheLeagueByteForByte) {
+    const ScopedFixedClock now(CTime(2024, 5, 6, 20, 0, 0).GetTime());
+    MakeReady();
+    SavedBytes(doc);  // the first save gives the league its first-saved date
+    const QByteArray before = SavedBytes(doc);
+    doc.SetModifiedFlag(FALSE);
+    host.ExpectDialog<CDlg_Blind_Score>([](CDlg_Blind_Score& dlg) {
+        DialogDriver(dlg.m_Page1).Type(CDlg_Blind_Score_PP1::kIdEditB[0], QStringLiteral("140"));
+        DialogDriver(dlg).SelectTab(1);
+        DialogDriver(dlg.m_Page2).Click(CDlg_Blind_Score_PP2::kIdEnable);
+        DialogDriver(dlg).Click(IDCANCEL);
+    });
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_BLIND_SCORE_SETUP));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(SavedBytes(doc), before);
+    EXPECT_EQ(services.evaluations, 0);
+}
+
+TEST_F(LeagueSetupCommandsTest, BlindScoreSetupOkMarksTheLeagueWithoutEvaluatingOrRepainting) {
+    MakeReady();
+    host.ExpectDialog<CDlg_Blind_Score>([](CDlg_Blind_Score& dlg) { DialogDriver(dlg).PressEnter(); });
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_BLIND_SCORE_SETUP));
+    EXPECT_TRUE(doc.IsModified()) << "even unchanged";
+    EXPECT_EQ(services.evaluations, 0);
+    EXPECT_EQ(window.invalidations, 0);
+}
+
+}  // namespace

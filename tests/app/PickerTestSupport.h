@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/DialogDriver.h"
+#include "platform/HeadlessHost.h"
+
+// The texts of a list's rows, top to bottom.
+inline QStringList ListRows(Dialog& dlg, int id) {
+    QStringList rows;
+    DlgItem item = dlg.Item(id);
+    for (int r = 0; r < item.GetCount(); ++r) rows << item.GetRowText(r);
+    return rows;
+}
+
+// Runs a picker on the league with `act` as the user and returns its result.
+template <typename T>
+int RunPicker(HeadlessHost& host, CQuorvelDoc& doc, T& dlg, const std::function<void(T&, DialogDriver&)>& act) {
+    dlg.m_Doc = &doc;
+    host.ExpectDialog<T>([&](T& shown) {
+        DialogDriver user(shown);
+        act(shown, user);
+    });
+    return dlg.DoModal();
+}

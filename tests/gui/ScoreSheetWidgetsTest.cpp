@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "entry/ScoreEntryLeague.h"
+#include "gui/QtDialogHost.h"
+
+namespace {
+
+class ScoreSheetWidgets : public ScoreEntryLeague {
+protected:
+    // Team 1 has bowled 3 games; team 2 is still to be entered.
+    std::unique_ptr<CDlg_Get_Score> Sheet(int players) {
+        Build(players);
+        LeagueBuilder(*doc).RosterLineup(1, 1);
+        f->m_PlayedA = 1;
+        for (int r = 0; r < players; ++r) {
+            for (int g = 0; g < 3; ++g) f->m_Score[g][kA][r] = static_cast<WORD>(150 + 10 * r + 7 * g);
+        }
+        for (CPlayer* p : doc->m_Players) {
+            p->m_GamesH = p->m_GamesS = 9;
+            p->m_PinsH = p->m_PinsS = static_cast<WORD>(9 * (p->m_TeamNumber == 1 ? 180 : 170));
+            p->m_Handicap = p->m_TeamNumber == 1 ? 10 : 15;
+        }
+        std::unique_ptr<CDlg_Get_Score> sheet;
+        switch (players) {
+            case 1:
+                sheet = std::make_unique<CDlg_Get_Score1>();
+                break;
+            case 2:
+                sheet = std::make_unique<CDlg_Get_Score2>();
+                break;
+            case 3:
+                sheet = std::make_unique<CDlg_Get_Score3>();
+                break;
+            case 4:
+                sheet = std::make_unique<CDlg_Get_Score4>();
+                break;
+            default:
+                sheet = std::make_unique<CDlg_Get_Score5>();
+                break;
+        }
+        sheet->m_Doc = doc;
+        sheet->m_pFixture = f;
+        return sheet;
+    }
+    static void Show(QtDialogHost& qt) {
+        qt.Window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt.Window()));
+        qt.Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(qt.Window()));
+    }
+};
+
+TEST_F(ScoreSheetWidgets, EverySheetRendersEveryControl) {
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        std::unique_ptr<CDlg_Get_Score> sheet = Sheet(n);
+        QtDialogHost qt(*sheet, nullptr);
+        Show(qt);
+        EXPECT_EQ(qt.Window()->windowTitle(), "Score");
+        for (int i = 0; i < sheet->ControlCount(); ++i) {
+            const ControlTemplate& control = sheet->ControlTemplateAt(i);
+            if (control.id == IDC_STATIC) continue;
+            QWidget* widget = qt.WidgetFor(*sheet, control.id);
+            ASSERT_NE(widget, nullptr) << control.id;
+            EXPECT_EQ(widget->isVisible(), sheet->StateAt(i).visible) << control.id;
+            EXPECT_EQ(widget->isEnabled(), sheet->StateAt(i).enabled) << control.id;
+            EXPECT_TRUE(qt.Window()->rect().contains(widget->geometry())) << control.id << " lies inside the window";
+        }
+        EXPECT_EQ(qobject_cast<QLineEdit*>(qt.WidgetFor(*sheet, Cell(kA, n - 1, 2)))->text(),
+                  QString::number(150 + 10 * (n - 1) + 14));
+        if (n == 1 || n == 5) {
+            QCoreApplication::processEvents();
+            const QString path = QStringLiteral(QUORVEL_BUILD_DIR "/score-sheet-%1.png").arg(n);
+            EXPECT_TRUE(qt.Window()->grab().save(path));
+        }
+        sheet->EndDialog(IDCANCEL);
+    }
+}
+
+TEST_F(ScoreSheetWidgets, AScoreTypedIntoTheWidgetReachesTheMatch) {
+    std::unique_ptr<CDlg_Get_Score> sheet = Sheet(3);
+    QtDialogHost qt(*sheet, nullptr);
+    Show(qt);
+    auto* cell = qobject_cast<QLineEdit*>(qt.WidgetFor(*sheet, Cell(kB, 0, 0)));
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("187"));
+    QTest::mouseClick(qt.WidgetFor(*sheet, Cell(kB, 0, 1)), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->m_Score[0][kB][0], 187);
+    EXPECT_EQ(sheet->ItemText(Ids(kB).series[0]), "187");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(qt.WidgetFor(*sheet, Cell(kB, 0, 0)))->text(), "187");
+    sheet->EndDialog(IDCANCEL);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+#include "admin/CDlg_Blind_Score.h"
+#include "admin/CDlg_Handicap_Setup.h"
+#include "admin/CDlg_Misc_Setup.h"
+#include "admin/CDlg_Scratch_Setup.h"
+#include "gui/QtDialogHost.h"
+#include "league/HcpCategory.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+class SetupSheetsGuiTest : public HeadlessUiTest {
+protected:
+    SetupSheetsGuiTest() {
+        LeagueBuilder(doc).Teams(4, 4).Round(1, {{1, 2}, {3, 4}});
+        doc.m_NumRounds = 30;
+        doc.m_ScratchLeague = TRUE;
+        doc.m_HandicapLeague = TRUE;
+        // Robot rules that let the robot tab be left.
+        for (auto& robot : doc.m_pRobot) robot->m_FlatGross = 150;
+    }
+
+    // Shows the dialog through the Qt host, shows every tab in turn and checks that each page shows a
+    // widget for every control of its template; `atTab` runs with each page shown.
+    void ShowEveryPage(Dialog& dlg, const std::function<void(QtDialogHost&, int)>& atTab = {}) {
+        QtDialogHost qtHost(dlg, nullptr);
+        qtHost.Window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
+        QTabWidget* tabs = qtHost.SheetWidget();
+        ASSERT_NE(tabs, nullptr);
+        PropertySheet& sheet = *dlg.Sheet();
+        ASSERT_EQ(tabs->count(), sheet.GetPageCount());
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            // As the keyboard moves along the tabs; with many tabs the bar scrolls under a mouse.
+            tabs->setCurrentIndex(i);
+            qtHost.Flush();
+            ASSERT_EQ(sheet.GetActiveIndex(), i) << dlg.Caption().toStdString();
+            EXPECT_EQ(tabs->tabText(i), sheet.TabText(i));
+            PropertyPage& page = sheet.GetPage(i);
+            for (const ControlTemplate& control : page.Template().Controls()) {
+                if (control.id == IDC_STATIC) continue;
+                EXPECT_NE(qtHost.WidgetFor(page, control.id), nullptr)
+                    << sheet.TabText(i).toStdString() << " " << control.id;
+            }
+            if (atTab) atTab(qtHost, i);
+        }
+    }
+
+    CQuorvelDoc doc;
+};
+
+TEST_F(SetupSheetsGuiTest, TheHandicapSheetShowsEveryPageAndATypedValueReachesTheLeague) {
+    doc.m_HcpCombined = FALSE;
+    CDlg_Handicap_Setup dlg;
+    dlg.m_Doc = &doc;
+    ShowEveryPage(dlg, [&](QtDialogHost& qtHost, int tab) {
+        if (tab != 0) return;
+        const int id = CDlg_Handicap_Setup_PP1::Id(HcpCategory::Male, CDlg_Handicap_Setup_PP1::kPercent);
+        auto* edit = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_Page1, id));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("81"));
+        EXPECT_EQ(doc.m_HcpPercent[3], 81);
+        EXPECT_TRUE(doc.IsModified());
+        qtHost.Flush();
+        qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/handicap-setup.png"));
+    });
+}
+
+TEST_F(SetupSheetsGuiTest, TheOtherSheetsShowEveryPage) {
+    CDlg_Scratch_Setup scratch;
+    scratch.m_Doc = &doc;
+    ShowEveryPage(scratch);
+
+    CDlg_Blind_Score blind;
+    blind.m_Doc = &doc;
+    blind.CopyFrom(doc);
+    ShowEveryPage(blind);
+
+    CDlg_Misc_Setup misc;
+    misc.m_Doc = &doc;
+    ShowEveryPage(misc, [&](QtDialogHost& qtHost, int tab) {
+        if (tab == CDlg_Misc_Setup::kSplitSeasonTab) {
+            qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/misc-setup-splits.png"));
+        }
+    });
+}
+
+}  // namespace

@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "DrawnTexts.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/RecordingDc.h"
+#include "platform/UiHost.h"
+#include "reports/CRepForm.h"
+#include "reports/DisplayMode.h"
+#include "reports/HtmlWriter.h"
+#include "reports/PrintInfo.h"
+#include "reports/ReportHtmlExport.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_AwardsDetail.h"
+#include "reports/stats/CRepItem_AwardsHeading.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+const QString kCell = QStringLiteral("<font face='Arial'><font color='#000000'>%1</font></font>");
+
+QString Left(const QString& text) {
+    return QStringLiteral("<td align=left>") + kCell.arg(text) + "</td>\n";
+}
+QString Right(const QString& text) {
+    return QStringLiteral("<td align=right>") + kCell.arg(text) + "</td>\n";
+}
+QString BoldLeft(const QString& text) {
+    return QStringLiteral("<td align=left><b>") + kCell.arg(text) + "</b></td>\n";
+}
+// The table's title in the bold header font the tests give the item.
+const QString kBoldTitle = QStringLiteral(
+    "<P><div align=center>\n<font face='Arial'><font color='#000000'><b>\nAwards</font></font></b>\n</div>\n</P>");
+
+// Two teams of two in a handicap league at round 12: Ann Archer and "<b>&" (female) on team 1, Cy Dent
+// and Di Eve on team 2. Round 2's match was bowled by team 1 on Tuesday 10 March 2026 and by team 2 the
+// day after. Award categories: 1 "High Game", 2 "A & B", 3 "Manual Prize" (given by hand), 7 "Unwon".
+// Issued, in the award list's order (category, then round):
+//   a  High Game     Ann     round 2  250 in game 2, average 180
+//   h  High Game     Cy      round 4  255 in game 1, average 170
+//   b  High Game     Ann     round 5  280 in game 1, average 182
+//   c  High Game     Ann     round 9  260 in game 3, average 185
+//   d  A & B         <b>&    round 2  610 series, average 190
+//   e  Manual Prize  Cy      round 2  no game
+//   f  Manual Prize  Di      round 2  game 2
+//   g  (category 9, removed) Cy round 3, match 7 (no such match)
+class AwardsItemsTest : public ::testing::Test {
+protected:
+    AwardsItemsTest() {
+        LeagueBuilder b(doc);
+        b.Teams(2, 2).Round(2, {{1, 2}}).Round(3, {{2, 1}}).RosterLineup(2, 1).Played(2, 1);
+        doc.m_HandicapLeague = TRUE;
+        doc.m_CurrentRound = 12;
+        doc.m_Printing = TRUE;
+        const char* names[] = {"Ann Archer", "<b>&", "Cy Dent", "Di Eve"};
+        for (int i = 0; i < 4; ++i) doc.m_Players[i]->m_FullName = QString::fromLatin1(names[i]);
+        doc.m_Players[1]->m_Status = PlayerStatus::Female;
+        CFixture& round2 = *doc.FindFixture(2, 1);
+        round2.m_DatePlayedA = CTime(2026, 3, 10, 19, 30, 0);
+        round2.m_DatePlayedB = CTime(2026, 3, 11, 19, 30, 0);
+
+        Category(1, "High Game", AwardRule::AbsoluteRange);
+        Category(2, "A & B", AwardRule::AbsoluteRange);
+        Category(3, "Manual Prize", AwardRule::Manual);
+        Category(7, "Unwon", AwardRule::AbsoluteRange);
+        a = Issue({1, 1, 2, 250, 2, 180, 1});
+        h = Issue({1, 3, 4, 255, 1, 170, 1});
+        b_ = Issue({1, 1, 5, 280, 1, 182, 1});
+        c = Issue({1, 1, 9, 260, 3, 185, 1});
+        d = Issue({2, 2, 2, 610, 0, 190, 1});
+        e = Issue({3, 3, 2, 0, 0, 0, 0});
+        f = Issue({3, 4, 2, 0, 2, 0, 0});
+        g = Issue({9, 3, 3, 200, 1, 150, 1});
+        g->m_MatchNumber = 7;
+        awards.m_Doc = &doc;
+        awards.m_SexFilter = 3;
+        // A bold header: its lines are 127 % of 200 high, 254 twips.
+        awards.m_HeaderFont.m_Bold = 1;
+    }
+
+    struct Won {
+        WORD category, player, round, score, game, average;
+        BYTE rule;
+    };
+    void Category(WORD id, const char* description, BYTE rule) {
+        auto* category = doc.m_AwardDefinitions.Emplace<CAwards>();
+        category->m_Id = id;
+        category->m_Description = QString::fromLatin1(description);
+        category->m_RuleType = rule;
+    }
+    CAwardData* Issue(const Won& won) {
+        auto award = std::make_unique<CAwardData>();
+        award->m_AwardId = won.category;
+        award->m_PlayerNumber = won.player;
+        award->m_Round = won.round;
+        award->m_MatchNumber = 1;
+        award->m_Score = won.score;
+        award->m_Game = won.game;
+        award->m_Average = won.average;
+        award->m_RuleType = won.rule;
+        if (won.rule != AwardRule::Manual) {
+            auto copy = std::make_unique<CAwardData>();
+            *copy = *award;
+            doc.InsertAwardDataWork(std::move(copy));
+        }
+        return doc.InsertAwardData(std::move(award));
+    }
+
+    // The generated lines of the individual list, each drawn below the last from -1000 down: the title
+    // and the captions in the header font, 254 high, the awards in the detail font, 250.
+    void DrawList() {
+        rows.RemoveAll();
+        awards.ExpandRows(rows);
+        dc.Clear();
+        int y = -1000;
+        for (CRepItem* row : rows) {
+            row->m_Y = y;
+            const int height = row->GetHeight(dc);
+            EXPECT_EQ(height, dynamic_cast<CRepItem_AwardsHeading*>(row) ? -254 : -250);
+            row->Draw(dc, PrintInfo{1, 1});
+            y += height;
+        }
+    }
+    // The awards listed, each as "player/score/round" (the highest-only list lists the work list's copies).
+    QStringList Listed() {
+        rows.RemoveAll();
+        awards.ExpandRows(rows);
+        QStringList listed;
+        for (CRepItem* row : rows)
+            if (auto* detail = dynamic_cast<CRepItem_AwardsDetail*>(row)) listed << Key(*detail->m_pAward);
+        return listed;
+    }
+    static QString Key(const CAwardData& award) {
+        return QStringLiteral("%1/%2/%3").arg(award.m_PlayerNumber).arg(award.m_Score).arg(award.m_Round);
+    }
+    QString Html(CRepItem& item) {
+        HtmlWriter html;
+        item.WriteHTML(html);
+        return html.Html();
+    }
+
+    CQuorvelDoc doc;
+    CRepItem_Awards awards;
+    ObjectList<CRepItem> rows;
+    RecordingDc dc{true};
+    CAwardData *a, *h, *b_, *c, *d, *e, *f, *g;
+};
+
+TEST_F(AwardsItemsTest, TheListDrawsItsTitleCaptionsAndOneLinePerAward) {
+    DrawList();
+    // Title and captions, then the eight awards.
+    ASSERT_EQ(rows.GetCount(), 10);
+    const QString title = QStringLiteral("All Awards  (All)   Round 1 thru Round 12");
+    EXPECT_EQ(WhereDrawn(dc, title), QPoint(5760 - RecordedWidth(title) / 2, -1000));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Name")), QPoint(1152, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Award")), QPoint(4032, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Date")), QPoint(7920 - 400, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Score")), QPoint(9072 - 500, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Avg")), QPoint(10080 - 300, -1254));
+
+    // Ann's 250 in game 2 of round 2, which her team bowled on the Tuesday.
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Ann Archer")), QPoint(1152, -1508));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("High Game")), QPoint(4032, -1508));
+    const QString tuesday = QStringLiteral("Tue Mar 10 2026");
+    EXPECT_EQ(WhereDrawn(dc, tuesday), QPoint(7920 - RecordedWidth(tuesday), -1508));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("250 (2)")), QPoint(9072 - 700, -1508));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("180")), QPoint(10080 - 300, -1508));
+    // A series shows its score alone (the fifth award); team 2 bowled round 2 on the Wednesday.
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("610")).y(), -1508 - 250 * 4);
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Wed Mar 11 2026")).y(), -1508 - 250 * 5);
+}
+
+TEST_F(AwardsItemsTest, ManualAwardsShowTheirGameAndGoneCategoriesAndMatchesShowWhatIsLeft) {
+    struct Case {
+        CAwardData* award;
+        QStringList drawn;
+    };
+    const Case cases[] = {
+        // No game: no score and no average.
+        {e, {"Cy Dent", "Manual Prize", "Wed Mar 11 2026"}},
+        // Its game where the score would stand, still no average.
+        {f, {"Di Eve", "Manual Prize", "Wed Mar 11 2026", "2"}},
+        // Its category removed, its match gone: no date.
+        {g, {"Cy Dent", "Award Removed!", "200 (1)", "150"}},
+    };
+    for (const Case& c : cases) {
+        CRepItem_AwardsDetail line;
+        line.m_Doc = &doc;
+        line.m_pAward = c.award;
+        dc.Clear();
+        line.Draw(dc, PrintInfo{1, 1});
+        EXPECT_EQ(dc.Texts(), c.drawn);
+    }
+    // A category marked deleted is removed as well.
+    doc.m_AwardDefinitions[2]->m_Extra1 = 1;
+    CRepItem_AwardsDetail line;
+    line.m_Doc = &doc;
+    line.m_pAward = e;
+    dc.Clear();
+    line.Draw(dc, PrintInfo{1, 1});
+    EXPECT_EQ(dc.Texts().value(1), "Award Removed!");
+    awards.m_AllAwards = FALSE;
+    awards.m_AwardId = 3;
+    rows.RemoveAll();
+    awards.ExpandRows(rows);
+    EXPECT_EQ(static_cast<CRepItem_AwardsHeading*>(rows[0])->m_Text, "Award Removed!  (All)   Round 1 thru Round 12");
+}
+
+TEST_F(AwardsItemsTest, ThreeWinsOfOneCategoryListThreeTimesOnceFirstOrHighest) {
+    awards.m_AllAwards = FALSE;
+    awards.m_AwardId = 1;
+    EXPECT_EQ(Listed(), (QStringList{Key(*a), Key(*h), Key(*b_), Key(*c)}));
+    awards.m_FirstAwardOnly = TRUE;
+    EXPECT_EQ(Listed(), (QStringList{Key(*a), Key(*h)}));  // Ann's earliest
+    awards.m_HighestAwardOnly = TRUE;
+    EXPECT_EQ(Listed(), (QStringList{Key(*b_), Key(*h)}));  // Ann's 280, from the work list
+    // Sex filters are read by their low two bits: 5 is 1, the women.
+    awards.m_AllAwards = TRUE;
+    awards.m_SexFilter = 5;
+    EXPECT_EQ(Listed(), QStringList{Key(*d)});
+}
+
+TEST_F(AwardsItemsTest, ListLinesWriteTablesOfTheirOwnWithLeagueTextEscaped) {
+    CRepItem_AwardsHeading title;
+    title.m_IsTitle = 1;
+    title.m_Text = QStringLiteral("A & B  (All)   Round 2");
+    EXPECT_EQ(Html(title),
+              QStringLiteral("<P><div align=center>\n") + kCell.arg("A &amp; B  (All)   Round 2") + "</div>\n</P>");
+
+    CRepItem_AwardsHeading captions;
+    EXPECT_EQ(Html(captions), QStringLiteral("<CENTER><TABLE COLS=5 WIDTH=80% >\n<TR>\n") + Left("Name") +
+                                  Left("Award") + Right("Date") + Right("Score") + Right("Avg.") +
+                                  "</TR>\n</TABLE></CENTER>\n\n");
+
+    CRepItem_AwardsDetail line;
+    line.m_Doc = &doc;
+    line.m_pAward = d;
+    const QString start = QStringLiteral("<CENTER><TABLE COLS=5 WIDTH=80% >\n<TR> ");
+    const QString end = QStringLiteral("</TR>\n</TABLE></CENTER>\n\n");
+    EXPECT_EQ(Html(line), start + Left("&lt;b&gt;&amp;") + Left("A &amp; B") + Right("Tue Mar 10 2026") + Right("610") +
+                              Right("190") + end);
+    // A manual award of no game: blank score and average cells.
+    line.m_pAward = e;
+    EXPECT_EQ(Html(line), start + Left("Cy Dent") + Left("Manual Prize") + Right("Wed Mar 11 2026") + Right(" ") +
+                              Right(" ") + end);
+    // Gone category and match: no date.
+    line.m_pAward = g;
+    EXPECT_EQ(Html(line),
+              start + Left("Cy Dent") + Left("Award Removed!") + Right("") + Right("200 (1)") + Right("150") + end);
+}
+
+// ---- The Hi Awards table ----
+
+class HiAwardsTest : public AwardsItemsTest {
+protected:
+    HiAwardsTest() {
+        awards.m_IndividualStyle = FALSE;
+        awards.m_ColumnAwardId = {1, 2, 7, 42};
+        awards.m_ColumnSex = {3, 1, 3, 3};
+        awards.m_Y = -1000;
+    }
+    void Draw() {
+        awards.PrepareTable();
+        awards.GetHeight(dc);
+        dc.Clear();
+        awards.Draw(dc, PrintInfo{1, 1});
+    }
+};
+
+TEST_F(HiAwardsTest, ColumnsRankTheBowlersByTheirCountOfTheAward) {
+    Draw();
+    // Title, captions and three rows, 125 % of 200 each, and one line more below the rows.
+    EXPECT_EQ(awards.GetHeight(dc), -254 * 2 - 250 * 4);
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Awards")), QPoint(5760 - 300, -1000));
+    // Four columns 2232 wide: at 720, 5616 - 2232, 5904 and 10800 - 2232.
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("High Game")), QPoint(720, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("All")), QPoint(720 + 2232 - 300, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("A & B")), QPoint(3384, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("F")), QPoint(3384 + 2232 - 100, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Unwon")), QPoint(5904, -1254));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("No Award")), QPoint(8568, -1254));
+    // Ann holds three High Games, Cy one; the women's A & B is "<b>&"'s.
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  3 Ann Archer")), QPoint(720, -1508));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  1 Cy Dent")), QPoint(720, -1758));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  1 <b>&")), QPoint(3384, -1508));
+    EXPECT_EQ(DrawnTexts(dc).size(), 1u + 8u + 3u);
+    // Each name drawn leaves its rectangle first in the bowler's list.
+    ASSERT_FALSE(doc.m_Players[0]->m_Rects.isEmpty());
+    EXPECT_EQ(doc.m_Players[0]->m_Rects.first(), QRect(QPoint(720, -1508), QPoint(2720, -1708)));
+    EXPECT_TRUE(doc.m_Players[3]->m_Rects.isEmpty());
+    // The league runs the handicap competition alone: the table shows it.
+    EXPECT_TRUE(doc.m_HandicapCompetition);
+
+    // On the screen zoomed to 150 %, the places and the rectangles scale as the text does.
+    doc.m_Printing = FALSE;
+    doc.m_Zoom = TRUE;
+    doc.m_ZoomPercent = 150;
+    awards.m_Y = -1500;
+    dc.Clear();
+    awards.Draw(dc, PrintInfo{1, 1});
+    // Lines of 300 twips at 127 % and 125 %: the first row 381 + 381 below the top.
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  3 Ann Archer")), QPoint(1080, -1500 - 762));
+    EXPECT_EQ(doc.m_Players[0]->m_Rects.first(), QRect(QPoint(1080, -2262), QPoint(1080 + 3000, -2262 - 300)));
+}
+
+TEST_F(HiAwardsTest, PlacesFollowTheNumberOfColumnsInUse) {
+    struct Case {
+        std::array<BOOL, 4> unused;
+        std::vector<int> lefts;
+    };
+    const Case cases[] = {
+        {{FALSE, TRUE, TRUE, TRUE}, {5760 - 1116}},
+        {{FALSE, FALSE, TRUE, TRUE}, {3840 - 1116, 7680 - 1116}},
+        {{TRUE, FALSE, FALSE, FALSE}, {4644 - 2232 - 1440, 4644, 4644 + 2232 + 1440}},
+    };
+    const char* captions[] = {"High Game", "A & B", "Unwon", "No Award"};
+    for (const Case& c : cases) {
+        awards.m_ColumnUnused = c.unused;
+        Draw();
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (c.unused[i]) continue;
+            EXPECT_EQ(WhereDrawn(dc, QString::fromLatin1(captions[i])), QPoint(c.lefts[k++], -1254)) << captions[i];
+        }
+    }
+}
+
+TEST_F(HiAwardsTest, EveryColumnNotUsedDrawsTheTitleButMeasuresTheWholeTable) {
+    awards.m_ColumnUnused = {TRUE, TRUE, TRUE, TRUE};
+    Draw();
+    EXPECT_EQ(dc.Texts(), QStringList{"Awards"});
+    EXPECT_EQ(awards.GetHeight(dc), -254 * 2 - 250 * 4);
+    EXPECT_EQ(Html(awards), kBoldTitle);
+    awards.m_PrintTitle = FALSE;
+    EXPECT_EQ(awards.GetHeight(dc), -254 - 250 * 4);
+
+    // No more rows than bowlers, however many are asked for.
+    awards.m_NumberToList = 65535;
+    awards.PrepareTable();
+    EXPECT_EQ(awards.m_NumberToList, 65535);
+    EXPECT_EQ(awards.GetHeight(dc), -254 - 250 * (4 + 1));
+
+    // The individual list is 0 high and draws and writes nothing itself.
+    awards.m_IndividualStyle = TRUE;
+    EXPECT_EQ(awards.GetHeight(dc), 0);
+    dc.Clear();
+    awards.Draw(dc, PrintInfo{1, 1});
+    EXPECT_TRUE(dc.Calls().empty());
+    EXPECT_TRUE(Html(awards).isEmpty());
+}
+
+TEST_F(HiAwardsTest, WhatPreparationFoundIsWhatEveryOutputShows) {
+    awards.PrepareTable();
+    // A later item's ranking takes the positions and counts over.
+    doc.RankPlayersByAwardCount(3, PlayerStatus::CategoryMask, 4);
+    dc.Clear();
+    awards.Draw(dc, PrintInfo{1, 1});
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  3 Ann Archer")), QPoint(720, -1508));
+
+    const QString expected =
+        kBoldTitle + "<CENTER><TABLE COLS=4 WIDTH=\"100%\">\n<TR>\n" + BoldLeft("High Game All") +
+        BoldLeft("A &amp; B F") + BoldLeft("Unwon All") + BoldLeft("No Award All") + "</TR>\n<TR>\n" +
+        Left("  3 Ann Archer") + Left("  1 &lt;b&gt;&amp;") + "<TD></TD>\n<TD></TD>\n</TR>\n<TR>\n" +
+        Left("  1 Cy Dent") +
+        "<TD></TD>\n<TD></TD>\n<TD></TD>\n</TR>\n<TR>\n<TD></TD>\n<TD></TD>\n<TD></TD>\n<TD></TD>\n"
+        "</TR>\n</TABLE></CENTER>\n\n";
+    EXPECT_EQ(Html(awards), expected);
+}
+
+// ---- The four items in a report ----
+
+// A report layout of the four items: the round analysis of rounds 1 to 12, the average busters, the
+// awards list and the Hi Awards table.
+struct PrizesLayout {
+    CRepItem_Analysis1* analysis;
+    CRepItem_AvgBusters* busters;
+    CRepItem_Awards* list;
+    CRepItem_Awards* table;
+};
+
+PrizesLayout AddPrizesLayout(CQuorvelDoc& doc) {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Prizes");
+    PrizesLayout items{};
+    items.analysis = form->m_Items.Emplace<CRepItem_Analysis1>();
+    items.analysis->m_CurrentRoundOnly = 0;
+    items.analysis->m_RowEnabled[0] = 1;
+    items.analysis->m_RowMeasure[0] = 2;
+    items.busters = form->m_Items.Emplace<CRepItem_AvgBusters>();
+    items.busters->m_NumberToList = 4;
+    items.list = form->m_Items.Emplace<CRepItem_Awards>();
+    items.list->m_SexFilter = 3;
+    items.table = form->m_Items.Emplace<CRepItem_Awards>();
+    items.table->m_IndividualStyle = FALSE;
+    items.table->m_ColumnAwardId = {1, 2, 3, 7};
+    items.table->m_ColumnSex = {3, 3, 3, 3};
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+    return items;
+}
+
+TEST_F(AwardsItemsTest, AFontThatCannotBeBuiltWaitsUntilThePageIsDrawn) {
+    const PrizesLayout items = AddPrizesLayout(doc);
+    const QString tooLong(CFontData::kMaxFaceNameLength + 1, u'x');
+    items.analysis->m_HeaderFont.m_FaceName = tooLong;
+    items.busters->m_DetailFont.m_FaceName = tooLong;
+    items.list->m_DetailFont.m_FaceName = tooLong;
+    items.table->m_HeaderFont.m_FaceName = tooLong;
+    const int pages = doc.LayoutReport(dc);
+    dc.Clear();
+    doc.DrawReportPage(dc, PrintInfo{1, pages});
+    // Every item still drew its text, in the font the context held; the strict host saw no box.
+    const QStringList texts = dc.Texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Scratch League Statistics for Round 1 thru round 12")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Top Average Busters")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("  3 Ann Archer")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Manual Prize")));
+    EXPECT_EQ(PendingReportNotices(), QStringList{QStringLiteral("Major system error. Unable to create a Font.")});
+    DiscardReportNotices();
+}
+
+TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
+    AddPrizesLayout(doc);
+    const int season[] = {5, 9, 2, 7};
+    for (int i = 0; i < 4; ++i) doc.m_Players[i]->m_AverageBusterPoints = season[i];
+
+    const QByteArray exported = BuildReportHtml(doc, QStringLiteral("x"));
+    const QString page = QString::fromLatin1(exported);
+    EXPECT_TRUE(page.contains(QStringLiteral("Scratch League Statistics for Round 1 thru round 12")));
+    EXPECT_TRUE(page.contains(kCell.arg("&lt;b&gt;&amp;")));            // the busters' leader, escaped
+    EXPECT_TRUE(page.contains(kCell.arg("  3 Ann Archer")));            // the table's first row
+    EXPECT_TRUE(page.contains(kCell.arg("A &amp; B")));                 // a line of the list
+    EXPECT_EQ(page.count(QStringLiteral("<CENTER><TABLE COLS=5")), 9);  // captions and eight lines
+
+    doc.LayoutReport(dc);
+    doc.DrawReportPage(dc, PrintInfo{1, 1});
+    EXPECT_EQ(BuildReportHtml(doc, QStringLiteral("x")), exported);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "TextsDrawn.h"
+#include "ReportTestSupport.h"
+#include "league/CBonusPts.h"
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "platform/RecordingDc.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_HcapTable.h"
+#include "reports/stats/CRepItem_LeagueBonusPoints.h"
+#include "reports/stats/CRepItem_LeaguePoints.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+// The default 10-point font on a RecordingDc: a character is 100 twips wide, a plain line 230 high, a
+// bold one 234, and a handicap table counts its lines at 250.
+constexpr int kCharWidth = 100;
+constexpr int kDetailStep = -230;
+constexpr int kBoldStep = -234;
+constexpr int kCountedStep = -250;
+
+const Drawn* Find(const std::vector<Drawn>& texts, const QString& text) {
+    return FindDrawn(texts, text);
+}
+
+// A league of four to a team bowling three games, both competitions, points at their defaults.
+class LeagueDetailsItemsTest : public ::testing::Test {
+protected:
+    LeagueDetailsItemsTest() {
+        LeagueBuilder(doc).Teams(4, 4).Round(1, {{1, 2}, {3, 4}});
+        doc.m_HandicapLeague = TRUE;
+        doc.m_ScratchLeague = TRUE;
+        doc.m_GamesPerMatch = 3;
+        doc.m_Printing = TRUE;
+    }
+
+    template <typename T, typename... Args>
+    std::unique_ptr<T> Item(Args&&... args) {
+        auto item = std::make_unique<T>(std::forward<Args>(args)...);
+        item->m_Doc = &doc;
+        item->m_X = 720;
+        item->m_Y = -1000;
+        return item;
+    }
+
+    std::vector<Drawn> Draw(CRepItem& item) {
+        RecordingDc dc(true);
+        item.GetHeight(dc);
+        item.Draw(dc, PrintInfo{1, 1});
+        return TextsDrawn(dc);
+    }
+
+    CQuorvelDoc doc;
+};
+
+TEST_F(LeagueDetailsItemsTest, PointsTableListsTheCompetitionsRules) {
+    auto handicap = Item<CRepItem_LeaguePoints>(TRUE);
+    const std::vector<Drawn> expected = {
+        {720, -1000, "Handicap Points  (Fours) "},
+        {1440, -1000 + kDetailStep, "Team - Points per game"},
+        {5760 - 7 * kCharWidth, -1000 + kDetailStep, "1, 1, 1"},
+        {1440, -1000 + 2 * kDetailStep, "Team - Points per series"},
+        {5760 - kCharWidth, -1000 + 2 * kDetailStep, "2"},
+        {1440, -1000 + 3 * kDetailStep, "Total Points per match - Handicap"},
+        {5760 - kCharWidth, -1000 + 3 * kDetailStep, "5"},
+    };
+    EXPECT_EQ(Draw(*handicap), expected);
+
+    // The scratch table reads its own settings and is titled with one word.
+    doc.m_ScrIndividualPoints = TRUE;
+    doc.m_ScrTeamPoints = FALSE;
+    doc.m_GamePoints[4] = 1;
+    doc.m_ScrIndividualSeriesPoints = 6;
+    auto scratch = Item<CRepItem_LeaguePoints>(FALSE);
+    std::vector<QString> texts;
+    for (const Drawn& d : Draw(*scratch)) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<QString>{"Points", "Individual - Points per game", QStringLiteral("\u00BD, 1, 1"),
+                                           "Individual - Points per series", "3", "Total Points per match - Scratch",
+                                           "22"}));  // (1 + 2 + 2 + 6) half points, four bowlers
+}
+
+TEST_F(LeagueDetailsItemsTest, PointsTableHeightCountsTheLinesOfItsSwitches) {
+    struct Case {
+        BOOL individual;
+        BOOL team;
+        int lines;
+    };
+    for (const Case& c : {Case{TRUE, TRUE, 7}, Case{FALSE, TRUE, 5}, Case{TRUE, FALSE, 5}, Case{FALSE, FALSE, 3}}) {
+        doc.m_HcpIndividualPoints = c.individual;
+        doc.m_HcpTeamPoints = c.team;
+        doc.m_ScrIndividualPoints = !c.individual;
+        doc.m_ScrTeamPoints = !c.team;
+        RecordingDc dc(true);
+        EXPECT_EQ(Item<CRepItem_LeaguePoints>(TRUE)->GetHeight(dc), c.lines * kDetailStep) << c.individual << c.team;
+    }
+    // With neither, the title and the total alone.
+    doc.m_HcpIndividualPoints = FALSE;
+    doc.m_HcpTeamPoints = FALSE;
+    auto item = Item<CRepItem_LeaguePoints>(TRUE);
+    EXPECT_EQ(Draw(*item).size(), 3u);
+}
+
+TEST_F(LeagueDetailsItemsTest, PointsTableShowsHalfPointsAndTheLeaguesGames) {
+    doc.m_GamePoints[8] = doc.m_GamePoints[9] = doc.m_GamePoints[10] = 3;
+    const std::vector<Drawn> threeGames = Draw(*Item<CRepItem_LeaguePoints>(TRUE));
+    const QString half = QString(QChar(0xBD));
+    EXPECT_NE(Find(threeGames, "1" + half + ", 1" + half + ", 1" + half), nullptr);
+    EXPECT_NE(Find(threeGames, "6" + half), nullptr);  // 9 half points of games and 4 of the series
+
+    doc.m_GamesPerMatch = 2;
+    doc.m_GamePoints[8] = doc.m_GamePoints[9] = 2;
+    EXPECT_NE(Find(Draw(*Item<CRepItem_LeaguePoints>(TRUE)), "1, 1"), nullptr);
+
+    // A games count no league has is read as four games; the points array has no more.
+    doc.m_GamesPerMatch = 9;
+    EXPECT_NE(Find(Draw(*Item<CRepItem_LeaguePoints>(TRUE)), "1, 1, 1" + half + ", 1"), nullptr);
+    // A team size no league has gives no size word.
+    doc.m_PlayersPerTeam = 7;
+    EXPECT_EQ(Draw(*Item<CRepItem_LeaguePoints>(TRUE)).front().text, "Handicap Points ");
+}
+
+TEST_F(LeagueDetailsItemsTest, PointsTablesCopyTheGeneralFontsOnFirstUse) {
+    doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(3));
+    doc.m_pFontSlots[FontSlot::GeneralHeader] = std::make_unique<CFontData>(SampleFont(2));
+    auto points = Item<CRepItem_LeaguePoints>(TRUE);
+    auto bonus = Item<CRepItem_LeagueBonusPoints>();
+    Draw(*points);
+    RecordingDc dc(true);
+    bonus->GetHeight(dc);
+    EXPECT_TRUE(SameStoredFont(points->m_DetailFont, SampleFont(3)));
+    EXPECT_TRUE(SameStoredFont(points->m_HeaderFont, SampleFont(2)));
+    EXPECT_TRUE(SameStoredFont(bonus->m_DetailFont, SampleFont(3)));
+    CFontData boldHeader = SampleFont(2);
+    boldHeader.m_Bold = 1;
+    EXPECT_TRUE(SameStoredFont(bonus->m_HeaderFont, boldHeader));
+
+    // Once measured, an item keeps its fonts though the defaults change.
+    *doc.m_pFontSlots[FontSlot::GeneralDetail] = SampleFont(5);
+    Draw(*points);
+    EXPECT_TRUE(SameStoredFont(points->m_DetailFont, SampleFont(3)));
+}
+
+TEST_F(LeagueDetailsItemsTest, BonusPointsCentreTheTitleAndEveryRule) {
+    for (int i = 0; i < 3; ++i) doc.m_BonusRules.Emplace<CBonusPts>()->m_Points = static_cast<BYTE>(2 * (i + 1));
+    auto bonus = Item<CRepItem_LeagueBonusPoints>();
+    RecordingDc dc(true);
+    EXPECT_EQ(bonus->GetHeight(dc), kBoldStep + 4 * kDetailStep);
+
+    const std::vector<Drawn> texts = Draw(*bonus);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].text, "Bonus Points");
+    int y = -1000 + kBoldStep;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QString description;
+        if (i > 0) {
+            doc.m_BonusRules[static_cast<int>(i - 1)]->GetDescription(description);
+            EXPECT_EQ(texts[i].text, description);
+            EXPECT_EQ(texts[i].y, y);
+            y += kDetailStep;
+        }
+        // Each line centred on the page's centre line.
+        EXPECT_EQ(texts[i].x, 5760 - static_cast<int>(texts[i].text.size()) * kCharWidth / 2) << i;
+    }
+}
+
+TEST_F(LeagueDetailsItemsTest, HandicapTableListsEveryAverageFromFiftyToTwoTwentyFour) {
+    auto table = Item<CRepItem_HcapTable>(CRepItem_HcapTable::kCombined);
+    RecordingDc dc(true);
+    // 176 entries counted, seven to a line: 25 wraps, then two lines more and one.
+    EXPECT_EQ(table->GetHeight(dc), 28 * kCountedStep);
+
+    const std::vector<Drawn> texts = Draw(*table);
+    ASSERT_EQ(texts.size(), 1u + 175u);
+    EXPECT_EQ(texts[0], (Drawn{1080, -1000, "All Bowlers Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"}));
+    const int top = -1000 + kDetailStep;
+    EXPECT_EQ(texts[1], (Drawn{1080, top, "50 : 112"}));
+    // Averages whose handicap is one off the maximum or the minimum are listed like any other.
+    EXPECT_EQ(texts[1 + 17], (Drawn{1080 + 3 * 1440, top + 2 * kDetailStep, "67 : 99"}));
+    EXPECT_EQ(texts[1 + 18].text, "68 : 99");
+    EXPECT_EQ(texts[1 + 148].text, "198 : 1");
+    EXPECT_EQ(texts[1 + 150].text, "200 : 0");
+    EXPECT_EQ(texts.back(), (Drawn{9720, top + 24 * kDetailStep, "224 : -18"}));
+    std::vector<int> firstLine;
+    for (int i = 1; i <= 7; ++i) firstLine.push_back(texts[static_cast<std::size_t>(i)].x);
+    EXPECT_EQ(firstLine, (std::vector<int>{1080, 2520, 3960, 5400, 6840, 8280, 9720}));
+}
+
+TEST_F(LeagueDetailsItemsTest, HandicapTablesOfSeparateRowsReadTheirOwnSettings) {
+    // Every slot of every array distinct, so that a row that read another's slot shows it.
+    doc.m_HcpCombined = FALSE;
+    doc.m_HcpBasis = {200, 210, 220, 230};  // Combined, Male, Female, Junior
+    doc.m_HcpPercent = {75, 80, 85, 90};    // Combined, Female, Junior, Male
+    doc.m_HcpMin = {1, 2, 3, 4};            // Combined, Female, Male, Junior
+    doc.m_HcpMax = {101, 102, 103, 104};    // Combined, Female, Male, Junior
+    struct Case {
+        BYTE category;
+        QString heading;
+        QString fifty;
+    };
+    const std::vector<Case> cases = {
+        {CRepItem_HcapTable::kMale, "Male Handicap = 90% of 210,  Minimum = 3,  Maximum = 103,", "50 : 144"},
+        {CRepItem_HcapTable::kFemale, "Female Handicap = 80% of 220,  Minimum = 2,  Maximum = 102,", "50 : 136"},
+        {CRepItem_HcapTable::kJunior, "Junior Handicap = 85% of 230,  Minimum = 4,  Maximum = 104,", "50 : 153"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Drawn> texts = Draw(*Item<CRepItem_HcapTable>(c.category));
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text, c.heading);
+        EXPECT_EQ(texts[1].text, c.fifty);
+    }
+}
+
+TEST_F(LeagueDetailsItemsTest, HandicapTableOfAnUnknownCategoryShowsNothing) {
+    auto table = Item<CRepItem_HcapTable>(3);
+    RecordingDc dc(true);
+    EXPECT_EQ(table->GetHeight(dc), -200);
+    EXPECT_TRUE(Draw(*table).empty());
+}
+
+TEST_F(LeagueDetailsItemsTest, DisplayShowsOfficersPointsBonusAndSeparateHandicapRows) {
+    doc.m_PresidentName = QStringLiteral("Ann Carter");
+    doc.m_BonusRules.Emplace<CBonusPts>();
+    doc.m_HcpCombined = FALSE;
+    doc.m_HcpCategory = {TRUE, TRUE, FALSE};
+    RecordingDc dc(true);
+    const int pages = doc.LayoutLeagueDetails(dc);
+    EXPECT_EQ(pages, 2);  // each handicap table is 28 lines high
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+        RecordingDc drawn(true);
+        doc.DrawLeagueDetailsPage(drawn, PrintInfo{page, pages});
+        texts += drawn.Texts();
+    }
+    auto at = [&](const QString& text) { return texts.contains(text) ? texts.indexOf(text) : texts.size(); };
+    EXPECT_EQ(texts.front(), "League Setup Details");
+    EXPECT_LT(at("Ann Carter"), at("Handicap Points  (Fours) "));
+    EXPECT_LT(at("Handicap Points  (Fours) "), at("Points"));
+    EXPECT_LT(at("Total Points per match - Scratch"), at("Bonus Points"));
+    EXPECT_LT(at("Bonus Points"), at("Male Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"));
+    EXPECT_LT(at("Male Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"),
+              at("Female Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"));
+    EXPECT_EQ(at("Junior Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"), texts.size());
+}
+
+}  // namespace
