@@ -2,18 +2,19 @@
 
 #include <vector>
 
+#include "app/FixtureListCommands.h"
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
+#include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
 #include "app/StandingsCommands.h"
 
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
     static const std::vector<ViewCommandGroup> groups = {
-        {LeagueSetupCommand, LeagueSetupUpdate},
-        {StandingsCommand, StandingsUpdate},
-        {LeagueDetailsCommand, LeagueDetailsUpdate},
-        {ResultsEntryCommand, ResultsEntryUpdate},
+        {LeagueSetupCommand, LeagueSetupUpdate},       {StandingsCommand, StandingsUpdate},
+        {LeagueDetailsCommand, LeagueDetailsUpdate},   {ResultsEntryCommand, ResultsEntryUpdate},
+        {ResultsDisplayCommand, ResultsDisplayUpdate}, {FixtureListCommand, FixtureListUpdate},
     };
     return groups;
 }

@@ -719,6 +719,7 @@ public:
     std::array<BYTE, kMaxMatches> m_LaneTable{};  // lane of every lane-table position
     std::array<int, 8> m_ReportScratch{};
     std::array<int, 2> m_FixtureDisplayWork{};
+    BYTE m_RecapSheetRound = 0;  // the round the last recap sheets were made for
     WORD m_SpareWord = 0;
 
 private:

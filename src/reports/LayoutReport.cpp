@@ -228,7 +228,7 @@ int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
             fixtures->m_Round = m_CurrentRound >= m_NumRounds ? 0 : ShownRound(nextFixtures, m_NumRounds);
             ++nextFixtures;
         } else if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(&item)) {
-            int& round = summary->m_HandicapPoints ? handicapSummary : scratchSummary;
+            int& round = summary->ShowsHandicap() ? handicapSummary : scratchSummary;
             summary->m_Round = ShownRound(round, m_NumRounds);
             --round;
         } else if (auto* standings = dynamic_cast<CRepItem_Standings*>(&item)) {

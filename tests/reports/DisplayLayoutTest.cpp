@@ -164,6 +164,8 @@ TEST_F(DisplayLayoutTest, ZoomedScreenStartsEveryPageWithAHeadingAtTheZoomedTop)
 TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {
     doc.m_NumRounds = 5;
     doc.m_CurrentRound = 2;
+    // A league without scratch shows every summary as handicap, so this one runs both.
+    doc.m_ScratchLeague = TRUE;
     auto* fixtures1 = Add<CRepItem_FixWeek>(Layout());
     auto* fixtures2 = Add<CRepItem_FixWeek>(Layout());
     auto* handicap1 = Add<CRepItem_ResultSummary>(Layout());

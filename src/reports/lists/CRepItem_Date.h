@@ -6,6 +6,12 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 
+class CTime;
+
+// The time written in the date item's format (DateFormat; a code above 4 writes as 4). A time of 0, a
+// league never saved, gives no text.
+QString FormatReportDate(int format, const CTime& time);
+
 // One line with the time the league was last saved, in one of five formats.
 class CRepItem_Date : public CRepItem {
 public:
@@ -16,6 +22,9 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Date"); }
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
 
     // Kind, page, spare byte, format, alignment, both spaces and the font.

@@ -3,7 +3,10 @@
 #include <QString>
 
 #include "league/CFontData.h"
+#include "platform/CTime.h"
 #include "reports/CRepItem.h"
+
+class CFixture;
 
 // The matches of one round under a heading with the round, its date and venue. In a layout it shows a
 // round after the current one; the fixture list by round makes one per round.
@@ -18,6 +21,9 @@ public:
     // The record has no kind byte: it starts with the marker byte.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Fixtures for next round"); }
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
@@ -29,4 +35,30 @@ public:
     BOOL m_OmitTime = FALSE;              // not stored
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
+
+private:
+    // The round's heading: its number, the first match's date and, for a position round, which one.
+    QString HeadingText(const CFixture& first) const;
+};
+
+// A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and
+// the reason. Made by the fixture-list commands only, never stored.
+class CRepItem_FreeWeek : public CRepItem {
+public:
+    CRepItem_FreeWeek() : CRepItem(RepItemKind::FixWeek) {}
+
+    QString GetName() const override { return QStringLiteral("Next Round's Fixtures"); }
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+    void ApplyDefaultFonts() override;
+
+    QString Text() const;
+
+    CTime m_Date;
+    QString m_Reason;
+    BOOL m_OmitLanes = FALSE;  // set by the commands from their dialog; not used here
+    BOOL m_OmitTime = FALSE;
+    CFontData m_HeaderFont;
+    CFontData m_DetailFont;  // kept with the defaults; the line uses the header font
 };

@@ -1,7 +1,16 @@
 #include "reports/lists/CRepItem_Floaters.h"
 
+#include <QRect>
+#include <array>
+
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 
 namespace {
 
@@ -33,4 +42,147 @@ void CRepItem_Floaters::CopyFrom(const CRepItem_Floaters& other) {
     m_TitleFont = other.m_TitleFont;
     m_HeaderFont = other.m_HeaderFont;
     m_DetailFont = other.m_DetailFont;
+}
+
+namespace {
+
+constexpr int kRowPercent = 115;
+constexpr WORD kResignedBit = 0x08;
+constexpr WORD kNotFloatingBit = 0x80;
+constexpr int kTenths = 10;
+
+// A bowler the list shows: no team, not a robot, neither resigned nor held back.
+bool IsFloatingSub(const CPlayer& player) {
+    return player.m_TeamNumber == 0 && player.m_RobotNumber == 0 && (player.m_Status & kResignedBit) == 0 &&
+           (player.m_Status & kNotFloatingBit) == 0;
+}
+
+struct Column {
+    const char* caption;
+    int x;
+    bool right;
+};
+
+// The captions of one substitute's columns, in the order the row's values are drawn.
+constexpr std::array<Column, 9> kOnePerLine = {{{"Name", 1008, false},
+                                                {"Eavg", 3024, true},
+                                                {"Avg", 3600, true},
+                                                {"Pins", 4464, true},
+                                                {"Gms", 5040, true},
+                                                {"Hcp", 5616, true},
+                                                {"Home", 7344, true},
+                                                {"Work", 9072, true},
+                                                {"Mobile", 10800, true}}};
+constexpr std::array<Column, 4> kTwoPerLine = {
+    {{"Name", 864, false}, {"Eavg", 3024, true}, {"Avg", 3600, true}, {"Phone", 3888, false}}};
+// The right half of the two-per-line layout starts this much further right.
+constexpr int kRightHalfOffset = 5760;
+
+void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString& text) {
+    if (column.right)
+        CRepItem::DrawTextRightAligned(dc, column.x + offset, y, text);
+    else
+        CRepItem::DrawTextClipped(dc, column.x + offset, y, text);
+}
+
+}  // namespace
+
+int CRepItem_Floaters::GetHeight(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_TitleFont);
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const int title = ReportLineStep(kRowPercent, m_TitleFont, kUnzoomedPercent);
+    const int subs = m_Doc ? m_Doc->m_NumFloatingSubs : 0;
+    if (subs <= 0) return title;
+    const int rows = m_TwoPerLine ? (subs + 1) / 2 : subs;
+    return title + ReportLineStep(kRowPercent, m_HeaderFont, kUnzoomedPercent) +
+           rows * ReportLineStep(kRowPercent, m_DetailFont, kUnzoomedPercent);
+}
+
+void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc) return;
+    CQuorvelDoc& doc = *m_Doc;
+    KeepFontAndColour keep(dc);
+    int y = m_Y;
+    SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
+    DrawTextCentred(dc, kReportCentreLine, y, QStringLiteral("Floating Substitutes"));
+    if (doc.m_NumFloatingSubs <= 0 || !doc.m_pFloatingSubsTeam) return;
+    y += ReportLineStep(kRowPercent, m_TitleFont, kUnzoomedPercent);
+
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    if (m_TwoPerLine) {
+        for (int offset : {0, kRightHalfOffset})
+            for (const Column& column : kTwoPerLine) DrawAt(dc, column, offset, y, QString::fromLatin1(column.caption));
+    } else {
+        for (const Column& column : kOnePerLine) DrawAt(dc, column, 0, y, QString::fromLatin1(column.caption));
+    }
+    y += ReportLineStep(kRowPercent, m_HeaderFont, kUnzoomedPercent);
+
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const int row = ReportLineStep(kRowPercent, m_DetailFont, kUnzoomedPercent);
+    const BOOL hcp = doc.m_HandicapLeague;
+    bool rightHalf = false;
+    for (WORD id : doc.m_pFloatingSubsTeam->m_Members) {
+        CPlayer* player = doc.FindPlayer(id);
+        // A member number that no longer matches a bowler has nothing to show.
+        if (!player || !IsFloatingSub(*player)) continue;
+        const QString eavg = QString::number(player->m_EnteringAverage / kTenths);
+        const QString avg = QString::number(static_cast<int>(player->CalcAverage(hcp, doc.m_GamesWithEnteringAverage)));
+        const int offset = m_TwoPerLine && rightHalf ? kRightHalfOffset : 0;
+        const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
+        const int nameWidth = dc.GetTextExtent(player->m_FullName).width();
+        player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
+        if (m_TwoPerLine) {
+            const std::array<QString, 4> values = {player->m_FullName, eavg, avg, player->m_PhoneHome};
+            for (std::size_t i = 0; i < values.size(); ++i) DrawAt(dc, kTwoPerLine[i], offset, y, values[i]);
+            if (rightHalf) y += row;
+            rightHalf = !rightHalf;
+        } else {
+            const std::array<QString, 9> values = {player->m_FullName,
+                                                   eavg,
+                                                   avg,
+                                                   QString::number(hcp ? player->m_PinsH : player->m_PinsS),
+                                                   QString::number(hcp ? player->m_GamesH : player->m_GamesS),
+                                                   hcp ? QString::number(player->m_Handicap) : QStringLiteral("N/A"),
+                                                   player->m_PhoneHome,
+                                                   player->m_PhoneWork,
+                                                   player->m_PhoneMobile};
+            for (std::size_t i = 0; i < values.size(); ++i) DrawAt(dc, kOnePerLine[i], 0, y, values[i]);
+            y += row;
+        }
+    }
+}
+
+void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
+    WriteHtmlDivCentre(html, m_TitleFont, QStringLiteral("Floating Substitutes"));
+    if (!m_Doc || m_Doc->m_NumFloatingSubs <= 0) return;
+    CQuorvelDoc& doc = *m_Doc;
+    // The page lists the figures every secretary can compare: with a team handicap the bowlers' own
+    // handicap figures mean little, so the scratch set is shown.
+    const BOOL hcp = doc.m_HandicapLeague && !doc.m_TeamHandicap;
+    html.Markup(u"<CENTER><TABLE WIDTH=100%>\n");
+    html.Markup(u"<TR>");
+    WriteHtmlCellLeft(html, m_HeaderFont, QStringLiteral("Name"));
+    for (const char* caption : {"Average", "Pins", "Gms", "Hcp", "Home", "Work", "Mobile"})
+        WriteHtmlCellRight(html, m_HeaderFont, QString::fromLatin1(caption));
+    html.Markup(u"</TR>");
+    for (CPlayer* player : doc.m_Players) {
+        if (!IsFloatingSub(*player)) continue;
+        const int games = hcp ? player->m_GamesH : player->m_GamesS;
+        const bool entering = games < doc.m_GamesWithEnteringAverage && !doc.m_EnteringAverageCutoffReached;
+        const double average = player->CalcAverage(hcp, doc.m_GamesWithEnteringAverage);
+        html.Markup(u"<TR>");
+        WriteHtmlCellLeft(html, m_DetailFont, player->m_FullName);
+        WriteHtmlCellRight(
+            html, m_DetailFont,
+            QStringLiteral("%1%2").arg(entering ? QLatin1Char('e') : QLatin1Char(' ')).arg(average, 5, 'f', 1));
+        WriteHtmlCellRight(html, m_DetailFont, QString::number(hcp ? player->m_PinsH : player->m_PinsS));
+        WriteHtmlCellRight(html, m_DetailFont, QString::number(games));
+        WriteHtmlCellRight(html, m_DetailFont, hcp ? QString::number(player->m_Handicap) : QStringLiteral("n/a"));
+        WriteHtmlCellRight(html, m_DetailFont, player->m_PhoneHome);
+        WriteHtmlCellRight(html, m_DetailFont, player->m_PhoneWork);
+        WriteHtmlCellRight(html, m_DetailFont, player->m_PhoneMobile);
+        html.Markup(u"</TR>");
+    }
+    html.Markup(u"</TABLE></CENTER>\n");
 }

@@ -16,6 +16,9 @@ public:
     // The record has no kind byte; in old files it may hold nothing at all.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Floating Subs"); }
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
 
     // Kind, page, spare byte, the layout flag and the three fonts.

@@ -1,6 +1,12 @@
 #include "reports/lists/CRepItem_LateGames.h"
 
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 
 CRepItem_LateGames::CRepItem_LateGames() : CRepItem(RepItemKind::LateGames) {
     m_HeaderFont.m_Bold = 1;
@@ -26,4 +32,71 @@ void CRepItem_LateGames::CopyFrom(const CRepItem_LateGames& other) {
     m_OutstandingCount = other.m_OutstandingCount;
     m_HeaderFont = other.m_HeaderFont;
     m_DetailFont = other.m_DetailFont;
+}
+
+namespace {
+
+constexpr int kHeadingPercent = 120;
+constexpr int kRowPercent = 115;
+constexpr BYTE kAlignCentre = 1;
+constexpr BYTE kAlignRight = 2;
+constexpr int kSideAEnd = 5400;
+constexpr int kSideBStart = 6120;
+
+}  // namespace
+
+QString CRepItem_LateGames::SideTeamName(bool sideA) const {
+    const CTeam* team = m_Doc ? m_Doc->FindTeam(sideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB) : nullptr;
+    return team ? team->m_Name : QStringLiteral("??? Team not known! ???");
+}
+
+int CRepItem_LateGames::GetHeight(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const int zoom = ReportZoomPercent(m_Doc);
+    if (m_Generated) return m_pFixture ? ReportLineStep(kRowPercent, m_DetailFont, zoom) : 0;
+    return HeadingShown() ? ReportLineStep(kHeadingPercent, m_HeaderFont, zoom) : 0;
+}
+
+void CRepItem_LateGames::Draw(ReportDc& dc, const PrintInfo&) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    KeepFontAndColour keep(dc);
+    if (!m_Generated) {
+        if (!HeadingShown()) return;
+        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom),
+                         QStringLiteral("System Error - Failed to create Hddr font in ri_lates"));
+        if (m_Align == kAlignCentre)
+            DrawTextCentred(dc, z(kReportCentreLine), m_Y, m_Title);
+        else if (m_Align == kAlignRight)
+            DrawTextRightAligned(dc, z(kReportRightEdge), m_Y, m_Title);
+        else
+            DrawTextClipped(dc, z(kReportLeftEdge), m_Y, m_Title);
+        return;
+    }
+    if (!m_pFixture) return;
+    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom),
+                     QStringLiteral("System Error - Failed to create Dets font in ri_lates"));
+    DrawTextRightAligned(dc, z(kSideAEnd), m_Y, SideTeamName(true));
+    DrawTextClipped(dc, z(kSideBStart), m_Y, SideTeamName(false));
+    DrawTextCentred(dc, z(kReportCentreLine), m_Y, QStringLiteral("v"));
+    const QString when = QStringLiteral("%1 %2 - ").arg(QStringLiteral("Rnd")).arg(m_pFixture->m_Round, 2) +
+                         m_pFixture->m_DateDue.Format(QStringLiteral("%b %d %y"));
+    DrawTextClipped(dc, z(kReportLeftEdge), m_Y, when);
+}
+
+void CRepItem_LateGames::WriteHTML(HtmlWriter& html) {
+    if (!m_Generated) {
+        if (HeadingShown()) WriteHtmlDivAligned(html, m_Align, m_HeaderFont, m_Title);
+        return;
+    }
+    if (!m_pFixture) return;
+    html.Markup(u"<CENTER><TABLE WIDTH=90%>");
+    html.Markup(u"<TR>");
+    WriteHtmlCellLeft(html, m_DetailFont,
+                      QStringLiteral("Rnd %1 - ").arg(m_pFixture->m_Round, 2) +
+                          m_pFixture->m_DateDue.Format(QStringLiteral("%b %d %y")));
+    WriteHtmlCellLeft(html, m_DetailFont, SideTeamName(true) + QStringLiteral(" v ") + SideTeamName(false));
+    html.Markup(u"</TR>");
+    html.Markup(u"</TABLE></CENTER>");
 }

@@ -19,6 +19,9 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Outstanding Matches"); }
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
 
     // Kind, page, spare byte, title, always-print flag, alignment, outstanding count and both fonts.
@@ -31,4 +34,10 @@ public:
     BYTE m_Align = 0;                     // of the heading: 0 left, 1 centre, 2 right
     CFontData m_HeaderFont;               // bold
     CFontData m_DetailFont;
+
+private:
+    // The heading shows when something is outstanding, or always when the user asked for it.
+    bool HeadingShown() const { return m_OutstandingCount > 0 || m_AlwaysPrintHeading; }
+    // The name of side A's (or B's) team of the row's match, or a warning when the number matches none.
+    QString SideTeamName(bool sideA) const;
 };

@@ -1,7 +1,19 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 
+#include <QRect>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/HtmlContent.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/lists/MatchLanes.h"
 
 namespace {
 
@@ -79,4 +91,430 @@ void CRepItem_ResultSummary::CopyFrom(const CRepItem_ResultSummary& other) {
     m_DetailFont = other.m_DetailFont;
     m_WinFont = other.m_WinFont;
     m_LoseFont = other.m_LoseFont;
+}
+
+namespace {
+
+constexpr int kHeaderPercent = 125;
+constexpr int kRowPercent = 115;
+constexpr int kTeamX = 720;
+constexpr int kTeamBEnd = 10800;
+
+// Right edges of the basic layout's columns by the league's games (3 or fewer, or 4).
+struct BasicColumns {
+    std::array<int, 4> gamesA;
+    int totalA;
+    int pointsA;
+    int pointsB;
+    std::array<int, 4> gamesB;
+    int totalB;
+};
+constexpr BasicColumns kThreeGames{{3024, 3528, 4032, 4320}, 4752, 5472, 6624, {7344, 7848, 8352, 8640}, 9072};
+constexpr BasicColumns kFourGames{{3024, 3456, 3888, 4320}, 4752, 5472, 6624, {7344, 7776, 8208, 8640}, 9072};
+
+constexpr int kHighTotalA = 3600;
+constexpr int kHighPointsA = 4032;
+constexpr int kHighTeamB = 4464;
+constexpr int kHighTotalB = 7344;
+constexpr int kHighPointsB = 7776;
+constexpr int kHighNameEnd = 10080;
+constexpr int kHighSeriesX = 10368;
+
+int LeagueGames(const CQuorvelDoc& doc) {
+    return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
+}
+
+}  // namespace
+
+struct CRepItem_ResultSummary::Side {
+    CTeam* team = nullptr;
+    QString name;  // "Unknown" without a team
+    bool bowled = false;
+    int points = 0;
+    std::array<QString, CFixture::kMaxGames> games;
+    QString total;
+    int totalPins = 0;
+};
+
+struct CRepItem_ResultSummary::Row {
+    const CFixture* fixture = nullptr;
+    bool counts = true;
+    std::array<Side, 2> sides;
+    bool Bowled() const { return sides[0].bowled || sides[1].bowled; }
+    bool Loses(int side) const { return sides[side].points < sides[1 - side].points; }
+};
+
+bool CRepItem_ResultSummary::ShowsHandicap() const {
+    return m_HandicapPoints || m_PyramidHandicapPoints || (m_Doc && !m_Doc->m_ScratchLeague);
+}
+
+std::vector<CRepItem_ResultSummary::Row> CRepItem_ResultSummary::Rows() const {
+    std::vector<Row> rows;
+    if (!m_Doc) return rows;
+    const CQuorvelDoc& doc = *m_Doc;
+    const bool hcp = ShowsHandicap();
+    const int games = LeagueGames(doc);
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round != m_Round || IsByeMatch(doc, *fixture)) continue;
+        Row row;
+        row.fixture = fixture;
+        // A position round set from the other competition's standings is not scored in this one.
+        if (fixture->m_PositionRound && !doc.m_PositionGamesBoth)
+            row.counts = hcp ? !fixture->m_PositionRoundScratch : fixture->m_PositionRoundScratch != FALSE;
+        for (int s = 0; s < CFixture::kSides; ++s) {
+            Side& side = row.sides[static_cast<std::size_t>(s)];
+            const bool a = s == CFixture::kSideA;
+            side.team = doc.FindTeam(a ? fixture->m_TeamA : fixture->m_TeamB);
+            side.name = side.team ? side.team->m_Name : QStringLiteral("Unknown");
+            side.bowled = fixture->HasBowled(s);
+            if (m_HandicapPoints || hcp) side.points += a ? fixture->m_HandicapPointsA : fixture->m_HandicapPointsB;
+            if (m_ScratchPoints) side.points += a ? fixture->m_ScratchPointsA : fixture->m_ScratchPointsB;
+            if (m_PyramidHandicapPoints) side.points += a ? fixture->m_HandicapPyramidA : fixture->m_HandicapPyramidB;
+            if (m_PyramidScratchPoints) side.points += a ? fixture->m_ScratchPyramidA : fixture->m_ScratchPyramidB;
+            bool anyDefaulted = false;
+            for (int g = 0; g < games; ++g) {
+                const int total = fixture->GameTotal(s, g, hcp ? TRUE : FALSE);
+                const bool defaulted = (fixture->Defaulted(s) & DefaultedGames::ForGame(g)) != 0;
+                anyDefaulted = anyDefaulted || defaulted;
+                side.totalPins += total;
+                side.games[static_cast<std::size_t>(g)] = QString::number(total) + (defaulted ? "*" : "");
+            }
+            side.total = QString::number(side.totalPins) + (anyDefaulted ? "*" : "");
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString CRepItem_ResultSummary::TitleText(bool matchHigh) const {
+    QString text = QStringLiteral("%1 %2 %3 %4.")
+                       .arg(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr"),
+                            QStringLiteral("Results Summary"), QStringLiteral("for Round"))
+                       .arg(m_Round);
+    text += matchHigh ? QStringLiteral("  ") : QStringLiteral(" ");
+    // A round without any fixture has no date to give.
+    for (const CFixture* fixture : m_Doc->m_Fixtures) {
+        if (fixture->m_Round != m_Round) continue;
+        text += fixture->m_DateDue.Format(QStringLiteral("%d %b %y %H:%M."));
+        break;
+    }
+    return text;
+}
+
+QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchHigh) const {
+    CTime date;
+    m_Doc->GetRoundDate(m_Round, date);
+    if (league) {
+        const double average = m_Doc->GetLeagueGameAverageToDate(date);
+        if (html && matchHigh) return QStringLiteral("League Average Game %1").arg(average, 6, 'f', 2);
+        return QStringLiteral("League Average Game %1%2").arg(average, 6, 'f', 2).arg(html ? "   " : "");
+    }
+    const double average = m_Doc->GetRoundGameAverage(m_Round);
+    if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(m_Round).arg(average, 6, 'f', 2);
+    return QStringLiteral("Round %1 Average Game %2%3").arg(m_Round).arg(average, 6, 'f', 2).arg(html ? "  " : "");
+}
+
+int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
+    if (m_Round == 0 || !m_Doc) return 0;
+    for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
+    const int zoom = ReportZoomPercent(m_Doc);
+    const int row =
+        std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
+                  ReportLineStep(kRowPercent, m_LoseFont, zoom)});
+    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont, zoom) + row * m_Doc->m_MatchesPerRound[m_Round];
+}
+
+void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
+    if (m_Round == 0 || !m_Doc) return;
+    KeepFontAndColour keep(dc);
+    if (m_WithMatchHigh)
+        DrawWithMatchHigh(dc);
+    else
+        DrawBasic(dc);
+}
+
+namespace {
+
+// Selects a summary font at its zoomed height and colour.
+void UseFont(ReportDc& dc, const CFontData& font, int zoom) {
+    SelectReportFont(dc, font, ZoomedFontHeight(font, zoom), kFontCreateFailedMessage);
+}
+
+void RecordRect(CTeam* team, int left, int right, int y, int height) {
+    if (team) team->m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + height)));
+}
+
+}  // namespace
+
+void CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh, int rows) {
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont, zoom);
+    const int row =
+        std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
+                  ReportLineStep(kRowPercent, m_LoseFont, zoom)});
+    UseFont(dc, m_HeaderFont, zoom);
+    DrawTextCentred(dc, z(kReportCentreLine), m_Y, TitleText(matchHigh));
+    const int y = m_Y + 2 * header + rows * row;
+    DrawTextClipped(dc, z(kTeamX), y, AveragesText(true, false, matchHigh));
+    DrawTextRightAligned(dc, z(kTeamBEnd), y, AveragesText(false, false, matchHigh));
+}
+
+void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
+    const CQuorvelDoc& doc = *m_Doc;
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const bool hcp = ShowsHandicap();
+    const int games = LeagueGames(doc);
+    const BasicColumns& columns = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
+    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont, zoom);
+    const int row =
+        std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
+                  ReportLineStep(kRowPercent, m_LoseFont, zoom)});
+    const std::vector<Row> rows = Rows();
+    DrawTitleAndAverages(dc, false, static_cast<int>(rows.size()));
+
+    int y = m_Y + header;
+    UseFont(dc, m_HeaderFont, zoom);
+    DrawTextClipped(dc, z(kTeamX), y, QStringLiteral("Team"));
+    for (int g = 0; g < games; ++g) {
+        const QString caption = QStringLiteral("G%1").arg(g + 1);
+        DrawTextRightAligned(dc, z(columns.gamesA[static_cast<std::size_t>(g)]), y, caption);
+        DrawTextRightAligned(dc, z(columns.gamesB[static_cast<std::size_t>(g)]), y, caption);
+    }
+    DrawTextRightAligned(dc, z(columns.totalA), y, QStringLiteral("Tot"));
+    DrawTextRightAligned(dc, z(columns.pointsA), y, QStringLiteral("Pts"));
+    DrawTextRightAligned(dc, z(columns.pointsB), y, QStringLiteral("Pts"));
+    DrawTextRightAligned(dc, z(columns.totalB), y, QStringLiteral("Tot"));
+    DrawTextRightAligned(dc, z(kTeamBEnd), y, QStringLiteral("Team"));
+    y += header;
+
+    for (const Row& match : rows) {
+        const Side& a = match.sides[0];
+        const Side& b = match.sides[1];
+        if (!match.Bowled()) {
+            UseFont(dc, m_DetailFont, zoom);
+            DrawTextClipped(dc, z(kTeamX), y, a.name, z(1872));
+            DrawTextRightAligned(dc, z(kTeamBEnd), y, b.name, z(1728));
+            DrawTextCentred(dc, z(kReportCentreLine), y, QStringLiteral("No Result yet."));
+        } else if (!match.counts) {
+            UseFont(dc, m_DetailFont, zoom);
+            DrawTextClipped(dc, z(kTeamX), y, a.name, z(hcp ? 1692 : 2052));
+            DrawTextRightAligned(dc, z(kTeamBEnd), y, b.name, z(hcp ? 1908 : 1548));
+            DrawTextCentred(dc, z(kReportCentreLine), y,
+                            hcp ? QStringLiteral("%1 %2").arg(QStringLiteral("Hcp"), QStringLiteral("N/A"))
+                                : QStringLiteral("N/A"));
+        } else {
+            UseFont(dc, match.Loses(0) ? m_LoseFont : m_WinFont, zoom);
+            DrawTextClipped(dc, z(kTeamX), y, a.name, z(2052));
+            const int widthA = std::min(dc.GetTextExtent(a.name).width(), z(2052));
+            RecordRect(a.team, z(kTeamX), z(kTeamX) + widthA, y, row);
+            UseFont(dc, match.Loses(1) ? m_LoseFont : m_WinFont, zoom);
+            DrawTextRightAligned(dc, z(kTeamBEnd), y, b.name, z(1548));
+            const int widthB = std::min(dc.GetTextExtent(b.name).width(), z(1548));
+            RecordRect(b.team, z(kTeamBEnd) - widthB, z(kTeamBEnd), y, row);
+            UseFont(dc, m_DetailFont, zoom);
+            for (int s = 0; s < CFixture::kSides; ++s) {
+                const Side& side = match.sides[static_cast<std::size_t>(s)];
+                if (!side.bowled) continue;
+                const auto& gameColumns = s == 0 ? columns.gamesA : columns.gamesB;
+                for (int g = 0; g < games; ++g)
+                    DrawTextRightAligned(dc, z(gameColumns[static_cast<std::size_t>(g)]), y,
+                                         side.games[static_cast<std::size_t>(g)]);
+                DrawTextRightAligned(dc, z(s == 0 ? columns.totalA : columns.totalB), y, side.total);
+                DrawTextRightAligned(dc, z(s == 0 ? columns.pointsA : columns.pointsB), y,
+                                     hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
+            }
+        }
+        y += row;
+    }
+}
+
+namespace {
+
+// The highest counted series of one side's positions (the first wins a tie) and its game-1 bowler.
+std::pair<int, const CPlayer*> HighSeries(const CQuorvelDoc& doc, const CFixture& fixture, int side, bool hcp) {
+    int best = 0;
+    const CPlayer* bowler = nullptr;
+    const int positions = std::clamp(static_cast<int>(fixture.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
+    for (int p = 0; p < positions; ++p) {
+        const int series = side == CFixture::kSideA ? fixture.GetPositionCountedTotalA(p, hcp ? TRUE : FALSE)
+                                                    : fixture.GetPositionCountedTotalB(p, hcp ? TRUE : FALSE);
+        if (series > best) {
+            best = series;
+            bowler = doc.FindPlayer(fixture.PlayerId(0, side, p));
+        }
+    }
+    return {best, bowler};
+}
+
+}  // namespace
+
+void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
+    const CQuorvelDoc& doc = *m_Doc;
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const bool hcp = ShowsHandicap();
+    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont, zoom);
+    const int row =
+        std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
+                  ReportLineStep(kRowPercent, m_LoseFont, zoom)});
+    const std::vector<Row> rows = Rows();
+    DrawTitleAndAverages(dc, true, static_cast<int>(rows.size()));
+
+    int y = m_Y + header;
+    UseFont(dc, m_HeaderFont, zoom);
+    DrawTextClipped(dc, z(kTeamX), y, QStringLiteral("Team"));
+    DrawTextRightAligned(dc, z(kHighTotalA), y, QStringLiteral("Total"));
+    DrawTextRightAligned(dc, z(kHighPointsA), y, QStringLiteral("Pts"));
+    DrawTextClipped(dc, z(kHighTeamB), y, QStringLiteral("Team"));
+    DrawTextRightAligned(dc, z(kHighTotalB), y, QStringLiteral("Total"));
+    DrawTextRightAligned(dc, z(kHighPointsB), y, QStringLiteral("Pts"));
+    DrawTextRightAligned(
+        dc, z(kHighNameEnd), y,
+        QStringLiteral("%1 %2 %3").arg(QStringLiteral("Match"), QStringLiteral("High"), QStringLiteral("Series")));
+    DrawTextClipped(dc, z(kHighSeriesX), y, hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"));
+    y += header;
+
+    for (const Row& match : rows) {
+        const Side& a = match.sides[0];
+        const Side& b = match.sides[1];
+        if (!match.Bowled() || !match.counts) {
+            UseFont(dc, m_DetailFont, zoom);
+            DrawTextClipped(dc, z(kTeamX), y, a.name, z(match.Bowled() && !hcp ? 1692 : 1872));
+            DrawTextClipped(dc, z(kHighTeamB), y, b.name, z(2052));
+            y += row;
+            continue;
+        }
+        const int starts[2] = {z(kTeamX), z(kHighTeamB)};
+        const int totals[2] = {kHighTotalA, kHighTotalB};
+        const int points[2] = {kHighPointsA, kHighPointsB};
+        std::pair<int, const CPlayer*> best[2];
+        for (int s = 0; s < CFixture::kSides; ++s) {
+            const Side& side = match.sides[static_cast<std::size_t>(s)];
+            UseFont(dc, match.Loses(s) ? m_LoseFont : m_WinFont, zoom);
+            DrawTextClipped(dc, starts[s], y, side.name, z(2052));
+            RecordRect(side.team, starts[s], starts[s] + std::min(dc.GetTextExtent(side.name).width(), z(2052)), y,
+                       row);
+            best[s] = side.bowled ? HighSeries(doc, *match.fixture, s, hcp) : std::pair<int, const CPlayer*>{};
+            if (!side.bowled) continue;
+            UseFont(dc, m_DetailFont, zoom);
+            DrawTextRightAligned(dc, z(totals[s]), y, side.total);
+            DrawTextRightAligned(dc, z(points[s]), y,
+                                 hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
+        }
+        const auto& high = best[1].first > best[0].first ? best[1] : best[0];
+        if (high.first > 0) {
+            UseFont(dc, m_DetailFont, zoom);
+            DrawTextRightAligned(dc, z(kHighNameEnd), y, high.second ? high.second->m_FullName : QStringLiteral("???"));
+            DrawTextClipped(dc, z(kHighSeriesX), y, QString::number(high.first));
+        }
+        y += row;
+    }
+}
+
+void CRepItem_ResultSummary::WriteHTML(HtmlWriter& html) {
+    if (m_Round == 0 || !m_Doc) return;
+    if (m_WithMatchHigh)
+        WriteHtmlWithMatchHigh(html);
+    else
+        WriteHtmlBasic(html);
+}
+
+namespace {
+
+constexpr const char16_t* kSummaryTable =
+    u"<CENTER><TABLE CELLSPACING=\"1\" CELLPADDING=\"1\" WIDTH=\"100%\" ALIGN=\"center\">\n";
+
+void EmptyCells(HtmlWriter& html, int count) {
+    for (int i = 0; i < count; ++i) html.Markup(u"<TD></TD>\n");
+}
+
+}  // namespace
+
+void CRepItem_ResultSummary::WriteHtmlBasic(HtmlWriter& html) {
+    const int games = LeagueGames(*m_Doc);
+    const bool hcp = ShowsHandicap();
+    WriteHtmlDivCentre(html, m_HeaderFont, TitleText(false).section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
+    html.Markup(kSummaryTable);
+    html.Markup(u"<TR>\n");
+    for (int s = 0; s < CFixture::kSides; ++s) {
+        WriteHtmlCellLeft(html, m_HeaderFont, QStringLiteral("Team"));
+        for (int g = 0; g < games; ++g) WriteHtmlCellLeft(html, m_HeaderFont, QStringLiteral("G%1").arg(g + 1));
+        WriteHtmlCellLeft(html, m_HeaderFont, QStringLiteral("Tot"));
+        WriteHtmlCellLeft(html, m_HeaderFont, QStringLiteral("Pts"));
+    }
+    html.Markup(u"</TR>");
+    for (const Row& match : Rows()) {
+        html.Markup(u"<TR>\n");
+        for (int s = 0; s < CFixture::kSides; ++s) {
+            const Side& side = match.sides[static_cast<std::size_t>(s)];
+            if (!match.Bowled() || !match.counts) {
+                WriteHtmlCellLeft(html, m_DetailFont, side.name);
+                EmptyCells(html, games + 2);
+                continue;
+            }
+            WriteHtmlCellLeft(html, match.Loses(s) ? m_LoseFont : m_WinFont, side.name);
+            if (!side.bowled) {
+                EmptyCells(html, games + 2);
+                continue;
+            }
+            for (int g = 0; g < games; ++g)
+                WriteHtmlCellLeft(html, m_DetailFont, side.games[static_cast<std::size_t>(g)]);
+            WriteHtmlCellLeft(html, m_DetailFont, side.total);
+            WriteHtmlCellLeft(html, m_DetailFont,
+                              hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
+        }
+        html.Markup(u"</TR>");
+    }
+    html.Markup(u"</TABLE></CENTER>\n");
+    html.Text(AveragesText(true, true, false));
+    html.Text(AveragesText(false, true, false));
+}
+
+void CRepItem_ResultSummary::WriteHtmlWithMatchHigh(HtmlWriter& html) {
+    const bool hcp = ShowsHandicap();
+    WriteHtmlDivCentre(html, m_HeaderFont, TitleText(true).section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
+    html.Markup(kSummaryTable);
+    html.Markup(u"<TR>\n");
+    for (const char* caption : {"Team", "Tot", "Pts", "Team", "Tot", "Pts"})
+        WriteHtmlCellLeft(html, m_HeaderFont, QString::fromLatin1(caption));
+    WriteHtmlCellRight(html, m_HeaderFont, QStringLiteral("Match Hi Series"));
+    WriteHtmlCellRight(html, m_HeaderFont, hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"));
+    html.Markup(u"</TR>");
+    for (const Row& match : Rows()) {
+        html.Markup(u"<TR>\n");
+        if (!match.Bowled() || !match.counts) {
+            WriteHtmlCellLeft(html, m_DetailFont, match.sides[0].name);
+            EmptyCells(html, 2);
+            WriteHtmlCellLeft(html, m_DetailFont, match.sides[1].name);
+            EmptyCells(html, 4);
+            html.Markup(u"</TR>");
+            continue;
+        }
+        std::pair<int, const CPlayer*> best[2];
+        for (int s = 0; s < CFixture::kSides; ++s) {
+            const Side& side = match.sides[static_cast<std::size_t>(s)];
+            WriteHtmlCellLeft(html, match.Loses(s) ? m_LoseFont : m_WinFont, side.name);
+            if (!side.bowled) {
+                EmptyCells(html, 2);
+                continue;
+            }
+            best[s] = HighSeries(*m_Doc, *match.fixture, s, hcp);
+            WriteHtmlCellLeft(html, m_DetailFont, side.total);
+            WriteHtmlCellLeft(html, m_DetailFont,
+                              hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
+        }
+        const auto& high = best[1].first > best[0].first ? best[1] : best[0];
+        if (high.first > 0) {
+            WriteHtmlCellRight(html, m_DetailFont, high.second ? high.second->m_FullName : QStringLiteral("???"));
+            WriteHtmlCellRight(html, m_DetailFont, QString::number(high.first));
+        } else {
+            EmptyCells(html, 2);
+        }
+        html.Markup(u"</TR>");
+    }
+    html.Markup(u"</TABLE></CENTER>\n");
+    html.Text(AveragesText(true, true, true));
+    html.Text(AveragesText(false, true, true));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
@@ -16,7 +17,14 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Result Summary "); }
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
+
+    // Whether the summary shows handicap figures: asked for, or all a league without scratch has, or
+    // implied by counting the pyramid handicap points. The stored choice stays as the user made it.
+    bool ShowsHandicap() const;
 
     // Kind, page, spare byte, round, the five point and layout flags and the four fonts; not the two
     // spare flags.
@@ -34,4 +42,17 @@ public:
     CFontData m_DetailFont;
     CFontData m_WinFont;
     CFontData m_LoseFont;
+
+private:
+    struct Side;
+    struct Row;
+    // The matches of the round without a BYE team, each with what both layouts show of it.
+    std::vector<Row> Rows() const;
+    QString TitleText(bool matchHigh) const;
+    QString AveragesText(bool league, bool html, bool matchHigh) const;
+    void DrawBasic(ReportDc& dc);
+    void DrawWithMatchHigh(ReportDc& dc);
+    void WriteHtmlBasic(HtmlWriter& html);
+    void WriteHtmlWithMatchHigh(HtmlWriter& html);
+    void DrawTitleAndAverages(ReportDc& dc, bool matchHigh, int rows);
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "league/CFixture.h"
 #include "league/CFontData.h"
 #include "platform/Types.h"
 #include "reports/CRepItem.h"
@@ -28,6 +29,10 @@ public:
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+    // Runs the style dialog on this sheet; defined with the dialog in the designer.
+    void Edit() override;
 
     // Every setting and run-time value but the position and the generated flag, then the note and the
     // player table.
@@ -54,7 +59,34 @@ public:
     std::unique_ptr<CRepItem_Notes> m_pNote;
     std::unique_ptr<CRepItem_CustomPlayerStats> m_pPlayerStats;
 
+    // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
+    QString FirstLaneText() const;
+    QString SecondLaneText() const;
+    // Bowler-line widths as the grid draws them (unzoomed), for the two layouts.
+    static int SideBySideNameWidth(int games);
+    static int StackedNameWidth(int games);
+    static int StackedColumnUnit(int games);
+
 private:
+    struct Measures;
+    Measures Measure() const;
+    // The match as the sheet prints it: with a team handicap and the team average asked for, a copy
+    // whose unbowled sides are filled from the team rosters and handicapped; the match itself is never
+    // changed.
+    const CFixture& PrintedMatch() const;
+    // The title row: the match's date and time, the league and the round (and lanes) at the right.
+    void DrawTitleRow(ReportDc& dc, const Measures& m, const CFixture& match, int top, const QString& right);
+    // Draws the grid from (x, y) and returns the y of its bottom.
+    int DrawSideBySide(ReportDc& dc, const Measures& m, int top);
+    int DrawStacked(ReportDc& dc, const Measures& m, int top);
+    int GridHeight(const Measures& m) const;
+    QString OpponentsText(int side) const;
+    QString LineName(int side, int line) const;
+    QString LineHandicap(int side, int line) const;
+    QString LineAverage(int side, int line) const;
+
+    std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, rebuilt for every use
+
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();
 };

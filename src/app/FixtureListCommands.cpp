@@ -1,0 +1,347 @@
+#include "app/FixtureListCommands.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "admin/CDlg_Lane_Override.h"
+#include "admin/CDlg_Lane_Print_Dets.h"
+#include "app/CDlg_SelectRound.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/PickerLists.h"
+#include "app/PositionRoundQuestion.h"
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "platform/UiHost.h"
+#include "reports/CRepItem_Page.h"
+#include "reports/CRepItem_Title.h"
+#include "reports/DisplayMode.h"
+#include "reports/lists/CRepItem_FixTeam.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/stats/ReportTeamRef.h"
+
+namespace {
+
+constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
+constexpr BYTE kRecapSheets = static_cast<BYTE>(DisplayMode::RecapSheets);
+constexpr int kLaneStep = 2;
+
+// Some match up to the current round still waits for a side's result.
+bool AnyOutstanding(const CQuorvelDoc& doc) {
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round > doc.m_CurrentRound) break;
+        if (!PickerLists::IsFullyEntered(*fixture)) return true;
+    }
+    return false;
+}
+
+// The matches with a BYE team before this one in its round.
+int ByeMatchesBefore(const CQuorvelDoc& doc, const CFixture& match) {
+    int byes = 0;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture == &match) break;
+        if (fixture->m_Round == match.m_Round && PickerLists::IsByeFixture(*fixture)) ++byes;
+    }
+    return byes;
+}
+
+// The recap sheets of one command: the style, the lane override and the sheets made so far.
+class RecapSheetMaker {
+public:
+    explicit RecapSheetMaker(CQuorvelDoc& doc) : m_Doc(doc) {}
+
+    // The first lane the override proposes (odd), and whether the user wants to override at all.
+    void AskOverride() {
+        m_NextLane = m_Doc.m_StartLane % 2 == 0 ? m_Doc.m_StartLane + 1 : m_Doc.m_StartLane;
+        m_Override = MessageBox(QStringLiteral("Override Lane Numbers?"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
+    // Makes the match's sheet and appends it, unless the user leaves the match out. False when the
+    // match is an unset position round that stays unset: the command ends.
+    bool Add(CFixture& fixture, int byesBefore) {
+        if (!AskToSetPositionRound(m_Doc, fixture)) return false;
+        auto sheet = std::make_unique<CRepItem_ScoreSheet>(&m_Doc);
+        sheet->CopyFrom(*m_Doc.m_pScoreSheetStyle);
+        sheet->m_Generated = TRUE;
+        sheet->m_pFixture = &fixture;
+        sheet->m_ByeMatchesBefore = byesBefore;
+        if (sheet->m_PrintPlayerStats && sheet->m_pPlayerStats) {
+            sheet->m_pPlayerStats->m_RowTeams[0] = ReportTeamRef::Of(m_Doc, m_Doc.FindTeam(fixture.m_TeamA));
+            sheet->m_pPlayerStats->m_RowTeams[1] = ReportTeamRef::Of(m_Doc, m_Doc.FindTeam(fixture.m_TeamB));
+        }
+        if (m_Override) {
+            CDlg_Lane_Override dlg(&m_Doc, &fixture);
+            dlg.m_FirstLane = m_NextLane;
+            dlg.DoModal();
+            if (dlg.m_Cancelled) return true;
+            sheet->m_OverrideLane = static_cast<BYTE>(std::clamp(dlg.m_FirstLane, 1, 255));
+            m_NextLane = dlg.m_FirstLane + kLaneStep;
+        }
+        m_Doc.m_DisplayListF.AddTail(std::move(sheet));
+        ++m_Added;
+        return true;
+    }
+    int Added() const { return m_Added; }
+
+private:
+    CQuorvelDoc& m_Doc;
+    bool m_Override = false;
+    int m_NextLane = 1;
+    int m_Added = 0;
+};
+
+void EditStyle(CQuorvelDoc& doc) {
+    if (!doc.m_pScoreSheetStyle) doc.m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(&doc);
+    doc.m_pScoreSheetStyle->m_pDoc = &doc;
+    doc.m_pScoreSheetStyle->Edit();
+}
+
+void OnRecapSheets(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CDlg_SelectRound picker;
+    picker.m_Doc = &doc;
+    picker.m_Played = 0;
+    picker.m_ShowAll = TRUE;
+    picker.m_Round = doc.m_CurrentRound + 1;
+    if (picker.DoModal() != IDOK) return;
+    const int round = picker.m_Round;
+    doc.m_DisplayListF.RemoveAll();
+    doc.m_RecapSheetRound = static_cast<BYTE>(round);
+    // The sheets print the averages and handicaps in force before the round.
+    const int before = round > 1 ? round - 1 : round;
+    if (doc.m_CurrentRound != before) {
+        doc.m_CurrentRound = static_cast<BYTE>(before);
+        view.Services().Evaluate(doc);
+    }
+    view.Services().Evaluate(doc);
+    if (!doc.m_pScoreSheetStyle) doc.m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(&doc);
+    if (doc.m_pScoreSheetStyle->m_PlayerLines < doc.m_PlayersPerTeam)
+        doc.m_pScoreSheetStyle->m_PlayerLines = doc.m_PlayersPerTeam;
+    EditStyle(doc);
+    RecapSheetMaker maker(doc);
+    maker.AskOverride();
+    int byes = 0;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round != round) continue;
+        // BYE matches take no lanes: the matches after one move down a pair.
+        if (PickerLists::IsByeFixture(*fixture)) {
+            fixture->m_LaneOffset = -++byes;
+            continue;
+        }
+        fixture->m_LaneOffset = -byes;
+        if (!maker.Add(*fixture, byes)) return;
+    }
+    if (maker.Added() > 0) view.ShowDisplay(kRecapSheets);
+}
+
+void OnMakeupRecapSheets(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    view.Services().Evaluate(doc);
+    EditStyle(doc);
+    doc.m_DisplayListF.RemoveAll();
+    RecapSheetMaker maker(doc);
+    maker.AskOverride();
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round > doc.m_CurrentRound) continue;
+        if (PickerLists::IsByeFixture(*fixture) || PickerLists::IsFullyEntered(*fixture)) continue;
+        // Each make-up sheet takes the lanes of its own round's bye matches.
+        if (!maker.Add(*fixture, ByeMatchesBefore(doc, *fixture))) return;
+    }
+    if (maker.Added() > 0) view.ShowDisplay(kRecapSheets);
+}
+
+// Runs the fixture-list dialog; false on Cancel.
+bool AskListDetails(CQuorvelDoc& doc, BOOL byTeam, CDlg_Lane_Print_Dets& dlg) {
+    if (doc.m_NumRounds == 0 && !doc.m_Fixtures.IsEmpty())
+        doc.m_NumRounds = doc.m_Fixtures[doc.m_Fixtures.GetCount() - 1]->m_Round;
+    dlg.m_ByTeam = byTeam;
+    dlg.m_FirstRound = std::max<unsigned>(doc.m_CurrentRound, 1);
+    dlg.m_LastRound = std::max<unsigned>(doc.m_NumRounds, 1);
+    if (dlg.DoModal() == IDCANCEL) return false;
+    if (dlg.m_FontsChanged) doc.SetModifiedFlag(TRUE);
+    doc.m_FixtureDisplayWork[0] = 0;
+    dlg.m_LastRound = std::min<unsigned>(dlg.m_LastRound, doc.m_NumRounds);
+    return true;
+}
+
+template <typename T>
+T* AddListItem(CQuorvelDoc& doc, const CDlg_Lane_Print_Dets& dlg) {
+    T* item = doc.m_DisplayListD.Emplace<T>();
+    item->m_Doc = &doc;
+    item->ApplyDefaultFonts();
+    item->m_OmitLanes = dlg.m_OmitLanes;
+    item->m_OmitTime = dlg.m_OmitTime;
+    return item;
+}
+
+void AddFreeDate(CQuorvelDoc& doc, const CDlg_Lane_Print_Dets& dlg, const CFreeWeek& free) {
+    auto* item = AddListItem<CRepItem_FreeWeek>(doc, dlg);
+    item->m_Date = free.m_Date;
+    item->m_Reason = free.m_Reason;
+}
+
+void OnFixturesByRound(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CDlg_Lane_Print_Dets dlg(&doc);
+    if (!AskListDetails(doc, FALSE, dlg)) return;
+    doc.m_DisplayListD.RemoveAll();
+    doc.m_ReportTitle = QStringLiteral("Fixtures by Round");
+    bool listing = false;
+    for (const CFreeWeek* entry : doc.m_RoundDates) {
+        if (entry->m_FreeDate) {
+            if (listing) AddFreeDate(doc, dlg, *entry);
+            continue;
+        }
+        if (entry->m_FirstRound > dlg.m_LastRound) break;
+        if (!listing && entry->m_FirstRound <= dlg.m_FirstRound && dlg.m_FirstRound <= entry->m_LastRound)
+            listing = true;
+        if (!listing) continue;
+        for (int round = entry->m_FirstRound; round <= entry->m_LastRound; ++round)
+            AddListItem<CRepItem_FixWeek>(doc, dlg)->m_Round = static_cast<BYTE>(round);
+    }
+    view.ShowDisplay(kFixtures);
+}
+
+// The fixture lines of one team in the chosen rounds, with the free dates that fall between them.
+void AddTeamFixtures(CQuorvelDoc& doc, const CDlg_Lane_Print_Dets& dlg, const CTeam& team) {
+    CTime bound;
+    if (dlg.m_FirstRound > 1) {
+        for (const CFixture* fixture : doc.m_Fixtures) {
+            if (fixture->m_Round != dlg.m_FirstRound) continue;
+            bound = fixture->m_DateDue;
+            break;
+        }
+    }
+    // The free dates after the bound, in list order; each is listed at most once.
+    std::vector<const CFreeWeek*> pending;
+    for (const CFreeWeek* entry : doc.m_RoundDates)
+        if (entry->m_FreeDate && entry->m_Date > bound) pending.push_back(entry);
+    std::size_t next = 0;
+    for (unsigned round = dlg.m_FirstRound; round <= dlg.m_LastRound; ++round) {
+        int byes = 0;
+        for (CFixture* fixture : doc.m_Fixtures) {
+            if (fixture->m_Round != round) continue;
+            if (PickerLists::IsByeFixture(*fixture)) ++byes;
+            const bool plays = fixture->m_TeamA == team.m_Number || fixture->m_TeamB == team.m_Number;
+            if (!plays && !fixture->m_PositionRound) continue;
+            while (next < pending.size() && pending[next]->m_Date < fixture->m_DateDue)
+                AddFreeDate(doc, dlg, *pending[next++]);
+            auto* line = AddListItem<CRepItem_FixTeam>(doc, dlg);
+            line->m_pFixture = fixture;
+            line->m_TeamNumber = team.m_Number;
+            line->m_ByeMatchesBefore = byes;
+            // A position round names the team's match once it is set; nothing more of that round.
+            if (fixture->m_PositionRound) break;
+        }
+    }
+    if (next < pending.size()) AddFreeDate(doc, dlg, *pending[next]);
+}
+
+void OnFixturesByTeam(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CDlg_Lane_Print_Dets dlg(&doc);
+    if (!AskListDetails(doc, TRUE, dlg)) return;
+    if (doc.SelectTeams() == 0 || !doc.m_pSelectedTeams) return;
+    doc.m_DisplayListD.RemoveAll();
+    bool first = true;
+    for (CTeam* team : *doc.m_pSelectedTeams) {
+        if (!first) doc.m_DisplayListD.Emplace<CRepItem_Page>()->m_Doc = &doc;
+        first = false;
+        if (const CFontData* font = doc.m_pFontSlots[FontSlot::FixturesTitle].get()) doc.m_HeadingFont = *font;
+        auto* title = doc.m_DisplayListD.Emplace<CRepItem_Title>();
+        title->m_Doc = &doc;
+        title->m_Text = QStringLiteral("%1 '%2'").arg(QStringLiteral("Fixtures for"), team->m_Name);
+        if (!team->m_Bye) AddTeamFixtures(doc, dlg, *team);
+    }
+    view.ShowDisplay(kFixtures);
+}
+
+void OnOutstandingFixtures(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    doc.m_FixtureDisplayWork[0] = 0;
+    doc.m_DisplayListD.RemoveAll();
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round > doc.m_CurrentRound) break;
+        if (PickerLists::IsFullyEntered(*fixture)) continue;
+        auto* line = doc.m_DisplayListD.Emplace<CRepItem_FixTeam>();
+        line->m_Doc = &doc;
+        line->m_pFixture = fixture;
+        line->m_TeamNumber = CRepItem_FixTeam::kNoParticularTeam;
+    }
+    doc.m_ReportTitle =
+        QStringLiteral("%1 %2").arg(QStringLiteral("Outstanding Fixtures as at Round")).arg(doc.m_CurrentRound);
+    view.ShowDisplay(kFixtures);
+}
+
+void OnReevaluate(CQuorvelView& view) {
+    view.Services().Evaluate(view.GetDocument());
+    view.ClearBack();
+    view.GetDocument().m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    view.Repaint();
+}
+
+int ColumnsOf(int id) {
+    return id - ID_FIXTURES_ONE_COLUMN + 1;
+}
+
+void OnColumns(CQuorvelView& view, int id) {
+    view.GetDocument().m_FixtureColumns = static_cast<BYTE>(ColumnsOf(id));
+    view.Services().Evaluate(view.GetDocument());
+    view.Repaint();
+}
+
+}  // namespace
+
+bool FixtureListCommand(CQuorvelView& view, int id) {
+    switch (id) {
+        case ID_FIXTURES_RECAP_SHEETS:
+            OnRecapSheets(view);
+            return true;
+        case ID_FIXTURES_MAKEUP_RECAP_SHEETS:
+            OnMakeupRecapSheets(view);
+            return true;
+        case ID_FIXTURES_BY_ROUND:
+            OnFixturesByRound(view);
+            return true;
+        case ID_FIXTURES_BY_TEAM:
+            OnFixturesByTeam(view);
+            return true;
+        case ID_FIXTURES_OUTSTANDING:
+            OnOutstandingFixtures(view);
+            return true;
+        case ID_FIXTURES_REEVALUATE:
+            OnReevaluate(view);
+            return true;
+        case ID_FIXTURES_ONE_COLUMN:
+        case ID_FIXTURES_TWO_COLUMNS:
+        case ID_FIXTURES_THREE_COLUMNS:
+            OnColumns(view, id);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FixtureListUpdate(CQuorvelView& view, CmdUI& ui) {
+    const bool ready = view.IsReady();
+    switch (ui.id) {
+        case ID_FIXTURES_RECAP_SHEETS:
+        case ID_FIXTURES_BY_ROUND:
+        case ID_FIXTURES_BY_TEAM:
+        case ID_FIXTURES_REEVALUATE:
+            ui.Enable(ready);
+            return true;
+        case ID_FIXTURES_MAKEUP_RECAP_SHEETS:
+        case ID_FIXTURES_OUTSTANDING:
+            ui.Enable(ready && AnyOutstanding(view.GetDocument()));
+            return true;
+        case ID_FIXTURES_ONE_COLUMN:
+        case ID_FIXTURES_TWO_COLUMNS:
+        case ID_FIXTURES_THREE_COLUMNS:
+            ui.Enable(ready);
+            ui.SetCheck(view.GetDocument().m_FixtureColumns == ColumnsOf(ui.id));
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,92 @@
+#include "reports/lists/CRepItem_FixTeam.h"
+
+#include <QRect>
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/lists/MatchLanes.h"
+
+namespace {
+
+constexpr int kRowPercent = 115;
+constexpr int kPositionRoundCentre = 6480;
+constexpr int kFirstLaneEnd = 6390;
+constexpr int kSecondLaneStart = 6570;
+constexpr int kVersusEnd = 6516;
+constexpr int kSideAEnd = 6120;
+constexpr int kSideBStart = 6840;
+
+// The taller of the two fonts' lines.
+int LineHeight(const CFontData& a, const CFontData& b) {
+    return std::min(ReportLineStep(kRowPercent, a, kUnzoomedPercent), ReportLineStep(kRowPercent, b, kUnzoomedPercent));
+}
+
+}  // namespace
+
+void CRepItem_FixTeam::ApplyDefaultFonts() {
+    CopyDefaultFont(m_HeaderFont, FontSlot::FixturesByTeamHddr);
+    CopyDefaultFont(m_DetailFont, FontSlot::FixturesByTeamDets);
+}
+
+const CFontData& CRepItem_FixTeam::FontOfTeam(int number) const {
+    return m_TeamNumber == kNoParticularTeam || m_TeamNumber == number ? m_DetailFont : m_HeaderFont;
+}
+
+// The line is never zoomed.
+int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_DetailFont);
+    EnsureFontMeasured(dc, m_HeaderFont);
+    return LineHeight(m_DetailFont, m_HeaderFont);
+}
+
+void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc || !m_pFixture) return;
+    CQuorvelDoc& doc = *m_Doc;
+    const CFixture& fixture = *m_pFixture;
+    KeepFontAndColour keep(dc);
+    auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage); };
+    use(m_DetailFont);
+    const QString date =
+        fixture.m_DateDue.Format(QStringLiteral("%a ")) +
+        fixture.m_DateDue.Format(m_OmitTime ? QStringLiteral("%d %b %y") : QStringLiteral("%d %b %y at %I:%M %p"));
+    DrawTextClipped(dc, kReportLeftEdge, m_Y,
+                    QStringLiteral("%1 %2 ").arg(QStringLiteral("Rnd")).arg(fixture.m_Round, 2) + date);
+    BuildLanesForVenueOf(doc, fixture);
+    if (fixture.m_PositionRound) {
+        use(m_HeaderFont);
+        DrawTextCentred(dc, kPositionRoundCentre, m_Y,
+                        QStringLiteral("%1 - %2").arg(
+                            QStringLiteral("Position Round"),
+                            fixture.m_PositionRoundScratch ? QStringLiteral("Scratch") : QStringLiteral("Handicap")));
+    } else {
+        if (m_OmitLanes) {
+            DrawTextRightAligned(dc, kVersusEnd, m_Y, QStringLiteral("v"));
+        } else {
+            // The second lane is always the first plus one, whatever the table's next entry holds.
+            const auto lane = FirstLaneOfMatch(doc, fixture, m_ByeMatchesBefore);
+            DrawTextRightAligned(dc, kFirstLaneEnd, m_Y, LaneText(lane));
+            DrawTextClipped(dc, kSecondLaneStart, m_Y, LaneText(lane ? std::optional<int>(*lane + 1) : std::nullopt));
+        }
+        const int height = LineHeight(m_DetailFont, m_HeaderFont);
+        use(FontOfTeam(fixture.m_TeamA));
+        const QString nameA = TeamName(doc, fixture.m_TeamA);
+        DrawTextRightAligned(dc, kSideAEnd, m_Y, nameA);
+        if (CTeam* team = doc.FindTeam(fixture.m_TeamA))
+            team->m_Rects.append(
+                QRect(QPoint(kSideAEnd - dc.GetTextExtent(nameA).width(), m_Y), QPoint(kSideAEnd, m_Y + height)));
+        use(FontOfTeam(fixture.m_TeamB));
+        const QString nameB = TeamName(doc, fixture.m_TeamB);
+        DrawTextClipped(dc, kSideBStart, m_Y, nameB);
+        if (CTeam* team = doc.FindTeam(fixture.m_TeamB))
+            team->m_Rects.append(
+                QRect(QPoint(kSideBStart, m_Y), QPoint(kSideBStart + dc.GetTextExtent(nameB).width(), m_Y + height)));
+    }
+    if (const auto venue = VenueNameOf(doc, fixture)) {
+        use(m_DetailFont);
+        DrawTextRightAligned(dc, kReportRightEdge, m_Y, *venue);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+class CFixture;
+
+// One line of a team's fixture list, or of the list of outstanding matches: round and date, the two
+// teams with their lanes, and the venue. Made by the fixture-list commands, never stored; it writes no
+// HTML.
+class CRepItem_FixTeam : public CRepItem {
+public:
+    static constexpr WORD kNoParticularTeam = 999;
+
+    CRepItem_FixTeam() : CRepItem(RepItemKind::FixTeam) {}
+
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+    void ApplyDefaultFonts() override;
+
+    CFixture* m_pFixture = nullptr;  // not owned
+    WORD m_TeamNumber = 0;           // whose list the line is in; kNoParticularTeam for none
+    CFontData m_DetailFont;          // the date, the listed team and the venue
+    CFontData m_HeaderFont;          // the opponent and the position-round text
+    BOOL m_OmitLanes = FALSE;
+    BOOL m_OmitTime = FALSE;
+    int m_ByeMatchesBefore = 0;
+
+private:
+    // The listed team's (and every team's in a list of no particular team) is the detail font.
+    const CFontData& FontOfTeam(int number) const;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+class CFixture;
+
+// The result sheet of one match: both teams side by side with every bowler's games, series and
+// handicaps, the line-up changes and substitutes, team totals, handicap totals and the points won.
+// The results commands make one per match; never stored.
+class CRepItem_Result : public CRepItem {
+public:
+    CRepItem_Result() : CRepItem(RepItemKind::Result) {}
+
+    QString GetName() const override { return QStringLiteral("Result"); }
+    int GetHeight(ReportDc& dc) override;
+    void WriteHTML(HtmlWriter& html) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    CFontData m_Font;                // names, handicaps, handicap scores, round and date
+    CFontData m_BoldFont;            // team names, scores, series, totals, points
+    CFixture* m_pFixture = nullptr;  // not owned
+
+private:
+    struct Plan;
+    // The sheet's conditions and its rows, as the height and the drawing both take them.
+    Plan MakePlan() const;
+    void DrawSide(ReportDc& dc, const Plan& plan, int side, int firstRowTop, bool& anyMarked);
+    void DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstRowTop);
+    void WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, int side, int position, int row, bool& anyMarked);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class CFixture;
+class CQuorvelDoc;
+
+// The first lane of a match's lane pair: pair k = match number - byesBefore reads the lane table at
+// 2k - 2 (side A; side B's is the entry after). Nothing when the pair falls outside the table, as it
+// can for a league of more matches a round than the table has pairs.
+std::optional<int> FirstLaneOfMatch(const CQuorvelDoc& doc, const CFixture& fixture, int byesBefore);
+// The lane of side B from the table entry after side A's.
+std::optional<int> SecondLaneOfMatch(const CQuorvelDoc& doc, const CFixture& fixture, int byesBefore);
+// A lane as "%d", or "?" where there is none to print.
+QString LaneText(std::optional<int> lane);
+// Whether either team of the match is a BYE team; such matches take no lanes.
+bool IsByeMatch(const CQuorvelDoc& doc, const CFixture& fixture);
+// The team's name, or an empty text when the number matches no team.
+QString TeamName(const CQuorvelDoc& doc, int number);
+// Rebuilds the lane table for the match's venue when it has one; without one the table stays as it is.
+void BuildLanesForVenueOf(CQuorvelDoc& doc, const CFixture& fixture);
+// The name of the match's venue; nothing when it has none or it is not found.
+std::optional<QString> VenueNameOf(const CQuorvelDoc& doc, const CFixture& fixture);

@@ -1,0 +1,545 @@
+// The recap (score) sheet drawn: the grid in either layout with its optional filled-in bowlers,
+// opponents, officers' lanes, player table and note.
+#include <QRect>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "reports/PrintInfo.h"
+#include "reports/ReportFontUse.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/MatchLanes.h"
+
+namespace {
+
+constexpr int kPercent = 100;
+constexpr int kLineBase = 115;
+constexpr int kThickPen = 18;
+constexpr int kThinPen = 9;
+constexpr int kHalfWidth = 5040;
+constexpr int kSheetWidth = 10080;
+constexpr int kSheetLeft = 720;
+constexpr int kRightHalfLeft = 5760;
+constexpr int kHandicapWidth = 480;
+constexpr int kGameWidth = 540;
+constexpr int kStackedHandicapWidth = 540;
+constexpr int kNoOpponentsGap = 72;
+
+// One total row: the label at the right of the name cell, the text at its left, and which points the
+// row is for (0 none, 1 scratch, 2 handicap).
+struct TotalRow {
+    const char* label;
+    const char* text;
+    int points;
+};
+
+std::vector<TotalRow> TotalRows(const CQuorvelDoc& doc, bool stacked) {
+    const char* scratchText = stacked ? "Pts SCR" : "Pts";
+    const char* handicapText = stacked ? "Pts HCP" : "Pts";
+    std::vector<TotalRow> rows = {{"Total Scr", "Signed", 0}};
+    if (doc.m_HandicapLeague) {
+        rows.push_back({"Total Hcp", "", 0});
+        rows.push_back({"Total H+S", "", 0});
+    }
+    if (doc.m_ScratchLeague || !doc.m_HandicapLeague) rows.push_back({"Points Scr", scratchText, 1});
+    if (doc.m_HandicapLeague) rows.push_back({"Points hcp", handicapText, 2});
+    return rows;
+}
+
+int Games(const CQuorvelDoc& doc) {
+    return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
+}
+
+// The number of matches with a BYE team before this one in its round.
+int ByeMatchesBefore(const CQuorvelDoc& doc, const CFixture& match) {
+    int byes = 0;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture == &match) break;
+        if (fixture->m_Round == match.m_Round && IsByeMatch(doc, *fixture)) ++byes;
+    }
+    return byes;
+}
+
+void Box(ReportDc& dc, int x, int top, int width, int height) {
+    CRepItem::DrawBox(dc, x, top, width, height);
+}
+
+}  // namespace
+
+// Row measures of the two fonts: text height t, pad p and the row t + 2p, positive twips.
+struct CRepItem_ScoreSheet::Measures {
+    int zoom = kPercent;
+    int games = 3;
+    int tH = 0, pH = 0, rowH = 0;
+    int tN = 0, pN = 0, rowN = 0;
+    bool handicap = false;      // the league runs the handicap competition
+    bool teamHandicap = false;  // and handicaps its teams, not its bowlers
+    bool prefilled = false;
+    bool nextRound = false;
+    std::array<int, 2> lines{};  // bowler lines of each team
+};
+
+int CRepItem_ScoreSheet::SideBySideNameWidth(int games) {
+    return kHalfWidth - kHandicapWidth - (games + 1) * kGameWidth;
+}
+
+int CRepItem_ScoreSheet::StackedColumnUnit(int games) {
+    static constexpr std::array<int, 5> kUnits = {1080, 1080, 864, 720, 576};
+    return kUnits[static_cast<std::size_t>(std::clamp(games, 1, 4))];
+}
+
+int CRepItem_ScoreSheet::StackedNameWidth(int games) {
+    return kSheetWidth - kStackedHandicapWidth - (2 * games + 3) * StackedColumnUnit(games);
+}
+
+CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure() const {
+    Measures m;
+    const CQuorvelDoc& doc = *m_pDoc;
+    m.zoom = ReportZoomPercent(m_pDoc);
+    m.games = Games(doc);
+    auto measures = [&](const CFontData& font, int& t, int& p, int& row) {
+        const int height = std::abs(font.m_Height * m.zoom / kPercent);
+        t = (kLineBase + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * height / kPercent;
+        p = t / 8;
+        row = t + 2 * p;
+    };
+    measures(m_HeaderFont, m.tH, m.pH, m.rowH);
+    measures(m_NameFont, m.tN, m.pN, m.rowN);
+    m.handicap = doc.m_HandicapLeague != FALSE;
+    m.teamHandicap = doc.m_TeamHandicap != FALSE;
+    m.prefilled = m.teamHandicap && m_PrintTeamAverage;
+    m.nextRound = m_PrintNextOpponents && m_pFixture && m_pFixture->m_Round < doc.m_NumRounds;
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
+        m.lines[static_cast<std::size_t>(side)] =
+            m_AllowSpaceAllPlayers && team ? static_cast<int>(team->m_Members.size()) : m_PlayerLines;
+    }
+    if (m_SideBySide) m.lines[0] = m.lines[1] = std::max(m.lines[0], m.lines[1]);
+    return m;
+}
+
+int CRepItem_ScoreSheet::GridHeight(const Measures& m) const {
+    const int totals = static_cast<int>(TotalRows(*m_pDoc, !m_SideBySide).size());
+    if (m_SideBySide) return 2 * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
+    int height = m.rowH;
+    for (int side = 0; side < CFixture::kSides; ++side)
+        height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + m.rowN / 2;
+    return height;
+}
+
+// The height follows the rows the drawing steps by, so sheets packed by height never overlap.
+int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
+    // A sheet without a match (the style itself) is measured as any item that does not measure itself.
+    if (!m_pDoc || !m_pFixture) return CRepItem::GetHeight(dc);
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_NameFont);
+    const Measures m = Measure();
+    int height = -GridHeight(m);
+    if (!m_PrintNextOpponents) height -= ReportZoom(m_pDoc, kNoOpponentsGap);
+    if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
+    if (m_PrintLanes) height -= m.tN;
+    if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
+    return height;
+}
+
+const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
+    const CQuorvelDoc& doc = *m_pDoc;
+    if (!(doc.m_TeamHandicap && m_PrintTeamAverage)) return *m_pFixture;
+    auto& copy = const_cast<std::unique_ptr<CFixture>&>(m_PrefilledMatch);
+    copy = std::make_unique<CFixture>(*m_pFixture);
+    const int players = std::clamp(static_cast<int>(copy->m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        // A side that has bowled keeps the line-up it bowled with.
+        if (copy->HasBowled(side)) continue;
+        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? copy->m_TeamA : copy->m_TeamB);
+        if (!team) continue;
+        for (int i = 0; i < players && i < team->m_Members.size(); ++i) {
+            CPlayer* player = doc.FindPlayer(team->m_Members[i]);
+            if (!player) continue;
+            if (side == CFixture::kSideA)
+                copy->SetPlayerA(i, player);
+            else
+                copy->SetPlayerB(i, player);
+        }
+    }
+    copy->AssignHandicaps();
+    return *copy;
+}
+
+QString CRepItem_ScoreSheet::FirstLaneText() const {
+    if (m_OverrideLane) return QString::number(m_OverrideLane);
+    return LaneText(FirstLaneOfMatch(*m_pDoc, *m_pFixture, m_ByeMatchesBefore));
+}
+
+QString CRepItem_ScoreSheet::SecondLaneText() const {
+    if (m_OverrideLane) return QString::number(m_OverrideLane + 1);
+    return LaneText(SecondLaneOfMatch(*m_pDoc, *m_pFixture, m_ByeMatchesBefore));
+}
+
+QString CRepItem_ScoreSheet::OpponentsText(int side) const {
+    CQuorvelDoc& doc = *m_pDoc;
+    const QString prefix = QStringLiteral("Opponents next round: ");
+    const WORD teamNumber = side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
+    const CFixture* next = doc.FindFixtureOfTeam(teamNumber, m_pFixture->m_Round + 1);
+    if (!next) return prefix + QStringLiteral("Unknown");
+    const bool isA = next->m_TeamA == teamNumber;
+    const CTeam* opponent = doc.FindTeam(isA ? next->m_TeamB : next->m_TeamA);
+    if (!opponent) return prefix + QStringLiteral("Unknown");
+    doc.BuildLaneTable(next->m_VenueId);
+    const int byes = ByeMatchesBefore(doc, *next);
+    const auto lane = isA ? SecondLaneOfMatch(doc, *next, byes) : FirstLaneOfMatch(doc, *next, byes);
+    const QString text =
+        prefix + QStringLiteral("%1 - %2 %3 ").arg(opponent->m_Name, QStringLiteral("Lane"), LaneText(lane));
+    // The grid's own lanes are read again from the table of this match's venue.
+    doc.BuildLaneTable(m_pFixture->m_VenueId);
+    return text;
+}
+
+namespace {
+
+const CPlayer* LinePlayer(const CQuorvelDoc& doc, const CFixture& match, int side, int line) {
+    const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+    if (!team || line >= team->m_Members.size()) return nullptr;
+    return doc.FindPlayer(team->m_Members[line]);
+}
+
+}  // namespace
+
+QString CRepItem_ScoreSheet::LineName(int side, int line) const {
+    const CPlayer* player = LinePlayer(*m_pDoc, *m_pFixture, side, line);
+    return player ? player->m_FullName : QString();
+}
+
+QString CRepItem_ScoreSheet::LineHandicap(int side, int line) const {
+    const CQuorvelDoc& doc = *m_pDoc;
+    if (!doc.m_HandicapLeague || doc.m_TeamHandicap) return QString();
+    const CPlayer* player = LinePlayer(doc, *m_pFixture, side, line);
+    return player ? QString::number(player->m_Handicap) : QString();
+}
+
+QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
+    const CQuorvelDoc& doc = *m_pDoc;
+    CPlayer* player = const_cast<CPlayer*>(LinePlayer(doc, *m_pFixture, side, line));
+    if (!player) return QString();
+    int average = 0;
+    const int players = std::clamp(static_cast<int>(m_pFixture->m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
+    if (doc.m_TeamHandicap && line < players) {
+        average = PrintedMatch().m_Average[0][static_cast<std::size_t>(side)][static_cast<std::size_t>(line)];
+    } else {
+        average = static_cast<int>(player->CalcAverage(doc.m_HandicapLeague, doc.m_GamesWithEnteringAverage));
+    }
+    const bool entering = doc.m_HandicapLeague && player->GetEnteringAverage(FALSE) != 0 &&
+                          player->m_GamesH < doc.m_GamesWithEnteringAverage && doc.m_EnteringAverageCutoffRound != 0 &&
+                          doc.m_RecapSheetRound < doc.m_EnteringAverageCutoffRound;
+    return QStringLiteral("%1%2").arg(entering ? QLatin1Char('e') : QLatin1Char(' ')).arg(average);
+}
+
+void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_pDoc || !m_pFixture) return;
+    CQuorvelDoc& doc = *m_pDoc;
+    doc.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+    KeepFontAndColour keep(dc);
+    const ReportPen pen = dc.Pen();
+    const Measures m = Measure();
+    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    int y = m_Y;
+    const bool bothTeams = doc.FindTeam(m_pFixture->m_TeamA) && doc.FindTeam(m_pFixture->m_TeamB);
+    if (bothTeams) {
+        doc.BuildLaneTable(m_pFixture->m_VenueId);
+        y = m_SideBySide ? DrawSideBySide(dc, m, y) : DrawStacked(dc, m, y);
+    }
+    dc.SelectPen(pen);
+    if (!m_PrintNextOpponents) y -= z(kNoOpponentsGap);
+    const int x = z(kSheetLeft);
+    if (m_PrintPlayerStats && m_pPlayerStats) {
+        m_pPlayerStats->m_Doc = m_pDoc;
+        m_pPlayerStats->m_X = x;
+        m_pPlayerStats->m_Y = y;
+        y += m_pPlayerStats->GetHeight(dc);
+        m_pPlayerStats->Draw(dc, PrintInfo{});
+    }
+    if (m_PrintLanes) {
+        SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, m.zoom), kFontCreateFailedMessage);
+        auto officerLane = [&](int index, const QString& known, const QString& unknown) -> QString {
+            const BYTE team = doc.m_OfficerTeams[static_cast<std::size_t>(index)];
+            if (team == 0) return unknown;
+            const CFixture* match = doc.FindFixtureOfTeam(team, m_pFixture->m_Round);
+            QString lane = QString::number(CQuorvelDoc::kNoLane);
+            if (match) {
+                doc.BuildLaneTable(match->m_VenueId);
+                const int byes = ByeMatchesBefore(doc, *match);
+                lane = LaneText(match->m_TeamA == team ? FirstLaneOfMatch(doc, *match, byes)
+                                                       : SecondLaneOfMatch(doc, *match, byes));
+            }
+            return QStringLiteral("%1 %2 ").arg(known, lane);
+        };
+        DrawTextClipped(
+            dc, x, y, officerLane(0, QStringLiteral("Secretary on lane"), QStringLiteral("Secretary's lane unknown")));
+        DrawTextRightAligned(
+            dc, z(kSheetLeft + kSheetWidth), y,
+            officerLane(1, QStringLiteral("Treasurer on lane"), QStringLiteral("Treasurer's lane unknown")));
+        doc.BuildLaneTable(m_pFixture->m_VenueId);
+        y -= m.tN;
+    }
+    if (m_PrintNote && m_pNote) {
+        m_pNote->m_Doc = m_pDoc;
+        m_pNote->m_X = x;
+        m_pNote->m_Y = y;
+        m_pNote->Draw(dc, PrintInfo{});
+    }
+}
+
+void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CFixture& match, int top,
+                                       const QString& right) {
+    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, m.zoom), kFontCreateFailedMessage);
+    Box(dc, z(kSheetLeft), top, z(kSheetWidth), m.rowH);
+    DrawTextClipped(dc, z(kSheetLeft) + m.pH, top - m.pH, match.m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p")));
+    DrawTextCentred(dc, z(kRightHalfLeft), top - m.pH, m_pDoc->m_LeagueName);
+    DrawTextRightAligned(dc, z(kSheetLeft + kSheetWidth) - m.pH, top - m.pH, right);
+}
+
+int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top) {
+    const CQuorvelDoc& doc = *m_pDoc;
+    const CFixture& match = PrintedMatch();
+    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
+    const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
+    const int g = m.games;
+    const int nameW = z(SideBySideNameWidth(g));
+    const int hcpW = z(kHandicapWidth);
+    const int gameW = z(kGameWidth);
+    const bool separate = m.handicap && !m.teamHandicap;
+    const std::array<int, 2> halves = {z(kSheetLeft), z(kRightHalfLeft)};
+    auto nameRight = [&](int left) { return left + nameW; };
+    auto hcpRight = [&](int left) { return left + nameW + hcpW; };
+    auto gameLeft = [&](int left, int i) { return left + nameW + hcpW + i * gameW; };
+    // The cells of one row of a half: name (and handicap), games and series.
+    auto cells = [&](int left, int rowTop, int height, bool nameCells) {
+        if (nameCells) {
+            if (separate) {
+                Box(dc, left, rowTop, nameW, height);
+                Box(dc, left + nameW, rowTop, hcpW, height);
+            } else {
+                Box(dc, left, rowTop, nameW + hcpW, height);
+            }
+        }
+        for (int i = 0; i <= g; ++i) Box(dc, gameLeft(left, i), rowTop, gameW, height);
+    };
+    auto useName = [&] {
+        SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, m.zoom), kFontCreateFailedMessage);
+    };
+
+    // 1. Title row.
+    dc.SelectPen(thick);
+    DrawTitleRow(dc, m, match, top,
+                 QStringLiteral("Round %1/%2  Lanes %3/%4")
+                     .arg(match.m_Round)
+                     .arg(doc.m_NumRounds)
+                     .arg(FirstLaneText(), SecondLaneText()));
+    // 2. Headings.
+    int y = top - m.rowH;
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const int left = halves[static_cast<std::size_t>(side)];
+        cells(left, y, m.rowH, true);
+        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+        QString name = team ? team->m_Name : QString();
+        if (m.prefilled)
+            name += QStringLiteral(" [%1 %2]")
+                        .arg(QStringLiteral("Avg"))
+                        .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
+        DrawTextClipped(dc, left + m.pH, y - m.pH, name);
+        if (separate) DrawTextRightAligned(dc, hcpRight(left) - m.pH, y - m.pH, QStringLiteral("Hcp"));
+        if (m_FillInNames)
+            DrawTextRightAligned(dc, (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pH, y - m.pH,
+                                 QStringLiteral("Avg"));
+        for (int i = 0; i < g; ++i)
+            DrawTextRightAligned(dc, gameLeft(left, i + 1) - m.pH, y - m.pH, QStringLiteral("Gm %1").arg(i + 1));
+        DrawTextRightAligned(dc, gameLeft(left, g + 1) - m.pH, y - m.pH, QStringLiteral("Ser"));
+    }
+    // 3. Bowler lines.
+    y -= m.rowH;
+    const int lines = m.lines[0];
+    Box(dc, z(kSheetLeft), y, z(kHalfWidth), lines * m.rowN);
+    Box(dc, z(kSheetLeft), y, z(kSheetWidth), lines * m.rowN);
+    dc.SelectPen(thin);
+    useName();
+    for (int line = 0; line < lines; ++line) {
+        const int rowTop = y - line * m.rowN;
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            const int left = halves[static_cast<std::size_t>(side)];
+            cells(left, rowTop, m.rowN, true);
+            if (!m_FillInNames) continue;
+            DrawTextClipped(dc, left + m.pN, rowTop - m.pN, LineName(side, line));
+            if (separate) DrawTextRightAligned(dc, hcpRight(left) - m.pN, rowTop - m.pN, LineHandicap(side, line));
+            DrawTextRightAligned(dc, (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pN, rowTop - m.pN,
+                                 LineAverage(side, line));
+        }
+    }
+    // 4. Total rows.
+    y -= lines * m.rowN;
+    const std::vector<TotalRow> rows = TotalRows(doc, false);
+    dc.SelectPen(thick);
+    Box(dc, z(kSheetLeft), y, z(kSheetWidth), static_cast<int>(rows.size()) * m.rowN);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int rowTop = y - static_cast<int>(r) * m.rowN;
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            const int left = halves[static_cast<std::size_t>(side)];
+            cells(left, rowTop, m.rowN, false);
+            DrawTextRightAligned(dc, hcpRight(left) - m.pN, rowTop - m.pN, QString::fromLatin1(rows[r].label));
+            if (rows[r].points) Box(dc, left, rowTop, gameW, m.rowN);
+            QString text = QString::fromLatin1(rows[r].text);
+            if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
+            DrawTextClipped(dc, left + (rows[r].points ? gameW : 0) + m.pN, rowTop - m.pN, text);
+            if (m.prefilled && QString::fromLatin1(rows[r].label) == QStringLiteral("Total Hcp")) {
+                const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
+                int sum = 0;
+                for (int i = 0; i < g; ++i) {
+                    sum += handicaps[static_cast<std::size_t>(i)];
+                    DrawTextClipped(dc, gameLeft(left, i), rowTop,
+                                    QStringLiteral(" %1").arg(handicaps[static_cast<std::size_t>(i)]));
+                }
+                DrawTextClipped(dc, gameLeft(left, g), rowTop, QStringLiteral(" %1").arg(sum));
+            }
+        }
+    }
+    y -= static_cast<int>(rows.size()) * m.rowN;
+    // 5. The next round's opponents.
+    if (m.nextRound) {
+        DrawTextClipped(dc, halves[0] + m.pN, y - m.pN, OpponentsText(CFixture::kSideA));
+        DrawTextClipped(dc, halves[1] + m.pN, y - m.pN, OpponentsText(CFixture::kSideB));
+        y -= m.rowN;
+    }
+    return y;
+}
+
+int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
+    const CQuorvelDoc& doc = *m_pDoc;
+    const CFixture& match = PrintedMatch();
+    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
+    const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
+    const int g = m.games;
+    const int w = z(StackedColumnUnit(g));
+    const int nameW = z(StackedNameWidth(g));
+    const int hcpW = z(kStackedHandicapWidth);
+    const int left = z(kSheetLeft);
+    const int width = z(kSheetWidth);
+    const int nameRight = left + nameW;
+    const int hcpRight = left + nameW + hcpW;
+    // Columns after the name and handicap: g games, g without heading, then Scr, Hcp and Total.
+    auto column = [&](int i) { return hcpRight + i * w; };
+    const int scrColumn = 2 * g;
+    const int hcpColumn = 2 * g + 1;
+    const int totalColumn = 2 * g + 2;
+    auto cells = [&](int rowTop, int height, bool separateName) {
+        if (separateName) {
+            Box(dc, left, rowTop, nameW, height);
+            Box(dc, nameRight, rowTop, hcpW, height);
+        } else {
+            Box(dc, left, rowTop, nameW + hcpW, height);
+        }
+        for (int i = 0; i <= totalColumn; ++i) Box(dc, column(i), rowTop, w, height);
+    };
+    auto useHeader = [&] {
+        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, m.zoom), kFontCreateFailedMessage);
+    };
+    auto useName = [&] {
+        SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, m.zoom), kFontCreateFailedMessage);
+    };
+    const bool separateLines = m.handicap && !m.teamHandicap;
+
+    dc.SelectPen(thick);
+    DrawTitleRow(dc, m, match, top, QStringLiteral("Round %1/%2").arg(match.m_Round).arg(doc.m_NumRounds));
+    int y = top - m.rowH;
+    const std::vector<TotalRow> rows = TotalRows(doc, true);
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        // Heading.
+        dc.SelectPen(thick);
+        useHeader();
+        cells(y, m.rowH, m.handicap);
+        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+        QString heading = QStringLiteral("Lane %1  ").arg(side == 0 ? FirstLaneText() : SecondLaneText()) +
+                          (team ? team->m_Name : QString());
+        if (m.prefilled)
+            heading += QStringLiteral(" [%1 %2]")
+                           .arg(QStringLiteral("Avg"))
+                           .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
+        DrawTextClipped(dc, left + m.pH, y - m.pH, heading);
+        if (separateLines) DrawTextRightAligned(dc, hcpRight - m.pH, y - m.pH, QStringLiteral(" Hcp"));
+        const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+        if (m_FillInNames) DrawTextRightAligned(dc, averageRight - m.pH, y - m.pH, QStringLiteral("Avg"));
+        for (int i = 0; i < g; ++i)
+            DrawTextRightAligned(dc, column(i + 1) - w / 3 - m.pH, y - m.pH, QString::number(i + 1));
+        DrawTextRightAligned(dc, column(scrColumn + 1) - m.pH, y - m.pH, QStringLiteral("Scr "));
+        DrawTextRightAligned(dc, column(hcpColumn + 1) - m.pH, y - m.pH, QStringLiteral("Hcp "));
+        DrawTextRightAligned(dc, column(totalColumn + 1) - m.pH, y - m.pH, QStringLiteral("Total"));
+        y -= m.rowH;
+        // Bowler lines.
+        const int lines = m.lines[static_cast<std::size_t>(side)];
+        Box(dc, left, y, width, lines * m.rowN);
+        dc.SelectPen(thin);
+        useName();
+        for (int line = 0; line < lines; ++line) {
+            const int rowTop = y - line * m.rowN;
+            cells(rowTop, m.rowN, separateLines);
+            if (!m_FillInNames) continue;
+            DrawTextClipped(dc, left + m.pN, rowTop - m.pN, LineName(side, line));
+            if (separateLines) {
+                const QString handicap = LineHandicap(side, line);
+                DrawTextRightAligned(dc, hcpRight - m.pN, rowTop - m.pN, handicap);
+                if (!handicap.isEmpty())
+                    DrawTextRightAligned(dc, column(hcpColumn + 1) - m.pN, rowTop - m.pN,
+                                         QString::number(g * handicap.toInt()));
+            }
+            DrawTextRightAligned(dc, averageRight - m.pN, rowTop - m.pN, LineAverage(side, line));
+        }
+        y -= lines * m.rowN;
+        // Total rows.
+        dc.SelectPen(thick);
+        Box(dc, left, y, width, static_cast<int>(rows.size()) * m.rowN);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const int rowTop = y - static_cast<int>(r) * m.rowN;
+            const QString label = QString::fromLatin1(rows[r].label);
+            if (rows[r].points == 0) {
+                for (int i = 0; i <= totalColumn; ++i) {
+                    if (i >= g && i < scrColumn) continue;
+                    const bool hatched =
+                        (label == QStringLiteral("Total Scr") && (i == hcpColumn || i == totalColumn)) ||
+                        (label == QStringLiteral("Total Hcp") && (i == scrColumn || i == totalColumn)) ||
+                        (label == QStringLiteral("Total H+S") && (i == scrColumn || i == hcpColumn));
+                    if (hatched)
+                        dc.FillRect(ReportRect{column(i), rowTop, column(i) + w, rowTop - m.rowN},
+                                    ReportBrush{BrushStyle::DiagonalCross, RGB(0, 0, 0)});
+                    Box(dc, column(i), rowTop, w, m.rowN);
+                }
+            } else {
+                for (int i = 0; i < g; ++i) Box(dc, column(i) + 4 * m.pN, rowTop - m.pN, w - 8 * m.pN, m.tN);
+                const int extra = rows[r].points == 1 ? scrColumn : totalColumn;
+                Box(dc, column(extra) + 4 * m.pN, rowTop - m.pN, w - 8 * m.pN, m.tN);
+                Box(dc, left, rowTop, w, m.rowN);
+            }
+            useName();
+            DrawTextRightAligned(dc, hcpRight - m.pN, rowTop - m.pN, label);
+            QString text = QString::fromLatin1(rows[r].text);
+            if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
+            DrawTextClipped(dc, left + (rows[r].points ? w : 0) + m.pN, rowTop - m.pN, text);
+            if (m.prefilled && label == QStringLiteral("Total Hcp")) {
+                const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
+                int sum = 0;
+                for (int i = 0; i < g; ++i) {
+                    sum += handicaps[static_cast<std::size_t>(i)];
+                    DrawTextRightAligned(dc, column(i + 1), rowTop,
+                                         QStringLiteral(" %1 ").arg(handicaps[static_cast<std::size_t>(i)]));
+                }
+                DrawTextRightAligned(dc, column(hcpColumn + 1), rowTop, QStringLiteral(" %1 ").arg(sum));
+            }
+        }
+        y -= static_cast<int>(rows.size()) * m.rowN;
+        if (m.nextRound) DrawTextClipped(dc, left + m.pN, y - m.pN, OpponentsText(side));
+        y -= m.rowN + m.rowN / 2;
+    }
+    return y;
+}

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "admin/CDlg_Lane_Override.h"
+#include "admin/CDlg_Lane_Print_Dets.h"
+#include "app/CDlg_SelectRound.h"
+#include "app/CDlg_Select_Teams.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/ViewWindow.h"
+#include "designer/CDlg_ScoresheetStyle.h"
+#include "platform/DialogDriver.h"
+#include "reports/CRepItem_Title.h"
+#include "reports/lists/CRepItem_FixTeam.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "support/FakeDisplayServices.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
+constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
+constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
+constexpr BYTE kRecap = static_cast<BYTE>(DisplayMode::RecapSheets);
+
+class NullWindow : public ViewWindow {
+public:
+    void Invalidate() override {}
+    void ScrollSizesChanged() override {}
+    void ScrollPositionChanged() override {}
+    void PagesChanged() override {}
+};
+
+// Six teams of two and a BYE team over four rounds a week apart, three matches and the BYE match a
+// round (the BYE match first); rounds 1 and 2 bowled. A free date sits between rounds 2 and 3.
+class FixtureLists : public HeadlessUiTest {
+protected:
+    FixtureLists() : view(doc, router) {
+        router.SetTarget(CommandRouter::Stop::View, &view);
+        view.SetServices(&services);
+        view.SetWindow(&window);
+        LeagueBuilder league(doc);
+        league.Teams(6, 2).ByeTeam();
+        for (BYTE round = 1; round <= 4; ++round) league.Round(round, {{7, 6}, {1, 2}, {3, 4}, {5, 1}});
+        for (BYTE round = 1; round <= 2; ++round) league.Played(round, 2).Played(round, 3).Played(round, 4);
+        for (CFixture* f : doc.m_Fixtures)
+            f->m_DateDue = CTime(2025, 3, 4, 19, 30, 0) + CTimeSpan(7 * (f->m_Round - 1), 0, 0, 0);
+        for (BYTE round = 1; round <= 4; ++round) {
+            auto* block = doc.m_RoundDates.Emplace<CFreeWeek>();
+            block->m_FirstRound = block->m_LastRound = round;
+            block->m_Date = doc.FindFixture(round, 1)->m_DateDue;
+            if (round == 2) {
+                auto* free = doc.m_RoundDates.Emplace<CFreeWeek>();
+                free->m_FreeDate = TRUE;
+                free->m_Date = block->m_Date + CTimeSpan(3, 0, 0, 0);
+                free->m_Reason = QStringLiteral("Cup night");
+            }
+        }
+        doc.m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(&doc);
+        doc.CountFixturesPerRound();
+        doc.m_CurrentRound = 2;
+        doc.m_StartLane = 4;
+        view.m_CurrentPage = 2;
+    }
+    void ExpectRound(int round, int preselected = -1) {
+        host.ExpectDialog<CDlg_SelectRound>([round, preselected](CDlg_SelectRound& dlg) {
+            DlgItem list = dlg.Item(CDlg_SelectRound::kIdList);
+            if (preselected >= 0) {
+                EXPECT_EQ(int(list.GetItemData(list.GetCurSel())), preselected);
+            }
+            for (int row = 0; row < list.GetCount(); ++row)
+                if (int(list.GetItemData(row)) == round) {
+                    DialogDriver(dlg).DoubleClick(CDlg_SelectRound::kIdList, row);
+                    return;
+                }
+            ADD_FAILURE() << "round " << round << " not listed";
+        });
+    }
+    void ExpectStyleClosed() {
+        host.ExpectDialog<CDlg_ScoresheetStyle>([](CDlg_ScoresheetStyle& d) { DialogDriver(d).Click(IDOK); });
+    }
+    void ExpectListDetails(std::function<void(CDlg_Lane_Print_Dets&, DialogDriver&)> act = {}) {
+        host.ExpectDialog<CDlg_Lane_Print_Dets>([act](CDlg_Lane_Print_Dets& d) {
+            DialogDriver user(d);
+            if (act) act(d, user);
+            user.Click(IDOK);
+        });
+    }
+    template <typename T>
+    int Count(const ObjectList<CRepItem>& list) {
+        return static_cast<int>(
+            std::count_if(list.begin(), list.end(), [](CRepItem* i) { return dynamic_cast<T*>(i); }));
+    }
+
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view;
+    FakeDisplayServices services;
+    NullWindow window;
+};
+
+TEST_F(FixtureLists, ResultsByRoundShowsOneSheetPerMatchFromPageOne) {
+    ExpectRound(2);
+    EXPECT_TRUE(router.Dispatch(ID_RESULTS_BY_ROUND));
+    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 3);
+    EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Results for Round 2"));
+    EXPECT_EQ(doc.m_ResultsTitle, doc.m_ReportTitle);
+    EXPECT_EQ(doc.m_DisplayMode, kResults);
+    EXPECT_EQ(view.m_CurrentPage, 1);
+}
+
+TEST_F(FixtureLists, RightClickResultsShowsEveryRoundOfTheTeamAndOffersBack) {
+    doc.m_pSelectedTeam = doc.FindTeam(1);
+    view.m_ContextCommand = TRUE;
+    EXPECT_TRUE(router.Dispatch(ID_RESULTS_BY_TEAM));
+    // Team 1 bowled twice a round in rounds 1 and 2.
+    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 4);
+    EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Results for Team 1"));
+    EXPECT_TRUE(view.m_BackAvailable);
+    EXPECT_FALSE(view.m_ContextCommand);
+}
+
+TEST_F(FixtureLists, RecapSheetsWithLaneOverrideProposeOddLanesAndDropACancelledMatch) {
+    ExpectRound(3, 3);
+    ExpectStyleClosed();
+    host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDYES);
+    host.ExpectDialog<CDlg_Lane_Override>([](CDlg_Lane_Override& d) {
+        DialogDriver user(d);
+        EXPECT_EQ(d.ItemText(CDlg_Lane_Override::kIdLanes), QStringLiteral("5 / 6"));
+        user.Click(CDlg_Lane_Override::kIdUp);
+        EXPECT_EQ(d.ItemText(CDlg_Lane_Override::kIdLanes), QStringLiteral("7 / 8"));
+        user.Click(IDOK);
+    });
+    host.ExpectDialog<CDlg_Lane_Override>([](CDlg_Lane_Override& d) {
+        DialogDriver user(d);
+        EXPECT_EQ(d.ItemText(CDlg_Lane_Override::kIdLanes), QStringLiteral("9 / 10"));
+        user.Click(CDlg_Lane_Override::kIdCancelled);
+        user.Click(IDOK);
+    });
+    host.ExpectDialog<CDlg_Lane_Override>([](CDlg_Lane_Override& d) {
+        EXPECT_EQ(d.ItemText(CDlg_Lane_Override::kIdLanes), QStringLiteral("9 / 10"));
+        DialogDriver(d).Click(IDOK);
+    });
+    EXPECT_TRUE(router.Dispatch(ID_FIXTURES_RECAP_SHEETS));
+    ASSERT_EQ(doc.m_DisplayListF.GetCount(), 2);
+    auto* first = static_cast<CRepItem_ScoreSheet*>(doc.m_DisplayListF[0]);
+    EXPECT_EQ(first->m_OverrideLane, 7);
+    EXPECT_EQ(first->m_ByeMatchesBefore, 1);
+    EXPECT_EQ(doc.FindFixture(3, 2)->m_LaneOffset, -1);
+    EXPECT_EQ(doc.m_RecapSheetRound, 3);
+    EXPECT_EQ(doc.m_DisplayMode, kRecap);
+}
+
+TEST_F(FixtureLists, MakeupRecapSheetsGiveEachUnplayedMatchItsOwnByes) {
+    doc.FindFixture(2, 3)->m_PlayedB = 0;
+    doc.FindFixture(1, 4)->m_PlayedA = 0;
+    ExpectStyleClosed();
+    host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
+    EXPECT_TRUE(router.Dispatch(ID_FIXTURES_MAKEUP_RECAP_SHEETS));
+    ASSERT_EQ(doc.m_DisplayListF.GetCount(), 2);
+    for (CRepItem* item : doc.m_DisplayListF) EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(item)->m_ByeMatchesBefore, 1);
+    EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(doc.m_DisplayListF[0])->m_pFixture, doc.FindFixture(1, 4));
+}
+
+TEST_F(FixtureLists, DisplayByRoundListsRoundsAndTheFreeDateBetween) {
+    ExpectListDetails();
+    EXPECT_TRUE(router.Dispatch(ID_FIXTURES_BY_ROUND));
+    EXPECT_EQ(doc.m_DisplayMode, kFixtures);
+    ASSERT_EQ(doc.m_DisplayListD.GetCount(), 4);  // rounds 2, 3, 4 and the free date after round 2
+    EXPECT_EQ(static_cast<CRepItem_FreeWeek*>(doc.m_DisplayListD[1])->m_Reason, QStringLiteral("Cup night"));
+    EXPECT_EQ(static_cast<CRepItem_FixWeek*>(doc.m_DisplayListD[3])->m_Round, 4);
+}
+
+TEST_F(FixtureLists, ColumnsAreCheckedAndTheyAndReevaluateKeepThePage) {
+    view.m_CurrentPage = 2;
+    EXPECT_TRUE(router.Dispatch(ID_FIXTURES_THREE_COLUMNS));
+    EXPECT_EQ(doc.m_FixtureColumns, 3);
+    EXPECT_EQ(view.m_CurrentPage, 2);
+    CmdUI ui(ID_FIXTURES_THREE_COLUMNS);
+    EXPECT_TRUE(view.OnUpdateCommand(ui));
+    EXPECT_TRUE(ui.checked);
+    CmdUI two(ID_FIXTURES_TWO_COLUMNS);
+    view.OnUpdateCommand(two);
+    EXPECT_FALSE(two.checked);
+    EXPECT_TRUE(router.Dispatch(ID_FIXTURES_REEVALUATE));
+    EXPECT_EQ(view.m_CurrentPage, 2);
+    EXPECT_EQ(doc.m_DisplayMode, kReport);
+}
+
+TEST_F(FixtureLists, DisplayByTeamTitlesEachTeamWithABreakBeforeTheNext) {
+    ExpectListDetails(
+        [](CDlg_Lane_Print_Dets&, DialogDriver& user) { user.Type(CDlg_Lane_Print_Dets::kIdFirstRound, "1"); });
+    host.ExpectDialog<CDlg_Select_Teams>([](CDlg_Select_Teams& d) {
+        DialogDriver user(d);
+        user.Select(CDlg_Select_Teams::kIdList, 0);
+        user.SelectAlso(CDlg_Select_Teams::kIdList, 1);
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(router.Dispatch(ID_FIXTURES_BY_TEAM));
+    // The picker lists the teams by name: the BYE team first, then Team 1. A BYE team has its title alone.
+    ASSERT_GE(doc.m_DisplayListD.GetCount(), 3);
+    EXPECT_EQ(static_cast<CRepItem_Title*>(doc.m_DisplayListD[0])->m_Text, QStringLiteral("Fixtures for 'BYE'"));
+    EXPECT_EQ(doc.m_DisplayListD[1]->m_Kind, static_cast<BYTE>(RepItemKind::NewPage));
+    EXPECT_EQ(static_cast<CRepItem_Title*>(doc.m_DisplayListD[2])->m_Text, QStringLiteral("Fixtures for 'Team 1'"));
+    // Team 1 plays twice in each of the four rounds; the free date comes once, after round 2's lines.
+    EXPECT_EQ(Count<CRepItem_FixTeam>(doc.m_DisplayListD), 8);
+    EXPECT_EQ(Count<CRepItem_FreeWeek>(doc.m_DisplayListD), 1);
+    EXPECT_NE(dynamic_cast<CRepItem_FreeWeek*>(doc.m_DisplayListD[3 + 4]), nullptr);
+}
+
+TEST_F(FixtureLists, OutstandingListsEveryMatchNotFullyEnteredUpToTheCurrentRound) {
+    doc.FindFixture(2, 3)->m_PlayedB = 0;
+    CmdUI ui(ID_FIXTURES_OUTSTANDING);
+    view.OnUpdateCommand(ui);
+    EXPECT_TRUE(ui.enabled);
+    EXPECT_TRUE(router.Dispatch(ID_FIXTURES_OUTSTANDING));
+    EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Outstanding Fixtures as at Round 2"));
+    // The BYE matches of rounds 1 and 2 and the half-played match.
+    EXPECT_EQ(doc.m_DisplayListD.GetCount(), 3);
+    EXPECT_EQ(static_cast<CRepItem_FixTeam*>(doc.m_DisplayListD[0])->m_TeamNumber, CRepItem_FixTeam::kNoParticularTeam);
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+// The list items of the layouts and the fixture displays: date, floating substitutes, outstanding
+// matches, fixtures by round, free dates and team fixture lines.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "ListTestSupport.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/CTime.h"
+#include "platform/RecordingDc.h"
+#include "reports/HtmlWriter.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_Date.h"
+#include "reports/lists/CRepItem_FixTeam.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_Floaters.h"
+#include "reports/lists/CRepItem_LateGames.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+// Printing: no zoom. The recording context's default 10-point font is 100 twips a character.
+class ListItemTest : public HeadlessUiTest {
+protected:
+    ListItemTest() { doc.m_Printing = TRUE; }
+
+    template <typename T>
+    void Place(T& item, int y = -1000) {
+        item.m_Doc = &doc;
+        item.m_X = 720;
+        item.m_Y = y;
+    }
+    QString Html(CRepItem& item) {
+        HtmlWriter html;
+        item.WriteHTML(html);
+        return html.Html();
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+};
+
+// ---- Date ----
+
+TEST_F(ListItemTest, DateFormatsOfEveryCodeAndAboveFour) {
+    const CTime saved(2025, 4, 3, 20, 15, 0);
+    const struct {
+        int code;
+        const char* text;
+    } cases[] = {{0, "03 04 25"},    {1, "04 03 25"},      {2, "03 Apr 25"},
+                 {3, "03 Apr 2025"}, {4, "03 April 2025"}, {7, "03 April 2025"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatReportDate(c.code, saved), QString::fromLatin1(c.text)) << c.code;
+}
+
+TEST_F(ListItemTest, DateSpacesMoveTheLineAndANegativeSpaceBeforeShortensIt) {
+    doc.m_LastSaved = CTime(2025, 4, 3, 20, 15, 0);
+    CRepItem_Date date;
+    Place(date);
+    const int line = date.GetHeight(dc);
+    EXPECT_EQ(line, -250);  // 125 % of a 200-twip font
+    date.m_SpaceBefore = 10;
+    EXPECT_EQ(date.GetHeight(dc), line);
+    date.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"720,-1144 03 04 25"}));
+    dc.Clear();
+    date.m_SpaceBefore = -10;
+    date.m_SpaceAfter = 5;
+    EXPECT_EQ(date.GetHeight(dc), line - 72 + 144);
+    date.m_Align = 2;
+    date.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"10000,-856 03 04 25"}));
+}
+
+TEST_F(ListItemTest, DateOfALeagueNeverSavedDrawsAndWritesNothing) {
+    doc.m_LastSaved = CTime();
+    CRepItem_Date date;
+    Place(date);
+    date.Draw(dc, PrintInfo{});
+    EXPECT_TRUE(PlacedTexts(dc).isEmpty());
+    EXPECT_TRUE(Html(date).isEmpty());
+    doc.m_LastSaved = CTime(2025, 4, 3, 20, 15, 0);
+    date.m_Align = 1;
+    EXPECT_TRUE(Html(date).startsWith(QStringLiteral("<div align=center>")));
+    EXPECT_TRUE(Html(date).contains(QStringLiteral("03 04 25")));
+}
+
+// ---- Floating substitutes ----
+
+class FloatersTest : public ListItemTest {
+protected:
+    // Five bowlers without a team, after one team of two.
+    FloatersTest() {
+        LeagueBuilder(doc).Teams(1, 2);
+        for (int i = 0; i < 5; ++i) {
+            const auto number = static_cast<WORD>(doc.m_Players.GetCount() + 1);
+            auto* player = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub %1").arg(i + 1), number);
+            player->m_Doc = &doc;
+            player->m_EnteringAverage = 1655;
+            player->m_PhoneHome = QStringLiteral("555-%1").arg(i);
+        }
+        doc.m_NumFloatingSubs = doc.BuildFloatingSubsTeam();
+    }
+};
+
+TEST_F(FloatersTest, FiveTwoPerLineTakeThreeRowsAndTheFifthSitsLeft) {
+    ASSERT_EQ(doc.m_NumFloatingSubs, 5);
+    CRepItem_Floaters floaters;
+    floaters.m_TwoPerLine = 1;
+    Place(floaters);
+    EXPECT_EQ(floaters.GetHeight(dc), 5 * -230);  // title, captions, three rows
+    floaters.Draw(dc, PrintInfo{});
+    const QStringList texts = PlacedTexts(dc);
+    EXPECT_TRUE(texts.contains(QStringLiteral("864,-1920 Sub 5")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("6624,-1690 Sub 4")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2724,-1460 165")));  // entering average, right-aligned at 3024
+    // Every drawn name is a place to right-click.
+    EXPECT_EQ(doc.FindPlayer(7)->m_Rects.size(), 1);
+}
+
+TEST_F(FloatersTest, ScratchOnlyLeagueShowsNAOnThePageAndNaInHtml) {
+    doc.m_ScratchLeague = TRUE;
+    CRepItem_Floaters floaters;
+    Place(floaters);
+    EXPECT_EQ(floaters.GetHeight(dc), 7 * -230);
+    floaters.Draw(dc, PrintInfo{});
+    EXPECT_TRUE(PlacedTexts(dc).contains(QStringLiteral("5316,-1460 N/A")));
+    const QString html = Html(floaters);
+    EXPECT_TRUE(html.contains(QStringLiteral(">n/a<")));
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</TABLE></CENTER>\n")));
+}
+
+TEST_F(FloatersTest, NoneGivesTheTitleAloneAndAnUnknownMemberIsSkipped) {
+    doc.m_pFloatingSubsTeam->m_Members.prepend(999);
+    CRepItem_Floaters floaters;
+    Place(floaters);
+    floaters.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc).filter(QStringLiteral("Sub ")).size(), 5);
+    doc.m_NumFloatingSubs = 0;
+    EXPECT_EQ(floaters.GetHeight(dc), -230);
+    EXPECT_FALSE(Html(floaters).contains(QStringLiteral("<TABLE")));
+}
+
+// ---- Outstanding matches ----
+
+TEST_F(ListItemTest, OutstandingHeadingTakesNoRoomWhenNothingIsOutstanding) {
+    CRepItem_LateGames heading;
+    Place(heading);
+    EXPECT_EQ(heading.GetHeight(dc), 0);
+    EXPECT_TRUE(Html(heading).isEmpty());
+    heading.m_AlwaysPrintHeading = 1;
+    EXPECT_EQ(heading.GetHeight(dc), -244);  // 120 % + bold
+    heading.m_Align = 1;
+    heading.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"4810,-1000 Outstanding Matches"}));
+}
+
+TEST_F(ListItemTest, OutstandingRowShowsRoundDateAndTeams) {
+    LeagueBuilder(doc).Teams(2, 1).Fixture(4, 1, 2).Fixture(4, 1, 9);
+    doc.m_Fixtures[0]->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+    CRepItem_LateGames row;
+    row.m_Generated = TRUE;
+    row.m_pFixture = doc.m_Fixtures[0];
+    Place(row);
+    EXPECT_EQ(row.GetHeight(dc), -230);
+    row.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc),
+              QStringList({"4800,-1000 Team 1", "6120,-1000 Team 2", "5710,-1000 v", "720,-1000 Rnd  4 - Apr 03 25"}));
+    EXPECT_TRUE(Html(row).contains(QStringLiteral("Team 1 v Team 2")));
+    row.m_pFixture = doc.m_Fixtures[1];
+    EXPECT_TRUE(Html(row).contains(QStringLiteral("Team 1 v ??? Team not known! ???")));
+}
+
+// ---- Fixtures by round ----
+
+class FixturesTest : public ListItemTest {
+protected:
+    FixturesTest() {
+        LeagueBuilder(doc).Teams(14, 1).ByeTeam();
+        doc.m_StartLane = 1;
+        doc.BuildLaneTable(0);
+    }
+    // The round's seven matches, the bye match (team 15) second when asked.
+    void SevenMatches(bool byeSecond) {
+        LeagueBuilder b(doc);
+        b.Fixture(3, 1, 2);
+        if (byeSecond) b.Fixture(3, 13, 15);
+        b.Round(3, {{3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
+        if (!byeSecond) b.Fixture(3, 13, 14);
+        doc.CountFixturesPerRound();
+        for (CFixture* f : doc.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+    }
+};
+
+TEST_F(FixturesTest, ThreeColumnsLayOutThreeThreeAndOneAndTheHtmlFillsTheRow) {
+    SevenMatches(false);
+    doc.m_FixtureColumns = 3;
+    CRepItem_FixWeek week;
+    week.m_Round = 3;
+    Place(week);
+    EXPECT_EQ(week.GetHeight(dc), -230 + 3 * -230);
+    week.Draw(dc, PrintInfo{});
+    const QStringList texts = PlacedTexts(dc);
+    EXPECT_EQ(texts[0], QStringLiteral("720,-1000 Round 3   Thu 03 Apr 25 at 07:30 PM"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2760,-1230 Team 2")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("9480,-1460 Team 12")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1340,-1690 Team 13")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2472,-1690 14")));  // pair 7: lanes 13 and 14
+    const QString html = Html(week);
+    EXPECT_TRUE(html.endsWith(QStringLiteral("<TD></TD>\n<TD></TD>\n</TR>\n</TABLE></CENTER>\n"))) << qPrintable(html);
+    EXPECT_EQ(html.count(QStringLiteral("<TR>")), 1 + 3);
+}
+
+TEST_F(FixturesTest, AByeMatchTakesNoLanesAndOmitLanesDrawsAV) {
+    SevenMatches(true);
+    doc.m_FixtureColumns = 1;
+    CRepItem_FixWeek week;
+    week.m_Round = 3;
+    Place(week);
+    EXPECT_EQ(week.GetHeight(dc), -230 + 7 * -230);
+    week.Draw(dc, PrintInfo{});
+    // The third match takes pair 2.
+    EXPECT_TRUE(PlacedTexts(dc).contains(QStringLiteral("5588,-1460 3")));
+    EXPECT_TRUE(PlacedTexts(dc).contains(QStringLiteral("5832,-1460 4")));
+    EXPECT_FALSE(Html(week).contains(QStringLiteral("BYE")));
+    dc.Clear();
+    week.m_OmitLanes = TRUE;
+    week.m_OmitTime = TRUE;
+    week.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc)[0], QStringLiteral("720,-1000 Round 3   Thu 03 Apr 25"));
+    EXPECT_TRUE(PlacedTexts(dc).contains(QStringLiteral("5710,-1230 v")));
+    EXPECT_TRUE(Html(week).contains(QStringLiteral(">Team 1</font>")));
+}
+
+TEST_F(FixturesTest, RoundZeroAndColumnsOutOfRange) {
+    SevenMatches(false);
+    CRepItem_FixWeek week;
+    week.m_Round = 0;
+    Place(week);
+    EXPECT_EQ(week.GetHeight(dc), 0);
+    EXPECT_TRUE(Html(week).isEmpty());
+    week.m_Round = 3;
+    doc.m_FixtureColumns = 9;
+    EXPECT_EQ(week.GetHeight(dc), -230 + 7 * -230);
+}
+
+TEST_F(FixturesTest, UnsetPositionRoundIsOneHeadingHigh) {
+    LeagueBuilder(doc).Fixture(5, 0, 0).Fixture(5, 0, 0);
+    doc.CountFixturesPerRound();
+    for (CFixture* f : doc.m_Fixtures) {
+        f->m_PositionRound = TRUE;
+        f->m_PositionRoundScratch = TRUE;
+    }
+    CRepItem_FixWeek week;
+    week.m_Round = 5;
+    Place(week);
+    EXPECT_EQ(week.GetHeight(dc), -230);
+    week.Draw(dc, PrintInfo{});
+    ASSERT_EQ(PlacedTexts(dc).size(), 1);
+    EXPECT_TRUE(PlacedTexts(dc)[0].endsWith(QStringLiteral(" Position Round Scratch")));
+}
+
+TEST_F(ListItemTest, FreeDateLine) {
+    CRepItem_FreeWeek free;
+    free.m_Date = CTime(2025, 12, 25, 12, 0, 0);
+    free.m_Reason = QStringLiteral("Christmas & Co");
+    Place(free);
+    EXPECT_EQ(free.GetHeight(dc), -250);
+    free.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"720,-1000 Free Date - Thu 25 Dec 2025   Christmas & Co"}));
+    EXPECT_TRUE(Html(free).contains(QStringLiteral("Christmas &amp; Co")));
+}
+
+// ---- Team fixture lines ----
+
+TEST_F(FixturesTest, TeamLineDrawsTheListedTeamInTheDetailFont) {
+    SevenMatches(true);
+    CRepItem_FixTeam line;
+    line.m_pFixture = doc.FindFixture(3, 3);  // teams 3 v 4, after the bye match
+    line.m_ByeMatchesBefore = 1;
+    line.m_TeamNumber = 4;
+    line.m_HeaderFont.m_Bold = 1;
+    Place(line);
+    EXPECT_EQ(line.GetHeight(dc), -234);
+    line.Draw(dc, PrintInfo{});
+    const QStringList texts = PlacedTexts(dc);
+    EXPECT_EQ(texts[0], QStringLiteral("720,-1000 Rnd  3 Thu 03 Apr 25 at 07:30 PM"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("6290,-1000 3")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("6570,-1000 4")));
+    // The opponent (side A) is in the bold header font, the listed team in the plain detail font.
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.operation != DcOperation::TextOut) continue;
+        if (call.text == QStringLiteral("Team 3")) {
+            EXPECT_EQ(call.state.font.weight, 700);
+        }
+        if (call.text == QStringLiteral("Team 4")) {
+            EXPECT_EQ(call.state.font.weight, 400);
+        }
+    }
+    EXPECT_EQ(doc.FindTeam(4)->m_Rects.size(), 1);
+}
+
+TEST_F(FixturesTest, TeamLineOfAPositionRoundShowsItsCompetition) {
+    LeagueBuilder(doc).Fixture(9, 1, 2);
+    CFixture* f = doc.FindFixture(9, 1);
+    f->m_PositionRound = TRUE;
+    CRepItem_FixTeam line;
+    line.m_pFixture = f;
+    line.m_TeamNumber = CRepItem_FixTeam::kNoParticularTeam;
+    line.m_OmitLanes = TRUE;
+    Place(line);
+    line.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc).size(), 2);
+    EXPECT_TRUE(PlacedTexts(dc)[1].endsWith(QStringLiteral("Position Round - Handicap")));
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// The match result sheet: its rows, marks, points, height and HTML, and a results page rendered.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ListTestSupport.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/QtReportDc.h"
+#include "platform/RecordingDc.h"
+#include "reports/DisplayMode.h"
+#include "reports/HtmlWriter.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_Result.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// Two teams of four, three games, both competitions; round 12 bowled, with a substitute for team 1's
+// second bowler in game 2.
+class ResultSheetTest : public HeadlessUiTest {
+protected:
+    ResultSheetTest() {
+        doc.m_Printing = TRUE;
+        doc.m_HandicapLeague = TRUE;
+        doc.m_ScratchLeague = TRUE;
+        doc.m_GamesPerMatch = 3;
+        LeagueBuilder b(doc);
+        b.Teams(2, 4).Teams(0, 4);
+        doc.m_PlayersPerTeam = 4;
+        auto* sub = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sam Sub"), WORD(20));
+        sub->m_Doc = &doc;
+        b.Fixture(12, 1, 2).Played(12, 1).RosterLineup(12, 1);
+        b.Scores(12, 1, 0, {{200, 180, 220}, {150, 0, 160}, {140, 150, 160}, {130, 140, 150}});
+        b.Scores(12, 1, 1, {{170, 170, 170}, {160, 160, 160}, {150, 150, 150}, {140, 140, 140}});
+        fixture = doc.FindFixture(12, 1);
+        fixture->m_DatePlayedA = CTime(2025, 4, 3, 19, 30, 0);
+        fixture->m_DatePlayedB = CTime(2025, 4, 3, 19, 45, 0);
+        for (int g = 0; g < 3; ++g)
+            for (int s = 0; s < 2; ++s)
+                for (int p = 0; p < 4; ++p) fixture->m_Handicap[g][s][p] = 10 + p;
+        fixture->SubstituteId(1, CFixture::kSideA, 1) = 20;
+        fixture->m_SubstituteScore[1][CFixture::kSideA][1] = 201;
+        fixture->m_SubstituteHandicap[1][CFixture::kSideA][1] = 5;
+        fixture->SlotFlags(CFixture::kSideA, 1) |= FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, 1) |
+                                                   FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, 1);
+        fixture->m_HandicapPointsA = 6;
+        fixture->m_HandicapPyramidA = 2;
+        fixture->m_HandicapGamePointsA = {2, 0, 2, 0, 4};
+        fixture->m_ScratchPointsA = 4;
+        fixture->m_ScratchGamePointsA = {2, 0, 2, 0, 0};
+        fixture->m_BonusA[5] = 1;
+        sheet.m_Doc = &doc;
+        sheet.m_pFixture = fixture;
+        sheet.m_X = 720;
+        sheet.m_Y = -1000;
+    }
+    QString Html() {
+        HtmlWriter html;
+        sheet.WriteHTML(html);
+        return html.Html();
+    }
+    // The lowest y any line reaches, and the lowest bottom of any text's row.
+    int LowestInk(const RecordingDc& rec, int row) const {
+        int lowest = 0;
+        for (const RecordedCall& call : rec.Calls()) {
+            if (call.operation == DcOperation::TextOut) lowest = std::min(lowest, call.points[0].y() + row);
+            if (call.operation == DcOperation::LineTo || call.operation == DcOperation::MoveTo)
+                for (const QPoint& p : call.points) lowest = std::min(lowest, p.y());
+        }
+        return lowest;
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+    CFixture* fixture = nullptr;
+    CRepItem_Result sheet;
+};
+
+TEST_F(ResultSheetTest, SheetOfBothCompetitionsWithASubstitute) {
+    const int height = sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    const QStringList texts = PlacedTexts(dc);
+    // The header: team, round and the date side A bowled, right-aligned at 5018.
+    EXPECT_TRUE(texts.contains(QStringLiteral("830,-1022 Team 1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("4218,-1022 R12 03 Apr 25 19:30")));
+    // Scores "%3d%c": a marked game carries "*", 200 is red, and so is the 600 series.
+    EXPECT_TRUE(texts.contains(QStringLiteral("2427,-1228 200 ")));
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("200 ")), kRed);
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("180 ")), RGB(0, 0, 0));
+    EXPECT_TRUE(texts.contains(QStringLiteral("3087,-1434   0*")));
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("600")), kRed);
+    EXPECT_TRUE(texts.contains(QStringLiteral("5782,-2052 * = Non qualifying")));
+    // Both points rows, handicap first with its pyramid points in the total.
+    EXPECT_EQ(texts.filter(QStringLiteral(" Handicap")).size(), 1);
+    EXPECT_EQ(texts.filter(QStringLiteral(" Scratch")).size(), 1);
+    EXPECT_TRUE(texts.filter(QStringLiteral(" Handicap"))[0].endsWith(QStringLiteral("Handicap")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2212,-2670 4 ")));
+    // The substitute on the row above the bottom, in blue, his 201 in red.
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("Sam Sub")), kBlue);
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("201 ")), kRed);
+    EXPECT_TRUE(texts.contains(QStringLiteral("764,%1 Sam Sub").arg(-1000 + height + 184)));
+    // Names are places to right-click.
+    EXPECT_EQ(doc.FindTeam(1)->m_Rects.size(), 1);
+    EXPECT_EQ(doc.FindPlayer(1)->m_Rects.size(), 1);
+}
+
+TEST_F(ResultSheetTest, DrawnExtentNeverPassesTheHeight) {
+    struct Case {
+        const char* name;
+        std::function<void(CQuorvelDoc&, CFixture&)> set;
+    };
+    const Case cases[] = {
+        {"both competitions", [](CQuorvelDoc&, CFixture&) {}},
+        {"handicap only, position games both",
+         [](CQuorvelDoc& d, CFixture& f) {
+             d.m_ScratchLeague = FALSE;
+             d.m_PositionGamesBoth = TRUE;
+             f.m_PositionRound = TRUE;
+         }},
+        {"handicap only", [](CQuorvelDoc& d, CFixture&) { d.m_ScratchLeague = FALSE; }},
+        {"scratch only", [](CQuorvelDoc& d, CFixture&) { d.m_HandicapLeague = FALSE; }},
+        {"one bowler a side", [](CQuorvelDoc&, CFixture& f) { f.m_PlayersPerTeam = 1; }},
+        {"scratch only, one bowler",
+         [](CQuorvelDoc& d, CFixture& f) {
+             d.m_HandicapLeague = FALSE;
+             f.m_PlayersPerTeam = 1;
+         }},
+        {"a bowler back in game 3", [](CQuorvelDoc&, CFixture& f) { f.PlayerId(1, CFixture::kSideB, 2) = 20; }},
+        {"withdrawn, with bonus rules",
+         [](CQuorvelDoc& d, CFixture&) {
+             d.FindTeam(2)->m_Folded = TRUE;
+             d.FindTeam(2)->m_ScoreToRound = 5;
+             d.m_BonusRules.Emplace<CBonusPts>();
+         }},
+        {"four games, team handicap",
+         [](CQuorvelDoc& d, CFixture&) {
+             d.m_GamesPerMatch = 4;
+             d.m_TeamHandicap = TRUE;
+         }},
+    };
+    for (const Case& c : cases) {
+        CQuorvelDoc& d = doc;
+        c.set(d, *fixture);
+        CRepItem_Result item;
+        item.m_Doc = &doc;
+        item.m_pFixture = fixture;
+        item.m_X = 720;
+        item.m_Y = -1000;
+        RecordingDc rec(true);
+        const int height = item.GetHeight(rec);
+        rec.Clear();
+        item.Draw(rec, PrintInfo{});
+        EXPECT_GE(LowestInk(rec, -184), -1000 + height) << c.name;
+        if (std::string(c.name) == "withdrawn, with bonus rules") {
+            EXPECT_TRUE(rec.Texts().contains(QStringLiteral(" [Withdrawn]")));
+            EXPECT_TRUE(rec.Texts().contains(QStringLiteral("Bonus Points")));
+        }
+        if (std::string(c.name) == "scratch only") {
+            EXPECT_FALSE(rec.Texts().contains(QStringLiteral("Handicap")));
+            EXPECT_TRUE(rec.Texts().contains(QStringLiteral("Scratch")));
+        }
+    }
+}
+
+TEST_F(ResultSheetTest, HandicapOnlyLeagueDrawsNoScratchRow) {
+    doc.m_ScratchLeague = FALSE;
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    EXPECT_TRUE(dc.Texts().contains(QStringLiteral("Handicap")));
+    EXPECT_FALSE(dc.Texts().contains(QStringLiteral("Scratch")));
+    EXPECT_FALSE(Html().contains(QStringLiteral("Points (Scr)")));
+}
+
+TEST_F(ResultSheetTest, ABowlerReplacedInGameTwoAndBackInGameThreeTakesTwoRows) {
+    fixture->PlayerId(1, CFixture::kSideB, 2) = 20;
+    const int base = [&] {
+        CFixture copy = *fixture;
+        copy.PlayerId(1, CFixture::kSideB, 2) = copy.PlayerId(0, CFixture::kSideB, 2);
+        CRepItem_Result other;
+        other.m_Doc = &doc;
+        other.m_pFixture = &copy;
+        return other.GetHeight(dc);
+    }();
+    EXPECT_EQ(sheet.GetHeight(dc), base - 184);
+    sheet.Draw(dc, PrintInfo{});
+    const QStringList texts = PlacedTexts(dc);
+    const int firstRow = -1640;  // the third position's first row
+    EXPECT_TRUE(texts.contains(QStringLiteral("5832,%1 Forename7 Surname7").arg(firstRow)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("5832,%1 Sam Sub").arg(firstRow - 184)));
+    // Game 2 on the second row, games 1 and 3 on the first, the series on the second.
+    EXPECT_TRUE(texts.contains(QStringLiteral("8127,%1 150 ").arg(firstRow - 184)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("8787,%1 150 ").arg(firstRow)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("10238,%1 450").arg(firstRow - 184)));
+}
+
+TEST_F(ResultSheetTest, UnknownBowlerShowsQuestionMarks) {
+    fixture->PlayerId(0, CFixture::kSideB, 0) = 99;
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    EXPECT_TRUE(dc.Texts().contains(QStringLiteral("???")));
+}
+
+TEST_F(ResultSheetTest, UnplayedMatchIsTheNamesInAFullBoxAndItsHtmlTheHeaderRow) {
+    fixture->m_PlayedA = fixture->m_PlayedB = 0;
+    const int height = sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Texts(), QStringList({"Team 1", "Team 2"}));
+    EXPECT_TRUE(dc.Log().contains(QStringLiteral("LineTo 5760,-1000 5760,%1").arg(-1000 + height)));
+    const QString html = Html();
+    EXPECT_EQ(html.count(QStringLiteral("<TR>")), 1);
+    EXPECT_EQ(html.count(QStringLiteral("<TD></TD>")), 13);
+}
+
+TEST_F(ResultSheetTest, HtmlOfTheSheet) {
+    doc.FindTeam(1)->m_Name = QStringLiteral("<b>&");
+    const QString html = Html();
+    EXPECT_TRUE(
+        html.startsWith(QStringLiteral("<TR><td align=left><font face='Arial'><font color='#000000'>&lt;b&gt;&amp;")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Rnd 12<")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Forename1 Surname1 (10)<")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">*  0<")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">[630]<")));  // 600 and three handicaps of 10
+    EXPECT_TRUE(html.contains(QStringLiteral(">Scratch Totals<")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">* = Non qualifying<")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Points (Hcp) 3 <")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Points (Scr) 2 <")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Sam Sub")));  // substitutes are not written
+    EXPECT_TRUE(html.endsWith(QStringLiteral("\n<TR>\n") + QStringLiteral("<TD></TD>").repeated(15) +
+                              QStringLiteral("\n</TR>\n")));
+    // Every row has the two seven-cell blocks and the cell between them.
+    const QStringList rows = html.split(QStringLiteral("</TR>"), Qt::SkipEmptyParts);
+    for (const QString& row : rows) {
+        if (!row.contains(QStringLiteral("<TR>"))) continue;
+        const int cells = row.count(QStringLiteral("<td ")) + row.count(QStringLiteral("<TD></TD>"));
+        EXPECT_EQ(cells, 15) << qPrintable(row);
+    }
+}
+
+TEST_F(ResultSheetTest, ResultsPageRendersToAnImage) {
+    LeagueBuilder(doc).Fixture(12, 2, 1).Played(12, 2).RosterLineup(12, 2);
+    LeagueBuilder(doc).Scores(12, 2, 0, {{100, 110, 120}, {130, 140, 150}, {160, 170, 180}, {190, 200, 210}});
+    LeagueBuilder(doc).Scores(12, 2, 1, {{120, 130, 140}, {150, 160, 170}, {180, 190, 200}, {210, 220, 230}});
+    doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
+    doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(12, 2);
+    doc.m_ReportTitle = QStringLiteral("Results for Round 12");
+    const int pages = RenderPageToPng("results-page.png", [&](ReportDc& qdc) {
+        const int n = doc.LayoutResults(qdc);
+        doc.DrawResultsPage(qdc, PrintInfo{1, n});
+        return n;
+    });
+    EXPECT_EQ(pages, 1);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The results summary: its two layouts, drawn and written as HTML.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+
+#include "ListTestSupport.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/RecordingDc.h"
+#include "reports/CRepForm.h"
+#include "reports/HtmlWriter.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+constexpr COLORREF kWin = RGB(0, 128, 0);
+constexpr COLORREF kLose = RGB(128, 0, 0);
+
+// A scratch league of four teams of two, three games; round 1 bowled, round 2 waiting.
+class ResultSummaryTest : public HeadlessUiTest {
+protected:
+    ResultSummaryTest() {
+        doc.m_Printing = TRUE;
+        doc.m_ScratchLeague = TRUE;
+        doc.m_GamesPerMatch = 3;
+        LeagueBuilder b(doc);
+        b.Teams(4, 2).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
+        doc.FindTeam(3)->m_Name = QStringLiteral("<b>&");
+        for (BYTE m : {1, 2}) b.Played(1, m).RosterLineup(1, m);
+        b.Scores(1, 1, 0, {{150, 160, 170}, {140, 150, 160}}).Scores(1, 1, 1, {{200, 150, 150}, {100, 100, 100}});
+        b.Scores(1, 2, 0, {{150, 150, 150}, {150, 150, 150}}).Scores(1, 2, 1, {{100, 100, 100}, {100, 100, 100}});
+        doc.CountFixturesPerRound();
+        CFixture* first = doc.FindFixture(1, 1);
+        first->m_ScratchPointsA = 8;
+        first->m_ScratchPointsB = 8;
+        first->m_DefaultedB = 0x04;  // game 2
+        CFixture* second = doc.FindFixture(1, 2);
+        second->m_ScratchPointsA = 16;
+        for (CFixture* f : doc.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+        summary.m_Doc = &doc;
+        summary.m_X = 720;
+        summary.m_Y = -1000;
+        summary.m_Round = 1;
+        summary.m_ScratchPoints = TRUE;
+        summary.m_WinFont.m_Colour = kWin;
+        summary.m_LoseFont.m_Colour = kLose;
+    }
+    void Dump() {
+        if (qEnvironmentVariableIsSet("DUMP")) fprintf(stderr, "%s\n", qPrintable(PlacedTexts(dc).join("\n")));
+    }
+    QString Html() {
+        HtmlWriter html;
+        summary.WriteHTML(html);
+        if (qEnvironmentVariableIsSet("DUMP")) fprintf(stderr, "%s\n", qPrintable(html.Html()));
+        return html.Html();
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+    CRepItem_ResultSummary summary;
+};
+
+TEST_F(ResultSummaryTest, GameHeadingsMoveInForFourGames) {
+    EXPECT_EQ(summary.GetHeight(dc), 3 * -250 + 2 * -230);
+    summary.Draw(dc, PrintInfo{});
+    Dump();
+    QStringList texts = PlacedTexts(dc);
+    EXPECT_EQ(texts[0], QStringLiteral("3310,-1000 Scr Results Summary for Round 1. 03 Apr 25 19:30."));
+    EXPECT_TRUE(texts.contains(QStringLiteral("3328,-1250 G2")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("3832,-1250 G3")));
+    EXPECT_FALSE(texts.filter(QStringLiteral(" G4")).size());
+    dc.Clear();
+    doc.m_GamesPerMatch = 4;
+    summary.Draw(dc, PrintInfo{});
+    Dump();
+    texts = PlacedTexts(dc);
+    EXPECT_TRUE(texts.contains(QStringLiteral("3256,-1250 G2")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("3688,-1250 G3")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("4120,-1250 G4")));
+}
+
+TEST_F(ResultSummaryTest, TieShowsBothInTheWinFontAndADefaultedGameCarriesAStar) {
+    summary.Draw(dc, PrintInfo{});
+    Dump();
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("Team 1")), kWin);
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("Team 2")), kWin);
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("<b>&")), kWin);
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("Team 4")), kLose);
+    const QStringList texts = PlacedTexts(dc);
+    EXPECT_TRUE(texts.contains(QStringLiteral("7448,-1500 250*")));  // side B's game 2, right at 7848
+    EXPECT_TRUE(texts.contains(QStringLiteral("8672,-1500 800*")));  // and its total
+    EXPECT_TRUE(texts.contains(QStringLiteral("5272,-1500 4 ")));    // eight half points
+    // Every name is a place to right-click.
+    EXPECT_EQ(doc.FindTeam(1)->m_Rects.size(), 1);
+}
+
+TEST_F(ResultSummaryTest, UnplayedRoundSaysNoResultYet) {
+    summary.m_Round = 2;
+    summary.Draw(dc, PrintInfo{});
+    Dump();
+    EXPECT_EQ(PlacedTexts(dc).filter(QStringLiteral("No Result yet.")).size(), 2);
+    EXPECT_EQ(doc.FindTeam(1)->m_Rects.size(), 0);
+}
+
+TEST_F(ResultSummaryTest, RoundZeroTakesNoRoomAndWritesNothing) {
+    summary.m_Round = 0;
+    EXPECT_EQ(summary.GetHeight(dc), 0);
+    summary.Draw(dc, PrintInfo{});
+    Dump();
+    EXPECT_TRUE(dc.Calls().empty());
+    EXPECT_TRUE(Html().isEmpty());
+}
+
+TEST_F(ResultSummaryTest, HandicapOnlyLeagueShowsHandicapFiguresWithoutChangingTheItem) {
+    doc.m_ScratchLeague = FALSE;
+    doc.m_HandicapLeague = TRUE;
+    summary.Draw(dc, PrintInfo{});
+    Dump();
+    EXPECT_TRUE(PlacedTexts(dc)[0].contains(QStringLiteral("Hcp Results Summary")));
+    EXPECT_FALSE(summary.m_HandicapPoints);
+    EXPECT_TRUE(summary.ShowsHandicap());
+}
+
+TEST_F(ResultSummaryTest, MatchHighLayoutNamesTheBestSeries) {
+    summary.m_WithMatchHigh = TRUE;
+    summary.Draw(dc, PrintInfo{});
+    Dump();
+    const QStringList texts = PlacedTexts(dc);
+    EXPECT_TRUE(texts.contains(QStringLiteral("8380,-1250 Match High Series")));
+    // Side B's first bowler scored 500, but his defaulted game 2 does not count: side A's 480 is best.
+    EXPECT_TRUE(texts.contains(QStringLiteral("8280,-1500 Forename1 Surname1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("10368,-1500 480")));
+}
+
+TEST_F(ResultSummaryTest, BasicHtml) {
+    doc.m_GamesPerMatch = 1;
+    summary.m_DetailFont.m_Colour = RGB(0, 0, 0);
+    const QString html = Html();
+    const QString expected = QStringLiteral(
+        "<div align=center>\n<font face='Arial'><font color='#000000'>Scr Results Summary for Round "
+        "1.</font></font></div>\n"
+        "<CENTER><TABLE CELLSPACING=\"1\" CELLPADDING=\"1\" WIDTH=\"100%\" ALIGN=\"center\">\n<TR>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>Team</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>G1</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>Tot</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>Pts</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>Team</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>G1</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>Tot</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>Pts</font></font></td>\n"
+        "</TR><TR>\n"
+        "<td align=left><font face='Arial'><font color='#008000'>Team 1</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>290</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>290</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>4 </font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#008000'>Team 2</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>300</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>300</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>4 </font></font></td>\n"
+        "</TR><TR>\n"
+        "<td align=left><font face='Arial'><font color='#008000'>&lt;b&gt;&amp;</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>300</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>300</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>8 </font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#800000'>Team 4</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>200</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>200</font></font></td>\n"
+        "<td align=left><font face='Arial'><font color='#000000'>0 </font></font></td>\n"
+        "</TR></TABLE></CENTER>\n"
+        "League Average Game 124.17   Round 1 Average Game 124.17  ");
+    EXPECT_EQ(html, expected);
+}
+
+TEST_F(ResultSummaryTest, MatchHighHtmlOfAnUnplayedRound) {
+    summary.m_WithMatchHigh = TRUE;
+    summary.m_Round = 2;
+    const QString html = Html();
+    EXPECT_TRUE(html.contains(QStringLiteral("Match Hi Series")));
+    EXPECT_EQ(html.count(QStringLiteral("<TD></TD>\n")), 2 * 6);
+    EXPECT_TRUE(
+        html.endsWith(QStringLiteral("</TABLE></CENTER>\nLeague Average Game 124.17Round 2 Average Game   0.00")));
+}
+
+TEST_F(ResultSummaryTest, LayoutGivesEachSortItsRoundsBackwards) {
+    doc.m_CurrentRound = 2;
+    auto form = std::make_unique<CRepForm>();
+    auto* first = form->m_Items.Emplace<CRepItem_ResultSummary>();
+    auto* second = form->m_Items.Emplace<CRepItem_ResultSummary>();
+    auto* handicap = form->m_Items.Emplace<CRepItem_ResultSummary>();
+    handicap->m_HandicapPoints = TRUE;
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    doc.LayoutReport(dc);
+    EXPECT_EQ(first->m_Round, 2);
+    EXPECT_EQ(second->m_Round, 1);
+    EXPECT_EQ(handicap->m_Round, 2);
+}
+
+}  // namespace

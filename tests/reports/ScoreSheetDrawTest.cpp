@@ -1,0 +1,221 @@
+// The recap score sheet drawn: lanes, names, marks, both layouts, its height, and pages rendered.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "ListTestSupport.h"
+#include "ReportTestSupport.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/QtReportDc.h"
+#include "platform/RecordingDc.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+// Six teams of three plus a BYE team, both competitions, three games; round 13 of 18 waits, with the
+// BYE match first.
+class ScoreSheetDrawTest : public HeadlessUiTest {
+protected:
+    ScoreSheetDrawTest() {
+        doc.m_Printing = TRUE;
+        doc.m_HandicapLeague = TRUE;
+        doc.m_ScratchLeague = TRUE;
+        doc.m_GamesPerMatch = 3;
+        doc.m_LeagueName = QStringLiteral("Riverside");
+        LeagueBuilder b(doc);
+        b.Teams(6, 3).ByeTeam();
+        b.Round(13, {{7, 1}, {2, 3}, {4, 5}}).Round(14, {{6, 1}, {3, 2}, {5, 4}});
+        doc.m_NumRounds = 18;
+        doc.m_StartLane = 1;
+        for (CPlayer* p : doc.m_Players) p->m_Handicap = 10 + p->m_Number;
+        for (CFixture* f : doc.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+        match = doc.FindFixture(13, 2);
+        sheet = std::make_unique<CRepItem_ScoreSheet>(&doc);
+        sheet->m_pFixture = match;
+        sheet->m_ByeMatchesBefore = 1;
+        sheet->m_X = 720;
+        sheet->m_Y = -720;
+        sheet->m_Generated = TRUE;
+    }
+    QStringList Draw() {
+        dc.Clear();
+        sheet->GetHeight(dc);
+        dc.Clear();
+        sheet->Draw(dc, PrintInfo{});
+        return dc.Texts();
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+    CFixture* match = nullptr;
+    std::unique_ptr<CRepItem_ScoreSheet> sheet;
+};
+
+TEST_F(ScoreSheetDrawTest, NameColumnWidthsByGames) {
+    const int sideBySide[] = {3480, 2940, 2400, 1860};
+    const int stacked[] = {4140, 3492, 3060, 3204};
+    const int units[] = {1080, 864, 720, 576};
+    for (int g = 1; g <= 4; ++g) {
+        EXPECT_EQ(CRepItem_ScoreSheet::SideBySideNameWidth(g), sideBySide[g - 1]) << g;
+        EXPECT_EQ(CRepItem_ScoreSheet::StackedNameWidth(g), stacked[g - 1]) << g;
+        EXPECT_EQ(CRepItem_ScoreSheet::StackedColumnUnit(g), units[g - 1]) << g;
+    }
+}
+
+TEST_F(ScoreSheetDrawTest, AByeMatchEarlierInTheRoundMovesTheLanesDownAPair) {
+    const QStringList texts = Draw();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Round 13/18  Lanes 1/2")));
+    sheet->m_OverrideLane = 7;
+    EXPECT_TRUE(Draw().contains(QStringLiteral("Round 13/18  Lanes 7/8")));
+    sheet->m_SideBySide = 0;
+    const QStringList stacked = Draw();
+    EXPECT_TRUE(stacked.contains(QStringLiteral("Lane 7  Team 2")));
+    EXPECT_TRUE(stacked.contains(QStringLiteral("Lane 8  Team 3")));
+    EXPECT_TRUE(stacked.contains(QStringLiteral("Round 13/18")));
+}
+
+TEST_F(ScoreSheetDrawTest, APairOutsideTheLaneTablePrintsAQuestionMark) {
+    sheet->m_ByeMatchesBefore = 5;
+    EXPECT_TRUE(Draw().contains(QStringLiteral("Round 13/18  Lanes ?/?")));
+}
+
+TEST_F(ScoreSheetDrawTest, FilledInNamesAreTheRosterWithHandicapsAndAverages) {
+    sheet->m_FillInNames = TRUE;
+    const QStringList texts = Draw();
+    for (const char* name : {"Forename4 Surname4", "Forename5 Surname5", "Forename6 Surname6", "Forename7 Surname7",
+                             "Forename8 Surname8", "Forename9 Surname9"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(texts.contains(QStringLiteral("14")));  // player 4's handicap
+    EXPECT_TRUE(texts.contains(QStringLiteral("Hcp")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Avg")));
+    // No cut-off round: no "e" before an average.
+    for (const QString& t : texts) EXPECT_FALSE(t.startsWith(QLatin1Char('e'))) << qPrintable(t);
+}
+
+TEST_F(ScoreSheetDrawTest, EnteringAverageMarkBeforeTheCutOffRound) {
+    sheet->m_FillInNames = TRUE;
+    CPlayer* p = doc.FindPlayer(4);
+    p->m_EnteringAverage = 1650;
+    p->m_EnteringAverageStored = 1650;
+    doc.m_GamesWithEnteringAverage = 9;
+    doc.m_EnteringAverageCutoffRound = 15;
+    doc.m_RecapSheetRound = 13;
+    const QStringList before = Draw();
+    const bool marked = std::any_of(before.begin(), before.end(), [](const QString& t) { return t.startsWith('e'); });
+    doc.m_RecapSheetRound = 15;
+    const QStringList after = Draw();
+    const bool markedAfter =
+        std::any_of(after.begin(), after.end(), [](const QString& t) { return t.startsWith('e'); });
+    EXPECT_EQ(marked, p->GetEnteringAverage(FALSE) != 0);
+    EXPECT_FALSE(markedAfter);
+}
+
+TEST_F(ScoreSheetDrawTest, ASideThatHasBowledShowsMatchPlayedInEveryLayout) {
+    match->m_PlayedA = 1;
+    for (BYTE sideBySide : {1, 0}) {
+        sheet->m_SideBySide = sideBySide;
+        const QStringList texts = Draw();
+        EXPECT_EQ(texts.count(QStringLiteral("Match Played")), 1);
+        EXPECT_EQ(texts.count(QStringLiteral("Signed")), 1);
+    }
+}
+
+TEST_F(ScoreSheetDrawTest, ScratchOnlyLeagueHasTwoTotalRowsAndOneNameCell) {
+    doc.m_HandicapLeague = FALSE;
+    QStringList texts = Draw();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Hcp")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Total Hcp")));
+    EXPECT_EQ(texts.count(QStringLiteral("Points Scr")), 2);
+    EXPECT_EQ(texts.count(QStringLiteral("Pts")), 2);
+    sheet->m_SideBySide = 0;
+    texts = Draw();
+    EXPECT_EQ(texts.count(QStringLiteral("Pts SCR")), 2);
+}
+
+TEST_F(ScoreSheetDrawTest, StackedHatchesTheCellsThatDoNotApply) {
+    sheet->m_SideBySide = 0;
+    Draw();
+    int hatched = 0;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::FillRect && call.fillBrush.style == BrushStyle::DiagonalCross) ++hatched;
+    EXPECT_EQ(hatched, 2 * 3 * 2);  // three rows of two cells, for each team
+}
+
+TEST_F(ScoreSheetDrawTest, LastRoundPrintsNoOpponentsAndOpponentsLineOtherwise) {
+    sheet->m_PrintNextOpponents = 1;
+    // Team 2 is side B of round 14's second match (lanes 3 and 4), team 3 its side A.
+    QStringList texts = Draw();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Opponents next round: Team 3 - Lane 3 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Opponents next round: Team 2 - Lane 4 ")));
+    match->m_Round = 18;
+    texts = Draw();
+    EXPECT_TRUE(texts.filter(QStringLiteral("Opponents")).isEmpty());
+}
+
+TEST_F(ScoreSheetDrawTest, PrefilledHalfPlayedSheetLeavesTheMatchAsItWas) {
+    doc.m_TeamHandicap = TRUE;
+    sheet->m_PrintTeamAverage = TRUE;
+    sheet->m_FillInNames = TRUE;
+    match->m_PlayedA = 1;
+    const QByteArray before = StoreRecord(*match);
+    const QStringList texts = Draw();
+    EXPECT_EQ(StoreRecord(*match), before);
+    EXPECT_EQ(texts.filter(QStringLiteral(" [Avg ")).size(), 2);
+}
+
+TEST_F(ScoreSheetDrawTest, HeightHoldsEveryRowOfBothLayouts) {
+    sheet->m_PrintNextOpponents = 1;
+    sheet->m_PrintLanes = 1;
+    sheet->m_FillInNames = TRUE;
+    doc.m_OfficerTeams = {2, 0};
+    for (BYTE sideBySide : {1, 0}) {
+        sheet->m_SideBySide = sideBySide;
+        const int height = sheet->GetHeight(dc);
+        const QStringList texts = Draw();
+        int lowest = 0;
+        for (const RecordedCall& call : dc.Calls()) {
+            for (const QPoint& p : call.points) lowest = std::min(lowest, p.y());
+            if (call.operation == DcOperation::TextOut) lowest = std::min(lowest, call.points[0].y() - 230);
+        }
+        EXPECT_GE(lowest, -720 + height) << int(sideBySide);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Secretary on lane 1 ")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Treasurer's lane unknown")));
+    }
+}
+
+// Draws the recap display's first page into an image in the build folder.
+void RenderRecapPage(CQuorvelDoc& doc, const char* file) {
+    const int pages = RenderPageToPng(file, [&](ReportDc& dc) {
+        const int n = doc.LayoutRecapSheets(dc);
+        doc.DrawRecapSheetsPage(dc, PrintInfo{1, n});
+        return n;
+    });
+    EXPECT_GE(pages, 1);
+}
+
+TEST_F(ScoreSheetDrawTest, RecapPagesRenderInBothLayouts) {
+    for (BYTE sideBySide : {1, 0}) {
+        doc.m_DisplayListF.RemoveAll();
+        for (BYTE m : {2, 3}) {
+            auto* s = doc.m_DisplayListF.Emplace<CRepItem_ScoreSheet>(&doc);
+            s->CopyFrom(*sheet);
+            s->m_Generated = TRUE;
+            s->m_pFixture = doc.FindFixture(13, m);
+            s->m_FillInNames = TRUE;
+            s->m_PrintNextOpponents = 1;
+            s->m_SideBySide = sideBySide;
+            s->m_SheetsPerPage = 2;
+        }
+        RenderRecapPage(doc, sideBySide ? "recap-side-by-side.png" : "recap-stacked.png");
+    }
+}
+
+}  // namespace
