@@ -5,6 +5,7 @@
 #include "app/FixtureListCommands.h"
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
+#include "app/ReportsCommands.h"
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
 #include "app/StandingsCommands.h"
@@ -12,9 +13,17 @@
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
     static const std::vector<ViewCommandGroup> groups = {
-        {LeagueSetupCommand, LeagueSetupUpdate},       {StandingsCommand, StandingsUpdate},
-        {LeagueDetailsCommand, LeagueDetailsUpdate},   {ResultsEntryCommand, ResultsEntryUpdate},
-        {ResultsDisplayCommand, ResultsDisplayUpdate}, {FixtureListCommand, FixtureListUpdate},
+        {LeagueSetupCommand, LeagueSetupUpdate},
+        {StandingsCommand, StandingsUpdate},
+        {LeagueDetailsCommand, LeagueDetailsUpdate},
+        {ResultsEntryCommand, ResultsEntryUpdate},
+        {ResultsDisplayCommand, ResultsDisplayUpdate},
+        {FixtureListCommand, FixtureListUpdate},
+        {LeagueSetupCommand, LeagueSetupUpdate},
+        {StandingsCommand, StandingsUpdate},
+        {LeagueDetailsCommand, LeagueDetailsUpdate},
+        {ResultsEntryCommand, ResultsEntryUpdate},
+        {ReportsCommand, ReportsUpdate},
     };
     return groups;
 }

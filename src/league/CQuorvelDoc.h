@@ -448,6 +448,8 @@ public:
     std::unique_ptr<CTeam> m_pFloatingSubsTeam;              // "Floating Subs": the players without a team
     std::array<std::unique_ptr<CTeam>, 3> m_pFloatingTeams;  // pseudo teams of the rankings
     CRepForm* m_pCurrentReport = nullptr;                    // an element of m_ReportForms, or null
+    // The working copies of the open report layout editor, in its row order; null while none is open.
+    ObjectList<CRepItem>* m_pReportEditList = nullptr;
 
     // ---- Embedded ----
     CJuniorReport m_JuniorReport;

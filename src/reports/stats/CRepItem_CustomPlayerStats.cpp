@@ -153,6 +153,8 @@ void CRepItem_CustomPlayerStats::ApplyDefaultFonts() {
         {FontSlot::CustomPlayerStats3ColHddr, FontSlot::CustomPlayerStats3ColDets},
     }};
     if (m_ColumnsAcross > kMaxColumnsAcross) return;
+    // A league without the one-bowler header slot keeps no custom player defaults at all.
+    if (!m_Doc || !m_Doc->m_pFontSlots[FontSlot::CustomPlayerStats1ColHddr]) return;
     CopyDefaultFont(m_HeaderFont, kSlots[m_ColumnsAcross][0]);
     CopyDefaultFont(m_DetailFont, kSlots[m_ColumnsAcross][1]);
 }
@@ -448,6 +450,8 @@ CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine
 }
 
 QString CRepItem_CustomPlayerStats::TeamLineText(const TeamLine& line) const {
+    // A kind of line the program does not know draws nothing, not even the empty team's count.
+    if (m_TeamAverageKind > kTeamAverage) return QString();
     if (line.count == 0) return QStringLiteral("0 Players");
     switch (m_TeamAverageKind) {
         case kFirstMembers:

@@ -33,6 +33,9 @@ public:
     void WriteHTML(HtmlWriter& html) override;
     // The header and detail fonts of the default slots for one, two or three bowlers per line.
     void ApplyDefaultFonts() override;
+    // Runs its edit dialog on the item, restoring the item unless the dialog ends with OK; then, when
+    // asked and the table is a layout's, gives its fonts to every such table of the open layout editor.
+    void Edit() override;
 
     // The row data, every setting, the pending-defaults flag, both fonts and a new copy of every column;
     // not the base members, nor the embedded mark.

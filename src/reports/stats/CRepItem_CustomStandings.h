@@ -29,6 +29,8 @@ public:
     void WriteHTML(HtmlWriter& html) override;
     // The header and detail fonts of the custom standings slots, when the league has the header slot.
     void ApplyDefaultFonts() override;
+    // Runs its edit dialog on the item, restoring the item unless the dialog ends with OK.
+    void Edit() override;
 
     // The row values, the basis, the three colours, the pending flag, both fonts and a new copy of
     // every column; not the spare values, nor the base members.
