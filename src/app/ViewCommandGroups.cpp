@@ -19,10 +19,6 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {ResultsEntryCommand, ResultsEntryUpdate},
         {ResultsDisplayCommand, ResultsDisplayUpdate},
         {FixtureListCommand, FixtureListUpdate},
-        {LeagueSetupCommand, LeagueSetupUpdate},
-        {StandingsCommand, StandingsUpdate},
-        {LeagueDetailsCommand, LeagueDetailsUpdate},
-        {ResultsEntryCommand, ResultsEntryUpdate},
         {ReportsCommand, ReportsUpdate},
     };
     return groups;
