@@ -4,6 +4,7 @@
 
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
+#include "app/PlayerCommands.h"
 #include "app/ResultsEntryCommands.h"
 #include "app/StandingsCommands.h"
 
@@ -14,6 +15,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {StandingsCommand, StandingsUpdate},
         {LeagueDetailsCommand, LeagueDetailsUpdate},
         {ResultsEntryCommand, ResultsEntryUpdate},
+        {PlayerCommand, PlayerUpdate},
     };
     return groups;
 }
