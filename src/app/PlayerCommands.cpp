@@ -1,11 +1,14 @@
 #include "app/PlayerCommands.h"
 
+#include "admin/CDlg_Player_Categories.h"
 #include "admin/CDlg_Player_Edit.h"
 #include "app/CDlg_Select_From_Database.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
 #include "platform/UiHost.h"
+#include "reports/DisplayMode.h"
 
 namespace {
 
@@ -75,6 +78,23 @@ void ClearEnteringAverages(CQuorvelView& view) {
     view.Repaint();
 }
 
+void PlayerCategories(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CDlg_Player_Categories dlg;
+    dlg.m_Doc = &doc;
+    dlg.m_StartCategoryA = doc.m_PlayerCategoryLimits[0];
+    dlg.m_StartCategoryB = doc.m_PlayerCategoryLimits[1];
+    dlg.m_UseEnteringAverage = doc.m_CategoriesUseEnteringAverage;
+    dlg.m_UseCurrentAverage = !doc.m_CategoriesUseEnteringAverage;
+    dlg.DoModal();
+    doc.m_PlayerCategoryLimits[0] = static_cast<WORD>(dlg.m_StartCategoryA);
+    doc.m_PlayerCategoryLimits[1] = static_cast<WORD>(dlg.m_StartCategoryB);
+    doc.m_CategoriesUseEnteringAverage = dlg.m_UseEnteringAverage;
+    view.Services().Evaluate(doc);
+    doc.SetModifiedFlag(TRUE);
+    view.Repaint();
+}
+
 void DeleteDatabasePlayer(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CPlayer scratch;
@@ -109,6 +129,9 @@ bool PlayerCommand(CQuorvelView& view, int id) {
         case ID_PLAYER_ADD_NEW:
             AddPlayers(view);
             return true;
+        case ID_PLAYER_CATEGORIES:
+            PlayerCategories(view);
+            return true;
         case ID_PLAYER_SURNAME_FIRST:
             SwitchSurnameFirst(view);
             return true;
@@ -140,6 +163,9 @@ bool PlayerUpdate(CQuorvelView& view, CmdUI& ui) {
             break;
         case ID_PLAYER_CLEAR_ENTERING_AVERAGES:
             ui.SetText(QStringLiteral("Clear Entering Averages"));
+            break;
+        case ID_PLAYER_CATEGORIES:
+            ui.SetText(QStringLiteral("Player Categories"));
             break;
         case ID_FILE_EXPORT_PLAYERS:
             ui.SetText(QStringLiteral("Export Players"));

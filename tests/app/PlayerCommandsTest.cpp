@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "admin/CDlg_Player_Categories.h"
 #include "admin/CDlg_Player_Edit.h"
 #include "app/CDlg_Select_From_Database.h"
 #include "app/CDlg_Select_Player.h"
@@ -9,7 +10,9 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
+#include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
+#include "reports/DisplayMode.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -161,6 +164,22 @@ TEST_F(PlayerCommands, SurnameFirstRenamesEveryoneAndIsChecked) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(router.Update(ID_PLAYER_CLEAR_ENTERING_AVERAGES).text.value_or(QString()),
               QStringLiteral("Clear Entering Averages"));
+}
+
+TEST_F(PlayerCommands, CategoriesTakeTheStartsBackWhateverCloses) {
+    using C = CDlg_Player_Categories;
+    host.ExpectDialog<C>([](C& dlg) {
+        DialogDriver user(dlg);
+        EXPECT_EQ(dlg.ItemText(C::kIdStartA), QStringLiteral("175"));
+        user.Type(C::kIdStartA, QStringLiteral("190"));
+        user.Click(C::kIdUseCurrent);
+        user.PressEnter();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_CATEGORIES));
+    EXPECT_EQ(doc.m_PlayerCategoryLimits[0], 190);
+    EXPECT_EQ(doc.m_PlayerCategoryLimits[1], 125);
+    EXPECT_FALSE(doc.m_CategoriesUseEnteringAverage);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 }  // namespace
