@@ -5,6 +5,7 @@
 #include "app/FixtureListCommands.h"
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
+#include "app/PlayerCommands.h"
 #include "app/ReportsCommands.h"
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
@@ -20,6 +21,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {ResultsDisplayCommand, ResultsDisplayUpdate},
         {FixtureListCommand, FixtureListUpdate},
         {ReportsCommand, ReportsUpdate},
+        {PlayerCommand, PlayerUpdate},
     };
     return groups;
 }

@@ -314,6 +314,30 @@ public:
     CFixture* SelectFixture(int round, BOOL playedOnly);
 
     // Players, substitutes and venues.
+    // Adds one bowler: the database picker, then the player editor on the new player, who joins the
+    // league, the database and the team chosen. Returns the editor's "Repeat" check when a player was
+    // added (the caller then adds another), else 0; a discarded addition leaves players and teams as
+    // they were.
+    BOOL AddPlayersFromDatabase();
+    // The CSV exports: ask for the file (and for players the fields), then write it whole; a file that
+    // cannot be written is reported and an old one stays as it was. Round scores of round roundIndex + 1;
+    // players of the league (source 0) or every record of the player database (source 1).
+    void ExportRoundScores(int roundIndex);
+    void ExportPlayers(int source);
+
+    // ---- CSV exports (league/CsvExport.cpp): text in UTF-8, each line ended by CR LF ----
+    // One round-scores line: the player's database id, the round, the game from 0, handicap and score.
+    static void WriteScoreCsvLine(QString& out, const CPlayer& player, int score, int handicap, int game,
+                                  int roundIndex);
+    // One player-export line: the fields of the codes in order, each followed by a comma. With quotes
+    // every field is quoted; without, only one holding a comma, a quote or a line break, so that it
+    // stays one field; quotes inside are doubled.
+    void FormatExportField(QString& out, const CPlayer& player, const std::vector<int>& fields, BOOL quotes) const;
+    // The text of one export field of the player (empty for a code beyond the list).
+    QString ExportFieldText(const CPlayer& player, int code) const;
+    // The whole files: every counted slot of the round's fixtures; the players of source 0 or 1.
+    QString RoundScoresCsv(int roundIndex) const;
+    QString PlayersCsv(int source, const std::vector<int>& fields, BOOL quotes) const;
 
     // Schedule dates.
     // "Change Date/Time." with its "Set for both teams." box hidden; TRUE, with the date and time

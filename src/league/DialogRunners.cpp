@@ -1,12 +1,21 @@
 // The document's dialog runners: the few flows of the league layer that run a dialog of a higher layer
 // (score entry, the pickers, substitutes, players from the database, venues). They are the named
 // exception to the layers, kept in this file so that the exception stays visible.
+#include <vector>
+
+#include "admin/CDlg_Get_Export_Data_Fields.h"
+#include "admin/CDlg_Player_Edit.h"
 #include "app/CDlg_Select_Fixture.h"
+#include "app/CDlg_Select_From_Database.h"
 #include "app/CDlg_Select_Player.h"
 #include "app/CDlg_Select_Team.h"
 #include "app/CDlg_Select_Teams.h"
 #include "entry/CDlg_Get_Score.h"
+#include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
+#include "league/CTeam.h"
+#include "platform/SaveFile.h"
+#include "platform/UiHost.h"
 
 // ---- Score entry ----
 
@@ -90,4 +99,119 @@ CFixture* CQuorvelDoc::SelectFixture(int round, BOOL playedOnly) {
 // and Reset All Match Times change nothing.
 BOOL CQuorvelDoc::RunChangeRoundDate(CTime& /*date*/) {
     return FALSE;
+}
+
+namespace {
+
+// What the editor's team list may change in a team, kept to put back when the addition is discarded.
+struct TeamState {
+    CTeam* team;
+    QVector<WORD> members;
+    QString name;
+};
+
+void MakeBlankPlayer(CPlayer& p) {
+    p.m_Status = PlayerStatus::Male;
+    for (QString* text :
+         {&p.m_Surname, &p.m_Forename, &p.m_Address1, &p.m_Address2, &p.m_Address3, &p.m_Address4, &p.m_Postcode,
+          &p.m_PhoneHome, &p.m_PhoneWork, &p.m_PhoneMobile, &p.m_User1, &p.m_User2, &p.m_AssociationNumber}) {
+        text->clear();
+    }
+    p.m_BirthDay = p.m_BirthMonth = 0;
+    p.m_BirthYear = 0;
+    p.m_ExpiryDay = p.m_ExpiryMonth = 0;
+    p.m_ExpiryYear = 0;
+    p.m_MembershipType = 0;
+}
+
+}  // namespace
+
+BOOL CQuorvelDoc::AddPlayersFromDatabase() {
+    WORD number = static_cast<WORD>(m_Players.GetCount() + 1);
+    while (FindPlayer(number)) ++number;
+    auto player = std::make_unique<CPlayer>(QStringLiteral(" "), number);
+    player->m_Doc = this;
+    player->m_Pin = number;
+    player->m_TeamNumber = 0;
+
+    CDlg_Select_From_Database picker;
+    picker.m_Doc = this;
+    picker.m_pPlayer = player.get();
+    picker.m_Mode = CDlg_Select_From_Database::kModeAdd;
+    if (picker.DoModal() != IDOK) {
+        m_NumFloatingSubs = BuildFloatingSubsTeam();
+        return 0;
+    }
+    if (picker.m_AddNew) MakeBlankPlayer(*player);
+
+    std::vector<TeamState> teams;
+    for (CTeam* team : m_Teams) teams.push_back({team, team->m_Members, team->m_Name});
+
+    CDlg_Player_Edit editor;
+    editor.m_pPlayer = player.get();
+    editor.m_HideRepeat = FALSE;
+    editor.m_Repeat = TRUE;
+    editor.m_FormatText = m_DatabaseLinkFlag;
+    if (editor.DoModal() != IDOK || (player->m_Forename.isEmpty() && player->m_Surname.isEmpty())) {
+        // The player was never in the league, but the editor's team list already wrote the teams.
+        for (const TeamState& state : teams) {
+            state.team->m_Members = state.members;
+            state.team->m_Name = state.name;
+        }
+        m_NumFloatingSubs = BuildFloatingSubsTeam();
+        UpdateAllViews();
+        return 0;
+    }
+
+    player->MakeFullName();
+    CPlayer* added = m_Players.AddTail(std::move(player));
+    AddPlayerToDatabase(*added);
+    if (added->m_EnteringAverage != 0) {
+        added->m_Average = static_cast<WORD>(added->m_EnteringAverage / 10);
+        added->m_Handicap = ComputeHandicapFromAverage(added->m_Average, added->m_Status, added->m_GamesH);
+    }
+    if (CTeam* team = added->m_TeamNumber ? FindTeam(added->m_TeamNumber) : nullptr) {
+        if (m_PlayersPerTeam == 1) team->m_Name = added->m_FullName;
+        if (!team->m_Members.contains(added->m_Number)) team->m_Members.append(added->m_Number);
+    }
+    SetModifiedFlag(TRUE);
+    m_DatabaseLinkFlag = editor.m_FormatText;
+    return editor.m_Repeat;
+}
+
+namespace {
+
+// Writes an export whole; a file that cannot be written is reported and an old one stays as it was.
+void WriteExport(const QString& path, const QString& text) {
+    QString error;
+    if (!WriteFileAtomically(path, text.toUtf8(), &error)) {
+        MessageBox(QStringLiteral("Unable to write %1").arg(path), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+bool ChooseCsvFile(const QString& proposed, QString& path) {
+    FileDialogOptions options;
+    options.filter = QStringLiteral("CSV Files (*.csv) | *.csv | All Files (*.*) | *.* ||");
+    options.defaultName = proposed;
+    options.defaultExtension = QStringLiteral("csv");
+    return CurrentUiHost().ChooseSaveFile(options, path) && !path.isEmpty();
+}
+
+}  // namespace
+
+void CQuorvelDoc::ExportRoundScores(int roundIndex) {
+    QString path;
+    if (!ChooseCsvFile(QString::asprintf("Scores_Round_%02d.csv", roundIndex + 1), path)) return;
+    WriteExport(path, RoundScoresCsv(roundIndex));
+}
+
+void CQuorvelDoc::ExportPlayers(int source) {
+    QString path;
+    if (!ChooseCsvFile(QStringLiteral("Export.csv"), path)) return;
+    CDlg_Get_Export_Data_Fields dlg;
+    dlg.m_DatabaseMode = source == 1;
+    dlg.m_UseDoubleQuotes = FALSE;
+    if (dlg.DoModal() != IDOK || dlg.m_FieldCount <= 0) return;
+    const std::vector<int> fields(dlg.m_Fields.begin(), dlg.m_Fields.begin() + dlg.m_FieldCount);
+    WriteExport(path, PlayersCsv(source, fields, dlg.m_UseDoubleQuotes));
 }

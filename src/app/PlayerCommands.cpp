@@ -1,0 +1,186 @@
+#include "app/PlayerCommands.h"
+
+#include "admin/CDlg_Player_Categories.h"
+#include "admin/CDlg_Player_Edit.h"
+#include "app/CDlg_Select_From_Database.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "platform/UiHost.h"
+#include "reports/DisplayMode.h"
+
+namespace {
+
+// The clicked player when the command came from the right-click menu, else the one the picker gives.
+CPlayer* TakePlayer(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    if (view.m_ContextCommand) {
+        view.m_ContextCommand = FALSE;
+        return doc.m_pSelectedPlayer;
+    }
+    return doc.SelectPlayer();
+}
+
+void EditPlayer(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CPlayer* player = TakePlayer(view);
+    if (!player) return;
+    const WORD number = player->m_Number;
+    doc.SetModifiedFlag(TRUE);
+    {
+        CDlg_Player_Edit dlg;
+        dlg.m_pPlayer = player;
+        dlg.DoModal();
+    }
+    // Remove in the editor destroys the player: only one still in the league goes to the database.
+    if (CPlayer* kept = doc.FindPlayer(number)) {
+        doc.AddPlayerToDatabase(*kept);
+        doc.SavePlayerDatabase();
+    }
+    doc.AssignJuniorCategories();
+    view.Services().Evaluate(doc);
+    doc.m_NumFloatingSubs = doc.BuildFloatingSubsTeam();
+    view.Repaint();
+}
+
+void AddPlayers(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    while (doc.AddPlayersFromDatabase()) {
+    }
+    doc.m_NumFloatingSubs = doc.BuildFloatingSubsTeam();
+    view.Services().Evaluate(doc);
+    view.Repaint();
+}
+
+void SwitchSurnameFirst(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    doc.m_SurnameFirst = !doc.m_SurnameFirst;
+    for (CPlayer* player : doc.m_Players) player->MakeFullName();
+    // The name order is stored with the league.
+    doc.SetModifiedFlag(TRUE);
+    view.Repaint();
+}
+
+void ClearEnteringAverages(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    if (MessageBox(QStringLiteral("Please confirm that you really want to do this by clicking 'YES'"),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    for (CPlayer* player : doc.m_Players) {
+        player->m_EnteringAverageStored = 0;
+        player->m_EnteringAverage = 0;
+    }
+    // The averages are stored: a change left unmarked would be lost at close without a question.
+    doc.SetModifiedFlag(TRUE);
+    view.Services().Evaluate(doc);
+    view.Repaint();
+}
+
+void PlayerCategories(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CDlg_Player_Categories dlg;
+    dlg.m_Doc = &doc;
+    dlg.m_StartCategoryA = doc.m_PlayerCategoryLimits[0];
+    dlg.m_StartCategoryB = doc.m_PlayerCategoryLimits[1];
+    dlg.m_UseEnteringAverage = doc.m_CategoriesUseEnteringAverage;
+    dlg.m_UseCurrentAverage = !doc.m_CategoriesUseEnteringAverage;
+    dlg.DoModal();
+    doc.m_PlayerCategoryLimits[0] = static_cast<WORD>(dlg.m_StartCategoryA);
+    doc.m_PlayerCategoryLimits[1] = static_cast<WORD>(dlg.m_StartCategoryB);
+    doc.m_CategoriesUseEnteringAverage = dlg.m_UseEnteringAverage;
+    view.Services().Evaluate(doc);
+    doc.SetModifiedFlag(TRUE);
+    view.Repaint();
+}
+
+void DeleteDatabasePlayer(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CPlayer scratch;
+    CDlg_Select_From_Database picker;
+    picker.m_Doc = &doc;
+    picker.m_pPlayer = &scratch;
+    picker.m_Mode = CDlg_Select_From_Database::kModeDelete;
+    if (picker.DoModal() != IDOK || picker.m_AddNew) return;
+    const QString question =
+        QStringLiteral("%1 : %2 %3.").arg(QStringLiteral("Confirm Delete"), scratch.m_Forename, scratch.m_Surname);
+    if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    CPlayerDatabase* database = doc.m_pPlayerDatabase.get();
+    CPlayerDatabaseRecord* record = database ? database->FindRecord(scratch.m_UniqueId) : nullptr;
+    if (!record) return;
+    database->m_Records.Remove(record);
+    database->m_pCurrent = nullptr;
+    database->m_Modified = TRUE;
+    if (CPlayer* linked = doc.FindPlayerByDatabaseId(scratch.m_UniqueId)) {
+        linked->m_UniqueId = 0;
+        doc.SetModifiedFlag(TRUE);
+    }
+}
+
+}  // namespace
+
+bool PlayerCommand(CQuorvelView& view, int id) {
+    CQuorvelDoc& doc = view.GetDocument();
+    switch (id) {
+        case ID_PLAYER_EDIT:
+            EditPlayer(view);
+            return true;
+        case ID_PLAYER_ADD_NEW:
+            AddPlayers(view);
+            return true;
+        case ID_PLAYER_CATEGORIES:
+            PlayerCategories(view);
+            return true;
+        case ID_PLAYER_SURNAME_FIRST:
+            SwitchSurnameFirst(view);
+            return true;
+        case ID_PLAYER_CLEAR_ENTERING_AVERAGES:
+            ClearEnteringAverages(view);
+            return true;
+        case ID_FILE_EXPORT_PLAYERS:
+            doc.ExportPlayers(0);
+            return true;
+        case ID_FILE_EXPORT_SCORES:
+            doc.ExportRoundScores(doc.m_CurrentRound - 1);
+            return true;
+        case ID_DATABASE_DELETE_PLAYER:
+            DeleteDatabasePlayer(view);
+            return true;
+        case ID_DATABASE_EXPORT:
+            doc.ExportPlayers(1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool PlayerUpdate(CQuorvelView& view, CmdUI& ui) {
+    const bool ready = view.IsReady();
+    switch (ui.id) {
+        case ID_PLAYER_SURNAME_FIRST:
+            ui.SetCheck(view.GetDocument().m_SurnameFirst != FALSE);
+            break;
+        case ID_PLAYER_CLEAR_ENTERING_AVERAGES:
+            ui.SetText(QStringLiteral("Clear Entering Averages"));
+            break;
+        case ID_PLAYER_CATEGORIES:
+            ui.SetText(QStringLiteral("Player Categories"));
+            break;
+        case ID_FILE_EXPORT_PLAYERS:
+            ui.SetText(QStringLiteral("Export Players"));
+            break;
+        case ID_FILE_EXPORT_SCORES:
+            ui.SetText(QStringLiteral("Export Scores"));
+            break;
+        case ID_PLAYER_EDIT:
+        case ID_PLAYER_ADD_NEW:
+        case ID_DATABASE_DELETE_PLAYER:
+        case ID_DATABASE_EXPORT:
+            break;
+        default:
+            return false;
+    }
+    ui.Enable(ready);
+    return true;
+}

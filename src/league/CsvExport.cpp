@@ -1,0 +1,201 @@
+// The CSV files written for spreadsheets and the association's records: the scores of a round, and a
+// list of players with the fields the user chose. The files have no header line.
+#include <cmath>
+
+#include "league/CQuorvelDoc.h"
+#include "league/FixtureSlotFlags.h"
+#include "league/NameTables.h"
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+constexpr int kMaxDay = 31;
+constexpr int kMaxMonth = 12;
+constexpr int kMaxYear = 2999;
+
+// A date as day/month/year or month/day/year; a part out of range is written as 0.
+QString FormatDate(int day, int month, int year, bool monthFirst) {
+    if (day > kMaxDay) day = 0;
+    if (month > kMaxMonth) month = 0;
+    if (year > kMaxYear) year = 0;
+    return monthFirst ? QString::asprintf("%02d/%02d/%04d", month, day, year)
+                      : QString::asprintf("%02d/%02d/%04d", day, month, year);
+}
+
+// Tenths as whole pins, a point and the tenths digit, with a minus sign before a negative value.
+QString FormatTenths(int tenths) {
+    return tenths < 0 ? QString::asprintf("-%d.%d", -tenths / 10, -tenths % 10)
+                      : QString::asprintf("%d.%d", tenths / 10, tenths % 10);
+}
+
+bool NeedsQuotes(const QString& text) {
+    for (QChar c : text) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void CQuorvelDoc::WriteScoreCsvLine(QString& out, const CPlayer& player, int score, int handicap, int game,
+                                    int roundIndex) {
+    out += QString::asprintf("%08X,%d,%d,%d,%d,", player.m_UniqueId, roundIndex + 1, game, handicap, score);
+    out += kLineEnd;
+}
+
+QString CQuorvelDoc::RoundScoresCsv(int roundIndex) const {
+    QString out;
+    const int round = roundIndex + 1;
+    const int positions = std::min<int>(m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
+    const int games = std::min<int>(m_GamesPerMatch, CFixture::kMaxGames);
+    for (const CFixture* fixture : m_Fixtures) {
+        if (fixture->m_Round != round) continue;
+        for (int position = 0; position < positions; ++position) {
+            for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+                const DWORD flags = fixture->SlotFlags(side, position);
+                for (int game = 0; game < games; ++game) {
+                    // Blind and non-qualifying games are no one's score.
+                    if (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, game)) continue;
+                    const CPlayer* player = fixture->m_pPlayer[side][game][position];
+                    if (!player) continue;
+                    WriteScoreCsvLine(out, *player, fixture->m_Score[game][side][position],
+                                      fixture->m_Handicap[game][side][position], game, roundIndex);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+QString CQuorvelDoc::ExportFieldText(const CPlayer& p, int code) const {
+    switch (code) {
+        case 0:
+            return p.m_Forename;
+        case 1:
+            return p.m_Surname;
+        case 2:
+            return p.m_PhoneHome;
+        case 3:
+            return p.m_PhoneWork;
+        case 4:
+            return p.m_PhoneMobile;
+        case 5:
+            return p.m_Address1;
+        case 6:
+            return p.m_Address2;
+        case 7:
+            return p.m_Address3;
+        case 8:
+            return p.m_Address4;
+        case 9:
+            return p.m_Postcode;
+        case 10:
+            return (p.m_Status & PlayerStatus::Female) ? QStringLiteral("F") : QStringLiteral("M");
+        case 11:
+            return (p.m_Status & PlayerStatus::Junior) ? QStringLiteral("Jnr") : QStringLiteral("Snr");
+        case 12:
+            return FormatDate(p.m_BirthDay, p.m_BirthMonth, p.m_BirthYear, false);
+        case 13:
+            return FormatDate(p.m_BirthDay, p.m_BirthMonth, p.m_BirthYear, true);
+        case 14:
+            return p.m_User1;
+        case 15:
+            return p.m_User2;
+        case 16:
+            return QString::asprintf("%08X", p.m_UniqueId);
+        case 17:
+            return p.m_AssociationNumber;
+        case 18:
+            if (p.m_MembershipType == 0) return QStringLiteral("Undefined");
+            if (p.m_MembershipType <= m_MembershipTypes.size()) return m_MembershipTypes[p.m_MembershipType - 1];
+            return QStringLiteral("Invalid value %1").arg(p.m_MembershipType);
+        case 19:
+            return FormatDate(p.m_ExpiryDay, p.m_ExpiryMonth, p.m_ExpiryYear, false);
+        case 20:
+            return FormatDate(p.m_ExpiryDay, p.m_ExpiryMonth, p.m_ExpiryYear, true);
+        case 21:
+            return QString::number(p.m_PinsS);
+        case 22:
+            return QString::number(p.m_PinsH);
+        case 23:
+            return QString::number(p.m_GamesS);
+        case 24:
+            return QString::number(p.m_GamesH);
+        case 25:
+            return QString::number(p.m_Pin);
+        default:
+            break;
+    }
+    const int entering = p.GetEnteringAverage(TRUE);
+    // The average is worked out on a copy: exporting changes no figure of the league.
+    auto average = [&] {
+        CPlayer copy(p);
+        return static_cast<int>(copy.CalcAverage(m_HandicapCompetition, m_GamesWithEnteringAverage) * 10.0);
+    };
+    switch (code) {
+        case 26:
+            return QString::asprintf("%3d.%d", entering / 10, entering % 10);
+        case 27:
+            return FormatTenths(average());
+        case 28:
+            return entering == 0 ? QStringLiteral("0.0") : FormatTenths(average() - entering);
+        case 29:
+            return QString::number(p.GetHighGameScratch());
+        case 30:
+            return QString::number(p.GetHighSeriesScratch());
+        case 31:
+            return QString::number(p.GetHighGameHcap());
+        case 32:
+            return QString::number(p.GetHighSeriesHcap());
+        case 33: {
+            const CTeam* team = FindTeam(p.m_TeamNumber);
+            const double games = m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
+            double possible = static_cast<double>(m_CurrentRound) * m_GamesPerMatch;
+            if (team) possible = m_HandicapCompetition ? team->m_GamesH : team->m_GamesS;
+            // No games to measure against yet: none played.
+            return QString::asprintf("%5.1f", possible > 0 ? games * 100.0 / possible : 0.0);
+        }
+        case 34: {
+            const CTeam* team = FindTeam(p.m_TeamNumber);
+            return team ? team->m_Name : QString();
+        }
+        default:
+            return QString();
+    }
+}
+
+void CQuorvelDoc::FormatExportField(QString& out, const CPlayer& player, const std::vector<int>& fields,
+                                    BOOL quotes) const {
+    for (int code : fields) {
+        QString text = ExportFieldText(player, code);
+        if (quotes || NeedsQuotes(text)) {
+            text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            text = QLatin1Char('"') + text + QLatin1Char('"');
+        }
+        out += text;
+        out += QLatin1Char(',');
+    }
+    out += kLineEnd;
+}
+
+QString CQuorvelDoc::PlayersCsv(int source, const std::vector<int>& fields, BOOL quotes) const {
+    QString out;
+    if (source == 0) {
+        for (const CPlayer* player : m_Players) {
+            if ((player->m_Status & PlayerStatus::Resigned) || player->m_RobotNumber != 0) continue;
+            FormatExportField(out, *player, fields, quotes);
+        }
+        return out;
+    }
+    if (!m_pPlayerDatabase) return out;
+    CPlayer scratch;
+    for (const CPlayerDatabaseRecord* record : m_pPlayerDatabase->m_Records) {
+        scratch.m_UniqueId = record->m_Id;
+        m_pPlayerDatabase->CopyToPlayer(scratch);
+        FormatExportField(out, scratch, fields, quotes);
+    }
+    return out;
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "admin/CDlg_Player_Categories.h"
+#include "admin/CDlg_Player_Edit.h"
+#include "app/CDlg_Select_From_Database.h"
+#include "app/CDlg_Select_Player.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/ViewWindow.h"
+#include "league/FontSlot.h"
+#include "platform/DialogDriver.h"
+#include "reports/DisplayMode.h"
+#include "support/FakeDisplayServices.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+using E = CDlg_Player_Edit;
+using P1 = CDlg_Player_Edit_PP1;
+using Picker = CDlg_Select_From_Database;
+
+class QuietWindow : public ViewWindow {
+public:
+    void Invalidate() override {}
+    void ScrollSizesChanged() override {}
+    void ScrollPositionChanged() override {}
+    void PagesChanged() override {}
+};
+
+// Four teams of three, one round; the player database, in a folder of its own, holds Smith John
+// (linked to nobody) and Jones Ann (linked to player 2).
+class PlayerCommands : public HeadlessUiTest {
+protected:
+    PlayerCommands() : view(doc, router) {
+        router.SetTarget(CommandRouter::Stop::View, &view);
+        view.SetServices(&services);
+        view.SetWindow(&window);
+        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+        doc.m_DatabasePath = dir.path();
+        doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+        AddRecord(0x5151, "Smith", "John");
+        AddRecord(0x6262, "Jones", "Ann");
+        doc.m_Players[1]->m_UniqueId = 0x6262;
+        doc.SetModifiedFlag(FALSE);
+    }
+    void AddRecord(DWORD id, const char* surname, const char* forename) {
+        CPlayerDatabaseRecord* r = doc.m_pPlayerDatabase->m_Records.Emplace<CPlayerDatabaseRecord>();
+        r->m_Id = id;
+        r->m_Surname = QString::fromLatin1(surname);
+        r->m_Forename = QString::fromLatin1(forename);
+    }
+    void ExpectPlayerPicked(int row) {
+        host.ExpectDialog<CDlg_Select_Player>(
+            [row](CDlg_Select_Player& dlg) { DialogDriver(dlg).DoubleClick(CDlg_Select_Player::kIdList, row); });
+    }
+
+    QTemporaryDir dir;
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view;
+    FakeDisplayServices services;
+    QuietWindow window;
+};
+
+TEST_F(PlayerCommands, EditWritesThePlayerAndTheDatabaseFileHoldsIt) {
+    doc.m_Players[0]->m_UniqueId = 0;
+    ExpectPlayerPicked(0);
+    CPlayer* edited = nullptr;
+    host.ExpectDialog<E>([&](E& dlg) {
+        edited = dlg.m_pPlayer;
+        DialogDriver page(dlg.m_Page1);
+        page.Type(P1::kIdPin, QStringLiteral("4242"));
+        page.Focus(P1::kIdForename);
+        DialogDriver(dlg).PressEnter();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_EDIT));
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->m_Pin, 4242);
+    EXPECT_TRUE(doc.IsModified());
+    CQuorvelDoc reader;
+    reader.m_DatabasePath = dir.path();
+    reader.m_pPlayerDatabase.reset();
+    reader.LoadPlayerDatabase();
+    ASSERT_TRUE(reader.m_pPlayerDatabase);
+    const CPlayerDatabaseRecord* record = reader.m_pPlayerDatabase->FindRecord(edited->m_UniqueId);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_Surname, edited->m_Surname);
+}
+
+TEST_F(PlayerCommands, AddNewRepeatsUntilTheEditorIsCancelled) {
+    host.ExpectDialog<Picker>([](Picker& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Picker::kIdMask, QStringLiteral("Sm"));
+        user.DoubleClick(Picker::kIdList, 0);
+    });
+    host.ExpectDialog<E>([](E& dlg) {
+        DialogDriver page(dlg.m_Page1);
+        page.Select(P1::kIdTeam, dlg.m_Page1.Item(P1::kIdTeam).FindStringExact(QStringLiteral("Team 3")));
+        page.Type(P1::kIdPin, QStringLiteral("77"));
+        DialogDriver(dlg).PressEnter();
+    });
+    host.ExpectDialog<Picker>([](Picker& dlg) { DialogDriver(dlg).Click(Picker::kIdAddNew); });
+    host.ExpectDialog<E>([](E& dlg) { DialogDriver(dlg).PressEscape(); });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_ADD_NEW));
+    ASSERT_EQ(doc.m_Players.GetCount(), 13);
+    const CPlayer& added = *doc.m_Players.GetTail();
+    EXPECT_EQ(added.m_FullName, QStringLiteral("John Smith"));
+    EXPECT_EQ(added.m_Number, 13);
+    EXPECT_EQ(added.m_Pin, 77);
+    EXPECT_EQ(doc.FindTeam(3)->m_Members, (QVector<WORD>{7, 8, 9, 13}));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(PlayerCommands, DeletingADatabasePlayerUnlinksTheLeaguePlayer) {
+    host.ExpectDialog<Picker>([](Picker& dlg) {
+        DialogDriver user(dlg);
+        EXPECT_EQ(dlg.Caption(), QStringLiteral("Select For Deletion"));
+        user.Type(Picker::kIdMask, QStringLiteral("Smith"));
+        user.DoubleClick(Picker::kIdList, 0);
+    });
+    host.ExpectMessage(QStringLiteral("Confirm Delete : John Smith."), IDNO);
+    ASSERT_TRUE(router.Dispatch(ID_DATABASE_DELETE_PLAYER));
+    EXPECT_EQ(doc.m_pPlayerDatabase->m_Records.GetCount(), 2);
+
+    // The picker offers no record a league player is linked to; one linked while the picker was open
+    // (here player 6) loses the link with the record.
+    doc.m_Players[1]->m_UniqueId = 0;
+    host.ExpectDialog<Picker>([this](Picker& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Picker::kIdMask, QStringLiteral("Jones"));
+        doc.m_Players[5]->m_UniqueId = 0x6262;
+        user.DoubleClick(Picker::kIdList, 0);
+    });
+    host.ExpectMessage(QStringLiteral("Confirm Delete : Ann Jones."), IDYES);
+    ASSERT_TRUE(router.Dispatch(ID_DATABASE_DELETE_PLAYER));
+    EXPECT_EQ(doc.m_pPlayerDatabase->m_Records.GetCount(), 1);
+    EXPECT_EQ(doc.m_pPlayerDatabase->FindRecord(0x6262), nullptr);
+    EXPECT_TRUE(doc.m_pPlayerDatabase->m_Modified);
+    EXPECT_EQ(doc.m_Players[5]->m_UniqueId, 0u);
+    EXPECT_EQ(doc.m_Players.GetCount(), 12);
+}
+
+TEST_F(PlayerCommands, ClearingEnteringAveragesAsksAndMarksTheLeague) {
+    for (CPlayer* p : doc.m_Players) p->m_EnteringAverageStored = p->m_EnteringAverage = 1500;
+    const QString question = QStringLiteral("Please confirm that you really want to do this by clicking 'YES'");
+    host.ExpectMessage(question, IDNO);
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_CLEAR_ENTERING_AVERAGES));
+    EXPECT_EQ(doc.m_Players[0]->m_EnteringAverage, 1500);
+    EXPECT_FALSE(doc.IsModified());
+    host.ExpectMessage(question, IDYES);
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_CLEAR_ENTERING_AVERAGES));
+    for (const CPlayer* p : doc.m_Players) EXPECT_EQ(p->m_EnteringAverageStored + p->m_EnteringAverage, 0);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(PlayerCommands, SurnameFirstRenamesEveryoneAndIsChecked) {
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_SURNAME_FIRST));
+    EXPECT_EQ(doc.m_Players[0]->m_FullName, QStringLiteral("Surname1 Forename1"));
+    EXPECT_TRUE(router.Update(ID_PLAYER_SURNAME_FIRST).checked);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(router.Update(ID_PLAYER_CLEAR_ENTERING_AVERAGES).text.value_or(QString()),
+              QStringLiteral("Clear Entering Averages"));
+}
+
+TEST_F(PlayerCommands, CategoriesTakeTheStartsBackWhateverCloses) {
+    using C = CDlg_Player_Categories;
+    host.ExpectDialog<C>([](C& dlg) {
+        DialogDriver user(dlg);
+        EXPECT_EQ(dlg.ItemText(C::kIdStartA), QStringLiteral("175"));
+        user.Type(C::kIdStartA, QStringLiteral("190"));
+        user.Click(C::kIdUseCurrent);
+        user.PressEnter();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_CATEGORIES));
+    EXPECT_EQ(doc.m_PlayerCategoryLimits[0], 190);
+    EXPECT_EQ(doc.m_PlayerCategoryLimits[1], 125);
+    EXPECT_FALSE(doc.m_CategoriesUseEnteringAverage);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace
