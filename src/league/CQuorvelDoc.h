@@ -42,6 +42,7 @@ class CRepItem_ScoreSheet;
 class ReportDc;
 struct PrintInfo;
 struct RecentScoresQuery;
+struct SubstituteLine;
 
 // A calendar date kept as its three stored fields.
 struct LeagueDate {
@@ -283,6 +284,12 @@ public:
     CFixture* SelectFixture(int round, BOOL playedOnly);
 
     // Players, substitutes and venues.
+    // The substitutes of one position of a score sheet, edited on the line; TRUE when confirmed, with
+    // the line's scores, pacer and non-qualifying marks taken from the dialog; FALSE leaves it unused.
+    BOOL RunSubstitutesDialog(SubstituteLine* line);
+    // Adds one player from the player database; non-zero when one was added and the user asked for
+    // another ("Repeat"), 0 when nobody was added or no more are wanted.
+    int AddPlayersFromDatabase();
 
     // ---- Season and lanes (league/Schedule.cpp, league/Lanes.cpp) ----
     // Builds the round dates and fixtures of the season chosen, appending to both lists.
