@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "entry/CDlg_Change_Date_Played.h"
+#include "entry/CDlg_Get_Score5_Blinds.h"
+#include "entry/CDlg_Get_Score_Subs.h"
 #include "league/CQuorvelDoc.h"
+#include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
 #include "platform/Settings.h"
 
@@ -18,6 +22,11 @@ const QString kDueDateFormat = QStringLiteral("%a %b %d %Y %I:%M %p");
 const QString kDatePlayedFormat = QStringLiteral("%d %b %y %I:%M%p");
 const QString kDuplicatePlayer = QStringLiteral("A player cannot play twice in the same match");
 const QString kIncompleteTeam = QStringLiteral("Incomplete Team");
+const QString kZeroScore = QStringLiteral("One or more games has a zero score. Select YES if that really is the case.");
+// "Random" scores spread over this many pins around the bowler's average.
+constexpr int kRandomSpread = 80;
+constexpr int kRandomBelow = 40;
+constexpr int kRandomNoAverage = 130;
 
 const SideIds& IdsOf(int side) {
     return *kSideIds[side];
@@ -38,6 +47,18 @@ CDlg_Get_Score::CDlg_Get_Score(ScoreSheetVariant variant)
         }
     }
     OnClicked(kIdAutoTab, [this] { OnAutoTab(); });
+    for (int side : {kA, kB}) {
+        const SideIds& ids = IdsOf(side);
+        for (int r = 0; r < m_Variant.rows; ++r)
+            OnSelChange(ids.combo[r], [this, side, r] { OnPlayerSelChange(side, r); });
+        for (int g = 0; g < kGames; ++g) OnClicked(ids.defaulted[g], [this, side, g] { OnDefaulted(side, g); });
+        OnClicked(ids.subs, [this, side] { OnSubs(side); });
+        OnClicked(ids.blinds, [this, side] { OnBlinds(side); });
+        OnClicked(ids.played, [this, side] { OnPlayed(side); });
+        OnClicked(ids.changeDate, [this, side] { OnChangeDatePlayed(side); });
+    }
+    OnClicked(kIdNewPlayer, [this] { OnNewPlayer(); });
+    OnClicked(kIdRandom, [this] { OnRandom(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -330,13 +351,18 @@ void CDlg_Get_Score::RestoreBlindBase() {
 void CDlg_Get_Score::RecomputeAsOf(int side) {
     const bool differ = m_AsOfDateA != m_AsOfDateB && m_AsOfDateA.GetTime() != 0 && m_AsOfDateB.GetTime() != 0;
     if (!m_HandicapMatch || !differ) return;
+    RecomputeAt(side == kA ? m_AsOfDateA : m_AsOfDateB, side == kA, side == kB);
+}
+
+void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
     // The standings are worked out in the handicap competition, which gives the handicaps; the cells
     // are then derived in the competition the caller chose.
     const BOOL derivedIn = m_Doc->m_HandicapCompetition;
     m_Doc->ResetSeasonStatistics();
     m_Doc->m_HandicapCompetition = TRUE;
-    m_Doc->RecalculateAsOfDate(side == kA ? m_AsOfDateA : m_AsOfDateB);
-    side == kA ? m_Doc->CalcNewBowlerHandicapsA(m_pFixture) : m_Doc->CalcNewBowlerHandicapsB(m_pFixture);
+    m_Doc->RecalculateAsOfDate(date);
+    if (sideA) m_Doc->CalcNewBowlerHandicapsA(m_pFixture);
+    if (sideB) m_Doc->CalcNewBowlerHandicapsB(m_pFixture);
     m_Doc->m_HandicapCompetition = derivedIn;
     // The recomputation set both teams' counts as they stood before this match.
     CaptureBlindBase();
@@ -538,6 +564,183 @@ void CDlg_Get_Score::OnScoreKillFocus(int side, int row, int game) {
 void CDlg_Get_Score::OnAutoTab() {
     UpdateData(true);
     if (m_Doc) m_Doc->m_OptionFlagBit25 = m_AutoTab;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line-ups, flags, dates and the match buttons
+
+void CDlg_Get_Score::Recalculate() {
+    RecalcCells();
+    RefreshTotals();
+}
+
+void CDlg_Get_Score::OnPlayerSelChange(int side, int row) {
+    if (!m_pFixture || row >= Positions()) return;
+    DlgItem combo = Item(IdsOf(side).combo[row]);
+    const int selected = combo.GetCurSel();
+    CPlayer* player = selected >= 0 ? combo.GetItemDataPtr<CPlayer>(selected) : nullptr;
+    if (!player) return;
+    side == kA ? m_pFixture->SetPlayerA(row, player) : m_pFixture->SetPlayerB(row, player);
+    (side == kA ? m_NameA : m_NameB)[row] = player->m_FullName;
+    Recalculate();
+}
+
+bool CDlg_Get_Score::EditSubstitutes(int side, int row) {
+    if (!m_Doc || !m_pFixture || row < 0 || row >= Positions()) return false;
+    SubstituteLine line = SubstituteLine::FromFixture(*m_pFixture, side, row);
+    if (!m_Doc->RunSubstitutesDialog(&line)) return false;
+    line.WriteTo(*m_Doc, *m_pFixture, side, row);
+    ShowPosition(side, row);
+    return true;
+}
+
+void CDlg_Get_Score::ShowPosition(int side, int row) {
+    std::array<QString, kMaxRows>& names = side == kA ? m_NameA : m_NameB;
+    for (int r = 0; r < Positions(); ++r) {
+        const CPlayer* bowler = m_pFixture->m_pPlayer[side][0][r];
+        names[r] = bowler ? bowler->m_FullName : QString();
+    }
+    for (int g = 0; g < kGames; ++g) ScoresOf(side)[row][g] = m_pFixture->m_Score[g][side][row];
+    // The row's list offers the position's game-1 bowler, once, and shows him chosen.
+    const CPlayer* bowler = m_pFixture->m_pPlayer[side][0][row];
+    if (!bowler) return;
+    DlgItem combo = Item(IdsOf(side).combo[row]);
+    int entry = -1;
+    for (int i = 0; i < combo.GetCount() && entry < 0; ++i) {
+        if (combo.GetItemDataPtr<const CPlayer>(i) == bowler) entry = i;
+    }
+    if (entry < 0) {
+        entry = combo.AddString(bowler->m_FullName);
+        combo.SetItemDataPtr(entry, bowler);
+    }
+    combo.SetCurSel(entry);
+}
+
+void CDlg_Get_Score::OnSubs(int side) {
+    if (!m_Doc || !m_pFixture) return;
+    if (m_Variant.rows == 1) {
+        if (!EditSubstitutes(side, 0)) return;
+    } else {
+        CDlg_Get_Score_Subs chooser(m_Variant.rows);
+        chooser.m_pScoreDialog = this;
+        chooser.m_Doc = m_Doc;
+        chooser.m_pFixture = m_pFixture;
+        chooser.m_SideA = side == kA ? TRUE : FALSE;
+        chooser.DoModal();
+    }
+    UpdateData(false);
+    Recalculate();
+}
+
+void CDlg_Get_Score::OnBlinds(int side) {
+    if (!m_Doc || !m_pFixture) return;
+    CDlg_Get_Score5_Blinds blinds;
+    blinds.m_pFixture = m_pFixture;
+    blinds.m_GamesPerMatch = LeagueGames();
+    blinds.m_SideA = side == kA ? TRUE : FALSE;
+    blinds.DoModal();
+    Recalculate();
+}
+
+void CDlg_Get_Score::OnDefaulted(int side, int game) {
+    if (!m_Doc || !m_pFixture) return;
+    // A refused cell has had its message; the box is handled all the same.
+    UpdateData(true);
+    CFixture& f = *m_pFixture;
+    const BOOL ticked = (side == kA ? m_DefaultedA : m_DefaultedB)[game];
+    BYTE& defaulted = side == kA ? f.m_DefaultedA : f.m_DefaultedB;
+    const BYTE bit = DefaultedGames::ForGame(game);
+    defaulted = ticked ? (defaulted | bit) : (defaulted & ~bit);
+    const bool robots = m_Doc->m_PlayRobotIfOpponentsDefault;
+    const DWORD blind = FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, game);
+    if (ticked || robots) {
+        for (int r = 0; r < m_Variant.rows; ++r) ScoresOf(side)[r][game] = 0;
+        for (int p = 0; p < Positions(); ++p) {
+            DWORD& flags = f.SlotFlags(side, p);
+            if (ticked && robots) {
+                flags |= blind;
+                continue;
+            }
+            // Without robots a defaulted game is bowled by nobody; and robot scores taken off again
+            // must not stay in the match as if bowled.
+            flags &= ~blind;
+            f.m_Score[game][side][p] = 0;
+            f.m_Handicap[game][side][p] = 0;
+        }
+    }
+    UpdateData(false);
+    Recalculate();
+}
+
+void CDlg_Get_Score::OnPlayed(int side) {
+    if (!m_Doc || !m_pFixture) return;
+    UpdateData(true);
+    CFixture& f = *m_pFixture;
+    BYTE& played = side == kA ? f.m_PlayedA : f.m_PlayedB;
+    BOOL& shown = side == kA ? m_PlayedA : m_PlayedB;
+    if (played) {
+        played = 0;
+        shown = FALSE;
+        SetItemText(IdsOf(side).dateLine, QStringLiteral(" "));
+    } else {
+        const bool yes = f.AllScoresEntered(side == kA) || MessageBox(kZeroScore, MB_YESNO) == IDYES;
+        played = yes ? 1 : 0;
+        shown = yes ? TRUE : FALSE;
+    }
+    RefreshTotals();
+}
+
+void CDlg_Get_Score::OnChangeDatePlayed(int side) {
+    if (!m_Doc || !m_pFixture) return;
+    CFixture& f = *m_pFixture;
+    CTime& date = side == kA ? f.m_DatePlayedA : f.m_DatePlayedB;
+    CDlg_Change_Date_Played dlg;
+    // A side not yet dated opens on the day the match was due, or on today.
+    dlg.m_DatePlayed = date.GetTime() != 0 ? date : f.m_DateDue.GetTime() != 0 ? f.m_DateDue : CTime::GetCurrentTime();
+    if (dlg.DoModal() != IDOK) return;
+    date = dlg.m_DatePlayed;
+    (side == kA ? m_AsOfDateA : m_AsOfDateB) = dlg.m_DatePlayed;
+    if (dlg.m_BothTeams) {
+        f.m_DatePlayedA = f.m_DatePlayedB = dlg.m_DatePlayed;
+        m_AsOfDateA = m_AsOfDateB = dlg.m_DatePlayed;
+    }
+    // One date for both sides: the standings are worked out once, as of it; two dates are worked out
+    // side by side by the cell recalculation.
+    if (m_HandicapMatch && m_AsOfDateA == m_AsOfDateB && m_AsOfDateA.GetTime() != 0) {
+        RecomputeAt(m_AsOfDateA, true, true);
+    }
+    Recalculate();
+}
+
+void CDlg_Get_Score::OnNewPlayer() {
+    if (!m_Doc || !m_pFixture) return;
+    while (m_Doc->AddPlayersFromDatabase() != 0) {
+    }
+    m_Doc->m_NumFloatingSubs = m_Doc->BuildFloatingSubsTeam();
+    m_Doc->Evaluate();
+    OnInitDialog();
+}
+
+void CDlg_Get_Score::OnRandom() {
+    if (!m_Doc || !m_pFixture || !m_Random) return;
+    CFixture& f = *m_pFixture;
+    for (int side : {kA, kB}) {
+        for (int r = 0; r < Positions(); ++r) {
+            const CPlayer* bowler = f.m_pPlayer[side][0][r];
+            if (!bowler) continue;
+            const int average = bowler->m_Average;
+            for (int g = 0; g < LeagueGames(); ++g) {
+                const int x = m_Random() % kRandomSpread;
+                const int score = average != 0 ? average - kRandomBelow + x : kRandomNoAverage + x;
+                // Test data the sheet's own checks take.
+                const auto kept = static_cast<unsigned>(std::clamp(score, 0, static_cast<int>(MaxScore())));
+                f.m_Score[g][side][r] = static_cast<WORD>(kept);
+                ScoresOf(side)[r][g] = kept;
+            }
+        }
+    }
+    UpdateData(false);
+    RefreshTotals();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "entry/ScoreRandom.h"
 #include "entry/ScoreSheetTemplate.h"
 #include "platform/CTime.h"
 #include "platform/Dialog.h"
@@ -60,6 +61,8 @@ public:
     std::array<BOOL, kGames> m_DefaultedB{};
     std::array<QString, kMaxRows> m_NameA;
     std::array<QString, kMaxRows> m_NameB;
+    // Where "Random" draws from; tests put their own here.
+    RandomSource m_Random = DefaultRandomSource();
 
     // ---- Operations ----
     // Brings every cell in line with the line-ups and flags: blind and vacancy scores and handicaps,
@@ -77,6 +80,19 @@ public:
     void OnScoreChange(int side, int row, int game);
     void OnScoreKillFocus(int side, int row, int game);
     void OnAutoTab();
+
+    // Line-up, flag, date and match handlers; side 0 A, 1 B, row and game from 0.
+    void OnPlayerSelChange(int side, int row);
+    void OnSubs(int side);
+    void OnBlinds(int side);
+    void OnDefaulted(int side, int game);
+    void OnPlayed(int side);
+    void OnChangeDatePlayed(int side);
+    void OnNewPlayer();
+    void OnRandom();
+    // Runs the substitutes of one position and, when confirmed, writes them into the match and shows
+    // the position's bowler and scores; false when cancelled. The chooser calls it per position.
+    bool EditSubstitutes(int side, int row);
 
 protected:
     void OnInitDialog() override;
@@ -107,6 +123,8 @@ private:
     void RestoreBlindBase();
     // The as-of recomputation of one side, when the sides bowled on different dates.
     void RecomputeAsOf(int side);
+    // The standings as of the date, and the new bowlers' handicaps of the sides asked for.
+    void RecomputeAt(const CTime& date, bool sideA, bool sideB);
     void DeriveCells(int side);
     void AutoPlayed(int side);
     void ShowDatePlayed(int side);
@@ -115,6 +133,10 @@ private:
     void ComputePoints(BOOL handicap);
     // What entering results sets on the fixture once the sheet is accepted.
     void CommitResults();
+    // The whole sheet as the match now stands: cells, then totals.
+    void Recalculate();
+    // Shows the bowler and scores the match holds for one position after its substitutes changed.
+    void ShowPosition(int side, int row);
     // The message naming a side whose line-up holds a bowler the league does not know; empty when none.
     QString IncompleteTeamMessage() const;
 

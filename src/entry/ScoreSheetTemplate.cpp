@@ -31,8 +31,8 @@ constexpr int kCellWidth = 21;
 constexpr int kCellHeight = 12;
 constexpr int kTextHeight = 8;
 
-// Controls wired by the line-up, flag and match-button handlers, which the sheet does not have yet:
-// shown so the sheet looks whole, but nobody can use them.
+// Controls whose handlers the sheet does not have yet: shown so the sheet looks whole, but nobody can
+// use them.
 constexpr unsigned kNotWired = Style::kDisabled | Style::kNoTabStop;
 
 struct Shift {
@@ -92,16 +92,16 @@ void AddCells(DialogTemplate& t, const SideIds& ids, int rows, const int* rowTop
     }
 }
 
-void AddUnwired(DialogTemplate& t, const SideIds& ids, int rows, const int* rowTop, int lowerY0) {
-    for (int r = 0; r < rows; ++r) t.Combo(ids.combo[r], 14, rowTop[r], 114, 100, kNotWired);
+void AddLineUpControls(DialogTemplate& t, const SideIds& ids, int rows, const int* rowTop, int lowerY0) {
+    for (int r = 0; r < rows; ++r) t.Combo(ids.combo[r], 14, rowTop[r], 114, 100, Style::kNoTabStop);
     for (int g = 0; g < kGames; ++g) {
-        t.CheckBox(ids.defaulted[g], QString(), kDefaultedX[g], lowerY0 + 102, 10, 10, kNotWired);
+        t.CheckBox(ids.defaulted[g], QString(), kDefaultedX[g], lowerY0 + 102, 10, 10, Style::kNoTabStop);
     }
-    t.Button(ids.subs, QStringLiteral("Button"), 18, lowerY0 + 105, 35, 12, kNotWired);
-    t.Button(ids.blinds, QStringLiteral("Button"), 55, lowerY0 + 105, 35, 12, kNotWired);
-    t.Button(ids.changeDate, QStringLiteral("Button"), 109, lowerY0 + 145, 80, 12, kNotWired);
+    t.Button(ids.subs, QStringLiteral("Button"), 18, lowerY0 + 105, 35, 12, Style::kNoTabStop);
+    t.Button(ids.blinds, QStringLiteral("Button"), 55, lowerY0 + 105, 35, 12, Style::kNoTabStop);
+    t.Button(ids.changeDate, QStringLiteral("Button"), 109, lowerY0 + 145, 80, 12, Style::kNoTabStop);
     t.Button(ids.exclude, QStringLiteral("Button"), 199, lowerY0 + 145, 45, 12, kNotWired);
-    t.CheckBox(ids.played, QStringLiteral("Check"), 261, lowerY0 + 146, 40, 10, kNotWired);
+    t.CheckBox(ids.played, QStringLiteral("Check"), 261, lowerY0 + 146, 40, 10, Style::kNoTabStop);
 }
 
 DialogTemplate Build(int rows) {
@@ -132,12 +132,12 @@ DialogTemplate Build(int rows) {
     t.Button(IDCANCEL, QStringLiteral("Cancel"), 258, 324 + bottom, 50, 14);
     t.CheckBox(kIdAutoTab, QStringLiteral("Check"), 235, 309 + bottom, 60, 10);
     t.Button(kIdAwards, QStringLiteral("Button"), 80, 324 + bottom, 50, 14, Style::kDisabled);
-    t.Button(kIdNewPlayer, QStringLiteral("Button"), 133, 324 + bottom, 60, 14, Style::kDisabled);
+    t.Button(kIdNewPlayer, QStringLiteral("Button"), 133, 324 + bottom, 60, 14);
     t.Button(kIdPoints, QStringLiteral("Button"), 200, 324 + bottom, 50, 14, Style::kDisabled);
-    t.Button(kIdRandom, QStringLiteral("Button"), 262, lowerB + 100, 40, 12, Style::kDisabled);
+    t.Button(kIdRandom, QStringLiteral("Button"), 262, lowerB + 100, 40, 12);
 
-    AddUnwired(t, kSideA, rows, rowTopA.data(), lowerA);
-    AddUnwired(t, kSideB, rows, rowTopB.data(), lowerB);
+    AddLineUpControls(t, kSideA, rows, rowTopA.data(), lowerA);
+    AddLineUpControls(t, kSideB, rows, rowTopB.data(), lowerB);
     return t;
 }
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -284,7 +284,8 @@ QWidget* QtDialogHost::CreateWidget(Dialog& owner, int index, QWidget* container
             return progress;
         }
         case ControlKind::DatePicker: {
-            auto* date = new QDateEdit(container);
+            // A date and time editor: a format without time sections shows the date alone.
+            auto* date = new QDateTimeEdit(container);
             date->setCalendarPopup(true);
             date->setLocale(QLocale::c());
             return date;
@@ -363,13 +364,20 @@ void QtDialogHost::ConnectUserActions(Dialog& owner, int index, QWidget* widget)
             break;
         }
         case ControlKind::DatePicker:
-            connect(static_cast<QDateEdit*>(widget), &QDateEdit::dateChanged, this,
-                    [this, act, dialog, index, id](QDate date) {
+            connect(static_cast<QDateTimeEdit*>(widget), &QDateTimeEdit::dateTimeChanged, this,
+                    [this, act, dialog, index, id, widget](const QDateTime& chosen) {
                         if (m_Syncing) return;
-                        // The picker shows a date; the time of day it held stays.
+                        // A picker showing only a date keeps the time of day it held; one showing the
+                        // time takes the time shown, to the minute its format reaches.
                         const CTime old = dialog->StateAt(index).time;
-                        const CTime picked(date.year(), date.month(), date.day(), old.GetHour(), old.GetMinute(),
-                                           old.GetSecond());
+                        const bool showsTime =
+                            static_cast<QDateTimeEdit*>(widget)->displayedSections() & QDateTimeEdit::TimeSections_Mask;
+                        const QDate date = chosen.date();
+                        const QTime time = chosen.time();
+                        const CTime picked = showsTime ? CTime(date.year(), date.month(), date.day(), time.hour(),
+                                                               time.minute(), time.second())
+                                                       : CTime(date.year(), date.month(), date.day(), old.GetHour(),
+                                                               old.GetMinute(), old.GetSecond());
                         act([&](DialogDriver& d) { d.PickDate(id, picked); });
                     });
             break;
@@ -589,9 +597,11 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
             break;
         case ControlKind::DatePicker:
             if (changes & ControlChange::kValue) {
-                auto* date = static_cast<QDateEdit*>(widget);
+                auto* date = static_cast<QDateTimeEdit*>(widget);
                 date->setDisplayFormat(QtDateFormat(state.dateFormat));
-                date->setDate(QDate(state.time.GetYear(), state.time.GetMonth(), state.time.GetDay()));
+                date->setDateTime(
+                    QDateTime(QDate(state.time.GetYear(), state.time.GetMonth(), state.time.GetDay()),
+                              QTime(state.time.GetHour(), state.time.GetMinute(), state.time.GetSecond())));
             }
             break;
     }

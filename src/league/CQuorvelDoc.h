@@ -43,6 +43,7 @@ class CRepItem_ScoreSheet;
 class ReportDc;
 struct PrintInfo;
 struct RecentScoresQuery;
+struct SubstituteLine;
 
 // A calendar date kept as its three stored fields.
 struct LeagueDate {
@@ -343,6 +344,9 @@ public:
     // "Change Date/Time." with its "Set for both teams." box hidden; TRUE, with the date and time
     // chosen in `date`, after OK.
     BOOL RunChangeRoundDate(CTime& date);
+    // The substitutes of one position of a score sheet, edited on the line; TRUE when confirmed, with
+    // the line's scores, pacer and non-qualifying marks taken from the dialog; FALSE leaves it unused.
+    BOOL RunSubstitutesDialog(SubstituteLine* line);
 
     // ---- Season and lanes (league/Schedule.cpp, league/Lanes.cpp) ----
     // Builds the round dates and fixtures of the season chosen, appending to both lists.

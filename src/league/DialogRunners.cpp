@@ -1,6 +1,7 @@
 // The document's dialog runners: the few flows of the league layer that run a dialog of a higher layer
 // (score entry, the pickers, substitutes, players from the database, venues). They are the named
 // exception to the layers, kept in this file so that the exception stays visible.
+#include <algorithm>
 #include <vector>
 
 #include "admin/CDlg_Get_Export_Data_Fields.h"
@@ -10,10 +11,13 @@
 #include "app/CDlg_Select_Player.h"
 #include "app/CDlg_Select_Team.h"
 #include "app/CDlg_Select_Teams.h"
+#include "entry/CDlg_Change_Date_Played.h"
 #include "entry/CDlg_Get_Score.h"
+#include "entry/CDlg_Substitutes.h"
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/SubstituteLine.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 
@@ -95,10 +99,14 @@ CFixture* CQuorvelDoc::SelectFixture(int round, BOOL playedOnly) {
 
 // ---- Schedule dates ----
 
-// PLACEHOLDER until the date-and-time dialog of score entry is in: no date is chosen, so Change Date
-// and Reset All Match Times change nothing.
-BOOL CQuorvelDoc::RunChangeRoundDate(CTime& /*date*/) {
-    return FALSE;
+// The score sheet's date-and-time dialog, for a night of the schedule: one date, no second team.
+BOOL CQuorvelDoc::RunChangeRoundDate(CTime& date) {
+    CDlg_Change_Date_Played dlg;
+    dlg.m_DatePlayed = date;
+    dlg.m_HideBothTeams = TRUE;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    date = dlg.m_DatePlayed;
+    return TRUE;
 }
 
 namespace {
@@ -214,4 +222,28 @@ void CQuorvelDoc::ExportPlayers(int source) {
     if (dlg.DoModal() != IDOK || dlg.m_FieldCount <= 0) return;
     const std::vector<int> fields(dlg.m_Fields.begin(), dlg.m_Fields.begin() + dlg.m_FieldCount);
     WriteExport(path, PlayersCsv(source, fields, dlg.m_UseDoubleQuotes));
+}
+
+BOOL CQuorvelDoc::RunSubstitutesDialog(SubstituteLine* line) {
+    if (!line) return FALSE;
+    CDlg_Substitutes dlg;
+    dlg.m_Doc = this;
+    dlg.m_TeamNumber = line->m_TeamNumber;
+    const int games = std::clamp<int>(m_GamesPerMatch, 1, SubstituteLine::kGames);
+    for (int g = 0; g < games; ++g) {
+        dlg.m_NonQual[g] = line->m_NonQualifying[g];
+        // A score the dialog cannot show as a whole number stands as 0.
+        dlg.m_GameScore[g] = static_cast<unsigned>(std::max(line->m_Score[g], 0));
+        dlg.m_Pacer[g] = line->m_Substitute[g];
+        const CPlayer* bowler = line->m_PlayerNumber[g] ? FindPlayer(line->m_PlayerNumber[g]) : nullptr;
+        if (bowler && m_HandicapLeague) dlg.m_GameHandicap[g] = CDlg_Substitutes::PresetHandicap(bowler->m_Handicap);
+    }
+    dlg.m_pLine = line;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    for (int g = 0; g < SubstituteLine::kGames; ++g) {
+        line->m_Score[g] = static_cast<int>(dlg.m_GameScore[g]);
+        line->m_Substitute[g] = dlg.m_Pacer[g];
+        line->m_NonQualifying[g] = dlg.m_NonQual[g];
+    }
+    return TRUE;
 }

@@ -408,6 +408,11 @@ CTime DlgItem::GetTime() const {
     return state ? state->time : CTime();
 }
 
+QString DlgItem::GetFormat() const {
+    const ControlState* state = StateFor({ControlKind::DatePicker}, "GetFormat");
+    return state ? state->dateFormat : QString();
+}
+
 void DlgItem::SetFormat(const QString& format) {
     if (ControlState* state = StateFor({ControlKind::DatePicker}, "SetFormat")) {
         state->dateFormat = format;

@@ -94,6 +94,7 @@ public:
     void SetTime(const CTime& time);
     CTime GetTime() const;
     void SetFormat(const QString& format);
+    QString GetFormat() const;
 
 private:
     ControlState* State() const;

@@ -42,6 +42,17 @@ protected:
         f->m_DateDue = f->m_DatePlayed = f->m_DatePlayedA = f->m_DatePlayedB = Due();
     }
 
+    // An amendment of the match: both sides bowled by their teams in member order. Every bowler has
+    // an established average of 175 (no new bowler's handicap is worked out from this match).
+    void BuildPlayed(int players, int games = 3) {
+        Build(players, games);
+        LeagueBuilder(*doc).Played(1, 1).RosterLineup(1, 1);
+        for (CPlayer* p : doc->m_Players) {
+            p->m_GamesH = p->m_GamesS = 9;
+            p->m_PinsH = p->m_PinsS = 9 * 175;
+        }
+    }
+
     struct Message {
         QString text;
         int answer = IDOK;

@@ -151,24 +151,21 @@ TEST_F(ScoreSheetLayout, RandomShowsOnlyWhenTheSettingAsksForIt) {
     }
 }
 
-// The line-up, flag and match-button controls are in place but take nothing yet; the cells, Auto Tab,
-// OK and Cancel do.
-TEST_F(ScoreSheetLayout, OnlyTheCellsAutoTabOkAndCancelTakeInput) {
+// Exclude, Awards and Points are in place but take nothing yet; every other control does.
+TEST_F(ScoreSheetLayout, OnlyExcludeAwardsAndPointsTakeNoInputYet) {
+    RegWriteDword(kRegistryKey, kRegRandomScoreGenerator, 1);
     Build(5);
     Look([&](CDlg_Get_Score& sheet) {
+        std::vector<int> live{Cell(kA, 0, 0), Cell(kB, 4, 2),           ScoreSheet::kIdAutoTab, int(IDOK),
+                              int(IDCANCEL),  ScoreSheet::kIdNewPlayer, ScoreSheet::kIdRandom};
         for (int side : {kA, kB}) {
             const ScoreSheet::SideIds& s = Ids(side);
-            for (int id : {s.combo[0], s.combo[4], s.subs, s.blinds, s.changeDate, s.exclude, s.played, s.defaulted[0],
-                           s.defaulted[3]}) {
-                EXPECT_FALSE(sheet.IsItemEnabled(id)) << id;
-            }
+            EXPECT_FALSE(sheet.IsItemEnabled(s.exclude));
+            live.insert(live.end(), {s.combo[0], s.combo[4], s.subs, s.blinds, s.changeDate, s.played, s.defaulted[0],
+                                     s.defaulted[2]});
         }
-        for (int id : {ScoreSheet::kIdAwards, ScoreSheet::kIdNewPlayer, ScoreSheet::kIdPoints, ScoreSheet::kIdRandom}) {
-            EXPECT_FALSE(sheet.IsItemEnabled(id)) << id;
-        }
-        for (int id : {Cell(kA, 0, 0), Cell(kB, 4, 2), ScoreSheet::kIdAutoTab, int(IDOK), int(IDCANCEL)}) {
-            EXPECT_TRUE(sheet.IsItemEnabled(id)) << id;
-        }
+        for (int id : {ScoreSheet::kIdAwards, ScoreSheet::kIdPoints}) EXPECT_FALSE(sheet.IsItemEnabled(id)) << id;
+        for (int id : live) EXPECT_TRUE(sheet.IsItemEnabled(id)) << id;
         EXPECT_EQ(sheet.FocusedId(), Cell(kA, 0, 0));
     });
 }

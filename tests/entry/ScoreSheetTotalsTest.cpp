@@ -6,16 +6,6 @@ namespace {
 
 class ScoreSheetTotals : public ScoreEntryLeague {
 protected:
-    // An amendment of the match: both sides bowled by their teams in member order. Every bowler has
-    // an established average of 175 (no new bowler's handicap is worked out from this match).
-    void BuildPlayed(int players, int games = 3) {
-        Build(players, games);
-        LeagueBuilder(*doc).Played(1, 1).RosterLineup(1, 1);
-        for (CPlayer* p : doc->m_Players) {
-            p->m_GamesH = p->m_GamesS = 9;
-            p->m_PinsH = p->m_PinsS = 9 * 175;
-        }
-    }
     void Scores(int side, std::initializer_list<std::initializer_list<int>> byPosition) {
         LeagueBuilder(*doc).Scores(1, 1, side, byPosition);
     }

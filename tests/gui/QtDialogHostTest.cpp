@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -186,7 +186,7 @@ TEST_F(QtDialogHostTest, EveryControlKindRendersWithItsId) {
     EXPECT_NE(Widget<QListWidget>(kSingleList), nullptr);
     EXPECT_NE(Widget<QTreeWidget>(kReport), nullptr);
     EXPECT_NE(Widget<QProgressBar>(kProgress), nullptr);
-    EXPECT_NE(Widget<QDateEdit>(kDate), nullptr);
+    EXPECT_NE(Widget<QDateTimeEdit>(kDate), nullptr);
     EXPECT_NE(Widget<QLineEdit>(kPageEdit, &dlg.m_Page1), nullptr);
     EXPECT_NE(Widget<QLineEdit>(kPageEdit, &dlg.m_Page2), nullptr);
 }
@@ -221,7 +221,7 @@ TEST_F(QtDialogHostTest, WidgetsShowTheTemplateAndTheDialogState) {
     EXPECT_EQ(report->headerItem()->text(1), "Avg");
     EXPECT_EQ(report->topLevelItem(0)->text(1), "171");
     EXPECT_EQ(Widget<QProgressBar>(kProgress)->value(), 40);
-    EXPECT_EQ(Widget<QDateEdit>(kDate)->text(), "05-Mar-2024");
+    EXPECT_EQ(Widget<QDateTimeEdit>(kDate)->text(), "05-Mar-2024");
 
     QTabWidget* tabs = qtHost->SheetWidget();
     ASSERT_NE(tabs, nullptr);

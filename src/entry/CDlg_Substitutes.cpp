@@ -1,0 +1,223 @@
+#include "entry/CDlg_Substitutes.h"
+
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/DataExchange.h"
+
+namespace {
+
+constexpr unsigned kMaxScore = 300;
+constexpr unsigned kMaxScoreFivePin = 450;
+const QString kNonQualifyingExit =
+    QStringLiteral("Score and handicap for non-qualifying results can only be amended here.  Really exit?");
+
+}  // namespace
+
+CDlg_Substitutes::CDlg_Substitutes() : Dialog(SubstitutesTemplate()) {
+    for (int g = 0; g < kGames; ++g) {
+        OnSelChange(kIdPlayer[g], [this, g] { OnPlayerSelChange(g); });
+        OnClicked(kIdNonQual[g], [this, g] { OnNonQual(g); });
+        OnClicked(kIdPacer[g], [this] { UpdateData(true); });
+    }
+    OnClicked(kIdSamePlayer, [this] { UpdateData(true); });
+    OnClicked(kIdFromFloatingSubs, [this] { OnFromFloatingSubs(); });
+    OnClicked(kIdFromTeam, [this] { OnFromTeam(); });
+    OnClicked(kIdFromLeague, [this] { OnFromLeague(); });
+}
+
+const DialogTemplate& CDlg_Substitutes::SubstitutesTemplate() {
+    static const DialogTemplate t = [] {
+        DialogTemplate d(kTemplateId, QStringLiteral("Dialog"), 290, 150);
+        d.Label(1626, QStringLiteral("Static"), 7, 9, 30, 8, Style::kCenter);
+        d.Label(1627, QStringLiteral("Static"), 40, 9, 20, 8, Style::kCenter);
+        d.Label(1628, QStringLiteral("Static"), 184, 9, 24, 8, Style::kCenter);
+        d.Label(1629, QStringLiteral("Static"), 212, 9, 28, 8, Style::kCenter);
+        d.Label(1630, QStringLiteral("Static"), 246, 9, 30, 8, Style::kCenter);
+        for (int g = 0; g < kGames; ++g) {
+            const int y = 22 + 16 * g;
+            d.CheckBox(kIdNonQual[g], QString(), 18, y + 1, 10, 10);
+            d.Label(kIdRow[g], QString::number(g + 1), 44, y + 2, 12, 8, Style::kCenter);
+            d.Combo(kIdPlayer[g], 62, y, 116, 120, Style::kSorted);
+            d.Edit(kIdHandicap[g], 184, y, 24, 12, Style::kRight);
+            d.Edit(kIdScore[g], 212, y, 28, 12, Style::kRight);
+            d.CheckBox(kIdPacer[g], QString(), 256, y + 1, 10, 10);
+        }
+        d.CheckBox(kIdSamePlayer, QStringLiteral("Check"), 7, 92, 130, 10);
+        d.CheckBox(kIdFromFloatingSubs, QStringLiteral("Check"), 7, 104, 130, 10);
+        d.CheckBox(kIdFromTeam, QStringLiteral("Check"), 7, 116, 130, 10);
+        d.CheckBox(kIdFromLeague, QStringLiteral("Check"), 7, 128, 130, 10);
+        d.DefButton(IDOK, QStringLiteral("OK"), 233, 110, 50, 14);
+        d.Button(IDCANCEL, QStringLiteral("Cancel"), 233, 128, 50, 14);
+        return d;
+    }();
+    return t;
+}
+
+int CDlg_Substitutes::PresetHandicap(int handicap) {
+    return std::clamp(handicap, 0, kMaxHandicap);
+}
+
+int CDlg_Substitutes::GamesInPlay() const {
+    return std::clamp<int>(m_Doc ? m_Doc->m_GamesPerMatch : kGames, 1, kGames);
+}
+
+unsigned CDlg_Substitutes::MaxScore() const {
+    return m_Doc && m_Doc->m_FivePinRules ? kMaxScoreFivePin : kMaxScore;
+}
+
+void CDlg_Substitutes::OnInitDialog() {
+    if (!m_Doc || !m_pLine) {
+        ReportMisuse(QStringLiteral("the substitutes opened without a league or a line"));
+        EndDialog(IDCANCEL);
+        return;
+    }
+    SetCaption(QStringLiteral("Substitutes, Pacers, Incomplete games"));
+    SetItemText(kIdSamePlayer, QStringLiteral("Same player for all games"));
+    SetItemText(kIdFromFloatingSubs, QStringLiteral("Select from floating subs"));
+    SetItemText(kIdFromTeam, QStringLiteral("Select from team"));
+    SetItemText(kIdFromLeague, QStringLiteral("Select from league"));
+    SetItemText(1626, QStringLiteral("Non Qual"));
+    SetItemText(1627, QStringLiteral("Game"));
+    SetItemText(1628, QStringLiteral("Hcp"));
+    SetItemText(1629, QStringLiteral("Score"));
+    SetItemText(1630, QStringLiteral("Pacer"));
+    if (m_Doc->m_NumFloatingSubs == 0) EnableItem(kIdFromFloatingSubs, false);
+    m_HandicapEntry = m_Doc->m_HandicapLeague && !m_Doc->m_TeamHandicap ? TRUE : FALSE;
+    if (!m_HandicapEntry) {
+        m_GameHandicap.fill(0);
+        for (int id : kIdHandicap) EnableItem(id, false);
+    }
+    for (int g = GamesInPlay(); g < kGames; ++g) {
+        for (int id : {kIdNonQual[g], kIdRow[g], kIdPlayer[g], kIdHandicap[g], kIdScore[g], kIdPacer[g]}) {
+            EnableItem(id, false);
+        }
+    }
+    RefillPlayerLists();
+    m_SamePlayerAllGames = TRUE;
+    Dialog::OnInitDialog();
+}
+
+void CDlg_Substitutes::DoDataExchange(DataExchange& dx) {
+    // The boxes first, so a refused number never holds back a box just clicked.
+    for (int g = 0; g < kGames; ++g) {
+        dx.Check(kIdNonQual[g], m_NonQual[g]);
+        dx.Check(kIdPacer[g], m_Pacer[g]);
+    }
+    dx.Check(kIdSamePlayer, m_SamePlayerAllGames);
+    dx.Check(kIdFromFloatingSubs, m_FromFloatingSubs);
+    dx.Check(kIdFromTeam, m_FromTeam);
+    dx.Check(kIdFromLeague, m_FromLeague);
+    for (int g = 0; g < kGames; ++g) {
+        dx.Text(kIdHandicap[g], m_GameHandicap[g], 0, kMaxHandicap);
+        dx.Text(kIdScore[g], m_GameScore[g], 0, MaxScore());
+    }
+}
+
+void CDlg_Substitutes::SelectPlayer(int game, const CPlayer* player) {
+    if (!player) return;
+    DlgItem combo = Item(kIdPlayer[game]);
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        if (combo.GetItemDataPtr<const CPlayer>(i) == player) {
+            combo.SetCurSel(i);
+            return;
+        }
+    }
+    const int row = combo.AddString(player->m_FullName);
+    combo.SetItemDataPtr(row, player);
+    combo.SetCurSel(row);
+}
+
+void CDlg_Substitutes::RefillPlayerLists() {
+    std::vector<const CPlayer*> source;
+    if (m_FromFloatingSubs && m_Doc->BuildFloatingSubsTeam() > 0 && m_Doc->m_pFloatingSubsTeam) {
+        for (WORD number : m_Doc->m_pFloatingSubsTeam->m_Members) source.push_back(m_Doc->FindPlayer(number));
+    }
+    if (m_FromTeam) {
+        if (const CTeam* team = m_Doc->FindTeam(m_TeamNumber)) {
+            for (WORD number : team->m_Members) source.push_back(m_Doc->FindPlayer(number));
+        }
+    }
+    if (m_FromLeague) {
+        for (const CPlayer* player : m_Doc->m_Players) source.push_back(player);
+    }
+    for (int g = 0; g < GamesInPlay(); ++g) {
+        DlgItem combo = Item(kIdPlayer[g]);
+        combo.ResetContent();
+        for (const CPlayer* player : source) {
+            if (player) combo.SetItemDataPtr(combo.AddString(player->m_FullName), player);
+        }
+        // The game's own bowler is always there and chosen, from whichever source.
+        const WORD number = m_pLine->m_PlayerNumber[g];
+        SelectPlayer(g, number ? m_Doc->FindPlayer(number) : nullptr);
+    }
+}
+
+void CDlg_Substitutes::OnPlayerSelChange(int game) {
+    UpdateData(true);
+    DlgItem combo = Item(kIdPlayer[game]);
+    const int row = combo.GetCurSel();
+    CPlayer* player = row >= 0 ? combo.GetItemDataPtr<CPlayer>(row) : nullptr;
+    if (!player) return;
+    if (game == 0 && player->m_Average == 0) {
+        // A bowler new to the league starts from what he brings.
+        player->m_Average = static_cast<WORD>(player->GetEnteringAverage(FALSE) / 10);
+    }
+    const auto take = [this, player](int g) {
+        m_pLine->m_PlayerNumber[g] = player->m_Number;
+        if (m_HandicapEntry) m_GameHandicap[g] = PresetHandicap(player->m_Handicap);
+    };
+    take(game);
+    if (m_SamePlayerAllGames) {
+        for (int g = 0; g < GamesInPlay(); ++g) {
+            if (g == game) continue;
+            SelectPlayer(g, player);
+            take(g);
+        }
+    }
+    UpdateData(false);
+}
+
+void CDlg_Substitutes::OnNonQual(int game) {
+    UpdateData(true);
+    m_pLine->m_NonQualifying[game] = m_NonQual[game];
+    // A non-qualifying game carries no handicap.
+    if (m_NonQual[game]) m_GameHandicap[game] = 0;
+    UpdateData(false);
+}
+
+void CDlg_Substitutes::ChooseSource(BOOL& chosen, bool mayUntick) {
+    UpdateData(true);
+    if (!chosen && !mayUntick) {
+        chosen = TRUE;
+    } else {
+        for (BOOL* source : {&m_FromFloatingSubs, &m_FromTeam, &m_FromLeague}) {
+            if (source != &chosen) *source = FALSE;
+        }
+        RefillPlayerLists();
+    }
+    UpdateData(false);
+}
+
+void CDlg_Substitutes::OnFromFloatingSubs() {
+    ChooseSource(m_FromFloatingSubs, true);
+}
+
+void CDlg_Substitutes::OnFromTeam() {
+    ChooseSource(m_FromTeam, false);
+}
+
+void CDlg_Substitutes::OnFromLeague() {
+    ChooseSource(m_FromLeague, false);
+}
+
+void CDlg_Substitutes::OnOK() {
+    if (!m_pLine || !UpdateData(true)) return;
+    const bool nonQualifying = std::any_of(m_NonQual.begin(), m_NonQual.end(), [](BOOL b) { return b != FALSE; });
+    if (nonQualifying && MessageBox(kNonQualifyingExit, MB_YESNO) != IDYES) return;
+    for (int g = 0; g < kGames; ++g) {
+        m_pLine->m_Score[g] = static_cast<int>(m_GameScore[g]);
+        m_pLine->m_Handicap[g] = m_GameHandicap[g];
+    }
+    EndDialog(IDOK);
+}
