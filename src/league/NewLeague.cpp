@@ -17,8 +17,8 @@
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
-#include "reports/CRepItem.h"
 #include "platform/UiHost.h"
+#include "reports/CRepItem.h"
 
 namespace {
 

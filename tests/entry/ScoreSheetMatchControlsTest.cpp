@@ -225,9 +225,8 @@ TEST_F(ScoreSheetMatchControls, NewPlayerCancelledAtOnceStillRecountsEvaluatesAn
         doc->m_NumFloatingSubs = 99;
         sheet.m_NameA[0] = "stale";
         // The database picker opens first; cancelled at once, nobody is added.
-        host.ExpectDialog<CDlg_Select_From_Database>([](CDlg_Select_From_Database& picker) {
-            DialogDriver(picker).Click(IDCANCEL);
-        });
+        host.ExpectDialog<CDlg_Select_From_Database>(
+            [](CDlg_Select_From_Database& picker) { DialogDriver(picker).Click(IDCANCEL); });
         const int players = doc->m_Players.GetCount();
         user.Click(ScoreSheet::kIdNewPlayer);
         EXPECT_EQ(doc->m_Players.GetCount(), players);

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "TextsDrawn.h"
 #include "ReportTestSupport.h"
+#include "TextsDrawn.h"
 #include "league/CBonusPts.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "TextsDrawn.h"
 #include "ReportTestSupport.h"
+#include "TextsDrawn.h"
 #include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
