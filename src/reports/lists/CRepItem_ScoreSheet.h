@@ -85,7 +85,7 @@ private:
     QString LineHandicap(int side, int line) const;
     QString LineAverage(int side, int line) const;
 
-    std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, rebuilt for every use
+    std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every drawing
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

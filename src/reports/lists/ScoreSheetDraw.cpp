@@ -147,7 +147,9 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
 const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
     const CQuorvelDoc& doc = *m_pDoc;
     if (!(doc.m_TeamHandicap && m_PrintTeamAverage)) return *m_pFixture;
+    // Built once per drawing: every part of the sheet holds on to the same copy while it draws.
     auto& copy = const_cast<std::unique_ptr<CFixture>&>(m_PrefilledMatch);
+    if (copy) return *copy;
     copy = std::make_unique<CFixture>(*m_pFixture);
     const int players = std::clamp(static_cast<int>(copy->m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
     for (int side = 0; side < CFixture::kSides; ++side) {
@@ -248,6 +250,8 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     const bool bothTeams = doc.FindTeam(m_pFixture->m_TeamA) && doc.FindTeam(m_pFixture->m_TeamB);
     if (bothTeams) {
         doc.BuildLaneTable(m_pFixture->m_VenueId);
+        // The match may have changed since the last drawing: the prefilled copy is made afresh.
+        m_PrefilledMatch.reset();
         y = m_SideBySide ? DrawSideBySide(dc, m, y) : DrawStacked(dc, m, y);
     }
     dc.SelectPen(pen);
