@@ -17,6 +17,7 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Result.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -27,14 +28,6 @@ constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
 constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
 constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
 constexpr BYTE kRecap = static_cast<BYTE>(DisplayMode::RecapSheets);
-
-class NullWindow : public ViewWindow {
-public:
-    void Invalidate() override {}
-    void ScrollSizesChanged() override {}
-    void ScrollPositionChanged() override {}
-    void PagesChanged() override {}
-};
 
 // Six teams of two and a BYE team over four rounds a week apart, three matches and the BYE match a
 // round (the BYE match first); rounds 1 and 2 bowled. A free date sits between rounds 2 and 3.
@@ -101,7 +94,7 @@ protected:
     CommandRouter router;
     CQuorvelView view;
     FakeDisplayServices services;
-    NullWindow window;
+    CountingWindow window;
 };
 
 TEST_F(FixtureLists, ResultsByRoundShowsOneSheetPerMatchFromPageOne) {

@@ -14,20 +14,12 @@
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/SaveFile.h"
+#include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
-
-class CountingWindow : public ViewWindow {
-public:
-    void Invalidate() override { ++invalidations; }
-    void ScrollSizesChanged() override {}
-    void ScrollPositionChanged() override {}
-    void PagesChanged() override {}
-    int invalidations = 0;
-};
 
 class LeagueSetupCommandsTest : public HeadlessUiTest {
 protected:

@@ -13,6 +13,7 @@
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
 #include "reports/DisplayMode.h"
+#include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -22,14 +23,6 @@ namespace {
 using E = CDlg_Player_Edit;
 using P1 = CDlg_Player_Edit_PP1;
 using Picker = CDlg_Select_From_Database;
-
-class QuietWindow : public ViewWindow {
-public:
-    void Invalidate() override {}
-    void ScrollSizesChanged() override {}
-    void ScrollPositionChanged() override {}
-    void PagesChanged() override {}
-};
 
 // Four teams of three, one round; the player database, in a folder of its own, holds Smith John
 // (linked to nobody) and Jones Ann (linked to player 2).
@@ -63,7 +56,7 @@ protected:
     CommandRouter router;
     CQuorvelView view;
     FakeDisplayServices services;
-    QuietWindow window;
+    CountingWindow window;
 };
 
 TEST_F(PlayerCommands, EditWritesThePlayerAndTheDatabaseFileHoldsIt) {

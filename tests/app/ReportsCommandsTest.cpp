@@ -18,20 +18,12 @@
 #include "reports/ReportLayoutFile.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
-
-class NullWindow : public ViewWindow {
-public:
-    void Invalidate() override { ++invalidations; }
-    void ScrollSizesChanged() override {}
-    void ScrollPositionChanged() override {}
-    void PagesChanged() override {}
-    int invalidations = 0;
-};
 
 class ReportsCommandsTest : public HeadlessUiTest {
 protected:
@@ -68,7 +60,7 @@ protected:
     CommandRouter router;
     CQuorvelView view;
     FakeDisplayServices services;
-    NullWindow window;
+    CountingWindow window;
 };
 
 TEST_F(ReportsCommandsTest, MenuStatesFollowTheNumberOfLayouts) {

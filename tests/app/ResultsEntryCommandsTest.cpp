@@ -9,6 +9,7 @@
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
 #include "platform/DialogDriver.h"
+#include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -19,16 +20,6 @@ constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
 constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
 const QString kPositionQuestion =
     QStringLiteral("There is a position round match which has not been set.  Would you like it set now?");
-
-class CountingWindow : public ViewWindow {
-public:
-    void Invalidate() override { ++invalidations; }
-    void ScrollSizesChanged() override {}
-    void ScrollPositionChanged() override {}
-    void PagesChanged() override {}
-
-    int invalidations = 0;
-};
 
 // Four teams of three (Hawks, Owls, Team 3, Team 4) and a BYE team over six rounds a week apart from
 // 7 March 2023, two matches a round; rounds 1 to 3 fully bowled on the night they were due. The view
