@@ -43,6 +43,7 @@ CDlg_Get_Score::CDlg_Get_Score(ScoreSheetVariant variant)
                 const int id = IdsOf(side).cell[r][g];
                 OnChanged(id, [this, side, r, g] { OnScoreChange(side, r, g); });
                 OnKillFocus(id, [this, side, r, g] { OnScoreKillFocus(side, r, g); });
+                OnSetFocus(id, [this, id] { OnScoreSetFocus(id); });
             }
         }
     }
@@ -559,6 +560,11 @@ void CDlg_Get_Score::OnScoreKillFocus(int side, int row, int game) {
     const unsigned score = ScoresOf(side)[row][game];
     m_pFixture->m_Score[game][side][row] = static_cast<WORD>(std::min<unsigned>(score, kMaxCellScore));
     RefreshTotals();
+}
+
+void CDlg_Get_Score::OnScoreSetFocus(int id) {
+    // Whatever is typed into a cell reached by Tab or a click replaces its score.
+    Item(id).SetEditSel(0, -1);
 }
 
 void CDlg_Get_Score::OnAutoTab() {

@@ -79,6 +79,7 @@ public:
     // The cell handlers, for side (0 A, 1 B), row and game from 0.
     void OnScoreChange(int side, int row, int game);
     void OnScoreKillFocus(int side, int row, int game);
+    void OnScoreSetFocus(int id);
     void OnAutoTab();
 
     // Line-up, flag, date and match handlers; side 0 A, 1 B, row and game from 0.

@@ -19,6 +19,7 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -504,11 +505,26 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
             if (changes & ControlChange::kText) static_cast<QGroupBox*>(widget)->setTitle(state.text);
             break;
         case ControlKind::Edit:
-            if (!(changes & ControlChange::kText)) break;
-            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-                if (line->text() != state.text) line->setText(state.text);
-            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-                if (plain->toPlainText() != PlainText(state.text)) plain->setPlainText(PlainText(state.text));
+            if (changes & ControlChange::kText) {
+                if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                    if (line->text() != state.text) line->setText(state.text);
+                } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+                    if (plain->toPlainText() != PlainText(state.text)) plain->setPlainText(PlainText(state.text));
+                }
+            }
+            if (changes & ControlChange::kSelection) {
+                // The caret ends at the selection's end, which scrolls it into view.
+                if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                    line->setSelection(state.selStart, state.selEnd - state.selStart);
+                } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+                    QTextCursor cursor = plain->textCursor();
+                    // The state counts a line break as two characters, the widget as one.
+                    cursor.setPosition(static_cast<int>(PlainText(state.text.left(state.selStart)).size()));
+                    cursor.setPosition(static_cast<int>(PlainText(state.text.left(state.selEnd)).size()),
+                                       QTextCursor::KeepAnchor);
+                    plain->setTextCursor(cursor);
+                    plain->ensureCursorVisible();
+                }
             }
             break;
         case ControlKind::CheckBox: {

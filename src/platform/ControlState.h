@@ -32,6 +32,9 @@ struct ControlState {
     bool visible = true;
     bool readOnly = false;
     int limit = 0;  // edit: most characters typing may give; 0 = no limit
+    // Edit: the selected characters, [selStart, selEnd); equal, they are the caret.
+    int selStart = 0;
+    int selEnd = 0;
     DlgRect rect;
     // Lists: rows in shown order, the current row (the selection of single-selection lists and combo
     // boxes, the caret of the others), tab stops in dialog units, the width of a multi-column list box's

@@ -53,6 +53,8 @@ bool DialogDriver::Type(int id, const QString& text) {
     if (tmpl.kind == ControlKind::Edit && (tmpl.style & Style::kMultiLine)) value = WithWindowsLineBreaks(value);
     if (state.limit > 0 && value.size() > state.limit) value.truncate(state.limit);
     state.text = value;
+    // Typing leaves the caret after the last character typed.
+    state.selStart = state.selEnd = static_cast<int>(value.size());
     unsigned changes = ControlChange::kText;
     if (tmpl.kind == ControlKind::ComboBox) {
         // A typed text is no row of the list, even when it reads the same.

@@ -99,6 +99,8 @@ void DlgItem::SetText(const QString& text) {
         return;
     }
     state->text = text;
+    // A new text puts the caret before its first character, as it does on screen.
+    state->selStart = state->selEnd = 0;
     Changed(ControlChange::kText);
 }
 
@@ -192,6 +194,22 @@ void DlgItem::SetReadOnly(bool readOnly) {
 bool DlgItem::IsReadOnly() const {
     const ControlState* state = State();
     return state && state->readOnly;
+}
+
+void DlgItem::SetEditSel(int start, int end) {
+    ControlState* state = StateFor({ControlKind::Edit}, "SetEditSel");
+    if (!state) return;
+    const int length = static_cast<int>(state->text.size());
+    if (end < 0 || end > length) end = length;
+    state->selStart = std::clamp(start, 0, end);
+    state->selEnd = end;
+    Changed(ControlChange::kSelection);
+}
+
+std::pair<int, int> DlgItem::GetEditSel() const {
+    const ControlState* state = StateFor({ControlKind::Edit}, "GetEditSel");
+    if (!state) return {0, 0};
+    return {state->selStart, state->selEnd};
 }
 
 int DlgItem::AddString(const QString& text) {

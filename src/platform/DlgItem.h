@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "platform/CTime.h"
@@ -45,6 +46,9 @@ public:
     int GetLimitText() const;
     void SetReadOnly(bool readOnly = true);
     bool IsReadOnly() const;
+    // Selects the characters [start, end) of an edit; an end of -1, or past the text, selects to the end.
+    void SetEditSel(int start, int end);
+    std::pair<int, int> GetEditSel() const;
 
     // Rows of list boxes, combo boxes and list views. AddString puts the row at its alphabetical place
     // in a sorted list (Style::kSorted) and at the end otherwise; InsertString puts it at index (-1:

@@ -181,4 +181,24 @@ TEST_F(ScoreSheetTyping, AutoTabBelongsToTheLeague) {
     EXPECT_EQ(reloaded.m_OptionFlagBit25, TRUE);
 }
 
+// A cell reached by a click, Tab or Auto Tab has its whole score selected, so typing replaces it.
+TEST_F(ScoreSheetTyping, ACellReachedSelectsItsWholeScore) {
+    Build(2);
+    doc->m_OptionFlagBit25 = TRUE;
+    f->m_Score[0][kA][0] = 180;
+    f->m_Score[1][kA][0] = 95;
+    f->m_Score[2][kA][0] = 7;
+    Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
+        user.Focus(Cell(kA, 0, 1));
+        EXPECT_EQ(sheet.Item(Cell(kA, 0, 1)).GetEditSel(), std::make_pair(0, 2));
+        user.Focus(Cell(kA, 0, 0));
+        EXPECT_EQ(sheet.Item(Cell(kA, 0, 0)).GetEditSel(), std::make_pair(0, 3));
+        // Auto Tab moves on after a full score; the cell it lands on is selected too.
+        user.Type(Cell(kA, 0, 0), QStringLiteral("199"));
+        ASSERT_EQ(sheet.FocusedId(), Cell(kA, 0, 1));
+        EXPECT_EQ(sheet.Item(Cell(kA, 0, 1)).GetEditSel(), std::make_pair(0, 2));
+        user.PressEscape();
+    });
+}
+
 }  // namespace

@@ -219,6 +219,25 @@ TEST_F(DialogTest, TypingKeepsDigitsOnlyEditsAndTextLimits) {
     EXPECT_EQ(dlg.ItemText(ScoreDialog::kIdCode), "123456");
 }
 
+// The selection of an edit: clamped to its text, collapsed before the text when dialog code sets one and
+// after it when the user types one.
+TEST_F(DialogTest, EditSelectionFollowsItsText) {
+    DlgItem note = dlg.Item(ScoreDialog::kIdNote);
+    note.SetText(QStringLiteral("abcdef"));
+    const struct {
+        int start, end;
+        std::pair<int, int> kept;
+    } cases[] = {{0, -1, {0, 6}}, {2, 4, {2, 4}}, {3, 99, {3, 6}}, {-2, 1, {0, 1}}, {5, 2, {2, 2}}};
+    for (const auto& c : cases) {
+        note.SetEditSel(c.start, c.end);
+        EXPECT_EQ(note.GetEditSel(), c.kept) << c.start << ", " << c.end;
+    }
+    note.SetText(QStringLiteral("xyz"));
+    EXPECT_EQ(note.GetEditSel(), std::make_pair(0, 0));
+    ASSERT_TRUE(user.Type(ScoreDialog::kIdNote, QStringLiteral("typed")));
+    EXPECT_EQ(note.GetEditSel(), std::make_pair(5, 5));
+}
+
 TEST_F(DialogTest, CheckBoxTogglesBeforeItsClickHandler) {
     ASSERT_TRUE(user.Check(ScoreDialog::kIdPlayed));
     ASSERT_TRUE(user.Check(ScoreDialog::kIdPlayed));  // already ticked: no click
