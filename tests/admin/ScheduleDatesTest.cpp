@@ -8,6 +8,7 @@
 #include "admin/CDlg_Free_Week_Reason.h"
 #include "admin/CDlg_GetNewTeams.h"
 #include "admin/CDlg_New_Schedule_Rule.h"
+#include "entry/CDlg_Change_Date_Played.h"
 #include "league/CFreeWeek.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
@@ -99,6 +100,43 @@ TEST_F(AdjustDatesTest, AFreeDateInsertedAndDeletedMovesTheLaterRoundsAndBack) {
     });
     Run();
     EXPECT_EQ(doc.m_RoundDates.GetCount(), 14);
+}
+
+// Change Date asks for the night through the score sheet's date dialog, without its second team; a night
+// not after the one before it is refused. Reset All Match Times takes the first night's time for every
+// night and leaves the days alone.
+TEST_F(AdjustDatesTest, ChangeDateKeepsTheNightsInOrderAndResetTimesMovesEveryNight) {
+    using CD = CDlg_Change_Date_Played;
+    Make(14, 1);
+    Expect([&](AD& d, DialogDriver& user) {
+        user.Select(AD::kIdList, 5);
+        user.Click(AD::kIdChangeDate);
+        EXPECT_EQ(Rows(d)[5], QStringLiteral("Rnd  6   Tue 08 Oct 2024 06:00 PM"));
+        user.Click(AD::kIdChangeDate);
+        EXPECT_EQ(Rows(d)[5], QStringLiteral("Rnd  6   Thu 10 Oct 2024 07:30 PM"));
+        user.Click(AD::kIdResetTimes);
+        EXPECT_EQ(Rows(d)[0], QStringLiteral("Rnd  1   Tue 03 Sep 2024 07:45 PM"));
+        EXPECT_EQ(Rows(d)[5], QStringLiteral("Rnd  6   Thu 10 Oct 2024 07:45 PM"));
+        EXPECT_EQ(Rows(d)[13], QStringLiteral("Rnd 14   Tue 03 Dec 2024 07:45 PM"));
+        user.Click(IDOK);
+    });
+    const auto answer = [](CTime shown, CTime chosen) {
+        return [shown, chosen](CD& c) {
+            EXPECT_FALSE(c.Item(CD::kIdBothTeams).IsVisible());
+            EXPECT_EQ(c.Item(CD::kIdPicker).GetTime(), shown);
+            DialogDriver user(c);
+            user.PickDate(CD::kIdPicker, chosen);
+            user.Click(IDOK);
+        };
+    };
+    // The night before round 6 is Tuesday 1 October at six: the same night again is out of order.
+    host.ExpectDialog<CD>(answer(CTime(2024, 10, 8, 18, 0, 0), CTime(2024, 10, 1, 18, 0, 0)));
+    host.ExpectMessage(QStringLiteral("Date Out Of Sequence"));
+    host.ExpectDialog<CD>(answer(CTime(2024, 10, 8, 18, 0, 0), CTime(2024, 10, 10, 19, 30, 0)));
+    host.ExpectDialog<CD>(answer(CTime(2024, 9, 3, 18, 0, 0), CTime(2024, 9, 3, 19, 45, 0)));
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(doc.m_RoundDates.GetAt(5)->m_Date, CTime(2024, 10, 10, 19, 45, 0));
+    EXPECT_EQ(doc.m_RoundDates.GetTail()->m_Date, CTime(2024, 12, 3, 19, 45, 0));
 }
 
 TEST_F(AdjustDatesTest, APositionRoundAtTenMovesTheLaterRoundsOn) {

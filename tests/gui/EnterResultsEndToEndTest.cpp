@@ -17,6 +17,7 @@
 #include "app/CommandIds.h"
 #include "entry/ScoreSheetTemplate.h"
 #include "gui/CMainFrame.h"
+#include "gui/ModalScript.h"
 #include "gui/QtUiHost.h"
 #include "gui/ViewWidget.h"
 #include "league/CQuorvelDoc.h"
@@ -27,53 +28,12 @@ namespace {
 const QString kSampleLeague = QStringLiteral(QUORVEL_BUILD_DIR "/sample/SampleLeague.tpb");
 constexpr int kRound = 13;
 
-template <typename T>
-T* Control(QWidget* window, int id) {
-    return window->findChild<T*>(QString::number(id));
-}
-
 // A points line of the sheet ("3½", "4 ") in half points.
 int HalfPoints(const QString& shown) {
     const QString text = shown.trimmed();
     const bool half = text.endsWith(QChar(0x00BD));
     const QString whole = half ? text.chopped(1) : text;
     return (whole.isEmpty() ? 0 : whole.toInt()) * 2 + (half ? 1 : 0);
-}
-
-// The modal windows that open while a command runs, each handled in turn by the next step; a step
-// returns once it has closed its window. Whatever opens beyond the steps fails the test and is closed.
-class ModalScript {
-public:
-    explicit ModalScript(std::vector<std::function<void(QWidget*)>> steps) : m_Steps(std::move(steps)) {
-        m_Timer.setInterval(20);
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] { Poll(); });
-        m_Timer.start();
-    }
-    bool Done() const { return m_Next == m_Steps.size(); }
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_Handled) return;
-        m_Handled = modal;
-        if (m_Next >= m_Steps.size()) {
-            ADD_FAILURE() << "unexpected window " << modal->windowTitle().toStdString();
-            modal->close();
-            return;
-        }
-        m_Steps[m_Next++](modal);
-    }
-
-    std::vector<std::function<void(QWidget*)>> m_Steps;
-    std::size_t m_Next = 0;
-    QWidget* m_Handled = nullptr;
-    QTimer m_Timer;
-};
-
-void Click(QWidget* widget) {
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QCoreApplication::processEvents();
 }
 
 // In the round picker: a click on the round's entry, then OK.
