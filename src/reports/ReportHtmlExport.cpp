@@ -86,12 +86,16 @@ void WriteHeaderTable(HtmlWriter& html, const CQuorvelDoc& doc, const QString& p
     html.Markup(u"</TABLE></CENTER>\n");
 }
 
-void WriteList(HtmlWriter& html, CQuorvelDoc& doc, const ObjectList<CRepItem>& items) {
+// With inRows, each item sits in a row and cell of its own: a fixture list item writes a whole table,
+// which may not stand directly inside another.
+void WriteList(HtmlWriter& html, CQuorvelDoc& doc, const ObjectList<CRepItem>& items, bool inRows = false) {
     html.Markup(kListTableStart);
     for (CRepItem* item : items) {
         if (!item) continue;
         item->m_Doc = &doc;
+        if (inRows) html.Markup(u"<TR><TD>");
         item->WriteHTML(html);
+        if (inRows) html.Markup(u"</TD></TR>\n");
     }
     html.Markup(kTableEnd);
 }
@@ -136,7 +140,7 @@ void WriteBody(HtmlWriter& html, CQuorvelDoc& doc) {
             break;
         }
         case kModeFixtures:
-            WriteList(html, doc, doc.m_DisplayListD);
+            WriteList(html, doc, doc.m_DisplayListD, true);
             break;
         case kModeCurrentReport:
             // As a paint does: the generated rows and the rankings the items keep are made afresh, so a

@@ -218,7 +218,9 @@ TEST_F(ReportHtmlExportTest, ResultsAndFixturesGoInABorderedTableAndLeaveTheComp
     EXPECT_EQ(Body(), QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\r\n[25r1]\r\n</TABLE></CENTER>\r\n"));
     EXPECT_TRUE(doc.m_HandicapCompetition);
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Fixtures);
-    EXPECT_EQ(Body(), QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\r\n[26f1]\r\n</TABLE></CENTER>\r\n"));
+    // A fixture list item writes a table of its own, so each sits in a row and cell of the list's table.
+    EXPECT_EQ(Body(), QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\r\n<TR><TD>[26f1]\r\n</TD></TR>\r\n"
+                                     "</TABLE></CENTER>\r\n"));
 }
 
 TEST_F(ReportHtmlExportTest, ExportingTwiceWritesTheSameBytes) {

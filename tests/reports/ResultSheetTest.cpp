@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,28 @@ TEST_F(ResultSheetTest, SheetOfBothCompetitionsWithASubstitute) {
     // Names are places to right-click.
     EXPECT_EQ(doc.FindTeam(1)->m_Rects.size(), 1);
     EXPECT_EQ(doc.FindPlayer(1)->m_Rects.size(), 1);
+}
+
+// The whole drawing of the sheet, call by call, against a recording kept with the tests: a change in
+// anything the sheet draws (a place, a text, a colour, a line) shows here. After a change that is meant,
+// QUORVEL_UPDATE_GOLDEN=1 writes the recording again, for the diff to be read before it is committed.
+TEST_F(ResultSheetTest, TheSheetDrawsItsGoldenRecording) {
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    const QString drawn = dc.Log().join(u'\n') + u'\n';
+    QFile golden(QStringLiteral(QUORVEL_TEST_DATA_DIR "/golden/result-sheet.log"));
+    if (qEnvironmentVariableIsSet("QUORVEL_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(drawn.toUtf8());
+        golden.close();
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    const QStringList expected = QString::fromUtf8(golden.readAll()).split(u'\n');
+    const QStringList actual = drawn.split(u'\n');
+    // Line by line, so that a difference names the first call that changed.
+    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+        ASSERT_EQ(actual[i], expected[i]) << "call " << i + 1;
+    EXPECT_EQ(actual.size(), expected.size());
 }
 
 TEST_F(ResultSheetTest, DrawnExtentNeverPassesTheHeight) {
