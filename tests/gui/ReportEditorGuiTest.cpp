@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
+#include "designer/CDlg_RepItem_Edit_Custom_Standings.h"
 #include "designer/CDlg_Report_Edit.h"
+#include "designer/DesignerTestSupport.h"
 #include "gui/QtDialogHost.h"
 #include "league/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -51,6 +56,56 @@ TEST_F(ReportEditorGuiTest, AClickedRowMovesDownAndOkHandsTheOrderToTheLayout) {
     EXPECT_EQ(layout.m_Items.GetAt(0)->GetName(), QStringLiteral("Custom Standings"));
     EXPECT_EQ(layout.m_Items.GetAt(1)->GetName(), QStringLiteral("League Officers"));
     EXPECT_EQ(doc.m_pReportEditList, nullptr);
+}
+
+// The custom tables' edit sheet on the Qt host: every page shows a widget for each control, and a width
+// typed into the columns page reaches the item when the focus leaves it.
+TEST_F(ReportEditorGuiTest, TheCustomStandingsSheetShowsItsPagesAndATypedWidthReachesTheItem) {
+    CQuorvelDoc doc;
+    PrepareDesignerLeague(doc, true, true);
+    CRepItem_CustomStandings item;
+    item.m_Doc = &doc;
+    for (int w : {50, 190, 50}) {
+        auto* column = item.m_Columns.Emplace<CRepItem_CustomItem>();
+        column->m_StatId = 3;
+        column->m_Width = static_cast<WORD>(w);
+    }
+    CDlg_RepItem_Edit_Custom_Standings dlg(item);
+    QtDialogHost qtHost(dlg, nullptr);
+    qtHost.Window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
+    QTabWidget* tabs = qtHost.SheetWidget();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), dlg.m_Sheet.GetPageCount());
+    for (int i = tabs->count() - 1; i >= 0; --i) {
+        tabs->setCurrentIndex(i);
+        qtHost.Flush();
+        PropertyPage& page = dlg.m_Sheet.GetPage(i);
+        for (const ControlTemplate& control : page.Template().Controls()) {
+            if (control.id == IDC_STATIC) continue;
+            EXPECT_NE(qtHost.WidgetFor(page, control.id), nullptr) << i << " " << control.id;
+        }
+    }
+
+    using Columns = CustomColumnsPage;
+    auto* list = qobject_cast<QListWidget*>(qtHost.WidgetFor(dlg.m_Page1, Columns::kIdColumnList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    qtHost.Flush();
+    auto* width = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_Page1, Columns::kIdWidth));
+    ASSERT_NE(width, nullptr);
+    QTest::mouseClick(width, Qt::LeftButton);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("30"));
+    QTest::mouseClick(qtHost.WidgetFor(dlg.m_Page1, Columns::kIdHeading), Qt::LeftButton);
+    qtHost.Flush();
+    // The width is typed in hundredths of the page and kept in the item's own unit.
+    EXPECT_EQ(item.m_Columns.GetAt(1)->m_Width, 210);
+    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/custom-standings-edit.png"));
+    QTest::mouseClick(qtHost.WidgetFor(dlg, IDCANCEL), Qt::LeftButton);
+    qtHost.Flush();
+    EXPECT_TRUE(dlg.IsEnded());
 }
 
 }  // namespace
