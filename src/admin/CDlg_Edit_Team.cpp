@@ -127,7 +127,7 @@ void CDlg_Edit_Team::FillCaptains() {
     m_CaptainRow = -1;
     // A member number naming no bowler of the league is dropped on the way.
     if (m_Doc) team.m_Members.removeIf([this](WORD number) { return m_Doc->FindPlayer(number) == nullptr; });
-    if (team.m_Members.isEmpty()) {
+    if (!m_Doc || team.m_Members.isEmpty()) {
         list.Enable(false);
         return;
     }
