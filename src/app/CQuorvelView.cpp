@@ -47,11 +47,13 @@ std::vector<MenuItem> PlayerMenu() {
             {ID_PLAYER_ARREARS, QStringLiteral("Arrears")}};
 }
 
+// The numbers of the records drawn under the point, in list order.
 template <typename T>
-T* FirstHit(const ObjectList<T>& records, const QTransform& logicalToDevice, QPoint point) {
+std::vector<WORD> HitNumbers(const ObjectList<T>& records, const QTransform& logicalToDevice, QPoint point) {
+    std::vector<WORD> numbers;
     for (T* record : records)
-        if (record->HitTest(logicalToDevice, point)) return record;
-    return nullptr;
+        if (record->HitTest(logicalToDevice, point)) numbers.push_back(record->m_Number);
+    return numbers;
 }
 
 }  // namespace
@@ -264,25 +266,38 @@ bool CQuorvelView::OnKeyDown(int key) {
 }
 
 void CQuorvelView::OnRButtonDown(QPoint clientPoint, QPoint globalPoint) {
+    // Every hit is taken before any menu opens: a command run from one menu repaints, and the
+    // rectangles recorded by that paint must not change which menus follow. They are kept by number,
+    // as a command may remove a record that a later menu would have offered.
     const QTransform toDevice = LogicalToDevice();
-    // Where a team and a player overlap, the team's menu is the one shown: one click, one menu.
-    std::vector<MenuItem> menu;
-    if (CTeam* team = FirstHit(m_Doc.m_Teams, toDevice, clientPoint)) {
+    const std::vector<WORD> teams = HitNumbers(m_Doc.m_Teams, toDevice, clientPoint);
+    const std::vector<WORD> players = HitNumbers(m_Doc.m_Players, toDevice, clientPoint);
+    for (const WORD number : teams) {
+        CTeam* team = m_Doc.FindTeam(number);
+        if (!team) continue;
         m_Doc.m_pSelectedTeam = team;
         m_Doc.m_pSelectedTeams = std::make_unique<std::vector<CTeam*>>(1, team);
-        menu = TeamMenu();
-    } else if (CPlayer* player = FirstHit(m_Doc.m_Players, toDevice, clientPoint)) {
+        RunContextMenu(TeamMenu(), globalPoint);
+    }
+    for (const WORD number : players) {
+        CPlayer* player = m_Doc.FindPlayer(number);
+        if (!player) continue;
         m_Doc.m_pSelectedPlayer = player;
         m_Doc.m_pSelectedPlayers = std::make_unique<std::vector<CPlayer*>>(1, player);
-        menu = PlayerMenu();
-    } else {
-        return;
+        RunContextMenu(PlayerMenu(), globalPoint);
     }
-    m_ContextCommand = TRUE;
+}
+
+void CQuorvelView::RunContextMenu(std::vector<MenuItem> menu, QPoint globalPoint) {
+    // An item is offered as the menu bar offers its command: greyed while nothing can carry it out.
+    for (MenuItem& item : menu) item.enabled = m_Router.Update(item.id).enabled;
     const int chosen = CurrentUiHost().ContextMenu(menu, globalPoint);
-    // A menu closed without a choice, or a choice nobody carries out, leaves nothing pending: the next
-    // command from the menu bar asks for its record as usual.
-    if (chosen == 0 || !m_Router.Dispatch(chosen)) m_ContextCommand = FALSE;
+    if (chosen == 0) return;
+    // The command runs now, on this menu's record, before the next menu opens. Whatever it leaves
+    // unconsumed is dropped: the next command from the menu bar asks for its record as usual.
+    m_ContextCommand = TRUE;
+    m_Router.Dispatch(chosen);
+    m_ContextCommand = FALSE;
 }
 
 // ---- Commands ----

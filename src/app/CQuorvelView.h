@@ -4,10 +4,12 @@
 #include <QPointF>
 #include <QSize>
 #include <QTransform>
+#include <vector>
 
 #include "app/CommandTarget.h"
 #include "app/DisplayServices.h"
 #include "platform/Types.h"
+#include "platform/UiHost.h"
 #include "reports/DisplayMode.h"
 
 class CommandRouter;
@@ -51,7 +53,8 @@ public:
     // A key pressed in the view (Qt::Key values). Returns whether the view used it.
     bool OnKeyDown(int key);
     // The right mouse button at a point of the client area (device pixels) that is globalPoint on the
-    // screen: the menu of the team, else the player, drawn there.
+    // screen: the menu of each team drawn there, in list order, then of each player; the command chosen
+    // from a menu runs on its record as the menu closes, before the next menu opens.
     void OnRButtonDown(QPoint clientPoint, QPoint globalPoint);
 
     // ---- Shared steps of the commands that change the display. ----
@@ -91,7 +94,8 @@ public:
     int m_SavedPage = 1;
     QPoint m_ptSavedScroll;
     int m_PrintPageCount = 0;  // pages laid out for the current print or preview job
-    // The next team or player command came from the right-click menu and works on the clicked record.
+    // Set while a command chosen from the right-click menu runs: it works on the clicked record, and
+    // consumes the flag (see ContextRecords.h).
     BOOL m_ContextCommand = FALSE;
 
 private:
@@ -100,6 +104,8 @@ private:
     void OnBack();
     void OnZoom();
     void ReturnToCurrentReport();
+    // Shows one right-click menu and runs its choice as a context command.
+    void RunContextMenu(std::vector<MenuItem> menu, QPoint globalPoint);
     // Lays the display out and clamps the page shown to what it has; returns the pages.
     int LayOutForScreen(ReportDc& dc);
     void ScrollSizesChanged();

@@ -1,26 +1,21 @@
 #include "app/PlayerCommands.h"
 
+#include <array>
+#include <memory>
+
+#include "admin/CDlg_PlayerListDetails.h"
 #include "admin/CDlg_Player_Categories.h"
 #include "admin/CDlg_Player_Edit.h"
 #include "app/CDlg_Select_From_Database.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
+#include "app/ContextRecords.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"
 
 namespace {
-
-// The clicked player when the command came from the right-click menu, else the one the picker gives.
-CPlayer* TakePlayer(CQuorvelView& view) {
-    CQuorvelDoc& doc = view.GetDocument();
-    if (view.m_ContextCommand) {
-        view.m_ContextCommand = FALSE;
-        return doc.m_pSelectedPlayer;
-    }
-    return doc.SelectPlayer();
-}
 
 void EditPlayer(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
@@ -95,6 +90,37 @@ void PlayerCategories(CQuorvelView& view) {
     view.Repaint();
 }
 
+// The three fonts of the player list, in the order the dialog takes them: detail, name, title.
+constexpr std::array<int, 3> kPlayerListFontSlots{FontSlot::PlayerListDets, FontSlot::PlayerListNames,
+                                                  FontSlot::PlayerListHddr};
+
+void ShowPlayerList(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    doc.RankPlayersByName();
+    CDlg_PlayerListDetails dlg;
+    dlg.m_Doc = &doc;
+    const std::array<CFontData*, 3> fonts{&dlg.m_DetailFont, &dlg.m_NameFont, &dlg.m_TitleFont};
+    const std::array<BOOL*, 9> columns{&dlg.m_ShowName,        &dlg.m_ShowAddress,       &dlg.m_ShowTelephone,
+                                       &dlg.m_ShowPin,         &dlg.m_ShowAssociationNo, &dlg.m_ShowAssociationType,
+                                       &dlg.m_ShowDateOfBirth, &dlg.m_ShowUserData1,     &dlg.m_ShowUserData2};
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (const CFontData* font = doc.m_pFontSlots[static_cast<std::size_t>(kPlayerListFontSlots[i])].get())
+            *fonts[i] = *font;
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) *columns[i] = doc.m_PlayerListColumns[i];
+    // The dialog works on copies: Cancel leaves the list's fonts and columns as they were.
+    if (dlg.DoModal() != IDOK) return;
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        auto& slot = doc.m_pFontSlots[static_cast<std::size_t>(kPlayerListFontSlots[i])];
+        if (!slot) slot = std::make_unique<CFontData>();
+        *slot = *fonts[i];
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) doc.m_PlayerListColumns[i] = *columns[i];
+    // Fonts and columns are stored with the league.
+    doc.SetModifiedFlag(TRUE);
+    view.ShowDisplay(static_cast<BYTE>(DisplayMode::PlayerList));
+}
+
 void DeleteDatabasePlayer(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CPlayer scratch;
@@ -150,6 +176,9 @@ bool PlayerCommand(CQuorvelView& view, int id) {
         case ID_DATABASE_EXPORT:
             doc.ExportPlayers(1);
             return true;
+        case ID_VIEW_PLAYER_LIST:
+            ShowPlayerList(view);
+            return true;
         default:
             return false;
     }
@@ -172,6 +201,10 @@ bool PlayerUpdate(CQuorvelView& view, CmdUI& ui) {
             break;
         case ID_FILE_EXPORT_SCORES:
             ui.SetText(QStringLiteral("Export Scores"));
+            break;
+        case ID_VIEW_PLAYER_LIST:
+            ui.SetText(QStringLiteral("Player List"));
+            ui.SetCheck(view.GetDocument().m_DisplayMode == static_cast<BYTE>(DisplayMode::PlayerList));
             break;
         case ID_PLAYER_EDIT:
         case ID_PLAYER_ADD_NEW:

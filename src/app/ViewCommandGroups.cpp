@@ -10,6 +10,7 @@
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
 #include "app/StandingsCommands.h"
+#include "app/TeamCommands.h"
 
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
@@ -22,6 +23,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {FixtureListCommand, FixtureListUpdate},
         {ReportsCommand, ReportsUpdate},
         {PlayerCommand, PlayerUpdate},
+        {TeamCommand, TeamUpdate},
     };
     return groups;
 }

@@ -5,6 +5,7 @@
 
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
+#include "reports/CDlg_GetColour.h"
 #include "reports/TextBoundaries.h"
 
 namespace {
@@ -53,6 +54,8 @@ bool ChooseReportFont(CFontData& font) {
 }
 
 COLORREF ChooseColour(COLORREF colour) {
-    COLORREF chosen = colour;
-    return CurrentUiHost().ChooseColour(chosen) ? chosen : colour;
+    // Reports name and write only the sixteen standard colours, so the choice is among them alone.
+    CDlg_GetColour dlg;
+    dlg.m_Colour = colour;
+    return dlg.DoModal() == IDOK ? dlg.m_Colour : colour;
 }

@@ -9,5 +9,6 @@ class CFontData;
 // nothing.
 bool ChooseReportFont(CFontData& font);
 
-// Runs the colour chooser preset to a colour; returns the colour chosen, or the preset on Cancel.
+// Runs the report colour chooser (CDlg_GetColour) preset to a colour; returns the colour chosen, or the
+// preset on Cancel.
 COLORREF ChooseColour(COLORREF colour);

@@ -309,7 +309,7 @@ TEST_F(CQuorvelViewTest, ARectangleRecordedWhileDrawingIsFoundAtItsPixelWhenZoom
     EXPECT_EQ(doc.m_pSelectedTeam, team);
 }
 
-TEST_F(CQuorvelViewTest, TheRightClickMenuPicksTheTeamBeforeThePlayerAndLeavesNothingPendingWhenDismissed) {
+TEST_F(CQuorvelViewTest, TheRightClickShowsTheTeamMenuThenThePlayerMenuAndLeavesNothingPending) {
     MakeReady();
     CTeam* team = doc.m_Teams[2];
     CPlayer* player = doc.m_Players[4];
@@ -321,35 +321,40 @@ TEST_F(CQuorvelViewTest, TheRightClickMenuPicksTheTeamBeforeThePlayerAndLeavesNo
     router.SetTarget(CommandRouter::Stop::Frame, &commands);
     Show(kReport, 1);
 
-    // Where both were drawn, one menu: the team's.
+    // Where both were drawn, the team's menu and then the player's, each on its record.
     host.ExpectContextMenu(0);
+    host.ExpectContextMenu(ID_PLAYER_DISPLAY);
     view.OnRButtonDown(QPoint(60, 60), QPoint(0, 0));
-    ASSERT_EQ(host.MenusShown().size(), 1u);
-    std::vector<int> ids;
-    for (const MenuItem& item : host.MenusShown().back()) ids.push_back(item.id);
-    EXPECT_EQ(ids, (std::vector<int>{ID_TEAM_SHORT_DETAILS, ID_TEAM_FULL_DETAILS, ID_TEAM_EDIT, ID_TEAM_ARREARS,
-                                     ID_RESULTS_BY_TEAM}));
+    ASSERT_EQ(host.MenusShown().size(), 2u);
+    EXPECT_EQ(host.MenusShown()[0].size(), 5u);
+    EXPECT_EQ(host.MenusShown()[1].size(), 3u);
     EXPECT_EQ(doc.m_pSelectedTeam, team);
     ASSERT_TRUE(doc.m_pSelectedTeams);
     EXPECT_EQ(*doc.m_pSelectedTeams, std::vector<CTeam*>{team});
-    EXPECT_FALSE(view.m_ContextCommand);  // dismissed
-
-    // Only the player here; a choice reaches its handler as a context command.
-    host.ExpectContextMenu(ID_PLAYER_DISPLAY);
-    view.OnRButtonDown(QPoint(150, 150), QPoint(0, 0));
-    EXPECT_EQ(host.MenusShown().back().size(), 3u);
     EXPECT_EQ(doc.m_pSelectedPlayer, player);
+    ASSERT_TRUE(doc.m_pSelectedPlayers);
+    EXPECT_EQ(*doc.m_pSelectedPlayers, std::vector<CPlayer*>{player});
     ASSERT_EQ(commands.ran.size(), 1u);
     EXPECT_EQ(commands.ran[0], std::make_pair(ID_PLAYER_DISPLAY, true));
+    EXPECT_FALSE(view.m_ContextCommand);
 
-    // A choice nobody carries out leaves nothing pending either.
-    host.ExpectContextMenu(ID_TEAM_ARREARS);
+    // Only the player here.
+    host.ExpectContextMenu(0);
+    view.OnRButtonDown(QPoint(150, 150), QPoint(0, 0));
+    EXPECT_EQ(host.MenusShown().size(), 3u);
+    EXPECT_FALSE(view.m_ContextCommand);
+
+    // Each item is enabled as the menu bar enables its command.
+    host.ExpectContextMenu(0);
     view.OnRButtonDown(QPoint(10, 10), QPoint(0, 0));
+    ASSERT_EQ(host.MenusShown().size(), 4u);
+    for (const MenuItem& item : host.MenusShown().back())
+        EXPECT_EQ(item.enabled, router.Update(item.id).enabled) << item.id;
     EXPECT_FALSE(view.m_ContextCommand);
 
     // Where nothing was drawn, no menu.
     view.OnRButtonDown(QPoint(390, 390), QPoint(0, 0));
-    EXPECT_EQ(host.MenusShown().size(), 3u);
+    EXPECT_EQ(host.MenusShown().size(), 4u);
 }
 
 TEST_F(CQuorvelViewTest, APrintJobLaysOutForThePrinterAndEvaluatesTheLeagueAfterwards) {

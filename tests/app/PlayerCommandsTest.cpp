@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "admin/CDlg_PlayerListDetails.h"
 #include "admin/CDlg_Player_Categories.h"
 #include "admin/CDlg_Player_Edit.h"
 #include "app/CDlg_Select_From_Database.h"
@@ -12,8 +14,10 @@
 #include "app/ViewWindow.h"
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
+#include "platform/SaveFile.h"
 #include "reports/DisplayMode.h"
 #include "support/CountingWindow.h"
+#include "support/FailingDisk.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -173,6 +177,112 @@ TEST_F(PlayerCommands, CategoriesTakeTheStartsBackWhateverCloses) {
     EXPECT_EQ(doc.m_PlayerCategoryLimits[1], 125);
     EXPECT_FALSE(doc.m_CategoriesUseEnteringAverage);
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(PlayerCommands, AFailedDatabaseWriteLeavesTheOldFileAndTheChangePending) {
+    doc.m_pPlayerDatabase->m_Modified = TRUE;
+    doc.SavePlayerDatabase();
+    QFile file(doc.PlayerDatabaseFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_FALSE(before.isEmpty());
+
+    for (const FailAt at : {FailAt::Write, FailAt::Commit}) {
+        SCOPED_TRACE(at == FailAt::Write ? "write" : "commit");
+        ExpectPlayerPicked(0);
+        host.ExpectDialog<E>([](E& dlg) {
+            DialogDriver page(dlg.m_Page1);
+            page.Type(P1::kIdSurname, QStringLiteral("Changed"));
+            DialogDriver(dlg).PressEnter();
+        });
+        {
+            ScopedSaveDevices disk([at](const QString& path) { return std::make_unique<FailingDisk>(path, at); });
+            ASSERT_TRUE(router.Dispatch(ID_PLAYER_EDIT));
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_TRUE(doc.m_pPlayerDatabase->m_Modified);
+    }
+
+    // The next write that succeeds takes the pending change to the disk.
+    doc.SavePlayerDatabase();
+    EXPECT_FALSE(doc.m_pPlayerDatabase->m_Modified);
+    CQuorvelDoc reader;
+    reader.m_DatabasePath = dir.path();
+    reader.m_pPlayerDatabase.reset();
+    reader.LoadPlayerDatabase();
+    ASSERT_TRUE(reader.m_pPlayerDatabase);
+    const CPlayerDatabaseRecord* record = reader.m_pPlayerDatabase->FindRecord(doc.m_Players[0]->m_UniqueId);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_Surname, QStringLiteral("Changed"));
+}
+
+class PlayerListCommand : public PlayerCommands {
+protected:
+    PlayerListCommand() {
+        title.m_FaceName = QStringLiteral("Arial");
+        title.m_Height = -240;
+        title.m_PointSize = 12;
+        doc.m_pFontSlots[FontSlot::PlayerListHddr] = std::make_unique<CFontData>(title);
+        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        view.m_CurrentPage = 3;
+    }
+    // The title font as the chooser hands it back: another face, 20 points.
+    static FontChoice OtherTitle() {
+        FontChoice choice;
+        choice.face = QStringLiteral("Courier New");
+        choice.pointSizeTenths = 200;
+        return choice;
+    }
+    CFontData title;
+};
+
+TEST_F(PlayerListCommand, CancelAfterAFontChangeLeavesTheListAsItWas) {
+    using L = CDlg_PlayerListDetails;
+    const auto columns = doc.m_PlayerListColumns;
+    host.ExpectDialog<L>([](L& dlg) {
+        DialogDriver user(dlg);
+        user.Click(L::kIdTitleFont);
+        EXPECT_TRUE(dlg.ItemText(L::kIdTitleDescription).contains(QStringLiteral("Courier New")));
+        user.Click(L::kIdDateOfBirth);
+        user.PressEscape();
+    });
+    host.ExpectFont(OtherTitle());
+    ASSERT_TRUE(router.Dispatch(ID_VIEW_PLAYER_LIST));
+    EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListHddr]->m_FaceName, QStringLiteral("Arial"));
+    EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListHddr]->m_Height, -240);
+    EXPECT_EQ(doc.m_PlayerListColumns, columns);
+    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::CurrentReport));
+    EXPECT_EQ(view.m_CurrentPage, 3);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(PlayerListCommand, OkTakesFontsAndColumnsBackAndShowsTheListFromPageOne) {
+    using L = CDlg_PlayerListDetails;
+    doc.m_PlayerListColumns = {TRUE, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE};
+    host.ExpectDialog<L>([](L& dlg) {
+        DialogDriver user(dlg);
+        // The league's switches are shown as they are.
+        EXPECT_TRUE(dlg.GetCheck(L::kIdUserData2));
+        EXPECT_FALSE(dlg.GetCheck(L::kIdPin));
+        user.Click(L::kIdTitleFont);
+        user.Click(L::kIdAddress);
+        user.Click(L::kIdPin);
+        user.PressEnter();
+    });
+    host.ExpectFont(OtherTitle());
+    ASSERT_TRUE(router.Dispatch(ID_VIEW_PLAYER_LIST));
+    EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListHddr]->m_FaceName, QStringLiteral("Courier New"));
+    EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListHddr]->m_Height, -400);
+    EXPECT_EQ(doc.m_PlayerListColumns,
+              (std::array<BOOL, 9>{TRUE, FALSE, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE}));
+    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::PlayerList));
+    EXPECT_EQ(view.m_CurrentPage, 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(router.Update(ID_VIEW_PLAYER_LIST).checked);
+    EXPECT_EQ(router.Update(ID_VIEW_PLAYER_LIST).text.value_or(QString()), QStringLiteral("Player List"));
 }
 
 }  // namespace

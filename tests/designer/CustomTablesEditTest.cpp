@@ -6,6 +6,7 @@
 #include "designer/DesignerTestSupport.h"
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
+#include "reports/CDlg_GetColour.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "support/HeadlessUiTest.h"
@@ -128,7 +129,10 @@ TEST_F(CustomTablesEditTest, CancelRestoresTheStoredRecordByteForByte) {
         DialogDriver(dlg.m_Page1).Click(Columns::kIdAdd);
         DialogDriver(dlg).PressEscape();
     });
-    host.ExpectColour(0x0000FF);
+    host.ExpectDialog<CDlg_GetColour>([](CDlg_GetColour& dlg) {
+        DialogDriver(dlg).DoubleClick(CDlg_GetColour::kIdList,
+                                      dlg.Item(CDlg_GetColour::kIdList).FindStringExact(QStringLiteral("Red")));
+    });
     host.ExpectFont(BoldChoice(16));
     standings->Edit();
 

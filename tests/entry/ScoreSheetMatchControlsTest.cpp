@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <random>
 
+#include "admin/CDlg_Player_Edit.h"
 #include "app/CDlg_Select_From_Database.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/ScoreEntryLeague.h"
+#include "league/CPlayerDatabase.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 
@@ -232,6 +235,44 @@ TEST_F(ScoreSheetMatchControls, NewPlayerCancelledAtOnceStillRecountsEvaluatesAn
         EXPECT_EQ(doc->m_Players.GetCount(), players);
         EXPECT_EQ(doc->m_NumFloatingSubs, 0);
         EXPECT_EQ(sheet.m_NameA[0], Player(Team(1).m_Members[0]).m_FullName) << "the opening ran again";
+        user.PressEscape();
+    });
+}
+
+TEST_F(ScoreSheetMatchControls, NewPlayerAddsABowlerToSideAsTeamWhoAppearsInItsCombos) {
+    Build(3);
+    QTemporaryDir folder;
+    doc->m_DatabasePath = folder.path();
+    doc->m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+    CPlayerDatabaseRecord* record = doc->m_pPlayerDatabase->m_Records.Emplace<CPlayerDatabaseRecord>();
+    record->m_Id = 0x5151;
+    record->m_Surname = QStringLiteral("Smith");
+    record->m_Forename = QStringLiteral("John");
+    Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
+        host.ExpectDialog<CDlg_Select_From_Database>([](CDlg_Select_From_Database& picker) {
+            DialogDriver person(picker);
+            person.Type(CDlg_Select_From_Database::kIdMask, QStringLiteral("Sm"));
+            person.DoubleClick(CDlg_Select_From_Database::kIdList, 0);
+        });
+        host.ExpectDialog<CDlg_Player_Edit>([](CDlg_Player_Edit& editor) {
+            using P1 = CDlg_Player_Edit_PP1;
+            DialogDriver page(editor.m_Page1);
+            page.Select(P1::kIdTeam, editor.m_Page1.Item(P1::kIdTeam).FindStringExact(QStringLiteral("Team 1")));
+            DialogDriver(editor).PressEnter();
+        });
+        // Repeat is on: the picker opens again, and closing it ends the adding.
+        host.ExpectDialog<CDlg_Select_From_Database>(
+            [](CDlg_Select_From_Database& picker) { DialogDriver(picker).Click(IDCANCEL); });
+        user.Click(ScoreSheet::kIdNewPlayer);
+
+        const CPlayer* added = doc->m_Players.GetTail();
+        ASSERT_EQ(added->m_FullName, QStringLiteral("John Smith"));
+        EXPECT_EQ(Team(1).m_Members.back(), added->m_Number);
+        for (int row = 0; row < 3; ++row) {
+            DlgItem combo = sheet.Item(Ids(kA).combo[row]);
+            EXPECT_GE(combo.FindStringExact(added->m_FullName), 0) << "side A, row " << row;
+            EXPECT_LT(sheet.Item(Ids(kB).combo[row]).FindStringExact(added->m_FullName), 0) << "side B, row " << row;
+        }
         user.PressEscape();
     });
 }

@@ -6,8 +6,10 @@
 
 #include "league/CFontData.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "platform/StandardColours.h"
+#include "reports/CDlg_GetColour.h"
 #include "reports/CRepItem.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -282,9 +284,18 @@ TEST_F(ReportChooserTest, FontChoiceIsStoredInTwipsAndPoints) {
 }
 
 TEST_F(ReportChooserTest, ColourChooserKeepsThePresetOnCancel) {
-    host.ExpectColour(RGB(0, 128, 0));
+    using C = CDlg_GetColour;
+    host.ExpectDialog<C>([](C& dlg) {
+        DialogDriver user(dlg);
+        user.Select(C::kIdList, dlg.Item(C::kIdList).FindStringExact(QStringLiteral("Green")));
+        user.PressEnter();
+    });
     EXPECT_EQ(ChooseColour(RGB(255, 0, 0)), RGB(0, 128, 0));
-    host.ExpectColour(std::nullopt);
+    host.ExpectDialog<C>([](C& dlg) {
+        DialogDriver user(dlg);
+        user.Select(C::kIdList, dlg.Item(C::kIdList).FindStringExact(QStringLiteral("Green")));
+        user.PressEscape();
+    });
     EXPECT_EQ(ChooseColour(RGB(255, 0, 0)), RGB(255, 0, 0));
 }
 
