@@ -6,6 +6,7 @@
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
 #include "app/PlayerCommands.h"
+#include "app/PointsAdjustCommands.h"
 #include "app/ReportsCommands.h"
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
@@ -22,6 +23,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {FixtureListCommand, FixtureListUpdate},
         {ReportsCommand, ReportsUpdate},
         {PlayerCommand, PlayerUpdate},
+        {PointsAdjustCommand, PointsAdjustUpdate},
     };
     return groups;
 }
