@@ -62,6 +62,19 @@ TEST_F(Fiddles, TheLineShowsTheCompetitionsAdjusted) {
     EXPECT_EQ(Line({1, 0, 0, 0}), "Round 4  Hawks v         Hcp  0.01 : 0.00");
 }
 
+TEST_F(Fiddles, AMatchDeletedUnderTheReportDrawsNothing) {
+    doc.m_Fixtures[1]->m_PointsAdjust = {0, 0, 1, 0};
+    CRepItem_Fiddles item;
+    item.m_Doc = &doc;
+    item.m_pFixture = doc.m_Fixtures[1];
+    doc.RemoveRoundFixtures(5);
+    RecordingDc dc;
+    item.GetHeight(dc);
+    dc.Clear();
+    item.Draw(dc, PrintInfo{1, 1});
+    EXPECT_TRUE(dc.Texts().isEmpty());
+}
+
 TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
     doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
     doc.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};

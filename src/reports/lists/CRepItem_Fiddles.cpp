@@ -1,5 +1,7 @@
 #include "reports/lists/CRepItem_Fiddles.h"
 
+#include <algorithm>
+
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
@@ -25,6 +27,10 @@ int CRepItem_Fiddles::GetHeight(ReportDc& dc) {
 
 QString CRepItem_Fiddles::LineText() const {
     if (!m_Doc || !m_pFixture) return QString();
+    // The schedule's date editing can delete a round while this report is shown: a match no longer in
+    // the league is not looked at.
+    const auto& fixtures = m_Doc->m_Fixtures;
+    if (std::find(fixtures.begin(), fixtures.end(), m_pFixture) == fixtures.end()) return QString();
     const CFixture& f = *m_pFixture;
     const CTeam* teamA = m_Doc->FindTeam(f.m_TeamA);
     const CTeam* teamB = m_Doc->FindTeam(f.m_TeamB);
@@ -45,8 +51,9 @@ QString CRepItem_Fiddles::LineText() const {
 }
 
 void CRepItem_Fiddles::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc || !m_pFixture) return;
+    const QString text = LineText();
+    if (text.isEmpty()) return;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, ReportZoomPercent(m_Doc)), kFontCreateFailedMessage);
-    DrawTextClipped(dc, m_X, m_Y, LineText());
+    DrawTextClipped(dc, m_X, m_Y, text);
 }
