@@ -1,10 +1,12 @@
 #include "app/CDlg_Select_From_Database.h"
 
+#include "entry/CDlg_Display_Player_Details.h"
 #include "league/CQuorvelDoc.h"
 
 CDlg_Select_From_Database::CDlg_Select_From_Database() : Dialog(SelectFromDatabaseTemplate()) {
     OnChanged(kIdMask, [this] { FillList(); });
     OnClicked(kIdAddNew, [this] { OnAddNew(); });
+    OnClicked(kIdDisplay, [this] { OnDisplayPlayer(); });
     OnDoubleClick(kIdList, [this] { OnOK(); });
 }
 
@@ -28,9 +30,6 @@ void CDlg_Select_From_Database::OnInitDialog() {
     SetItemText(kIdAddNew, QStringLiteral("Add New Player"));
     SetItemText(kIdDisplay, QStringLiteral("Display Player"));
     EnableItem(kIdAddNew, m_Mode != kModeDelete);
-    // The read-only player details come with the administration dialogs; until then there is nothing
-    // to show a record in.
-    EnableItem(kIdDisplay, false);
     m_AddNew = FALSE;
     FillList();
     SetFocus(kIdMask);
@@ -52,6 +51,22 @@ void CDlg_Select_From_Database::FillList() {
 void CDlg_Select_From_Database::OnAddNew() {
     m_AddNew = TRUE;
     EndDialog(IDOK);
+}
+
+void CDlg_Select_From_Database::OnDisplayPlayer() {
+    DlgItem list = Item(kIdList);
+    const int row = list.GetCurSel();
+    if (row < 0 || !m_Doc || !m_Doc->m_pPlayerDatabase) return;
+    // Looking at a record takes nothing: it is read into a work player of its own, so neither the
+    // caller's player nor the league changes.
+    CPlayer work;
+    work.m_UniqueId = static_cast<DWORD>(list.GetItemData(row));
+    if (!m_Doc->m_pPlayerDatabase->CopyToPlayer(work)) return;
+    work.m_Doc = m_Doc;
+    work.MakeFullName();
+    CDlg_Display_Player_Details details;
+    details.m_pPlayer = &work;
+    details.DoModal();
 }
 
 void CDlg_Select_From_Database::OnOK() {

@@ -35,4 +35,6 @@ private:
     static const DialogTemplate& SelectFromDatabaseTemplate();
     void FillList();
     void OnAddNew();
+    // Shows the chosen record read-only.
+    void OnDisplayPlayer();
 };

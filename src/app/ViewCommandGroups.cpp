@@ -6,6 +6,7 @@
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
 #include "app/PlayerCommands.h"
+#include "app/PointsAdjustCommands.h"
 #include "app/ReportsCommands.h"
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
@@ -24,6 +25,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {ReportsCommand, ReportsUpdate},
         {PlayerCommand, PlayerUpdate},
         {TeamCommand, TeamUpdate},
+        {PointsAdjustCommand, PointsAdjustUpdate},
     };
     return groups;
 }

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
+#include "entry/CDlg_Apply_Manual_Awards.h"
 #include "entry/CDlg_Change_Date_Played.h"
+#include "entry/CDlg_Display_Points.h"
+#include "entry/CDlg_Exclusions.h"
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "league/CQuorvelDoc.h"
@@ -23,6 +27,8 @@ const QString kDatePlayedFormat = QStringLiteral("%d %b %y %I:%M%p");
 const QString kDuplicatePlayer = QStringLiteral("A player cannot play twice in the same match");
 const QString kIncompleteTeam = QStringLiteral("Incomplete Team");
 const QString kZeroScore = QStringLiteral("One or more games has a zero score. Select YES if that really is the case.");
+const QString kNoManualAwards = QStringLiteral("No manual awards defined!");
+const QString kBothTeamsMustHavePlayed = QStringLiteral("Both teams must have played!");
 // "Random" scores spread over this many pins around the bowler's average.
 constexpr int kRandomSpread = 80;
 constexpr int kRandomBelow = 40;
@@ -57,7 +63,10 @@ CDlg_Get_Score::CDlg_Get_Score(ScoreSheetVariant variant)
         OnClicked(ids.blinds, [this, side] { OnBlinds(side); });
         OnClicked(ids.played, [this, side] { OnPlayed(side); });
         OnClicked(ids.changeDate, [this, side] { OnChangeDatePlayed(side); });
+        OnClicked(ids.exclude, [this, side] { OnExclude(side); });
     }
+    OnClicked(kIdAwards, [this] { OnAwards(); });
+    OnClicked(kIdPoints, [this] { OnPoints(); });
     OnClicked(kIdNewPlayer, [this] { OnNewPlayer(); });
     OnClicked(kIdRandom, [this] { OnRandom(); });
 }
@@ -747,6 +756,57 @@ void CDlg_Get_Score::OnRandom() {
     }
     UpdateData(false);
     RefreshTotals();
+}
+
+void CDlg_Get_Score::OnExclude(int side) {
+    if (!m_Doc || !m_pFixture) return;
+    // The exclusions count only for the high scores, which the evaluation works out after the sheet.
+    CDlg_Exclusions exclusions;
+    exclusions.m_Doc = m_Doc;
+    exclusions.m_pFixture = m_pFixture;
+    exclusions.m_SideA = side == kA ? TRUE : FALSE;
+    exclusions.DoModal();
+}
+
+void CDlg_Get_Score::OnAwards() {
+    if (!m_Doc || !m_pFixture) return;
+    const bool anyManual =
+        std::any_of(m_Doc->m_AwardDefinitions.begin(), m_Doc->m_AwardDefinitions.end(),
+                    [](const CAwards* category) { return category->m_RuleType == AwardRule::Manual; });
+    if (!anyManual) {
+        MessageBox(kNoManualAwards, MB_OK);
+        return;
+    }
+    CDlg_Apply_Manual_Awards dlg;
+    dlg.m_Doc = m_Doc;
+    dlg.m_pFixture = m_pFixture;
+    if (dlg.DoModal() != IDOK || !dlg.m_pAwardCategory || !dlg.m_pPlayer) return;
+    // A new id above every issued one: after an award was taken out, the count alone would repeat one.
+    WORD highest = 0;
+    for (const CAwardData* issued : m_Doc->m_AwardResults) highest = std::max(highest, issued->m_Id);
+    auto award = std::make_unique<CAwardData>();
+    award->m_Id = static_cast<WORD>(highest + 1);
+    award->m_Round = m_pFixture->m_Round;
+    award->m_MatchNumber = m_pFixture->m_MatchNumber;
+    award->m_AwardId = dlg.m_pAwardCategory->m_Id;
+    award->m_PlayerNumber = dlg.m_pPlayer->m_Number;
+    award->m_Game = static_cast<WORD>(dlg.m_Game);
+    award->m_RuleType = AwardRule::Manual;
+    m_Doc->InsertAwardData(std::move(award));
+    // The award is the league's at once: cancelling the sheet puts back only the match.
+    m_Doc->SetModifiedFlag();
+}
+
+void CDlg_Get_Score::OnPoints() {
+    if (!m_Doc || !m_pFixture) return;
+    if (!m_PlayedA || !m_PlayedB) {
+        MessageBox(kBothTeamsMustHavePlayed, MB_OK);
+        return;
+    }
+    CDlg_Display_Points points;
+    points.m_pFixture = m_pFixture;
+    points.m_Doc = m_Doc;
+    points.DoModal();
 }
 
 // ---------------------------------------------------------------------------------------------

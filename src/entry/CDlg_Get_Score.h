@@ -91,6 +91,10 @@ public:
     void OnChangeDatePlayed(int side);
     void OnNewPlayer();
     void OnRandom();
+    // The match buttons that open a window of their own and leave the sheet as it was.
+    void OnExclude(int side);
+    void OnAwards();
+    void OnPoints();
     // Runs the substitutes of one position and, when confirmed, writes them into the match and shows
     // the position's bowler and scores; false when cancelled. The chooser calls it per position.
     bool EditSubstitutes(int side, int row);

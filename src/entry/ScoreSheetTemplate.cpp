@@ -31,10 +31,6 @@ constexpr int kCellWidth = 21;
 constexpr int kCellHeight = 12;
 constexpr int kTextHeight = 8;
 
-// Controls whose handlers the sheet does not have yet: shown so the sheet looks whole, but nobody can
-// use them.
-constexpr unsigned kNotWired = Style::kDisabled | Style::kNoTabStop;
-
 struct Shift {
     int sideA;  // how far side A's controls under its rows move up
     int sideB;  // how much less tall side B's box is
@@ -100,7 +96,7 @@ void AddLineUpControls(DialogTemplate& t, const SideIds& ids, int rows, const in
     t.Button(ids.subs, QStringLiteral("Button"), 18, lowerY0 + 105, 35, 12, Style::kNoTabStop);
     t.Button(ids.blinds, QStringLiteral("Button"), 55, lowerY0 + 105, 35, 12, Style::kNoTabStop);
     t.Button(ids.changeDate, QStringLiteral("Button"), 109, lowerY0 + 145, 80, 12, Style::kNoTabStop);
-    t.Button(ids.exclude, QStringLiteral("Button"), 199, lowerY0 + 145, 45, 12, kNotWired);
+    t.Button(ids.exclude, QStringLiteral("Button"), 199, lowerY0 + 145, 45, 12, Style::kNoTabStop);
     t.CheckBox(ids.played, QStringLiteral("Check"), 261, lowerY0 + 146, 40, 10, Style::kNoTabStop);
 }
 
@@ -131,9 +127,9 @@ DialogTemplate Build(int rows) {
     t.DefButton(IDOK, QStringLiteral("OK"), 7, 324 + bottom, 50, 14);
     t.Button(IDCANCEL, QStringLiteral("Cancel"), 258, 324 + bottom, 50, 14);
     t.CheckBox(kIdAutoTab, QStringLiteral("Check"), 235, 309 + bottom, 60, 10);
-    t.Button(kIdAwards, QStringLiteral("Button"), 80, 324 + bottom, 50, 14, Style::kDisabled);
+    t.Button(kIdAwards, QStringLiteral("Button"), 80, 324 + bottom, 50, 14);
     t.Button(kIdNewPlayer, QStringLiteral("Button"), 133, 324 + bottom, 60, 14);
-    t.Button(kIdPoints, QStringLiteral("Button"), 200, 324 + bottom, 50, 14, Style::kDisabled);
+    t.Button(kIdPoints, QStringLiteral("Button"), 200, 324 + bottom, 50, 14);
     t.Button(kIdRandom, QStringLiteral("Button"), 262, lowerB + 100, 40, 12);
 
     AddLineUpControls(t, kSideA, rows, rowTopA.data(), lowerA);

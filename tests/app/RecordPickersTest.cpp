@@ -9,6 +9,7 @@
 #include "app/CDlg_Select_Teams.h"
 #include "app/CDlg_Select_Venue.h"
 #include "app/PickerTestSupport.h"
+#include "entry/CDlg_Display_Player_Details.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -228,6 +229,41 @@ TEST_F(DatabasePicker, AddNewPlayerClosesWithoutCopying) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+// "Display Player" shows the chosen record read-only and takes nothing: neither the caller's player nor
+// the league nor the database changes, and the picker stays open.
+TEST_F(DatabasePicker, DisplayPlayerShowsTheRecordAndTakesNothing) {
+    CPlayerDatabaseRecord& anne = *doc.m_pPlayerDatabase->m_Records[2];
+    anne.m_Address1 = QStringLiteral("1 High Street");
+    anne.m_BirthDay = 5;
+    anne.m_BirthMonth = 3;
+    anne.m_BirthYear = 1980;
+    CDlg_Select_From_Database dlg;
+    dlg.m_pPlayer = &player;
+    bool stillOpen = false;
+    const int result = Run<CDlg_Select_From_Database>(dlg, [&](CDlg_Select_From_Database& d, DialogDriver& user) {
+        EXPECT_TRUE(user.Click(CDlg_Select_From_Database::kIdDisplay)) << "nothing chosen: nothing shown";
+        user.Type(CDlg_Select_From_Database::kIdMask, QStringLiteral("smy"));
+        user.Select(CDlg_Select_From_Database::kIdList, 0);
+        host.ExpectDialog<CDlg_Display_Player_Details>([](CDlg_Display_Player_Details& details) {
+            EXPECT_EQ(details.Caption(), QStringLiteral("Dialog"));
+            EXPECT_EQ(details.ItemText(CDlg_Display_Player_Details::kIdTitle), QStringLiteral("Anne Smythe"));
+            EXPECT_EQ(details.ItemText(CDlg_Display_Player_Details::kIdValue[0]), QStringLiteral("1 High Street"));
+            EXPECT_EQ(details.ItemText(CDlg_Display_Player_Details::kIdValue[5]), QStringLiteral("01234 567890"));
+            EXPECT_EQ(details.ItemText(CDlg_Display_Player_Details::kIdBirthDate), QStringLiteral("05 Mar 1980"));
+            DialogDriver(details).PressEnter();
+        });
+        user.Click(CDlg_Select_From_Database::kIdDisplay);
+        stillOpen = !d.IsEnded();
+        user.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(player.m_UniqueId, 0u);
+    EXPECT_EQ(player.m_FullName, QStringLiteral(" "));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.m_pPlayerDatabase->m_Modified);
+}
+
 TEST_F(DatabasePicker, SelectForDeletionOffersNoNewPlayer) {
     CDlg_Select_From_Database dlg;
     dlg.m_pPlayer = &player;
@@ -236,7 +272,7 @@ TEST_F(DatabasePicker, SelectForDeletionOffersNoNewPlayer) {
         EXPECT_EQ(d.Caption(), QStringLiteral("Select For Deletion"));
         EXPECT_FALSE(d.IsItemEnabled(CDlg_Select_From_Database::kIdAddNew));
         EXPECT_FALSE(user.Click(CDlg_Select_From_Database::kIdAddNew));
-        EXPECT_FALSE(d.IsItemEnabled(CDlg_Select_From_Database::kIdDisplay));
+        EXPECT_TRUE(d.IsItemEnabled(CDlg_Select_From_Database::kIdDisplay)) << "a record may be looked at first";
         user.Click(IDCANCEL);
     });
     EXPECT_FALSE(dlg.m_AddNew);

@@ -89,6 +89,13 @@ protected:
         int game = 0;
         for (int score : scores) user.Type(Cell(side, row, game++), QString::number(score));
     }
+    // The rows of a list or combo box of a dialog, in order.
+    static QStringList ListRows(Dialog& dlg, int id) {
+        QStringList rows;
+        DlgItem list = dlg.Item(id);
+        for (int i = 0; i < list.GetCount(); ++i) rows << list.GetRowText(i);
+        return rows;
+    }
     // The texts of one of a side's team rows: games 1 to 4 and the total.
     static QStringList TeamRow(CDlg_Get_Score& sheet, const std::array<int, 4>& games, int total) {
         QStringList texts;

@@ -151,20 +151,20 @@ TEST_F(ScoreSheetLayout, RandomShowsOnlyWhenTheSettingAsksForIt) {
     }
 }
 
-// Exclude, Awards and Points are in place but take nothing yet; every other control does.
-TEST_F(ScoreSheetLayout, OnlyExcludeAwardsAndPointsTakeNoInputYet) {
+// Every button, box and list of the sheet takes input, the match buttons included.
+TEST_F(ScoreSheetLayout, EveryControlTakesInput) {
     RegWriteDword(kRegistryKey, kRegRandomScoreGenerator, 1);
     Build(5);
     Look([&](CDlg_Get_Score& sheet) {
-        std::vector<int> live{Cell(kA, 0, 0), Cell(kB, 4, 2),           ScoreSheet::kIdAutoTab, int(IDOK),
-                              int(IDCANCEL),  ScoreSheet::kIdNewPlayer, ScoreSheet::kIdRandom};
+        std::vector<int> live{
+            Cell(kA, 0, 0),       Cell(kB, 4, 2),           ScoreSheet::kIdAutoTab, int(IDOK),
+            int(IDCANCEL),        ScoreSheet::kIdNewPlayer, ScoreSheet::kIdRandom,  ScoreSheet::kIdAwards,
+            ScoreSheet::kIdPoints};
         for (int side : {kA, kB}) {
             const ScoreSheet::SideIds& s = Ids(side);
-            EXPECT_FALSE(sheet.IsItemEnabled(s.exclude));
             live.insert(live.end(), {s.combo[0], s.combo[4], s.subs, s.blinds, s.changeDate, s.played, s.defaulted[0],
-                                     s.defaulted[2]});
+                                     s.defaulted[2], s.exclude});
         }
-        for (int id : {ScoreSheet::kIdAwards, ScoreSheet::kIdPoints}) EXPECT_FALSE(sheet.IsItemEnabled(id)) << id;
         for (int id : live) EXPECT_TRUE(sheet.IsItemEnabled(id)) << id;
         EXPECT_EQ(sheet.FocusedId(), Cell(kA, 0, 0));
     });

@@ -51,7 +51,7 @@ TEST(PickerDialogTest, TheMaskTypedRefillsTheListAndADoubleClickTakesTheBowler) 
     ASSERT_TRUE(list && mask && display);
     EXPECT_EQ(WidgetRows(list), QStringList({"Brown Mary", "Smith John", "Smythe Anne"}));
     EXPECT_EQ(display->text(), QStringLiteral("Display Player"));
-    EXPECT_FALSE(display->isEnabled());
+    EXPECT_TRUE(display->isEnabled());
 
     QTest::keyClicks(mask, QStringLiteral("smy"));
     qtHost.Flush();

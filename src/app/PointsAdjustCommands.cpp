@@ -1,0 +1,104 @@
+#include "app/PointsAdjustCommands.h"
+
+#include <algorithm>
+
+#include "app/CDlg_SelectRound.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "entry/CDlg_Fiddle_Points.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/UiHost.h"
+#include "reports/DisplayMode.h"
+#include "reports/lists/CRepItem_Fiddles.h"
+
+namespace {
+
+constexpr BYTE kCurrentReport = static_cast<BYTE>(DisplayMode::CurrentReport);
+constexpr BYTE kGeneralItems = static_cast<BYTE>(DisplayMode::GeneralItems);
+const QString kConfirmClearAll =
+    QStringLiteral("Please click YES to confirm you wish to remove all points adjustments");
+const QString kNoneAdjusted = QStringLiteral("No 'adjusted' points.");
+
+bool IsAdjusted(const CFixture& fixture) {
+    return std::any_of(fixture.m_PointsAdjust.begin(), fixture.m_PointsAdjust.end(), [](int v) { return v != 0; });
+}
+
+void OnPointsAdjustment(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    const BYTE rememberedRound = doc.m_CurrentRound;
+    CDlg_SelectRound rounds;
+    rounds.m_Doc = &doc;
+    rounds.m_Played = 1;
+    rounds.m_ShowAll = FALSE;
+    rounds.m_Round = doc.m_CurrentRound + 1;
+    if (rounds.DoModal() != IDOK) return;
+    CFixture* fixture = doc.SelectFixture(rounds.m_Round, TRUE);
+    if (!fixture) return;
+
+    CDlg_Fiddle_Points dlg;
+    dlg.m_Doc = &doc;
+    dlg.m_pFixture = fixture;
+    dlg.m_AdjustHcapA = fixture->m_PointsAdjust[0];
+    dlg.m_AdjustHcapB = fixture->m_PointsAdjust[1];
+    dlg.m_AdjustScratchA = fixture->m_PointsAdjust[2];
+    dlg.m_AdjustScratchB = fixture->m_PointsAdjust[3];
+    if (dlg.DoModal() != IDOK) return;
+    fixture->m_PointsAdjust = {dlg.m_AdjustHcapA, dlg.m_AdjustHcapB, dlg.m_AdjustScratchA, dlg.m_AdjustScratchB};
+    doc.SetModifiedFlag();
+    doc.m_CurrentRound = rememberedRound;
+    view.Services().Evaluate(doc);
+    view.Repaint();
+}
+
+void OnPointsClearAll(CQuorvelView& view) {
+    if (MessageBox(kConfirmClearAll, MB_YESNO) != IDYES) return;
+    CQuorvelDoc& doc = view.GetDocument();
+    for (CFixture* fixture : doc.m_Fixtures) fixture->m_PointsAdjust = {};
+    view.Services().Evaluate(doc);
+    view.ClearBack();
+    doc.SetModifiedFlag();
+    view.ShowDisplay(kCurrentReport);
+}
+
+void OnPointsReport(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    doc.m_DisplayListH.RemoveAll();
+    int count = 0;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (!IsAdjusted(*fixture)) continue;
+        doc.m_DisplayListH.Emplace<CRepItem_Fiddles>()->m_pFixture = fixture;
+        ++count;
+    }
+    if (count == 0) {
+        MessageBox(kNoneAdjusted, MB_OK);
+        doc.m_DisplayMode = kCurrentReport;
+        view.Repaint();
+        return;
+    }
+    doc.m_ReportTitle = QStringLiteral("%1 %2").arg(count).arg(QStringLiteral("matches with points 'adjusted'."));
+    view.ShowDisplay(kGeneralItems);
+}
+
+}  // namespace
+
+bool PointsAdjustCommand(CQuorvelView& view, int id) {
+    switch (id) {
+        case ID_POINTS_ADJUSTMENT:
+            OnPointsAdjustment(view);
+            return true;
+        case ID_POINTS_CLEAR_ALL:
+            OnPointsClearAll(view);
+            return true;
+        case ID_POINTS_REPORT:
+            OnPointsReport(view);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool PointsAdjustUpdate(CQuorvelView& view, CmdUI& ui) {
+    if (ui.id != ID_POINTS_ADJUSTMENT && ui.id != ID_POINTS_CLEAR_ALL && ui.id != ID_POINTS_REPORT) return false;
+    ui.Enable(view.IsReady());
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+class CFixture;
+
+// One line of the points adjustments report: a match whose points were adjusted by hand, with the
+// adjustments of each competition that has any. Made by the report command for the general items
+// display; never stored, placed in a layout or written as HTML.
+class CRepItem_Fiddles : public CRepItem {
+public:
+    // The kind byte the report has always given it, shared with the league officers item.
+    CRepItem_Fiddles() : CRepItem(RepItemKind::Officers) {}
+
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    // The line as drawn, from the match as it stands now.
+    QString LineText() const;
+
+    CFontData m_Font;                // the general detail font, taken when first measured
+    CFixture* m_pFixture = nullptr;  // not owned
+
+private:
+    bool m_FontTaken = false;
+};

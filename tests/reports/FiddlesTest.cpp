@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <cmath>
+
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "platform/QtReportDc.h"
+#include "platform/RecordingDc.h"
+#include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
+#include "reports/ReportTestSupport.h"
+#include "reports/lists/CRepItem_Fiddles.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+const QString kHalf = QString(QChar(0xBD));
+
+// Hawks v Owls in round 4 and Team 3 v Team 4 in round 5, in a league of both competitions.
+class Fiddles : public ::testing::Test {
+protected:
+    Fiddles() {
+        LeagueBuilder(doc).Teams(4, 1).Round(4, {{1, 2}}).Round(5, {{3, 4}});
+        doc.m_Teams[0]->m_Name = QStringLiteral("Hawks");
+        doc.m_Teams[1]->m_Name = QStringLiteral("Owls");
+        doc.m_ScratchLeague = doc.m_HandicapLeague = TRUE;
+    }
+    QString Line(const std::array<int, 4>& adjust) {
+        CFixture& f = *doc.m_Fixtures[0];
+        f.m_PointsAdjust = adjust;
+        CRepItem_Fiddles item;
+        item.m_Doc = &doc;
+        item.m_pFixture = &f;
+        return item.LineText();
+    }
+
+    CQuorvelDoc doc;
+};
+
+TEST_F(Fiddles, TheLineShowsTheCompetitionsAdjusted) {
+    struct Case {
+        const char* what;
+        std::array<int, 4> adjust;
+        QString line;
+    };
+    const Case cases[] = {
+        {"scratch only, one side", {0, 0, 3, 0}, "Round 4  Hawks v Owls        Scr  1" + kHalf + " : 0 "},
+        {"handicap only, a deduction", {0, -1, 0, 0}, "Round 4  Hawks v Owls        Hcp  0  : -" + kHalf},
+        {"both", {2, 0, 0, 4}, "Round 4  Hawks v Owls        Hcp  1  : 0         Scr  0  : 2 "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Line(c.adjust), c.line) << c.what;
+
+    // Each competition in its own unit: Petersen points make the handicap figures hundredths.
+    doc.m_ScratchLeague = FALSE;
+    doc.m_PetersenPoints.m_HandicapOn = TRUE;
+    EXPECT_EQ(Line({150, 0, 0, 0}), "Round 4  Hawks v Owls        Hcp  1.50 : 0.00");
+
+    // A side that names no team shows no name.
+    doc.m_Fixtures[0]->m_TeamB = 9;
+    EXPECT_EQ(Line({1, 0, 0, 0}), "Round 4  Hawks v         Hcp  0.01 : 0.00");
+}
+
+TEST_F(Fiddles, AMatchDeletedUnderTheReportDrawsNothing) {
+    doc.m_Fixtures[1]->m_PointsAdjust = {0, 0, 1, 0};
+    CRepItem_Fiddles item;
+    item.m_Doc = &doc;
+    item.m_pFixture = doc.m_Fixtures[1];
+    doc.RemoveRoundFixtures(5);
+    RecordingDc dc;
+    item.GetHeight(dc);
+    dc.Clear();
+    item.Draw(dc, PrintInfo{1, 1});
+    EXPECT_TRUE(dc.Texts().isEmpty());
+}
+
+TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
+    doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
+    doc.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
+    doc.m_Zoom = TRUE;
+    doc.m_ZoomPercent = 150;
+    struct Case {
+        BOOL printing;
+        int height;      // (115 + 2 bold + 2 underline) x the font's height at the zoom / 100, truncated
+        int fontHeight;  // -220 at the zoom
+    };
+    for (const Case& c : {Case{TRUE, -261, -220}, Case{FALSE, -392, -330}}) {
+        SCOPED_TRACE(c.printing);
+        doc.m_Printing = c.printing;
+        CRepItem_Fiddles item;
+        item.m_Doc = &doc;
+        item.m_pFixture = doc.m_Fixtures[0];
+        RecordingDc dc;
+        EXPECT_EQ(item.GetHeight(dc), c.height);
+        EXPECT_TRUE(SameStoredFont(item.m_Font, SampleFont(1)));
+        item.m_X = 720;
+        item.m_Y = -1500;
+        dc.Clear();
+        item.Draw(dc, PrintInfo{1, 1});
+        ASSERT_EQ(dc.Texts(), QStringList({"Round 4  Hawks v Owls        Scr  1" + kHalf + " : 0 "}));
+        for (const RecordedCall& call : dc.Calls()) {
+            if (call.operation != DcOperation::TextOut && call.operation != DcOperation::TextOutClipped) continue;
+            EXPECT_EQ(call.points.front(), QPoint(720, -1500));
+            EXPECT_EQ(call.state.font.faceName, "Face 1");
+            EXPECT_EQ(call.state.font.height, c.fontHeight);
+        }
+        // The font is copied once: a later change of the slot does not reach a measured item.
+        doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(2));
+        EXPECT_EQ(item.GetHeight(dc), c.height);
+        doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
+    }
+}
+
+// The report of three adjusted matches, laid out and drawn as the general items display does it, to a
+// picture in the build folder.
+TEST_F(Fiddles, TheReportRendersToAnImage) {
+    constexpr int kDpi = 100;
+    constexpr int kTwipsPerInch = 1440;
+    const auto pixels = [](int twips) { return twips * kDpi / kTwipsPerInch; };
+    LeagueBuilder(doc).Round(6, {{2, 3}});
+    doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>();
+    doc.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
+    doc.m_Fixtures[1]->m_PointsAdjust = {2, -2, 0, 0};
+    doc.m_Fixtures[2]->m_PointsAdjust = {0, 1, 4, 4};
+    doc.m_ReportTitle = QStringLiteral("3 matches with points 'adjusted'.");
+    doc.m_Printing = TRUE;
+    for (CFixture* f : doc.m_Fixtures) doc.m_DisplayListH.Emplace<CRepItem_Fiddles>()->m_pFixture = f;
+
+    QImage image(pixels(kReportPageWidth), pixels(kReportPageHeight), QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * 39.37007874));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    {
+        QtReportDc dc(image, true);
+        ASSERT_TRUE(dc.IsActive());
+        const int pages = doc.LayoutGeneralItems(dc);
+        EXPECT_EQ(pages, 1);
+        doc.DrawGeneralItemsPage(dc, PrintInfo{1, pages});
+    }
+    const QString path =
+        QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("points-adjustments-page1.png"));
+    ASSERT_TRUE(image.save(path));
+
+    // Each line left ink where the layout put it, one under the other.
+    int previousY = 0;
+    for (CRepItem* item : doc.m_DisplayListH) {
+        if (!dynamic_cast<CRepItem_Fiddles*>(item)) continue;
+        EXPECT_LT(item->m_Y, previousY);
+        previousY = item->m_Y;
+        int ink = 0;
+        for (int y = pixels(-item->m_Y); y < pixels(-item->m_Y + 200); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) ++ink;
+        EXPECT_GT(ink, 0) << item->m_Y;
+    }
+}
+
+}  // namespace
