@@ -9,6 +9,7 @@
 #include "app/ViewWindow.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/stats/CRepItem_Player.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -334,13 +335,18 @@ TEST_F(CQuorvelViewTest, TheRightClickMenuPicksTheTeamBeforeThePlayerAndLeavesNo
     EXPECT_EQ(*doc.m_pSelectedTeams, std::vector<CTeam*>{team});
     EXPECT_FALSE(view.m_ContextCommand);  // dismissed
 
-    // Only the player here; a choice reaches its handler as a context command.
+    // Only the player here; a choice reaches its handler as a context command: Display shows the
+    // clicked bowler's record sheet without asking, and uses the flag up.
     host.ExpectContextMenu(ID_PLAYER_DISPLAY);
     view.OnRButtonDown(QPoint(150, 150), QPoint(0, 0));
     EXPECT_EQ(host.MenusShown().back().size(), 3u);
     EXPECT_EQ(doc.m_pSelectedPlayer, player);
-    ASSERT_EQ(commands.ran.size(), 1u);
-    EXPECT_EQ(commands.ran[0], std::make_pair(ID_PLAYER_DISPLAY, true));
+    EXPECT_TRUE(commands.ran.empty());
+    EXPECT_FALSE(view.m_ContextCommand);
+    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::PlayerDetails));
+    ASSERT_EQ(doc.m_DisplayListG.GetCount(), 1);
+    EXPECT_EQ(static_cast<CRepItem_Player*>(doc.m_DisplayListG[0])->m_Player, player);
+    EXPECT_TRUE(view.m_BackAvailable);
 
     // A choice nobody carries out leaves nothing pending either.
     host.ExpectContextMenu(ID_TEAM_ARREARS);
