@@ -43,12 +43,16 @@ Ink InkIn(const QImage& image, const QRect& twips) {
     return ink;
 }
 
-// Draws one page of items on a fresh page and keeps it in the build folder.
-QImage Render(const char* file, const std::function<void(ReportDc&)>& draw) {
+// Draws one page of items on a fresh page and keeps it in the build folder; the page is drawn with
+// either competition shown, and must leave the league showing the one it found.
+QImage Render(CQuorvelDoc& doc, const char* file, const std::function<void(ReportDc&)>& draw) {
     QImage image = BlankReportPage();
-    {
+    for (const BOOL shown : {FALSE, TRUE}) {
+        image.fill(Qt::white);
+        doc.m_HandicapCompetition = shown;
         QtReportDc dc(image, true);
         draw(dc);
+        EXPECT_EQ(doc.m_HandicapCompetition, shown) << file;
     }
     EXPECT_TRUE(image.save(RenderedPagePath(QString::fromLatin1(file))));
     return image;
@@ -133,7 +137,7 @@ TEST_F(SheetsRender, RecordSheetWithTenRowsItsGraphAndBars) {
     sheet.m_X = 720;
     sheet.m_Y = -720;
     ASSERT_EQ(sheet.BuildRows().size(), 10u);
-    const QImage page = Render("player-record-sheet.png", [&](ReportDc& dc) {
+    const QImage page = Render(doc, "player-record-sheet.png", [&](ReportDc& dc) {
         sheet.GetHeight(dc);
         sheet.Draw(dc, PrintInfo{});
     });
@@ -151,7 +155,7 @@ TEST_F(SheetsRender, TeamGraphPage) {
     graph.m_pTeam = doc.m_Teams[0];
     graph.m_X = 720;
     graph.m_Y = -720;
-    const QImage page = Render("team-graph.png", [&](ReportDc& dc) { graph.Draw(dc, PrintInfo{}); });
+    const QImage page = Render(doc, "team-graph.png", [&](ReportDc& dc) { graph.Draw(dc, PrintInfo{}); });
     const Ink chart = InkIn(page, QRect(2520, -1100, 8300, 3200));
     EXPECT_GT(chart.dark, 500);
     EXPECT_GT(chart.red, 200);
@@ -160,7 +164,7 @@ TEST_F(SheetsRender, TeamGraphPage) {
 TEST_F(SheetsRender, TeamDetailsThreeToAPage) {
     doc.m_RecapSheetsPerPage = 3;
     for (CTeam* team : doc.m_Teams) doc.m_DisplayItems.Emplace<CRepItem_TeamDets>()->m_pTeam = team;
-    const QImage page = Render("team-details.png", [&](ReportDc& dc) {
+    const QImage page = Render(doc, "team-details.png", [&](ReportDc& dc) {
         const int pages = doc.LayoutItemList(dc);
         EXPECT_EQ(pages, 2);
         doc.DrawItemListPage(dc, PrintInfo{1, pages});
@@ -172,7 +176,7 @@ TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
     doc.m_PlayerListColumns = {TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, FALSE, FALSE};
     int rank = 0;
     for (CPlayer* player : doc.m_Players) player->m_RankPosition = ++rank;
-    const QImage cards = Render("player-cards.png", [&](ReportDc& dc) {
+    const QImage cards = Render(doc, "player-cards.png", [&](ReportDc& dc) {
         const int pages = doc.LayoutPlayerList(dc);
         doc.DrawPlayerPage(dc, PrintInfo{1, pages});
     });
@@ -186,7 +190,7 @@ TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
             item->m_pTeam[static_cast<std::size_t>(c)] = doc.m_Teams[i + c];
     }
     doc.m_ReportTitle = QStringLiteral("Captains Contact List");
-    const QImage captains = Render("captains-list.png", [&](ReportDc& dc) {
+    const QImage captains = Render(doc, "captains-list.png", [&](ReportDc& dc) {
         const int pages = doc.LayoutCaptainsList(dc);
         EXPECT_EQ(pages, 1);
         doc.DrawCaptainsPage(dc, PrintInfo{1, pages});

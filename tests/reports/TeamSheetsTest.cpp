@@ -261,4 +261,36 @@ TEST_F(TeamGraphTest, MatchListIsByDateUpToTheNextRoundsNight) {
     EXPECT_EQ(Match(1).m_DatePlayedA, SheetNight(3) + CTimeSpan(0, 1, 0, 0));
 }
 
+// A long season: the table's rows close up to 165 twips.
+TEST(TeamGraphLongSeason, MoreThanSixtyMatchesAreSpacedCloser) {
+    CQuorvelDoc doc;
+    doc.m_Printing = TRUE;
+    doc.m_GamesPerMatch = 1;
+    LeagueBuilder build(doc);
+    build.Teams(2, 1);
+    for (int round = 1; round <= 62; ++round) {
+        const BYTE r = static_cast<BYTE>(round);
+        build.Fixture(r, 1, 2);
+        CFixture& f = *doc.FindFixture(r, 1);
+        f.m_DateDue = SheetNight(1) + CTimeSpan(7 * round, 0, 0, 0);
+        if (round == 62) continue;
+        build.Played(r, 1).RosterLineup(r, 1);
+        f.m_DatePlayedA = f.m_DateDue;
+        f.m_Score[0][0][0] = 150;
+    }
+    doc.m_CurrentRound = 61;
+    doc.m_Teams[0]->m_SeasonGamesS = 61;
+    doc.m_Teams[0]->m_SeasonGamesH = 61;
+    CRepItem_TeamGraphic graph;
+    graph.m_Doc = &doc;
+    graph.m_pTeam = doc.m_Teams[0];
+    graph.m_Y = kTop;
+    RecordingDc dc(true);
+    graph.Draw(dc, PrintInfo{});
+    const int firstRow = kTop - 2 * kLine - 3000 - 2 * kLine;
+    EXPECT_EQ(WhereDrawn(dc, "1").y(), firstRow);
+    EXPECT_EQ(WhereDrawn(dc, "2").y(), firstRow - 165);
+    EXPECT_EQ(WhereDrawn(dc, "62").y(), firstRow - 61 * 165);
+}
+
 }  // namespace
