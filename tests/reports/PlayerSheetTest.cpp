@@ -295,20 +295,7 @@ TEST_F(PlayerSheetTest, SubstituteGamesCountForTheSubstitute) {
 // A long season: rows close up to 165 twips.
 TEST(PlayerSheetLongSeason, SixtyOneRowsAreSpacedCloser) {
     CQuorvelDoc doc;
-    doc.m_Printing = TRUE;
-    doc.m_GamesPerMatch = 1;
-    LeagueBuilder build(doc);
-    build.Teams(2, 1);
-    for (int round = 1; round <= 62; ++round) {
-        build.Fixture(static_cast<BYTE>(round), 1, 2);
-        CFixture& f = *doc.FindFixture(static_cast<BYTE>(round), 1);
-        f.m_DateDue = CTime(2025, 1, 1, 19, 0, 0) + CTimeSpan(7 * round, 0, 0, 0);
-        if (round == 62) continue;
-        build.Played(static_cast<BYTE>(round), 1).RosterLineup(static_cast<BYTE>(round), 1);
-        f.m_DatePlayedA = f.m_DateDue;
-        f.m_Score[0][0][0] = 150;
-    }
-    doc.m_CurrentRound = 61;
+    BuildLongSeason(doc);
     CRepItem_Player sheet;
     sheet.m_Doc = &doc;
     sheet.m_Player = doc.m_Players[0];

@@ -32,3 +32,24 @@ inline void BuildSheetLeague(CQuorvelDoc& doc) {
     }
     doc.m_CurrentRound = 4;
 }
+
+// A season longer than a page's rows: two teams of one bowling one game, 62 rounds a week apart, team 1
+// (side A) bowling 150 in each of the first 61; round 61 is current.
+inline void BuildLongSeason(CQuorvelDoc& doc) {
+    constexpr int kRounds = 62;
+    doc.m_Printing = TRUE;
+    doc.m_GamesPerMatch = 1;
+    LeagueBuilder build(doc);
+    build.Teams(2, 1);
+    for (int round = 1; round <= kRounds; ++round) {
+        const auto r = static_cast<BYTE>(round);
+        build.Fixture(r, 1, 2);
+        CFixture& f = *doc.FindFixture(r, 1);
+        f.m_DateDue = SheetNight(1) + CTimeSpan(7 * round, 0, 0, 0);
+        if (round == kRounds) continue;
+        build.Played(r, 1).RosterLineup(r, 1);
+        f.m_DatePlayedA = f.m_DateDue;
+        f.m_Score[0][0][0] = 150;
+    }
+    doc.m_CurrentRound = kRounds - 1;
+}

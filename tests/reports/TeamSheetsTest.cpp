@@ -264,21 +264,7 @@ TEST_F(TeamGraphTest, MatchListIsByDateUpToTheNextRoundsNight) {
 // A long season: the table's rows close up to 165 twips.
 TEST(TeamGraphLongSeason, MoreThanSixtyMatchesAreSpacedCloser) {
     CQuorvelDoc doc;
-    doc.m_Printing = TRUE;
-    doc.m_GamesPerMatch = 1;
-    LeagueBuilder build(doc);
-    build.Teams(2, 1);
-    for (int round = 1; round <= 62; ++round) {
-        const BYTE r = static_cast<BYTE>(round);
-        build.Fixture(r, 1, 2);
-        CFixture& f = *doc.FindFixture(r, 1);
-        f.m_DateDue = SheetNight(1) + CTimeSpan(7 * round, 0, 0, 0);
-        if (round == 62) continue;
-        build.Played(r, 1).RosterLineup(r, 1);
-        f.m_DatePlayedA = f.m_DateDue;
-        f.m_Score[0][0][0] = 150;
-    }
-    doc.m_CurrentRound = 61;
+    BuildLongSeason(doc);
     doc.m_Teams[0]->m_SeasonGamesS = 61;
     doc.m_Teams[0]->m_SeasonGamesH = 61;
     CRepItem_TeamGraphic graph;
