@@ -24,8 +24,8 @@ int LayOutCurrentReport(CQuorvelDoc& doc, ReportDc& dc) {
     return doc.LayoutReport(dc, 0);
 }
 
-// The displays whose lay-out and draw-page the document has. Team statistics (11) and the junior
-// displays (16) join once their lay-outs exist; the reserved value 12 never has one.
+// The displays whose lay-out and draw-page the document has. The junior displays (16) join once their
+// lay-out exists; the reserved value 12 never has one.
 const DisplayPair kPairs[] = {
     {DisplayMode::ItemList, LayOutWith<&CQuorvelDoc::LayoutItemList>, &CQuorvelDoc::DrawItemListPage},
     {DisplayMode::Fixtures, LayOutWith<&CQuorvelDoc::LayoutFixtures>, &CQuorvelDoc::DrawFixturesPage},
@@ -36,6 +36,7 @@ const DisplayPair kPairs[] = {
     {DisplayMode::PlayerList, LayOutWith<&CQuorvelDoc::LayoutPlayerList>, &CQuorvelDoc::DrawPlayerPage},
     {DisplayMode::RecapSheets, LayOutWith<&CQuorvelDoc::LayoutRecapSheets>, &CQuorvelDoc::DrawRecapSheetsPage},
     {DisplayMode::Treasurer, LayOutWith<&CQuorvelDoc::LayoutTreasurer>, &CQuorvelDoc::DrawTreasurerPage},
+    {DisplayMode::TeamStatistics, LayOutWith<&CQuorvelDoc::LayoutTeamStatistics>, &CQuorvelDoc::DrawItemListPage},
     {DisplayMode::GeneralItems, LayOutWith<&CQuorvelDoc::LayoutGeneralItems>, &CQuorvelDoc::DrawGeneralItemsPage},
     {DisplayMode::Accounts, LayOutWith<&CQuorvelDoc::LayoutAccounts>, &CQuorvelDoc::DrawAccountsPage},
     {DisplayMode::CaptainsList, LayOutWith<&CQuorvelDoc::LayoutCaptainsList>, &CQuorvelDoc::DrawCaptainsPage},

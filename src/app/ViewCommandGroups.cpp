@@ -10,6 +10,7 @@
 #include "app/ReportsCommands.h"
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
+#include "app/SheetDisplayCommands.h"
 #include "app/StandingsCommands.h"
 #include "app/TeamCommands.h"
 
@@ -26,6 +27,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {PlayerCommand, PlayerUpdate},
         {TeamCommand, TeamUpdate},
         {PointsAdjustCommand, PointsAdjustUpdate},
+        {SheetDisplayCommand, SheetDisplayUpdate},
     };
     return groups;
 }

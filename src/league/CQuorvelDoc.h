@@ -402,6 +402,8 @@ public:
     void PrepareReport();
     int LayoutItemList(ReportDc& dc);
     void DrawItemListPage(ReportDc& dc, const PrintInfo& info);
+    // Team statistics (mode 11) share the item list's items, stacked with a page heading on every page.
+    int LayoutTeamStatistics(ReportDc& dc);
     int LayoutFixtures(ReportDc& dc);
     void DrawFixturesPage(ReportDc& dc, const PrintInfo& info);
     int LayoutLeagueDetails(ReportDc& dc);

@@ -82,7 +82,7 @@ CPlayer* PlayerAtRank(const CQuorvelDoc& doc, int position) {
 // ---- Item lists: team details, team statistics ----
 
 int CQuorvelDoc::LayoutItemList(ReportDc&) {
-    if (m_RecapSheetsPerPage < 2 || m_RecapSheetsPerPage > 4) m_RecapSheetsPerPage = 1;
+    m_RecapSheetsPerPage = static_cast<BYTE>(ItemListItemsPerPage(m_RecapSheetsPerPage));
     const int perPage = m_RecapSheetsPerPage;
     int page = 0;
     for (int k = 0; k < m_DisplayItems.GetCount(); ++k) {
@@ -97,6 +97,11 @@ int CQuorvelDoc::LayoutItemList(ReportDc&) {
 
 void CQuorvelDoc::DrawItemListPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayItems, dc, info);
+}
+
+int CQuorvelDoc::LayoutTeamStatistics(ReportDc& dc) {
+    RemoveGeneratedHeadings(m_DisplayItems);
+    return PaginateUnzoomed(*this, m_DisplayItems, dc);
 }
 
 // ---- Fixture lists ----

@@ -19,6 +19,11 @@ inline bool IsNewPage(const CRepItem* item) {
     return item->m_Kind == static_cast<BYTE>(RepItemKind::NewPage);
 }
 
+// The item list's items a page as its lay-out reads the setting: 2 to 4 as they stand, anything else 1.
+inline int ItemListItemsPerPage(int setting) {
+    return setting >= 2 && setting <= 4 ? setting : 1;
+}
+
 inline void PlaceItem(CRepItem* item, int x, int y, int page) {
     item->m_X = x;
     item->m_Y = y;

@@ -9,6 +9,7 @@
 #include "app/ViewWindow.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/stats/CRepItem_Player.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -334,9 +335,14 @@ TEST_F(CQuorvelViewTest, TheRightClickShowsTheTeamMenuThenThePlayerMenuAndLeaves
     EXPECT_EQ(doc.m_pSelectedPlayer, player);
     ASSERT_TRUE(doc.m_pSelectedPlayers);
     EXPECT_EQ(*doc.m_pSelectedPlayers, std::vector<CPlayer*>{player});
-    ASSERT_EQ(commands.ran.size(), 1u);
-    EXPECT_EQ(commands.ran[0], std::make_pair(ID_PLAYER_DISPLAY, true));
+    // The view carries Display out itself, as a context command: the clicked bowler's record sheet,
+    // without asking, and the flag used up.
+    EXPECT_TRUE(commands.ran.empty());
     EXPECT_FALSE(view.m_ContextCommand);
+    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::PlayerDetails));
+    ASSERT_EQ(doc.m_DisplayListG.GetCount(), 1);
+    EXPECT_EQ(static_cast<CRepItem_Player*>(doc.m_DisplayListG[0])->m_Player, player);
+    EXPECT_TRUE(view.m_BackAvailable);
 
     // Only the player here.
     host.ExpectContextMenu(0);

@@ -464,6 +464,20 @@ TEST_F(DisplayLayoutTest, TreasurerLaidOutTwiceGivesIdenticalHeadings) {
     EXPECT_EQ(Placements(doc.m_DisplayListI), captains);
 }
 
+TEST_F(DisplayLayoutTest, TeamStatisticsStackTheItemListWithHeadingsEveryLayOut) {
+    doc.m_ReportTitle = QStringLiteral("Team Statistics");
+    for (int i = 0; i < 6; ++i) Add<SizedItem>(doc.m_DisplayItems, -4000, RepItemKind::TeamDets);
+    EXPECT_EQ(doc.LayoutTeamStatistics(dc), 2);
+    const auto first = Placements(doc.m_DisplayItems);
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first[0], Placement(kHeading, 1, -720));
+    EXPECT_EQ(first[1], Placement(29, 1, kBelowHeading));
+    EXPECT_EQ(first[3], Placement(29, 1, kBelowHeading - 8000));
+    EXPECT_EQ(first[4], Placement(kHeading, 2, -720));
+    EXPECT_EQ(doc.LayoutTeamStatistics(dc), 2);
+    EXPECT_EQ(Placements(doc.m_DisplayItems), first);
+}
+
 TEST_F(DisplayLayoutTest, GeneralItemsReplaceTheirGeneratedItems) {
     EXPECT_EQ(doc.LayoutGeneralItems(dc), 1);
     for (int i = 0; i < 6; ++i) Add<SizedItem>(doc.m_DisplayListH, -3000, RepItemKind::Venue);

@@ -33,3 +33,19 @@ inline QPoint WhereDrawn(const RecordingDc& dc, const QString& text) {
 inline int RecordedWidth(const QString& text, int characterHeight = 200) {
     return static_cast<int>(text.size()) * (characterHeight / 2);
 }
+
+// The texts whose top is at y, in drawing order.
+inline QStringList TextsAt(const RecordingDc& dc, int y) {
+    QStringList texts;
+    for (const DrawnText& d : DrawnTexts(dc))
+        if (d.at.y() == y) texts << d.text;
+    return texts;
+}
+
+// The colour of the first drawing of the text with its top at y; white when it was not drawn there.
+inline COLORREF ColourAt(const RecordingDc& dc, int y, const QString& text) {
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut && call.points[0].y() == y && call.text == text)
+            return call.state.textColour;
+    return RGB(255, 255, 255);
+}

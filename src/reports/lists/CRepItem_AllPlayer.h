@@ -5,11 +5,21 @@
 
 class CPlayer;
 
-// A line of two player contact cards in the Player List display, which builds it. It measures and
-// draws as the base item until its drawing is added.
+// A line of two player contact cards in the Player List display, which builds it at every lay-out:
+// surname and forename, and the details the player list settings switch on, with the telephone numbers
+// beside them. Never stored, edited or written as HTML.
 class CRepItem_AllPlayer : public CRepItem {
 public:
     CRepItem_AllPlayer() : CRepItem(RepItemKind::Player) {}
+
+    // The name line, the detail lines of the taller card and half a line of space. Also tells the
+    // league whether it is laid out for the printer.
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    // The lines a card takes: the larger of its column of details and its telephone numbers; 0 without
+    // a player.
+    int CardLines(const CPlayer* player, bool rightCard) const;
 
     CPlayer* m_pPlayerLeft = nullptr;   // not owned
     CPlayer* m_pPlayerRight = nullptr;  // not owned; null for an odd player out
@@ -24,4 +34,7 @@ public:
     BOOL m_ShowDateOfBirth = FALSE;
     BOOL m_ShowUserData1 = FALSE;
     BOOL m_ShowUserData2 = FALSE;
+
+private:
+    void DrawCard(ReportDc& dc, CPlayer& player, bool rightCard) const;
 };

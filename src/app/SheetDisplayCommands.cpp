@@ -1,0 +1,188 @@
+#include "app/SheetDisplayCommands.h"
+
+#include "app/CDlg_Select_Players.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "platform/UiHost.h"
+#include "reports/DisplayMode.h"
+#include "reports/lists/CRepItem_Captains.h"
+#include "reports/lists/CRepItem_TeamDets.h"
+#include "reports/lists/CRepItem_TeamGraphic.h"
+#include "reports/stats/CRepItem_Player.h"
+
+namespace {
+
+constexpr BYTE kItemList = static_cast<BYTE>(DisplayMode::ItemList);
+constexpr BYTE kPlayerDetails = static_cast<BYTE>(DisplayMode::PlayerDetails);
+constexpr BYTE kCaptainsList = static_cast<BYTE>(DisplayMode::CaptainsList);
+// Short team details put no more than three teams on a page.
+constexpr BYTE kMostShortDetailsPerPage = 3;
+
+void AddSheet(CQuorvelDoc& doc, CPlayer* player) {
+    auto* sheet = doc.m_DisplayListG.Emplace<CRepItem_Player>();
+    sheet->m_Doc = &doc;
+    sheet->m_Player = player;
+}
+
+// A display that a picker closed without a choice falls back to the current report.
+void LeaveDisplay(CQuorvelDoc& doc, BYTE mode) {
+    if (doc.m_DisplayMode == mode) doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+}
+
+// Whether the command came from the right-click menu with a record of its kind; the flag is used up
+// either way, so a command from the menu bar never takes a record clicked earlier.
+template <typename T>
+T* TakeClicked(CQuorvelView& view, T* clicked) {
+    const bool context = view.m_ContextCommand != FALSE;
+    view.m_ContextCommand = FALSE;
+    return context ? clicked : nullptr;
+}
+
+void OnPlayerDisplay(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    if (CPlayer* clicked = TakeClicked(view, doc.m_pSelectedPlayer)) {
+        doc.m_DisplayListG.RemoveAll();
+        AddSheet(doc, clicked);
+        view.SaveBack();
+        view.ShowDisplay(kPlayerDetails);
+        return;
+    }
+    doc.m_pSelectedPlayers.reset();
+    CDlg_Select_Players dlg;
+    dlg.m_Doc = &doc;
+    if (dlg.DoModal() != IDOK || dlg.m_SelectedCount == 0 || !doc.m_pSelectedPlayers) {
+        LeaveDisplay(doc, kPlayerDetails);
+        view.Repaint();
+        return;
+    }
+    doc.m_SelectedPlayerIndex = 0;
+    doc.m_DisplayListG.RemoveAll();
+    for (CPlayer* player : *doc.m_pSelectedPlayers)
+        if (player) AddSheet(doc, player);
+    view.ShowDisplay(kPlayerDetails);
+}
+
+void OnPlayerDisplayByTeam(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    if (doc.SelectTeams() == 0 || !doc.m_pSelectedTeams) {
+        LeaveDisplay(doc, kPlayerDetails);
+        view.ClearBack();
+        view.ShowDisplay(doc.m_DisplayMode);
+        return;
+    }
+    doc.m_DisplayListG.RemoveAll();
+    for (const CTeam* team : *doc.m_pSelectedTeams) {
+        if (!team) continue;
+        // A member number naming nobody gets no sheet.
+        for (WORD number : team->m_Members)
+            if (CPlayer* player = doc.FindPlayer(number)) AddSheet(doc, player);
+    }
+    if (doc.m_DisplayListG.IsEmpty()) {
+        MessageBox(QStringLiteral("No team has players assigned yet!"));
+        LeaveDisplay(doc, kPlayerDetails);
+        view.ShowDisplay(doc.m_DisplayMode);
+        return;
+    }
+    view.ShowDisplay(kPlayerDetails);
+}
+
+template <typename Item>
+void AddTeamItemOf(CQuorvelDoc& doc, CTeam* team) {
+    auto* item = doc.m_DisplayItems.Emplace<Item>();
+    item->m_Doc = &doc;
+    item->m_pTeam = team;
+}
+
+void AddTeamItem(CQuorvelDoc& doc, CTeam* team, bool full) {
+    if (full)
+        AddTeamItemOf<CRepItem_TeamGraphic>(doc, team);
+    else
+        AddTeamItemOf<CRepItem_TeamDets>(doc, team);
+}
+
+void OnTeamDetails(CQuorvelView& view, bool full) {
+    CQuorvelDoc& doc = view.GetDocument();
+    if (CTeam* clicked = TakeClicked(view, doc.m_pSelectedTeam)) {
+        doc.m_DisplayItems.RemoveAll();
+        AddTeamItem(doc, clicked, full);
+        view.SaveBack();
+        view.ShowDisplay(kItemList);
+        return;
+    }
+    if (doc.SelectTeams() == 0 || !doc.m_pSelectedTeams) {
+        LeaveDisplay(doc, kItemList);
+        view.ClearBack();
+        view.ShowDisplay(doc.m_DisplayMode);
+        return;
+    }
+    if (full)
+        doc.m_RecapSheetsPerPage = 1;
+    else if (doc.m_RecapSheetsPerPage > kMostShortDetailsPerPage)
+        doc.m_RecapSheetsPerPage = 1;
+    doc.m_DisplayItems.RemoveAll();
+    for (CTeam* team : *doc.m_pSelectedTeams)
+        if (team) AddTeamItem(doc, team, full);
+    view.ShowDisplay(kItemList);
+}
+
+void OnCaptainsList(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    doc.m_DisplayListI.RemoveAll();
+    CRepItem_Captains* item = nullptr;
+    int column = 0;
+    for (CTeam* team : doc.m_Teams) {
+        if (!item) {
+            item = doc.m_DisplayListI.Emplace<CRepItem_Captains>();
+            item->m_Doc = &doc;
+            if (const CFontData* font = doc.m_pFontSlots[FontSlot::CaptainsReportHddr].get())
+                item->m_HeaderFont = *font;
+            if (const CFontData* font = doc.m_pFontSlots[FontSlot::CaptainsReportDets].get())
+                item->m_DetailFont = *font;
+            column = 0;
+        }
+        item->m_pTeam[static_cast<std::size_t>(column++)] = team;
+        if (column == CRepItem_Captains::kColumns) item = nullptr;
+    }
+    doc.m_ReportTitle = QStringLiteral("Captains Contact List");
+    view.ShowDisplay(kCaptainsList);
+}
+
+}  // namespace
+
+bool SheetDisplayCommand(CQuorvelView& view, int id) {
+    switch (id) {
+        case ID_PLAYER_DISPLAY:
+            OnPlayerDisplay(view);
+            return true;
+        case ID_PLAYER_DISPLAY_BY_TEAM:
+            OnPlayerDisplayByTeam(view);
+            return true;
+        case ID_TEAM_SHORT_DETAILS:
+            OnTeamDetails(view, false);
+            return true;
+        case ID_TEAM_FULL_DETAILS:
+            OnTeamDetails(view, true);
+            return true;
+        case ID_TEAM_CAPTAINS_LIST:
+            OnCaptainsList(view);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SheetDisplayUpdate(CQuorvelView& view, CmdUI& ui) {
+    switch (ui.id) {
+        case ID_PLAYER_DISPLAY:
+        case ID_PLAYER_DISPLAY_BY_TEAM:
+        case ID_TEAM_SHORT_DETAILS:
+        case ID_TEAM_FULL_DETAILS:
+        case ID_TEAM_CAPTAINS_LIST:
+            ui.Enable(view.IsReady());
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,146 @@
+#include "reports/lists/CRepItem_AllPlayer.h"
+
+#include <QRect>
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/CTime.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+
+namespace {
+
+constexpr int kLinePercent = 115;
+constexpr int kLeftCardX = 720;
+constexpr int kRightCardX = 6120;
+constexpr int kLeftPhonesEnd = 5400;
+constexpr int kRightPhonesEnd = 10800;
+constexpr int kPinValueOffset = 1440;   // raw twips
+constexpr int kTypeValueOffset = 1800;  // raw on the left card, zoomed on the right
+constexpr int kLastDay = 31;
+constexpr int kLastMonth = 12;
+
+// A stored date as "05 Mar 1964"; nothing for a date the record does not hold (a day above 31 is how
+// the records say so) or one with a month that has no name.
+std::optional<QString> CardDate(int day, int month, int year) {
+    if (day < 1 || day > kLastDay || month < 1 || month > kLastMonth || year == 0) return std::nullopt;
+    const QString monthName = CTime(2000, month, 1, 12, 0, 0).Format(QStringLiteral("%b"));
+    return QStringLiteral("%1 %2 %3").arg(day, 2, 10, QLatin1Char('0')).arg(monthName).arg(year);
+}
+
+int CountFilled(std::initializer_list<const QString*> fields) {
+    return static_cast<int>(
+        std::count_if(fields.begin(), fields.end(), [](const QString* f) { return !f->isEmpty(); }));
+}
+
+}  // namespace
+
+int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
+    if (!player) return 0;
+    int column = 1;
+    if (m_ShowAddress)
+        column += CountFilled(
+            {&player->m_Address1, &player->m_Address2, &player->m_Address3, &player->m_Address4, &player->m_Postcode});
+    // The switched-on lines count whether they have text or not, as the cards have always been spaced.
+    column += (m_ShowPin ? 1 : 0) + (m_ShowAssociationNo ? 1 : 0) + (m_ShowAssociationType ? 1 : 0) +
+              (m_ShowUserData2 ? 1 : 0);
+    if (rightCard && m_ShowUserData1) ++column;
+    if (m_ShowUserData1 && !player->m_User1.isEmpty()) ++column;
+    if (m_ShowUserData2 && !player->m_User2.isEmpty()) ++column;
+    const int phones =
+        m_ShowTelephone ? CountFilled({&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile}) : 0;
+    return std::max(column, phones);
+}
+
+int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
+    if (m_Doc) m_Doc->m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+    const int lines = std::max(CardLines(m_pPlayerLeft, false), CardLines(m_pPlayerRight, true));
+    EnsureFontMeasured(dc, m_DetailFont);
+    EnsureFontMeasured(dc, m_NameFont);
+    const int zoom = ReportZoomPercent(m_Doc);
+    const int nameLine = ReportLineStep(kLinePercent, m_NameFont, zoom);
+    const int detailLine = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    // Half a detail line of space below.
+    return nameLine + (lines - 1) * detailLine + detailLine / 2;
+}
+
+void CRepItem_AllPlayer::Draw(ReportDc& dc, const PrintInfo&) {
+    KeepFontAndColour keep(dc);
+    if (m_pPlayerLeft) DrawCard(dc, *m_pPlayerLeft, false);
+    if (m_pPlayerRight) DrawCard(dc, *m_pPlayerRight, true);
+}
+
+void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard) const {
+    const int zoom = ReportZoomPercent(m_Doc);
+    auto z = [this](int twips) { return ReportZoom(m_Doc, twips); };
+    const int nameLine = ReportLineStep(kLinePercent, m_NameFont, zoom);
+    const int detailLine = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    auto selectDetail = [&] {
+        SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+    };
+    const int x = z(rightCard ? kRightCardX : kLeftCardX);
+    int y = m_Y;
+
+    // The surname in the name font, the forename after it in the detail font.
+    SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, zoom), kFontCreateFailedMessage);
+    const QString surname = player.m_Surname + QStringLiteral(" ");
+    DrawTextClipped(dc, x, y, surname);
+    const int width = dc.GetTextExtent(surname).width();
+    player.m_Rects.append(QRect(QPoint(x, y), QPoint(x + width, y + nameLine)));
+    selectDetail();
+    QString forename = player.m_Forename;
+    if (m_ShowDateOfBirth)
+        if (const auto born = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
+            forename += QStringLiteral(" [%1]").arg(*born);
+    DrawTextClipped(dc, x + width, y, forename);
+    y += nameLine;
+
+    auto line = [&](const QString& text) {
+        DrawTextClipped(dc, x, y, text);
+        y += detailLine;
+    };
+    if (m_ShowAddress) {
+        for (const QString* field :
+             {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode})
+            if (!field->isEmpty()) line(*field);
+    }
+    if (m_ShowPin) {
+        DrawTextClipped(dc, x + kPinValueOffset, y, QString::number(player.m_Pin));
+        line(QStringLiteral("P.I.N."));
+    }
+    if (m_ShowAssociationNo) {
+        QString membership = QStringLiteral("Membership No. :- ") + player.m_AssociationNumber;
+        if (const auto expires = CardDate(player.m_ExpiryDay, player.m_ExpiryMonth, player.m_ExpiryYear))
+            membership += QStringLiteral("   %1 %2.").arg(QStringLiteral("Expires"), *expires);
+        line(membership);
+    }
+    if (m_ShowAssociationType) {
+        const int type = player.m_MembershipType;
+        const QStringList types = m_Doc ? m_Doc->m_MembershipTypes : QStringList();
+        QString typeText = QStringLiteral("None");
+        if (type != 0) {
+            typeText =
+                type <= types.size()
+                    ? types[type - 1]
+                    : QStringLiteral("%1 %2 %3").arg(QStringLiteral("Invalid"), QStringLiteral("value")).arg(type);
+        }
+        DrawTextClipped(dc, x + (rightCard ? z(kTypeValueOffset) : kTypeValueOffset), y, typeText);
+        line(QStringLiteral("Membership Type"));
+    }
+    if (m_ShowUserData1 && !player.m_User1.isEmpty()) line(player.m_User1);
+    if (m_ShowUserData2 && !player.m_User2.isEmpty()) line(player.m_User2);
+
+    if (m_ShowTelephone) {
+        y = m_Y;
+        const int end = z(rightCard ? kRightPhonesEnd : kLeftPhonesEnd);
+        const std::pair<const QString*, const char16_t*> phones[] = {
+            {&player.m_PhoneHome, u"[H]"}, {&player.m_PhoneWork, u"[W]"}, {&player.m_PhoneMobile, u"[M]"}};
+        for (const auto& [number, tag] : phones) {
+            if (number->isEmpty()) continue;
+            DrawTextRightAligned(dc, end, y, *number + QStringLiteral(" ") + QString::fromUtf16(tag));
+            y += detailLine;
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#include "reports/lists/CRepItem_Captains.h"
+
+#include <QRect>
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+
+namespace {
+
+constexpr int kLinePercent = 115;
+constexpr std::array<int, CRepItem_Captains::kColumns> kColumnX = {720, 4320, 7920};
+constexpr int kRectWidth = 2880;  // raw twips
+
+}  // namespace
+
+CPlayer* CRepItem_Captains::CaptainOf(int column) const {
+    const CTeam* team = m_pTeam[static_cast<std::size_t>(column)];
+    if (!team || team->m_Folded || team->m_Captain == 0 || !m_Doc) return nullptr;
+    return m_Doc->FindPlayer(team->m_Captain);
+}
+
+QStringList CRepItem_Captains::ColumnLines(int column) const {
+    QStringList lines;
+    const CTeam* team = m_pTeam[static_cast<std::size_t>(column)];
+    if (!team) return lines;
+    if (team->m_Folded) {
+        lines << team->m_Name + QStringLiteral("   (Folded)");
+        return lines;
+    }
+    lines << team->m_Name;
+    if (team->m_Captain == 0) {
+        lines << QStringLiteral("No Captain Designated");
+        return lines;
+    }
+    const CPlayer* captain = CaptainOf(column);
+    if (!captain) return lines;
+    lines << captain->m_Forename + QStringLiteral(" ") + captain->m_Surname;
+    auto add = [&lines](const QString& text) {
+        if (!text.isEmpty()) lines << text;
+    };
+    if (!captain->m_PhoneHome.isEmpty()) add(QStringLiteral("Home : ") + captain->m_PhoneHome);
+    if (!captain->m_PhoneWork.isEmpty()) add(QStringLiteral("Work : ") + captain->m_PhoneWork);
+    if (!captain->m_PhoneMobile.isEmpty()) add(QStringLiteral("Mobile : ") + captain->m_PhoneMobile);
+    add(captain->m_Address1);
+    add(captain->m_Address2);
+    add(captain->m_Address3);
+    QString last = captain->m_Address4;
+    if (!last.isEmpty()) last += QStringLiteral("  ");
+    add(last + captain->m_Postcode);
+    return lines;
+}
+
+int CRepItem_Captains::RowHeight(const CFontData& font) const {
+    return ReportLineStep(kLinePercent, font, ReportZoomPercent(m_Doc));
+}
+
+int CRepItem_Captains::GetHeight(ReportDc&) {
+    // The team's line, the captain's lines (one at least), and a spare line below the longest column.
+    int most = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        if (!m_pTeam[static_cast<std::size_t>(column)]) continue;
+        const int captainLines = CaptainOf(column) ? static_cast<int>(ColumnLines(column).size()) - 1 : 1;
+        most = std::max(most, captainLines);
+    }
+    return RowHeight(m_HeaderFont) + (most + 1) * RowHeight(m_DetailFont);
+}
+
+void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
+    KeepFontAndColour keep(dc);
+    std::array<QStringList, kColumns> lines;
+    std::size_t longest = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        lines[static_cast<std::size_t>(column)] = ColumnLines(column);
+        longest = std::max<std::size_t>(longest, lines[static_cast<std::size_t>(column)].size());
+    }
+    const int zoom = ReportZoomPercent(m_Doc);
+    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+    int row = RowHeight(m_HeaderFont);
+    int y = m_Y;
+    for (std::size_t line = 0; line < longest; ++line) {
+        bool drawn = false;
+        for (int column = 0; column < kColumns; ++column) {
+            const QStringList& texts = lines[static_cast<std::size_t>(column)];
+            if (line >= static_cast<std::size_t>(texts.size())) continue;
+            const int x = ReportZoom(m_Doc, kColumnX[static_cast<std::size_t>(column)]);
+            DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)]);
+            drawn = true;
+            // The right-click menu finds the team by its name, and the captain by his.
+            const QRect rect(QPoint(x, y), QPoint(x + kRectWidth, y + row));
+            if (line == 0) m_pTeam[static_cast<std::size_t>(column)]->m_Rects.append(rect);
+            if (line == 1)
+                if (CPlayer* captain = CaptainOf(column)) captain->m_Rects.append(rect);
+        }
+        if (drawn) y += row;
+        if (line == 0) {
+            SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+            row = RowHeight(m_DetailFont);
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+#include <array>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+class CPlayer;
+class CTeam;
+
+// One line of the captains contact list: up to three teams side by side, each with its name and its
+// captain's name, phones and address. Team > Team Captains List builds them; never stored, edited or
+// written as HTML. Names and details are read from the league each time the item is measured or drawn.
+class CRepItem_Captains : public CRepItem {
+public:
+    static constexpr int kColumns = 3;
+
+    CRepItem_Captains() : CRepItem(RepItemKind::Captains) {}
+
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    // The lines of a column: the team's name line, then the captain's lines that have text. Empty for a
+    // column without a team.
+    QStringList ColumnLines(int column) const;
+
+    std::array<CTeam*, kColumns> m_pTeam{};  // not owned; null where the item has fewer teams
+    CFontData m_HeaderFont;                  // the team names; the league's captains heading font
+    CFontData m_DetailFont;                  // the captains' lines; the league's captains details font
+
+private:
+    // The captain of a column's team when the lines name one that is in the league.
+    CPlayer* CaptainOf(int column) const;
+    int RowHeight(const CFontData& font) const;
+};

@@ -1,0 +1,185 @@
+#include "reports/lists/CRepItem_TeamDets.h"
+
+#include <algorithm>
+
+#include "league/AwardIndex.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/ProgramVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/DisplayPaging.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/lists/TeamPageFont.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr int kTenths = 10;
+constexpr int kNameRectWidth = 2000;  // raw twips
+
+// The team table's columns (each text ends there) and its label.
+constexpr int kTeamLabelX = 1500;
+constexpr int kPositionEnd = 3500;
+constexpr int kAverageEnd = 4500;
+constexpr int kGamesEnd = 5500;
+constexpr int kPinsEnd = 6500;
+constexpr int kHighGameEnd = 7500;
+constexpr int kHighSeriesEnd = 8500;
+constexpr int kPointsEnd = 9500;
+
+// The bowlers' table.
+constexpr int kPinX = 720;
+constexpr int kHandicapEnd = 1872;
+constexpr int kNameX = 2160;
+constexpr int kPlayerAverageEnd = 5184;
+constexpr int kEnteringEnd = 6048;
+constexpr int kDiffEnd = 6624;
+constexpr int kPlayerGamesEnd = 7344;
+constexpr int kPlayerPinsEnd = 8064;
+constexpr int kPlayerHighGameEnd = 8928;
+constexpr int kPlayerHighSeriesEnd = 9792;
+
+QString Number(long value) {
+    return QString::number(value);
+}
+
+struct TeamFigures {
+    int position;
+    int games;
+    long pins;
+    int highGame;
+    int highSeries;
+    int won;
+};
+
+TeamFigures FiguresOf(const CTeam& team, bool handicap) {
+    using namespace AwardList;
+    if (handicap)
+        return {team.m_OrderA,
+                team.m_GamesH,
+                static_cast<long>(team.m_PinsH),
+                team.m_TeamHighs[GameHcap],
+                team.m_TeamHighs[SeriesHcap],
+                team.m_WonH};
+    return {team.m_OrderB,
+            team.m_GamesS,
+            static_cast<long>(team.m_PinsS),
+            team.m_TeamHighs[GameScratch],
+            team.m_TeamHighs[SeriesScratch],
+            team.m_WonS};
+}
+
+// The average still rests on the entering average: the bowler may use it and the league still does.
+bool UsesEnteringAverage(const CQuorvelDoc& doc, const CPlayer& player) {
+    return !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) && !doc.m_EnteringAverageCutoffReached &&
+           player.m_EnteringAverage != 0;
+}
+
+}  // namespace
+
+int CRepItem_TeamDets::GetHeight(ReportDc&) {
+    const int perPage = ItemListItemsPerPage(m_Doc ? m_Doc->m_RecapSheetsPerPage : 1);
+    return -kReportFirstItemTop - kReportPageHeight / perPage;
+}
+
+void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc || !m_pTeam) return;
+    CQuorvelDoc& doc = *m_Doc;
+    const CTeam& team = *m_pTeam;
+    KeepFontAndColour keep(dc);
+    auto z = [&doc](int twips) { return doc.ApplyZoom(twips); };
+    const ReportFont bold = TeamPageFont(doc, true);
+    const ReportFont normal = TeamPageFont(doc, false);
+    dc.SetTextColour(kBlack);
+
+    dc.SelectFont(bold);
+    int height = dc.GetTextMetrics().height;
+    int y = m_Y;
+    DrawTextClipped(dc, m_X, y, doc.m_LeagueName);
+    DrawTextRightAligned(dc, z(kReportRightEdge), y, QString::fromUtf8(kQuorvelTitle));
+    DrawTextCentred(dc, z(kReportCentreLine), y, QStringLiteral("[#%1] ").arg(team.m_Number) + team.m_Name);
+
+    y = m_Y - height - height / 2;
+    const std::pair<int, QString> teamCaptions[] = {
+        {kPositionEnd, QStringLiteral("Pos.")},    {kAverageEnd, QStringLiteral("Avg.")},
+        {kGamesEnd, QStringLiteral("Games")},      {kPinsEnd, QStringLiteral("Pins")},
+        {kHighGameEnd, QStringLiteral("Hi Game")}, {kHighSeriesEnd, QStringLiteral("Hi Series")},
+        {kPointsEnd, QStringLiteral("Points")}};
+    for (const auto& [x, caption] : teamCaptions) DrawTextRightAligned(dc, z(x), y, caption);
+    y -= height + height / kTenths;
+
+    dc.SelectFont(normal);
+    height = dc.GetTextMetrics().height;
+    const int players = doc.m_PlayersPerTeam;
+    auto teamLine = [&](bool handicap) {
+        const TeamFigures f = FiguresOf(team, handicap);
+        const double average = players * f.games != 0 ? static_cast<double>(f.pins) / (players * f.games) : 0.0;
+        DrawTextClipped(dc, z(kTeamLabelX), y, handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch"));
+        DrawTextRightAligned(dc, z(kPositionEnd), y, Number(f.position));
+        DrawTextRightAligned(dc, z(kAverageEnd), y, QString::asprintf("%5.1f", average));
+        DrawTextRightAligned(dc, z(kGamesEnd), y, Number(f.games));
+        DrawTextRightAligned(dc, z(kPinsEnd), y, Number(f.pins));
+        DrawTextRightAligned(dc, z(kHighGameEnd), y, Number(f.highGame));
+        DrawTextRightAligned(dc, z(kHighSeriesEnd), y, Number(f.highSeries));
+        DrawTextRightAligned(dc, z(kPointsEnd), y, handicap ? FormatHandicapPoints(f.won) : FormatScratchPoints(f.won));
+        y -= height;
+    };
+    if (doc.m_HandicapLeague) teamLine(true);
+    if (doc.m_ScratchLeague) teamLine(false);
+
+    y -= 2 * height;
+    dc.SelectFont(bold);
+    height = dc.GetTextMetrics().height;
+    const bool handicapColumn = doc.m_HandicapLeague && !doc.m_TeamHandicap;
+    DrawTextClipped(dc, z(kNameX), y, QStringLiteral("Players"));
+    DrawTextClipped(dc, z(kPinX), y, QStringLiteral("P.I.N."));
+    if (handicapColumn) DrawTextRightAligned(dc, z(kHandicapEnd), y, QStringLiteral("Hcap"));
+    const std::pair<int, QString> playerCaptions[] = {{kPlayerAverageEnd, QStringLiteral("Avg")},
+                                                      {kEnteringEnd, QStringLiteral("Ent. Avg")},
+                                                      {kDiffEnd, QStringLiteral("Diff")},
+                                                      {kPlayerGamesEnd, QStringLiteral("Games")},
+                                                      {kPlayerPinsEnd, QStringLiteral("Pins")},
+                                                      {kPlayerHighGameEnd, QStringLiteral("Hi Gme.")},
+                                                      {kPlayerHighSeriesEnd, QStringLiteral("Hi Series")}};
+    for (const auto& [x, caption] : playerCaptions) DrawTextRightAligned(dc, z(x), y, caption);
+    QString played = QStringLiteral("% %1").arg(QStringLiteral("Played"));
+    if (doc.m_HandicapLeague && doc.m_ScratchLeague) played += QStringLiteral("(H)");
+    DrawTextRightAligned(dc, z(kReportRightEdge), y, played);
+    y -= height;
+
+    dc.SelectFont(normal);
+    height = dc.GetTextMetrics().height;
+    const BOOL handicap = doc.m_HandicapLeague ? TRUE : FALSE;
+    for (WORD number : team.m_Members) {
+        // A member number naming nobody has nothing to show.
+        CPlayer* player = doc.FindPlayer(number);
+        if (!player || player->m_RobotNumber != 0) continue;
+        const QString name = number == team.m_Captain ? QStringLiteral("*") + player->m_FullName : player->m_FullName;
+        DrawTextClipped(dc, z(kNameX), y, name);
+        player->m_Rects.append(QRect(QPoint(z(kNameX), y), QPoint(z(kNameX) + kNameRectWidth, y - height)));
+        DrawTextClipped(dc, z(kPinX), y, player->m_Pin ? Number(player->m_Pin) : QStringLiteral("__"));
+        const bool entering = UsesEnteringAverage(doc, *player);
+        if (handicapColumn) {
+            DrawTextRightAligned(dc, z(kHandicapEnd), y, Number(player->m_Handicap));
+            if (entering && player->m_GamesH < doc.m_GamesWithEnteringAverage)
+                DrawTextClipped(dc, z(kHandicapEnd), y, QStringLiteral("e"));
+        }
+        DrawTextRightAligned(dc, z(kPlayerGamesEnd), y, Number(handicap ? player->m_GamesH : player->m_GamesS));
+        DrawTextRightAligned(dc, z(kPlayerPinsEnd), y, Number(handicap ? player->m_PinsH : player->m_PinsS));
+        const int tenths = player->m_EnteringAverage;
+        DrawTextRightAligned(dc, z(kEnteringEnd), y, QString::asprintf("%3d.%d", tenths / kTenths, tenths % kTenths));
+        const double average = player->CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
+        DrawTextRightAligned(dc, z(kPlayerAverageEnd), y, QString::asprintf("%5.1f", average));
+        if (entering) DrawTextRightAligned(dc, z(kDiffEnd), y, QString::asprintf("%5.1f", average - tenths / 10.0));
+        const bool stored = doc.StoredHighsOnly();
+        const int highGame =
+            stored ? player->m_HighGameScratch : std::max(player->m_HighGameScratch, player->m_CalcHighGameScratch);
+        const int highSeries = stored ? player->m_HighSeriesScratch
+                                      : std::max(player->m_HighSeriesScratch, player->m_CalcHighSeriesScratch);
+        DrawTextRightAligned(dc, z(kPlayerHighGameEnd), y, Number(highGame));
+        DrawTextRightAligned(dc, z(kPlayerHighSeriesEnd), y, Number(highSeries));
+        DrawTextRightAligned(dc, z(kReportRightEdge), y,
+                             QString::asprintf("%4.1f", player->GetPercentGamesPlayed(handicap, doc.m_CurrentRound)));
+        y -= height;
+    }
+}

@@ -1,0 +1,280 @@
+#include "reports/lists/CRepItem_TeamGraphic.h"
+
+#include <QPoint>
+#include <algorithm>
+#include <array>
+
+#include "league/AwardIndex.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/ProgramVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/ScoreGraph.h"
+#include "reports/ShownCompetition.h"
+#include "reports/lists/TeamPageFont.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+using namespace ScoreGraph;
+
+constexpr int kLabelX = 720;
+constexpr int kValueEnd = 2448;
+// More matches than this get rows of a fixed, closer step.
+constexpr int kCloseRowsAbove = 60;
+constexpr int kCloseRowStep = 165;
+constexpr int kTopScore = 300;
+constexpr int kLongestBar = 720;
+constexpr int kBandLabelEnd = 550;  // raw twips from the frame
+// A team game of 200 a bowler is marked.
+constexpr int kMarkedPerBowler = 200;
+
+QString Number(long value) {
+    return QString::number(value);
+}
+
+}  // namespace
+
+// What one Draw works with.
+struct CRepItem_TeamGraphic::Page {
+    ReportDc& dc;
+    CQuorvelDoc& doc;
+    const CTeam& team;
+    ReportFont bold;
+    ReportFont normal;
+    int lineStep = 0;  // the bold font's height and external leading
+    int height = 0;    // the bold font's height
+    int y = 0;
+    int frameLeft = 0;
+    int frameTop = 0;
+    int frameRight = 0;
+    int frameBottom = 0;
+    int players = 1;
+    int games = 0;
+    std::vector<int> totals;  // scratch team totals of the games shown, in order
+    std::array<int, kBands> bands{};
+
+    int Z(int twips) const { return doc.ApplyZoom(twips); }
+};
+
+int CRepItem_TeamGraphic::BandOf(int total, int players) {
+    return std::clamp(total / (kBandWidth * std::max(players, 1)), 0, kBands - 1);
+}
+
+int CRepItem_TeamGraphic::GetHeight(ReportDc&) {
+    return -kReportPageHeight;
+}
+
+std::vector<CRepItem_TeamGraphic::Match> CRepItem_TeamGraphic::ListMatches() const {
+    std::vector<Match> matches;
+    if (!m_Doc || !m_pTeam) return matches;
+    const CQuorvelDoc& doc = *m_Doc;
+    const int nextRound = std::min<int>(doc.m_CurrentRound + 1, doc.m_NumRounds);
+    CTime cutOff;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round == nextRound) {
+            cutOff = fixture->m_DateDue;
+            break;
+        }
+    }
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        int side = CFixture::kSideA;
+        if (fixture->m_TeamA != m_pTeam->m_Number) {
+            if (fixture->m_TeamB != m_pTeam->m_Number) continue;
+            side = CFixture::kSideB;
+        }
+        CTime date = fixture->m_DateDue;
+        if (fixture->HasBowled(side)) date = side == CFixture::kSideA ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
+        if (date > cutOff) continue;
+        const auto at = std::upper_bound(matches.begin(), matches.end(), date,
+                                         [](const CTime& d, const Match& other) { return d < other.date; });
+        matches.insert(at, {fixture, date});
+    }
+    return matches;
+}
+
+void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc || !m_pTeam) return;
+    CQuorvelDoc& doc = *m_Doc;
+    const CTeam& team = *m_pTeam;
+    KeepFontAndColour keepFont(dc);
+    const ReportPen pen = dc.Pen();
+    // Rows switch the competition shown; the league gets back the one it had.
+    KeepShownCompetition keepCompetition(doc);
+
+    Page page{dc, doc, team, TeamPageFont(doc, true), TeamPageFont(doc, false)};
+    page.players = std::max<int>(doc.m_PlayersPerTeam, 1);
+    page.games = std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+    dc.SetTextColour(kBlack);
+    dc.SelectFont(page.bold);
+    const ReportTextMetrics metrics = dc.GetTextMetrics();
+    page.lineStep = metrics.height + metrics.externalLeading;
+    page.height = metrics.height;
+
+    page.y = m_Y;
+    DrawTextClipped(dc, page.Z(kLabelX), page.y, doc.m_LeagueName);
+    DrawTextRightAligned(dc, page.Z(kReportRightEdge), page.y, QString::fromUtf8(kQuorvelTitle));
+    DrawTextCentred(dc, page.Z(kReportCentreLine), page.y, team.m_Name);
+    page.y -= 2 * page.lineStep;
+
+    doc.m_HandicapCompetition = doc.m_HandicapLeague ? TRUE : FALSE;
+    const bool handicap = doc.m_HandicapCompetition != FALSE;
+    page.frameLeft = page.Z(kBoxLeft);
+    page.frameTop = page.y;
+    page.frameBottom = page.frameTop - page.Z(kBoxHeight);
+    page.frameRight = page.frameLeft + page.Z(kBoxWidth);
+
+    dc.SelectFont(page.normal);
+    const int seasonGames = handicap ? team.m_SeasonGamesH : team.m_SeasonGamesS;
+    auto figure = [&page](const QString& label, long value) {
+        DrawTextClipped(page.dc, page.Z(kLabelX), page.y, label);
+        DrawTextRightAligned(page.dc, page.Z(kValueEnd), page.y, Number(value));
+        page.y -= page.lineStep;
+    };
+    figure(QStringLiteral("Games"), seasonGames);
+    figure(QStringLiteral("Pins"),
+           handicap ? static_cast<long>(team.m_HandicapPinsH) : static_cast<long>(team.m_PinsS));
+    if (doc.m_HandicapLeague) {
+        figure(QStringLiteral("Hi Game(H)"), team.m_TeamHighs[AwardList::GameHcap]);
+        figure(QStringLiteral("Hi Series(H)"), team.m_TeamHighs[AwardList::SeriesHcap]);
+    }
+    figure(QStringLiteral("Hi Game(S)"), team.m_TeamHighs[AwardList::GameScratch]);
+    figure(QStringLiteral("Hi Series(S)"), team.m_TeamHighs[AwardList::SeriesScratch]);
+    if (seasonGames != 0) {
+        DrawTable(page, ListMatches());
+        DrawChart(page);
+    }
+    dc.SelectPen(pen);
+}
+
+void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& matches) const {
+    ReportDc& dc = page.dc;
+    CQuorvelDoc& doc = page.doc;
+    const bool handicapHeading = doc.m_HandicapCompetition != FALSE;
+    const int rowStep = matches.size() > kCloseRowsAbove ? kCloseRowStep : page.height;
+    auto left = [&page](int x, const QString& text) { DrawTextClipped(page.dc, page.Z(x), page.y, text); };
+    auto right = [&page](int x, const QString& text) { DrawTextRightAligned(page.dc, page.Z(x), page.y, text); };
+
+    page.y = page.frameBottom - page.lineStep;
+    dc.SelectFont(page.bold);
+    left(kRoundX, QStringLiteral("Rnd"));
+    left(kDateX, QStringLiteral("Date"));
+    right(kFirstCellEnd, QStringLiteral("Pts"));
+    for (int g = 0; g < page.games; ++g) {
+        const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
+        right(column.score, QStringLiteral("G%1").arg(g + 1));
+        if (handicapHeading) right(column.withHandicap, QStringLiteral("Hcp"));
+    }
+    right(kSeriesEnd, QStringLiteral("Ser"));
+    if (handicapHeading) right(kSeriesHandicapEnd, QStringLiteral("Hcp"));
+    right(kPinsEnd, QStringLiteral("Pins"));
+    right(kReportRightEdge, QStringLiteral("Opponents"));
+    page.y -= page.lineStep;
+    dc.SelectFont(page.normal);
+
+    const int marked = kMarkedPerBowler * page.players - 1;
+    long runningPins = 0;
+    for (const Match& match : matches) {
+        const CFixture& fixture = *match.fixture;
+        ShowRowCompetition(doc, fixture);
+        const bool handicapRow = doc.m_HandicapCompetition != FALSE;
+        const int side = fixture.m_TeamA == page.team.m_Number ? CFixture::kSideA : CFixture::kSideB;
+        const int other = side == CFixture::kSideA ? CFixture::kSideB : CFixture::kSideA;
+        const QString roundText = Number(fixture.m_Round);
+        const QString dateText = match.date.Format(QStringLiteral("%d %b %y"));
+        if (!fixture.HasBowled(side)) {
+            left(kRoundX, roundText);
+            left(kDateX, dateText);
+            left(kFirstCellEnd, QStringLiteral("Not Played"));
+            page.y -= rowStep;
+            continue;
+        }
+
+        std::array<int, CFixture::kMaxGames> totals{};
+        std::array<int, CFixture::kMaxGames> withHandicap{};
+        bool scored = false;
+        for (int g = 0; g < page.games; ++g) {
+            if (fixture.Defaulted(side) & DefaultedGames::ForGame(g)) continue;
+            totals[static_cast<std::size_t>(g)] = fixture.GameTotal(side, g, FALSE);
+            withHandicap[static_cast<std::size_t>(g)] = fixture.GameTotal(side, g, TRUE);
+            if (totals[static_cast<std::size_t>(g)] != 0) scored = true;
+        }
+        // A side with nothing bowled gets no row, and nothing of it goes into the graph.
+        if (!scored) continue;
+
+        left(kRoundX, roundText);
+        left(kDateX, dateText);
+        const int points = side == CFixture::kSideA
+                               ? (handicapRow ? fixture.m_HandicapPointsA : fixture.m_ScratchPointsA)
+                               : (handicapRow ? fixture.m_HandicapPointsB : fixture.m_ScratchPointsB);
+        right(kFirstCellEnd, FormatPoints(points));
+        int series = 0;
+        int seriesWithHandicap = 0;
+        for (int g = 0; g < page.games; ++g) {
+            const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
+            if (fixture.Defaulted(side) & DefaultedGames::ForGame(g)) {
+                right(column.score, QStringLiteral("Def"));
+                continue;
+            }
+            const int total = totals[static_cast<std::size_t>(g)];
+            page.totals.push_back(total);
+            ++page.bands[static_cast<std::size_t>(BandOf(total, page.players))];
+            if (total > marked) dc.SetTextColour(kRed);
+            right(column.score, total ? Number(total) : QStringLiteral("n/s"));
+            dc.SetTextColour(kBlack);
+            if (handicapRow) right(column.withHandicap, Number(withHandicap[static_cast<std::size_t>(g)]));
+            series += total;
+            seriesWithHandicap += withHandicap[static_cast<std::size_t>(g)];
+        }
+        if (series > page.games * marked - 1) dc.SetTextColour(kRed);
+        right(kSeriesEnd, Number(series));
+        dc.SetTextColour(kBlack);
+        if (handicapRow) right(kSeriesHandicapEnd, Number(seriesWithHandicap));
+        runningPins += series;
+        right(kPinsEnd, Number(runningPins));
+        const CTeam* opponent = other == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
+        if (!opponent) opponent = doc.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
+        if (opponent) right(kReportRightEdge, opponent->m_Name);
+        page.y -= rowStep;
+    }
+}
+
+void CRepItem_TeamGraphic::DrawChart(Page& page) const {
+    ReportDc& dc = page.dc;
+    const int left = page.frameLeft;
+    const int top = page.frameTop;
+    const int right = page.frameRight;
+    const int bottom = page.frameBottom;
+    ScoreGraph::DrawBox(dc, left, top, right, bottom);
+
+    const int most = *std::max_element(page.bands.begin(), page.bands.end());
+    const int unit = most ? page.Z(kLongestBar) / most : 0;
+    for (int k = 0; k < kBands; ++k) {
+        const int y = top - k * page.Z(kBandStep);
+        DrawTick(dc, right, y);
+        DrawTextRightAligned(dc, right + kBandLabelEnd, y + kBandLabelDrop,
+                             Number(page.players * (kTopScore - kBandWidth * k)));
+        const int count = page.bands[static_cast<std::size_t>(kBands - 1 - k)];
+        if (count == 0) continue;
+        DrawTextRightAligned(dc, page.Z(kReportRightEdge), y + kBandCountDrop, Number(count));
+        DrawBar(dc, right, y, count * unit);
+    }
+
+    const int n = static_cast<int>(page.totals.size());
+    if (n < 2) return;
+    const int step = static_cast<int>(static_cast<double>(page.Z(kBoxWidth)) / (n - 1));
+    std::vector<QPoint> totals;
+    std::vector<QPoint> average;
+    long sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const int perBowler = page.totals[static_cast<std::size_t>(i)] / page.players;
+        sum += perBowler;
+        const int x = left + i * step;
+        totals.emplace_back(x, bottom + kTwipsPerPin * perBowler);
+        average.emplace_back(x, bottom + kTwipsPerPin * static_cast<int>(sum / (i + 1)));
+    }
+    DrawLines(dc, totals, average);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/CTime.h"
+#include "reports/CRepItem.h"
+
+class CFixture;
+class CTeam;
+
+// The full team details, a page a team: the season's figures, a row for every match up to the next
+// round with its points, game totals and running pinfall, a line graph of the team's game totals and
+// their running average, and beside it how the games fall into bands of 25 pins a bowler. Team > Full
+// team details makes one per team for the item list display; never stored, edited or written as HTML.
+class CRepItem_TeamGraphic : public CRepItem {
+public:
+    // One listed match: the fixture and the date of its row (the day bowled, else the day due).
+    struct Match {
+        const CFixture* fixture = nullptr;
+        CTime date;
+    };
+
+    CRepItem_TeamGraphic() : CRepItem(RepItemKind::TeamGraphic) {}
+
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    // The team's matches up to the due date of the next round, by row date. Changes nothing.
+    std::vector<Match> ListMatches() const;
+    // The band of a team total: 25 pins a bowler a band, the top band taking everything from 300 up.
+    static int BandOf(int total, int players);
+
+    CTeam* m_pTeam = nullptr;  // not owned
+
+private:
+    struct Page;
+    void DrawTable(Page& page, const std::vector<Match>& matches) const;
+    void DrawChart(Page& page) const;
+};

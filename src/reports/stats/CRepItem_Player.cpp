@@ -1,0 +1,430 @@
+#include "reports/stats/CRepItem_Player.h"
+
+#include <QPoint>
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "league/NameTables.h"
+#include "platform/ProgramVersion.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/ScoreGraph.h"
+#include "reports/ShownCompetition.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr int kLinePercent = 115;
+// The detail font is drawn this much smaller than it is set, and spaced as set.
+constexpr int kDetailShrink = 30;
+constexpr int kTenths = 10;
+
+using namespace ScoreGraph;
+
+constexpr int kLabelX = 720;
+constexpr int kValueEnd = 2448;
+constexpr int kOpponentsX = 9220;
+constexpr int kBarLength = 720;  // the longest bar, raw twips
+constexpr int kBandLabelEnd = 400;
+
+// More rows than this are drawn closer together, so that a long season still fits the page.
+constexpr int kCloseRowsAbove = 60;
+constexpr int kCloseRowStep = -165;
+// The score list has room for a full table of games and a little more.
+constexpr int kSpareScores = 24;
+
+constexpr WORD kUnassignedStatusBits = PlayerStatus::Resigned | PlayerStatus::NotFloatingSub;
+
+QString Number(long value) {
+    return QString::number(value);
+}
+
+// The sheet's font at the height given; the sheet draws in black whatever colour the font is set to.
+void SelectSheetFont(ReportDc& dc, const CFontData& font, int height) {
+    SelectReportFont(dc, font, height, kFontCreateFailedMessage);
+    dc.SetTextColour(kBlack);
+}
+
+QString TenthsText(int tenths) {
+    return QString::asprintf("%3d.%d", tenths / kTenths, tenths % kTenths);
+}
+
+// The game cells of one match the bowler bowled: score and handicap of each game he counts in.
+struct GameCell {
+    int score = 0;
+    int handicap = 0;
+    bool counted = false;
+};
+using GameCells = std::array<GameCell, CFixture::kMaxGames>;
+
+}  // namespace
+
+// What one Draw works with: the context, the league, the geometry at the zoom, and the score list.
+struct CRepItem_Player::Sheet {
+    ReportDc& dc;
+    CQuorvelDoc& doc;
+    const CPlayer& player;
+    int headerStep = 0;
+    int detailStep = 0;
+    int boxTop = 0;  // the details start here, beside the box
+    int boxLeft = 0;
+    int boxRight = 0;
+    int boxBottom = 0;
+    int y = 0;
+    bool handicapColumns = false;
+    int players = 0;  // positions a side
+    int games = 0;    // games a match
+    std::vector<int> scores;
+    std::size_t scoreCapacity = 0;  // rows x games, and a little spare
+    std::array<int, kBands> bands{};
+
+    int Z(int twips) const { return doc.ApplyZoom(twips); }
+    void Text(int x, const QString& text) const { DrawTextClipped(dc, Z(x), y, text); }
+    void TextEndingAt(int x, const QString& text) const { DrawTextRightAligned(dc, Z(x), y, text); }
+};
+
+int CRepItem_Player::BandOf(int score) {
+    return std::clamp(score / kBandWidth, 0, kBands - 1);
+}
+
+void CRepItem_Player::EnsureFonts(ReportDc& dc) {
+    if (m_DetailFont.m_TextHeight == 0) {
+        CopyDefaultFont(m_DetailFont, FontSlot::GeneralDetail);
+        m_DetailFont.BuildFont(dc);
+    }
+    if (m_HeaderFont.m_TextHeight == 0) {
+        CopyDefaultFont(m_HeaderFont, FontSlot::GeneralHeader);
+        m_HeaderFont.m_Bold = 1;
+        m_HeaderFont.BuildFont(dc);
+    }
+}
+
+int CRepItem_Player::GetHeight(ReportDc& dc) {
+    EnsureFonts(dc);
+    return -ReportZoom(m_Doc, kReportPageHeight);
+}
+
+std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
+    std::vector<Row> rows;
+    if (!m_Doc || !m_Player) return rows;
+    const CQuorvelDoc& doc = *m_Doc;
+    const WORD number = m_Player->m_Number;
+    // The table reaches the next round's night; its last match sets the cut-off.
+    const int nextRound = std::min<int>(doc.m_CurrentRound + 1, doc.m_NumRounds);
+    CTime cutOff;
+    for (const CFixture* fixture : doc.m_Fixtures)
+        if (fixture->m_Round == nextRound) cutOff = fixture->m_DateDue;
+
+    // By date; a row goes after the rows of its own date.
+    auto insert = [&rows](const Row& row) {
+        const auto at = std::upper_bound(rows.begin(), rows.end(), row.date,
+                                         [](const CTime& date, const Row& other) { return date < other.date; });
+        rows.insert(at, row);
+    };
+    int round = -1;
+    bool covered = false;
+    const CFixture* lastOfRound = nullptr;
+    auto closeRound = [&] {
+        if (lastOfRound && round < nextRound && !covered) insert({lastOfRound, lastOfRound->m_DateDue, Row::kMissed});
+    };
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round != round) {
+            closeRound();
+            round = fixture->m_Round;
+            covered = false;
+        }
+        lastOfRound = fixture;
+        int side = Row::kMissed;
+        if (fixture->IsPlayerInSideA(number, TRUE))
+            side = CFixture::kSideA;
+        else if (fixture->IsPlayerInSideB(number, TRUE))
+            side = CFixture::kSideB;
+        if (side == Row::kMissed) continue;
+        const CTime date = side == CFixture::kSideA ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
+        if (date > cutOff) continue;
+        covered = true;
+        insert({fixture, date, side});
+    }
+    closeRound();
+    return rows;
+}
+
+void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc || !m_Player) return;
+    CQuorvelDoc& doc = *m_Doc;
+    KeepFontAndColour keepFont(dc);
+    const ReportPen pen = dc.Pen();
+    // Rows switch the competition shown; the league gets back the one it had.
+    KeepShownCompetition keepCompetition(doc);
+    EnsureFonts(dc);
+    doc.m_HandicapCompetition = doc.m_HandicapLeague ? TRUE : FALSE;
+
+    Sheet sheet{dc, doc, *m_Player};
+    const int zoom = ReportZoomPercent(&doc);
+    sheet.headerStep = ReportLineStep(kLinePercent, m_HeaderFont, zoom);
+    sheet.detailStep = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    sheet.handicapColumns = doc.m_HandicapCompetition && !doc.m_TeamHandicap;
+    sheet.players = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+    sheet.games = std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+    sheet.boxTop = m_Y + 2 * sheet.headerStep;
+    sheet.boxLeft = sheet.Z(kBoxLeft);
+    sheet.boxRight = sheet.boxLeft + sheet.Z(kBoxWidth);
+    sheet.boxBottom = sheet.boxTop - sheet.Z(kBoxHeight);
+
+    DrawHeading(sheet);
+    DrawDetails(sheet);
+    if (!doc.m_Privacy) DrawContact(sheet);
+    DrawCaptions(sheet);
+    const std::vector<Row> rows = BuildRows();
+    DrawRows(sheet, rows);
+    if (rows.size() * static_cast<std::size_t>(sheet.games) != 0) DrawGraph(sheet, static_cast<int>(rows.size()));
+    dc.SelectPen(pen);
+}
+
+void CRepItem_Player::DrawHeading(Sheet& sheet) const {
+    const CPlayer& player = sheet.player;
+    SelectSheetFont(sheet.dc, m_HeaderFont, sheet.Z(m_HeaderFont.m_Height));
+    sheet.y = m_Y;
+    if (m_Y == sheet.Z(kReportFirstItemTop)) sheet.TextEndingAt(kReportRightEdge, QString::fromUtf8(kQuorvelTitle));
+    QString name = player.m_FullName;
+    if (player.m_Pin != 0) name = QStringLiteral("%1 [%2] ").arg(player.m_FullName).arg(player.m_Pin);
+    if (sheet.doc.m_PlayersPerTeam > 1) {
+        QString team;
+        if (player.m_TeamNumber != 0) {
+            const CTeam* found = sheet.doc.FindTeam(player.m_TeamNumber);
+            team = found ? found->m_Name : QStringLiteral("Unassigned");
+        } else if (player.m_RobotNumber != 0 || (player.m_Status & kUnassignedStatusBits) != 0) {
+            team = QStringLiteral("Unassigned");
+        } else {
+            team = QStringLiteral("Floating Sub");
+        }
+        name += QStringLiteral(" - ") + team;
+    }
+    sheet.Text(kLabelX, name);
+}
+
+void CRepItem_Player::DrawDetails(Sheet& sheet) const {
+    CPlayer& player = *m_Player;
+    const CQuorvelDoc& doc = sheet.doc;
+    const BOOL handicap = doc.m_HandicapCompetition;
+    SelectSheetFont(sheet.dc, m_DetailFont, sheet.Z(m_DetailFont.m_Height + kDetailShrink));
+    sheet.y = sheet.boxTop;
+    auto line = [&sheet](const QString& label, const QString& value) {
+        sheet.Text(kLabelX, label);
+        sheet.TextEndingAt(kValueEnd, value);
+        sheet.y += sheet.detailStep;
+    };
+    QString category;
+    player.GetCategoryText(category);
+    line(QStringLiteral("Status"), category);
+    const int entering = player.m_EnteringAverage;
+    line(QStringLiteral("Starting Av."), entering ? TenthsText(entering) : QStringLiteral("N/A"));
+    const double average = player.CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
+    line(QStringLiteral("Average"), QString::asprintf("%5.1f", average));
+    if (entering != 0) line(QStringLiteral("Change"), QString::asprintf("%5.1f", average - entering / 10.0));
+    line(QStringLiteral("Games"), Number(handicap ? player.m_GamesH : player.m_GamesS));
+    line(QStringLiteral("Pins"), Number(handicap ? player.m_PinsH : player.m_PinsS));
+    if (doc.m_HandicapLeague && !doc.m_TeamHandicap) {
+        line(QStringLiteral("Hi Game(H)"), Number(player.GetHighGameHcap()));
+        line(QStringLiteral("Hi Series(H)"), Number(player.GetHighSeriesHcap()));
+    }
+    line(QStringLiteral("Hi Game(S)"), Number(player.GetHighGameScratch()));
+    line(QStringLiteral("Hi Series(S)"), Number(player.GetHighSeriesScratch()));
+}
+
+void CRepItem_Player::DrawContact(Sheet& sheet) const {
+    const CPlayer& player = sheet.player;
+    sheet.y += sheet.detailStep;
+    for (const QString* field :
+         {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode}) {
+        if (field->isEmpty()) continue;
+        sheet.Text(kLabelX, *field);
+        sheet.y += sheet.detailStep;
+    }
+    auto line = [&sheet](const QString& label, const QString& value) {
+        sheet.Text(kLabelX, label);
+        sheet.TextEndingAt(kValueEnd, value);
+        sheet.y += sheet.detailStep;
+    };
+    const std::pair<const QString*, const char16_t*> phones[] = {
+        {&player.m_PhoneHome, u"[H]"}, {&player.m_PhoneWork, u"[W]"}, {&player.m_PhoneMobile, u"[M]"}};
+    for (const auto& [number, tag] : phones)
+        if (!number->isEmpty()) line(QStringLiteral("Tel.") + QString::fromUtf16(tag), *number);
+    // A day above 31 is how the records say there is no date; a month past December has no name and is
+    // shown as the table's first entry, without changing the record.
+    if (player.m_BirthDay != 0 && player.m_BirthDay <= 31 && player.m_BirthMonth != 0 && player.m_BirthYear != 0) {
+        const int month = player.m_BirthMonth <= CPlayer::kMaxMonth ? player.m_BirthMonth : 0;
+        line(QStringLiteral("DoB."), QStringLiteral("%1 %2 %3")
+                                         .arg(player.m_BirthDay)
+                                         .arg(kMonthNames[static_cast<std::size_t>(month)])
+                                         .arg(player.m_BirthYear));
+    }
+    if (!player.m_AssociationNumber.isEmpty()) {
+        sheet.y += sheet.detailStep / 2;
+        line(QStringLiteral("DUDI No."), player.m_AssociationNumber);
+    }
+}
+
+void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
+    SelectSheetFont(sheet.dc, m_HeaderFont, sheet.Z(m_HeaderFont.m_Height));
+    // Below the details, and never beside the box.
+    sheet.y = std::min(sheet.y, sheet.boxBottom + sheet.headerStep);
+    const bool hcp = sheet.handicapColumns;
+    sheet.Text(kRoundX, QStringLiteral("Rnd"));
+    sheet.Text(kDateX, QStringLiteral("Date"));
+    if (hcp) sheet.TextEndingAt(kFirstCellEnd, QStringLiteral("Hcp"));
+    for (int g = 0; g < sheet.games; ++g) {
+        const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
+        sheet.TextEndingAt(column.score, QStringLiteral("G%1").arg(g + 1));
+        if (hcp) sheet.TextEndingAt(column.withHandicap, QStringLiteral("Hcp"));
+    }
+    sheet.TextEndingAt(kSeriesEnd, QStringLiteral("Ser"));
+    if (hcp) sheet.TextEndingAt(kSeriesHandicapEnd, QStringLiteral("Hcp"));
+    sheet.TextEndingAt(kPinsEnd, QStringLiteral("Pins"));
+    sheet.Text(kOpponentsX, QStringLiteral("Opponents"));
+    sheet.y += sheet.headerStep;
+}
+
+void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const {
+    SelectSheetFont(sheet.dc, m_DetailFont, sheet.Z(m_DetailFont.m_Height + kDetailShrink));
+    const int step = rows.size() > kCloseRowsAbove ? sheet.Z(kCloseRowStep) : sheet.detailStep;
+    sheet.scoreCapacity = rows.size() * static_cast<std::size_t>(sheet.games) + kSpareScores;
+    sheet.scores.reserve(sheet.scoreCapacity);
+    int runningPins = 0;
+    for (const Row& row : rows) {
+        if (sheet.scores.size() >= sheet.scoreCapacity) break;
+        DrawRow(sheet, row, step, runningPins);
+    }
+}
+
+void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const {
+    CQuorvelDoc& doc = sheet.doc;
+    const CFixture& fixture = *row.fixture;
+    ShowRowCompetition(doc, fixture);
+    const QString roundText = Number(fixture.m_Round);
+    const QString dateText = row.date.Format(QStringLiteral("%d %b %y"));
+    if (row.side == Row::kMissed || !fixture.HasBowled(row.side)) {
+        sheet.Text(kRoundX, roundText);
+        sheet.Text(kDateX, dateText);
+        sheet.y += step;
+        return;
+    }
+    QString opponents = QStringLiteral("Unknown");
+    const CTeam* opponent =
+        row.side == CFixture::kSideA ? doc.FindTeam(fixture.m_TeamB) : doc.FindTeam(fixture.m_TeamA);
+    if (opponent) opponents = opponent->m_Name;
+
+    // The first position where he has a score gives the row; every game he counts in on the way goes
+    // into the graph.
+    const WORD number = sheet.player.m_Number;
+    GameCells rowCells{};
+    bool found = false;
+    for (int position = 0; position < sheet.players && !found; ++position) {
+        for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+            if (!fixture.HasBowled(side)) continue;
+            const DWORD flags = fixture.SlotFlags(side, position);
+            GameCells cells{};
+            bool scored = false;
+            for (int g = 0; g < sheet.games; ++g) {
+                GameCell& cell = cells[static_cast<std::size_t>(g)];
+                const auto gi = static_cast<std::size_t>(g);
+                const auto si = static_cast<std::size_t>(side);
+                const auto pi = static_cast<std::size_t>(position);
+                const bool defaulted = (fixture.Defaulted(side) & DefaultedGames::ForGame(g)) != 0;
+                if (fixture.PlayerId(g, side, position) == number && !defaulted &&
+                    !(flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, g))) {
+                    cell = {fixture.m_Score[gi][si][pi], fixture.m_Handicap[gi][si][pi], true};
+                } else if ((flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g)) &&
+                           fixture.SubstituteId(g, side, position) == number) {
+                    cell = {fixture.m_SubstituteScore[gi][si][pi], fixture.m_SubstituteHandicap[gi][si][pi], true};
+                }
+                if (!cell.counted) continue;
+                if (sheet.scores.size() < sheet.scoreCapacity) sheet.scores.push_back(cell.score);
+                ++sheet.bands[static_cast<std::size_t>(BandOf(cell.score))];
+                if (cell.score != 0) scored = true;
+            }
+            if (scored) {
+                rowCells = cells;
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) return;
+
+    ReportDc& dc = sheet.dc;
+    const int threshold = doc.m_GameMarkThreshold;
+    sheet.Text(kRoundX, roundText);
+    sheet.Text(kDateX, dateText);
+    sheet.Text(kOpponentsX, opponents);
+    if (sheet.handicapColumns) {
+        int handicap = 0;
+        for (int g = 0; g < sheet.games; ++g) {
+            const GameCell& cell = rowCells[static_cast<std::size_t>(g)];
+            if (cell.score != 0) {
+                handicap = cell.handicap;
+                break;
+            }
+        }
+        sheet.TextEndingAt(kFirstCellEnd, QStringLiteral("(%1)").arg(handicap));
+    }
+    int series = 0;
+    int seriesWithHandicap = 0;
+    for (int g = 0; g < sheet.games; ++g) {
+        const GameCell& cell = rowCells[static_cast<std::size_t>(g)];
+        const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
+        if (cell.score > threshold) dc.SetTextColour(kRed);
+        sheet.TextEndingAt(column.score, cell.score ? Number(cell.score) : QStringLiteral("n/s"));
+        dc.SetTextColour(kBlack);
+        const int withHandicap = cell.score + cell.handicap;
+        if (sheet.handicapColumns && withHandicap != 0) sheet.TextEndingAt(column.withHandicap, Number(withHandicap));
+        series += cell.score;
+        seriesWithHandicap += withHandicap;
+    }
+    if (series > sheet.games * (threshold + 1) - 1) dc.SetTextColour(kRed);
+    sheet.TextEndingAt(kSeriesEnd, Number(series));
+    dc.SetTextColour(kBlack);
+    if (sheet.handicapColumns) sheet.TextEndingAt(kSeriesHandicapEnd, Number(seriesWithHandicap));
+    runningPins += series;
+    sheet.TextEndingAt(kPinsEnd, Number(runningPins));
+    sheet.y += step;
+}
+
+void CRepItem_Player::DrawGraph(Sheet& sheet, int rows) const {
+    ReportDc& dc = sheet.dc;
+    const int left = sheet.boxLeft;
+    const int right = sheet.boxRight;
+    const int top = sheet.boxTop;
+    const int bottom = sheet.boxBottom;
+    ScoreGraph::DrawBox(dc, left, top, right, bottom);
+
+    const int most = *std::max_element(sheet.bands.begin(), sheet.bands.end());
+    const int unit = most ? kBarLength / most : 0;
+    for (int k = kBands - 1; k >= 0; --k) {
+        const int y = top - (kBands - 1 - k) * sheet.Z(kBandStep);
+        DrawTick(dc, right, y);
+        DrawTextRightAligned(dc, right + kBandLabelEnd, y + kBandLabelDrop, Number(k * kBandWidth));
+        const int count = sheet.bands[static_cast<std::size_t>(k)];
+        if (count == 0) continue;
+        DrawTextRightAligned(dc, sheet.Z(kReportRightEdge), y + kBandCountDrop, Number(count));
+        DrawBar(dc, right, y, unit * count);
+    }
+
+    const int n = std::min<int>(static_cast<int>(sheet.scores.size()), rows * sheet.games);
+    if (n < 2) return;
+    const int step = static_cast<int>(static_cast<double>(sheet.Z(kBoxWidth)) / (n - 1));
+    std::vector<QPoint> line;
+    std::vector<QPoint> average;
+    long sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const int score = sheet.scores[static_cast<std::size_t>(i)];
+        sum += score;
+        const int x = left + i * step;
+        line.emplace_back(x, bottom + sheet.Z(kTwipsPerPin * score));
+        average.emplace_back(x, bottom + sheet.Z(kTwipsPerPin * static_cast<int>(sum / (i + 1))));
+    }
+    DrawLines(dc, line, average);
+}

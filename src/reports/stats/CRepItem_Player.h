@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "league/CFontData.h"
+#include "platform/CTime.h"
+#include "reports/CRepItem.h"
+
+class CFixture;
+class CPlayer;
+
+// One bowler's record sheet, a whole page: name and team, category, averages, games, pins, highs,
+// contact details, a row for every round up to the next one with the scores bowled, and a box with
+// the scores as a line and their spread over bands of 25 pins. Player > Display and Display by Team
+// make one per bowler for the player-details display; it is never stored, placed in a layout or
+// written as HTML.
+class CRepItem_Player : public CRepItem {
+public:
+    // One row of the round table: a match the bowler bowled (side 0 or 1), or a round he missed, dated
+    // with its due date (side kMissed, the last match of the round).
+    struct Row {
+        static constexpr int kMissed = -1;
+        const CFixture* fixture = nullptr;
+        CTime date;
+        int side = kMissed;
+    };
+
+    CRepItem_Player() : CRepItem(RepItemKind::Player) {}
+
+    // A whole page; takes the sheet's fonts from the league's general fonts the first time.
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    // The rows of the round table, by date: every match the bowler bowled up to the due date of the next
+    // round, and every earlier round he did not bowl in. Changes nothing in the league.
+    std::vector<Row> BuildRows() const;
+    // The band of a score: 25 pins a band, the top band taking everything from 300 up.
+    static int BandOf(int score);
+
+    CFontData m_DetailFont;       // the detail lines and round rows; the league's general detail font
+    CFontData m_HeaderFont;       // the name line and the table's captions; the general header font, bold
+    CPlayer* m_Player = nullptr;  // not owned
+
+private:
+    struct Sheet;
+    void EnsureFonts(ReportDc& dc);
+    void DrawHeading(Sheet& sheet) const;
+    void DrawDetails(Sheet& sheet) const;
+    void DrawContact(Sheet& sheet) const;
+    void DrawCaptions(Sheet& sheet) const;
+    void DrawRows(Sheet& sheet, const std::vector<Row>& rows) const;
+    // A row none of whose games has a score takes no line.
+    void DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const;
+    void DrawGraph(Sheet& sheet, int rows) const;
+};

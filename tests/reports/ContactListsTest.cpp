@@ -1,0 +1,305 @@
+// The player details cards and the captains contact list.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "DrawnTexts.h"
+#include "league/CQuorvelDoc.h"
+#include "league/PlayerStatus.h"
+#include "platform/RecordingDc.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_AllPlayer.h"
+#include "reports/lists/CRepItem_Captains.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+constexpr int kTop = -1000;
+// Default fonts: a plain 10-point line is 230 twips, a bold one 234.
+constexpr int kPlainLine = -230;
+constexpr int kBoldLine = -234;
+
+class ContactListTest : public HeadlessUiTest {
+protected:
+    ContactListTest() {
+        doc.m_Printing = TRUE;
+        LeagueBuilder(doc).Teams(3, 2);
+    }
+    CPlayer& Player(int i) { return *doc.m_Players[i]; }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+};
+
+// ---- Player details cards ----
+
+class PlayerCardsTest : public ContactListTest {
+protected:
+    PlayerCardsTest() {
+        cards.m_Doc = &doc;
+        cards.m_X = 720;
+        cards.m_Y = kTop;
+        cards.m_NameFont.m_Bold = 1;
+        cards.m_pPlayerLeft = &Player(0);
+        cards.m_pPlayerRight = &Player(1);
+    }
+    void Draw() {
+        dc.Clear();
+        cards.Draw(dc, PrintInfo{});
+    }
+
+    CRepItem_AllPlayer cards;
+};
+
+TEST_F(PlayerCardsTest, LinesCountedForTheHeight) {
+    CPlayer& p = Player(0);
+    p.m_Address1 = QStringLiteral("1 High St");
+    p.m_Postcode = QStringLiteral("AB1 2CD");
+    p.m_PhoneHome = QStringLiteral("111");
+    p.m_PhoneWork = QStringLiteral("222");
+    p.m_PhoneMobile = QStringLiteral("333");
+    p.m_User1 = QStringLiteral("Left-handed");
+    enum Switch { Address = 1, Phone = 2, Pin = 4, Number = 8, Type = 16, User1 = 32, User2 = 64 };
+    const struct {
+        int switches;
+        int left;
+        int right;  // the same fields on the right card
+    } cases[] = {
+        {0, 1, 1},
+        {Address, 3, 3},
+        {Pin | Number | Type, 4, 4},
+        {User2, 2, 2},  // counted even though the field is empty
+        {User1, 2, 3},  // the right card counts the switch besides the field
+        {Phone, 3, 3},  // three numbers beside a one-line column
+        {Address | Pin | Phone, 4, 4},
+    };
+    for (const auto& c : cases) {
+        cards.m_ShowAddress = (c.switches & Address) != 0;
+        cards.m_ShowTelephone = (c.switches & Phone) != 0;
+        cards.m_ShowPin = (c.switches & Pin) != 0;
+        cards.m_ShowAssociationNo = (c.switches & Number) != 0;
+        cards.m_ShowAssociationType = (c.switches & Type) != 0;
+        cards.m_ShowUserData1 = (c.switches & User1) != 0;
+        cards.m_ShowUserData2 = (c.switches & User2) != 0;
+        EXPECT_EQ(cards.CardLines(&p, false), c.left) << c.switches;
+        EXPECT_EQ(cards.CardLines(&p, true), c.right) << c.switches;
+    }
+    EXPECT_EQ(cards.CardLines(nullptr, false), 0);
+
+    // The name line, the detail lines of the taller card and half a detail line; the player who is
+    // the right card here has no address.
+    cards.m_ShowAddress = TRUE;
+    cards.m_ShowTelephone = FALSE;
+    cards.m_ShowPin = FALSE;
+    cards.m_ShowAssociationNo = FALSE;
+    cards.m_ShowAssociationType = FALSE;
+    cards.m_ShowUserData1 = FALSE;
+    cards.m_ShowUserData2 = FALSE;
+    EXPECT_EQ(cards.GetHeight(dc), kBoldLine + 2 * kPlainLine + kPlainLine / 2);
+    cards.m_pPlayerLeft = nullptr;
+    EXPECT_EQ(cards.GetHeight(dc), kBoldLine + kPlainLine / 2);
+}
+
+TEST_F(PlayerCardsTest, CardsShowTheSwitchedOnDetailsBesideTheirPhones) {
+    CPlayer& p = Player(0);
+    p.m_Address2 = QStringLiteral("Mill Lane");
+    p.m_PhoneWork = QStringLiteral("0123");
+    p.m_PhoneMobile = QStringLiteral("0777");
+    p.m_AssociationNumber = QStringLiteral("N-77");
+    p.m_ExpiryDay = 5;
+    p.m_ExpiryMonth = 3;
+    p.m_ExpiryYear = 2025;
+    p.m_BirthDay = 5;
+    p.m_BirthMonth = 3;
+    p.m_BirthYear = 1964;
+    p.m_MembershipType = 2;
+    p.m_User2 = QStringLiteral("Coach");
+    Player(1).m_MembershipType = 7;
+    doc.m_MembershipTypes = {QStringLiteral("Adult"), QStringLiteral("Senior")};
+    cards.m_ShowAddress = TRUE;
+    cards.m_ShowTelephone = TRUE;
+    cards.m_ShowPin = TRUE;
+    cards.m_ShowAssociationNo = TRUE;
+    cards.m_ShowAssociationType = TRUE;
+    cards.m_ShowDateOfBirth = TRUE;
+    cards.m_ShowUserData1 = TRUE;
+    cards.m_ShowUserData2 = TRUE;
+    Draw();
+    const int line1 = kTop + kBoldLine;
+    EXPECT_EQ(TextsAt(dc, kTop),
+              (QStringList{"Surname1 ", "Forename1 [05 Mar 1964]", "0123 [W]", "Surname2 ", "Forename2"}));
+    EXPECT_EQ(WhereDrawn(dc, "Forename1 [05 Mar 1964]").x(), 720 + RecordedWidth("Surname1 "));
+    EXPECT_EQ(WhereDrawn(dc, "0123 [W]").x(), 5400 - RecordedWidth("0123 [W]"));
+    EXPECT_EQ(WhereDrawn(dc, "0777 [M]"), QPoint(5400 - RecordedWidth("0777 [M]"), kTop + kPlainLine));
+    EXPECT_EQ(TextsAt(dc, line1).mid(0, 1), QStringList{"Mill Lane"});
+    EXPECT_EQ(WhereDrawn(dc, "P.I.N."), QPoint(720, line1 + kPlainLine));
+    EXPECT_EQ(WhereDrawn(dc, "0"), QPoint(720 + 1440, line1 + kPlainLine));  // a PIN of 0 is shown
+    EXPECT_EQ(TextsAt(dc, line1 + 2 * kPlainLine).first(), "Membership No. :- N-77   Expires 05 Mar 2025.");
+    EXPECT_EQ(WhereDrawn(dc, "Senior"), QPoint(720 + 1800, line1 + 3 * kPlainLine));
+    EXPECT_EQ(WhereDrawn(dc, "Coach").y(), line1 + 4 * kPlainLine);
+    // The right card's bowler has no membership number and a type past the list.
+    EXPECT_EQ(WhereDrawn(dc, "Invalid value 7"), QPoint(6120 + 1800, line1 + 2 * kPlainLine));
+    EXPECT_EQ(WhereDrawn(dc, "Membership No. :- "), QPoint(6120, line1 + kPlainLine));
+    // The surname is where the right-click finds the bowler.
+    ASSERT_EQ(p.m_Rects.size(), 1);
+    EXPECT_EQ(p.m_Rects[0], QRect(QPoint(720, kTop), QPoint(720 + RecordedWidth("Surname1 "), kTop + kBoldLine)));
+}
+
+TEST_F(PlayerCardsTest, DatesThatAreNoDatesAreLeftOut) {
+    cards.m_ShowDateOfBirth = TRUE;
+    cards.m_ShowAssociationNo = TRUE;
+    CPlayer& p = Player(0);
+    p.m_AssociationNumber = QStringLiteral("N-1");
+    const struct {
+        int day, month, year;
+        const char* text;
+    } cases[] = {
+        {5, 3, 1964, " [05 Mar 1964]"},
+        {31, 12, 1999, " [31 Dec 1999]"},
+        {99, 3, 1964, ""},
+        {0, 3, 1964, ""},
+        {5, 0, 1964, ""},
+        {5, 13, 1964, ""},
+        {5, 3, 0, ""},
+    };
+    for (const auto& c : cases) {
+        p.m_BirthDay = static_cast<BYTE>(c.day);
+        p.m_BirthMonth = static_cast<BYTE>(c.month);
+        p.m_BirthYear = static_cast<WORD>(c.year);
+        p.m_ExpiryDay = p.m_BirthDay;
+        p.m_ExpiryMonth = p.m_BirthMonth;
+        p.m_ExpiryYear = p.m_BirthYear;
+        Draw();
+        const QString date = QString::fromLatin1(c.text);
+        EXPECT_EQ(TextsAt(dc, kTop)[1], QStringLiteral("Forename1") + date) << c.day << " " << c.month;
+        const QString expiry = date.isEmpty() ? QString() : QStringLiteral("   Expires %1.").arg(date.mid(2, 11));
+        EXPECT_EQ(TextsAt(dc, kTop + kBoldLine).first(), QStringLiteral("Membership No. :- N-1") + expiry);
+    }
+}
+
+TEST_F(PlayerCardsTest, ZoomedScreenZoomsTheRightCardsTypeColumnOnly) {
+    doc.m_Printing = FALSE;
+    doc.m_Zoom = TRUE;
+    doc.m_ZoomPercent = 150;
+    cards.m_ShowAssociationType = TRUE;
+    Draw();
+    const QList<QPoint> nones = [&] {
+        QList<QPoint> at;
+        for (const DrawnText& d : DrawnTexts(dc))
+            if (d.text == "None") at << d.at;
+        return at;
+    }();
+    ASSERT_EQ(nones.size(), 2);
+    EXPECT_EQ(nones[0].x(), 1080 + 1800);
+    EXPECT_EQ(nones[1].x(), 9180 + 2700);
+}
+
+TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {
+    for (int i = 0; i < 5; ++i) doc.m_Players.GetAt(i)->m_RankPosition = i + 1;
+    Player(5).m_Status |= PlayerStatus::Resigned;
+    EXPECT_EQ(doc.LayoutPlayerList(dc), 1);
+    ASSERT_EQ(doc.m_DisplayListG.GetCount(), 4);  // a heading and three lines
+    const auto* last = static_cast<const CRepItem_AllPlayer*>(doc.m_DisplayListG[3]);
+    EXPECT_EQ(last->m_pPlayerLeft, doc.m_Players.GetAt(4));
+    EXPECT_EQ(last->m_pPlayerRight, nullptr);
+}
+
+// ---- Captains ----
+
+class CaptainsTest : public ContactListTest {
+protected:
+    CaptainsTest() {
+        item.m_Doc = &doc;
+        item.m_Y = kTop;
+        item.m_HeaderFont.m_Bold = 1;
+        for (int i = 0; i < 3; ++i) item.m_pTeam[static_cast<std::size_t>(i)] = doc.m_Teams[i];
+        CPlayer& captain = Player(0);
+        doc.m_Teams[0]->m_Captain = captain.m_Number;
+        captain.m_PhoneHome = QStringLiteral("111");
+        captain.m_PhoneMobile = QStringLiteral("333");
+        captain.m_Address1 = QStringLiteral("1 High St");
+        captain.m_Address4 = QStringLiteral("Leeds");
+        captain.m_Postcode = QStringLiteral("LS1 1AA");
+    }
+
+    CRepItem_Captains item;
+};
+
+TEST_F(CaptainsTest, ColumnsListTheCaptainsDetailsThatHaveText) {
+    EXPECT_EQ(item.ColumnLines(0), (QStringList{"Team 1", "Forename1 Surname1", "Home : 111", "Mobile : 333",
+                                                "1 High St", "Leeds  LS1 1AA"}));
+    EXPECT_EQ(item.ColumnLines(1), (QStringList{"Team 2", "No Captain Designated"}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QStringList lines;
+    };
+    CPlayer& captain = Player(0);
+    const Case cases[] = {
+        {"postcode alone",
+         [&] { captain.m_Address4.clear(); },
+         {"Team 1", "Forename1 Surname1", "Home : 111", "Mobile : 333", "1 High St", "LS1 1AA"}},
+        {"nothing but the name",
+         [&] {
+             captain.m_PhoneHome.clear();
+             captain.m_PhoneMobile.clear();
+             captain.m_Address1.clear();
+             captain.m_Postcode.clear();
+         },
+         {"Team 1", "Forename1 Surname1"}},
+        {"folded", [&] { doc.m_Teams[0]->m_Folded = TRUE; }, {"Team 1   (Folded)"}},
+        {"a captain nobody is",
+         [&] {
+             doc.m_Teams[0]->m_Folded = FALSE;
+             doc.m_Teams[0]->m_Captain = 99;
+         },
+         {"Team 1"}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(item.ColumnLines(0), c.lines) << c.what;
+    }
+    item.m_pTeam[2] = nullptr;
+    EXPECT_TRUE(item.ColumnLines(2).isEmpty());
+}
+
+TEST_F(CaptainsTest, HeightLeavesASpareLineBelowTheLongestColumn) {
+    // The first column's captain has his name and four lines of details.
+    EXPECT_EQ(item.GetHeight(dc), kBoldLine + (5 + 1) * kPlainLine);
+    Player(0).m_PhoneHome.clear();
+    EXPECT_EQ(item.GetHeight(dc), kBoldLine + (4 + 1) * kPlainLine);
+    // No captain found anywhere: one detail line, and the spare one.
+    doc.m_Teams[0]->m_Captain = 0;
+    EXPECT_EQ(item.GetHeight(dc), kBoldLine + 2 * kPlainLine);
+    doc.m_Teams[0]->m_Folded = TRUE;
+    EXPECT_EQ(item.GetHeight(dc), kBoldLine + 2 * kPlainLine);
+    item.m_pTeam = {};
+    EXPECT_EQ(item.GetHeight(dc), kBoldLine + kPlainLine);
+}
+
+TEST_F(CaptainsTest, LinesGoAcrossTheColumnsAndRecordWhereTheNamesAre) {
+    doc.m_Teams[2]->m_Folded = TRUE;
+    item.m_HeaderFont.m_Colour = RGB(0, 0, 255);
+    item.Draw(dc, PrintInfo{});
+    EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Team 1", "Team 2", "Team 3   (Folded)"}));
+    EXPECT_EQ(WhereDrawn(dc, "Team 2").x(), 4320);
+    EXPECT_EQ(WhereDrawn(dc, "Team 3   (Folded)").x(), 7920);
+    EXPECT_EQ(TextsAt(dc, kTop + kBoldLine), (QStringList{"Forename1 Surname1", "No Captain Designated"}));
+    EXPECT_EQ(TextsAt(dc, kTop + kBoldLine + kPlainLine), QStringList{"Home : 111"});
+    EXPECT_EQ(TextsAt(dc, kTop + kBoldLine + 4 * kPlainLine), QStringList{"Leeds  LS1 1AA"});
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.operation == DcOperation::TextOut && call.text == "Team 1") {
+            EXPECT_EQ(call.state.textColour, RGB(0, 0, 255));
+        }
+    }
+    EXPECT_EQ(dc.TextColour(), RGB(0, 0, 0));  // put back
+    EXPECT_EQ(doc.m_Teams[1]->m_Rects, QList<QRect>{QRect(QPoint(4320, kTop), QPoint(4320 + 2880, kTop + kBoldLine))});
+    const int line1 = kTop + kBoldLine;
+    EXPECT_EQ(Player(0).m_Rects, QList<QRect>{QRect(QPoint(720, line1), QPoint(720 + 2880, line1 + kPlainLine))});
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+// The player record sheet: its heading and details, the round table and the graph.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+#include "DrawnTexts.h"
+#include "SheetLeague.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/CTime.h"
+#include "platform/RecordingDc.h"
+#include "reports/PrintInfo.h"
+#include "reports/stats/CRepItem_Player.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+constexpr int kTop = -720;
+// Printing, default fonts: the bold header steps 234 twips, the detail lines 230.
+constexpr int kBoxTop = kTop - 2 * 234;
+constexpr int kCaptions = kBoxTop - 3000 - 234;
+constexpr int kFirstRow = kCaptions - 234;
+constexpr int kRowStep = -230;
+
+int Count(const RecordingDc& dc, DcOperation operation) {
+    return static_cast<int>(std::count_if(dc.Calls().begin(), dc.Calls().end(),
+                                          [operation](const RecordedCall& c) { return c.operation == operation; }));
+}
+
+// Player 1 bowls at position 0: 200 199 201 in round 1, 199 200 200 in round 2, nothing in round 3,
+// and only game 2 (180, handicap 12) in round 4.
+class PlayerSheetTest : public HeadlessUiTest {
+protected:
+    PlayerSheetTest() {
+        BuildSheetLeague(doc);
+        LeagueBuilder build(doc);
+        for (BYTE round = 1; round <= 4; ++round) build.Scores(round, 1, CFixture::kSideB, {{150, 150, 150}});
+        build.Scores(1, 1, CFixture::kSideA, {{200, 199, 201}});
+        Match(1).m_Handicap[0][0][0] = 5;
+        build.Scores(2, 1, CFixture::kSideA, {{199, 200, 200}});
+        // Round 3: another bowler takes position 0.
+        for (int g = 0; g < 3; ++g) Match(3).PlayerId(g, CFixture::kSideA, 0) = 0;
+        // Round 4: he bowls game 2 only.
+        Match(4).PlayerId(0, CFixture::kSideA, 0) = 0;
+        Match(4).PlayerId(2, CFixture::kSideA, 0) = 0;
+        build.Scores(4, 1, CFixture::kSideA, {{0, 180, 0}});
+        Match(4).m_Handicap[1][0][0] = 12;
+
+        sheet.m_Doc = &doc;
+        sheet.m_Player = doc.m_Players[0];
+        sheet.m_X = 720;
+        sheet.m_Y = kTop;
+    }
+    CFixture& Match(BYTE round) { return *doc.FindFixture(round, 1); }
+    void Draw() {
+        dc.Clear();
+        sheet.GetHeight(dc);
+        sheet.Draw(dc, PrintInfo{});
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+    CRepItem_Player sheet;
+};
+
+TEST_F(PlayerSheetTest, HeadingNamesTheBowlerHisPinAndHisTeam) {
+    doc.m_Players[0]->m_Pin = 4711;
+    Draw();
+    EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Quorvel 2.0", "Forename1 Surname1 [4711]  - Team 1"}));
+    EXPECT_EQ(WhereDrawn(dc, "Quorvel 2.0").x(), 10800 - RecordedWidth("Quorvel 2.0"));
+
+    const struct {
+        WORD team;
+        BYTE robot;
+        WORD status;
+        BYTE players;
+        const char* line;
+    } cases[] = {
+        {0, 0, PlayerStatus::Male, 4, "Forename1 Surname1 [4711]  - Floating Sub"},
+        {0, 0, PlayerStatus::Resigned, 4, "Forename1 Surname1 [4711]  - Unassigned"},
+        {0, 1, PlayerStatus::Male, 4, "Forename1 Surname1 [4711]  - Unassigned"},
+        {0, 0, PlayerStatus::NotFloatingSub, 4, "Forename1 Surname1 [4711]  - Unassigned"},
+        {9, 0, PlayerStatus::Male, 4, "Forename1 Surname1 [4711]  - Unassigned"},  // no team 9
+        {1, 0, PlayerStatus::Male, 1, "Forename1 Surname1 [4711] "},
+    };
+    for (const auto& c : cases) {
+        CPlayer& p = *doc.m_Players[0];
+        p.m_TeamNumber = c.team;
+        p.m_RobotNumber = c.robot;
+        p.m_Status = c.status;
+        doc.m_PlayersPerTeam = c.players;
+        Draw();
+        EXPECT_EQ(TextsAt(dc, kTop).last(), QString::fromLatin1(c.line)) << c.team << " " << c.status;
+    }
+    // Below the top of a page the program's name is left out.
+    sheet.m_Y = -900;
+    Draw();
+    EXPECT_FALSE(TextsAt(dc, -900).contains("Quorvel 2.0"));
+}
+
+TEST_F(PlayerSheetTest, DetailsFollowTheCompetitionAndTheEnteringAverage) {
+    CPlayer& p = *doc.m_Players[0];
+    p.m_EnteringAverage = 1805;
+    p.m_GamesH = 10;
+    p.m_PinsH = 1900;
+    p.m_GamesS = 8;
+    p.m_PinsS = 1500;
+    p.m_Status = PlayerStatus::Female;
+    Draw();
+    // The band labels beside the box share some of these lines' heights.
+    auto line = [&](int n) { return TextsAt(dc, kBoxTop + n * kRowStep).mid(0, 2); };
+    EXPECT_EQ(line(0), (QStringList{"Status", "Female"}));
+    EXPECT_EQ(line(1), (QStringList{"Starting Av.", "180.5"}));
+    EXPECT_EQ(line(2), (QStringList{"Average", "190.0"}));
+    EXPECT_EQ(line(3), (QStringList{"Change", "  9.5"}));
+    EXPECT_EQ(line(4), (QStringList{"Games", "10"}));
+    EXPECT_EQ(line(5), (QStringList{"Pins", "1900"}));
+    EXPECT_EQ(line(6).first(), "Hi Game(H)");
+    EXPECT_EQ(line(8).first(), "Hi Game(S)");
+    EXPECT_EQ(WhereDrawn(dc, "Female").x(), 2448 - RecordedWidth("Female", 170));
+
+    // Scratch only, and no entering average: no change line, no handicap highs, the scratch figures.
+    doc.m_HandicapLeague = FALSE;
+    p.m_EnteringAverage = 0;
+    Draw();
+    EXPECT_EQ(line(1), (QStringList{"Starting Av.", "N/A"}));
+    EXPECT_EQ(line(3), (QStringList{"Games", "8"}));
+    EXPECT_EQ(line(5).first(), "Hi Game(S)");
+}
+
+TEST_F(PlayerSheetTest, ContactLinesUnlessPrivateAndTheTableBelowTheBox) {
+    CPlayer& p = *doc.m_Players[0];
+    p.m_Address1 = QStringLiteral("1 High St");
+    p.m_Postcode = QStringLiteral("AB1 2CD");
+    p.m_PhoneWork = QStringLiteral("0123");
+    p.m_BirthDay = 5;
+    p.m_BirthMonth = 7;
+    p.m_BirthYear = 1964;
+    p.m_AssociationNumber = QStringLiteral("N-77");
+    Draw();
+    const int firstContact = kBoxTop + 10 * kRowStep;  // nine detail lines, then an empty one
+    EXPECT_EQ(TextsAt(dc, firstContact), QStringList{"1 High St"});
+    EXPECT_EQ(TextsAt(dc, firstContact + kRowStep), QStringList{"AB1 2CD"});
+    EXPECT_EQ(TextsAt(dc, firstContact + 2 * kRowStep), (QStringList{"Tel.[W]", "0123"}));
+    EXPECT_EQ(TextsAt(dc, firstContact + 3 * kRowStep), (QStringList{"DoB.", "5 Jly 1964"}));
+    EXPECT_EQ(TextsAt(dc, firstContact + 4 * kRowStep + kRowStep / 2), (QStringList{"DUDI No.", "N-77"}));
+    // The details reach below the box, and the table follows them.
+    EXPECT_EQ(WhereDrawn(dc, "Rnd"), QPoint(720, firstContact + 5 * kRowStep + kRowStep / 2));
+
+    // A month past December is shown as the table's first entry and left as it is in the record.
+    p.m_BirthMonth = 14;
+    Draw();
+    EXPECT_EQ(TextsAt(dc, firstContact + 3 * kRowStep), (QStringList{"DoB.", "5 Jan 1964"}));
+    EXPECT_EQ(p.m_BirthMonth, 14);
+
+    doc.m_Privacy = TRUE;
+    Draw();
+    for (const char* hidden : {"1 High St", "AB1 2CD", "Tel.[W]", "DoB.", "DUDI No."})
+        EXPECT_EQ(WhereDrawn(dc, hidden), QPoint(-1, -1)) << hidden;
+    EXPECT_EQ(WhereDrawn(dc, "Rnd"), QPoint(720, kCaptions));
+}
+
+TEST_F(PlayerSheetTest, RoundTableMarksHighScoresAndShowsMissedAndPartRounds) {
+    doc.m_HandicapCompetition = FALSE;
+    Draw();
+    EXPECT_EQ(doc.m_HandicapCompetition, FALSE);
+    const int round1 = kFirstRow;
+    const int round2 = kFirstRow + kRowStep;
+    const int round3 = kFirstRow + 2 * kRowStep;
+    const int round4 = kFirstRow + 3 * kRowStep;
+    EXPECT_EQ(TextsAt(dc, round1), (QStringList{"1", "07 Jan 25", "Team 2", "(5)", "200", "205", "199", "199", "201",
+                                                "201", "600", "605", "600"}));
+    EXPECT_EQ(ColourAt(dc, round1, "200"), RGB(255, 0, 0));
+    EXPECT_EQ(ColourAt(dc, round1, "199"), RGB(0, 0, 0));
+    EXPECT_EQ(ColourAt(dc, round1, "600"), RGB(255, 0, 0));
+    EXPECT_EQ(ColourAt(dc, round2, "599"), RGB(0, 0, 0));
+    EXPECT_EQ(TextsAt(dc, round2).last(), "1199");  // the running pinfall
+    EXPECT_EQ(TextsAt(dc, round3), (QStringList{"3", "21 Jan 25"}));
+    EXPECT_EQ(TextsAt(dc, round4),
+              (QStringList{"4", "28 Jan 25", "Team 2", "(12)", "n/s", "180", "192", "n/s", "180", "192", "1379"}));
+    EXPECT_TRUE(TextsAt(dc, round4 + kRowStep).isEmpty());  // round 5 is still to come
+
+    // Captions: the handicap columns follow the competition and go with team handicap.
+    EXPECT_EQ(TextsAt(dc, kCaptions), (QStringList{"Rnd", "Date", "Hcp", "G1", "Hcp", "G2", "Hcp", "G3", "Hcp", "Ser",
+                                                   "Hcp", "Pins", "Opponents"}));
+    doc.m_TeamHandicap = TRUE;
+    Draw();
+    EXPECT_EQ(TextsAt(dc, kCaptions), (QStringList{"Rnd", "Date", "G1", "G2", "G3", "Ser", "Pins", "Opponents"}));
+    EXPECT_EQ(TextsAt(dc, round4), (QStringList{"4", "28 Jan 25", "Team 2", "n/s", "180", "n/s", "180", "1379"}));
+}
+
+TEST_F(PlayerSheetTest, RowsFollowTheDateBowledAndStopAtTheNextRoundsNight) {
+    // Round 2 was bowled after round 4, and round 4 after the night of round 5.
+    Match(2).m_DatePlayedA = SheetNight(4) + CTimeSpan(0, 1, 0, 0);
+    Draw();
+    EXPECT_EQ(TextsAt(dc, kFirstRow + kRowStep).first(), "3");
+    EXPECT_EQ(TextsAt(dc, kFirstRow + 2 * kRowStep).first(), "4");
+    EXPECT_EQ(TextsAt(dc, kFirstRow + 3 * kRowStep).first(), "2");
+    Match(4).m_DatePlayedA = SheetNight(6);
+    Draw();
+    // Bowled after the next round's night, round 4 shows as missed, on its due date.
+    EXPECT_EQ(TextsAt(dc, kFirstRow + 2 * kRowStep), (QStringList{"4", "28 Jan 25"}));
+    EXPECT_EQ(TextsAt(dc, kFirstRow + 3 * kRowStep).first(), "2");
+}
+
+TEST_F(PlayerSheetTest, GraphBoxBandsAndLines) {
+    Draw();
+    // Seven scores: 200 199 201 199 200 200 180. Bands 7 (175-199: 3), 8 (200-224: 4).
+    const int band8 = kBoxTop - 4 * 250;
+    const int band7 = kBoxTop - 5 * 250;
+    EXPECT_EQ(TextsAt(dc, band8 + 100), QStringList{"200"});
+    EXPECT_EQ(TextsAt(dc, band8 + 225), QStringList{"4"});
+    EXPECT_EQ(TextsAt(dc, band7 + 225), QStringList{"3"});
+    EXPECT_EQ(Count(dc, DcOperation::Polyline), 2);
+    const RecordedCall* bar = nullptr;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::LineTo && call.state.pen.width == 72) {
+            bar = &call;
+            break;
+        }
+    ASSERT_NE(bar, nullptr);
+    // The longest bar is 720 twips: four games of 180 each.
+    EXPECT_EQ(bar->points,
+              (std::vector<QPoint>{{2520 + 7200 + 72, band8 + 129}, {2520 + 7200 + 72 + 720, band8 + 129}}));
+    EXPECT_EQ(bar->state.pen.colour, RGB(255, 0, 0));
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.operation != DcOperation::Polyline) continue;
+        ASSERT_EQ(call.points.size(), 7u);
+        EXPECT_EQ(call.points[1].x() - call.points[0].x(), 7200 / 6);
+        if (call.state.pen.width == 1) {
+            EXPECT_EQ(call.points[0].y(), kBoxTop - 3000 + 2000);
+        } else {
+            EXPECT_EQ(call.state.pen, (ReportPen{PenStyle::Solid, 2, RGB(255, 0, 0)}));
+            EXPECT_EQ(call.points[1].y(), kBoxTop - 3000 + 10 * ((200 + 199) / 2));
+        }
+    }
+}
+
+TEST_F(PlayerSheetTest, OneScoreDrawsTheBoxAndABarButNoLines) {
+    for (BYTE round : {1, 2})
+        for (int g = 0; g < 3; ++g) Match(round).PlayerId(g, CFixture::kSideA, 0) = 0;
+    Draw();
+    EXPECT_EQ(Count(dc, DcOperation::Polyline), 0);
+    EXPECT_EQ(TextsAt(dc, kBoxTop - 5 * 250 + 225), QStringList{"1"});
+    // The box's four sides, thirteen ticks and one bar.
+    EXPECT_EQ(Count(dc, DcOperation::LineTo), 4 + 13 + 1);
+}
+
+TEST_F(PlayerSheetTest, ABowlerWithoutRowsGetsNoGraph) {
+    sheet.m_Player = doc.m_Players[4];  // team 2 bowled every round, but he is not in any line-up
+    for (BYTE round = 1; round <= 4; ++round)
+        for (int g = 0; g < 3; ++g) Match(round).PlayerId(g, CFixture::kSideB, 0) = 0;
+    std::vector<CRepItem_Player::Row> rows = sheet.BuildRows();
+    ASSERT_EQ(rows.size(), 4u);  // four missed rounds
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const auto& r) { return r.side == -1; }));
+
+    // A league with no rounds before the next one has no rows at all.
+    doc.m_CurrentRound = 0;
+    EXPECT_TRUE(sheet.BuildRows().empty());
+    Draw();
+    EXPECT_EQ(Count(dc, DcOperation::LineTo), 0);
+    EXPECT_EQ(WhereDrawn(dc, "Rnd"), QPoint(720, kCaptions));
+}
+
+TEST_F(PlayerSheetTest, FivePinScoresCountInTheTopBand) {
+    doc.m_FivePinRules = TRUE;
+    doc.m_GameMarkThreshold = 249;
+    Match(1).m_Score[0][0][0] = 400;
+    Draw();
+    EXPECT_EQ(CRepItem_Player::BandOf(400), 12);
+    EXPECT_EQ(CRepItem_Player::BandOf(324), 12);
+    EXPECT_EQ(CRepItem_Player::BandOf(299), 11);
+    EXPECT_EQ(TextsAt(dc, kBoxTop + 225), QStringList{"1"});  // band 12, the top
+    EXPECT_EQ(ColourAt(dc, kFirstRow, "400"), RGB(255, 0, 0));
+    EXPECT_EQ(ColourAt(dc, kFirstRow, "201"), RGB(0, 0, 0));
+}
+
+TEST_F(PlayerSheetTest, SubstituteGamesCountForTheSubstitute) {
+    // Player 5 of team 2 bowls for team 1 at position 1 in game 3 of round 1.
+    sheet.m_Player = doc.m_Players[4];
+    for (BYTE round = 1; round <= 4; ++round)
+        for (int g = 0; g < 3; ++g) Match(round).PlayerId(g, CFixture::kSideB, 0) = 0;
+    CFixture& f = Match(1);
+    f.m_SlotFlagsA[1] = FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, 2);
+    f.SubstituteId(2, CFixture::kSideA, 1) = 5;
+    f.m_SubstituteScore[2][0][1] = 210;
+    f.m_SubstituteHandicap[2][0][1] = 9;
+    Draw();
+    EXPECT_EQ(TextsAt(dc, kFirstRow),
+              (QStringList{"1", "07 Jan 25", "Team 2", "(9)", "n/s", "n/s", "210", "219", "210", "219", "210"}));
+}
+
+// A long season: rows close up to 165 twips.
+TEST(PlayerSheetLongSeason, SixtyOneRowsAreSpacedCloser) {
+    CQuorvelDoc doc;
+    BuildLongSeason(doc);
+    CRepItem_Player sheet;
+    sheet.m_Doc = &doc;
+    sheet.m_Player = doc.m_Players[0];
+    sheet.m_Y = kTop;
+    RecordingDc dc(true);
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    EXPECT_EQ(WhereDrawn(dc, "1").y(), kFirstRow);
+    EXPECT_EQ(WhereDrawn(dc, "2").y(), kFirstRow - 165);
+    EXPECT_EQ(WhereDrawn(dc, "61").y(), kFirstRow - 60 * 165);
+}
+
+}  // namespace
