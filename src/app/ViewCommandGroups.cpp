@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AccountsCommands.h"
 #include "app/FixtureListCommands.h"
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
@@ -10,6 +11,7 @@
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
 #include "app/StandingsCommands.h"
+#include "app/VenueCommands.h"
 
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
@@ -22,6 +24,8 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {FixtureListCommand, FixtureListUpdate},
         {ReportsCommand, ReportsUpdate},
         {PlayerCommand, PlayerUpdate},
+        {AccountsCommand, AccountsUpdate},
+        {VenueCommand, VenueUpdate},
     };
     return groups;
 }
