@@ -342,8 +342,8 @@ TEST_F(CQuorvelViewTest, TheRightClickMenuPicksTheTeamBeforeThePlayerAndLeavesNo
     ASSERT_EQ(commands.ran.size(), 1u);
     EXPECT_EQ(commands.ran[0], std::make_pair(ID_PLAYER_DISPLAY, true));
 
-    // A choice nobody carries out leaves nothing pending either.
-    host.ExpectContextMenu(ID_TEAM_ARREARS);
+    // A choice nobody carries out leaves nothing pending either (Arrears has its handler now).
+    host.ExpectContextMenu(ID_TEAM_FULL_DETAILS);
     view.OnRButtonDown(QPoint(10, 10), QPoint(0, 0));
     EXPECT_FALSE(view.m_ContextCommand);
 

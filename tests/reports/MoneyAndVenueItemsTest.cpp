@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <variant>
 
@@ -484,6 +485,73 @@ TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {
     dc.Clear();
     captions.Draw(dc, PrintInfo{});
     EXPECT_TRUE(Drawn(dc).isEmpty());
+}
+
+TEST_F(VenueReports, EachReportRendersItsFirstPageToAPng) {
+    doc.m_HandicapLeague = TRUE;
+    venue->m_Texts[1] = QStringLiteral("1 Mill Lane");
+    venue->m_Texts[5] = QStringLiteral("AB1 2CD");
+    venue->m_Texts[6] = QStringLiteral("01234 567890");
+    venue->m_Texts[7] = QStringLiteral(
+        "From the ring road take the second exit and follow the signs to the leisure "
+        "park; the centre is behind the cinema.\r\nParking at the rear.");
+    auto* second = doc.m_Venues.Emplace<CVenue>();
+    second->m_Id = 2;
+    second->m_Texts[0] = QStringLiteral("Hilltop Lanes");
+    for (BYTE round = 1; round <= 3; ++round)
+        Match(round, 1, {{150 + round, 160, 170}, {120, 130 + round, 140}}, {{200, 210, 220 + round}, {180, 190, 100}});
+    Match(4, 2, {{140, 150, 160}, {170, 180, 190}}, {{130, 120, 110}, {100, 90, 80}});
+    doc.m_Players[0]->m_VenuePinsS[1] = 1445;
+    doc.m_Players[0]->m_VenueGamesS[1] = 9;
+    doc.m_Players[0]->m_VenuePinsS[2] = 450;
+    doc.m_Players[0]->m_VenueGamesS[2] = 3;
+    doc.m_Players[1]->m_VenuePinsS[1] = 1200;
+    doc.m_Players[1]->m_VenueGamesS[1] = 9;
+
+    auto render = [&](const char* file, const std::function<void()>& fill) {
+        doc.m_DisplayListH.RemoveAll();
+        fill();
+        for (CRepItem* item : doc.m_DisplayListH) item->m_Doc = &doc;
+        return RenderPageToPng(file, [&](ReportDc& page) {
+            const int count = doc.LayoutGeneralItems(page);
+            PrintInfo info;
+            info.m_CurPage = 1;
+            doc.DrawGeneralItemsPage(page, info);
+            return count;
+        });
+    };
+    doc.m_ReportTitle = QStringLiteral("Venue Reports");
+    EXPECT_EQ(render("venue-details-page1.png",
+                     [&] {
+                         for (CVenue* v : doc.m_Venues) doc.m_DisplayListH.Emplace<CRepItem_Venue>(v);
+                     }),
+              1);
+    EXPECT_GE(render("venue-stats-page1.png",
+                     [&] {
+                         for (CVenue* v : doc.m_Venues) {
+                             auto* stats = doc.m_DisplayListH.Emplace<CRepItem_Venue_Stats>(v);
+                             stats->m_Doc = &doc;
+                             stats->CollectStatistics();
+                         }
+                     }),
+              1);
+    doc.m_ReportTitle = QStringLiteral("Venue Hi Stats");
+    EXPECT_GE(render("venue-high-scores-page1.png",
+                     [&] {
+                         for (CVenue* v : doc.m_Venues)
+                             doc.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>()->m_pVenue = v;
+                     }),
+              1);
+    doc.m_ReportTitle = QStringLiteral("Individual Averages by Venue.");
+    EXPECT_EQ(render("venue-averages-page1.png",
+                     [&] {
+                         for (CPlayer* player : doc.m_Players) {
+                             auto* line = doc.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>();
+                             line->m_LineMode = TRUE;
+                             line->m_pPlayer = player;
+                         }
+                     }),
+              1);
 }
 
 TEST_F(VenueReports, DetailsBlocksWrapTheirDirectionsAndCountEveryParagraph) {
