@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AccountsCommands.h"
 #include "app/FixtureListCommands.h"
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
@@ -13,6 +14,7 @@
 #include "app/SheetDisplayCommands.h"
 #include "app/StandingsCommands.h"
 #include "app/TeamCommands.h"
+#include "app/VenueCommands.h"
 
 // One line per group; a new menu's handlers join here.
 std::span<const ViewCommandGroup> ViewCommandGroups() {
@@ -28,6 +30,8 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {TeamCommand, TeamUpdate},
         {PointsAdjustCommand, PointsAdjustUpdate},
         {SheetDisplayCommand, SheetDisplayUpdate},
+        {AccountsCommand, AccountsUpdate},
+        {VenueCommand, VenueUpdate},
     };
     return groups;
 }

@@ -320,6 +320,13 @@ public:
     // added (the caller then adds another), else 0; a discarded addition leaves players and teams as
     // they were.
     BOOL AddPlayersFromDatabase();
+    // Venues. The one venue of the league, or the one the venue picker chooses; null on Cancel or when
+    // there is none.
+    CVenue* SelectVenue();
+    // "Venue Details" on a new venue, which joins the league after OK with the largest id + 1; on the
+    // venue chosen, which takes the details back after OK. Both mark the league modified after OK.
+    void AddVenue();
+    void EditVenue();
     // The CSV exports: ask for the file (and for players the fields), then write it whole; a file that
     // cannot be written is reported and an old one stays as it was. Round scores of round roundIndex + 1;
     // players of the league (source 0) or every record of the player database (source 1).
@@ -425,8 +432,15 @@ public:
     void DrawAccountsPage(ReportDc& dc, const PrintInfo& info);
     // Fills the accounts display with the statement of the postings.
     void BuildAccountsStatement();
+    // Every venue's matches played and its eight high-score tables, from the results as they stand
+    // (reports/VenueHighScores.cpp); the four steps add one side of one match at the venue.
+    void ComputeVenueHighScores();
+    void AddVenuePlayerScoresA(CVenue* venue, CFixture* match);
+    void AddVenuePlayerScoresB(CVenue* venue, CFixture* match);
+    void AddVenueTeamScoresA(CVenue* venue, CFixture* match);
+    void AddVenueTeamScoresB(CVenue* venue, CFixture* match);
     // Hundredths due in the round from the enabled weekly payments that cover it.
-    int SumPaymentsDueForRound(int round) const;
+    std::int64_t SumPaymentsDueForRound(int round) const;
 
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;
@@ -752,6 +766,7 @@ public:
     std::array<int, 8> m_ReportScratch{};
     std::array<int, 2> m_FixtureDisplayWork{};
     BYTE m_RecapSheetRound = 0;  // the round the last recap sheets were made for
+    WORD m_TreasurerRound = 0;   // the round of the treasurer's sheet last made
     WORD m_SpareWord = 0;
 
 private:

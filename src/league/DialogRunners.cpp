@@ -2,15 +2,18 @@
 // (score entry, the pickers, substitutes, players from the database, venues). They are the named
 // exception to the layers, kept in this file so that the exception stays visible.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "admin/CDlg_Get_Export_Data_Fields.h"
 #include "admin/CDlg_Player_Edit.h"
+#include "admin/CDlg_Venue_Details.h"
 #include "app/CDlg_Select_Fixture.h"
 #include "app/CDlg_Select_From_Database.h"
 #include "app/CDlg_Select_Player.h"
 #include "app/CDlg_Select_Team.h"
 #include "app/CDlg_Select_Teams.h"
+#include "app/CDlg_Select_Venue.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/CDlg_Get_Score.h"
 #include "entry/CDlg_Substitutes.h"
@@ -246,4 +249,84 @@ BOOL CQuorvelDoc::RunSubstitutesDialog(SubstituteLine* line) {
         line->m_NonQualifying[g] = dlg.m_NonQual[g];
     }
     return TRUE;
+}
+
+// ---- Venues ----
+
+namespace {
+
+// The venue ids are one byte, and 0 in a fixture means no venue.
+constexpr int kLargestVenueId = 255;
+
+// The dialog shows the venue's texts and lane settings.
+void FillVenueDialog(CDlg_Venue_Details& dlg, const CVenue& venue) {
+    dlg.m_Name = venue.m_Texts[0];
+    for (std::size_t i = 0; i < dlg.m_Address.size(); ++i) dlg.m_Address[i] = venue.m_Texts[i + 1];
+    dlg.m_Postcode = venue.m_Texts[5];
+    dlg.m_Telephone = venue.m_Texts[6];
+    dlg.m_Directions = venue.m_Texts[7];
+    dlg.m_StartLane = venue.m_Options[CVenue::kStartLane];
+    dlg.m_LastLane = venue.m_Options[CVenue::kLastLane];
+    dlg.m_SplitStart = venue.m_Options[CVenue::kSplitStart];
+    dlg.m_LanesBeforeSplit = venue.m_Options[CVenue::kLanesBeforeSplit];
+    dlg.m_SplitLanes = venue.m_SplitLanes;
+}
+
+// The venue takes what the dialog holds; split values only while Split Lanes is ticked.
+void TakeVenueDialog(CVenue& venue, const CDlg_Venue_Details& dlg) {
+    venue.m_Texts[0] = dlg.m_Name;
+    for (std::size_t i = 0; i < dlg.m_Address.size(); ++i) venue.m_Texts[i + 1] = dlg.m_Address[i];
+    venue.m_Texts[5] = dlg.m_Postcode;
+    venue.m_Texts[6] = dlg.m_Telephone;
+    venue.m_Texts[7] = dlg.m_Directions;
+    venue.m_Options[CVenue::kStartLane] = static_cast<BYTE>(dlg.m_StartLane);
+    venue.m_Options[CVenue::kLastLane] = static_cast<BYTE>(dlg.m_LastLane);
+    venue.m_SplitLanes = dlg.m_SplitLanes;
+    venue.m_Options[CVenue::kSplitStart] = dlg.m_SplitLanes ? static_cast<BYTE>(dlg.m_SplitStart) : 0;
+    venue.m_Options[CVenue::kLanesBeforeSplit] = dlg.m_SplitLanes ? static_cast<BYTE>(dlg.m_LanesBeforeSplit) : 0;
+}
+
+}  // namespace
+
+CVenue* CQuorvelDoc::SelectVenue() {
+    if (m_Venues.GetCount() < 2) return m_Venues.GetHead();
+    CDlg_Select_Venue dlg;
+    dlg.m_Doc = this;
+    if (dlg.DoModal() != IDOK) return nullptr;
+    return dlg.m_VenueId > 0 && dlg.m_VenueId <= kLargestVenueId ? FindVenue(static_cast<BYTE>(dlg.m_VenueId))
+                                                                 : nullptr;
+}
+
+void CQuorvelDoc::AddVenue() {
+    // After a deletion the count + 1 may be an id still in use; the largest + 1 never is.
+    int id = 1;
+    for (const CVenue* venue : m_Venues) id = std::max(id, venue->m_Id + 1);
+    if (id > kLargestVenueId) {
+        MessageBox(QStringLiteral("No more venues can be added."), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CDlg_Venue_Details dlg;
+    dlg.m_StartLane = CVenue::kDefaultStartLane;
+    if (dlg.DoModal() != IDOK) return;
+    auto venue = std::make_unique<CVenue>();
+    venue->m_Id = static_cast<BYTE>(id);
+    TakeVenueDialog(*venue, dlg);
+    m_Venues.AddTail(std::move(venue));
+    SetModifiedFlag(TRUE);
+}
+
+void CQuorvelDoc::EditVenue() {
+    CVenue* venue = SelectVenue();
+    if (!venue) return;
+    // A split with either value 0 splits nothing: it opens, and stays, switched off.
+    if (venue->m_Options[CVenue::kSplitStart] == 0 || venue->m_Options[CVenue::kLanesBeforeSplit] == 0) {
+        venue->m_SplitLanes = FALSE;
+        venue->m_Options[CVenue::kSplitStart] = 0;
+        venue->m_Options[CVenue::kLanesBeforeSplit] = 0;
+    }
+    CDlg_Venue_Details dlg;
+    FillVenueDialog(dlg, *venue);
+    if (dlg.DoModal() != IDOK) return;
+    TakeVenueDialog(*venue, dlg);
+    SetModifiedFlag(TRUE);
 }

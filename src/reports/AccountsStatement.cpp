@@ -1,6 +1,5 @@
-#include <algorithm>
-#include <array>
 #include <cstdint>
+#include <map>
 
 #include "league/CQuorvelDoc.h"
 #include "reports/CRepItem_line.h"
@@ -10,9 +9,6 @@
 #include "reports/lists/CRepItem_AccTotHead2.h"
 
 namespace {
-
-// The statement totals each kind's item types by id, ids 0 to 99.
-constexpr int kMaxItemTypes = 100;
 
 struct Rule {
     BYTE width, thickness;
@@ -31,13 +27,14 @@ void AddRule(ObjectList<CRepItem>& items, const Rule& rule) {
     line->m_SpaceBelow = rule.below;
 }
 
+// Sums of many amounts are kept wide: a season of postings may pass what one amount can hold.
 struct Totals {
-    std::int32_t income = 0;
-    std::int32_t expense = 0;
+    std::int64_t income = 0;
+    std::int64_t expense = 0;
 };
 
-void AddRoundTotal(ObjectList<CRepItem>& items, WORD round, std::int32_t broughtForward, const Totals& roundTotals,
-                   std::int32_t carriedForward) {
+void AddRoundTotal(ObjectList<CRepItem>& items, WORD round, std::int64_t broughtForward, const Totals& roundTotals,
+                   std::int64_t carriedForward) {
     auto* total = items.Emplace<CRepItem_AccTot>();
     total->m_Round = round;
     total->m_BroughtForward = broughtForward;
@@ -46,13 +43,17 @@ void AddRoundTotal(ObjectList<CRepItem>& items, WORD round, std::int32_t brought
     total->m_CarriedForward = carriedForward;
 }
 
-void AddTypeTotals(ObjectList<CRepItem>& items, const std::array<std::int32_t, kMaxItemTypes>& totals, int typeCount,
-                   BOOL income) {
-    for (int id = 0; id < std::min(typeCount, kMaxItemTypes); ++id) {
+// The season's total of every item type id of one kind, whatever the id.
+using TypeTotals = std::map<WORD, std::int64_t>;
+
+// One row for each id 0 to n - 1 of the kind, n being how many types it has, those without postings too.
+void AddTypeTotals(ObjectList<CRepItem>& items, const TypeTotals& totals, int typeCount, BOOL income) {
+    for (int id = 0; id < typeCount; ++id) {
         auto* row = items.Emplace<CRepItem_AccItem>();
         row->m_Round = CRepItem_AccItem::kTypeTotalRound;
         row->m_Income = income;
-        row->m_Amount = totals[static_cast<std::size_t>(id)];
+        const auto found = totals.find(static_cast<WORD>(id));
+        row->m_Amount = found != totals.end() ? found->second : 0;
         row->m_ItemType = static_cast<WORD>(id);
     }
 }
@@ -62,36 +63,36 @@ void AddTypeTotals(ObjectList<CRepItem>& items, const std::array<std::int32_t, k
 void CQuorvelDoc::BuildAccountsStatement() {
     ObjectList<CRepItem>& items = m_DisplayListB;
     items.RemoveAll();
-    std::array<std::int32_t, kMaxItemTypes> incomeByType{};
-    std::array<std::int32_t, kMaxItemTypes> expenseByType{};
+    TypeTotals incomeByType;
+    TypeTotals expenseByType;
     WORD round = 0;
+    // A group is begun by its first posting, whatever its round: round-0 postings of old files get a
+    // total of their own instead of folding into the next round's.
+    bool begun = false;
     Totals roundTotals;
     Totals season;
-    std::int32_t broughtForward = 0;
+    std::int64_t broughtForward = 0;
 
     items.Emplace<CRepItem_AccTotHead1>();
     for (const CAccountItem* posting : m_AccountPostings) {
-        if (posting->m_Round != round) {
-            if (round != 0) {
-                const std::int32_t balance = season.income - season.expense;
-                AddRoundTotal(items, round, broughtForward, roundTotals, balance);
-                broughtForward = balance;
-                roundTotals = Totals{};
-                AddRule(items, kRoundRule);
-                items.Emplace<CRepItem_AccTotHead1>();
-            }
-            round = posting->m_Round;
+        if (begun && posting->m_Round != round) {
+            const std::int64_t balance = season.income - season.expense;
+            AddRoundTotal(items, round, broughtForward, roundTotals, balance);
+            broughtForward = balance;
+            roundTotals = Totals{};
+            AddRule(items, kRoundRule);
+            items.Emplace<CRepItem_AccTotHead1>();
         }
-        // A type id past the table still counts in the round and the season, only not by type.
-        const bool typed = posting->m_ItemType < kMaxItemTypes;
+        round = posting->m_Round;
+        begun = true;
         if (posting->m_Income) {
             roundTotals.income += posting->m_Amount;
             season.income += posting->m_Amount;
-            if (typed) incomeByType[posting->m_ItemType] += posting->m_Amount;
+            incomeByType[posting->m_ItemType] += posting->m_Amount;
         } else {
             roundTotals.expense += posting->m_Amount;
             season.expense += posting->m_Amount;
-            if (typed) expenseByType[posting->m_ItemType] += posting->m_Amount;
+            expenseByType[posting->m_ItemType] += posting->m_Amount;
         }
         auto* row = items.Emplace<CRepItem_AccItem>();
         row->m_Round = round;

@@ -1,6 +1,8 @@
 // The built-in displays: their lay-outs (pages and positions of their items) and page drawing. The
 // current report layout is in LayoutReport.cpp and the accounts statement in AccountsStatement.cpp.
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "league/CQuorvelDoc.h"
@@ -17,6 +19,7 @@
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
 
@@ -50,9 +53,14 @@ void SetPlainHeadingFont(CFontData& font) {
     font.m_TextHeight = 0;
 }
 
+// Called after a page heading was put before the item at index (which it moves on past anything it
+// inserts itself); returns the height of what it inserted.
+using AfterHeading = std::function<int(ObjectList<CRepItem>& items, int& index, int page, int y)>;
+
 // The paging of the treasurer's, captains' and general displays, never zoomed: a page heading first
 // on every page, an item that would pass the bottom moved whole to the next page.
-int PaginateUnzoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc) {
+int PaginateUnzoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc,
+                     const AfterHeading& afterHeading = {}) {
     int page = 1;
     int y = kReportFirstItemTop;
     for (int i = 0; i < items.GetCount(); ++i) {
@@ -63,7 +71,10 @@ int PaginateUnzoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc
         if (overflow || y == kReportFirstItemTop) {
             if (overflow) ++page;
             y = kReportFirstItemTop;
-            if (!IsPageHeading(item)) y += AddPageHeading(doc, items, i, page, kReportLeftEdge, y, dc);
+            if (!IsPageHeading(item)) {
+                y += AddPageHeading(doc, items, i, page, kReportLeftEdge, y, dc);
+                if (afterHeading) y += afterHeading(items, i, page, y);
+            }
         }
         PlaceItem(item, kReportLeftEdge, y, page);
         y += height;
@@ -331,13 +342,30 @@ int CQuorvelDoc::LayoutGeneralItems(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListH;
     if (items.IsEmpty()) return 1;
     items.RemoveIf([](const CRepItem* item) { return item->m_Generated != FALSE; });
-    // The venue averages report puts its column captions under every page heading; that comes with the
-    // venue statistics items, which this build does not have yet.
-    return PaginateUnzoomed(*this, items, dc);
+    // The venue blocks measure their tables by the results as they stand.
+    const bool venueHighs = std::any_of(items.begin(), items.end(), [](const CRepItem* item) {
+        return item->m_Kind == static_cast<BYTE>(RepItemKind::VenueHiStats);
+    });
+    if (venueHighs) ComputeVenueHighScores();
+    // The venue averages report puts its column captions under every page heading.
+    return PaginateUnzoomed(*this, items, dc, [this, &dc](ObjectList<CRepItem>& list, int& index, int page, int y) {
+        const auto* row = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(list[index]);
+        if (!row || !row->m_LineMode) return 0;
+        auto captions = std::make_unique<CRepItem_Venue_Hi_Stats>();
+        captions->m_Doc = this;
+        captions->m_Generated = TRUE;
+        captions->m_LineMode = TRUE;
+        captions->m_HeadingFont = m_VenueHeaderFont;
+        captions->m_DetailFont = m_VenueDetailFont;
+        captions->m_Rows = m_VenueStatsCount;
+        PlaceItem(captions.get(), kReportLeftEdge, y, page);
+        return list.InsertAt(index++, std::move(captions))->GetHeight(dc);
+    });
 }
 
 void CQuorvelDoc::DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info) {
-    // The venues' high scores are worked out here first once the venue statistics items exist.
+    // The venue reports always follow the current results.
+    ComputeVenueHighScores();
     DrawItemsOfPage(m_DisplayListH, dc, info);
 }
 
@@ -369,8 +397,8 @@ void CQuorvelDoc::DrawAccountsPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayListB, dc, info);
 }
 
-int CQuorvelDoc::SumPaymentsDueForRound(int round) const {
-    int due = 0;
+std::int64_t CQuorvelDoc::SumPaymentsDueForRound(int round) const {
+    std::int64_t due = 0;
     for (const CPaymentItem* payment : m_WeeklyPayments) {
         if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;
         if (payment->m_StartRound != 0 && payment->m_StartRound > round) continue;

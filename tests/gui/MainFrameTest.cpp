@@ -94,11 +94,16 @@ TEST(MainFrame, UpdateHandlersRunBeforeAMenuShows) {
     frame.ToolBar()->hide();
     frame.UpdateMenu(view);
     EXPECT_FALSE(frame.MenuAction(ID_VIEW_TOOLBAR)->isChecked());
-    // A command nobody owns yet is disabled and keeps the template's check mark.
+    // A command nobody owns is disabled; the venue switch, owned now, loses the template's check mark
+    // while there is no league to switch it in.
     QMenu* venues = frame.menuBar()->actions()[9]->menu();
+    EXPECT_TRUE(frame.MenuAction(ID_VENUES_SHOW_IN_REPORTS)->isChecked());
     frame.UpdateMenu(venues);
     EXPECT_FALSE(frame.MenuAction(ID_VENUES_SHOW_IN_REPORTS)->isEnabled());
-    EXPECT_TRUE(frame.MenuAction(ID_VENUES_SHOW_IN_REPORTS)->isChecked());
+    EXPECT_FALSE(frame.MenuAction(ID_VENUES_SHOW_IN_REPORTS)->isChecked());
+    QMenu* teams = frame.menuBar()->actions()[4]->menu();
+    frame.UpdateMenu(teams);
+    EXPECT_FALSE(frame.MenuAction(ID_TEAM_REPORT)->isEnabled());
     // The toolbar follows after every command.
     EXPECT_FALSE(frame.ToolbarAction(ID_FILE_PRINT_PREVIEW)->isEnabled());
     EXPECT_TRUE(frame.ToolbarAction(ID_FILE_OPEN)->isEnabled());

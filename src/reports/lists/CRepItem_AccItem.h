@@ -3,21 +3,26 @@
 #include <QString>
 #include <cstdint>
 
-#include "league/CFontData.h"
-#include "reports/CRepItem.h"
+#include "league/FontSlot.h"
+#include "reports/lists/AccountsRowItem.h"
 
-// One posting of the accounts statement, or the season's total of one item type. Built by the
-// statement; it measures and draws as the base item until its drawing is added.
-class CRepItem_AccItem : public CRepItem {
+// One posting of the accounts statement, or the season's total of one item type: incomes in black in
+// the income column, expenses in red in the expenses column.
+class CRepItem_AccItem : public AccountsRowItem {
 public:
     static constexpr WORD kTypeTotalRound = 999;
 
-    CRepItem_AccItem() : CRepItem(RepItemKind::AccItem) {}
+    CRepItem_AccItem() : AccountsRowItem(RepItemKind::AccItem, FontSlot::GeneralDetail) {}
 
-    CFontData m_Font;
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
+    // The item type's description, or "Unknown Item" when its kind has no type of that id.
+    QString Description() const;
+
     WORD m_ItemType = 0;  // id of the item type
     QString m_Comment;    // the posting's; empty on a type total
     BOOL m_Income = FALSE;
     WORD m_Round = 0;           // kTypeTotalRound on a type total
-    std::int32_t m_Amount = 0;  // hundredths
+    std::int64_t m_Amount = 0;  // hundredths; a type total may pass what one amount holds
 };

@@ -2,20 +2,22 @@
 
 #include <cstdint>
 
-#include "league/CFontData.h"
-#include "reports/CRepItem.h"
+#include "league/FontSlot.h"
+#include "reports/lists/AccountsRowItem.h"
 
-// A round's sub-total and balances in the accounts statement, or the season's total. Built by the
-// statement; it measures and draws as the base item until its drawing is added.
-class CRepItem_AccTot : public CRepItem {
+// A round's sub-total and balances in the accounts statement, or the season's total. The figures are
+// those of the statement when it was built; sums of a season are kept wide.
+class CRepItem_AccTot : public AccountsRowItem {
 public:
-    CRepItem_AccTot() : CRepItem(RepItemKind::AccTot) {}
+    CRepItem_AccTot() : AccountsRowItem(RepItemKind::AccTot, FontSlot::GeneralDetail) {}
 
-    CFontData m_Font;
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
+
     WORD m_Round = 0;
     BOOL m_IsGrandTotal = FALSE;
-    std::int32_t m_CarriedForward = 0;  // balance to date after the round (hundredths)
-    std::int32_t m_BroughtForward = 0;  // the previous round row's carried-forward balance
-    std::int32_t m_IncomeTotal = 0;
-    std::int32_t m_ExpenseTotal = 0;
+    std::int64_t m_CarriedForward = 0;  // balance to date after the round (hundredths)
+    std::int64_t m_BroughtForward = 0;  // the previous round row's carried-forward balance
+    std::int64_t m_IncomeTotal = 0;
+    std::int64_t m_ExpenseTotal = 0;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "league/CFontData.h"
-#include "reports/CRepItem.h"
+#include "league/FontSlot.h"
+#include "reports/lists/AccountsRowItem.h"
 
-// The column captions above each round's postings in the accounts statement. Built by the statement;
-// it measures and draws as the base item until its drawing is added.
-class CRepItem_AccTotHead1 : public CRepItem {
+// The column captions above each round's postings in the accounts statement.
+class CRepItem_AccTotHead1 : public AccountsRowItem {
 public:
-    CRepItem_AccTotHead1() : CRepItem(RepItemKind::AccTotHead1) {}
+    CRepItem_AccTotHead1() : AccountsRowItem(RepItemKind::AccTotHead1, FontSlot::GeneralHeader) {}
 
-    CFontData m_Font;
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "league/CFontData.h"
-#include "reports/CRepItem.h"
+#include "league/FontSlot.h"
+#include "reports/lists/AccountsRowItem.h"
 
-// The captions above the accounts statement's totals by item type. Built by the statement; it measures
-// and draws as the base item until its drawing is added.
-class CRepItem_AccTotHead2 : public CRepItem {
+// The captions above the accounts statement's totals by item type.
+class CRepItem_AccTotHead2 : public AccountsRowItem {
 public:
-    CRepItem_AccTotHead2() : CRepItem(RepItemKind::AccTotHead2) {}
+    CRepItem_AccTotHead2() : AccountsRowItem(RepItemKind::AccTotHead2, FontSlot::GeneralHeader) {}
 
-    CFontData m_Font;
+    int GetHeight(ReportDc& dc) override;
+    void Draw(ReportDc& dc, const PrintInfo& info) override;
 };

@@ -1,0 +1,21 @@
+#include "admin/CDlg_Accounts_Admin.h"
+
+#include "admin/SetupSheet.h"
+
+CDlg_Accounts_Admin::CDlg_Accounts_Admin() : Dialog(SetupSheetTemplate(kTemplateId, 316, 170)) {}
+
+void CDlg_Accounts_Admin::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(QStringLiteral("Administer Accounts"));
+    for (LiveEditing<PropertyPage>* page : std::initializer_list<LiveEditing<PropertyPage>*>{
+             &m_PostIncome, &m_PostExpenses, &m_IncomeItems, &m_ExpenseItems, &m_Subs}) {
+        page->m_Doc = m_Doc;
+    }
+    CreateSetupSheet(*this, m_Sheet,
+                     {{&m_PostIncome, QStringLiteral("Post Income")},
+                      {&m_PostExpenses, QStringLiteral("Post Expenses")},
+                      {&m_IncomeItems, QStringLiteral("Manage Income Items")},
+                      {&m_ExpenseItems, QStringLiteral("Manage Expense Items")},
+                      {&m_Subs, QStringLiteral("Subs every round")}});
+    SetItemText(IDOK, QStringLiteral("Finished"));
+}

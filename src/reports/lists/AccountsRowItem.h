@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "league/CFontData.h"
+#include "platform/Types.h"
+#include "reports/CRepItem.h"
+
+// What the rows of the accounts statement share: one font, a copy of a general slot taken the first time
+// the row is measured, and one-line rows at fixed columns.
+class AccountsRowItem : public CRepItem {
+public:
+    static constexpr COLORREF kBlack = RGB(0, 0, 0);
+    static constexpr COLORREF kRed = RGB(255, 0, 0);
+
+    AccountsRowItem(RepItemKind kind, int fontSlot) : CRepItem(kind), m_FontSlot(fontSlot) {}
+
+    CFontData m_Font;
+
+protected:
+    void EnsureFont(ReportDc& dc);
+    // Selects the font at its zoomed height; the text colour is the font's until a text sets its own.
+    void SelectFont(ReportDc& dc) const;
+    int Zoom(int twips) const;
+    // One row of the font as the statement steps by it.
+    int RowHeight() const;
+    // A text starting at x, or ending there when rightAligned, in the colour given.
+    void DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour, bool rightAligned = false) const;
+
+private:
+    int m_FontSlot;
+};

@@ -1,0 +1,106 @@
+#include "reports/lists/CRepItem_Treas2.h"
+
+#include <QRect>
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "league/FontSlot.h"
+#include "league/Money.h"
+#include "league/PlayerStatus.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+
+namespace {
+
+constexpr int kSideLeft[2] = {774, 5814};
+// The amount stands a little apart from the team's name.
+constexpr int kAmountLeft[2] = {828, 5868};
+constexpr int kRuleWidth = 4320;
+constexpr int kRuleGap = 72;
+
+void RecordRect(QList<QRect>& rects, int x, int y, QSize extent) {
+    rects.append(QRect(QPoint(x, y), QPoint(x + extent.width(), y - extent.height())));
+}
+
+}  // namespace
+
+QString CRepItem_Treas2::AmountText(std::int64_t due, std::int64_t arrears) {
+    QString text = QStringLiteral("  ") + FormatMoney(due + arrears);
+    if (arrears != 0) text += QStringLiteral(" (%1 + %2)").arg(FormatMoney(due), FormatMoney(arrears));
+    return text;
+}
+
+CTeam* CRepItem_Treas2::ShownTeam(int side) const {
+    if (!m_Doc || !m_pFixture) return nullptr;
+    CTeam* team = m_Doc->FindTeam(side == 0 ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
+    return team && !WithdrawnBefore(*team, m_Round) ? team : nullptr;
+}
+
+std::vector<CPlayer*> CRepItem_Treas2::ListedMembers(const CTeam& team) const {
+    std::vector<CPlayer*> members;
+    for (WORD number : team.m_Members) {
+        CPlayer* player = m_Doc->FindPlayer(number);
+        if (player && player->m_RobotNumber == 0 && !(player->m_Status & PlayerStatus::Resigned))
+            members.push_back(player);
+    }
+    return members;
+}
+
+int CRepItem_Treas2::GetHeight(ReportDc& dc) {
+    EnsureFont(dc, m_DetailFont, FontSlot::GeneralDetail);
+    EnsureFont(dc, m_HeaderFont, FontSlot::GeneralHeader);
+    int height = 2 * RowHeight(m_HeaderFont);
+    if (!m_ListPlayers || !m_Doc || !m_pFixture) return height;
+    // Room for the longer of the two member lists drawn.
+    std::size_t members = 0;
+    for (int side = 0; side < 2; ++side)
+        if (const CTeam* team = ShownTeam(side)) members = std::max(members, ListedMembers(*team).size());
+    return height + static_cast<int>(members) * RowHeight(m_DetailFont);
+}
+
+int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
+    int y = m_Y;
+    SelectFont(dc, m_HeaderFont);
+    const QSize name = dc.GetTextExtent(team.m_Name);
+    DrawTextClipped(dc, x, y, team.m_Name);
+    RecordRect(team.m_Rects, x, y, name);
+    const std::int64_t due = m_Doc->SumPaymentsDueForRound(m_Round) * PayingMembers(*m_Doc, team);
+    DrawTextClipped(dc, amountX + name.width(), y, AmountText(due, TeamArrears(*m_Doc, team)));
+    y -= dc.GetTextMetrics().height;
+    if (!m_ListPlayers) return 0;
+    SelectFont(dc, m_DetailFont);
+    const int step = dc.GetTextMetrics().height;
+    const std::vector<CPlayer*> members = ListedMembers(team);
+    for (CPlayer* player : members) {
+        QString text = player->m_FullName;
+        if (player->m_Arrears != 0) text += QStringLiteral(" (%1)").arg(FormatMoney(player->m_Arrears));
+        DrawTextClipped(dc, x, y, text);
+        RecordRect(player->m_Rects, x, y, dc.GetTextExtent(text));
+        y -= step;
+    }
+    return static_cast<int>(members.size());
+}
+
+void CRepItem_Treas2::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_Doc || !m_pFixture) return;
+    KeepFontAndColour keep(dc);
+    EnsureFont(dc, m_DetailFont, FontSlot::GeneralDetail);
+    EnsureFont(dc, m_HeaderFont, FontSlot::GeneralHeader);
+    std::array<CTeam*, 2> teams{ShownTeam(0), ShownTeam(1)};
+    int listed = 0;
+    for (int side = 0; side < 2; ++side) {
+        if (!teams[side]) continue;
+        listed = std::max(listed, DrawSide(dc, *teams[side], Zoom(kSideLeft[side]), Zoom(kAmountLeft[side])));
+    }
+    // One rule under each side, level below the longer member list.
+    SelectFont(dc, m_HeaderFont);
+    int ruleY = m_Y - dc.GetTextMetrics().height;
+    SelectFont(dc, m_DetailFont);
+    ruleY -= listed * dc.GetTextMetrics().height + Zoom(kRuleGap);
+    for (int side = 0; side < 2; ++side) {
+        if (!teams[side]) continue;
+        const int x = Zoom(kSideLeft[side]);
+        dc.MoveTo(x, ruleY);
+        dc.LineTo(x + Zoom(kRuleWidth), ruleY);
+    }
+}

@@ -1,0 +1,145 @@
+#include "reports/lists/CRepItem_Venue_Stats.h"
+
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+
+namespace {
+
+constexpr int kCentre = 5760;
+constexpr int kLabelX = 720;
+constexpr int kBarX = 2760;
+constexpr int kScaleWidth = 6000;
+constexpr int kBarHeight = 200;
+constexpr int kValueRight = 10800;
+constexpr int kPinsScale = 20;     // twips per pin of the average: 300 fills the scale
+constexpr int kPercentScale = 60;  // twips per percent
+constexpr int kLowestScore = 1;
+constexpr int kHighestScore = 300;
+// What the block takes: the name and match count, and with matches the average and the eight bands.
+constexpr int kHeightWithoutMatches = -1100;
+constexpr int kHeightWithMatches = -9650;
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+struct Band {
+    int low;
+    int high;
+    const char16_t* title;
+};
+constexpr Band kBandRanges[CRepItem_Venue_Stats::kBands] = {
+    {1, 99, u"Percentage of games under 100"},    {100, 124, u"Percentage of games 100 - 124"},
+    {125, 149, u"Percentage of games 125 - 149"}, {150, 174, u"Percentage of games 150 - 174"},
+    {175, 199, u"Percentage of games 175 - 199"}, {200, 224, u"Percentage of games 200 - 224"},
+    {225, 249, u"Percentage of games 225 - 249"}, {250, 300, u"Percentage of games 250 - 300"},
+};
+
+double Ratio(double part, int whole) {
+    return whole != 0 ? part / whole : 0.0;
+}
+
+}  // namespace
+
+void CRepItem_Venue_Stats::CollectStatistics() {
+    m_LeagueGames = m_LeaguePins = m_VenueGames = m_VenuePins = m_VenueMatches = 0;
+    m_LeagueBands.fill(0);
+    m_VenueBands.fill(0);
+    if (!m_Doc) return;
+    for (const CFixture* match : m_Doc->m_Fixtures) {
+        int games = 0;
+        int pins = 0;
+        std::array<int, kBands> bands{};
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            if (!match->HasBowled(side)) continue;
+            games += side == CFixture::kSideA ? match->CountScoresInRangeA(kLowestScore, kHighestScore)
+                                              : match->CountScoresInRangeB(kLowestScore, kHighestScore);
+            for (int g = 0; g < std::min<int>(match->m_GamesPerMatch, CFixture::kMaxGames); ++g)
+                pins += match->GameCountedTotal(side, g, FALSE);
+            for (int b = 0; b < kBands; ++b) {
+                const Band& band = kBandRanges[b];
+                bands[static_cast<std::size_t>(b)] += side == CFixture::kSideA
+                                                          ? match->CountScoresInRangeA(band.low, band.high)
+                                                          : match->CountScoresInRangeB(band.low, band.high);
+            }
+        }
+        m_LeagueGames += games;
+        m_LeaguePins += pins;
+        for (int b = 0; b < kBands; ++b)
+            m_LeagueBands[static_cast<std::size_t>(b)] += bands[static_cast<std::size_t>(b)];
+        // A match whose venue names no venue counts for the league alone.
+        if (!m_pVenue || match->m_VenueId != m_pVenue->m_Id) continue;
+        m_VenueGames += games;
+        m_VenuePins += pins;
+        for (int b = 0; b < kBands; ++b)
+            m_VenueBands[static_cast<std::size_t>(b)] += bands[static_cast<std::size_t>(b)];
+        if (games != 0) ++m_VenueMatches;
+    }
+}
+
+QString CRepItem_Venue_Stats::VenueLabel(double venueAverage, double leagueAverage) {
+    const double difference = venueAverage - leagueAverage;
+    if (venueAverage > leagueAverage) return QString::asprintf("%s (+%5.2f)", "Venue", difference);
+    return QString::asprintf("%s (%5.2f)", "Venue", difference);
+}
+
+int CRepItem_Venue_Stats::GetHeight(ReportDc& dc) {
+    EnsureHeaderFont(dc);
+    EnsureDetailFont(dc);
+    return Zoom(m_VenueMatches != 0 ? kHeightWithMatches : kHeightWithoutMatches);
+}
+
+void CRepItem_Venue_Stats::Draw(ReportDc& dc, const PrintInfo&) {
+    if (!m_pVenue) return;
+    KeepFontAndColour keep(dc);
+    EnsureHeaderFont(dc);
+    EnsureDetailFont(dc);
+    auto centred = [&](int y, const QString& text) { DrawTextCentred(dc, Zoom(kCentre), y, text); };
+    // One line of a section: its label, a bar of `length` twips in the colour, the frame of the full
+    // scale, and the value; y then moves below it by `after`.
+    auto barLine = [&](int& y, const QString& label, int length, COLORREF colour, double value, int after) {
+        DrawTextClipped(dc, Zoom(kLabelX), y, label);
+        const ReportBrush previous = dc.SelectBrush(ReportBrush{BrushStyle::Solid, colour});
+        dc.Rectangle(ReportRect{Zoom(kBarX), y, Zoom(kBarX) + Zoom(length), y - Zoom(kBarHeight)});
+        dc.SelectBrush(previous);
+        DrawBox(dc, Zoom(kBarX), y, Zoom(kScaleWidth), Zoom(kBarHeight));
+        DrawTextRightAligned(dc, Zoom(kValueRight), y, QString::asprintf("%6.2f", value));
+        y -= after;
+    };
+
+    int y = m_Y - Zoom(360);
+    SelectFont(dc, m_HeaderFont);
+    centred(y, m_pVenue->m_Texts[0]);
+    y -= Zoom(440);
+    SelectFont(dc, m_DetailFont);
+    centred(y, QStringLiteral("%1 %2").arg(m_VenueMatches).arg(QStringLiteral("matches played.")));
+    y -= Zoom(200) + Zoom(100);
+    if (m_VenueMatches == 0) return;
+
+    const double leagueAverage = Ratio(m_LeaguePins, m_LeagueGames);
+    const double venueAverage = Ratio(m_VenuePins, m_VenueGames);
+    SelectFont(dc, m_HeaderFont);
+    centred(y, QStringLiteral("Average Game"));
+    y -= Zoom(300);
+    SelectFont(dc, m_DetailFont);
+    barLine(y, QStringLiteral("League"), kPinsScale * static_cast<int>(leagueAverage), kBlack, leagueAverage,
+            Zoom(200) + Zoom(50));
+    barLine(y, VenueLabel(venueAverage, leagueAverage), kPinsScale * static_cast<int>(venueAverage),
+            venueAverage >= leagueAverage ? kGreen : kRed, venueAverage, Zoom(400));
+
+    for (int b = 0; b < kBands; ++b) {
+        SelectFont(dc, m_HeaderFont);
+        centred(y, QString::fromUtf16(kBandRanges[b].title));
+        y -= Zoom(300);
+        SelectFont(dc, m_DetailFont);
+        const double league = Ratio(m_LeagueBands[static_cast<std::size_t>(b)] * 100.0, m_LeagueGames);
+        const double venue = Ratio(m_VenueBands[static_cast<std::size_t>(b)] * 100.0, m_VenueGames);
+        barLine(y, QStringLiteral("League"), kPercentScale * static_cast<int>(league), kBlack, league,
+                Zoom(200) + Zoom(50));
+        barLine(y, QStringLiteral("Venue"), kPercentScale * static_cast<int>(venue), kBlue, venue, Zoom(400));
+    }
+}

@@ -1,0 +1,66 @@
+#include "reports/lists/TreasurerItem.h"
+
+#include <algorithm>
+
+#include "league/CQuorvelDoc.h"
+#include "league/PlayerStatus.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+
+namespace {
+
+constexpr int kRowPercent = 115;
+
+}  // namespace
+
+std::vector<const CPaymentItem*> TreasurerItem::PaymentsDue(const CQuorvelDoc& doc, int round) {
+    std::vector<const CPaymentItem*> due;
+    for (const CPaymentItem* payment : doc.m_WeeklyPayments) {
+        if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;
+        if (payment->m_StartRound != 0 && payment->m_StartRound > round) continue;
+        if (payment->m_EndRound != 0 && payment->m_EndRound < round) continue;
+        due.push_back(payment);
+    }
+    return due;
+}
+
+int TreasurerItem::PayingMembers(const CQuorvelDoc& doc, const CTeam& team) {
+    // Counted without reordering the roster, which a paint must not change.
+    const auto humans = std::count_if(team.m_Members.cbegin(), team.m_Members.cend(), [&doc](WORD number) {
+        const CPlayer* player = doc.FindPlayer(number);
+        return !player || player->m_RobotNumber == 0;
+    });
+    return std::min(static_cast<int>(humans), static_cast<int>(doc.m_PlayersPerTeam));
+}
+
+std::int64_t TreasurerItem::TeamArrears(const CQuorvelDoc& doc, const CTeam& team) {
+    std::int64_t arrears = team.m_Arrears;
+    for (WORD number : team.m_Members) {
+        const CPlayer* player = doc.FindPlayer(number);
+        if (player && player->m_RobotNumber == 0 && !(player->m_Status & PlayerStatus::Resigned))
+            arrears += player->m_Arrears;
+    }
+    return arrears;
+}
+
+bool TreasurerItem::WithdrawnBefore(const CTeam& team, int round) {
+    return team.m_Folded && team.m_ScoreToRound < round;
+}
+
+void TreasurerItem::EnsureFont(ReportDc& dc, CFontData& font, int slot) {
+    if (font.m_TextHeight != 0) return;
+    CopyDefaultFont(font, slot);
+    font.BuildFont(dc);
+}
+
+void TreasurerItem::SelectFont(ReportDc& dc, const CFontData& font) const {
+    SelectReportFont(dc, font, ZoomedFontHeight(font, ReportZoomPercent(m_Doc)), kFontCreateFailedMessage);
+}
+
+int TreasurerItem::Zoom(int twips) const {
+    return ReportZoom(m_Doc, twips);
+}
+
+int TreasurerItem::RowHeight(const CFontData& font) const {
+    return ReportLineStep(kRowPercent, font, ReportZoomPercent(m_Doc));
+}

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+#include "admin/ArrearsDialog.h"
+#include "admin/CDlg_Accounts_Admin.h"
+#include "admin/CDlg_Accounts_Confirm.h"
+#include "admin/CDlg_Venue_Details.h"
+#include "app/CDlg_Select_Venue.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/DialogDriver.h"
+#include "support/HeadlessUiTest.h"
+
+namespace {
+
+using Admin = CDlg_Accounts_Admin;
+using Post = AccountsPostingPage;
+using Types = AccountsItemTypesPage;
+using Subs = CDlg_Accounts_PP5;
+using Confirm = CDlg_Accounts_Confirm;
+
+constexpr int kPostIncomeTab = 0;
+constexpr int kPostExpensesTab = 1;
+constexpr int kIncomeItemsTab = 2;
+constexpr int kExpenseItemsTab = 3;
+constexpr int kSubsTab = 4;
+
+QStringList Rows(Dialog& dlg, int id) {
+    QStringList rows;
+    DlgItem item = dlg.Item(id);
+    for (int r = 0; r < item.GetCount(); ++r) rows << item.GetRowText(r);
+    return rows;
+}
+
+class AccountsDialog : public HeadlessUiTest {
+protected:
+    AccountsDialog() { doc.m_CurrentRound = 3; }
+
+    // Runs "Administer Accounts"; `act` works it as the user.
+    void Run(const std::function<void(Admin&, DialogDriver&)>& act) {
+        host.ExpectDialog<Admin>([&](Admin& shown) {
+            DialogDriver user(shown);
+            act(shown, user);
+            user.Click(IDOK);
+        });
+        Admin dlg;
+        dlg.m_Doc = &doc;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+    // On a management page: a new type of that description and amount text.
+    static void AddType(Admin& dlg, int tab, const QString& description, const QString& amount) {
+        DialogDriver(dlg).SelectTab(tab);
+        DialogDriver page(*dlg.m_Sheet.GetActivePage());
+        page.Type(Types::kIdNewDescription, description);
+        page.Type(Types::kIdNewAmount, amount);
+        page.Click(Types::kIdAddNew);
+    }
+    // On a posting page: posts the type of that row with the amount and round typed, answering the
+    // confirmation with `answer`.
+    void PostItem(Admin& dlg, int tab, int row, const QString& amount, int round, int answer = IDOK,
+                  const QString& comment = QString()) {
+        DialogDriver(dlg).SelectTab(tab);
+        DialogDriver page(*dlg.m_Sheet.GetActivePage());
+        page.Select(Post::kIdTypes, row);
+        page.Type(Post::kIdAmount, amount);
+        page.Type(Post::kIdRound, QString::number(round));
+        page.Type(Post::kIdComment, comment);
+        host.ExpectDialog<Confirm>([this, answer](Confirm& confirm) {
+            confirmations << confirm.Caption() + QStringLiteral(" | ") + confirm.ItemText(Confirm::kIdDescription) +
+                                 QStringLiteral(" | ") + confirm.ItemText(Confirm::kIdAmount) + QStringLiteral(" | ") +
+                                 confirm.ItemText(Confirm::kIdRound);
+            DialogDriver(confirm).Click(answer);
+        });
+        page.Click(Post::kIdPost);
+    }
+    QStringList Ledger() const {
+        QStringList out;
+        for (const CAccountItem* p : doc.m_AccountPostings)
+            out << QStringLiteral("%1 %2%3 %4")
+                       .arg(p->m_Round)
+                       .arg(p->m_Income ? QStringLiteral("I") : QStringLiteral("E"))
+                       .arg(p->m_ItemType)
+                       .arg(p->m_Amount);
+        return out;
+    }
+
+    CQuorvelDoc doc;
+    QStringList confirmations;
+};
+
+TEST_F(AccountsDialog, OpensWithFivePagesAndPostingsDisabledWithoutTypes) {
+    Run([](Admin& dlg, DialogDriver&) {
+        EXPECT_EQ(dlg.Caption(), "Administer Accounts");
+        EXPECT_EQ(dlg.ItemText(IDOK), "Finished");
+        QStringList tabs;
+        for (int i = 0; i < dlg.m_Sheet.GetPageCount(); ++i) tabs << dlg.m_Sheet.TabText(i);
+        EXPECT_EQ(tabs, QStringList({"Post Income", "Post Expenses", "Manage Income Items", "Manage Expense Items",
+                                     "Subs every round"}));
+        for (int id : {Post::kIdTypes, Post::kIdAmount, Post::kIdRound, Post::kIdComment, Post::kIdPost})
+            EXPECT_FALSE(dlg.m_PostIncome.IsItemEnabled(id)) << id;
+        // The first type added opens the page's controls.
+        AddType(dlg, kIncomeItemsTab, "Subs", "5");
+        DialogDriver(dlg).SelectTab(kPostIncomeTab);
+        EXPECT_TRUE(dlg.m_PostIncome.IsItemEnabled(Post::kIdPost));
+        EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdAmount), "  5.00");
+        EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdRound), "3");
+    });
+}
+
+TEST_F(AccountsDialog, TypesGetIdsInOrderOfAddingForEachKind) {
+    Run([](Admin& dlg, DialogDriver&) {
+        AddType(dlg, kIncomeItemsTab, "Subs", "5.00");
+        AddType(dlg, kIncomeItemsTab, "Sponsorship", "0");
+        AddType(dlg, kExpenseItemsTab, "Lane fees", "55.5");
+        AddType(dlg, kExpenseItemsTab, "Trophies", "abc");  // refused: nothing added
+        EXPECT_EQ(dlg.m_ExpenseItems.ItemText(Types::kIdNewAmount), "???.??");
+        AddType(dlg, kExpenseItemsTab, "Trophies", "120.25");
+        EXPECT_EQ(Rows(dlg.m_ExpenseItems, Types::kIdTypes), QStringList({"Lane fees", "Trophies"}));
+        EXPECT_EQ(dlg.m_ExpenseItems.ItemText(Types::kIdDefaultAmount), "  120.25");
+    });
+    ASSERT_EQ(doc.m_IncomeItemTypes.GetCount(), 2);
+    ASSERT_EQ(doc.m_ExpenseItemTypes.GetCount(), 2);
+    EXPECT_EQ(doc.m_IncomeItemTypes[0]->m_Description, "Subs");
+    EXPECT_EQ(doc.m_IncomeItemTypes[0]->m_DefaultAmount, 500);
+    EXPECT_EQ(doc.m_IncomeItemTypes[1]->m_Id, 1);
+    EXPECT_EQ(doc.m_ExpenseItemTypes[0]->m_Id, 0);
+    EXPECT_FALSE(doc.m_ExpenseItemTypes[0]->m_Income);
+    EXPECT_EQ(doc.m_ExpenseItemTypes[1]->m_Id, 1);
+    EXPECT_EQ(doc.m_ExpenseItemTypes[1]->m_DefaultAmount, 12025);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(AccountsDialog, UpdateRewritesTheSelectedTypeAndRefusesBadMoney) {
+    Run([](Admin& dlg, DialogDriver&) {
+        AddType(dlg, kIncomeItemsTab, "Subs", "5");
+        AddType(dlg, kIncomeItemsTab, "Sponsorship", "100");
+        DialogDriver page(dlg.m_IncomeItems);
+        page.Select(Types::kIdTypes, 0);
+        EXPECT_EQ(dlg.m_IncomeItems.ItemText(Types::kIdDescription), "Subs");
+        page.Type(Types::kIdAmount, QStringLiteral("x"));
+        page.Click(Types::kIdUpdate);
+        EXPECT_EQ(dlg.m_IncomeItems.ItemText(Types::kIdAmount), "???.??");
+        page.Type(Types::kIdDescription, QStringLiteral("Weekly subs"));
+        page.Type(Types::kIdAmount, QStringLiteral("6.5"));
+        page.Click(Types::kIdUpdate);
+        EXPECT_EQ(dlg.m_IncomeItems.ItemText(Types::kIdTypes), "Weekly subs");
+    });
+    EXPECT_EQ(doc.m_IncomeItemTypes[0]->m_Description, "Weekly subs");
+    EXPECT_EQ(doc.m_IncomeItemTypes[0]->m_DefaultAmount, 650);
+}
+
+TEST_F(AccountsDialog, PostingsGoIntoTheLedgerByRoundIncomeFirstAfterTheirEquals) {
+    Run([this](Admin& dlg, DialogDriver&) {
+        AddType(dlg, kIncomeItemsTab, "Subs", "5.00");
+        AddType(dlg, kIncomeItemsTab, "Sponsorship", "0");
+        AddType(dlg, kExpenseItemsTab, "Lane fees", "55.50");
+        AddType(dlg, kExpenseItemsTab, "Trophies", "0");
+        PostItem(dlg, kPostExpensesTab, 1, "120.25", 3);
+        PostItem(dlg, kPostIncomeTab, 1, "100", 3);
+        PostItem(dlg, kPostIncomeTab, 1, "12.499", 3);
+        PostItem(dlg, kPostIncomeTab, 0, "40", 4);
+        PostItem(dlg, kPostIncomeTab, 0, "37.5", 2, IDOK, "late");
+        PostItem(dlg, kPostIncomeTab, 0, "99", 1, IDCANCEL);  // Cancel posts nothing
+        EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdAmount), "  99.00");
+    });
+    EXPECT_EQ(Ledger(), QStringList({"2 I0 3750", "3 I1 10000", "3 I1 1249", "3 E1 12025", "4 I0 4000"}));
+    EXPECT_EQ(doc.m_AccountPostings[0]->m_Comment, "late");
+    EXPECT_EQ(confirmations.first(), "Confirm Item Correct - Expenses | Trophies |   120.25 | 3");
+    EXPECT_EQ(confirmations[1], "Confirm Item Correct - Income | Sponsorship |   100.00 | 3");
+}
+
+TEST_F(AccountsDialog, PostingRefusesRoundZeroAndUnreadableMoney) {
+    Run([this](Admin& dlg, DialogDriver&) {
+        AddType(dlg, kIncomeItemsTab, "Subs", "5.00");
+        DialogDriver(dlg).SelectTab(kPostIncomeTab);
+        DialogDriver page(dlg.m_PostIncome);
+        page.Type(Post::kIdRound, QStringLiteral("0"));
+        host.ExpectMessage(QStringLiteral("Enter an integer between 1 and 255."));
+        page.Click(Post::kIdPost);
+        page.Type(Post::kIdRound, QStringLiteral("2"));
+        page.Type(Post::kIdAmount, QStringLiteral("abc"));
+        page.Focus(Post::kIdComment);
+        EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdAmount), "???.??");
+        page.Click(Post::kIdPost);
+        page.Type(Post::kIdAmount, QStringLiteral("21474836.48"));
+        page.Click(Post::kIdPost);
+        EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdAmount), "???.??");
+        page.Type(Post::kIdAmount, QStringLiteral("12.5"));
+        page.Focus(Post::kIdComment);
+        EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdAmount), "  12.50");
+    });
+    EXPECT_TRUE(doc.m_AccountPostings.IsEmpty());
+}
+
+TEST_F(AccountsDialog, SubsEveryRoundKeepTheirRoundsInOrder) {
+    Run([this](Admin& dlg, DialogDriver&) {
+        DialogDriver(dlg).SelectTab(kSubsTab);
+        DialogDriver page(dlg.m_Subs);
+        EXPECT_FALSE(dlg.m_Subs.IsItemEnabled(Subs::kIdUpdate));
+        page.Type(Subs::kIdNewDescription, QStringLiteral("Subs"));
+        page.Type(Subs::kIdNewAmount, QStringLiteral("2.50"));
+        page.Click(Subs::kIdAddNew);
+        EXPECT_TRUE(dlg.m_Subs.IsItemEnabled(Subs::kIdUpdate));
+        EXPECT_EQ(dlg.m_Subs.ItemText(Subs::kIdNewDescription), "");
+        EXPECT_EQ(dlg.m_Subs.ItemText(Subs::kIdNewStart), "0");
+        page.Type(Subs::kIdNewDescription, QStringLiteral("Prize fund"));
+        page.Type(Subs::kIdNewAmount, QStringLiteral("3"));
+        page.Type(Subs::kIdNewStart, QStringLiteral("3"));
+        page.Click(Subs::kIdAddNew);
+        // Start 5, end 3 is refused; an open end (0) is not.
+        page.Select(Subs::kIdItems, 0);
+        page.Type(Subs::kIdStart, QStringLiteral("5"));
+        page.Type(Subs::kIdEnd, QStringLiteral("3"));
+        host.ExpectMessage(QStringLiteral("Start Round is after End Round!"));
+        page.Click(Subs::kIdUpdate);
+        page.Type(Subs::kIdAmount, QStringLiteral("??"));
+        page.Type(Subs::kIdEnd, QStringLiteral("0"));
+        page.Click(Subs::kIdUpdate);
+        EXPECT_EQ(dlg.m_Subs.ItemText(Subs::kIdAmount), "???.??");
+    });
+    ASSERT_EQ(doc.m_WeeklyPayments.GetCount(), 2);
+    const CPaymentItem* subs = doc.m_WeeklyPayments[0];
+    EXPECT_EQ(std::make_tuple(subs->m_Amount, subs->m_StartRound, subs->m_EndRound),
+              std::make_tuple(250, BYTE(0), BYTE(0)));
+    EXPECT_TRUE(subs->m_Flags & CPaymentItem::kEnabled);
+    const CPaymentItem* prize = doc.m_WeeklyPayments[1];
+    EXPECT_EQ(std::make_tuple(prize->m_Amount, prize->m_StartRound, prize->m_EndRound),
+              std::make_tuple(300, BYTE(3), BYTE(0)));
+    EXPECT_EQ(doc.SumPaymentsDueForRound(2), 250);
+    EXPECT_EQ(doc.SumPaymentsDueForRound(4), 550);
+}
+
+// ---- Arrears ----
+
+class ArrearsDialogs : public HeadlessUiTest {
+protected:
+    ArrearsDialogs() : player(QStringLiteral("Ann Jones"), 7), team(QStringLiteral("Strikers"), 2) {
+        auto* subs = doc.m_IncomeItemTypes.Emplace<CAccountItemType>();
+        subs->m_Description = QStringLiteral("Subs");
+        subs->m_DefaultAmount = 500;
+        subs->m_Income = TRUE;
+        player.m_Arrears = 1250;
+    }
+
+    CQuorvelDoc doc;
+    CPlayer player;
+    CTeam team;
+};
+
+TEST_F(ArrearsDialogs, AddingAnItemRaisesTheAmountOwed) {
+    host.ExpectDialog<CDlg_Player_Arrears>([](CDlg_Player_Arrears& dlg) {
+        EXPECT_EQ(dlg.Caption(), "Arrears");
+        EXPECT_EQ(dlg.ItemText(ArrearsDialog::kIdName), "Ann Jones");
+        EXPECT_EQ(dlg.ItemText(ArrearsDialog::kIdOwed), "12.50");
+        EXPECT_EQ(dlg.ItemText(ArrearsDialog::kIdItemAmount), "5.00");
+        DialogDriver user(dlg);
+        user.Click(ArrearsDialog::kIdAddItem);
+        EXPECT_EQ(dlg.ItemText(ArrearsDialog::kIdOwed), "17.50");
+        user.Click(IDOK);
+    });
+    CDlg_Player_Arrears dlg;
+    dlg.m_Doc = &doc;
+    dlg.m_pPlayer = &player;
+    dlg.DoModal();
+    EXPECT_EQ(player.m_Arrears, 1750);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(ArrearsDialogs, TheSameAmountOrClearingNothingLeavesTheLeagueUnmodified) {
+    host.ExpectDialog<CDlg_Player_Arrears>([](CDlg_Player_Arrears& dlg) {
+        DialogDriver user(dlg);
+        user.Type(ArrearsDialog::kIdOwed, QStringLiteral("12.50"));
+        user.Focus(ArrearsDialog::kIdClear);
+        user.Type(ArrearsDialog::kIdOwed, QStringLiteral("not money"));
+        user.Focus(ArrearsDialog::kIdClear);
+        EXPECT_EQ(dlg.ItemText(ArrearsDialog::kIdOwed), "???.??");
+        user.Click(IDOK);
+    });
+    CDlg_Player_Arrears dlg;
+    dlg.m_Doc = &doc;
+    dlg.m_pPlayer = &player;
+    dlg.DoModal();
+    EXPECT_EQ(player.m_Arrears, 1250);
+    EXPECT_FALSE(doc.IsModified());
+
+    // A team owing nothing, in a league without income types: typing and clearing only.
+    doc.m_IncomeItemTypes.RemoveAll();
+    host.ExpectDialog<CDlg_Team_Arrears>([](CDlg_Team_Arrears& dlg) {
+        EXPECT_FALSE(dlg.IsItemEnabled(ArrearsDialog::kIdTypes));
+        EXPECT_FALSE(dlg.IsItemEnabled(ArrearsDialog::kIdAddItem));
+        DialogDriver user(dlg);
+        user.Click(ArrearsDialog::kIdClear);
+        user.Type(ArrearsDialog::kIdOwed, QStringLiteral("-12.5"));
+        user.Click(IDOK);  // the edit loses the focus before OK
+    });
+    CDlg_Team_Arrears teamDlg;
+    teamDlg.m_Doc = &doc;
+    teamDlg.m_pTeam = &team;
+    teamDlg.DoModal();
+    EXPECT_EQ(team.m_Arrears, -1250);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// ---- Venues ----
+
+class VenueDetails : public HeadlessUiTest {
+protected:
+    CVenue* AddVenue(BYTE id, const char* name) {
+        auto* venue = doc.m_Venues.Emplace<CVenue>();
+        venue->m_Id = id;
+        venue->m_Texts[0] = QString::fromLatin1(name);
+        return venue;
+    }
+    void ExpectDetails(const std::function<void(CDlg_Venue_Details&, DialogDriver&)>& act) {
+        host.ExpectDialog<CDlg_Venue_Details>([act](CDlg_Venue_Details& dlg) {
+            DialogDriver user(dlg);
+            act(dlg, user);
+        });
+    }
+
+    CQuorvelDoc doc;
+};
+
+TEST_F(VenueDetails, AddingGivesTheLargestIdPlusOneAndKeepsSplitsOnlyWhenTicked) {
+    AddVenue(1, "North");
+    AddVenue(3, "South");  // venue 2 was deleted: count + 1 would repeat id 3
+    ExpectDetails([](CDlg_Venue_Details& dlg, DialogDriver& user) {
+        EXPECT_EQ(dlg.Caption(), "Venue Details");
+        EXPECT_EQ(dlg.ItemText(CDlg_Venue_Details::kIdStartLane), "1");
+        user.Type(CDlg_Venue_Details::kIdName, QStringLiteral("Riverside Bowl"));
+        user.Type(CDlg_Venue_Details::kIdAddress1 + 1, QStringLiteral("High Street"));
+        user.Type(CDlg_Venue_Details::kIdTelephone, QStringLiteral("01234 567"));
+        user.Type(CDlg_Venue_Details::kIdDirections, QStringLiteral("Left at the lights\nthen right"));
+        user.Type(CDlg_Venue_Details::kIdStartLane, QStringLiteral("9"));
+        user.Type(CDlg_Venue_Details::kIdSplitStart, QStringLiteral("7"));
+        user.Type(CDlg_Venue_Details::kIdLanesBeforeSplit, QStringLiteral("4"));
+        user.Click(IDOK);
+    });
+    doc.AddVenue();
+    ASSERT_EQ(doc.m_Venues.GetCount(), 3);
+    const CVenue* added = doc.m_Venues[2];
+    EXPECT_EQ(added->m_Id, 4);
+    EXPECT_EQ(added->m_Texts[0], "Riverside Bowl");
+    EXPECT_EQ(added->m_Texts[2], "High Street");
+    EXPECT_EQ(added->m_Texts[6], "01234 567");
+    EXPECT_EQ(added->m_Texts[7], "Left at the lights\r\nthen right");
+    EXPECT_EQ(added->m_Options[CVenue::kStartLane], 9);
+    EXPECT_EQ(added->m_Options[CVenue::kSplitStart], 0);  // Split Lanes was not ticked
+    EXPECT_TRUE(doc.IsModified());
+
+    // Lanes are one byte: 256 is refused and the dialog stays open until Cancel.
+    doc.SetModifiedFlag(FALSE);
+    ExpectDetails([this](CDlg_Venue_Details&, DialogDriver& user) {
+        user.Type(CDlg_Venue_Details::kIdLastLane, QStringLiteral("256"));
+        host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 255."));
+        user.Click(IDOK);
+        user.Click(IDCANCEL);
+    });
+    doc.AddVenue();
+    EXPECT_EQ(doc.m_Venues.GetCount(), 3);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(VenueDetails, NoIdPast255) {
+    AddVenue(255, "Last");
+    host.ExpectMessage(QStringLiteral("No more venues can be added."));
+    doc.AddVenue();
+    EXPECT_EQ(doc.m_Venues.GetCount(), 1);
+}
+
+TEST_F(VenueDetails, EditingOneVenueOpensItWithoutThePickerAndClearsAHalfSetSplit) {
+    CVenue* venue = AddVenue(4, "Only");  // the one venue is edited whatever its id
+    venue->m_SplitLanes = TRUE;
+    venue->m_Options[CVenue::kSplitStart] = 7;
+    venue->m_Options[CVenue::kLanesBeforeSplit] = 0;
+    ExpectDetails([](CDlg_Venue_Details& dlg, DialogDriver& user) {
+        EXPECT_EQ(dlg.ItemText(CDlg_Venue_Details::kIdName), "Only");
+        EXPECT_EQ(dlg.GetCheck(CDlg_Venue_Details::kIdSplitLanes), 0);
+        EXPECT_EQ(dlg.ItemText(CDlg_Venue_Details::kIdSplitStart), "0");
+        user.Click(IDCANCEL);
+    });
+    doc.EditVenue();
+    EXPECT_FALSE(venue->m_SplitLanes);
+    EXPECT_EQ(venue->m_Options[CVenue::kSplitStart], 0);
+
+    venue->m_SplitLanes = TRUE;
+    venue->m_Options[CVenue::kSplitStart] = 7;
+    venue->m_Options[CVenue::kLanesBeforeSplit] = 3;
+    ExpectDetails([](CDlg_Venue_Details& dlg, DialogDriver& user) {
+        EXPECT_EQ(dlg.GetCheck(CDlg_Venue_Details::kIdSplitLanes), 1);
+        user.Click(CDlg_Venue_Details::kIdSplitLanes);
+        user.Type(CDlg_Venue_Details::kIdName, QStringLiteral("Renamed"));
+        user.Click(IDOK);
+    });
+    doc.EditVenue();
+    EXPECT_EQ(venue->m_Texts[0], "Renamed");
+    EXPECT_EQ(venue->m_Options[CVenue::kSplitStart], 0);
+    EXPECT_EQ(venue->m_Options[CVenue::kLanesBeforeSplit], 0);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(VenueDetails, WithTwoVenuesThePickerChoosesAndCancelEnds) {
+    AddVenue(1, "Alpha");
+    AddVenue(2, "Beta");
+    host.ExpectDialog<CDlg_Select_Venue>([](CDlg_Select_Venue& dlg) { DialogDriver(dlg).Click(IDCANCEL); });
+    doc.EditVenue();
+    host.ExpectDialog<CDlg_Select_Venue>([](CDlg_Select_Venue& dlg) {
+        DialogDriver user(dlg);
+        user.Select(CDlg_Select_Venue::kIdVenues, 1);
+        user.Click(IDOK);
+    });
+    ExpectDetails([](CDlg_Venue_Details& dlg, DialogDriver& user) {
+        EXPECT_EQ(dlg.ItemText(CDlg_Venue_Details::kIdName), "Beta");
+        user.Click(IDOK);
+    });
+    doc.EditVenue();
+}
+
+}  // namespace

@@ -1,0 +1,584 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <variant>
+
+#include "ListTestSupport.h"
+#include "league/CQuorvelDoc.h"
+#include "league/PlayerStatus.h"
+#include "league/VenueHighList.h"
+#include "platform/RecordingDc.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_AccItem.h"
+#include "reports/lists/CRepItem_AccTot.h"
+#include "reports/lists/CRepItem_Treas1.h"
+#include "reports/lists/CRepItem_Treas2.h"
+#include "reports/lists/CRepItem_Treas3.h"
+#include "reports/lists/CRepItem_Venue.h"
+#include "reports/lists/CRepItem_Venue_Hi_Stats.h"
+#include "reports/lists/CRepItem_Venue_Stats.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+
+// Every text drawn, its blanks run together, with " red" after a red one.
+QStringList Drawn(const RecordingDc& dc) {
+    QStringList out;
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.operation != DcOperation::TextOut && call.operation != DcOperation::TextOutClipped) continue;
+        if (call.text.trimmed().isEmpty()) continue;
+        out << call.text.simplified() + (call.state.textColour == kRed ? QStringLiteral(" red") : QString());
+    }
+    return out;
+}
+
+// Lays the display out as the view does and draws its items, leaving out the page headings.
+template <typename Layout>
+QStringList DrawDisplay(CQuorvelDoc& doc, RecordingDc& dc, Layout layout, ObjectList<CRepItem>& items) {
+    (doc.*layout)(dc);
+    dc.Clear();
+    for (CRepItem* item : items)
+        if (item->m_Kind != static_cast<BYTE>(RepItemKind::PageHeading)) item->Draw(dc, PrintInfo{});
+    return Drawn(dc);
+}
+
+// ---- The accounts statement ----
+
+class AccountsStatement : public HeadlessUiTest {
+protected:
+    AccountsStatement() {
+        doc.m_Zoom = FALSE;
+        AddType(doc.m_IncomeItemTypes, 0, "Subs", TRUE);
+        AddType(doc.m_IncomeItemTypes, 1, "Sponsorship", TRUE);
+        AddType(doc.m_ExpenseItemTypes, 0, "Lane fees", FALSE);
+        AddType(doc.m_ExpenseItemTypes, 1, "Trophies", FALSE);
+        Post(1, TRUE, 0, 4000);
+        Post(1, TRUE, 1, 10000);
+        Post(1, FALSE, 0, 5550);
+        Post(2, TRUE, 0, 3750);
+        Post(2, FALSE, 0, 5550);
+        Post(3, FALSE, 1, 12025);
+    }
+    static void AddType(ObjectList<CAccountItemType>& list, WORD id, const char* description, BOOL income) {
+        auto* type = list.Emplace<CAccountItemType>();
+        type->m_Id = id;
+        type->m_Income = income;
+        type->m_Description = QString::fromLatin1(description);
+    }
+    void Post(WORD round, BOOL income, WORD type, int amount) {
+        auto* posting = doc.m_AccountPostings.Emplace<CAccountItem>(type, income);
+        posting->m_Round = round;
+        posting->m_Amount = amount;
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+};
+
+TEST_F(AccountsStatement, DrawsRoundsBalancesAndTypeTotalsInTheirColours) {
+    doc.BuildAccountsStatement();
+    const QStringList texts = DrawDisplay(doc, dc, &CQuorvelDoc::LayoutAccounts, doc.m_DisplayListB);
+    const QStringList expected = {
+        "Item",
+        "Comment",
+        "Income",
+        "Expenses",
+        "000 : Subs",
+        "40.00",
+        "001 : Sponsorship",
+        "100.00",
+        "000 : Lane fees",
+        "55.50 red",
+        "Sub Total",
+        "140.00",
+        "55.50 red",
+        "Week 1",
+        "Balance 84.50",
+        "Balance B/F 0.00",
+        "Balance C/F 84.50",
+        "Item",
+        "Comment",
+        "Income",
+        "Expenses",
+        "000 : Subs",
+        "37.50",
+        "000 : Lane fees",
+        "55.50 red",
+        "Sub Total",
+        "37.50",
+        "55.50 red",
+        "Week 2",
+        "Balance -18.00 red",
+        "Balance B/F 84.50",
+        "Balance C/F 66.50",
+        "Item",
+        "Comment",
+        "Income",
+        "Expenses",
+        "001 : Trophies",
+        "120.25 red",
+        "Sub Total",
+        "0.00",
+        "120.25 red",
+        "Week 3",
+        "Balance -120.25 red",
+        "Balance B/F 66.50",
+        "Balance C/F -53.75 red",
+        "Total Items to Date",
+        "Expenses",
+        "Income",
+        "000 : Subs",
+        "77.50",
+        "001 : Sponsorship",
+        "100.00",
+        "000 : Lane fees",
+        "111.00 red",
+        "001 : Trophies",
+        "120.25 red",
+        "Sub Total",
+        "177.50",
+        "231.25 red",
+        "Balance -53.75 red",
+    };
+    EXPECT_EQ(texts, expected);
+}
+
+TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
+    doc.m_AccountPostings.RemoveAll();
+    Post(0, TRUE, 0, 100);           // an old file's posting without a round
+    Post(1, TRUE, 150, 2000000000);  // a type id past any table, and sums past one amount
+    Post(1, TRUE, 150, 2000000000);
+    doc.BuildAccountsStatement();
+    std::vector<const CRepItem_AccTot*> totals;
+    for (const CRepItem* item : doc.m_DisplayListB)
+        if (const auto* total = dynamic_cast<const CRepItem_AccTot*>(item)) totals.push_back(total);
+    ASSERT_EQ(totals.size(), 3u);  // round 0 closed on its own, round 1, the season
+    EXPECT_EQ(totals[0]->m_Round, 0);
+    EXPECT_EQ(totals[0]->m_IncomeTotal, 100);
+    EXPECT_EQ(totals[1]->m_BroughtForward, 100);
+    EXPECT_EQ(totals[1]->m_IncomeTotal, 4000000000LL);
+    EXPECT_EQ(totals[2]->m_IncomeTotal, 4000000100LL);
+    const QStringList texts = DrawDisplay(doc, dc, &CQuorvelDoc::LayoutAccounts, doc.m_DisplayListB);
+    EXPECT_TRUE(texts.contains("150 : Unknown Item"));
+    EXPECT_TRUE(texts.contains("40000000.00"));
+}
+
+TEST_F(AccountsStatement, PageOneRendersToAPng) {
+    doc.BuildAccountsStatement();
+    const int pages = RenderPageToPng("accounts-statement-page1.png", [&](ReportDc& page) {
+        const int count = doc.LayoutAccounts(page);
+        PrintInfo info;
+        info.m_CurPage = 1;
+        doc.DrawAccountsPage(page, info);
+        return count;
+    });
+    EXPECT_EQ(pages, 1);
+}
+
+// ---- The treasurer's sheet ----
+
+// Round 4 of three teams of four and a BYE: payment items of 2.50 (every round), 3.00 (from round 3)
+// and nothing. Team 1 owes 10.00 and its player 2 owes 2.50; team 2 has a robot, lost a member and is
+// in credit; team 3 folded after round 3.
+class TreasurerSheet : public HeadlessUiTest {
+protected:
+    TreasurerSheet() {
+        doc.m_Zoom = FALSE;
+        LeagueBuilder(doc).Teams(3, 4).ByeTeam().Round(4, {{1, 2}, {3, 4}});
+        Pay("Subs", 250, 0);
+        Pay("Prize fund", 300, 3);
+        Pay("Raffle", 0, 0);
+        doc.m_Teams[0]->m_Arrears = 1000;
+        doc.m_Players[1]->m_Arrears = 250;
+        CTeam* second = doc.m_Teams[1];
+        second->m_Members.removeAll(8);
+        doc.m_Players[6]->m_RobotNumber = 1;
+        second->m_Arrears = -1250;
+        doc.m_Teams[2]->m_Folded = TRUE;
+        doc.m_Teams[2]->m_ScoreToRound = 3;
+        doc.m_Teams[0]->m_Name = QStringLiteral("Alpha");
+        doc.m_Teams[1]->m_Name = QStringLiteral("Beta");
+    }
+    void Pay(const char* description, int amount, BYTE from) {
+        auto* item = doc.m_WeeklyPayments.Emplace<CPaymentItem>();
+        item->m_Description = QString::fromLatin1(description);
+        item->m_Amount = amount;
+        item->m_StartRound = from;
+        item->m_Flags = CPaymentItem::kEnabled;
+    }
+    void Build(BOOL listPlayers) {
+        doc.m_DisplayListA.RemoveAll();
+        doc.m_DisplayListA.Emplace<CRepItem_Treas1>(4);
+        for (CFixture* fixture : doc.m_Fixtures) doc.m_DisplayListA.Emplace<CRepItem_Treas2>(4, fixture, listPlayers);
+        doc.m_DisplayListA.Emplace<CRepItem_Treas3>(4);
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc{true};
+};
+
+TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
+    Build(FALSE);
+    const QStringList texts = DrawDisplay(doc, dc, &CQuorvelDoc::LayoutTreasurer, doc.m_DisplayListA);
+    EXPECT_EQ(texts, QStringList({
+                         "Individual Payment 5.50 [Subs (2.50) + Prize fund (3.00)]",
+                         "Alpha",
+                         "34.50 (22.00 + 12.50)",
+                         "Beta",
+                         "-1.50 (11.00 + -12.50)",
+                         // the folded team's half of its match stays blank; a BYE team has nobody to pay
+                         "BYE",
+                         "0.00",
+                         "Subs",
+                         "15.00 Due. Collected_________ ______________",
+                         "Prize fund",
+                         "18.00 Due. Collected_________ ______________",
+                     }));
+    EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.m_DisplayListA[1])->Text(),
+              "Individual Payment 5.50  [Subs (2.50) + Prize fund (3.00)]");
+    // Before the fold the team is on the sheet and pays.
+    CRepItem_Treas3 round3(3);
+    round3.m_Doc = &doc;
+    EXPECT_EQ(round3.CountPayingPlayers(), 4 + 2 + 4);
+}
+
+TEST_F(TreasurerSheet, ListsMembersWithTheirArrearsAndRecordsWhereNamesStand) {
+    doc.m_Players[2]->m_Status |= PlayerStatus::Resigned;
+    Build(TRUE);
+    const QStringList texts = DrawDisplay(doc, dc, &CQuorvelDoc::LayoutTreasurer, doc.m_DisplayListA);
+    const QStringList alpha = texts.mid(1, 5);
+    EXPECT_EQ(alpha, QStringList({"Alpha", "34.50 (22.00 + 12.50)", "Forename1 Surname1", "Forename2 Surname2 (2.50)",
+                                  "Forename4 Surname4"}));
+    EXPECT_EQ(doc.m_Teams[0]->m_Rects.size(), 1);
+    EXPECT_EQ(doc.m_Players[1]->m_Rects.size(), 1);
+    EXPECT_TRUE(doc.m_Players[2]->m_Rects.isEmpty());
+    EXPECT_TRUE(doc.m_Players[6]->m_Rects.isEmpty());  // the robot
+
+    // The rule under each side stands below the longer member list: three of Alpha's.
+    auto* match = static_cast<CRepItem_Treas2*>(doc.m_DisplayListA[2]);
+    std::vector<int> rules;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::LineTo) rules.push_back(call.points[1].y());
+    ASSERT_GE(rules.size(), 2u);
+    EXPECT_EQ(rules[0], rules[1]);
+    EXPECT_EQ(rules[0], match->m_Y - 240 - 3 * 240 - 72);
+    EXPECT_GE(match->m_Y + match->GetHeight(dc), rules[0] - 240);
+}
+
+TEST_F(TreasurerSheet, LaidOutTwiceGivesIdenticalHeadings) {
+    for (int round = 5; round < 40; ++round) LeagueBuilder(doc).Round(4, {{1, 2}});
+    Build(TRUE);
+    const int pages = doc.LayoutTreasurer(dc);
+    ASSERT_GT(pages, 1);
+    std::vector<std::tuple<int, int, int>> first;
+    for (const CRepItem* item : doc.m_DisplayListA) first.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
+    EXPECT_EQ(doc.LayoutTreasurer(dc), pages);
+    std::vector<std::tuple<int, int, int>> second;
+    for (const CRepItem* item : doc.m_DisplayListA) second.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
+    EXPECT_EQ(second, first);
+}
+
+TEST_F(TreasurerSheet, WithoutPaymentsDueTheBracketsAreEmptyAndOneBlankLineIsKept) {
+    doc.m_WeeklyPayments.RemoveAll();
+    CRepItem_Treas1 first(4);
+    first.m_Doc = &doc;
+    EXPECT_EQ(first.Text(), "Individual Payment 0.00  []");
+    CRepItem_Treas3 last(4);
+    last.m_Doc = &doc;
+    EXPECT_EQ(last.GetHeight(dc), -240);
+    // A side whose team number names no team draws nothing.
+    doc.m_Fixtures[0]->m_TeamB = 99;
+    CRepItem_Treas2 match(4, doc.m_Fixtures[0], FALSE);
+    match.m_Doc = &doc;
+    EXPECT_EQ(match.ShownTeam(1), nullptr);
+    EXPECT_NE(match.ShownTeam(0), nullptr);
+}
+
+TEST_F(TreasurerSheet, PageOneRendersToAPng) {
+    Build(TRUE);
+    const int pages = RenderPageToPng("treasurer-page1.png", [&](ReportDc& page) {
+        const int count = doc.LayoutTreasurer(page);
+        PrintInfo info;
+        info.m_CurPage = 1;
+        doc.DrawTreasurerPage(page, info);
+        return count;
+    });
+    EXPECT_EQ(pages, 1);
+}
+
+// ---- Venues ----
+
+// Two teams of two, three games; matches at venue 1 unless said otherwise.
+class VenueReports : public HeadlessUiTest {
+protected:
+    VenueReports() {
+        doc.m_Zoom = FALSE;
+        doc.m_GamesPerMatch = 3;
+        LeagueBuilder(doc).Teams(2, 2);
+        venue = doc.m_Venues.Emplace<CVenue>();
+        venue->m_Id = 1;
+        venue->m_Texts[0] = QStringLiteral("Riverside");
+    }
+    // A played match with the side scores given, one list of games per position.
+    CFixture* Match(BYTE round, BYTE venueId, std::initializer_list<std::initializer_list<int>> a,
+                    std::initializer_list<std::initializer_list<int>> b) {
+        LeagueBuilder(doc).Fixture(round, 1, 2).RosterLineup(round, 1).Scores(round, 1, 0, a).Scores(round, 1, 1, b);
+        LeagueBuilder(doc).Played(round, 1);
+        CFixture* match = doc.FindFixture(round, 1);
+        match->m_VenueId = venueId;
+        return match;
+    }
+
+    CQuorvelDoc doc;
+    CVenue* venue = nullptr;
+    RecordingDc dc{true};
+};
+
+TEST_F(VenueReports, HighScoreTablesKeepTheOrderOfEntryAndRefuseTheTenthsEqual) {
+    // Twelve matches: ten individual games of 150 fill the table before a later 150 comes.
+    for (BYTE round = 1; round <= 5; ++round) Match(round, 1, {{150, 0, 0}, {0, 0, 0}}, {{150, 0, 0}, {0, 0, 0}});
+    CFixture* late = Match(6, 1, {{150, 0, 0}, {0, 0, 0}}, {{151, 0, 0}, {0, 0, 0}});
+    CFixture* elsewhere = Match(7, 2, {{300, 0, 0}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});
+    (void)elsewhere;
+    doc.ComputeVenueHighScores();
+    const auto& games = venue->m_HighScore[VenueHighList::PlayerScratchGame];
+    EXPECT_EQ(games[0], 151);
+    EXPECT_EQ(std::get<CPlayer*>(venue->m_HighWho[VenueHighList::PlayerScratchGame][0]), doc.m_Players[2]);
+    EXPECT_EQ(venue->m_HighFixture[VenueHighList::PlayerScratchGame][0], late);
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_EQ(games[k], 150) << k;
+    // Round 1's side A came first among the equals; round 6's side A did not get in.
+    EXPECT_EQ(venue->m_HighFixture[VenueHighList::PlayerScratchGame][1], doc.FindFixture(1, 1));
+    for (std::size_t k = 0; k < 10; ++k)
+        EXPECT_NE(venue->m_HighFixture[VenueHighList::PlayerScratchGame][k] == late && k > 0, true);
+    EXPECT_EQ(venue->m_MatchesPlayed, 6);
+    EXPECT_EQ(venue->m_HighScore[VenueHighList::TeamScratchSeries][0], 151);
+    // Without a handicap competition the handicap tables stay empty.
+    EXPECT_EQ(venue->m_HighScore[VenueHighList::PlayerHandicapGame][0], 0);
+
+    // A match where only side B has bowled adds its scores but is no match played.
+    CFixture* half = Match(8, 1, {{0, 0, 0}, {0, 0, 0}}, {{200, 0, 0}, {0, 0, 0}});
+    half->m_PlayedA = 0;
+    doc.ComputeVenueHighScores();
+    EXPECT_EQ(venue->m_MatchesPlayed, 6);
+    EXPECT_EQ(venue->m_HighScore[VenueHighList::PlayerScratchGame][0], 200);
+}
+
+TEST_F(VenueReports, StatisticsCountTheVenueAgainstTheLeague) {
+    Match(1, 1, {{150, 160, 170}, {100, 0, 0}}, {{200, 210, 220}, {0, 0, 0}});
+    Match(2, 9, {{120, 130, 140}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});  // a venue id naming no venue
+    CRepItem_Venue_Stats stats(venue);
+    stats.m_Doc = &doc;
+    stats.CollectStatistics();
+    EXPECT_EQ(stats.m_VenueMatches, 1);
+    EXPECT_EQ(stats.m_VenueGames, 7);
+    EXPECT_EQ(stats.m_LeagueGames, 10);
+    EXPECT_EQ(stats.m_VenuePins, 150 + 160 + 170 + 100 + 200 + 210 + 220);
+    EXPECT_EQ(stats.m_VenueBands[1], 1);   // 100
+    EXPECT_EQ(stats.m_LeagueBands[1], 2);  // 100, 120
+    EXPECT_EQ(stats.m_VenueBands[5], 3);   // 200, 210, 220
+    stats.m_Y = -720;
+    EXPECT_EQ(stats.GetHeight(dc), -9650);
+    stats.Draw(dc, PrintInfo{});
+    const QStringList texts = Drawn(dc);
+    EXPECT_EQ(texts.mid(0, 3), QStringList({"Riverside", "1 matches played.", "Average Game"}));
+    EXPECT_TRUE(texts.contains("Percentage of games 250 - 300"));
+    // Nothing drawn passes the block's height.
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.operation != DcOperation::TextOut) continue;
+        EXPECT_GT(call.points[0].y(), -720 - 9650) << call.text.toStdString();
+    }
+
+    CRepItem_Venue_Stats none(doc.m_Venues.Emplace<CVenue>());
+    none.m_Doc = &doc;
+    none.CollectStatistics();
+    EXPECT_EQ(none.GetHeight(dc), -1100);
+}
+
+TEST_F(VenueReports, TheVenueLabelShowsTheDifferenceAndEqualAveragesAreGreen) {
+    EXPECT_EQ(CRepItem_Venue_Stats::VenueLabel(173.25, 170.0), "Venue (+ 3.25)");
+    EXPECT_EQ(CRepItem_Venue_Stats::VenueLabel(167.9, 170.0), "Venue (-2.10)");
+    EXPECT_EQ(CRepItem_Venue_Stats::VenueLabel(170.0, 170.0), "Venue ( 0.00)");
+    Match(1, 1, {{150, 160, 170}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});
+    CRepItem_Venue_Stats stats(venue);
+    stats.m_Doc = &doc;
+    stats.CollectStatistics();
+    stats.Draw(dc, PrintInfo{});
+    std::vector<COLORREF> bars;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::Rectangle) bars.push_back(call.state.brush.colour);
+    ASSERT_GE(bars.size(), 2u);
+    EXPECT_EQ(bars[0], kBlack);
+    EXPECT_EQ(bars[1], kGreen);
+}
+
+TEST_F(VenueReports, HighScoreBlocksListFullTablesAndMeasureWhatTheyDraw) {
+    CRepItem_Venue_Hi_Stats block;
+    block.m_Doc = &doc;
+    block.m_pVenue = venue;
+    block.m_Y = -720;
+    doc.ComputeVenueHighScores();
+    const int empty = block.GetHeight(dc);
+    block.Draw(dc, PrintInfo{});
+    EXPECT_EQ(Drawn(dc), QStringList({"Riverside", "No Matches Played."}));
+
+    Match(1, 1, {{150, 160, 170}, {100, 0, 0}}, {{200, 210, 220}, {0, 0, 0}});
+    doc.ComputeVenueHighScores();
+    dc.Clear();
+    EXPECT_EQ(block.GetHeight(dc) < empty, true);
+    EXPECT_EQ(block.m_Rows, 10);  // the league's count 0 lists full tables
+    block.Draw(dc, PrintInfo{});
+    const QStringList texts = Drawn(dc);
+    EXPECT_EQ(texts.mid(0, 3), QStringList({"Riverside", "Hi Team Game Scatch", "Hi Team Series Scatch"}));
+    EXPECT_FALSE(texts.contains("Hi Game Handicap"));
+    int lowest = 0;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut) lowest = std::min(lowest, call.points[0].y());
+    EXPECT_GE(lowest, block.m_Y + block.GetHeight(dc));
+
+    doc.m_VenueStatsCount = 3;
+    block.GetHeight(dc);
+    EXPECT_EQ(block.m_Rows, 3);
+    doc.m_VenueStatsCount = 40;
+    block.GetHeight(dc);
+    EXPECT_EQ(block.m_Rows, 10);
+}
+
+TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {
+    for (int i = 2; i <= 8; ++i) {
+        auto* other = doc.m_Venues.Emplace<CVenue>();
+        other->m_Id = static_cast<BYTE>(i);
+        other->m_Texts[0] = QStringLiteral("A venue with a long name %1").arg(i);
+    }
+    CPlayer* bowler = doc.m_Players[0];
+    bowler->m_VenuePinsS[1] = 1001;
+    bowler->m_VenueGamesS[1] = 6;  // 166.8
+    bowler->m_VenuePinsS[3] = 0;
+    bowler->m_VenueGamesS[3] = 2;  // bowled, but averages 0.0: an empty cell
+    CRepItem_Venue_Hi_Stats line;
+    line.m_Doc = &doc;
+    line.m_LineMode = TRUE;
+    line.m_pPlayer = bowler;
+    line.m_X = 720;
+    line.m_Y = -1000;
+    line.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"720,-1000 Forename1 Surname1", "4000,-1000 166.8"}));
+
+    CRepItem_Venue_Hi_Stats captions;
+    captions.m_Doc = &doc;
+    captions.m_LineMode = TRUE;
+    dc.Clear();
+    captions.Draw(dc, PrintInfo{});
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.operation == DcOperation::TextOut) {
+            EXPECT_LE(dc.GetTextExtent(call.text).width(), 900 - 72);
+        }
+    }
+
+    doc.m_Venues.RemoveAll();
+    dc.Clear();
+    captions.Draw(dc, PrintInfo{});
+    EXPECT_TRUE(Drawn(dc).isEmpty());
+}
+
+TEST_F(VenueReports, EachReportRendersItsFirstPageToAPng) {
+    doc.m_HandicapLeague = TRUE;
+    venue->m_Texts[1] = QStringLiteral("1 Mill Lane");
+    venue->m_Texts[5] = QStringLiteral("AB1 2CD");
+    venue->m_Texts[6] = QStringLiteral("01234 567890");
+    venue->m_Texts[7] = QStringLiteral(
+        "From the ring road take the second exit and follow the signs to the leisure "
+        "park; the centre is behind the cinema.\r\nParking at the rear.");
+    auto* second = doc.m_Venues.Emplace<CVenue>();
+    second->m_Id = 2;
+    second->m_Texts[0] = QStringLiteral("Hilltop Lanes");
+    for (BYTE round = 1; round <= 3; ++round)
+        Match(round, 1, {{150 + round, 160, 170}, {120, 130 + round, 140}}, {{200, 210, 220 + round}, {180, 190, 100}});
+    Match(4, 2, {{140, 150, 160}, {170, 180, 190}}, {{130, 120, 110}, {100, 90, 80}});
+    doc.m_Players[0]->m_VenuePinsS[1] = 1445;
+    doc.m_Players[0]->m_VenueGamesS[1] = 9;
+    doc.m_Players[0]->m_VenuePinsS[2] = 450;
+    doc.m_Players[0]->m_VenueGamesS[2] = 3;
+    doc.m_Players[1]->m_VenuePinsS[1] = 1200;
+    doc.m_Players[1]->m_VenueGamesS[1] = 9;
+
+    auto render = [&](const char* file, const std::function<void()>& fill) {
+        doc.m_DisplayListH.RemoveAll();
+        fill();
+        for (CRepItem* item : doc.m_DisplayListH) item->m_Doc = &doc;
+        return RenderPageToPng(file, [&](ReportDc& page) {
+            const int count = doc.LayoutGeneralItems(page);
+            PrintInfo info;
+            info.m_CurPage = 1;
+            doc.DrawGeneralItemsPage(page, info);
+            return count;
+        });
+    };
+    doc.m_ReportTitle = QStringLiteral("Venue Reports");
+    EXPECT_EQ(render("venue-details-page1.png",
+                     [&] {
+                         for (CVenue* v : doc.m_Venues) doc.m_DisplayListH.Emplace<CRepItem_Venue>(v);
+                     }),
+              1);
+    EXPECT_GE(render("venue-stats-page1.png",
+                     [&] {
+                         for (CVenue* v : doc.m_Venues) {
+                             auto* stats = doc.m_DisplayListH.Emplace<CRepItem_Venue_Stats>(v);
+                             stats->m_Doc = &doc;
+                             stats->CollectStatistics();
+                         }
+                     }),
+              1);
+    doc.m_ReportTitle = QStringLiteral("Venue Hi Stats");
+    EXPECT_GE(render("venue-high-scores-page1.png",
+                     [&] {
+                         for (CVenue* v : doc.m_Venues)
+                             doc.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>()->m_pVenue = v;
+                     }),
+              1);
+    doc.m_ReportTitle = QStringLiteral("Individual Averages by Venue.");
+    EXPECT_EQ(render("venue-averages-page1.png",
+                     [&] {
+                         for (CPlayer* player : doc.m_Players) {
+                             auto* line = doc.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>();
+                             line->m_LineMode = TRUE;
+                             line->m_pPlayer = player;
+                         }
+                     }),
+              1);
+}
+
+TEST_F(VenueReports, DetailsBlocksWrapTheirDirectionsAndCountEveryParagraph) {
+    EXPECT_EQ(CRepItem_Venue::Paragraphs(QString()), QStringList({""}));
+    EXPECT_EQ(CRepItem_Venue::Paragraphs("a\r\nbcd"), QStringList({"a", "bcd"}));
+    EXPECT_EQ(CRepItem_Venue::Paragraphs("a\r\nbc"), QStringList({"a"}));
+    EXPECT_EQ(CRepItem_Venue::Paragraphs("a\rbcd\r\n"), QStringList({"a", "bcd"}));
+
+    CRepItem_Venue item(venue);
+    item.m_X = 720;
+    item.m_Y = -720;
+    EXPECT_EQ(item.GetHeight(dc), -480);
+    item.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc), QStringList({"720,-720 Riverside.    "}));
+
+    venue->m_Texts[6] = QStringLiteral("0123");
+    venue->m_Texts[5] = QStringLiteral("AB1");
+    QStringList paragraphs;
+    for (int i = 0; i < 25; ++i) paragraphs << QStringLiteral("Turn %1").arg(i);
+    venue->m_Texts[7] = paragraphs.join(QStringLiteral("\r\n"));
+    dc.Clear();
+    EXPECT_EQ(item.GetHeight(dc), -240 * 26);  // every paragraph, not the first twenty
+    item.Draw(dc, PrintInfo{});
+    const QStringList placed = PlacedTexts(dc);
+    EXPECT_EQ(placed[1], "2120,-760 0123,  ");
+    EXPECT_EQ(placed[2], "2820,-760 AB1,  ");
+    EXPECT_EQ(placed.last(), QStringLiteral("720,%1 Turn 24").arg(-720 - 240 * 25));
+}
+
+}  // namespace
