@@ -8,6 +8,7 @@
 
 #include "designer/CDlg_RepItem_Edit_Analysis.h"
 #include "designer/CDlg_RepItem_Edit_AverageBuster.h"
+#include "designer/CDlg_RepItem_Edit_Award_Item.h"
 #include "designer/CDlg_RepItem_Edit_Best.h"
 #include "designer/CDlg_RepItem_Edit_Date.h"
 #include "designer/CDlg_RepItem_Edit_FixWeek.h"
@@ -29,6 +30,7 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_HiWeek.h"
@@ -67,6 +69,7 @@ TEST_F(ItemEditDialogsGuiTest, EveryItemDialogRendersAndTypedValuesReachTheItem)
     CRepItem_LateGames late;
     CRepItem_FixWeek fixtures;
     CRepItem_Floaters floaters;
+    CRepItem_Awards awards;
     {
         CDlg_RepItem_Edit_HiTeam d1(team);
         Show(d1);
@@ -92,6 +95,8 @@ TEST_F(ItemEditDialogsGuiTest, EveryItemDialogRendersAndTypedValuesReachTheItem)
         Show(d11);
         CDlg_RepItem_Edit_Floating_Subs d12(floaters);
         Show(d12);
+        CDlg_RepItem_Edit_Award_Item d13(&doc, awards);
+        Show(d13, [&](QtDialogHost& qtHost) { EXPECT_NE(qtHost.SheetWidget(), nullptr); });
     }
 
     // The average busters' number goes into the item as it is typed.
