@@ -1,7 +1,5 @@
 #include "designer/CDlg_ScoresheetStyle.h"
 
-#include <algorithm>
-
 #include "league/CQuorvelDoc.h"
 #include "league/LeagueFile.h"
 #include "platform/DataExchange.h"
@@ -10,7 +8,8 @@
 
 namespace {
 
-constexpr BYTE kMaxPlayerLines = 255;
+// The sheet keeps the lines in a byte.
+constexpr unsigned kMaxPlayerLines = 255;
 
 }  // namespace
 
@@ -85,7 +84,7 @@ void CDlg_ScoresheetStyle::OnInitDialog() {
 
 void CDlg_ScoresheetStyle::DoDataExchange(DataExchange& dx) {
     dx.Index(kIdSheetsPerPage, m_SheetsPerPage);
-    dx.Text(kIdPlayerLines, m_PlayerLines);
+    dx.Text(kIdPlayerLines, m_PlayerLines, 0u, kMaxPlayerLines);
     dx.Check(kIdAllowSpace, m_AllowSpaceAllPlayers);
     dx.Check(kIdFillInNames, m_FillInNames);
     dx.Check(kIdTeamAverage, m_PrintTeamAverage);
@@ -102,7 +101,7 @@ void CDlg_ScoresheetStyle::Apply() {
     CRepItem_ScoreSheet& item = *m_pItem;
     if (m_SheetsPerPage >= 0 && m_SheetsPerPage <= CRepItem_ScoreSheet::kMaxSheetsPerPage)
         item.m_SheetsPerPage = static_cast<BYTE>(m_SheetsPerPage);
-    item.m_PlayerLines = static_cast<BYTE>(std::min<unsigned>(m_PlayerLines, kMaxPlayerLines));
+    item.m_PlayerLines = static_cast<BYTE>(m_PlayerLines);
     item.m_AllowSpaceAllPlayers = m_AllowSpaceAllPlayers ? 1 : 0;
     item.m_FillInNames = m_FillInNames;
     item.m_PrintTeamAverage = m_PrintTeamAverage;

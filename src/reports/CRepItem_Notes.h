@@ -17,6 +17,8 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Secretary's note"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     void ApplyDefaultFonts() override;
     int GetHeight(ReportDc& dc) override { return MeasureLines(dc); }
     void WriteHTML(HtmlWriter& html) override;

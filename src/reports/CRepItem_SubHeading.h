@@ -16,6 +16,8 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("SubHeading"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     // One line of its font and both spaces, zoomed on the screen.
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;

@@ -21,6 +21,8 @@ public:
     // The record has no kind byte: it starts with the marker byte.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Fixtures for next round"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

@@ -16,6 +16,8 @@ public:
     // The record has no kind byte; in old files it may hold nothing at all.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Floating Subs"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

@@ -19,6 +19,8 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Outstanding Matches"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

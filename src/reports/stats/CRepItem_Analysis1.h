@@ -24,6 +24,8 @@ public:
     // The record has no kind byte.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Round Analysis"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     // The title, the totals block with the gap below it when it prints, and a line for each enabled row.
     // Measured and drawn as one column whatever m_Columns holds.
     int GetHeight(ReportDc& dc) override;

@@ -20,6 +20,8 @@ public:
     // them as well.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Average Busters"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     // The title and a line for each pair of leaders shown.
     int GetHeight(ReportDc& dc) override;
     // The season's leaders, whatever the round flag: the page's readers see the standing competition.

@@ -27,6 +27,8 @@ public:
     // item as well.
     void Serialize(Archive& ar) override;
     QString GetName() const override { return QStringLiteral("Awards"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     // Hi Awards: the title, the captions, the rows kept by PrepareTable and a line below them. The
     // individual list is 0 high and draws and writes nothing itself: its generated lines do.
     int GetHeight(ReportDc& dc) override;

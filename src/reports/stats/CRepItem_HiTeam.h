@@ -20,6 +20,8 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override { SerializeTable(ar); }
     QString GetName() const override { return QStringLiteral("Team Hi Stats"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     void WriteHTML(HtmlWriter& html) override;
     void ApplyDefaultFonts() override;
 

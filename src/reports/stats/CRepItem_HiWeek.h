@@ -19,6 +19,8 @@ public:
     // Writing keeps only the low four bits of each sex filter, in the item as well.
     void Serialize(Archive& ar) override { SerializeTable(ar, &m_ColTeam); }
     QString GetName() const override { return QStringLiteral("Prev Round Hi Stats"); }
+    // Opens the item's edit dialog (defined beside the dialog, in the designer).
+    void Edit() override;
     void WriteHTML(HtmlWriter& html) override;
     void ApplyDefaultFonts() override;
 

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+
+#include "designer/ItemEditing.h"
+#include "platform/Dialog.h"
+#include "platform/PropertyPage.h"
+#include "platform/PropertySheet.h"
+
+class CQuorvelDoc;
+class CRepItem_Awards;
+
+// The "Individual" page (template 139): the individual list's settings. Every change goes into the
+// working copy at once.
+class CDlg_RepItem_Edit_Award_Item_Pp1 : public PropertyPage {
+public:
+    static constexpr int kTemplateId = 139;
+    static constexpr int kIdIndividual = 1048;
+    static constexpr int kIdFirstOnly = 1049;
+    static constexpr int kIdHighestOnly = 1050;
+    static constexpr int kIdAllAwards = 1051;
+    static constexpr int kIdCategory = 1046;
+    static constexpr int kIdSex = 1047;
+    static constexpr int kIdAllRounds = 1052;
+    static constexpr int kIdCurrentRoundOnly = 1053;
+    static constexpr int kIdFromLabel = 1057;
+    static constexpr int kIdFrom = 1055;
+    static constexpr int kIdToLabel = 1058;
+    static constexpr int kIdTo = 1056;
+    static constexpr int kIdExcludeResigned = 1054;
+    static constexpr int kIdPrintTitle = 1003;
+
+    CDlg_RepItem_Edit_Award_Item_Pp1();
+
+    CQuorvelDoc* m_Doc = nullptr;
+    CRepItem_Awards* m_pItem = nullptr;
+
+protected:
+    void OnInitDialog() override;
+    void OnSetActive() override;
+
+private:
+    static const DialogTemplate& PageTemplate();
+    void Enable();
+    void OnPair(int clicked, int other);
+    void OnRoundBox(int clicked, int other);
+};
+
+// The "Hi Awards Style" page (template 140): the four-column table's settings.
+class CDlg_RepItem_Edit_Award_Item_Pp2 : public PropertyPage {
+public:
+    static constexpr int kTemplateId = 140;
+    static constexpr int kIdHiAwardsStyle = 1021;
+    static constexpr int kIdNumberLabel = 1063;
+    static constexpr int kIdNumber = 1002;
+    static constexpr int kIdColumnLabel = 1038;     // to 1041
+    static constexpr int kIdColumnCategory = 1029;  // to 1032
+    static constexpr int kIdColumnSex = 1059;       // to 1062
+    static constexpr int kIdNotUsedLabel = 1064;
+    static constexpr int kIdColumnUnused = 1022;  // to 1025
+    static constexpr int kColumns = 4;
+
+    CDlg_RepItem_Edit_Award_Item_Pp2();
+
+    CQuorvelDoc* m_Doc = nullptr;
+    CRepItem_Awards* m_pItem = nullptr;
+
+protected:
+    void OnInitDialog() override;
+    void OnSetActive() override;
+
+private:
+    static const DialogTemplate& PageTemplate();
+    void Enable();
+};
+
+// "Edit Awards Report Details" (template 138): the two pages, the two fonts and "Apply fonts to all
+// these report items", all on a working copy that the item's Edit takes back after OK only.
+class CDlg_RepItem_Edit_Award_Item : public Dialog {
+public:
+    static constexpr int kTemplateId = 138;
+    static constexpr int kIdHeaderFont = 1065;
+    static constexpr int kIdHeaderFontText = 1002;
+    static constexpr int kIdDetailFont = 1066;
+    static constexpr int kIdDetailFontText = 1003;
+    static constexpr int kIdApplyFonts = 1021;
+
+    CDlg_RepItem_Edit_Award_Item(CQuorvelDoc* doc, CRepItem_Awards& copy);
+
+    CQuorvelDoc* m_Doc;
+    CRepItem_Awards* m_pItem;
+    BOOL m_ApplyFontsToAll = FALSE;
+    PropertySheet m_Sheet;
+    CDlg_RepItem_Edit_Award_Item_Pp1 m_Page1;
+    CDlg_RepItem_Edit_Award_Item_Pp2 m_Page2;
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    static const DialogTemplate& AwardsTemplate();
+    ReportFontButton m_HeaderFontButton;
+    ReportFontButton m_DetailFontButton;
+};
+
+// Fills a list with the league's award categories that are not deleted, each row carrying its
+// category's id, and selects the row of `id` (none when no category has it).
+void ShowAwardCategories(Dialog& dialog, int listId, const CQuorvelDoc* doc, WORD id);
