@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/FixtureListCommands.h"
+#include "app/JuniorCommands.h"
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
 #include "app/PlayerCommands.h"
@@ -22,6 +23,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {FixtureListCommand, FixtureListUpdate},
         {ReportsCommand, ReportsUpdate},
         {PlayerCommand, PlayerUpdate},
+        {JuniorCommand, JuniorUpdate},
     };
     return groups;
 }
