@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AwardsCommands.h"
 #include "app/FixtureListCommands.h"
 #include "app/JuniorCommands.h"
 #include "app/LeagueDetailsCommands.h"
@@ -24,6 +25,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {ReportsCommand, ReportsUpdate},
         {PlayerCommand, PlayerUpdate},
         {JuniorCommand, JuniorUpdate},
+        {AwardsCommand, AwardsUpdate},
     };
     return groups;
 }

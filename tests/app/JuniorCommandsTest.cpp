@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "admin/CDlg_Awards.h"
 #include "admin/CDlg_Junior_Categories.h"
 #include "admin/CDlg_Junior_Category_Edit.h"
 #include "admin/CDlg_Junior_Fonts.h"
@@ -193,6 +194,26 @@ TEST_F(JuniorCommands, CategoriesDateAndFontsSurviveASaveAndReload) {
     EXPECT_EQ(teens.m_MaxAge, 17);
     EXPECT_EQ(back.m_JuniorAgeDate, CTime(2021, 1, 15, 12, 0, 0));
     EXPECT_EQ(back.m_JuniorReport.m_Fonts[CJuniorReport::kStatsDetailFont]->m_Italic, 1);
+}
+
+// League > Awards belongs with the set-up dialogs; it shares this file's view fixture.
+TEST_F(JuniorCommands, AwardsIsEnabledWhenReadyAndEvaluatesAndRepaintsAfterAnyClose) {
+    EXPECT_FALSE(router.Update(ID_LEAGUE_AWARDS).enabled);
+    MakeReady();
+    EXPECT_TRUE(router.Update(ID_LEAGUE_AWARDS).enabled);
+    host.ExpectDialog<CDlg_Awards>([](CDlg_Awards& dlg) {
+        EXPECT_EQ(dlg.Caption(), QStringLiteral("Awards"));
+        DialogDriver page(dlg.m_Page1);
+        page.Click(CDlg_Awards_PP1::kIdAdd);
+        page.Click(CDlg_Awards_PP1::kIdRange);
+        page.Click(CDlg_Awards_PP1::kIdUpdate);
+        DialogDriver(dlg).PressEscape();
+    });
+    const int repaints = window.invalidations;
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_AWARDS));
+    EXPECT_EQ(doc.m_AwardDefinitions.GetCount(), 1);
+    EXPECT_EQ(services.evaluations, 1);
+    EXPECT_GT(window.invalidations, repaints);
 }
 
 }  // namespace
