@@ -53,8 +53,12 @@ TEST(JuniorDialogsGui, TheListShowsItsLinesAndDateAndTheEditorTakesTypedAges) {
     auto* upper = qobject_cast<QLineEdit*>(editorHost.WidgetFor(editor, E::kIdUpper));
     auto* ok = qobject_cast<QPushButton*>(editorHost.WidgetFor(editor, IDOK));
     ASSERT_TRUE(name && lower && upper && ok);
+    // The ages show 0 until typed over.
+    EXPECT_EQ(lower->text(), QStringLiteral("0"));
     QTest::keyClicks(name, QStringLiteral("Teens"));
+    lower->clear();
     QTest::keyClicks(lower, QStringLiteral("13"));
+    upper->clear();
     QTest::keyClicks(upper, QStringLiteral("13"));
     host.ExpectMessage(QStringLiteral("Age range error!"));
     QTest::mouseClick(ok, Qt::LeftButton);
