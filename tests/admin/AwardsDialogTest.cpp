@@ -271,4 +271,29 @@ TEST_F(AwardsDialog, WithoutManualCategoriesTheIssuedPageIsDisabled) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+TEST_F(AwardsDialog, CategoriesAndIssuedAwardsSurviveASaveAndReload) {
+    Category(4, "Turkey", AwardRule::Manual);
+    Issued(4, 1, 2);
+    Run([&](A& dlg) {
+        DialogDriver page(dlg.m_Page1);
+        TypeCategory(page, P1::kIdPercent, true, P1::kIdPercentLow, 25);
+        page.Click(P1::kIdUpdate);
+        page.Type(P1::kIdMinGames, QStringLiteral("9"));
+        DialogDriver(dlg).Click(IDOK);
+    });
+    CQuorvelDoc back;
+    SaveAndReload(back);
+    ASSERT_EQ(back.m_AwardDefinitions.GetCount(), 2);
+    const CAwards& added = *back.m_AwardDefinitions[1];
+    EXPECT_EQ(added.m_Id, 5);
+    EXPECT_EQ(added.m_RuleType, AwardRule::PercentOverAverage);
+    EXPECT_EQ(added.m_Series, 1);
+    EXPECT_EQ(added.m_Low, 25);
+    EXPECT_EQ(added.m_Description, QStringLiteral("Series 25% > Avg"));
+    ASSERT_EQ(back.m_AwardResults.GetCount(), 1);
+    EXPECT_EQ(back.m_AwardResults[0]->m_AwardId, 4);
+    EXPECT_EQ(back.m_AwardResults[0]->m_Game, 2);
+    EXPECT_EQ(back.m_TailInts[6], 9u);
+}
+
 }  // namespace
