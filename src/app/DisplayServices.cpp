@@ -5,6 +5,7 @@
 
 #include "league/CQuorvelDoc.h"
 #include "reports/DisplayMode.h"
+#include "reports/JuniorReports.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ int LayOutCurrentReport(CQuorvelDoc& doc, ReportDc& dc) {
     return doc.LayoutReport(dc, 0);
 }
 
-// The displays whose lay-out and draw-page the document has. The junior displays (16) join once their
-// lay-out exists; the reserved value 12 never has one.
+// The displays whose lay-out and draw-page the document has; the reserved value 12 never has one.
 const DisplayPair kPairs[] = {
     {DisplayMode::ItemList, LayOutWith<&CQuorvelDoc::LayoutItemList>, &CQuorvelDoc::DrawItemListPage},
     {DisplayMode::Fixtures, LayOutWith<&CQuorvelDoc::LayoutFixtures>, &CQuorvelDoc::DrawFixturesPage},
@@ -40,6 +40,7 @@ const DisplayPair kPairs[] = {
     {DisplayMode::GeneralItems, LayOutWith<&CQuorvelDoc::LayoutGeneralItems>, &CQuorvelDoc::DrawGeneralItemsPage},
     {DisplayMode::Accounts, LayOutWith<&CQuorvelDoc::LayoutAccounts>, &CQuorvelDoc::DrawAccountsPage},
     {DisplayMode::CaptainsList, LayOutWith<&CQuorvelDoc::LayoutCaptainsList>, &CQuorvelDoc::DrawCaptainsPage},
+    {DisplayMode::Juniors, LayoutJuniors, &CQuorvelDoc::DrawCaptainsPage},
 };
 
 const DisplayPair* FindPair(BYTE mode) {

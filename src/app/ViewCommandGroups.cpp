@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/AccountsCommands.h"
+#include "app/AwardsCommands.h"
 #include "app/FixtureListCommands.h"
+#include "app/JuniorCommands.h"
 #include "app/LeagueDetailsCommands.h"
 #include "app/LeagueSetupCommands.h"
 #include "app/PlayerCommands.h"
@@ -32,6 +34,8 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {SheetDisplayCommand, SheetDisplayUpdate},
         {AccountsCommand, AccountsUpdate},
         {VenueCommand, VenueUpdate},
+        {JuniorCommand, JuniorUpdate},
+        {AwardsCommand, AwardsUpdate},
     };
     return groups;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "evaluation/PlayerFilters.h"
 #include "evaluation/RoundDates.h"
 #include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
@@ -96,15 +97,6 @@ void BuildDivisionTables(CQuorvelDoc& doc) {
         tables[kBefore + d] = static_cast<BYTE>(std::min<int>(tables[kBefore + d - 1] + tables[d - 1], kMaxCount));
 }
 
-// The age the junior categories go by: the age the bowler turns on his first birthday on or after the
-// reference date (given as its local fields).
-int JuniorAge(const CPlayer& p, int year, int month, int day) {
-    if (p.m_BirthYear == 0 || p.m_BirthMonth == 0 || p.m_BirthDay == 0) return 0;
-    int age = year - p.m_BirthYear;
-    if (p.m_BirthMonth < month || (p.m_BirthMonth == month && p.m_BirthDay < day)) ++age;
-    return age;
-}
-
 }  // namespace
 
 void CQuorvelDoc::Evaluate() {
@@ -165,14 +157,15 @@ void CQuorvelDoc::RecalculateAsOfDate(CTime cutoff) {
 }
 
 void CQuorvelDoc::AssignJuniorCategories() {
-    if (m_JuniorCategories.IsEmpty()) return;
+    // With no categories left every junior still loses the old one: no report may name a category
+    // that is gone.
     const int year = m_JuniorAgeDate.GetYear();
     const int month = m_JuniorAgeDate.GetMonth();
     const int day = m_JuniorAgeDate.GetDay();
     for (CPlayer* player : m_Players) {
         const bool junior = player->m_Status & PlayerStatus::Junior;
         if (player->m_RobotNumber != 0 || (player->m_Status & PlayerStatus::Resigned) || !junior) continue;
-        const int age = JuniorAge(*player, year, month, day);
+        const int age = PlayerFilters::JuniorAge(*player, year, month, day);
         player->m_JuniorCategory = 0;
         player->m_JuniorCategoryName = QString::fromLatin1(kNoJuniorCategory);
         if (age == 0) continue;

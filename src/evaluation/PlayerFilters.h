@@ -38,4 +38,13 @@ inline WORD RankingHigh(const CQuorvelDoc& doc, const CPlayer& player, int list)
     return doc.StoredHighsOnly() ? stored : std::max(stored, computed[static_cast<std::size_t>(list)]);
 }
 
+// The age the junior categories go by: the age the bowler turns on his first birthday on or after the
+// reference date (given as its local fields); 0 without a full date of birth.
+inline int JuniorAge(const CPlayer& p, int year, int month, int day) {
+    if (p.m_BirthYear == 0 || p.m_BirthMonth == 0 || p.m_BirthDay == 0) return 0;
+    int age = year - p.m_BirthYear;
+    if (p.m_BirthMonth < month || (p.m_BirthMonth == month && p.m_BirthDay < day)) ++age;
+    return age;
+}
+
 }  // namespace PlayerFilters

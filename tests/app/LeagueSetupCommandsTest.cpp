@@ -9,6 +9,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/LeagueSetupCommands.h"
 #include "app/ViewWindow.h"
 #include "league/HcpCategory.h"
 #include "platform/Clock.h"
@@ -52,7 +53,8 @@ TEST_F(LeagueSetupCommandsTest, TheFourSheetsAreEnabledOnlyWhileTheLeagueIsReady
     }
     MakeReady();
     for (int id : kSetupCommands) EXPECT_TRUE(router.Update(id).enabled) << id;
-    EXPECT_FALSE(router.Update(ID_LEAGUE_AWARDS).owned) << "not this group's";
+    CmdUI awards(ID_LEAGUE_AWARDS);
+    EXPECT_FALSE(LeagueSetupUpdate(view, awards)) << "not this group's";
 }
 
 TEST_F(LeagueSetupCommandsTest, HandicapSetupClosedWithEscapeKeepsTheChangeAndEvaluates) {

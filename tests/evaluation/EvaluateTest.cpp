@@ -265,7 +265,10 @@ TEST_F(JuniorCategories, OnlyActiveJuniorsAreGivenACategory) {
     doc.m_JuniorCategories.RemoveAll();
     Player(1).m_JuniorCategory = 5;
     doc.AssignJuniorCategories();
-    EXPECT_EQ(Player(1).m_JuniorCategory, 5) << "no categories: nothing changes";
+    // With no categories left no junior keeps one that is gone.
+    EXPECT_EQ(Player(1).m_JuniorCategory, 0);
+    EXPECT_EQ(Player(1).m_JuniorCategoryName, QStringLiteral("No Cat. for Age."));
+    EXPECT_EQ(Player(2).m_JuniorCategory, 9) << "not a junior: untouched";
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "admin/CDlg_Awards.h"
+
+#include "admin/SetupSheet.h"
+#include "league/CQuorvelDoc.h"
+
+namespace {
+
+constexpr std::size_t kMinGamesSlot = 6;
+constexpr int kWidth = 378;
+constexpr int kHeight = 169;
+
+const DialogTemplate& AwardsTemplate() {
+    static const DialogTemplate t = DialogTemplate(CDlg_Awards::kTemplateId, QStringLiteral("Awards"), kWidth, kHeight)
+                                        .DefButton(IDOK, QStringLiteral("OK"), 7, kHeight - 21, 50, 14)
+                                        .Button(IDCANCEL, QStringLiteral("Cancel"), kWidth - 57, kHeight - 21, 50, 14);
+    return t;
+}
+
+}  // namespace
+
+CDlg_Awards::CDlg_Awards() : Dialog(AwardsTemplate()) {}
+
+void CDlg_Awards::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetCaption(QStringLiteral("Awards"));
+    m_Page1.m_Doc = m_Doc;
+    m_Page2.m_Doc = m_Doc;
+    m_Page3.m_Doc = m_Doc;
+    CreateSetupSheet(*this, m_Sheet,
+                     {{&m_Page1, QStringLiteral("Automatic Awards")},
+                      {&m_Page2, QStringLiteral("Manual Awards")},
+                      {&m_Page3, QStringLiteral("Edit Manual Awards Issued")}});
+}
+
+void CDlg_Awards::OnOK() {
+    // A minimum out of range keeps the dialog open with its message: closing would drop it unseen.
+    if (!m_Page1.ReadMinGames()) return;
+    m_Page1.Settle();
+    m_Page2.Settle();
+    m_Page3.Settle();
+    if (m_Page1.IsCreated()) {
+        const auto minGames = static_cast<DWORD>(m_Page1.m_MinGames);
+        if (m_Doc->m_TailInts[kMinGamesSlot] != minGames) {
+            m_Doc->m_TailInts[kMinGamesSlot] = minGames;
+            m_Doc->SetModifiedFlag(TRUE);
+        }
+    }
+    EndDialog(IDOK);
+}

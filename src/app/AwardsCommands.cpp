@@ -1,0 +1,26 @@
+#include "app/AwardsCommands.h"
+
+#include "admin/CDlg_Awards.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "league/CQuorvelDoc.h"
+
+bool AwardsCommand(CQuorvelView& view, int id) {
+    if (id != ID_LEAGUE_AWARDS) return false;
+    CQuorvelDoc& doc = view.GetDocument();
+    {
+        CDlg_Awards dlg;
+        dlg.m_Doc = &doc;
+        dlg.DoModal();
+    }
+    // Categories are committed on their pages whatever closes the dialog: the awards follow them.
+    view.Services().Evaluate(doc);
+    view.Repaint();
+    return true;
+}
+
+bool AwardsUpdate(CQuorvelView& view, CmdUI& ui) {
+    if (ui.id != ID_LEAGUE_AWARDS) return false;
+    ui.Enable(view.IsReady());
+    return true;
+}

@@ -1,0 +1,244 @@
+// The junior display: "All Juniors" (every junior with age, birthday and category) and "Stats" (the
+// best juniors of every category in four high-score rankings), built from text items.
+#include "reports/JuniorReports.h"
+
+#include <QDate>
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <vector>
+
+#include "evaluation/PlayerFilters.h"
+#include "league/CQuorvelDoc.h"
+#include "league/PlayerStatus.h"
+#include "reports/CRepItem_Text.h"
+#include "reports/DisplayPaging.h"
+#include "reports/ReportGeometry.h"
+
+namespace {
+
+enum Align { kStart = 0, kCentre = 1, kEnd = 2 };
+
+constexpr int kCentreX = 5760;
+constexpr int kAgeEndX = 2592;
+constexpr int kNameX = 2736;
+constexpr int kBirthdayX = 6048;
+constexpr int kCategoryCentreX = 8928;
+constexpr int kStatsPerCategory = 5;
+// Not an award kind: the look-ups then read the plain ranking positions.
+constexpr int kPlainPositions = 240;
+constexpr const char* kNoBirthday = "?? ??? ????";
+
+// The English abbreviations: the month list of the dialogs spells July "Jly".
+constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Builds the items of one report into the display list.
+class JuniorItems {
+public:
+    JuniorItems(CQuorvelDoc& doc) : m_Doc(doc) {}
+
+    // An empty item taking the room of one line of the font; the texts that follow stand on it.
+    void Line(int font) { Add(font, QString(), kReportLeftEdge, kStart, TRUE); }
+    void Text(int font, const QString& text, int x, int align) { Add(font, text, x, align, FALSE); }
+    void Title(const QString& text) { Add(CJuniorReport::kTitleFont, text, kCentreX, kCentre, TRUE); }
+
+private:
+    void Add(int font, const QString& text, int x, int align, BOOL visible) {
+        auto* item = m_Doc.m_DisplayListI.Emplace<CRepItem_Text>();
+        if (const CFontData* source = m_Doc.m_JuniorReport.m_Fonts[static_cast<std::size_t>(font)].get())
+            *item->m_pFont = *source;
+        item->m_Text = text;
+        item->m_AnchorX = x;
+        item->m_Align = align;
+        item->m_Visible = visible;
+    }
+
+    CQuorvelDoc& m_Doc;
+};
+
+bool IsListedJunior(const CPlayer& p) {
+    return (p.m_Status & PlayerStatus::Junior) && PlayerFilters::IsActive(p);
+}
+
+// "By age" order: the latest date of birth first; bowlers without a birth year last, in list order.
+bool BornLater(const CPlayer* a, const CPlayer* b) {
+    if (a->m_BirthYear == 0) return false;
+    if (b->m_BirthYear == 0) return true;
+    return std::tie(a->m_BirthYear, a->m_BirthMonth, a->m_BirthDay) >
+           std::tie(b->m_BirthYear, b->m_BirthMonth, b->m_BirthDay);
+}
+
+// Plain code-unit comparison, no case folding.
+int CompareUnits(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseSensitive);
+}
+
+// Gives every listed junior his place (m_JuniorOrder, 1 upwards) and everyone else 0.
+void OrderJuniors(CQuorvelDoc& doc) {
+    std::vector<CPlayer*> juniors;
+    for (CPlayer* p : doc.m_Players) {
+        p->m_JuniorOrder = 0;
+        if (IsListedJunior(*p)) juniors.push_back(p);
+    }
+    if (doc.m_JuniorReport.m_ListByName) {
+        // Of two equal names the one later in the player list comes first.
+        std::reverse(juniors.begin(), juniors.end());
+        std::stable_sort(juniors.begin(), juniors.end(), [](const CPlayer* a, const CPlayer* b) {
+            const int surname = CompareUnits(a->m_Surname, b->m_Surname);
+            if (surname != 0) return surname < 0;
+            return CompareUnits(a->m_Forename, b->m_Forename) < 0;
+        });
+    } else {
+        std::stable_sort(juniors.begin(), juniors.end(), BornLater);
+    }
+    int place = 0;
+    for (CPlayer* p : juniors) p->m_JuniorOrder = ++place;
+}
+
+bool HasValidBirthday(const CPlayer& p) {
+    return p.m_BirthYear != 0 && QDate::isValid(p.m_BirthYear, p.m_BirthMonth, p.m_BirthDay);
+}
+
+QString BirthdayText(const CPlayer& p) {
+    if (!HasValidBirthday(p)) return QString::fromLatin1(kNoBirthday);
+    return QString::asprintf("%02d %s %d", p.m_BirthDay, kMonths[static_cast<std::size_t>(p.m_BirthMonth - 1)],
+                             p.m_BirthYear);
+}
+
+QString FullName(const CPlayer& p) {
+    return QStringLiteral("%1 %2").arg(p.m_Forename, p.m_Surname);
+}
+
+void BuildAllJuniors(CQuorvelDoc& doc, CJuniorReportData& data) {
+    JuniorItems items(doc);
+    const CTime& date = doc.m_JuniorAgeDate;
+    const QString reference = date.Format(QStringLiteral("%d %b %Y"));
+    items.Title(QStringLiteral("%1 %2").arg(QStringLiteral("Juniors and their Categories as set on : "), reference));
+    constexpr int header = CJuniorReport::kListHeaderFont;
+    items.Line(header);
+    items.Text(header, QStringLiteral("Age"), kAgeEndX, kEnd);
+    items.Text(header, QStringLiteral("Name"), kNameX, kStart);
+    items.Text(header, QStringLiteral("Birthday"), kBirthdayX, kStart);
+    items.Text(header, QStringLiteral("Category"), kCategoryCentreX, kCentre);
+
+    if (!data.m_Prepared) {
+        OrderJuniors(doc);
+        data.m_Prepared = TRUE;
+    }
+    std::vector<const CPlayer*> listed;
+    for (const CPlayer* p : doc.m_Players)
+        if (p->m_JuniorOrder > 0 && IsListedJunior(*p)) listed.push_back(p);
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const CPlayer* a, const CPlayer* b) { return a->m_JuniorOrder < b->m_JuniorOrder; });
+
+    constexpr int detail = CJuniorReport::kListDetailFont;
+    for (const CPlayer* p : listed) {
+        items.Line(detail);
+        const int age =
+            HasValidBirthday(*p) ? PlayerFilters::JuniorAge(*p, date.GetYear(), date.GetMonth(), date.GetDay()) : 0;
+        if (age != 0) items.Text(detail, QString::number(age), kAgeEndX, kEnd);
+        items.Text(detail, FullName(*p), kNameX, kStart);
+        items.Text(detail, BirthdayText(*p), kBirthdayX, kStart);
+        items.Text(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCentre);
+    }
+}
+
+// One "Stats" section: how it ranks, where it looks players up, which high it shows and where.
+struct StatsSection {
+    int (CQuorvelDoc::*rank)(int);
+    CPlayer* (CQuorvelDoc::*find)(int, int, int) const;
+    int list;  // AwardList
+    int valueEndX;
+    int nameX;
+    const char* caption;
+};
+
+const std::array<StatsSection, CJuniorReport::kOptionCount> kSections = {{
+    {&CQuorvelDoc::RankPlayersByHighGameHcap, &CQuorvelDoc::FindPlayerAtGameHcapPosition, AwardList::GameHcap, 1152,
+     1296, "Hgh"},
+    {&CQuorvelDoc::RankPlayersByHighGameScratch, &CQuorvelDoc::FindPlayerAtGameScratchPosition, AwardList::GameScratch,
+     3600, 3744, "Hgs"},
+    {&CQuorvelDoc::RankPlayersByHighSeriesHcap, &CQuorvelDoc::FindPlayerAtSeriesHcapPosition, AwardList::SeriesHcap,
+     6192, 6336, "Hsh"},
+    {&CQuorvelDoc::RankPlayersByHighSeriesScratch, &CQuorvelDoc::FindPlayerAtSeriesScratchPosition,
+     AwardList::SeriesScratch, 8640, 8784, "Hss"},
+}};
+
+// The first five juniors of the category in the section's ranking, best first.
+std::vector<const CPlayer*> SectionPlayers(CQuorvelDoc& doc, const StatsSection& section, WORD category) {
+    std::vector<const CPlayer*> found;
+    (doc.*section.rank)(doc.CountActivePlayers());
+    // Every position holds at most one player: the walk ends at the first empty one, within the list.
+    for (int position = 1; position <= doc.m_Players.GetCount(); ++position) {
+        const CPlayer* p = (doc.*section.find)(position, kPlainPositions, 0);
+        if (!p || static_cast<int>(found.size()) == kStatsPerCategory) break;
+        if (p->m_JuniorCategory == category) found.push_back(p);
+    }
+    return found;
+}
+
+void BuildStats(CQuorvelDoc& doc) {
+    JuniorItems items(doc);
+    items.Title(QStringLiteral("Juniors High Stats By Category"));
+    constexpr int header = CJuniorReport::kStatsHeaderFont;
+    constexpr int detail = CJuniorReport::kStatsDetailFont;
+    for (const CJuniorCategory* category : doc.m_JuniorCategories) {
+        std::array<std::vector<const CPlayer*>, CJuniorReport::kOptionCount> lists;
+        for (std::size_t s = 0; s < kSections.size(); ++s)
+            if (doc.m_JuniorReport.m_Options[s]) lists[s] = SectionPlayers(doc, kSections[s], category->m_Id);
+        // The handicap game list decides how many rows a category gets.
+        const std::size_t rows = lists[0].size();
+        if (rows == 0) continue;
+        items.Line(header);
+        items.Text(header, category->m_Name, kCentreX, kCentre);
+        items.Line(header);
+        for (const StatsSection& section : kSections) {
+            items.Text(header, QString::fromLatin1(section.caption), section.valueEndX, kEnd);
+            items.Text(header, QStringLiteral("Name"), section.nameX, kStart);
+        }
+        for (std::size_t row = 0; row < rows; ++row) {
+            items.Line(detail);
+            for (std::size_t s = 0; s < kSections.size(); ++s) {
+                if (row >= lists[s].size()) continue;
+                const CPlayer& p = *lists[s][row];
+                const WORD value = PlayerFilters::RankingHigh(doc, p, kSections[s].list);
+                items.Text(detail, QString::number(value), kSections[s].valueEndX, kEnd);
+                items.Text(detail, FullName(p), kSections[s].nameX, kStart);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int LayoutJuniors(CQuorvelDoc& doc, ReportDc& dc) {
+    CJuniorReport& report = doc.m_JuniorReport;
+    if (!report.m_pData) report.m_pData = std::make_unique<CJuniorReportData>();
+    CJuniorReportData& data = *report.m_pData;
+    if (data.m_Rebuild) {
+        data.m_Rebuild = FALSE;
+        doc.m_DisplayListI.RemoveAll();
+        if (report.m_ReportKind == CJuniorReport::kStats)
+            BuildStats(doc);
+        else
+            BuildAllJuniors(doc, data);
+    }
+    // Never zoomed and no page headings; an item that passes the bottom starts the next page taking no
+    // room there, so the texts of its line stand at the top.
+    int y = kReportFirstItemTop;
+    int page = 1;
+    for (CRepItem* item : doc.m_DisplayListI) {
+        item->m_Doc = &doc;
+        item->m_Y = y;
+        y += item->GetHeight(dc);
+        if (y < kReportBottomLimit) {
+            item->m_Y = kReportFirstItemTop;
+            ++page;
+            y = kReportFirstItemTop;
+        }
+        item->m_X = kReportLeftEdge;
+        item->m_Page = page;
+    }
+    return page;
+}

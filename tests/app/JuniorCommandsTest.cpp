@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "admin/CDlg_Awards.h"
+#include "admin/CDlg_Junior_Categories.h"
+#include "admin/CDlg_Junior_Category_Edit.h"
+#include "admin/CDlg_Junior_Fonts.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "league/PlayerStatus.h"
+#include "platform/DialogDriver.h"
+#include "platform/RecordingDc.h"
+#include "reports/CRepItem_Text.h"
+#include "reports/DisplayMode.h"
+#include "reports/JuniorReports.h"
+#include "support/CountingWindow.h"
+#include "support/FakeDisplayServices.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+using L = CDlg_Junior_Categories;
+using E = CDlg_Junior_Category_Edit;
+using F = CDlg_Junior_Fonts;
+
+constexpr BYTE kJuniors = static_cast<BYTE>(DisplayMode::Juniors);
+const std::vector<int> kJuniorCommands{ID_JUNIORS_CATEGORIES, ID_JUNIORS_ALL, ID_JUNIORS_STATS, ID_JUNIORS_FONTS};
+
+// Two teams of three; player 1 is a junior of 10 at the qualifying date, in "Cadets".
+class JuniorCommands : public HeadlessUiTest {
+protected:
+    JuniorCommands() : view(doc, router) {
+        router.SetTarget(CommandRouter::Stop::View, &view);
+        view.SetServices(&services);
+        view.SetWindow(&window);
+    }
+    void MakeReady() {
+        LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
+        doc.m_Loading = FALSE;
+        doc.m_JuniorAgeDate = CTime(2020, 8, 31, 12, 0, 0);
+        CPlayer& kid = *doc.m_Players[0];
+        kid.m_Status = PlayerStatus::Junior | PlayerStatus::Female;
+        kid.m_BirthDay = 1;
+        kid.m_BirthMonth = 9;
+        kid.m_BirthYear = 2010;
+        auto* cadets = doc.m_JuniorCategories.Emplace<CJuniorCategory>();
+        cadets->m_Id = 1;
+        cadets->m_Name = QStringLiteral("Cadets");
+        cadets->m_MinAge = 5;
+        cadets->m_MaxAge = 11;
+        doc.AssignJuniorCategories();
+        doc.SetModifiedFlag(FALSE);
+    }
+    const CPlayer& Kid() const { return *doc.m_Players[0]; }
+
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view;
+    FakeDisplayServices services;
+    CountingWindow window;
+};
+
+TEST_F(JuniorCommands, TheFourCommandsAreEnabledOnlyWhileTheLeagueIsReady) {
+    for (int id : kJuniorCommands) {
+        const CmdUI ui = router.Update(id);
+        EXPECT_TRUE(ui.owned) << id;
+        EXPECT_FALSE(ui.enabled) << id;
+    }
+    MakeReady();
+    for (int id : kJuniorCommands) EXPECT_TRUE(router.Update(id).enabled) << id;
+}
+
+TEST_F(JuniorCommands, AllJuniorsAndStatsShowTheJuniorDisplayRebuiltFromScratch) {
+    MakeReady();
+    struct Case {
+        int id;
+        std::int32_t kind;
+    };
+    for (const Case& c :
+         {Case{ID_JUNIORS_ALL, CJuniorReport::kAllJuniors}, Case{ID_JUNIORS_STATS, CJuniorReport::kStats}}) {
+        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        if (doc.m_JuniorReport.m_pData) doc.m_JuniorReport.m_pData->m_Prepared = TRUE;
+        const int repaints = window.invalidations;
+        ASSERT_TRUE(router.Dispatch(c.id));
+        EXPECT_EQ(doc.m_DisplayMode, kJuniors);
+        EXPECT_EQ(doc.m_JuniorReport.m_ReportKind, c.kind);
+        ASSERT_NE(doc.m_JuniorReport.m_pData, nullptr);
+        EXPECT_TRUE(doc.m_JuniorReport.m_pData->m_Rebuild);
+        EXPECT_FALSE(doc.m_JuniorReport.m_pData->m_Prepared);
+        EXPECT_GT(window.invalidations, repaints);
+    }
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(JuniorCommands, DeletingTheLastCategoryLeavesNoJuniorNamingItAndRebuildsTheDisplayOnShow) {
+    MakeReady();
+    ASSERT_EQ(Kid().m_JuniorCategoryName, QStringLiteral("Cadets"));
+    ASSERT_TRUE(router.Dispatch(ID_JUNIORS_ALL));
+    doc.m_JuniorReport.m_pData->m_Rebuild = FALSE;
+    doc.m_JuniorReport.m_pData->m_Prepared = TRUE;
+    const int repaints = window.invalidations;
+    host.ExpectDialog<L>([](L& dlg) {
+        DialogDriver user(dlg);
+        user.Select(L::kIdList, 0);
+        user.Click(L::kIdDelete);
+        user.Click(IDCANCEL);
+    });
+    ASSERT_TRUE(router.Dispatch(ID_JUNIORS_CATEGORIES));
+    EXPECT_TRUE(doc.m_JuniorCategories.IsEmpty());
+    EXPECT_EQ(Kid().m_JuniorCategory, 0);
+    EXPECT_EQ(Kid().m_JuniorCategoryName, QStringLiteral("No Cat. for Age."));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.m_JuniorReport.m_pData->m_Rebuild);
+    EXPECT_FALSE(doc.m_JuniorReport.m_pData->m_Prepared);
+    EXPECT_GT(window.invalidations, repaints);
+    // Nothing is evaluated: the categories feed no figure.
+    EXPECT_EQ(services.evaluations, 0);
+}
+
+TEST_F(JuniorCommands, ACategoriesDialogClosedWithoutChangeLeavesTheDisplayAlone) {
+    MakeReady();
+    const int repaints = window.invalidations;
+    host.ExpectDialog<L>([](L& dlg) { DialogDriver(dlg).PressEscape(); });
+    ASSERT_TRUE(router.Dispatch(ID_JUNIORS_CATEGORIES));
+    EXPECT_EQ(window.invalidations, repaints);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(JuniorCommands, FontsMarkTheLeagueModifiedAndReachTheRebuiltTitle) {
+    MakeReady();
+    ASSERT_TRUE(router.Dispatch(ID_JUNIORS_ALL));
+    RecordingDc dc;
+    LayoutJuniors(doc, dc);
+    FontChoice bold;
+    bold.face = QStringLiteral("Arial");
+    bold.pointSizeTenths = 120;
+    bold.weight = 700;
+    host.ExpectDialog<F>([](F& dlg) {
+        DialogDriver user(dlg);
+        user.Click(F::kIdFirstButton + CJuniorReport::kTitleFont);
+        EXPECT_EQ(dlg.Item(F::kIdFirstButton + F::kLabelOffset).Text(), QStringLiteral("Black  Arial Bold  12 Pt.. "));
+        user.Click(IDOK);
+    });
+    host.ExpectFont(bold);
+    const int repaints = window.invalidations;
+    ASSERT_TRUE(router.Dispatch(ID_JUNIORS_FONTS));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_GT(window.invalidations, repaints);
+    LayoutJuniors(doc, dc);
+    const auto* title = dynamic_cast<const CRepItem_Text*>(doc.m_DisplayListI.GetHead());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->m_pFont->m_Bold, 1);
+    EXPECT_EQ(title->m_pFont->m_PointSize, 12);
+
+    // A cancelled chooser changes nothing, but the command still marks the league and rebuilds.
+    doc.SetModifiedFlag(FALSE);
+    host.ExpectDialog<F>([](F& dlg) { DialogDriver(dlg).Click(IDOK); });
+    ASSERT_TRUE(router.Dispatch(ID_JUNIORS_FONTS));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.m_JuniorReport.m_pData->m_Rebuild);
+}
+
+TEST_F(JuniorCommands, CategoriesDateAndFontsSurviveASaveAndReload) {
+    MakeReady();
+    host.ExpectDialog<L>([&](L& dlg) {
+        DialogDriver user(dlg);
+        host.ExpectDialog<E>([](E& editor) {
+            DialogDriver e(editor);
+            e.Type(E::kIdName, QStringLiteral("Teens"));
+            e.Type(E::kIdLower, QStringLiteral("12"));
+            e.Type(E::kIdUpper, QStringLiteral("17"));
+            e.PressEnter();
+        });
+        user.Click(L::kIdAdd);
+        user.PickDate(L::kIdDate, CTime(2021, 1, 15, 0, 0, 0));
+        user.Click(IDOK);
+    });
+    ASSERT_TRUE(router.Dispatch(ID_JUNIORS_CATEGORIES));
+    doc.m_JuniorReport.m_Fonts[CJuniorReport::kStatsDetailFont]->m_Italic = 1;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("juniors.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CQuorvelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
+    ASSERT_EQ(back.m_JuniorCategories.GetCount(), 2);
+    const CJuniorCategory& teens = *back.m_JuniorCategories[1];
+    EXPECT_EQ(teens.m_Name, QStringLiteral("Teens"));
+    EXPECT_EQ(teens.m_Id, 2);
+    EXPECT_EQ(teens.m_MinAge, 12);
+    EXPECT_EQ(teens.m_MaxAge, 17);
+    EXPECT_EQ(back.m_JuniorAgeDate, CTime(2021, 1, 15, 12, 0, 0));
+    EXPECT_EQ(back.m_JuniorReport.m_Fonts[CJuniorReport::kStatsDetailFont]->m_Italic, 1);
+}
+
+// League > Awards belongs with the set-up dialogs; it shares this file's view fixture.
+TEST_F(JuniorCommands, AwardsIsEnabledWhenReadyAndEvaluatesAndRepaintsAfterAnyClose) {
+    EXPECT_FALSE(router.Update(ID_LEAGUE_AWARDS).enabled);
+    MakeReady();
+    EXPECT_TRUE(router.Update(ID_LEAGUE_AWARDS).enabled);
+    host.ExpectDialog<CDlg_Awards>([](CDlg_Awards& dlg) {
+        EXPECT_EQ(dlg.Caption(), QStringLiteral("Awards"));
+        DialogDriver page(dlg.m_Page1);
+        page.Click(CDlg_Awards_PP1::kIdAdd);
+        page.Click(CDlg_Awards_PP1::kIdRange);
+        page.Click(CDlg_Awards_PP1::kIdUpdate);
+        DialogDriver(dlg).PressEscape();
+    });
+    const int repaints = window.invalidations;
+    ASSERT_TRUE(router.Dispatch(ID_LEAGUE_AWARDS));
+    EXPECT_EQ(doc.m_AwardDefinitions.GetCount(), 1);
+    EXPECT_EQ(services.evaluations, 1);
+    EXPECT_GT(window.invalidations, repaints);
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStringList>
+
+#include "RenderedPage.h"
+#include "league/CQuorvelDoc.h"
+#include "league/PlayerStatus.h"
+#include "platform/QtReportDc.h"
+#include "platform/RecordingDc.h"
+#include "reports/CRepItem_Text.h"
+#include "reports/JuniorReports.h"
+#include "reports/PrintInfo.h"
+#include "support/LeagueBuilder.h"
+#include "support/PageChecks.h"
+
+namespace {
+
+struct Birth {
+    int day;
+    int month;
+    int year;
+};
+
+// Eight bowlers in two teams; the tests turn some of them into juniors.
+class JuniorReports : public ::testing::Test {
+protected:
+    JuniorReports() {
+        LeagueBuilder(doc).Teams(2, 4);
+        doc.m_JuniorAgeDate = CTime(2020, 8, 31, 12, 0, 0);
+    }
+
+    CPlayer& Junior(int index, const char* forename, const char* surname, Birth birth) {
+        CPlayer& p = *doc.m_Players[index];
+        p.m_Status = PlayerStatus::Junior | PlayerStatus::Male;
+        p.m_Forename = QString::fromLatin1(forename);
+        p.m_Surname = QString::fromLatin1(surname);
+        p.m_BirthDay = static_cast<BYTE>(birth.day);
+        p.m_BirthMonth = static_cast<BYTE>(birth.month);
+        p.m_BirthYear = static_cast<WORD>(birth.year);
+        return p;
+    }
+    CJuniorCategory& Category(WORD id, const char* name, BYTE minAge, BYTE maxAge) {
+        auto* c = doc.m_JuniorCategories.Emplace<CJuniorCategory>();
+        c->m_Id = id;
+        c->m_Name = QString::fromLatin1(name);
+        c->m_MinAge = minAge;
+        c->m_MaxAge = maxAge;
+        return *c;
+    }
+    int LayOut(std::int32_t kind) {
+        doc.m_JuniorReport.m_ReportKind = kind;
+        auto& data = doc.m_JuniorReport.m_pData;
+        if (!data) data = std::make_unique<CJuniorReportData>();
+        data->m_Rebuild = TRUE;
+        data->m_Prepared = FALSE;
+        return LayoutJuniors(doc, dc);
+    }
+    // Each line: the texts standing on one visible item, joined by "|".
+    QStringList Lines() const {
+        QStringList lines;
+        for (const CRepItem* item : doc.m_DisplayListI) {
+            const auto* text = dynamic_cast<const CRepItem_Text*>(item);
+            if (!text) continue;
+            if (text->m_Visible)
+                lines << text->m_Text;
+            else if (!lines.isEmpty())
+                lines.back() += (lines.back().isEmpty() ? QString() : QStringLiteral("|")) + text->m_Text;
+        }
+        return lines;
+    }
+
+    CQuorvelDoc doc;
+    RecordingDc dc;
+};
+
+TEST_F(JuniorReports, AllJuniorsYoungestFirstWithAgesAtTheReferenceDate) {
+    Junior(0, "Amy", "Ash", {1, 3, 2010});
+    Junior(1, "Ben", "Bell", {31, 8, 2010});
+    Junior(2, "Cat", "Cole", {1, 9, 2010});
+    Junior(3, "Dan", "Dee", {0, 0, 0});       // no date of birth at all
+    Junior(4, "Eve", "Eton", {31, 2, 2011});  // a year, but no such day
+    Junior(5, "Fay", "Ford", {1, 1, 2012}).m_Status |= PlayerStatus::Resigned;
+    Junior(6, "Gus", "Gray", {1, 1, 2012}).m_RobotNumber = 1;
+    Category(1, "Cadets", 5, 10);
+    Category(2, "Juniors", 11, 17);
+    doc.AssignJuniorCategories();
+
+    EXPECT_EQ(LayOut(CJuniorReport::kAllJuniors), 1);
+    EXPECT_EQ(Lines(), (QStringList{
+                           QStringLiteral("Juniors and their Categories as set on :  31 Aug 2020"),
+                           QStringLiteral("Age|Name|Birthday|Category"),
+                           // An impossible date still sorts by its fields; it shows neither date nor age.
+                           QStringLiteral("Eve Eton|?? ??? ????|Cadets"),
+                           QStringLiteral("10|Cat Cole|01 Sep 2010|Cadets"),
+                           QStringLiteral("10|Ben Bell|31 Aug 2010|Cadets"),
+                           QStringLiteral("11|Amy Ash|01 Mar 2010|Juniors"),
+                           QStringLiteral("Dan Dee|?? ??? ????|No Cat. for Age."),
+                       }));
+    EXPECT_EQ(doc.m_Players[5]->m_JuniorOrder, 0);
+    EXPECT_EQ(doc.m_Players[6]->m_JuniorOrder, 0);
+}
+
+TEST_F(JuniorReports, AllJuniorsByNameComparesCodeUnitsAndPutsTheLaterOfTwoEqualNamesFirst) {
+    doc.m_JuniorReport.m_ListByName = 1;
+    Junior(0, "Ann", "Kay", {1, 1, 2010}).m_JuniorCategoryName = QStringLiteral("first");
+    Junior(1, "ann", "Kay", {1, 1, 2010}).m_JuniorCategoryName = QStringLiteral("lower");
+    Junior(2, "Ann", "Kay", {1, 1, 2010}).m_JuniorCategoryName = QStringLiteral("second");
+    Junior(3, "Zed", "Abe", {1, 1, 2010}).m_JuniorCategoryName = QStringLiteral("abe");
+    LayOut(CJuniorReport::kAllJuniors);
+    const QStringList lines = Lines();
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("|abe")));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("|second")));
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("|first")));
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral("|lower")));
+}
+
+TEST_F(JuniorReports, JuniorsBornTheSameDayKeepTheirListOrder) {
+    Junior(0, "One", "A", {5, 5, 2011});
+    Junior(1, "Two", "B", {5, 5, 2011});
+    LayOut(CJuniorReport::kAllJuniors);
+    EXPECT_EQ(doc.m_Players[0]->m_JuniorOrder, 1);
+    EXPECT_EQ(doc.m_Players[1]->m_JuniorOrder, 2);
+}
+
+TEST_F(JuniorReports, ALeagueWithoutJuniorsShowsTitleAndCaptions) {
+    EXPECT_EQ(LayOut(CJuniorReport::kAllJuniors), 1);
+    EXPECT_EQ(Lines().size(), 2);
+}
+
+TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {
+    Junior(0, "Amy", "Ash", {1, 3, 2010});   // 11: Juniors
+    Junior(1, "Ben", "Bell", {1, 3, 2013});  // 8: Cadets
+    Junior(2, "Cat", "Cole", {1, 3, 2009});  // 12: Juniors
+    for (int i = 3; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    CPlayer& amy = *doc.m_Players[0];
+    CPlayer& ben = *doc.m_Players[1];
+    CPlayer& cat = *doc.m_Players[2];
+    amy.m_HighGameHcap = 210;
+    amy.m_HighGameScratch = 180;
+    amy.m_HighSeriesHcap = 600;
+    amy.m_HighSeriesScratch = 500;
+    cat.m_HighGameHcap = 230;
+    cat.m_HighGameScratch = 150;
+    cat.m_CalcHighSeriesHcap = 640;  // bowled as a substitute: counts unless the league keeps stored highs only
+    cat.m_HighSeriesScratch = 520;
+    ben.m_HighGameHcap = 90;
+    Category(1, "Cadets", 5, 10);
+    Category(2, "Juniors", 11, 17);
+    Category(3, "Empty", 30, 40);
+    doc.AssignJuniorCategories();
+
+    LayOut(CJuniorReport::kStats);
+    const QString captions = QStringLiteral("Hgh|Name|Hgs|Name|Hsh|Name|Hss|Name");
+    EXPECT_EQ(Lines(),
+              (QStringList{QStringLiteral("Juniors High Stats By Category"), QStringLiteral("Cadets"), captions,
+                           QStringLiteral("90|Ben Bell|0|Ben Bell|0|Ben Bell|0|Ben Bell"), QStringLiteral("Juniors"),
+                           captions, QStringLiteral("230|Cat Cole|180|Amy Ash|640|Cat Cole|520|Cat Cole"),
+                           QStringLiteral("210|Amy Ash|150|Cat Cole|600|Amy Ash|500|Amy Ash")}));
+
+    // Stored highs only: the substitute's series no longer counts.
+    doc.m_OptionFlag2Bit9 = TRUE;
+    LayOut(CJuniorReport::kStats);
+    EXPECT_TRUE(Lines().contains(QStringLiteral("230|Cat Cole|180|Amy Ash|600|Amy Ash|520|Cat Cole")));
+    EXPECT_TRUE(Lines().contains(QStringLiteral("210|Amy Ash|150|Cat Cole|0|Cat Cole|500|Amy Ash")));
+}
+
+TEST_F(JuniorReports, StatsWithOneRankedJuniorGivesItsLineCaptionsAndOneRow) {
+    Junior(0, "Amy", "Ash", {1, 3, 2010});
+    doc.m_Players[0]->m_HighGameHcap = 210;
+    for (int i = 1; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    Category(4, "Juniors", 11, 17);
+    Category(5, "Seniors", 18, 20);
+    doc.AssignJuniorCategories();
+    LayOut(CJuniorReport::kStats);
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Juniors High Stats By Category"), QStringLiteral("Juniors"),
+                                    QStringLiteral("Hgh|Name|Hgs|Name|Hsh|Name|Hss|Name"),
+                                    QStringLiteral("210|Amy Ash|0|Amy Ash|0|Amy Ash|0|Amy Ash")}));
+
+    // Without the handicap game section no category is shown.
+    doc.m_JuniorReport.m_Options[0] = 0;
+    LayOut(CJuniorReport::kStats);
+    EXPECT_EQ(Lines().size(), 1);
+}
+
+TEST_F(JuniorReports, ALineThatPassesTheBottomStartsTheNextPageWithItsTextsAtTheTop) {
+    LeagueBuilder(doc).Teams(20, 4);
+    for (int i = 0; i < doc.m_Players.GetCount(); ++i) Junior(i, "Kid", "Name", {1, 1, 2005 + i % 10});
+    const int pages = LayOut(CJuniorReport::kAllJuniors);
+    ASSERT_EQ(pages, 2);
+    // Find the first item on page 2: the empty line item, placed at the top and taking no room there.
+    const CRepItem* previous = nullptr;
+    for (int i = 0; i < doc.m_DisplayListI.GetCount(); ++i) {
+        const auto* item = static_cast<const CRepItem_Text*>(doc.m_DisplayListI[i]);
+        if (item->m_Page != 2) {
+            previous = item;
+            continue;
+        }
+        ASSERT_NE(previous, nullptr);
+        EXPECT_TRUE(item->m_Visible);
+        EXPECT_TRUE(item->m_Text.isEmpty());
+        EXPECT_EQ(item->m_Y, -720);
+        auto* last = const_cast<CRepItem*>(previous);
+        EXPECT_LT(last->m_Y + last->GetHeight(dc) + const_cast<CRepItem_Text*>(item)->GetHeight(dc), -15840);
+        for (int t = i + 1; t < doc.m_DisplayListI.GetCount(); ++t) {
+            const auto* text = static_cast<const CRepItem_Text*>(doc.m_DisplayListI[t]);
+            if (text->m_Visible) break;
+            EXPECT_EQ(text->m_Y, -720);
+            EXPECT_EQ(text->m_Page, 2);
+        }
+        break;
+    }
+}
+
+TEST_F(JuniorReports, WithoutTheRebuildFlagALayOutOnlyPaginatesAgain) {
+    Junior(0, "Amy", "Ash", {1, 3, 2010});
+    Junior(1, "Ben", "Bell", {1, 3, 2011});
+    LayOut(CJuniorReport::kAllJuniors);
+    const CRepItem* first = doc.m_DisplayListI.GetHead();
+    doc.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
+    LayoutJuniors(doc, dc);
+    EXPECT_EQ(doc.m_DisplayListI.GetHead(), first);
+    EXPECT_EQ(static_cast<const CRepItem_Text*>(first)->m_pFont->m_Bold, 0);
+    // The fonts command sets only the rebuild flag: the order worked out stays, the new font arrives.
+    doc.m_Players[0]->m_BirthYear = 2012;
+    doc.m_JuniorReport.m_pData->m_Rebuild = TRUE;
+    LayoutJuniors(doc, dc);
+    EXPECT_EQ(static_cast<const CRepItem_Text*>(doc.m_DisplayListI.GetHead())->m_pFont->m_Bold, 1);
+    EXPECT_TRUE(Lines()[2].contains(QStringLiteral("Ben Bell")));
+}
+
+// Both reports rendered for a person to look at.
+TEST_F(JuniorReports, BothReportsRenderToImages) {
+    Junior(0, "Amy", "Ashworth", {1, 3, 2010});
+    Junior(1, "Ben", "Bell", {31, 8, 2010});
+    Junior(2, "Cat", "Cole", {1, 9, 2010});
+    Junior(3, "Dan", "Dee", {0, 0, 0});
+    Junior(4, "Eve", "Eton", {12, 7, 2008});
+    for (int i = 0; i < 5; ++i) {
+        doc.m_Players[i]->m_HighGameHcap = static_cast<WORD>(200 + 7 * i);
+        doc.m_Players[i]->m_HighGameScratch = static_cast<WORD>(150 + 5 * i);
+        doc.m_Players[i]->m_HighSeriesHcap = static_cast<WORD>(560 + 11 * i);
+        doc.m_Players[i]->m_HighSeriesScratch = static_cast<WORD>(430 + 9 * i);
+    }
+    Category(1, "Cadets", 5, 10);
+    Category(2, "Juniors", 11, 17);
+    doc.AssignJuniorCategories();
+    doc.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
+    doc.m_JuniorReport.m_Fonts[CJuniorReport::kListHeaderFont]->m_Bold = 1;
+    doc.m_JuniorReport.m_Fonts[CJuniorReport::kStatsHeaderFont]->m_Bold = 1;
+    doc.m_Printing = TRUE;
+    for (const auto& [kind, name] : {std::pair{CJuniorReport::kAllJuniors, "juniors-all-page1.png"},
+                                     std::pair{CJuniorReport::kStats, "juniors-stats-page1.png"}}) {
+        QImage image = BlankReportPage();
+        {
+            QtReportDc qdc(image, true);
+            doc.m_JuniorReport.m_ReportKind = kind;
+            doc.m_JuniorReport.m_pData = std::make_unique<CJuniorReportData>();
+            doc.m_JuniorReport.m_pData->m_Rebuild = TRUE;
+            const int pages = LayoutJuniors(doc, qdc);
+            EXPECT_EQ(pages, 1);
+            doc.DrawCaptainsPage(qdc, PrintInfo{1, pages});
+        }
+        ASSERT_TRUE(image.save(RenderedPagePath(QString::fromLatin1(name))));
+        // The title stands on the first line, centred: ink near the middle, none in the left margin.
+        EXPECT_TRUE(HasInk(image, QRect(RenderPixels(4000), RenderPixels(720), RenderPixels(3500), RenderPixels(300))));
+        EXPECT_FALSE(HasInk(image, QRect(0, 0, RenderPixels(700), image.height())));
+    }
+}
+
+}  // namespace
