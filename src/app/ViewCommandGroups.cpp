@@ -9,6 +9,7 @@
 #include "app/ReportsCommands.h"
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
+#include "app/ScheduleChangeCommands.h"
 #include "app/StandingsCommands.h"
 
 // One line per group; a new menu's handlers join here.
@@ -22,6 +23,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {FixtureListCommand, FixtureListUpdate},
         {ReportsCommand, ReportsUpdate},
         {PlayerCommand, PlayerUpdate},
+        {ScheduleChangeCommand, ScheduleChangeUpdate},
     };
     return groups;
 }
