@@ -7,12 +7,11 @@ bool IsUnsetPositionRound(const CFixture& fixture) {
     return fixture.m_PositionRound && (fixture.m_TeamA == 0 || fixture.m_TeamB == 0);
 }
 
-bool AskToSetPositionRound(CQuorvelDoc& /*doc*/, CFixture& fixture) {
+bool AskToSetPositionRound(CQuorvelDoc& doc, CFixture& fixture) {
     if (!IsUnsetPositionRound(fixture)) return true;
     const QString question =
         QStringLiteral("There is a position round match which has not been set.  Would you like it set now?");
     if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-    // Setting a position round from the standings is not part of the program yet (the Results menu's
-    // commands wait for it too): the match stays unset and the command that asked ends here.
+    doc.SetPositionWeek(fixture.m_Round);
     return !IsUnsetPositionRound(fixture);
 }

@@ -19,11 +19,6 @@ bool IsUnset(const CFixture& fixture) {
     return fixture.m_PositionRound && (fixture.m_TeamA == 0 || fixture.m_TeamB == 0);
 }
 
-// Placeholder for the document's SetPositionWeek, which fills in the teams of the round's position-round
-// matches from the standings and is not part of the program yet: it sets nothing, so the match stays
-// unset and the command that asked ends there. Calls to it become doc.SetPositionWeek(round).
-void SetPositionWeek(CQuorvelDoc& /*doc*/, int /*round*/) {}
-
 // A side is short when its team has fewer members than the league plays, or when its number names
 // no team at all. Returns the number of the first short side's team, side A first, or -1.
 int ShortTeam(const CQuorvelDoc& doc, const CFixture& fixture) {
@@ -97,7 +92,7 @@ bool SetPositionRoundsUpTo(CQuorvelDoc& doc, int round) {
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->m_Round > round || !IsUnset(*fixture)) continue;
         if (MessageBox(kPositionRoundQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-        SetPositionWeek(doc, fixture->m_Round);
+        doc.SetPositionWeek(fixture->m_Round);
         if (IsUnset(*fixture)) return false;
     }
     return true;
@@ -187,7 +182,7 @@ void OnFirstUnplayedMatch(CQuorvelView& view) {
             if (!fixture->m_PositionRound) continue;
             // Without both teams there is no sheet to fill: the command ends as Enter Results does.
             declined = MessageBox(kPositionRoundQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES;
-            if (!declined) SetPositionWeek(doc, fixture->m_Round);
+            if (!declined) doc.SetPositionWeek(fixture->m_Round);
             if (declined || IsUnset(*fixture)) {
                 declined = true;
                 break;

@@ -14,6 +14,7 @@
 #include "app/ResultsDisplayCommands.h"
 #include "app/ResultsEntryCommands.h"
 #include "app/SheetDisplayCommands.h"
+#include "app/ScheduleChangeCommands.h"
 #include "app/StandingsCommands.h"
 #include "app/TeamCommands.h"
 #include "app/VenueCommands.h"
@@ -36,6 +37,7 @@ std::span<const ViewCommandGroup> ViewCommandGroups() {
         {VenueCommand, VenueUpdate},
         {JuniorCommand, JuniorUpdate},
         {AwardsCommand, AwardsUpdate},
+        {ScheduleChangeCommand, ScheduleChangeUpdate},
     };
     return groups;
 }

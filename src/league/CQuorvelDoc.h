@@ -87,6 +87,9 @@ public:
     CFixture* FindFixtureByRoundAndTeam(BYTE round, BYTE team) const;
     // The first fixture of the round, in list order, whose sides have not both bowled; null when none.
     CFixture* FindUnplayedFixtureInRound(int round) const;
+    // Fills in the teams of the round's position-round matches from the standings after the round
+    // before, asking about outstanding matches, teams already set and a leader nobody can catch.
+    void SetPositionWeek(int round);
     // Vacancy rule 1 to 4; null for any other number.
     CRobot* GetRobot(BYTE number) const;
 
@@ -358,6 +361,12 @@ public:
     // ---- Season and lanes (league/Schedule.cpp, league/Lanes.cpp) ----
     // Builds the round dates and fixtures of the season chosen, appending to both lists.
     void BuildSchedule(const ScheduleChoice& choice);
+    // Appends rounds first to last, going on with the pairing table where a season of first - 1 rounds,
+    // positionRounds of them position rounds, left it; round first is dated start. Slots name the teams
+    // by their place in the team list, so teams added later take the next slots.
+    void ExtendSchedule(int first, int last, int positionRounds, const CTime* start);
+    // Appends `rounds` rounds from round first on, reading the pairing table from its beginning.
+    void ExtendScheduleRestart(int first, int rounds, int unused, const CTime* start);
     // Fills the lane table from the custom lanes, from the venue with that id (not 0), or from the
     // league's own lane settings.
     void BuildLaneTable(int venueId);

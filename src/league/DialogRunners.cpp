@@ -100,6 +100,86 @@ CFixture* CQuorvelDoc::SelectFixture(int round, BOOL playedOnly) {
 
 // ---- Players, substitutes and venues ----
 
+// ---- Position rounds ----
+
+namespace {
+
+// The teams in standings positions 1 to `teams` of one competition; empty when a position has no team.
+std::vector<CTeam*> TeamsInStandingsOrder(const CQuorvelDoc& doc, bool handicap, int teams) {
+    std::vector<CTeam*> order(static_cast<std::size_t>(std::max(teams, 0)), nullptr);
+    for (CTeam* team : doc.m_Teams) {
+        const int position = handicap ? team->m_OrderA : team->m_OrderB;
+        if (position >= 1 && position <= teams && !order[position - 1]) order[position - 1] = team;
+    }
+    if (std::find(order.begin(), order.end(), nullptr) != order.end()) order.clear();
+    return order;
+}
+
+}  // namespace
+
+void CQuorvelDoc::SetPositionWeek(int round) {
+    const CFixture* unplayed = FindUnplayedFixtureInRound(round);
+    m_HandicapCompetition = !(unplayed && unplayed->m_PositionRoundScratch);
+    const bool handicap = m_HandicapCompetition != FALSE;
+    m_CurrentRound = static_cast<BYTE>(std::max(round - 1, 0));
+    Evaluate();
+
+    int outstanding = 0;
+    std::vector<CFixture*> matches;
+    for (CFixture* fixture : m_Fixtures) {
+        if (fixture->m_Round < round && !(fixture->m_PlayedA && fixture->m_PlayedB)) ++outstanding;
+        if (fixture->m_Round != round) continue;
+        if (!fixture->m_PositionRound) return;
+        matches.push_back(fixture);
+    }
+    if (outstanding != 0) {
+        const QString question =
+            QStringLiteral("%1 %2 %3")
+                .arg(QStringLiteral("There are"))
+                .arg(outstanding)
+                .arg(QStringLiteral("outstanding matches. Click YES to set position week matches anyway"));
+        if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    }
+
+    bool resetAccepted = false;
+    for (const CFixture* match : matches) {
+        if (match->m_Played) {
+            MessageBox(QStringLiteral("Position week already played."), MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        const bool set = resetAccepted ? match->m_TeamB != 0 : (match->m_TeamA != 0 || match->m_TeamB != 0);
+        if (!set) continue;
+        if (MessageBox(QStringLiteral("Positions already set. Reset them?"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        resetAccepted = true;
+    }
+
+    const QString incomplete = handicap ? QStringLiteral("Internal Error. Incomplete Handicap team sequence")
+                                        : QStringLiteral("Internal Error. Incomplete Scratch team sequence");
+    std::vector<CTeam*> order = TeamsInStandingsOrder(*this, handicap, m_NumTeams);
+    if (order.size() < 2) {
+        MessageBox(incomplete, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int leaderPoints = handicap ? order[0]->m_WonH : order[0]->m_WonS;
+    const int secondPoints = handicap ? order[1]->m_WonH : order[1]->m_WonS;
+    const int available = m_PositionRoundWork[handicap ? 0 : 1];
+    if (leaderPoints - secondPoints > available &&
+        MessageBox(QStringLiteral("Top team cannot be caught.  Place them at the bottom?"),
+                   MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        std::rotate(order.begin(), order.begin() + 1, order.end());
+    }
+
+    for (std::size_t j = 0; j < matches.size() && 2 * j + 1 < order.size(); ++j) {
+        CFixture* match = matches[j];
+        match->m_pTeamA = order[2 * j];
+        match->m_pTeamB = order[2 * j + 1];
+        match->m_TeamA = static_cast<BYTE>(match->m_pTeamA->m_Number);
+        match->m_TeamB = static_cast<BYTE>(match->m_pTeamB->m_Number);
+    }
+    SetModifiedFlag(TRUE);
+}
+
 // ---- Schedule dates ----
 
 // The score sheet's date-and-time dialog, for a night of the schedule: one date, no second team.

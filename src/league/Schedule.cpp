@@ -7,6 +7,7 @@
 
 #include "league/CQuorvelDoc.h"
 #include "league/PairingTables.h"
+#include "league/ScheduleCounts.h"
 
 namespace {
 
@@ -87,4 +88,109 @@ void CQuorvelDoc::BuildSchedule(const ScheduleChoice& choice) {
         const CTime day = entry->m_Date;
         entry->m_Date = CTime(day.GetYear(), day.GetMonth(), day.GetDay(), hour, minute, 0);
     }
+}
+
+namespace {
+
+constexpr int kDaysBetweenNights = 7;
+
+// Dates rounds first..last from start, one week between nights and the rounds of a night the minutes
+// between rounds apart, nights counted from round 1 of the season. Each night gets its round-date block;
+// a first round that falls inside a night opens a block of its own for the rest of that night.
+std::vector<CTime> DateExtension(CQuorvelDoc& doc, int first, int last, const CTime& start) {
+    std::vector<CTime> dates(static_cast<std::size_t>(last) + 1);
+    const int perNight = std::max<int>(doc.m_RoundsPerDate, 1);
+    const CTimeSpan week(kDaysBetweenNights * kSecondsPerDay);
+    const CTimeSpan betweenRounds(doc.m_MinutesBetweenRounds * kSecondsPerMinute);
+    CTime nightStart = start;
+    CTime date = start;
+    for (int r = first; r <= last; ++r) {
+        const int inNight = (r - 1) % perNight;
+        if (r > first) {
+            if (inNight == 0) {
+                nightStart = nightStart + week;
+                date = nightStart;
+            } else {
+                date = date + betweenRounds;
+            }
+        }
+        dates[r] = date;
+        if (inNight == 0 || r == first) {
+            auto* entry = doc.m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
+            entry->m_FirstRound = static_cast<BYTE>(r);
+            entry->m_LastRound = static_cast<BYTE>(std::min(r + perNight - 1 - inNight, last));
+            entry->m_Date = date;
+            entry->m_FreeDate = FALSE;
+        }
+    }
+    return dates;
+}
+
+// Appends the fixtures of rounds first..last from the pairing table, starting `offset` bytes into a
+// reading that swaps home and away on every pass through the table.
+void AppendExtension(CQuorvelDoc& doc, int first, int last, int offset, const CTime& start) {
+    if (last < first) return;
+    doc.m_MinutesBetweenRounds = static_cast<BYTE>(kMinutesPerPlayer * doc.m_PlayersPerTeam + kMinutesBetweenTeams);
+    doc.m_NumRounds = static_cast<BYTE>(last);
+    const std::vector<CTime> dates = DateExtension(doc, first, last, start);
+    const BYTE* table = GetPairingTable(doc.m_NumTeams);
+    const int length = GetPairingTableLength(doc.m_NumTeams);
+    if (table && length > 0) {
+        const int matches = (doc.m_NumTeams + 1) / 2;
+        int p = std::max(offset, 0);
+        bool swapped = (p / length) % 2 == 1;
+        p %= length;
+        // A slot names the team in that place of the team list.
+        auto teamInSlot = [&doc](BYTE slot) -> BYTE {
+            const int index = int{slot} - 1;
+            return index >= 0 && index < doc.m_Teams.GetCount() ? static_cast<BYTE>(doc.m_Teams[index]->m_Number)
+                                                                : BYTE{0};
+        };
+        for (int r = first; r <= last; ++r) {
+            for (int k = 1; k <= matches; ++k) {
+                if (table[p] == kPairingTableEnd) {
+                    swapped = !swapped;
+                    p = 0;
+                }
+                BYTE a = teamInSlot(table[p]);
+                BYTE b = teamInSlot(table[p + 1]);
+                if (swapped) std::swap(a, b);
+                auto* fixture = doc.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{doc.m_PlayersPerTeam});
+                fixture->m_Doc = &doc;
+                fixture->m_pTeamA = doc.FindTeam(a);
+                fixture->m_pTeamB = doc.FindTeam(b);
+                fixture->m_MatchNumber = static_cast<BYTE>(k);
+                fixture->m_DateDue = fixture->m_DatePlayedA = fixture->m_DatePlayedB = dates[r];
+                fixture->m_GamesPerMatch = doc.m_GamesPerMatch;
+                p += 2;
+            }
+        }
+    }
+    doc.SetModifiedFlag(TRUE);
+}
+
+}  // namespace
+
+void CQuorvelDoc::ExtendSchedule(int first, int last, int positionRounds, const CTime* start) {
+    first = std::max(first, 1);
+    last = std::min(last, kMaxRounds);
+    const int bytesPerRound = 2 * ((m_NumTeams + 1) / 2);
+    AppendExtension(*this, first, last, bytesPerRound * std::max(first - positionRounds - 1, 0),
+                    start ? *start : CTime());
+}
+
+void CQuorvelDoc::ExtendScheduleRestart(int first, int rounds, int /*unused*/, const CTime* start) {
+    first = std::max(first, 1);
+    AppendExtension(*this, first, std::min(first + rounds - 1, kMaxRounds), 0, start ? *start : CTime());
+}
+
+int CountPositionRounds(const CQuorvelDoc& doc) {
+    int count = 0;
+    for (const CFixture* f : doc.m_Fixtures)
+        if (f->m_PositionRound && f->m_MatchNumber == 1) ++count;
+    return count;
+}
+
+int CountPlayingTeams(const CQuorvelDoc& doc) {
+    return doc.m_Teams.GetCount() - doc.m_NumByeTeams;
 }

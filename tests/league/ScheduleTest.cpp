@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -199,6 +200,104 @@ TEST_F(BuildSchedule, ALeagueWithoutATableGetsItsDatesButNoFixtures) {
     Build(2, 1, {3, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 1});
     EXPECT_EQ(doc.m_RoundDates.GetCount(), 3);
     EXPECT_TRUE(doc.m_Fixtures.IsEmpty());
+}
+
+// The season extensions, against a season built whole in one go from the same table.
+class ExtendSchedule : public BuildSchedule {
+protected:
+    void SetUp() override { Build(8, 2, {14, kWeekly, start, 1}); }
+    Pairs Reference(int round) {
+        if (!whole) {
+            whole = std::make_unique<CQuorvelDoc>();
+            LeagueBuilder(*whole).Teams(8, 2);
+            whole->BuildSchedule({255, kWeekly, start, 1});
+        }
+        return RoundPairs(*whole, round);
+    }
+    std::unique_ptr<CQuorvelDoc> whole;
+    const CTime start{2024, 9, 3, 19, 0, 0};
+};
+
+TEST_F(ExtendSchedule, ContinuesTheTableWhereTheSeasonLeftItAndOneRoundEarlierPerPositionRound) {
+    struct Case {
+        int positionRounds;
+        int firstTableRound;
+    };
+    for (const Case& c : {Case{0, 15}, Case{1, 14}, Case{2, 13}}) {
+        CQuorvelDoc league;
+        LeagueBuilder(league).Teams(8, 2);
+        league.BuildSchedule({14, kWeekly, start, 1});
+        const CTime from = start + CTimeSpan(14 * kWeek);
+        league.ExtendSchedule(15, 21, c.positionRounds, &from);
+        EXPECT_EQ(league.m_NumRounds, 21);
+        EXPECT_TRUE(league.IsModified());
+        for (int r = 15; r <= 21; ++r)
+            EXPECT_EQ(RoundPairs(league, r), Reference(c.firstTableRound + r - 15)) << c.positionRounds << " " << r;
+        EXPECT_EQ(league.FindFixture(15, 1)->m_DateDue, from);
+        EXPECT_EQ(league.FindFixture(21, 4)->m_DatePlayedB, from + CTimeSpan(6 * kWeek));
+        EXPECT_EQ(league.FindFixture(21, 4)->m_DatePlayed, CTime());
+    }
+}
+
+TEST_F(ExtendSchedule, PastTheTableEndItGoesOnAsOneSeasonWould) {
+    const CTime from = start + CTimeSpan(14 * kWeek);
+    doc.ExtendSchedule(15, 120, 0, &from);
+    // The whole season reads the table as one built in one go: on past its end with the sides swapped.
+    for (int r = 15; r <= 120; ++r) EXPECT_EQ(RoundPairs(doc, r), Reference(r)) << r;
+}
+
+TEST_F(ExtendSchedule, RestartReadsTheTableFromItsBeginning) {
+    const CTime from = start + CTimeSpan(20 * kWeek);
+    doc.ExtendScheduleRestart(15, 9, 4, &from);
+    EXPECT_EQ(doc.m_NumRounds, 23);
+    for (int r = 15; r <= 23; ++r) EXPECT_EQ(RoundPairs(doc, r), Reference(r - 14)) << r;
+    EXPECT_EQ(doc.m_RoundDates.GetCount(), 23);
+    EXPECT_EQ(doc.m_RoundDates.GetTail()->m_Date, from + CTimeSpan(8 * kWeek));
+}
+
+TEST_F(ExtendSchedule, SlotsNameTeamsByTheirPlaceInTheTeamList) {
+    // Teams 3 and 4 dropped to the end of the list: a six-team table over the other six.
+    doc.m_Teams.Move(2, 7);
+    doc.m_Teams.Move(2, 7);
+    doc.m_NumTeams = 6;
+    const CTime from = start + CTimeSpan(14 * kWeek);
+    doc.ExtendScheduleRestart(15, 5, 0, &from);
+    CQuorvelDoc six;
+    LeagueBuilder(six).Teams(6, 2);
+    six.BuildSchedule({5, kWeekly, start, 1});
+    const int byPlace[] = {0, 1, 2, 5, 6, 7, 8};
+    for (int r = 15; r <= 19; ++r) {
+        Pairs expected = RoundPairs(six, r - 14);
+        for (auto& [a, b] : expected) a = byPlace[a], b = byPlace[b];
+        EXPECT_EQ(RoundPairs(doc, r), expected) << r;
+    }
+}
+
+TEST_F(ExtendSchedule, NightsOfTwoRoundsCountFromRoundOneOfTheSeason) {
+    doc.m_RoundsPerDate = 2;
+    doc.m_RoundDates.RemoveAll();
+    const CTime from(2025, 1, 7, 19, 0, 0);
+    // Round 16 ends the night round 15 starts; the straddled start gets a block of its own.
+    doc.ExtendScheduleRestart(16, 4, 0, &from);
+    EXPECT_EQ(doc.m_MinutesBetweenRounds, 25);
+    ASSERT_EQ(doc.m_RoundDates.GetCount(), 3);
+    const std::vector<std::pair<int, int>> blocks{{16, 16}, {17, 18}, {19, 19}};
+    for (int e = 0; e < 3; ++e) {
+        EXPECT_EQ(doc.m_RoundDates[e]->m_FirstRound, blocks[e].first);
+        EXPECT_EQ(doc.m_RoundDates[e]->m_LastRound, blocks[e].second);
+    }
+    EXPECT_EQ(doc.FindFixture(16, 1)->m_DateDue, from);
+    EXPECT_EQ(doc.FindFixture(17, 1)->m_DateDue, from + CTimeSpan(kWeek));
+    EXPECT_EQ(doc.FindFixture(18, 1)->m_DateDue, from + CTimeSpan(kWeek + 25 * 60));
+    EXPECT_EQ(doc.FindFixture(19, 1)->m_DateDue, from + CTimeSpan(2 * kWeek));
+}
+
+TEST_F(ExtendSchedule, NoSeasonPassesTwoHundredAndFiftyFiveRounds) {
+    const CTime from = start + CTimeSpan(14 * kWeek);
+    doc.ExtendScheduleRestart(250, 20, 0, &from);
+    EXPECT_EQ(doc.m_NumRounds, 255);
+    EXPECT_NE(doc.FindFixture(255, 1), nullptr);
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), (14 + 6) * 4);
 }
 
 }  // namespace

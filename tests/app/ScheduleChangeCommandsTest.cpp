@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "admin/CDlg_Adjust_Dates.h"
+#include "admin/CDlg_Contract_League.h"
+#include "admin/CDlg_Edit_Schedule.h"
+#include "admin/CDlg_Expand_League.h"
+#include "admin/CDlg_Lane_Allocation.h"
+#include "admin/CDlg_New_Schedule_Rule.h"
+#include "admin/CDlg_Squad_Delay_Times.h"
+#include "app/CDlg_Select_From_Database.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/ViewWindow.h"
+#include "platform/DialogDriver.h"
+#include "reports/CRepItem_Title.h"
+#include "support/CountingWindow.h"
+#include "support/FakeDisplayServices.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+using Expand = CDlg_Expand_League;
+using Contract = CDlg_Contract_League;
+constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
+constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
+constexpr std::int64_t kWeek = 7 * 86400;
+const QString kRemoved = QStringLiteral("matches already played will be removed!  Continue?");
+
+// Six teams of two over ten weekly rounds, rounds 1 to 3 bowled.
+class ScheduleChanges : public HeadlessUiTest {
+protected:
+    ScheduleChanges() : view(doc, router) {
+        router.SetTarget(CommandRouter::Stop::View, &view);
+        view.SetServices(&services);
+        view.SetWindow(&window);
+        LeagueBuilder league(doc);
+        league.Teams(6, 2);
+        doc.BuildSchedule({10, kWeekly, start, 1});
+        for (BYTE round = 1; round <= 3; ++round)
+            for (BYTE match = 1; match <= 3; ++match) league.Played(round, match);
+        doc.CountFixturesPerRound();
+        doc.m_CurrentRound = 3;
+        doc.SetModifiedFlag(FALSE);
+    }
+    bool Enabled(int id) {
+        CmdUI ui(id);
+        view.OnUpdateCommand(ui);
+        return ui.enabled;
+    }
+    void ExpectRule(bool sync, bool ok = true) {
+        host.ExpectDialog<CDlg_New_Schedule_Rule>([sync, ok](CDlg_New_Schedule_Rule& dlg) {
+            DialogDriver user(dlg);
+            if (sync) user.Click(CDlg_New_Schedule_Rule::kIdSync);
+            ok ? user.Click(IDOK) : user.PressEscape();
+        });
+    }
+    static std::vector<int> Offered(Dialog& dlg) {
+        std::vector<int> rounds;
+        DlgItem combo = dlg.Item(LeagueResizeDialog::kIdRounds);
+        for (int row = 0; row < combo.GetCount(); ++row) rounds.push_back(int(combo.GetItemData(row)));
+        return rounds;
+    }
+    static void Choose(Dialog& dlg, DialogDriver& user, int rounds) {
+        const std::vector<int> offered = Offered(dlg);
+        for (std::size_t row = 0; row < offered.size(); ++row)
+            if (offered[row] == rounds) {
+                user.Select(LeagueResizeDialog::kIdRounds, int(row));
+                return;
+            }
+        ADD_FAILURE() << rounds << " rounds not offered";
+    }
+    // The new teams' message, nobody added, and the user leaves the teams short at the first count.
+    void ExpectNewTeamsLeftShort() {
+        ExpectNewTeamsMessage();
+        host.ExpectDialog<CDlg_Select_From_Database>([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
+        host.ExpectMessage(QStringLiteral("Team 'Team_07' only has 0 of 2 players."), IDCANCEL);
+    }
+    void ExpectNewTeamsMessage() {
+        host.ExpectMessage(
+            QStringLiteral("Each new team, 'Team_07' and 'Team_08' MUST have a minimum number of players.\n"
+                           "Quorvel will loop until they have.\nASSIGN PLAYERS TO A TEAM!"));
+    }
+    std::vector<int> Rounds() const {
+        std::vector<int> counts(doc.m_NumRounds + 2, 0);
+        for (const CFixture* f : doc.m_Fixtures)
+            if (f->m_Round < counts.size()) ++counts[f->m_Round];
+        return counts;
+    }
+
+    const CTime start{2025, 1, 7, 19, 30, 0};
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view;
+    FakeDisplayServices services;
+    CountingWindow window;
+};
+
+TEST_F(ScheduleChanges, TheCommandsNeedAReadyLeagueAndExtendSeasonAPlaceInTheByte) {
+    for (int id :
+         {ID_FIXTURES_AMEND_DATES, ID_FIXTURES_EXTEND_SEASON, ID_FIXTURES_INCREASE_SIZE, ID_FIXTURES_DECREASE_SIZE})
+        EXPECT_TRUE(Enabled(id)) << id;
+    doc.m_Fixtures.GetTail()->m_Round = 251;  // 251 + 5 passes 255
+    EXPECT_FALSE(Enabled(ID_FIXTURES_EXTEND_SEASON));
+    doc.m_Fixtures.GetTail()->m_Round = 250;
+    EXPECT_TRUE(Enabled(ID_FIXTURES_EXTEND_SEASON));
+    doc.m_Fixtures.RemoveAll();
+    EXPECT_FALSE(Enabled(ID_FIXTURES_INCREASE_SIZE));
+}
+
+TEST_F(ScheduleChanges, ExtendSeasonAddsACycleFromAWeekAfterTheLastFixture) {
+    const QString question = QStringLiteral("Extend the season by 5 Rounds?");
+    host.ExpectMessage(question, IDNO);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_EXTEND_SEASON));
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 30);
+    EXPECT_FALSE(doc.IsModified());
+
+    host.ExpectMessage(question, IDYES);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_EXTEND_SEASON));
+    EXPECT_EQ(doc.m_NumRounds, 15);
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 45);
+    const CTime last = start + CTimeSpan(9 * kWeek);
+    EXPECT_EQ(doc.FindFixture(11, 1)->m_DateDue, last + CTimeSpan(kWeek));
+    EXPECT_EQ(doc.FindFixture(15, 3)->m_DateDue, last + CTimeSpan(5 * kWeek));
+    EXPECT_EQ(doc.m_RoundDates.GetTail()->m_LastRound, 15);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(window.invalidations, 1);
+}
+
+TEST_F(ScheduleChanges, ExtendSeasonAfterTheSecondRoundOfANightStartsFromTheNightsStart) {
+    doc.m_RoundsPerDate = 2;
+    const CTime night = doc.FindFixture(9, 1)->m_DateDue;
+    for (CFixture* f : doc.m_Fixtures)
+        if (f->m_Round == 10) f->m_DateDue = night + CTimeSpan(25 * 60);
+    host.ExpectMessage(QStringLiteral("Extend the season by 5 Rounds?"), IDYES);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_EXTEND_SEASON));
+    EXPECT_EQ(doc.FindFixture(11, 1)->m_DateDue, night + CTimeSpan(kWeek));
+    EXPECT_EQ(doc.FindFixture(12, 1)->m_DateDue, night + CTimeSpan(kWeek + 25 * 60));
+}
+
+TEST_F(ScheduleChanges, IncreaseOffersCyclesAtTheNewSizeAndShowsTheSeason) {
+    ExpectRule(false);
+    host.ExpectDialog<Expand>([this](Expand& dlg) {
+        DialogDriver user(dlg);
+        EXPECT_EQ(dlg.ItemText(Expand::kIdSize), QStringLiteral("League will have 8 Teams"));
+        EXPECT_EQ(dlg.ItemText(Expand::kIdStartRound), QStringLiteral("4"));
+        EXPECT_EQ(Offered(dlg), (std::vector<int>{7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77}));
+        EXPECT_EQ(dlg.ItemText(Expand::kIdSeason), QString());  // blank until chosen with Restart
+        Choose(dlg, user, 14);
+        EXPECT_EQ(dlg.ItemText(Expand::kIdRoundsBefore), QStringLiteral("New number of rounds : 3 + "));
+        EXPECT_EQ(dlg.ItemText(Expand::kIdSeason), QStringLiteral("(17)"));
+        user.Type(Expand::kIdStartRound, QStringLiteral("0"));
+        user.Focus(Expand::kIdRounds);
+        EXPECT_EQ(dlg.ItemText(Expand::kIdStartRound), QStringLiteral("1"));
+        EXPECT_EQ(dlg.ItemText(Expand::kIdSeason), QStringLiteral("(14)"));
+        // One past the season is the last start round.
+        user.Type(Expand::kIdStartRound, QStringLiteral("12"));
+        host.ExpectMessage(QStringLiteral("Enter an integer between 1 and 11."));
+        user.Click(IDOK);
+        user.PressEscape();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+    EXPECT_EQ(doc.m_NumTeams, 6);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(ScheduleChanges, IncreaseWithSyncStartsItsOffersAtTheCurrentRound) {
+    doc.m_CurrentRound = 9;
+    ExpectRule(true);
+    host.ExpectDialog<Expand>([](Expand& dlg) {
+        EXPECT_EQ(Offered(dlg), (std::vector<int>{14, 21, 28, 35, 42, 49, 56, 63, 70, 77}));
+        EXPECT_EQ(dlg.ItemText(Expand::kIdSeason), QStringLiteral("(23)"));
+        DialogDriver(dlg).PressEscape();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+}
+
+TEST_F(ScheduleChanges, IncreaseAsksBeforeRemovingResultsAndNoChangesNothing) {
+    ExpectRule(false);
+    host.ExpectDialog<Expand>([](Expand& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Expand::kIdStartRound, QStringLiteral("3"));
+        user.Click(IDOK);
+    });
+    host.ExpectMessage(QStringLiteral("3 ") + kRemoved, IDNO);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+    EXPECT_EQ(doc.m_NumTeams, 6);
+    EXPECT_EQ(doc.m_Teams.GetCount(), 6);
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 30);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(ScheduleChanges, IncreaseAddsTwoTeamsAndRebuildsFromTheStartRound) {
+    doc.m_DisplayMode = kFixtures;
+    doc.m_DisplayListD.AddTail(std::make_unique<CRepItem_Title>());
+    ExpectRule(false);
+    host.ExpectDialog<Expand>([](Expand& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Expand::kIdStartRound, QStringLiteral("3"));
+        user.Click(IDOK);  // 7 rounds
+    });
+    host.ExpectMessage(QStringLiteral("3 ") + kRemoved, IDYES);
+    ExpectNewTeamsMessage();
+    // Nobody added: OK counts again, Cancel leaves the teams short for now.
+    for (int answer : {IDOK, IDCANCEL}) {
+        host.ExpectDialog<CDlg_Select_From_Database>([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
+        host.ExpectMessage(QStringLiteral("Team 'Team_07' only has 0 of 2 players."), answer);
+    }
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+
+    ASSERT_EQ(doc.m_Teams.GetCount(), 8);
+    EXPECT_EQ(doc.m_NumTeams, 8);
+    for (int i : {6, 7}) {
+        const CTeam* team = doc.m_Teams[i];
+        EXPECT_EQ(team->m_Name, QString::asprintf("Team_%02d", i + 1));
+        EXPECT_EQ(team->m_Number, i + 1);
+        EXPECT_EQ(team->m_StartRound, 3);
+        EXPECT_EQ(team->m_OrderA, i + 1);
+    }
+    EXPECT_EQ(doc.m_NumRounds, 9);
+    EXPECT_EQ(Rounds(), (std::vector<int>{0, 3, 3, 4, 4, 4, 4, 4, 4, 4, 0}));
+    EXPECT_EQ(doc.FindFixture(3, 1)->m_DateDue, start + CTimeSpan(2 * kWeek));
+    EXPECT_TRUE(doc.FindFixture(2, 1)->m_PlayedA);
+    EXPECT_FALSE(doc.FindFixture(3, 1)->m_PlayedA);
+    EXPECT_EQ(doc.m_RoundDates.GetCount(), 9);
+    EXPECT_FALSE(view.m_SuspendDraw);
+    EXPECT_TRUE(doc.m_DisplayListD.IsEmpty());
+    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(ScheduleChanges, IncreaseOnePastTheSeasonStartsAWeekAfterIt) {
+    ExpectRule(false);
+    host.ExpectDialog<Expand>([](Expand& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Expand::kIdStartRound, QStringLiteral("11"));
+        user.Click(IDOK);
+    });
+    ExpectNewTeamsLeftShort();
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+    EXPECT_EQ(doc.m_NumRounds, 17);
+    EXPECT_EQ(doc.FindFixture(11, 1)->m_DateDue, start + CTimeSpan(10 * kWeek));
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 30 + 7 * 4);
+}
+
+TEST_F(ScheduleChanges, IncreaseWithByeTeamsPutsTheNewTeamsBeforeThem) {
+    CQuorvelDoc& d = doc;
+    auto bye = std::make_unique<CTeam>(QStringLiteral("BYE"), 7);
+    bye->m_Bye = TRUE;
+    d.m_Teams.AddTail(std::move(bye));
+    d.m_NumByeTeams = 1;
+    ExpectRule(false);
+    host.ExpectDialog<Expand>([](Expand& dlg) {
+        DialogDriver user(dlg);
+        EXPECT_EQ(dlg.ItemText(Expand::kIdSize), QStringLiteral("League will have 8 Teams"));
+        user.Type(Expand::kIdStartRound, QStringLiteral("11"));
+        user.Click(IDOK);
+    });
+    ExpectNewTeamsLeftShort();
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+    ASSERT_EQ(doc.m_Teams.GetCount(), 9);
+    EXPECT_EQ(doc.m_Teams[6]->m_Number, 8);
+    EXPECT_EQ(doc.m_Teams[7]->m_Number, 9);
+    EXPECT_EQ(doc.m_Teams[8]->m_Name, QStringLiteral("BYE"));
+    // The new teams play: the slots of the table are the first eight places of the list.
+    for (const CFixture* f : doc.m_Fixtures) {
+        if (f->m_Round < 11) continue;
+        EXPECT_NE(f->m_TeamA, 7);
+        EXPECT_NE(f->m_TeamB, 7);
+    }
+}
+
+class ContractLeague : public ScheduleChanges {
+protected:
+    void ExpectContract(int drop1, int drop2, const QString& startRound, int rounds = 0) {
+        host.ExpectDialog<Contract>([=](Contract& dlg) {
+            DialogDriver user(dlg);
+            user.Select(Contract::kIdDrop1, drop1);
+            user.Select(Contract::kIdDrop2, drop2);
+            user.Type(Contract::kIdStartRound, startRound);
+            user.Focus(Contract::kIdRounds);
+            if (rounds) Choose(dlg, user, rounds);
+            user.Click(IDOK);
+        });
+    }
+    void ExpectCountsRestored() {
+        EXPECT_EQ(doc.m_NumTeams, 6);
+        EXPECT_EQ(doc.m_NumByeTeams, 0);
+        EXPECT_EQ(doc.m_Fixtures.GetCount(), 30);
+        EXPECT_FALSE(doc.IsModified());
+    }
+};
+
+TEST_F(ContractLeague, TheDialogListsThePlayingTeamsAndCyclesOfTheNewSize) {
+    ExpectRule(false);
+    host.ExpectDialog<Contract>([this](Contract& dlg) {
+        EXPECT_EQ(dlg.ItemText(Contract::kIdSize), QStringLiteral("League will have 4 Teams"));
+        EXPECT_EQ(dlg.Item(Contract::kIdDrop1).GetCount(), 6);
+        EXPECT_EQ(dlg.Item(Contract::kIdDrop1).GetCurSel(), 0);
+        EXPECT_EQ(dlg.Item(Contract::kIdDrop2).GetCurSel(), 1);
+        EXPECT_EQ(Offered(dlg).front(), 3);
+        EXPECT_EQ(Offered(dlg).back(), 78);
+        EXPECT_EQ(doc.m_NumByeTeams, 2);
+        DialogDriver(dlg).PressEscape();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    ExpectCountsRestored();
+}
+
+TEST_F(ContractLeague, RefusalsLeaveTheLeagueAsItWas) {
+    ExpectRule(false);
+    ExpectContract(2, 2, QStringLiteral("4"));
+    host.ExpectMessage(QStringLiteral("You cannot remove the same team twice!"));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    ExpectCountsRestored();
+
+    CFixture* unplayed = doc.FindFixture(2, 2);
+    unplayed->m_Played = unplayed->m_PlayedA = unplayed->m_PlayedB = FALSE;
+    doc.SetModifiedFlag(FALSE);
+    ExpectRule(false);
+    ExpectContract(0, 1, QStringLiteral("4"));
+    host.ExpectMessage(QStringLiteral(" 1 unplayed matches beford round 4.  NO ACTION CAN BE TAKEN."));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    ExpectCountsRestored();
+
+    ExpectRule(false);
+    ExpectContract(0, 1, QStringLiteral("2"));
+    host.ExpectMessage(QStringLiteral("5 ") + kRemoved, IDNO);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    ExpectCountsRestored();
+}
+
+TEST_F(ContractLeague, TheDroppedPairGoesLastMarkedAndCountedAsByeTeams) {
+    ExpectRule(false);
+    ExpectContract(3, 1, QStringLiteral("4"), 6);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    EXPECT_EQ(doc.m_NumTeams, 4);
+    EXPECT_EQ(doc.m_NumByeTeams, 2);
+    std::vector<int> order;
+    for (const CTeam* team : doc.m_Teams) order.push_back(team->m_Number);
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 5, 6, 2, 4}));
+    EXPECT_TRUE(doc.FindTeam(2)->m_OptionFlag3);
+    EXPECT_TRUE(doc.FindTeam(4)->m_OptionFlag3);
+    EXPECT_EQ(doc.m_NumRounds, 9);
+    EXPECT_EQ(Rounds(), (std::vector<int>{0, 3, 3, 3, 2, 2, 2, 2, 2, 2, 0}));
+    for (const CFixture* f : doc.m_Fixtures)
+        if (f->m_Round >= 4) {
+            EXPECT_NE(f->m_TeamA, 2);
+            EXPECT_NE(f->m_TeamB, 4);
+        }
+    EXPECT_TRUE(doc.IsModified());
+
+    // The dropped pair is not offered again.
+    ExpectRule(false);
+    host.ExpectDialog<Contract>([](Contract& dlg) {
+        EXPECT_EQ(dlg.Item(Contract::kIdDrop1).GetCount(), 4);
+        DialogDriver(dlg).PressEscape();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    EXPECT_EQ(doc.m_NumByeTeams, 2);
+}
+
+TEST_F(ScheduleChanges, AmendFixtureDatesMarksTheLeagueAndLeavesTheFixtureList) {
+    doc.m_DisplayMode = kFixtures;
+    view.m_CurrentPage = 2;
+    host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) { DialogDriver(dlg).Click(IDOK); });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(view.m_CurrentPage, 1);
+}
+
+TEST_F(ScheduleChanges, EditScheduleWarnsThreeTimesWhenResultsExist) {
+    const QString warnings[] = {
+        QStringLiteral("This is a VERY DANGEROUS operation.\n\nPlease back up the league data first (SAVE AS).\n\n"
+                       "If you really know what you are doing click YES"),
+        QStringLiteral("If you rearrange a match that has been played,\n\nthe results will be erased!.\n\nIf you "
+                       "accept this click YES"),
+        QStringLiteral("If you fully accept responsibility for what\n\nyou are about to do, then click YES")};
+    EXPECT_TRUE(Enabled(ID_FIXTURES_EDIT_SCHEDULE));
+    for (int refused = 0; refused < 3; ++refused) {
+        for (int w = 0; w < refused; ++w) host.ExpectMessage(warnings[w], IDYES);
+        host.ExpectMessage(warnings[refused], IDNO);
+        ASSERT_TRUE(router.Dispatch(ID_FIXTURES_EDIT_SCHEDULE));
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(services.evaluations, 0);
+    }
+    for (const QString& warning : warnings) host.ExpectMessage(warning, IDYES);
+    host.ExpectDialog<CDlg_Edit_Schedule>([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_EDIT_SCHEDULE));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(services.evaluations, 1);
+    EXPECT_EQ(window.invalidations, 1);
+
+    // Without results the editor opens at once.
+    for (CFixture* f : doc.m_Fixtures) f->Reset();
+    host.ExpectDialog<CDlg_Edit_Schedule>([](Dialog& dlg) { DialogDriver(dlg).Click(IDOK); });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_EDIT_SCHEDULE));
+}
+
+// Sixteen teams, eight matches a night on lanes 1 to 8 in two squads.
+TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
+    HeadlessHost host;
+    ScopedUiHost install(host);
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view(doc, router);
+    router.SetTarget(CommandRouter::Stop::View, &view);
+    FakeDisplayServices services;
+    view.SetServices(&services);
+    LeagueBuilder(doc).Teams(16, 1);
+    const CTime night(2025, 1, 7, 19, 0, 0);
+    doc.BuildSchedule({3, kWeekly, night, 1});
+    doc.SetModifiedFlag(FALSE);
+
+    CmdUI ui(ID_FIXTURES_LANE_ALLOCATION);
+    view.OnUpdateCommand(ui);
+    EXPECT_EQ(ui.text.value_or(QString()), QStringLiteral("Lane Allocation Setup"));
+    EXPECT_TRUE(ui.enabled);
+
+    host.ExpectDialog<CDlg_Lane_Allocation>([&host](CDlg_Lane_Allocation& dlg) {
+        DialogDriver user(dlg);
+        EXPECT_EQ(dlg.ItemText(CDlg_Lane_Allocation::kIdStartLane), QStringLiteral("1"));
+        user.Type(CDlg_Lane_Allocation::kIdLastLane, QStringLiteral("8"));
+        user.Click(CDlg_Lane_Allocation::kIdSplitSessions);
+        host.ExpectDialog<CDlg_Squad_Delay_Times>([](CDlg_Squad_Delay_Times& squads) {
+            DialogDriver squad(squads);
+            squad.Type(CDlg_Squad_Delay_Times::kIdHours, QStringLiteral("1"));
+            squad.Type(CDlg_Squad_Delay_Times::kIdMinutes, QStringLiteral("30"));
+            squad.Click(IDOK);
+        });
+        user.Click(CDlg_Lane_Allocation::kIdSquadTimes);
+        user.Click(IDOK);
+    });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_LANE_ALLOCATION));
+    EXPECT_EQ(doc.m_LastLane, 8);
+    EXPECT_TRUE(doc.m_SplitSessions);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.FindFixture(2, 5)->m_DateDue, doc.FindFixture(2, 1)->m_DateDue + CTimeSpan(90 * 60));
+    EXPECT_EQ(doc.FindFixture(2, 4)->m_DateDue, doc.FindFixture(2, 1)->m_DateDue);
+
+    // Cancel leaves the settings as they were.
+    host.ExpectDialog<CDlg_Lane_Allocation>([](CDlg_Lane_Allocation& dlg) {
+        DialogDriver user(dlg);
+        user.Type(CDlg_Lane_Allocation::kIdStartLane, QStringLiteral("3"));
+        user.PressEscape();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_LANE_ALLOCATION));
+    EXPECT_EQ(doc.m_StartLane, 1);
+    ExpectHostScriptDone(host);
+}
+
+}  // namespace
