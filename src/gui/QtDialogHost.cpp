@@ -32,7 +32,7 @@ namespace {
 
 constexpr unsigned kAllChanges = ControlChange::kText | ControlChange::kCheck | ControlChange::kState |
                                  ControlChange::kRows | ControlChange::kSelection | ControlChange::kGeometry |
-                                 ControlChange::kValue;
+                                 ControlChange::kValue | ControlChange::kEditSelection;
 // What a user action may have changed in its own control: shown again after every action, so a refused
 // action leaves the widget showing the dialog's state.
 constexpr unsigned kUserChanges =
@@ -512,7 +512,7 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
                     if (plain->toPlainText() != PlainText(state.text)) plain->setPlainText(PlainText(state.text));
                 }
             }
-            if (changes & ControlChange::kSelection) {
+            if (changes & ControlChange::kEditSelection) {
                 // The caret ends at the selection's end, which scrolls it into view.
                 if (auto* line = qobject_cast<QLineEdit*>(widget)) {
                     line->setSelection(state.selStart, state.selEnd - state.selStart);

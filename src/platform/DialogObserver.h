@@ -12,6 +12,8 @@ inline constexpr unsigned kRows = 0x8;   // rows added, removed or changed, colu
 inline constexpr unsigned kSelection = 0x10;
 inline constexpr unsigned kGeometry = 0x20;
 inline constexpr unsigned kValue = 0x40;  // progress range and position, date and date format
+// An edit's selected characters, set by dialog code; the user's own caret is the widget's.
+inline constexpr unsigned kEditSelection = 0x80;
 }  // namespace ControlChange
 
 // A UI host that shows a dialog listens to it. Every change of state is reported, whether made by

@@ -203,7 +203,7 @@ void DlgItem::SetEditSel(int start, int end) {
     if (end < 0 || end > length) end = length;
     state->selStart = std::clamp(start, 0, end);
     state->selEnd = end;
-    Changed(ControlChange::kSelection);
+    Changed(ControlChange::kEditSelection);
 }
 
 std::pair<int, int> DlgItem::GetEditSel() const {

@@ -11,6 +11,7 @@
 #include "designer/CDlg_Report_Edit.h"
 #include "designer/DesignerTestSupport.h"
 #include "gui/QtDialogHost.h"
+#include "gui/SheetPages.h"
 #include "league/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
@@ -74,18 +75,7 @@ TEST_F(ReportEditorGuiTest, TheCustomStandingsSheetShowsItsPagesAndATypedWidthRe
     QtDialogHost qtHost(dlg, nullptr);
     qtHost.Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
-    QTabWidget* tabs = qtHost.SheetWidget();
-    ASSERT_NE(tabs, nullptr);
-    ASSERT_EQ(tabs->count(), dlg.m_Sheet.GetPageCount());
-    for (int i = tabs->count() - 1; i >= 0; --i) {
-        tabs->setCurrentIndex(i);
-        qtHost.Flush();
-        PropertyPage& page = dlg.m_Sheet.GetPage(i);
-        for (const ControlTemplate& control : page.Template().Controls()) {
-            if (control.id == IDC_STATIC) continue;
-            EXPECT_NE(qtHost.WidgetFor(page, control.id), nullptr) << i << " " << control.id;
-        }
-    }
+    ExpectEveryPageShown(qtHost, dlg.m_Sheet);
 
     using Columns = CustomColumnsPage;
     auto* list = qobject_cast<QListWidget*>(qtHost.WidgetFor(dlg.m_Page1, Columns::kIdColumnList));

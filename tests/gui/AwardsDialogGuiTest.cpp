@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include "admin/CDlg_Awards.h"
+#include "gui/QtDialogHost.h"
+#include "gui/SheetPages.h"
+#include "league/CAwards.h"
+#include "league/CQuorvelDoc.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+using P1 = CDlg_Awards_PP1;
+
+class AwardsDialogGui : public HeadlessUiTest {};
+
+void ClickOn(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void TypeInto(QWidget* widget, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// The awards sheet in a real window: every page shows a widget for each control, and a series range
+// typed on the first page's widgets names itself and is committed to the league by "Update".
+TEST_F(AwardsDialogGui, EveryPageRendersAndATypedCategoryReachesTheLeague) {
+    CQuorvelDoc doc;
+    LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
+    CDlg_Awards dlg;
+    dlg.m_Doc = &doc;
+    QtDialogHost qtHost(dlg, nullptr);
+    qtHost.Window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
+    ExpectEveryPageShown(qtHost, dlg.m_Sheet);
+
+    // Each action is shown before the next: "Add New" and the rule's box open the edits the values go in.
+    CDlg_Awards_PP1& first = dlg.m_Page1;
+    for (const int id : {P1::kIdAdd, P1::kIdRange, P1::kIdSeries}) {
+        ClickOn(qtHost.WidgetFor(first, id));
+        qtHost.Flush();
+    }
+    TypeInto(qtHost.WidgetFor(first, P1::kIdRangeLow), QStringLiteral("275"));
+    qtHost.Flush();
+    TypeInto(qtHost.WidgetFor(first, P1::kIdRangeHigh), QStringLiteral("300"));
+    qtHost.Flush();
+    EXPECT_EQ(first.Item(P1::kIdRangeLow).Text(), QStringLiteral("275"));
+    EXPECT_EQ(first.Item(P1::kIdRangeHigh).Text(), QStringLiteral("300"));
+    EXPECT_EQ(first.Item(P1::kIdName).Text(), QStringLiteral("Series 275-300"));
+    ClickOn(qtHost.WidgetFor(first, P1::kIdUpdate));
+    qtHost.Flush();
+    auto* list = qobject_cast<QListWidget*>(qtHost.WidgetFor(first, P1::kIdList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Series 275-300"));
+    ASSERT_EQ(doc.m_AwardDefinitions.GetCount(), 1);
+    EXPECT_EQ(doc.m_AwardDefinitions.GetAt(0)->m_Description, QStringLiteral("Series 275-300"));
+    EXPECT_TRUE(doc.IsModified());
+    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/awards-dialog.png"));
+    dlg.EndDialog(IDCANCEL);
+}
+
+}  // namespace
