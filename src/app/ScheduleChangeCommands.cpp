@@ -104,8 +104,13 @@ void Regenerate(CQuorvelDoc& doc, bool sync, int start, int lastOfSeason, int ro
 
 void OnAmendDates(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
+    const int fixtures = doc.m_Fixtures.GetCount();
+    const int rounds = doc.m_NumRounds;
     doc.AdjustFixtureDates();
     doc.SetModifiedFlag(TRUE);
+    // Deleting the final round or a position round frees matches a display may still hold, and adding a
+    // position round renumbers the rounds after it.
+    if (doc.m_Fixtures.GetCount() != fixtures || doc.m_NumRounds != rounds) ForgetDisplays(view);
     if (doc.m_DisplayMode == kFixtures) doc.m_DisplayMode = kCurrentReport;
     view.m_CurrentPage = 1;
     view.Repaint();

@@ -16,6 +16,7 @@
 #include "app/ViewWindow.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Title.h"
+#include "reports/lists/CRepItem_Result.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -371,6 +372,30 @@ TEST_F(ScheduleChanges, AmendFixtureDatesMarksTheLeagueAndLeavesTheFixtureList) 
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_DisplayMode, kReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
+}
+
+// The results display may hold matches of the round deleted: it is emptied, and the current report shown.
+TEST_F(ScheduleChanges, AmendFixtureDatesThatDeletesARoundForgetsTheDisplays) {
+    doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(10, 1);
+    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
+    host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) {
+        DialogDriver user(dlg);
+        user.Click(CDlg_Adjust_Dates::kIdDeleteFinal);
+        user.Click(IDOK);
+    });
+    host.ExpectMessage(QStringLiteral("Delete Final Round 10.  Click Yes To Confirm"), IDYES);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
+    EXPECT_EQ(doc.FindFixture(10, 1), nullptr);
+    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 0);
+    EXPECT_EQ(doc.m_DisplayMode, kReport);
+
+    // Dates alone changed: the results shown stay.
+    doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(9, 1);
+    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
+    host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) { DialogDriver(dlg).Click(IDOK); });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
+    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 1);
+    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::Results));
 }
 
 TEST_F(ScheduleChanges, EditScheduleWarnsThreeTimesWhenResultsExist) {
