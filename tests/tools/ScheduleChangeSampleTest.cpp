@@ -282,4 +282,25 @@ TEST_F(SamplePositionWeek, OutstandingMatchesAreCountedFirst) {
     EXPECT_EQ(Pairs(), std::vector<int>(10, 0));
 }
 
+// A leader further ahead than one match's points can close is offered the bottom place: Yes puts him
+// last, so the second meets the third.
+TEST_F(SamplePositionWeek, ALeaderWhoCannotBeCaughtMayGoToTheBottom) {
+    const int leader = Order()[0];
+    // The leader's bowlers gain 100 pins a game in every match: he wins them all.
+    for (CFixture* f : doc.m_Fixtures) {
+        if (f->m_Round > 12) continue;
+        const int side = f->m_TeamA == leader ? CFixture::kSideA : f->m_TeamB == leader ? CFixture::kSideB : -1;
+        if (side < 0) continue;
+        for (auto& game : f->m_Score)
+            for (WORD& score : game[side]) score = static_cast<WORD>(std::min(300, score + 100));
+    }
+    std::vector<int> order = Order();
+    ASSERT_EQ(order[0], leader);
+    ASSERT_GT(doc.FindTeam(order[0])->m_WonH - doc.FindTeam(order[1])->m_WonH, doc.m_PositionRoundWork[0]);
+    host.ExpectMessage(QStringLiteral("Top team cannot be caught.  Place them at the bottom?"), IDYES);
+    doc.SetPositionWeek(13);
+    std::rotate(order.begin(), order.begin() + 1, order.end());
+    EXPECT_EQ(Pairs(), order);
+}
+
 }  // namespace
