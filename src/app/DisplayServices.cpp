@@ -5,7 +5,6 @@
 
 #include "league/CQuorvelDoc.h"
 #include "reports/DisplayMode.h"
-#include "reports/JuniorReports.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ const DisplayPair kPairs[] = {
     {DisplayMode::GeneralItems, LayOutWith<&CQuorvelDoc::LayoutGeneralItems>, &CQuorvelDoc::DrawGeneralItemsPage},
     {DisplayMode::Accounts, LayOutWith<&CQuorvelDoc::LayoutAccounts>, &CQuorvelDoc::DrawAccountsPage},
     {DisplayMode::CaptainsList, LayOutWith<&CQuorvelDoc::LayoutCaptainsList>, &CQuorvelDoc::DrawCaptainsPage},
-    {DisplayMode::Juniors, LayoutJuniors, &CQuorvelDoc::DrawCaptainsPage},
+    {DisplayMode::Juniors, LayOutWith<&CQuorvelDoc::LayoutJuniors>, &CQuorvelDoc::DrawCaptainsPage},
 };
 
 const DisplayPair* FindPair(BYTE mode) {

@@ -435,6 +435,10 @@ public:
     void DrawTreasurerPage(ReportDc& dc, const PrintInfo& info);
     int LayoutCaptainsList(ReportDc& dc);
     void DrawCaptainsPage(ReportDc& dc, const PrintInfo& info);
+    // The junior display (mode 16), drawn by DrawCaptainsPage: rebuilds the items of m_DisplayListI from
+    // the junior report settings while their rebuild flag is set, then paginates them unzoomed. Returns
+    // the number of pages (1 for an empty list). In reports/JuniorReports.cpp.
+    int LayoutJuniors(ReportDc& dc);
     int LayoutGeneralItems(ReportDc& dc);
     void DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info);
     int LayoutAccounts(ReportDc& dc);

@@ -1,6 +1,5 @@
 // The junior display: "All Juniors" (every junior with age, birthday and category) and "Stats" (the
 // best juniors of every category in four high-score rankings), built from text items.
-#include "reports/JuniorReports.h"
 
 #include <QDate>
 #include <algorithm>
@@ -212,7 +211,8 @@ void BuildStats(CQuorvelDoc& doc) {
 
 }  // namespace
 
-int LayoutJuniors(CQuorvelDoc& doc, ReportDc& dc) {
+int CQuorvelDoc::LayoutJuniors(ReportDc& dc) {
+    CQuorvelDoc& doc = *this;
     CJuniorReport& report = doc.m_JuniorReport;
     if (!report.m_pData) report.m_pData = std::make_unique<CJuniorReportData>();
     CJuniorReportData& data = *report.m_pData;

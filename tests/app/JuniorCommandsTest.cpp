@@ -14,7 +14,6 @@
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/DisplayMode.h"
-#include "reports/JuniorReports.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -133,7 +132,7 @@ TEST_F(JuniorCommands, FontsMarkTheLeagueModifiedAndReachTheRebuiltTitle) {
     MakeReady();
     ASSERT_TRUE(router.Dispatch(ID_JUNIORS_ALL));
     RecordingDc dc;
-    LayoutJuniors(doc, dc);
+    doc.LayoutJuniors(dc);
     FontChoice bold;
     bold.face = QStringLiteral("Arial");
     bold.pointSizeTenths = 120;
@@ -149,7 +148,7 @@ TEST_F(JuniorCommands, FontsMarkTheLeagueModifiedAndReachTheRebuiltTitle) {
     ASSERT_TRUE(router.Dispatch(ID_JUNIORS_FONTS));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_GT(window.invalidations, repaints);
-    LayoutJuniors(doc, dc);
+    doc.LayoutJuniors(dc);
     const auto* title = dynamic_cast<const CRepItem_Text*>(doc.m_DisplayListI.GetHead());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->m_pFont->m_Bold, 1);

@@ -9,7 +9,6 @@
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
-#include "reports/JuniorReports.h"
 #include "reports/PrintInfo.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
@@ -54,7 +53,7 @@ protected:
         if (!data) data = std::make_unique<CJuniorReportData>();
         data->m_Rebuild = TRUE;
         data->m_Prepared = FALSE;
-        return LayoutJuniors(doc, dc);
+        return doc.LayoutJuniors(dc);
     }
     // Each line: the texts standing on one visible item, joined by "|".
     QStringList Lines() const {
@@ -219,13 +218,13 @@ TEST_F(JuniorReports, WithoutTheRebuildFlagALayOutOnlyPaginatesAgain) {
     LayOut(CJuniorReport::kAllJuniors);
     const CRepItem* first = doc.m_DisplayListI.GetHead();
     doc.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
-    LayoutJuniors(doc, dc);
+    doc.LayoutJuniors(dc);
     EXPECT_EQ(doc.m_DisplayListI.GetHead(), first);
     EXPECT_EQ(static_cast<const CRepItem_Text*>(first)->m_pFont->m_Bold, 0);
     // The fonts command sets only the rebuild flag: the order worked out stays, the new font arrives.
     doc.m_Players[0]->m_BirthYear = 2012;
     doc.m_JuniorReport.m_pData->m_Rebuild = TRUE;
-    LayoutJuniors(doc, dc);
+    doc.LayoutJuniors(dc);
     EXPECT_EQ(static_cast<const CRepItem_Text*>(doc.m_DisplayListI.GetHead())->m_pFont->m_Bold, 1);
     EXPECT_TRUE(Lines()[2].contains(QStringLiteral("Ben Bell")));
 }
@@ -258,7 +257,7 @@ TEST_F(JuniorReports, BothReportsRenderToImages) {
             doc.m_JuniorReport.m_ReportKind = kind;
             doc.m_JuniorReport.m_pData = std::make_unique<CJuniorReportData>();
             doc.m_JuniorReport.m_pData->m_Rebuild = TRUE;
-            const int pages = LayoutJuniors(doc, qdc);
+            const int pages = doc.LayoutJuniors(qdc);
             EXPECT_EQ(pages, 1);
             doc.DrawCaptainsPage(qdc, PrintInfo{1, pages});
         }
