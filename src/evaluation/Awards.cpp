@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "evaluation/AwardMerge.h"
-#include "evaluation/FixturePrefetch.h"
 #include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
@@ -371,10 +370,9 @@ private:
         for (int g = 0; g < m_Games; ++g) {
             const auto& scores = fixture.m_Score[g][side];
             const auto& averages = fixture.m_Average[g][side];
-            // Whether a score passes the floor is as good as random: it is marked without a branch on it.
             for (int position = 0; position < m_Positions; ++position)
-                candidates |= std::uint32_t{m_GameFloor.MayQualify(scores[position], averages[position])}
-                              << (position * CFixture::kMaxGames + g);
+                if (m_GameFloor.MayQualify(scores[position], averages[position]))
+                    candidates |= std::uint32_t{1} << (position * CFixture::kMaxGames + g);
         }
         return candidates;
     }
@@ -389,7 +387,8 @@ private:
         std::uint32_t candidates = 0;
         const auto& averages = fixture.m_Average[0][side];
         for (int position = 0; position < m_Positions; ++position)
-            candidates |= std::uint32_t{m_SeriesFloor.MayQualify(totals[position], averages[position])} << position;
+            if (m_SeriesFloor.MayQualify(totals[position], averages[position]))
+                candidates |= std::uint32_t{1} << position;
         return candidates;
     }
 
@@ -501,7 +500,6 @@ void CQuorvelDoc::EvaluateAwards(int lastRound) {
         if (IsEvaluated(*definition)) tests.emplace_back(*this, *definition);
     AwardScan scan(*this, tests, spares);
     for (int index = 0; index < m_Fixtures.GetCount(); ++index) {
-        FixturePrefetch::Results(m_Fixtures, index);
         const CFixture* fixture = m_Fixtures[index];
         if (fixture->m_Round > lastRound) continue;
         if (fixture->m_PlayedA) scan.Side(*fixture, CFixture::kSideA);
@@ -526,7 +524,6 @@ void CQuorvelDoc::ComputeAverageBusterPoints() {
     const AverageBusterRule rule(*this);
     const int games = SlotWalk::LeagueGames(*this);
     for (int index = 0; index < m_Fixtures.GetCount(); ++index) {
-        FixturePrefetch::Results(m_Fixtures, index);
         const CFixture* fixture = m_Fixtures[index];
         const bool currentRound = fixture->m_Round == m_CurrentRound;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {

@@ -147,19 +147,14 @@ struct Duel {
 // The higher value takes the points, equal values share them; a side that may not gain takes nothing.
 inline Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture::kSides>& value,
                    const std::array<bool, CFixture::kSides>& mayGain, BYTE halfPoints) {
-    // Which side wins is as good as random: the outcome is worked out without a branch on it.
-    const int win = comp.Win(halfPoints);
-    const int tie = comp.Tie(halfPoints);
     Duel duel;
     for (int side : kBothSides) {
         const int mine = value[side];
         const int theirs = value[1 - side];
-        const bool won = mine > theirs;
-        const bool tied = mine == theirs;
-        duel.outcome[side] = static_cast<Duel::Outcome>(Duel::Won * won + Duel::Tied * tied);
-        duel.paid[side] = mayGain[side] && (won || tied);
-        duel.award[side] =
-            ((win & -static_cast<int>(won)) | (tie & -static_cast<int>(tied))) & -static_cast<int>(duel.paid[side]);
+        duel.outcome[side] = mine > theirs ? Duel::Won : mine == theirs ? Duel::Tied : Duel::Lost;
+        duel.paid[side] = mayGain[side] && duel.outcome[side] != Duel::Lost;
+        if (duel.paid[side])
+            duel.award[side] = duel.outcome[side] == Duel::Won ? comp.Win(halfPoints) : comp.Tie(halfPoints);
     }
     return duel;
 }

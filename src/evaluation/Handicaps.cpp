@@ -5,6 +5,7 @@
 
 #include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureCounting.h"
 #include "league/HcpCategory.h"
 #include "league/HcpSettings.h"
 #include "league/PlayerStatus.h"
@@ -40,7 +41,7 @@ bool IsNewBowlersGame(const CFixture& fixture, int side, int position, int game)
     // The bowler first: nearly every slot of a season has one with games behind him.
     const CPlayer* bowler = fixture.m_pPlayer[side][game][position];
     if (!bowler || bowler->m_GamesH != 0 || bowler->m_RobotNumber != 0) return false;
-    return SlotWalk::IsCountedGame(fixture, side, position, game) && bowler->GetEnteringAverage(FALSE) == 0;
+    return CountsForBowler(fixture, side, position, game) && bowler->GetEnteringAverage(FALSE) == 0;
 }
 
 bool HasNewBowlersGame(const CFixture& fixture, int side, int position, int games) {

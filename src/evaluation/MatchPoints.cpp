@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "evaluation/CompetitionPoints.h"
+#include "evaluation/StandingsPass.h"
 #include "league/CQuorvelDoc.h"
 
 namespace {
@@ -46,19 +47,22 @@ void AddHighTeamGamePoints(CFixture& f, const CompetitionPoints& comp, const Gai
 
 void CountGamesWonAndLost(const CFixture& f, const CompetitionPoints& comp, const std::array<SidePair, 4>& totals,
                           int games) {
-    // Which side wins a game is as good as random: each side's share is worked out without a branch on it.
     for (int g = 0; g < games; ++g) {
         for (int side : kBothSides) {
             const int mine = totals[g][side];
             const int theirs = totals[g][1 - side];
-            const int won = mine > theirs;
-            const int lost = mine < theirs;
-            const int tied = mine == theirs;
-            // Two blank games are lost by both teams.
-            const int blank = tied & (mine == 0);
-            const int halves = tied & !blank;
-            comp.AddGames(TeamOf(f, side), kWholeGame * won + kHalfGame * halves,
-                          kWholeGame * (lost + blank) + kHalfGame * halves);
+            int won = 0;
+            int lost = 0;
+            if (mine > theirs) {
+                won = kWholeGame;
+            } else if (mine < theirs) {
+                lost = kWholeGame;
+            } else if (mine == 0) {
+                lost = kWholeGame;  // two blank games are lost by both teams
+            } else {
+                won = lost = kHalfGame;
+            }
+            comp.AddGames(TeamOf(f, side), won, lost);
         }
     }
 }
@@ -68,8 +72,7 @@ void AddTeamPoints(CQuorvelDoc& doc, CFixture& f, const CompetitionPoints& comp,
                    const std::array<SidePair, 4>& totals, const SidePair& series, int games,
                    std::array<CQuorvelDoc::MatchPointRow, CFixture::kSides>& points) {
     CFixture::PointCells& cells = comp.Cells(f);
-    // A side that is not paid has an award of 0, and its cell was cleared with the others: no branch on
-    // who won.
+    // A side that is not paid has an award of 0, and its cell was cleared with the others.
     auto award = [&](const Duel& duel, int column) {
         for (int side : kBothSides) {
             points[side][column] += duel.award[side];
@@ -101,18 +104,6 @@ void ApplyDefaults(const CQuorvelDoc& doc, const SideFlags& defaultedAll,
         if (defaultedAll[side]) points[side][CompetitionPoints::kSeries] -= doc.m_DefaultPenalty;
 }
 
-// Every game total of the match: in a standings pass, those its side steps found, when both found them.
-CFixture::MatchGameTotals GameTotalsOfTheMatch(const CQuorvelDoc& doc, const CFixture& f) {
-    const auto& found = f.m_PassGameTotals;
-    if (!doc.m_InStandingsPass || !found[kA].found || !found[kB].found) return f.GameTotalsOfBothSides();
-    CFixture::MatchGameTotals totals;
-    for (int side : kBothSides) {
-        totals.scratch[side] = found[side].scratch;
-        totals.withHcp[side] = found[side].withHcp;
-    }
-    return totals;
-}
-
 // The most points a side can take in a match of the competition, in half points, given its most bonus.
 int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp, int maxBonus) {
     const int games = LeagueGames(doc);
@@ -129,6 +120,16 @@ int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp, int ma
     return total + maxBonus;
 }
 
+// The most points a match can give in each competition ([0] handicap, [1] scratch), in its units.
+std::array<int, 2> MatchMaxima(const CQuorvelDoc& doc, const CompetitionPoints& comp) {
+    const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(doc);
+    const CompetitionPoints other(doc, !comp.Hcp());
+    const CompetitionPoints& hcp = comp.Hcp() ? comp : other;
+    const CompetitionPoints& scratch = comp.Hcp() ? other : comp;
+    return {hcp.InUnits(MaxMatchPoints(doc, hcp, maxBonus[0])),
+            scratch.InUnits(MaxMatchPoints(doc, scratch, maxBonus[1]))};
+}
+
 }  // namespace
 
 int CQuorvelDoc::GetMaxMatchPointsHcap() const {
@@ -139,7 +140,7 @@ int CQuorvelDoc::GetMaxMatchPointsScratch() const {
     return MaxMatchPoints(*this, CompetitionPoints(*this, FALSE), GetMaxBonusPointsScratch());
 }
 
-void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
+void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
     if (!fixture) return;
     CFixture& f = *fixture;
     const CompetitionPoints comp(*this, m_HandicapCompetition);
@@ -152,7 +153,7 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     f.AssignHandicaps();
     // Every game total of the match, found once: the bonus rules, the high game and the team points all
     // compare them. Scratch totals ignore the handicaps just assigned; those with handicap include them.
-    const CFixture::MatchGameTotals gameTotals = GameTotalsOfTheMatch(*this, f);
+    const CFixture::MatchGameTotals gameTotals = f.GameTotalsOfBothSides();
     const SideGameTotals& compTotals = comp.Hcp() ? gameTotals.withHcp : gameTotals.scratch;
     f.m_SoloBonusA = {};
     f.m_SoloBonusB = {};
@@ -217,16 +218,8 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture) {
     // competition whose points are in hundredths (its Petersen switch, or either switch in a league of
     // both competitions) has its maximum brought into hundredths too, so that the subtraction never
     // mixes half points with hundredths; a competition in half points keeps its maximum in half points.
-    if (!m_InStandingsPass || !m_PassMatchMaximaKnown) {
-        const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(*this);
-        const CompetitionPoints other(*this, !comp.Hcp());
-        const CompetitionPoints& hcp = comp.Hcp() ? comp : other;
-        const CompetitionPoints& scratch = comp.Hcp() ? other : comp;
-        m_PassMatchMaxima = {hcp.InUnits(MaxMatchPoints(*this, hcp, maxBonus[0])),
-                             scratch.InUnits(MaxMatchPoints(*this, scratch, maxBonus[1]))};
-        m_PassMatchMaximaKnown = m_InStandingsPass;
-    }
-    m_PositionRoundWork = m_PassMatchMaxima;
+    m_PositionRoundWork = pass && pass->matchMaxima ? *pass->matchMaxima : MatchMaxima(*this, comp);
+    if (pass) pass->matchMaxima = m_PositionRoundWork;
     const int maximum = m_PositionRoundWork[comp.Hcp() ? 0 : 1];
     for (int side : kBothSides) {
         int& total = comp.Total(f, side);

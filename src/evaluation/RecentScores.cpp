@@ -6,6 +6,7 @@
 #include "evaluation/RecentScoresQuery.h"
 #include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureCounting.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void CQuorvelDoc::CollectRecentPlayerScores(const RecentScoresQuery& query, std:
                 }
                 for (int g = 0; g < games; ++g) {
                     const CPlayer* bowler = f->m_pPlayer[side][g][position];
-                    if (!SlotWalk::IsCountedGame(*f, side, position, g) || !wanted(bowler)) continue;
+                    if (!CountsForBowler(*f, side, position, g) || !wanted(bowler)) continue;
                     int value = f->m_Score[g][side][position];
                     if (hcp) value += f->m_Handicap[g][side][position];
                     if (overAverage) value -= SlotAverage(*f, g, side, position);

@@ -6,22 +6,18 @@
 #include "evaluation/SlotWalk.h"
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
+#include "league/FixtureCounting.h"
+#include "league/SeasonHighs.h"
 
 namespace {
 
 using FixtureSlotFlags::Blind;
-using FixtureSlotFlags::NotCounted;
 using FixtureSlotFlags::Substitute;
 
 constexpr int kTenths = 10;
 // No game is over it: the reference of a bowler without an entering average.
 constexpr int kNoReference = INT_MAX;
 constexpr int kTeamFigureEntries = 5;  // games 1 to 4 and the series
-// CTeam::m_TeamHighs and CTeam::m_HighVenue.
-constexpr int kHighGameScratch = 0;
-constexpr int kHighGameHcap = 1;
-constexpr int kHighSeriesScratch = 2;
-constexpr int kHighSeriesHcap = 3;
 
 // One side of one fixture taken into one competition. The four passes of the league differ only in
 // the side they complete and in the figures of the competition they add to, so they share this walk.
@@ -55,8 +51,6 @@ public:
         if (withdrawn) return;
 
         const CFixture::SideTotals totals = m_F.Totals(m_Side);
-        // With a team handicap the match points rate the teams again first, which changes the totals.
-        if (!m_Doc.m_TeamHandicap) m_F.m_PassGameTotals[m_Side] = {TRUE, totals.game, totals.gameHcp};
         AddPinfall(totals);
         AddTeamTotalsAndHighs(totals);
         if (!m_Hcp && HasSubstitutes()) AccumulateSubstitutes(m_Side);
@@ -199,11 +193,9 @@ private:
         const int side = m_Side;
         const int games = m_Games;
         const int positions = m_Positions;
-        const BYTE defaulted = f.Defaulted(side);
         int CPlayer::*const overAverage = m_Hcp ? &CPlayer::m_GamesOverAverageH : &CPlayer::m_GamesOverAverageS;
         for (int i = 0; i < positions; ++i) {
-            const DWORD flags = f.SlotFlags(side, i);
-            const bool everyGameCounts = defaulted == 0 && !(flags & FixtureSlotFlags::AllGames(NotCounted));
+            const bool everyGameCounts = CountsForBowlerInEveryGame(f, side, i);
             if (everyGameCounts) {
                 // Usually one bowler bowls every game of the position and every game counts: one
                 // reference, and the games over it counted without a look at who bowled each.
@@ -227,9 +219,7 @@ private:
             for (int g = 0; g < games; ++g) {
                 CPlayer* bowler = f.m_pPlayer[side][g][i];
                 if (!bowler) continue;
-                if (!everyGameCounts &&
-                    ((defaulted & DefaultedGames::ForGame(g)) || (flags & FixtureSlotFlags::ForGame(NotCounted, g))))
-                    continue;
+                if (!everyGameCounts && !CountsForBowler(f, side, i, g)) continue;
                 if (bowler != referenceOf) {
                     if (referenceOf) referenceOf->*overAverage += over;
                     over = 0;
@@ -312,11 +302,11 @@ private:
                                                m_F.m_VenueId);
         };
         if (m_Hcp) {
-            raise(kHighSeriesHcap, handicapSeries);
-            raise(kHighGameHcap, handicapHigh);
+            raise(SeasonHigh::SeriesHcap, handicapSeries);
+            raise(SeasonHigh::GameHcap, handicapHigh);
         }
-        raise(kHighSeriesScratch, scratchSeries);
-        raise(kHighGameScratch, scratchHigh);
+        raise(SeasonHigh::SeriesScratch, scratchSeries);
+        raise(SeasonHigh::GameScratch, scratchHigh);
     }
 
     void AddGames() {

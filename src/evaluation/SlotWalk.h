@@ -32,11 +32,6 @@ inline bool HasFlag(const CFixture& fixture, int side, int position, DWORD kind,
 inline bool HasFlagInAnyGame(const CFixture& fixture, int side, int position, DWORD kind) {
     return (fixture.SlotFlags(side, position) & FixtureSlotFlags::AllGames(kind)) != 0;
 }
-// A game of a slot that the bowler's season figures take: bowled by the side and neither blind nor
-// non-qualifying.
-inline bool IsCountedGame(const CFixture& fixture, int side, int position, int game) {
-    return !IsDefaulted(fixture, side, game) && !HasFlag(fixture, side, position, FixtureSlotFlags::NotCounted, game);
-}
 
 // Whether the bowler of the slot's first game bowled each of its first `games` games: usually one bowler
 // bowls a position all through, which lets a walk take his games together.

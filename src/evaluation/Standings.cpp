@@ -3,9 +3,11 @@
 
 #include "evaluation/RoundDates.h"
 #include "evaluation/SlotWalk.h"
+#include "evaluation/StandingsPass.h"
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/PlayerStatus.h"
+#include "league/SeasonHighs.h"
 
 namespace {
 
@@ -16,16 +18,6 @@ constexpr int kRoundDateSpare = 5;
 // Member orders that keep the rosters as they stand: none, and the last round's order again.
 constexpr BYTE kTeamOrderNone = 0;
 constexpr BYTE kTeamOrderRepeatLastRound = 3;
-// CTeam::m_TeamHighs and CTeam::m_HighVenue.
-constexpr int kHighGameScratch = 0;
-constexpr int kHighSeriesScratch = 2;
-// The two entries of each game of CPlayer::m_HighByGame, and of CPlayer::m_HighVenue.
-constexpr int kScratchEntry = 0;
-constexpr int kHandicapEntry = 1;
-constexpr int kPlayerHighGameScratch = 0;
-constexpr int kPlayerHighGameHcap = 1;
-constexpr int kPlayerHighSeriesScratch = 2;
-constexpr int kPlayerHighSeriesHcap = 3;
 
 BOOL& Counted(CFixture& f, int side) {
     return side == CFixture::kSideA ? f.m_CountedA : f.m_CountedB;
@@ -59,7 +51,7 @@ void StartFilledVacancy(CTeam& team, BOOL competition) {
         team.m_DrawnS = 0;
         team.m_PyramidWonS = 0;
         team.m_PyramidLostS = 0;
-        for (int high : {kHighGameScratch, kHighSeriesScratch}) {
+        for (int high : {SeasonHigh::GameScratch, SeasonHigh::SeriesScratch}) {
             team.m_TeamHighs[high] = 0;
             team.m_HighVenue[high] = 0;
         }
@@ -68,22 +60,10 @@ void StartFilledVacancy(CTeam& team, BOOL competition) {
     }
 }
 
+// A handicap split clears the scratch highs as well.
 void ClearPlayerHighs(CPlayer& player, BOOL competition) {
-    for (auto& game : player.m_HighByGame) game[kScratchEntry] = 0;
-    player.m_HighGameScratch = 0;
-    player.m_HighSeriesScratch = 0;
-    player.m_CalcHighGameScratch = 0;
-    player.m_CalcHighSeriesScratch = 0;
-    player.m_HighVenue[kPlayerHighGameScratch] = 0;
-    player.m_HighVenue[kPlayerHighSeriesScratch] = 0;
-    if (competition != Competition::Handicap) return;
-    for (auto& game : player.m_HighByGame) game[kHandicapEntry] = 0;
-    player.m_HighGameHcap = 0;
-    player.m_HighSeriesHcap = 0;
-    player.m_CalcHighGameHcap = 0;
-    player.m_CalcHighSeriesHcap = 0;
-    player.m_HighVenue[kPlayerHighGameHcap] = 0;
-    player.m_HighVenue[kPlayerHighSeriesHcap] = 0;
+    player.ClearHighs(FALSE);
+    if (competition == Competition::Handicap) player.ClearHighs(TRUE);
 }
 
 }  // namespace
@@ -220,10 +200,8 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         f->m_Doc = this;
         f->m_TeamHandicapA.fill(0);
         f->m_TeamHandicapB.fill(0);
-        for (CFixture::PassGameTotals& totals : f->m_PassGameTotals) totals.found = FALSE;
     }
-    m_InStandingsPass = TRUE;
-    m_PassMatchMaximaKnown = FALSE;
+    StandingsPass pass;
 
     auto addGames = [&](CFixture* f) {
         if (competition == Competition::Handicap)
@@ -276,7 +254,7 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
             processSide(f, takeB ? CFixture::kSideB : CFixture::kSideA);
             if (BowledBefore(*f, other, windowEnd)) {
                 processSide(f, other);
-                ComputeMatchPoints(f);
+                ComputeMatchPoints(f, &pass);
             }
             addGames(f);
         }
@@ -290,7 +268,7 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         while (early != awaiting.end() || now != current.end()) {
             if (now == current.end() || (early != awaiting.end() && early->index < now->index)) {
                 CFixture* f = (early++)->fixture;
-                if (f->m_CountedA && f->m_CountedB) ComputeMatchPoints(f);
+                if (f->m_CountedA && f->m_CountedB) ComputeMatchPoints(f, &pass);
                 continue;
             }
             CFixture* f = (now++)->fixture;
@@ -300,7 +278,7 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
             if (bowledA) ProcessFixtureSideA(f);
             if (bowledB) ProcessFixtureSideB(f);
             addGames(f);
-            if (bowledA && bowledB) ComputeMatchPoints(f);
+            if (bowledA && bowledB) ComputeMatchPoints(f, &pass);
         }
         std::erase_if(awaiting, [competition](const Listed& l) { return PointsDone(*l.fixture, competition); });
 
@@ -316,8 +294,6 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
             }
         }
     }
-
-    m_InStandingsPass = FALSE;
 
     if (m_PyramidScoring) ComputePyramidPoints(lastRound);
     if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderRepeatLastRound)
@@ -410,7 +386,7 @@ void CQuorvelDoc::ResetSplitTotals(int /*unused*/) {
             team->m_PinsAgainstS = team->m_GamesAgainstS = 0;
             team->m_GamesLostS = team->m_GamesWonS = 0;
             if (m_ResetHighStatsEachSplit) {
-                for (int high : {kHighGameScratch, kHighSeriesScratch}) {
+                for (int high : {SeasonHigh::GameScratch, SeasonHigh::SeriesScratch}) {
                     team->m_TeamHighs[high] = 0;
                     team->m_HighVenue[high] = 0;
                 }

@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CRobot.h"
+#include "league/FixtureCounting.h"
 
 namespace {
 
@@ -289,15 +290,6 @@ void RobotPairAverages(const CQuorvelDoc* doc, const CPlayer* a, const CPlayer* 
     }
 }
 
-// A bowler whose pins stay out of his team's game total: a robot whose rule says so. Humans, in nearly
-// every slot, are settled by their robot number alone.
-bool LeftOutOfTeamGame(const CQuorvelDoc* doc, const CPlayer* player) {
-    if (!player || player->m_RobotNumber == 0) return false;
-    const CRobot* rule = RobotRuleOf(doc, player);
-    return rule && rule->m_NotCounted;
-}
-
-bool SomeRobotLeftOut(const CQuorvelDoc* doc);
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -400,146 +392,62 @@ int CFixture::PositionTotal(int side, int position, BOOL withHcp) const {
 
 int CFixture::PositionCountedTotal(int side, int position, BOOL withHcp) const {
     if (!ValidPosition(position)) return 0;
-    int scratch = 0;
-    int handicap = 0;
-    PositionCountedTotals(side, position, scratch, handicap);
-    return withHcp ? handicap : scratch;
-}
-
-inline void CFixture::PositionCountedTotals(int side, int position, int& scratch, int& withHcp) const {
-    const BOOL includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
-    // Every cell counts when blind pinfall is included and the league does not leave out defaulted games.
-    const bool everyCell = m_Doc && !m_Doc->DefaultedGamesLeftOutOfPinfall() && includeBlind;
-    const DWORD flags = SlotFlags(side, position);
-    const BYTE defaulted = Defaulted(side);
-    const bool addHandicap = !LeagueUsesTeamHcp();
-    const int games = FixtureGames();
-    // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
-    int scratchSum = 0;
-    int handicapSum = 0;
-    for (int g = 0; g < games; ++g) {
-        if (!everyCell) {
-            if (defaulted & DefaultedGames::ForGame(g)) continue;
-            if (!includeBlind && (flags & ForGame(NotCounted, g))) continue;
-        }
-        scratchSum += m_Score[g][side][position];
-        if (addHandicap) handicapSum += m_Handicap[g][side][position];
+    const SideCounting counts(*this, side);
+    const bool addHandicap = withHcp && !LeagueUsesTeamHcp();
+    int total = 0;
+    for (int g = 0; g < FixtureGames(); ++g) {
+        if (!counts.InPinfall(position, g)) continue;
+        total += m_Score[g][side][position];
+        if (addHandicap) total += m_Handicap[g][side][position];
     }
-    scratch = scratchSum;
-    withHcp = scratchSum + handicapSum;
+    return total;
 }
 
 int CFixture::GameTotal(int side, int game, BOOL withHcp) const {
     if (!ValidGame(game) || !HasBowled(side) || game >= LeagueGames()) return 0;
+    const SideCounting counts(*this, side);
     int scratch = 0;
     int handicap = 0;
-    GameTotals(side, game, scratch, handicap);
-    return withHcp ? handicap : scratch;
-}
-
-inline void CFixture::GameTotals(int side, int game, int& scratch, int& withHcp) const {
-    GameTotals(side, game, game + 1, &scratch, &withHcp);
-}
-
-inline void CFixture::GameTotals(int side, int first, int last, int* scratch, int* withHcp) const {
-    const CQuorvelDoc* doc = m_Doc;
-    const BYTE defaulted = Defaulted(side);
-    const bool robotIfDefaulted = doc && doc->m_PlayRobotIfOpponentsDefault;
-    // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own bowler
-    // decides.
-    const CRobot* standIn =
-        robotIfDefaulted && defaulted ? doc->GetRobot(static_cast<BYTE>(doc->m_DefaultRobotMode + 1)) : nullptr;
-    const bool standInCounts = !(standIn && standIn->m_NotCounted);
-    const bool robotsLeftOut = SomeRobotLeftOut(doc);
-    const bool teamHcp = LeagueUsesTeamHcp();
-    const int positions = Positions();
-    for (int g = first; g < last; ++g) {
-        const bool robotPlays = robotIfDefaulted && (defaulted & DefaultedGames::ForGame(g));
-        const auto& scores = m_Score[g][side];
-        const auto& handicaps = m_Handicap[g][side];
-        const auto& players = m_pPlayer[side][g];
-        // Summed in locals: the outputs are ints the compiler cannot tell apart from the cells.
-        int scratchSum = 0;
-        int handicapSum = 0;
-        const bool askBowlers = robotsLeftOut && !robotPlays;
-        // A fixed bound lets the compiler lay the few positions out in a row.
-        if (!robotPlays || standInCounts)
-            for (int i = 0; i < kMaxPlayersPerTeam; ++i) {
-                if (i >= positions) break;
-                if (askBowlers && LeftOutOfTeamGame(doc, players[i])) continue;
-                scratchSum += scores[i];
-                handicapSum += handicaps[i];
-            }
-        scratch[g - first] = scratchSum;
-        withHcp[g - first] = scratchSum + (teamHcp ? TeamHandicap(side, g) : handicapSum);
+    for (int i = 0; i < Positions(); ++i) {
+        if (!counts.InGameTotal(i, game)) continue;
+        scratch += m_Score[game][side][i];
+        handicap += m_Handicap[game][side][i];
     }
+    if (!withHcp) return scratch;
+    return scratch + (LeagueUsesTeamHcp() ? TeamHandicap(side, game) : handicap);
 }
 
 BOOL CFixture::CountsInGameTotal(int side, int game, int position) const {
     if ((side != kSideA && side != kSideB) || game < 0 || game >= kMaxGames || !ValidPosition(position)) return FALSE;
-    if (m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault && (Defaulted(side) & DefaultedGames::ForGame(game))) {
-        const CRobot* standIn = m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1));
-        return standIn && standIn->m_NotCounted ? FALSE : TRUE;
-    }
-    return LeftOutOfTeamGame(m_Doc, m_pPlayer[side][game][position]) ? FALSE : TRUE;
+    return SideCounting(*this, side).InGameTotal(position, game) ? TRUE : FALSE;
 }
-
-namespace {
-// Whether any robot's games are left out of the team totals: in most leagues none is, and then no
-// slot's bowler needs to be looked at.
-bool SomeRobotLeftOut(const CQuorvelDoc* doc) {
-    if (!doc) return false;
-    return std::any_of(doc->m_pRobot.begin(), doc->m_pRobot.end(),
-                       [](const auto& robot) { return robot && robot->m_NotCounted; });
-}
-}  // namespace
 
 CFixture::SideTotals CFixture::Totals(int side) const {
-    // What GameTotals and PositionCountedTotals give cell by cell: the game totals in a walk of each game's
-    // positions, the position totals in a walk of each position's games. Each figure is summed in locals
-    // and stored once where it is returned: adding to the returned arrays cell by cell costs a load and a
-    // store per cell, and gathering the sums in local arrays made the compiler read back in wide loads what
-    // it had just stored in narrow ones, which stalls the processor longer than the whole walk takes.
+    // The game totals in a walk of each game's positions, the pins in a walk of each position's games; the
+    // walks skip what the counting rules leave out. Each figure is summed in locals and stored once where
+    // it is returned: adding to the returned arrays cell by cell costs a load and a store per cell, and
+    // gathering the sums in local arrays made the compiler read back in wide loads what it had just stored
+    // in narrow ones, which stalls the processor longer than the whole walk takes.
+    const SideCounting counts(*this, side);
     const int positions = Positions();
     const int games = HasBowled(side) ? LeagueGames() : 0;
     const int fixtureGames = FixtureGames();
-    const BYTE defaulted = Defaulted(side);
     const bool teamHcp = LeagueUsesTeamHcp();
-    const bool includeBlind = m_Doc && m_Doc->m_IncludeBlindPinfall;
-    const bool everyCell = m_Doc && !m_Doc->DefaultedGamesLeftOutOfPinfall() && includeBlind;
-    const bool robotIfDefaulted = m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault;
-    // Only a side that defaulted a game can have the robot bowl for it.
-    const CRobot* standIn =
-        robotIfDefaulted && defaulted ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1)) : nullptr;
-    const bool standInCounts = !(standIn && standIn->m_NotCounted);
-    const bool robotsLeftOut = SomeRobotLeftOut(m_Doc);
-    const std::array<DWORD, kMaxPlayersPerTeam>& flags = side == kSideA ? m_SlotFlagsA : m_SlotFlagsB;
-    // Usually every game of a position counts, and then no game needs a look at the flags.
-    auto everyGameCounts = [&](int position) {
-        return everyCell || (defaulted == 0 && (includeBlind || !(flags[position] & AllGames(NotCounted))));
-    };
 
     SideTotals totals;
     int gameScratchSum = 0;
     int gameHandicapSum = 0;
     for (int g = 0; g < games; ++g) {
-        // The robot that bowls a defaulted game bowls it at every position; otherwise each slot's own
-        // bowler decides whether his pins count in the team's game.
-        const bool robotPlays = robotIfDefaulted && (defaulted & DefaultedGames::ForGame(g));
         int scratch = 0;
         int handicap = 0;
-        if (!robotPlays || standInCounts) {
-            const bool askBowlers = robotsLeftOut && !robotPlays;
+        if (!counts.GameLeftOut(g)) {
+            const bool askBowlers = counts.BowlersMayBeLeftOut() && !counts.RobotBowls(g);
             const auto& scores = m_Score[g][side];
             const auto& handicaps = m_Handicap[g][side];
-            const auto& players = m_pPlayer[side][g];
             // A fixed bound lets the compiler lay the few positions out in a row.
             for (int i = 0; i < kMaxPlayersPerTeam; ++i) {
                 if (i >= positions) break;
-                if (askBowlers) {
-                    const CRobot* rule = RobotRuleOf(m_Doc, players[i]);
-                    if (rule && rule->m_NotCounted) continue;
-                }
+                if (askBowlers && !counts.InGameTotal(i, g)) continue;
                 scratch += scores[i];
                 handicap += handicaps[i];
             }
@@ -552,23 +460,20 @@ CFixture::SideTotals CFixture::Totals(int side) const {
 
     // Most sides leave nothing out of either walk, which then both take every cell of the fixture's games:
     // the side's pins are the game totals' sums.
-    bool sameCells = games == fixtureGames && defaulted == 0 && !robotsLeftOut;
-    for (int i = 0; i < positions && sameCells; ++i) sameCells = everyGameCounts(i);
+    bool sameCells = games == fixtureGames && Defaulted(side) == 0 && !counts.BowlersMayBeLeftOut();
+    for (int i = 0; i < positions && sameCells; ++i) sameCells = counts.EveryGameInPinfall(i);
     if (sameCells) {
         totals.pins = gameScratchSum;
         totals.pinsHcp = gameScratchSum + (teamHcp ? 0 : gameHandicapSum);
         return totals;
     }
     for (int i = 0; i < positions; ++i) {
-        const bool everyGame = everyGameCounts(i);
+        const bool everyGame = counts.EveryGameInPinfall(i);
         int scratch = 0;
         int handicap = 0;
         for (int g = 0; g < kMaxGames; ++g) {
             if (g >= fixtureGames) break;
-            if (!everyGame) {
-                if (defaulted & DefaultedGames::ForGame(g)) continue;
-                if (!includeBlind && (flags[i] & ForGame(NotCounted, g))) continue;
-            }
+            if (!everyGame && !counts.InPinfall(i, g)) continue;
             scratch += m_Score[g][side][i];
             handicap += m_Handicap[g][side][i];
         }
@@ -581,20 +486,22 @@ CFixture::SideTotals CFixture::Totals(int side) const {
 CFixture::MatchGameTotals CFixture::GameTotalsOfBothSides() const {
     MatchGameTotals totals;
     for (int side : {kSideA, kSideB}) {
-        const int games = HasBowled(side) ? LeagueGames() : 0;
-        GameTotals(side, 0, games, totals.scratch[side].data(), totals.withHcp[side].data());
+        const SideTotals sideTotals = Totals(side);
+        totals.scratch[side] = sideTotals.game;
+        totals.withHcp[side] = sideTotals.gameHcp;
     }
     return totals;
 }
 
 int CFixture::GameCountedTotal(int side, int game, BOOL withHcp) const {
-    if (!ValidGame(game) || (Defaulted(side) & DefaultedGames::ForGame(game))) return 0;
+    if (!ValidGame(game)) return 0;
     int total = 0;
     for (int i = 0; i < Positions(); ++i) {
-        if (SlotFlags(side, i) & ForGame(NotCounted, game)) continue;
+        if (!CountsForBowler(*this, side, i, game)) continue;
         total += m_Score[game][side][i] + SlotHandicap(game, side, i, withHcp);
     }
-    if (withHcp && LeagueUsesTeamHcp()) total += TeamHandicap(side, game);
+    if (withHcp && LeagueUsesTeamHcp() && !(Defaulted(side) & DefaultedGames::ForGame(game)))
+        total += TeamHandicap(side, game);
     return total;
 }
 

@@ -103,6 +103,7 @@ public:
     int GetSubstituteSeriesA(int position, BOOL withHcp) const { return SubstituteSeries(kSideA, position, withHcp); }
     int GetSubstituteSeriesB(int position, BOOL withHcp) const { return SubstituteSeries(kSideB, position, withHcp); }
 
+    // Which cells each of these totals takes is settled in league/FixtureCounting.h.
     // The team total of one game (0-3) of one side (kSideA, kSideB): the GetGameNTotal family.
     int GameTotal(int side, int game, BOOL withHcp) const;
     // Every game total of one side, scratch and with handicap, as GameTotal gives them, and the side's
@@ -122,10 +123,10 @@ public:
         std::array<std::array<int, kMaxGames>, kSides> withHcp{};
     };
     MatchGameTotals GameTotalsOfBothSides() const;
-    // The team total of one game of one side over its counted slots: the GetGameNCountedTotal family.
+    // The team total of one game of one side over the slots that count for their bowlers: the
+    // GetGameNCountedTotal family.
     int GameCountedTotal(int side, int game, BOOL withHcp) const;
-    // Whether the slot's pins of that game go into its side's game total as GameTotal adds them up: not
-    // when the robot bowling it (the default robot in a defaulted game, else a robot bowler) is left out.
+    // Whether the slot's pins of that game go into its side's game total as GameTotal adds them up.
     BOOL CountsInGameTotal(int side, int game, int position) const;
 
     // ---- Checks ----
@@ -205,15 +206,6 @@ public:
     int m_HandicapBonusB = 0;
     std::array<int, 5> m_TeamHandicapA{};  // by game
     std::array<int, 5> m_TeamHandicapB{};
-    // Each side's game totals as the standings pass's side step found them ([side], valid while `found`;
-    // a pass clears them first). The match points of the same pass take them rather than summing the
-    // cells again: nothing between the two changes a score or a slot's handicap.
-    struct PassGameTotals {
-        BOOL found = FALSE;
-        std::array<int, kMaxGames> scratch{};
-        std::array<int, kMaxGames> withHcp{};
-    };
-    std::array<PassGameTotals, kSides> m_PassGameTotals{};
     int m_LaneOffset = 0;
     std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateA{};
     std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateB{};
@@ -272,12 +264,6 @@ private:
     int CountSubstitutes(int side, int position) const;
     int PositionTotal(int side, int position, BOOL withHcp) const;
     int PositionCountedTotal(int side, int position, BOOL withHcp) const;
-    // Both figures at once, scratch and with handicap, of GameTotal and PositionCountedTotal.
-    void GameTotals(int side, int game, int& scratch, int& withHcp) const;
-    // The same for games [first, last) of one side, with what every game of the side shares read once;
-    // the figures of game `first` go to scratch[0] and withHcp[0].
-    void GameTotals(int side, int first, int last, int* scratch, int* withHcp) const;
-    void PositionCountedTotals(int side, int position, int& scratch, int& withHcp) const;
     int MatchTotal(int side, BOOL withHcp) const;
     int CountScoresInRange(int side, int low, int high) const;
     int SubstituteSeries(int side, int position, BOOL withHcp) const;

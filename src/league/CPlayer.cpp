@@ -13,6 +13,7 @@
 #include "league/HitRects.h"
 #include "league/PlayerIndex.h"
 #include "league/RecordVersion.h"
+#include "league/SeasonHighs.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -199,6 +200,31 @@ WORD CPlayer::GetEnteringAverage(BOOL force) const {
     return force || EnteringAverageUsable() ? m_EnteringAverage : 0;
 }
 
+bool CPlayer::AverageMayLatch(BOOL hcp) const {
+    if (!m_Doc) return false;
+    if (hcp && m_Doc->m_DropEnabled) return true;
+    return !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
+           m_ImprovedBase == 0;
+}
+
+bool CPlayer::AverageIsPinsOverGames(BOOL hcp, int minGames) const {
+    const int games = hcp ? m_GamesH : m_GamesS;
+    const int pins = hcp ? m_PinsH : m_PinsS;
+    if (m_RollingAverage || games == 0 || pins == 0 || games < minGames) return false;
+    // The drop rule is one of the figures that can latch.
+    return !AverageMayLatch(hcp);
+}
+
+double CPlayer::CalcAverage(BOOL hcp, int minGames) {
+    if (!AverageIsPinsOverGames(hcp, minGames)) return CalcAverageInFull(hcp, minGames);
+    const int games = hcp ? m_GamesH : m_GamesS;
+    const int pins = hcp ? m_PinsH : m_PinsS;
+    // The whole pins of the quotient are those of the truncated division: no rounding of a quotient of
+    // two 16-bit counts reaches the next whole pin.
+    m_Average = static_cast<WORD>(pins / games);
+    return static_cast<double>(pins) / games;
+}
+
 double CPlayer::CalcAverageInFull(BOOL hcp, int minGames) {
     int games = hcp ? m_GamesH : m_GamesS;
     int pins = hcp ? m_PinsH : m_PinsS;
@@ -306,58 +332,75 @@ double CPlayer::GetPercentGamesPlayed(int hcp, int round) const {
     return games * 100.0 / std::max(games, possibleGames);
 }
 
+const CPlayer::CompetitionFigures& CPlayer::FiguresOf(BOOL hcp) {
+    static constexpr CompetitionFigures kScratch{&CPlayer::m_GamesS,
+                                                 &CPlayer::m_PinsS,
+                                                 &CPlayer::m_WinsS,
+                                                 &CPlayer::m_HighGameScratch,
+                                                 &CPlayer::m_HighSeriesScratch,
+                                                 &CPlayer::m_CalcHighGameScratch,
+                                                 &CPlayer::m_CalcHighSeriesScratch,
+                                                 SeasonHigh::GameScratch,
+                                                 SeasonHigh::SeriesScratch,
+                                                 SeasonHigh::ByGameScratch,
+                                                 &CPlayer::m_VenuePinsS,
+                                                 &CPlayer::m_VenueGamesS,
+                                                 &CPlayer::m_GamesOverAverageS,
+                                                 &CPlayer::m_BlindGamesS,
+                                                 &CPlayer::m_WindowS};
+    static constexpr CompetitionFigures kHandicap{&CPlayer::m_GamesH,
+                                                  &CPlayer::m_PinsH,
+                                                  &CPlayer::m_WinsH,
+                                                  &CPlayer::m_HighGameHcap,
+                                                  &CPlayer::m_HighSeriesHcap,
+                                                  &CPlayer::m_CalcHighGameHcap,
+                                                  &CPlayer::m_CalcHighSeriesHcap,
+                                                  SeasonHigh::GameHcap,
+                                                  SeasonHigh::SeriesHcap,
+                                                  SeasonHigh::ByGameHcap,
+                                                  &CPlayer::m_VenuePinsH,
+                                                  &CPlayer::m_VenueGamesH,
+                                                  &CPlayer::m_GamesOverAverageH,
+                                                  &CPlayer::m_BlindGamesH,
+                                                  &CPlayer::m_WindowH};
+    return hcp ? kHandicap : kScratch;
+}
+
+void CPlayer::ClearHighs(BOOL hcp) {
+    const CompetitionFigures& figures = FiguresOf(hcp);
+    for (auto& game : m_HighByGame) game[figures.byGame] = 0;
+    this->*figures.highGame = 0;
+    this->*figures.highSeries = 0;
+    this->*figures.calcHighGame = 0;
+    this->*figures.calcHighSeries = 0;
+    m_HighVenue[figures.highGameSlot] = 0;
+    m_HighVenue[figures.highSeriesSlot] = 0;
+}
+
 void CPlayer::ResetStatistics() {
     if (!m_Doc) return;
-    constexpr int kScratch = 0;
-    constexpr int kHandicap = 1;
-    // m_HighVenue follows the order of the four season highs.
-    constexpr int kHighGameScratch = 0;
-    constexpr int kHighGameHcap = 1;
-    constexpr int kHighSeriesScratch = 2;
-    constexpr int kHighSeriesHcap = 3;
-
-    if (m_Doc->m_HandicapCompetition) {
-        m_EnteringAverage = m_GamesH ? static_cast<WORD>(m_PinsH * kTenths / m_GamesH) : 0;
-        m_GamesH = 0;
-        m_PinsH = 0;
+    const BOOL hcp = m_Doc->m_HandicapCompetition;
+    const CompetitionFigures& figures = FiguresOf(hcp);
+    // A handicap split starts the bowler on the average he ended the last one with.
+    m_EnteringAverage = hcp && m_GamesH ? static_cast<WORD>(m_PinsH * kTenths / m_GamesH) : 0;
+    this->*figures.games = 0;
+    this->*figures.pins = 0;
+    this->*figures.wins = 0;
+    ClearHighs(hcp);
+    (this->*figures.venuePins).fill(0);
+    (this->*figures.venueGames).fill(0);
+    this->*figures.gamesOverAverage = 0;
+    this->*figures.blindGames = 0;
+    (this->*figures.window).clear();
+    if (hcp) {
         m_HandicapPins = 0;
-        m_WinsH = 0;
-        for (auto& game : m_HighByGame) game[kHandicap] = 0;
-        m_HighGameHcap = 0;
-        m_HighSeriesHcap = 0;
-        m_HighVenue[kHighGameHcap] = 0;
-        m_HighVenue[kHighSeriesHcap] = 0;
-        m_CalcHighGameHcap = 0;
-        m_CalcHighSeriesHcap = 0;
-        m_VenuePinsH.fill(0);
-        m_VenueGamesH.fill(0);
-        m_GamesOverAverageH = 0;
-        m_BlindGamesH = 0;
         m_WindowSize = 0;
         m_HandicapRound = 0;
-        m_WindowH.clear();
         m_DropBaseAverage = m_EnteringAverage;
         m_Average = static_cast<WORD>(m_EnteringAverage / kTenths);
         m_StartAverage = m_EnteringAverage / double(kTenths);
         if (EnteringAverageUsable())
             m_Handicap = m_Doc->ComputeHandicapFromAverage(m_EnteringAverage / double(kTenths), m_Status, m_GamesH);
-    } else {
-        m_EnteringAverage = 0;
-        m_GamesS = 0;
-        m_WinsS = 0;
-        m_PinsS = 0;
-        for (auto& game : m_HighByGame) game[kScratch] = 0;
-        m_HighGameScratch = 0;
-        m_HighSeriesScratch = 0;
-        m_HighVenue[kHighGameScratch] = 0;
-        m_HighVenue[kHighSeriesScratch] = 0;
-        m_CalcHighGameScratch = 0;
-        m_CalcHighSeriesScratch = 0;
-        m_VenuePinsS.fill(0);
-        m_VenueGamesS.fill(0);
-        m_GamesOverAverageS = 0;
-        m_BlindGamesS = 0;
-        m_WindowS.clear();
     }
 
     const bool improvementCapWithoutFlag = m_Doc->m_ImprovementGamesCap[1] && m_Doc->m_ImprovementGamesFlag == 0;

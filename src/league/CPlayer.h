@@ -60,14 +60,12 @@ public:
     // Tenths of a pin; 0 when the entering average may not be used, unless forced.
     WORD GetEnteringAverage(BOOL force) const;
     // The average of one competition; refreshes m_Average and, when their rules apply, the
-    // reference of the maximum-drop rule and the 'Most Improved' base. Worked out for every bowler after
-    // every match, so its usual case is inline where the document is (league/CQuorvelDoc.h).
-    inline double CalcAverage(BOOL hcp, int minGames);
+    // reference of the maximum-drop rule and the 'Most Improved' base.
+    double CalcAverage(BOOL hcp, int minGames);
     // Whether CalcAverage may still set a figure besides m_Average: the drop rule's reference or the
     // 'Most Improved' base, each taken once from the average of the moment. When it may not, only the
-    // last of a run of CalcAverage calls leaves anything behind. Asked for every bowler of every match, so
-    // defined inline where the document is (league/CQuorvelDoc.h).
-    inline bool AverageMayLatch(BOOL hcp) const;
+    // last of a run of CalcAverage calls leaves anything behind.
+    bool AverageMayLatch(BOOL hcp) const;
     void PushScoreS(WORD score);
     void PushScoreH(WORD score);
     WORD GetHighGameScratch() const;
@@ -81,6 +79,8 @@ public:
     double GetPercentGamesPlayed(int hcp, int round) const;
     // Clears the figures of the competition being evaluated, at the start of a split.
     void ResetStatistics();
+    // Clears the four season highs of one competition, the highs by game and their venues.
+    void ClearHighs(BOOL hcp);
     // Asks whether to change a player who has reached the league's blind-game limit, when blindBit marks the
     // game as blind. TRUE when the user chose to change the player.
     BOOL CheckBlindGameLimit(DWORD blindBit) const;
@@ -192,11 +192,31 @@ public:
 private:
     static constexpr WORD kNewPlayerAverage = 5;
 
+    // The figures each competition keeps of its own, which a split starts again.
+    struct CompetitionFigures {
+        WORD CPlayer::*games;
+        WORD CPlayer::*pins;
+        WORD CPlayer::*wins;
+        WORD CPlayer::*highGame;
+        WORD CPlayer::*highSeries;
+        WORD CPlayer::*calcHighGame;
+        WORD CPlayer::*calcHighSeries;
+        int highGameSlot;  // of m_HighVenue
+        int highSeriesSlot;
+        int byGame;  // the entry of m_HighByGame
+        std::array<int, kVenueIdCount> CPlayer::*venuePins;
+        std::array<WORD, kVenueIdCount> CPlayer::*venueGames;
+        int CPlayer::*gamesOverAverage;
+        WORD CPlayer::*blindGames;
+        QVector<WORD> CPlayer::*window;
+    };
+    static const CompetitionFigures& FiguresOf(BOOL hcp);
+
     // CalcAverage under every rule.
     double CalcAverageInFull(BOOL hcp, int minGames);
     // Whether his pins over his games alone decide CalcAverage(hcp, minGames): both are counted, no window,
-    // no entering average and no drop rule has a say, and no figure can latch. Inline with AverageMayLatch.
-    inline bool AverageIsPinsOverGames(BOOL hcp, int minGames) const;
+    // no entering average and no drop rule has a say, and no figure can latch.
+    bool AverageIsPinsOverGames(BOOL hcp, int minGames) const;
 
     bool EnteringAverageUsable() const;
     void PushScore(QVector<WORD>& window, WORD score) const;

@@ -41,6 +41,7 @@ class CRepForm;
 class CRepItem;
 class CRepItem_ScoreSheet;
 class ReportDc;
+class StandingsPass;
 struct PrintInfo;
 struct RecentScoresQuery;
 struct SubstituteLine;
@@ -124,8 +125,9 @@ public:
     // ---- Match points (evaluation/MatchPoints.cpp, IndividualPoints.cpp, BonusPoints.cpp) ----
     // One side's points of a match: games 1-4, then the series.
     using MatchPointRow = std::array<int, 5>;
-    // Points of one match in the competition being evaluated, once per pass (the done flag).
-    void ComputeMatchPoints(CFixture* fixture);
+    // Points of one match in the competition being evaluated, once per pass (the done flag); `pass` is
+    // the standings pass that takes the match, none for a match taken on its own.
+    void ComputeMatchPoints(CFixture* fixture, StandingsPass* pass = nullptr);
     // The most points one side can win in a match, in half points.
     int GetMaxMatchPointsHcap() const;
     int GetMaxMatchPointsScratch() const;
@@ -763,13 +765,6 @@ public:
     // While set, sides bowled at or after m_AsOfCutoffTime are not counted.
     BOOL m_AsOfCutoff = FALSE;
     CTime m_AsOfCutoffTime;
-    // Set while a standings pass runs: its match points may take what the pass has found already, the
-    // game totals of its side steps (CFixture::m_PassGameTotals) and the match maxima below.
-    BOOL m_InStandingsPass = FALSE;
-    // The most points a match can give in each competition ([0] handicap, [1] scratch), in its units, as
-    // the pass's first match worked them out: the settings they come from stay as they are in a pass.
-    BOOL m_PassMatchMaximaKnown = FALSE;
-    std::array<int, 2> m_PassMatchMaxima{};
     // Per round number: fixtures without a BYE team, and all fixtures.
     std::array<BYTE, 256> m_MatchesPerRound{};
     std::array<BYTE, 256> m_FixturesPerRound{};
@@ -788,28 +783,3 @@ private:
     // Runs the split reset of the standings pass when the next split starts at this round.
     void StartSplitForPyramid(int round);
 };
-
-inline bool CPlayer::AverageMayLatch(BOOL hcp) const {
-    if (!m_Doc) return false;
-    if (hcp && m_Doc->m_DropEnabled) return true;
-    return !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
-           m_ImprovedBase == 0;
-}
-
-inline bool CPlayer::AverageIsPinsOverGames(BOOL hcp, int minGames) const {
-    const int games = hcp ? m_GamesH : m_GamesS;
-    const int pins = hcp ? m_PinsH : m_PinsS;
-    if (m_RollingAverage || games == 0 || pins == 0 || games < minGames) return false;
-    // The drop rule is one of the figures that can latch.
-    return !AverageMayLatch(hcp);
-}
-
-inline double CPlayer::CalcAverage(BOOL hcp, int minGames) {
-    if (!AverageIsPinsOverGames(hcp, minGames)) return CalcAverageInFull(hcp, minGames);
-    const int games = hcp ? m_GamesH : m_GamesS;
-    const int pins = hcp ? m_PinsH : m_PinsS;
-    // The whole pins of the quotient are those of the truncated division: no rounding of a quotient of
-    // two 16-bit counts reaches the next whole pin.
-    m_Average = static_cast<WORD>(pins / games);
-    return static_cast<double>(pins) / games;
-}

@@ -54,8 +54,7 @@ TEST_F(MatchPoints, GamesAndTiesInHalfPoints) {
     }
 }
 
-// In a standings pass the match points take the game totals the side steps found; on its own a match is
-// summed from its cells as they stand, whatever a pass found before them.
+// On its own a match is summed from its cells as they stand, whatever a pass found before them.
 TEST_F(MatchPoints, OnItsOwnAMatchIsSummedFromItsCells) {
     Build(1, 1);
     doc->m_GamePoints[0] = 2;
@@ -70,6 +69,30 @@ TEST_F(MatchPoints, OnItsOwnAMatchIsSummedFromItsCells) {
     Compute();
     EXPECT_EQ(f->m_ScratchPointsA, 0);
     EXPECT_EQ(f->m_ScratchPointsB, 2);
+}
+
+// The most points a match can give are worked out by a pass's first match and taken by its others; a
+// match on its own works them out from the settings as they stand, whatever a pass worked out before.
+TEST_F(MatchPoints, MatchMaximaComeFromThePassOrFromTheSettings) {
+    Build(1, 1);
+    doc->m_GamePoints[0] = 2;
+    ScoresA({{160}});
+    ScoresB({{150}});
+    doc->ComputeStandings(1);
+    EXPECT_EQ(doc->m_PositionRoundWork[1], 2);
+    EXPECT_EQ(Team(2).m_LostS, 2);
+
+    doc->m_ScrTeamSeriesPoints = 4;
+    Compute();
+    EXPECT_EQ(doc->m_PositionRoundWork[1], 2 + 4);
+
+    StandingsPass pass;
+    Compute(&pass);
+    ASSERT_TRUE(pass.matchMaxima.has_value()) << "the first match of a pass keeps them for the others";
+    EXPECT_EQ((*pass.matchMaxima)[1], 2 + 4);
+    pass.matchMaxima = std::array<int, 2>{10, 20};
+    Compute(&pass);
+    EXPECT_EQ(doc->m_PositionRoundWork[1], 20) << "the pass's figures, not the settings'";
 }
 
 struct DefaultCase {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "evaluation/StandingsPass.h"
 #include "league/CQuorvelDoc.h"
 #include "support/LeagueBuilder.h"
 
@@ -38,8 +39,8 @@ protected:
         Results().Scores(1, 1, kB, byPosition);
     }
     // A pass of the evaluated competition takes the match afresh, clearing only that competition's
-    // figures of the fixture, as the standings pass does.
-    void Compute() {
+    // figures of the fixture, as the standings pass does; on its own unless a pass is given.
+    void Compute(StandingsPass* pass = nullptr) {
         if (doc->m_HandicapCompetition) {
             f->m_HandicapPointsDone = FALSE;
             f->m_HandicapPointsA = f->m_HandicapPointsB = f->m_HandicapBonusA = f->m_HandicapBonusB = 0;
@@ -47,7 +48,7 @@ protected:
             f->m_ScratchPointsDone = FALSE;
             f->m_ScratchPointsA = f->m_ScratchPointsB = f->m_ScratchBonusA = f->m_ScratchBonusB = 0;
         }
-        doc->ComputeMatchPoints(f);
+        doc->ComputeMatchPoints(f, pass);
     }
     CTeam& Team(int number) { return *doc->FindTeam(static_cast<WORD>(number)); }
     CPlayer& Player(int number) { return *doc->FindPlayer(static_cast<WORD>(number)); }

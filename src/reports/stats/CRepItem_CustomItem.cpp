@@ -7,12 +7,10 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportPoints.h"
-#include "reports/stats/ColumnCell.h"
 #include "reports/stats/StandingsBasis.h"
 
 namespace {
 
-constexpr int kLinePercent = 115;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kHundredthsPerInch = 100;
 constexpr std::int64_t kTenths = 10;
@@ -97,27 +95,9 @@ QString Signed(std::int64_t difference) {
 
 }  // namespace
 
-CRepItem_CustomItem::CRepItem_CustomItem(TeamStatColumn stat, const QString& heading, BYTE align, WORD width)
-    : CRepItem(RepItemKind::Unspecified),
-      m_Heading(heading),
-      m_Align(align),
-      m_StatId(static_cast<BYTE>(stat)),
-      m_Width(width) {}
-
-void CRepItem_CustomItem::Serialize(Archive& ar) {
-    ar.Io(m_StatId).Io(m_Heading).Io(m_Align).Io(m_Width);
-}
-
 void CRepItem_CustomItem::CopyFrom(const CRepItem_CustomItem& other) {
-    m_Heading = other.m_Heading;
-    m_Align = other.m_Align;
-    m_StatId = other.m_StatId;
+    CopyColumn(other);
     m_Position = other.m_Position;
-    m_Width = other.m_Width;
-    m_HeadingRow = other.m_HeadingRow;
-    m_RowBasis = other.m_RowBasis;
-    m_pTeam = other.m_pTeam;
-    m_Font = other.m_Font;
 }
 
 int CRepItem_CustomItem::CellWidth() const {
@@ -237,22 +217,12 @@ QString CRepItem_CustomItem::CellText(bool html) const {
 
 void CRepItem_CustomItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (!HasCell()) return;
-    const int zoom = ReportZoomPercent(m_Doc);
-    const int width = CellWidth();
-    const int lineHeight = ReportLineStep(kLinePercent, m_Font, zoom);
-    const COLORREF colour = dc.TextColour();
-    // The table has said already when its font cannot be made.
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), QString());
-    const QString text = CellText(false);
-    const int extent = dc.GetTextExtent(text).width();
-    const int left = DrawColumnText(dc, m_X, m_Y, width, m_Align, text, m_X + (width - extent) / 2);
-    if (!m_HeadingRow && m_StatId == static_cast<BYTE>(TeamStatColumn::TeamName))
-        m_pTeam->m_Rects.append(QRect(QPoint(left, m_Y), QPoint(left + extent, m_Y + lineHeight)));
-    dc.SetTextColour(colour);
+    const QRect rect = DrawCellText(dc, CellWidth(), CellText(false),
+                                    [](int x, int width, int extent) { return x + (width - extent) / 2; });
+    if (!m_HeadingRow && m_StatId == static_cast<BYTE>(TeamStatColumn::TeamName)) m_pTeam->m_Rects.append(rect);
 }
 
 void CRepItem_CustomItem::WriteHTML(HtmlWriter& html) {
     if (!HasCell()) return;
-    const QString text = CellText(true);
-    WriteColumnCell(html, m_Font, m_Align, text);
+    WriteCellText(html, CellText(true));
 }

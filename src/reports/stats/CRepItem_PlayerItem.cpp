@@ -10,11 +10,9 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
-#include "reports/stats/ColumnCell.h"
 
 namespace {
 
-constexpr int kLinePercent = 115;
 constexpr int kTenths = 10;
 constexpr int kHundredths = 100;
 constexpr char16_t kFirstCategoryLetter = u'A' - 1;
@@ -53,31 +51,13 @@ std::int64_t WinPercentage(std::int64_t wins, std::int64_t games, std::int64_t s
 
 }  // namespace
 
-CRepItem_PlayerItem::CRepItem_PlayerItem(PlayerStatColumn stat, const QString& heading, BYTE align, WORD width)
-    : CRepItem(RepItemKind::Unspecified),
-      m_Heading(heading),
-      m_Align(align),
-      m_StatId(static_cast<BYTE>(stat)),
-      m_Width(width) {}
-
-void CRepItem_PlayerItem::Serialize(Archive& ar) {
-    ar.Io(m_StatId).Io(m_Heading).Io(m_Align).Io(m_Width);
-}
-
 void CRepItem_PlayerItem::CopyFrom(const CRepItem_PlayerItem& other) {
-    m_Heading = other.m_Heading;
-    m_Align = other.m_Align;
-    m_RowBasis = other.m_RowBasis;
-    m_StatId = other.m_StatId;
+    CopyColumn(other);
     m_CellWidth = other.m_CellWidth;
-    m_Width = other.m_Width;
-    m_HeadingRow = other.m_HeadingRow;
     m_ByTeam = other.m_ByTeam;
     m_MarkCounted = other.m_MarkCounted;
     m_pPlayer = other.m_pPlayer;
     m_Number = other.m_Number;
-    m_pTeam = other.m_pTeam;
-    m_Font = other.m_Font;
 }
 
 CRepItem_PlayerItem::Cell CRepItem_PlayerItem::CellKind() const {
@@ -272,22 +252,14 @@ QString CRepItem_PlayerItem::LastMatchText(bool handicap) const {
 
 void CRepItem_PlayerItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CellKind() != Cell::Text) return;
-    const int zoom = ReportZoomPercent(m_Doc);
-    const int lineHeight = ReportLineStep(kLinePercent, m_Font, zoom);
-    const COLORREF colour = dc.TextColour();
-    // The table has said already when its font cannot be made.
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), QString());
-    const QString text = CellText(false);
-    const int extent = dc.GetTextExtent(text).width();
-    const int left = DrawColumnText(dc, m_X, m_Y, m_CellWidth, m_Align, text, m_X + m_CellWidth / 2 - extent / 2);
+    const QRect rect = DrawCellText(dc, m_CellWidth, CellText(false),
+                                    [](int x, int width, int extent) { return x + width / 2 - extent / 2; });
     if (m_StatId == static_cast<BYTE>(PlayerStatColumn::Name)) {
-        const QRect rect(QPoint(left, m_Y), QPoint(left + extent, m_Y + lineHeight));
         if (!m_HeadingRow)
             m_pPlayer->m_Rects.append(rect);
         else if (m_ByTeam)
             m_pTeam->m_Rects.append(rect);
     }
-    dc.SetTextColour(colour);
 }
 
 void CRepItem_PlayerItem::WriteHTML(HtmlWriter& html) {
@@ -300,6 +272,5 @@ void CRepItem_PlayerItem::WriteHTML(HtmlWriter& html) {
         case Cell::Text:
             break;
     }
-    const QString text = CellText(true);
-    WriteColumnCell(html, m_Font, m_Align, text);
+    WriteCellText(html, CellText(true));
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include "league/CFontData.h"
+#include "reports/CRepItem.h"
+
+class CTeam;
+
+// What a column of the two custom tables (the standings and the player statistics) is besides the figure
+// it shows: a stored heading, alignment, statistic and width; the row the table tells it to draw; and how
+// a cell's text is drawn and written.
+class CRepItem_StatColumn : public CRepItem {
+public:
+    static constexpr BYTE kAlignLeft = 0;
+    static constexpr BYTE kAlignCentre = 1;
+    static constexpr BYTE kAlignRight = 2;
+
+    // The record has no kind byte.
+    void Serialize(Archive& ar) override;
+
+    QString m_Heading;
+    BYTE m_Align = kAlignRight;  // 0 left, 1 centre, 2 right
+    BYTE m_StatId = 0;           // the table's statistic; its Space is an empty column
+    WORD m_Width = 0;            // in the table's unit
+    BOOL m_HeadingRow = FALSE;
+    BYTE m_RowBasis = 0;       // the table's basis while drawing
+    CTeam* m_pTeam = nullptr;  // the row's team, looked up by the table just before the cell; not owned
+    CFontData m_Font;          // the table's header or detail font while drawing
+
+protected:
+    explicit CRepItem_StatColumn(WORD width) : CRepItem(RepItemKind::Unspecified), m_Width(width) {}
+    CRepItem_StatColumn(BYTE stat, const QString& heading, BYTE align, WORD width);
+
+    // The members above, from another column of the same table.
+    void CopyColumn(const CRepItem_StatColumn& other);
+    // Draws the text at (m_X, m_Y) in m_Font within `width` twips, a centred text from `centredLeft`
+    // (each table centres with its own rounding), and keeps the context's colour. Returns the rectangle of
+    // the text, for a name's hit rectangle.
+    using CentredLeft = int (*)(int x, int width, int extent);
+    QRect DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft);
+    // The text as an HTML cell in m_Font.
+    void WriteCellText(HtmlWriter& html, const QString& text) const;
+};
