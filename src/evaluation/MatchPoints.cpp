@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <optional>
 
 #include "evaluation/CompetitionPoints.h"
 #include "evaluation/StandingsPass.h"
@@ -153,7 +154,9 @@ void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
     f.AssignHandicaps();
     // Every game total of the match, found once: the bonus rules, the high game and the team points all
     // compare them. Scratch totals ignore the handicaps just assigned; those with handicap include them.
-    const CFixture::MatchGameTotals gameTotals = f.GameTotalsOfBothSides();
+    std::optional<CFixture::MatchGameTotals> found;
+    if (pass) found = pass->TakeGameTotals(f);
+    const CFixture::MatchGameTotals gameTotals = found ? *found : f.GameTotalsOfBothSides();
     const SideGameTotals& compTotals = comp.Hcp() ? gameTotals.withHcp : gameTotals.scratch;
     f.m_SoloBonusA = {};
     f.m_SoloBonusB = {};

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "evaluation/EvaluationCounters.h"
 #include "evaluation/SlotWalk.h"
@@ -74,6 +75,78 @@ BOOL SameNumberInEveryGame(const CFixture& fixture, int side, int position) {
     return side == CFixture::kSideA ? fixture.SamePlayerAllGamesA(position) : fixture.SamePlayerAllGamesB(position);
 }
 
+// The bowler of the position when the whole of it can be taken in one walk of its cells: one bowler bowled
+// every game of the match (by his number as well), none is flagged or defaulted, he keeps no rolling
+// window and his average can latch no figure, so that nothing between his games reads what they add.
+// Most positions of most matches.
+CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, DWORD flags,
+                              BYTE defaulted, int games) {
+    if (flags != 0 || defaulted != 0 || games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
+    CPlayer* const bowler = fixture.m_pPlayer[side][0][position];
+    if (!bowler || !SlotWalk::SameBowlerInEveryGame(fixture, side, position, games)) return nullptr;
+    // His series goes by the players' numbers.
+    if (!SameNumberInEveryGame(fixture, side, position)) return nullptr;
+    if (bowler->m_RollingAverage) return nullptr;
+    if (bowler->AverageMayLatch(doc.m_HandicapCompetition)) return nullptr;
+    return bowler;
+}
+
+// What AddPosition does for such a position, with the same figures: the pins only grow, so a counter
+// stopped at its end once stops there as well; every game was bowled at the one venue, so the best of
+// them alone can raise a season high; the games make his series; and his average is worked out once.
+template <bool kHandicap>
+void AddSeriesOfOneBowler(CQuorvelDoc& doc, const CFixture& fixture, CPlayer& bowler, int side, int position, int games,
+                          bool updateDue) {
+    const BYTE venue = fixture.m_VenueId;
+    int pins = 0;
+    long long best = 0;
+    if constexpr (kHandicap) {
+        WORD handicapPins = bowler.m_HandicapPins;
+        long long handicaps = 0;
+        long long bestWithHandicap = LLONG_MIN;
+        for (int g = 0; g < games; ++g) {
+            const WORD score = fixture.m_Score[g][side][position];
+            const int handicap = fixture.m_Handicap[g][side][position];
+            const long long withHandicap = score + static_cast<long long>(handicap);
+            pins += score;
+            handicaps += handicap;
+            best = std::max<long long>(best, score);
+            // A handicap below zero can take pins away: this counter goes a game at a time.
+            AddToCounter(handicapPins, withHandicap);
+            bestWithHandicap = std::max(bestWithHandicap, withHandicap);
+            Raise(bowler.m_HighByGame[g][SeasonHigh::ByGameHcap], withHandicap);
+        }
+        AddToCounter(bowler.m_PinsH, pins);
+        bowler.m_HandicapPins = handicapPins;
+        AddToCounter(bowler.m_GamesH, games);
+        RaiseWithVenue(bowler.m_HighGameScratch, bowler.m_HighVenue[SeasonHigh::GameScratch], best, venue);
+        RaiseWithVenue(bowler.m_HighGameHcap, bowler.m_HighVenue[SeasonHigh::GameHcap], bestWithHandicap, venue);
+        RaiseWithVenue(bowler.m_HighSeriesScratch, bowler.m_HighVenue[SeasonHigh::SeriesScratch], pins, venue);
+        const long long series = pins + (doc.m_TeamHandicap ? 0 : handicaps);
+        RaiseWithVenue(bowler.m_HighSeriesHcap, bowler.m_HighVenue[SeasonHigh::SeriesHcap], series, venue);
+    } else {
+        for (int g = 0; g < games; ++g) {
+            const WORD score = fixture.m_Score[g][side][position];
+            pins += score;
+            best = std::max<long long>(best, score);
+            Raise(bowler.m_HighByGame[g][SeasonHigh::ByGameScratch], score);
+        }
+        AddToCounter(bowler.m_PinsS, pins);
+        AddToCounter(bowler.m_GamesS, games);
+        if (venue != 0) {
+            bowler.m_VenueFiguresSet = true;
+            bowler.m_VenuePinsS[venue] += pins;
+            AddToCounter(bowler.m_VenueGamesS[venue], games);
+        }
+        RaiseWithVenue(bowler.m_HighGameScratch, bowler.m_HighVenue[SeasonHigh::GameScratch], best, venue);
+        RaiseWithVenue(bowler.m_HighSeriesScratch, bowler.m_HighVenue[SeasonHigh::SeriesScratch], pins, venue);
+    }
+    if (updateDue)
+        BringHandicapUpToDate(doc, bowler, fixture.m_Round);
+    else
+        bowler.CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+}
+
 // One bowler in every game of the match, none of them blind or non-qualifying.
 bool BowledSeries(const CFixture& fixture, int side, int position) {
     return SameNumberInEveryGame(fixture, side, position) &&
@@ -111,6 +184,13 @@ void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BO
     const DWORD flags = fixture.SlotFlags(side, position);
     const bool hcp = competition == Competition::Handicap;
     const int games = SlotWalk::LeagueGames(doc);
+    if (CPlayer* one = OneBowlerForAllGames(doc, fixture, side, position, flags, fixture.Defaulted(side), games)) {
+        if (hcp)
+            AddSeriesOfOneBowler<true>(doc, fixture, *one, side, position, games, updateDue);
+        else
+            AddSeriesOfOneBowler<false>(doc, fixture, *one, side, position, games, updateDue);
+        return;
+    }
     for (int g = 0; g < games; ++g) {
         CPlayer* bowler = fixture.m_pPlayer[side][g][position];
         if (!bowler || !CountsForBowler(fixture, side, position, g)) continue;

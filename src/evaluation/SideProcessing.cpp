@@ -4,6 +4,7 @@
 
 #include "evaluation/EvaluationCounters.h"
 #include "evaluation/SlotWalk.h"
+#include "evaluation/StandingsPass.h"
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/FixtureCounting.h"
@@ -23,8 +24,9 @@ constexpr int kTeamFigureEntries = 5;  // games 1 to 4 and the series
 // the side they complete and in the figures of the competition they add to, so they share this walk.
 class SidePass {
 public:
-    SidePass(CQuorvelDoc& doc, CFixture& fixture, int side, BOOL competition)
+    SidePass(CQuorvelDoc& doc, CFixture& fixture, int side, BOOL competition, StandingsPass* pass)
         : m_Doc(doc),
+          m_Pass(pass),
           m_F(fixture),
           m_Side(side),
           m_Other(SlotWalk::OtherSide(side)),
@@ -51,6 +53,8 @@ public:
         if (withdrawn) return;
 
         const CFixture::SideTotals totals = m_F.Totals(m_Side);
+        // With a team handicap the match points rate the teams again first, which changes the totals.
+        if (m_Pass && !m_Doc.m_TeamHandicap) m_Pass->KeepGameTotals(m_F, m_Side, totals);
         AddPinfall(totals);
         AddTeamTotalsAndHighs(totals);
         if (!m_Hcp && HasSubstitutes()) AccumulateSubstitutes(m_Side);
@@ -336,6 +340,7 @@ private:
     WORD& PlayerBlindGames(CPlayer& player) const { return m_Hcp ? player.m_BlindGamesH : player.m_BlindGamesS; }
 
     CQuorvelDoc& m_Doc;
+    StandingsPass* const m_Pass;  // none for a side taken on its own
     CFixture& m_F;
     const int m_Side;
     const int m_Other;
@@ -348,18 +353,18 @@ private:
 
 }  // namespace
 
-void CQuorvelDoc::ProcessSideAHcap(CFixture* fixture) {
-    if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Handicap).Run();
+void CQuorvelDoc::ProcessSideAHcap(CFixture* fixture, StandingsPass* pass) {
+    if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Handicap, pass).Run();
 }
 
-void CQuorvelDoc::ProcessSideBHcap(CFixture* fixture) {
-    if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Handicap).Run();
+void CQuorvelDoc::ProcessSideBHcap(CFixture* fixture, StandingsPass* pass) {
+    if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Handicap, pass).Run();
 }
 
-void CQuorvelDoc::ProcessSideAScratch(CFixture* fixture) {
-    if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Scratch).Run();
+void CQuorvelDoc::ProcessSideAScratch(CFixture* fixture, StandingsPass* pass) {
+    if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Scratch, pass).Run();
 }
 
-void CQuorvelDoc::ProcessSideBScratch(CFixture* fixture) {
-    if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Scratch).Run();
+void CQuorvelDoc::ProcessSideBScratch(CFixture* fixture, StandingsPass* pass) {
+    if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Scratch, pass).Run();
 }

@@ -209,8 +209,8 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
         else
             AccumulatePlayerStatsScratch(f);
     };
-    auto processSide = [this](CFixture* f, int side) {
-        side == CFixture::kSideA ? ProcessFixtureSideA(f) : ProcessFixtureSideB(f);
+    auto processSide = [this, &pass](CFixture* f, int side) {
+        side == CFixture::kSideA ? ProcessFixtureSideA(f, &pass) : ProcessFixtureSideB(f, &pass);
     };
 
     m_CurrentSplitIndex = 1;
@@ -275,8 +275,8 @@ void CQuorvelDoc::ComputeStandings(int lastRound) {
             if (f->m_CountedA && f->m_CountedB) continue;
             const bool bowledA = BowledBefore(*f, CFixture::kSideA, windowEnd);
             const bool bowledB = BowledBefore(*f, CFixture::kSideB, windowEnd);
-            if (bowledA) ProcessFixtureSideA(f);
-            if (bowledB) ProcessFixtureSideB(f);
+            if (bowledA) ProcessFixtureSideA(f, &pass);
+            if (bowledB) ProcessFixtureSideB(f, &pass);
             addGames(f);
             if (bowledA && bowledB) ComputeMatchPoints(f, &pass);
         }
@@ -326,7 +326,7 @@ int CQuorvelDoc::CollectPlayedFixturesB(std::vector<CFixture*>& list, CTime wind
 
 namespace {
 
-void ProcessFixtureSide(CQuorvelDoc& doc, CFixture& f, int side) {
+void ProcessFixtureSide(CQuorvelDoc& doc, CFixture& f, int side, StandingsPass* pass) {
     doc.m_EnteringAverageCutoffReached =
         doc.m_EnteringAverageCutoffRound != 0 && f.m_Round >= doc.m_EnteringAverageCutoffRound ? TRUE : FALSE;
 
@@ -345,24 +345,24 @@ void ProcessFixtureSide(CQuorvelDoc& doc, CFixture& f, int side) {
     if (team && team->m_StartRound != 0 && team->m_StartRound == f.m_Round) StartFilledVacancy(*team, competition);
 
     if (competition == Competition::Handicap)
-        side == CFixture::kSideA ? doc.ProcessSideAHcap(&f) : doc.ProcessSideBHcap(&f);
+        side == CFixture::kSideA ? doc.ProcessSideAHcap(&f, pass) : doc.ProcessSideBHcap(&f, pass);
     else
-        side == CFixture::kSideA ? doc.ProcessSideAScratch(&f) : doc.ProcessSideBScratch(&f);
+        side == CFixture::kSideA ? doc.ProcessSideAScratch(&f, pass) : doc.ProcessSideBScratch(&f, pass);
     Counted(f, side) = TRUE;
 
     // Two sides that bowled together are one event.
     if (side == CFixture::kSideA && f.m_PlayedB && f.m_DatePlayedB == f.m_DatePlayedA)
-        ProcessFixtureSide(doc, f, CFixture::kSideB);
+        ProcessFixtureSide(doc, f, CFixture::kSideB, pass);
 }
 
 }  // namespace
 
-void CQuorvelDoc::ProcessFixtureSideA(CFixture* fixture) {
-    if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideA);
+void CQuorvelDoc::ProcessFixtureSideA(CFixture* fixture, StandingsPass* pass) {
+    if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideA, pass);
 }
 
-void CQuorvelDoc::ProcessFixtureSideB(CFixture* fixture) {
-    if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideB);
+void CQuorvelDoc::ProcessFixtureSideB(CFixture* fixture, StandingsPass* pass) {
+    if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideB, pass);
 }
 
 void CQuorvelDoc::ResetSplitTotals(int /*unused*/) {

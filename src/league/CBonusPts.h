@@ -52,9 +52,10 @@ public:
         BYTE Bonus(WORD score, WORD average) const {
             WORD target = average;
             if (rules & BonusRule::Series) target = static_cast<WORD>(average * gamesPerMatch);
+            // Whether a score is over its target is as good as random: worked out without a branch.
             const bool over = (rules & BonusRule::OverAverageBy) != 0 && score > target + margin;
             const bool equal = (rules & BonusRule::EqualsAverage) != 0 && score == target + margin;
-            return over || equal ? points : 0;
+            return static_cast<BYTE>(points & -static_cast<int>(over | equal));
         }
     };
     SoloTest PrepareSoloTest(const CQuorvelDoc& doc) const;

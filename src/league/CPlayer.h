@@ -60,12 +60,12 @@ public:
     // Tenths of a pin; 0 when the entering average may not be used, unless forced.
     WORD GetEnteringAverage(BOOL force) const;
     // The average of one competition; refreshes m_Average and, when their rules apply, the
-    // reference of the maximum-drop rule and the 'Most Improved' base.
-    double CalcAverage(BOOL hcp, int minGames);
+    // reference of the maximum-drop rule and the 'Most Improved' base. Inline, below the class.
+    inline double CalcAverage(BOOL hcp, int minGames);
     // Whether CalcAverage may still set a figure besides m_Average: the drop rule's reference or the
     // 'Most Improved' base, each taken once from the average of the moment. When it may not, only the
-    // last of a run of CalcAverage calls leaves anything behind.
-    bool AverageMayLatch(BOOL hcp) const;
+    // last of a run of CalcAverage calls leaves anything behind. Inline, below the class.
+    inline bool AverageMayLatch(BOOL hcp) const;
     void PushScoreS(WORD score);
     void PushScoreH(WORD score);
     WORD GetHighGameScratch() const;
@@ -216,8 +216,37 @@ private:
     double CalcAverageInFull(BOOL hcp, int minGames);
     // Whether his pins over his games alone decide CalcAverage(hcp, minGames): both are counted, no window,
     // no entering average and no drop rule has a say, and no figure can latch.
-    bool AverageIsPinsOverGames(BOOL hcp, int minGames) const;
+    inline bool AverageIsPinsOverGames(BOOL hcp, int minGames) const;
 
     bool EnteringAverageUsable() const;
     void PushScore(QVector<WORD>& window, WORD score) const;
 };
+
+// The usual case of a bowler's average is worked out for every bowler after every match, so it is inline;
+// it reads the league's settings, whose header comes after the class for that.
+#include "league/CQuorvelDoc.h"
+
+inline bool CPlayer::AverageMayLatch(BOOL hcp) const {
+    if (!m_Doc) return false;
+    if (hcp && m_Doc->m_DropEnabled) return true;
+    return !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
+           m_ImprovedBase == 0;
+}
+
+inline bool CPlayer::AverageIsPinsOverGames(BOOL hcp, int minGames) const {
+    const int games = hcp ? m_GamesH : m_GamesS;
+    const int pins = hcp ? m_PinsH : m_PinsS;
+    if (m_RollingAverage || games == 0 || pins == 0 || games < minGames) return false;
+    // The drop rule is one of the figures that can latch.
+    return !AverageMayLatch(hcp);
+}
+
+inline double CPlayer::CalcAverage(BOOL hcp, int minGames) {
+    if (!AverageIsPinsOverGames(hcp, minGames)) return CalcAverageInFull(hcp, minGames);
+    const int games = hcp ? m_GamesH : m_GamesS;
+    const int pins = hcp ? m_PinsH : m_PinsS;
+    // The whole pins of the quotient are those of the truncated division: no rounding of a quotient of
+    // two 16-bit counts reaches the next whole pin.
+    m_Average = static_cast<WORD>(pins / games);
+    return static_cast<double>(pins) / games;
+}

@@ -25,7 +25,6 @@
 #include "league/CJuniorReport.h"
 #include "league/CPaymentItem.h"
 #include "league/CPetersenPoints.h"
-#include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CRobot.h"
 #include "league/CTeam.h"
@@ -37,6 +36,7 @@
 #include "platform/Settings.h"
 #include "platform/Types.h"
 
+class CPlayer;
 class CRepForm;
 class CRepItem;
 class CRepItem_ScoreSheet;
@@ -162,16 +162,17 @@ public:
     // The sides not yet counted that bowled before windowEnd, by date played; returns how many.
     int CollectPlayedFixturesA(std::vector<CFixture*>& list, CTime windowEnd);
     int CollectPlayedFixturesB(std::vector<CFixture*>& list, CTime windowEnd);
-    // Takes one side into the pass (once; not when it has not bowled or bowled at or after the cut-off).
-    void ProcessFixtureSideA(CFixture* fixture);
-    void ProcessFixtureSideB(CFixture* fixture);
+    // Takes one side into the pass (once; not when it has not bowled or bowled at or after the cut-off);
+    // `pass` is the standings pass that takes it, none for a side taken on its own.
+    void ProcessFixtureSideA(CFixture* fixture, StandingsPass* pass = nullptr);
+    void ProcessFixtureSideB(CFixture* fixture, StandingsPass* pass = nullptr);
     // The current competition's team figures (and, when the league says so, highs) start again.
     void ResetSplitTotals(int unused);
     // Completes one side's cells and adds the side to the team figures of one competition.
-    void ProcessSideAHcap(CFixture* fixture);
-    void ProcessSideBHcap(CFixture* fixture);
-    void ProcessSideAScratch(CFixture* fixture);
-    void ProcessSideBScratch(CFixture* fixture);
+    void ProcessSideAHcap(CFixture* fixture, StandingsPass* pass = nullptr);
+    void ProcessSideBHcap(CFixture* fixture, StandingsPass* pass = nullptr);
+    void ProcessSideAScratch(CFixture* fixture, StandingsPass* pass = nullptr);
+    void ProcessSideBScratch(CFixture* fixture, StandingsPass* pass = nullptr);
     // ---- Standings order and pyramid points (evaluation/StandingsOrder.cpp, evaluation/PyramidPoints.cpp) ----
     // Standings positions of every team by the three rules of one competition (m_OrderA, m_OrderB).
     void OrderStandingsHcap();
@@ -783,3 +784,6 @@ private:
     // Runs the split reset of the standings pass when the next split starts at this round.
     void StartSplitForPyramid(int round);
 };
+
+// Every user of the document reaches its players too.
+#include "league/CPlayer.h"
