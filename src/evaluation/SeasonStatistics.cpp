@@ -76,12 +76,13 @@ BOOL SameNumberInEveryGame(const CFixture& fixture, int side, int position) {
 }
 
 // The bowler of the position when the whole of it can be taken in one walk of its cells: one bowler bowled
-// every game of the match (by his number as well), none is flagged or defaulted, he keeps no rolling
-// window and his average can latch no figure, so that nothing between his games reads what they add.
-// Most positions of most matches.
+// every game of the match (by his number as well), every game counts for him and no other flag asks for a
+// look game by game, he keeps no rolling window and his average can latch no figure, so that nothing
+// between his games reads what they add. Most positions of most matches.
 CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, DWORD flags,
-                              BYTE defaulted, int games) {
-    if (flags != 0 || defaulted != 0 || games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
+                              int games) {
+    if (!CountsForBowlerInEveryGame(fixture, side, position) || flags != 0) return nullptr;
+    if (games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
     CPlayer* const bowler = fixture.m_pPlayer[side][0][position];
     if (!bowler || !SlotWalk::SameBowlerInEveryGame(fixture, side, position, games)) return nullptr;
     // His series goes by the players' numbers.
@@ -184,7 +185,7 @@ void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BO
     const DWORD flags = fixture.SlotFlags(side, position);
     const bool hcp = competition == Competition::Handicap;
     const int games = SlotWalk::LeagueGames(doc);
-    if (CPlayer* one = OneBowlerForAllGames(doc, fixture, side, position, flags, fixture.Defaulted(side), games)) {
+    if (CPlayer* one = OneBowlerForAllGames(doc, fixture, side, position, flags, games)) {
         if (hcp)
             AddSeriesOfOneBowler<true>(doc, fixture, *one, side, position, games, updateDue);
         else
