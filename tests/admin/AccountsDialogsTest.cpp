@@ -243,6 +243,14 @@ protected:
         player.m_Arrears = 1250;
     }
 
+    // The player's arrears dialog, run on Ann Jones; the test's dialog script answers it.
+    void RunPlayerArrears() {
+        CDlg_Player_Arrears dlg;
+        dlg.m_Doc = &doc;
+        dlg.m_pPlayer = &player;
+        dlg.DoModal();
+    }
+
     CQuorvelDoc doc;
     CPlayer player;
     CTeam team;
@@ -259,10 +267,7 @@ TEST_F(ArrearsDialogs, AddingAnItemRaisesTheAmountOwed) {
         EXPECT_EQ(dlg.ItemText(ArrearsDialog::kIdOwed), "17.50");
         user.Click(IDOK);
     });
-    CDlg_Player_Arrears dlg;
-    dlg.m_Doc = &doc;
-    dlg.m_pPlayer = &player;
-    dlg.DoModal();
+    RunPlayerArrears();
     EXPECT_EQ(player.m_Arrears, 1750);
     EXPECT_TRUE(doc.IsModified());
 }
@@ -277,10 +282,7 @@ TEST_F(ArrearsDialogs, TheSameAmountOrClearingNothingLeavesTheLeagueUnmodified) 
         EXPECT_EQ(dlg.ItemText(ArrearsDialog::kIdOwed), "???.??");
         user.Click(IDOK);
     });
-    CDlg_Player_Arrears dlg;
-    dlg.m_Doc = &doc;
-    dlg.m_pPlayer = &player;
-    dlg.DoModal();
+    RunPlayerArrears();
     EXPECT_EQ(player.m_Arrears, 1250);
     EXPECT_FALSE(doc.IsModified());
 
