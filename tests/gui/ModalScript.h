@@ -38,8 +38,10 @@ private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
         // A window that has gone may leave its address to the next one: only a live one was handled.
-        if (!modal || modal == m_Handled.data()) return;
-        m_Handled = modal;
+        // Every live handled window is remembered, not just the last: when a window opened inside another
+        // closes, the outer one is active again and still belongs to the step that is handling it.
+        if (!modal || WasHandled(modal)) return;
+        m_Handled.emplace_back(modal);
         if (m_Next >= m_Steps.size()) {
             ADD_FAILURE() << "unexpected window " << modal->windowTitle().toStdString();
             modal->close();
@@ -50,8 +52,14 @@ private:
         QTimer::singleShot(0, modal, [step = m_Steps[m_Next++], modal] { step(modal); });
     }
 
+    bool WasHandled(const QWidget* modal) const {
+        for (const QPointer<QWidget>& handled : m_Handled)
+            if (handled.data() == modal) return true;
+        return false;
+    }
+
     std::vector<std::function<void(QWidget*)>> m_Steps;
     std::size_t m_Next = 0;
-    QPointer<QWidget> m_Handled;
+    std::vector<QPointer<QWidget>> m_Handled;
     QTimer m_Timer;
 };
