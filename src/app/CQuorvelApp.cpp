@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "app/DocumentCommands.h"
 #include "app/StringTable.h"
+#include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 
 // The resources live in the core library, which is static: nothing would pull them in otherwise.
@@ -277,8 +278,7 @@ QString HelpFilePath() {
     QFile source(kHelpResource);
     if (!source.open(QIODevice::ReadOnly)) return {};
     const QByteArray page = source.readAll();
-    QFile target(path);
     // Written afresh each time, so a newer program never shows an older copy.
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(page) != page.size()) return {};
+    if (!WriteFileAtomically(path, page, nullptr)) return {};
     return path;
 }

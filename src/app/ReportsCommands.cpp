@@ -13,6 +13,7 @@
 #include "designer/CDlg_Reports_Fonts_Edit.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
+#include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportHtmlExport.h"
@@ -104,7 +105,8 @@ void ExportCurrentReport(CQuorvelView& view) {
     if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
     // A name typed with the extension and given it again by the chooser keeps one.
     if (path.endsWith(QStringLiteral(".rep.rep"), Qt::CaseInsensitive)) path.chop(4);
-    if (!WriteReportLayoutFile(path, report, nullptr)) MessageBox(kExportFailed, MB_OK);
+    QString error;
+    if (!WriteReportLayoutFile(path, report, &error)) MessageBox(WriteFailureText(kExportFailed, error), MB_OK);
 }
 
 void ImportReport(CQuorvelView& view) {

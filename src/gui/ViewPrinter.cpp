@@ -1,5 +1,6 @@
 #include "gui/ViewPrinter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -9,13 +10,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "app/CQuorvelView.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/ProgramVersion.h"
 #include "platform/QtReportDc.h"
+#include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -125,22 +126,24 @@ void ViewPrinter::PrintToChosenPdf(int lastPage) {
 }
 
 bool ViewPrinter::PrintToPdf(const QString& path, int lastPage) {
-    // Written beside the old file and put in its place only when complete.
-    QSaveFile file(path);
+    // The printer engine writes into memory; only a document it finished without error goes to the
+    // disk, through the one writing path that keeps the old file until every byte is written.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     bool printed = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        QPdfWriter writer(&file);
+    {
+        QPdfWriter writer(&pdf);
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(m_Printer.pageLayout());
         writer.setCreator(QLatin1String(kQuorvelTitle));
         writer.setTitle(m_View.GetDocument().GetTitle());
         KeepOrientation();
-        printed = PrintPages(m_View, writer, 1, lastPage) && file.commit();
+        printed = PrintPages(m_View, writer, 1, lastPage);
     }
-    if (!printed)
-        MessageBox(QStringLiteral("Unable to write the PDF file %1: %2")
-                       .arg(QDir::toNativeSeparators(path), file.errorString()),
-                   MB_OK | MB_ICONEXCLAMATION);
+    QString error =
+        QStringLiteral("%1: the printer engine did not finish the pages").arg(QDir::toNativeSeparators(path));
+    if (printed) printed = WriteFileAtomically(path, pdf.data(), &error);
+    if (!printed) MessageBox(QStringLiteral("Unable to write the PDF file %1").arg(error), MB_OK | MB_ICONEXCLAMATION);
     return printed;
 }
 

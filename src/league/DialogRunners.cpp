@@ -276,7 +276,7 @@ namespace {
 void WriteExport(const QString& path, const QString& text) {
     QString error;
     if (!WriteFileAtomically(path, text.toUtf8(), &error)) {
-        MessageBox(QStringLiteral("Unable to write %1").arg(path), MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(QStringLiteral("Unable to write %1").arg(error), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

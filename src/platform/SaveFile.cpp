@@ -4,12 +4,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
 bool Fail(QString* error, const QString& path, const QString& reason) {
     if (error) *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
+}
+
+bool DeviceFailed(const QIODevice& device, QString* reason) {
+    if (reason) *reason = device.errorString();
     return false;
 }
 
@@ -19,14 +30,39 @@ public:
         // Writing in place when no temporary file can be made would defeat the point.
         m_File.setDirectWriteFallback(false);
     }
-    bool Open() override { return m_File.open(QIODevice::WriteOnly); }
-    bool Write(const QByteArray& bytes) override { return m_File.write(bytes) == bytes.size(); }
-    bool Commit() override { return m_File.commit(); }
-    void Cancel() override { m_File.cancelWriting(); }
-    QString ErrorString() const override { return m_File.errorString(); }
+    // Unbuffered, so that a refused write is seen at once and with the system's own reason: a buffer
+    // would take a small file whole and fail only later, when nobody asks why.
+    bool Open() override { return Done(m_File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); }
+    bool Write(const QByteArray& bytes) override { return WriteWholeDevice(m_File, bytes, &m_Reason); }
+    bool Flush() override {
+        if (!WriteWholeDevice(m_File, {}, &m_Reason)) return false;
+#ifdef Q_OS_UNIX
+        // Some file systems take the blocks only when the data goes to the disk.
+        if (::fsync(m_File.handle()) != 0) {
+            m_Reason = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+#endif
+        return true;
+    }
+    bool Commit() override {
+        return Done(m_File.commit());
+    }
+    void Cancel() override {
+        m_File.cancelWriting();
+    }
+    QString ErrorString() const override {
+        return m_Reason;
+    }
 
 private:
+    bool Done(bool ok) {
+        if (!ok) m_Reason = m_File.errorString();
+        return ok;
+    }
+
     QSaveFile m_File;
+    QString m_Reason;
 };
 
 SaveDeviceFactory g_Factory;
@@ -44,16 +80,32 @@ ScopedSaveDevices::~ScopedSaveDevices() {
     g_Factory = std::move(m_Previous);
 }
 
+bool WriteWholeDevice(QIODevice& device, const QByteArray& bytes, QString* reason) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) return DeviceFailed(device, reason);
+        done += written;
+    }
+    if (auto* file = qobject_cast<QFileDevice*>(&device)) {
+        if (!file->flush() || file->error() != QFileDevice::NoError) return DeviceFailed(device, reason);
+    }
+    return true;
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     const std::unique_ptr<SaveDevice> file = OpenSaveDevice(path);
     if (!file->Open()) return Fail(error, path, file->ErrorString());
-    if (!file->Write(bytes)) {
+    if (!file->Write(bytes) || !file->Flush()) {
         const QString reason = file->ErrorString();
         file->Cancel();
         return Fail(error, path, reason);
     }
     if (!file->Commit()) return Fail(error, path, file->ErrorString());
     return true;
+}
+
+QString WriteFailureText(const QString& text, const QString& error) {
+    return error.isEmpty() ? text : text + QStringLiteral("\n\n") + error;
 }
 
 bool ReadWholeFile(const QString& path, QByteArray* out, QString* error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -9,6 +10,16 @@
 // once every byte is on disk, so a failed save leaves the old file as it was. On failure returns
 // false and, when error is given, says why.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+
+// Writes every byte to an open device, going on after a short write until the device refuses, then
+// flushes what the device holds back. A short write is no success: on failure returns false and, when
+// reason is given, puts there what the system said (such as "File too large"). Every writer of the
+// program ends here, the settings file included, so no buffered byte is ever taken as written.
+bool WriteWholeDevice(QIODevice& device, const QByteArray& bytes, QString* reason);
+
+// The text of a failed write's message box: the program's own words, then the path and the system's
+// reason on a line of their own.
+QString WriteFailureText(const QString& text, const QString& error);
 
 // Reads the whole file into out. On failure returns false, leaves out empty and, when error is
 // given, says why.
@@ -22,6 +33,8 @@ public:
     virtual ~SaveDevice() = default;
     virtual bool Open() = 0;
     virtual bool Write(const QByteArray& bytes) = 0;
+    // Makes sure every byte written has reached the disk; a disk that fills late fails here.
+    virtual bool Flush() = 0;
     // Puts the written file in the target's place; false leaves the target as it was.
     virtual bool Commit() = 0;
     // Drops what was written; the target stays as it was.

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <memory>
 
+#include "platform/SaveFile.h"
+
 namespace {
 
 // Registry keys are paths with backslashes; settings groups use slashes.
@@ -85,7 +87,8 @@ bool WriteJson(QIODevice& device, const QSettings::SettingsMap& map) {
     QJsonObject root;
     for (auto it = map.begin(); it != map.end(); ++it)
         InsertPath(root, it.key().split(QLatin1Char('/')), 0, ToJson(it.value()));
-    return device.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0;
+    // A settings file cut short by a full disk would lose every setting at the next start.
+    return WriteWholeDevice(device, QJsonDocument(root).toJson(QJsonDocument::Indented), nullptr);
 }
 
 QSettings::Format JsonFormat() {

@@ -203,7 +203,8 @@ void ExportReportHtml(CQuorvelDoc& doc, const QString& productLink) {
     options.defaultName = DefaultHtmlFileName(HtmlReportTitle(doc));
     QString path;
     if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
-    if (!WriteReportHtml(doc, path, productLink, nullptr))
-        MessageBox(QStringLiteral("Unable to open HTML file!"), MB_OK);
+    QString error;
+    if (!WriteReportHtml(doc, path, productLink, &error))
+        MessageBox(WriteFailureText(QStringLiteral("Unable to open HTML file!"), error), MB_OK);
     ShowReportNotices();
 }

@@ -191,7 +191,7 @@ TEST_F(ReportsCommandsTest, AFailedExportLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/folder/out.rep"));
     host.ExpectSaveFile(path);
-    host.ExpectMessage(QStringLiteral("Unable to open Report Export file!"));
+    host.ExpectMessage(QStringLiteral("Unable to open Report Export file!\n\n%1: No such file or directory").arg(path));
     ASSERT_TRUE(router.Dispatch(ID_REPORTS_EXPORT));
     EXPECT_FALSE(QFile::exists(path));
 }

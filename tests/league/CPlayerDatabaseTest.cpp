@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "platform/Archive.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -465,29 +464,6 @@ TEST_F(PlayerDatabaseFileTest, LoadingAndExportingLeaveTheFileUnwritten) {
     EXPECT_EQ(Contents(FilePath()), before);
 }
 
-// Limits the size of any file this process writes for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_Old);
-        // Past the limit a write fails instead of ending the process.
-        m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_Old;
-        limit.rlim_cur = bytes;
-        m_Set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_Old);
-        std::signal(SIGXFSZ, m_OldHandler);
-    }
-    bool IsSet() const { return m_Set; }
-
-private:
-    rlimit m_Old{};
-    void (*m_OldHandler)(int) = nullptr;
-    bool m_Set = false;
-};
-
 TEST_F(PlayerDatabaseFileTest, ASaveThatFailsHalfWayLeavesTheOldFile) {
     SeedFile({{"Smith", "John"}});
     const QByteArray before = Contents(FilePath());
@@ -501,7 +477,7 @@ TEST_F(PlayerDatabaseFileTest, ASaveThatFailsHalfWayLeavesTheOldFile) {
         doc.AddPlayerToDatabase(p);
     }
     {
-        FileSizeLimit limit(kLimit);
+        ScopedFileSizeLimit limit(kLimit);
         ASSERT_TRUE(limit.IsSet());
         doc.SavePlayerDatabase();
     }

@@ -227,7 +227,7 @@ TEST_F(CsvExportTest, AFailedWriteIsReportedAndTheOldFileStays) {
     ScopedSaveDevices failing(
         [](const QString& target) { return std::make_unique<FailingDisk>(target, FailAt::Write); });
     host.ExpectSaveFile(path);
-    host.ExpectMessage(QStringLiteral("Unable to write %1").arg(path));
+    host.ExpectMessage(QStringLiteral("Unable to write %1: No space left on device").arg(path));
     doc.ExportRoundScores(1);
     EXPECT_EQ(Read(path), QByteArray("old"));
 }

@@ -262,7 +262,8 @@ TEST_F(ReportHtmlExportTest, TheExportAsksForTheFileAndSaysWhatWentWrong) {
     host.ExpectSaveFile(std::nullopt);
     ExportReportHtml(doc, kLink);
     host.ExpectSaveFile(dir.filePath(QStringLiteral("missing/Standings.htm")));
-    host.ExpectMessage(QStringLiteral("Unable to open HTML file!"));
+    host.ExpectMessage(QStringLiteral("Unable to open HTML file!\n\n%1: No such file or directory")
+                           .arg(dir.filePath(QStringLiteral("missing/Standings.htm"))));
     ExportReportHtml(doc, kLink);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/Standings.htm"))));
 }

@@ -17,6 +17,7 @@ public:
         m_File.write(bytes.left(bytes.size() / 2));
         return false;
     }
+    bool Flush() override { return m_File.flush(); }
     bool Commit() override {
         if (m_At != FailAt::Commit) return m_File.commit();
         m_File.cancelWriting();

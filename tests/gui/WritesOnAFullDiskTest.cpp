@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+#include "app/CQuorvelApp.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "gui/ViewPrinter.h"
+#include "league/CPlayerDatabase.h"
+#include "reports/CRepForm.h"
+#include "reports/DisplayMode.h"
+#include "support/FileSizeLimit.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+const QByteArray kOldFile = QByteArrayLiteral("the file as it was before this write, which must survive it\n");
+const QString kTooLarge = QStringLiteral("File too large");
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteOld(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(kOldFile), kOldFile.size());
+}
+
+// Every file the program writes, written by the command a user gives, onto a disk that fills part way.
+class WritesOnAFullDiskTest : public HeadlessUiTest {
+protected:
+    struct Writer {
+        const char* what;
+        QString fileName;
+        // Writes the file as the user's command would; true when the program takes it as written.
+        std::function<bool(const QString& path)> write;
+        // What the program says when the write fails (nothing where it is silent), given the path.
+        std::function<std::optional<QString>(const QString& path)> failure;
+    };
+
+    WritesOnAFullDiskTest() : doc(app.GetDocument()), view(app.GetView()), printer(view, nullptr) {
+        app.InitInstance({});
+        LeagueBuilder league(doc);
+        league.Teams(6, 4).Round(1, {{1, 2}, {3, 4}, {5, 6}}).Round(2, {{1, 3}, {2, 5}, {4, 6}});
+        // Round 1 bowled, so that the scores export has lines to write.
+        for (BYTE match = 1; match <= 3; ++match) league.RosterLineup(1, match).Played(1, match);
+        doc.m_Loading = FALSE;
+        doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");
+        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        view.OnInitialUpdate();
+        doc.m_DatabasePath = databaseDir.path();
+        doc.LoadPlayerDatabase();
+        for (CPlayer* player : doc.m_Players) doc.AddPlayerToDatabase(*player);
+    }
+
+    // Runs a command that reports its failure in a box: scripted when one is expected, and the write
+    // is taken as done when no box came.
+    bool Command(const QString& path, const std::function<void()>& run, const std::optional<QString>& failure) {
+        host.ExpectSaveFile(path);
+        if (failure) host.ExpectMessage(*failure);
+        const size_t before = host.Messages().size();
+        run();
+        return host.Messages().size() == before;
+    }
+
+    std::vector<Writer> Writers() {
+        std::vector<Writer> writers;
+        writers.push_back(
+            {"league save", QStringLiteral("league.tpb"),
+             [this](const QString& path) {
+                 doc.SetModifiedFlag();
+                 Command(
+                     path, [this] { app.GetRouter().Dispatch(ID_FILE_SAVE_AS); }, expected);
+                 // A failed save leaves the league to be saved again.
+                 return !doc.IsModified();
+             },
+             [](const QString& path) { return QStringLiteral("Unable to save %1: %2").arg(path, kTooLarge); }});
+        writers.push_back({"player database", QString::fromLatin1(CPlayerDatabase::kFileName),
+                           [this](const QString& path) {
+                               doc.m_DatabasePath = QFileInfo(path).path();
+                               doc.m_pPlayerDatabase->m_Modified = TRUE;
+                               doc.SavePlayerDatabase();
+                               // Nothing is said; a failed write stays pending for the next one.
+                               return !doc.m_pPlayerDatabase->m_Modified;
+                           },
+                           [](const QString&) { return std::optional<QString>(); }});
+        writers.push_back(
+            {"CSV export", QStringLiteral("scores.csv"),
+             [this](const QString& path) {
+                 return Command(
+                     path, [this] { doc.ExportRoundScores(0); }, expected);
+             },
+             [](const QString& path) { return QStringLiteral("Unable to write %1: %2").arg(path, kTooLarge); }});
+        writers.push_back(
+            {"layout export", QStringLiteral("layout.rep"),
+             [this](const QString& path) {
+                 return Command(
+                     path, [this] { app.GetRouter().Dispatch(ID_REPORTS_EXPORT); }, expected);
+             },
+             [](const QString& path) {
+                 return QStringLiteral("Unable to open Report Export file!\n\n%1: %2").arg(path, kTooLarge);
+             }});
+        writers.push_back({"HTML export", QStringLiteral("report.htm"),
+                           [this](const QString& path) {
+                               return Command(
+                                   path, [this] { app.GetRouter().Dispatch(ID_HTML_REPORT); }, expected);
+                           },
+                           [](const QString& path) {
+                               return QStringLiteral("Unable to open HTML file!\n\n%1: %2").arg(path, kTooLarge);
+                           }});
+        writers.push_back({"PDF print", QStringLiteral("report.pdf"),
+                           [this](const QString& path) {
+                               if (expected) host.ExpectMessage(*expected, IDOK);
+                               return printer.PrintTo({PrintTarget::Kind::PdfFile, path});
+                           },
+                           [](const QString& path) {
+                               return QStringLiteral("Unable to write the PDF file %1: %2").arg(path, kTooLarge);
+                           }});
+        return writers;
+    }
+
+    CQuorvelApp app;
+    CQuorvelDoc& doc;
+    CQuorvelView& view;
+    ViewPrinter printer;
+    QTemporaryDir databaseDir;
+    // The failure the writer in hand is expected to report, while a limit holds.
+    std::optional<QString> expected;
+};
+
+TEST_F(WritesOnAFullDiskTest, EveryWriterCutShortReportsItAndLeavesTheOldFileAndNothingElse) {
+    for (const Writer& writer : Writers()) {
+        SCOPED_TRACE(writer.what);
+        // Written whole first, where there is room: how large the file is, and that it can be written.
+        QTemporaryDir roomy;
+        const QString probe = roomy.filePath(writer.fileName);
+        expected.reset();
+        ASSERT_TRUE(writer.write(probe));
+        const qint64 size = QFileInfo(probe).size();
+        ASSERT_GT(size, 2);
+
+        for (const qint64 cut : {qint64(0), qint64(1), size / 2, size - 1}) {
+            SCOPED_TRACE("the disk fills at byte " + std::to_string(cut) + " of " + std::to_string(size));
+            QTemporaryDir folder;
+            const QString path = folder.filePath(writer.fileName);
+            WriteOld(path);
+            expected = writer.failure(path);
+            bool written = true;
+            {
+                const ScopedFileSizeLimit full(static_cast<rlim_t>(cut));
+                ASSERT_TRUE(full.IsSet());
+                written = writer.write(path);
+            }
+            EXPECT_FALSE(written);
+            EXPECT_EQ(Read(path), kOldFile);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{writer.fileName});
+        }
+    }
+}
+
+}  // namespace
