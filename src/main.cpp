@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/CQuorvelApp.h"
+#include "app/CommandLine.h"
 #include "gui/CMainFrame.h"
 #include "gui/CSplashScreenEx.h"
 #include "gui/DisplayPlatform.h"
@@ -18,9 +19,16 @@ constexpr int kSplashPauseMs = 500;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A print switch without a league has nothing to do: said at once, before any window system is
+    // asked for, so that no run waits on a window nobody can see.
+    const StartEnvironment start = StartEnvironment::OfProcess(argc, argv);
+    if (ParseCommandLine(start.arguments).action == CommandLineInfo::Action::Usage) {
+        std::fprintf(stderr, "%s\n", qPrintable(CommandLineUsage()));
+        return 1;
+    }
     // Without a display Qt would end the process in its own way: a print run goes offscreen instead,
     // and any other run says what is missing and stops.
-    const PlatformChoice platform = ChoosePlatform(StartEnvironment::OfProcess(argc, argv));
+    const PlatformChoice platform = ChoosePlatform(start);
     if (platform.kind == PlatformChoice::Kind::NoDisplay) {
         std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage()));
         return 1;

@@ -36,11 +36,6 @@ QString DefaultExtension() {
     return GetDocString(DocString::FilterExt).mid(1);
 }
 
-bool SamePath(const QString& a, const QString& b) {
-    return !a.isEmpty() && !b.isEmpty() &&
-           QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
 }  // namespace
 
 CQuorvelApp::CQuorvelApp()
@@ -75,13 +70,28 @@ BOOL CQuorvelApp::InitInstance(const QStringList& arguments) {
         case CommandLineInfo::Action::FilePrintTo:
             m_ExitCode = PrintFromCommandLine(info) ? 0 : 1;
             return FALSE;
+        case CommandLineInfo::Action::Usage:
+            qWarning().noquote() << CommandLineUsage();
+            m_ExitCode = 1;
+            return FALSE;
     }
     return FALSE;
 }
 
 BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
-    if (!OpenDocumentFile(info.fileName)) return FALSE;
     const PrintTarget target = ResolvePrintTarget(info, m_InstalledPrinters, m_DefaultPrinter);
+    if (target.kind == PrintTarget::Kind::NoSuchPrinter) {
+        MessageBox(QStringLiteral("There is no printer called %1.").arg(target.name), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    // A PDF written over the league would destroy the season it prints.
+    if (target.kind == PrintTarget::Kind::PdfFile && IsSameFile(target.name, info.fileName)) {
+        MessageBox(QStringLiteral("Unable to print %1 to itself: name another PDF file.")
+                       .arg(QDir::toNativeSeparators(info.fileName)),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!OpenDocumentFile(info.fileName)) return FALSE;
     if (m_Print) return m_Print(target) ? TRUE : FALSE;
     const QString where = target.kind == PrintTarget::Kind::PdfFile
                               ? QStringLiteral("the PDF file %1").arg(QDir::toNativeSeparators(target.name))
@@ -123,7 +133,7 @@ void CQuorvelApp::OnFileNew() {
 
 BOOL CQuorvelApp::OpenDocumentFile(const QString& path) {
     // The league already open is not read again.
-    if (SamePath(path, m_Doc.GetPathName())) return TRUE;
+    if (IsSameFile(path, m_Doc.GetPathName())) return TRUE;
     if (!SaveModified()) return FALSE;
     BOOL opened = FALSE;
     {

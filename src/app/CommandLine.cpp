@@ -48,7 +48,7 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     info.ignored += plain;
 
     if (info.fileName.isEmpty())
-        info.action = CommandLineInfo::Action::FileNew;
+        info.action = print || printTo ? CommandLineInfo::Action::Usage : CommandLineInfo::Action::FileNew;
     else if (printTo && !info.printerName.isEmpty())
         info.action = CommandLineInfo::Action::FilePrintTo;
     else if (print || printTo)
@@ -63,9 +63,24 @@ PrintTarget ResolvePrintTarget(const CommandLineInfo& info, const QStringList& i
     if (info.action == CommandLineInfo::Action::FilePrintTo) {
         if (info.printerName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             return {PrintTarget::Kind::PdfFile, info.printerName};
-        if (!installedPrinters.isEmpty()) return {PrintTarget::Kind::Printer, info.printerName};
-    } else if (!defaultPrinter.isEmpty()) {
-        return {PrintTarget::Kind::Printer, defaultPrinter};
+        // A name that is no printer here must not quietly become a PDF somewhere else.
+        const PrintTarget::Kind kind = installedPrinters.contains(info.printerName) ? PrintTarget::Kind::Printer
+                                                                                    : PrintTarget::Kind::NoSuchPrinter;
+        return {kind, info.printerName};
     }
+    if (!defaultPrinter.isEmpty()) return {PrintTarget::Kind::Printer, defaultPrinter};
     return {PrintTarget::Kind::PdfFile, PdfBeside(info.fileName)};
+}
+
+QString CommandLineUsage() {
+    return QStringLiteral("Usage: quorvel [league.tpb] | /p league.tpb | /pt league.tpb printer-or-file.pdf");
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    const QString canonical = first.canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == second.canonicalFilePath()) return true;
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }

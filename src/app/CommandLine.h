@@ -6,10 +6,11 @@
 // What the program was asked to do on its command line.
 struct CommandLineInfo {
     enum class Action {
-        FileNew,     // no argument: an empty, untitled league
-        FileOpen,    // a path: open that league
-        FilePrint,   // /p path: print it to the default printer
-        FilePrintTo  // /pt path printer: print it to the named printer
+        FileNew,      // no argument: an empty, untitled league
+        FileOpen,     // a path: open that league
+        FilePrint,    // /p path: print it to the default printer
+        FilePrintTo,  // /pt path printer: print it to the named printer
+        Usage         // a print switch without a league: nothing to print, say how it is used
     };
     Action action = Action::FileNew;
     QString fileName;
@@ -20,18 +21,25 @@ struct CommandLineInfo {
 
 // Parses the arguments after the program name. Switches ("/p", "/pt", or any "-x") are matched
 // without regard to case; the first plain argument is the league, the one after it the printer of
-// /pt. A print switch without a league falls back to an empty league.
+// /pt. A print switch without a league, or with an empty one, asks for the usage line.
 CommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+// The one line a print switch without a league answers with.
+QString CommandLineUsage();
 
 // Where a print from the command line goes.
 struct PrintTarget {
-    enum class Kind { Printer, PdfFile };
+    // NoSuchPrinter: /pt named a printer that is not installed and no PDF file either.
+    enum class Kind { Printer, PdfFile, NoSuchPrinter };
     Kind kind = Kind::Printer;
     QString name;  // the printer's name, or the PDF file's path
 };
 
 // Resolves the printer of a print action. A printer name ending in ".pdf" is a PDF file of that
-// name. When no printer is installed (or /p finds no default), the pages go to a PDF file beside
-// the league: its path with the extension ".pdf".
+// name; any other name must be an installed printer. When /p finds no default printer, the pages go
+// to a PDF file beside the league: its path with the extension ".pdf".
 PrintTarget ResolvePrintTarget(const CommandLineInfo& info, const QStringList& installedPrinters,
                                const QString& defaultPrinter);
+
+// Whether two paths name the same file (through links too, where the file exists).
+bool IsSameFile(const QString& a, const QString& b);

@@ -21,9 +21,13 @@ TEST(CommandLine, ParsesTheActionTheLeagueAndThePrinter) {
         {{"-P", "league.tpb"}, Action::FilePrint, "league.tpb", {}},
         {{"/pt", "league.tpb", "Office Laser"}, Action::FilePrintTo, "league.tpb", "Office Laser"},
         {{"/PT", "league.tpb", "out.pdf"}, Action::FilePrintTo, "league.tpb", "out.pdf"},
-        // /pt without a printer prints to the default one; a print switch without a league opens nothing.
+        // /pt without a printer prints to the default one; a print switch without a league, or with an
+        // empty one, has nothing to print and asks for the usage line.
         {{"/pt", "league.tpb"}, Action::FilePrint, "league.tpb", {}},
-        {{"/p"}, Action::FileNew, {}, {}},
+        {{"/p"}, Action::Usage, {}, {}},
+        {{"/pt"}, Action::Usage, {}, {}},
+        {{"/pt", "", "out.pdf"}, Action::Usage, {}, "out.pdf"},
+        {{""}, Action::FileNew, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -62,9 +66,11 @@ TEST(CommandLine, ResolvesWhereAPrintGoes) {
          "Hall Inkjet",
          PrintTarget::Kind::PdfFile,
          "/tmp/out.PDF"},
-        // No printer at all: the pages go to a PDF beside the league.
+        // No default printer: /p puts the pages in a PDF beside the league. A printer named that is not
+        // installed is no PDF anywhere.
         {{"/p", "/leagues/mon.tpb"}, {}, {}, PrintTarget::Kind::PdfFile, "/leagues/mon.pdf"},
-        {{"/pt", "/leagues/mon.tpb", "Office Laser"}, {}, {}, PrintTarget::Kind::PdfFile, "/leagues/mon.pdf"},
+        {{"/pt", "/leagues/mon.tpb", "Office Laser"}, {}, {}, PrintTarget::Kind::NoSuchPrinter, "Office Laser"},
+        {{"/pt", "/leagues/mon.tpb", "Office"}, printers, "Hall Inkjet", PrintTarget::Kind::NoSuchPrinter, "Office"},
         {{"/p", "/leagues/tue.league.tpb"}, {}, {}, PrintTarget::Kind::PdfFile, "/leagues/tue.league.pdf"},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "app/CQuorvelView.h"
+#include "app/CommandLine.h"
 #include "app/CommandRouter.h"
 #include "gui/DisplayPlatform.h"
 #include "gui/ViewPrinter.h"
@@ -12,6 +17,7 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
 
@@ -37,9 +43,12 @@ struct ProgramRun {
     QString standardError;
 };
 
-ProgramRun RunProgram(const QProcessEnvironment& environment, const QStringList& arguments) {
+// Runs the program; `inChild`, when given, runs in the child process before the program starts.
+ProgramRun RunProgram(const QProcessEnvironment& environment, const QStringList& arguments,
+                      const std::function<void()>& inChild = {}) {
     QProcess quorvel;
     quorvel.setProcessEnvironment(environment);
+    if (inChild) quorvel.setChildProcessModifier(inChild);
     quorvel.start(kProgram, arguments);
     ProgramRun run;
     if (!quorvel.waitForFinished(kRunTimeoutMs)) {
@@ -136,7 +145,6 @@ TEST(CommandLinePrint, AWindowedRunWithoutADisplaySaysSoInOneLineAndFails) {
     } cases[] = {
         {"no argument", {}, {}},
         {"a league to open", {}, {kSampleLeague}},
-        {"a print switch without a league", {}, {QStringLiteral("/pt")}},
         {"a display that cannot be opened", kDeadDisplay, {kSampleLeague}},
     };
     for (const auto& c : cases) {
@@ -145,6 +153,92 @@ TEST(CommandLinePrint, AWindowedRunWithoutADisplaySaysSoInOneLineAndFails) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.standardError, NoDisplayMessage() + QLatin1Char('\n'));
     }
+}
+
+// Offscreen, with a runtime folder of its own, so that the one line a run writes is all it writes.
+QProcessEnvironment Offscreen() {
+    static const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(CommandLinePrint, APrintSwitchWithoutALeagueSaysHowItIsUsedAndEnds) {
+    const struct {
+        const char* what;
+        QProcessEnvironment environment;
+        QStringList arguments;
+    } cases[] = {
+        {"no display", WithoutDisplay(), {QStringLiteral("/pt")}},
+        {"offscreen", Offscreen(), {QStringLiteral("/pt")}},
+        {"offscreen, default printer", Offscreen(), {QStringLiteral("/p")}},
+        {"offscreen, an empty league", Offscreen(), {QStringLiteral("/pt"), QString(), QStringLiteral("out.pdf")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = RunProgram(c.environment, c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.standardError, CommandLineUsage() + QLatin1Char('\n'));
+    }
+}
+
+TEST(CommandLinePrint, APrintToAPrinterThatIsNotThereSaysSoAndWritesNothing) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "printers are installed here";
+    QTemporaryDir dir;
+    const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 1);
+    const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, QStringLiteral("Office Laser")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError, QStringLiteral("Quorvel: There is no printer called Office Laser.\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("mon.tpb")});
+}
+
+TEST(CommandLinePrint, APrintIsNeverWrittenOverTheLeagueItPrints) {
+    QTemporaryDir dir;
+    // A league whose own name ends in ".pdf", named again directly and through a link.
+    const QString league = SaveLeague(dir.filePath(QStringLiteral("season.pdf")), 1);
+    const QString link = dir.filePath(QStringLiteral("link.pdf"));
+    ASSERT_TRUE(QFile::link(league, link));
+    const QByteArray before = Read(league);
+    for (const QString& output : {league, link}) {
+        SCOPED_TRACE(output.toStdString());
+        const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, output});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.standardError,
+                  QStringLiteral("Quorvel: Unable to print %1 to itself: name another PDF file.\n").arg(league));
+        EXPECT_EQ(Read(league), before);
+    }
+}
+
+TEST(CommandLinePrint, ADiskThatFillsFailsThePrintInOneLineAndKeepsTheOldPdf) {
+    QTemporaryDir dir;
+    const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 2);
+    QTemporaryDir roomy;
+    const QString probe = roomy.filePath(QStringLiteral("out.pdf"));
+    ASSERT_EQ(RunProgram(Offscreen(), {QStringLiteral("/pt"), league, probe}).exitCode, 0);
+    const qint64 size = QFileInfo(probe).size();
+    ASSERT_GT(size, 0);
+
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const QByteArray old("an older print");
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const auto cut = static_cast<rlim_t>(size / 2);
+    const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, pdf},
+                                      [cut] { ScopedFileSizeLimit::ApplyInChild(cut); });
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.standardError, QStringLiteral("Quorvel: Unable to write the PDF file %1: File too large\n").arg(pdf));
+    EXPECT_EQ(Read(pdf), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("mon.tpb"), QStringLiteral("out.pdf")}));
 }
 
 TEST(DisplayPlatform, TheDisplaysNamedComeFirstAndOffscreenStandsInOnlyWhereAPrintOrAFallbackNeedsIt) {
