@@ -16,9 +16,11 @@ bool IsDigit(QChar c) {
 }  // namespace
 
 std::optional<std::int32_t> ParseMoney(const QString& text) {
-    const QLocale locale;
-    const QString point = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
+    // Amounts are shown with a point in every locale, so a point always reads as the decimal mark; the
+    // locale's own mark is taken too, as that is what its users type. Group separators are not: in one
+    // locale or another each of them is a decimal mark, and "1,234" or "1.234" must never become a
+    // thousand times another amount. Hence no more than two digits after the mark either.
+    const QString mark = QLocale().decimalPoint();
     const QString s = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
@@ -30,26 +32,20 @@ std::optional<std::int32_t> ParseMoney(const QString& text) {
     const std::int64_t limit = negative ? -kSmallest : kLargest;
     std::int64_t whole = 0;
     int digits = 0;
-    for (; i < s.size(); ++i) {
-        if (IsDigit(s[i])) {
-            whole = whole * 10 + (s[i].unicode() - '0');
-            if (whole * kCents > limit) return std::nullopt;
-            ++digits;
-        } else if (!group.isEmpty() && digits > 0 && s.mid(i, group.size()) == group && group != point) {
-            i += group.size() - 1;
-        } else {
-            break;
-        }
+    for (; i < s.size() && IsDigit(s[i]); ++i, ++digits) {
+        whole = whole * 10 + (s[i].unicode() - '0');
+        if (whole * kCents > limit) return std::nullopt;
     }
     std::int64_t cents = 0;
-    if (i < s.size() && s.mid(i, point.size()) == point) {
-        i += point.size();
-        int place = 0;
-        for (; i < s.size() && IsDigit(s[i]); ++i, ++place) {
-            ++digits;
-            if (place == 0) cents += (s[i].unicode() - '0') * 10;
-            if (place == 1) cents += s[i].unicode() - '0';
-        }
+    qsizetype markSize = 0;
+    if (i < s.size() && s[i] == QLatin1Char('.'))
+        markSize = 1;
+    else if (!mark.isEmpty() && s.mid(i, mark.size()) == mark)
+        markSize = mark.size();
+    if (markSize > 0) {
+        i += markSize;
+        for (int place = 0; place < 2 && i < s.size() && IsDigit(s[i]); ++i, ++place, ++digits)
+            cents += (s[i].unicode() - '0') * (place == 0 ? 10 : 1);
     }
     if (digits == 0 || i != s.size()) return std::nullopt;
     const std::int64_t magnitude = whole * kCents + cents;

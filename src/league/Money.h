@@ -11,10 +11,10 @@
 // What an edit shows in place of text that is no amount.
 inline const QString kUnreadableMoney = QStringLiteral("???.??");
 
-// The amount a typed text stands for: blanks around it, an optional sign, whole units (the locale's group
-// separators allowed between the digits), and optionally the locale's decimal point with digits after it.
-// Digits past the hundredths are dropped, never rounded: "12.499" is 1249. Text that is no amount, or
-// an amount beyond the signed 32-bit range of hundredths, gives nothing.
+// The amount a typed text stands for: blanks around it, an optional sign, whole units, and optionally a
+// point or the locale's own decimal mark with at most two digits after it. What FormatMoney shows reads
+// back as the same amount in every locale. Grouped digits ("1,234"), a third decimal, any other text or
+// an amount beyond the signed 32-bit range of hundredths give nothing.
 std::optional<std::int32_t> ParseMoney(const QString& text);
 
 // Sign, whole units, a point and the two digits of the hundredths, the sign and units right-aligned in

@@ -11,6 +11,7 @@
 #include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(AccountsDialog, PostingsGoIntoTheLedgerByRoundIncomeFirstAfterTheirEquals
         AddType(dlg, kExpenseItemsTab, "Trophies", "0");
         PostItem(dlg, kPostExpensesTab, 1, "120.25", 3);
         PostItem(dlg, kPostIncomeTab, 1, "100", 3);
-        PostItem(dlg, kPostIncomeTab, 1, "12.499", 3);
+        PostItem(dlg, kPostIncomeTab, 1, "12.49", 3);
         PostItem(dlg, kPostIncomeTab, 0, "40", 4);
         PostItem(dlg, kPostIncomeTab, 0, "37.5", 2, IDOK, "late");
         PostItem(dlg, kPostIncomeTab, 0, "99", 1, IDCANCEL);  // Cancel posts nothing
@@ -191,6 +192,37 @@ TEST_F(AccountsDialog, PostingRefusesRoundZeroAndUnreadableMoney) {
         EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdAmount), "  12.50");
     });
     EXPECT_TRUE(doc.m_AccountPostings.IsEmpty());
+}
+
+// A comma-decimal locale: what a page shows is what it books, whichever mark the treasurer types.
+TEST_F(AccountsDialog, InAGermanLocaleTheDefaultAndBothMarksBookTheAmountShown) {
+    const ScopedLocale german(QLocale(QStringLiteral("de_DE")));
+    Run([this](Admin& dlg, DialogDriver&) {
+        AddType(dlg, kIncomeItemsTab, "Subs", "5,00");
+        AddType(dlg, kExpenseItemsTab, "Lane fees", "55.50");
+        // The type's default, as selecting it shows it, posted untouched.
+        DialogDriver(dlg).SelectTab(kPostIncomeTab);
+        DialogDriver page(dlg.m_PostIncome);
+        page.Select(Post::kIdTypes, 0);
+        EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdAmount), "  5.00");
+        page.Focus(Post::kIdAmount);
+        page.Focus(Post::kIdComment);
+        host.ExpectDialog<Confirm>([this](Confirm& confirm) {
+            confirmations << confirm.ItemText(Confirm::kIdAmount);
+            DialogDriver(confirm).Click(IDOK);
+        });
+        page.Click(Post::kIdPost);
+        PostItem(dlg, kPostExpensesTab, 0, "12,5", 3);
+        // "1.234" is no amount here: refused before any confirmation.
+        DialogDriver(dlg).SelectTab(kPostIncomeTab);
+        page.Type(Post::kIdAmount, QStringLiteral("1.234"));
+        page.Click(Post::kIdPost);
+        EXPECT_EQ(dlg.m_PostIncome.ItemText(Post::kIdAmount), "???.??");
+    });
+    EXPECT_EQ(Ledger(), QStringList({"3 I0 500", "3 E0 1250"}));
+    EXPECT_EQ(confirmations, QStringList({"  5.00", "Confirm Item Correct - Expenses | Lane fees |   12.50 | 3"}));
+    EXPECT_EQ(doc.m_IncomeItemTypes[0]->m_DefaultAmount, 500);
+    EXPECT_EQ(doc.m_ExpenseItemTypes[0]->m_DefaultAmount, 5550);
 }
 
 TEST_F(AccountsDialog, SubsEveryRoundKeepTheirRoundsInOrder) {
@@ -302,6 +334,26 @@ TEST_F(ArrearsDialogs, TheSameAmountOrClearingNothingLeavesTheLeagueUnmodified) 
     teamDlg.DoModal();
     EXPECT_EQ(team.m_Arrears, -1250);
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(ArrearsDialogs, InEveryLocaleFocusPassingThroughTheAmountOwedChangesNothing) {
+    for (const char* name : {"C", "en_GB", "de_DE", "fr_FR", "nl_NL", "pl_PL"}) {
+        SCOPED_TRACE(name);
+        const ScopedLocale locale(QLocale(QString::fromLatin1(name)));
+        doc.SetModifiedFlag(FALSE);
+        host.ExpectDialog<CDlg_Player_Arrears>([](CDlg_Player_Arrears& dlg) {
+            DialogDriver user(dlg);
+            for (int pass = 0; pass < 3; ++pass) {
+                user.Focus(ArrearsDialog::kIdOwed);
+                user.Focus(ArrearsDialog::kIdClear);
+            }
+            EXPECT_EQ(dlg.ItemText(ArrearsDialog::kIdOwed), "12.50");
+            user.Click(IDOK);
+        });
+        RunPlayerArrears();
+        EXPECT_EQ(player.m_Arrears, 1250);
+        EXPECT_FALSE(doc.IsModified());
+    }
 }
 
 // ---- Venues ----
