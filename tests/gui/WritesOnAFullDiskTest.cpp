@@ -12,6 +12,7 @@
 #include "app/CommandIds.h"
 #include "gui/ViewPrinter.h"
 #include "league/CPlayerDatabase.h"
+#include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
 #include "support/FileSizeLimit.h"
@@ -20,7 +21,9 @@
 
 namespace {
 
-const QByteArray kOldFile = QByteArrayLiteral("the file as it was before this write, which must survive it\n");
+// Readable as settings too, which are read before they are written.
+const QByteArray kOldFile =
+    QByteArrayLiteral("{\"old\": \"the file as it was before this write, which must survive it\"}\n");
 const QString kTooLarge = QStringLiteral("File too large");
 
 QByteArray Read(const QString& path) {
@@ -91,6 +94,16 @@ protected:
                                doc.SavePlayerDatabase();
                                // Nothing is said; a failed write stays pending for the next one.
                                return !doc.m_pPlayerDatabase->m_Modified;
+                           },
+                           [](const QString&) { return std::optional<QString>(); }});
+        writers.push_back({"settings", QFileInfo(SettingsFilePath()).fileName(),
+                           [](const QString& path) {
+                               const QByteArray folder = qgetenv("QUORVEL_SETTINGS_DIR");
+                               qputenv("QUORVEL_SETTINGS_DIR", QFileInfo(path).path().toLocal8Bit());
+                               const BOOL written = RegWriteString(QStringLiteral("Software\\Brindlecote\\Quorvel2"),
+                                                                   QStringLiteral("Last League"), QString(300, u'x'));
+                               qputenv("QUORVEL_SETTINGS_DIR", folder);
+                               return written == TRUE;
                            },
                            [](const QString&) { return std::optional<QString>(); }});
         writers.push_back(
