@@ -200,14 +200,17 @@ TEST(CommandLinePrint, APrintToAPrinterThatIsNotThereSaysSoAndWritesNothing) {
 
 TEST(CommandLinePrint, APrintIsNeverWrittenOverTheLeagueItPrints) {
     QTemporaryDir dir;
-    // A league whose own name ends in ".pdf", named again directly and through a link.
+    // A league whose own name ends in ".pdf", named again directly and through a link; and, with no
+    // default printer, /p, whose PDF beside the league is the league itself.
     const QString league = SaveLeague(dir.filePath(QStringLiteral("season.pdf")), 1);
     const QString link = dir.filePath(QStringLiteral("link.pdf"));
     ASSERT_TRUE(QFile::link(league, link));
     const QByteArray before = Read(league);
-    for (const QString& output : {league, link}) {
-        SCOPED_TRACE(output.toStdString());
-        const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, output});
+    std::vector<QStringList> runs = {{QStringLiteral("/pt"), league, league}, {QStringLiteral("/pt"), league, link}};
+    if (QPrinterInfo::defaultPrinterName().isEmpty()) runs.push_back({QStringLiteral("/p"), league});
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = RunProgram(Offscreen(), arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.standardError,
                   QStringLiteral("Quorvel: Unable to print %1 to itself: name another PDF file.\n").arg(league));
