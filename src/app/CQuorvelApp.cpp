@@ -81,7 +81,7 @@ BOOL CQuorvelApp::InitInstance(const QStringList& arguments) {
 BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
     const PrintTarget target = ResolvePrintTarget(info, m_InstalledPrinters, m_DefaultPrinter);
     if (target.kind == PrintTarget::Kind::NoSuchPrinter) {
-        MessageBox(QStringLiteral("There is no printer called %1.").arg(target.name), MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(NoSuchPrinterText(target.name), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     // A PDF written over the league would destroy the season it prints.

@@ -76,6 +76,10 @@ QString CommandLineUsage() {
     return QStringLiteral("Usage: quorvel [league.tpb] | /p league.tpb | /pt league.tpb printer-or-file.pdf");
 }
 
+QString NoSuchPrinterText(const QString& name) {
+    return QStringLiteral("There is no printer called %1.").arg(name);
+}
+
 bool IsSameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
     const QFileInfo first(a);

@@ -41,5 +41,8 @@ struct PrintTarget {
 PrintTarget ResolvePrintTarget(const CommandLineInfo& info, const QStringList& installedPrinters,
                                const QString& defaultPrinter);
 
+// What a print to a printer that is not installed says.
+QString NoSuchPrinterText(const QString& name);
+
 // Whether two paths name the same file (through links too, where the file exists).
 bool IsSameFile(const QString& a, const QString& b);

@@ -167,7 +167,7 @@ bool ViewPrinter::PrintTo(const PrintTarget& target) {
     if (target.kind == PrintTarget::Kind::PdfFile) {
         printed = PrintToPdf(target.name, last);
     } else if (QPrinterInfo::printerInfo(target.name).isNull()) {
-        MessageBox(QStringLiteral("There is no printer called %1.").arg(target.name), MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(NoSuchPrinterText(target.name), MB_OK | MB_ICONEXCLAMATION);
     } else {
         m_Printer.setPrinterName(target.name);
         KeepOrientation();
