@@ -35,10 +35,11 @@ public:
     bool Open() override { return Done(m_File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); }
     bool Write(const QByteArray& bytes) override { return WriteWholeDevice(m_File, bytes, &m_Reason); }
     bool Flush() override {
-        if (!WriteWholeDevice(m_File, {}, &m_Reason)) return false;
+        if (!m_File.flush() || m_File.error() != QFileDevice::NoError) return Done(false);
 #ifdef Q_OS_UNIX
-        // Some file systems take the blocks only when the data goes to the disk.
-        if (::fsync(m_File.handle()) != 0) {
+        // Some file systems take the blocks only when the data goes to the disk. One that cannot sync
+        // at all says so (EINVAL, ENOTSUP), which is no failure of this write.
+        if (::fsync(m_File.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
             m_Reason = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
