@@ -18,4 +18,8 @@ void CDlg_Accounts_Admin::OnInitDialog() {
                       {&m_ExpenseItems, QStringLiteral("Manage Expense Items")},
                       {&m_Subs, QStringLiteral("Subs every round")}});
     SetItemText(IDOK, QStringLiteral("Finished"));
+    // Post Income takes the OK command for itself and does nothing with it: the treasurer types a run
+    // of incomes there, and Enter after an amount must not close the whole sheet. "Finished" clicked
+    // still closes it, as Enter does on the other pages.
+    m_PostIncome.OnClicked(IDOK, [] {});
 }

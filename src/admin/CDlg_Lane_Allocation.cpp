@@ -11,8 +11,7 @@
 CDlg_Lane_Allocation::CDlg_Lane_Allocation() : Dialog(AllocationTemplate()) {
     OnKillFocus(kIdStartLane, [this] { MakeOdd(kIdStartLane); });
     OnKillFocus(kIdSplitStart, [this] { MakeOdd(kIdSplitStart); });
-    // A changed last lane may leave split sessions without the lanes they need.
-    OnKillFocus(kIdLastLane, [this] { OnSplitSessions(); });
+    OnKillFocus(kIdLastLane, [this] { OnLastLaneKillFocus(); });
     OnClicked(kIdSplitSessions, [this] { OnSplitSessions(); });
     OnClicked(kIdSplitLanes, [this] { OnExclusive(kIdSplitLanes); });
     OnClicked(kIdUseCustomLanes, [this] { OnExclusive(kIdUseCustomLanes); });
@@ -88,6 +87,22 @@ void CDlg_Lane_Allocation::OnSplitSessions() {
         SetCheck(kIdUseCustomLanes, 0);
     }
     EnableItem(kIdSquadTimes, split && Squads() <= CDlg_Squad_Delay_Times::kMaxSquads);
+}
+
+void CDlg_Lane_Allocation::OnLastLaneKillFocus() {
+    // The lanes a wrap runs over take effect in the league at once, and stay even when the dialog is
+    // cancelled; a value the exchange would refuse is left for OK to point out.
+    bool startOk = false;
+    bool lastOk = false;
+    const int start = Item(kIdStartLane).GetInt(&startOk);
+    const int last = Item(kIdLastLane).GetInt(&lastOk);
+    if (m_Doc && startOk && lastOk && start >= 0 && start <= kMaxLane && last > 0 && last <= kMaxLane) {
+        m_Doc->m_StartLane = static_cast<BYTE>(start);
+        m_Doc->m_LastLane = static_cast<BYTE>(last);
+        m_Doc->SetModifiedFlag(TRUE);
+    }
+    // A changed last lane may leave split sessions without the lanes they need.
+    OnSplitSessions();
 }
 
 void CDlg_Lane_Allocation::OnExclusive(int clicked) {

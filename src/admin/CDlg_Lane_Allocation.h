@@ -42,6 +42,8 @@ private:
     // An even lane typed is raised to the odd lane above it.
     void MakeOdd(int id);
     void OnSplitSessions();
+    // A last lane typed writes the start and last lane to the league there and then.
+    void OnLastLaneKillFocus();
     // Split lanes and custom lanes each untick the other two options.
     void OnExclusive(int clicked);
     void OnCustomLanes();

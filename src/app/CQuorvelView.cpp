@@ -130,10 +130,12 @@ void CQuorvelView::OnPrint(ReportDc& dc, int page) {
     info.m_CurPage = page;
     info.m_MaxPage = m_PrintPageCount;
     // A report layout reads and changes document state as it goes (the rounds its items show), so it is
-    // laid out afresh for every page it prints. The screen's page count is the screen's: the next paint
-    // lays it out again.
-    if (m_Doc.m_DisplayMode == CQuorvelDoc::kDisplayCurrentReport)
-        info.m_MaxPage = m_Services->LayOut(m_Doc, dc).value_or(m_PrintPageCount);
+    // laid out afresh for every page it prints, and its page count is kept as any lay-out's is. The
+    // next paint lays the screen out again and counts the screen's pages.
+    if (m_Doc.m_DisplayMode == CQuorvelDoc::kDisplayCurrentReport) {
+        m_PageCount = m_Services->LayOut(m_Doc, dc).value_or(m_PrintPageCount);
+        info.m_MaxPage = m_PageCount;
+    }
     m_Services->DrawPage(m_Doc, dc, info);
 }
 

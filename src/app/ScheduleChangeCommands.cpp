@@ -292,7 +292,12 @@ void OnLaneAllocation(CQuorvelView& view) {
     dlg.m_SplitStart = doc.m_SplitLanes[0];
     dlg.m_LanesBeforeSplit = doc.m_SplitLanes[1];
     dlg.m_UseCustomLanes = doc.m_CustomLanesOn;
-    if (dlg.DoModal() == IDCANCEL) return;
+    if (dlg.DoModal() == IDCANCEL) {
+        // The dialog may have written the start and last lane already; the lanes shown follow them.
+        doc.BuildLaneTable(0);
+        view.Repaint();
+        return;
+    }
     doc.m_StartLane = static_cast<BYTE>(dlg.m_StartLane);
     doc.m_LastLane = static_cast<BYTE>(dlg.m_LastLane);
     doc.m_SplitSessions = dlg.m_SplitSessions;

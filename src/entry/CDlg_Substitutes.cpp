@@ -144,12 +144,26 @@ void CDlg_Substitutes::RefillPlayerLists() {
     for (int g = 0; g < GamesInPlay(); ++g) {
         DlgItem combo = Item(kIdPlayer[g]);
         combo.ResetContent();
-        for (const CPlayer* player : source) {
-            if (player) combo.SetItemDataPtr(combo.AddString(player->m_FullName), player);
-        }
-        // The game's own bowler is always there and chosen, from whichever source.
         const WORD number = m_pLine->m_PlayerNumber[g];
-        SelectPlayer(g, number ? m_Doc->FindPlayer(number) : nullptr);
+        bool chosen = false;
+        for (const CPlayer* player : source) {
+            if (!player) continue;
+            const int row = combo.AddString(player->m_FullName);
+            combo.SetItemDataPtr(row, player);
+            if (number != 0 && player->m_Number == number) {
+                combo.SetCurSel(row);
+                chosen = true;
+            }
+        }
+        // The game's own bowler is always there and chosen. The whole league holds him already; a team
+        // or the floating substitutes may not, so he is added to them whatever they hold, and that entry
+        // is the one chosen (a member of the list is then listed twice, both entries the same bowler).
+        if (m_FromLeague && chosen) continue;
+        const CPlayer* own = number ? m_Doc->FindPlayer(number) : nullptr;
+        if (!own) continue;
+        const int row = combo.AddString(own->m_FullName);
+        combo.SetItemDataPtr(row, own);
+        combo.SetCurSel(row);
     }
 }
 
@@ -169,6 +183,9 @@ void CDlg_Substitutes::OnPlayerSelChange(int game) {
     };
     take(game);
     if (m_SamePlayerAllGames) {
+        // The other games choose the same bowler, found by who he is rather than by his place in the
+        // list: each game's list holds its own bowler besides the source, so the places differ, and the
+        // same place could show another bowler than the one the game records.
         for (int g = 0; g < GamesInPlay(); ++g) {
             if (g == game) continue;
             SelectPlayer(g, player);

@@ -122,6 +122,10 @@ int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp, int ma
 }
 
 // The most points a match can give in each competition ([0] handicap, [1] scratch), in its units.
+// In hundredths that is the half points times 50, so an odd count (a half-point bonus rule, say) ends
+// in 50: nine half points are 450, the 4½ points a side can win. Adding half the pins per point for the
+// odd half instead would add pins to hundredths (nine half points at 30 pins a point would give 415),
+// and a side winning every point would be shown losing some and winning more than all of them.
 std::array<int, 2> MatchMaxima(const CQuorvelDoc& doc, const CompetitionPoints& comp) {
     const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(doc);
     const CompetitionPoints other(doc, !comp.Hcp());

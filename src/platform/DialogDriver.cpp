@@ -220,6 +220,17 @@ bool DialogDriver::PressEnter() {
         }
         if (tmpl.kind == ControlKind::PushButton) return ClickIndex(owner, focus.index);
     }
+    // A page that takes the OK command for itself (a click handler for IDOK) gets Enter while it is
+    // shown, and the sheet's default button stays unpressed: the page decides what Enter means there.
+    if (PropertyPage* page = root.ActivePage()) {
+        Dialog& shown = *page;
+        const auto own = shown.m_Handlers.find({IDOK, Notification::Clicked});
+        if (own != shown.m_Handlers.end()) {
+            const Dialog::Handler handler = own->second;
+            handler();
+            return true;
+        }
+    }
     int button = -1;
     for (int i = 0; i < root.ControlCount() && button < 0; ++i) {
         const ControlTemplate& tmpl = root.m_Controls[i].tmpl;

@@ -117,8 +117,9 @@ public:
 
     // The bowlers by average, running down the first column, then the next.
     void ByPlayer() {
-        m_Doc.RankPlayersByAverage(m_Doc.m_HandicapLeague, m_Doc.CountActivePlayers(), PlayerStatus::CategoryMask, 0,
-                                   0);
+        // Every status bit: the list's own filter picks the bowlers below, so that "everyone" also holds a
+        // bowler stored without a male, female or junior bit.
+        m_Doc.RankPlayersByAverage(m_Doc.m_HandicapLeague, m_Doc.CountActivePlayers(), kEveryStatus, 0, 0);
         const int filter = m_Item.m_SexFilter & kSexFilterBits;
         const WORD sexMask = SexFilterMask(filter);
         const std::vector<CPlayer*> listed = PlayersInRankOrder(m_Doc, [&](const CPlayer& player) {
@@ -137,6 +138,7 @@ public:
     }
 
 private:
+    static constexpr WORD kEveryStatus = 0xFFFF;
     static constexpr BYTE kSexFilterBits = 0x0F;
 
     CQuorvelDoc& m_Doc;

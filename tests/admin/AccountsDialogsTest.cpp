@@ -225,6 +225,28 @@ TEST_F(AccountsDialog, InAGermanLocaleTheDefaultAndBothMarksBookTheAmountShown) 
     EXPECT_EQ(doc.m_ExpenseItemTypes[0]->m_DefaultAmount, 5550);
 }
 
+TEST_F(AccountsDialog, EnterOnPostIncomeKeepsTheSheetOpenElsewhereItFinishes) {
+    host.ExpectDialog<Admin>([this](Admin& dlg) {
+        DialogDriver user(dlg);
+        AddType(dlg, kIncomeItemsTab, "Subs", "5.00");
+        user.SelectTab(kPostIncomeTab);
+        DialogDriver page(dlg.m_PostIncome);
+        page.Type(Post::kIdAmount, QStringLiteral("12.5"));
+        EXPECT_TRUE(page.PressEnter());
+        page.Focus(Post::kIdComment);
+        EXPECT_TRUE(page.PressEnter());
+        EXPECT_FALSE(dlg.IsEnded()) << "Enter on Post Income presses nothing";
+        EXPECT_TRUE(doc.m_AccountPostings.IsEmpty());
+        // The same key on another page presses "Finished".
+        user.SelectTab(kPostExpensesTab);
+        EXPECT_TRUE(user.PressEnter());
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    Admin dlg;
+    dlg.m_Doc = &doc;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 TEST_F(AccountsDialog, SubsEveryRoundKeepTheirRoundsInOrder) {
     Run([this](Admin& dlg, DialogDriver&) {
         DialogDriver(dlg).SelectTab(kSubsTab);

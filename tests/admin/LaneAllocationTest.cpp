@@ -62,8 +62,39 @@ TEST_F(LaneAllocation, EvenLanesBecomeOddAndTheOptionsExcludeEachOther) {
     EXPECT_EQ(dlg.m_SplitStart, 7u);
     EXPECT_EQ(dlg.m_LastLane, 0u);
     EXPECT_FALSE(dlg.m_SplitSessions);
-    EXPECT_EQ(doc.m_LastLane, 0);  // the dialog works on copies
-    EXPECT_FALSE(doc.IsModified());
+    // The last lane 12 reached the league when its edit lost the focus; the 0 typed over it did not.
+    EXPECT_EQ(doc.m_StartLane, 5);
+    EXPECT_EQ(doc.m_LastLane, 12);
+    EXPECT_EQ(doc.m_SplitLanes[0], 0) << "the other settings wait for OK";
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(LaneAllocation, LeavingTheLastLaneWritesBothLanesAtOnceAndCancelKeepsThem) {
+    doc.m_StartLane = 1;
+    doc.m_LastLane = 0;
+    Run([this](L&, DialogDriver& user) {
+        user.Type(L::kIdStartLane, QStringLiteral("7"));
+        user.Type(L::kIdLastLane, QStringLiteral("20"));
+        EXPECT_EQ(doc.m_LastLane, 0) << "nothing until the edit loses the focus";
+        EXPECT_FALSE(doc.IsModified());
+        user.Type(L::kIdSplitStart, QStringLiteral("9"));
+        EXPECT_EQ(doc.m_StartLane, 7);
+        EXPECT_EQ(doc.m_LastLane, 20);
+        EXPECT_TRUE(doc.IsModified());
+        // A last lane that is not a number, or none, leaves the league as it is.
+        for (const char* typed : {"x", "0", ""}) {
+            user.Type(L::kIdStartLane, QStringLiteral("3"));
+            user.Type(L::kIdLastLane, QString::fromLatin1(typed));
+            user.Focus(L::kIdSplitStart);
+            EXPECT_EQ(doc.m_StartLane, 7) << typed;
+            EXPECT_EQ(doc.m_LastLane, 20) << typed;
+        }
+        user.PressEscape();
+    });
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
+    EXPECT_EQ(doc.m_StartLane, 7);
+    EXPECT_EQ(doc.m_LastLane, 20);
+    EXPECT_EQ(doc.m_SplitLanes[0], 0);
 }
 
 TEST_F(LaneAllocation, SplitSessionsNeedOneRoundANight) {

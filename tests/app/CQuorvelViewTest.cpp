@@ -397,6 +397,26 @@ TEST_F(CQuorvelViewTest, APrintJobLaysOutForThePrinterAndEvaluatesTheLeagueAfter
     }
 }
 
+// A report layout printed keeps the page count of its last lay-out as the view's, as a screen lay-out
+// does; the other displays leave the screen's count alone. The next paint counts the screen's again.
+TEST_F(CQuorvelViewTest, PrintingAReportLayoutKeepsItsPageCount) {
+    MakeReady();
+    for (const BYTE mode : {kReport, kResults}) {
+        Show(mode, 5);  // the zoomed screen
+        services.pages[mode] = 3;
+        RecordingDc measure(true);
+        ASSERT_EQ(view.OnPreparePrinting(measure), 3) << mode;
+        EXPECT_EQ(view.m_PageCount, 5) << mode;
+        RecordingDc printer(true);
+        view.OnPrint(printer, 1);
+        EXPECT_EQ(view.m_PageCount, mode == kReport ? 3 : 5) << mode;
+        view.OnEndPrinting();
+        services.pages[mode] = 5;
+        Paint();
+        EXPECT_EQ(view.m_PageCount, 5) << mode;
+    }
+}
+
 TEST_F(CQuorvelViewTest, PrintingChoosesAReportLayoutWhenThereIsNone) {
     MakeReady();
     doc.m_PrintStateByte = 9;

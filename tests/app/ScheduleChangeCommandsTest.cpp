@@ -475,6 +475,21 @@ TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
     });
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_LANE_ALLOCATION));
     EXPECT_EQ(doc.m_StartLane, 1);
+
+    // All but the lanes written when "Last Lane" was left, which the lane table then follows.
+    host.ExpectDialog<CDlg_Lane_Allocation>([](CDlg_Lane_Allocation& dlg) {
+        DialogDriver user(dlg);
+        user.Type(CDlg_Lane_Allocation::kIdStartLane, QStringLiteral("5"));
+        user.Type(CDlg_Lane_Allocation::kIdLastLane, QStringLiteral("12"));
+        user.Click(CDlg_Lane_Allocation::kIdSplitLanes);
+        user.PressEscape();
+    });
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_LANE_ALLOCATION));
+    EXPECT_EQ(doc.m_StartLane, 5);
+    EXPECT_EQ(doc.m_LastLane, 12);
+    EXPECT_FALSE(doc.m_SplitLanesOn);
+    EXPECT_EQ(doc.m_LaneTable[0], 5);
+    EXPECT_EQ(doc.m_LaneTable[8], 5) << "eight lanes, then the numbering wraps";
     ExpectHostScriptDone(host);
 }
 

@@ -267,6 +267,41 @@ TEST_F(ScoreSheetSubstitutes, RefusedScoresAndHandicapsKeepTheFocus) {
     });
 }
 
+// Each game's own bowler is added to the list after its source and chosen there: a team member is
+// then listed twice, the later entry chosen; the whole league lists him once. Choosing the bowler of
+// another game in game 1 shows that bowler in every game, whatever place he has in their lists.
+TEST_F(ScoreSheetSubstitutes, TheGamesOwnBowlerIsAddedAfterTheSourceAndChosen) {
+    BuildPlayed(2);
+    const WORD first = Team(1).m_Members[0];
+    const WORD second = Team(1).m_Members[1];
+    f->PlayerId(1, kA, 0) = second;  // game 2 of position 1 bowled by the other member
+    AddPlayer(44, "Aaron Early");
+    const QString name = Player(first).m_FullName;
+    Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
+        ThroughChooser(sheet, user, 1, [&](Subs& subs, DialogDriver& person) {
+            DlgItem game1 = subs.Item(Subs::kIdPlayer[0]);
+            ASSERT_EQ(game1.GetCount(), 3);
+            const int shown = game1.GetCurSel();
+            ASSERT_GE(shown, 1);
+            EXPECT_EQ(game1.GetRowText(shown), name);
+            EXPECT_EQ(game1.GetRowText(shown - 1), name) << "the team's entry, then the game's own";
+            EXPECT_EQ(subs.ItemText(Subs::kIdPlayer[1]), Player(second).m_FullName);
+
+            person.Click(Subs::kIdFromLeague);
+            const int players = doc->m_Players.GetCount();
+            EXPECT_EQ(game1.GetCount(), players) << "the league holds him already";
+            EXPECT_EQ(game1.GetRowText(game1.GetCurSel()), name);
+
+            person.Click(Subs::kIdFromTeam);
+            ASSERT_TRUE(person.Select(Subs::kIdPlayer[0], RowFor(subs, 0, Player(second).m_FullName)));
+            for (int g = 0; g < 3; ++g) EXPECT_EQ(subs.ItemText(Subs::kIdPlayer[g]), Player(second).m_FullName) << g;
+            person.Click(IDOK);
+        });
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(f->PlayerId(g, kA, 0), second) << g;
+        user.PressEscape();
+    });
+}
+
 TEST_F(ScoreSheetSubstitutes, FloatingSubsListOnlyTheirOwnAndUntickedLeaveTheCurrentBowler) {
     BuildPlayed(2);
     AddPlayer(43, "Float Fay");

@@ -163,6 +163,27 @@ TEST_F(ScoreSheetRecalc, IncrementalBlindsByTeamDeductByTheCountBeforeEachCell) 
     });
 }
 
+// A match only one side has bowled opens with that side's blind cell worked out: it shows the blind
+// score and takes no typing, and the side's series counts it from the start.
+TEST_F(ScoreSheetRecalc, AHalfBowledMatchOpensWithItsBlindCellsWorkedOut) {
+    BuildPlayed(2);
+    Scores(kA, {{0, 160, 170}, {140, 150, 160}});  // the blind game not worked out yet
+    EveryBlindRule(0, 0, 165);
+    Blind(kA, 0, 0);
+    f->m_Played = FALSE;
+    f->m_PlayedB = 0;
+    for (int g = 0; g < 3; ++g)
+        for (int r = 0; r < 2; ++r) f->m_Score[g][kB][r] = 0;
+    Look([&](CDlg_Get_Score& sheet) {
+        EXPECT_EQ(sheet.ItemText(Cell(kA, 0, 0)), "165");
+        EXPECT_FALSE(sheet.IsItemEnabled(Cell(kA, 0, 0)));
+        EXPECT_TRUE(sheet.IsItemEnabled(Cell(kA, 0, 1)));
+        EXPECT_TRUE(sheet.IsItemEnabled(Cell(kA, 1, 0)));
+        EXPECT_EQ(sheet.ItemText(Ids(kA).series[0]), QString::number(165 + 160 + 170));
+        EXPECT_FALSE(f->m_PlayedB);
+    });
+}
+
 TEST_F(ScoreSheetRecalc, TheBlindScoreCapLowersBlindsButNotVacancies) {
     BuildPlayed(2);
     doc->m_MaxBlindScore = 200;

@@ -215,6 +215,38 @@ TEST_F(MatchPoints, BothCompetitionsWithPetersenForOne) {
     EXPECT_EQ(Team(1).m_WonS, 300) << "the scratch figures stay";
 }
 
+// A Petersen league with a half-point over-average bonus rule: nine half points a match at most, so a
+// side's points won and lost add up to 4.50 points, not to 4 points and half the pins per point.
+TEST_F(MatchPoints, PetersenMaximumOfAnOddHalfPointIsFiftyHundredthsOver) {
+    constexpr int kPercentageWins = 2;  // the standings rule's ranking key
+    Build(1, 1);
+    doc->m_ScrTeamPoints = TRUE;
+    doc->m_PetersenPoints.m_ScratchOn = TRUE;
+    doc->m_PetersenPoints.m_FractionalRemainder = TRUE;
+    doc->m_PetersenPoints.m_TableC[CPetersenPoints::kPinsPerPointEntry] = 30;
+    doc->m_GamePoints[0] = 2;
+    doc->m_ScrTeamSeriesPoints = 6;
+    // ½ point for a series 300 over average, which no one bowls here.
+    AddRule(BonusRule::OverAverageBy | BonusRule::Series, 0, 300, 1);
+    ScoresA({{9}});
+    ScoresB({{6}});
+    Compute();
+
+    constexpr int kMaximum = 450;
+    EXPECT_EQ(doc->m_PositionRoundWork[1], kMaximum);
+    EXPECT_EQ(doc->GetMaxMatchPointsScratch(), 9) << "the same maximum in half points";
+    // Side A: game 1.00 and series 3.00, and 9 pins at 30 a point, 0.30.
+    EXPECT_EQ(f->m_ScratchPointCells[kA][kSeriesCell], 30);
+    EXPECT_EQ(f->m_ScratchPointCells[kB][kSeriesCell], 20);
+    ASSERT_EQ(f->m_ScratchPointsA, 100 + 300 + 30);
+    ASSERT_EQ(f->m_ScratchPointsB, 20);
+    EXPECT_EQ(Team(1).m_LostS, 20);
+    EXPECT_EQ(Team(2).m_LostS, kMaximum - 20);
+    Team(1).m_Doc = Team(2).m_Doc = doc;
+    EXPECT_EQ(Team(1).GetRankingKey(kPercentageWins), 430 * 10000 / 450);  // 95.55 %
+    EXPECT_EQ(Team(2).GetRankingKey(kPercentageWins), 20 * 10000 / 450);   // 0.44 %
+}
+
 TEST_F(MatchPoints, PositionRoundCountsInTheCompetitionThatSetIt) {
     struct Case {
         BOOL setFromScratch, hcp, bothCompetitions;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <functional>
 
+#include "admin/CDlg_Accounts_Admin.h"
 #include "admin/CDlg_Blind_Score.h"
 #include "admin/CDlg_Handicap_Setup.h"
 #include "admin/CDlg_Misc_Setup.h"
@@ -73,6 +74,36 @@ TEST_F(SetupSheetsGuiTest, TheHandicapSheetShowsEveryPageAndATypedValueReachesTh
         qtHost.Flush();
         qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/handicap-setup.png"));
     });
+}
+
+// The keyboard's Enter goes through the dialog's own logic: on Post Income it presses nothing, on the
+// other pages it presses "Finished".
+TEST_F(SetupSheetsGuiTest, EnterOnPostIncomeKeepsLeagueAccountsOpen) {
+    auto* subs = doc.m_IncomeItemTypes.Emplace<CAccountItemType>();
+    subs->m_Income = TRUE;
+    subs->m_Description = QStringLiteral("Subs");
+    CDlg_Accounts_Admin dlg;
+    dlg.m_Doc = &doc;
+    QtDialogHost qtHost(dlg, nullptr);
+    qtHost.Window()->show();
+    auto* amount = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_PostIncome, AccountsPostingPage::kIdAmount));
+    ASSERT_NE(amount, nullptr);
+    amount->setFocus();
+    QTest::keyClicks(amount, QStringLiteral("12.5"));
+    QTest::keyClick(amount, Qt::Key_Return);
+    qtHost.Flush();
+    EXPECT_FALSE(dlg.IsEnded());
+    EXPECT_TRUE(qtHost.Window()->isVisible());
+    EXPECT_TRUE(doc.m_AccountPostings.IsEmpty());
+
+    qtHost.SheetWidget()->setCurrentIndex(1);
+    qtHost.Flush();
+    auto* comment = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_PostExpenses, AccountsPostingPage::kIdComment));
+    ASSERT_NE(comment, nullptr);
+    QTest::keyClick(comment, Qt::Key_Return);
+    qtHost.Flush();
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.Result(), IDOK);
 }
 
 TEST_F(SetupSheetsGuiTest, TheOtherSheetsShowEveryPage) {

@@ -125,6 +125,21 @@ TEST_F(PlayerColumnTest, EveryColumnShowsItsFigureOfTheBowler) {
     EXPECT_TRUE(p.m_RollingAverage);
 }
 
+// Wins are a count of games, not match points: a Petersen league's hundredths leave them alone.
+TEST_F(PlayerColumnTest, WinsAreACountWhateverThePointsSystem) {
+    CPlayer& p = SampleBowler();
+    p.m_WinsH = 7;  // 3½ wins
+    for (const bool petersen : {false, true}) {
+        doc.m_PetersenPoints.m_HandicapOn = petersen;
+        doc.m_PetersenPoints.m_ScratchOn = petersen;
+        for (const BYTE basis : {kHandicapBasis, kScratchBasis}) {
+            EXPECT_EQ(Cell(13, &p, basis).first, QStringLiteral("5 ")) << petersen;
+            EXPECT_EQ(Cell(13, &p, basis).second, QStringLiteral("5 ")) << petersen;
+            EXPECT_EQ(Cell(27, &p, basis).first, QStringLiteral("3\u00BD")) << petersen;
+        }
+    }
+}
+
 TEST_F(PlayerColumnTest, ScratchListAndEmptyFigures) {
     CPlayer& p = SampleBowler();
     const CellCase scratch[] = {

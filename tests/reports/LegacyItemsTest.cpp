@@ -381,6 +381,16 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     EXPECT_EQ(last->y, Find(texts, "Name")->y - 240 * 5);
 }
 
+TEST_F(LegacyPlayerStatsTest, EveryoneListsABowlerWithoutAMaleFemaleOrJuniorBit) {
+    for (int i = 3; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    // Bowler 2 carries a status bit of another meaning and none of the three categories.
+    doc.m_Players[1]->m_Status = PlayerStatus::Reserve;
+    CRepItem_PlayerStats& stats = UseLayout(FALSE, FALSE);
+    EXPECT_EQ(Names(DrawReport()), QStringList({"Forename3 Surname3", "Forename2 Surname2", "Forename1 Surname1"}));
+    stats.m_SexFilter = 0;  // male only
+    EXPECT_FALSE(Names(DrawReport()).contains("Forename2 Surname2"));
+}
+
 TEST_F(LegacyPlayerStatsTest, ByTeamRowIsAsHighAsItsLongestRosterOfBowlers) {
     // Two teams listed: the first with five bowlers, the second with four and a robot.
     doc.m_NumTeams = 2;

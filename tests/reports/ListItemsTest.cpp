@@ -208,8 +208,12 @@ TEST_F(FixturesTest, ThreeColumnsLayOutThreeThreeAndOneAndTheHtmlFillsTheRow) {
     EXPECT_TRUE(texts.contains(QStringLiteral("1340,-1690 Team 13")));
     EXPECT_TRUE(texts.contains(QStringLiteral("2472,-1690 14")));  // pair 7: lanes 13 and 14
     const QString html = Html(week);
-    EXPECT_TRUE(html.endsWith(QStringLiteral("<TD></TD>\n<TD></TD>\n</TR>\n</TABLE></CENTER>\n"))) << qPrintable(html);
     EXPECT_EQ(html.count(QStringLiteral("<TR>")), 1 + 3);
+    // The last row holds one match and two empty ones, two cells each: as many cells as a full row.
+    const qsizetype lastRow = html.lastIndexOf(QStringLiteral("<TR>"));
+    const QString last = html.mid(lastRow, html.indexOf(QStringLiteral("</TR>"), lastRow) - lastRow);
+    EXPECT_EQ(last.count(QStringLiteral("<TD"), Qt::CaseInsensitive), 6) << qPrintable(last);
+    EXPECT_TRUE(last.contains(QStringLiteral(">Team 13 13</font>"))) << qPrintable(last);
 }
 
 TEST_F(FixturesTest, AByeMatchTakesNoLanesAndOmitLanesDrawsAV) {
@@ -259,6 +263,74 @@ TEST_F(FixturesTest, UnsetPositionRoundIsOneHeadingHigh) {
     week.Draw(dc, PrintInfo{});
     ASSERT_EQ(PlacedTexts(dc).size(), 1);
     EXPECT_TRUE(PlacedTexts(dc)[0].endsWith(QStringLiteral(" Position Round Scratch")));
+}
+
+// Round 1 at a venue whose lanes start at 11, round 2 on the league's own lanes from 1. The lane table
+// is shared, so each round must build it for its own venue, whatever was drawn before it.
+class FixturesAtVenuesTest : public FixturesTest {
+protected:
+    FixturesAtVenuesTest() {
+        auto* venue = doc.m_Venues.Emplace<CVenue>();
+        venue->m_Id = 3;
+        venue->m_Texts[0] = QStringLiteral("Far Lanes");
+        venue->m_Options[CVenue::kStartLane] = 11;
+        LeagueBuilder(doc).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
+        for (CFixture* f : doc.m_Fixtures) {
+            f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+            if (f->m_Round == 1) f->m_VenueId = 3;
+        }
+        doc.CountFixturesPerRound();
+        doc.m_FixtureColumns = 1;
+    }
+    // What a round's item draws, in order: lanes and names of each match line.
+    QStringList DrawnRound(int round) {
+        CRepItem_FixWeek week;
+        week.m_Round = static_cast<BYTE>(round);
+        Place(week);
+        dc.Clear();
+        week.Draw(dc, PrintInfo{});
+        return PlacedTexts(dc);
+    }
+    QString RoundHtml(int round) {
+        CRepItem_FixWeek week;
+        week.m_Round = static_cast<BYTE>(round);
+        Place(week);
+        return Html(week);
+    }
+};
+
+TEST_F(FixturesAtVenuesTest, EachRoundDrawsTheLanesOfItsOwnVenue) {
+    const QStringList alone = DrawnRound(2);
+    EXPECT_TRUE(alone.contains(QStringLiteral("5588,-1230 1")));
+    EXPECT_TRUE(alone.contains(QStringLiteral("5832,-1230 2")));
+    EXPECT_TRUE(alone.contains(QStringLiteral("5588,-1460 3")));
+
+    const QStringList first = DrawnRound(1);
+    EXPECT_TRUE(first.contains(QStringLiteral("5488,-1230 11")));
+    EXPECT_TRUE(first.contains(QStringLiteral("5832,-1460 14")));
+    EXPECT_EQ(DrawnRound(2), alone) << "round 2 after round 1, as Display by Round draws them";
+
+    EXPECT_TRUE(RoundHtml(1).contains(QStringLiteral(">Team 1 11</font>")));
+    const QString html = RoundHtml(2);
+    EXPECT_TRUE(html.contains(QStringLiteral(">Team 1 1</font>"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains(QStringLiteral(">4 Team 4</font>"))) << qPrintable(html);
+}
+
+TEST_F(FixturesAtVenuesTest, TeamLinesTakeTheLanesOfTheirOwnRound) {
+    // Team 1's list under Display by Team: round 1 at the venue, then round 2 at home.
+    QStringList lanes;
+    for (BYTE round : {1, 2, 1, 2}) {
+        CRepItem_FixTeam line;
+        line.m_pFixture = doc.FindFixture(round, 1);
+        line.m_TeamNumber = 1;
+        Place(line);
+        dc.Clear();
+        line.Draw(dc, PrintInfo{});
+        for (const QString& text : PlacedTexts(dc))
+            if (text.startsWith(QStringLiteral("6")) && !text.contains(QStringLiteral("Team"))) lanes << text;
+    }
+    EXPECT_EQ(lanes, QStringList({"6190,-1000 11", "6570,-1000 12", "6290,-1000 1", "6570,-1000 2", "6190,-1000 11",
+                                  "6570,-1000 12", "6290,-1000 1", "6570,-1000 2"}));
 }
 
 TEST_F(ListItemTest, FreeDateLine) {

@@ -164,9 +164,9 @@ void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
             first = false;
             html.Markup(u"<CENTER><TABLE WIDTH=99%>\n");
             html.Markup(u"<TR>");
+            BuildLanesForVenueOf(doc, *fixture);
             if (fixture->m_VenueId != 0) {
                 WriteHtmlCellLeft(html, m_HeaderFont, HeadingText(*fixture));
-                BuildLanesForVenueOf(doc, *fixture);
                 WriteHtmlCellRight(
                     html, m_HeaderFont,
                     VenueNameOf(doc, *fixture)
@@ -196,7 +196,8 @@ void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
     }
     if (first) return;
     if (written % columns != 0) {
-        for (int missing = columns - written % columns; missing > 0; --missing) html.Markup(u"<TD></TD>\n");
+        // Each match fills two cells, one a side.
+        for (int missing = columns - written % columns; missing > 0; --missing) html.Markup(u"<TD></TD><TD></TD>\n");
         html.Markup(u"</TR>\n");
     }
     html.Markup(u"</TABLE></CENTER>\n");

@@ -37,7 +37,7 @@ QString TeamName(const CQuorvelDoc& doc, int number) {
 }
 
 void BuildLanesForVenueOf(CQuorvelDoc& doc, const CFixture& fixture) {
-    if (fixture.m_VenueId != 0) doc.BuildLaneTable(fixture.m_VenueId);
+    doc.BuildLaneTable(fixture.m_VenueId);
 }
 
 std::optional<QString> VenueNameOf(const CQuorvelDoc& doc, const CFixture& fixture) {

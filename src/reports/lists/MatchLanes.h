@@ -18,7 +18,8 @@ QString LaneText(std::optional<int> lane);
 bool IsByeMatch(const CQuorvelDoc& doc, const CFixture& fixture);
 // The team's name, or an empty text when the number matches no team.
 QString TeamName(const CQuorvelDoc& doc, int number);
-// Rebuilds the lane table for the match's venue when it has one; without one the table stays as it is.
+// Rebuilds the lane table for the match's venue, or for the league's own lanes when it has none (venue
+// 0): the table is shared, and whatever was drawn before may have left another venue's lanes in it.
 void BuildLanesForVenueOf(CQuorvelDoc& doc, const CFixture& fixture);
 // The name of the match's venue; nothing when it has none or it is not found.
 std::optional<QString> VenueNameOf(const CQuorvelDoc& doc, const CFixture& fixture);

@@ -10,6 +10,7 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportPoints.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::HighSeriesScr:
             return QString::number(player.GetHighSeriesScratch());
         case S::WinsScr:
-            return FormatPoints(player.m_WinsS);
+            return FormatHalfPoints(player.m_WinsS);
         case S::Category:
             // Only A, B and C exist; a stored byte beyond them shows no letter rather than a stray character.
             if (player.m_AverageCategory == 0 || player.m_AverageCategory > CPlayer::kMaxAverageCategory)
@@ -173,7 +174,7 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::LastMatchHcp:
             return LastMatchText(true);
         case S::WinsHcp:
-            return FormatPoints(player.m_WinsH);
+            return FormatHalfPoints(player.m_WinsH);
         case S::PinfallHcapCalc: {
             if (!player.m_RollingAverage) return QString::number(pins);
             int sum = 0;
