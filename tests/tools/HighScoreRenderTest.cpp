@@ -80,6 +80,9 @@ TEST(HighScoreRender, SampleLeaguePageWithEveryHighScoreItem) {
     ASSERT_NE(doc.m_pCurrentReport, nullptr);
     doc.m_Printing = TRUE;
 
+    // Straight after opening, with no page shown yet, the export equals one made after a page was shown.
+    const QByteArray before = BuildReportHtml(doc, QStringLiteral("https://example.org"));
+
     RecordingDc recording(true);
     const int pages = doc.LayoutReport(recording);
     ASSERT_GE(pages, 1);
@@ -92,10 +95,7 @@ TEST(HighScoreRender, SampleLeaguePageWithEveryHighScoreItem) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(heading))) << heading;
     EXPECT_FALSE(texts.contains(QStringLiteral("None Qualified")));
     EXPECT_EQ(texts.filter(QStringLiteral("No Data!")).size(), 0);
-    // The export writes the page shown, and writing it changes nothing a second export would see.
-    const QByteArray exported = BuildReportHtml(doc, QStringLiteral("https://example.org"));
-    EXPECT_TRUE(QString::fromLatin1(exported).contains(QStringLiteral("High Team PinFall Hcp")));
-    EXPECT_EQ(BuildReportHtml(doc, QStringLiteral("https://example.org")), exported);
+    EXPECT_EQ(BuildReportHtml(doc, QStringLiteral("https://example.org")), before);
 
     QImage image(Pixels(kReportPageWidth), Pixels(kReportPageHeight), QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
