@@ -143,8 +143,9 @@ void WriteBody(HtmlWriter& html, CQuorvelDoc& doc) {
             WriteList(html, doc, doc.m_DisplayListD, true);
             break;
         case kModeCurrentReport:
-            // The items write what the report's last lay-out left in them, the page on the screen: the
-            // export lays nothing out and leaves the report as it found it.
+            // As a paint does: the generated rows and the rankings the items keep are made afresh, so a
+            // page exported before it was ever shown is the page the screen would show.
+            doc.PrepareReport();
             WriteReportItems(html, doc);
             break;
         default:

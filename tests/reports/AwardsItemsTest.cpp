@@ -424,14 +424,11 @@ TEST_F(AwardsItemsTest, AFontThatCannotBeBuiltWaitsUntilThePageIsDrawn) {
     DiscardReportNotices();
 }
 
-TEST_F(AwardsItemsTest, AnExportAfterOpeningIsThePageTheScreenShows) {
+TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
     AddPrizesLayout(doc);
     const int season[] = {5, 9, 2, 7};
     for (int i = 0; i < 4; ++i) doc.m_Players[i]->m_AverageBusterPoints = season[i];
 
-    // Opening a league shows its report: the screen lays it out and draws its page.
-    doc.LayoutReport(dc);
-    doc.DrawReportPage(dc, PrintInfo{1, 1});
     const QByteArray exported = BuildReportHtml(doc, QStringLiteral("x"));
     const QString page = QString::fromLatin1(exported);
     EXPECT_TRUE(page.contains(QStringLiteral("Scratch League Statistics for Round 1 thru round 12")));
@@ -440,7 +437,9 @@ TEST_F(AwardsItemsTest, AnExportAfterOpeningIsThePageTheScreenShows) {
     EXPECT_TRUE(page.contains(kCell.arg("A &amp; B")));                 // a line of the list
     EXPECT_EQ(page.count(QStringLiteral("<CENTER><TABLE COLS=5")), 9);  // captions and eight lines
 
-    EXPECT_EQ(BuildReportHtml(doc, QStringLiteral("x")), exported) << "exporting again changes nothing";
+    doc.LayoutReport(dc);
+    doc.DrawReportPage(dc, PrintInfo{1, 1});
+    EXPECT_EQ(BuildReportHtml(doc, QStringLiteral("x")), exported);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QTemporaryDir>
 
 #include "league/CQuorvelDoc.h"
-#include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
@@ -195,30 +194,6 @@ TEST_F(ReportHtmlExportTest, TheRowsOfARealPlayerStatisticsItemStandInOneTable) 
     // The rows stand between the two, the sub-heading's block after them.
     EXPECT_GT(body.indexOf(close), body.lastIndexOf(QStringLiteral("</TR>")));
     EXPECT_GT(body.indexOf(QStringLiteral("<div")), body.indexOf(close));
-}
-
-// The export writes the report as its last lay-out left it, the page the screen shows; it prepares and
-// lays out nothing itself, so exporting changes nothing in the league's report either.
-TEST_F(ReportHtmlExportTest, TheExportWritesTheLastLayOutAndPreparesNothing) {
-    LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
-    auto* stats = doc.m_pCurrentReport->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-    stats->m_Doc = &doc;
-    stats->m_DefaultsPending = TRUE;
-    stats->SetDefaultColumns();
-    RecordingDc dc(true);
-    doc.m_Printing = TRUE;
-    doc.LayoutReport(dc, 0);
-    const int items = doc.m_pCurrentReport->m_Items.GetCount();
-    ASSERT_GT(items, 1);
-    const QString laidOut = Body();
-    ASSERT_TRUE(laidOut.contains(QStringLiteral("Forename5 Surname5")));
-
-    // A bowler resigned since: the next lay-out drops him; until then the report shows him.
-    doc.FindPlayer(5)->m_Status |= PlayerStatus::Resigned;
-    EXPECT_EQ(Body(), laidOut);
-    EXPECT_EQ(doc.m_pCurrentReport->m_Items.GetCount(), items);
-    doc.LayoutReport(dc, 0);
-    EXPECT_FALSE(Body().contains(QStringLiteral("Forename5 Surname5")));
 }
 
 TEST_F(ReportHtmlExportTest, CustomStandingsOpenTheirOwnTableAndTheExportClosesIt) {
