@@ -12,8 +12,12 @@ struct DialogBaseUnits {
     int y = 0;
 };
 
-// The font a dialog is shown in: the desktop's user-interface face at the template's point size.
+// The font a dialog is shown in: the desktop's user-interface face at the template's point size, plus
+// the points a reader asked for larger text.
 QFont DialogFont(const DialogTemplate& dialogTemplate);
+// Points added to the size of every dialog font from now on (0: the template's own size).
+void SetDialogFontGrowth(int points);
+int DialogFontGrowth();
 // Average width of the 52 letters, rounded, and the font's height.
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 // value * numerator / denominator, rounded half away from zero.

@@ -71,4 +71,39 @@ TEST_F(AwardsDialogGui, EveryPageRendersAndATypedCategoryReachesTheLeague) {
     dlg.EndDialog(IDCANCEL);
 }
 
+// The sheet is as tall as its pages and tab bar: OK and Cancel show below it, nothing covers them, and
+// Enter in a page presses OK while Escape cancels.
+TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
+    CQuorvelDoc doc;
+    LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
+    const struct {
+        int key;
+        int result;
+    } cases[] = {{Qt::Key_Return, IDOK}, {Qt::Key_Enter, IDOK}, {Qt::Key_Escape, IDCANCEL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        CDlg_Awards dlg;
+        dlg.m_Doc = &doc;
+        QtDialogHost qtHost(dlg, nullptr);
+        QWidget* window = qtHost.Window();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        for (const int id : {IDOK, IDCANCEL}) {
+            QWidget* button = qtHost.WidgetFor(dlg, id);
+            ASSERT_NE(button, nullptr);
+            const QRect shown(button->mapTo(window, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(window->rect().contains(shown)) << id;
+            EXPECT_FALSE(shown.intersects(qtHost.SheetWidget()->geometry())) << id;
+            EXPECT_EQ(window->childAt(shown.center()), button) << id;
+        }
+        QWidget* list = qtHost.WidgetFor(dlg.m_Page1, P1::kIdList);
+        ClickOn(list);
+        qtHost.Flush();
+        QTest::keyClick(list, static_cast<Qt::Key>(c.key));
+        ASSERT_TRUE(dlg.IsEnded());
+        EXPECT_EQ(dlg.Result(), c.result);
+        if (c.key == Qt::Key_Return) window->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/awards-sheet.png"));
+    }
+}
+
 }  // namespace
