@@ -112,6 +112,10 @@ QStringList GeometryFaults(QtDialogHost& host, const Dialog& owner, QWidget* con
                           QStringLiteral(" clips its text (wants %1 pixels)").arg(widget->sizeHint().width());
         }
         if (control.kind != ControlKind::GroupBox) shown.push_back({i, rect});
+        const QTabWidget* sheet = host.SheetWidget();
+        if (!owner.Parent() && sheet && control.kind != ControlKind::GroupBox && rect.intersects(sheet->geometry())) {
+            faults << Describe(control, rect) + QStringLiteral(" lies under the property sheet");
+        }
     }
     for (size_t a = 0; a < shown.size(); ++a) {
         for (size_t b = a + 1; b < shown.size(); ++b) {
