@@ -25,6 +25,7 @@
 #include <QTextCursor>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "gui/Artwork.h"
@@ -46,6 +47,8 @@ constexpr unsigned kUserChanges =
 // Tab stops of a list box without stops of its own, in dialog units.
 constexpr int kDefaultTabStop = 32;
 constexpr int kDefaultTabStopCount = 16;
+// Pixels a column of a multi-column list keeps beside its widest row, for the row's margins.
+constexpr int kColumnPadding = 8;
 // A line edit's limit when the dialog sets none.
 constexpr int kUnlimitedLineEdit = 32767;
 const QString kDefaultDateFormat = QStringLiteral("dd/MM/yyyy");
@@ -138,6 +141,20 @@ QString CheckText(const QCheckBox* check, const QString& text) {
         }
     }
     return lines.join(u'\n');
+}
+
+// The width of a row whose tabs move on to the stops given.
+int TabbedWidth(const QFontMetrics& metrics, const QString& text, const QList<qreal>& stops) {
+    qreal x = 0;
+    const QStringList parts = text.split(u'\t');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            const auto stop = std::find_if(stops.begin(), stops.end(), [x](qreal s) { return s > x; });
+            x = stop != stops.end() ? *stop : x + metrics.horizontalAdvance(u' ');
+        }
+        x += metrics.horizontalAdvance(parts[i]);
+    }
+    return static_cast<int>(std::ceil(x));
 }
 
 // Where a list is scrolled to, to be put back after its rows were filled again.
@@ -678,7 +695,12 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
                 }
                 static_cast<TabStopDelegate*>(list->itemDelegate())->SetStops(stops);
                 if ((tmpl.style & Style::kMultiColumn) && state.columnWidth > 0) {
-                    list->setGridSize(QSize(state.columnWidth, list->fontMetrics().height() + 2));
+                    // The dialog gives the column's width in pixels of the font it was drawn for; a larger
+                    // font widens it, so no row runs into the next column.
+                    int width = state.columnWidth;
+                    for (const ListRow& row : state.rows)
+                        width = std::max(width, TabbedWidth(list->fontMetrics(), row.text, stops) + kColumnPadding);
+                    list->setGridSize(QSize(width, list->fontMetrics().height() + 2));
                 }
             }
             if (changes & (ControlChange::kRows | ControlChange::kSelection)) {

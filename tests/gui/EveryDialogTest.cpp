@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -79,6 +80,17 @@ bool TextFits(QWidget* widget, ControlKind kind) {
             auto* group = static_cast<QGroupBox*>(widget);
             return group->title().isEmpty() ||
                    metrics.horizontalAdvance(group->title()) + 2 * metrics.averageCharWidth() <= width;
+        }
+        case ControlKind::ListBox: {
+            // Rows flowing into columns: each row within its column.
+            auto* list = static_cast<QListWidget*>(widget);
+            if (!list->isWrapping()) return true;
+            for (int row = 0; row < list->count(); ++row) {
+                QString text = list->item(row)->text();
+                text.replace(u'\t', u' ');
+                if (metrics.horizontalAdvance(text) > list->gridSize().width()) return false;
+            }
+            return true;
         }
         default:
             return true;
