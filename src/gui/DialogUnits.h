@@ -12,10 +12,11 @@ struct DialogBaseUnits {
     int y = 0;
 };
 
-// The font a dialog is shown in: the desktop's user-interface face at the template's point size, plus
-// the points a reader asked for larger text.
+// The font a dialog is shown in: the desktop's user-interface face at the template's point size (plus
+// the growth below).
 QFont DialogFont(const DialogTemplate& dialogTemplate);
-// Points added to the size of every dialog font from now on (0: the template's own size).
+// Points added to the size of every dialog font from now on (0, the start: the template's own size),
+// so that the dialogs can be shown, and tested, at a larger reading size.
 void SetDialogFontGrowth(int points);
 int DialogFontGrowth();
 // Average width of the 52 letters, rounded, and the font's height.

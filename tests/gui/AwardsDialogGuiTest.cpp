@@ -76,10 +76,15 @@ TEST_F(AwardsDialogGui, EveryPageRendersAndATypedCategoryReachesTheLeague) {
 TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
     CQuorvelDoc doc;
     LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
+    // Enter and Escape from a list and from an edit of the first page.
     const struct {
         int key;
+        int focus;
         int result;
-    } cases[] = {{Qt::Key_Return, IDOK}, {Qt::Key_Enter, IDOK}, {Qt::Key_Escape, IDCANCEL}};
+    } cases[] = {{Qt::Key_Return, P1::kIdList, IDOK},
+                 {Qt::Key_Enter, P1::kIdMinGames, IDOK},
+                 {Qt::Key_Escape, P1::kIdList, IDCANCEL},
+                 {Qt::Key_Escape, P1::kIdMinGames, IDCANCEL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         CDlg_Awards dlg;
@@ -96,10 +101,10 @@ TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
             EXPECT_FALSE(shown.intersects(qtHost.SheetWidget()->geometry())) << id;
             EXPECT_EQ(window->childAt(shown.center()), button) << id;
         }
-        QWidget* list = qtHost.WidgetFor(dlg.m_Page1, P1::kIdList);
-        ClickOn(list);
+        QWidget* focus = qtHost.WidgetFor(dlg.m_Page1, c.focus);
+        ClickOn(focus);
         qtHost.Flush();
-        QTest::keyClick(list, static_cast<Qt::Key>(c.key));
+        QTest::keyClick(focus, static_cast<Qt::Key>(c.key));
         ASSERT_TRUE(dlg.IsEnded());
         EXPECT_EQ(dlg.Result(), c.result);
         if (c.key == Qt::Key_Return) window->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/awards-sheet.png"));
