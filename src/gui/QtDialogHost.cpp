@@ -318,6 +318,8 @@ QWidget* QtDialogHost::CreateWidget(Dialog& owner, int index, QWidget* container
             auto* button = new QPushButton(container);
             button->setAutoDefault(false);
             button->setDefault(tmpl.style & Style::kDefaultButton);
+            // A focused default button would take Enter itself; the dialog's own Enter decides instead.
+            button->installEventFilter(this);
             return button;
         }
         case ControlKind::ComboBox: {
@@ -840,7 +842,7 @@ void QtDialogHost::HandleClose() {
 }
 
 bool QtDialogHost::eventFilter(QObject* watched, QEvent* event) {
-    // A multi-line edit without Style::kWantReturn leaves Enter to the dialog.
+    // A multi-line edit without Style::kWantReturn, and a push button, leave Enter to the dialog.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && HandleKey(key->key(), key->modifiers())) {
