@@ -13,10 +13,10 @@ using P = AccountsItemTypesPage;
 DialogTemplate ItemTypesTemplate(int id, BOOL income) {
     return DialogTemplate(id, income ? QStringLiteral("Manage Income Items") : QStringLiteral("Manage Expense Items"),
                           300, 120)
-        .Label(P::kIdDescriptionLabel, QStringLiteral("Description"), 7, 9, 50, 8)
-        .Combo(P::kIdTypes, 60, 7, 140, 100)
-        .Label(P::kIdDefaultAmountLabel, QStringLiteral("Default Amount"), 7, 27, 50, 8)
-        .Edit(P::kIdDefaultAmount, 60, 25, 70, 12, Style::kRight | Style::kReadOnly)
+        .Label(P::kIdDescriptionLabel, QStringLiteral("Description"), 7, 9, 56, 8)
+        .Combo(P::kIdTypes, 66, 7, 134, 100)
+        .Label(P::kIdDefaultAmountLabel, QStringLiteral("Default Amount"), 7, 27, 56, 8)
+        .Edit(P::kIdDefaultAmount, 66, 25, 70, 12, Style::kRight | Style::kReadOnly)
         .Edit(P::kIdDescription, 7, 45, 150, 12)
         .Edit(P::kIdAmount, 162, 45, 70, 12, Style::kRight)
         .Button(P::kIdUpdate, QStringLiteral("Update"), 240, 44, 50, 14)

@@ -17,11 +17,11 @@ CDlg_GetNewTeams::CDlg_GetNewTeams() : Dialog(TeamsTemplate()) {
 
 const DialogTemplate& CDlg_GetNewTeams::TeamsTemplate() {
     static const DialogTemplate t = DialogTemplate(kTemplateId, QStringLiteral("Teams for new league"), 300, 200)
-                                        .Label(1795, QStringLiteral("Available teams"), 7, 7, 110, 8)
-                                        .ListBox(kIdAvailable, 7, 18, 110, 170)
-                                        .Button(kIdMove, QStringLiteral(">>"), 123, 60, 30, 14)
-                                        .Button(kIdReset, QStringLiteral("Reset Lists"), 123, 80, 30, 14)
-                                        .Label(1796, QStringLiteral("New league team order"), 159, 7, 110, 8)
+                                        .Label(1795, QStringLiteral("Available teams"), 7, 7, 98, 8)
+                                        .ListBox(kIdAvailable, 7, 18, 98, 170)
+                                        .Button(kIdMove, QStringLiteral(">>"), 109, 60, 46, 14)
+                                        .Button(kIdReset, QStringLiteral("Reset Lists"), 109, 80, 46, 14)
+                                        .Label(1796, QStringLiteral("New league team order"), 159, 7, 80, 8)
                                         .ListBox(kIdNewOrder, 159, 18, 80, 170)
                                         .DefButton(IDOK, QStringLiteral("OK"), 245, 7, 50, 14)
                                         .Button(IDCANCEL, QStringLiteral("Cancel"), 245, 25, 50, 14);

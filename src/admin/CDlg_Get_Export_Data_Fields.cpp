@@ -49,7 +49,9 @@ void CDlg_Get_Export_Data_Fields::AddSelected() {
         if (chosen.GetCount() >= m_OfferedCount) break;
         chosen.SetItemData(chosen.AddString(offered.GetRowText(row)), offered.GetItemData(row));
     }
-    for (int row = 0; row < offered.GetCount(); ++row) offered.SetSel(row, false);
+    // Cleared all at once: unselecting row by row would bring each row into view in turn, and leave the
+    // list scrolled to its end under the user's mouse.
+    offered.SetSel(-1, false);
 }
 
 void CDlg_Get_Export_Data_Fields::RemoveSelected() {

@@ -43,7 +43,7 @@ const DialogTemplate& CDlg_New_League::NewLeagueTemplate() {
             .Label(1253, QStringLiteral("Format"), 68, 174, 30, 8)
             .CheckBox(kIdHandicap, QStringLiteral("Handicap"), 100, 172, 44, 10)
             .CheckBox(kIdScratch, QStringLiteral("Scratch"), 146, 172, 40, 10)
-            .CheckBox(kIdPyramid, QStringLiteral("Pyramid"), 188, 172, 40, 10)
+            .CheckBox(kIdPyramid, QStringLiteral("Pyramid"), 188, 172, 48, 10)
             .Label(1254, QStringLiteral("Max. registered players per team."), 14, 192, 120, 8)
             .Edit(kIdMaxRegistered, 136, 190, 24, 12, Style::kDigitsOnly)
             .DefButton(IDOK, QStringLiteral("OK"), 236, 7, 50, 14)

@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include "platform/ProgramIcon.h"
 #include "platform/ProgramVersion.h"
 #include "platform/Settings.h"
 
@@ -8,6 +9,7 @@ CAboutDlg::CAboutDlg() : Dialog(AboutTemplate()) {}
 const DialogTemplate& CAboutDlg::AboutTemplate() {
     static const DialogTemplate t =
         DialogTemplate(kTemplateId, QStringLiteral("About Quorvel"), 235, 55)
+            .Label(IDC_PROGRAM_ICON, QString(), 11, 10, 20, 20)
             .Label(IDC_STATIC,
                    QStringLiteral("%1 Version %2").arg(QLatin1String(kQuorvelName), QLatin1String(kQuorvelVersion)), 40,
                    10, 119, 8)

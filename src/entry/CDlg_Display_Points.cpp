@@ -39,7 +39,7 @@ const DialogTemplate& CDlg_Display_Points::DisplayPointsTemplate() {
     static const DialogTemplate t = [] {
         constexpr unsigned kField = Style::kReadOnly | Style::kRight | Style::kNoTabStop;
         const int gridWidth = (kColumns - 1) * kCellStep + kCellWidth;
-        DialogTemplate d(kTemplateId, QStringLiteral("Dialog"), kGridLeft[1] + gridWidth + 7, 200);
+        DialogTemplate d(kTemplateId, QStringLiteral("Points Breakdown"), kGridLeft[1] + gridWidth + 7, 200);
         for (int side : {kA, kB}) {
             const int left = kGridLeft[side];
             d.Edit(kIdTeamName[side], left, 7, gridWidth, kCellHeight, kField);

@@ -13,7 +13,7 @@ CDlg_Get_Score5_Blinds::CDlg_Get_Score5_Blinds() : Dialog(BlindsTemplate()) {
 
 const DialogTemplate& CDlg_Get_Score5_Blinds::BlindsTemplate() {
     static const DialogTemplate t = [] {
-        DialogTemplate d(kTemplateId, QStringLiteral("Dialog"), 200, 124);
+        DialogTemplate d(kTemplateId, QStringLiteral("Blind Games"), 200, 124);
         d.GroupBox(kIdTeam, QStringLiteral("Static"), 7, 7, 186, 92);
         for (int g = 0; g < kGames; ++g) {
             d.Label(IDC_STATIC, QStringLiteral("G%1").arg(g + 1), 112 + 20 * g, 18, 14, 8, Style::kCenter);

@@ -29,7 +29,7 @@ CDlg_Substitutes::CDlg_Substitutes() : Dialog(SubstitutesTemplate()) {
 const DialogTemplate& CDlg_Substitutes::SubstitutesTemplate() {
     static const DialogTemplate t = [] {
         DialogTemplate d(kTemplateId, QStringLiteral("Dialog"), 290, 150);
-        d.Label(1626, QStringLiteral("Static"), 7, 9, 30, 8, Style::kCenter);
+        d.Label(1626, QStringLiteral("Static"), 4, 9, 35, 8, Style::kCenter);
         d.Label(1627, QStringLiteral("Static"), 40, 9, 20, 8, Style::kCenter);
         d.Label(1628, QStringLiteral("Static"), 184, 9, 24, 8, Style::kCenter);
         d.Label(1629, QStringLiteral("Static"), 212, 9, 28, 8, Style::kCenter);

@@ -63,7 +63,7 @@ void AddLowerControls(DialogTemplate& t, const SideIds& ids, int y0) {
     t.Label(ids.scrPoints, QStringLiteral("Static"), 42, y(127), 40, kTextHeight, Style::kRight);
     t.Label(ids.hcpLabel, QStringLiteral("Static"), 22, y(138), 18, kTextHeight);
     t.Label(ids.hcpPoints, QStringLiteral("Static"), 42, y(138), 40, kTextHeight, Style::kRight);
-    t.Label(ids.dateLine, QStringLiteral("Static"), 93, y(138), 110, kTextHeight);
+    t.Label(ids.dateLine, QStringLiteral("Static"), 93, y(137), 110, kTextHeight);
 }
 
 void AddLabels(DialogTemplate& t, const SideIds& ids, int rows, int headingTop, const int* rowTop, int lowerY0) {

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -9,20 +12,32 @@ namespace {
 constexpr int kQuartersPerCharacter = 4;
 constexpr int kEighthsPerLine = 8;
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+int g_FontGrowth = 0;
 
 }  // namespace
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
     QFont font = QApplication::font();
-    font.setPointSize(dialogTemplate.FontPointSize());
+    font.setPointSize(dialogTemplate.FontPointSize() + g_FontGrowth);
     return font;
+}
+
+void SetDialogFontGrowth(int points) {
+    g_FontGrowth = points;
+}
+
+int DialogFontGrowth() {
+    return g_FontGrowth;
 }
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
     const int lettersWidth = metrics.horizontalAdvance(kLetters);
     const int letterCount = static_cast<int>(kLetters.size()) / 2;
-    return {(lettersWidth / letterCount + 1) / 2, metrics.height()};
+    // The height rounded up, not to the nearest pixel: a label one line high (8 units) then holds its
+    // line whole, descenders included, at every size of the face.
+    const int height = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
+    return {(lettersWidth / letterCount + 1) / 2, std::max(metrics.height(), height)};
 }
 
 int MulDivRound(int value, int numerator, int denominator) {
@@ -41,6 +56,10 @@ int VerticalPixels(int units, const DialogBaseUnits& base) {
 }
 
 QRect ToPixels(const DlgRect& rect, const DialogBaseUnits& base) {
-    return QRect(HorizontalPixels(rect.x, base), VerticalPixels(rect.y, base), HorizontalPixels(rect.cx, base),
-                 VerticalPixels(rect.cy, base));
+    // The edges are mapped, not the sizes, so controls that meet in dialog units meet in pixels too
+    // instead of overlapping by a rounded pixel.
+    const int left = HorizontalPixels(rect.x, base);
+    const int top = VerticalPixels(rect.y, base);
+    return QRect(left, top, HorizontalPixels(rect.x + rect.cx, base) - left,
+                 VerticalPixels(rect.y + rect.cy, base) - top);
 }

@@ -11,20 +11,27 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "gui/Artwork.h"
 #include "platform/Dialog.h"
 #include "platform/DialogDriver.h"
+#include "platform/ProgramIcon.h"
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
 
@@ -40,9 +47,15 @@ constexpr unsigned kUserChanges =
 // Tab stops of a list box without stops of its own, in dialog units.
 constexpr int kDefaultTabStop = 32;
 constexpr int kDefaultTabStopCount = 16;
+// Pixels a column of a multi-column list keeps beside its widest row, for the row's margins.
+constexpr int kColumnPadding = 8;
 // A line edit's limit when the dialog sets none.
 constexpr int kUnlimitedLineEdit = 32767;
 const QString kDefaultDateFormat = QStringLiteral("dd/MM/yyyy");
+// Dialog units between a property sheet and the controls moved below it, and between the controls
+// and the edge of a window grown to hold them.
+constexpr int kSheetGap = 4;
+constexpr int kWindowMargin = 7;
 
 Qt::Alignment AlignmentOf(unsigned style) {
     switch (style & Style::kAlignMask) {
@@ -111,6 +124,58 @@ private:
     QList<qreal> m_Stops;
 };
 
+// A check box two lines high or more breaks its text into lines at the room beside its box, as the
+// desktop's multi-line check boxes do; a lower one keeps its text on one line.
+QString CheckText(const QCheckBox* check, const QString& text) {
+    const QFontMetrics metrics(check->font());
+    if (check->height() < 2 * metrics.height() || text.isEmpty()) return text;
+    const QStyle* style = check->style();
+    const int room = check->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) -
+                     2 * style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
+    QStringList lines;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + u' ' + word) <= room) {
+            lines.back() += u' ' + word;
+        } else {
+            lines << word;
+        }
+    }
+    return lines.join(u'\n');
+}
+
+// The width of a row whose tabs move on to the stops given.
+int TabbedWidth(const QFontMetrics& metrics, const QString& text, const QList<qreal>& stops) {
+    qreal x = 0;
+    const QStringList parts = text.split(u'\t');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            const auto stop = std::find_if(stops.begin(), stops.end(), [x](qreal s) { return s > x; });
+            x = stop != stops.end() ? *stop : x + metrics.horizontalAdvance(u' ');
+        }
+        x += metrics.horizontalAdvance(parts[i]);
+    }
+    return static_cast<int>(std::ceil(x));
+}
+
+// Where a list is scrolled to, to be put back after its rows were filled again.
+class ScrollPosition {
+public:
+    explicit ScrollPosition(QAbstractScrollArea* area)
+        : m_Area(area),
+          m_Horizontal(area->horizontalScrollBar()->value()),
+          m_Vertical(area->verticalScrollBar()->value()) {}
+
+    void Restore() const {
+        m_Area->horizontalScrollBar()->setValue(m_Horizontal);
+        m_Area->verticalScrollBar()->setValue(m_Vertical);
+    }
+
+private:
+    QAbstractScrollArea* m_Area;
+    int m_Horizontal;
+    int m_Vertical;
+};
+
 std::vector<int> SelectedRows(QListWidget* list) {
     std::vector<int> rows;
     for (int i = 0; i < list->count(); ++i) {
@@ -165,7 +230,10 @@ QDialog* QtDialogHost::Window() const {
 }
 
 QWidget* QtDialogHost::WidgetFor(const Dialog& owner, int id) const {
-    const int index = owner.IndexOf(id);
+    return WidgetAt(owner, owner.IndexOf(id));
+}
+
+QWidget* QtDialogHost::WidgetAt(const Dialog& owner, int index) const {
     const auto it = m_Widgets.find({const_cast<Dialog*>(&owner), index});
     return it == m_Widgets.end() ? nullptr : it->second;
 }
@@ -185,8 +253,7 @@ void QtDialogHost::Build(QWidget* parent) {
     m_Window->setFont(font);
     m_Units = BaseUnitsOf(font);
     m_Window->setWindowTitle(m_Dialog.Caption());
-    m_Window->setFixedSize(HorizontalPixels(dialogTemplate.Width(), m_Units),
-                           VerticalPixels(dialogTemplate.Height(), m_Units));
+    m_Window->setFixedSize(TemplateSize());
     BuildControls(m_Dialog, m_Window);
     m_Built = true;
     m_SheetDirty = true;
@@ -216,6 +283,12 @@ QWidget* QtDialogHost::CreateWidget(Dialog& owner, int index, QWidget* container
     switch (tmpl.kind) {
         case ControlKind::Static: {
             auto* label = new QLabel(container);
+            if (tmpl.id == IDC_PROGRAM_ICON) {
+                const QRect rect = ToPixels(tmpl.rect, m_Units);
+                label->setPixmap(QPixmap::fromImage(ProgramIcon(std::min(rect.width(), rect.height()))));
+                label->setAlignment(Qt::AlignCenter);
+                return label;
+            }
             label->setWordWrap(true);
             label->setAlignment(AlignmentOf(tmpl.style) | Qt::AlignTop);
             return label;
@@ -245,6 +318,8 @@ QWidget* QtDialogHost::CreateWidget(Dialog& owner, int index, QWidget* container
             auto* button = new QPushButton(container);
             button->setAutoDefault(false);
             button->setDefault(tmpl.style & Style::kDefaultButton);
+            // A focused default button would take Enter itself; the dialog's own Enter decides instead.
+            button->installEventFilter(this);
             return button;
         }
         case ControlKind::ComboBox: {
@@ -399,11 +474,52 @@ void QtDialogHost::BuildSheet() {
         m_Tabs->addTab(pageWidget, sheet->TabText(i));
     }
     m_Tabs->move(HorizontalPixels(sheet->X(), m_Units), VerticalPixels(sheet->Y(), m_Units));
-    // Pages have a fixed size and no layout, so only the minimum size hint counts them in.
+    // Pages have a fixed size and no layout, so only the minimum size hint counts them in: the sheet
+    // is as large as its largest page plus the tab bar and frame.
     m_Tabs->resize(m_Tabs->sizeHint().expandedTo(m_Tabs->minimumSizeHint()));
+    MakeRoomBelowSheet();
     if (m_Window->isVisible()) m_Tabs->show();
     connect(m_Tabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) { UserTabClicked(index); });
     connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int index) { UserTabChanged(index); });
+}
+
+QSize QtDialogHost::TemplateSize() const {
+    const DialogTemplate& dialogTemplate = m_Dialog.Template();
+    return {HorizontalPixels(dialogTemplate.Width(), m_Units), VerticalPixels(dialogTemplate.Height(), m_Units)};
+}
+
+void QtDialogHost::MakeRoomBelowSheet() {
+    // The template sized the window for pages drawn with a slimmer tab bar than Qt's: the controls it
+    // put below the sheet (OK and Cancel, usually) move down together, as far as the sheet now reaches.
+    const QRect sheet = m_Tabs->geometry();
+    const int gap = VerticalPixels(kSheetGap, m_Units);
+    int firstBelow = std::numeric_limits<int>::max();
+    for (int i = 0; i < m_Dialog.ControlCount(); ++i) {
+        const QRect rect = ToPixels(m_Dialog.StateAt(i).rect, m_Units);
+        const bool besideSheet = rect.right() < sheet.left() || rect.left() > sheet.right();
+        if (!besideSheet && rect.top() > sheet.top()) firstBelow = std::min(firstBelow, rect.top());
+    }
+    if (firstBelow == std::numeric_limits<int>::max() || firstBelow >= sheet.bottom() + gap) return;
+    m_ShiftFrom = firstBelow;
+    m_ShiftBy = sheet.bottom() + gap - firstBelow;
+    for (int i = 0; i < m_Dialog.ControlCount(); ++i) m_Dirty[{&m_Dialog, i}] |= ControlChange::kGeometry;
+}
+
+void QtDialogHost::FitWindow() {
+    // Every control the dialog shows lies inside the window: where the controls reach past the
+    // template's size, the window grows to hold them with the dialog's usual margin.
+    QRect used;
+    for (int i = 0; i < m_Dialog.ControlCount(); ++i) {
+        if (!m_Dialog.StateAt(i).visible) continue;
+        const auto found = m_Widgets.find({&m_Dialog, i});
+        if (found != m_Widgets.end()) used |= found->second->geometry();
+    }
+    if (m_Tabs) used |= m_Tabs->geometry();
+    QSize size = TemplateSize();
+    const QSize margin(HorizontalPixels(kWindowMargin, m_Units), VerticalPixels(kWindowMargin, m_Units));
+    if (used.right() >= size.width()) size.setWidth(used.right() + 1 + margin.width());
+    if (used.bottom() >= size.height()) size.setHeight(used.bottom() + 1 + margin.height());
+    if (m_Window->size() != size) m_Window->setFixedSize(size);
 }
 
 void QtDialogHost::ControlChanged(Dialog& owner, int index, unsigned changes) {
@@ -457,7 +573,12 @@ void QtDialogHost::Flush() {
     // Syncing a control never dirties another, so the list can be taken whole.
     std::map<ControlKey, unsigned> dirty;
     dirty.swap(m_Dirty);
-    for (const auto& [key, changes] : dirty) SyncControl(*key.first, key.second, changes);
+    bool moved = false;
+    for (const auto& [key, changes] : dirty) {
+        SyncControl(*key.first, key.second, changes);
+        moved = moved || (changes & (ControlChange::kGeometry | ControlChange::kState));
+    }
+    if (moved) FitWindow();
     if (m_FocusDirty) SyncFocus();
     m_FocusDirty = false;
     m_Syncing = false;
@@ -482,6 +603,7 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
 
     if (changes & ControlChange::kGeometry) {
         QRect rect = ToPixels(state.rect, m_Units);
+        if (&owner == &m_Dialog && rect.top() >= m_ShiftFrom) rect.translate(0, m_ShiftBy);
         // A combo box's template height includes its drop-down list.
         if (tmpl.kind == ControlKind::ComboBox) rect.setHeight(std::min(rect.height(), widget->sizeHint().height()));
         widget->setGeometry(rect);
@@ -499,7 +621,8 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
 
     switch (tmpl.kind) {
         case ControlKind::Static:
-            if (changes & ControlChange::kText) static_cast<QLabel*>(widget)->setText(WithoutMnemonics(state.text));
+            if ((changes & ControlChange::kText) && tmpl.id != IDC_PROGRAM_ICON)
+                static_cast<QLabel*>(widget)->setText(WithoutMnemonics(state.text));
             break;
         case ControlKind::GroupBox:
             if (changes & ControlChange::kText) static_cast<QGroupBox*>(widget)->setTitle(state.text);
@@ -529,7 +652,8 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
             break;
         case ControlKind::CheckBox: {
             auto* check = static_cast<QCheckBox*>(widget);
-            if (changes & ControlChange::kText) check->setText(state.text);
+            if (changes & (ControlChange::kText | ControlChange::kGeometry))
+                check->setText(CheckText(check, state.text));
             if (changes & ControlChange::kCheck) {
                 if (state.check == 2) check->setTristate(true);
                 check->setCheckState(state.check == 0   ? Qt::Unchecked
@@ -558,6 +682,11 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
         }
         case ControlKind::ListBox: {
             auto* list = static_cast<QListWidget*>(widget);
+            // Rows added, removed or unselected by the dialog leave the list where the user scrolled
+            // it, so the row under the mouse stays the one the user sees; only a caret the dialog moved
+            // itself is brought into view.
+            const ScrollPosition scrolled(list);
+            const int caretBefore = list->currentRow();
             if (changes & ControlChange::kRows) {
                 list->clear();
                 for (const ListRow& row : state.rows) list->addItem(row.text);
@@ -568,12 +697,20 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
                 }
                 static_cast<TabStopDelegate*>(list->itemDelegate())->SetStops(stops);
                 if ((tmpl.style & Style::kMultiColumn) && state.columnWidth > 0) {
-                    list->setGridSize(QSize(state.columnWidth, list->fontMetrics().height() + 2));
+                    // The dialog gives the column's width in pixels of the font it was drawn for; a larger
+                    // font widens it, so no row runs into the next column.
+                    int width = state.columnWidth;
+                    for (const ListRow& row : state.rows)
+                        width = std::max(width, TabbedWidth(list->fontMetrics(), row.text, stops) + kColumnPadding);
+                    list->setGridSize(QSize(width, list->fontMetrics().height() + 2));
                 }
             }
             if (changes & (ControlChange::kRows | ControlChange::kSelection)) {
                 for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(state.rows[i].selected);
                 list->setCurrentRow(state.current, QItemSelectionModel::NoUpdate);
+                if (changes & ControlChange::kRows) list->doItemsLayout();
+                scrolled.Restore();
+                if (state.current >= 0 && state.current != caretBefore) list->scrollToItem(list->currentItem());
             }
             break;
         }
@@ -705,7 +842,7 @@ void QtDialogHost::HandleClose() {
 }
 
 bool QtDialogHost::eventFilter(QObject* watched, QEvent* event) {
-    // A multi-line edit without Style::kWantReturn leaves Enter to the dialog.
+    // A multi-line edit without Style::kWantReturn, and a push button, leave Enter to the dialog.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && HandleKey(key->key(), key->modifiers())) {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -35,6 +37,8 @@ public:
     QDialog* Window() const;
     // The widget of a control of the dialog or of one of its pages, or null.
     QWidget* WidgetFor(const Dialog& owner, int id) const;
+    // The widget of the control at that place in the owner's template (labels share one id), or null.
+    QWidget* WidgetAt(const Dialog& owner, int index) const;
     QTabWidget* SheetWidget() const { return m_Tabs; }
     const DialogBaseUnits& BaseUnits() const { return m_Units; }
     // Copies every pending change of the dialog into the widgets now (it also happens on its own as
@@ -59,6 +63,11 @@ private:
     QWidget* CreateWidget(Dialog& owner, int index, QWidget* container);
     void ConnectUserActions(Dialog& owner, int index, QWidget* widget);
     void BuildSheet();
+    QSize TemplateSize() const;
+    // Moves the controls the sheet reaches over to below it.
+    void MakeRoomBelowSheet();
+    // Grows the window to hold every control shown.
+    void FitWindow();
     void SyncControl(const Dialog& owner, int index, unsigned changes);
     void SyncSheet();
     void SyncFocus();
@@ -88,4 +97,7 @@ private:
     bool m_FlushQueued = false;
     int m_Dispatching = 0;
     int m_PendingTabClick = -1;
+    // Controls of the dialog whose top lies at m_ShiftFrom pixels or lower are shown m_ShiftBy lower.
+    int m_ShiftFrom = std::numeric_limits<int>::max();
+    int m_ShiftBy = 0;
 };

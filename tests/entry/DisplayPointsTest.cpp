@@ -68,7 +68,7 @@ TEST_F(DisplayPoints, OpensOnTheCompetitionTheMatchCountsIn) {
         f->m_HandicapPointsA = 6;
         f->m_ScratchPointsA = 2;
         Open([&](Points& dlg, DialogDriver&) {
-            EXPECT_EQ(dlg.Caption(), "Dialog");
+            EXPECT_EQ(dlg.Caption(), "Points Breakdown");
             EXPECT_EQ(dlg.GetCheck(Points::kIdHandicap), c.handicapShown ? 1 : 0);
             EXPECT_EQ(dlg.GetCheck(Points::kIdScratch), c.handicapShown ? 0 : 1);
             EXPECT_EQ(dlg.IsItemEnabled(Points::kIdHandicap), c.choosable);

@@ -403,7 +403,7 @@ TEST_F(ScoreSheetLineup, BlindsOpenOnTheBitsAndOkClearsOnlyTheUntickedOne) {
     Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
         host.ExpectDialog<Blinds>([&](Blinds& blinds) {
             DialogDriver person(blinds);
-            EXPECT_EQ(blinds.Caption(), "Dialog");
+            EXPECT_EQ(blinds.Caption(), "Blind Games");
             EXPECT_EQ(blinds.ItemText(Blinds::kIdTeam), Team(1).m_Name);
             EXPECT_EQ(blinds.ItemText(Blinds::kIdName[1]), Player(Team(1).m_Members[1]).m_FullName);
             EXPECT_EQ(blinds.ItemText(Blinds::kIdName[4]), " ");

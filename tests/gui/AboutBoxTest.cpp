@@ -10,6 +10,7 @@
 #include "app/CommandIds.h"
 #include "gui/CMainFrame.h"
 #include "gui/QtUiHost.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct AboutShown {
     QString caption;
     QString revision;
     bool version = false;
+    bool icon = false;
 };
 
 AboutShown RunAbout() {
@@ -37,6 +39,8 @@ AboutShown RunAbout() {
         shown.revision = revision->text();
         for (QLabel* label : modal->findChildren<QLabel*>())
             shown.version = shown.version || label->text() == QStringLiteral("Quorvel Version 2.0");
+        auto* icon = modal->findChild<QLabel*>(QString::number(IDC_PROGRAM_ICON));
+        shown.icon = icon && !icon->pixmap().isNull() && icon->isVisible();
         modal->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/about-box.png"));
         auto* ok = modal->findChild<QPushButton*>(QString::number(IDOK));
         ASSERT_NE(ok, nullptr);
@@ -51,6 +55,7 @@ TEST(AboutBox, AMissingRevisionShowsUnknownAndWritesTheDefaultBack) {
     const AboutShown shown = RunAbout();
     EXPECT_EQ(shown.caption, QStringLiteral("About Quorvel"));
     EXPECT_TRUE(shown.version);
+    EXPECT_TRUE(shown.icon) << "the box shows the program's icon";
     EXPECT_EQ(shown.revision, QStringLiteral("Revision !Unknown!"));
     QString stored;
     EXPECT_EQ(RegGetString(kRegistryKey, kRegSourceRevision, stored, QStringLiteral("other")), 1);

@@ -11,6 +11,7 @@
 #include "gui/SheetPages.h"
 #include "league/CAwards.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -69,6 +70,53 @@ TEST_F(AwardsDialogGui, EveryPageRendersAndATypedCategoryReachesTheLeague) {
     EXPECT_TRUE(doc.IsModified());
     qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/awards-dialog.png"));
     dlg.EndDialog(IDCANCEL);
+}
+
+// The sheet is as tall as its pages and tab bar: OK and Cancel show below it, nothing covers them, and
+// Enter in a page presses OK while Escape cancels.
+TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
+    CQuorvelDoc doc;
+    LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
+    // Enter and Escape from a list and from an edit of the first page; Enter on a focused button presses
+    // that button.
+    const struct {
+        int key;
+        int focus;
+        int result;
+    } cases[] = {{Qt::Key_Return, P1::kIdList, IDOK},     {Qt::Key_Enter, P1::kIdMinGames, IDOK},
+                 {Qt::Key_Escape, P1::kIdList, IDCANCEL}, {Qt::Key_Escape, P1::kIdMinGames, IDCANCEL},
+                 {Qt::Key_Return, IDCANCEL, IDCANCEL},    {Qt::Key_Return, IDOK, IDOK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        CDlg_Awards dlg;
+        dlg.m_Doc = &doc;
+        QtDialogHost qtHost(dlg, nullptr);
+        QWidget* window = qtHost.Window();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        for (const int id : {IDOK, IDCANCEL}) {
+            QWidget* button = qtHost.WidgetFor(dlg, id);
+            ASSERT_NE(button, nullptr);
+            const QRect shown(button->mapTo(window, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(window->rect().contains(shown)) << id;
+            EXPECT_FALSE(shown.intersects(qtHost.SheetWidget()->geometry())) << id;
+            EXPECT_EQ(window->childAt(shown.center()), button) << id;
+        }
+        const bool button = c.focus == IDOK || c.focus == IDCANCEL;
+        QWidget* focus = button ? qtHost.WidgetFor(dlg, c.focus) : qtHost.WidgetFor(dlg.m_Page1, c.focus);
+        if (button) {
+            // Tabbed to, as a click would press it.
+            DialogDriver(dlg).Focus(c.focus);
+        } else {
+            ClickOn(focus);
+        }
+        qtHost.Flush();
+        QTest::keyClick(focus, static_cast<Qt::Key>(c.key));
+        ASSERT_TRUE(dlg.IsEnded());
+        EXPECT_EQ(dlg.Result(), c.result);
+        if (c.focus == P1::kIdList && c.key == Qt::Key_Return)
+            window->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/awards-sheet.png"));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,228 @@
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "DialogRegistry.h"
+#include "gui/DialogUnits.h"
+#include "gui/QtDialogHost.h"
+#include "platform/Dialog.h"
+#include "platform/PropertyPage.h"
+#include "platform/PropertySheet.h"
+#include "support/HeadlessUiTest.h"
+
+namespace {
+
+QString ClassName(const Dialog& dialog) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status);
+    const QString result = status == 0 ? QString::fromLatin1(name) : QString::fromLatin1(typeid(dialog).name());
+    std::free(name);
+    return result;
+}
+
+QString Describe(const ControlTemplate& control, const QRect& rect) {
+    return QStringLiteral("control %1 \"%2\" at %3,%4 %5x%6")
+        .arg(control.id)
+        .arg(control.text)
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// Whether the widget's text shows whole in its rectangle.
+bool TextFits(QWidget* widget, ControlKind kind) {
+    const QFontMetrics metrics(widget->font());
+    const int width = widget->width();
+    switch (kind) {
+        case ControlKind::Static: {
+            auto* label = static_cast<QLabel*>(widget);
+            const QString text = label->text();
+            if (text.isEmpty()) return true;
+            // Lines broken at the label's width, each a full line high: a word wider than the label or
+            // a line below its bottom edge is cut off.
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                if (metrics.horizontalAdvance(word) > width) return false;
+            }
+            const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+            return needed.height() <= widget->height();
+        }
+        case ControlKind::CheckBox: {
+            auto* check = static_cast<QCheckBox*>(widget);
+            return check->text().isEmpty() ||
+                   (check->sizeHint().width() <= width && metrics.height() <= widget->height());
+        }
+        case ControlKind::PushButton: {
+            auto* button = static_cast<QPushButton*>(widget);
+            const int frame = 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
+            return metrics.horizontalAdvance(button->text()) + frame <= width && metrics.height() <= widget->height();
+        }
+        case ControlKind::GroupBox: {
+            auto* group = static_cast<QGroupBox*>(widget);
+            return group->title().isEmpty() ||
+                   metrics.horizontalAdvance(group->title()) + 2 * metrics.averageCharWidth() <= width;
+        }
+        case ControlKind::ListBox: {
+            // Rows flowing into columns: each row within its column.
+            auto* list = static_cast<QListWidget*>(widget);
+            if (!list->isWrapping()) return true;
+            for (int row = 0; row < list->count(); ++row) {
+                QString text = list->item(row)->text();
+                text.replace(u'\t', u' ');
+                if (metrics.horizontalAdvance(text) > list->gridSize().width()) return false;
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+// Every fault of the geometry rules in the controls of `owner` shown now: a control outside the window
+// (or, on a page, outside the page), two controls covering each other (a frame around its members
+// aside), a text that does not show whole.
+QStringList GeometryFaults(QtDialogHost& host, const Dialog& owner, QWidget* container) {
+    QStringList faults;
+    QWidget* window = host.Window();
+    const QRect windowRect = window->rect();
+    const QRect containerRect(container->mapTo(window, QPoint(0, 0)), container->size());
+    if (!windowRect.contains(containerRect)) faults << QStringLiteral("the page reaches outside the window");
+    struct Shown {
+        int index;
+        QRect rect;
+    };
+    std::vector<Shown> shown;
+    for (int i = 0; i < owner.ControlCount(); ++i) {
+        QWidget* widget = host.WidgetAt(owner, i);
+        if (!widget || !widget->isVisibleTo(window)) continue;
+        const ControlTemplate& control = owner.ControlTemplateAt(i);
+        const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!windowRect.contains(rect) || !containerRect.contains(rect)) {
+            faults << Describe(control, rect) + QStringLiteral(" lies outside its window");
+        }
+        if (!TextFits(widget, control.kind)) {
+            faults << Describe(control, rect) +
+                          QStringLiteral(" clips its text (wants %1 pixels)").arg(widget->sizeHint().width());
+        }
+        if (control.kind != ControlKind::GroupBox) shown.push_back({i, rect});
+        const QTabWidget* sheet = host.SheetWidget();
+        if (!owner.Parent() && sheet && control.kind != ControlKind::GroupBox && rect.intersects(sheet->geometry())) {
+            faults << Describe(control, rect) + QStringLiteral(" lies under the property sheet");
+        }
+    }
+    for (size_t a = 0; a < shown.size(); ++a) {
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            if (!shown[a].rect.intersects(shown[b].rect)) continue;
+            faults << Describe(owner.ControlTemplateAt(shown[a].index), shown[a].rect) + QStringLiteral(" covers ") +
+                          Describe(owner.ControlTemplateAt(shown[b].index), shown[b].rect);
+        }
+    }
+    return faults;
+}
+
+QString PngPath(const QString& name) {
+    const QString folder = QStringLiteral(QUORVEL_BUILD_DIR "/dialogs");
+    QDir().mkpath(folder);
+    return folder + u'/' + name + QStringLiteral(".png");
+}
+
+class EveryDialogTest : public ::testing::TestWithParam<int> {
+protected:
+    void TearDown() override { SetDialogFontGrowth(0); }
+
+    // Answers every box as a person closing it would: some dialogs ask their first question on opening
+    // (a league without a player database, say), which is no concern of their geometry.
+    LenientHost host;
+    ScopedUiHost install{host};
+};
+
+// Builds every dialog of the program from the registry, shows each (and each page of its sheet) through
+// the Qt host at the default dialog font and at that font 2 points larger, checks the geometry rules
+// and writes a PNG of each into the build folder.
+TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
+    const int growth = GetParam();
+    SetDialogFontGrowth(growth);
+    DialogFixture fixture;
+    {
+        // The first dialog shown pays for loading the fonts, which no later opening does.
+        std::unique_ptr<Dialog> first = DialogRegistry().front().make(fixture);
+        const QtDialogHost warmUp(*first, nullptr);
+    }
+    qint64 slowestSheetNs = 0;
+    QString slowestSheet;
+    for (const DialogEntry& entry : DialogRegistry()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        std::unique_ptr<Dialog> dialog = entry.make(fixture);
+        ASSERT_EQ(ClassName(*dialog), entry.name);
+        QElapsedTimer timer;
+        timer.start();
+        QtDialogHost qtHost(*dialog, nullptr);
+        const qint64 buildNs = timer.nsecsElapsed();
+        qtHost.Window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
+        const QString stem = entry.name + (growth ? QStringLiteral("-larger") : QString());
+
+        PropertySheet* sheet = dialog->Sheet();
+        QStringList pages;
+        if (!sheet) {
+            qtHost.Flush();
+            for (const QString& fault : GeometryFaults(qtHost, *dialog, qtHost.Window()))
+                ADD_FAILURE() << fault.toStdString();
+            EXPECT_TRUE(qtHost.Window()->grab().save(PngPath(stem)));
+            EXPECT_TRUE(entry.pages.isEmpty()) << "the dialog has no sheet";
+            continue;
+        }
+        if (buildNs > slowestSheetNs) {
+            slowestSheetNs = buildNs;
+            slowestSheet = entry.name;
+        }
+        QTabWidget* tabs = qtHost.SheetWidget();
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < sheet->GetPageCount(); ++i) {
+            SCOPED_TRACE(sheet->TabText(i).toStdString());
+            tabs->setCurrentIndex(i);
+            qtHost.Flush();
+            PropertyPage& page = sheet->GetPage(i);
+            pages << ClassName(page);
+            if (sheet->GetActiveIndex() != i) {
+                // A page that would not be left (a value it refuses) keeps the sheet where it is.
+                ADD_FAILURE() << "the page before tab " << i << " could not be left";
+                continue;
+            }
+            QStringList faults = GeometryFaults(qtHost, *dialog, qtHost.Window());
+            faults += GeometryFaults(qtHost, page, tabs->widget(i));
+            for (const QString& fault : faults) ADD_FAILURE() << fault.toStdString();
+            EXPECT_TRUE(qtHost.Window()->grab().save(PngPath(stem + u'-' + QString::number(i + 1))));
+        }
+        EXPECT_EQ(pages.join(u' ').toStdString(), entry.pages.join(u' ').toStdString());
+    }
+    // Opening a dialog must stay instant; the figure is logged, not asserted, as the machine varies.
+    std::cout << "[ timing ] building and fitting the slowest sheet (" << slowestSheet.toStdString() << ") took "
+              << slowestSheetNs / 1000 << " us at +" << growth << " points\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(DialogFont, EveryDialogTest, ::testing::Values(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param ? std::string("TwoPointsLarger") : std::string("Default");
+                         });
+
+}  // namespace
