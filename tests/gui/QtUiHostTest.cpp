@@ -144,7 +144,7 @@ TEST(QtUiHostTest, FileChoosersStartInTheFolderLastUsed) {
             ASSERT_NE(chooser, nullptr);
             folder = chooser->directory().absolutePath();
             chooser->selectFile(file);
-            chooser->accept();
+            QMetaObject::invokeMethod(chooser, "accept");
         });
     };
     auto lastFolder = [] {

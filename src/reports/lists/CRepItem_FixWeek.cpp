@@ -55,6 +55,8 @@ constexpr int kLaneGap = 72;
 constexpr std::array<std::array<int, 3>, 4> kAnchors = {{{}, {5760}, {3120, 8400}, {2400, 5760, 9120}}};
 // Room kept free between one column's second team and the next column's first.
 constexpr int kColumnGap = 144;
+// A line's outer names may reach into the page's margins, as they always could, but not off the paper.
+constexpr int kOuterMargin = 360;
 
 int Columns(const CQuorvelDoc& doc) {
     const int columns = doc.m_FixtureColumns;
@@ -72,8 +74,8 @@ struct NameRooms {
     int second = 0;
 };
 
-// The room of every team name of the round, measured in the selected font. A line's first name reaches
-// back to the left edge and its last to the right edge; between two columns the second team of one and
+// The room of every team name of the round, measured in the selected font. A line's first and last
+// names reach into the margins; between two columns the second team of one and
 // the first team of the next share the space, each whole when both fit, else each keeps at least half
 // of it and is shortened at its edge, so no name runs into the next.
 std::unordered_map<const CFixture*, NameRooms> RoundNameRooms(ReportDc& dc, CQuorvelDoc& doc, int round, int columns) {
@@ -91,10 +93,10 @@ std::unordered_map<const CFixture*, NameRooms> RoundNameRooms(ReportDc& dc, CQuo
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto column = static_cast<std::size_t>(static_cast<int>(i) % columns);
         NameRooms& room = rooms[shown[i]];
-        if (column == 0) room.first = endOfFirst(0) - z(kReportLeftEdge);
+        if (column == 0) room.first = endOfFirst(0) - z(kOuterMargin);
         const bool lastOnLine = static_cast<int>(column) == columns - 1 || i + 1 == shown.size();
         if (lastOnLine) {
-            room.second = z(kReportRightEdge) - startOfSecond(column);
+            room.second = z(kReportPageWidth - kOuterMargin) - startOfSecond(column);
             continue;
         }
         const int shared = endOfFirst(column + 1) - startOfSecond(column) - z(kColumnGap);
