@@ -102,8 +102,10 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
     return FALSE;
 }
 
-QString CQuorvelApp::GetFrameTitle() const {
-    return m_Doc.GetTitle() + QStringLiteral(" - ") + LoadResString(IDS_APP_TITLE);
+QString CQuorvelApp::GetFrameTitle(bool modifiedMark) const {
+    const QString& league = m_TitleDuringNew.isEmpty() ? m_Doc.GetTitle() : m_TitleDuringNew;
+    return league + (modifiedMark ? QStringLiteral("[*]") : QString()) + QStringLiteral(" - ") +
+           LoadResString(IDS_APP_TITLE);
 }
 
 BOOL CQuorvelApp::SaveModified() {
@@ -128,7 +130,15 @@ BOOL CQuorvelApp::NewDocument() {
 }
 
 void CQuorvelApp::OnFileNew() {
-    if (m_Doc.OnFileNew([this] { return SaveModified(); })) m_View->OnInitialUpdate();
+    m_TitleDuringNew = m_Doc.GetTitle();
+    const BOOL made = m_Doc.OnFileNew([this] {
+        const BOOL goOn = SaveModified();
+        // A first save of the old league may have named it.
+        m_TitleDuringNew = m_Doc.GetTitle();
+        return goOn;
+    });
+    m_TitleDuringNew.clear();
+    if (made) m_View->OnInitialUpdate();
 }
 
 BOOL CQuorvelApp::OpenDocumentFile(const QString& path) {

@@ -36,8 +36,10 @@ public:
     CommandRouter& GetRouter() { return m_Router; }
     RecentFileList& GetRecentFiles() { return m_RecentFiles; }
 
-    // "Untitled - Quorvel" or "<file name> - Quorvel".
-    QString GetFrameTitle() const;
+    // "Untitled - Quorvel" or "<file name> - Quorvel". While File > New runs, the league still shown
+    // keeps its title: the new one's appears once the new league exists (or the old one is gone).
+    // With modifiedMark, Qt's place-holder for the unsaved-changes mark follows the league's name.
+    QString GetFrameTitle(bool modifiedMark = false) const;
 
     // Asks "Save changes to %1?" when the league is modified: Yes saves (FALSE when the save fails or
     // its chooser is cancelled), No goes on without saving, Cancel stops. TRUE when the caller may go on.
@@ -86,6 +88,8 @@ private:
     RecentFileList m_RecentFiles;
     BOOL m_ExitRequested = FALSE;
     int m_ExitCode = 0;
+    // The title shown while File > New asks its questions; empty outside it.
+    QString m_TitleDuringNew;
 };
 
 // The program's help page, copied out of the program's resources into the user's cache folder so

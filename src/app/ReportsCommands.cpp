@@ -1,6 +1,5 @@
 #include "app/ReportsCommands.h"
 
-#include <QUrl>
 #include <algorithm>
 #include <array>
 
@@ -145,12 +144,6 @@ void SetReportFonts(CQuorvelView& view) {
     view.Repaint();
 }
 
-// The link behind the program's name in the page's header: the help page the program carries.
-QString HelpPageLink() {
-    const QString help = HelpFilePath();
-    return help.isEmpty() ? QString() : QUrl::fromLocalFile(help).toString();
-}
-
 }  // namespace
 
 bool ReportsCommand(CQuorvelView& view, int id) {
@@ -159,7 +152,7 @@ bool ReportsCommand(CQuorvelView& view, int id) {
             MessageBox(QStringLiteral("To Do!  HTML background"), MB_OK);
             return true;
         case ID_HTML_REPORT:
-            ExportReportHtml(view.GetDocument(), HelpPageLink());
+            ExportReportHtml(view.GetDocument());
             return true;
         case ID_REPORTS_SELECT:
             SelectOrDeleteReport(view, FALSE);

@@ -218,7 +218,8 @@ void CMainFrame::UpdateCommandUI() {
         const CmdUI ui = m_App.GetRouter().Update(id);
         action->setEnabled(ui.enabled);
     }
-    setWindowTitle(m_App.GetFrameTitle());
+    setWindowTitle(m_App.GetFrameTitle(true));
+    setWindowModified(m_App.GetDocument().IsModified());
 }
 
 bool CMainFrame::OnCommand(int id) {

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDebug>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include "gui/QtDialogHost.h"
 #include "gui/QtFontChooser.h"
 #include "platform/FileFilter.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -115,8 +117,24 @@ bool QtUiHost::ChooseSaveFile(const FileDialogOptions& options, QString& path) {
     return RunFileDialog(options, false, path);
 }
 
+namespace {
+
+// Where a chooser starts when the program names no folder of its own: the folder the user last chose a
+// file in, in this run or an earlier one, while it is still there.
+QString LastFolder() {
+    QString folder;
+    RegGetString(kRegistryKey, kRegLastFolder, folder, QString());
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+}  // namespace
+
 bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QString& path) {
     QFileDialog dialog(Owner());
+    if (!QFileInfo(options.defaultName).isAbsolute()) {
+        const QString last = LastFolder();
+        if (!last.isEmpty()) dialog.setDirectory(last);
+    }
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!open && !options.defaultExtension.isEmpty()) dialog.setDefaultSuffix(options.defaultExtension);
@@ -126,6 +144,7 @@ bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QStrin
     if (!options.defaultName.isEmpty()) dialog.selectFile(options.defaultName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     path = dialog.selectedFiles().constFirst();
+    RegWriteString(kRegistryKey, kRegLastFolder, QFileInfo(path).absolutePath());
     return true;
 }
 

@@ -12,6 +12,8 @@ inline const QString kRegZoomPercentage = QStringLiteral("Zoom Percentage");
 inline const QString kRegDatabasePath = QStringLiteral("Database path");
 inline const QString kRegSourceRevision = QStringLiteral("Source Revision");
 inline const QString kRegRandomScoreGenerator = QStringLiteral("RandomScoreGenerator");
+// The folder the user last chose a file in; the open and save choosers start there.
+inline const QString kRegLastFolder = QStringLiteral("Last Folder");
 
 constexpr DWORD kDefaultZoomPercentage = 150;
 inline const QString kDefaultSourceRevision = QStringLiteral("!Unknown!");

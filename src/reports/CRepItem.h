@@ -59,6 +59,9 @@ public:
     // its cell's top-left corner at (x, y). A width limit of 0 means none. Texts are shortened and broken
     // between whole characters only, never inside a surrogate pair. ----
 
+    // The text less as many characters from its end as it takes to be no wider than maxWidth: how a text
+    // that must stay inside its column or slot is shortened, whatever way it is then aligned.
+    static QString FitText(ReportDc& dc, const QString& text, int maxWidth);
     // Drops characters from the end until the text is no wider than maxWidth.
     static void DrawTextClipped(ReportDc& dc, int x, int y, const QString& text, int maxWidth = 0);
     // Ends the text at x; drops characters from the start until it is no wider than maxWidth.

@@ -20,7 +20,9 @@ constexpr int kHeadingRows = 2;
 void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const CQuorvelDoc& doc, int y, const QString& title, int left,
                                      int centre, int right) {
     DrawTextCentred(dc, centre, y, title);
-    DrawTextClipped(dc, left, y, doc.m_LeagueName);
+    // The league name keeps to the left of the centred title, so a long one never runs through it.
+    const int titleLeft = centre - dc.GetTextExtent(title).width() / 2;
+    DrawTextClipped(dc, left, y, title.isEmpty() ? doc.m_LeagueName : FitText(dc, doc.m_LeagueName, titleLeft - left));
     DrawTextRightAligned(dc, right, y, QLatin1String(kQuorvelTitle));
 }
 
@@ -47,6 +49,8 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     const QString page =
         QStringLiteral("  (%1 %2/%3)").arg(QStringLiteral("Page")).arg(info.m_CurPage).arg(info.m_MaxPage);
     DrawTextCentred(dc, centre, y2, page);
+    // The association line stops where the page number's box begins (its two leading blanks keep them apart).
+    const int pageLeft = centre - dc.GetTextExtent(page).width() / 2;
 
     if (!doc.m_BowlingAssociation.isEmpty() || !doc.m_SanctionNumber.isEmpty()) {
         QString sanction = doc.m_BowlingAssociation;
@@ -54,7 +58,7 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
             if (!sanction.isEmpty()) sanction += QLatin1Char(' ');
             sanction += QStringLiteral("Sanction Number ") + doc.m_SanctionNumber;
         }
-        DrawTextClipped(dc, left, y2, sanction);
+        DrawTextClipped(dc, left, y2, FitText(dc, sanction, pageLeft - left));
     }
 }
 

@@ -28,6 +28,6 @@ void CRepItem_Text::Draw(ReportDc& dc, const PrintInfo&) {
             DrawTextRightAligned(dc, m_AnchorX, m_Y, m_Text);
             break;
         default:
-            DrawTextClipped(dc, m_AnchorX, m_Y, m_Text);
+            DrawTextClipped(dc, m_AnchorX, m_Y, m_Text, m_MaxWidth);
     }
 }

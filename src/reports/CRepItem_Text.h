@@ -23,4 +23,6 @@ public:
     BOOL m_Visible = FALSE;  // takes vertical room
     int m_AnchorX = kDefaultAnchorX;
     int m_Align = 0;  // 0 starts at the anchor, 1 centred on it, 2 ends at it
+    // A text that starts at the anchor is shortened to this width, so it stays in its column; 0: no limit.
+    int m_MaxWidth = 0;
 };

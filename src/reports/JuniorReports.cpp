@@ -23,6 +23,10 @@ constexpr int kAgeEndX = 2592;
 constexpr int kNameX = 2736;
 constexpr int kBirthdayX = 6048;
 constexpr int kCategoryCentreX = 8928;
+// A name stops this far short of the next column: before the birthday, or before the room a figure of
+// the next ranking takes, so a long name never runs into it.
+constexpr int kColumnGap = 144;
+constexpr int kFigureRoom = 576;
 constexpr int kStatsPerCategory = 5;
 // Not an award kind: the look-ups then read the plain ranking positions.
 constexpr int kPlainPositions = 240;
@@ -40,10 +44,14 @@ public:
     // An empty item taking the room of one line of the font; the texts that follow stand on it.
     void Line(int font) { Add(font, QString(), kReportLeftEdge, kStart, TRUE); }
     void Text(int font, const QString& text, int x, int align) { Add(font, text, x, align, FALSE); }
+    // A text starting at x that keeps left of rightLimit.
+    void Name(int font, const QString& text, int x, int rightLimit) {
+        Add(font, text, x, kStart, FALSE)->m_MaxWidth = std::max(1, rightLimit - x);
+    }
     void Title(const QString& text) { Add(CJuniorReport::kTitleFont, text, kCentreX, kCentre, TRUE); }
 
 private:
-    void Add(int font, const QString& text, int x, int align, BOOL visible) {
+    CRepItem_Text* Add(int font, const QString& text, int x, int align, BOOL visible) {
         auto* item = m_Doc.m_DisplayListI.Emplace<CRepItem_Text>();
         if (const CFontData* source = m_Doc.m_JuniorReport.m_Fonts[static_cast<std::size_t>(font)].get())
             *item->m_pFont = *source;
@@ -51,6 +59,7 @@ private:
         item->m_AnchorX = x;
         item->m_Align = align;
         item->m_Visible = visible;
+        return item;
     }
 
     CQuorvelDoc& m_Doc;
@@ -137,7 +146,7 @@ void BuildAllJuniors(CQuorvelDoc& doc, CJuniorReportData& data) {
         const int age =
             HasValidBirthday(*p) ? PlayerFilters::JuniorAge(*p, date.GetYear(), date.GetMonth(), date.GetDay()) : 0;
         if (age != 0) items.Text(detail, QString::number(age), kAgeEndX, kEnd);
-        items.Text(detail, FullName(*p), kNameX, kStart);
+        items.Name(detail, FullName(*p), kNameX, kBirthdayX - kColumnGap);
         items.Text(detail, BirthdayText(*p), kBirthdayX, kStart);
         items.Text(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCentre);
     }
@@ -203,7 +212,9 @@ void BuildStats(CQuorvelDoc& doc) {
                 const CPlayer& p = *lists[s][row];
                 const WORD value = PlayerFilters::RankingHigh(doc, p, kSections[s].list);
                 items.Text(detail, QString::number(value), kSections[s].valueEndX, kEnd);
-                items.Text(detail, FullName(p), kSections[s].nameX, kStart);
+                const int rightLimit =
+                    s + 1 < kSections.size() ? kSections[s + 1].valueEndX - kFigureRoom : kReportRightEdge;
+                items.Name(detail, FullName(p), kSections[s].nameX, rightLimit);
             }
         }
     }

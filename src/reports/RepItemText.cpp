@@ -50,13 +50,14 @@ std::vector<QString> WrapLines(ReportDc& dc, int x, const QString& text, int rig
 
 }  // namespace
 
-void CRepItem::DrawTextClipped(ReportDc& dc, int x, int y, const QString& text, int maxWidth) {
+QString CRepItem::FitText(ReportDc& dc, const QString& text, int maxWidth) {
     QString shown = text;
-    if (maxWidth != 0) {
-        while (!shown.isEmpty() && TextWidth(dc, shown) > maxWidth)
-            shown.truncate(PreviousBoundary(shown, shown.size()));
-    }
-    TextOutUnlessEmpty(dc, x, y, shown);
+    while (!shown.isEmpty() && TextWidth(dc, shown) > maxWidth) shown.truncate(PreviousBoundary(shown, shown.size()));
+    return shown;
+}
+
+void CRepItem::DrawTextClipped(ReportDc& dc, int x, int y, const QString& text, int maxWidth) {
+    TextOutUnlessEmpty(dc, x, y, maxWidth != 0 ? FitText(dc, text, maxWidth) : text);
 }
 
 void CRepItem::DrawTextRightAligned(ReportDc& dc, int x, int y, const QString& text, int maxWidth) {

@@ -62,16 +62,15 @@ void WriteHead(HtmlWriter& html, const CQuorvelDoc& doc) {
     html.Markup(u">\n");
 }
 
-void WriteHeaderTable(HtmlWriter& html, const CQuorvelDoc& doc, const QString& productLink) {
+void WriteHeaderTable(HtmlWriter& html, const CQuorvelDoc& doc) {
     const CFontData& font = HeaderFont(doc);
     html.Markup(u"<CENTER><TABLE BORDER=0 COLS=3 WIDTH=\"100%\" >\n");
     html.Markup(u"<TR>\n");
     CRepItem::WriteHtmlCellLeft(html, font, doc.m_LeagueName);
     CRepItem::WriteHtmlCellCentre(html, font, HtmlReportTitle(doc));
-    const HtmlContent product =
-        HtmlContent::Markup(QStringLiteral("<A HREF='")) + HtmlContent::Text(productLink) +
-        HtmlContent::Markup(QStringLiteral("'>") + QLatin1String(kQuorvelTitle) + QStringLiteral("</A>"));
-    CRepItem::WriteHtmlCellRight(html, font, product);
+    // The program's name and version as plain text: the program has no web site to link to, and a link
+    // to anything on the secretary's machine would be broken on a published page and show its folders.
+    CRepItem::WriteHtmlCellRight(html, font, HtmlContent::Markup(QLatin1String(kQuorvelTitle)));
     html.Markup(u"</TR>\n");
     if (!doc.m_BowlingAssociation.isEmpty() || !doc.m_SanctionNumber.isEmpty()) {
         HtmlContent line = HtmlContent::Text(doc.m_BowlingAssociation);
@@ -171,10 +170,10 @@ QString DefaultHtmlFileName(const QString& title) {
     return (unsafe ? QStringLiteral("Report") : title) + QStringLiteral(".htm");
 }
 
-QByteArray BuildReportHtml(CQuorvelDoc& doc, const QString& productLink) {
+QByteArray BuildReportHtml(CQuorvelDoc& doc) {
     HtmlWriter html;
     WriteHead(html, doc);
-    WriteHeaderTable(html, doc, productLink);
+    WriteHeaderTable(html, doc);
     WriteBody(html, doc);
     html.Markup(u"</BODY>\n");
     html.Markup(u"</HTML>\n");
@@ -184,15 +183,15 @@ QByteArray BuildReportHtml(CQuorvelDoc& doc, const QString& productLink) {
     return page.toLatin1();
 }
 
-bool WriteReportHtml(CQuorvelDoc& doc, const QString& path, const QString& productLink, QString* error) {
+bool WriteReportHtml(CQuorvelDoc& doc, const QString& path, QString* error) {
     if (!CanExportReportHtml(doc)) {
         if (error) *error = QStringLiteral("Only Standings and results available in HTML!");
         return false;
     }
-    return WriteFileAtomically(path, BuildReportHtml(doc, productLink), error);
+    return WriteFileAtomically(path, BuildReportHtml(doc), error);
 }
 
-void ExportReportHtml(CQuorvelDoc& doc, const QString& productLink) {
+void ExportReportHtml(CQuorvelDoc& doc) {
     if (!CanExportReportHtml(doc)) {
         MessageBox(QStringLiteral("Only Standings and results available in HTML!"), MB_OK);
         return;
@@ -204,7 +203,7 @@ void ExportReportHtml(CQuorvelDoc& doc, const QString& productLink) {
     QString path;
     if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
     QString error;
-    if (!WriteReportHtml(doc, path, productLink, &error))
+    if (!WriteReportHtml(doc, path, &error))
         MessageBox(WriteFailureText(QStringLiteral("Unable to open HTML file!"), error), MB_OK);
     ShowReportNotices();
 }

@@ -7,7 +7,7 @@ class CQuorvelDoc;
 
 // The HTML page of the display that is shown: the current report layout, the results or the fixture
 // lists. A fixed head, a header table with the league's name, the report's title and the program's
-// link, then every item of the display writing itself. The page is ISO-8859-1 with CR LF line ends;
+// name, then every item of the display writing itself. The page is ISO-8859-1 with CR LF line ends;
 // league texts are escaped, the program's markup passes as it is.
 
 // Whether the display shown can be exported (current report, results, fixtures).
@@ -18,12 +18,12 @@ QString HtmlReportTitle(const CQuorvelDoc& doc);
 // holds a character that has no place in a file name.
 QString DefaultHtmlFileName(const QString& title);
 
-// The page's bytes. productLink is the address behind the program's name in the header.
-QByteArray BuildReportHtml(CQuorvelDoc& doc, const QString& productLink);
+// The page's bytes.
+QByteArray BuildReportHtml(CQuorvelDoc& doc);
 // Writes the page to path through a temporary file, so a failed export leaves an old file as it was.
 // False, with the reason in error, when the display cannot be exported or the file cannot be written.
-bool WriteReportHtml(CQuorvelDoc& doc, const QString& path, const QString& productLink, QString* error);
+bool WriteReportHtml(CQuorvelDoc& doc, const QString& path, QString* error);
 
 // The export as the user runs it: refuses the other displays, asks for the file, writes it and says
 // when it cannot.
-void ExportReportHtml(CQuorvelDoc& doc, const QString& productLink);
+void ExportReportHtml(CQuorvelDoc& doc);

@@ -6,8 +6,6 @@ namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr int kBarIndent = 72;
-constexpr int kBarPenWidth = 72;
 constexpr int kGamesPenWidth = 1;
 constexpr int kAveragePenWidth = 2;
 
@@ -23,15 +21,21 @@ void DrawBox(ReportDc& dc, int left, int top, int right, int bottom) {
     dc.LineTo(left, top);
 }
 
-void DrawTick(ReportDc& dc, int right, int y) {
-    dc.MoveTo(right, y);
-    dc.LineTo(right + kTickLength, y);
+int AtZoom(int twips, int zoomPercent) {
+    return static_cast<int>(static_cast<long long>(twips) * zoomPercent / 100);
 }
 
-void DrawBar(ReportDc& dc, int right, int y, int length) {
-    const ReportPen pen = dc.SelectPen(ReportPen{PenStyle::Solid, kBarPenWidth, kRed});
-    dc.MoveTo(right + kBarIndent, y + kBarDrop);
-    dc.LineTo(right + kBarIndent + length, y + kBarDrop);
+void DrawTick(ReportDc& dc, int right, int y, int zoomPercent) {
+    dc.MoveTo(right, y);
+    dc.LineTo(right + AtZoom(kTickLength, zoomPercent), y);
+}
+
+void DrawBar(ReportDc& dc, int right, int y, int length, int zoomPercent) {
+    const ReportPen pen = dc.SelectPen(ReportPen{PenStyle::Solid, AtZoom(kBarPenWidth, zoomPercent), kRed});
+    const int start = right + AtZoom(kBarIndent, zoomPercent);
+    const int barY = y + AtZoom(kBarDrop, zoomPercent);
+    dc.MoveTo(start, barY);
+    dc.LineTo(start + length, barY);
     dc.SelectPen(pen);
 }
 

@@ -248,7 +248,11 @@ TEST_F(FileNewTest, UnsavedWorkIsOfferedForSavingAndCancelStopsEverything) {
     host.ExpectMessage(QStringLiteral("Start New League"), IDYES);
     host.ExpectMessage(QStringLiteral("Save changes to NewLeague.tpb?"), IDNO);
     host.ExpectMessage(QStringLiteral("Do you want to base the new league on the old league setup?"), IDNO);
-    host.ExpectDialog<NL>([](NL& dlg) { DialogDriver(dlg).PressEscape(); });
+    host.ExpectDialog<NL>([&app](NL& dlg) {
+        // The old league is still on the screen while the new one is asked for: the title stays its.
+        EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("NewLeague.tpb - Quorvel"));
+        DialogDriver(dlg).PressEscape();
+    });
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_NEW));
     EXPECT_TRUE(doc.m_Teams.IsEmpty());
     EXPECT_TRUE(doc.m_Fixtures.IsEmpty());

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
@@ -144,13 +145,26 @@ TEST(MainFrame, AcceleratorsCarryTheirKeys) {
     }
 }
 
+// The title as the window system shows it, Qt's unsaved-changes mark resolved.
+QString ShownTitle(QWidget& window) {
+    window.winId();
+    return window.windowHandle()->title();
+}
+
+// The title bar names the league and marks unsaved changes the desktop's way.
 TEST(MainFrame, TitleFollowsTheDocument) {
     CQuorvelApp app;
     app.InitInstance({});
     CMainFrame frame(app);
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled - Quorvel"));
+    EXPECT_EQ(ShownTitle(frame), QStringLiteral("Untitled - Quorvel"));
     app.GetDocument().SetPathName(QStringLiteral("/leagues/Monday Mixed.tpb"));
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Monday Mixed.tpb - Quorvel"));
+    EXPECT_EQ(ShownTitle(frame), QStringLiteral("Monday Mixed.tpb - Quorvel"));
+    EXPECT_FALSE(frame.isWindowModified());
+    app.GetDocument().SetModifiedFlag(TRUE);
+    EXPECT_TRUE(frame.isWindowModified());
+    EXPECT_EQ(ShownTitle(frame), QStringLiteral("Monday Mixed.tpb* - Quorvel"));
+    app.GetDocument().SetModifiedFlag(FALSE);
+    EXPECT_EQ(ShownTitle(frame), QStringLiteral("Monday Mixed.tpb - Quorvel"));
 }
 
 class MainFrameFiles : public HeadlessUiTest {
@@ -186,7 +200,7 @@ TEST_F(MainFrameFiles, ADroppedLeagueOpensAsFileOpenDoes) {
     QApplication::sendEvent(&frame, &drop);
 
     EXPECT_EQ(app.GetDocument().GetPathName(), league);
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Dropped.tpb - Quorvel"));
+    EXPECT_EQ(ShownTitle(frame), QStringLiteral("Dropped.tpb - Quorvel"));
 }
 
 TEST_F(MainFrameFiles, TheRecentFilesFillTheFileMenuMostRecentFirst) {

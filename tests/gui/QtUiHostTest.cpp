@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -15,6 +18,7 @@
 #include "gui/QtUiHost.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
+#include "platform/Settings.h"
 #include "platform/StandardColours.h"
 
 namespace {
@@ -116,6 +120,56 @@ TEST(QtUiHostTest, FilterTurnsIntoQtNameFilters) {
               QStringList({"Report Files (*.rep)", "All Files (*)"}));
     EXPECT_EQ(QtNameFilters(QStringLiteral("Pages|*.htm;*.html||")), QStringList({"Pages (*.htm *.html)"}));
     EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
+}
+
+// The open and save choosers start in the folder a file was last chosen in, kept in the settings file
+// so the next run starts there too; a folder the program names itself (a league's own file) wins.
+TEST(QtUiHostTest, FileChoosersStartInTheFolderLastUsed) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    QFile existing(second.filePath(QStringLiteral("Old.tpb")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    RegWriteString(kRegistryKey, kRegLastFolder, first.path());
+    QtUiHost host;
+    FileDialogOptions options;
+    options.filter = QStringLiteral("Quorvel Files (*.tpb) | *.tpb ||");
+    options.defaultName = QStringLiteral("League.tpb");
+
+    // A chooser's folder when it opens, and the file then chosen in it.
+    auto choose = [](QString& folder, const QString& file) {
+        WhenModalShows([&folder, file](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            folder = chooser->directory().absolutePath();
+            chooser->selectFile(file);
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+    };
+    auto lastFolder = [] {
+        QString folder;
+        RegGetString(kRegistryKey, kRegLastFolder, folder, QString());
+        return folder;
+    };
+
+    QString shown;
+    QString path;
+    choose(shown, second.filePath(QStringLiteral("League.tpb")));
+    ASSERT_TRUE(host.ChooseSaveFile(options, path));
+    EXPECT_EQ(shown, first.path());
+    EXPECT_EQ(path, second.filePath(QStringLiteral("League.tpb")));
+    EXPECT_EQ(lastFolder(), second.path());
+
+    choose(shown, existing.fileName());
+    ASSERT_TRUE(host.ChooseOpenFile(FileDialogOptions{options.filter, {}, {}, {}}, path));
+    EXPECT_EQ(shown, second.path());
+
+    options.defaultName = first.filePath(QStringLiteral("Named.tpb"));
+    choose(shown, options.defaultName);
+    ASSERT_TRUE(host.ChooseSaveFile(options, path));
+    EXPECT_EQ(shown, first.path());
+    EXPECT_EQ(lastFolder(), first.path());
 }
 
 TEST(QtFontChooserTest, ShowsThePresetAndReturnsTheChoice) {

@@ -429,7 +429,7 @@ TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
     const int season[] = {5, 9, 2, 7};
     for (int i = 0; i < 4; ++i) doc.m_Players[i]->m_AverageBusterPoints = season[i];
 
-    const QByteArray exported = BuildReportHtml(doc, QStringLiteral("x"));
+    const QByteArray exported = BuildReportHtml(doc);
     const QString page = QString::fromLatin1(exported);
     EXPECT_TRUE(page.contains(QStringLiteral("Scratch League Statistics for Round 1 thru round 12")));
     EXPECT_TRUE(page.contains(kCell.arg("&lt;b&gt;&amp;")));            // the busters' leader, escaped
@@ -439,7 +439,7 @@ TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
 
     doc.LayoutReport(dc);
     doc.DrawReportPage(dc, PrintInfo{1, 1});
-    EXPECT_EQ(BuildReportHtml(doc, QStringLiteral("x")), exported);
+    EXPECT_EQ(BuildReportHtml(doc), exported);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Overprints.h"
 
 namespace {
 
@@ -386,7 +387,8 @@ TEST_F(TeamListTest, DrawsTeamsNamesAndMembersWithTheirHitRectangles) {
     row.m_X = 720;
     row.m_Y = -1000;
     row.Draw(dc, PrintInfo{});
-    // Heading: the team's name and the headings; then the members, a blank before each name.
+    // Heading: the team's name and the headings; then the members, a blank before each name, each
+    // stopping at the edge of the 1750-twip Name column.
     EXPECT_EQ(dc.Texts(), QStringList({"Team 5",
                                        "Hcp",
                                        "Avg",
@@ -394,14 +396,14 @@ TEST_F(TeamListTest, DrawsTeamsNamesAndMembersWithTheirHitRectangles) {
                                        "Pins",
                                        "Hgs",
                                        "Hss",
-                                       " Forename13 Surname13",
+                                       " Forename13 Surna",
                                        "0",
                                        "0",
                                        "0",
                                        "0",
                                        "0",
                                        "0",
-                                       " Forename14 Surname14",
+                                       " Forename14 Surna",
                                        "0",
                                        "0",
                                        "0",
@@ -515,6 +517,31 @@ TEST_F(TeamListTest, TwoSubsOnlyTablesInOneLayoutDrawSafely) {
     HtmlWriter html;
     for (CRepItem* item : doc.m_pCurrentReport->m_Items) item->WriteHTML(html);
     EXPECT_FALSE(html.Html().isEmpty());
+}
+
+// Long names stop at the edge of the Name column (35 % of a 5040-twip block: 17 characters of 100 twips)
+// on the team's line and the members' lines; the figures after them stay whole, and the page HTML keeps
+// the whole names.
+TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
+    const auto rows = Expand(table);
+    CRepItem_CustomPlayerStats& row = *rows[0];                                           // teams 1 and 2 side by side
+    doc.m_Teams[0]->m_Name = QStringLiteral("The Eastbridge Thunder Pins Bowling Club");  // 40 characters
+    doc.FindPlayer(1)->m_FullName = QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth");  // 40 characters
+    row.m_X = 720;
+    row.m_Y = -1000;
+    row.Draw(dc, PrintInfo{});
+    const QStringList texts = dc.Texts();
+    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Th", "Hcp"}));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" Bartholomew Fitz")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Team 2")));
+    EXPECT_EQ(Overprints(dc), QStringList());
+    ASSERT_EQ(doc.m_Teams[0]->m_Rects.size(), 1);
+    EXPECT_EQ(doc.m_Teams[0]->m_Rects[0].right() - doc.m_Teams[0]->m_Rects[0].left(), 1700);
+
+    HtmlWriter html;
+    row.WriteHTML(html);
+    EXPECT_TRUE(html.Html().contains(QStringLiteral(">The Eastbridge Thunder Pins Bowling Club<")));
+    EXPECT_TRUE(html.Html().contains(QStringLiteral(">Bartholomew Fitzwilliam-Montgomery Smyth")));
 }
 
 TEST_F(PlayerStatsTableTest, PlayerListDrawsHeadingsAndBowlersBlockByBlock) {

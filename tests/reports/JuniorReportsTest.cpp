@@ -11,6 +11,7 @@
 #include "reports/CRepItem_Text.h"
 #include "reports/PrintInfo.h"
 #include "support/LeagueBuilder.h"
+#include "support/Overprints.h"
 #include "support/PageChecks.h"
 
 namespace {
@@ -163,6 +164,28 @@ TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {
     LayOut(CJuniorReport::kStats);
     EXPECT_TRUE(Lines().contains(QStringLiteral("230|Cat Cole|180|Amy Ash|600|Amy Ash|520|Cat Cole")));
     EXPECT_TRUE(Lines().contains(QStringLiteral("210|Amy Ash|150|Cat Cole|0|Cat Cole|500|Amy Ash")));
+}
+
+// A junior's long name stops short of the birthday in "All Juniors" and of the next ranking's figure in
+// "Stats"; short names stay whole.
+TEST_F(JuniorReports, LongNamesStayInTheirColumns) {
+    Junior(0, "Bartholomew", "Fitzwilliam-Montgomery Smyth", {1, 3, 2010}).m_HighGameHcap = 210;  // 40 characters
+    Junior(1, "Amy", "Ash", {1, 3, 2011}).m_HighGameHcap = 190;
+    for (int i = 2; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    Category(1, "Juniors", 5, 17);
+    doc.AssignJuniorCategories();
+    for (std::int32_t kind : {CJuniorReport::kAllJuniors, CJuniorReport::kStats}) {
+        LayOut(kind);
+        dc.Clear();
+        for (CRepItem* item : doc.m_DisplayListI) item->Draw(dc, PrintInfo{});
+        EXPECT_EQ(Overprints(dc), QStringList()) << kind;
+        const QStringList texts = dc.Texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Amy Ash"))) << kind;
+        EXPECT_FALSE(texts.contains(QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth"))) << kind;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+            return t.startsWith(QStringLiteral("Bartholomew Fitz"));
+        })) << kind;
+    }
 }
 
 TEST_F(JuniorReports, StatsWithOneRankedJuniorGivesItsLineCaptionsAndOneRow) {

@@ -358,12 +358,13 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     const QStringList fourth = Line(texts, caption->y - 4 * 200);
     EXPECT_EQ(Names(std::vector<Drawn>(texts.begin(), texts.end())).size(), 11);
     EXPECT_EQ(fourth.size(), 2 * 5);
-    // Handicap figures: the best handicap average first, in the first column at x 720.
-    const Drawn* best = Find(texts, "Forename11 Surname11");
+    // Handicap figures: the best handicap average first, in the first column at x 720. Three columns
+    // leave a name the room up to its handicap: 13 characters of the recording's 100 twips.
+    const Drawn* best = Find(texts, "Forename11 Su");
     ASSERT_NE(best, nullptr);
     EXPECT_EQ(best->x, 720);
     EXPECT_EQ(best->y, caption->y - 200);
-    EXPECT_EQ(Line(texts, best->y).mid(0, 5), (QStringList{"Forename11 Surname11", "  20", "  211.0", "1899", "9"}));
+    EXPECT_EQ(Line(texts, best->y).mid(0, 5), (QStringList{"Forename11 Su", "  20", "  211.0", "1899", "9"}));
     EXPECT_EQ(EndOf(*Find(texts, "  211.0")), 3024);
     EXPECT_EQ(doc.m_Players[10]->m_Rects.value(0), QRect(QPoint(720, best->y), QPoint(2720, best->y - 200)));
 
@@ -655,7 +656,7 @@ TEST_F(LegacyPlayerStatsTest, NumbersThatFindNobodyLeaveTheirEntriesEmpty) {
     row.m_RowIds = {999, 2, 0};
     const std::vector<Drawn> ranked = DrawItem(row);
     ASSERT_FALSE(ranked.empty());
-    EXPECT_EQ(ranked.front().text, "Forename2 Surname2");
+    EXPECT_EQ(ranked.front().text, "Forename2 Sur");  // up to the figure after it
     EXPECT_EQ(ranked.front().x, 4116);
     const QString empty = "<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n";
     EXPECT_TRUE(HtmlOf(row).startsWith("<TR>\n" + empty + "<TD>Forename2 Surname2</TD>\n"));

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "ListTestSupport.h"
 #include "league/CQuorvelDoc.h"
@@ -18,6 +19,7 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Overprints.h"
 
 namespace {
 
@@ -214,6 +216,44 @@ TEST_F(FixturesTest, ThreeColumnsLayOutThreeThreeAndOneAndTheHtmlFillsTheRow) {
     const QString last = html.mid(lastRow, html.indexOf(QStringLiteral("</TR>"), lastRow) - lastRow);
     EXPECT_EQ(last.count(QStringLiteral("<TD"), Qt::CaseInsensitive), 6) << qPrintable(last);
     EXPECT_TRUE(last.contains(QStringLiteral(">Team 13 13</font>"))) << qPrintable(last);
+}
+
+// Between two columns the second team of one and the first team of the next share the room: each whole
+// when both fit, else each keeps half (12 characters of 100 twips in three columns, 22 in two) and is
+// shortened at its edge. The line's outer names reach the page's edges. Nothing overprints.
+TEST_F(FixturesTest, LongTeamNamesStayInTheirSlots) {
+    SevenMatches(false);
+    const QString longName = QStringLiteral("Thunder Pins of Eastbridge Vale");  // 31 characters
+    doc.m_Teams[1]->m_Name = longName;
+    doc.m_Teams[2]->m_Name = longName;
+    doc.m_Teams[3]->m_Name = QStringLiteral("Midnight Gutters");
+    CRepItem_FixWeek week;
+    week.m_Round = 3;
+    Place(week);
+    // Team 1 v team 2 opens the first line, team 3 v team 4 follows, then team 5.
+    const struct {
+        int columns;
+        std::vector<const char*> drawn;
+    } cases[] = {
+        {3,
+         {"1440,-1230 Team 1", "2760,-1230 Thunder Pins", "4200,-1230 Thunder Pins", "6120,-1230 Midnight Gutters",
+          "8160,-1230 Team 5"}},
+        {2,
+         {"2160,-1230 Team 1", "3480,-1230 Thunder Pins of Eastbr", "5840,-1230 Thunder Pins of Eastbr",
+          "8760,-1230 Midnight Gutters"}},
+        {1,
+         {"4800,-1230 Team 1", "6120,-1230 Thunder Pins of Eastbridge Vale",
+          "2300,-1460 Thunder Pins of Eastbridge Vale"}},
+    };
+    for (const auto& c : cases) {
+        doc.m_FixtureColumns = c.columns;
+        dc.Clear();
+        week.Draw(dc, PrintInfo{});
+        const QStringList texts = PlacedTexts(dc);
+        for (const char* expected : c.drawn)
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << c.columns << " " << expected;
+        EXPECT_EQ(Overprints(dc), QStringList()) << c.columns;
+    }
 }
 
 TEST_F(FixturesTest, AByeMatchTakesNoLanesAndOmitLanesDrawsAV) {

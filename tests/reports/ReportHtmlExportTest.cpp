@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kLink = QStringLiteral("file:///usr/share/quorvel/help/index.html");
-
 // An item that writes its kind as a marker, and for the results switches the competition shown as the
 // result items do.
 class MarkerItem : public CRepItem {
@@ -46,7 +44,7 @@ protected:
     void Add(RepItemKind kind, const QString& marker = {}) {
         doc.m_pCurrentReport->m_Items.AddTail(std::make_unique<MarkerItem>(kind, marker));
     }
-    QString Html() { return QString::fromLatin1(BuildReportHtml(doc, kLink)); }
+    QString Html() { return QString::fromLatin1(BuildReportHtml(doc)); }
     // The part of the page after the header table, up to the end of the body.
     QString Body() {
         const QString page = Html();
@@ -105,8 +103,7 @@ TEST_F(ReportHtmlExportTest, HeadAndHeaderTableAsWritten) {
         "<TR>\r\n"
         "<td align=left><font face='Arial'><font color='#000000'>Riverside Tuesday</font></font></td>\r\n"
         "<td align=center><font face='Arial'><font color='#000000'>Standings</font></font></td\r\n>"
-        "<td align=right><font face='Arial'><font color='#000000'><A HREF='file:///usr/share/quorvel/help/"
-        "index.html'>Quorvel 2.0</A></font></font></td>\r\n"
+        "<td align=right><font face='Arial'><font color='#000000'>Quorvel 2.0</font></font></td>\r\n"
         "</TR>\r\n"
         "</TABLE></CENTER>\r\n"
         "</BODY>\r\n"
@@ -145,7 +142,7 @@ TEST_F(ReportHtmlExportTest, TheSecondHeaderRowHoldsTheAssociationAndTheSanction
 TEST_F(ReportHtmlExportTest, LeagueTextIsEscapedAndTheProgramsMarkupIsNot) {
     doc.m_LeagueName = QStringLiteral("Pins <&> Needles \u0141\u00F3d\u017A");
     doc.m_pCurrentReport->m_Name = QStringLiteral("<b>Table</b>");
-    const QByteArray bytes = BuildReportHtml(doc, kLink);
+    const QByteArray bytes = BuildReportHtml(doc);
     const QString page = QString::fromLatin1(bytes);
     EXPECT_TRUE(
         page.contains(QStringLiteral("'>Pins &lt;&amp;&gt; Needles &#321;\xF3"
@@ -229,15 +226,15 @@ TEST_F(ReportHtmlExportTest, ExportingTwiceWritesTheSameBytes) {
     const QString first = dir.filePath(QStringLiteral("first.htm"));
     const QString second = dir.filePath(QStringLiteral("second.htm"));
     QString error;
-    ASSERT_TRUE(WriteReportHtml(doc, first, kLink, &error)) << error.toStdString();
-    ASSERT_TRUE(WriteReportHtml(doc, second, kLink, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteReportHtml(doc, first, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteReportHtml(doc, second, &error)) << error.toStdString();
     QFile a(first);
     QFile b(second);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
     const QByteArray bytes = a.readAll();
     EXPECT_EQ(bytes, b.readAll());
-    EXPECT_EQ(bytes, BuildReportHtml(doc, kLink));
+    EXPECT_EQ(bytes, BuildReportHtml(doc));
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -245,13 +242,13 @@ TEST_F(ReportHtmlExportTest, TheExportAsksForTheFileAndSaysWhatWentWrong) {
     // Another display is refused before anything is asked.
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::LeagueDetails);
     host.ExpectMessage(QStringLiteral("Only Standings and results available in HTML!"));
-    ExportReportHtml(doc, kLink);
+    ExportReportHtml(doc);
     EXPECT_TRUE(host.FileRequests().empty());
 
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
     const QString path = dir.filePath(QStringLiteral("Standings.htm"));
     host.ExpectSaveFile(path);
-    ExportReportHtml(doc, kLink);
+    ExportReportHtml(doc);
     ASSERT_EQ(host.FileRequests().size(), 1u);
     EXPECT_EQ(host.FileRequests()[0].defaultName, QStringLiteral("Standings.htm"));
     EXPECT_EQ(host.FileRequests()[0].defaultExtension, QStringLiteral("htm"));
@@ -260,11 +257,11 @@ TEST_F(ReportHtmlExportTest, TheExportAsksForTheFileAndSaysWhatWentWrong) {
 
     // Cancelled: nothing written. A folder that is not there: said so.
     host.ExpectSaveFile(std::nullopt);
-    ExportReportHtml(doc, kLink);
+    ExportReportHtml(doc);
     host.ExpectSaveFile(dir.filePath(QStringLiteral("missing/Standings.htm")));
     host.ExpectMessage(QStringLiteral("Unable to open HTML file!\n\n%1: No such file or directory")
                            .arg(dir.filePath(QStringLiteral("missing/Standings.htm"))));
-    ExportReportHtml(doc, kLink);
+    ExportReportHtml(doc);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/Standings.htm"))));
 }
 

@@ -108,6 +108,29 @@ TEST_F(ItemDrawTest, PageHeadingShowsTitleLeagueProgramPageAndSanction) {
     }
 }
 
+// A long association line stops short of the page number's box, and a long league name short of the
+// centred title; what fits is drawn whole, and nothing moves.
+TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
+    CRepItem_Heading heading;
+    Place(heading);
+    doc.m_LeagueName = QStringLiteral("The Eastbridge and District Tuesday Evening Mixed Handicap League");
+    doc.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
+    doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
+    heading.Draw(dc, PrintInfo{1, 1});
+    // "Standings" starts at 5310 and "  (Page 1/1)" at 5160: 45 and 44 characters of 100 twips fit before them.
+    EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 5310,-720 \"Standings\"",
+                                          "TextOut 720,-720 \"The Eastbridge and District Tuesday Evening M\"",
+                                          "TextOut 9700,-720 \"Quorvel 2.0\"", "TextOut 5160,-960 \"  (Page 1/1)\"",
+                                          "TextOut 720,-960 \"Eastbridge Tenpin Association Sanction Numbe\""}));
+
+    // Exactly as wide as the room: whole.
+    doc.m_BowlingAssociation = QString(44, QLatin1Char('A'));
+    doc.m_SanctionNumber.clear();
+    dc.Clear();
+    heading.Draw(dc, PrintInfo{1, 1});
+    EXPECT_EQ(TextCalls(dc).last(), "TextOut 720,-960 \"" + doc.m_BowlingAssociation + "\"");
+}
+
 TEST_F(ItemDrawTest, PageHeadingDrawsInItsFontAndLeavesTheContextAsItFoundIt) {
     doc.m_HeadingFont.m_Bold = 1;
     doc.m_HeadingFont.m_Colour = RGB(0, 0, 128);

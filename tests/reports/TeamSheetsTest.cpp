@@ -13,6 +13,7 @@
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
+#include "reports/lists/TeamPageFont.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -204,7 +205,7 @@ TEST_F(TeamGraphTest, ChartCountsTheGamesShownAndDrawsTheirLines) {
     EXPECT_EQ(bandCount(8), QStringList{"1"});
     EXPECT_EQ(bandCount(7), QStringList{"5"});
     EXPECT_EQ(bandCount(6), QStringList{"2"});
-    EXPECT_EQ(TextsAt(dc, kFigures + 100), QStringList{"1200"});  // the top label: 300 a bowler
+    EXPECT_EQ(TextsAt(dc, kFigures + 93), QStringList{"1200"});  // the top label: 300 a bowler
     std::vector<const RecordedCall*> lines;
     for (const RecordedCall& call : dc.Calls())
         if (call.operation == DcOperation::Polyline) lines.push_back(&call);
@@ -215,6 +216,51 @@ TEST_F(TeamGraphTest, ChartCountsTheGamesShownAndDrawsTheirLines) {
     EXPECT_EQ(lines[0]->points[6].y(), kFrameBottom + 10 * 150);
     EXPECT_EQ(lines[1]->state.pen, (ReportPen{PenStyle::Solid, 2, RGB(255, 0, 0)}));
     EXPECT_EQ(lines[1]->points[7].y(), kFrameBottom + 10 * ((200 + 199 + 199 + 199 + 199 + 199 + 150 + 150) / 8));
+}
+
+// At every zoom the line, the bars and the labels share the box's scale: a team game sits on the tick
+// labelled with its total, and each label stands between the bar above its tick and the one below.
+TEST_F(TeamGraphTest, TheChartKeepsOneScaleAtEveryZoom) {
+    for (int zoom : {100, 150, 200}) {
+        doc.m_Printing = FALSE;
+        doc.m_Zoom = TRUE;
+        doc.m_ZoomPercent = zoom;
+        Draw();
+        auto z = [zoom](int twips) { return twips * zoom / 100; };
+        // The ticks: short level lines of the zoomed tick length, top (1200, 300 a bowler) to bottom (0).
+        std::vector<QPoint> ticks;
+        std::vector<const RecordedCall*> bars;
+        const RecordedCall* games = nullptr;
+        for (const RecordedCall& call : dc.Calls()) {
+            if (call.operation == DcOperation::LineTo && call.points[0].y() == call.points[1].y()) {
+                if (call.state.pen.width == z(72))
+                    bars.push_back(&call);
+                else if (call.points[1].x() - call.points[0].x() == z(100))
+                    ticks.push_back(call.points[0]);
+            }
+            if (call.operation == DcOperation::Polyline && !games) games = &call;
+        }
+        ASSERT_EQ(ticks.size(), 13u) << zoom;
+        ASSERT_EQ(bars.size(), 3u) << zoom;
+        ASSERT_NE(games, nullptr);
+        // Round 1, game 1: 800 for four bowlers, on the fifth tick from the top; round 3, game 1: 600.
+        EXPECT_EQ(games->points[0].y(), ticks[4].y()) << zoom;
+        EXPECT_EQ(games->points[6].y(), ticks[6].y()) << zoom;
+        EXPECT_EQ(TextsAt(dc, ticks[4].y() + z(93)), QStringList{"800"}) << zoom;
+
+        RecordingDc measure;
+        measure.SelectFont(TeamPageFont(doc, false));
+        const int ascent = measure.GetTextMetrics().ascent;
+        for (const RecordedCall* bar : bars) {
+            const int barTop = bar->points[0].y() + bar->state.pen.width / 2;
+            const int barBottom = bar->points[0].y() - bar->state.pen.width / 2;
+            for (std::size_t k = 0; k < ticks.size(); ++k) {
+                const int labelTop = ticks[k].y() + z(93);
+                const int baseline = labelTop - ascent;
+                EXPECT_TRUE(labelTop <= barBottom || baseline >= barTop) << zoom << " tick " << k;
+            }
+        }
+    }
 }
 
 TEST_F(TeamGraphTest, ASideWithNothingBowledAddsNoRowAndNothingToTheChart) {

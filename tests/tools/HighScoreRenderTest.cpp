@@ -81,7 +81,7 @@ TEST(HighScoreRender, SampleLeaguePageWithEveryHighScoreItem) {
     doc.m_Printing = TRUE;
 
     // Straight after opening, with no page shown yet, the export equals one made after a page was shown.
-    const QByteArray before = BuildReportHtml(doc, QStringLiteral("https://example.org"));
+    const QByteArray before = BuildReportHtml(doc);
 
     RecordingDc recording(true);
     const int pages = doc.LayoutReport(recording);
@@ -95,7 +95,7 @@ TEST(HighScoreRender, SampleLeaguePageWithEveryHighScoreItem) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(heading))) << heading;
     EXPECT_FALSE(texts.contains(QStringLiteral("None Qualified")));
     EXPECT_EQ(texts.filter(QStringLiteral("No Data!")).size(), 0);
-    EXPECT_EQ(BuildReportHtml(doc, QStringLiteral("https://example.org")), before);
+    EXPECT_EQ(BuildReportHtml(doc), before);
 
     QImage image(Pixels(kReportPageWidth), Pixels(kReportPageHeight), QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));

@@ -3,13 +3,18 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 #include "league/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportHtmlExport.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_TeamGraphic.h"
 #include "sample/SampleLeague.h"
+#include "support/Overprints.h"
 
 namespace {
 
@@ -35,6 +40,29 @@ void OpenSample(CQuorvelDoc& doc, const QTemporaryDir& dir) {
     ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
 }
 
+// A white page for the report at a zoom percentage (a zoomed screen page is larger than paper).
+QImage BlankPage(int zoomPercent = 100) {
+    QImage image(Pixels(kPageWidthTwips * zoomPercent / 100), Pixels(kPageHeightTwips * zoomPercent / 100),
+                 QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    return image;
+}
+
+QString BuildPath(const char* fileName) {
+    return QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QString::fromLatin1(fileName));
+}
+
+// The texts drawn on the line where `text` was drawn, the text itself included.
+QStringList OverprintsOnLineOf(const RecordingDc& dc, const QString& text) {
+    QStringList found;
+    for (const QString& pair : Overprints(dc))
+        if (pair.contains(text)) found << pair;
+    return found;
+}
+
 // Page 1 of the sample league's report shows its standings and its players: every team's name is drawn
 // on it. The page is also written to the build folder for a person to look at.
 TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
@@ -55,11 +83,7 @@ TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
     EXPECT_TRUE(
         std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(first->m_Surname); }));
 
-    QImage image(Pixels(kPageWidthTwips), Pixels(kPageHeightTwips), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
+    QImage image = BlankPage();
     // A printed page: no screen zoom.
     doc.m_Printing = TRUE;
     {
@@ -68,8 +92,133 @@ TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
         const int imagePages = doc.LayoutReport(dc);
         doc.DrawReportPage(dc, PrintInfo{1, imagePages});
     }
-    EXPECT_TRUE(
-        image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("sample-league-page1.png"))));
+    EXPECT_TRUE(image.save(BuildPath("sample-league-page1.png")));
+}
+
+// The heading's association line ("Eastbridge Tenpin Association Sanction Number ETA-24-017") is longer than
+// the room left of the centred page number: it stops short of it instead of running through it.
+TEST(SampleLeagueRender, TheHeadingsAssociationLineStopsShortOfThePageNumber) {
+    QTemporaryDir dir;
+    CQuorvelDoc doc;
+    OpenSample(doc, dir);
+    doc.m_Printing = TRUE;
+    RecordingDc recording(true);
+    const int pages = doc.LayoutReport(recording);
+    recording.Clear();
+    doc.DrawReportPage(recording, PrintInfo{1, pages});
+    const QString page = QStringLiteral("  (Page 1/%1)").arg(pages);
+    const QStringList texts = recording.Texts();
+    ASSERT_TRUE(texts.contains(page));
+    const auto association = std::find_if(texts.begin(), texts.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Eastbridge Tenpin Association"));
+    });
+    ASSERT_NE(association, texts.end());
+    EXPECT_NE(*association, QStringLiteral("Eastbridge Tenpin Association Sanction Number ETA-24-017"));
+    EXPECT_EQ(OverprintsOnLineOf(recording, page), QStringList());
+
+    QImage image = BlankPage();
+    {
+        QtReportDc dc(image, true);
+        doc.DrawReportPage(dc, PrintInfo{1, doc.LayoutReport(dc)});
+    }
+    EXPECT_TRUE(image.copy(0, 0, image.width(), Pixels(1800)).save(BuildPath("sample-heading.png")));
+}
+
+// A 30-character team name in the three-column fixture list and a 40-character bowler in the player
+// statistics keep to their columns; the pages are written to the build folder to be looked at.
+TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
+    QTemporaryDir dir;
+    CQuorvelDoc doc;
+    OpenSample(doc, dir);
+    doc.m_Printing = TRUE;
+    CTeam* thunder = nullptr;
+    for (CTeam* team : doc.m_Teams)
+        if (team->m_Name.startsWith(QStringLiteral("Thunder"))) thunder = team;
+    ASSERT_NE(thunder, nullptr);
+    thunder->m_Name = QStringLiteral("Eastbridge Thunder Pins Social");  // 30 characters
+    CPlayer* bowler = doc.FindPlayer(thunder->m_Members.value(0));
+    ASSERT_NE(bowler, nullptr);
+    bowler->m_Forename = QStringLiteral("Bartholomew");
+    bowler->m_Surname = QStringLiteral("Fitzwilliam-Montgomery Smyth");
+    bowler->MakeFullName();
+    ASSERT_EQ(bowler->m_FullName.size(), 40);
+
+    // The next round's fixtures, three to a line.
+    doc.m_FixtureColumns = 3;
+    CRepItem_FixWeek week;
+    week.m_Doc = &doc;
+    week.m_Round = static_cast<WORD>(doc.m_CurrentRound + 1);
+    week.m_X = 720;
+    week.m_Y = -720;
+    RecordingDc recording(true);
+    week.Draw(recording, PrintInfo{});
+    EXPECT_FALSE(recording.Texts().contains(thunder->m_Name));
+    EXPECT_EQ(Overprints(recording), QStringList());
+    QImage fixtures = BlankPage();
+    {
+        QtReportDc dc(fixtures, true);
+        week.Draw(dc, PrintInfo{});
+    }
+    EXPECT_TRUE(fixtures.copy(0, 0, fixtures.width(), Pixels(3000)).save(BuildPath("sample-fixtures-3-columns.png")));
+
+    // The player statistics of the report: the page that lists the bowler.
+    const int pages = doc.LayoutReport(recording);
+    int shownOn = 0;
+    for (int page = 1; page <= pages && shownOn == 0; ++page) {
+        recording.Clear();
+        doc.DrawReportPage(recording, PrintInfo{page, pages});
+        for (const QString& text : recording.Texts())
+            if (text.contains(QStringLiteral("Bartholomew Fitz"))) {
+                shownOn = page;
+                EXPECT_FALSE(text.contains(bowler->m_FullName));
+                EXPECT_EQ(OverprintsOnLineOf(recording, text), QStringList());
+            }
+    }
+    ASSERT_NE(shownOn, 0);
+    QImage statistics = BlankPage();
+    {
+        QtReportDc dc(statistics, true);
+        doc.LayoutReport(dc);
+        doc.DrawReportPage(dc, PrintInfo{shownOn, pages});
+    }
+    EXPECT_TRUE(statistics.save(BuildPath("sample-long-player-name.png")));
+}
+
+// The team graph of the sample's first team on the zoomed screen and on paper, for a person to look at.
+TEST(SampleLeagueRender, TeamGraphRendersAtTheDefaultZoomAndOnPaper) {
+    QTemporaryDir dir;
+    CQuorvelDoc doc;
+    OpenSample(doc, dir);
+    CRepItem_TeamGraphic graph;
+    graph.m_Doc = &doc;
+    graph.m_pTeam = doc.m_Teams[0];
+    graph.m_X = 720;
+    graph.m_Y = -720;
+    for (int zoom : {100, 150}) {
+        doc.m_Printing = zoom == 100 ? TRUE : FALSE;
+        doc.m_Zoom = TRUE;
+        doc.m_ZoomPercent = zoom;
+        QImage image = BlankPage(zoom);
+        {
+            QtReportDc dc(image, false);
+            graph.Draw(dc, PrintInfo{});
+        }
+        EXPECT_TRUE(image.save(BuildPath(zoom == 100 ? "sample-team-graph-100.png" : "sample-team-graph-150.png")));
+    }
+}
+
+// A page exported to HTML for the league's web site holds nothing of the secretary's machine: no path,
+// no link to a local file; the program's name is plain text.
+TEST(SampleLeagueRender, HtmlExportHoldsNoPathOfTheMachine) {
+    QTemporaryDir dir;
+    CQuorvelDoc doc;
+    OpenSample(doc, dir);
+    ASSERT_TRUE(CanExportReportHtml(doc));
+    const QString page = QString::fromLatin1(BuildReportHtml(doc));
+    EXPECT_TRUE(page.contains(QStringLiteral(">Quorvel 2.0<")));
+    for (const QString& local :
+         {QStringLiteral("/home"), QStringLiteral("file:"), QStringLiteral("HREF"), QDir::homePath(), dir.path()})
+        EXPECT_FALSE(page.contains(local, Qt::CaseInsensitive)) << local.toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 
 #include <QRect>
+#include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <vector>
 
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
@@ -50,6 +53,10 @@ constexpr int kNameGap = 360;
 constexpr int kLaneGap = 72;
 // The column anchors of one, two and three columns a line.
 constexpr std::array<std::array<int, 3>, 4> kAnchors = {{{}, {5760}, {3120, 8400}, {2400, 5760, 9120}}};
+// Room kept free between one column's second team and the next column's first.
+constexpr int kColumnGap = 144;
+// A line's outer names may reach into the page's margins, as they always could, but not off the paper.
+constexpr int kOuterMargin = 360;
 
 int Columns(const CQuorvelDoc& doc) {
     const int columns = doc.m_FixtureColumns;
@@ -59,6 +66,46 @@ int Columns(const CQuorvelDoc& doc) {
 // A position-round match still waiting for its teams.
 bool UnsetPositionRound(const CFixture& fixture) {
     return fixture.m_PositionRound && (fixture.m_TeamA == 0 || fixture.m_TeamB == 0);
+}
+
+// How wide each team name of a match may be drawn.
+struct NameRooms {
+    int first = 0;
+    int second = 0;
+};
+
+// The room of every team name of the round, measured in the selected font. A line's first and last
+// names reach into the margins; between two columns the second team of one and
+// the first team of the next share the space, each whole when both fit, else each keeps at least half
+// of it and is shortened at its edge, so no name runs into the next.
+std::unordered_map<const CFixture*, NameRooms> RoundNameRooms(ReportDc& dc, CQuorvelDoc& doc, int round, int columns) {
+    const auto& anchors = kAnchors[static_cast<std::size_t>(columns)];
+    auto z = [&doc](int v) { return doc.ApplyZoom(v); };
+    // Where the drawing puts the first team's end and the second team's start in a column.
+    auto endOfFirst = [&](std::size_t column) { return z(anchors[column]) - z(kNameGap); };
+    auto startOfSecond = [&](std::size_t column) { return z(anchors[column]) + z(kNameGap); };
+    std::vector<const CFixture*> shown;
+    for (const CFixture* fixture : doc.m_Fixtures)
+        if (fixture->m_Round == round && !UnsetPositionRound(*fixture) && !IsByeMatch(doc, *fixture))
+            shown.push_back(fixture);
+    auto width = [&](int team) { return dc.GetTextExtent(TeamName(doc, team)).width(); };
+    std::unordered_map<const CFixture*, NameRooms> rooms;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto column = static_cast<std::size_t>(static_cast<int>(i) % columns);
+        NameRooms& room = rooms[shown[i]];
+        if (column == 0) room.first = endOfFirst(0) - z(kOuterMargin);
+        const bool lastOnLine = static_cast<int>(column) == columns - 1 || i + 1 == shown.size();
+        if (lastOnLine) {
+            room.second = z(kReportPageWidth - kOuterMargin) - startOfSecond(column);
+            continue;
+        }
+        const int shared = endOfFirst(column + 1) - startOfSecond(column) - z(kColumnGap);
+        const int second = width(shown[i]->m_TeamB);
+        const int next = width(shown[i + 1]->m_TeamA);
+        room.second = std::max(shared / 2, shared - next);
+        rooms[shown[i + 1]].first = std::max(shared - shared / 2, shared - second);
+    }
+    return rooms;
 }
 
 void RecordTeamRect(const CQuorvelDoc& doc, int number, int left, int right, int y, int height) {
@@ -103,6 +150,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     const int columns = Columns(doc);
     const auto& anchors = kAnchors[static_cast<std::size_t>(columns)];
     const int detailLine = ReportLineStep(kRowPercent, m_DetailFont, zoom);
+    std::unordered_map<const CFixture*, NameRooms> rooms;
     // Hit rectangles keep the unzoomed text height, as the view tests them against the drawn page.
     const int rectHeight = ReportLineStep(kRowPercent, m_DetailFont, kUnzoomedPercent);
     int y = m_Y;
@@ -119,6 +167,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
             if (const auto venue = VenueNameOf(doc, *fixture)) DrawTextRightAligned(dc, z(kReportRightEdge), y, *venue);
             y += ReportLineStep(kRowPercent, m_HeaderFont, zoom);
             SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+            rooms = RoundNameRooms(dc, doc, m_Round, columns);
         }
         if (UnsetPositionRound(*fixture)) continue;
         if (IsByeMatch(doc, *fixture)) {
@@ -126,8 +175,9 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
             continue;
         }
         const int c = z(anchors[static_cast<std::size_t>(column)]);
-        const QString nameA = TeamName(doc, fixture->m_TeamA);
-        const QString nameB = TeamName(doc, fixture->m_TeamB);
+        const NameRooms& room = rooms[fixture];
+        const QString nameA = FitText(dc, TeamName(doc, fixture->m_TeamA), room.first);
+        const QString nameB = FitText(dc, TeamName(doc, fixture->m_TeamB), room.second);
         const int endA = c - z(kNameGap);
         const int startB = c + z(kNameGap);
         DrawTextRightAligned(dc, endA, y, nameA);

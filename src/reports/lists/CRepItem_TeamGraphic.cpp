@@ -28,7 +28,9 @@ constexpr int kCloseRowsAbove = 60;
 constexpr int kCloseRowStep = 165;
 constexpr int kTopScore = 300;
 constexpr int kLongestBar = 720;
-constexpr int kBandLabelEnd = 550;  // raw twips from the frame
+constexpr int kBandLabelEnd = 550;  // from the frame
+// A band's label stands just below the bar above its tick, so the two never cover each other.
+constexpr int kBandLabelTop = kBarDrop - kBarPenWidth / 2;
 // A team game of 200 a bowler is marked.
 constexpr int kMarkedPerBowler = 200;
 
@@ -250,17 +252,20 @@ void CRepItem_TeamGraphic::DrawChart(Page& page) const {
     const int bottom = page.frameBottom;
     ScoreGraph::DrawBox(dc, left, top, right, bottom);
 
+    // Everything beside the box and the line inside it is drawn in the box's own scale, so at every
+    // zoom a game sits at its score on the axis.
+    const int zoom = ReportZoomPercent(&page.doc);
     const int most = *std::max_element(page.bands.begin(), page.bands.end());
     const int unit = most ? page.Z(kLongestBar) / most : 0;
     for (int k = 0; k < kBands; ++k) {
         const int y = top - k * page.Z(kBandStep);
-        DrawTick(dc, right, y);
-        DrawTextRightAligned(dc, right + kBandLabelEnd, y + kBandLabelDrop,
+        DrawTick(dc, right, y, zoom);
+        DrawTextRightAligned(dc, right + page.Z(kBandLabelEnd), y + page.Z(kBandLabelTop),
                              Number(page.players * (kTopScore - kBandWidth * k)));
         const int count = page.bands[static_cast<std::size_t>(kBands - 1 - k)];
         if (count == 0) continue;
-        DrawTextRightAligned(dc, page.Z(kReportRightEdge), y + kBandCountDrop, Number(count));
-        DrawBar(dc, right, y, count * unit);
+        DrawTextRightAligned(dc, page.Z(kReportRightEdge), y + page.Z(kBandCountDrop), Number(count));
+        DrawBar(dc, right, y, count * unit, zoom);
     }
 
     const int n = static_cast<int>(page.totals.size());
@@ -273,8 +278,8 @@ void CRepItem_TeamGraphic::DrawChart(Page& page) const {
         const int perBowler = page.totals[static_cast<std::size_t>(i)] / page.players;
         sum += perBowler;
         const int x = left + i * step;
-        totals.emplace_back(x, bottom + kTwipsPerPin * perBowler);
-        average.emplace_back(x, bottom + kTwipsPerPin * static_cast<int>(sum / (i + 1)));
+        totals.emplace_back(x, bottom + page.Z(kTwipsPerPin * perBowler));
+        average.emplace_back(x, bottom + page.Z(kTwipsPerPin * static_cast<int>(sum / (i + 1))));
     }
     DrawLines(dc, totals, average);
 }

@@ -40,6 +40,15 @@ constexpr ColumnX kThreeColumns[3] = {
     {720, 2448, 3024, 3456, 3600, 3888}, {4116, 5844, 6420, 6852, 6996, 7284}, {7584, 9312, 9888, 10320, 10464, 10752}};
 constexpr ColumnX kTwoColumns[2] = {{720, 3744, 4464, 5112, 5112, 5616}, {5904, 8928, 9648, 10296, 10296, 10800}};
 
+// The room a name has on its line: up to the first text drawn after it, which ends at nextEnd, and
+// a blank before it where the text has none of its own; a long name is shortened rather than run
+// through the figures.
+int NameRoom(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
+    const QString spaced = next.startsWith(QLatin1Char(' ')) ? next : QLatin1Char(' ') + next;
+    // At least one twip: a width of 0 would mean no limit at all.
+    return std::max(1, nextEnd - dc.GetTextExtent(spaced).width() - nameX);
+}
+
 const char16_t* const kEmptyCell = u"<TD> </TD>\n";
 
 // The captions of a column's figures, beside its name or its team's name.
@@ -164,10 +173,12 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         CPlayer* player = id != 0 ? m_Doc->FindPlayer(id) : nullptr;
         if (!player) continue;
         const Cells cells = CellsOf(*player);
-        DrawTextClipped(dc, x.name, m_Y, player->m_FullName);
+        const QString handicap = QStringLiteral(" %1%2").arg(cells.mark, cells.handicap);
+        DrawTextClipped(
+            dc, x.name, m_Y, player->m_FullName,
+            NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average, handicapColumn ? handicap : cells.average));
         player->m_Rects.prepend(QRect(QPoint(x.name, m_Y), QPoint(x.name + kNameRectWidth, m_Y + line)));
-        if (handicapColumn)
-            DrawTextRightAligned(dc, x.handicap, m_Y, QStringLiteral(" %1%2").arg(cells.mark, cells.handicap));
+        if (handicapColumn) DrawTextRightAligned(dc, x.handicap, m_Y, handicap);
         DrawTextRightAligned(dc, x.average, m_Y, cells.average);
         DrawTextRightAligned(dc, x.pins, m_Y, cells.pins);
         DrawTextRightAligned(dc, x.games, m_Y, cells.games);
@@ -183,7 +194,9 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         // The first slot's captions stand even when its team cannot be found.
         if (slot > 0 && slot >= m_RowCount) break;
         CTeam* team = SlotTeam(slot);
-        if (team) DrawTextClipped(dc, x.name, m_Y, team->m_Name);
+        const int captionsRoom = handicapColumn ? NameRoom(dc, x.name, x.handicap, QStringLiteral("Hcp"))
+                                                : NameRoom(dc, x.name, x.average, QStringLiteral("Avg"));
+        if (team) DrawTextClipped(dc, x.name, m_Y, team->m_Name, captionsRoom);
         DrawCaptions(dc, x, m_Y, handicapColumn);
         if (!team) continue;
 
@@ -195,10 +208,13 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
             if (!player || player->m_RobotNumber != 0) continue;
             const Cells cells = CellsOf(*player);
             const QString captain = team->m_Captain == number ? QStringLiteral("*") : QString();
-            DrawTextClipped(dc, x.name, y, captain + player->m_FullName);
+            const QString handicap = QStringLiteral("  ") + cells.handicap;
+            DrawTextClipped(dc, x.name, y, captain + player->m_FullName,
+                            NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                     handicapColumn ? handicap : cells.average));
             player->m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + line)));
             if (handicapColumn) {
-                DrawTextRightAligned(dc, x.handicap, y, QStringLiteral("  ") + cells.handicap);
+                DrawTextRightAligned(dc, x.handicap, y, handicap);
                 if (cells.mark != QLatin1Char(' ')) DrawTextClipped(dc, x.handicap, y, QString(cells.mark));
             }
             DrawTextRightAligned(dc, x.average, y, cells.average);
