@@ -64,7 +64,8 @@ TEST_F(MiscSetupTest, GeneralDetailsWriteAtOnceAndPositionGamesNeedBothCompetiti
         // While the refused text stays, every change of the page reads it again and stops there.
         host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 255."));
         general.Click(General::kIdPrivacy);
-        EXPECT_EQ(doc.m_Privacy, FALSE);
+        EXPECT_EQ(doc.m_Privacy, TRUE) << "a click while another value is refused still counts";
+        EXPECT_EQ(doc.m_MaxRegisteredPlayers, 6) << "the refused 300 never reached the league";
         general.Type(General::kIdMaxRegistered, QStringLiteral("6"));
         general.Click(General::kIdPrivacy);
         general.Click(General::kIdPrivacy);
