@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Times `quorvel /pt` of the sample league to a PDF file as a whole process, as a secretary's script
 # runs it on a machine without a display, and prints the median of the runs in seconds.
-#   bench/print_sample.sh [build folder, default build-release] [runs, default 9]
+#   bench/print_sample.sh [build folder, default build-release] [runs, default 9] [league, default the sample]
 set -euo pipefail
 build_dir=${1:-build-release}
 runs=${2:-9}
 program="$build_dir/src/quorvel"
-league="$build_dir/sample/SampleLeague.tpb"
+league=${3:-"$build_dir/sample/SampleLeague.tpb"}
 for needed in "$program" "$league" /usr/bin/time; do
     if [ ! -f "$needed" ]; then
         echo "$needed is missing (the program and the sample league: cmake --build $build_dir --target quorvel sample_league)" >&2
@@ -32,5 +32,5 @@ for ((i = 0; i < runs; ++i)); do
 done
 
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
-echo "quorvel /pt of the sample league, $runs runs: median $(median "${wall[@]}") s" \
+echo "quorvel /pt of $(basename "$league"), $runs runs: median $(median "${wall[@]}") s" \
     "(processor time $(median "${cpu[@]}") s)"

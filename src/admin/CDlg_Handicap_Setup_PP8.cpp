@@ -85,14 +85,10 @@ CDlg_Handicap_Setup_PP8::CDlg_Handicap_Setup_PP8() : LiveEditing(PageTemplate())
         ChangeRule([points](CBonusPts& rule) { rule.m_Points = points; });
     });
     OnChanged(kIdFrom, [this] {
-        DataExchange dx(*this, true);
-        DoDataExchange(dx);
-        if (dx.RefusedId() != kIdFrom) ChangeRule([this](CBonusPts& rule) { rule.m_From = static_cast<WORD>(m_From); });
+        if (ReadControls(kIdFrom)) ChangeRule([this](CBonusPts& rule) { rule.m_From = static_cast<WORD>(m_From); });
     });
     OnChanged(kIdTo, [this] {
-        DataExchange dx(*this, true);
-        DoDataExchange(dx);
-        if (dx.RefusedId() != kIdTo) ChangeRule([this](CBonusPts& rule) { rule.m_To = static_cast<WORD>(m_To); });
+        if (ReadControls(kIdTo)) ChangeRule([this](CBonusPts& rule) { rule.m_To = static_cast<WORD>(m_To); });
     });
     const auto bit = [this](int id, BYTE mask, bool setWhenTicked) {
         OnClicked(id, [this, id, mask, setWhenTicked] {

@@ -31,14 +31,22 @@ const DialogTemplate& PageTemplate() {
 CDlg_Misc_Setup_PP4::CDlg_Misc_Setup_PP4() : LiveEditing(PageTemplate()) {
     for (int r = 0; r < kRobots; ++r) {
         Row& row = m_Rows[r];
-        LiveSelect(kIdKind[r], [this, r, &row] {
+        bool& changed = m_ChangedThisVisit[static_cast<std::size_t>(r)];
+        LiveSelect(kIdKind[r], [this, r, &row, &changed] {
             if (row.kind < 0) return;
             Robot(r).m_Mode = static_cast<BYTE>(row.kind);
+            changed = true;
             ShowRow(r);
         });
-        LiveEdit(kIdFirst[r], [this, r, &row] { Robot(r).m_Average = row.first; });
-        LiveEdit(kIdSecond[r], [this, r, &row] {
-            if (DWORD* value = RobotSecondValue(Robot(r))) *value = row.second;
+        LiveEdit(kIdFirst[r], [this, r, &row, &changed] {
+            Robot(r).m_Average = row.first;
+            changed = true;
+        });
+        LiveEdit(kIdSecond[r], [this, r, &row, &changed] {
+            if (DWORD* value = RobotSecondValue(Robot(r))) {
+                *value = row.second;
+                changed = true;
+            }
         });
         LiveCheck(kIdNotCounted[r], [this, r, &row] { Robot(r).m_NotCounted = row.notCounted ? 1 : 0; });
     }
@@ -88,10 +96,16 @@ void CDlg_Misc_Setup_PP4::ShowRow(int r) {
     }
 }
 
+void CDlg_Misc_Setup_PP4::OnSetActive() {
+    LiveEditing::OnSetActive();
+    m_ChangedThisVisit.fill(false);
+}
+
 bool CDlg_Misc_Setup_PP4::OnKillActive() {
     if (!LiveEditing::OnKillActive()) return false;
     for (int r = 0; r < kRobots; ++r) {
         const CRobot& robot = Robot(r);
+        if (!m_ChangedThisVisit[static_cast<std::size_t>(r)]) continue;
         if (robot.m_Mode == CRobot::FlatScore && robot.m_Average > robot.m_FlatGross) {
             MessageBox(kFlatScoreMessage, MB_OK);
             return false;

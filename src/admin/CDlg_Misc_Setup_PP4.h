@@ -35,10 +35,16 @@ public:
 protected:
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
-    // A flat robot whose gross handicap value is below its scratch score keeps the tab shown.
+    void OnSetActive() override;
+    // A flat robot whose gross handicap value is below its scratch score keeps the tab shown, when its
+    // kind or values were changed on this visit: the rules a league is given new fail the test, and a
+    // secretary who only looks at them must be able to go on.
     bool OnKillActive() override;
 
 private:
+    // The rules whose kind or values were changed since the tab was last shown.
+    std::array<bool, kRobots> m_ChangedThisVisit{};
+
     CRobot& Robot(int row) const { return *m_Doc->m_pRobot[row]; }
     void ShowRow(int row);
 };

@@ -11,9 +11,11 @@
 // working copy and nothing to undo. Each control that holds a setting registers what writing it means;
 // on every change of that control (a typed character, a click, a choice in a list) the step
 //   1. reads all of the page's controls into its members, in the order of DoDataExchange, stopping at
-//      the first refused value with its message;
+//      the first refused value with its message; when that was another control's value, the changed
+//      control is then read on its own (it may come after the refused one, whose member would be stale);
 //   2. writes the changed control's setting from its member, unless it was that control's own value
-//      that was refused: a refused value never reaches the league;
+//      that was refused: a refused value never reaches the league, and a value refused in one control
+//      loses no change made in another;
 //   3. marks the league modified when something was written;
 //   4. refreshes what the page enables and shows (RefreshEnabling).
 // Base is Dialog or PropertyPage:
@@ -46,15 +48,25 @@ protected:
 
     // Runs the step for the control `id`; returns whether its setting was written.
     bool LiveStep(int id, const Write& write) {
-        DataExchange dx(*this, true);
-        this->DoDataExchange(dx);
-        const bool accepted = !dx.Failed() || dx.RefusedId() != id;
+        const bool accepted = ReadControls(id);
         if (accepted) {
             write();
             if (m_Doc) m_Doc->SetModifiedFlag();
         }
         RefreshEnabling();
         return accepted;
+    }
+
+    // Step 1 of the live step: reads the page's controls into its members and returns whether the value
+    // of control `id` was taken into its member.
+    bool ReadControls(int id) {
+        DataExchange dx(*this, true);
+        this->DoDataExchange(dx);
+        if (!dx.Failed()) return true;
+        if (dx.RefusedId() == id) return false;
+        DataExchange own(*this, true, id);
+        this->DoDataExchange(own);
+        return !own.Failed();
     }
 
     // What the page enables, shows and works out from its members; run after every step.

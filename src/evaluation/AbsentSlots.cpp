@@ -145,6 +145,10 @@ int BlindScore(const CQuorvelDoc& doc, const AbsentSlot& slot) {
     return ClampToInt(score);
 }
 
+int FlatRobotHandicap(const CRobot& robot) {
+    return ClampToInt(static_cast<long long>(robot.m_FlatGross) - robot.m_Average);
+}
+
 // Vacancy rules are never capped: the cap is for blinds.
 long long VacancyScore(const CQuorvelDoc& doc, const AbsentSlot& slot, const CRobot& robot) {
     switch (robot.m_Mode) {
@@ -189,11 +193,22 @@ int CQuorvelDoc::AbsentSlotHandicap(const CFixture* fixture, int side, int posit
     if (slot.robotNumber != 0) {
         const CRobot* robot = GetRobot(slot.robotNumber);
         if (!robot) return 0;
-        if (robot->m_Mode == CRobot::FlatScore)
-            return ClampToInt(static_cast<long long>(robot->m_FlatGross) - robot->m_Average);
-        // An opposing robot's handicap is in its cell, not in the player record.
+        if (robot->m_Mode == CRobot::FlatScore) return FlatRobotHandicap(*robot);
         if (slot.opponent && slot.opponent->m_RobotNumber == 0) return slot.opponent->m_Handicap;
-        return fixture->m_Handicap[game][SlotWalk::OtherSide(side)][position];
+        // An opposing robot's handicap is in its cell, not in the player record. The other side's pass
+        // may not have reached that cell yet in this evaluation (a side bowled late is taken after its
+        // opponents), so a flat robot's, which needs nothing else, is worked out here: read from the cell
+        // it would be the last evaluation's figure, and evaluating twice would give two answers.
+        const int other = SlotWalk::OtherSide(side);
+        const bool opponentBlind =
+            (fixture->SlotFlags(other, position) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, game)) != 0;
+        const bool opponentDefaulted = (fixture->Defaulted(other) & DefaultedGames::ForGame(game)) != 0;
+        const BYTE opposingNumber = opponentDefaulted && m_PlayRobotIfOpponentsDefault
+                                        ? static_cast<BYTE>(m_DefaultRobotMode + 1)
+                                        : (slot.opponent ? slot.opponent->m_RobotNumber : 0);
+        const CRobot* opposing = opponentBlind ? GetRobot(opposingNumber) : nullptr;
+        if (opposing && opposing->m_Mode == CRobot::FlatScore) return FlatRobotHandicap(*opposing);
+        return fixture->m_Handicap[game][other][position];
     }
 
     const CBlindScore& rule = BlindRuleOf(*this, slot.own);

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "league/CPlayer.h"
@@ -198,13 +199,27 @@ void CTeam::SortMembers() {
     for (std::size_t i = 0; i < members.size(); ++i) m_Members[static_cast<qsizetype>(i)] = members[i].number;
 }
 
-int CTeam::CountHumanMembers() {
-    auto isHuman = [this](WORD number) {
-        const CPlayer* player = m_Doc ? m_Doc->FindPlayer(number) : nullptr;
-        return !player || player->m_RobotNumber == 0;
-    };
-    const auto firstRobot = std::stable_partition(m_Members.begin(), m_Members.end(), isHuman);
-    return static_cast<int>(firstRobot - m_Members.begin());
+std::vector<CPlayer*> CTeam::HumanMembers() const {
+    std::vector<CPlayer*> humans;
+    if (m_Members.isEmpty()) return humans;
+    // One walk over the league's players, not a search per member: the floating substitutes' pseudo team
+    // can hold every bowler of the league. The first player of a number is the one FindPlayer gives.
+    std::unordered_map<WORD, CPlayer*> players;
+    if (m_Doc) {
+        players.reserve(static_cast<std::size_t>(m_Doc->m_Players.GetCount()));
+        for (CPlayer* player : m_Doc->m_Players) players.try_emplace(player->m_Number, player);
+    }
+    humans.reserve(static_cast<std::size_t>(m_Members.size()));
+    for (WORD number : m_Members) {
+        const auto found = players.find(number);
+        CPlayer* player = found != players.end() ? found->second : nullptr;
+        if (!player || player->m_RobotNumber == 0) humans.push_back(player);
+    }
+    return humans;
+}
+
+int CTeam::CountHumanMembers() const {
+    return static_cast<int>(HumanMembers().size());
 }
 
 BOOL CTeam::AllMembersExist() const {

@@ -8,12 +8,14 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Archive.h"
 #include "platform/Types.h"
 
 class CQuorvelDoc;
 class CFixture;
+class CPlayer;
 
 // One team of the league: name and number, roster of player numbers, captain, option switches,
 // start points and division, the stored pinfalls and highs, and the standings figures that the
@@ -40,8 +42,12 @@ public:
     int GetRankingKey(BYTE mode) const;
     // Orders the roster by the league's member order.
     void SortMembers();
-    // The members who are not robots; moves the robots behind them.
-    int CountHumanMembers();
+    // The members who are not robots, in roster order, each as the league's player or null for a number
+    // that is no player of the league (such a number counts as a bowler). The lists that walk the bowlers
+    // before the robots walk these; the roster keeps its own order, so drawing a list changes nothing.
+    std::vector<CPlayer*> HumanMembers() const;
+    // How many of them there are.
+    int CountHumanMembers() const;
     BOOL AllMembersExist() const;
     // TRUE when the point is in one of the rectangles where the team was last drawn, each taken from
     // logical (twips) to device units first.

@@ -95,6 +95,9 @@ QString DoubleText(double value) {
 
 DataExchange::DataExchange(Dialog& dialog, bool saving) : m_Dialog(dialog), m_Saving(saving) {}
 
+DataExchange::DataExchange(Dialog& dialog, bool saving, int onlyId)
+    : m_Dialog(dialog), m_Saving(saving), m_OnlyId(onlyId) {}
+
 QString DataExchange::ControlText(int id) const {
     return m_Dialog.Item(id).Text();
 }
@@ -104,7 +107,7 @@ void DataExchange::SetControlText(int id, const QString& text) {
 }
 
 void DataExchange::Refuse(int id, const QString& message) {
-    if (m_Failed) return;
+    if (Skip(id)) return;
     m_Failed = true;
     m_RefusedId = id;
     CurrentUiHost().MessageBox(message, MB_OK | MB_ICONEXCLAMATION);
@@ -112,7 +115,7 @@ void DataExchange::Refuse(int id, const QString& message) {
 }
 
 void DataExchange::Text(int id, QString& value, int maxChars) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     if (!m_Saving) {
         SetControlText(id, value);
         if (maxChars > 0) m_Dialog.Item(id).SetLimitText(maxChars);
@@ -123,7 +126,7 @@ void DataExchange::Text(int id, QString& value, int maxChars) {
 }
 
 void DataExchange::Text(int id, int& value) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     if (!m_Saving) {
         SetControlText(id, QString::number(value));
         return;
@@ -140,13 +143,13 @@ void DataExchange::Text(int id, int& value) {
 
 void DataExchange::Text(int id, int& value, int min, int max) {
     Text(id, value);
-    if (m_Saving && !Skip() && (value < min || value > max)) {
+    if (m_Saving && !Skip(id) && (value < min || value > max)) {
         Refuse(id, RangeMessage(kMsgEnterIntegerRange, QString::number(min), QString::number(max)));
     }
 }
 
 void DataExchange::ExchangeUnsigned(int id, unsigned& value, const unsigned* min, const unsigned* max) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     if (!m_Saving) {
         SetControlText(id, QString::number(value));
         return;
@@ -175,7 +178,7 @@ void DataExchange::Text(int id, unsigned& value, unsigned min, unsigned max) {
 }
 
 void DataExchange::Text(int id, BYTE& value) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     if (!m_Saving) {
         SetControlText(id, QString::number(value));
         return;
@@ -191,13 +194,13 @@ void DataExchange::Text(int id, BYTE& value) {
 
 void DataExchange::Text(int id, BYTE& value, int min, int max) {
     Text(id, value);
-    if (m_Saving && !Skip() && (value < min || value > max)) {
+    if (m_Saving && !Skip(id) && (value < min || value > max)) {
         Refuse(id, RangeMessage(kMsgEnterIntegerRange, QString::number(min), QString::number(max)));
     }
 }
 
 void DataExchange::Text(int id, double& value) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     if (!m_Saving) {
         SetControlText(id, DoubleText(value));
         return;
@@ -212,13 +215,13 @@ void DataExchange::Text(int id, double& value) {
 
 void DataExchange::Text(int id, double& value, double min, double max) {
     Text(id, value);
-    if (m_Saving && !Skip() && (value < min || value > max)) {
+    if (m_Saving && !Skip(id) && (value < min || value > max)) {
         Refuse(id, RangeMessage(kMsgEnterNumberRange, DoubleText(min), DoubleText(max)));
     }
 }
 
 void DataExchange::Check(int id, BOOL& value) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     if (m_Saving) {
         value = m_Dialog.Item(id).GetCheck();
     } else {
@@ -229,11 +232,11 @@ void DataExchange::Check(int id, BOOL& value) {
 void DataExchange::Check(int id, bool& value) {
     BOOL check = value ? TRUE : FALSE;
     Check(id, check);
-    if (m_Saving && !Skip()) value = check != 0;
+    if (m_Saving && !Skip(id)) value = check != 0;
 }
 
 void DataExchange::Index(int id, int& index) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     if (m_Saving) {
         index = m_Dialog.Item(id).GetCurSel();
     } else {
@@ -242,7 +245,7 @@ void DataExchange::Index(int id, int& index) {
 }
 
 void DataExchange::ComboText(int id, QString& value) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     DlgItem combo = m_Dialog.Item(id);
     if (m_Saving) {
         value = combo.Text();
@@ -260,7 +263,7 @@ void DataExchange::ComboText(int id, QString& value) {
 }
 
 void DataExchange::Date(int id, CTime& value) {
-    if (Skip()) return;
+    if (Skip(id)) return;
     if (m_Saving) {
         value = m_Dialog.Item(id).GetTime();
     } else {

@@ -28,6 +28,9 @@ inline const QString kMsgEnterNoMoreChars = QStringLiteral("Enter no more than %
 class DataExchange {
 public:
     DataExchange(Dialog& dialog, bool saving);
+    // An exchange of the one control `onlyId`: the calls for every other control do nothing, so only
+    // that control's value is taken, and only it can be refused.
+    DataExchange(Dialog& dialog, bool saving, int onlyId);
 
     bool Saving() const { return m_Saving; }
     bool Failed() const { return m_Failed; }
@@ -65,13 +68,14 @@ public:
     void Refuse(int id, const QString& message);
 
 private:
-    bool Skip() const { return m_Failed; }
+    bool Skip(int id) const { return m_Failed || (m_OnlyId != 0 && id != m_OnlyId); }
     QString ControlText(int id) const;
     void SetControlText(int id, const QString& text);
     void ExchangeUnsigned(int id, unsigned& value, const unsigned* min, const unsigned* max);
 
     Dialog& m_Dialog;
     bool m_Saving;
+    int m_OnlyId = 0;  // 0: every control
     bool m_Failed = false;
     int m_RefusedId = 0;
 };

@@ -64,7 +64,8 @@ TEST_F(MiscSetupTest, GeneralDetailsWriteAtOnceAndPositionGamesNeedBothCompetiti
         // While the refused text stays, every change of the page reads it again and stops there.
         host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 255."));
         general.Click(General::kIdPrivacy);
-        EXPECT_EQ(doc.m_Privacy, FALSE);
+        EXPECT_EQ(doc.m_Privacy, TRUE) << "a click while another value is refused still counts";
+        EXPECT_EQ(doc.m_MaxRegisteredPlayers, 6) << "the refused 300 never reached the league";
         general.Type(General::kIdMaxRegistered, QStringLiteral("6"));
         general.Click(General::kIdPrivacy);
         general.Click(General::kIdPrivacy);
@@ -186,36 +187,81 @@ TEST_F(MiscSetupTest, PyramidPointsListOneLinePerPosition) {
     EXPECT_EQ(doc.m_PyramidMaxAdjust, 12);
 }
 
-TEST_F(MiscSetupTest, AFlatRobotBelowItsScratchScoreKeepsTheTabUntilMended) {
-    // New robot rules: flat score 120, gross handicap value 30.
+TEST_F(MiscSetupTest, AFlatRobotChangedBelowItsScratchScoreKeepsTheTabUntilMended) {
+    // New robot rules: flat score 120, gross handicap value 30, below the scratch score in every rule.
     Run<M>([&](M& dlg, DialogDriver& user) {
         user.SelectTab(kRobots);
         Robots& page = dlg.m_Page4;
         EXPECT_EQ(page.ItemText(Robots::kIdLabel[0]), QStringLiteral("Robot #1"));
         EXPECT_EQ(page.ItemText(Robots::kIdFirstHeading[0]), QStringLiteral("Scr"));
         EXPECT_EQ(page.ItemText(Robots::kIdSecondHeading[0]), QStringLiteral("Hcp"));
+        DialogDriver robots(page);
+        // Looking, and ticking what is not a value, leaves the rules as they came.
+        robots.Click(Robots::kIdNotCounted[2]);
+        robots.Click(Robots::kIdCannotGainPoints);
+        EXPECT_TRUE(user.SelectTab(kGeneral)) << "nothing typed";
+
+        user.SelectTab(kRobots);
+        robots.Type(Robots::kIdSecond[0], QStringLiteral("100"));
+        EXPECT_EQ(doc.m_pRobot[0]->m_FlatGross, 100u);
         host.ExpectMessage(Robots::kFlatScoreMessage);
         EXPECT_FALSE(user.SelectTab(kGeneral));
-        DialogDriver robots(page);
         robots.Type(Robots::kIdSecond[0], QStringLiteral("150"));
-        EXPECT_EQ(doc.m_pRobot[0]->m_FlatGross, 150u);
-        host.ExpectMessage(Robots::kFlatScoreMessage);
-        EXPECT_FALSE(user.SelectTab(kGeneral)) << "rule #2 still";
-        for (int r = 1; r < 4; ++r) robots.Select(Robots::kIdKind[r], CRobot::OpposingAvgPercent);
+        // Rule #2 made another kind and back again is a rule changed here, still below its scratch.
+        robots.Select(Robots::kIdKind[1], CRobot::OpposingAvgPercent);
         EXPECT_EQ(page.ItemText(Robots::kIdSecondHeading[1]), QStringLiteral("Pct"));
         EXPECT_FALSE(page.IsItemVisible(Robots::kIdFirst[1]));
         EXPECT_EQ(page.ItemText(Robots::kIdSecond[1]), QStringLiteral("90"));
         robots.Type(Robots::kIdSecond[1], QStringLiteral("85"));
         EXPECT_EQ(doc.m_pRobot[1]->m_Percentage, 85u);
         EXPECT_EQ(doc.m_pRobot[1]->m_FlatGross, 30u);
+        robots.Select(Robots::kIdKind[1], CRobot::FlatScore);
+        host.ExpectMessage(Robots::kFlatScoreMessage);
+        EXPECT_FALSE(user.SelectTab(kGeneral)) << "rule #2";
+        robots.Select(Robots::kIdKind[1], CRobot::OpposingAvgPercent);
         robots.Select(Robots::kIdKind[3], CRobot::OpposingScore);
         EXPECT_FALSE(page.IsItemVisible(Robots::kIdSecond[3]));
-        robots.Click(Robots::kIdNotCounted[2]);
+        // Rule #3 keeps 120 and 30, untouched on this visit.
         EXPECT_TRUE(user.SelectTab(kGeneral));
         user.PressEscape();
     });
+    EXPECT_EQ(doc.m_pRobot[0]->m_FlatGross, 150u);
     EXPECT_EQ(doc.m_pRobot[1]->m_Mode, CRobot::OpposingAvgPercent);
     EXPECT_EQ(doc.m_pRobot[2]->m_NotCounted, 1);
+    EXPECT_EQ(doc.m_pRobot[2]->m_FlatGross, 30u);
+    EXPECT_EQ(doc.m_RobotsCannotGainPoints, TRUE);
+}
+
+TEST_F(MiscSetupTest, AValueTypedWhileAnotherIsRefusedReachesTheLeague) {
+    Run<M>([&](M& dlg, DialogDriver& user) {
+        user.SelectTab(kRobots);
+        DialogDriver robots(dlg.m_Page4);
+        host.ExpectMessage(kMsgEnterPositiveInteger);
+        robots.Type(Robots::kIdFirst[0], QStringLiteral("abc"));
+        // Every change reads the refused scratch score again and stops there with its message; the
+        // handicap value typed after it, and the click, are taken all the same.
+        host.ExpectMessage(kMsgEnterPositiveInteger);
+        robots.Type(Robots::kIdSecond[0], QStringLiteral("150"));
+        EXPECT_EQ(doc.m_pRobot[0]->m_FlatGross, 150u);
+        EXPECT_EQ(doc.m_pRobot[0]->m_Average, 120u);
+        host.ExpectMessage(kMsgEnterPositiveInteger);
+        robots.Click(Robots::kIdNotCounted[3]);
+        EXPECT_EQ(doc.m_pRobot[3]->m_NotCounted, 1);
+        // A value refused in its own right is not taken: the first refusal's message, then its own.
+        host.ExpectMessage(kMsgEnterPositiveInteger);
+        host.ExpectMessage(kMsgEnterPositiveInteger);
+        robots.Type(Robots::kIdSecond[0], QStringLiteral("-5"));
+        EXPECT_EQ(doc.m_pRobot[0]->m_FlatGross, 150u);
+        // The scratch score mended, the handicap value now stops the reading before nothing else.
+        host.ExpectMessage(kMsgEnterPositiveInteger);
+        robots.Type(Robots::kIdFirst[0], QStringLiteral("140"));
+        EXPECT_EQ(doc.m_pRobot[0]->m_Average, 140u);
+        robots.Type(Robots::kIdSecond[0], QStringLiteral("160"));
+        EXPECT_EQ(doc.m_pRobot[0]->m_FlatGross, 160u);
+        EXPECT_TRUE(user.SelectTab(kGeneral));
+        user.PressEscape();
+    });
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(MiscSetupTest, ClosingFromTheRobotTabKeepsItsValuesAndTeamHandicapReadsAvg) {

@@ -139,10 +139,6 @@ struct Variant {
     const char* name;
     std::function<void(CQuorvelDoc&)> settings;
     const char* digest;
-    // Whether a second evaluation gives the same figures again. With the league's robot bowling for
-    // defaulting sides it does not (a few teams' pins with handicap move): kept as it is here, as the
-    // digest keeps every figure as it is.
-    bool repeatable = true;
 };
 
 const Variant kVariants[] = {
@@ -188,7 +184,7 @@ const Variant kVariants[] = {
      },
      "21829e9b23f59e1dea907ab500a22a46189bc0c052e5626acaa1b46ada32cb59"},
     {"robots, blind pinfall, robot for defaulters", AddRobotsAndPinfallRules,
-     "4012ee79504c10b853959d049ab8d9c450795ed50595cbb13580df82b6f99616", false},
+     "5cb4a23796d9e2dd2fdee428288701be88b25d554671ca362764f7aeef162843"},
     {"handicap only", [](CQuorvelDoc& doc) { doc.m_ScratchLeague = FALSE; },
      "a34d9f29bf3eb4998632d22130e25fda8be02c93eccd49254cc65eace11a834d"},
     {"scratch only", [](CQuorvelDoc& doc) { doc.m_HandicapLeague = FALSE; },
@@ -208,7 +204,6 @@ TEST(EvaluationDigest, EveryFigureOfTheBenchmarkLeagueStaysAsItIs) {
         doc.Evaluate();
         const QByteArray first = Digest(doc);
         EXPECT_EQ(first.toStdString(), variant.digest) << variant.name;
-        if (!variant.repeatable) continue;
         // Nothing of the last evaluation lingers in the next.
         doc.Evaluate();
         EXPECT_EQ(Digest(doc), first) << variant.name << ": evaluated twice";

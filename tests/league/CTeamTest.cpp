@@ -242,7 +242,7 @@ TEST_F(CTeamTest, SortMembersByAverageKeepsEqualsInOrder) {
     EXPECT_EQ(doc.FindPlayer(3)->m_Average, 170) << "the average is worked out on the way";
 }
 
-TEST_F(CTeamTest, CountHumanMembersPutsRobotsLast) {
+TEST_F(CTeamTest, HumanMembersLeaveOutRobotsAndLeaveTheRosterAlone) {
     auto robot = [&](WORD number, BYTE rule) {
         auto* p = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Vacancy"), number);
         p->m_Doc = &doc;
@@ -250,13 +250,24 @@ TEST_F(CTeamTest, CountHumanMembersPutsRobotsLast) {
     };
     robot(91, 1);
     robot(92, 2);
+    auto numbers = [](const std::vector<CPlayer*>& players) {
+        QVector<WORD> result;
+        for (const CPlayer* p : players) result.append(p ? p->m_Number : WORD(0));
+        return result;
+    };
     team->m_Members = {91, 1, 92, 2};
     EXPECT_EQ(team->CountHumanMembers(), 2);
-    EXPECT_EQ(team->m_Members.mid(0, 2), (QVector<WORD>{1, 2}));
+    EXPECT_EQ(numbers(team->HumanMembers()), (QVector<WORD>{1, 2}));
+    EXPECT_EQ(team->m_Members, (QVector<WORD>{91, 1, 92, 2})) << "counting stores nothing";
 
-    team->m_Members = {1, 777, 2};  // 777 is no player: counted as a bowler
+    team->m_Members = {92, 1, 777, 2};  // 777 is no player: counted as a bowler, given as null
     EXPECT_EQ(team->CountHumanMembers(), 3);
-    EXPECT_EQ(team->m_Members, (QVector<WORD>{1, 777, 2}));
+    EXPECT_EQ(numbers(team->HumanMembers()), (QVector<WORD>{1, 0, 2}));
+    EXPECT_EQ(team->m_Members, (QVector<WORD>{92, 1, 777, 2}));
+
+    // A number held twice is the first such player, as the league looks bowlers up.
+    doc.m_Players.Emplace<CPlayer>(QStringLiteral("Twin"), WORD(1))->m_RobotNumber = 1;
+    EXPECT_EQ(team->HumanMembers().front(), doc.FindPlayer(1));
     EXPECT_FALSE(team->AllMembersExist());
     team->m_Members = {1, 2, 91};
     EXPECT_TRUE(team->AllMembersExist());

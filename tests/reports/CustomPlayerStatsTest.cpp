@@ -417,6 +417,28 @@ TEST_F(TeamListTest, DrawsTeamsNamesAndMembersWithTheirHitRectangles) {
     EXPECT_EQ(doc.FindPlayer(14)->m_Rects[0].top(), -1000 - 250 - 230);
 }
 
+TEST_F(TeamListTest, RobotsAreLeftOutOfTheMemberLinesAndTheRosterKeepsItsOrder) {
+    table.m_ColumnsAcross = 0;
+    const auto rows = Expand(table);
+    CRepItem_CustomPlayerStats& row = *rows[0];
+    CTeam& team = *doc.m_Teams[0];  // members 1, 2, 3
+    doc.FindPlayer(1)->m_RobotNumber = 1;
+    const QVector<WORD> roster = team.m_Members;
+    row.m_Y = -1000;
+    EXPECT_EQ(row.GetHeight(dc), 2 * -230 - 350 - 72);
+    row.Draw(dc, PrintInfo{});
+    const QStringList texts = dc.Texts();
+    const auto second = texts.indexOf(QStringLiteral(" Forename2 Surname2"));
+    EXPECT_GT(second, 0);
+    EXPECT_GT(texts.indexOf(QStringLiteral(" Forename3 Surname3")), second);
+    EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Forename1 Surname1")));
+    HtmlWriter html;
+    row.WriteHTML(html);
+    EXPECT_TRUE(html.Html().contains(QStringLiteral("Forename2 Surname2")));
+    EXPECT_FALSE(html.Html().contains(QStringLiteral("Forename1 Surname1")));
+    EXPECT_EQ(team.m_Members, roster) << "drawing a list changes no roster";
+}
+
 TEST_F(TeamListTest, TeamLinesOfEachKind) {
     table.m_ColumnsAcross = 0;
     table.m_TeamAverage = TRUE;

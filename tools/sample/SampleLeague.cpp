@@ -134,6 +134,19 @@ std::vector<int> AddTeams(CQuorvelDoc& doc, const SampleLeagueShape& shape, std:
     return skill;
 }
 
+void AddUnattachedBowlers(CQuorvelDoc& doc, int count) {
+    for (int i = 0; i < count; ++i) {
+        const int index = doc.m_Players.GetCount();
+        const QString forename = QLatin1String(kForenames[static_cast<std::size_t>(index) % kForenames.size()]);
+        const QString surname = QLatin1String(kSurnames[static_cast<std::size_t>(index) % kSurnames.size()]);
+        auto* player = doc.m_Players.Emplace<CPlayer>(forename + u' ' + surname, static_cast<WORD>(index + 1));
+        player->m_Doc = &doc;
+        player->m_Forename = forename;
+        player->m_Surname = surname;
+        player->m_Status = index % 3 == 1 ? PlayerStatus::Female : PlayerStatus::Male;
+    }
+}
+
 // What the evaluation would tell score entry before the round: each bowler's average so far (the
 // entering average until he has bowled) and the handicap it gives.
 void UpdateAverages(CQuorvelDoc& doc, const std::vector<int>& pins, const std::vector<int>& games) {
@@ -212,6 +225,7 @@ void BuildSampleLeague(CQuorvelDoc& doc, const SampleLeagueShape& shape) {
     doc.BuildLaneTable(0);
 
     EnterScores(doc, shape, skill, engine);
+    AddUnattachedBowlers(doc, shape.unattached);
     // The last round bowled, as reading the league works it out.
     doc.m_CurrentRound = static_cast<BYTE>(std::clamp(shape.playedRounds, 1, shape.rounds));
 }

@@ -13,6 +13,7 @@ struct SampleLeagueShape {
     int rounds = 0;
     int playedRounds = 0;
     std::uint32_t seed = 0;  // of the scores, so the same shape always gives the same league
+    int unattached = 0;      // bowlers on no team besides the teams' own, who have bowled nothing yet
 };
 
 // The league `make run` opens: ten teams of four, three games, 18 weekly rounds of which 12 are bowled.

@@ -349,11 +349,17 @@ void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items) {
     }
 }
 
-int CRepItem_CustomPlayerStats::MemberLines() const {
-    int lines = 0;
+CRepItem_CustomPlayerStats::RowMembers CRepItem_CustomPlayerStats::MembersOfRow() const {
+    RowMembers members;
     for (int k = 0; k < m_RowCount; ++k)
-        if (CTeam* team = RowTeam(k)) lines = std::max(lines, team->CountHumanMembers());
-    return lines;
+        if (CTeam* team = RowTeam(k)) members[static_cast<std::size_t>(k)] = team->HumanMembers();
+    return members;
+}
+
+int CRepItem_CustomPlayerStats::MemberLines(const RowMembers& members) {
+    std::size_t lines = 0;
+    for (const std::vector<CPlayer*>& block : members) lines = std::max(lines, block.size());
+    return static_cast<int>(lines);
 }
 
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
@@ -364,7 +370,7 @@ int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
         return m_Generated ? ReportLineStep(kLinePercent, m_DetailFont, zoom)
                            : ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
     if (!m_Generated) return 0;
-    const int lines = MemberLines() + (m_TeamAverage ? 1 : 0);
+    const int lines = MemberLines(MembersOfRow()) + (m_TeamAverage ? 1 : 0);
     int height = lines * ReportLineStep(kLinePercent, m_DetailFont, zoom) +
                  ReportLineStep(kTeamHeadingPercent, m_HeaderFont, zoom);
     if (m_TeamGap != 0) height += ReportZoom(m_Doc, kTwipsPerInch) * m_TeamGap / -kHundredthsPerInch;
@@ -385,20 +391,20 @@ void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool
     column.m_Font = font;
 }
 
-CPlayer* CRepItem_CustomPlayerStats::MemberOnLine(CTeam& team, int line) const {
-    if (!m_Doc || line >= team.CountHumanMembers()) return nullptr;
-    return m_Doc->FindPlayer(team.m_Members[line]);
+void CRepItem_CustomPlayerStats::SetMembersOnLine(Line& line, const RowMembers& members, int m) {
+    for (std::size_t b = 0; b < line.players.size(); ++b) {
+        const std::vector<CPlayer*>& block = members[b];
+        line.players[b] = line.teams[b] && static_cast<std::size_t>(m) < block.size() ? block[std::size_t(m)] : nullptr;
+    }
 }
 
 CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine(CTeam& team) const {
     TeamLine line;
     if (!m_Doc) return line;
     CQuorvelDoc& doc = *m_Doc;
-    const int humans = team.CountHumanMembers();
-    const int counted = std::min<int>(doc.m_PlayersPerTeam, humans);
-    std::vector<CPlayer*> members;
-    for (int i = 0; i < humans; ++i)
-        if (CPlayer* player = doc.FindPlayer(team.m_Members[i])) members.push_back(player);
+    std::vector<CPlayer*> members = team.HumanMembers();
+    const int counted = std::min<int>(doc.m_PlayersPerTeam, static_cast<int>(members.size()));
+    std::erase(members, nullptr);
 
     switch (m_TeamAverageKind) {
         case kFirstMembers: {
@@ -537,10 +543,10 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
         for (CTeam* team : line.teams)
             if (team) ComputeTeamLine(*team);
     line.heading = false;
-    const int lines = MemberLines();
+    const RowMembers members = MembersOfRow();
+    const int lines = MemberLines(members);
     for (int m = 0; m < lines; ++m) {
-        for (std::size_t b = 0; b < line.teams.size(); ++b)
-            line.players[b] = line.teams[b] ? MemberOnLine(*line.teams[b], m) : nullptr;
+        SetMembersOnLine(line, members, m);
         DrawLine(dc, info, y, line);
         y += ReportLineStep(kLinePercent, m_DetailFont, zoom);
     }
@@ -560,15 +566,15 @@ void CRepItem_CustomPlayerStats::WriteHTML(HtmlWriter& html) {
         return;
     }
     // A row of teams without a bowler among them writes nothing, nor does the layout's own item.
-    const int lines = MemberLines();
+    const RowMembers members = MembersOfRow();
+    const int lines = MemberLines(members);
     if (lines == 0) return;
     Line line = RowTeamsLine();
     line.heading = true;
     WriteLine(html, line);
     line.heading = false;
     for (int m = 0; m < lines; ++m) {
-        for (std::size_t b = 0; b < line.teams.size(); ++b)
-            line.players[b] = line.teams[b] ? MemberOnLine(*line.teams[b], m) : nullptr;
+        SetMembersOnLine(line, members, m);
         WriteLine(html, line);
     }
 }

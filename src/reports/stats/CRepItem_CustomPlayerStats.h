@@ -99,8 +99,12 @@ private:
     int BlockCount() const;
     // The width of a block, and of each column in it, in twips on the context drawn on.
     int BlockWidth() const;
-    // The most human members among the row's teams: the member lines of a team-list row.
-    int MemberLines() const;
+    // The bowlers of each block's team, robots left out, in roster order: taken once per drawing of a
+    // team-list row, as a row of the floating substitutes can hold every bowler of the league.
+    using RowMembers = std::array<std::vector<CPlayer*>, kMaxRowEntries>;
+    RowMembers MembersOfRow() const;
+    // The most bowlers among the row's teams: the member lines of a team-list row.
+    static int MemberLines(const RowMembers& members);
     // The bowlers of a player list, ranked and filtered, in list order.
     std::vector<CPlayer*> RankedPlayers() const;
     // A generated copy of this item with no teams or bowlers yet, appended to the list.
@@ -111,6 +115,6 @@ private:
     void PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font, CTeam* team, CPlayer* player,
                        int number) const;
     QString TeamLineText(const TeamLine& line) const;
-    // The bowler on member line m of a team (its m-th human member), or null.
-    CPlayer* MemberOnLine(CTeam& team, int line) const;
+    // Puts on the line the bowler of member line m of each block with a team (its m-th bowler), or null.
+    static void SetMembersOnLine(Line& line, const RowMembers& members, int m);
 };

@@ -2,7 +2,9 @@
 
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "league/CQuorvelDoc.h"
 #include "league/NameTables.h"
@@ -201,13 +203,10 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         if (!team) continue;
 
         int y = m_Y + line;
-        const int humans = team->CountHumanMembers();
-        for (int k = 0; k < humans; ++k) {
-            const WORD number = team->m_Members[k];
-            CPlayer* player = m_Doc->FindPlayer(number);
-            if (!player || player->m_RobotNumber != 0) continue;
+        for (CPlayer* player : team->HumanMembers()) {
+            if (!player) continue;
             const Cells cells = CellsOf(*player);
-            const QString captain = team->m_Captain == number ? QStringLiteral("*") : QString();
+            const QString captain = team->m_Captain == player->m_Number ? QStringLiteral("*") : QString();
             const QString handicap = QStringLiteral("  ") + cells.handicap;
             DrawTextClipped(dc, x.name, y, captain + player->m_FullName,
                             NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
@@ -283,25 +282,26 @@ void CRepItem_PlayerStats::WriteByTeam(HtmlWriter& html) {
     }
     const bool handicapColumn = ShowsHandicapColumn();
     html.Markup(u"<TR>\n");
-    int longest = 0;
+    std::size_t longest = 0;
+    std::array<std::vector<CPlayer*>, kMaxRowEntries> members;
     for (int slot = 0; slot < Columns(); ++slot) {
         CTeam* team = SlotTeam(slot);
         if (!team) {
             for (int i = handicapColumn ? 5 : 4; i > 0; --i) html.Markup(kEmptyCell);
             continue;
         }
-        longest = std::max(longest, team->CountHumanMembers());
+        members[static_cast<std::size_t>(slot)] = team->HumanMembers();
+        longest = std::max(longest, members[static_cast<std::size_t>(slot)].size());
         WriteEnclosed(html, u"<TD><B>\n", team->m_Name, u"</B></TD>\n");
         if (handicapColumn) html.Markup(u"<TD><B>Hcp</B></TD>\n");
         html.Markup(u"<TD><B>Avg</B></TD>\n<TD><B>Pins</B></TD>\n<TD><B>Gms</B></TD>\n");
     }
     html.Markup(u"</TR>\n");
-    for (int k = 0; k < longest; ++k) {
+    for (std::size_t k = 0; k < longest; ++k) {
         html.Markup(u"<TR>\n");
         for (int slot = 0; slot < Columns(); ++slot) {
-            CTeam* team = SlotTeam(slot);
-            CPlayer* player = team && k < team->CountHumanMembers() ? m_Doc->FindPlayer(team->m_Members[k]) : nullptr;
-            WritePlayerCells(html, player);
+            const std::vector<CPlayer*>& slotMembers = members[static_cast<std::size_t>(slot)];
+            WritePlayerCells(html, k < slotMembers.size() ? slotMembers[k] : nullptr);
         }
         html.Markup(u"</TR>\n");
     }
