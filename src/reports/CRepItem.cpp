@@ -68,6 +68,14 @@ void CRepItem::CopyBase(const CRepItem& other) {
     m_Generated = other.m_Generated;
 }
 
+void CRepItem::KeepBase(const CRepItem& kept, BaseCopy base) {
+    m_Doc = kept.m_Doc;
+    m_X = kept.m_X;
+    m_Y = kept.m_Y;
+    m_Generated = kept.m_Generated;
+    if (base == BaseCopy::None) CopyKindAndPage(kept);
+}
+
 void CRepItem::CopyKindAndPage(const CRepItem& other) {
     m_Kind = other.m_Kind;
     m_Page = other.m_Page;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <tuple>
 
 #include "platform/Archive.h"
 #include "platform/Types.h"
@@ -27,9 +28,8 @@ public:
     CRepItem() = default;
     explicit CRepItem(RepItemKind kind) : m_Kind(static_cast<BYTE>(kind)) {}
     ~CRepItem() override = default;
-    // Items are copied through CopyBase and their classes' CopyFrom, never sliced by assignment.
-    CRepItem(const CRepItem&) = delete;
-    CRepItem& operator=(const CRepItem&) = delete;
+    // Items are copied through CopyBase and their classes' CopyFrom, never sliced by assignment: only a
+    // class's own copy (see CopySettings) copies the base along with the rest.
 
     // Item classes without a stored record of their own answer with this name.
     const char* GetClassName() const override { return kClassName; }
@@ -109,6 +109,34 @@ public:
     BOOL m_Generated = FALSE;  // made by a layout pass, deleted before the next one and never stored
 
 protected:
+    CRepItem(const CRepItem&) = default;
+    CRepItem& operator=(const CRepItem&) = default;
+
+    // Which members of the base a class's copy takes.
+    enum class BaseCopy {
+        KindAndPage,  // kind, page and spare byte; the copy keeps its own document, position and flag
+        None,         // nothing of the base
+    };
+
+    // to := from, through the class's own member-wise assignment, so that a member added to the class is
+    // copied without anyone having to remember it; of the base only what `base` names. Classes whose copy
+    // leaves settings behind name them in CopySettingsExcept.
+    template <typename T>
+    static void CopySettings(T& to, const T& from, BaseCopy base = BaseCopy::KindAndPage) {
+        if (&to == &from) return;
+        const CRepItem kept(static_cast<const CRepItem&>(to));
+        to = from;
+        static_cast<CRepItem&>(to).KeepBase(kept, base);
+    }
+    // CopySettings, but the copy keeps its own value of each member named (members of T itself).
+    template <typename T, typename... Members>
+    static void CopySettingsExcept(T& to, const T& from, BaseCopy base, Members T::*... leftBehind) {
+        if (&to == &from) return;
+        const std::tuple<Members...> kept{to.*leftBehind...};
+        CopySettings(to, from, base);
+        std::apply([&](const Members&... values) { ((to.*leftBehind = values), ...); }, kept);
+    }
+
     // The part of the base that a layout copy takes: kind, page and spare byte.
     void CopyKindAndPage(const CRepItem& other);
     // Writes the kind byte, or reads it and refuses a kind other than the one the class was built with:
@@ -119,4 +147,8 @@ protected:
     bool CopyDefaultFont(CFontData& font, int slot) const { return CopyDefaultFont(m_Doc, font, slot); }
     // The same from a league the item keeps apart from m_Doc.
     static bool CopyDefaultFont(const CQuorvelDoc* doc, CFontData& font, int slot);
+
+private:
+    // Puts back the members of the base a copy does not take, as `kept` held them.
+    void KeepBase(const CRepItem& kept, BaseCopy base);
 };

@@ -41,13 +41,7 @@ void CRepItem_Notes::ApplyDefaultFonts() {
 }
 
 void CRepItem_Notes::CopyFrom(const CRepItem_Notes& other) {
-    CopyKindAndPage(other);
-    m_Align = other.m_Align;
-    m_CentreText = other.m_CentreText;
-    m_Title = other.m_Title;
-    m_Text = other.m_Text;
-    m_TitleFont = other.m_TitleFont;
-    m_TextFont = other.m_TextFont;
+    CopySettings(*this, other);
 }
 
 namespace {

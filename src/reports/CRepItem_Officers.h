@@ -23,7 +23,7 @@ public:
     // President and Secretary, then Vice President and Treasurer: labels at the edges, entries inside.
     void Draw(ReportDc& dc, const PrintInfo& info) override;
 
-    void CopyFrom(const CRepItem_Officers& other) { CopyKindAndPage(other); }
+    void CopyFrom(const CRepItem_Officers& other) { CopySettings(*this, other); }
 
 private:
     // The heading font of the current layout; without one, the document's page-heading font.

@@ -18,5 +18,5 @@ public:
     // One whole page, zoomed like the page limits it is measured against on the screen.
     int GetHeight(ReportDc&) override { return m_Doc ? m_Doc->ApplyZoom(kNewPageHeight) : kNewPageHeight; }
 
-    void CopyFrom(const CRepItem_Page& other) { CopyKindAndPage(other); }
+    void CopyFrom(const CRepItem_Page& other) { CopySettings(*this, other); }
 };

@@ -31,12 +31,9 @@ void CRepItem_SubHeading::ApplyDefaultFonts() {
 }
 
 void CRepItem_SubHeading::CopyFrom(const CRepItem_SubHeading& other) {
-    CopyKindAndPage(other);
-    m_Text = other.m_Text;
-    m_Align = other.m_Align;
-    m_Font = other.m_Font;
-    m_SpaceAbove = other.m_SpaceAbove;
-    m_SpaceBelow = other.m_SpaceBelow;
+    // The spare bytes stay behind.
+    CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_SubHeading::m_SpareByte1,
+                       &CRepItem_SubHeading::m_SpareByte2);
 }
 
 int CRepItem_SubHeading::GetHeight(ReportDc& dc) {

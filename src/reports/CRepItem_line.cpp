@@ -55,9 +55,5 @@ void CRepItem_line::Serialize(Archive& ar) {
 }
 
 void CRepItem_line::CopyFrom(const CRepItem_line& other) {
-    CopyKindAndPage(other);
-    m_WidthPercent = other.m_WidthPercent;
-    m_Thickness = other.m_Thickness;
-    m_SpaceAbove = other.m_SpaceAbove;
-    m_SpaceBelow = other.m_SpaceBelow;
+    CopySettings(*this, other);
 }

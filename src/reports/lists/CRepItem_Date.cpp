@@ -46,12 +46,7 @@ void CRepItem_Date::ApplyDefaultFonts() {
 }
 
 void CRepItem_Date::CopyFrom(const CRepItem_Date& other) {
-    CopyKindAndPage(other);
-    m_Format = other.m_Format;
-    m_Align = other.m_Align;
-    m_SpaceBefore = other.m_SpaceBefore;
-    m_SpaceAfter = other.m_SpaceAfter;
-    m_Font = other.m_Font;
+    CopySettings(*this, other);
 }
 
 // The date item is never zoomed: its font, positions and spaces stand as stored.

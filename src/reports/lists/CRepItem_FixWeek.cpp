@@ -37,12 +37,8 @@ void CRepItem_FixWeek::ApplyDefaultFonts() {
 }
 
 void CRepItem_FixWeek::CopyFrom(const CRepItem_FixWeek& other) {
-    CopyKindAndPage(other);
-    m_Round = other.m_Round;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
-    m_OmitTime = other.m_OmitTime;
-    m_OmitLanes = other.m_OmitLanes;
+    // The marker is written as 1 whatever was read.
+    CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_FixWeek::m_StoredMarker);
 }
 
 namespace {

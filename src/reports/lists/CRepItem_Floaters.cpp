@@ -37,11 +37,7 @@ void CRepItem_Floaters::ApplyDefaultFonts() {
 }
 
 void CRepItem_Floaters::CopyFrom(const CRepItem_Floaters& other) {
-    CopyKindAndPage(other);
-    m_TwoPerLine = other.m_TwoPerLine;
-    m_TitleFont = other.m_TitleFont;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
+    CopySettings(*this, other);
 }
 
 namespace {

@@ -25,13 +25,8 @@ void CRepItem_LateGames::ApplyDefaultFonts() {
 }
 
 void CRepItem_LateGames::CopyFrom(const CRepItem_LateGames& other) {
-    CopyKindAndPage(other);
-    m_Title = other.m_Title;
-    m_AlwaysPrintHeading = other.m_AlwaysPrintHeading;
-    m_Align = other.m_Align;
-    m_OutstandingCount = other.m_OutstandingCount;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
+    // The match belongs to a generated row, never to the layout's copy.
+    CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_LateGames::m_pFixture);
 }
 
 namespace {

@@ -80,17 +80,9 @@ void CRepItem_ResultSummary::ApplyDefaultFonts() {
 }
 
 void CRepItem_ResultSummary::CopyFrom(const CRepItem_ResultSummary& other) {
-    CopyKindAndPage(other);
-    m_Round = other.m_Round;
-    m_HandicapPoints = other.m_HandicapPoints;
-    m_WithMatchHigh = other.m_WithMatchHigh;
-    m_ScratchPoints = other.m_ScratchPoints;
-    m_PyramidHandicapPoints = other.m_PyramidHandicapPoints;
-    m_PyramidScratchPoints = other.m_PyramidScratchPoints;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
-    m_WinFont = other.m_WinFont;
-    m_LoseFont = other.m_LoseFont;
+    // The two spare flags stay behind.
+    CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_ResultSummary::m_Option5,
+                       &CRepItem_ResultSummary::m_Option6);
 }
 
 namespace {

@@ -70,26 +70,7 @@ void CRepItem_Analysis1::ApplyDefaultFonts() {
 }
 
 void CRepItem_Analysis1::CopyFrom(const CRepItem_Analysis1& other) {
-    CopyKindAndPage(other);
-    m_LeagueDoc = other.m_LeagueDoc;
-    m_AllRoundsToCurrent = other.m_AllRoundsToCurrent;
-    m_CurrentRoundOnly = other.m_CurrentRoundOnly;
-    m_IncludeGeneralStats = other.m_IncludeGeneralStats;
-    m_LeagueBasis = other.m_LeagueBasis;
-    m_FromRound = other.m_FromRound;
-    m_ToRound = other.m_ToRound;
-    m_SpaceAfter = other.m_SpaceAfter;
-    m_Columns = other.m_Columns;
-    m_RowLow = other.m_RowLow;
-    m_RowHigh = other.m_RowHigh;
-    m_RowEnabled = other.m_RowEnabled;
-    m_RowCategory = other.m_RowCategory;
-    m_RowBasis = other.m_RowBasis;
-    m_RowMeasure = other.m_RowMeasure;
-    m_RowSex = other.m_RowSex;
-    m_RowGame = other.m_RowGame;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
+    CopySettings(*this, other);
 }
 
 QString CRepItem_Analysis1::TitleText() const {

@@ -50,15 +50,7 @@ void CRepItem_AvgBusters::Serialize(Archive& ar) {
 }
 
 void CRepItem_AvgBusters::CopyFrom(const CRepItem_AvgBusters& other) {
-    CopyKindAndPage(other);
-    m_NumberToList = other.m_NumberToList;
-    m_CurrentRoundOnly = other.m_CurrentRoundOnly;
-    m_ShownCount = other.m_ShownCount;
-    // The places go with the count they were found for.
-    m_SeasonLeaders = other.m_SeasonLeaders;
-    m_RoundLeaders = other.m_RoundLeaders;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
+    CopySettings(*this, other);
 }
 
 void CRepItem_AvgBusters::Prepare() {

@@ -97,25 +97,9 @@ void CRepItem_Awards::ApplyDefaultFonts() {
 }
 
 void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
-    CopyKindAndPage(other);
-    m_ColumnAwardId = other.m_ColumnAwardId;
-    m_SexFilter = other.m_SexFilter;
-    m_ColumnSex = other.m_ColumnSex;
-    m_AwardId = other.m_AwardId;
-    m_AllAwards = other.m_AllAwards;
-    m_IndividualStyle = other.m_IndividualStyle;
-    m_AllRounds = other.m_AllRounds;
-    m_FirstAwardOnly = other.m_FirstAwardOnly;
-    m_HighestAwardOnly = other.m_HighestAwardOnly;
-    m_FromRound = other.m_FromRound;
-    m_ToRound = other.m_ToRound;
-    m_NumberToList = other.m_NumberToList;
-    m_ColumnUnused = other.m_ColumnUnused;
-    m_PrintTitle = other.m_PrintTitle;
-    m_CurrentRoundOnly = other.m_CurrentRoundOnly;
-    m_ExcludeResigned = other.m_ExcludeResigned;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
+    // The rows of the Hi Awards table are worked out again for the copy.
+    CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_Awards::m_ShownRows,
+                       &CRepItem_Awards::m_TableCells);
 }
 
 void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {

@@ -96,8 +96,7 @@ QString Signed(std::int64_t difference) {
 }  // namespace
 
 void CRepItem_CustomItem::CopyFrom(const CRepItem_CustomItem& other) {
-    CopyColumn(other);
-    m_Position = other.m_Position;
+    CopySettings(*this, other, BaseCopy::None);
 }
 
 int CRepItem_CustomItem::CellWidth() const {

@@ -160,26 +160,7 @@ void CRepItem_CustomPlayerStats::ApplyDefaultFonts() {
 }
 
 void CRepItem_CustomPlayerStats::CopyFrom(const CRepItem_CustomPlayerStats& other) {
-    if (&other == this) return;
-    m_RowCount = other.m_RowCount;
-    m_RowTeams = other.m_RowTeams;
-    m_RowPlayers = other.m_RowPlayers;
-    m_RowNumbers = other.m_RowNumbers;
-    m_Basis = other.m_Basis;
-    m_ColumnsAcross = other.m_ColumnsAcross;
-    m_SortOrder = other.m_SortOrder;
-    m_SexMask = other.m_SexMask;
-    m_ListByTeam = other.m_ListByTeam;
-    m_TeamGap = other.m_TeamGap;
-    m_SubsOnly = other.m_SubsOnly;
-    m_TeamAverage = other.m_TeamAverage;
-    m_TeamAverageKind = other.m_TeamAverageKind;
-    m_DefaultsPending = other.m_DefaultsPending;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
-    m_Columns.RemoveAll();
-    for (const CRepItem_PlayerItem* column : other.m_Columns)
-        m_Columns.Emplace<CRepItem_PlayerItem>()->CopyFrom(*column);
+    CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomPlayerStats::m_Embedded);
 }
 
 void CRepItem_CustomPlayerStats::SetDefaultColumns() {

@@ -8,6 +8,7 @@
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
+#include "reports/stats/ColumnList.h"
 #include "reports/stats/ReportTeamRef.h"
 
 class CPlayer;
@@ -79,7 +80,7 @@ public:
     std::array<ReportTeamRef, kMaxRowEntries> m_RowTeams{};
     std::array<WORD, kMaxRowEntries> m_RowPlayers{};  // player numbers, 0 = the block is empty
     std::array<int, kMaxRowEntries> m_RowNumbers{};
-    ObjectList<CRepItem_PlayerItem> m_Columns;  // of one block, left to right
+    ColumnList<CRepItem_PlayerItem> m_Columns;  // of one block, left to right
 
 private:
     // The cells of one line across the blocks: headings or bowlers, and the team of each block. A team

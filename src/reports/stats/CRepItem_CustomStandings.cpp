@@ -86,20 +86,9 @@ void CRepItem_CustomStandings::ApplyDefaultFonts() {
 }
 
 void CRepItem_CustomStandings::CopyFrom(const CRepItem_CustomStandings& other) {
-    if (&other == this) return;
-    m_Team = other.m_Team;
-    m_Basis = other.m_Basis;
-    m_Colour1st = other.m_Colour1st;
-    m_Colour2nd = other.m_Colour2nd;
-    m_Colour3rd = other.m_Colour3rd;
-    m_Position = other.m_Position;
-    m_DefaultsPending = other.m_DefaultsPending;
-    m_NewDivision = other.m_NewDivision;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
-    m_Columns.RemoveAll();
-    for (const CRepItem_CustomItem* column : other.m_Columns)
-        m_Columns.Emplace<CRepItem_CustomItem>()->CopyFrom(*column);
+    // A copy stores zero spares.
+    CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomStandings::m_Spare1,
+                       &CRepItem_CustomStandings::m_Spare2);
 }
 
 void CRepItem_CustomStandings::SetDefaultColumns() {

@@ -6,6 +6,7 @@
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 #include "reports/stats/CRepItem_CustomItem.h"
+#include "reports/stats/ColumnList.h"
 #include "reports/stats/ReportTeamRef.h"
 #include "reports/stats/StandingsBasis.h"
 
@@ -58,7 +59,7 @@ public:
     ReportTeamRef m_Team;  // of a generated row
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
-    ObjectList<CRepItem_CustomItem> m_Columns;  // left to right
+    ColumnList<CRepItem_CustomItem> m_Columns;  // left to right
     WORD m_Basis = 0;                           // StandingsBasis in bits 0-3, CombinedSource bits 8-11
 
 private:

@@ -43,7 +43,10 @@ public:
         return ColumnHeading(column) + QLatin1Char(' ') + FilterLabel(column);
     }
 
-    void CopyFrom(const CRepItem_HiPlayers& other) { CopyTable(other); }
+    // The thresholds are the last preparation's, so the copy keeps its own.
+    void CopyFrom(const CRepItem_HiPlayers& other) {
+        CopyTable(*this, other, &CRepItem_HiPlayers::m_MinGamesToQualify);
+    }
     // "High Game Hcp", "Most Improved " and the like.
     QString ColumnHeading(std::size_t column) const;
     // "(M)", "(All3)" and the like.

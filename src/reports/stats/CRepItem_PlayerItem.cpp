@@ -53,12 +53,7 @@ std::int64_t WinPercentage(std::int64_t wins, std::int64_t games, std::int64_t s
 }  // namespace
 
 void CRepItem_PlayerItem::CopyFrom(const CRepItem_PlayerItem& other) {
-    CopyColumn(other);
-    m_CellWidth = other.m_CellWidth;
-    m_ByTeam = other.m_ByTeam;
-    m_MarkCounted = other.m_MarkCounted;
-    m_pPlayer = other.m_pPlayer;
-    m_Number = other.m_Number;
+    CopySettings(*this, other, BaseCopy::None);
 }
 
 CRepItem_PlayerItem::Cell CRepItem_PlayerItem::CellKind() const {

@@ -84,13 +84,7 @@ void CRepItem_PlayerStats::Serialize(Archive& ar) {
 }
 
 void CRepItem_PlayerStats::CopyFrom(const CRepItem_PlayerStats& other) {
-    CopyKindAndPage(other);
-    m_Basis = other.m_Basis;
-    m_SexFilter = other.m_SexFilter;
-    m_ByTeam = other.m_ByTeam;
-    m_TwoColumns = other.m_TwoColumns;
-    m_RowIds = other.m_RowIds;
-    m_RowCount = other.m_RowCount;
+    CopySettings(*this, other);
 }
 
 void CRepItem_PlayerStats::Edit() {

@@ -300,9 +300,7 @@ void CRepItem_Standings::Serialize(Archive& ar) {
 }
 
 void CRepItem_Standings::CopyFrom(const CRepItem_Standings& other) {
-    CopyKindAndPage(other);
-    m_StandingsKind = other.m_StandingsKind;
-    m_Basis = other.m_Basis;
+    CopySettings(*this, other);
 }
 
 int CRepItem_Standings::GetHeight(ReportDc&) {

@@ -17,17 +17,6 @@ void CRepItem_StatColumn::Serialize(Archive& ar) {
     ar.Io(m_StatId).Io(m_Heading).Io(m_Align).Io(m_Width);
 }
 
-void CRepItem_StatColumn::CopyColumn(const CRepItem_StatColumn& other) {
-    m_Heading = other.m_Heading;
-    m_Align = other.m_Align;
-    m_StatId = other.m_StatId;
-    m_Width = other.m_Width;
-    m_HeadingRow = other.m_HeadingRow;
-    m_RowBasis = other.m_RowBasis;
-    m_pTeam = other.m_pTeam;
-    m_Font = other.m_Font;
-}
-
 QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft) {
     const int zoom = ReportZoomPercent(m_Doc);
     const int lineHeight = ReportLineStep(kLinePercent, m_Font, zoom);

@@ -33,8 +33,6 @@ protected:
     explicit CRepItem_StatColumn(WORD width) : CRepItem(RepItemKind::Unspecified), m_Width(width) {}
     CRepItem_StatColumn(BYTE stat, const QString& heading, BYTE align, WORD width);
 
-    // The members above, from another column of the same table.
-    void CopyColumn(const CRepItem_StatColumn& other);
     // Draws the text at (m_X, m_Y) in m_Font within `width` twips, a centred text from `centredLeft`
     // (each table centres with its own rounding), and keeps the context's colour. Returns the rectangle of
     // the text, for a name's hit rectangle.

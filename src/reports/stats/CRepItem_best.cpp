@@ -61,23 +61,10 @@ void CRepItem_best::ApplyDefaultFonts() {
 }
 
 void CRepItem_best::CopyFrom(const CRepItem_best& other) {
-    CopyKindAndPage(other);
+    // A generated row is a copy that still belongs to its league; the list is the layout item's own.
+    CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_best::m_List);
     m_Doc = other.m_Doc;
     m_Generated = other.m_Generated;
-    m_RowIndex = other.m_RowIndex;
-    m_TwoColumns = other.m_TwoColumns;
-    m_ScoreKind = other.m_ScoreKind;
-    m_Teams = other.m_Teams;
-    m_CurrentRoundOnly = other.m_CurrentRoundOnly;
-    m_Sex = other.m_Sex;
-    m_Game = other.m_Game;
-    m_FromRound = other.m_FromRound;
-    m_ToRound = other.m_ToRound;
-    m_NumberToList = other.m_NumberToList;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
-    m_Left = other.m_Left;
-    m_Right = other.m_Right;
 }
 
 namespace {

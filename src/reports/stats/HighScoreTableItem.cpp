@@ -46,19 +46,6 @@ void HighScoreTableItem::SerializeTable(Archive& ar, std::array<BOOL, kColumnCou
     m_HeaderFont.Serialize(ar);
 }
 
-void HighScoreTableItem::CopyTable(const HighScoreTableItem& other) {
-    CopyKindAndPage(other);
-    m_NumberToList = other.m_NumberToList;
-    m_ActiveColumns = other.m_ActiveColumns;
-    m_ColUnused = other.m_ColUnused;
-    m_ColBasis = other.m_ColBasis;
-    m_ColStat = other.m_ColStat;
-    m_ColSex = other.m_ColSex;
-    m_ColCategory = other.m_ColCategory;
-    m_HeaderFont = other.m_HeaderFont;
-    m_DetailFont = other.m_DetailFont;
-}
-
 void HighScoreTableItem::ApplyTableFonts(int headerSlot, int detailSlot) {
     CopyDefaultFont(m_HeaderFont, headerSlot);
     CopyDefaultFont(m_DetailFont, detailSlot);

@@ -75,8 +75,14 @@ protected:
     // the header font. The previous-round table passes its team flags: its filter byte then carries the
     // sex filter in bits 0-3 and the team flag in bit 7.
     void SerializeTable(Archive& ar, std::array<BOOL, kColumnCount>* teamFlags = nullptr);
-    // Kind, page and spare byte, every setting of the table and both fonts.
-    void CopyTable(const HighScoreTableItem& other);
+    // to := from, as CopySettingsExcept, but the rows stay: they belong to the table they were worked out for.
+    template <typename T, typename... Members>
+    static void CopyTable(T& to, const T& from, Members T::*... leftBehind) {
+        HighScoreTableItem& table = to;
+        std::vector<Row> rows = std::move(table.m_Rows);
+        CopySettingsExcept(to, from, BaseCopy::KindAndPage, leftBehind...);
+        table.m_Rows = std::move(rows);
+    }
     void ApplyTableFonts(int headerSlot, int detailSlot);
 
     // The rows to list, bounded by what the work tables hold.
