@@ -80,17 +80,28 @@ CTime RemoveFromRound(CQuorvelDoc& doc, int round) {
     return start;
 }
 
-// The display lists may hold the fixtures and teams just deleted or moved: they go, and the current
-// report shows.
-void ForgetDisplays(CQuorvelView& view) {
+// The fixtures and teams just deleted or moved took the displays with them: the current report shows
+// from its first page.
+void ShowCurrentReport(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    for (ObjectList<CRepItem>* list :
-         {&doc.m_DisplayListA, &doc.m_DisplayListB, &doc.m_DisplayListC, &doc.m_DisplayListD, &doc.m_DisplayListE,
-          &doc.m_DisplayListF, &doc.m_DisplayListG, &doc.m_DisplayListH, &doc.m_DisplayListI})
-        list->RemoveAll();
-    doc.m_DisplayMode = kCurrentReport;
+    doc.ForgetDisplays();
     view.m_CurrentPage = 1;
     view.ClearBack();
+}
+
+// Shows why the resize cannot be made, if it cannot; true when it was refused.
+bool Refused(const QString& why) {
+    if (why.isEmpty()) return false;
+    MessageBox(why, MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
+// The position rounds the season keeps when its rounds from `round` on are replaced.
+int PositionRoundsBefore(const CQuorvelDoc& doc, int round) {
+    int count = 0;
+    for (const CFixture* f : doc.m_Fixtures)
+        if (f->m_Round < round && f->m_PositionRound && f->m_MatchNumber == 1) ++count;
+    return count;
 }
 
 void Regenerate(CQuorvelDoc& doc, bool sync, int start, int lastOfSeason, int rounds, int positionRounds,
@@ -110,7 +121,7 @@ void OnAmendDates(CQuorvelView& view) {
     doc.SetModifiedFlag(TRUE);
     // Deleting the final round or a position round frees matches a display may still hold, and adding a
     // position round renumbers the rounds after it.
-    if (doc.m_Fixtures.GetCount() != fixtures || doc.m_NumRounds != rounds) ForgetDisplays(view);
+    if (doc.m_Fixtures.GetCount() != fixtures || doc.m_NumRounds != rounds) ShowCurrentReport(view);
     if (doc.m_DisplayMode == kFixtures) doc.m_DisplayMode = kCurrentReport;
     view.m_CurrentPage = 1;
     view.Repaint();
@@ -179,6 +190,9 @@ void FillNewTeams(CQuorvelView& view, const CTeam& first, const CTeam& second) {
 
 void OnIncreaseSize(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
+    // Nothing is asked, and nothing removed, for a size the fixtures cannot be made for.
+    const int teams = doc.m_NumTeams + 2;
+    if (Refused(LeagueSizeRefusal(teams))) return;
     BOOL sync = FALSE;
     if (!AskRule(sync)) return;
     CDlg_Expand_League dlg;
@@ -187,10 +201,11 @@ void OnIncreaseSize(CQuorvelView& view) {
     if (dlg.DoModal() != IDOK) return;
     const int start = std::max<int>(dlg.m_StartRound, 1);
     const int rounds = dlg.m_RoundsChoice;
+    if (Refused(ScheduleRefusal(teams, start, start - 1 + rounds))) return;
     if (!ConfirmResultsRemoved(CountResultsFrom(doc, start))) return;
 
+    const int positionRounds = PositionRoundsBefore(doc, start);
     const CTime date = RemoveFromRound(doc, start);
-    const int positionRounds = CountPositionRounds(doc);
     const int place = doc.m_NumTeams + 1;
     CTeam* added[2] = {};
     if (doc.m_NumByeTeams == 0) {
@@ -205,7 +220,7 @@ void OnIncreaseSize(CQuorvelView& view) {
     }
     doc.m_NumTeams = static_cast<BYTE>(doc.m_NumTeams + 2);
     Regenerate(doc, sync, start, start - 1 + rounds, rounds, positionRounds, date);
-    ForgetDisplays(view);
+    ShowCurrentReport(view);
 
     view.m_SuspendDraw = TRUE;
     MessageBox(QStringLiteral("Each new team, '%1' and '%2' MUST have a minimum number of players.\n"
@@ -231,6 +246,8 @@ int CountUnplayedBefore(const CQuorvelDoc& doc, int round) {
 
 void OnDecreaseSize(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
+    // Nothing is asked, and nothing removed, for a size the fixtures cannot be made for.
+    if (Refused(LeagueSizeRefusal(doc.m_NumTeams - 2))) return;
     BOOL sync = FALSE;
     if (!AskRule(sync)) return;
     const BYTE byeTeams = doc.m_NumByeTeams;
@@ -259,11 +276,13 @@ void OnDecreaseSize(CQuorvelView& view) {
                    MB_OK | MB_ICONEXCLAMATION);
         return restore();
     }
-    doc.m_NumTeams = static_cast<BYTE>(std::max(teams - 2, 0));
+    const int positionRounds = PositionRoundsBefore(doc, start);
+    const int last = sync ? positionRounds + dlg.m_RoundsChoice : start - 1 + dlg.m_RoundsChoice;
+    if (Refused(ScheduleRefusal(teams - 2, start, last))) return restore();
+    doc.m_NumTeams = static_cast<BYTE>(teams - 2);
     if (!ConfirmResultsRemoved(CountResultsFrom(doc, start))) return restore();
 
     const CTime date = RemoveFromRound(doc, start);
-    const int positionRounds = CountPositionRounds(doc);
     std::vector<CTeam*> dropped;
     for (int i = doc.m_Teams.GetCount() - 1; i >= 0; --i) {
         CTeam* team = doc.m_Teams[i];
@@ -274,8 +293,8 @@ void OnDecreaseSize(CQuorvelView& view) {
         team->m_OptionFlag3 = TRUE;
         doc.m_Teams.Move(doc.m_Teams.IndexOf(team), doc.m_Teams.GetCount() - 1);
     }
-    Regenerate(doc, sync, start, positionRounds + dlg.m_RoundsChoice, dlg.m_RoundsChoice, positionRounds, date);
-    ForgetDisplays(view);
+    Regenerate(doc, sync, start, last, dlg.m_RoundsChoice, positionRounds, date);
+    ShowCurrentReport(view);
     view.Services().Evaluate(doc);
     doc.CountFixturesPerRound();
     view.Repaint();

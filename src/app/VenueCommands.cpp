@@ -97,15 +97,11 @@ void DeleteVenue(CQuorvelView& view) {
     }
     for (CFixture* fixture : doc.m_Fixtures)
         if (fixture->m_VenueId == venue->m_Id) fixture->m_VenueId = 0;
-    // The venue reports may point at the venue; the venue figures of the bowlers change with it.
-    doc.m_DisplayListH.RemoveAll();
     doc.m_Venues.Remove(venue);
     doc.SetModifiedFlag();
     view.Services().Evaluate(doc);
-    if (doc.m_DisplayMode == kGeneralItems)
-        view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
-    else
-        view.Repaint();
+    // The venue took the displays with it: the current report shows.
+    view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
 }
 
 void AssignToRounds(CQuorvelView& view) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/CJuniorReportData.h"
 #include "platform/Settings.h"
 // The document owns report layouts, display items and the score-sheet style: the one place the
 // league layer includes report headers.
@@ -18,9 +19,22 @@ T* FindFirst(const ObjectList<T>& list, Pred matches) {
     return nullptr;
 }
 
+// The display mode of the junior lists (DisplayMode::Juniors of the report layer).
+constexpr BYTE kJuniorsDisplay = 16;
+
 template <typename... Lists>
 void RemoveAllInOrder(Lists&... lists) {
     (lists.RemoveAll(), ...);
+}
+
+// A command may be walking the chosen records as it removes one, so the choice keeps its length and
+// the record's place in it becomes empty.
+template <typename Record>
+void ForgetChosen(const Record* record, Record*& clicked, std::unique_ptr<std::vector<Record*>>& chosen) {
+    if (clicked == record) clicked = nullptr;
+    if (chosen)
+        std::replace_if(
+            chosen->begin(), chosen->end(), [record](const Record* r) { return r == record; }, nullptr);
 }
 
 }  // namespace
@@ -61,7 +75,50 @@ CQuorvelDoc::CQuorvelDoc() {
     m_ZoomedPageSize = QSize(kPageWidth * m_ZoomPercent / 100, kPageHeight * m_ZoomPercent / 100);
 
     m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
+    WatchRecordLists();
     LoadPlayerDatabase();
+}
+
+void CQuorvelDoc::WatchRecordLists() {
+    m_Players.SetRemovalWatch([this](const CPlayer* player) { ForgetPlayer(player); });
+    m_Teams.SetRemovalWatch([this](const CTeam* team) { ForgetTeam(team); });
+    m_ReportForms.SetRemovalWatch([this](const CRepForm* form) { ForgetReportForm(form); });
+    auto forget = [this](const void*) { ForgetDisplays(); };
+    m_Fixtures.SetRemovalWatch(forget);
+    m_Venues.SetRemovalWatch(forget);
+    m_AwardDefinitions.SetRemovalWatch(forget);
+    m_JuniorCategories.SetRemovalWatch(forget);
+    m_AccountPostings.SetRemovalWatch(forget);
+    m_WeeklyPayments.SetRemovalWatch(forget);
+    m_IncomeItemTypes.SetRemovalWatch(forget);
+    m_ExpenseItemTypes.SetRemovalWatch(forget);
+}
+
+void CQuorvelDoc::ForgetDisplays() {
+    RemoveAllInOrder(m_DisplayItems, m_DisplayListA, m_DisplayListB, m_DisplayListC, m_DisplayListD, m_DisplayListE,
+                     m_DisplayListF, m_DisplayListG, m_DisplayListH, m_DisplayListI);
+    // The junior display makes its items afresh from the league when asked to, so it is asked and stays
+    // on show; any other display has lost the items its command made and gives way to the current report.
+    if (CJuniorReportData* juniors = m_JuniorReport.m_pData.get()) {
+        juniors->m_Prepared = FALSE;
+        juniors->m_Rebuild = TRUE;
+    }
+    if (m_DisplayMode != kJuniorsDisplay) m_DisplayMode = kDisplayCurrentReport;
+}
+
+void CQuorvelDoc::ForgetPlayer(const CPlayer* player) {
+    ForgetChosen(player, m_pSelectedPlayer, m_pSelectedPlayers);
+    ForgetDisplays();
+}
+
+void CQuorvelDoc::ForgetTeam(const CTeam* team) {
+    ForgetChosen(team, m_pSelectedTeam, m_pSelectedTeams);
+    ForgetDisplays();
+}
+
+void CQuorvelDoc::ForgetReportForm(const CRepForm* form) {
+    if (m_pCurrentReport == form) m_pCurrentReport = nullptr;
+    ForgetDisplays();
 }
 
 CQuorvelDoc::~CQuorvelDoc() {

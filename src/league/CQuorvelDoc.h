@@ -76,6 +76,12 @@ public:
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const QString& path) override;
 
+    // Empties every display list, lets go of the players and teams last chosen, and a built-in display
+    // gives way to the current report. The record lists a display or a choice can point into (players,
+    // teams, fixtures, venues, award and junior categories, account items, report layouts) run it
+    // themselves as any of their records leaves, so no command that removes a record can forget it.
+    void ForgetDisplays();
+
     // Finders: the first record of the list that matches, or null. The fixture's round, match number
     // and team numbers are one byte, so a wider argument above 255 matches nothing.
     CPlayer* FindPlayer(WORD id) const;
@@ -781,6 +787,12 @@ public:
 private:
     // Forgets the players and teams chosen by the last selection command.
     void ResetSelection();
+    // Sets the removal watch of every record list that displays and choices point into.
+    void WatchRecordLists();
+    // The displays and choices let go of a record about to leave its list.
+    void ForgetPlayer(const CPlayer* player);
+    void ForgetTeam(const CTeam* team);
+    void ForgetReportForm(const CRepForm* form);
     // Runs the split reset of the standings pass when the next split starts at this round.
     void StartSplitForPyramid(int round);
 };

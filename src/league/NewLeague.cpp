@@ -227,10 +227,8 @@ BOOL CQuorvelDoc::NewLeagueFromOld() {
     }
     m_Fixtures.RemoveAll();
     m_RoundDates.RemoveAll();
-    // The displays may point at the teams, players and fixtures about to go.
-    for (auto* list : {&m_DisplayItems, &m_DisplayListA, &m_DisplayListB, &m_DisplayListC, &m_DisplayListD,
-                       &m_DisplayListE, &m_DisplayListF, &m_DisplayListG, &m_DisplayListH, &m_DisplayListI})
-        list->RemoveAll();
+    // The records about to go take the displays with them; a season without fixtures does it here.
+    ForgetDisplays();
     ClearScreenRects();
 
     // The chosen teams in the chosen order, numbered from 1; the others leave the league.

@@ -15,7 +15,7 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr int kMinutesPerPlayer = 10;
 constexpr int kMinutesBetweenTeams = 5;
-constexpr int kMaxRounds = 255;  // the league counts its rounds in one byte
+constexpr int kMaxRounds = kMostScheduledRounds;
 
 }  // namespace
 
@@ -129,41 +129,39 @@ std::vector<CTime> DateExtension(CQuorvelDoc& doc, int first, int last, const CT
 // Appends the fixtures of rounds first..last from the pairing table, starting `offset` bytes into a
 // reading that swaps home and away on every pass through the table.
 void AppendExtension(CQuorvelDoc& doc, int first, int last, int offset, const CTime& start) {
-    if (last < first) return;
+    const BYTE* table = GetPairingTable(doc.m_NumTeams);
+    const int length = GetPairingTableLength(doc.m_NumTeams);
+    // Without a table there are no pairings to make: the season gets neither dates nor rounds.
+    if (last < first || !table || length <= 0) return;
     doc.m_MinutesBetweenRounds = static_cast<BYTE>(kMinutesPerPlayer * doc.m_PlayersPerTeam + kMinutesBetweenTeams);
     doc.m_NumRounds = static_cast<BYTE>(last);
     const std::vector<CTime> dates = DateExtension(doc, first, last, start);
-    const BYTE* table = GetPairingTable(doc.m_NumTeams);
-    const int length = GetPairingTableLength(doc.m_NumTeams);
-    if (table && length > 0) {
-        const int matches = (doc.m_NumTeams + 1) / 2;
-        int p = std::max(offset, 0);
-        bool swapped = (p / length) % 2 == 1;
-        p %= length;
-        // A slot names the team in that place of the team list.
-        auto teamInSlot = [&doc](BYTE slot) -> BYTE {
-            const int index = int{slot} - 1;
-            return index >= 0 && index < doc.m_Teams.GetCount() ? static_cast<BYTE>(doc.m_Teams[index]->m_Number)
-                                                                : BYTE{0};
-        };
-        for (int r = first; r <= last; ++r) {
-            for (int k = 1; k <= matches; ++k) {
-                if (table[p] == kPairingTableEnd) {
-                    swapped = !swapped;
-                    p = 0;
-                }
-                BYTE a = teamInSlot(table[p]);
-                BYTE b = teamInSlot(table[p + 1]);
-                if (swapped) std::swap(a, b);
-                auto* fixture = doc.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{doc.m_PlayersPerTeam});
-                fixture->m_Doc = &doc;
-                fixture->m_pTeamA = doc.FindTeam(a);
-                fixture->m_pTeamB = doc.FindTeam(b);
-                fixture->m_MatchNumber = static_cast<BYTE>(k);
-                fixture->m_DateDue = fixture->m_DatePlayedA = fixture->m_DatePlayedB = dates[r];
-                fixture->m_GamesPerMatch = doc.m_GamesPerMatch;
-                p += 2;
+    const int matches = (doc.m_NumTeams + 1) / 2;
+    int p = std::max(offset, 0);
+    bool swapped = (p / length) % 2 == 1;
+    p %= length;
+    // A slot names the team in that place of the team list.
+    auto teamInSlot = [&doc](BYTE slot) -> BYTE {
+        const int index = int{slot} - 1;
+        return index >= 0 && index < doc.m_Teams.GetCount() ? static_cast<BYTE>(doc.m_Teams[index]->m_Number) : BYTE{0};
+    };
+    for (int r = first; r <= last; ++r) {
+        for (int k = 1; k <= matches; ++k) {
+            if (table[p] == kPairingTableEnd) {
+                swapped = !swapped;
+                p = 0;
             }
+            BYTE a = teamInSlot(table[p]);
+            BYTE b = teamInSlot(table[p + 1]);
+            if (swapped) std::swap(a, b);
+            auto* fixture = doc.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{doc.m_PlayersPerTeam});
+            fixture->m_Doc = &doc;
+            fixture->m_pTeamA = doc.FindTeam(a);
+            fixture->m_pTeamB = doc.FindTeam(b);
+            fixture->m_MatchNumber = static_cast<BYTE>(k);
+            fixture->m_DateDue = fixture->m_DatePlayedA = fixture->m_DatePlayedB = dates[r];
+            fixture->m_GamesPerMatch = doc.m_GamesPerMatch;
+            p += 2;
         }
     }
     doc.SetModifiedFlag(TRUE);
@@ -189,6 +187,26 @@ int CountPositionRounds(const CQuorvelDoc& doc) {
     for (const CFixture* f : doc.m_Fixtures)
         if (f->m_PositionRound && f->m_MatchNumber == 1) ++count;
     return count;
+}
+
+QString LeagueSizeRefusal(int teams) {
+    if (GetPairingTable(teams)) return {};
+    return QStringLiteral("The league cannot have %1 teams.  Fixtures can be made for %2 to %3 teams.")
+        .arg(teams)
+        .arg(kFewestScheduledTeams)
+        .arg(kMostScheduledTeams);
+}
+
+QString ScheduleRefusal(int teams, int first, int last) {
+    if (QString size = LeagueSizeRefusal(teams); !size.isEmpty()) return size;
+    if (last < first || first < 1)
+        return QStringLiteral("No rounds would be made from round %1.  Choose more rounds or an earlier start round.")
+            .arg(first);
+    if (last > kMostScheduledRounds)
+        return QStringLiteral("The season would end in round %1.  It can have at most %2 rounds.")
+            .arg(last)
+            .arg(kMostScheduledRounds);
+    return {};
 }
 
 int CountPlayingTeams(const CQuorvelDoc& doc) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -10,15 +11,33 @@
 // An ordered, owning list of records. Elements keep their addresses for as long as they are in the
 // list (other records and caches hold plain pointers to them), the order is insertion order, and
 // removing an element deletes it unless it is detached first.
+//
+// The owner of a list whose elements others point at can watch it: the watch is told of every element
+// just before it leaves the list, however it leaves (removed, detached, the whole list emptied or
+// replaced), so that no holder of a pointer can be missed by the code that removes. Moving an element
+// within the list, sorting and destroying the list tell nothing.
 template <typename T>
 class ObjectList {
 public:
+    using RemovalWatch = std::function<void(const T*)>;
+
     ObjectList() = default;
     ObjectList(const ObjectList&) = delete;
     ObjectList& operator=(const ObjectList&) = delete;
-    ObjectList(ObjectList&&) noexcept = default;
-    ObjectList& operator=(ObjectList&&) noexcept = default;
+    // A list made from another takes its elements, not its watch: the watch belongs to the owner of the
+    // list it was set on.
+    ObjectList(ObjectList&& other) noexcept : m_items(std::move(other.m_items)) {}
+    // The elements held leave (the watch is told), and the other list's elements take their place.
+    ObjectList& operator=(ObjectList&& other) noexcept {
+        if (this != &other) {
+            for (const auto& item : m_items) Tell(item.get());
+            m_items = std::move(other.m_items);
+        }
+        return *this;
+    }
     ~ObjectList() = default;
+
+    void SetRemovalWatch(RemovalWatch watch) { m_watch = std::move(watch); }
 
     class const_iterator {
     public:
@@ -98,6 +117,7 @@ public:
     // Takes the element out of the list and hands ownership back to the caller.
     std::unique_ptr<T> DetachAt(int index) {
         auto it = m_items.begin() + index;
+        Tell(it->get());
         std::unique_ptr<T> out = std::move(*it);
         m_items.erase(it);
         return out;
@@ -114,19 +134,29 @@ public:
         RemoveAt(index);
         return true;
     }
+    // The predicate is asked once about each element, in list order.
     template <typename Pred>
     int RemoveIf(Pred pred) {
-        auto before = m_items.size();
-        std::erase_if(m_items, [&](const std::unique_ptr<T>& p) { return pred(p.get()); });
-        return static_cast<int>(before - m_items.size());
+        auto kept = std::stable_partition(m_items.begin(), m_items.end(),
+                                          [&](const std::unique_ptr<T>& p) { return !pred(p.get()); });
+        for (auto it = kept; it != m_items.end(); ++it) Tell(it->get());
+        const auto removed = static_cast<int>(m_items.end() - kept);
+        m_items.erase(kept, m_items.end());
+        return removed;
     }
     // Removes and deletes every element.
-    void RemoveAll() { m_items.clear(); }
+    void RemoveAll() {
+        for (const auto& item : m_items) Tell(item.get());
+        m_items.clear();
+    }
 
     // Moves an element to another position, keeping its address.
     void Move(int from, int to) {
-        auto item = DetachAt(from);
-        InsertAt(to, std::move(item));
+        auto first = m_items.begin();
+        if (from < to)
+            std::rotate(first + from, first + from + 1, first + to + 1);
+        else if (to < from)
+            std::rotate(first + to, first + from, first + from + 1);
     }
     template <typename Less>
     void StableSort(Less less) {
@@ -136,5 +166,10 @@ public:
     }
 
 private:
+    void Tell(const T* leaving) const {
+        if (m_watch) m_watch(leaving);
+    }
+
     std::vector<std::unique_ptr<T>> m_items;
+    RemovalWatch m_watch;
 };

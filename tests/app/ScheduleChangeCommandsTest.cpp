@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "admin/CDlg_Adjust_Dates.h"
@@ -355,12 +356,17 @@ TEST_F(ContractLeague, TheDroppedPairGoesLastMarkedAndCountedAsByeTeams) {
     EXPECT_TRUE(doc.IsModified());
 
     // The dropped pair is not offered again.
-    ExpectRule(false);
     host.ExpectDialog<Contract>([](Contract& dlg) {
         EXPECT_EQ(dlg.Item(Contract::kIdDrop1).GetCount(), 4);
         DialogDriver(dlg).PressEscape();
     });
+    Contract again;
+    again.m_Doc = &doc;
+    again.DoModal();
+    // Four teams cannot become two: the command says so before it asks anything.
+    host.ExpectMessage(QStringLiteral("The league cannot have 2 teams.  Fixtures can be made for 3 to 50 teams."));
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    EXPECT_EQ(doc.m_NumTeams, 4);
     EXPECT_EQ(doc.m_NumByeTeams, 2);
 }
 
@@ -494,3 +500,55 @@ TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
 }
 
 }  // namespace
+
+// A size no pairing table covers is refused before any dialog, and the league stays exactly as it was.
+TEST_F(ScheduleChanges, ResizingPastThePairingTablesIsRefusedAndChangesNothing) {
+    struct Case {
+        int teams;
+        int command;
+        int refusedSize;
+    };
+    for (const Case& c : {Case{50, ID_FIXTURES_INCREASE_SIZE, 52}, Case{49, ID_FIXTURES_INCREASE_SIZE, 51},
+                          Case{4, ID_FIXTURES_DECREASE_SIZE, 2}, Case{3, ID_FIXTURES_DECREASE_SIZE, 1}}) {
+        SCOPED_TRACE(c.teams);
+        doc.DeleteContents();
+        doc.m_Loading = FALSE;
+        doc.m_NumTeams = 0;
+        LeagueBuilder(doc).Teams(c.teams, 1);
+        doc.BuildSchedule({6, kWeekly, start, 1});
+        doc.SetModifiedFlag(FALSE);
+        auto fixtures = [this] {
+            std::vector<std::array<int, 4>> all;
+            for (const CFixture* f : doc.m_Fixtures)
+                all.push_back({f->m_Round, f->m_MatchNumber, f->m_TeamA, f->m_TeamB});
+            return all;
+        };
+        const auto before = fixtures();
+        ASSERT_FALSE(before.empty());
+        const int roundDates = doc.m_RoundDates.GetCount();
+
+        host.ExpectMessage(QStringLiteral("The league cannot have %1 teams.  Fixtures can be made for 3 to 50 teams.")
+                               .arg(c.refusedSize));
+        ASSERT_TRUE(router.Dispatch(c.command));
+        EXPECT_EQ(fixtures(), before);
+        EXPECT_EQ(doc.m_Teams.GetCount(), c.teams);
+        EXPECT_EQ(doc.m_NumTeams, c.teams);
+        EXPECT_EQ(doc.m_NumByeTeams, 0);
+        EXPECT_EQ(doc.m_NumRounds, 6);
+        EXPECT_EQ(doc.m_RoundDates.GetCount(), roundDates);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+// Sync with a season that would end before the start round would make no rounds at all: refused before
+// the rounds from the start round on are removed.
+TEST_F(ContractLeague, ASeasonEndingBeforeTheStartRoundIsRefused) {
+    ExpectRule(true);
+    ExpectContract(0, 1, QStringLiteral("4"), 3);
+    host.ExpectMessage(
+        QStringLiteral("No rounds would be made from round 4.  Choose more rounds or an earlier start round."));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    ExpectCountsRestored();
+    EXPECT_EQ(doc.m_NumRounds, 10);
+    EXPECT_EQ(doc.m_Teams.GetCount(), 6);
+}
