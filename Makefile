@@ -15,6 +15,9 @@ CMAKE_FLAGS ?=
 # Paths are hashed relative to the checkout, so two checkouts of the project share the cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
+# The precompiled headers: ccache reuses an object built with one only when told that the header's macros
+# and times need no checking, and that a header made a moment ago (the precompiled one) may be trusted.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps configure build run test test-asan bench fuzz format format-check clean
