@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QStringList>
 
-#include "RenderedPage.h"
 #include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
 #include "platform/QtReportDc.h"
@@ -12,6 +11,7 @@
 #include "reports/PrintInfo.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ListTestSupport.h"
+#include "DrawnTexts.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
@@ -18,6 +18,7 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

@@ -6,22 +6,16 @@
 #include <cmath>
 
 #include "league/CQuorvelDoc.h"
-#include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "sample/SampleLeague.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
 constexpr int kDpi = 96;
-constexpr double kInchesPerMetre = 39.3701;
-constexpr int kTwipsPerInch = 1440;
 constexpr int kPageWidthTwips = 11520;
 constexpr int kPageHeightTwips = 16560;
-
-int Pixels(int twips) {
-    return twips * kDpi / kTwipsPerInch;
-}
 
 // The sample league as `make run` opens it: written, then read back from its file.
 void OpenSample(CQuorvelDoc& doc, const QTemporaryDir& dir) {
@@ -55,21 +49,11 @@ TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
     EXPECT_TRUE(
         std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(first->m_Surname); }));
 
-    QImage image(Pixels(kPageWidthTwips), Pixels(kPageHeightTwips), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
+    QImage image = BlankReportPage(kDpi);
     // A printed page: no screen zoom.
     doc.m_Printing = TRUE;
-    {
-        QtReportDc dc(image, true);
-        ASSERT_TRUE(dc.IsActive());
-        const int imagePages = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, imagePages});
-    }
-    EXPECT_TRUE(
-        image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("sample-league-page1.png"))));
+    ASSERT_GT(DrawFirstReportPage(doc, image), 0);
+    EXPECT_TRUE(image.save(RenderedPagePath(QStringLiteral("sample-league-page1.png"))));
 }
 
 }  // namespace
