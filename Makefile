@@ -3,8 +3,8 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-release
 FUZZ_DIR ?= build-fuzz
-# How long each fuzz target runs in `make fuzz`.
-FUZZ_SECONDS ?= 60
+# How long each fuzz target runs in `make fuzz`: four targets, two minutes in all.
+FUZZ_SECONDS ?= 30
 # The formatter is pinned: another version formats the same code differently.
 CLANG_FORMAT ?= clang-format-14
 JOBS ?= $(shell nproc)
@@ -15,6 +15,9 @@ CMAKE_FLAGS ?=
 # Paths are hashed relative to the checkout, so two checkouts of the project share the cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
+# The precompiled headers: ccache reuses an object built with one only when told that the header's macros
+# and times need no checking, and that a header made a moment ago (the precompiled one) may be trusted.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps configure build run test test-asan bench fuzz format format-check clean
@@ -63,7 +66,7 @@ $(FUZZ_DIR)/build.ninja:
 		-DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF $(LAUNCHER) $(CMAKE_FLAGS)
 
 fuzz: deps $(FUZZ_DIR)/build.ninja
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target archive_fuzz league_fuzz
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target archive_fuzz league_fuzz layout_fuzz playerdb_fuzz
 	@bash scripts/fuzz.sh "$(FUZZ_DIR)" "$(FUZZ_SECONDS)"
 
 SOURCES = find src tests tools bench -name '*.cpp' -o -name '*.h'

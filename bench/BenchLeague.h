@@ -12,6 +12,7 @@ using LeagueBenchmark = void (*)(benchmark::State&, const BenchLeagueShape&);
 void RegisterForBothLeagues(const std::string& name, LeagueBenchmark run, int repetitions);
 
 // Each benchmark file registers its benchmarks with these.
+void RegisterAwardsBenchmarks();
 void RegisterEvaluateBenchmarks();
 void RegisterFileBenchmarks();
 void RegisterLayoutBenchmarks();

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (settingsDir.path() + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
     QGuiApplication app(argc, argv);
 
+    RegisterAwardsBenchmarks();
     RegisterEvaluateBenchmarks();
     RegisterFileBenchmarks();
     RegisterLayoutBenchmarks();

@@ -4,11 +4,11 @@
 # input that caused it is kept in the build folder and named in the output.
 set -euo pipefail
 build=${1:-build-fuzz}
-seconds=${2:-60}
+seconds=${2:-30}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$build" && pwd)
 
-for target in archive league; do
+for target in archive league layout playerdb; do
     corpus="$build/corpus-$target"
     rm -rf "$corpus" && mkdir -p "$corpus"
     echo "Fuzzing the $target reader for $seconds s"

@@ -28,6 +28,7 @@
 #include "reports/ReportGeometry.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -163,13 +164,7 @@ TEST_F(FileNewTest, TheTuesdayTriosFromTheFirstQuestionToItsFileAndBack) {
         CQuorvelDoc& shown = app.GetDocument();
         if (shown.m_ReportForms.IsEmpty()) shown.m_ReportForms.AddTail(shown.CreateDefaultReport());
         if (!shown.m_pCurrentReport) shown.m_pCurrentReport = shown.m_ReportForms.GetHead();
-        constexpr int kDpi = 100;
-        constexpr int kTwipsPerInch = 1440;
-        QImage image(kReportPageWidth * kDpi / kTwipsPerInch, kReportPageHeight * kDpi / kTwipsPerInch,
-                     QImage::Format_RGB32);
-        image.setDotsPerMeterX(3937);
-        image.setDotsPerMeterY(3937);
-        image.fill(Qt::white);
+        QImage image = BlankReportPage();
         shown.m_Printing = TRUE;
         int pages = 0;
         {

@@ -13,10 +13,10 @@
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/CRepItem_line.h"
 #include "reports/PrintInfo.h"
-#include "reports/RenderedPage.h"
 #include "reports/lists/CRepItem_Date.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

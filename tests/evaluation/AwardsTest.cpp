@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -404,14 +403,14 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
 }
 
 // The largest league: 50 teams of five, four games, 98 rounds, and a definition every game meets.
-TEST(AwardEvaluationScale, LargestLeagueIsEvaluatedQuickly) {
+TEST(AwardEvaluationScale, LargestLeagueAwardsEveryGameAndSeriesInOrder) {
     CQuorvelDoc doc;
     doc.m_GamesPerMatch = 4;
     LeagueBuilder(doc).Teams(50, 5);
 #ifdef NDEBUG
     constexpr int kRounds = 98;
 #else
-    // Sanitized debug builds check the same merge on a shorter season, without timing it.
+    // Sanitized debug builds check the same merge on a shorter season.
     constexpr int kRounds = 20;
 #endif
     std::mt19937 random(7);
@@ -437,16 +436,9 @@ TEST(AwardEvaluationScale, LargestLeagueIsEvaluatedQuickly) {
     Define(doc, 1, AwardRule::AbsoluteRange, 0, 0, 300);
     Define(doc, 2, AwardRule::AbsoluteRange, 1, 0, 1200);
 
-    const auto start = std::chrono::steady_clock::now();
+    // How long this takes is measured by `make bench` (EvaluateAwards/largest), never asserted here.
     doc.EvaluateAwards(kRounds);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    RecordProperty("EvaluateAwardsMs",
-                   static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() / 1000));
     EXPECT_EQ(doc.m_AwardResults.GetCount(), kRounds * 25 * 2 * 5 * (4 + 1));
-#ifdef NDEBUG
-    // A walk of the list per award would take minutes; the merge takes a few tens of milliseconds.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 1000);
-#endif
     for (int i = 1; i < doc.m_AwardResults.GetCount(); i += 97)
         ASSERT_FALSE(doc.m_AwardResults[i]->RanksBelow(*doc.m_AwardResults[i - 1])) << i;
 }

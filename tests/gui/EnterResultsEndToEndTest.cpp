@@ -121,8 +121,10 @@ TEST_F(EnterResultsEndToEnd, TheFirstMatchOfRound13RaisesBothTeamsByTheSheetsPoi
             }
             // Tab out of the last cell puts its score in; the points show once both sides have bowled.
             QTest::keyClick(Control<QLineEdit>(sheet, ScoreSheet::kSideB.cell[3][2]), Qt::Key_Tab);
-            auto* pointsB = Control<QLabel>(sheet, ScoreSheet::kSideB.hcpPoints);
-            for (int wait = 0; wait < 100 && pointsB->text().trimmed().isEmpty(); ++wait) QTest::qWait(20);
+            // The host shows what the focus change did once the key's events are over: those are posted
+            // already, so handling what is posted is all the waiting there is.
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(Control<QLabel>(sheet, ScoreSheet::kSideB.hcpPoints)->text().trimmed().isEmpty());
             hcpLineA = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideA.hcpPoints)->text());
             hcpLineB = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideB.hcpPoints)->text());
             scrLineA = HalfPoints(Control<QLabel>(sheet, ScoreSheet::kSideA.scrPoints)->text());

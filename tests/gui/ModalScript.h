@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -23,43 +24,41 @@ inline void Click(QWidget* widget) {
 }
 
 // The modal windows that open while a command runs, each handled in turn by the next step; a step
-// returns once it has closed its window; a window a step opens is handled by the steps after it. Whatever opens beyond
-// the steps fails the test and is closed.
-class ModalScript {
+// returns once it has closed its window; a window a step opens is handled by the steps after it. Whatever
+// opens beyond the steps fails the test and is closed.
+//
+// The script hears of a window the moment it is shown, so how long anything takes never decides which step
+// gets which window: a window that is active again after one opened inside it closes is not shown again and
+// stays with its step.
+class ModalScript : public QObject {
 public:
     explicit ModalScript(std::vector<std::function<void(QWidget*)>> steps) : m_Steps(std::move(steps)) {
-        m_Timer.setInterval(20);
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] { Poll(); });
-        m_Timer.start();
+        qApp->installEventFilter(this);
     }
+    ~ModalScript() override { qApp->removeEventFilter(this); }
     bool Done() const { return m_Next == m_Steps.size(); }
 
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        // A window that has gone may leave its address to the next one: only a live one was handled.
-        // Every live handled window is remembered, not just the last: when a window opened inside another
-        // closes, the outer one is active again and still belongs to the step that is handling it.
-        if (!modal || WasHandled(modal)) return;
-        m_Handled.emplace_back(modal);
-        if (m_Next >= m_Steps.size()) {
-            ADD_FAILURE() << "unexpected window " << modal->windowTitle().toStdString();
-            modal->close();
-            return;
-        }
-        // Run apart from the poll: a step whose click opens a window inside this one needs the poll, and
-        // a timer is never delivered while its own handler runs.
-        QTimer::singleShot(0, modal, [step = m_Steps[m_Next++], modal] { step(modal); });
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal()) Shown(window);
+        return false;
     }
 
-    bool WasHandled(const QWidget* modal) const {
-        for (const QPointer<QWidget>& handled : m_Handled)
-            if (handled.data() == modal) return true;
-        return false;
+private:
+    void Shown(QWidget* window) {
+        if (m_Next >= m_Steps.size()) {
+            ADD_FAILURE() << "unexpected window " << window->windowTitle().toStdString();
+            QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+            return;
+        }
+        // The step runs once the window's own event loop does: the window is being shown, not yet running,
+        // and a step whose click opens a window inside this one needs that window's show heard too.
+        QMetaObject::invokeMethod(
+            window, [step = m_Steps[m_Next++], window] { step(window); }, Qt::QueuedConnection);
     }
 
     std::vector<std::function<void(QWidget*)>> m_Steps;
     std::size_t m_Next = 0;
-    std::vector<QPointer<QWidget>> m_Handled;
-    QTimer m_Timer;
 };

@@ -1,10 +1,9 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <chrono>
-#include <thread>
 
 #include "gui/ModalScript.h"
 
@@ -35,8 +34,8 @@ public:
 };
 
 // When the inner window closes, the outer one is the active modal window again while its own step is
-// still running. A slow inner step makes the script's poll come due in that moment (as a loaded
-// machine does); the outer window must not then be handed to the step after it as a new window.
+// still running; events handled in that moment (as a loaded machine delivers them) must not hand the
+// outer window to the step after it as a new window.
 TEST(ModalScript, AnOuterWindowActiveAgainAfterAnInnerOneClosesStaysWithItsStep) {
     std::vector<QString> seen;
     OuterDialog outer;
@@ -48,12 +47,10 @@ TEST(ModalScript, AnOuterWindowActiveAgainAfterAnInnerOneClosesStaysWithItsStep)
         },
         [&](QWidget* window) {
             seen.push_back(window->windowTitle());
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
             auto* ok = window->findChild<QPushButton*>();
             ASSERT_NE(ok, nullptr);
             Click(ok);
-            // Let the poll run while the outer window is active again and this step has not returned.
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            // Let events run while the outer window is active again and this step has not returned.
             QCoreApplication::processEvents();
         },
     });
@@ -61,6 +58,20 @@ TEST(ModalScript, AnOuterWindowActiveAgainAfterAnInnerOneClosesStaysWithItsStep)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(outer.innerResult, QDialog::Accepted);
     EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("Outer"), QStringLiteral("Inner")}));
+}
+
+// A window no step is left for fails the test and is closed, so the command that opened it goes on.
+TEST(ModalScript, AWindowBeyondTheStepsFailsTheTestAndIsClosed) {
+    int result = -1;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalScript script(std::vector<std::function<void(QWidget*)>>{});
+            QDialog extra;
+            extra.setWindowTitle(QStringLiteral("Extra"));
+            result = extra.exec();
+        },
+        "unexpected window Extra");
+    EXPECT_EQ(result, QDialog::Rejected);
 }
 
 }  // namespace

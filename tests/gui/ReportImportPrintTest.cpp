@@ -19,6 +19,7 @@
 #include "reports/ReportLayoutFile.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -120,10 +121,7 @@ TEST_F(ReportImportPrint, ALayoutTakenToAnotherLeaguePrintsThere) {
     EXPECT_EQ(PdfPages(ReadAll(pdf)), pages);
 
     // Page 1 as the printer gets it, for a person to look at.
-    QImage image(11520 * 100 / 1440, 16560 * 100 / 1440, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3937);
-    image.setDotsPerMeterY(3937);
-    image.fill(Qt::white);
+    QImage image = BlankReportPage();
     {
         QtReportDc dc(image, true);
         ASSERT_EQ(view.OnPreparePrinting(dc), pages);

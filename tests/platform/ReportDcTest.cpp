@@ -12,25 +12,20 @@
 
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr int kScreenDpi = 96;
 constexpr int kPrintDpi = 300;
-constexpr double kInchesPerMetre = 39.37007874;
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 
 // A white image of the given size in inches at the given resolution.
 QImage MakeImage(int dpi, double widthInches = 4.0, double heightInches = 3.0) {
-    QImage image(static_cast<int>(widthInches * dpi), static_cast<int>(heightInches * dpi), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(dpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    return image;
+    return BlankImage(static_cast<int>(widthInches * dpi), static_cast<int>(heightInches * dpi), dpi);
 }
 
 double ToPixels(int twips, int dpi) {

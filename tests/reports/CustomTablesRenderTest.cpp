@@ -6,28 +6,19 @@
 #include <memory>
 
 #include "league/CQuorvelDoc.h"
-#include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"
-#include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
-
-constexpr int kDpi = 100;
-constexpr double kInchesPerMetre = 39.37007874;
-constexpr int kTwipsPerInch = 1440;
-
-int Pixels(int twips) {
-    return twips * kDpi / kTwipsPerInch;
-}
 
 // Dark pixels in a band of the page, given in twips from the top.
 int Ink(const QImage& image, int topTwips, int bottomTwips) {
     int count = 0;
-    for (int y = Pixels(topTwips); y < Pixels(bottomTwips) && y < image.height(); ++y)
+    for (int y = RenderPixels(topTwips); y < RenderPixels(bottomTwips) && y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 160) ++count;
     return count;
@@ -80,19 +71,9 @@ TEST(CustomTablesRenderTest, StandingsAndPlayerStatisticsRenderToAnImage) {
     }
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
 
-    QImage image(Pixels(kReportPageWidth), Pixels(kReportPageHeight), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    {
-        QtReportDc dc(image, true);
-        ASSERT_TRUE(dc.IsActive());
-        const int pages = doc.LayoutReport(dc);
-        EXPECT_EQ(pages, 1);
-        doc.DrawReportPage(dc, PrintInfo{1, pages});
-    }
-    const QString path = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("custom-tables-page1.png"));
+    QImage image = BlankReportPage();
+    EXPECT_EQ(DrawFirstReportPage(doc, image), 1);
+    const QString path = RenderedPagePath(QStringLiteral("custom-tables-page1.png"));
     ASSERT_TRUE(image.save(path));
 
     // The title, the headings and every team's row sit where the layout put them; each team's name

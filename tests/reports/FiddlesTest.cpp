@@ -13,6 +13,7 @@
 #include "reports/ReportTestSupport.h"
 #include "reports/lists/CRepItem_Fiddles.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -115,9 +116,6 @@ TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
 // The report of three adjusted matches, laid out and drawn as the general items display does it, to a
 // picture in the build folder.
 TEST_F(Fiddles, TheReportRendersToAnImage) {
-    constexpr int kDpi = 100;
-    constexpr int kTwipsPerInch = 1440;
-    const auto pixels = [](int twips) { return twips * kDpi / kTwipsPerInch; };
     LeagueBuilder(doc).Round(6, {{2, 3}});
     doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>();
     doc.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
@@ -127,11 +125,7 @@ TEST_F(Fiddles, TheReportRendersToAnImage) {
     doc.m_Printing = TRUE;
     for (CFixture* f : doc.m_Fixtures) doc.m_DisplayListH.Emplace<CRepItem_Fiddles>()->m_pFixture = f;
 
-    QImage image(pixels(kReportPageWidth), pixels(kReportPageHeight), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * 39.37007874));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
+    QImage image = BlankReportPage();
     {
         QtReportDc dc(image, true);
         ASSERT_TRUE(dc.IsActive());
@@ -150,7 +144,7 @@ TEST_F(Fiddles, TheReportRendersToAnImage) {
         EXPECT_LT(item->m_Y, previousY);
         previousY = item->m_Y;
         int ink = 0;
-        for (int y = pixels(-item->m_Y); y < pixels(-item->m_Y + 200); ++y)
+        for (int y = RenderPixels(-item->m_Y); y < RenderPixels(-item->m_Y + 200); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (qGray(image.pixel(x, y)) < 160) ++ink;
         EXPECT_GT(ink, 0) << item->m_Y;

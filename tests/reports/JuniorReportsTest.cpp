@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QStringList>
 
-#include "RenderedPage.h"
 #include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
 #include "platform/QtReportDc.h"
@@ -13,6 +12,7 @@
 #include "support/LeagueBuilder.h"
 #include "support/Overprints.h"
 #include "support/PageChecks.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

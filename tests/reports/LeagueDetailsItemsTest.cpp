@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "DrawnTexts.h"
 #include "ReportTestSupport.h"
-#include "TextsDrawn.h"
 #include "league/CBonusPts.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
@@ -26,7 +26,7 @@ constexpr int kDetailStep = -230;
 constexpr int kBoldStep = -234;
 constexpr int kCountedStep = -250;
 
-const Drawn* Find(const std::vector<Drawn>& texts, const QString& text) {
+const DrawnText* Find(const std::vector<DrawnText>& texts, const QString& text) {
     return FindDrawn(texts, text);
 }
 
@@ -50,11 +50,11 @@ protected:
         return item;
     }
 
-    std::vector<Drawn> Draw(CRepItem& item) {
+    std::vector<DrawnText> Draw(CRepItem& item) {
         RecordingDc dc(true);
         item.GetHeight(dc);
         item.Draw(dc, PrintInfo{1, 1});
-        return TextsDrawn(dc);
+        return DrawnTexts(dc);
     }
 
     CQuorvelDoc doc;
@@ -62,14 +62,14 @@ protected:
 
 TEST_F(LeagueDetailsItemsTest, PointsTableListsTheCompetitionsRules) {
     auto handicap = Item<CRepItem_LeaguePoints>(TRUE);
-    const std::vector<Drawn> expected = {
-        {720, -1000, "Handicap Points  (Fours) "},
-        {1440, -1000 + kDetailStep, "Team - Points per game"},
-        {5760 - 7 * kCharWidth, -1000 + kDetailStep, "1, 1, 1"},
-        {1440, -1000 + 2 * kDetailStep, "Team - Points per series"},
-        {5760 - kCharWidth, -1000 + 2 * kDetailStep, "2"},
-        {1440, -1000 + 3 * kDetailStep, "Total Points per match - Handicap"},
-        {5760 - kCharWidth, -1000 + 3 * kDetailStep, "5"},
+    const std::vector<DrawnText> expected = {
+        {"Handicap Points  (Fours) ", {720, -1000}},
+        {"Team - Points per game", {1440, -1000 + kDetailStep}},
+        {"1, 1, 1", {5760 - 7 * kCharWidth, -1000 + kDetailStep}},
+        {"Team - Points per series", {1440, -1000 + 2 * kDetailStep}},
+        {"2", {5760 - kCharWidth, -1000 + 2 * kDetailStep}},
+        {"Total Points per match - Handicap", {1440, -1000 + 3 * kDetailStep}},
+        {"5", {5760 - kCharWidth, -1000 + 3 * kDetailStep}},
     };
     EXPECT_EQ(Draw(*handicap), expected);
 
@@ -80,7 +80,7 @@ TEST_F(LeagueDetailsItemsTest, PointsTableListsTheCompetitionsRules) {
     doc.m_ScrIndividualSeriesPoints = 6;
     auto scratch = Item<CRepItem_LeaguePoints>(FALSE);
     std::vector<QString> texts;
-    for (const Drawn& d : Draw(*scratch)) texts.push_back(d.text);
+    for (const DrawnText& d : Draw(*scratch)) texts.push_back(d.text);
     EXPECT_EQ(texts, (std::vector<QString>{"Points", "Individual - Points per game", QStringLiteral("\u00BD, 1, 1"),
                                            "Individual - Points per series", "3", "Total Points per match - Scratch",
                                            "22"}));  // (1 + 2 + 2 + 6) half points, four bowlers
@@ -109,7 +109,7 @@ TEST_F(LeagueDetailsItemsTest, PointsTableHeightCountsTheLinesOfItsSwitches) {
 
 TEST_F(LeagueDetailsItemsTest, PointsTableShowsHalfPointsAndTheLeaguesGames) {
     doc.m_GamePoints[8] = doc.m_GamePoints[9] = doc.m_GamePoints[10] = 3;
-    const std::vector<Drawn> threeGames = Draw(*Item<CRepItem_LeaguePoints>(TRUE));
+    const std::vector<DrawnText> threeGames = Draw(*Item<CRepItem_LeaguePoints>(TRUE));
     const QString half = QString(QChar(0xBD));
     EXPECT_NE(Find(threeGames, "1" + half + ", 1" + half + ", 1" + half), nullptr);
     EXPECT_NE(Find(threeGames, "6" + half), nullptr);  // 9 half points of games and 4 of the series
@@ -153,7 +153,7 @@ TEST_F(LeagueDetailsItemsTest, BonusPointsCentreTheTitleAndEveryRule) {
     RecordingDc dc(true);
     EXPECT_EQ(bonus->GetHeight(dc), kBoldStep + 4 * kDetailStep);
 
-    const std::vector<Drawn> texts = Draw(*bonus);
+    const std::vector<DrawnText> texts = Draw(*bonus);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, "Bonus Points");
     int y = -1000 + kBoldStep;
@@ -162,11 +162,11 @@ TEST_F(LeagueDetailsItemsTest, BonusPointsCentreTheTitleAndEveryRule) {
         if (i > 0) {
             doc.m_BonusRules[static_cast<int>(i - 1)]->GetDescription(description);
             EXPECT_EQ(texts[i].text, description);
-            EXPECT_EQ(texts[i].y, y);
+            EXPECT_EQ(texts[i].at.y(), y);
             y += kDetailStep;
         }
         // Each line centred on the page's centre line.
-        EXPECT_EQ(texts[i].x, 5760 - static_cast<int>(texts[i].text.size()) * kCharWidth / 2) << i;
+        EXPECT_EQ(texts[i].at.x(), 5760 - static_cast<int>(texts[i].text.size()) * kCharWidth / 2) << i;
     }
 }
 
@@ -176,19 +176,19 @@ TEST_F(LeagueDetailsItemsTest, HandicapTableListsEveryAverageFromFiftyToTwoTwent
     // 176 entries counted, seven to a line: 25 wraps, then two lines more and one.
     EXPECT_EQ(table->GetHeight(dc), 28 * kCountedStep);
 
-    const std::vector<Drawn> texts = Draw(*table);
+    const std::vector<DrawnText> texts = Draw(*table);
     ASSERT_EQ(texts.size(), 1u + 175u);
-    EXPECT_EQ(texts[0], (Drawn{1080, -1000, "All Bowlers Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"}));
+    EXPECT_EQ(texts[0], (DrawnText{"All Bowlers Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,", {1080, -1000}}));
     const int top = -1000 + kDetailStep;
-    EXPECT_EQ(texts[1], (Drawn{1080, top, "50 : 112"}));
+    EXPECT_EQ(texts[1], (DrawnText{"50 : 112", {1080, top}}));
     // Averages whose handicap is one off the maximum or the minimum are listed like any other.
-    EXPECT_EQ(texts[1 + 17], (Drawn{1080 + 3 * 1440, top + 2 * kDetailStep, "67 : 99"}));
+    EXPECT_EQ(texts[1 + 17], (DrawnText{"67 : 99", {1080 + 3 * 1440, top + 2 * kDetailStep}}));
     EXPECT_EQ(texts[1 + 18].text, "68 : 99");
     EXPECT_EQ(texts[1 + 148].text, "198 : 1");
     EXPECT_EQ(texts[1 + 150].text, "200 : 0");
-    EXPECT_EQ(texts.back(), (Drawn{9720, top + 24 * kDetailStep, "224 : -18"}));
+    EXPECT_EQ(texts.back(), (DrawnText{"224 : -18", {9720, top + 24 * kDetailStep}}));
     std::vector<int> firstLine;
-    for (int i = 1; i <= 7; ++i) firstLine.push_back(texts[static_cast<std::size_t>(i)].x);
+    for (int i = 1; i <= 7; ++i) firstLine.push_back(texts[static_cast<std::size_t>(i)].at.x());
     EXPECT_EQ(firstLine, (std::vector<int>{1080, 2520, 3960, 5400, 6840, 8280, 9720}));
 }
 
@@ -210,7 +210,7 @@ TEST_F(LeagueDetailsItemsTest, HandicapTablesOfSeparateRowsReadTheirOwnSettings)
         {CRepItem_HcapTable::kJunior, "Junior Handicap = 85% of 230,  Minimum = 4,  Maximum = 104,", "50 : 153"},
     };
     for (const Case& c : cases) {
-        const std::vector<Drawn> texts = Draw(*Item<CRepItem_HcapTable>(c.category));
+        const std::vector<DrawnText> texts = Draw(*Item<CRepItem_HcapTable>(c.category));
         ASSERT_GE(texts.size(), 2u);
         EXPECT_EQ(texts[0].text, c.heading);
         EXPECT_EQ(texts[1].text, c.fifty);

@@ -4,7 +4,6 @@
 #include <QRect>
 #include <memory>
 
-#include "RenderedPage.h"
 #include "league/CBonusPts.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
@@ -15,6 +14,7 @@
 #include "reports/stats/CRepItem_Standings.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

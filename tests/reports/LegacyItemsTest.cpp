@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "DrawnTexts.h"
 #include "ReportTestSupport.h"
-#include "TextsDrawn.h"
 #include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
@@ -29,19 +29,19 @@ constexpr int kChar = 100;
 const QString kHalf = QString(QChar(0xBD));
 
 // The texts drawn on one line, left to right as drawn.
-QStringList Line(const std::vector<Drawn>& texts, int y) {
+QStringList Line(const std::vector<DrawnText>& texts, int y) {
     QStringList line;
-    for (const Drawn& d : texts)
-        if (d.y == y) line << d.text;
+    for (const DrawnText& d : texts)
+        if (d.at.y() == y) line << d.text;
     return line;
 }
 
 // Where a text was drawn ending (right-aligned cells) or starting (names).
-int EndOf(const Drawn& d) {
-    return d.x + static_cast<int>(d.text.size()) * kChar;
+int EndOf(const DrawnText& d) {
+    return d.at.x() + static_cast<int>(d.text.size()) * kChar;
 }
 
-const Drawn* Find(const std::vector<Drawn>& texts, const QString& text) {
+const DrawnText* Find(const std::vector<DrawnText>& texts, const QString& text) {
     return FindDrawn(texts, text);
 }
 
@@ -81,10 +81,10 @@ std::unique_ptr<CRepItem_Standings> StandingsOf(CQuorvelDoc& doc, BYTE kind, BYT
     return item;
 }
 
-std::vector<Drawn> DrawItem(CRepItem& item) {
+std::vector<DrawnText> DrawItem(CRepItem& item) {
     RecordingDc dc(true);
     item.Draw(dc, PrintInfo{1, 1});
-    return TextsDrawn(dc);
+    return DrawnTexts(dc);
 }
 
 QString HtmlOf(CRepItem& item) {
@@ -170,11 +170,11 @@ TEST_F(LegacyItemsTest, StandingsTitlesFollowTheSeasonAndItsSplits) {
         BuildLeague(league);
         c.season(league);
         auto item = StandingsOf(league, c.kind, c.basis);
-        const std::vector<Drawn> texts = DrawItem(*item);
+        const std::vector<DrawnText> texts = DrawItem(*item);
         ASSERT_FALSE(texts.empty()) << c.what;
         EXPECT_EQ(texts.front().text, c.drawn) << c.what;
         // Centred on the page's centre line.
-        EXPECT_EQ(texts.front().x, 5760 - static_cast<int>(c.drawn.size()) * kChar / 2) << c.what;
+        EXPECT_EQ(texts.front().at.x(), 5760 - static_cast<int>(c.drawn.size()) * kChar / 2) << c.what;
         const QString html = HtmlOf(*item);
         EXPECT_TRUE(html.contains(c.html.isEmpty() ? c.drawn : c.html)) << c.what << "\n" << html.toStdString();
     }
@@ -183,16 +183,16 @@ TEST_F(LegacyItemsTest, StandingsTitlesFollowTheSeasonAndItsSplits) {
 TEST_F(LegacyItemsTest, PointsTableColumnsFollowTheBasis) {
     // Handicap Pinfall as the second handicap rule shows the handicap pinfall.
     doc.m_StandingsRules = 6u << 16;
-    std::vector<Drawn> texts = DrawItem(*Standings(CRepItem_Standings::kPointsTable, 1));
+    std::vector<DrawnText> texts = DrawItem(*Standings(CRepItem_Standings::kPointsTable, 1));
     EXPECT_EQ(Line(texts, -1360),
               (QStringList{"Team", "Pos", "Points", "Pins(H)", "Avg(H)", "Gms", "Hgs", "Hss", "Hgh", "Hsh"}));
     EXPECT_EQ(Line(texts, -1600), (QStringList{"Team 1", "1", "8 ", "1800", "200", "9", "500", "1400", "600", "1700"}));
     const std::vector<int> ends = {3600, 4464, 5472, 6480, 7344, 8496, 9216, 10080, 10800};
     std::vector<int> drawnEnds;
-    for (const Drawn& d : texts)
-        if (d.y == -1600 && d.text != "Team 1") drawnEnds.push_back(EndOf(d));
+    for (const DrawnText& d : texts)
+        if (d.at.y() == -1600 && d.text != "Team 1") drawnEnds.push_back(EndOf(d));
     EXPECT_EQ(drawnEnds, ends);
-    EXPECT_EQ(Find(texts, "Team 1")->x, 720);
+    EXPECT_EQ(Find(texts, "Team 1")->at.x(), 720);
     EXPECT_EQ(Line(texts, -1600 - 7 * 240).front(), "Team 8");
     // The name's rectangle is where the right-click finds the team.
     const CTeam& first = *doc.m_Teams.GetAt(0);
@@ -208,7 +208,7 @@ TEST_F(LegacyItemsTest, PointsTableColumnsFollowTheBasis) {
     EXPECT_EQ(Line(texts, -1360), (QStringList{"Team", "Pos", "Points", "Pins(S)", "Avg(S)", "Gms", "Hgs", "Hss"}));
     // Team 8 has won the most scratch points.
     EXPECT_EQ(Line(texts, -1600), (QStringList{"Team 8", "1", "4 ", "1500", "166", "9", "500", "1400"}));
-    EXPECT_EQ(Find(texts, "Team 8")->x, 1728);
+    EXPECT_EQ(Find(texts, "Team 8")->at.x(), 1728);
     EXPECT_EQ(EndOf(*Find(texts, "1400")), 10224);
 
     // Without Handicap Pinfall, the handicap basis shows the handicap competition's scratch pins.
@@ -219,11 +219,11 @@ TEST_F(LegacyItemsTest, PointsTableColumnsFollowTheBasis) {
 TEST_F(LegacyItemsTest, PointsTableLeavesAnEmptyRowBeforeEachNewDivision) {
     doc.m_Divisions = TRUE;
     for (int i = 0; i < 8; ++i) doc.m_Teams.GetAt(i)->m_Division = static_cast<BYTE>(i < 4 ? 1 : 2);
-    const std::vector<Drawn> texts = DrawItem(*Standings(CRepItem_Standings::kPointsTable, 1));
-    EXPECT_EQ(Find(texts, "Team 1")->y, -1600);
-    EXPECT_EQ(Find(texts, "Team 4")->y, -1600 - 3 * 240);
-    EXPECT_EQ(Find(texts, "Team 5")->y, -1600 - 5 * 240);
-    EXPECT_EQ(Find(texts, "Team 8")->y, -1600 - 8 * 240);
+    const std::vector<DrawnText> texts = DrawItem(*Standings(CRepItem_Standings::kPointsTable, 1));
+    EXPECT_EQ(Find(texts, "Team 1")->at.y(), -1600);
+    EXPECT_EQ(Find(texts, "Team 4")->at.y(), -1600 - 3 * 240);
+    EXPECT_EQ(Find(texts, "Team 5")->at.y(), -1600 - 5 * 240);
+    EXPECT_EQ(Find(texts, "Team 8")->at.y(), -1600 - 8 * 240);
 }
 
 TEST_F(LegacyItemsTest, CombinedTableAddsBothCompetitionsAndShowsThePercentage) {
@@ -234,7 +234,7 @@ TEST_F(LegacyItemsTest, CombinedTableAddsBothCompetitionsAndShowsThePercentage) 
     team.m_LostS = 6;
     CTeam& idle = *doc.m_Teams.GetAt(7);
     idle.m_WonH = idle.m_WonS = idle.m_LostH = idle.m_LostS = 0;
-    const std::vector<Drawn> texts = DrawItem(*Standings(CRepItem_Standings::kWonLost, 1));
+    const std::vector<DrawnText> texts = DrawItem(*Standings(CRepItem_Standings::kWonLost, 1));
     EXPECT_EQ(Line(texts, -1360), (QStringList{"Team", "Pos", "Won", "Lost", "Pct", "Pins(S)", "Avg(S)", "Gms", "Hgs",
                                                "Hss", "Hgh", "Hsh"}));
     EXPECT_EQ(Line(texts, -1600),
@@ -244,13 +244,13 @@ TEST_F(LegacyItemsTest, CombinedTableAddsBothCompetitionsAndShowsThePercentage) 
 }
 
 TEST_F(LegacyItemsTest, PyramidTableRanksByPyramidPoints) {
-    const std::vector<Drawn> texts = DrawItem(*Standings(CRepItem_Standings::kPyramid, 0));
+    const std::vector<DrawnText> texts = DrawItem(*Standings(CRepItem_Standings::kPyramid, 0));
     EXPECT_EQ(texts.front().text, "Pyramid Scratch Standings - Round 5 / 30");
     EXPECT_EQ(Line(texts, -1360), (QStringList{"Pos", "Team", "Points", "Games"}));
     // Team 8 has the most scratch pyramid points: 7 half points.
     EXPECT_EQ(Line(texts, -1600), (QStringList{"1", "Team 8", "3" + kHalf, "9"}));
     EXPECT_EQ(EndOf(*Find(texts, "3" + kHalf)), 6800);
-    EXPECT_EQ(Find(texts, "Team 8")->x, 3800);
+    EXPECT_EQ(Find(texts, "Team 8")->at.x(), 3800);
     EXPECT_EQ(doc.m_Teams.GetAt(7)->m_Rects.value(0), QRect(QPoint(3800, -1600), QPoint(5800, -1840)));
 }
 
@@ -258,7 +258,7 @@ TEST_F(LegacyItemsTest, APositionNoTeamHoldsIsLeftOutAndSaidOnce) {
     // A team without pyramid points is not placed, so the last position has no team.
     doc.m_Teams.GetAt(3)->m_PyramidWonH = -1;
     auto item = Standings(CRepItem_Standings::kPyramid, 1);
-    const std::vector<Drawn> texts = DrawItem(*item);
+    const std::vector<DrawnText> texts = DrawItem(*item);
     const QString html = HtmlOf(*item);
     EXPECT_EQ(Line(texts, -1600 - 6 * 240).value(1), "Team 8");
     EXPECT_TRUE(Line(texts, -1600 - 7 * 240).isEmpty());
@@ -313,14 +313,14 @@ protected:
     }
 
     // Lays the current report out and draws every page; the texts drawn, page by page.
-    std::vector<Drawn> DrawReport() {
+    std::vector<DrawnText> DrawReport() {
         RecordingDc layout(true);
         const int pages = doc.LayoutReport(layout);
-        std::vector<Drawn> texts;
+        std::vector<DrawnText> texts;
         for (int page = 1; page <= pages; ++page) {
             RecordingDc dc(true);
             doc.DrawReportPage(dc, PrintInfo{page, pages});
-            for (const Drawn& d : TextsDrawn(dc)) texts.push_back(d);
+            for (const DrawnText& d : DrawnTexts(dc)) texts.push_back(d);
         }
         return texts;
     }
@@ -333,9 +333,9 @@ protected:
     }
 
     // The bowlers' names drawn, in drawing order.
-    QStringList Names(const std::vector<Drawn>& texts) {
+    QStringList Names(const std::vector<DrawnText>& texts) {
         QStringList names;
-        for (const Drawn& d : texts)
+        for (const DrawnText& d : texts)
             if (d.text.contains("Forename")) names << d.text;
         return names;
     }
@@ -345,28 +345,28 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     // 24 bowlers less 13 resigned in three columns: 4, 4 and 3.
     for (int i = 11; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
     UseLayout(FALSE, FALSE);
-    std::vector<Drawn> texts = DrawReport();
+    std::vector<DrawnText> texts = DrawReport();
     std::vector<CRepItem_PlayerStats*> rows = Rows();
     ASSERT_EQ(rows.size(), 5u);  // four rows and the closing copy
     EXPECT_EQ(rows[3]->m_RowCount, 2);
     EXPECT_EQ(rows[4]->m_RowCount, 0);
     // The captions, then a row every 200 twips; the fourth row has two bowlers.
-    const Drawn* caption = Find(texts, "Name");
+    const DrawnText* caption = Find(texts, "Name");
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(Line(texts, caption->y), (QStringList{"Name", "Hcp", "Avg", "Pins", "Gms", "Name", "Hcp", "Avg", "Pins",
-                                                    "Gms", "Name", "Hcp", "Avg", "Pins", "Gms"}));
-    const QStringList fourth = Line(texts, caption->y - 4 * 200);
-    EXPECT_EQ(Names(std::vector<Drawn>(texts.begin(), texts.end())).size(), 11);
+    EXPECT_EQ(Line(texts, caption->at.y()), (QStringList{"Name", "Hcp", "Avg", "Pins", "Gms", "Name", "Hcp", "Avg",
+                                                         "Pins", "Gms", "Name", "Hcp", "Avg", "Pins", "Gms"}));
+    const QStringList fourth = Line(texts, caption->at.y() - 4 * 200);
+    EXPECT_EQ(Names(std::vector<DrawnText>(texts.begin(), texts.end())).size(), 11);
     EXPECT_EQ(fourth.size(), 2 * 5);
     // Handicap figures: the best handicap average first, in the first column at x 720. Three columns
     // leave a name the room up to its handicap: 13 characters of the recording's 100 twips.
-    const Drawn* best = Find(texts, "Forename11 Su");
+    const DrawnText* best = Find(texts, "Forename11 Su");
     ASSERT_NE(best, nullptr);
-    EXPECT_EQ(best->x, 720);
-    EXPECT_EQ(best->y, caption->y - 200);
-    EXPECT_EQ(Line(texts, best->y).mid(0, 5), (QStringList{"Forename11 Su", "  20", "  211.0", "1899", "9"}));
+    EXPECT_EQ(best->at.x(), 720);
+    EXPECT_EQ(best->at.y(), caption->at.y() - 200);
+    EXPECT_EQ(Line(texts, best->at.y()).mid(0, 5), (QStringList{"Forename11 Su", "  20", "  211.0", "1899", "9"}));
     EXPECT_EQ(EndOf(*Find(texts, "  211.0")), 3024);
-    EXPECT_EQ(doc.m_Players[10]->m_Rects.value(0), QRect(QPoint(720, best->y), QPoint(2720, best->y - 200)));
+    EXPECT_EQ(doc.m_Players[10]->m_Rects.value(0), QRect(QPoint(720, best->at.y()), QPoint(2720, best->at.y() - 200)));
 
     // Ten bowlers in two columns make five rows of two, 240 twips apart.
     doc.m_Players[10]->m_Status |= PlayerStatus::Resigned;
@@ -376,10 +376,10 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     ASSERT_EQ(rows.size(), 6u);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)]->m_RowCount, 2) << i;
     // The weaker half in the second column, the weakest last.
-    const Drawn* last = Find(texts, "Forename1 Surname1");
+    const DrawnText* last = Find(texts, "Forename1 Surname1");
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->x, 5904);
-    EXPECT_EQ(last->y, Find(texts, "Name")->y - 240 * 5);
+    EXPECT_EQ(last->at.x(), 5904);
+    EXPECT_EQ(last->at.y(), Find(texts, "Name")->at.y() - 240 * 5);
 }
 
 TEST_F(LegacyPlayerStatsTest, EveryoneListsABowlerWithoutAMaleFemaleOrJuniorBit) {
@@ -406,7 +406,7 @@ TEST_F(LegacyPlayerStatsTest, ByTeamRowIsAsHighAsItsLongestRosterOfBowlers) {
     ASSERT_EQ(one.CountHumanMembers(), 4);
 
     UseLayout(TRUE, TRUE);
-    const std::vector<Drawn> texts = DrawReport();
+    const std::vector<DrawnText> texts = DrawReport();
     const std::vector<CRepItem_PlayerStats*> rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
     RecordingDc dc(true);
@@ -416,18 +416,18 @@ TEST_F(LegacyPlayerStatsTest, ByTeamRowIsAsHighAsItsLongestRosterOfBowlers) {
     EXPECT_EQ(placed.GetHeight(dc), 0);
     EXPECT_EQ(rows[1]->GetHeight(dc), 0);
 
-    const Drawn* title = Find(texts, nine.m_Name);
+    const DrawnText* title = Find(texts, nine.m_Name);
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(Line(texts, title->y),
+    EXPECT_EQ(Line(texts, title->at.y()),
               (QStringList{nine.m_Name, "Hcp", "Avg", "Pins", "Gms", one.m_Name, "Hcp", "Avg", "Pins", "Gms"}));
     // The captain is starred; the robot is not listed.
     const QString captain = "*" + doc.FindPlayer(one.m_Captain)->m_FullName;
     ASSERT_NE(Find(texts, captain), nullptr);
-    EXPECT_EQ(Find(texts, captain)->x, 5904);
-    EXPECT_EQ(Find(texts, captain)->y, title->y - 240);
+    EXPECT_EQ(Find(texts, captain)->at.x(), 5904);
+    EXPECT_EQ(Find(texts, captain)->at.y(), title->at.y() - 240);
     int listed = 0;
-    for (const Drawn& d : texts)
-        if (d.x == 5904 && d.y < title->y) ++listed;
+    for (const DrawnText& d : texts)
+        if (d.at.x() == 5904 && d.at.y() < title->at.y()) ++listed;
     EXPECT_EQ(listed, 4);
 }
 
@@ -453,7 +453,7 @@ TEST_F(LegacyPlayerStatsTest, HandicapColumnFollowsTheLeaguesCompetitionsAndTeam
         doc.m_ScratchLeague = c.scratchLeague;
         doc.m_TeamHandicap = c.teamHandicap;
         CRepItem_PlayerStats& stats = UseLayout(FALSE, FALSE, c.basis);
-        const std::vector<Drawn> texts = DrawReport();
+        const std::vector<DrawnText> texts = DrawReport();
         EXPECT_EQ(Find(texts, "Hcp") != nullptr, c.hcpColumn) << c.what;
         EXPECT_NE(Find(texts, c.average), nullptr) << c.what;
         EXPECT_EQ(doc.m_HandicapCompetition != FALSE, c.average == "  201.0") << c.what;
@@ -501,11 +501,11 @@ TEST_F(LegacyPlayerStatsTest, EnteringAverageMarkStandsBeforeTheHandicapWhileItS
         // By team the mark stands on its own at the handicap's right edge.
         row.m_ByTeam = TRUE;
         row.m_RowIds = {1, 0, 0};
-        const std::vector<Drawn> byTeam = DrawItem(row);
-        const Drawn* mark = Find(byTeam, "e");
+        const std::vector<DrawnText> byTeam = DrawItem(row);
+        const DrawnText* mark = Find(byTeam, "e");
         EXPECT_EQ(mark != nullptr, c.ranked.contains('e')) << c.what;
         if (mark) {
-            EXPECT_EQ(mark->x, 2448);
+            EXPECT_EQ(mark->at.x(), 2448);
         }
         EXPECT_NE(Find(byTeam, "  20"), nullptr) << c.what;
     }
@@ -654,10 +654,10 @@ TEST_F(LegacyPlayerStatsTest, NumbersThatFindNobodyLeaveTheirEntriesEmpty) {
     row.m_Basis = 1;
     row.m_RowCount = 2;
     row.m_RowIds = {999, 2, 0};
-    const std::vector<Drawn> ranked = DrawItem(row);
+    const std::vector<DrawnText> ranked = DrawItem(row);
     ASSERT_FALSE(ranked.empty());
     EXPECT_EQ(ranked.front().text, "Forename2 Sur");  // up to the figure after it
-    EXPECT_EQ(ranked.front().x, 4116);
+    EXPECT_EQ(ranked.front().at.x(), 4116);
     const QString empty = "<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n";
     EXPECT_TRUE(HtmlOf(row).startsWith("<TR>\n" + empty + "<TD>Forename2 Surname2</TD>\n"));
 
@@ -667,9 +667,9 @@ TEST_F(LegacyPlayerStatsTest, NumbersThatFindNobodyLeaveTheirEntriesEmpty) {
     row.m_RowIds = {0, 2, 0};
     RecordingDc dc(true);
     EXPECT_EQ(row.GetHeight(dc), (3 + 2) * -200);
-    const std::vector<Drawn> byTeam = DrawItem(row);
-    EXPECT_EQ(FindDrawn(byTeam, "Team 2")->x, 4116);
-    for (const Drawn& d : byTeam) EXPECT_NE(d.x, 720) << d.text.toStdString();
+    const std::vector<DrawnText> byTeam = DrawItem(row);
+    EXPECT_EQ(FindDrawn(byTeam, "Team 2")->at.x(), 4116);
+    for (const DrawnText& d : byTeam) EXPECT_NE(d.at.x(), 720) << d.text.toStdString();
     EXPECT_TRUE(HtmlOf(row).startsWith("<TR>\n" + empty + "<TD><B>\nTeam 2"));
 }
 
@@ -693,11 +693,11 @@ TEST_F(LegacyPlayerStatsTest, AnOldLayoutFileIsImportedAndDrawn) {
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(LoadReportLayout(OldLayoutFile()));
     RecordingDc dc(true);
     const int pages = doc.LayoutReport(dc);
-    std::vector<Drawn> texts;
+    std::vector<DrawnText> texts;
     for (int page = 1; page <= pages; ++page) {
         RecordingDc drawn(true);
         doc.DrawReportPage(drawn, PrintInfo{page, pages});
-        for (const Drawn& d : TextsDrawn(drawn)) texts.push_back(d);
+        for (const DrawnText& d : DrawnTexts(drawn)) texts.push_back(d);
     }
     std::vector<const CRepItem*> standings;
     for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
@@ -714,11 +714,11 @@ TEST_F(LegacyPlayerStatsTest, AnOldLayoutFileIsImportedAndDrawn) {
     EXPECT_NE(Find(texts, "  211.0"), nullptr);  // the best handicap average, ranked
     // The scratch combined table stands right of the handicap ones.
     EXPECT_EQ(Line(texts, standings[2]->m_Y - 360).front(), "Team");
-    EXPECT_EQ(Find(texts, "Team 8")->y, standings[0]->m_Y - 600 - 7 * 240);
+    EXPECT_EQ(Find(texts, "Team 8")->at.y(), standings[0]->m_Y - 600 - 7 * 240);
     // Team by team, three across: the middle slot holds teams 2, 5 and 8.
     QStringList middle;
-    for (const Drawn& d : texts)
-        if (d.x == 4116 && d.text.startsWith("Team ")) middle << d.text;
+    for (const DrawnText& d : texts)
+        if (d.at.x() == 4116 && d.text.startsWith("Team ")) middle << d.text;
     EXPECT_EQ(middle, (QStringList{"Team 2", "Team 5", "Team 8"}));
 }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "ListTestSupport.h"
+#include "DrawnTexts.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
@@ -20,6 +20,7 @@
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/Overprints.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <variant>
 
-#include "ListTestSupport.h"
+#include "DrawnTexts.h"
 #include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
 #include "league/VenueHighList.h"
@@ -21,6 +21,7 @@
 #include "reports/lists/CRepItem_Venue_Stats.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

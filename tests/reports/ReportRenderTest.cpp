@@ -7,23 +7,14 @@
 #include <memory>
 
 #include "league/CQuorvelDoc.h"
-#include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
-#include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
-
-constexpr int kDpi = 100;
-constexpr double kInchesPerMetre = 39.37007874;
-constexpr int kTwipsPerInch = 1440;
-
-int Pixels(int twips) {
-    return twips * kDpi / kTwipsPerInch;
-}
 
 bool HasInk(const QImage& image, const QRect& area) {
     const QRect scan = area & image.rect();
@@ -65,32 +56,21 @@ TEST(ReportRenderTest, DefaultReportPageOneRendersToAnImage) {
     doc.m_Printing = TRUE;
     AddDefaultLayout(doc);
 
-    QImage image(Pixels(kReportPageWidth), Pixels(kReportPageHeight), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    int pages = 0;
-    {
-        QtReportDc dc(image, true);
-        ASSERT_TRUE(dc.IsActive());
-        pages = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, pages});
-    }
-    EXPECT_EQ(pages, 1);
-    const QString path = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("default-report-page1.png"));
+    QImage image = BlankReportPage();
+    EXPECT_EQ(DrawFirstReportPage(doc, image), 1);
+    const QString path = RenderedPagePath(QStringLiteral("default-report-page1.png"));
     ASSERT_TRUE(image.save(path));
 
     // The heading's title row and the officers' two rows carry ink where they are laid out; the
     // margins stay clean.
     auto row = [&](int topTwips, int heightTwips) {
-        return QRect(0, Pixels(-topTwips), image.width(), Pixels(heightTwips));
+        return QRect(0, RenderPixels(-topTwips), image.width(), RenderPixels(heightTwips));
     };
     EXPECT_TRUE(HasInk(image, row(-720, 240)));
     EXPECT_TRUE(HasInk(image, row(-1288, 240)));
     EXPECT_TRUE(HasInk(image, row(-1288 - 264, 240)));
-    EXPECT_FALSE(HasInk(image, QRect(0, 0, image.width(), Pixels(700))));
-    EXPECT_FALSE(HasInk(image, QRect(0, 0, Pixels(700), image.height())));
+    EXPECT_FALSE(HasInk(image, QRect(0, 0, image.width(), RenderPixels(700))));
+    EXPECT_FALSE(HasInk(image, QRect(0, 0, RenderPixels(700), image.height())));
 }
 
 }  // namespace

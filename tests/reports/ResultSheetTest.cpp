@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "ListTestSupport.h"
+#include "DrawnTexts.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
@@ -20,6 +20,7 @@
 #include "reports/lists/CRepItem_Result.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

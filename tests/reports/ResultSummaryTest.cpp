@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "ListTestSupport.h"
+#include "DrawnTexts.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
@@ -14,6 +14,7 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

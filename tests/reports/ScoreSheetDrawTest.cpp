@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ListTestSupport.h"
+#include "DrawnTexts.h"
 #include "ReportTestSupport.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
@@ -17,6 +17,7 @@
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

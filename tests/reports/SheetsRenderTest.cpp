@@ -8,7 +8,6 @@
 #include <QRect>
 #include <functional>
 
-#include "RenderedPage.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
 #include "reports/PrintInfo.h"
@@ -19,6 +18,7 @@
 #include "reports/stats/CRepItem_Player.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "league/CQuorvelDoc.h"
-#include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/PrintInfo.h"
@@ -18,16 +17,11 @@
 #include "reports/stats/CRepItem_HiWeek.h"
 #include "reports/stats/CRepItem_best.h"
 #include "sample/SampleLeague.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
 constexpr int kDpi = 96;
-constexpr double kInchesPerMetre = 39.3701;
-constexpr int kTwipsPerInch = 1440;
-
-int Pixels(int twips) {
-    return twips * kDpi / kTwipsPerInch;
-}
 
 template <typename T>
 T* AddFirst(CQuorvelDoc& doc, int index) {
@@ -97,18 +91,9 @@ TEST(HighScoreRender, SampleLeaguePageWithEveryHighScoreItem) {
     EXPECT_EQ(texts.filter(QStringLiteral("No Data!")).size(), 0);
     EXPECT_EQ(BuildReportHtml(doc), before);
 
-    QImage image(Pixels(kReportPageWidth), Pixels(kReportPageHeight), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    {
-        QtReportDc dc(image, true);
-        ASSERT_TRUE(dc.IsActive());
-        const int imagePages = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, imagePages});
-    }
-    EXPECT_TRUE(image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("high-scores-page1.png"))));
+    QImage image = BlankReportPage(kDpi);
+    ASSERT_GT(DrawFirstReportPage(doc, image), 0);
+    EXPECT_TRUE(image.save(RenderedPagePath(QStringLiteral("high-scores-page1.png"))));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "league/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
-#include "reports/ListTestSupport.h"
+#include "reports/DrawnTexts.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_Date.h"
 #include "reports/lists/CRepItem_FixWeek.h"
@@ -16,6 +16,7 @@
 #include "reports/lists/CRepItem_Result.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "sample/SampleLeague.h"
+#include "support/RenderedPage.h"
 
 namespace {
 

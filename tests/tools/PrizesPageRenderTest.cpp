@@ -7,30 +7,21 @@
 
 #include "league/CAwards.h"
 #include "league/CQuorvelDoc.h"
-#include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "sample/SampleLeague.h"
+#include "support/RenderedPage.h"
 
 namespace {
-
-constexpr int kDpi = 100;
-constexpr double kInchesPerMetre = 39.37007874;
-constexpr int kTwipsPerInch = 1440;
-
-int Pixels(int twips) {
-    return twips * kDpi / kTwipsPerInch;
-}
 
 // Dark pixels between two heights of the page, given in twips below its top.
 int Ink(const QImage& image, int topTwips, int bottomTwips) {
     int count = 0;
-    for (int y = Pixels(topTwips); y < Pixels(bottomTwips) && y < image.height(); ++y)
+    for (int y = RenderPixels(topTwips); y < RenderPixels(bottomTwips) && y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 160) ++count;
     return count;
@@ -99,19 +90,9 @@ TEST(PrizesPageRender, AnalysisBustersAndAwardsRenderToAnImage) {
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
     doc.m_Printing = TRUE;
 
-    QImage image(Pixels(kReportPageWidth), Pixels(kReportPageHeight), QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    {
-        QtReportDc dc(image, true);
-        ASSERT_TRUE(dc.IsActive());
-        const int pages = doc.LayoutReport(dc);
-        EXPECT_GE(pages, 1);
-        doc.DrawReportPage(dc, PrintInfo{1, pages});
-    }
-    const QString path = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("prizes-page1.png"));
+    QImage image = BlankReportPage();
+    EXPECT_GE(DrawFirstReportPage(doc, image), 1);
+    const QString path = RenderedPagePath(QStringLiteral("prizes-page1.png"));
     ASSERT_TRUE(image.save(path));
 
     // Each item drew where the layout put it, all on the first page; the table's leaders have their

@@ -15,17 +15,16 @@
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "sample/SampleLeague.h"
 #include "support/Overprints.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
 constexpr int kDpi = 96;
-constexpr double kInchesPerMetre = 39.3701;
-constexpr int kTwipsPerInch = 1440;
 constexpr int kPageWidthTwips = 11520;
 constexpr int kPageHeightTwips = 16560;
 
 int Pixels(int twips) {
-    return twips * kDpi / kTwipsPerInch;
+    return RenderPixels(twips, kDpi);
 }
 
 // The sample league as `make run` opens it: written, then read back from its file.
@@ -42,17 +41,12 @@ void OpenSample(CQuorvelDoc& doc, const QTemporaryDir& dir) {
 
 // A white page for the report at a zoom percentage (a zoomed screen page is larger than paper).
 QImage BlankPage(int zoomPercent = 100) {
-    QImage image(Pixels(kPageWidthTwips * zoomPercent / 100), Pixels(kPageHeightTwips * zoomPercent / 100),
-                 QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kDpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
-    return image;
+    return BlankImage(Pixels(kPageWidthTwips * zoomPercent / 100), Pixels(kPageHeightTwips * zoomPercent / 100),
+                      kDpi);
 }
 
 QString BuildPath(const char* fileName) {
-    return QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QString::fromLatin1(fileName));
+    return RenderedPagePath(QString::fromLatin1(fileName));
 }
 
 // The texts drawn on the line where `text` was drawn, the text itself included.

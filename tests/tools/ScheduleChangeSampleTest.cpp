@@ -24,6 +24,7 @@
 #include "sample/SampleLeague.h"
 #include "support/CountingWindow.h"
 #include "support/HeadlessUiTest.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -132,11 +133,7 @@ TEST_F(SampleSchedule, IncreaseFromRoundThirteenAddsTwelveTeamsWorthOfRounds) {
     for (int r = 1; r <= 12; ++r) EXPECT_EQ(RoundState(r), before[r - 1]) << r;
 
     // Page 1 of the report with twelve teams, for a person to look at.
-    const int dotsPerMetre = static_cast<int>(std::lround(96 * 39.3701));
-    QImage image(11520 * 96 / 1440, 16560 * 96 / 1440, QImage::Format_RGB32);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
+    QImage image = BlankReportPage(96);
     doc.m_Printing = TRUE;
     {
         QtReportDc dc(image, true);

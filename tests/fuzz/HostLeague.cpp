@@ -1,0 +1,66 @@
+#include "HostLeague.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "league/CPlayerDatabase.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/Archive.h"
+#include "sample/SampleLeague.h"
+
+namespace {
+
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+QTemporaryDir& Folder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+}  // namespace
+
+void PrepareFuzzRun() {
+    static const bool prepared = [] {
+        qInstallMessageHandler(Quiet);
+        qputenv("QUORVEL_SETTINGS_DIR", Folder().path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", Folder().path().toLocal8Bit());
+        return true;
+    }();
+    (void)prepared;
+}
+
+QString FuzzFolder() {
+    return Folder().path();
+}
+
+const QByteArray& HostLeagueBytes() {
+    static const QByteArray bytes = [] {
+        // Four teams of three, three games, six rounds of which four are bowled: every report item has
+        // something to show, and a run still takes well under a millisecond.
+        SampleLeagueShape shape = SampleShape();
+        shape.teams = 4;
+        shape.playersPerTeam = 3;
+        shape.rounds = 6;
+        shape.playedRounds = 4;
+        CQuorvelDoc doc;
+        doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+        doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
+        BuildSampleLeague(doc, shape);
+        Archive ar;
+        doc.Serialize(ar);
+        return ar.Bytes();
+    }();
+    return bytes;
+}
+
+void ReadHostLeague(CQuorvelDoc& doc) {
+    doc.DeleteContents();
+    // The league's own reading never writes the database: each target decides what the database is.
+    if (!doc.m_pPlayerDatabase) {
+        doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+        doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
+    }
+    Archive ar(HostLeagueBytes());
+    doc.Serialize(ar);
+    doc.Evaluate();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cmath>
+#include <functional>
+
+#include "reports/ReportGeometry.h"
+
+class CQuorvelDoc;
+class ReportDc;
+
+// Report pages rendered to images, for tests that look at the ink and for a person to look at.
+
+inline constexpr double kInchesPerMetre = 1 / 0.0254;
+// The resolution a test renders at unless it needs a screen's.
+inline constexpr int kRenderDpi = 100;
+
+inline int RenderPixels(int twips, int dpi = kRenderDpi) {
+    constexpr int kTwipsPerInch = 1440;
+    return twips * dpi / kTwipsPerInch;
+}
+
+// A white image with its resolution set, so that a report drawn on it sizes its fonts as on paper.
+inline QImage BlankImage(int width, int height, int dpi) {
+    QImage image(width, height, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A white page of the report's size.
+inline QImage BlankReportPage(int dpi = kRenderDpi) {
+    return BlankImage(RenderPixels(kReportPageWidth, dpi), RenderPixels(kReportPageHeight, dpi), dpi);
+}
+
+// Where a rendered page is kept for a person to look at: the build folder.
+QString RenderedPagePath(const QString& fileName);
+
+// Lays out the document's current report on the image and draws its first page. Returns the number of
+// pages, or -1 when the image could not be drawn on.
+int DrawFirstReportPage(CQuorvelDoc& doc, QImage& image);
+
+// Draws one page at kRenderDpi into a PNG in the build folder; `draw` lays out and draws on the context
+// and returns the number of pages. Returns that number, or -1 when the file was not written.
+int RenderPageToPng(const char* file, const std::function<int(ReportDc&)>& draw);
