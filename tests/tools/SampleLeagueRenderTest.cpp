@@ -41,8 +41,7 @@ void OpenSample(CQuorvelDoc& doc, const QTemporaryDir& dir) {
 
 // A white page for the report at a zoom percentage (a zoomed screen page is larger than paper).
 QImage BlankPage(int zoomPercent = 100) {
-    return BlankImage(Pixels(kPageWidthTwips * zoomPercent / 100), Pixels(kPageHeightTwips * zoomPercent / 100),
-                      kDpi);
+    return BlankImage(Pixels(kPageWidthTwips * zoomPercent / 100), Pixels(kPageHeightTwips * zoomPercent / 100), kDpi);
 }
 
 QString BuildPath(const char* fileName) {
