@@ -3,8 +3,12 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-release
 FUZZ_DIR ?= build-fuzz
-# How long each fuzz target runs in `make fuzz`: four targets, two minutes in all.
+# How long each fuzz target runs in `make fuzz`: four targets, two minutes in all. With FUZZ_RUNS set, each
+# target instead tries that many inputs from the fixed FUZZ_SEED (FUZZ_SECONDS is then a ceiling), so the
+# run repeats exactly: CI does this.
 FUZZ_SECONDS ?= 30
+FUZZ_RUNS ?=
+FUZZ_SEED ?= 1
 # The formatter is pinned: another version formats the same code differently.
 CLANG_FORMAT ?= clang-format-14
 JOBS ?= $(shell nproc)
@@ -67,7 +71,7 @@ $(FUZZ_DIR)/build.ninja:
 
 fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target archive_fuzz league_fuzz layout_fuzz playerdb_fuzz
-	@bash scripts/fuzz.sh "$(FUZZ_DIR)" "$(FUZZ_SECONDS)"
+	@bash scripts/fuzz.sh "$(FUZZ_DIR)" "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)" "$(FUZZ_SEED)"
 
 SOURCES = find src tests tools bench -name '*.cpp' -o -name '*.h'
 

@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
-# Runs each fuzz target for a while on the committed seeds, with a fresh corpus each time so that the
-# repository's seeds are never written to. A crash, a leak or a sanitizer finding fails the run; the
-# input that caused it is kept in the build folder and named in the output.
+# Runs each fuzz target on the committed seeds, with a fresh corpus each time so that the repository's
+# seeds are never written to. A crash, a leak, a sanitizer finding or running out of memory fails the run;
+# the input that caused it is kept in the build folder and named in the output.
+#
+# Two ways to run: for a number of seconds each from a random start (exploring: each run searches
+# somewhere new), or, with a run count, a fixed number of inputs from a fixed seed. The second is what CI
+# does: the same commit always tries the same inputs, so a red CI run is repeated by running it again here,
+# and a green one cannot turn red on the next try by chance.
+#   fuzz.sh BUILD SECONDS            explore for SECONDS a target
+#   fuzz.sh BUILD SECONDS RUNS SEED  RUNS inputs a target from SEED (SECONDS is then only a ceiling)
 set -euo pipefail
 build=${1:-build-fuzz}
 seconds=${2:-30}
+runs=${3:-}
+seed=${4:-1}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$build" && pwd)
+
+if [[ -n "$runs" ]]; then
+    budget=(-runs="$runs" -seed="$seed" -max_total_time="$seconds")
+else
+    budget=(-max_total_time="$seconds")
+fi
 
 for target in archive league layout playerdb; do
     corpus="$build/corpus-$target"
     rm -rf "$corpus" && mkdir -p "$corpus"
-    echo "Fuzzing the $target reader for $seconds s"
+    echo "Fuzzing the $target reader: ${budget[*]}"
     (cd "$build" && "$build/tests/fuzz/${target}_fuzz" -dict="$top/tests/fuzz/$target.dict" \
-        -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+        "${budget[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$build/${target}-" "$corpus" "$top/tests/fuzz/seeds/$target" 2>"$build/fuzz-$target.log") || {
         tail -n 60 "$build/fuzz-$target.log"
         echo "The $target fuzz target found a fault: see $build/fuzz-$target.log" >&2

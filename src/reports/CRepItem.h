@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "platform/Archive.h"
 #include "platform/Types.h"
@@ -132,9 +133,10 @@ protected:
     template <typename T, typename... Members>
     static void CopySettingsExcept(T& to, const T& from, BaseCopy base, Members T::*... leftBehind) {
         if (&to == &from) return;
-        const std::tuple<Members...> kept{to.*leftBehind...};
+        std::tuple<Members...> kept{to.*leftBehind...};
         CopySettings(to, from, base);
-        std::apply([&](const Members&... values) { ((to.*leftBehind = values), ...); }, kept);
+        // Moved back, so that what the assignment copied is released, not kept as spare capacity.
+        std::apply([&](Members&... values) { ((to.*leftBehind = std::move(values)), ...); }, kept);
     }
 
     // The part of the base that a layout copy takes: kind, page and spare byte.

@@ -140,6 +140,30 @@ TEST_F(BestGamesItemTest, RowsBeyondTheListSayThereIsNoData) {
     EXPECT_EQ(texts.filter(QRegularExpression("\"No Data!\"$")).size(), 7);
 }
 
+// The rows are copies of their item: a copy that took the item's list along, even for a moment, made
+// the largest list a file may ask for (16,383 entries, one row each) hold gigabytes.
+TEST_F(BestGamesItemTest, RowsOfTheLongestListCarryNoCopyOfIt) {
+    constexpr WORD kLongest = 16383;
+    CRepItem_best& best = *AddBest(kLongest, 1);
+    doc.PrepareReport();
+    ASSERT_EQ(best.List().size(), std::size_t{kLongest});
+    int rows = 0;
+    for (CRepItem* item : doc.m_pCurrentReport->m_Items) {
+        auto* row = dynamic_cast<CRepItem_best*>(item);
+        if (!row || !row->m_Generated) continue;
+        ++rows;
+        EXPECT_EQ(row->List().capacity(), 0u) << "row " << row->m_RowIndex;
+        if (row->List().capacity() != 0) break;
+    }
+    EXPECT_EQ(rows, kLongest);
+
+    // A copy of the item in the layout editor takes its settings, not its worked-out list.
+    CRepItem_best copy;
+    copy.CopyFrom(best);
+    EXPECT_EQ(copy.m_NumberToList, kLongest);
+    EXPECT_TRUE(copy.List().empty());
+}
+
 TEST_F(BestGamesItemTest, TitlesAndTheCurrentRound) {
     CRepItem_best best;
     best.m_Doc = &doc;

@@ -62,7 +62,7 @@ void CRepItem_best::ApplyDefaultFonts() {
 
 void CRepItem_best::CopyFrom(const CRepItem_best& other) {
     // A generated row is a copy that still belongs to its league; the list is the layout item's own.
-    CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_best::m_List);
+    CopySettings(*this, other);
     m_Doc = other.m_Doc;
     m_Generated = other.m_Generated;
 }
@@ -92,24 +92,24 @@ int LeagueGames(const CQuorvelDoc& doc) {
 }  // namespace
 
 void CRepItem_best::ResetList() {
-    m_List.assign(m_NumberToList, CBest{});
+    m_List->assign(m_NumberToList, CBest{});
 }
 
 int CRepItem_best::Insert(int score, CPlayer* player, CTeam* team, const CTime& date) {
     // An empty list keeps nothing: no score passes its N-th.
-    if (m_List.empty()) return std::numeric_limits<int>::max();
+    if (m_List->empty()) return std::numeric_limits<int>::max();
     const auto below =
-        std::find_if(m_List.begin(), m_List.end(), [score](const CBest& b) { return b.m_Score < score; });
-    if (below != m_List.end()) {
+        std::find_if(m_List->begin(), m_List->end(), [score](const CBest& b) { return b.m_Score < score; });
+    if (below != m_List->end()) {
         CBest entry;
         entry.m_Score = score;
         entry.m_pPlayer = player;
         entry.m_pTeam = team;
         entry.m_Date = date;
-        m_List.pop_back();
-        m_List.insert(below, entry);
+        m_List->pop_back();
+        m_List->insert(below, entry);
     }
-    return m_List.back().m_Score;
+    return m_List->back().m_Score;
 }
 
 int CRepItem_best::InsertBestPlayer(int score, CPlayer* player, const CTime& date) {
@@ -240,8 +240,8 @@ void CRepItem_best::Prepare() {
 
 CRepItem_best::Entry CRepItem_best::EntryAt(int index) const {
     Entry entry;
-    if (index < 0 || index >= static_cast<int>(m_List.size())) return entry;
-    const CBest& best = m_List[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(m_List->size())) return entry;
+    const CBest& best = (*m_List)[static_cast<std::size_t>(index)];
     if (!best.m_pPlayer && !best.m_pTeam) return entry;
     entry.listed = true;
     entry.position = index + 1;

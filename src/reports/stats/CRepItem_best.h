@@ -7,6 +7,7 @@
 #include "league/CFontData.h"
 #include "platform/CTime.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
 class CPlayer;
 class CTeam;
@@ -64,7 +65,7 @@ public:
     int InsertBestTeam(int score, CTeam* team, const CTime& date);
     // "Best 50 Scratch Series by any Bowler  from Round 1 to Round 12." and the like.
     QString TitleText() const;
-    const std::vector<CBest>& List() const { return m_List; }
+    const std::vector<CBest>& List() const { return *m_List; }
 
     WORD m_RowIndex = 0;  // of a generated row, from 0; not stored
     BYTE m_TwoColumns = 0;
@@ -92,5 +93,5 @@ private:
                    int line) const;
     void WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const;
 
-    std::vector<CBest> m_List;  // the item's own list, best first
+    WorkedOut<std::vector<CBest>> m_List;  // the item's own list, best first
 };
