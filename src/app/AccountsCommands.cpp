@@ -6,6 +6,7 @@
 #include "admin/CDlg_Accounts_Admin.h"
 #include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/UiHost.h"
@@ -80,7 +81,8 @@ void PlayerArrears(CQuorvelView& view) {
     dlg.m_Doc = &doc;
     dlg.m_pPlayer = player;
     dlg.DoModal();
-    view.Repaint();
+    // The dialog marks the league when it changes the arrears.
+    FinishCommand(view, LeagueChange::AlreadyMarked);
 }
 
 void TeamArrears(CQuorvelView& view) {
@@ -91,7 +93,8 @@ void TeamArrears(CQuorvelView& view) {
     dlg.m_Doc = &doc;
     dlg.m_pTeam = team;
     dlg.DoModal();
-    view.Repaint();
+    // The dialog marks the league when it changes the arrears.
+    FinishCommand(view, LeagueChange::AlreadyMarked);
 }
 
 }  // namespace

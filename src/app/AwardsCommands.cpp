@@ -2,6 +2,7 @@
 
 #include "admin/CDlg_Awards.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
 
@@ -13,9 +14,9 @@ bool AwardsCommand(CQuorvelView& view, int id) {
         dlg.m_Doc = &doc;
         dlg.DoModal();
     }
-    // Categories are committed on their pages whatever closes the dialog: the awards follow them.
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    // Categories are committed, and the league marked, on their pages whatever closes the dialog: the
+    // awards follow them.
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "admin/CDlg_Lane_Print_Dets.h"
 #include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
 #include "app/PositionRoundQuestion.h"
@@ -107,7 +108,8 @@ void OnRecapSheets(CQuorvelView& view) {
     const int round = picker.m_Round;
     doc.m_DisplayListF.RemoveAll();
     doc.m_RecapSheetRound = static_cast<BYTE>(round);
-    // The sheets print the averages and handicaps in force before the round.
+    // The sheets print the averages and handicaps in force before the round: the evaluations here make
+    // the figures they print, they do not close the command.
     const int before = round > 1 ? round - 1 : round;
     if (doc.m_CurrentRound != before) {
         doc.m_CurrentRound = static_cast<BYTE>(before);
@@ -136,6 +138,7 @@ void OnRecapSheets(CQuorvelView& view) {
 
 void OnMakeupRecapSheets(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
+    // The sheets print today's figures: worked out before they are made, not the command's end.
     view.Services().Evaluate(doc);
     EditStyle(doc);
     doc.m_DisplayListF.RemoveAll();
@@ -158,6 +161,7 @@ bool AskListDetails(CQuorvelDoc& doc, BOOL byTeam, CDlg_Lane_Print_Dets& dlg) {
     dlg.m_FirstRound = std::max<unsigned>(doc.m_CurrentRound, 1);
     dlg.m_LastRound = std::max<unsigned>(doc.m_NumRounds, 1);
     if (dlg.DoModal() == IDCANCEL) return false;
+    // Marked here, not at the end: the fonts are the league's even when the list that follows is empty.
     if (dlg.m_FontsChanged) doc.SetModifiedFlag(TRUE);
     doc.m_FixtureDisplayWork[0] = 0;
     dlg.m_LastRound = std::min<unsigned>(dlg.m_LastRound, doc.m_NumRounds);
@@ -274,10 +278,9 @@ void OnOutstandingFixtures(CQuorvelView& view) {
 }
 
 void OnReevaluate(CQuorvelView& view) {
-    view.Services().Evaluate(view.GetDocument());
     view.ClearBack();
     view.GetDocument().m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
-    view.Repaint();
+    FinishCommand(view, LeagueChange::Figures);
 }
 
 int ColumnsOf(int id) {
@@ -286,8 +289,7 @@ int ColumnsOf(int id) {
 
 void OnColumns(CQuorvelView& view, int id) {
     view.GetDocument().m_FixtureColumns = static_cast<BYTE>(ColumnsOf(id));
-    view.Services().Evaluate(view.GetDocument());
-    view.Repaint();
+    FinishCommand(view, LeagueChange::Figures);
 }
 
 }  // namespace

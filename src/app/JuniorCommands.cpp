@@ -3,6 +3,7 @@
 #include "admin/CDlg_Junior_Categories.h"
 #include "admin/CDlg_Junior_Fonts.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
 #include "reports/DisplayMode.h"
@@ -30,10 +31,10 @@ void JuniorCategories(CQuorvelView& view) {
     if (!dlg.m_Changed) return;
     // No junior may keep a category that is gone or an age range that changed, on screen or in a report.
     doc.AssignJuniorCategories();
-    if (doc.m_DisplayMode == static_cast<BYTE>(DisplayMode::Juniors)) {
-        RebuildJuniorReport(doc);
-        view.Repaint();
-    }
+    const bool shown = doc.m_DisplayMode == static_cast<BYTE>(DisplayMode::Juniors);
+    if (shown) RebuildJuniorReport(doc);
+    // The dialog marked the league as it changed the categories; only the junior report shows them.
+    FinishCommand(view, LeagueChange::AlreadyMarked | (shown ? LeagueChange::Nothing : LeagueChange::KeepScreen));
 }
 
 void JuniorReport(CQuorvelView& view, std::int32_t kind) {
@@ -49,9 +50,9 @@ void JuniorFonts(CQuorvelView& view) {
     CDlg_Junior_Fonts dlg;
     dlg.m_pJuniorReport = &doc.m_JuniorReport;
     dlg.DoModal();
-    doc.SetModifiedFlag(TRUE);
     data.m_Rebuild = TRUE;
-    view.Repaint();
+    // The fonts are written as they are chosen, so Cancel keeps them too.
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 }  // namespace

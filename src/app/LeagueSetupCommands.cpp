@@ -8,6 +8,7 @@
 #include "admin/CDlg_Misc_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
 
@@ -24,8 +25,7 @@ void RunLiveSheet(CQuorvelView& view) {
     Sheet dlg;
     dlg.m_Doc = &doc;
     dlg.DoModal();
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
 
 // The blind settings are edited on working copies, copied back after OK only. OK marks the league
@@ -37,7 +37,7 @@ void RunBlindScoreSetup(CQuorvelView& view) {
     dlg.CopyFrom(doc);
     if (dlg.DoModal() != IDOK) return;
     dlg.CopyTo(doc);
-    doc.SetModifiedFlag();
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::KeepScreen);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "admin/CDlg_Player_Edit.h"
 #include "app/CDlg_Select_From_Database.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/ContextRecords.h"
 #include "league/CQuorvelDoc.h"
@@ -22,7 +23,6 @@ void EditPlayer(CQuorvelView& view) {
     CPlayer* player = TakePlayer(view);
     if (!player) return;
     const WORD number = player->m_Number;
-    doc.SetModifiedFlag(TRUE);
     {
         CDlg_Player_Edit dlg;
         dlg.m_pPlayer = player;
@@ -34,9 +34,12 @@ void EditPlayer(CQuorvelView& view) {
         doc.SavePlayerDatabase();
     }
     doc.AssignJuniorCategories();
-    view.Services().Evaluate(doc);
+    // The editor writes the player as the user types, so Cancel keeps the changes too: the league is
+    // marked however it closed.
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
+    // The pseudo team takes its order from the figures just evaluated; the repaint asked for above
+    // is carried out later, once the command has returned.
     doc.m_NumFloatingSubs = doc.BuildFloatingSubsTeam();
-    view.Repaint();
 }
 
 void AddPlayers(CQuorvelView& view) {
@@ -44,8 +47,8 @@ void AddPlayers(CQuorvelView& view) {
     while (doc.AddPlayersFromDatabase()) {
     }
     doc.m_NumFloatingSubs = doc.BuildFloatingSubsTeam();
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    // Each bowler taken from the database was marked by the runner that added it.
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
 
 void SwitchSurnameFirst(CQuorvelView& view) {
@@ -53,8 +56,7 @@ void SwitchSurnameFirst(CQuorvelView& view) {
     doc.m_SurnameFirst = !doc.m_SurnameFirst;
     for (CPlayer* player : doc.m_Players) player->MakeFullName();
     // The name order is stored with the league.
-    doc.SetModifiedFlag(TRUE);
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 void ClearEnteringAverages(CQuorvelView& view) {
@@ -68,9 +70,7 @@ void ClearEnteringAverages(CQuorvelView& view) {
         player->m_EnteringAverage = 0;
     }
     // The averages are stored: a change left unmarked would be lost at close without a question.
-    doc.SetModifiedFlag(TRUE);
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 
 void PlayerCategories(CQuorvelView& view) {
@@ -85,9 +85,8 @@ void PlayerCategories(CQuorvelView& view) {
     doc.m_PlayerCategoryLimits[0] = static_cast<WORD>(dlg.m_StartCategoryA);
     doc.m_PlayerCategoryLimits[1] = static_cast<WORD>(dlg.m_StartCategoryB);
     doc.m_CategoriesUseEnteringAverage = dlg.m_UseEnteringAverage;
-    view.Services().Evaluate(doc);
-    doc.SetModifiedFlag(TRUE);
-    view.Repaint();
+    // The limits are taken back however the dialog closed.
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 
 // The three fonts of the player list, in the order the dialog takes them: detail, name, title.
@@ -117,8 +116,8 @@ void ShowPlayerList(CQuorvelView& view) {
     }
     for (std::size_t i = 0; i < columns.size(); ++i) doc.m_PlayerListColumns[i] = *columns[i];
     // Fonts and columns are stored with the league.
-    doc.SetModifiedFlag(TRUE);
-    view.ShowDisplay(static_cast<BYTE>(DisplayMode::PlayerList));
+    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::PlayerList);
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::FirstPage);
 }
 
 void DeleteDatabasePlayer(CQuorvelView& view) {
@@ -140,7 +139,8 @@ void DeleteDatabasePlayer(CQuorvelView& view) {
     database->m_Modified = TRUE;
     if (CPlayer* linked = doc.FindPlayerByDatabaseId(scratch.m_UniqueId)) {
         linked->m_UniqueId = 0;
-        doc.SetModifiedFlag(TRUE);
+        // The link is stored with the league; nothing shown depends on it.
+        FinishCommand(view, LeagueChange::StoredData | LeagueChange::KeepScreen);
     }
 }
 

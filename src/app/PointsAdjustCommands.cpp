@@ -4,6 +4,7 @@
 
 #include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "entry/CDlg_Fiddle_Points.h"
 #include "league/CQuorvelDoc.h"
@@ -44,20 +45,17 @@ void OnPointsAdjustment(CQuorvelView& view) {
     dlg.m_AdjustScratchB = fixture->m_PointsAdjust[3];
     if (dlg.DoModal() != IDOK) return;
     fixture->m_PointsAdjust = {dlg.m_AdjustHcapA, dlg.m_AdjustHcapB, dlg.m_AdjustScratchA, dlg.m_AdjustScratchB};
-    doc.SetModifiedFlag();
     doc.m_CurrentRound = rememberedRound;
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 
 void OnPointsClearAll(CQuorvelView& view) {
     if (MessageBox(kConfirmClearAll, MB_YESNO) != IDYES) return;
     CQuorvelDoc& doc = view.GetDocument();
     for (CFixture* fixture : doc.m_Fixtures) fixture->m_PointsAdjust = {};
-    view.Services().Evaluate(doc);
     view.ClearBack();
-    doc.SetModifiedFlag();
-    view.ShowDisplay(kCurrentReport);
+    doc.m_DisplayMode = kCurrentReport;
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
 }
 
 void OnPointsReport(CQuorvelView& view) {

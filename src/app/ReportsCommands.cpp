@@ -5,6 +5,7 @@
 
 #include "app/CQuorvelApp.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "designer/CDlg_ReportNewName.h"
 #include "designer/CDlg_ReportSelect.h"
@@ -35,6 +36,7 @@ CRepForm& EnsureCurrentReport(CQuorvelDoc& doc) {
     if (doc.m_pCurrentReport && doc.m_ReportForms.Contains(doc.m_pCurrentReport)) return *doc.m_pCurrentReport;
     if (doc.m_ReportForms.IsEmpty()) doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
     doc.m_pCurrentReport = doc.m_ReportForms.GetHead();
+    // Not a command's end: the command goes on with the layout chosen here, and may end unchanged.
     doc.SetModifiedFlag();
     return *doc.m_pCurrentReport;
 }
@@ -46,17 +48,18 @@ void EditCurrentReport(CQuorvelView& view) {
     dlg.m_Doc = &doc;
     dlg.m_pReport = &report;
     dlg.m_Name = report.m_Name;
-    if (dlg.DoModal() == IDOK) {
-        report.m_Name = dlg.m_Name;
-        doc.SetModifiedFlag();
-    }
-    view.ShowDisplay(kCurrentReport);
+    const bool renamed = dlg.DoModal() == IDOK;
+    if (renamed) report.m_Name = dlg.m_Name;
+    doc.m_DisplayMode = kCurrentReport;
+    // The editor puts the items back on Cancel; at OK it keeps them and the name.
+    FinishCommand(view, (renamed ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::FirstPage);
 }
 
 // The new default layout stays, current, whatever closes the editor: it is the league's from now on.
 void AddNewReport(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+    // Not the command's end: marked before the editor opens, since Cancel there keeps the new layout.
     doc.SetModifiedFlag();
     EditCurrentReport(view);
 }
@@ -68,8 +71,8 @@ void SelectOrDeleteReport(CQuorvelView& view, BOOL deleteMode) {
     dlg.m_Doc = &doc;
     dlg.m_DeleteMode = deleteMode;
     if (dlg.DoModal() != IDOK) return;
-    if (dlg.m_Changed) doc.SetModifiedFlag();
-    view.ShowDisplay(kCurrentReport);
+    doc.m_DisplayMode = kCurrentReport;
+    FinishCommand(view, (dlg.m_Changed ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::FirstPage);
 }
 
 void SaveReportAs(CQuorvelView& view) {
@@ -81,8 +84,7 @@ void SaveReportAs(CQuorvelView& view) {
     copy->CopyFrom(current);
     copy->m_Name = dlg.m_Name;
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(copy));
-    doc.SetModifiedFlag();
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 // The file name the export chooser starts with: the layout's name, or "Report" when that cannot name
@@ -130,8 +132,7 @@ void ImportReport(CQuorvelView& view) {
         return;
     }
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(layout));
-    doc.SetModifiedFlag();
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 void SetReportFonts(CQuorvelView& view) {
@@ -140,8 +141,8 @@ void SetReportFonts(CQuorvelView& view) {
     CDlg_Reports_Fonts_Edit dlg;
     dlg.m_Doc = &doc;
     dlg.DoModal();
-    if (dlg.m_Changed) doc.SetModifiedFlag();
-    view.Repaint();
+    // The fonts are written as they are chosen, so Cancel keeps them too.
+    FinishCommand(view, dlg.m_Changed ? LeagueChange::StoredData : LeagueChange::Nothing);
 }
 
 }  // namespace

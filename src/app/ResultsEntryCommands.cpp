@@ -4,6 +4,7 @@
 
 #include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
 #include "league/CQuorvelDoc.h"
@@ -69,21 +70,14 @@ void SetCurrentRound(CQuorvelDoc& doc, int round) {
     doc.m_CurrentRound = static_cast<BYTE>(std::clamp(round, 1, 255));
 }
 
-// Evaluates the league and shows page 1 of the display, which the command may have changed.
-void EvaluateAndShowFirstPage(CQuorvelView& view) {
-    view.Services().Evaluate(view.GetDocument());
-    view.ShowDisplay(view.GetDocument().m_DisplayMode);
-}
-
 void OnSetRoundNumber(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     const int round = PickRound(doc, 1, TRUE, doc.m_CurrentRound);
     if (round == 0) return;
     SetCurrentRound(doc, round);
     doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
-    view.Services().Evaluate(doc);
     view.ClearBack();
-    view.Repaint();
+    FinishCommand(view, LeagueChange::Figures);
 }
 
 // Asks to set every unset position-round match of the rounds up to `round`. False when the user said
@@ -103,7 +97,8 @@ void OnEnterResults(CQuorvelView& view) {
     const int round = PickRound(doc, 0, FALSE, doc.m_CurrentRound);
     if (round == 0 || !SetPositionRoundsUpTo(doc, round)) return;
 
-    // The averages and handicaps of the sheets are those in force before the round.
+    // The averages and handicaps of the sheets are those in force before the round: worked out here for
+    // the sheets, not as the command's end.
     SetCurrentRound(doc, round - 1);
     view.Services().Evaluate(doc);
     if (const CFixture* first = doc.FindUnplayedFixtureInRound(round); first && first->m_PositionRound)
@@ -120,12 +115,12 @@ void OnEnterResults(CQuorvelView& view) {
         doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
         if (!entered) break;
         SetCurrentRound(doc, round);
-        doc.SetModifiedFlag(TRUE);
     }
     SetCurrentRound(doc, round);
     if (!sheetOpened) MessageBox(QStringLiteral("No outstanding Results for that week!"));
     view.ClearBack();
-    EvaluateAndShowFirstPage(view);
+    // The runner marks the league for every sheet entered.
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures | LeagueChange::FirstPage);
 }
 
 void OnEnterSingleResult(CQuorvelView& view) {
@@ -137,7 +132,8 @@ void OnEnterSingleResult(CQuorvelView& view) {
     if (!fixture || RefuseIncompleteTeam(doc, *fixture)) return;
     RunScoreEntry(doc, fixture);
     SetCurrentRound(doc, fixture->m_Round);
-    EvaluateAndShowFirstPage(view);
+    // The runner marks the league when the sheet is entered.
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures | LeagueChange::FirstPage);
 }
 
 // The round whose figures were in force when the match was bowled: its own when it was bowled on the
@@ -162,19 +158,20 @@ void OnAmendResults(CQuorvelView& view) {
         doc.ResetSeasonStatistics();
     } else {
         SetCurrentRound(doc, inForce - 1);
+        // The sheet shows the figures of its own night: worked out for it, not as the command's end.
         view.Services().Evaluate(doc);
         if (doc.m_EnteringAverageCutoffRound != 0 && inForce >= doc.m_EnteringAverageCutoffRound)
             doc.m_EnteringAverageCutoffReached = TRUE;
     }
     RunScoreEntry(doc, fixture);
     doc.m_CurrentRound = rememberedRound;
-    EvaluateAndShowFirstPage(view);
+    // The runner marks the league when the sheet is entered.
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures | LeagueChange::FirstPage);
 }
 
 void OnFirstUnplayedMatch(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     bool sheetRan = false;
-    bool entered = false;
     bool declined = false;
     for (CFixture* fixture : doc.m_Fixtures) {
         if (PickerLists::IsFullyEntered(*fixture)) continue;
@@ -194,17 +191,15 @@ void OnFirstUnplayedMatch(CQuorvelView& view) {
         }
         sheetRan = true;
         if (!RunScoreEntry(doc, fixture)) break;
-        entered = true;
     }
     // Ended at the position round before any sheet: the display stays as it was.
     if (declined && !sheetRan) return;
     doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
     view.ClearBack();
-    if (entered) doc.SetModifiedFlag(TRUE);
     // A sheet leaves the figures of its own night behind, whether it was entered or not.
     if (!sheetRan) return;
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    // The runner marked the league for every sheet entered.
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "admin/CDlg_Lane_Allocation.h"
 #include "admin/CDlg_New_Schedule_Rule.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
 #include "league/CQuorvelDoc.h"
@@ -118,13 +119,12 @@ void OnAmendDates(CQuorvelView& view) {
     const int fixtures = doc.m_Fixtures.GetCount();
     const int rounds = doc.m_NumRounds;
     doc.AdjustFixtureDates();
-    doc.SetModifiedFlag(TRUE);
     // Deleting the final round or a position round frees matches a display may still hold, and adding a
     // position round renumbers the rounds after it.
     if (doc.m_Fixtures.GetCount() != fixtures || doc.m_NumRounds != rounds) ShowCurrentReport(view);
     if (doc.m_DisplayMode == kFixtures) doc.m_DisplayMode = kCurrentReport;
     view.m_CurrentPage = 1;
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 bool CanExtend(const CQuorvelDoc& doc) {
@@ -145,7 +145,8 @@ void OnExtendSeason(CQuorvelView& view) {
     const CTime start = NightAfterSeason(doc);
     doc.ExtendSchedule(last + 1, last + added, positionRounds, &start);
     doc.CountFixturesPerRound();
-    view.Repaint();
+    // The rounds are added by the schedule generator, which marks the league.
+    FinishCommand(view, LeagueChange::AlreadyMarked);
 }
 
 bool AskRule(BOOL& sync) {
@@ -176,6 +177,7 @@ void FillNewTeams(CQuorvelView& view, const CTeam& first, const CTeam& second) {
         while (doc.AddPlayersFromDatabase()) {
         }
         doc.m_NumFloatingSubs = doc.BuildFloatingSubsTeam();
+        // Each pass works on the bowlers added so far; the command closes in its caller.
         view.Services().Evaluate(doc);
         const CTeam& shortTeam = first.m_Members.size() < doc.m_PlayersPerTeam ? first : second;
         const int members = static_cast<int>(shortTeam.m_Members.size());
@@ -230,8 +232,8 @@ void OnIncreaseSize(CQuorvelView& view) {
     FillNewTeams(view, *added[0], *added[1]);
     view.m_SuspendDraw = FALSE;
     doc.CountFixturesPerRound();
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    // The schedule generator marked the league, and so did each bowler the runner added.
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
 
 // Matches before the start round that nobody bowled, BYE matches aside.
@@ -255,7 +257,7 @@ void OnDecreaseSize(CQuorvelView& view) {
     auto restore = [&] {
         doc.m_NumByeTeams = byeTeams;
         doc.m_NumTeams = teams;
-        view.Repaint();
+        FinishCommand(view, LeagueChange::Nothing);
     };
     doc.m_NumByeTeams = static_cast<BYTE>(byeTeams + 2);
     CDlg_Contract_League dlg;
@@ -295,9 +297,9 @@ void OnDecreaseSize(CQuorvelView& view) {
     }
     Regenerate(doc, sync, start, last, dlg.m_RoundsChoice, positionRounds, date);
     ShowCurrentReport(view);
-    view.Services().Evaluate(doc);
     doc.CountFixturesPerRound();
-    view.Repaint();
+    // The schedule generator marked the league.
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
 
 void OnLaneAllocation(CQuorvelView& view) {
@@ -314,7 +316,8 @@ void OnLaneAllocation(CQuorvelView& view) {
     if (dlg.DoModal() == IDCANCEL) {
         // The dialog may have written the start and last lane already; the lanes shown follow them.
         doc.BuildLaneTable(0);
-        view.Repaint();
+        // The dialog marks the league when it writes them.
+        FinishCommand(view, LeagueChange::AlreadyMarked);
         return;
     }
     doc.m_StartLane = static_cast<BYTE>(dlg.m_StartLane);
@@ -330,8 +333,7 @@ void OnLaneAllocation(CQuorvelView& view) {
         doc.m_SplitLanes = {0, 0};
     doc.AssignMatchTimes();
     doc.BuildLaneTable(0);
-    doc.SetModifiedFlag(TRUE);
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 bool AnyResults(const CQuorvelDoc& doc) {
@@ -354,9 +356,8 @@ void OnEditSchedule(CQuorvelView& view) {
     CDlg_Edit_Schedule dlg;
     dlg.m_Doc = &doc;
     dlg.DoModal();
-    view.Services().Evaluate(doc);
-    doc.SetModifiedFlag(TRUE);
-    view.Repaint();
+    // The matches are rearranged as the user works, so Cancel keeps them too.
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "admin/CDlg_Edit_Team.h"
 #include "admin/CDlg_Team_Resequence.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/ContextRecords.h"
 #include "league/CQuorvelDoc.h"
@@ -40,14 +41,12 @@ void EditTeam(CQuorvelView& view) {
     dlg.m_Doc = &doc;
     dlg.m_pTeam = team;
     dlg.DoModal();
-    // The dialog writes as the user types and has no undo: Cancel keeps the changes too.
-    if (dlg.m_Modified) doc.SetModifiedFlag(TRUE);
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
     view.ClearBack();
     // A team made a bye, or no longer one, changes the matches each round has.
     doc.CountFixturesPerRound();
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    // The dialog writes as the user types and has no undo: Cancel keeps the changes too.
+    FinishCommand(view, (dlg.m_Modified ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::Figures);
 }
 
 void SetOrderManually(CQuorvelView& view) {
@@ -61,26 +60,22 @@ void SetOrderManually(CQuorvelView& view) {
         dlg.m_pTeam = team;
         dlg.DoModal();
     }
-    doc.SetModifiedFlag(TRUE);
-    view.Repaint();
+    // The order became manual whether or not a team was resequenced.
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 void SetOrder(CQuorvelView& view, BYTE order) {
     CQuorvelDoc& doc = view.GetDocument();
     doc.m_TeamOrder = order;
     doc.m_RepeatLastRoundOrder = order == kOrderRepeatLastRound ? TRUE : FALSE;
-    view.Services().Evaluate(doc);
-    doc.SetModifiedFlag(TRUE);
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 
 void SwitchSubsAsTeam(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     doc.m_FloatingSubsAsTeam = doc.m_FloatingSubsAsTeam ? FALSE : TRUE;
     // The switch is stored with the league: a change left unmarked would be lost at close.
-    doc.SetModifiedFlag(TRUE);
-    view.Services().Evaluate(doc);
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 
 }  // namespace

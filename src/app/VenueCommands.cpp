@@ -2,6 +2,7 @@
 
 #include "admin/CDlg_Assign_Venues.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
@@ -98,10 +99,9 @@ void DeleteVenue(CQuorvelView& view) {
     for (CFixture* fixture : doc.m_Fixtures)
         if (fixture->m_VenueId == venue->m_Id) fixture->m_VenueId = 0;
     doc.m_Venues.Remove(venue);
-    doc.SetModifiedFlag();
-    view.Services().Evaluate(doc);
     // The venue took the displays with it: the current report shows.
-    view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
+    doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
 }
 
 void AssignToRounds(CQuorvelView& view) {
@@ -112,15 +112,13 @@ void AssignToRounds(CQuorvelView& view) {
         dlg.DoModal();
     }
     // The dialog changes the matches as it goes, whichever button closes it.
-    doc.SetModifiedFlag();
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 void SwitchShowInReports(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     doc.m_ShowVenueInReports = doc.m_ShowVenueInReports ? FALSE : TRUE;
-    doc.SetModifiedFlag();
-    view.Repaint();
+    FinishCommand(view, LeagueChange::StoredData);
 }
 
 }  // namespace

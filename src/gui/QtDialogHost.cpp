@@ -457,7 +457,10 @@ void QtDialogHost::ConnectUserActions(Dialog& owner, int index, QWidget* widget)
                         act([&](DialogDriver& d) { d.PickDate(id, picked); });
                     });
             break;
-        default:
+        case ControlKind::Static:
+        case ControlKind::GroupBox:
+        case ControlKind::ProgressBar:
+            // Nothing a user can change.
             break;
     }
 }

@@ -9,6 +9,7 @@
 #include "league/AverageBusterRule.h"
 #include "league/CFixture.h"
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/HitRects.h"
 #include "league/PlayerIndex.h"
@@ -416,7 +417,6 @@ struct HistorySlot {
     const CFixture& f;
     int position;
     DWORD flags;
-    BYTE defaulted;
     int idSide;
     int scoreSide;
     const CTime& date;
@@ -429,9 +429,7 @@ struct HistorySlot {
             if (!(flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g))) return 0;
             return f.m_SubstituteId[g][idSide][position];
         }
-        if (g >= leagueGames || (defaulted & DefaultedGames::ForGame(g)) ||
-            (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, g)))
-            return 0;
+        if (g >= leagueGames || !CountsForBowler(f, scoreSide, position, g)) return 0;
         return f.m_PlayerId[g][idSide][position];
     }
     WORD Score(int g) const {
@@ -459,10 +457,10 @@ struct HistorySlot {
 template <typename Visit>
 void ForEachHistorySlot(const CFixture& f, int p, int leagueGames, Visit visit) {
     for (const bool asSubstitute : {true, false}) {
-        visit(HistorySlot{f, p, f.m_SlotFlagsA[p], f.m_DefaultedA, kSideAIds, kSideAScores, f.m_PlayerDateA[p],
-                          asSubstitute, leagueGames});
-        visit(HistorySlot{f, p, f.m_SlotFlagsB[p], f.m_DefaultedB, kSideBIds, kSideBScores, f.m_PlayerDateB[p],
-                          asSubstitute, leagueGames});
+        visit(HistorySlot{f, p, f.m_SlotFlagsA[p], kSideAIds, kSideAScores, f.m_PlayerDateA[p], asSubstitute,
+                          leagueGames});
+        visit(HistorySlot{f, p, f.m_SlotFlagsB[p], kSideBIds, kSideBScores, f.m_PlayerDateB[p], asSubstitute,
+                          leagueGames});
     }
 }
 

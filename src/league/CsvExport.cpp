@@ -57,7 +57,8 @@ QString CQuorvelDoc::RoundScoresCsv(int roundIndex) const {
             for (int side : {CFixture::kSideA, CFixture::kSideB}) {
                 const DWORD flags = fixture->SlotFlags(side, position);
                 for (int game = 0; game < games; ++game) {
-                    // Blind and non-qualifying games are no one's score.
+                    // Blind and non-qualifying games are no one's score. Not the bowler's rule of
+                    // FixtureCounting.h: the export lists every slot of the round, entered or defaulted.
                     if (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, game)) continue;
                     const CPlayer* player = fixture->m_pPlayer[side][game][position];
                     if (!player) continue;

@@ -15,9 +15,16 @@ bool IsFocusable(ControlKind kind) {
         case ControlKind::GroupBox:
         case ControlKind::ProgressBar:
             return false;
-        default:
+        case ControlKind::Edit:
+        case ControlKind::CheckBox:
+        case ControlKind::PushButton:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::ListView:
+        case ControlKind::DatePicker:
             return true;
     }
+    return true;
 }
 
 }  // namespace

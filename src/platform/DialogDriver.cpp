@@ -10,7 +10,21 @@ namespace {
 const QString kNewLine = QStringLiteral("\r\n");
 
 bool IsList(ControlKind kind) {
-    return kind == ControlKind::ListBox || kind == ControlKind::ComboBox || kind == ControlKind::ListView;
+    switch (kind) {
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox:
+        case ControlKind::ListView:
+            return true;
+        case ControlKind::Static:
+        case ControlKind::GroupBox:
+        case ControlKind::Edit:
+        case ControlKind::CheckBox:
+        case ControlKind::PushButton:
+        case ControlKind::ProgressBar:
+        case ControlKind::DatePicker:
+            return false;
+    }
+    return false;
 }
 
 QString KeepDigits(const QString& text) {
@@ -87,7 +101,15 @@ bool DialogDriver::ClickIndex(Dialog& owner, int index) {
                 owner.Fire(index, Notification::Clicked);
             }
             break;
-        default:
+        case ControlKind::Static:
+        case ControlKind::GroupBox:
+        case ControlKind::Edit:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::ListView:
+        case ControlKind::ProgressBar:
+        case ControlKind::DatePicker:
+            // A click on it only takes the focus.
             break;
     }
     return true;

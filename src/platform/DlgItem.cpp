@@ -82,9 +82,17 @@ bool DlgItem::IsMultipleSelection() const {
             return style & (Style::kMultipleSel | Style::kExtendedSel);
         case ControlKind::ListView:
             return style & Style::kExtendedSel;
-        default:
+        case ControlKind::Static:
+        case ControlKind::GroupBox:
+        case ControlKind::Edit:
+        case ControlKind::CheckBox:
+        case ControlKind::PushButton:
+        case ControlKind::ComboBox:
+        case ControlKind::ProgressBar:
+        case ControlKind::DatePicker:
             return false;
     }
+    return false;
 }
 
 void DlgItem::Changed(unsigned changes) const {

@@ -14,7 +14,7 @@ constexpr BYTE kFirstLayoutKind = static_cast<BYTE>(RepItemKind::Standings);
 constexpr BYTE kLastLayoutKind = static_cast<BYTE>(RepItemKind::AvgBusters);
 
 // Kinds 0 and 1 have no name of their own; the page heading answers with its class's name.
-constexpr std::array<const char16_t*, kLastLayoutKind + 1> kKindNames = {
+constexpr std::array kKindNames = {
     u"Unknown",
     u"Unknown",
     u"Standings",
@@ -39,6 +39,8 @@ constexpr std::array<const char16_t*, kLastLayoutKind + 1> kKindNames = {
     u"Round Analysis",
     u"Average Busters",
 };
+// A layout kind added without its name stops the build here.
+static_assert(kKindNames.size() == kLastLayoutKind + 1);
 
 }  // namespace
 

@@ -204,7 +204,42 @@ void CQuorvelDoc::PrepareReport() {
                         rows.ByPlayer();
                 }
                 break;
-            default:
+            // Nothing of these is worked out before the lay-out. Every kind is named here, so that a new
+            // one is a decision the compiler asks for.
+            case RepItemKind::Unspecified:
+            case RepItemKind::PageHeading:
+            case RepItemKind::Standings:
+            case RepItemKind::Notes:
+            case RepItemKind::NewPage:
+            case RepItemKind::Line:
+            case RepItemKind::FixWeek:
+            case RepItemKind::Officers:
+            case RepItemKind::ResultSummary:
+            case RepItemKind::SubHeading:
+            case RepItemKind::Floaters:
+            case RepItemKind::Date:
+            case RepItemKind::Title:
+            case RepItemKind::Result:
+            case RepItemKind::FixTeam:
+            case RepItemKind::ScoreSheet:
+            case RepItemKind::Player:
+            case RepItemKind::TeamDets:
+            case RepItemKind::LeaguePoints:
+            case RepItemKind::HcapTable:
+            case RepItemKind::Venue:
+            case RepItemKind::AccTot:
+            case RepItemKind::AccItem:
+            case RepItemKind::AccTotHead1:
+            case RepItemKind::AccTotHead2:
+            case RepItemKind::Treas1:
+            case RepItemKind::Treas2:
+            case RepItemKind::Treas3:
+            case RepItemKind::LeagueBonusPoints:
+            case RepItemKind::TeamGraphic:
+            case RepItemKind::Captains:
+            case RepItemKind::Text:
+            case RepItemKind::VenueStats:
+            case RepItemKind::VenueHiStats:
                 break;
         }
     }

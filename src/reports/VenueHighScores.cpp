@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/VenueHighList.h"
 
@@ -38,21 +39,17 @@ int LeagueGames(const CQuorvelDoc& doc) {
 
 void AddPlayerScores(CQuorvelDoc& doc, CVenue& venue, CFixture& match, int side) {
     const bool handicaps = TakesHandicaps(doc, match);
-    const bool includeBlind = doc.m_IncludeBlindPinfall != FALSE;
-    const bool everyGame = !doc.DefaultedGamesLeftOutOfPinfall() && includeBlind;
+    // A bowler's series is his part of the side's pinfall.
+    const SideCounting counting(match, side);
     const int matchGames = std::min<int>(match.m_GamesPerMatch, CFixture::kMaxGames);
     const int positions = std::min<int>(doc.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
     for (int i = 0; i < positions; ++i) {
         CPlayer* player = match.m_pPlayer[side][0][i];
         if (!player) continue;
-        const DWORD flags = match.SlotFlags(side, i);
         int series = 0;
         int handicap = 0;
         for (int g = 0; g < matchGames; ++g) {
-            if (!everyGame) {
-                if (match.Defaulted(side) & DefaultedGames::ForGame(g)) continue;
-                if (!includeBlind && (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, g))) continue;
-            }
+            if (!counting.InPinfall(i, g)) continue;
             series += match.m_Score[g][side][i];
             handicap += match.m_Handicap[g][side][i];
         }
@@ -89,9 +86,10 @@ void AddTeamScores(CQuorvelDoc& doc, CVenue& venue, CFixture& match, int side) {
     for (int g = 0; g < LeagueGames(doc); ++g) {
         int scratch = 0;
         int withHcp = 0;
+        // A defaulted game is no game of the side's at all: not even its team handicap enters.
         if (!(match.Defaulted(side) & DefaultedGames::ForGame(g))) {
             for (int i = 0; i < positions; ++i) {
-                if (match.SlotFlags(side, i) & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, g)) continue;
+                if (!CountsForBowler(match, side, i, g)) continue;
                 scratch += match.m_Score[g][side][i];
                 withHcp += match.m_Handicap[g][side][i];
             }

@@ -7,6 +7,7 @@
 
 #include "DrawnTexts.h"
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureSlotFlags.h"
 #include "league/PlayerStatus.h"
 #include "league/VenueHighList.h"
 #include "platform/RecordingDc.h"
@@ -369,6 +370,55 @@ TEST_F(VenueReports, HighScoreTablesKeepTheOrderOfEntryAndRefuseTheTenthsEqual) 
     doc.ComputeVenueHighScores();
     EXPECT_EQ(venue->m_MatchesPlayed, 6);
     EXPECT_EQ(venue->m_HighScore[VenueHighList::PlayerScratchGame][0], 200);
+}
+
+// A bowler's series at the venue is his part of the side's pinfall, and a side's game his team's counted
+// game, whatever the blind pinfall settings: blind games count in the series only when the league
+// includes blind pinfall; a defaulted game only when it also leaves defaulted games in.
+TEST_F(VenueReports, SeriesAndTeamGamesCountAsTheSidesPinfallAndGameTotals) {
+    struct Case {
+        const char* what;
+        bool blindSecondGame;
+        bool defaultedThirdGame;
+        BOOL includeBlind;
+        BOOL defaultedLeftOut;
+        int series;                  // the first bowler of side A
+        std::vector<int> teamGames;  // side A's games, highest first
+    };
+    const std::vector<Case> cases{
+        {"every game bowled", false, false, FALSE, FALSE, 480, {270, 260, 250}},
+        {"a blind game, blind pinfall left out", true, false, FALSE, FALSE, 320, {270, 250, 100}},
+        {"a blind game, blind pinfall included", true, false, TRUE, FALSE, 480, {270, 250, 100}},
+        {"defaulted too, blind pinfall left out", true, true, FALSE, FALSE, 150, {250, 100}},
+        {"defaulted too, every cell in the pinfall", true, true, TRUE, FALSE, 480, {250, 100}},
+        {"defaulted too, defaulted games left out", true, true, TRUE, TRUE, 310, {250, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_Fixtures.RemoveAll();
+        CFixture* match = Match(1, 1, {{150, 160, 170}, {100, 100, 100}}, {{0, 0, 0}, {0, 0, 0}});
+        if (c.blindSecondGame)
+            match->SlotFlags(CFixture::kSideA, 0) |= FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, 1);
+        if (c.defaultedThirdGame) match->m_DefaultedA = DefaultedGames::Game3;
+        doc.m_IncludeBlindPinfall = c.includeBlind;
+        doc.m_OptionFlag2Bit0 = c.defaultedLeftOut;
+        doc.ComputeVenueHighScores();
+
+        const CPlayer* bowler = match->m_pPlayer[CFixture::kSideA][0][0];
+        int series = -1;
+        for (std::size_t k = 0; k < CVenue::kHighEntries; ++k) {
+            const auto* who = std::get_if<CPlayer*>(&venue->m_HighWho[VenueHighList::PlayerScratchSeries][k]);
+            if (who && *who == bowler) series = venue->m_HighScore[VenueHighList::PlayerScratchSeries][k];
+        }
+        EXPECT_EQ(series, c.series);
+        std::vector<int> teamGames;
+        for (std::size_t k = 0; k < CVenue::kHighEntries; ++k) {
+            const auto* who = std::get_if<CTeam*>(&venue->m_HighWho[VenueHighList::TeamScratchGame][k]);
+            const WORD score = venue->m_HighScore[VenueHighList::TeamScratchGame][k];
+            if (who && *who == match->m_pTeamA && score != 0) teamGames.push_back(score);
+        }
+        EXPECT_EQ(teamGames, c.teamGames);
+    }
 }
 
 TEST_F(VenueReports, StatisticsCountTheVenueAgainstTheLeague) {

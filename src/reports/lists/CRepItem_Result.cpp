@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
@@ -112,11 +113,8 @@ struct CRepItem_Result::Plan {
     }
     bool TotalsRow() const { return players > 1 || !doc->m_HandicapLeague; }
     bool ScratchPointsRow() const { return !showHandicap || twoCompetitions; }
-    bool Marked(int side, int position, int game) const {
-        const DWORD flags = fixture->SlotFlags(side, position);
-        const DWORD notCounted = FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, game);
-        return (flags & notCounted) != 0 || (fixture->Defaulted(side) & DefaultedGames::ForGame(game)) != 0;
-    }
+    // A game that stays out of its bowler's figures is marked on the sheet.
+    bool Marked(int side, int position, int game) const { return !CountsForBowler(*fixture, side, position, game); }
     // The sheet's height: every row and gap the drawing steps by, so nothing is drawn below it.
     int Height() const {
         int height = -gap + row;  // header

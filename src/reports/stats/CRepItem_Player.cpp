@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
 #include "platform/ProgramVersion.h"
@@ -333,9 +334,7 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
                 const auto gi = static_cast<std::size_t>(g);
                 const auto si = static_cast<std::size_t>(side);
                 const auto pi = static_cast<std::size_t>(position);
-                const bool defaulted = (fixture.Defaulted(side) & DefaultedGames::ForGame(g)) != 0;
-                if (fixture.PlayerId(g, side, position) == number && !defaulted &&
-                    !(flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, g))) {
+                if (fixture.PlayerId(g, side, position) == number && CountsForBowler(fixture, side, position, g)) {
                     cell = {fixture.m_Score[gi][si][pi], fixture.m_Handicap[gi][si][pi], true};
                 } else if ((flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g)) &&
                            fixture.SubstituteId(g, side, position) == number) {

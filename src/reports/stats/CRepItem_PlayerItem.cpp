@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "league/CQuorvelDoc.h"
-#include "league/FixtureSlotFlags.h"
+#include "league/FixtureCounting.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -209,27 +209,21 @@ QString CRepItem_PlayerItem::LastMatchText(bool handicap) const {
     }
     const int positions = std::min<int>(fixture.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
     const int gamesPerMatch = std::min<int>(fixture.m_GamesPerMatch, CFixture::kMaxGames);
-    const BYTE defaulted = fixture.Defaulted(side);
     std::array<int, CFixture::kMaxGames> games{};
 
     if (!handicap) {
         for (int position = 0; position < positions; ++position) {
-            const DWORD flags = fixture.SlotFlags(side, position);
             for (int game = 0; game < gamesPerMatch; ++game) {
                 if (fixture.SubstituteId(game, side, position) == number)
                     games[game] = fixture.m_SubstituteScore[game][side][position];
-                const bool notCounted = (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, game)) != 0;
-                if (fixture.PlayerId(game, side, position) == number && !(defaulted & DefaultedGames::ForGame(game)) &&
-                    !notCounted)
+                if (fixture.PlayerId(game, side, position) == number && CountsForBowler(fixture, side, position, game))
                     games[game] = fixture.m_Score[game][side][position];
             }
         }
     } else {
         for (int position = 0; position < positions; ++position) {
-            const DWORD flags = fixture.SlotFlags(side, position);
-            if (fixture.PlayerId(0, side, position) != number || (defaulted & DefaultedGames::Game1) ||
-                (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::NotCounted, 0)))
-                continue;
+            // The position is his when his first game counts; his other games follow it.
+            if (fixture.PlayerId(0, side, position) != number || !CountsForBowler(fixture, side, position, 0)) continue;
             for (int game = 0; game < gamesPerMatch; ++game) {
                 if (fixture.PlayerId(game, side, position) == number)
                     games[game] = fixture.m_Score[game][side][position] + fixture.m_Handicap[game][side][position];
