@@ -3,7 +3,6 @@
 #include "admin/CDlg_Awards.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
-#include "league/CQuorvelDoc.h"
 
 bool AwardsCommand(CQuorvelView& view, int id) {
     if (id != ID_LEAGUE_AWARDS) return false;
