@@ -1,6 +1,5 @@
 #include "admin/CDlg_Expand_League.h"
 
-#include "league/CQuorvelDoc.h"
 #include "league/ScheduleCounts.h"
 
 CDlg_Expand_League::CDlg_Expand_League() : LeagueResizeDialog(ExpandTemplate()) {}

@@ -1,7 +1,6 @@
 #include "app/CDlg_SelectRound.h"
 
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
 
 CDlg_SelectRound::CDlg_SelectRound() : Dialog(SelectRoundTemplate()) {
     OnDoubleClick(kIdList, [this] { OnOK(); });

@@ -1,7 +1,6 @@
 #include "app/CDlg_Select_Rounds.h"
 
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
 
 CDlg_Select_Rounds::CDlg_Select_Rounds() : Dialog(SelectRoundsTemplate()) {}
 

@@ -1,6 +1,5 @@
 #include "reports/CRepItem_line.h"
 
-#include "league/CQuorvelDoc.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
