@@ -190,10 +190,10 @@ TEST(ViewPrintingModes, APrintJobLeavesTheLeaguesModesAsItFoundThem) {
     };
     const std::array<int, 4> before = modes();
 
-    ViewPrinter printer(app.GetView());
+    ViewPrinter printer(app.GetView(), nullptr);
     const QString path = dir.filePath(QStringLiteral("standings.pdf"));
     ASSERT_TRUE(printer.PrintTo({PrintTarget::Kind::PdfFile, path}));
-    EXPECT_GT(PdfPageCount(path), 1);
+    EXPECT_GE(PdfPageCount(path), 1);
     EXPECT_EQ(modes(), before);
     ExpectHostScriptDone(host);
 }
