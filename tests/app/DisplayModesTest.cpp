@@ -269,13 +269,13 @@ TEST_F(DisplayModesTest, ExportingADisplayAsHtmlLeavesTheModes) {
             view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
             const Modes before = ModesOf(doc);
             EXPECT_FALSE(BuildReportHtml(doc).isEmpty());
-            EXPECT_EQ(Changed(before, ModesOf(doc)), QStringList()) << form->m_Name.toStdString();
+            EXPECT_EQ(Changed(before, ModesOf(doc)).join(u' ').toStdString(), "") << form->m_Name.toStdString();
         }
         AcceptRound(host);
         ASSERT_TRUE(router.Dispatch(ID_RESULTS_BY_ROUND));
         const Modes before = ModesOf(doc);
         EXPECT_FALSE(BuildReportHtml(doc).isEmpty());
-        EXPECT_EQ(Changed(before, ModesOf(doc)), QStringList()) << "results";
+        EXPECT_EQ(Changed(before, ModesOf(doc)).join(u' ').toStdString(), "") << "results";
     }
 }
 
