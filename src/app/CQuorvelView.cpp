@@ -11,6 +11,7 @@
 #include "app/ViewCommandGroups.h"
 #include "app/ViewWindow.h"
 #include "league/CQuorvelDoc.h"
+#include "league/ScopedDocMode.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -99,6 +100,8 @@ int CQuorvelView::LayOutForScreen(ReportDc& dc) {
 
 void CQuorvelView::OnDraw(ReportDc& dc) {
     if (m_SuspendDraw || m_Doc.m_Loading || !IsReady()) return;
+    // A paint shows the league; it leaves the competition shown and the other modes as it found them.
+    const ScopedDocModes modes(m_Doc);
     m_Doc.ClearScreenRects();
     EnsureCurrentReport();
     dc.SetBackgroundMode(BackgroundMode::Transparent);

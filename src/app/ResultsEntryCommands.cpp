@@ -8,6 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
 #include "league/CQuorvelDoc.h"
+#include "league/ScopedDocMode.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -160,10 +161,15 @@ void OnAmendResults(CQuorvelView& view) {
         SetCurrentRound(doc, inForce - 1);
         // The sheet shows the figures of its own night: worked out for it, not as the command's end.
         view.Services().Evaluate(doc);
-        if (doc.m_EnteringAverageCutoffRound != 0 && inForce >= doc.m_EnteringAverageCutoffRound)
-            doc.m_EnteringAverageCutoffReached = TRUE;
     }
-    RunScoreEntry(doc, fixture);
+    {
+        // The sheet's averages are those of its round: past the cut-off they take no entering average.
+        const bool pastCutoff =
+            inForce > 1 && doc.m_EnteringAverageCutoffRound != 0 && inForce >= doc.m_EnteringAverageCutoffRound;
+        const ScopedDocMode cutoff(doc.m_EnteringAverageCutoffReached,
+                                   pastCutoff ? TRUE : doc.m_EnteringAverageCutoffReached);
+        RunScoreEntry(doc, fixture);
+    }
     doc.m_CurrentRound = rememberedRound;
     // The runner marks the league when the sheet is entered.
     FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures | LeagueChange::FirstPage);

@@ -11,6 +11,7 @@
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "league/CQuorvelDoc.h"
+#include "league/ScopedDocMode.h"
 #include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
 #include "platform/Settings.h"
@@ -367,13 +368,13 @@ void CDlg_Get_Score::RecomputeAsOf(int side) {
 void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
     // The standings are worked out in the handicap competition, which gives the handicaps; the cells
     // are then derived in the competition the caller chose.
-    const BOOL derivedIn = m_Doc->m_HandicapCompetition;
-    m_Doc->ResetSeasonStatistics();
-    m_Doc->m_HandicapCompetition = TRUE;
-    m_Doc->RecalculateAsOfDate(date);
-    if (sideA) m_Doc->CalcNewBowlerHandicapsA(m_pFixture);
-    if (sideB) m_Doc->CalcNewBowlerHandicapsB(m_pFixture);
-    m_Doc->m_HandicapCompetition = derivedIn;
+    {
+        m_Doc->ResetSeasonStatistics();
+        const ScopedDocMode handicap(m_Doc->m_HandicapCompetition, TRUE);
+        m_Doc->RecalculateAsOfDate(date);
+        if (sideA) m_Doc->CalcNewBowlerHandicapsA(m_pFixture);
+        if (sideB) m_Doc->CalcNewBowlerHandicapsB(m_pFixture);
+    }
     // The recomputation set both teams' counts as they stood before this match.
     CaptureBlindBase();
 }

@@ -6,6 +6,7 @@
 #include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/PlayerStatus.h"
+#include "league/ScopedDocMode.h"
 
 namespace {
 
@@ -104,18 +105,20 @@ void CQuorvelDoc::Evaluate() {
     ResetSeasonStatistics();
     BuildDivisionTables(*this);
 
-    const BOOL savedCompetition = m_HandicapCompetition;
-    if (m_HandicapLeague) {
-        m_HandicapCompetition = Competition::Handicap;
-        ComputeStandings(m_CurrentRound);
-        OrderStandingsHcap();
+    {
+        // Each competition's pass runs in its own competition; the one shown stays shown.
+        ScopedDocMode competition(m_HandicapCompetition);
+        if (m_HandicapLeague) {
+            competition.Set(Competition::Handicap);
+            ComputeStandings(m_CurrentRound);
+            OrderStandingsHcap();
+        }
+        if (m_ScratchLeague) {
+            competition.Set(Competition::Scratch);
+            ComputeStandings(m_CurrentRound);
+            OrderStandingsScratch();
+        }
     }
-    if (m_ScratchLeague) {
-        m_HandicapCompetition = Competition::Scratch;
-        ComputeStandings(m_CurrentRound);
-        OrderStandingsScratch();
-    }
-    m_HandicapCompetition = savedCompetition;
 
     EvaluateAwards(m_CurrentRound);
     ComputeAwardPositions();
@@ -131,19 +134,19 @@ void CQuorvelDoc::ResetSeasonStatistics() {
 
 void CQuorvelDoc::RecalculateAsOfDate(CTime cutoff) {
     m_AsOfCutoffTime = cutoff;
-    m_AsOfCutoff = TRUE;
+    const ScopedDocMode asOf(m_AsOfCutoff, TRUE);
 
     const BOOL current = m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
     if (m_RecalcFrequency > 1) {
         // The other competition first, the one shown second; each adds to what the one before left.
+        ScopedDocMode shown(m_HandicapCompetition);
         const BOOL order[] = {!current, current};
         for (BOOL competition : order) {
             const BOOL runs = competition == Competition::Handicap ? m_HandicapLeague : m_ScratchLeague;
             if (!runs) continue;
-            m_HandicapCompetition = competition;
+            shown.Set(competition);
             ComputeStandings(m_CurrentRound - 1);
         }
-        m_HandicapCompetition = current;
     }
 
     const RoundDates dates = RoundDates::Build(*this);
@@ -152,8 +155,6 @@ void CQuorvelDoc::RecalculateAsOfDate(CTime cutoff) {
     while (round <= m_NumRounds && !(dates.At(round) > cutoff)) ++round;
     if (round > m_NumRounds) round = m_NumRounds;
     ComputeStandings(std::max(round - 1, 0));
-
-    m_AsOfCutoff = FALSE;
 }
 
 void CQuorvelDoc::AssignJuniorCategories() {

@@ -8,6 +8,7 @@
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/PlayerStatus.h"
+#include "league/ScopedDocMode.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Officers.h"
@@ -245,10 +246,9 @@ int CQuorvelDoc::LayoutResults(ReportDc& dc) {
 }
 
 void CQuorvelDoc::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
-    // The result items switch the competition shown while they draw.
-    const BOOL competition = m_HandicapCompetition;
+    // The result items switch the competition shown while they draw; each page starts from the same one.
+    const ScopedDocMode competition(m_HandicapCompetition);
     DrawItemsOfPage(m_DisplayListC, dc, info);
-    m_HandicapCompetition = competition;
 }
 
 // ---- Recap sheets ----

@@ -152,6 +152,8 @@ void CQuorvelDoc::PrepareReport() {
     if (!m_pCurrentReport) return;
     CRepForm& form = *m_pCurrentReport;
     m_ReportTitle = form.m_Name;
+    // Set for the drawing that follows: preparing is part of a paint, print or export, whose ScopedDocModes
+    // gives the league back the flag its evaluation left.
     m_EnteringAverageCutoffReached =
         m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
     form.RemoveGeneratedItems();

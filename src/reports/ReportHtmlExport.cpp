@@ -4,6 +4,7 @@
 
 #include "league/CFontData.h"
 #include "league/CQuorvelDoc.h"
+#include "league/ScopedDocMode.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
@@ -133,9 +134,8 @@ void WriteBody(HtmlWriter& html, CQuorvelDoc& doc) {
     switch (doc.m_DisplayMode) {
         case kModeResults: {
             // The result items switch the competition they show as they go.
-            const BOOL competition = doc.m_HandicapCompetition;
+            const ScopedDocMode competition(doc.m_HandicapCompetition);
             WriteList(html, doc, doc.m_DisplayListC);
-            doc.m_HandicapCompetition = competition;
             break;
         }
         case kModeFixtures:
@@ -171,6 +171,8 @@ QString DefaultHtmlFileName(const QString& title) {
 }
 
 QByteArray BuildReportHtml(CQuorvelDoc& doc) {
+    // Writing the page is drawing it: the league shows what it showed before.
+    const ScopedDocModes modes(doc);
     HtmlWriter html;
     WriteHead(html, doc);
     WriteHeaderTable(html, doc);

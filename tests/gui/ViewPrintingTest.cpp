@@ -10,6 +10,7 @@
 #include "app/CQuorvelApp.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
+#include "app/CommandLine.h"
 #include "gui/CMainFrame.h"
 #include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
@@ -18,6 +19,7 @@
 #include "reports/CRepItem_Page.h"
 #include "reports/DisplayMode.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "sample/SampleLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
@@ -166,6 +168,34 @@ TEST_F(ViewPrintingTest, WithoutAPrinterPrintOffersAPdfFile) {
     host.ExpectSaveFile(std::nullopt);
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_PRINT));
     EXPECT_EQ(services.evaluations, 2);
+}
+
+// A print job lays out and draws every page, each page's items setting the competition they show for the
+// items after them; once the job is done the league shows what it showed before, as after a paint.
+TEST(ViewPrintingModes, APrintJobLeavesTheLeaguesModesAsItFoundThem) {
+    HeadlessHost host;
+    ScopedUiHost install(host);
+    CQuorvelApp app;
+    app.InitInstance({});
+    CQuorvelDoc& doc = app.GetDocument();
+    BuildSampleLeague(doc, SampleShape());
+    doc.m_HandicapCompetition = doc.m_HandicapLeague;
+    doc.Evaluate();
+    doc.m_Loading = FALSE;
+    app.GetView().OnInitialUpdate();
+    QTemporaryDir dir;
+    const auto modes = [&doc] {
+        return std::array<int, 4>{doc.m_HandicapCompetition, doc.m_EnteringAverageCutoffReached,
+                                  doc.m_CurrentSplitIndex, doc.m_AsOfCutoff};
+    };
+    const std::array<int, 4> before = modes();
+
+    ViewPrinter printer(app.GetView(), nullptr);
+    const QString path = dir.filePath(QStringLiteral("standings.pdf"));
+    ASSERT_TRUE(printer.PrintTo({PrintTarget::Kind::PdfFile, path}));
+    EXPECT_GE(PdfPageCount(path), 1);
+    EXPECT_EQ(modes(), before);
+    ExpectHostScriptDone(host);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "league/AwardIndex.h"
 #include "league/CQuorvelDoc.h"
+#include "league/ScopedDocMode.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
@@ -105,7 +106,7 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keepFont(dc);
     const ReportPen pen = dc.Pen();
     // Rows switch the competition shown; the league gets back the one it had.
-    KeepShownCompetition keepCompetition(doc);
+    ScopedDocMode keepCompetition(doc.m_HandicapCompetition);
 
     Page page{dc, doc, team, TeamPageFont(doc, true), TeamPageFont(doc, false)};
     page.players = std::max<int>(doc.m_PlayersPerTeam, 1);
@@ -122,7 +123,7 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     DrawTextCentred(dc, page.Z(kReportCentreLine), page.y, team.m_Name);
     page.y -= 2 * page.lineStep;
 
-    doc.m_HandicapCompetition = doc.m_HandicapLeague ? TRUE : FALSE;
+    ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
     const bool handicap = doc.m_HandicapCompetition != FALSE;
     page.frameLeft = page.Z(kBoxLeft);
     page.frameTop = page.y;

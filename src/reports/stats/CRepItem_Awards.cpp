@@ -14,6 +14,7 @@
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
 #include "reports/SexFilter.h"
+#include "reports/ShownCompetition.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
 
@@ -201,7 +202,7 @@ constexpr int kHtmlWidths[] = {50, 80, 90, 100};
 
 // A league that runs one competition shows that one.
 void ShowTheLeaguesCompetition(CQuorvelDoc& doc) {
-    if (doc.m_HandicapLeague != doc.m_ScratchLeague) doc.m_HandicapCompetition = doc.m_HandicapLeague ? TRUE : FALSE;
+    if (doc.m_HandicapLeague != doc.m_ScratchLeague) ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
 }
 
 // The width of a column of the table and the left edges of n columns in use, placed as the high-score

@@ -11,6 +11,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
+#include "reports/ShownCompetition.h"
 #include "reports/SplitSeason.h"
 
 namespace {
@@ -130,22 +131,22 @@ WORD TeamPosition(const CTeam& team, StandingsBasis basis) {
 bool OrderStandings(CQuorvelDoc& doc, StandingsBasis basis, WORD basisWord) {
     switch (basis) {
         case StandingsBasis::Scratch:
-            doc.m_HandicapCompetition = FALSE;
+            ShowCompetition(doc, false);
             doc.OrderStandingsScratch();
             return true;
         case StandingsBasis::Handicap:
-            doc.m_HandicapCompetition = TRUE;
+            ShowCompetition(doc, true);
             doc.OrderStandingsHcap();
             return true;
         case StandingsBasis::Combined:
             doc.OrderStandingsCombined(basisWord);
             return true;
         case StandingsBasis::PyramidScratch:
-            doc.m_HandicapCompetition = FALSE;
+            ShowCompetition(doc, false);
             doc.OrderPyramidStandingsScratch();
             return true;
         case StandingsBasis::PyramidHandicap:
-            doc.m_HandicapCompetition = TRUE;
+            ShowCompetition(doc, true);
             doc.OrderPyramidStandingsHcap();
             return true;
     }

@@ -8,11 +8,13 @@
 #include "league/CQuorvelDoc.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
+#include "league/ScopedDocMode.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportLabels.h"
 #include "reports/ReportPoints.h"
 #include "reports/SexFilter.h"
+#include "reports/ShownCompetition.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ void CRepItem_HiPlayers::Prepare() {
         m_MinGamesToQualify[i] = static_cast<int>(games * doc.m_AwardMinFraction[i]);
     // The most-improved ranking reads its threshold from the league.
     doc.m_MinGamesForRanking = m_MinGamesToQualify[3];
-    if (!(doc.m_ScratchLeague && doc.m_HandicapLeague)) doc.m_HandicapCompetition = doc.m_HandicapLeague ? TRUE : FALSE;
+    if (!(doc.m_ScratchLeague && doc.m_HandicapLeague)) ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
     for (std::size_t i = 0; i < kColumnCount; ++i)
         if (IsShown(i)) CollectColumn(i, RowsToList());
 }
@@ -169,22 +171,20 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             break;
         }
         case MostImproved: {
-            const BOOL shown = doc.m_HandicapCompetition;
-            doc.m_HandicapCompetition = competition;
+            const ScopedDocMode ranked(doc.m_HandicapCompetition, competition);
             placed = doc.RankPlayersByMostImproved(rows, mask, category);
-            doc.m_HandicapCompetition = shown;
             break;
         }
         case GamesOverAverage:
             placed = doc.RankPlayersByGamesOverAverage(competition, rows, mask, m_MinGamesToQualify[4], category);
             break;
         case MostWins:
-            doc.m_HandicapCompetition = competition;
+            ShowCompetition(doc, competition != FALSE);
             placed = competition ? doc.RankPlayersByWinsHcap(rows, mask, m_MinGamesToQualify[0], category, FALSE)
                                  : doc.RankPlayersByWinsScratch(rows, mask, m_MinGamesToQualify[0], category, FALSE);
             break;
         case PctWins:
-            doc.m_HandicapCompetition = competition;
+            ShowCompetition(doc, competition != FALSE);
             placed = basis ? doc.RankPlayersByWinsHcap(rows, mask, m_MinGamesToQualify[0], category, TRUE)
                            : doc.RankPlayersByWinsScratch(rows, mask, m_MinGamesToQualify[0], category, TRUE);
             break;

@@ -7,6 +7,7 @@
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
+#include "league/ScopedDocMode.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
@@ -159,9 +160,9 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keepFont(dc);
     const ReportPen pen = dc.Pen();
     // Rows switch the competition shown; the league gets back the one it had.
-    KeepShownCompetition keepCompetition(doc);
+    ScopedDocMode keepCompetition(doc.m_HandicapCompetition);
     EnsureFonts(dc);
-    doc.m_HandicapCompetition = doc.m_HandicapLeague ? TRUE : FALSE;
+    ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
 
     Sheet sheet{dc, doc, *m_Player};
     const int zoom = ReportZoomPercent(&doc);

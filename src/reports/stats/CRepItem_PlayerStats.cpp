@@ -13,6 +13,7 @@
 #include "platform/UiHost.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ShownCompetition.h"
 #include "reports/stats/LegacyTables.h"
 
 namespace {
@@ -142,7 +143,7 @@ int CRepItem_PlayerStats::GetHeight(ReportDc&) {
 
 void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
-    m_Doc->m_HandicapCompetition = ShowsHandicap() ? TRUE : FALSE;
+    ShowCompetition(*m_Doc, ShowsHandicap());
     if (m_Generated && m_RowCount == 0) return;
     if (m_ByTeam && !m_Generated) return;
     KeepFontAndColour keep(dc);
@@ -220,7 +221,7 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
 
 void CRepItem_PlayerStats::WriteHTML(HtmlWriter& html) {
     if (!m_Doc) return;
-    m_Doc->m_HandicapCompetition = ShowsHandicap() ? TRUE : FALSE;
+    ShowCompetition(*m_Doc, ShowsHandicap());
     if (m_Generated && m_RowCount == 0) {
         html.Markup(u"</TABLE></CENTER>\n");
         return;

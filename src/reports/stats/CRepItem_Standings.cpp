@@ -12,6 +12,7 @@
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ShownCompetition.h"
 #include "reports/SplitSeason.h"
 #include "reports/stats/LegacyTables.h"
 
@@ -318,7 +319,7 @@ void CRepItem_Standings::Edit() {
 void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
     CQuorvelDoc& doc = *m_Doc;
-    doc.m_HandicapCompetition = m_Basis ? TRUE : FALSE;
+    ShowCompetition(doc, m_Basis != 0);
     if (m_StandingsKind > kWonLost) return;
     KeepFontAndColour keep(dc);
     SelectLegacyItemFont(dc, m_Doc);
@@ -375,7 +376,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
     if (!m_Doc) return;
     CQuorvelDoc& doc = *m_Doc;
-    doc.m_HandicapCompetition = m_Basis ? TRUE : FALSE;
+    ShowCompetition(doc, m_Basis != 0);
     if (m_StandingsKind > kWonLost) return;
     Table table(*this, doc);
     table.Order();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "league/CQuorvelDoc.h"
+
+// The document's modes are the members that say how the figures are worked out or shown at the moment,
+// rather than what the league holds: the competition shown (m_HandicapCompetition), whether the entering
+// average cut-off is reached (m_EnteringAverageCutoffReached), the split the standings pass waits for
+// (m_CurrentSplitIndex) and the as-of cut-off (m_AsOfCutoff). Code that changes one for a while changes it
+// through a ScopedDocMode, which puts the value back when it leaves its scope, however it leaves it: an
+// early return or an exception can no longer leave the league in the other competition.
+//
+// Who else may write them, and leave what they wrote:
+// - m_HandicapCompetition: reading or making a league and its set-up (the league's own competition);
+//   score entry (the competition its sheets are worked in: entering results, setting a position round,
+//   a sheet's points); report items through ShowCompetition (reports/ShownCompetition.h), only inside
+//   the ScopedDocModes of a paint, print or export.
+// - m_EnteringAverageCutoffReached: the evaluation, which leaves it as of the last round it processed;
+//   the report preparation, for the drawing inside a paint's ScopedDocModes.
+// - m_CurrentSplitIndex: the standings pass alone, which leaves it for the split items to read.
+// - m_AsOfCutoff: nobody; it is only ever set for a while.
+//
+//     ScopedDocMode competition(doc.m_HandicapCompetition, TRUE);  // handicap until the end of the scope
+//     competition.Set(FALSE);                                       // then scratch; the old value returns
+template <typename T>
+class ScopedDocMode {
+public:
+    explicit ScopedDocMode(T& mode) : m_Mode(mode), m_Saved(mode) {}
+    ScopedDocMode(T& mode, T value) : m_Mode(mode), m_Saved(mode) { m_Mode = value; }
+    ~ScopedDocMode() { m_Mode = m_Saved; }
+    ScopedDocMode(const ScopedDocMode&) = delete;
+    ScopedDocMode& operator=(const ScopedDocMode&) = delete;
+
+    // Changes the mode again; the value it had when the guard was made still returns at the end.
+    void Set(T value) { m_Mode = value; }
+    T Saved() const { return m_Saved; }
+
+private:
+    T& m_Mode;
+    T m_Saved;
+};
+
+// Every mode at once, kept around a whole paint, print job or HTML export (prepare, lay out, draw): the
+// items inside it set the competition they show and leave it for the items after them, and the
+// preparation sets the cut-off flag for the drawing, but what the document shows next starts from the
+// modes the league had, not from those of the last page drawn.
+class ScopedDocModes {
+public:
+    explicit ScopedDocModes(CQuorvelDoc& doc)
+        : m_Competition(doc.m_HandicapCompetition),
+          m_CutoffReached(doc.m_EnteringAverageCutoffReached),
+          m_SplitIndex(doc.m_CurrentSplitIndex),
+          m_AsOfCutoff(doc.m_AsOfCutoff) {}
+
+private:
+    ScopedDocMode<BOOL> m_Competition;
+    ScopedDocMode<BOOL> m_CutoffReached;
+    ScopedDocMode<int> m_SplitIndex;
+    ScopedDocMode<BOOL> m_AsOfCutoff;
+};
