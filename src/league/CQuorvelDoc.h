@@ -78,7 +78,8 @@ public:
     BOOL OnOpenDocument(const QString& path) override;
 
     // Empties every display list, lets go of the players and teams last chosen, and a built-in display
-    // gives way to the current report. The record lists a display or a choice can point into (players,
+    // gives way to the current report, but for the junior display, which makes its items afresh from the
+    // league and stays on show. The record lists a display or a choice can point into (players,
     // teams, fixtures, venues, award and junior categories, account items, report layouts) run it
     // themselves as any of their records leaves, so no command that removes a record can forget it.
     void ForgetDisplays();
@@ -560,7 +561,12 @@ public:
     BOOL m_HcpTeamPoints = TRUE;
     BOOL m_ScrIndividualPoints = FALSE;
     BOOL m_HcpIndividualPoints = FALSE;
-    BOOL m_HandicapCompetition = FALSE;  // the competition being evaluated or shown
+    // The competition being evaluated or shown: a document mode (league/ScopedDocMode.h). Its lasting value
+    // is the league's own competition, set when a league is read or made and when the set-up changes it;
+    // score entry sets the competition its sheets are worked in. Any other change is for a while and goes
+    // through a ScopedDocMode; report items set theirs with ShowCompetition, inside the ScopedDocModes of
+    // the paint, print or export that draws them.
+    BOOL m_HandicapCompetition = FALSE;
 
     // ---- Points (half points) ----
     // [0..3] scratch team games 1-4, [4..7] scratch individual, [8..11] handicap team, [12..15] handicap individual
@@ -601,7 +607,10 @@ public:
     BOOL m_RollingAverage = FALSE;
     BYTE m_RollingAverageGames = 0;
     BYTE m_EnteringAverageCutoffRound = 0;  // 0 = none
-    // Set while the round being processed is at or past the cut-off: no entering average is used then.
+    // Set while the round being processed is at or past the cut-off: no entering average is used then. A
+    // document mode (league/ScopedDocMode.h): the evaluation leaves it as of the last round it processed,
+    // the report preparation sets it for the drawing inside the paint's ScopedDocModes, and any other
+    // change is for a while, through a ScopedDocMode.
     BOOL m_EnteringAverageCutoffReached = FALSE;
     BYTE m_SeriesToEstablishAverage = 1;
     BYTE m_DropGamesToEstablish = 0;
@@ -647,7 +656,9 @@ public:
     // Split state of the standings pass.
     BOOL m_SplitsActive = FALSE;
     int m_NumSplits = 0;
-    int m_CurrentSplitIndex = 0;  // the next split whose start the pass waits for
+    // The next split whose start the pass waits for. A document mode (league/ScopedDocMode.h): written by
+    // the standings pass alone, which leaves it for the split items to read.
+    int m_CurrentSplitIndex = 0;
 
     // ---- Lanes ----
     BYTE m_StartLane = 1;
@@ -770,7 +781,8 @@ public:
     static constexpr int kDivisionCount = 16;
     // [0-15] teams per division; [16 + d] teams in the divisions before division d.
     std::array<BYTE, 2 * kDivisionCount> m_DivisionTables{};
-    // While set, sides bowled at or after m_AsOfCutoffTime are not counted.
+    // While set, sides bowled at or after m_AsOfCutoffTime are not counted. A document mode
+    // (league/ScopedDocMode.h), never lasting: set only through a ScopedDocMode.
     BOOL m_AsOfCutoff = FALSE;
     CTime m_AsOfCutoffTime;
     // Per round number: fixtures without a BYE team, and all fixtures.
