@@ -45,7 +45,7 @@ public:
 
     // The thresholds are the last preparation's, so the copy keeps its own.
     void CopyFrom(const CRepItem_HiPlayers& other) {
-        CopyTable(*this, other, &CRepItem_HiPlayers::m_MinGamesToQualify);
+        CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_HiPlayers::m_MinGamesToQualify);
     }
     // "High Game Hcp", "Most Improved " and the like.
     QString ColumnHeading(std::size_t column) const;

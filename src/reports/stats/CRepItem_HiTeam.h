@@ -28,7 +28,7 @@ public:
     void Prepare() override;
     QString FullHeading(std::size_t column) const override { return ColumnHeading(column); }
 
-    void CopyFrom(const CRepItem_HiTeam& other) { CopyTable(*this, other); }
+    void CopyFrom(const CRepItem_HiTeam& other) { CopySettings(*this, other); }
     // "High Team Game Scr" and the like.
     QString ColumnHeading(std::size_t column) const;
     // The statistic a column shows (its low two bits; the setting keeps what it holds).

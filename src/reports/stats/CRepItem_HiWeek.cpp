@@ -23,7 +23,7 @@ void CRepItem_HiWeek::ApplyDefaultFonts() {
 
 void CRepItem_HiWeek::CopyFrom(const CRepItem_HiWeek& other) {
     // The headings take the round from the league, never from the copied item.
-    CopyTable(*this, other, &CRepItem_HiWeek::m_Round);
+    CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_HiWeek::m_Round);
 }
 
 BYTE CRepItem_HiWeek::ShownBasis(std::size_t column) const {

@@ -137,9 +137,9 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
 
     SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), failure);
     const int line = ReportLineStep(kLinePercent, m_DetailFont, zoom);
-    const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows.size()));
+    const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     for (int r = 0; r < rows; ++r) {
-        const Row& row = m_Rows[static_cast<std::size_t>(r)];
+        const Row& row = (*m_Rows)[static_cast<std::size_t>(r)];
         for (std::size_t i = 0; i < kColumnCount; ++i) {
             const Cell& cell = row[i];
             if (!IsShown(i) || cell.drawn.isEmpty()) continue;
@@ -168,12 +168,12 @@ void HighScoreTableItem::WriteTableHtml(HtmlWriter& html, const QString& open, c
     for (std::size_t i = 0; i < kColumnCount; ++i)
         if (IsShown(i)) WriteHtmlCellLeft(html, m_HeaderFont, FullHeading(i));
     html.Markup(u"</TR>\n");
-    const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows.size()));
+    const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     for (int r = 0; r < rows; ++r) {
         html.Markup(u"<TR>\n");
         for (std::size_t i = 0; i < kColumnCount; ++i) {
             if (!IsShown(i)) continue;
-            const Cell& cell = m_Rows[static_cast<std::size_t>(r)][i];
+            const Cell& cell = (*m_Rows)[static_cast<std::size_t>(r)][i];
             if (cell.html.isEmpty())
                 html.Markup(u"<TD></TD>\n");
             else

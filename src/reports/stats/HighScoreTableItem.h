@@ -7,6 +7,7 @@
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
 class CPlayer;
 class CTeam;
@@ -48,7 +49,7 @@ public:
     // competition, without the setting being changed, so a layout keeps its choice.
     virtual BYTE ShownBasis(std::size_t column) const;
 
-    const std::vector<Row>& Rows() const { return m_Rows; }
+    const std::vector<Row>& Rows() const { return *m_Rows; }
 
     BYTE m_NumberToList = kDefaultNumberToList;  // rows per column
     BYTE m_ActiveColumns = 0;                    // shown columns; measuring counts them again
@@ -75,21 +76,13 @@ protected:
     // the header font. The previous-round table passes its team flags: its filter byte then carries the
     // sex filter in bits 0-3 and the team flag in bit 7.
     void SerializeTable(Archive& ar, std::array<BOOL, kColumnCount>* teamFlags = nullptr);
-    // to := from, as CopySettingsExcept, but the rows stay: they belong to the table they were worked out for.
-    template <typename T, typename... Members>
-    static void CopyTable(T& to, const T& from, Members T::*... leftBehind) {
-        HighScoreTableItem& table = to;
-        std::vector<Row> rows = std::move(table.m_Rows);
-        CopySettingsExcept(to, from, BaseCopy::KindAndPage, leftBehind...);
-        table.m_Rows = std::move(rows);
-    }
     void ApplyTableFonts(int headerSlot, int detailSlot);
 
     // The rows to list, bounded by what the work tables hold.
     int RowsToList() const { return m_NumberToList < m_MaxNumberToList ? m_NumberToList : m_MaxNumberToList; }
     // Empties the kept rows and makes `count` empty ones.
-    void ResetRows(int count) { m_Rows.assign(static_cast<std::size_t>(count), Row{}); }
-    Row& RowAt(int index) { return m_Rows[static_cast<std::size_t>(index)]; }
+    void ResetRows(int count) { m_Rows->assign(static_cast<std::size_t>(count), Row{}); }
+    Row& RowAt(int index) { return (*m_Rows)[static_cast<std::size_t>(index)]; }
     // The height of a name's right-click rectangle below its top, at 100 %.
     virtual int HitHeight() const = 0;
     // The shown columns' table: opened with `open`, each heading and each kept cell in a left cell (an
@@ -102,5 +95,6 @@ private:
     int m_FontsSince;
     BYTE m_MaxNumberToList;
     int m_HeadingPercent;
-    std::vector<Row> m_Rows;
+    // The rows the last preparation worked out; they belong to this table, so a copy starts without them.
+    WorkedOut<std::vector<Row>> m_Rows;
 };
