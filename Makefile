@@ -12,6 +12,9 @@ FUZZ_SEED ?= 1
 # The formatter is pinned: another version formats the same code differently.
 CLANG_FORMAT ?= clang-format-14
 JOBS ?= $(shell nproc)
+# The everyday build's compiler. clang with precompiled headers builds the tree in some 40 % less CPU time
+# than GCC; the sanitizer build keeps GCC, so each commit passes both compilers' warnings.
+EVERYDAY_CXX ?= clang++-14
 # The league `make run` opens; empty: the sample league.
 LEAGUE ?=
 CMAKE_FLAGS ?=
@@ -32,7 +35,8 @@ deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON $(LAUNCHER) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(EVERYDAY_CXX) \
+		-DQUORVEL_WERROR=ON $(LAUNCHER) $(CMAKE_FLAGS)
 
 configure: deps $(BUILD_DIR)/build.ninja
 

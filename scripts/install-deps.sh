@@ -4,12 +4,12 @@
 # Runs `apt-get update` only when something has to be installed.
 set -euo pipefail
 
-packages=(cmake ninja-build ccache g++ python3 qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2)
+packages=(cmake ninja-build ccache clang-14 g++ python3 qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2)
 # Optional sets for CI's other checks: `install-deps.sh format` and `install-deps.sh fuzz`.
 for extra in "$@"; do
     case "$extra" in
         format) packages+=(clang-format-14) ;;
-        fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+        fuzz) packages+=(libclang-rt-14-dev) ;;
         *) echo "install-deps.sh: unknown set '$extra'" >&2; exit 2 ;;
     esac
 done

@@ -153,7 +153,7 @@ TEST_F(EditSchedule, ResetAndEscapePutEveryPairBack) {
 TEST_F(EditSchedule, DamagedRoundsAreSkippedAndAMissingTeamStaysOutOfThePool) {
     for (int i = 0; i < 26; ++i) LeagueBuilder(doc).Fixture(9, 1, 2);
     doc.FindFixture(4, 2)->m_TeamB = 200;
-    Run([this](D& dlg, DialogDriver& user) {
+    Run([](D& dlg, DialogDriver& user) {
         DlgItem rounds = dlg.Item(D::kIdRounds);
         EXPECT_EQ(RowOf(dlg, D::kIdRounds, 9), -1);
         EXPECT_EQ(rounds.GetCount(), 6);

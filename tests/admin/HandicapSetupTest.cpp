@@ -15,7 +15,6 @@ using Petersen = CompetitionPetersenPage;
 using Standings = CompetitionStandingsPage;
 
 // Tabs of the handicap sheet.
-constexpr int kHandicapTab = 0;
 constexpr int kTeamTab = 1;
 constexpr int kPetersenTab = 2;
 constexpr int kMiscTab = 3;

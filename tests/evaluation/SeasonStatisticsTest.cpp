@@ -14,7 +14,6 @@ constexpr BYTE kRound = 4;
 // m_HighVenue and m_HighByGame entries.
 constexpr int kGameScratch = 0;
 constexpr int kGameHcap = 1;
-constexpr int kSeriesScratch = 2;
 constexpr int kSeriesHcap = 3;
 
 // Round 4 of a three-game league at venue 7, both sides counted: team 1 (players 1-3) against team 2

@@ -18,7 +18,6 @@ namespace {
 constexpr int kSheetWidth = 10080;
 constexpr int kHalf = 5040;  // side B's columns stand this much right of side A's
 constexpr int kGap = 22;     // below every rule
-constexpr int kHeightPercent = 127;
 constexpr int kRowPercent = 115;
 constexpr int kPercent = 100;
 constexpr std::int16_t kSheetFontHeight = -160;  // 8 points
