@@ -19,7 +19,9 @@ EVERYDAY_CXX ?= clang++-14
 LEAGUE ?=
 CMAKE_FLAGS ?=
 # ccache, where it is installed, makes rebuilding unchanged files nearly free.
-# Paths are hashed relative to the checkout, so two checkouts of the project share the cache.
+# Paths are hashed relative to the checkout, so two checkouts of the project share the cache for the builds
+# without precompiled headers (the sanitizer build); clang's precompiled header is named by its full path,
+# so the everyday build of a second checkout compiles afresh once, then hits the cache like the first.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 # The precompiled headers: ccache reuses an object built with one only when told that the header's macros
