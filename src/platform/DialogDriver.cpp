@@ -9,24 +9,6 @@ namespace {
 
 const QString kNewLine = QStringLiteral("\r\n");
 
-bool IsList(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::ListBox:
-        case ControlKind::ComboBox:
-        case ControlKind::ListView:
-            return true;
-        case ControlKind::Static:
-        case ControlKind::GroupBox:
-        case ControlKind::Edit:
-        case ControlKind::CheckBox:
-        case ControlKind::PushButton:
-        case ControlKind::ProgressBar:
-        case ControlKind::DatePicker:
-            return false;
-    }
-    return false;
-}
-
 QString KeepDigits(const QString& text) {
     QString digits;
     for (QChar c : text) {
@@ -131,7 +113,7 @@ bool DialogDriver::SelectRows(int id, int row, bool toggle, bool forceSelected, 
     const int index = Index(id);
     if (index < 0) return false;
     const ControlTemplate tmpl = m_Dialog.m_Controls[index].tmpl;
-    if (!IsList(tmpl.kind) || row < 0 || row >= static_cast<int>(m_Dialog.m_Controls[index].state.rows.size())) {
+    if (!IsListKind(tmpl.kind) || row < 0 || row >= static_cast<int>(m_Dialog.m_Controls[index].state.rows.size())) {
         return false;
     }
     if (!Reach(m_Dialog, index)) return false;
@@ -182,7 +164,7 @@ bool DialogDriver::DoubleClick(int id, int row) {
     const int index = Index(id);
     if (index < 0) return false;
     const ControlState& state = m_Dialog.m_Controls[index].state;
-    const bool alreadySelected = IsList(m_Dialog.m_Controls[index].tmpl.kind) && row == state.current &&
+    const bool alreadySelected = IsListKind(m_Dialog.m_Controls[index].tmpl.kind) && row == state.current &&
                                  row < static_cast<int>(state.rows.size()) && state.rows[row].selected;
     if (!alreadySelected) return SelectRows(id, row, false, true, true);
     if (!Reach(m_Dialog, index)) return false;
@@ -192,7 +174,7 @@ bool DialogDriver::DoubleClick(int id, int row) {
 
 bool DialogDriver::SetSelection(int id, const std::vector<int>& rows, int current) {
     const int index = Index(id);
-    if (index < 0 || !IsList(m_Dialog.m_Controls[index].tmpl.kind)) return false;
+    if (index < 0 || !IsListKind(m_Dialog.m_Controls[index].tmpl.kind)) return false;
     if (!Reach(m_Dialog, index)) return false;
     ApplySelection(index, rows, current);
     return true;

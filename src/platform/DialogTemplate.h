@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 // The id of labels and frames that code never addresses; any number of controls may carry it.
@@ -18,6 +20,12 @@ enum class ControlKind {
     ProgressBar,  // a range and a position
     DatePicker,   // a date shown in a format
 };
+
+// The kinds that hold rows: strings with item data, a current row, a selection.
+inline constexpr auto kListKinds = {ControlKind::ListBox, ControlKind::ComboBox, ControlKind::ListView};
+constexpr bool IsListKind(ControlKind kind) {
+    return std::find(kListKinds.begin(), kListKinds.end(), kind) != kListKinds.end();
+}
 
 // Style flags of a control; each kind reads the flags that concern it.
 namespace Style {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr auto kLists = {ControlKind::ListBox, ControlKind::ComboBox, ControlKind::ListView};
-
 const char* KindName(ControlKind kind) {
     switch (kind) {
         case ControlKind::Static:
@@ -221,7 +219,7 @@ std::pair<int, int> DlgItem::GetEditSel() const {
 }
 
 int DlgItem::AddString(const QString& text) {
-    ControlState* state = StateFor(kLists, "AddString");
+    ControlState* state = StateFor(kListKinds, "AddString");
     if (!state) return -1;
     int index = static_cast<int>(state->rows.size());
     if (IsSorted()) {
@@ -234,7 +232,7 @@ int DlgItem::AddString(const QString& text) {
 }
 
 int DlgItem::InsertString(int index, const QString& text) {
-    ControlState* state = StateFor(kLists, "InsertString");
+    ControlState* state = StateFor(kListKinds, "InsertString");
     if (!state) return -1;
     const int count = static_cast<int>(state->rows.size());
     if (index < 0 || index > count) index = count;
@@ -245,7 +243,7 @@ int DlgItem::InsertString(int index, const QString& text) {
 }
 
 int DlgItem::DeleteString(int index) {
-    ControlState* state = StateFor(kLists, "DeleteString");
+    ControlState* state = StateFor(kListKinds, "DeleteString");
     if (!state) return -1;
     const int count = static_cast<int>(state->rows.size());
     if (index < 0 || index >= count) return -1;
@@ -260,7 +258,7 @@ int DlgItem::DeleteString(int index) {
 }
 
 void DlgItem::ResetContent() {
-    ControlState* state = StateFor(kLists, "ResetContent");
+    ControlState* state = StateFor(kListKinds, "ResetContent");
     if (!state) return;
     state->rows.clear();
     state->current = -1;
@@ -269,17 +267,17 @@ void DlgItem::ResetContent() {
 }
 
 int DlgItem::GetCount() const {
-    const ControlState* state = StateFor(kLists, "GetCount");
+    const ControlState* state = StateFor(kListKinds, "GetCount");
     return state ? static_cast<int>(state->rows.size()) : 0;
 }
 
 QString DlgItem::GetRowText(int row) const {
-    const ListRow* r = Row(kLists, row, "GetRowText");
+    const ListRow* r = Row(kListKinds, row, "GetRowText");
     return r ? r->text : QString();
 }
 
 int DlgItem::FindStringExact(const QString& text) const {
-    const ControlState* state = StateFor(kLists, "FindStringExact");
+    const ControlState* state = StateFor(kListKinds, "FindStringExact");
     if (!state) return -1;
     for (size_t i = 0; i < state->rows.size(); ++i) {
         if (CompareListText(state->rows[i].text, text) == 0) return static_cast<int>(i);
@@ -288,16 +286,16 @@ int DlgItem::FindStringExact(const QString& text) const {
 }
 
 void DlgItem::SetItemData(int row, ItemData data) {
-    if (ListRow* r = Row(kLists, row, "SetItemData")) r->data = data;
+    if (ListRow* r = Row(kListKinds, row, "SetItemData")) r->data = data;
 }
 
 ItemData DlgItem::GetItemData(int row) const {
-    const ListRow* r = Row(kLists, row, "GetItemData");
+    const ListRow* r = Row(kListKinds, row, "GetItemData");
     return r ? r->data : 0;
 }
 
 void DlgItem::SetCurSel(int row) {
-    ControlState* state = StateFor(kLists, "SetCurSel");
+    ControlState* state = StateFor(kListKinds, "SetCurSel");
     if (!state) return;
     if (row < 0 || row >= static_cast<int>(state->rows.size())) row = -1;
     for (size_t i = 0; i < state->rows.size(); ++i) state->rows[i].selected = static_cast<int>(i) == row;
@@ -311,7 +309,7 @@ void DlgItem::SetCurSel(int row) {
 }
 
 int DlgItem::GetCurSel() const {
-    const ControlState* state = StateFor(kLists, "GetCurSel");
+    const ControlState* state = StateFor(kListKinds, "GetCurSel");
     return state ? state->current : -1;
 }
 
@@ -327,7 +325,7 @@ void DlgItem::SetSel(int row, bool selected) {
     ControlState* state = State();
     if (row == -1) {
         for (ListRow& r : state->rows) r.selected = selected;
-    } else if (ListRow* r = Row(kLists, row, "SetSel")) {
+    } else if (ListRow* r = Row(kListKinds, row, "SetSel")) {
         r->selected = selected;
         state->current = row;
     }
@@ -335,7 +333,7 @@ void DlgItem::SetSel(int row, bool selected) {
 }
 
 bool DlgItem::GetSel(int row) const {
-    const ListRow* r = Row(kLists, row, "GetSel");
+    const ListRow* r = Row(kListKinds, row, "GetSel");
     return r && r->selected;
 }
 
@@ -345,7 +343,7 @@ int DlgItem::GetSelCount() const {
 
 std::vector<int> DlgItem::GetSelItems() const {
     std::vector<int> rows;
-    const ControlState* state = StateFor(kLists, "GetSelItems");
+    const ControlState* state = StateFor(kListKinds, "GetSelItems");
     if (!state) return rows;
     for (size_t i = 0; i < state->rows.size(); ++i) {
         if (state->rows[i].selected) rows.push_back(static_cast<int>(i));
