@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "admin/CDlg_Junior_Category_Edit.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -125,7 +125,7 @@ CJuniorCategory* CDlg_Junior_Categories::Selected() {
 
 void CDlg_Junior_Categories::MarkChanged() {
     m_Changed = TRUE;
-    m_Doc->SetModifiedFlag(TRUE);
+    m_Doc->MarkModified();
     FillList();
     CheckOverlaps();
 }
@@ -160,7 +160,7 @@ void CDlg_Junior_Categories::OnOK() {
     const CTime picked = AtNoon(m_Date);
     if (picked.GetTime() != m_OpeningDate.GetTime()) {
         m_Doc->m_JuniorAgeDate = picked;
-        m_Doc->SetModifiedFlag(TRUE);
+        m_Doc->MarkModified();
         m_Changed = TRUE;
     }
     EndDialog(IDOK);

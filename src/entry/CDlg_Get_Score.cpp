@@ -11,7 +11,7 @@
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "league/CQuorvelDoc.h"
-#include "league/ScopedDocMode.h"
+#include "league/DocModes.h"
 #include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
 #include "platform/Settings.h"

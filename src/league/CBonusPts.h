@@ -7,7 +7,7 @@
 #include "platform/Types.h"
 
 class CPlayer;
-class CQuorvelDoc;
+class League;
 
 // The kind of a bonus rule, as bits of CBonusPts::m_Rules. A rule with none of OverAverageBy,
 // WinningAllPoints and EqualsAverage is a range rule.
@@ -58,7 +58,7 @@ public:
             return static_cast<BYTE>(points & -static_cast<int>(over | equal));
         }
     };
-    SoloTest PrepareSoloTest(const CQuorvelDoc& doc) const;
+    SoloTest PrepareSoloTest(const League& doc) const;
 
     BYTE m_Rules = 0;                // BonusRule bits
     WORD m_From = 0;                 // lower bound of a range rule
@@ -66,9 +66,9 @@ public:
     BYTE m_Points = kNewRulePoints;  // half points
     DWORD m_Dword1 = 0;              // reserved, carried through the file unchanged
     DWORD m_Dword2 = 0;              // reserved, carried through the file unchanged
-    CQuorvelDoc* m_Doc = nullptr;    // set by the bonus calculation
+    League* m_Doc = nullptr;         // set by the bonus calculation
 
 private:
     // The margin a score must beat, less one when equalling the average earns over-average points.
-    int Margin(const CQuorvelDoc& doc, bool equalGainsApplies) const;
+    int Margin(const League& doc, bool equalGainsApplies) const;
 };

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/HitRects.h"
+#include "league/League.h"
 #include "league/RecordVersion.h"
 #include "league/TeamOptions.h"
 

@@ -1,7 +1,7 @@
 #include <QString>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"

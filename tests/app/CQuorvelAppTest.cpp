@@ -7,6 +7,7 @@
 
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 #include "support/HeadlessUiTest.h"
 

@@ -2,6 +2,7 @@
 
 #include "entry/CDlg_Display_Points.h"
 #include "entry/ScoreEntryLeague.h"
+#include "league/League.h"
 
 namespace {
 

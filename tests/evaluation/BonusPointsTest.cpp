@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/PointsLeague.h"
+#include "league/League.h"
 
 namespace {
 
 using namespace FixtureSlotFlags;
-using Row = CQuorvelDoc::MatchPointRow;
+using Row = League::MatchPointRow;
 
 constexpr BYTE kSoloGame = 0;
 constexpr BYTE kSoloSeries = BonusRule::Series;

@@ -18,6 +18,7 @@
 #include "app/CommandIds.h"
 #include "app/MenuResource.h"
 #include "gui/CMainFrame.h"
+#include "league/CQuorvelDoc.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

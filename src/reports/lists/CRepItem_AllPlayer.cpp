@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -54,7 +54,7 @@ constexpr int kColumnGap = 144;
 // A line's outer names may reach into the page's margins, as they always could, but not off the paper.
 constexpr int kOuterMargin = 360;
 
-int Columns(const CQuorvelDoc& doc) {
+int Columns(const ShownLeague& doc) {
     const int columns = doc.m_FixtureColumns;
     return columns >= 1 && columns <= 3 ? columns : 1;
 }
@@ -74,7 +74,7 @@ struct NameRooms {
 // names reach into the margins; between two columns the second team of one and
 // the first team of the next share the space, each whole when both fit, else each keeps at least half
 // of it and is shortened at its edge, so no name runs into the next.
-std::unordered_map<const CFixture*, NameRooms> RoundNameRooms(ReportDc& dc, CQuorvelDoc& doc, int round, int columns) {
+std::unordered_map<const CFixture*, NameRooms> RoundNameRooms(ReportDc& dc, ShownLeague& doc, int round, int columns) {
     const auto& anchors = kAnchors[static_cast<std::size_t>(columns)];
     auto z = [&doc](int v) { return doc.ApplyZoom(v); };
     // Where the drawing puts the first team's end and the second team's start in a column.
@@ -104,7 +104,7 @@ std::unordered_map<const CFixture*, NameRooms> RoundNameRooms(ReportDc& dc, CQuo
     return rooms;
 }
 
-void RecordTeamRect(const CQuorvelDoc& doc, int number, int left, int right, int y, int height) {
+void RecordTeamRect(const ShownLeague& doc, int number, int left, int right, int y, int height) {
     if (CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr)
         team->m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + height)));
 }
@@ -139,7 +139,7 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_Round == 0 || !m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const int zoom = ReportZoomPercent(m_Doc);
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     KeepFontAndColour keep(dc);
@@ -199,7 +199,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
     if (m_Round == 0 || !m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const int columns = Columns(doc);
     int byes = 0;
     int written = 0;

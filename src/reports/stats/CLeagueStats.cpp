@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ QString Word(const std::array<const char16_t*, N>& words, BYTE index) {
 
 }  // namespace
 
-CLeagueStats::CLeagueStats(const CQuorvelDoc* league, const CRepItem_Analysis1& item)
+CLeagueStats::CLeagueStats(const ShownLeague* league, const CRepItem_Analysis1& item)
     : m_FromRound(item.m_FromRound), m_ToRound(item.m_ToRound), m_Doc(league), m_Item(item) {
     if (m_Doc) {
         // The fixtures stand in round order: the first one past the range ends the walk.

@@ -59,5 +59,5 @@ public:
     CFontData m_DetailFont;
     // The league every operation of the item uses in place of m_Doc; set by report preparation and by
     // the layout editor. Not owned.
-    CQuorvelDoc* m_LeagueDoc = nullptr;
+    ShownLeague* m_LeagueDoc = nullptr;
 };
