@@ -620,8 +620,7 @@ TEST_F(LegacyHtmlTest, HandicapPyramidTable) {
     const QString expected = "<CENTER><H2>Pyramid Handicap Standings - Round 5 / 30</H2></CENTER>\n" + Table("70%") +
                              "<TR>\n" + Bold("Pos") + Bold("Team") + Bold("Pts") + Bold("Gms") + "</TR>\n" + "<TR>\n" +
                              Cell("1") + Cell("A&amp;B &lt;1&gt;") + Cell("2 ") + Cell("5") + "</TR>\n" + "<TR>\n" +
-                             Cell("2") + Cell("Pins") + Cell("1" + kHalf) + Cell("5") + "</TR>\n" +
-                             "</TABLE></CENTER>\n";
+                             Cell("2") + Cell("Pins") + Cell("1&#189;") + Cell("5") + "</TR>\n" + "</TABLE></CENTER>\n";
     EXPECT_EQ(LayoutHtml(std::move(item)), expected);
 }
 
