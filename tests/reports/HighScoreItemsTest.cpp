@@ -211,7 +211,7 @@ TEST_F(HighScoreItemsTest, ValueTextsOfEachStatistic) {
     const QString html = Html(*table);
     EXPECT_TRUE(html.contains("187.45  Forename1 Surname1")) << html.toStdString();  // cut, not rounded
     EXPECT_TRUE(html.contains(" -0.50  Forename2 Surname2"));
-    EXPECT_TRUE(html.contains("1\u00BD Forename1 Surname1"));  // a blank before the name
+    EXPECT_TRUE(html.contains("1&#189; Forename1 Surname1"));  // a blank before the name
 }
 
 TEST_F(HighScoreItemsTest, PercentagesWithoutGamesReadZeroAndEqualAveragesKeepListOrder) {

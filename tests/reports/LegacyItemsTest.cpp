@@ -234,13 +234,19 @@ TEST_F(LegacyItemsTest, CombinedTableAddsBothCompetitionsAndShowsThePercentage) 
     team.m_LostS = 6;
     CTeam& idle = *doc.m_Teams.GetAt(7);
     idle.m_WonH = idle.m_WonS = idle.m_LostH = idle.m_LostS = 0;
+    // 4½ points won of 8: exactly 56.25 %, which "%4.1f" rounds to the even 56.2.
+    CTeam& tied = *doc.m_Teams.GetAt(1);
+    tied.m_WonH = 9;
+    tied.m_LostH = 7;
+    tied.m_WonS = tied.m_LostS = 0;
     const std::vector<DrawnText> texts = DrawItem(*Standings(CRepItem_Standings::kWonLost, 1));
+    EXPECT_NE(Find(texts, "56.2"), nullptr);
     EXPECT_EQ(Line(texts, -1360), (QStringList{"Team", "Pos", "Won", "Lost", "Pct", "Pins(S)", "Avg(S)", "Gms", "Hgs",
                                                "Hss", "Hgh", "Hsh"}));
     EXPECT_EQ(Line(texts, -1600),
               (QStringList{"Team 1", "1", "10 ", "6 ", "62.5", "1600", "177", "9", "500", "1400", "600", "1700"}));
     EXPECT_EQ(EndOf(*Find(texts, "62.5")), 5472);
-    EXPECT_EQ(Line(texts, -1600 - 7 * 240).mid(0, 5), (QStringList{"Team 8", "8", "0 ", "0 ", "0.0"}));
+    EXPECT_EQ(Line(texts, -1600 - 7 * 240).mid(0, 5), (QStringList{"Team 8", "8", "0 ", "0 ", " 0.0"}));
 }
 
 TEST_F(LegacyItemsTest, PyramidTableRanksByPyramidPoints) {
@@ -614,8 +620,7 @@ TEST_F(LegacyHtmlTest, HandicapPyramidTable) {
     const QString expected = "<CENTER><H2>Pyramid Handicap Standings - Round 5 / 30</H2></CENTER>\n" + Table("70%") +
                              "<TR>\n" + Bold("Pos") + Bold("Team") + Bold("Pts") + Bold("Gms") + "</TR>\n" + "<TR>\n" +
                              Cell("1") + Cell("A&amp;B &lt;1&gt;") + Cell("2 ") + Cell("5") + "</TR>\n" + "<TR>\n" +
-                             Cell("2") + Cell("Pins") + Cell("1" + kHalf) + Cell("5") + "</TR>\n" +
-                             "</TABLE></CENTER>\n";
+                             Cell("2") + Cell("Pins") + Cell("1&#189;") + Cell("5") + "</TR>\n" + "</TABLE></CENTER>\n";
     EXPECT_EQ(LayoutHtml(std::move(item)), expected);
 }
 

@@ -8,6 +8,7 @@
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -197,13 +198,15 @@ QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchH
     CTime date;
     m_Doc->GetRoundDate(m_Round, date);
     if (league) {
-        const double average = m_Doc->GetLeagueGameAverageToDate(date);
-        if (html && matchHigh) return QStringLiteral("League Average Game %1").arg(average, 6, 'f', 2);
-        return QStringLiteral("League Average Game %1%2").arg(average, 6, 'f', 2).arg(html ? "   " : "");
+        const QString average = FixedDecimals(m_Doc->GetLeagueGameAverageToDate(date), 6, 2);
+        if (html && matchHigh) return QStringLiteral("League Average Game %1").arg(average);
+        return QStringLiteral("League Average Game %1%2").arg(average, html ? QStringLiteral("   ") : QString());
     }
-    const double average = m_Doc->GetRoundGameAverage(m_Round);
-    if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(m_Round).arg(average, 6, 'f', 2);
-    return QStringLiteral("Round %1 Average Game %2%3").arg(m_Round).arg(average, 6, 'f', 2).arg(html ? "  " : "");
+    const QString average = FixedDecimals(m_Doc->GetRoundGameAverage(m_Round), 6, 2);
+    if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(m_Round).arg(average);
+    return QStringLiteral("Round %1 Average Game %2%3")
+        .arg(m_Round)
+        .arg(average, html ? QStringLiteral("  ") : QString());
 }
 
 int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {

@@ -4,6 +4,7 @@
 
 #include "league/AwardIndex.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/DisplayPaging.h"
@@ -116,7 +117,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         const double average = players * f.games != 0 ? static_cast<double>(f.pins) / (players * f.games) : 0.0;
         DrawTextClipped(dc, z(kTeamLabelX), y, handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch"));
         DrawTextRightAligned(dc, z(kPositionEnd), y, Number(f.position));
-        DrawTextRightAligned(dc, z(kAverageEnd), y, QString::asprintf("%5.1f", average));
+        DrawTextRightAligned(dc, z(kAverageEnd), y, FixedDecimals(average, 5, 1));
         DrawTextRightAligned(dc, z(kGamesEnd), y, Number(f.games));
         DrawTextRightAligned(dc, z(kPinsEnd), y, Number(f.pins));
         DrawTextRightAligned(dc, z(kHighGameEnd), y, Number(f.highGame));
@@ -169,8 +170,8 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         const int tenths = player->m_EnteringAverage;
         DrawTextRightAligned(dc, z(kEnteringEnd), y, QString::asprintf("%3d.%d", tenths / kTenths, tenths % kTenths));
         const double average = player->CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
-        DrawTextRightAligned(dc, z(kPlayerAverageEnd), y, QString::asprintf("%5.1f", average));
-        if (entering) DrawTextRightAligned(dc, z(kDiffEnd), y, QString::asprintf("%5.1f", average - tenths / 10.0));
+        DrawTextRightAligned(dc, z(kPlayerAverageEnd), y, FixedDecimals(average, 5, 1));
+        if (entering) DrawTextRightAligned(dc, z(kDiffEnd), y, FixedDecimals(average - tenths / 10.0, 5, 1));
         const bool stored = doc.StoredHighsOnly();
         const int highGame =
             stored ? player->m_HighGameScratch : std::max(player->m_HighGameScratch, player->m_CalcHighGameScratch);
@@ -179,7 +180,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextRightAligned(dc, z(kPlayerHighGameEnd), y, Number(highGame));
         DrawTextRightAligned(dc, z(kPlayerHighSeriesEnd), y, Number(highSeries));
         DrawTextRightAligned(dc, z(kReportRightEdge), y,
-                             QString::asprintf("%4.1f", player->GetPercentGamesPlayed(handicap, doc.m_CurrentRound)));
+                             FixedDecimals(player->GetPercentGamesPlayed(handicap, doc.m_CurrentRound), 4, 1));
         y -= height;
     }
 }

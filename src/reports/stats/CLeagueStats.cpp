@@ -5,6 +5,7 @@
 #include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/PlayerStatus.h"
+#include "platform/FixedDecimals.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void CLeagueStats::FormatRow(int row) {
         case kMeasurePercent: {
             const int of = m_Item.m_RowGame[i] == kGameEvery ? m_GamesBowled : m_SeriesCount;
             // Nothing to take a share of reads as no share, not as a division by nothing.
-            text = of == 0 ? QStringLiteral("0.00") : QString::asprintf("%5.2f", count * kPercent / of);
+            text = FixedDecimals(of == 0 ? 0.0 : count * kPercent / of, 5, 2);
             break;
         }
         case kMeasureTotal:

@@ -8,6 +8,7 @@
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
 #include "league/ScopedDocMode.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
@@ -225,8 +226,8 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     const int entering = player.m_EnteringAverage;
     line(QStringLiteral("Starting Av."), entering ? TenthsText(entering) : QStringLiteral("N/A"));
     const double average = player.CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
-    line(QStringLiteral("Average"), QString::asprintf("%5.1f", average));
-    if (entering != 0) line(QStringLiteral("Change"), QString::asprintf("%5.1f", average - entering / 10.0));
+    line(QStringLiteral("Average"), FixedDecimals(average, 5, 1));
+    if (entering != 0) line(QStringLiteral("Change"), FixedDecimals(average - entering / 10.0, 5, 1));
     line(QStringLiteral("Games"), Number(handicap ? player.m_GamesH : player.m_GamesS));
     line(QStringLiteral("Pins"), Number(handicap ? player.m_PinsH : player.m_PinsS));
     if (doc.m_HandicapLeague && !doc.m_TeamHandicap) {

@@ -7,6 +7,7 @@
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/StandingsRule.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlContent.h"
@@ -231,7 +232,7 @@ public:
             case Id::Pct: {
                 const int won = team.m_WonH + team.m_WonS;
                 const int played = won + team.m_LostH + team.m_LostS;
-                return QString::number(played == 0 ? 0.0 : won * 100.0 / played, 'f', 1);
+                return FixedDecimals(played == 0 ? 0.0 : won * 100.0 / played, 4, 1);
             }
             case Id::Pins:
                 return QString::number(Pins(team));
