@@ -112,6 +112,7 @@ constexpr int kHighTotalB = 7344;
 constexpr int kHighPointsB = 7776;
 constexpr int kHighNameEnd = 10080;
 constexpr int kHighSeriesX = 10368;
+constexpr int kHighNameGap = 144;
 
 int LeagueGames(const CQuorvelDoc& doc) {
     return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
@@ -401,7 +402,9 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
         const auto& high = best[1].first > best[0].first ? best[1] : best[0];
         if (high.first > 0) {
             UseFont(dc, m_DetailFont, zoom);
-            DrawTextRightAligned(dc, z(kHighNameEnd), y, high.second ? high.second->m_FullName : QStringLiteral("???"));
+            // The bowler's name takes the room between team B's points and the series.
+            DrawTextRightAligned(dc, z(kHighNameEnd), y, high.second ? high.second->m_FullName : QStringLiteral("???"),
+                                 z(kHighNameEnd) - z(kHighPointsB) - z(kHighNameGap));
             DrawTextClipped(dc, z(kHighSeriesX), y, QString::number(high.first));
         }
         y += row;

@@ -87,6 +87,8 @@ struct CRepItem_Player::Sheet {
     int Z(int twips) const { return doc.ApplyZoom(twips); }
     void Text(int x, const QString& text) const { DrawTextClipped(dc, Z(x), y, text); }
     void TextEndingAt(int x, const QString& text) const { DrawTextRightAligned(dc, Z(x), y, text); }
+    // A name from x that keeps left of `end`.
+    void Name(int x, const QString& text, int end) const { DrawTextClipped(dc, Z(x), y, text, Z(end) - Z(x)); }
 };
 
 int CRepItem_Player::BandOf(int score) {
@@ -206,7 +208,7 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
         }
         name += QStringLiteral(" - ") + team;
     }
-    sheet.Text(kLabelX, name);
+    sheet.Name(kLabelX, name, kReportRightEdge);
 }
 
 void CRepItem_Player::DrawDetails(Sheet& sheet) const {
@@ -360,7 +362,7 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     const int threshold = doc.m_GameMarkThreshold;
     sheet.Text(kRoundX, roundText);
     sheet.Text(kDateX, dateText);
-    sheet.Text(kOpponentsX, opponents);
+    sheet.Name(kOpponentsX, opponents, kReportRightEdge);
     if (sheet.handicapColumns) {
         int handicap = 0;
         for (int g = 0; g < sheet.games; ++g) {
