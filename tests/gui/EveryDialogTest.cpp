@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -49,6 +50,17 @@ QString Describe(const ControlTemplate& control, const QRect& rect) {
         .arg(rect.height());
 }
 
+// Pixels a button's or a read-only edit's text keeps clear inside the frame on each side: less, and
+// the text seems to touch the border.
+constexpr int kTextClearance = 3;
+
+// Whether a one-line text stands clear of its widget's frame on both sides.
+bool ClearOfFrame(QWidget* widget, const QString& text) {
+    const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
+    const int textWidth = QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, text).width();
+    return textWidth + 2 * (frame + kTextClearance) <= widget->width();
+}
+
 // Whether the widget's text shows whole in its rectangle.
 bool TextFits(QWidget* widget, ControlKind kind) {
     const QFontMetrics metrics(widget->font());
@@ -73,8 +85,12 @@ bool TextFits(QWidget* widget, ControlKind kind) {
         }
         case ControlKind::PushButton: {
             auto* button = static_cast<QPushButton*>(widget);
-            const int frame = 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-            return metrics.horizontalAdvance(button->text()) + frame <= width && metrics.height() <= widget->height();
+            return ClearOfFrame(button, button->text()) && metrics.height() <= widget->height();
+        }
+        case ControlKind::Edit: {
+            // A read-only edit shows a text the user cannot scroll.
+            auto* line = qobject_cast<QLineEdit*>(widget);
+            return !line || !line->isReadOnly() || ClearOfFrame(line, line->text());
         }
         case ControlKind::GroupBox: {
             auto* group = static_cast<QGroupBox*>(widget);
