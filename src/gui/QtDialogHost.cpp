@@ -581,10 +581,14 @@ void QtDialogHost::FitText(const Dialog& owner, int index, QWidget* widget) {
     const int textWidth = text.isEmpty() ? 0 : TextWidth(font, text);
     const int needs = textWidth + TextPadding(widget);
     if (text.isEmpty() || needs <= placed.width()) {
-        if (widget->geometry() != placed) widget->setGeometry(placed);
-        if (widget->font() != font) widget->setFont(font);
+        // Only a control fitted before goes back to its own place and the dialog's face.
+        if (m_Fitted.erase(widget) > 0) {
+            widget->setGeometry(placed);
+            widget->setFont(font);
+        }
         return;
     }
+    m_Fitted.insert(widget);
     const int gap = HorizontalPixels(kWideningGap, m_Units);
     QWidget* container = widget->parentWidget();
     int left = gap;

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "gui/DialogUnits.h"
@@ -103,6 +104,8 @@ private:
     bool m_FlushQueued = false;
     int m_Dispatching = 0;
     int m_PendingTabClick = -1;
+    // The controls given more room or a condensed face for their text.
+    std::set<const QWidget*> m_Fitted;
     // Why the focus shown next moves: the Tab key, or anything else.
     Qt::FocusReason m_FocusReason = Qt::OtherFocusReason;
     // Controls of the dialog whose top lies at m_ShiftFrom pixels or lower are shown m_ShiftBy lower.
