@@ -136,8 +136,9 @@ QStringList GeometryFaults(QtDialogHost& host, const Dialog& owner, QWidget* con
             faults << Describe(control, rect) + QStringLiteral(" lies outside its window");
         }
         if (!TextFits(widget, control.kind)) {
-            faults << Describe(control, rect) +
-                          QStringLiteral(" clips its text (wants %1 pixels)").arg(widget->sizeHint().width());
+            faults << Describe(control, rect) + QStringLiteral(" clips its text \"%1\" (wants %2 pixels)")
+                                                    .arg(widget->property("text").toString())
+                                                    .arg(widget->sizeHint().width());
         }
         if (control.kind != ControlKind::GroupBox) shown.push_back({i, rect});
         const QTabWidget* sheet = host.SheetWidget();
