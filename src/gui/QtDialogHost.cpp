@@ -501,6 +501,10 @@ void QtDialogHost::ConnectUserActions(Dialog& owner, int index, QWidget* widget)
 void QtDialogHost::BuildSheet() {
     PropertySheet* sheet = m_Dialog.Sheet();
     m_Tabs = new QTabWidget(m_Window);
+    // Every tab shows whole: no shortened names and no arrows hiding tabs; a sheet whose tabs need more
+    // room than its pages grows to the tab bar's width.
+    m_Tabs->setElideMode(Qt::ElideNone);
+    m_Tabs->tabBar()->setUsesScrollButtons(false);
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         PropertyPage& page = sheet->GetPage(i);
         auto* pageWidget = new QWidget;

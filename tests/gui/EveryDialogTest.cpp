@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -175,6 +177,32 @@ protected:
 // Builds every dialog of the program from the registry, shows each (and each page of its sheet) through
 // the Qt host at the default dialog font and at that font 2 points larger, checks the geometry rules
 // and writes a PNG of each into the build folder.
+// Every tab of a sheet shows whole and unshortened, with no scroll arrows hiding some of them.
+QStringList TabFaults(const QTabWidget& tabs) {
+    QStringList faults;
+    const QTabBar* bar = tabs.tabBar();
+    const QWidget* window = tabs.window();
+    const QRect visible = bar->rect().intersected(QRect(bar->mapFrom(window, QPoint(0, 0)), window->size()));
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+        if (arrow->isVisible()) faults << QStringLiteral("the tab bar shows scroll arrows");
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const int wanted = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+        if (!visible.contains(tab))
+            faults << QStringLiteral("tab \"%1\" at %2..%3 is not all visible in 0..%4")
+                          .arg(bar->tabText(i))
+                          .arg(tab.left())
+                          .arg(tab.right())
+                          .arg(visible.right());
+        else if (tab.width() < wanted)
+            faults << QStringLiteral("tab \"%1\" is shortened (%2 of %3 pixels)")
+                          .arg(bar->tabText(i))
+                          .arg(tab.width())
+                          .arg(wanted);
+    }
+    return faults;
+}
+
 TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
     const int growth = GetParam();
     SetDialogFontGrowth(growth);
@@ -214,6 +242,8 @@ TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
         }
         QTabWidget* tabs = qtHost.SheetWidget();
         ASSERT_NE(tabs, nullptr);
+        qtHost.Flush();
+        for (const QString& fault : TabFaults(*tabs)) ADD_FAILURE() << fault.toStdString();
         for (int i = 0; i < sheet->GetPageCount(); ++i) {
             SCOPED_TRACE(sheet->TabText(i).toStdString());
             tabs->setCurrentIndex(i);
