@@ -75,8 +75,15 @@ void CMainFrame::RestorePlacement() {
     const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     // Qt refuses a placement it cannot read and moves one off every screen back onto one.
     if (!stored.isEmpty() && decoded && restoreGeometry(*decoded)) return;
-    // The first start, or a value nobody can read: the window takes the screen's working area.
-    if (const QScreen* display = screen()) setGeometry(display->availableGeometry());
+    // The first start, or a value nobody can read: the window takes the screen's working area,
+    // maximised so that the window manager fits its frame in too. Restored, it keeps three quarters.
+    if (const QScreen* display = screen()) {
+        const QRect area = display->availableGeometry();
+        QRect normal(QPoint(0, 0), area.size() * 3 / 4);
+        normal.moveCenter(area.center());
+        setGeometry(normal);
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void CMainFrame::SavePlacement() {

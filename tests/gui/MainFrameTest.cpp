@@ -240,7 +240,7 @@ TEST_F(MainFrameFiles, TheRecentFilesFillTheFileMenuMostRecentFirst) {
     EXPECT_EQ(CommandOf(actions[first + 4]), ID_APP_EXIT);
 }
 
-// The window takes the screen's working area at the first start, then keeps the size and place the
+// The window takes the screen's working area at the first start, frame and all, then keeps the size and place the
 // user gave it: opening a league and zooming leave it alone, and the next start puts it back there. A
 // stored value nobody can read is as good as none.
 TEST_F(MainFrameFiles, TheWindowKeepsTheUsersPlaceThroughOpenZoomAndARestart) {
@@ -253,9 +253,13 @@ TEST_F(MainFrameFiles, TheWindowKeepsTheUsersPlaceThroughOpenZoomAndARestart) {
         app.InitInstance({});
         CMainFrame frame(app);
         ASSERT_NE(frame.screen(), nullptr);
-        EXPECT_EQ(frame.geometry(), frame.screen()->availableGeometry());
+        EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        // The frame, not only the inner area, lies in the working area, and fills it.
+        EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.frameGeometry()));
+        EXPECT_EQ(frame.frameGeometry(), frame.screen()->availableGeometry());
+        frame.showNormal();
         frame.setGeometry(placed);
         QApplication::processEvents();
 
@@ -286,7 +290,7 @@ TEST_F(MainFrameFiles, TheWindowKeepsTheUsersPlaceThroughOpenZoomAndARestart) {
         CQuorvelApp app;
         app.InitInstance({});
         CMainFrame frame(app);
-        EXPECT_EQ(frame.geometry(), frame.screen()->availableGeometry()) << stored.toStdString();
+        EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized) << stored.toStdString();
     }
 }
 
