@@ -76,13 +76,8 @@ void CMainFrame::RestorePlacement() {
     // Qt refuses a placement it cannot read and moves one off every screen back onto one.
     if (!stored.isEmpty() && decoded && restoreGeometry(*decoded)) return;
     // The first start, or a value nobody can read: the window takes the screen's working area,
-    // maximised so that the window manager fits its frame in too. Restored, it keeps three quarters.
-    if (const QScreen* display = screen()) {
-        const QRect area = display->availableGeometry();
-        QRect normal(QPoint(0, 0), area.size() * 3 / 4);
-        normal.moveCenter(area.center());
-        setGeometry(normal);
-    }
+    // maximised so that a window manager fits its frame in too; without one the area is its size.
+    if (const QScreen* display = screen()) setGeometry(display->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
