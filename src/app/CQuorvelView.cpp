@@ -30,7 +30,7 @@ const QPoint kBottomOfPage(0, kReportBottomLimit);
 constexpr std::pair<int, const char16_t*> kFileCommandTexts[] = {
     {ID_FILE_NEW, u"New\tCtrl+N"},
     {ID_FILE_OPEN, u"Open..\tCtrl+O"},
-    {ID_FILE_SAVE, u"Save Ctrl+S"},
+    {ID_FILE_SAVE, u"Save\tCtrl+S"},
     {ID_FILE_SAVE_AS, u"Save As"},
 };
 

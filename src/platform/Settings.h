@@ -14,6 +14,8 @@ inline const QString kRegSourceRevision = QStringLiteral("Source Revision");
 inline const QString kRegRandomScoreGenerator = QStringLiteral("RandomScoreGenerator");
 // The folder the user last chose a file in; the open and save choosers start there.
 inline const QString kRegLastFolder = QStringLiteral("Last Folder");
+// The main window's size and place as the user left them (the window's own encoding, in base64).
+inline const QString kRegWindowPlacement = QStringLiteral("Window Placement");
 
 constexpr DWORD kDefaultZoomPercentage = 150;
 inline const QString kDefaultSourceRevision = QStringLiteral("!Unknown!");
