@@ -16,7 +16,8 @@ runs=${3:-}
 seed=${4:-1}
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The display target tries one input in DISPLAY_SHARE of a run count (see below): CI's 20,000 give it 5,000,
-# some 60 s on a loaded 8-core machine (30 CPU-s), where the settings target's 20,000 took some 40 s.
+# 52 s on a loaded 8-core machine, where the league and layout targets' 20,000 took 52 and 60 s and the
+# settings target's 10 s.
 DISPLAY_SHARE=4
 build=$(cd "$build" && pwd)
 
