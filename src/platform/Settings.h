@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include "platform/Types.h"
 
@@ -35,3 +38,9 @@ BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value);
 
 // The file the settings live in (for tests and for the user who wants to edit it).
 QString SettingsFilePath();
+
+// The settings file's bytes read into the flat map the settings hold (paths of keys joined by slashes),
+// and the map written as the file's bytes, as every read and write of the settings does. The read is
+// false for bytes that are no JSON object.
+bool ReadSettingsJson(const QByteArray& bytes, QMap<QString, QVariant>& map);
+QByteArray WriteSettingsJson(const QMap<QString, QVariant>& map);
