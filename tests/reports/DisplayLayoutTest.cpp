@@ -314,9 +314,10 @@ TEST_F(DisplayLayoutTest, ItemListPutsOneToFourItemsInFixedSlots) {
     EXPECT_EQ(Placements(doc.m_DisplayItems),
               (std::vector<Placement>{
                   {kSized, 1, -720}, {kSized, 1, -4860}, {kSized, 1, -9000}, {kSized, 1, -13140}, {kSized, 2, -720}}));
+    // A stored byte outside 2 to 4 lays out one a page, and stays as the league stores it.
     doc.m_RecapSheetsPerPage = 7;
     EXPECT_EQ(doc.LayoutItemList(dc), 5);
-    EXPECT_EQ(doc.m_RecapSheetsPerPage, 1);
+    EXPECT_EQ(doc.m_RecapSheetsPerPage, 7);
     EXPECT_EQ(static_cast<SizedItem*>(doc.m_DisplayItems[0])->m_Measured, 0);
     doc.m_DisplayItems.RemoveAll();
     EXPECT_EQ(doc.LayoutItemList(dc), 0);
