@@ -30,7 +30,11 @@
 #include "reports/DrawnTexts.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportHtmlExport.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "sample/SampleLeague.h"
 #include "support/HeadlessUiTest.h"
 
@@ -171,6 +175,31 @@ std::unique_ptr<CRepForm> EveryItemLayout() {
     return form;
 }
 
+// Items whose rounds or competition a lay-out works out from the league, each stored with a choice that
+// differs from what it shows: a lay-out that wrote what it worked out back into them would show in the
+// league's bytes.
+std::unique_ptr<CRepForm> WorkedOutLayout() {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Worked out");
+    auto* awards = form->m_Items.Emplace<CRepItem_Awards>();
+    awards->m_AllRounds = FALSE;
+    awards->m_CurrentRoundOnly = TRUE;
+    awards->m_FromRound = 1;
+    awards->m_ToRound = 2;
+    auto* best = form->m_Items.Emplace<CRepItem_best>();
+    best->m_CurrentRoundOnly = TRUE;
+    best->m_ToRound = 2;
+    auto* toCurrent = form->m_Items.Emplace<CRepItem_Analysis1>();
+    toCurrent->m_AllRoundsToCurrent = 1;
+    toCurrent->m_CurrentRoundOnly = 0;
+    auto* open = form->m_Items.Emplace<CRepItem_Analysis1>();
+    open->m_CurrentRoundOnly = 0;
+    form->m_Items.Emplace<CRepItem_ResultSummary>()->m_Round = 1;
+    form->m_Items.Emplace<CRepItem_ResultSummary>()->m_HandicapPoints = TRUE;
+    form->m_Items.Emplace<CRepItem_Standings>()->m_Basis = 1;
+    return form;
+}
+
 class DisplayModesTest : public HeadlessUiTest {
 protected:
     DisplayModesTest() : view(doc, router) { router.SetTarget(CommandRouter::Stop::View, &view); }
@@ -278,8 +307,9 @@ TEST_F(DisplayModesTest, EveryDisplayOfAHandicapLeagueLeavesTheModesAndDrawsItsP
 }
 
 // Drawing is reading: every page of every display painted, printed and, where the display exports,
-// written as HTML leaves every stored byte of the league and its modified mark as it found them. What the
-// commands themselves store (the recap sheets' style, the items per page) is taken before the drawing.
+// written as HTML leaves every stored byte of the league and its modified mark as it found them, the
+// first lay-out of each report layout included. What the commands themselves store (the recap sheets'
+// style, the items per page) is taken before the drawing.
 TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingStored) {
     // A save stamps its time: with the clock fixed, two saves of the same league are the same bytes.
     const ScopedFixedClock clock(CTime(2025, 6, 1, 12, 0, 0).GetTime());
@@ -307,6 +337,7 @@ TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingSt
         const QString league = handicapOnly ? QStringLiteral("handicap") : QStringLiteral("sample");
         doc.DeleteContents();
         OpenSample(handicapOnly);
+        doc.m_ReportForms.AddTail(WorkedOutLayout());
         // As the secretary has it: the league read from its file.
         const QString path = dir.filePath(league + QStringLiteral(".tpb"));
         ASSERT_TRUE(doc.OnSaveDocument(path));
@@ -321,14 +352,6 @@ TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingSt
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
             view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
-            // Not yet mended: the first lay-out of a layout still settles some of its items' stored
-            // settings (the high-score tables' count of columns shown, the legacy standings' basis in a
-            // league without that competition, the results summary and analysis columns). Every drawing
-            // after it must change nothing.
-            if (form != doc.m_ReportForms.GetHead()) {
-                QStringList first;
-                PaintEveryPage(QStringLiteral("%1: layout %2, first").arg(league, form->m_Name), first);
-            }
             drawAll(QStringLiteral("%1: layout %2").arg(league, form->m_Name));
         }
         // Team details as a league stores them whose items a page the lay-out reads as one.

@@ -123,7 +123,7 @@ public:
     Table(CRepItem_Standings& item, CQuorvelDoc& doc)
         : m_Item(item),
           m_Doc(doc),
-          m_Handicap(item.m_Basis != 0),
+          m_Handicap(item.ShownBasis() != 0),
           m_HandicapPins(m_Handicap && HasHandicapPinfallRule()) {}
 
     bool Handicap() const { return m_Handicap; }
@@ -304,6 +304,13 @@ void CRepItem_Standings::CopyFrom(const CRepItem_Standings& other) {
     CopySettings(*this, other);
 }
 
+BYTE CRepItem_Standings::ShownBasis() const {
+    if (!m_Doc) return m_Basis;
+    BYTE basis = m_Basis != 0 && !m_Doc->m_HandicapLeague ? 0 : m_Basis;
+    if (basis == 0 && !m_Doc->m_ScratchLeague) basis = 1;
+    return basis;
+}
+
 int CRepItem_Standings::GetHeight(ReportDc&) {
     if (!m_Doc) return 0;
     const int divisionRows = m_Doc->m_DivisionBase >= 1 ? m_Doc->m_DivisionBase : 1;
@@ -319,8 +326,9 @@ void CRepItem_Standings::Edit() {
 void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
     CQuorvelDoc& doc = *m_Doc;
-    ShowCompetition(doc, m_Basis != 0);
+    ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
+    const KeepStoredStandingsOrder keepOrder(doc);
     KeepFontAndColour keep(dc);
     SelectLegacyItemFont(dc, m_Doc);
     Table table(*this, doc);
@@ -376,8 +384,9 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
     if (!m_Doc) return;
     CQuorvelDoc& doc = *m_Doc;
-    ShowCompetition(doc, m_Basis != 0);
+    ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
+    const KeepStoredStandingsOrder keepOrder(doc);
     Table table(*this, doc);
     table.Order();
     const bool handicap = table.Handicap();
