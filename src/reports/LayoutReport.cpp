@@ -20,7 +20,6 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
-#include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
 #include "reports/stats/HighScoreTableItem.h"
 #include "reports/stats/RankedColumns.h"
