@@ -242,7 +242,13 @@ void CQuorvelApp::OnAppAbout() {
 }
 
 void CQuorvelApp::OnHelpFinder() {
-    const QString help = HelpFilePath();
+    QString unwritten;
+    const QString help = HelpFilePath(&unwritten);
+    // Said with the path and the system's reason; an older copy on disk is shown all the same.
+    if (!unwritten.isEmpty())
+        MessageBox(WriteFailureText(QStringLiteral("Unable to write the help page."), unwritten),
+                   MB_OK | MB_ICONEXCLAMATION);
+    if (help.isEmpty() && !unwritten.isEmpty()) return;
     if (!help.isEmpty() && m_ShowHelp && m_ShowHelp(help)) return;
     MessageBox(QStringLiteral("Unable to open the help file %1.").arg(QDir::toNativeSeparators(help)),
                MB_OK | MB_ICONEXCLAMATION);
@@ -290,15 +296,17 @@ bool CQuorvelApp::OnUpdateCommand(CmdUI& ui) {
     }
 }
 
-QString HelpFilePath() {
+QString HelpFilePath(QString* unwritten) {
     InitResources();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder + QStringLiteral("/help"))) return {};
+    if (folder.isEmpty()) return {};
     const QString path = folder + QStringLiteral("/help/index.html");
     QFile source(kHelpResource);
     if (!source.open(QIODevice::ReadOnly)) return {};
     const QByteArray page = source.readAll();
-    // Written afresh each time, so a newer program never shows an older copy.
-    if (!WriteFileAtomically(path, page, nullptr)) return {};
-    return path;
+    // A folder that cannot be made shows as the write's failure below, with the system's reason.
+    QDir().mkpath(folder + QStringLiteral("/help"));
+    // Written afresh each time, so a newer program never shows an older copy while it can write one.
+    if (WriteFileAtomically(path, page, unwritten)) return path;
+    return QFileInfo(path).isFile() ? path : QString();
 }

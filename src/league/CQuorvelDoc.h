@@ -223,7 +223,7 @@ public:
     int RankPlayersByHighSeriesHcap(int count);
     int RankPlayersByHighGameScratch(int count);
     int RankPlayersByHighGameHcap(int count);
-    int RankPlayersByMostImproved(int count, WORD groupMask, BYTE category);
+    int RankPlayersByMostImproved(int count, WORD groupMask, int minGames, BYTE category);
     int RankPlayersByAwardCount(WORD awardId, WORD groupMask, int count);
     int RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
     int RankPlayersByWinsScratch(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage);
@@ -643,8 +643,6 @@ public:
     // category, then A, B, C.
     std::array<std::array<int, 4>, 4> m_CategoryCounts{};
     std::array<WORD, 3> m_CategoryInUse{};  // the A, B, C columns of the row of all players
-    // Minimum games of the most-improved ranking (the high-score tables keep their own thresholds).
-    int m_MinGamesForRanking = 0;
 
     // ---- Splits ----
     BOOL m_SplitsEnabled = FALSE;

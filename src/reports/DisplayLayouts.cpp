@@ -94,8 +94,8 @@ CPlayer* PlayerAtRank(const CQuorvelDoc& doc, int position) {
 // ---- Item lists: team details, team statistics ----
 
 int CQuorvelDoc::LayoutItemList(ReportDc&) {
-    m_RecapSheetsPerPage = static_cast<BYTE>(ItemListItemsPerPage(m_RecapSheetsPerPage));
-    const int perPage = m_RecapSheetsPerPage;
+    // Read, never written back: the setting is stored with the league, and drawing changes nothing stored.
+    const int perPage = ItemListItemsPerPage(m_RecapSheetsPerPage);
     int page = 0;
     for (int k = 0; k < m_DisplayItems.GetCount(); ++k) {
         CRepItem* item = m_DisplayItems[k];

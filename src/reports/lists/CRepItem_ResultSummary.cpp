@@ -149,7 +149,7 @@ std::vector<CRepItem_ResultSummary::Row> CRepItem_ResultSummary::Rows() const {
     const bool hcp = ShowsHandicap();
     const int games = LeagueGames(doc);
     for (const CFixture* fixture : doc.m_Fixtures) {
-        if (fixture->m_Round != m_Round || IsByeMatch(doc, *fixture)) continue;
+        if (fixture->m_Round != ShownRound() || IsByeMatch(doc, *fixture)) continue;
         Row row;
         row.fixture = fixture;
         // A position round set from the other competition's standings is not scored in this one.
@@ -184,11 +184,11 @@ QString CRepItem_ResultSummary::TitleText(bool matchHigh) const {
     QString text = QStringLiteral("%1 %2 %3 %4.")
                        .arg(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr"),
                             QStringLiteral("Results Summary"), QStringLiteral("for Round"))
-                       .arg(m_Round);
+                       .arg(ShownRound());
     text += matchHigh ? QStringLiteral("  ") : QStringLiteral(" ");
     // A round without any fixture has no date to give.
     for (const CFixture* fixture : m_Doc->m_Fixtures) {
-        if (fixture->m_Round != m_Round) continue;
+        if (fixture->m_Round != ShownRound()) continue;
         text += fixture->m_DateDue.Format(QStringLiteral("%d %b %y %H:%M."));
         break;
     }
@@ -197,31 +197,31 @@ QString CRepItem_ResultSummary::TitleText(bool matchHigh) const {
 
 QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchHigh) const {
     CTime date;
-    m_Doc->GetRoundDate(m_Round, date);
+    m_Doc->GetRoundDate(ShownRound(), date);
     if (league) {
         const QString average = FixedDecimals(m_Doc->GetLeagueGameAverageToDate(date), 6, 2);
         if (html && matchHigh) return QStringLiteral("League Average Game %1").arg(average);
         return QStringLiteral("League Average Game %1%2").arg(average, html ? QStringLiteral("   ") : QString());
     }
-    const QString average = FixedDecimals(m_Doc->GetRoundGameAverage(m_Round), 6, 2);
-    if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(m_Round).arg(average);
+    const QString average = FixedDecimals(m_Doc->GetRoundGameAverage(ShownRound()), 6, 2);
+    if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(ShownRound()).arg(average);
     return QStringLiteral("Round %1 Average Game %2%3")
-        .arg(m_Round)
+        .arg(ShownRound())
         .arg(average, html ? QStringLiteral("  ") : QString());
 }
 
 int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
-    if (m_Round == 0 || !m_Doc) return 0;
+    if (ShownRound() == 0 || !m_Doc) return 0;
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
     const int zoom = ReportZoomPercent(m_Doc);
     const int row =
         std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
                   ReportLineStep(kRowPercent, m_LoseFont, zoom)});
-    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont, zoom) + row * m_Doc->m_MatchesPerRound[m_Round];
+    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont, zoom) + row * m_Doc->m_MatchesPerRound[ShownRound()];
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
-    if (m_Round == 0 || !m_Doc) return;
+    if (ShownRound() == 0 || !m_Doc) return;
     KeepFontAndColour keep(dc);
     if (m_WithMatchHigh)
         DrawWithMatchHigh(dc);
@@ -412,7 +412,7 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
 }
 
 void CRepItem_ResultSummary::WriteHTML(HtmlWriter& html) {
-    if (m_Round == 0 || !m_Doc) return;
+    if (ShownRound() == 0 || !m_Doc) return;
     if (m_WithMatchHigh)
         WriteHtmlWithMatchHigh(html);
     else

@@ -38,7 +38,7 @@ QString Word(const std::array<const char16_t*, N>& words, BYTE index) {
 }  // namespace
 
 CLeagueStats::CLeagueStats(const CQuorvelDoc* league, const CRepItem_Analysis1& item)
-    : m_FromRound(item.m_FromRound), m_ToRound(item.m_ToRound), m_Doc(league), m_Item(item) {
+    : m_FromRound(item.CoveredRounds().first), m_ToRound(item.CoveredRounds().last), m_Doc(league), m_Item(item) {
     if (m_Doc) {
         // The fixtures stand in round order: the first one past the range ends the walk.
         for (const CFixture* fixture : m_Doc->m_Fixtures) {

@@ -124,7 +124,7 @@ public:
     Table(CRepItem_Standings& item, CQuorvelDoc& doc)
         : m_Item(item),
           m_Doc(doc),
-          m_Handicap(item.m_Basis != 0),
+          m_Handicap(item.ShownBasis() != 0),
           m_HandicapPins(m_Handicap && HasHandicapPinfallRule()) {}
 
     bool Handicap() const { return m_Handicap; }
@@ -305,6 +305,13 @@ void CRepItem_Standings::CopyFrom(const CRepItem_Standings& other) {
     CopySettings(*this, other);
 }
 
+BYTE CRepItem_Standings::ShownBasis() const {
+    if (!m_Doc) return m_Basis;
+    BYTE basis = m_Basis != 0 && !m_Doc->m_HandicapLeague ? 0 : m_Basis;
+    if (basis == 0 && !m_Doc->m_ScratchLeague) basis = 1;
+    return basis;
+}
+
 int CRepItem_Standings::GetHeight(ReportDc&) {
     if (!m_Doc) return 0;
     const int divisionRows = m_Doc->m_DivisionBase >= 1 ? m_Doc->m_DivisionBase : 1;
@@ -320,8 +327,9 @@ void CRepItem_Standings::Edit() {
 void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
     CQuorvelDoc& doc = *m_Doc;
-    ShowCompetition(doc, m_Basis != 0);
+    ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
+    const KeepStoredStandingsOrder keepOrder(doc);
     KeepFontAndColour keep(dc);
     SelectLegacyItemFont(dc, m_Doc);
     Table table(*this, doc);
@@ -377,8 +385,9 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
     if (!m_Doc) return;
     CQuorvelDoc& doc = *m_Doc;
-    ShowCompetition(doc, m_Basis != 0);
+    ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
+    const KeepStoredStandingsOrder keepOrder(doc);
     Table table(*this, doc);
     table.Order();
     const bool handicap = table.Handicap();
