@@ -30,6 +30,7 @@
 #include "league/CRobot.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/PlayerIndex.h"
 #include "league/Schedule.h"
 #include "platform/CTime.h"
 #include "platform/Document.h"
@@ -469,6 +470,8 @@ public:
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;
     ObjectList<CPlayer> m_Players;
+    // FindPlayer's index of m_Players by number, rebuilt when the list changes; not stored.
+    mutable PlayerIndex m_PlayerIndex;
     ObjectList<CFixture> m_Fixtures;  // round by round
     ObjectList<CRepForm> m_ReportForms;
     ObjectList<CVenue> m_Venues;
