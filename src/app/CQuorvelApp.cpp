@@ -93,10 +93,11 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
     }
     if (!OpenDocumentFile(info.fileName)) return FALSE;
     if (m_Print) return m_Print(target) ? TRUE : FALSE;
+    // Pages are printed by the main window; an application object running without one cannot print.
     const QString where = target.kind == PrintTarget::Kind::PdfFile
                               ? QStringLiteral("the PDF file %1").arg(QDir::toNativeSeparators(target.name))
                               : QStringLiteral("the printer %1").arg(target.name);
-    MessageBox(QStringLiteral("Printing is not available in this version yet: %1 was not printed to %2.")
+    MessageBox(QStringLiteral("Printing needs the main window: %1 was not printed to %2.")
                    .arg(QDir::toNativeSeparators(info.fileName), where),
                MB_OK | MB_ICONEXCLAMATION);
     return FALSE;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/PrintHost.h"
@@ -144,8 +145,8 @@ void CQuorvelView::OnPrint(ReportDc& dc, int page) {
 
 void CQuorvelView::OnEndPrinting() {
     m_Doc.m_Printing = FALSE;
-    m_Services->Evaluate(m_Doc);
-    Repaint();
+    // The job's lay-outs changed what the displays work out as they go (the competition shown, rankings).
+    FinishCommand(*this, LeagueChange::Figures);
     // What the job's pages had to say, now that no page is being drawn.
     ShowReportNotices();
 }

@@ -169,7 +169,6 @@ bool AskListDetails(CQuorvelDoc& doc, BOOL byTeam, CDlg_Lane_Print_Dets& dlg) {
     if (dlg.DoModal() == IDCANCEL) return false;
     // Marked here, not at the end: the fonts are the league's even when the list that follows is empty.
     if (dlg.m_FontsChanged) doc.SetModifiedFlag(TRUE);
-    doc.m_FixtureDisplayWork[0] = 0;
     dlg.m_LastRound = std::min<unsigned>(dlg.m_LastRound, doc.m_NumRounds);
     return true;
 }
@@ -268,7 +267,6 @@ void OnFixturesByTeam(CQuorvelView& view) {
 
 void OnOutstandingFixtures(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_FixtureDisplayWork[0] = 0;
     doc.m_DisplayListD.RemoveAll();
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->m_Round > doc.m_CurrentRound) break;

@@ -11,6 +11,7 @@
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "league/CQuorvelDoc.h"
+#include "league/LeagueChange.h"
 #include "league/ScopedDocMode.h"
 #include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
@@ -733,7 +734,8 @@ void CDlg_Get_Score::OnNewPlayer() {
     while (m_Doc->AddPlayersFromDatabase() != 0) {
     }
     m_Doc->m_NumFloatingSubs = m_Doc->BuildFloatingSubsTeam();
-    m_Doc->Evaluate();
+    // The new bowlers were marked as they joined; the dialog shows them when it fills itself again.
+    EndLeagueChange(*m_Doc, LeagueChange::Figures | LeagueChange::KeepScreen);
     OnInitDialog();
 }
 

@@ -178,7 +178,7 @@ BOOL CQuorvelDoc::OnOpenDocument(const QString& path) {
 }
 
 CPlayer* CQuorvelDoc::FindPlayer(WORD id) const {
-    return FindFirst(m_Players, [id](const CPlayer& p) { return p.m_Number == id; });
+    return m_PlayerIndex.FindIn(m_Players, id);
 }
 
 CPlayer* CQuorvelDoc::FindPlayerByDatabaseId(DWORD id) const {

@@ -30,6 +30,7 @@
 #include "league/CRobot.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/PlayerIndex.h"
 #include "league/Schedule.h"
 #include "platform/CTime.h"
 #include "platform/Document.h"
@@ -469,6 +470,8 @@ public:
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;
     ObjectList<CPlayer> m_Players;
+    // FindPlayer's index of m_Players by number, rebuilt when the list changes; not stored.
+    mutable PlayerIndex m_PlayerIndex;
     ObjectList<CFixture> m_Fixtures;  // round by round
     ObjectList<CRepForm> m_ReportForms;
     ObjectList<CVenue> m_Venues;
@@ -762,8 +765,7 @@ public:
     // ---- Display and run-time state, not stored ----
     BYTE m_DisplayMode = 0;  // DisplayMode
     QString m_ReportTitle;
-    QString m_ResultsTitle;      // the title of the results display, which its HTML page takes
-    int m_PrintOrientation = 0;  // of the printer chosen for the last print job: 1 portrait, 2 landscape
+    QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
     BOOL m_Zoom = TRUE;
     int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);
     QSize m_PageSize{kPageWidth, kPageHeight};
@@ -772,8 +774,7 @@ public:
     BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
     // The folder the first save of a new league offers its name in: the folder of the league it replaced.
     QString m_NewLeagueFolder;
-    BYTE m_FileVersion = 0;   // of the league file being read or written, as g_FileVersion
-    int m_HighGameLimit = 0;  // evaluation work value, cleared when a league is read
+    BYTE m_FileVersion = 0;  // of the league file being read or written, as g_FileVersion
     BOOL m_SeasonComplete = FALSE;
     // ---- Evaluation work, not stored ----
     static constexpr int kDivisionCount = 16;
@@ -789,11 +790,8 @@ public:
     int m_NumFloatingSubs = 0;
     std::array<BOOL, 9> m_PlayerListColumns{TRUE, TRUE, TRUE};
     std::array<BYTE, kMaxMatches> m_LaneTable{};  // lane of every lane-table position
-    std::array<int, 8> m_ReportScratch{};
-    std::array<int, 2> m_FixtureDisplayWork{};
-    BYTE m_RecapSheetRound = 0;  // the round the last recap sheets were made for
-    WORD m_TreasurerRound = 0;   // the round of the treasurer's sheet last made
-    WORD m_SpareWord = 0;
+    BYTE m_RecapSheetRound = 0;                   // the round the last recap sheets were made for
+    WORD m_TreasurerRound = 0;                    // the round of the treasurer's sheet last made
 
 private:
     // Forgets the players and teams chosen by the last selection command.

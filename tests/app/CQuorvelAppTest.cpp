@@ -74,7 +74,7 @@ TEST_F(CQuorvelAppTest, ALeagueThatCannotBeOpenedFromTheCommandLineEndsTheStart)
     }
 }
 
-TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndSayPrintingIsNotAvailableYet) {
+TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndPrintThroughTheMainWindowOnly) {
     const QString league = MakeLeague(QStringLiteral("mon.tpb"));
     struct Case {
         QStringList arguments;
@@ -86,8 +86,8 @@ TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndSayPrintingIsNotAvailableYe
     };
     for (const Case& c : cases) {
         CQuorvelApp app;
-        host.ExpectMessage(QStringLiteral("Printing is not available in this version yet: %1 was not printed to %2.")
-                               .arg(league, c.where));
+        host.ExpectMessage(
+            QStringLiteral("Printing needs the main window: %1 was not printed to %2.").arg(league, c.where));
         EXPECT_FALSE(app.InitInstance(c.arguments));
         EXPECT_NE(app.GetExitCode(), 0);
         EXPECT_EQ(app.GetDocument().GetPathName(), league);
