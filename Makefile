@@ -3,9 +3,9 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-release
 FUZZ_DIR ?= build-fuzz
-# How long each fuzz target runs in `make fuzz`: four targets, two minutes in all. With FUZZ_RUNS set, each
-# target instead tries that many inputs from the fixed FUZZ_SEED (FUZZ_SECONDS is then a ceiling), so the
-# run repeats exactly: CI does this.
+# How long each fuzz target runs in `make fuzz`: six targets, three minutes in all. With FUZZ_RUNS set, each
+# target instead tries that many inputs from the fixed FUZZ_SEED (the display target a share of them, set in
+# scripts/fuzz.sh; FUZZ_SECONDS is then a ceiling), so the run repeats exactly: CI does this.
 FUZZ_SECONDS ?= 30
 FUZZ_RUNS ?=
 FUZZ_SEED ?= 1
@@ -76,7 +76,7 @@ $(FUZZ_DIR)/build.ninja:
 		-DQUORVEL_FUZZ=ON -DQUORVEL_BENCH=OFF $(LAUNCHER) $(CMAKE_FLAGS)
 
 fuzz: deps $(FUZZ_DIR)/build.ninja
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target archive_fuzz league_fuzz layout_fuzz playerdb_fuzz
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target archive_fuzz league_fuzz layout_fuzz playerdb_fuzz settings_fuzz display_fuzz
 	@bash scripts/fuzz.sh "$(FUZZ_DIR)" "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)" "$(FUZZ_SEED)"
 
 SOURCES = find src tests tools bench -name '*.cpp' -o -name '*.h'

@@ -15,6 +15,10 @@ seconds=${2:-30}
 runs=${3:-}
 seed=${4:-1}
 top=$(cd "$(dirname "$0")/.." && pwd)
+# The display target tries one input in DISPLAY_SHARE of a run count (see below): CI's 20,000 give it 5,000,
+# 52 s on a loaded 8-core machine, where the league and layout targets' 20,000 took 52 and 60 s and the
+# settings target's 10 s.
+DISPLAY_SHARE=4
 build=$(cd "$build" && pwd)
 
 if [[ -n "$runs" ]]; then
@@ -23,12 +27,20 @@ else
     budget=(-max_total_time="$seconds")
 fi
 
-for target in archive league layout playerdb; do
+for target in archive league layout playerdb settings display; do
     corpus="$build/corpus-$target"
     rm -rf "$corpus" && mkdir -p "$corpus"
-    echo "Fuzzing the $target reader: ${budget[*]}"
-    (cd "$build" && "$build/tests/fuzz/${target}_fuzz" -dict="$top/tests/fuzz/$target.dict" \
-        "${budget[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+    # The display target's input is a league file behind one byte: the league's tokens serve it.
+    dict="$top/tests/fuzz/${target/display/league}.dict"
+    target_budget=("${budget[@]}")
+    if [[ -n "$runs" && "$target" == display ]]; then
+        # Every input of the display target opens a league, evaluates it and lays out, draws and prints a
+        # whole display: some DISPLAY_SHARE times the work of an input of the readers alone.
+        target_budget=(-runs="$(((runs + DISPLAY_SHARE - 1) / DISPLAY_SHARE))" -seed="$seed" -max_total_time="$seconds")
+    fi
+    echo "Fuzzing the $target reader: ${target_budget[*]}"
+    (cd "$build" && "$build/tests/fuzz/${target}_fuzz" -dict="$dict" \
+        "${target_budget[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$build/${target}-" "$corpus" "$top/tests/fuzz/seeds/$target" 2>"$build/fuzz-$target.log") || {
         tail -n 60 "$build/fuzz-$target.log"
         echo "The $target fuzz target found a fault: see $build/fuzz-$target.log" >&2

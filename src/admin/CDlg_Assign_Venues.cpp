@@ -66,11 +66,19 @@ void CDlg_Assign_Venues::OnAssign() {
         if (row < 0 || row >= m_Doc->m_RoundDates.GetCount()) continue;
         const CFreeWeek* entry = m_Doc->m_RoundDates.GetAt(row);
         if (entry->m_FreeDate) continue;
-        for (CFixture* f : m_Doc->m_Fixtures)
-            if (f->m_Round >= entry->m_FirstRound && f->m_Round <= entry->m_LastRound) f->m_VenueId = m_VenueId;
+        for (CFixture* f : m_Doc->m_Fixtures) {
+            if (f->m_Round < entry->m_FirstRound || f->m_Round > entry->m_LastRound || f->m_VenueId == m_VenueId)
+                continue;
+            f->m_VenueId = m_VenueId;
+            m_Changed = TRUE;
+        }
     }
 }
 
 void CDlg_Assign_Venues::OnClearAll() {
-    for (CFixture* f : m_Doc->m_Fixtures) f->m_VenueId = 0;
+    for (CFixture* f : m_Doc->m_Fixtures) {
+        if (f->m_VenueId == 0) continue;
+        f->m_VenueId = 0;
+        m_Changed = TRUE;
+    }
 }

@@ -21,6 +21,8 @@ public:
 
     LeagueRecords* m_Doc = nullptr;
     BYTE m_VenueId = 0;
+    // Whether a button wrote the fixtures: a dialog only opened and closed leaves the league as it was.
+    BOOL m_Changed = FALSE;
 
 protected:
     void OnInitDialog() override;

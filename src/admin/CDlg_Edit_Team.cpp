@@ -1,6 +1,5 @@
 #include "admin/CDlg_Edit_Team.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "admin/LiveEditing.h"
@@ -8,6 +7,7 @@
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "platform/DataExchange.h"
+#include "platform/DecimalText.h"
 #include "reports/ReportPoints.h"
 
 namespace {
@@ -47,13 +47,12 @@ const DialogTemplate& EditTeamTemplate() {
     return t;
 }
 
-// The number the text starts with, as a person reads "2.5 points"; none reads 0.
+// The number the text starts with, as a person reads "2.5 points" (or "2,5" where a comma is the mark);
+// none reads 0.
 double LeadingNumber(QString text) {
     // The half sign the points are shown with reads as the half it stands for.
     text.replace(QChar(0xBD), QStringLiteral(".5"));
-    static const QRegularExpression number(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)))"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+    return ReadLeadingDecimal(text).value_or(0.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "admin/SetupSheet.h"
 #include "league/CQuorvelDoc.h"
+#include "league/LeagueChange.h"
 
 CDlg_Handicap_Setup::CDlg_Handicap_Setup() : Dialog(SetupSheetTemplate(kTemplateId, 380, 174)) {}
 
@@ -26,8 +27,7 @@ void CDlg_Handicap_Setup::OnOK() {
     // The figures on show follow the new rules at once; the opener evaluates again afterwards.
     if (m_Doc && m_Doc->IsModified()) {
         m_Doc->m_DisplayMode = DisplayState::kDisplayCurrentReport;
-        m_Doc->Evaluate();
-        m_Doc->UpdateAllViews();
+        EndLeagueChange(*m_Doc, LeagueChange::Figures);
     }
     EndDialog(IDOK);
 }

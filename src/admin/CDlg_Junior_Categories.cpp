@@ -18,6 +18,10 @@ constexpr BYTE kNewMinAge = 5;
 constexpr BYTE kNewMaxAge = 21;
 const std::vector<int> kTabStops = {35, 70};
 
+bool IsUnset(const CTime& date) {
+    return date.GetTime() == CTime::kInvalidTime || date.GetYear() == kUnsetYear;
+}
+
 CTime AtNoon(const CTime& time) {
     return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), kNoon, 0, 0);
 }
@@ -63,13 +67,12 @@ void CDlg_Junior_Categories::OnInitDialog() {
     SetItemText(kIdEdit, QStringLiteral("Edit"));
     SetItemText(kIdDelete, QStringLiteral("Delete"));
 
-    // A date never set shows today. The normalised date is written at once but marks nothing: the
-    // user has chosen nothing yet.
+    // A date never set shows today. The league keeps its own date until OK: a dialog only opened and
+    // cancelled leaves the league as it was.
     CTime date = m_Doc->m_JuniorAgeDate;
-    if (date.GetTime() == CTime::kInvalidTime || date.GetYear() == kUnsetYear) date = CTime::GetCurrentTime();
+    if (IsUnset(date)) date = CTime::GetCurrentTime();
     m_Date = AtNoon(date);
     m_OpeningDate = m_Date;
-    m_Doc->m_JuniorAgeDate = m_Date;
     DlgItem picker = Item(kIdDate);
     picker.SetFormat(QStringLiteral("dd-MMM-yyyy"));
     picker.SetTime(m_Date);
@@ -125,6 +128,8 @@ CJuniorCategory* CDlg_Junior_Categories::Selected() {
 
 void CDlg_Junior_Categories::MarkChanged() {
     m_Changed = TRUE;
+    // The categories are placed by age at a date: a league without one takes the date shown.
+    if (IsUnset(m_Doc->m_JuniorAgeDate)) m_Doc->m_JuniorAgeDate = m_OpeningDate;
     m_Doc->MarkModified();
     FillList();
     CheckOverlaps();
@@ -158,7 +163,7 @@ void CDlg_Junior_Categories::OnDelete() {
 
 void CDlg_Junior_Categories::OnOK() {
     const CTime picked = AtNoon(m_Date);
-    if (picked.GetTime() != m_OpeningDate.GetTime()) {
+    if (picked.GetTime() != m_Doc->m_JuniorAgeDate.GetTime()) {
         m_Doc->m_JuniorAgeDate = picked;
         m_Doc->MarkModified();
         m_Changed = TRUE;

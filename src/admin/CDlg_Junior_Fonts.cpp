@@ -42,8 +42,11 @@ void CDlg_Junior_Fonts::OnInitDialog() {
 
 void CDlg_Junior_Fonts::ChooseFont(int font) {
     auto& slot = m_pJuniorReport->m_Fonts[static_cast<std::size_t>(font)];
-    if (!slot) slot = std::make_unique<CFontData>();
-    ChooseReportFont(*slot);
+    // A chooser closed without a choice leaves the report as it was, an empty slot included.
+    CFontData chosen = slot ? *slot : CFontData();
+    if (!ChooseReportFont(chosen)) return;
+    slot = std::make_unique<CFontData>(chosen);
+    m_FontsChanged = TRUE;
     ShowFonts();
 }
 

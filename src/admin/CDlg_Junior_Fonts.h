@@ -17,6 +17,7 @@ public:
     CDlg_Junior_Fonts();
 
     CJuniorReport* m_pJuniorReport = nullptr;
+    BOOL m_FontsChanged = FALSE;  // out: a font was chosen
 
 protected:
     void OnInitDialog() override;

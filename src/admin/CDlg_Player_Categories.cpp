@@ -66,6 +66,7 @@ void CDlg_Player_Categories::ShowCounts() {
 
 void CDlg_Player_Categories::RemoveCategories() {
     for (CPlayer* player : m_Doc->m_Players) player->m_AverageCategory = 0;
+    m_CategoriesWritten = TRUE;
     ShowCounts();
 }
 
@@ -93,5 +94,6 @@ void CDlg_Player_Categories::SetCategories() {
         else
             player->m_AverageCategory = 2;
     }
+    m_CategoriesWritten = TRUE;
     ShowCounts();
 }

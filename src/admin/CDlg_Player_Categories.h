@@ -28,6 +28,8 @@ public:
     int m_StartCategoryB = 0;
     BOOL m_UseEnteringAverage = TRUE;
     BOOL m_UseCurrentAverage = FALSE;
+    // Whether a button wrote the players' categories.
+    BOOL m_CategoriesWritten = FALSE;
 
 protected:
     void OnInitDialog() override;

@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "platform/DecimalText.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -112,9 +113,9 @@ CDlg_Player_Edit_PP1::CDlg_Player_Edit_PP1() : LiveEditing(PageTemplate()) {
 }
 
 WORD CDlg_Player_Edit_PP1::ParseAverage(const QString& text) {
-    bool ok = false;
-    const float pins = text.trimmed().toFloat(&ok);
-    if (!ok || !std::isfinite(pins) || pins <= 0.0f) return 0;
+    // The exchange has refused any text that is not a number; a blank edit is no average.
+    const float pins = static_cast<float>(ReadDecimal(text).value_or(0.0));
+    if (!std::isfinite(pins) || pins <= 0.0f) return 0;
     const float tenths = std::trunc(pins * 10.0f);
     return tenths >= kMaxAverageTenths ? kMaxAverageTenths : static_cast<WORD>(tenths);
 }
@@ -186,8 +187,8 @@ void CDlg_Player_Edit_PP1::DoDataExchange(DataExchange& dx) {
     dx.Index(kIdCategory, m_CategoryRow);
     dx.Index(kIdDesignation, m_DesignationRow);
     ExchangeUnsigned(dx, kIdPin, m_Pin, 0, kWordMax);
-    dx.Text(kIdEnteringAverage, m_EnteringAverage);
-    dx.Text(kIdImprovedBase, m_ImprovedBase);
+    dx.DecimalText(kIdEnteringAverage, m_EnteringAverage);
+    dx.DecimalText(kIdImprovedBase, m_ImprovedBase);
     dx.Check(kIdFloatingSub, m_FloatingSub);
     dx.Check(kIdResigned, m_Resigned);
     dx.Check(kIdReserve, m_Reserve);

@@ -93,10 +93,11 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
     }
     if (!OpenDocumentFile(info.fileName)) return FALSE;
     if (m_Print) return m_Print(target) ? TRUE : FALSE;
+    // Pages are printed by the main window; an application object running without one cannot print.
     const QString where = target.kind == PrintTarget::Kind::PdfFile
                               ? QStringLiteral("the PDF file %1").arg(QDir::toNativeSeparators(target.name))
                               : QStringLiteral("the printer %1").arg(target.name);
-    MessageBox(QStringLiteral("Printing is not available in this version yet: %1 was not printed to %2.")
+    MessageBox(QStringLiteral("Printing needs the main window: %1 was not printed to %2.")
                    .arg(QDir::toNativeSeparators(info.fileName), where),
                MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
@@ -242,7 +243,13 @@ void CQuorvelApp::OnAppAbout() {
 }
 
 void CQuorvelApp::OnHelpFinder() {
-    const QString help = HelpFilePath();
+    QString unwritten;
+    const QString help = HelpFilePath(&unwritten);
+    // Said with the path and the system's reason; an older copy on disk is shown all the same.
+    if (!unwritten.isEmpty())
+        MessageBox(WriteFailureText(QStringLiteral("Unable to write the help page."), unwritten),
+                   MB_OK | MB_ICONEXCLAMATION);
+    if (help.isEmpty() && !unwritten.isEmpty()) return;
     if (!help.isEmpty() && m_ShowHelp && m_ShowHelp(help)) return;
     MessageBox(QStringLiteral("Unable to open the help file %1.").arg(QDir::toNativeSeparators(help)),
                MB_OK | MB_ICONEXCLAMATION);
@@ -290,15 +297,17 @@ bool CQuorvelApp::OnUpdateCommand(CmdUI& ui) {
     }
 }
 
-QString HelpFilePath() {
+QString HelpFilePath(QString* unwritten) {
     InitResources();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder + QStringLiteral("/help"))) return {};
+    if (folder.isEmpty()) return {};
     const QString path = folder + QStringLiteral("/help/index.html");
     QFile source(kHelpResource);
     if (!source.open(QIODevice::ReadOnly)) return {};
     const QByteArray page = source.readAll();
-    // Written afresh each time, so a newer program never shows an older copy.
-    if (!WriteFileAtomically(path, page, nullptr)) return {};
-    return path;
+    // A folder that cannot be made shows as the write's failure below, with the system's reason.
+    QDir().mkpath(folder + QStringLiteral("/help"));
+    // Written afresh each time, so a newer program never shows an older copy while it can write one.
+    if (WriteFileAtomically(path, page, unwritten)) return path;
+    return QFileInfo(path).isFile() ? path : QString();
 }

@@ -93,5 +93,6 @@ private:
 };
 
 // The program's help page, copied out of the program's resources into the user's cache folder so
-// that any browser can show it. Empty when it cannot be written.
-QString HelpFilePath();
+// that any browser can show it. When it cannot be written, unwritten (when given) says where and why,
+// and the page is the older copy already there, or empty when there is none.
+QString HelpFilePath(QString* unwritten = nullptr);

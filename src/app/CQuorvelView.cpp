@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/PrintHost.h"
@@ -30,7 +31,7 @@ const QPoint kBottomOfPage(0, kReportBottomLimit);
 constexpr std::pair<int, const char16_t*> kFileCommandTexts[] = {
     {ID_FILE_NEW, u"New\tCtrl+N"},
     {ID_FILE_OPEN, u"Open..\tCtrl+O"},
-    {ID_FILE_SAVE, u"Save Ctrl+S"},
+    {ID_FILE_SAVE, u"Save\tCtrl+S"},
     {ID_FILE_SAVE_AS, u"Save As"},
 };
 
@@ -144,8 +145,8 @@ void CQuorvelView::OnPrint(ReportDc& dc, int page) {
 
 void CQuorvelView::OnEndPrinting() {
     m_Doc.m_Printing = FALSE;
-    m_Services->Evaluate(m_Doc);
-    Repaint();
+    // The job's lay-outs changed what the displays work out as they go (the competition shown, rankings).
+    FinishCommand(*this, LeagueChange::Figures);
     // What the job's pages had to say, now that no page is being drawn.
     ShowReportNotices();
 }

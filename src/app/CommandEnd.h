@@ -1,38 +1,9 @@
 #pragma once
 
-#include <type_traits>
+#include "league/LeagueChange.h"
 
 class CQuorvelView;
 
-// What a command did to the league, said once at its end. The closing step acts on it in one order:
-// the modified mark, then the evaluation, then the screen, so no command can evaluate a league it
-// has not yet marked or repaint figures it has not yet worked out. Displays that showed a removed
-// record are forgotten by the removal itself (ObjectList::SetRemovalWatch), not here.
-enum class LeagueChange : unsigned {
-    // Nothing stored changed and no figure can differ: only the screen is drawn again.
-    Nothing = 0,
-    // Records or settings stored with the league changed: the league is marked modified.
-    StoredData = 1u << 0,
-    // Stored data changed and what the command ran marked the league itself (a live page, a score
-    // sheet's runner, the schedule generator): it is not marked again here. The call says which.
-    AlreadyMarked = 1u << 1,
-    // Averages, handicaps, points or standings may differ: the league is evaluated again.
-    Figures = 1u << 2,
-    // The display may have changed under the page shown: page 1 of the current display is shown.
-    FirstPage = 1u << 3,
-    // The screen is left as it is; what changed shows at the next repaint.
-    KeepScreen = 1u << 4,
-};
-
-constexpr LeagueChange operator|(LeagueChange a, LeagueChange b) {
-    using U = std::underlying_type_t<LeagueChange>;
-    return static_cast<LeagueChange>(static_cast<U>(a) | static_cast<U>(b));
-}
-
-constexpr bool Has(LeagueChange set, LeagueChange flag) {
-    using U = std::underlying_type_t<LeagueChange>;
-    return (static_cast<U>(set) & static_cast<U>(flag)) != 0;
-}
-
-// The closing step of a command of the view that changed the league, or may have.
+// The closing step of a command of the view that changed the league, or may have: the league's part is
+// SettleLeagueChange, evaluating through the view's services; the screen is the view's.
 void FinishCommand(CQuorvelView& view, LeagueChange change);

@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
 #include "app/PositionRoundQuestion.h"
+#include "designer/CDlg_ScoresheetStyle.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"
@@ -91,10 +92,18 @@ private:
     int m_Added = 0;
 };
 
-void EditStyle(CQuorvelDoc& doc) {
+// Lets the user change the sheets' style, which is stored with the league; the sheets of a league with
+// more players than the style has lines get the lines first. Either change marks the league modified.
+void EditStyle(CQuorvelView& view, bool fitPlayers) {
+    CQuorvelDoc& doc = view.GetDocument();
     if (!doc.m_pScoreSheetStyle) doc.m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(&doc);
-    doc.m_pScoreSheetStyle->m_pDoc = &doc;
-    doc.m_pScoreSheetStyle->Edit();
+    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    style.m_pDoc = &doc;
+    const QByteArray before = StoredScoreSheetStyle(style);
+    if (fitPlayers && style.m_PlayerLines < doc.m_PlayersPerTeam) style.m_PlayerLines = doc.m_PlayersPerTeam;
+    style.Edit();
+    if (StoredScoreSheetStyle(style) != before)
+        FinishCommand(view, LeagueChange::StoredData | LeagueChange::KeepScreen);
 }
 
 void OnRecapSheets(CQuorvelView& view) {
@@ -116,10 +125,7 @@ void OnRecapSheets(CQuorvelView& view) {
         view.Services().Evaluate(doc);
     }
     view.Services().Evaluate(doc);
-    if (!doc.m_pScoreSheetStyle) doc.m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(&doc);
-    if (doc.m_pScoreSheetStyle->m_PlayerLines < doc.m_PlayersPerTeam)
-        doc.m_pScoreSheetStyle->m_PlayerLines = doc.m_PlayersPerTeam;
-    EditStyle(doc);
+    EditStyle(view, true);
     RecapSheetMaker maker(doc);
     maker.AskOverride();
     int byes = 0;
@@ -140,7 +146,7 @@ void OnMakeupRecapSheets(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     // The sheets print today's figures: worked out before they are made, not the command's end.
     view.Services().Evaluate(doc);
-    EditStyle(doc);
+    EditStyle(view, false);
     doc.m_DisplayListF.RemoveAll();
     RecapSheetMaker maker(doc);
     maker.AskOverride();
@@ -163,7 +169,6 @@ bool AskListDetails(CQuorvelDoc& doc, BOOL byTeam, CDlg_Lane_Print_Dets& dlg) {
     if (dlg.DoModal() == IDCANCEL) return false;
     // Marked here, not at the end: the fonts are the league's even when the list that follows is empty.
     if (dlg.m_FontsChanged) doc.SetModifiedFlag(TRUE);
-    doc.m_FixtureDisplayWork[0] = 0;
     dlg.m_LastRound = std::min<unsigned>(dlg.m_LastRound, doc.m_NumRounds);
     return true;
 }
@@ -262,7 +267,6 @@ void OnFixturesByTeam(CQuorvelView& view) {
 
 void OnOutstandingFixtures(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_FixtureDisplayWork[0] = 0;
     doc.m_DisplayListD.RemoveAll();
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->m_Round > doc.m_CurrentRound) break;
@@ -288,8 +292,12 @@ int ColumnsOf(int id) {
 }
 
 void OnColumns(CQuorvelView& view, int id) {
-    view.GetDocument().m_FixtureColumns = static_cast<BYTE>(ColumnsOf(id));
-    FinishCommand(view, LeagueChange::Figures);
+    CQuorvelDoc& doc = view.GetDocument();
+    const auto columns = static_cast<BYTE>(ColumnsOf(id));
+    // The columns are stored with the league: a change left unmarked would be lost at close.
+    const bool changed = doc.m_FixtureColumns != columns;
+    doc.m_FixtureColumns = columns;
+    FinishCommand(view, (changed ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::Figures);
 }
 
 }  // namespace

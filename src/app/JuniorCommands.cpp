@@ -50,6 +50,7 @@ void JuniorFonts(CQuorvelView& view) {
     CDlg_Junior_Fonts dlg;
     dlg.m_pJuniorReport = &doc.m_JuniorReport;
     dlg.DoModal();
+    if (!dlg.m_FontsChanged) return;
     data.m_Rebuild = TRUE;
     // The fonts are written as they are chosen, so Cancel keeps them too.
     FinishCommand(view, LeagueChange::StoredData);

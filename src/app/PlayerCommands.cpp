@@ -82,10 +82,14 @@ void PlayerCategories(CQuorvelView& view) {
     dlg.m_UseEnteringAverage = doc.m_CategoriesUseEnteringAverage;
     dlg.m_UseCurrentAverage = !doc.m_CategoriesUseEnteringAverage;
     dlg.DoModal();
+    const bool limitsChanged = doc.m_PlayerCategoryLimits[0] != static_cast<WORD>(dlg.m_StartCategoryA) ||
+                               doc.m_PlayerCategoryLimits[1] != static_cast<WORD>(dlg.m_StartCategoryB) ||
+                               doc.m_CategoriesUseEnteringAverage != dlg.m_UseEnteringAverage;
     doc.m_PlayerCategoryLimits[0] = static_cast<WORD>(dlg.m_StartCategoryA);
     doc.m_PlayerCategoryLimits[1] = static_cast<WORD>(dlg.m_StartCategoryB);
     doc.m_CategoriesUseEnteringAverage = dlg.m_UseEnteringAverage;
-    // The limits are taken back however the dialog closed.
+    // The limits are taken back however the dialog closed; opened and closed untouched, nothing changed.
+    if (!limitsChanged && !dlg.m_CategoriesWritten) return;
     FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 

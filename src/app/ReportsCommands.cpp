@@ -128,7 +128,7 @@ void ImportReport(CQuorvelView& view) {
         return;
     }
     if (!layout) {
-        MessageBox(kExportFailed, MB_OK);
+        MessageBox(error, MB_OK);
         return;
     }
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(layout));

@@ -2,6 +2,7 @@
 
 #include "app/CDlg_Select_Players.h"
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
@@ -117,10 +118,12 @@ void OnTeamDetails(CQuorvelView& view, bool full) {
         view.ShowDisplay(doc.m_DisplayMode);
         return;
     }
-    if (full)
-        doc.m_RecapSheetsPerPage = 1;
-    else if (doc.m_RecapSheetsPerPage > kMostShortDetailsPerPage)
-        doc.m_RecapSheetsPerPage = 1;
+    const BYTE perPage = full || doc.m_RecapSheetsPerPage > kMostShortDetailsPerPage ? 1 : doc.m_RecapSheetsPerPage;
+    // The items per page are stored with the league: a change left unmarked would be lost at close.
+    if (perPage != doc.m_RecapSheetsPerPage) {
+        doc.m_RecapSheetsPerPage = perPage;
+        FinishCommand(view, LeagueChange::StoredData | LeagueChange::KeepScreen);
+    }
     doc.m_DisplayItems.RemoveAll();
     for (CTeam* team : *doc.m_pSelectedTeams)
         if (team) AddTeamItem(doc, team, full);

@@ -103,10 +103,8 @@ bool TeamCommand(CQuorvelView& view, int id) {
 bool TeamUpdate(CQuorvelView& view, CmdUI& ui) {
     CQuorvelDoc& doc = view.GetDocument();
     if (const auto* order = FindOrderCommand(ui.id)) {
+        // Showing the menu writes nothing: the order commands keep the repeat switch in step.
         ui.SetCheck(doc.m_TeamOrder == order->second);
-        // Keeps the repeat switch in step with the order the menu shows.
-        if (ui.id == ID_TEAM_ORDER_REPEAT_LAST_ROUND)
-            doc.m_RepeatLastRoundOrder = doc.m_TeamOrder == kOrderRepeatLastRound ? TRUE : FALSE;
     } else {
         switch (ui.id) {
             case ID_TEAM_EDIT:

@@ -106,13 +106,11 @@ void DeleteVenue(CQuorvelView& view) {
 
 void AssignToRounds(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    {
-        CDlg_Assign_Venues dlg;
-        dlg.m_Doc = &doc;
-        dlg.DoModal();
-    }
+    CDlg_Assign_Venues dlg;
+    dlg.m_Doc = &doc;
+    dlg.DoModal();
     // The dialog changes the matches as it goes, whichever button closes it.
-    FinishCommand(view, LeagueChange::StoredData);
+    FinishCommand(view, dlg.m_Changed ? LeagueChange::StoredData : LeagueChange::Nothing);
 }
 
 void SwitchShowInReports(CQuorvelView& view) {

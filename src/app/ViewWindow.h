@@ -8,8 +8,8 @@ public:
     virtual ~ViewWindow() = default;
     // The whole client area is to be painted again, erased first.
     virtual void Invalidate() = 0;
-    // The scroll sizes changed (zoom switched, a league started): the window takes them from the view
-    // and resizes the main window so that the page fits.
+    // The scroll sizes changed (zoom switched, a league started): the window takes them from the view;
+    // the main window keeps the size the user gave it.
     virtual void ScrollSizesChanged() = 0;
     // The scroll position changed by the program; the window moves its scroll bars to it.
     virtual void ScrollPositionChanged() = 0;

@@ -120,22 +120,18 @@ void CDlg_ScoresheetStyle::ShowFonts() {
     SetItemText(kIdNameFontText, text);
 }
 
-namespace {
-
-QByteArray StoredStyle(CRepItem_ScoreSheet& sheet) {
+QByteArray StoredScoreSheetStyle(CRepItem_ScoreSheet& sheet) {
     Archive ar;
     ar.SetVersion(kLeagueFileVersion);
     sheet.Serialize(ar);
     return ar.Bytes();
 }
 
-}  // namespace
-
 // The dialog changes the sheet in place. The league is marked modified when the stored style differs
 // afterwards, so a changed style is not lost on closing.
 void CRepItem_ScoreSheet::Edit() {
-    const QByteArray before = StoredStyle(*this);
+    const QByteArray before = StoredScoreSheetStyle(*this);
     CDlg_ScoresheetStyle dialog(this);
     dialog.DoModal();
-    if (m_pDoc && StoredStyle(*this) != before) m_pDoc->MarkModified();
+    if (m_pDoc && StoredScoreSheetStyle(*this) != before) m_pDoc->MarkModified();
 }

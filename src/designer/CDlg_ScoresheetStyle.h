@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "platform/Dialog.h"
 
 class CRepItem_ScoreSheet;
+
+// The sheet's style as the league file stores it: two styles that store alike are the same style.
+QByteArray StoredScoreSheetStyle(CRepItem_ScoreSheet& sheet);
 
 // "Scoresheet Style" (template 214): how the recap sheets are laid out and what they print. Every change
 // goes into the sheet at once; there is no Cancel, so what was changed stays.

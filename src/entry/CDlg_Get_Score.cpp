@@ -12,6 +12,7 @@
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "league/CQuorvelDoc.h"
 #include "league/DocModes.h"
+#include "league/LeagueChange.h"
 #include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
 #include "platform/Settings.h"
@@ -733,7 +734,8 @@ void CDlg_Get_Score::OnNewPlayer() {
     while (m_Doc->AddPlayersFromDatabase() != 0) {
     }
     m_Doc->m_NumFloatingSubs = m_Doc->BuildFloatingSubsTeam();
-    m_Doc->Evaluate();
+    // The new bowlers were marked as they joined; the dialog shows them when it fills itself again.
+    EndLeagueChange(*m_Doc, LeagueChange::Figures | LeagueChange::KeepScreen);
     OnInitDialog();
 }
 

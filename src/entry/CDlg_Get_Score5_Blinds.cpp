@@ -47,8 +47,13 @@ void CDlg_Get_Score5_Blinds::OnInitDialog() {
     }
     const League* doc = m_pFixture->m_Doc;
     const int rows = std::clamp<int>(doc ? doc->m_PlayersPerTeam : kRows, 1, kRows);
+    // A team of four has four positions: the rows past them are not shown at all, and stay disabled.
     for (int r = rows; r < kRows; ++r) {
-        for (int g = 0; g < kGames; ++g) EnableItem(kIdBox[r][g], false);
+        ShowItem(kIdName[r], false);
+        for (int g = 0; g < kGames; ++g) {
+            EnableItem(kIdBox[r][g], false);
+            ShowItem(kIdBox[r][g], false);
+        }
     }
     for (int r = 0; r < kRows; ++r) {
         m_SlotFlags[r] = m_pFixture->SlotFlags(Side(), r);

@@ -16,6 +16,7 @@
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/AverageBusterRule.h"
+#include "league/FixtureCounting.h"
 #include "league/League.h"
 #include "platform/UiHost.h"
 
@@ -392,6 +393,9 @@ private:
         return candidates;
     }
 
+    // An award goes by the score on the sheet, so the side's defaulted games are not asked about: a
+    // defaulted game's scores are cleared, or, where the league's robot bowls for a defaulting side, its
+    // slots are blind, which NotCounted already leaves out. The bowler's own figures (CountsForBowler) ask.
     void Games(const CFixture& fixture, int side, int position, std::uint32_t candidates) {
         const DWORD flags = fixture.SlotFlags(side, position);
         for (int g = 0; g < m_Games; ++g) {
@@ -413,6 +417,7 @@ private:
         }
     }
 
+    // A series goes by its sheet as a game does (Games): a defaulted game is in it with its cleared scores.
     void Series(const CFixture& fixture, int side, int position, int total) {
         if (fixture.SlotFlags(side, position) & AllGames(NotCounted)) return;
         const CPlayer* bowler = fixture.m_pPlayer[side][0][position];
@@ -529,19 +534,17 @@ void League::ComputeAverageBusterPoints() {
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             const BOOL counted = side == CFixture::kSideA ? fixture->m_CountedA : fixture->m_CountedB;
             if (!counted || !fixture->HasBowled(side)) continue;
-            const BYTE defaulted = fixture->Defaulted(side);
-            const auto& flags = side == CFixture::kSideA ? fixture->m_SlotFlagsA : fixture->m_SlotFlagsB;
             const int positions = SlotWalk::Positions(*fixture);
             // A game at a time, as the fixture keeps its scores: the points only add up, so their order
-            // does not matter.
+            // does not matter. A game scores for a bowler as it counts in his figures.
             for (int g = 0; g < games; ++g) {
-                if (defaulted & DefaultedGames::ForGame(g)) continue;
                 const auto& bowlers = fixture->m_pPlayer[side][g];
                 const auto& scores = fixture->m_Score[g][side];
                 const auto& averages = fixture->m_Average[g][side];
                 for (int position = 0; position < positions; ++position) {
                     CPlayer* bowler = bowlers[position];
-                    if (!bowler || (flags[position] & ForGame(NotCounted, g)) || bowler->m_RobotNumber != 0) continue;
+                    if (!bowler || bowler->m_RobotNumber != 0 || !CountsForBowler(*fixture, side, position, g))
+                        continue;
                     // A bowler of another document would go by that document's rule and round.
                     if (bowler->m_Doc != this) {
                         bowler->AddAverageBusterPoints(scores[position], fixture, averages[position]);

@@ -50,9 +50,9 @@ WORD AverageOf(const CFixture& f, int side, int position, int game) {
 }
 
 // A solo over-average or equals-average value: its cell and the copy take it.
-void SetSoloCell(CFixture& f, int side, int position, int column, BYTE value) {
-    SoloCells(f, side)[position][column] = value;
-    f.m_SoloBonusCopy[side][position * kColumns + column] = value;
+void SetSoloCell(CFixture& f, int side, int position, int column, int value) {
+    SoloCells(f, side)[position][column] = static_cast<WORD>(value);
+    f.m_SoloBonusCopy[side][position * kColumns + column] = static_cast<WORD>(value);
 }
 
 // The running totals of a column, and their copy, grow by the values paid in it (in 16 bits, as cell by cell).
@@ -74,7 +74,7 @@ void ApplyAverageRule(const League& doc, const CBonusPts& rule, CFixture& f, con
     // The rule and the league's margin are the same for every bowler of the match: taken once into a local,
     // which the stores into the cells cannot touch.
     const CBonusPts::SoloTest test = rule.PrepareSoloTest(doc);
-    auto soloBonus = [&test](const CPlayer* bowler, WORD score, WORD average) -> BYTE {
+    auto soloBonus = [&test](const CPlayer* bowler, WORD score, WORD average) -> int {
         if (!bowler || bowler->m_RobotNumber != 0) return 0;
         return test.Bonus(score, average);
     };
@@ -85,7 +85,7 @@ void ApplyAverageRule(const League& doc, const CBonusPts& rule, CFixture& f, con
         if (Has(rule, BonusRule::Series)) {
             for (int i = 0; i < players; ++i) {
                 if (!IsPlainSlot(f, side, i)) continue;
-                const BYTE value =
+                const int value =
                     soloBonus(f.m_pPlayer[side][0][i], PositionSeries(f, side, i), AverageOf(f, side, i, 0));
                 SetSoloCell(f, side, i, kSeries, value);
                 paid += value;
@@ -97,7 +97,7 @@ void ApplyAverageRule(const League& doc, const CBonusPts& rule, CFixture& f, con
                 if (defaulted & DefaultedGames::ForGame(g)) continue;
                 int paidInGame = 0;
                 for (int i = 0; i < players; ++i) {
-                    const BYTE value =
+                    const int value =
                         soloBonus(f.m_pPlayer[side][g][i], f.m_Score[g][side][i], AverageOf(f, side, i, g));
                     SetSoloCell(f, side, i, g, value);
                     paidInGame += value;
@@ -111,10 +111,11 @@ void ApplyAverageRule(const League& doc, const CBonusPts& rule, CFixture& f, con
 }
 
 // A range rule pays its points once for every value of its kind within the range.
-void ApplyRangeRule(const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals, int games,
-                    const SideBonus& bonus) {
+void ApplyRangeRule(const League& doc, const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals,
+                    int games, const SideBonus& bonus) {
+    const int points = rule.AwardedPoints(doc);
     auto pay = [&](int side, int value) {
-        if (rule.m_From <= value && value <= rule.m_To) *bonus[side] += rule.m_Points;
+        if (rule.m_From <= value && value <= rule.m_To) *bonus[side] += points;
     };
     const bool series = Has(rule, BonusRule::Series);
     // A team's series is its match total: the games the fixture holds.
@@ -151,7 +152,7 @@ void PayBonusRules(League& doc, CFixture& f, const CFixture::MatchGameTotals& to
         if (Has(*rule, BonusRule::OverAverageBy | BonusRule::EqualsAverage))
             ApplyAverageRule(doc, *rule, f, totals.scratch, games, bonus);
         else
-            ApplyRangeRule(*rule, f, totals.scratch, games, bonus);
+            ApplyRangeRule(doc, *rule, f, totals.scratch, games, bonus);
     }
 }
 
@@ -167,7 +168,7 @@ void League::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA,
     // The bonus joins the competition being evaluated, whose match totals take its bonus fields.
     const CompetitionPoints comp(*this, m_HandicapCompetition);
     // When exactly one side scored nothing, the other side won every point.
-    auto payIfShutOut = [&](int a, int b, BYTE points) {
+    auto payIfShutOut = [&](int a, int b, int points) {
         if ((a == 0) == (b == 0)) return;
         comp.Bonus(*fixture, a == 0 ? kB : kA) += points;
     };
@@ -175,10 +176,10 @@ void League::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA,
         if (!Has(*rule, BonusRule::WinningAllPoints)) continue;
         if (Has(*rule, BonusRule::Team)) {
             payIfShutOut(std::accumulate(pointsA.begin(), pointsA.end(), 0),
-                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->m_Points);
+                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->AwardedPoints(*this));
             continue;
         }
-        for (int g = 0; g < CFixture::kMaxGames; ++g) payIfShutOut(pointsA[g], pointsB[g], rule->m_Points);
+        for (int g = 0; g < CFixture::kMaxGames; ++g) payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(*this));
     }
 }
 

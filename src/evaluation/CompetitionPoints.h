@@ -100,7 +100,7 @@ private:
     static constexpr int kScrAdjust = 2;
 
     int PairIndex() const { return m_Hcp ? 0 : 1; }  // the [handicap, scratch] pairs of settings
-    BOOL BothCompetitions() const { return m_Doc.m_HandicapLeague && m_Doc.m_ScratchLeague; }
+    BOOL BothCompetitions() const { return m_Doc.IsHandicapAndScratch(); }
 
     const League& m_Doc;
     BOOL m_Hcp;
@@ -164,6 +164,8 @@ inline Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture
 void PayBonusRules(League& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB);
 
 // The most bonus one side can take in a match from the rules of each competition, handicap first
-// (CQuorvelDoc::GetMaxBonusPointsHcap and ...Scratch): each rule's points as often as it can pay. Both in one
-// walk of the rules, as every match asks for both.
+// (CQuorvelDoc::GetMaxBonusPointsHcap and ...Scratch): each rule's points as often as it can pay, in half
+// points, as the set-up pages show them. The match maxima bring them into the competition's unit with the
+// other points (hundredths under Petersen points), as the rules pay them. Both in one walk of the rules, as
+// every match asks for both.
 std::array<int, 2> MaxBonusPointsOfBoth(const League& doc);

@@ -172,12 +172,12 @@ int League::RankPlayersByHighGameHcap(int count) {
     return RankByHigh(*this, GameHcap, count);
 }
 
-int League::RankPlayersByMostImproved(int count, WORD groupMask, BYTE category) {
+int League::RankPlayersByMostImproved(int count, WORD groupMask, int minGames, BYTE category) {
     const double floor = m_ShowNegativeImprovements ? kNegativeImprovementFloor : 0.0;
     return RankForReport<double>(m_Players, count, [&](CPlayer& p) -> std::optional<double> {
         if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(*this, p) || p.m_ImprovedBaseLocked ||
             p.m_ImprovedBase == 0 || !InGroup(p, groupMask) || !InCategory(p, category) ||
-            EvaluatedGames(*this, p) < m_MinGamesForRanking)
+            EvaluatedGames(*this, p) < minGames)
             return std::nullopt;
         const double gain = p.GetAverageChange();
         if (gain < floor) return std::nullopt;

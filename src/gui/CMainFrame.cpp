@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -20,11 +21,10 @@
 #include "gui/Artwork.h"
 #include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
+#include "platform/Settings.h"
 
 namespace {
 
-constexpr int kInitialWidth = 900;
-constexpr int kInitialHeight = 700;
 const std::vector<int> kIndicators = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 const char* const kCommandProperty = "quorvelCommand";
 
@@ -50,7 +50,6 @@ CMainFrame::CMainFrame(CQuorvelApp& app) : m_App(app) {
     CreateMenuBar();
     CreateAccelerators();
 
-    resize(kInitialWidth, kInitialHeight);
     m_View = new ViewWidget(m_App.GetView(), this);
     m_View->SetPagesChangedHandler([this] { UpdateCommandUI(); });
     setCentralWidget(m_View);
@@ -66,7 +65,24 @@ CMainFrame::CMainFrame(CQuorvelApp& app) : m_App(app) {
     m_App.m_CloseMainWindow = [this] { close(); };
     m_App.m_ShowHelp = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     m_App.m_Print = [this](const PrintTarget& target) { return m_Printer->PrintTo(target); };
+    RestorePlacement();
     UpdateCommandUI();
+}
+
+void CMainFrame::RestorePlacement() {
+    QString stored;
+    RegGetString(kRegistryKey, kRegWindowPlacement, stored, QString());
+    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    // Qt refuses a placement it cannot read and moves one off every screen back onto one.
+    if (!stored.isEmpty() && decoded && restoreGeometry(*decoded)) return;
+    // The first start, or a value nobody can read: the window takes the screen's working area,
+    // maximised so that a window manager fits its frame in too; without one the area is its size.
+    if (const QScreen* display = screen()) setGeometry(display->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void CMainFrame::SavePlacement() {
+    RegWriteString(kRegistryKey, kRegWindowPlacement, QString::fromLatin1(saveGeometry().toBase64()));
 }
 
 CMainFrame::~CMainFrame() {
@@ -249,10 +265,12 @@ bool CMainFrame::OnUpdateCommand(CmdUI& ui) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (m_App.ExitRequested() || m_App.SaveModified())
+    if (m_App.ExitRequested() || m_App.SaveModified()) {
+        SavePlacement();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 QString CMainFrame::DroppedLeague(const QMimeData* mime) {

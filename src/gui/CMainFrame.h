@@ -57,6 +57,9 @@ private:
     void CreateAccelerators();
     void CreateStatusBar();
     void UpdateRecentFileItems(QMenu* menu);
+    // The size and place the user left the window in, kept in the settings for the next start.
+    void RestorePlacement();
+    void SavePlacement();
     static QString DroppedLeague(const class QMimeData* mime);
 
     CQuorvelApp& m_App;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "gui/Artwork.h"
 #include "platform/Dialog.h"
@@ -56,6 +58,15 @@ const QString kDefaultDateFormat = QStringLiteral("dd/MM/yyyy");
 // and the edge of a window grown to hold them.
 constexpr int kSheetGap = 4;
 constexpr int kWindowMargin = 7;
+// Dialog units a widened control keeps from its neighbours and from the edge of its window or page.
+constexpr int kWideningGap = 2;
+// A one-line text that cannot have the room it needs is condensed, down to this stretch, before it
+// would touch its control's border.
+constexpr int kNarrowestStretch = 75;
+// Pixels a read-only line edit keeps between its frame and its text on each side (its own margin is
+// two, which looks cramped beside a button's), and the caret's width.
+constexpr int kLineEditTextMargin = 3;
+constexpr int kCaretWidth = 1;
 
 Qt::Alignment AlignmentOf(unsigned style) {
     switch (style & Style::kAlignMask) {
@@ -141,6 +152,28 @@ QString CheckText(const QCheckBox* check, const QString& text) {
         }
     }
     return lines.join(u'\n');
+}
+
+// The one line of text a control must show whole, or none: a button's, and a read-only line edit's
+// (the user can scroll neither).
+QString OneLineText(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) return button->text();
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->isReadOnly() ? line->text() : QString();
+    return {};
+}
+
+// The pixels such a control keeps between its text and its outer edges: the style's frame and margins
+// (without the least width some styles give every button).
+int TextPadding(const QWidget* widget) {
+    const QStyle* style = widget->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
+    if (qobject_cast<const QPushButton*>(widget))
+        return style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget) + 2 * frame;
+    return 2 * (frame + kLineEditTextMargin) + kCaretWidth;
+}
+
+int TextWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
 }
 
 // The width of a row whose tabs move on to the stops given.
@@ -468,6 +501,10 @@ void QtDialogHost::ConnectUserActions(Dialog& owner, int index, QWidget* widget)
 void QtDialogHost::BuildSheet() {
     PropertySheet* sheet = m_Dialog.Sheet();
     m_Tabs = new QTabWidget(m_Window);
+    // Every tab shows whole: no shortened names and no arrows hiding tabs; a sheet whose tabs need more
+    // room than its pages grows to the tab bar's width.
+    m_Tabs->setElideMode(Qt::ElideNone);
+    m_Tabs->tabBar()->setUsesScrollButtons(false);
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         PropertyPage& page = sheet->GetPage(i);
         auto* pageWidget = new QWidget;
@@ -482,6 +519,20 @@ void QtDialogHost::BuildSheet() {
     m_Tabs->resize(m_Tabs->sizeHint().expandedTo(m_Tabs->minimumSizeHint()));
     MakeRoomBelowSheet();
     if (m_Window->isVisible()) m_Tabs->show();
+    // Ctrl+Tab turns the page from anywhere in the window, before the focused control or the tabs' own
+    // handling see the key (some controls keep it), and the page being left is asked first.
+    const struct {
+        QKeySequence keys;
+        bool backwards;
+    } turns[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), false},
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), true},
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), true}};
+    for (const auto& turn : turns) {
+        auto* shortcut = new QShortcut(turn.keys, m_Window);
+        const bool backwards = turn.backwards;
+        connect(shortcut, &QShortcut::activated, this,
+                [this, backwards] { Dispatch([this, backwards] { DialogDriver(m_Dialog).PressCtrlTab(backwards); }); });
+    }
     connect(m_Tabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) { UserTabClicked(index); });
     connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int index) { UserTabChanged(index); });
 }
@@ -506,6 +557,75 @@ void QtDialogHost::MakeRoomBelowSheet() {
     m_ShiftFrom = firstBelow;
     m_ShiftBy = sheet.bottom() + gap - firstBelow;
     for (int i = 0; i < m_Dialog.ControlCount(); ++i) m_Dirty[{&m_Dialog, i}] |= ControlChange::kGeometry;
+}
+
+QRect QtDialogHost::PlacedRect(const Dialog& owner, int index, const QWidget* widget) const {
+    QRect rect = ToPixels(owner.StateAt(index).rect, m_Units);
+    if (&owner == &m_Dialog && rect.top() >= m_ShiftFrom) rect.translate(0, m_ShiftBy);
+    // A combo box's template height includes its drop-down list.
+    if (owner.ControlTemplateAt(index).kind == ControlKind::ComboBox)
+        rect.setHeight(std::min(rect.height(), widget->sizeHint().height()));
+    return rect;
+}
+
+void QtDialogHost::FitTexts(const Dialog& owner) {
+    for (int i = 0; i < owner.ControlCount(); ++i) {
+        const auto found = m_Widgets.find({const_cast<Dialog*>(&owner), i});
+        if (found != m_Widgets.end() && !found->second->isHidden()) FitText(owner, i, found->second);
+    }
+}
+
+void QtDialogHost::FitText(const Dialog& owner, int index, QWidget* widget) {
+    // A text the template gave too little room (the desktop's face is wider than the one the dialog
+    // was drawn for) first takes the free room beside its control, shared out on both sides, and only
+    // then is condensed; the control never reaches over a neighbour or its window's edge.
+    QFont font = widget->parentWidget()->font();
+    const QRect placed = PlacedRect(owner, index, widget);
+    const QString text = OneLineText(widget);
+    const int textWidth = text.isEmpty() ? 0 : TextWidth(font, text);
+    const int needs = textWidth + TextPadding(widget);
+    if (text.isEmpty() || needs <= placed.width()) {
+        // Only a control fitted before goes back to its own place and the dialog's face.
+        if (m_Fitted.erase(widget) > 0) {
+            widget->setGeometry(placed);
+            widget->setFont(font);
+        }
+        return;
+    }
+    m_Fitted.insert(widget);
+    const int gap = HorizontalPixels(kWideningGap, m_Units);
+    QWidget* container = widget->parentWidget();
+    int left = gap;
+    int right = container->width() - 1 - gap;
+    if (&owner == &m_Dialog) right = std::min(right, TemplateSize().width() - 1 - gap);
+    const auto keepClearOf = [&](const QRect& other) {
+        if (other.bottom() < placed.top() || other.top() > placed.bottom()) return;
+        if (other.right() < placed.left()) left = std::max(left, other.right() + 1 + gap);
+        if (other.left() > placed.right()) right = std::min(right, other.left() - 1 - gap);
+    };
+    for (const QObject* child : container->children()) {
+        const auto* other = qobject_cast<const QWidget*>(child);
+        if (!other || other == widget || other->isHidden()) continue;
+        const QRect rect = other->geometry();
+        if (qobject_cast<const QGroupBox*>(other) && rect.contains(placed)) {
+            // A frame around the control: its sides are the edges to keep clear of.
+            left = std::max(left, rect.left() + gap);
+            right = std::min(right, rect.right() - gap);
+            continue;
+        }
+        keepClearOf(rect);
+    }
+    const int wanted = needs - placed.width();
+    const int roomLeft = std::max(0, placed.left() - left);
+    const int roomRight = std::max(0, right - placed.right());
+    int growLeft = std::min(roomLeft, wanted / 2);
+    const int growRight = std::min(roomRight, wanted - growLeft);
+    growLeft = std::min(roomLeft, wanted - growRight);
+    const QRect rect = placed.adjusted(-growLeft, 0, growRight, 0);
+    if (widget->geometry() != rect) widget->setGeometry(rect);
+    const int shortBy = needs - rect.width();
+    if (shortBy > 0) font.setStretch(std::clamp(100 * (textWidth - shortBy) / textWidth, kNarrowestStretch, 100));
+    if (widget->font() != font) widget->setFont(font);
 }
 
 void QtDialogHost::FitWindow() {
@@ -577,10 +697,14 @@ void QtDialogHost::Flush() {
     std::map<ControlKey, unsigned> dirty;
     dirty.swap(m_Dirty);
     bool moved = false;
+    std::set<const Dialog*> retexted;
     for (const auto& [key, changes] : dirty) {
         SyncControl(*key.first, key.second, changes);
         moved = moved || (changes & (ControlChange::kGeometry | ControlChange::kState));
+        if (changes & (ControlChange::kGeometry | ControlChange::kState | ControlChange::kText))
+            retexted.insert(key.first);
     }
+    for (const Dialog* owner : retexted) FitTexts(*owner);
     if (moved) FitWindow();
     if (m_FocusDirty) SyncFocus();
     m_FocusDirty = false;
@@ -604,13 +728,7 @@ void QtDialogHost::SyncControl(const Dialog& owner, int index, unsigned changes)
     const ControlState& state = owner.StateAt(index);
     const QSignalBlocker blocker(widget);
 
-    if (changes & ControlChange::kGeometry) {
-        QRect rect = ToPixels(state.rect, m_Units);
-        if (&owner == &m_Dialog && rect.top() >= m_ShiftFrom) rect.translate(0, m_ShiftBy);
-        // A combo box's template height includes its drop-down list.
-        if (tmpl.kind == ControlKind::ComboBox) rect.setHeight(std::min(rect.height(), widget->sizeHint().height()));
-        widget->setGeometry(rect);
-    }
+    if (changes & ControlChange::kGeometry) widget->setGeometry(PlacedRect(owner, index, widget));
     if (changes & ControlChange::kState) {
         widget->setEnabled(state.enabled);
         if (widget->isHidden() == state.visible) widget->setVisible(state.visible);
@@ -775,7 +893,8 @@ void QtDialogHost::SyncFocus() {
     if (!target || !target->isEnabled() || !target->isVisibleTo(m_Window)) return;
     const QWidget* current = QApplication::focusWidget();
     if (current && (current == target || target->isAncestorOf(current))) return;
-    target->setFocus(Qt::OtherFocusReason);
+    // A line edit reached with Tab selects its text, so typing replaces the value, as everywhere else.
+    target->setFocus(m_FocusReason);
 }
 
 void QtDialogHost::UserFocusMoved(QWidget* now) {
@@ -835,7 +954,9 @@ bool QtDialogHost::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
 bool QtDialogHost::HandleTabKey(bool next) {
     // Qt moves the focus itself when a focused widget is hidden while the dialog's state is shown.
     if (m_Syncing || !m_Built) return false;
+    m_FocusReason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     Dispatch([this, next] { DialogDriver(m_Dialog).PressTab(!next); });
+    m_FocusReason = Qt::OtherFocusReason;
     return true;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "gui/DialogUnits.h"
@@ -68,6 +70,11 @@ private:
     void MakeRoomBelowSheet();
     // Grows the window to hold every control shown.
     void FitWindow();
+    // Where a control of the owner stands in pixels, as its dialog placed it.
+    QRect PlacedRect(const Dialog& owner, int index, const QWidget* widget) const;
+    // Gives the one-line texts of the owner's buttons and read-only edits the room they need.
+    void FitTexts(const Dialog& owner);
+    void FitText(const Dialog& owner, int index, QWidget* widget);
     void SyncControl(const Dialog& owner, int index, unsigned changes);
     void SyncSheet();
     void SyncFocus();
@@ -97,6 +104,10 @@ private:
     bool m_FlushQueued = false;
     int m_Dispatching = 0;
     int m_PendingTabClick = -1;
+    // The controls given more room or a condensed face for their text.
+    std::set<const QWidget*> m_Fitted;
+    // Why the focus shown next moves: the Tab key, or anything else.
+    Qt::FocusReason m_FocusReason = Qt::OtherFocusReason;
     // Controls of the dialog whose top lies at m_ShiftFrom pixels or lower are shown m_ShiftBy lower.
     int m_ShiftFrom = std::numeric_limits<int>::max();
     int m_ShiftBy = 0;

@@ -26,9 +26,6 @@
 
 namespace {
 
-// The orientation values the league keeps of the printer last used.
-constexpr int kPortrait = 1;
-constexpr int kLandscape = 2;
 // The PDF resolution: fine enough for the thinnest report lines.
 constexpr int kPdfResolution = 1200;
 
@@ -86,18 +83,12 @@ bool ViewPrinter::PrintPages(CQuorvelView& view, QPagedPaintDevice& device, int 
     return painter.end() && complete;
 }
 
-void ViewPrinter::KeepOrientation() {
-    m_View.GetDocument().m_PrintOrientation =
-        m_Printer.pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
-}
-
 void ViewPrinter::Print(bool showDialog) {
     const ScopedDocModes modes(m_View.GetDocument());
     const int last = PreparePages(m_View);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         PrintToChosenPdf(last);
     } else if (!showDialog) {
-        KeepOrientation();
         PrintPages(m_View, m_Printer, 1, last);
     } else {
         QPrintDialog dialog(&m_Printer, m_Parent);
@@ -106,7 +97,6 @@ void ViewPrinter::Print(bool showDialog) {
         dialog.setPrintRange(QAbstractPrintDialog::AllPages);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         if (dialog.exec() == QDialog::Accepted) {
-            KeepOrientation();
             int first = 1;
             int to = last;
             if (m_Printer.printRange() == QPrinter::PageRange && m_Printer.fromPage() > 0) {
@@ -143,7 +133,6 @@ bool ViewPrinter::PrintToPdf(const QString& path, int lastPage) {
         writer.setPageLayout(m_Printer.pageLayout());
         writer.setCreator(QLatin1String(kQuorvelTitle));
         writer.setTitle(m_View.GetDocument().GetTitle());
-        KeepOrientation();
         printed = PrintPages(m_View, writer, 1, lastPage);
     }
     QString error =
@@ -178,7 +167,6 @@ bool ViewPrinter::PrintTo(const PrintTarget& target) {
         MessageBox(NoSuchPrinterText(target.name), MB_OK | MB_ICONEXCLAMATION);
     } else {
         m_Printer.setPrinterName(target.name);
-        KeepOrientation();
         printed = PrintPages(m_View, m_Printer, 1, last);
         if (!printed) MessageBox(QStringLiteral("Unable to print to %1.").arg(target.name), MB_OK | MB_ICONEXCLAMATION);
     }

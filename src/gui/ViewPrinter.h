@@ -40,7 +40,6 @@ private:
     // Where no printer is installed, the pages go to a PDF file the user names.
     void PrintToChosenPdf(int lastPage);
     bool PrintToPdf(const QString& path, int lastPage);
-    void KeepOrientation();
 
     CQuorvelView& m_View;
     QWidget* m_Parent;

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -72,23 +71,13 @@ void ViewWidget::UpdateScrollBars() {
     viewport()->update();
 }
 
-QSize ViewWidget::FittingWindowSize() const {
-    const QSize total = m_View.GetTotalSize();
-    const QSize page(Round(total.width() * PixelsPerTwipX()), Round(total.height() * PixelsPerTwipY()));
-    const QWidget* frame = window();
-    QSize size = frame->size() + (page - viewport()->size());
-    if (const QScreen* display = frame->screen()) size = size.boundedTo(display->availableGeometry().size());
-    return size;
-}
-
 void ViewWidget::Invalidate() {
     viewport()->update();
 }
 
 void ViewWidget::ScrollSizesChanged() {
+    // The window keeps the size the user gave it; the scroll bars reach the new page size.
     UpdateScrollBars();
-    // The main window grows or shrinks so that the page fits; a view on its own keeps its size.
-    if (window() != this) window()->resize(FittingWindowSize());
 }
 
 void ViewWidget::ScrollPositionChanged() {

@@ -18,8 +18,6 @@ public:
     CQuorvelView& View() const { return m_View; }
     // Called once the page count or page shown changed, after the paint that found it out.
     void SetPagesChangedHandler(std::function<void()> handler) { m_PagesChangedHandler = std::move(handler); }
-    // The main window's size at which the page fits the view exactly, within the screen.
-    QSize FittingWindowSize() const;
 
     void Invalidate() override;
     void ScrollSizesChanged() override;

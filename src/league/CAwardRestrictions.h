@@ -26,8 +26,8 @@ public:
     void Serialize(Archive& ar);
 
     WORD m_Value = 0;         // stored; nothing reads it
-    BYTE m_RulesOn = 0;       // the multiple-prize rules are on (m_Flag1 to the set-up pages)
-    BYTE m_ReservedFlag = 0;  // stored; nothing reads it (m_Flag2 to the set-up pages)
+    BYTE m_RulesOn = 0;       // the multiple-prize rules are on
+    BYTE m_ReservedFlag = 0;  // stored; nothing reads it
     // [0] team rule, [1] team priority between scratch and handicap (0 scratch first), [2] team
     // priority between game and series (0 game first), [3] to [5] the same for players.
     std::array<BYTE, kOptionCount> m_Options{};

@@ -21,11 +21,11 @@ public:
     // Stores the value in the field the rule's method uses and returns it.
     WORD SetValueForMethod(WORD value);
 
-    BOOL m_AppliesToAll = 0;  // Combined rule only: it applies to every bowler (also m_Byte4)
+    BOOL m_AppliesToAll = 0;  // Combined rule only: it applies to every bowler
     BYTE m_Method = FlatScore;
-    WORD m_FlatGross = 150;  // a flat blind's handicap is this less m_FlatScore (also m_Value10)
+    WORD m_FlatGross = 150;  // a flat blind's handicap is this less m_FlatScore
     WORD m_FlatScore = 120;  // score of method 0, and the fallback score
     WORD m_Percentage = 90;
     WORD m_Pins = 10;          // stored in one byte
-    WORD m_HcpDeduction = 11;  // method 5; stored in one byte (also m_Byte18)
+    WORD m_HcpDeduction = 11;  // method 5; stored in one byte
 };

@@ -44,11 +44,15 @@ int CBonusPts::Margin(const League& doc, bool equalGainsApplies) const {
     return m_To - (equalGainsApplies && doc.m_EqualAverageGainsOverPoints ? 1 : 0);
 }
 
-CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& doc) const {
-    return {m_Rules, m_Points, Margin(doc, (m_Rules & BonusRule::OverAverageBy) != 0), doc.m_GamesPerMatch};
+int CBonusPts::AwardedPoints(const League& doc) const {
+    return doc.m_PetersenPoints.WinPoints(m_Points, doc.m_HandicapCompetition, doc.IsHandicapAndScratch());
 }
 
-BYTE CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average) const {
+CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& doc) const {
+    return {m_Rules, AwardedPoints(doc), Margin(doc, (m_Rules & BonusRule::OverAverageBy) != 0), doc.m_GamesPerMatch};
+}
+
+int CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average) const {
     if (!player || player->m_RobotNumber != 0) return 0;
     const League* doc = m_Doc ? m_Doc : player->m_Doc;
     if (!doc) return 0;
@@ -76,6 +80,9 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture,
     // An EqualsAverage rule reaching here is paid by the same over test: the team form has no equality rule.
     const int margin = Margin(*doc, true);
     const int leagueGames = std::clamp<int>(doc->m_GamesPerMatch, 0, CFixture::kMaxGames);
+    const int points = AwardedPoints(*doc);
+    // A cell holds one rule's points: even 255 half points in hundredths fit in a word.
+    const WORD cell = static_cast<WORD>(points);
 
     if ((m_Rules & BonusRule::Series) && !fixture->HasDefaultedAllGames(side)) {
         int seriesAverage = 0;
@@ -84,9 +91,9 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture,
         const int fixtureGames = std::clamp<int>(fixture->m_GamesPerMatch, 0, CFixture::kMaxGames);
         for (int g = 0; g < fixtureGames; ++g) seriesTotal = static_cast<WORD>(seriesTotal + gameTotals[g]);
         if (seriesTotal <= seriesAverage + margin) return 0;
-        bonus[kSeriesCell] = m_Points;
-        bonus[kRunningTotals + kSeriesCell] = static_cast<WORD>(bonus[kRunningTotals + kSeriesCell] + m_Points);
-        return m_Points;
+        bonus[kSeriesCell] = cell;
+        bonus[kRunningTotals + kSeriesCell] = static_cast<WORD>(bonus[kRunningTotals + kSeriesCell] + cell);
+        return points;
     }
 
     int result = 0;
@@ -94,9 +101,9 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture,
     for (int g = 0; g < leagueGames; ++g) {
         if (defaulted & DefaultedGames::ForGame(g)) continue;
         if (gameTotals[g] <= teamAverage[g] + margin) continue;
-        bonus[g] = m_Points;
-        bonus[kRunningTotals + g] = static_cast<WORD>(bonus[kRunningTotals + g] + m_Points);
-        result += m_Points;
+        bonus[g] = cell;
+        bonus[kRunningTotals + g] = static_cast<WORD>(bonus[kRunningTotals + g] + cell);
+        result += points;
     }
     return result;
 }

@@ -31,10 +31,13 @@ public:
 
     // The rule as the bonus-points page lists it.
     void GetDescription(QString& text) const;
-    // The rule's points (half points) for one bowler's game or series.
-    BYTE CalcSoloBonus(CPlayer* player, WORD score, WORD average) const;
-    // The rule's points for side A (or side B) of a fixture as a team; each paid cell is written into the
-    // side's bonus cells and running totals (CFixture::m_BonusA/B).
+    // The rule's points as the competition being evaluated holds points (CQuorvelDoc::m_HandicapCompetition):
+    // its half points, or hundredths where Petersen points apply, as every other point value there.
+    int AwardedPoints(const League& doc) const;
+    // The rule's points (AwardedPoints) for one bowler's game or series.
+    int CalcSoloBonus(CPlayer* player, WORD score, WORD average) const;
+    // The rule's points (AwardedPoints) for side A (or side B) of a fixture as a team; each paid cell is
+    // written into the side's bonus cells and running totals (CFixture::m_BonusA/B).
     int CalcFixtureBonus(BOOL sideB, CFixture* fixture) const;
     // The same with the side's scratch game totals given, each as CFixture::GameTotal gives it, for a
     // caller that has them at hand.
@@ -45,17 +48,17 @@ public:
     // score against his average.
     struct SoloTest {
         BYTE rules = 0;
-        BYTE points = 0;
+        int points = 0;  // AwardedPoints
         int margin = 0;
         int gamesPerMatch = 0;
 
-        BYTE Bonus(WORD score, WORD average) const {
+        int Bonus(WORD score, WORD average) const {
             WORD target = average;
             if (rules & BonusRule::Series) target = static_cast<WORD>(average * gamesPerMatch);
             // Whether a score is over its target is as good as random: worked out without a branch.
             const bool over = (rules & BonusRule::OverAverageBy) != 0 && score > target + margin;
             const bool equal = (rules & BonusRule::EqualsAverage) != 0 && score == target + margin;
-            return static_cast<BYTE>(points & -static_cast<int>(over | equal));
+            return points & -static_cast<int>(over | equal);
         }
     };
     SoloTest PrepareSoloTest(const League& doc) const;

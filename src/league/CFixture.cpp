@@ -514,6 +514,8 @@ int CFixture::MatchTotal(int side, BOOL withHcp) const {
 int CFixture::CountScoresInRange(int side, int low, int high) const {
     if (!HasBowled(side)) return 0;
     int count = 0;
+    // The side's defaulted games are not asked about: the callers count scores from 1 up, and a defaulted
+    // game's scores are cleared, or blind (NotCounted) where the league's robot bowls for a defaulting side.
     for (int i = 0; i < Positions(); ++i)
         for (int g = 0; g < FixtureGames(); ++g) {
             if (SlotFlags(side, i) & ForGame(NotCounted, g)) continue;
@@ -564,8 +566,7 @@ BOOL CFixture::IsPlayerInSide(int side, WORD player) const {
     for (int i = 0; i < Positions(); ++i) {
         const DWORD flags = SlotFlags(side, i);
         for (int g = 0; g < FixtureGames(); ++g) {
-            const bool defaulted = Defaulted(side) & DefaultedGames::ForGame(g);
-            if (PlayerId(g, side, i) == player && !defaulted && !(flags & ForGame(NotCounted, g))) return TRUE;
+            if (PlayerId(g, side, i) == player && CountsForBowler(*this, side, i, g)) return TRUE;
             if ((flags & ForGame(Substitute, g)) && SubstituteId(g, side, i) == player) return TRUE;
         }
     }
@@ -597,9 +598,8 @@ BOOL CFixture::AllScoresEntered(BOOL sideA) const {
     const int side = sideA ? kSideA : kSideB;
     for (int i = 0; i < Positions(); ++i)
         for (int g = 0; g < LeagueGames(); ++g) {
-            if (m_Score[g][side][i] != 0) continue;
-            if (Defaulted(side) & DefaultedGames::ForGame(g)) continue;
-            if (SlotFlags(side, i) & ForGame(NotCounted, g)) continue;
+            // A game needs a score where it counts for its bowler.
+            if (m_Score[g][side][i] != 0 || !CountsForBowler(*this, side, i, g)) continue;
             return FALSE;
         }
     return TRUE;

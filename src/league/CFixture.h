@@ -166,7 +166,7 @@ public:
     CTeam* m_pTeamB = nullptr;
     // Half points: handicap side A, handicap side B, scratch side A, scratch side B.
     std::array<int, 4> m_PointsAdjust{};
-    // Pyramid points won in this match (also read as m_PyramidMatchPoints).
+    // Pyramid points won in this match.
     int m_HandicapPyramidA = 0;
     int m_ScratchPyramidA = 0;
     int m_HandicapPyramidB = 0;
@@ -177,7 +177,7 @@ public:
     BYTE m_PlayersPerTeam = 0;
     BYTE m_GamesPerMatch = 0;  // the league's, put here by the document
     BYTE m_MatchNumber = 0;    // 1 for the first match of the round
-    BYTE m_VenueId = 0;        // 0 = no venue (also read as m_Byte3)
+    BYTE m_VenueId = 0;        // 0 = no venue
     CTime m_DatePlayed;        // the due date while no results are entered
     CTime m_DateDue;
     BOOL m_Played = FALSE;
@@ -210,7 +210,7 @@ public:
     std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateA{};
     std::array<CTime, kMaxPlayersPerTeam> m_PlayerDateB{};
     DWORD m_Dword1 = 0;  // reserved, carried through the file unchanged
-    // Together also read as m_PointsTable [competition][side][row][column].
+    // The match points of each competition, [side][row][column].
     PointCells m_ScratchPointCells{};
     PointCells m_HandicapPointCells{};
     std::array<std::array<WORD, 5>, kMaxPlayersPerTeam> m_SoloBonusA{};  // [position][game 1-4, series]

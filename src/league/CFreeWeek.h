@@ -24,11 +24,11 @@ public:
     // The one-line text of the entry in the dates and venue lists.
     void GetDescription(QString& text) const;
 
-    BYTE m_ReservedA = 0;   // stored; nothing reads it (m_Byte4 to the dialogs)
+    BYTE m_ReservedA = 0;   // stored; nothing reads it
     BYTE m_FirstRound = 0;  // 1-based
     BYTE m_LastRound = 0;   // equals m_FirstRound for a one-round block
-    BYTE m_ReservedB = 0;   // stored; nothing reads it (m_Byte7 to the dialogs)
-    // 1 in blocks the schedule builders made; stored, nothing reads it (m_Byte8 to the dialogs).
+    BYTE m_ReservedB = 0;   // stored; nothing reads it
+    // 1 in blocks the schedule builders made; stored, nothing reads it.
     BYTE m_FromSchedule = 0;
     BOOL m_FreeDate = FALSE;
     // Not stored: a position round set from the scratch (handicap) standings falls in the block.

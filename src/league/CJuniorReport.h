@@ -34,10 +34,10 @@ public:
     // they switch the display, so 0 (neither) until then. Not stored.
     std::int32_t m_ReportKind = 0;
     // "All Juniors" lists by surname, then forename; 0 lists by date of birth, youngest first.
-    BYTE m_ListByName = 0;  // m_Byte12 to the junior displays
+    BYTE m_ListByName = 0;
     // Stored as 16 bits; nothing reads them.
-    DWORD m_ReservedWord1 = 0;  // m_Word16 to the junior displays
-    DWORD m_ReservedWord2 = 0;  // m_Word20 to the junior displays
+    DWORD m_ReservedWord1 = 0;
+    DWORD m_ReservedWord2 = 0;
     // Sections of "Stats", each shown when non-zero: high game handicap, high game scratch, high series
     // handicap, high series scratch.
     std::array<BYTE, kOptionCount> m_Options;

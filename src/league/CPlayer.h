@@ -159,9 +159,6 @@ public:
     // whether its team line counted the player. Not stored.
     int m_ListNumber = 0;
     BOOL m_CountedInTeamLine = FALSE;
-    // The award categories the awards list has listed for the player while it keeps one award a
-    // category (bit (id - 1) mod 32). Not stored.
-    DWORD m_AwardsListedMask = 0;
     int m_AverageBusterPoints = 0;
     int m_RoundAverageBusterPoints = 0;
     int m_GamesOverAverageH = 0;

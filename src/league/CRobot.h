@@ -19,6 +19,6 @@ public:
     BYTE m_NotCounted = 0;    // non-zero: the robot's games are left out of the team game totals
     DWORD m_Percentage = 90;
     DWORD m_Pins = 10;
-    DWORD m_FlatGross = 30;  // flat robot's handicap is this less m_Average (also m_Value16, m_FlatHandicapValue)
+    DWORD m_FlatGross = 30;  // flat robot's handicap is this less m_Average
     DWORD m_Average = 120;   // the robot's flat score and average
 };

@@ -2,7 +2,6 @@
 
 #include <QStringView>
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "league/CPlayer.h"
@@ -201,18 +200,9 @@ void CTeam::SortMembers() {
 
 std::vector<CPlayer*> CTeam::HumanMembers() const {
     std::vector<CPlayer*> humans;
-    if (m_Members.isEmpty()) return humans;
-    // One walk over the league's players, not a search per member: the floating substitutes' pseudo team
-    // can hold every bowler of the league. The first player of a number is the one FindPlayer gives.
-    std::unordered_map<WORD, CPlayer*> players;
-    if (m_Doc) {
-        players.reserve(static_cast<std::size_t>(m_Doc->m_Players.GetCount()));
-        for (CPlayer* player : m_Doc->m_Players) players.try_emplace(player->m_Number, player);
-    }
     humans.reserve(static_cast<std::size_t>(m_Members.size()));
     for (WORD number : m_Members) {
-        const auto found = players.find(number);
-        CPlayer* player = found != players.end() ? found->second : nullptr;
+        CPlayer* player = m_Doc ? m_Doc->FindPlayer(number) : nullptr;
         if (!player || player->m_RobotNumber == 0) humans.push_back(player);
     }
     return humans;

@@ -43,7 +43,7 @@ public:
     std::array<BYTE, 4> m_Options{kDefaultStartLane, 0, 0, 0};
     BOOL m_SplitLanes = FALSE;  // on exactly when both split settings are set
     int m_MatchesPlayed = 0;
-    // Eight high-score tables of ten entries, highest first (together also called m_HighScores).
+    // Eight high-score tables of ten entries, highest first.
     std::array<std::array<HighSubject, kHighEntries>, kHighTables> m_HighWho{};
     std::array<std::array<CFixture*, kHighEntries>, kHighTables> m_HighFixture{};
     std::array<std::array<WORD, kHighEntries>, kHighTables> m_HighScore{};

@@ -5,6 +5,7 @@
 #include "league/FixtureSlotFlags.h"
 #include "league/League.h"
 #include "league/NameTables.h"
+#include "platform/FixedDecimals.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ QString League::ExportFieldText(const CPlayer& p, int code) const {
             double possible = static_cast<double>(m_CurrentRound) * m_GamesPerMatch;
             if (team) possible = m_HandicapCompetition ? team->m_GamesH : team->m_GamesS;
             // No games to measure against yet: none played.
-            return QString::asprintf("%5.1f", possible > 0 ? games * 100.0 / possible : 0.0);
+            return FixedDecimals(possible > 0 ? games * 100.0 / possible : 0.0, 5, 1);
         }
         case 34: {
             const CTeam* team = FindTeam(p.m_TeamNumber);

@@ -20,6 +20,7 @@
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/LeagueChange.h"
 #include "league/SubstituteLine.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
@@ -250,7 +251,7 @@ BOOL CQuorvelDoc::AddPlayersFromDatabase() {
             state.team->m_Name = state.name;
         }
         m_NumFloatingSubs = BuildFloatingSubsTeam();
-        UpdateAllViews();
+        EndLeagueChange(*this, LeagueChange::Nothing);
         return 0;
     }
 

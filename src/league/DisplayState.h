@@ -35,8 +35,7 @@ struct DisplayState {
 
     BYTE m_DisplayMode = 0;  // DisplayMode
     QString m_ReportTitle;
-    QString m_ResultsTitle;      // the title of the results display, which its HTML page takes
-    int m_PrintOrientation = 0;  // of the printer chosen for the last print job: 1 portrait, 2 landscape
+    QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
     BOOL m_Zoom = TRUE;
     int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);
     QSize m_PageSize{kPageWidth, kPageHeight};
@@ -47,12 +46,9 @@ struct DisplayState {
     QString m_NewLeagueFolder;
     std::array<BOOL, 9> m_PlayerListColumns{TRUE, TRUE, TRUE};
     std::array<BYTE, LeagueSettings::kMaxMatches> m_LaneTable{};  // lane of every lane-table position
-    std::array<int, 8> m_ReportScratch{};
-    std::array<int, 2> m_FixtureDisplayWork{};
-    BYTE m_RecapSheetRound = 0;  // the round the last recap sheets were made for
-    WORD m_TreasurerRound = 0;   // the round of the treasurer's sheet last made
-    WORD m_SpareWord = 0;
-    CFontData m_HeadingFont;  // page heading of the built-in displays, not stored
+    BYTE m_RecapSheetRound = 0;                                   // the round the last recap sheets were made for
+    WORD m_TreasurerRound = 0;                                    // the round of the treasurer's sheet last made
+    CFontData m_HeadingFont;                                      // page heading of the built-in displays, not stored
 
     // ---- Report layouts, stored with the league ----
     ObjectList<CRepForm> m_ReportForms;

@@ -29,8 +29,6 @@ struct EvaluationState {
     // category, then A, B, C.
     std::array<std::array<int, 4>, 4> m_CategoryCounts{};
     std::array<WORD, 3> m_CategoryInUse{};  // the A, B, C columns of the row of all players
-    // Minimum games of the most-improved ranking (the high-score tables keep their own thresholds).
-    int m_MinGamesForRanking = 0;
 
     // ---- Split state of the standings pass ----
     BOOL m_SplitsActive = FALSE;

@@ -48,7 +48,7 @@ BOOL League::IsLeagueReady() const {
 }
 
 CPlayer* LeagueRecords::FindPlayer(WORD id) const {
-    return FindFirst(m_Players, [id](const CPlayer& p) { return p.m_Number == id; });
+    return m_PlayerIndex.FindIn(m_Players, id);
 }
 
 CPlayer* LeagueRecords::FindPlayerByDatabaseId(DWORD id) const {

@@ -160,7 +160,7 @@ public:
     int RankPlayersByHighSeriesHcap(int count);
     int RankPlayersByHighGameScratch(int count);
     int RankPlayersByHighGameHcap(int count);
-    int RankPlayersByMostImproved(int count, WORD groupMask, BYTE category);
+    int RankPlayersByMostImproved(int count, WORD groupMask, int minGames, BYTE category);
     int RankPlayersByAwardCount(WORD awardId, WORD groupMask, int count);
     int RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
     int RankPlayersByWinsScratch(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage);

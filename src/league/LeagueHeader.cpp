@@ -335,5 +335,4 @@ void CQuorvelDoc::LoadHeader(Archive& ar) {
 
     if (m_RecapSheetsPerPage < 1 || m_RecapSheetsPerPage > kMaxRecapSheetsPerPage)
         m_RecapSheetsPerPage = kDefaultRecapSheetsPerPage;
-    m_HighGameLimit = 0;
 }

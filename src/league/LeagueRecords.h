@@ -20,6 +20,7 @@
 #include "league/CRobot.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/PlayerIndex.h"
 #include "platform/ObjectList.h"
 #include "platform/Types.h"
 
@@ -56,6 +57,8 @@ public:
     // ---- Record lists (owned, in file order) ----
     ObjectList<CTeam> m_Teams;
     ObjectList<CPlayer> m_Players;
+    // FindPlayer's index of m_Players by number, rebuilt when the list changes; not stored.
+    mutable PlayerIndex m_PlayerIndex;
     ObjectList<CFixture> m_Fixtures;  // round by round
     ObjectList<CVenue> m_Venues;
     ObjectList<CFreeWeek> m_RoundDates;

@@ -269,6 +269,5 @@ struct LeagueSettings {
     std::array<std::unique_ptr<CFontData>, kFontSlotCount> m_pFontSlots;  // by FontSlot
 
     // ---- Of the file being read or written, not stored ----
-    BYTE m_FileVersion = 0;   // of the league file being read or written, as g_FileVersion
-    int m_HighGameLimit = 0;  // evaluation work value, cleared when a league is read
+    BYTE m_FileVersion = 0;  // of the league file being read or written, as g_FileVersion
 };

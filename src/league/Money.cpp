@@ -1,7 +1,8 @@
 #include "league/Money.h"
 
-#include <QLocale>
 #include <limits>
+
+#include "platform/DecimalText.h"
 
 namespace {
 
@@ -16,11 +17,8 @@ bool IsDigit(QChar c) {
 }  // namespace
 
 std::optional<std::int32_t> ParseMoney(const QString& text) {
-    // Amounts are shown with a point in every locale, so a point always reads as the decimal mark; the
-    // locale's own mark is taken too, as that is what its users type. Group separators are not: in one
-    // locale or another each of them is a decimal mark, and "1,234" or "1.234" must never become a
-    // thousand times another amount. Hence no more than two digits after the mark either.
-    const QString mark = QLocale().decimalPoint();
+    // The decimal mark as every decimal edit reads it. "1,234" or "1.234" must never become a thousand
+    // times another amount, hence no more than two digits after the mark either.
     const QString s = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
@@ -37,12 +35,7 @@ std::optional<std::int32_t> ParseMoney(const QString& text) {
         if (whole * kCents > limit) return std::nullopt;
     }
     std::int64_t cents = 0;
-    qsizetype markSize = 0;
-    if (i < s.size() && s[i] == QLatin1Char('.'))
-        markSize = 1;
-    else if (!mark.isEmpty() && s.mid(i, mark.size()) == mark)
-        markSize = mark.size();
-    if (markSize > 0) {
+    if (const qsizetype markSize = DecimalMarkAt(s, i)) {
         i += markSize;
         for (int place = 0; place < 2 && i < s.size() && IsDigit(s[i]); ++i, ++place, ++digits)
             cents += (s[i].unicode() - '0') * (place == 0 ? 10 : 1);

@@ -17,6 +17,7 @@
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/LeagueChange.h"
 #include "platform/UiHost.h"
 #include "reports/CRepItem.h"
 
@@ -132,7 +133,7 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
     dlg.m_MaxRegisteredPlayers = kFileNewMaxRegistered;
     for (;;) {
         if (dlg.DoModal() != IDOK) {
-            UpdateAllViews();
+            EndLeagueChange(*this, LeagueChange::Nothing);
             return TRUE;
         }
         const QString question =
@@ -155,7 +156,7 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
         AddTeam(*this, QString::asprintf("%s_%02d", "Team", number), number);
 
     if (!GenerateSchedule()) {
-        UpdateAllViews();
+        EndLeagueChange(*this, LeagueChange::Nothing);
         return TRUE;
     }
     AdjustFixtureDates();
@@ -173,13 +174,11 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
         setup.DoModal();
     }
     BuildLaneTable(0);
-    Evaluate();
-    SetModifiedFlag(TRUE);
     CountFixturesPerRound();
     m_Loading = FALSE;
     SetTitle(kNewLeagueFile);
     m_NewLeagueFolder = folder;
-    UpdateAllViews();
+    EndLeagueChange(*this, LeagueChange::StoredData | LeagueChange::Figures);
     return TRUE;
 }
 
@@ -271,7 +270,6 @@ BOOL CQuorvelDoc::NewLeagueFromOld() {
     m_CurrentRound = 1;
     m_AwardResults.RemoveAll();
     m_AccountPostings.RemoveAll();
-    Evaluate();
 
     const auto retain = [](const char* question, auto& list) {
         if (list.IsEmpty()) return;
@@ -283,8 +281,7 @@ BOOL CQuorvelDoc::NewLeagueFromOld() {
     BuildLaneTable(0);
     CountFixturesPerRound();
     m_Loading = FALSE;
-    SetModifiedFlag(TRUE);
-    UpdateAllViews();
+    EndLeagueChange(*this, LeagueChange::StoredData | LeagueChange::Figures);
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 

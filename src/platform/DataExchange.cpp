@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/DecimalText.h"
 #include "platform/Dialog.h"
 
 namespace {
@@ -51,35 +52,24 @@ ScannedInteger ScanInteger(const QString& text) {
 }
 
 // The longest start of the text that reads as a decimal number: blanks, sign, digits with an optional
-// point, an optional exponent.
+// decimal mark (a point or the locale's own), an optional exponent.
 bool ScanDouble(const QString& text, double& value) {
-    bool negative = false;
-    const qsizetype start = SkipBlanksAndSign(text, negative);
-    qsizetype i = start;
-    bool digits = false;
-    const auto skipDigits = [&] {
-        const qsizetype from = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        digits = digits || i > from;
-    };
-    skipDigits();
-    if (i < text.size() && text[i] == u'.') {
-        ++i;
-        skipDigits();
-    }
-    if (!digits) return false;
+    qsizetype i = 0;
+    const std::optional<double> mantissa = ReadLeadingDecimal(text, &i);
+    if (!mantissa) return false;
+    value = *mantissa;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
         if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) ++j;
         if (j < text.size() && IsDigit(text[j])) {
             while (j < text.size() && IsDigit(text[j])) ++j;
-            i = j;
+            // The mantissa in full precision, for one conversion of the whole number.
+            bool ok = false;
+            const double scaled = (QString::number(*mantissa, 'g', 17) + text.mid(i, j - i)).toDouble(&ok);
+            if (!ok) return false;
+            value = scaled;
         }
     }
-    bool ok = false;
-    const double magnitude = text.mid(start, i - start).toDouble(&ok);
-    if (!ok) return false;
-    value = negative ? -magnitude : magnitude;
     return true;
 }
 
@@ -218,6 +208,20 @@ void DataExchange::Text(int id, double& value, double min, double max) {
     if (m_Saving && !Skip(id) && (value < min || value > max)) {
         Refuse(id, RangeMessage(kMsgEnterNumberRange, DoubleText(min), DoubleText(max)));
     }
+}
+
+void DataExchange::DecimalText(int id, QString& value) {
+    if (Skip(id)) return;
+    if (!m_Saving) {
+        SetControlText(id, value);
+        return;
+    }
+    const QString typed = ControlText(id);
+    if (!typed.trimmed().isEmpty() && !ReadDecimal(typed)) {
+        Refuse(id, kMsgEnterNumber);
+        return;
+    }
+    value = typed;
 }
 
 void DataExchange::Check(int id, BOOL& value) {

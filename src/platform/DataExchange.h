@@ -54,6 +54,9 @@ public:
     // Decimal numbers: "Enter a number.", "Enter a number between %1 and %2.".
     void Text(int id, double& value);
     void Text(int id, double& value, double min, double max);
+    // A decimal number kept as its text, as typed: blank, or one number with a point or the locale's own
+    // mark (platform/DecimalText.h); anything else is refused with "Enter a number." and not taken.
+    void DecimalText(int id, QString& value);
 
     void Check(int id, BOOL& value);
     void Check(int id, bool& value);

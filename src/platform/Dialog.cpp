@@ -78,8 +78,19 @@ void Dialog::StartModal(DialogObserver* observer) {
     m_InInit = false;
     if (!m_FocusPlacedInInit && !m_Ended) {
         const std::vector<FocusTarget> order = TabOrder();
-        if (!order.empty()) SetFocusSilently(order.front());
+        if (!order.empty()) SetFocusSilently(FirstFocus(order));
     }
+}
+
+FocusTarget Dialog::FirstFocus(const std::vector<FocusTarget>& order) {
+    // A sheet opens on its page, not on the buttons around it: Enter and Ctrl+Tab then act on the page
+    // at once. A page with nothing to focus leaves the focus on its tab.
+    const PropertyPage* page = ActivePage();
+    if (!page) return order.front();
+    for (const FocusTarget& target : order) {
+        if (target.owner == page) return target;
+    }
+    return {this, FocusTarget::kTabStrip};
 }
 
 void Dialog::FinishModal() {

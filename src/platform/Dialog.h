@@ -199,6 +199,9 @@ private:
     bool UserMoveFocus(const FocusTarget& target);
     void SetFocusSilently(const FocusTarget& target);
     bool MoveFocusAlongTabOrder(bool backwards);
+    // Where the focus starts when the dialog's own code put it nowhere: the first tab stop of the active
+    // page of a sheet, else the first tab stop of the order given (not empty).
+    FocusTarget FirstFocus(const std::vector<FocusTarget>& order);
     std::vector<FocusTarget> TabOrder();
     bool IsShown() const;
 

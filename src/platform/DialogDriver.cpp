@@ -201,6 +201,14 @@ bool DialogDriver::SelectTab(int index) {
     return holder->m_Sheet->SetActivePage(index);
 }
 
+bool DialogDriver::PressCtrlTab(bool backwards) {
+    Dialog& root = m_Dialog.Root();
+    const PropertySheet* sheet = root.m_Sheet;
+    if (!sheet || root.IsEnded() || sheet->GetPageCount() == 0) return false;
+    const int count = sheet->GetPageCount();
+    return DialogDriver(root).SelectTab((sheet->GetActiveIndex() + (backwards ? count - 1 : 1)) % count);
+}
+
 bool DialogDriver::Focus(int id) {
     const int index = Index(id);
     return index >= 0 && Reach(m_Dialog, index);

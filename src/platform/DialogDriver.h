@@ -58,6 +58,9 @@ public:
     bool PressEnter();
     bool PressEscape();
     bool PressTab(bool backwards = false);
+    // Ctrl+Tab (Ctrl+Shift+Tab backwards): the next page of the window's property sheet, round to the
+    // first, wherever the focus is; as a click on that tab.
+    bool PressCtrlTab(bool backwards = false);
     bool Close() { return PressEscape(); }
 
 private:

@@ -1,10 +1,10 @@
 #include "platform/Document.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
 #include "platform/Archive.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 
 const QString Document::kUntitled = QStringLiteral("Untitled");
@@ -42,17 +42,8 @@ BOOL Document::OnNewDocument() {
 
 BOOL Document::OnOpenDocument(const QString& path) {
     m_LastErrorShown = FALSE;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_LastError = QStringLiteral("Unable to open %1: %2").arg(path, file.errorString());
-        return FALSE;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_LastError = QStringLiteral("Unable to read %1: %2").arg(path, file.errorString());
-        return FALSE;
-    }
-    file.close();
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, &m_LastError)) return FALSE;
 
     DeleteContents();
     // The old contents are gone from here on; should the read fail, the flag says so.

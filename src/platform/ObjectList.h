@@ -16,6 +16,10 @@
 // just before it leaves the list, however it leaves (removed, detached, the whole list emptied or
 // replaced), so that no holder of a pointer can be missed by the code that removes. Moving an element
 // within the list, sorting and destroying the list tell nothing.
+//
+// An index over the list (players by number) asks Revision() instead: it changes with every change of
+// which elements the list holds or of their order, once the change is complete, so that an index
+// rebuilt while a removal watch runs is found out of date as soon as the element has gone.
 template <typename T>
 class ObjectList {
 public:
@@ -26,18 +30,22 @@ public:
     ObjectList& operator=(const ObjectList&) = delete;
     // A list made from another takes its elements, not its watch: the watch belongs to the owner of the
     // list it was set on.
-    ObjectList(ObjectList&& other) noexcept : m_items(std::move(other.m_items)) {}
+    ObjectList(ObjectList&& other) noexcept : m_items(std::move(other.m_items)) { ++other.m_revision; }
     // The elements held leave (the watch is told), and the other list's elements take their place.
     ObjectList& operator=(ObjectList&& other) noexcept {
         if (this != &other) {
             for (const auto& item : m_items) Tell(item.get());
             m_items = std::move(other.m_items);
+            Changed();
+            other.Changed();
         }
         return *this;
     }
     ~ObjectList() = default;
 
     void SetRemovalWatch(RemovalWatch watch) { m_watch = std::move(watch); }
+    // Changes whenever an element joins or leaves the list or the order changes; never otherwise.
+    unsigned Revision() const { return m_revision; }
 
     class const_iterator {
     public:
@@ -95,15 +103,18 @@ public:
 
     T* AddTail(std::unique_ptr<T> item) {
         m_items.push_back(std::move(item));
+        Changed();
         return m_items.back().get();
     }
     T* AddHead(std::unique_ptr<T> item) {
         m_items.insert(m_items.begin(), std::move(item));
+        Changed();
         return m_items.front().get();
     }
     // Inserts before the element at index; index == GetCount() appends.
     T* InsertAt(int index, std::unique_ptr<T> item) {
         auto it = m_items.insert(m_items.begin() + index, std::move(item));
+        Changed();
         return it->get();
     }
     template <typename U, typename... Args>
@@ -111,6 +122,7 @@ public:
         auto item = std::make_unique<U>(std::forward<Args>(args)...);
         U* raw = item.get();
         m_items.push_back(std::move(item));
+        Changed();
         return raw;
     }
 
@@ -120,6 +132,7 @@ public:
         Tell(it->get());
         std::unique_ptr<T> out = std::move(*it);
         m_items.erase(it);
+        Changed();
         return out;
     }
     std::unique_ptr<T> Detach(const T* item) {
@@ -142,12 +155,14 @@ public:
         for (auto it = kept; it != m_items.end(); ++it) Tell(it->get());
         const auto removed = static_cast<int>(m_items.end() - kept);
         m_items.erase(kept, m_items.end());
+        if (removed != 0) Changed();
         return removed;
     }
     // Removes and deletes every element.
     void RemoveAll() {
         for (const auto& item : m_items) Tell(item.get());
         m_items.clear();
+        Changed();
     }
 
     // Moves an element to another position, keeping its address.
@@ -157,19 +172,23 @@ public:
             std::rotate(first + from, first + from + 1, first + to + 1);
         else if (to < from)
             std::rotate(first + to, first + from, first + from + 1);
+        Changed();
     }
     template <typename Less>
     void StableSort(Less less) {
         std::stable_sort(m_items.begin(), m_items.end(), [&](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
             return less(a.get(), b.get());
         });
+        Changed();
     }
 
 private:
     void Tell(const T* leaving) const {
         if (m_watch) m_watch(leaving);
     }
+    void Changed() { ++m_revision; }
 
     std::vector<std::unique_ptr<T>> m_items;
     RemovalWatch m_watch;
+    unsigned m_revision = 0;
 };

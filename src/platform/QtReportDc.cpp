@@ -16,6 +16,8 @@ constexpr int kMinimumWeight = 1;
 constexpr int kMaximumWeight = 1000;
 // The stored font heights are 16-bit; nothing larger is ever asked for on purpose.
 constexpr int kMaximumPixelSize = 0x7FFF;
+// The widest stretch a font takes.
+constexpr int kMaximumStretch = 4000;
 
 QColor ToQColor(COLORREF colour) {
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
@@ -43,6 +45,7 @@ QFont BaseFont(const ReportFont& font, int pixelSize) {
     q.setItalic(font.italic);
     q.setUnderline(font.underline);
     q.setStrikeOut(font.strikeOut);
+    if (font.stretch != kFontStretchNormal) q.setStretch(std::clamp(font.stretch, 1, kMaximumStretch));
     // Unhinted outlines keep the advances proportional to the size, so a measurement in twips holds on
     // every device; no kerning, so the width of a text is the sum of its characters'.
     q.setHintingPreference(QFont::PreferNoHinting);

@@ -32,6 +32,7 @@ QString FontText(const ReportFont& f) {
     if (f.italic) text += QStringLiteral(" italic");
     if (f.underline) text += QStringLiteral(" underline");
     if (f.strikeOut) text += QStringLiteral(" strikeout");
+    if (f.stretch != kFontStretchNormal) text += QStringLiteral(" stretch%1").arg(f.stretch);
     return text;
 }
 
@@ -112,7 +113,9 @@ ReportTextMetrics RecordingDc::GetTextMetrics() const {
 
 QSize RecordingDc::GetTextExtent(const QString& text) const {
     const ReportTextMetrics metrics = GetTextMetrics();
-    return QSize(static_cast<int>(text.size()) * metrics.averageCharWidth, metrics.height);
+    // A condensed font narrows every character in proportion, as an outline font's advances do.
+    const int width = static_cast<int>(text.size()) * metrics.averageCharWidth;
+    return QSize(width * Font().stretch / kFontStretchNormal, metrics.height);
 }
 
 QStringList RecordingDc::Log() const {

@@ -25,7 +25,8 @@ struct RecordedCall {
 // Its metrics are fixed and need no fonts: with em the font's character height in twips (a positive
 // cell height h gives em = h * 5 / 6), every character is em / 2 wide, the ascent is em, the descent
 // and the internal leading are em / 5, and there is no external leading. The default 10-point font
-// thus gives 100 twips a character and a 240-twip line.
+// thus gives 100 twips a character and a 240-twip line. A condensed font's characters are narrower
+// in proportion to its stretch.
 class RecordingDc : public ReportDc {
 public:
     explicit RecordingDc(bool printing = false) : ReportDc(printing) {}

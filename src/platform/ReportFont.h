@@ -8,6 +8,8 @@ constexpr int kFontWeightNormal = 400;
 constexpr int kFontWeightBold = 700;
 // Ten points: a character height of 200 twips.
 constexpr int kDefaultFontHeight = -200;
+// Horizontal stretch in per cent of the face's own width; a name too wide for its slot is condensed.
+constexpr int kFontStretchNormal = 100;
 
 // A report font as the drawing layer needs it, free of the league's own font record (which converts
 // to it). Heights follow the old convention: negative is the character (em) height, positive is the
@@ -19,6 +21,7 @@ struct ReportFont {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    int stretch = kFontStretchNormal;  // per cent, the same face condensed below 100
     // Carried for the caller's convenience only: selecting a font leaves the text colour alone, as
     // some items draw a font in the colour the context already holds.
     COLORREF colour = RGB(0, 0, 0);

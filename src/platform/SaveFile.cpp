@@ -108,14 +108,3 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 QString WriteFailureText(const QString& text, const QString& error) {
     return error.isEmpty() ? text : text + QStringLiteral("\n\n") + error;
 }
-
-bool ReadWholeFile(const QString& path, QByteArray* out, QString* error) {
-    out->clear();
-    if (QFileInfo(path).isDir()) return Fail(error, path, QStringLiteral("Is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Fail(error, path, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return Fail(error, path, file.errorString());
-    *out = std::move(bytes);
-    return true;
-}

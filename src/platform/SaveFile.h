@@ -21,10 +21,6 @@ bool WriteWholeDevice(QIODevice& device, const QByteArray& bytes, QString* reaso
 // reason on a line of their own.
 QString WriteFailureText(const QString& text, const QString& error);
 
-// Reads the whole file into out. On failure returns false, leaves out empty and, when error is
-// given, says why.
-bool ReadWholeFile(const QString& path, QByteArray* out, QString* error);
-
 // What a save writes through: a temporary file beside the target that takes the target's place on
 // commit. A disk can fail at any step, and a test puts a device that fails in its place to show that
 // the old file survives.

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -7,32 +8,60 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/SaveFile.h"
 
 namespace {
 
-// Registry keys are paths with backslashes; settings groups use slashes.
-QString SettingsPath(const QString& key, const QString& valueName) {
-    QString path = key;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path + QLatin1Char('/') + valueName;
+// A settings path is the JSON file's keys joined with slashes. A key may hold a slash itself (or the
+// percent sign that marks an escape), so each key is escaped on its own: the file comes back in the
+// shape it had, and a key "a/b" beside a value "a" is not taken for a group of it.
+QString EscapeKey(const QString& key) {
+    QString escaped = key;
+    escaped.replace(QLatin1Char('%'), QLatin1String("%25"));
+    escaped.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    return escaped;
 }
 
-void FlattenJson(const QJsonObject& object, const QString& prefix, QSettings::SettingsMap& map) {
+QString UnescapeKey(const QString& escaped) {
+    QString key = escaped;
+    key.replace(QLatin1String("%2F"), QLatin1String("/"));
+    key.replace(QLatin1String("%25"), QLatin1String("%"));
+    return key;
+}
+
+// Registry keys are paths with backslashes; settings groups use slashes.
+QString SettingsPath(const QString& key, const QString& valueName) {
+    QStringList parts;
+    for (const QString& part : key.split(QLatin1Char('\\'))) parts << EscapeKey(part);
+    parts << EscapeKey(valueName);
+    return parts.join(QLatin1Char('/'));
+}
+
+// Whether the JSON number is a whole number a qint64 holds exactly. The test comes before the cast: a
+// double beyond the range of the type (1e19) has no qint64 to be cast to.
+bool IsInt64(double d) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    return d >= -kLimit && d < kLimit && std::trunc(d) == d;
+}
+
+// The file's top level has no prefix; below it a prefix may be empty, as a key "" names a group too.
+void FlattenJson(const QJsonObject& object, const std::optional<QString>& prefix, QSettings::SettingsMap& map) {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString path = prefix.isEmpty() ? it.key() : prefix + QLatin1Char('/') + it.key();
+        const QString path = prefix ? *prefix + QLatin1Char('/') + EscapeKey(it.key()) : EscapeKey(it.key());
         const QJsonValue value = it.value();
         if (value.isObject()) {
             FlattenJson(value.toObject(), path, map);
         } else if (value.isString()) {
             map.insert(path, value.toString());
         } else if (value.isDouble()) {
+            // Any other number stays a double: a value of another type, which a read replaces by its default.
             const double d = value.toDouble();
-            const auto asInt = static_cast<qint64>(d);
-            if (static_cast<double>(asInt) == d)
-                map.insert(path, QVariant::fromValue<qint64>(asInt));
+            if (IsInt64(d))
+                map.insert(path, QVariant::fromValue<qint64>(static_cast<qint64>(d)));
             else
                 map.insert(path, d);
         } else if (value.isBool()) {
@@ -50,7 +79,7 @@ bool ReadJson(QIODevice& device, QSettings::SettingsMap& map) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
-    FlattenJson(doc.object(), QString(), map);
+    FlattenJson(doc.object(), std::nullopt, map);
     return true;
 }
 
@@ -74,13 +103,14 @@ QJsonValue ToJson(const QVariant& value) {
 }
 
 void InsertPath(QJsonObject& root, const QStringList& parts, int index, const QJsonValue& value) {
+    const QString key = UnescapeKey(parts[index]);
     if (index == parts.size() - 1) {
-        root.insert(parts[index], value);
+        root.insert(key, value);
         return;
     }
-    QJsonObject child = root.value(parts[index]).toObject();
+    QJsonObject child = root.value(key).toObject();
     InsertPath(child, parts, index + 1, value);
-    root.insert(parts[index], child);
+    root.insert(key, child);
 }
 
 bool WriteJson(QIODevice& device, const QSettings::SettingsMap& map) {
@@ -98,6 +128,17 @@ QSettings::Format JsonFormat() {
 
 std::unique_ptr<QSettings> OpenSettings() {
     return std::make_unique<QSettings>(SettingsFilePath(), JsonFormat());
+}
+
+BOOL WriteValue(const QString& key, const QString& valueName, const QVariant& value) {
+    auto settings = OpenSettings();
+    if (!settings->isWritable()) return FALSE;
+    const QString path = SettingsPath(key, valueName);
+    // A group of the same name (a file edited by hand) would hide the value written: it goes first.
+    settings->remove(path);
+    settings->setValue(path, value);
+    settings->sync();
+    return settings->status() == QSettings::NoError ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -142,26 +183,35 @@ int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD 
         if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt ||
             type == QMetaType::ULongLong) {
             const qint64 number = value.toLongLong();
-            // A number that does not fit four bytes is a value that cannot be read: keep the default.
-            if (number >= 0 && number <= 0xFFFFFFFFLL) out = static_cast<DWORD>(number);
-            return 1;
+            if (number >= 0 && number <= 0xFFFFFFFFLL) {
+                out = static_cast<DWORD>(number);
+                return 1;
+            }
         }
+        // A number that does not fit four bytes, like one that is no whole number, is a value that
+        // cannot be read: it is replaced by the default, as a missing one is.
     }
     return RegWriteDword(key, valueName, defaultValue);
 }
 
 BOOL RegWriteString(const QString& key, const QString& valueName, const QString& value) {
-    auto settings = OpenSettings();
-    if (!settings->isWritable()) return FALSE;
-    settings->setValue(SettingsPath(key, valueName), value);
-    settings->sync();
-    return settings->status() == QSettings::NoError ? TRUE : FALSE;
+    return WriteValue(key, valueName, value);
 }
 
 BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value) {
-    auto settings = OpenSettings();
-    if (!settings->isWritable()) return FALSE;
-    settings->setValue(SettingsPath(key, valueName), QVariant::fromValue<qint64>(value));
-    settings->sync();
-    return settings->status() == QSettings::NoError ? TRUE : FALSE;
+    return WriteValue(key, valueName, QVariant::fromValue<qint64>(value));
+}
+
+bool ReadSettingsJson(const QByteArray& bytes, QMap<QString, QVariant>& map) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadJson(buffer, map);
+}
+
+QByteArray WriteSettingsJson(const QMap<QString, QVariant>& map) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteJson(buffer, map);
+    return buffer.data();
 }

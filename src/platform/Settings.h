@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include "platform/Types.h"
 
@@ -14,6 +17,8 @@ inline const QString kRegSourceRevision = QStringLiteral("Source Revision");
 inline const QString kRegRandomScoreGenerator = QStringLiteral("RandomScoreGenerator");
 // The folder the user last chose a file in; the open and save choosers start there.
 inline const QString kRegLastFolder = QStringLiteral("Last Folder");
+// The main window's size and place as the user left them (the window's own encoding, in base64).
+inline const QString kRegWindowPlacement = QStringLiteral("Window Placement");
 
 constexpr DWORD kDefaultZoomPercentage = 150;
 inline const QString kDefaultSourceRevision = QStringLiteral("!Unknown!");
@@ -33,3 +38,9 @@ BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value);
 
 // The file the settings live in (for tests and for the user who wants to edit it).
 QString SettingsFilePath();
+
+// The settings file's bytes read into the flat map the settings hold (paths of keys joined by slashes),
+// and the map written as the file's bytes, as every read and write of the settings does. The read is
+// false for bytes that are no JSON object.
+bool ReadSettingsJson(const QByteArray& bytes, QMap<QString, QVariant>& map);
+QByteArray WriteSettingsJson(const QMap<QString, QVariant>& map);

@@ -60,12 +60,22 @@ public:
     // its cell's top-left corner at (x, y). A width limit of 0 means none. Texts are shortened and broken
     // between whole characters only, never inside a surrogate pair. ----
 
-    // The text less as many characters from its end as it takes to be no wider than maxWidth: how a text
-    // that must stay inside its column or slot is shortened, whatever way it is then aligned.
-    static QString FitText(ReportDc& dc, const QString& text, int maxWidth);
-    // Drops characters from the end until the text is no wider than maxWidth.
+    // A name, team name or heading text made to fit its slot (the room up to the next thing on its line):
+    // unchanged when it fits; else the same face condensed, down to kNarrowestStretch; only when that is
+    // still too wide, shortened to end with "…" inside the slot, a mark of the name's own (" (c)") kept
+    // whole after the cut. Figures never go through here.
+    struct FittedText {
+        QString text;
+        int stretch = 100;  // of the selected font, per cent
+        int width = 0;      // as drawn
+    };
+    static constexpr int kNarrowestStretch = 75;
+    static FittedText FitText(ReportDc& dc, const QString& text, int slot);
+    // Draws a fitted text with its cell's top-left corner at (x, y), condensed as it was fitted.
+    static void DrawFitted(ReportDc& dc, int x, int y, const FittedText& fitted);
+    // The text fitted to maxWidth and drawn from x; a width of 0 draws it as it is.
     static void DrawTextClipped(ReportDc& dc, int x, int y, const QString& text, int maxWidth = 0);
-    // Ends the text at x; drops characters from the start until it is no wider than maxWidth.
+    // The text fitted to maxWidth and drawn to end at x; a width of 0 draws it as it is.
     static void DrawTextRightAligned(ReportDc& dc, int x, int y, const QString& text, int maxWidth = 0);
     // Centres the text on centreX (its start is centreX less half its width, truncated).
     static void DrawTextCentred(ReportDc& dc, int centreX, int y, const QString& text);

@@ -14,16 +14,22 @@ namespace {
 constexpr int kHeadingRowPercent = 140;
 constexpr int kSecondRowPercent = 120;
 constexpr int kHeadingRows = 2;
+// Room kept between the league name and the title, and between the title and the program's name.
+constexpr int kHeadingGap = 144;
 
 }  // namespace
 
 void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& doc, int y, const QString& title, int left,
                                      int centre, int right) {
-    DrawTextCentred(dc, centre, y, title);
-    // The league name keeps to the left of the centred title, so a long one never runs through it.
-    const int titleLeft = centre - dc.GetTextExtent(title).width() / 2;
-    DrawTextClipped(dc, left, y, title.isEmpty() ? doc.m_LeagueName : FitText(dc, doc.m_LeagueName, titleLeft - left));
-    DrawTextRightAligned(dc, right, y, QLatin1String(kQuorvelTitle));
+    const QString program = QLatin1String(kQuorvelTitle);
+    const int programLeft = right - dc.GetTextExtent(program).width();
+    // The title stays centred, as wide as the room on its narrower side allows; the league name keeps
+    // to the left of it, so a long one never runs through it.
+    const FittedText shownTitle = FitText(dc, title, 2 * (programLeft - kHeadingGap - centre));
+    const int titleLeft = centre - shownTitle.width / 2;
+    DrawFitted(dc, titleLeft, y, shownTitle);
+    DrawTextClipped(dc, left, y, doc.m_LeagueName, (title.isEmpty() ? programLeft : titleLeft) - kHeadingGap - left);
+    DrawTextRightAligned(dc, right, y, program);
 }
 
 int CRepItem_Heading::GetHeight(ReportDc& dc) {
@@ -48,18 +54,19 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     const int y2 = m_Y + ReportLineStep(kSecondRowPercent, font, zoom);
     const QString page =
         QStringLiteral("  (%1 %2/%3)").arg(QStringLiteral("Page")).arg(info.m_CurPage).arg(info.m_MaxPage);
-    DrawTextCentred(dc, centre, y2, page);
-    // The association line stops where the page number's box begins (its two leading blanks keep them apart).
-    const int pageLeft = centre - dc.GetTextExtent(page).width() / 2;
-
-    if (!doc.m_BowlingAssociation.isEmpty() || !doc.m_SanctionNumber.isEmpty()) {
-        QString sanction = doc.m_BowlingAssociation;
-        if (!doc.m_SanctionNumber.isEmpty()) {
-            if (!sanction.isEmpty()) sanction += QLatin1Char(' ');
-            sanction += QStringLiteral("Sanction Number ") + doc.m_SanctionNumber;
-        }
-        DrawTextClipped(dc, left, y2, FitText(dc, sanction, pageLeft - left));
+    QString sanction = doc.m_BowlingAssociation;
+    if (!doc.m_SanctionNumber.isEmpty()) {
+        if (!sanction.isEmpty()) sanction += QLatin1Char(' ');
+        sanction += QStringLiteral("Sanction Number ") + doc.m_SanctionNumber;
     }
+    // The page number sits centred unless the association line needs that room: then it ends at the
+    // right edge, and the association line takes everything up to it (its two leading blanks keep them
+    // apart). Only beyond that is the association line narrowed.
+    const int pageWidth = dc.GetTextExtent(page).width();
+    int pageLeft = centre - pageWidth / 2;
+    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = doc.ApplyZoom(kReportRightEdge) - pageWidth;
+    DrawTextClipped(dc, pageLeft, y2, page);
+    if (!sanction.isEmpty()) DrawTextClipped(dc, left, y2, sanction, pageLeft - left);
 }
 
 int CRepItem_Title::GetHeight(ReportDc& dc) {

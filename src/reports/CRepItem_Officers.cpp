@@ -46,10 +46,14 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     const int gap = doc.ApplyZoom(kLabelGap);
     auto row = [&](int y, const QString& leftLabel, const QString& leftEntry, const QString& rightLabel,
                    const QString& rightEntry) {
+        // Each officer's entry keeps to its half of the line.
+        const int centre = doc.ApplyZoom(kReportCentreLine);
+        const int leftEntryX = left + gap + dc.GetTextExtent(leftLabel).width();
+        const int rightEntryEnd = right - gap - dc.GetTextExtent(rightLabel).width();
         DrawTextClipped(dc, left, y, leftLabel);
-        DrawTextClipped(dc, left + gap + dc.GetTextExtent(leftLabel).width(), y, leftEntry);
+        DrawTextClipped(dc, leftEntryX, y, leftEntry, centre - gap / 2 - leftEntryX);
         DrawTextRightAligned(dc, right, y, rightLabel);
-        DrawTextRightAligned(dc, right - gap - dc.GetTextExtent(rightLabel).width(), y, rightEntry);
+        DrawTextRightAligned(dc, rightEntryEnd, y, rightEntry, rightEntryEnd - centre - gap / 2);
     };
     row(m_Y, QStringLiteral("President"), Entry(doc.m_PresidentName, doc.m_PresidentPhone), QStringLiteral("Secretary"),
         Entry(doc.m_SecretaryName, doc.m_SecretaryPhone));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "league/DocModes.h"
 #include "league/FontSlot.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
@@ -93,8 +94,8 @@ CPlayer* PlayerAtRank(const ShownLeague& doc, int position) {
 // ---- Item lists: team details, team statistics ----
 
 int ShownLeague::LayoutItemList(ReportDc&) {
-    m_RecapSheetsPerPage = static_cast<BYTE>(ItemListItemsPerPage(m_RecapSheetsPerPage));
-    const int perPage = m_RecapSheetsPerPage;
+    // Read, never written back: the setting is stored with the league, and drawing changes nothing stored.
+    const int perPage = ItemListItemsPerPage(m_RecapSheetsPerPage);
     int page = 0;
     for (int k = 0; k < m_DisplayItems.GetCount(); ++k) {
         CRepItem* item = m_DisplayItems[k];

@@ -5,8 +5,8 @@
 
 // The HTML a report writes. The program's own markup and the league's texts go in through different
 // doors, so a team called "Pins & Needles" cannot open a tag: markup passes as it is, text is escaped
-// (&, <, >, quotes) and every character beyond ISO-8859-1 becomes a numeric reference, which keeps the
-// whole page in one-byte characters.
+// (&, <, >, quotes). Through either door every character beyond ASCII becomes a numeric reference, so
+// the page's bytes are ASCII and read the same whatever character set a web host declares for it.
 class HtmlWriter {
 public:
     // The program's own tags and fixed texts.
@@ -18,5 +18,8 @@ public:
     void Clear() { m_Html.clear(); }
 
 private:
+    // One character as itself, or beyond ASCII as a numeric reference.
+    void Append(char32_t c);
+
     QString m_Html;
 };

@@ -20,7 +20,6 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
-#include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
 #include "reports/stats/HighScoreTableItem.h"
 #include "reports/stats/RankedColumns.h"
@@ -67,18 +66,17 @@ void ExpandBest(CRepItem_best& item, ObjectList<CRepItem>& items) {
     }
 }
 
+// The round analysis counts the rounds its range boxes and the current round give; a round left 0 is the
+// first or the current one.
 void SetAnalysisRange(ShownLeague& doc, CRepItem_Analysis1& item) {
     item.m_LeagueDoc = &doc;
-    if (item.m_AllRoundsToCurrent) {
-        item.m_FromRound = 1;
-        item.m_ToRound = doc.m_CurrentRound;
-    }
-    if (item.m_CurrentRoundOnly) {
-        item.m_FromRound = doc.m_CurrentRound;
-        item.m_ToRound = doc.m_CurrentRound;
-    }
-    if (item.m_FromRound == 0) item.m_FromRound = 1;
-    if (item.m_ToRound == 0) item.m_ToRound = doc.m_CurrentRound;
+    const auto current = static_cast<WORD>(doc.m_CurrentRound);
+    CRepItem_Analysis1::Rounds rounds{item.m_FromRound, item.m_ToRound};
+    if (item.m_AllRoundsToCurrent) rounds = {1, current};
+    if (item.m_CurrentRoundOnly) rounds = {current, current};
+    if (rounds.first == 0) rounds.first = 1;
+    if (rounds.last == 0) rounds.last = current;
+    item.SetCoveredRounds(rounds);
 }
 
 // The legacy player statistics item lists its teams or its bowlers in generated copies of itself, two
@@ -268,17 +266,8 @@ int ShownLeague::LayoutReport(ReportDc& dc, int) {
             ++nextFixtures;
         } else if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(&item)) {
             int& round = summary->ShowsHandicap() ? handicapSummary : scratchSummary;
-            summary->m_Round = ShownRound(round, m_NumRounds);
+            summary->SetShownRound(ShownRound(round, m_NumRounds));
             --round;
-        } else if (auto* standings = dynamic_cast<CRepItem_Standings*>(&item)) {
-            // A legacy item shows a competition the league runs.
-            if (standings->m_Basis != 0 && !m_HandicapLeague) standings->m_Basis = 0;
-            if (standings->m_Basis == 0 && !m_ScratchLeague) standings->m_Basis = 1;
-        } else if (auto* awards = dynamic_cast<CRepItem_Awards*>(&item)) {
-            if (awards->m_CurrentRoundOnly) {
-                awards->m_FromRound = m_CurrentRound;
-                awards->m_ToRound = m_CurrentRound;
-            }
         }
     };
     return PaginateZoomed(*this, form.m_Items, dc, paging);

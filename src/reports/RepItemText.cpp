@@ -1,4 +1,5 @@
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "league/ShownLeague.h"
@@ -11,6 +12,15 @@ namespace {
 
 int TextWidth(ReportDc& dc, const QString& text) {
     return dc.GetTextExtent(text).width();
+}
+
+// Where a mark that belongs to the name starts (the captain's or a reserve's, after a blank); the text's
+// length when it carries none. The mark stays whole when the name before it is shortened.
+qsizetype NameMarkStart(const QString& text) {
+    static const QString kMarks[] = {QStringLiteral(" (c)"), QStringLiteral(" (cr)"), QStringLiteral(" (r)")};
+    for (const QString& mark : kMarks)
+        if (text.size() > mark.size() && text.endsWith(mark)) return text.size() - mark.size();
+    return text.size();
 }
 
 void TextOutUnlessEmpty(ReportDc& dc, int x, int y, const QString& text) {
@@ -50,22 +60,87 @@ std::vector<QString> WrapLines(ReportDc& dc, int x, const QString& text, int rig
 
 }  // namespace
 
-QString CRepItem::FitText(ReportDc& dc, const QString& text, int maxWidth) {
-    QString shown = text;
-    while (!shown.isEmpty() && TextWidth(dc, shown) > maxWidth) shown.truncate(PreviousBoundary(shown, shown.size()));
-    return shown;
+CRepItem::FittedText CRepItem::FitText(ReportDc& dc, const QString& text, int slot) {
+    const ReportFont base = dc.Font();
+    FittedText fitted{text, base.stretch, TextWidth(dc, text)};
+    if (fitted.width <= slot || text.isEmpty()) return fitted;
+
+    // Outline advances scale with the stretch, so the first guess is the proportion itself; a step or
+    // two more covers the rounding. Each try is one measurement of the whole text.
+    ReportFont condensed = base;
+    const int narrowest = std::min(base.stretch, kNarrowestStretch);
+    condensed.stretch =
+        std::max(narrowest, static_cast<int>(static_cast<long long>(base.stretch) * slot / fitted.width));
+    dc.SelectFont(condensed);
+    int width = TextWidth(dc, text);
+    while (width > slot && condensed.stretch > narrowest) {
+        --condensed.stretch;
+        dc.SelectFont(condensed);
+        width = TextWidth(dc, text);
+    }
+    if (width <= slot) {
+        dc.SelectFont(base);
+        return {text, condensed.stretch, width};
+    }
+
+    // Still too wide at the narrowest: the longest start of the name that fits with "…" and its mark,
+    // found by halving the range of lengths, so the text is measured a few times whatever its length.
+    const qsizetype markAt = NameMarkStart(text);
+    const QString mark = text.mid(markAt);
+    const std::vector<int> bounds = CharacterBoundaries(text.left(markAt));
+    auto shortened = [&](std::size_t characters) {
+        QString start = text.left(bounds[characters]);
+        while (start.endsWith(u' ')) start.chop(1);
+        return start + QStringLiteral("\u2026") + mark;
+    };
+    std::size_t fits = 0;
+    std::size_t tooLong = bounds.size() - 1;
+    fitted = {shortened(0), condensed.stretch, TextWidth(dc, shortened(0))};
+    while (tooLong - fits > 1) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        const QString candidate = shortened(middle);
+        const int candidateWidth = TextWidth(dc, candidate);
+        if (candidateWidth <= slot) {
+            fits = middle;
+            fitted = {candidate, condensed.stretch, candidateWidth};
+        } else {
+            tooLong = middle;
+        }
+    }
+    dc.SelectFont(base);
+    // Not even "…" and the mark fit: nothing of the name is drawn rather than something over its neighbour.
+    if (fitted.width > slot) fitted = {QString(), base.stretch, 0};
+    return fitted;
+}
+
+void CRepItem::DrawFitted(ReportDc& dc, int x, int y, const FittedText& fitted) {
+    if (fitted.text.isEmpty()) return;
+    if (fitted.stretch == dc.Font().stretch) {
+        dc.TextOut(x, y, fitted.text);
+        return;
+    }
+    ReportFont condensed = dc.Font();
+    condensed.stretch = fitted.stretch;
+    const ReportFont base = dc.SelectFont(condensed);
+    dc.TextOut(x, y, fitted.text);
+    dc.SelectFont(base);
 }
 
 void CRepItem::DrawTextClipped(ReportDc& dc, int x, int y, const QString& text, int maxWidth) {
-    TextOutUnlessEmpty(dc, x, y, maxWidth != 0 ? FitText(dc, text, maxWidth) : text);
+    if (maxWidth == 0) {
+        TextOutUnlessEmpty(dc, x, y, text);
+        return;
+    }
+    DrawFitted(dc, x, y, FitText(dc, text, maxWidth));
 }
 
 void CRepItem::DrawTextRightAligned(ReportDc& dc, int x, int y, const QString& text, int maxWidth) {
-    QString shown = text;
-    if (maxWidth != 0) {
-        while (!shown.isEmpty() && TextWidth(dc, shown) > maxWidth) shown.remove(0, NextBoundary(shown, 0));
+    if (maxWidth == 0) {
+        TextOutUnlessEmpty(dc, x - TextWidth(dc, text), y, text);
+        return;
     }
-    TextOutUnlessEmpty(dc, x - TextWidth(dc, shown), y, shown);
+    const FittedText fitted = FitText(dc, text, maxWidth);
+    DrawFitted(dc, x - fitted.width, y, fitted);
 }
 
 void CRepItem::DrawTextCentred(ReportDc& dc, int centreX, int y, const QString& text) {

@@ -180,7 +180,8 @@ QByteArray BuildReportHtml(ShownLeague& doc) {
     html.Markup(u"</HTML>\n");
     QString page = html.Html();
     page.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    // Every character is within ISO-8859-1: the writer turned the others into references.
+    // Every character is ASCII, the writer turned the others into references: the bytes read the same as
+    // the ISO-8859-1 the head declares and as the UTF-8 many web hosts send in their stead.
     return page.toLatin1();
 }
 

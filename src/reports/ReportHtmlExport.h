@@ -7,8 +7,8 @@ class ShownLeague;
 
 // The HTML page of the display that is shown: the current report layout, the results or the fixture
 // lists. A fixed head, a header table with the league's name, the report's title and the program's
-// name, then every item of the display writing itself. The page is ISO-8859-1 with CR LF line ends;
-// league texts are escaped, the program's markup passes as it is.
+// name, then every item of the display writing itself. The page is ASCII with CR LF line ends (every
+// other character a numeric reference); league texts are escaped, the program's markup passes as it is.
 
 // Whether the display shown can be exported (current report, results, fixtures).
 bool CanExportReportHtml(const ShownLeague& doc);

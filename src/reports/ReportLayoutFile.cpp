@@ -1,6 +1,7 @@
 #include "reports/ReportLayoutFile.h"
 
 #include "platform/Archive.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "reports/CRepForm.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 
 // An item that shows scratch or handicap figures shows its basis before it computes or draws, and leaves
@@ -17,3 +21,24 @@ inline void ShowRowCompetition(ShownLeague& doc, const CFixture& fixture) {
     else
         ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
 }
+
+// The standings positions a team stores (m_OrderA, m_OrderB) are the evaluation's. An item that orders
+// the standings afresh to draw them gives every team its stored positions back when it is done, so that
+// drawing changes nothing the league stores, also for a competition the league does not run.
+class KeepStoredStandingsOrder {
+public:
+    explicit KeepStoredStandingsOrder(ShownLeague& doc) {
+        for (CTeam* team : doc.m_Teams) m_Kept.push_back({team, {team->m_OrderA, team->m_OrderB}});
+    }
+    ~KeepStoredStandingsOrder() {
+        for (const auto& [team, order] : m_Kept) {
+            team->m_OrderA = order.first;
+            team->m_OrderB = order.second;
+        }
+    }
+    KeepStoredStandingsOrder(const KeepStoredStandingsOrder&) = delete;
+    KeepStoredStandingsOrder& operator=(const KeepStoredStandingsOrder&) = delete;
+
+private:
+    std::vector<std::pair<CTeam*, std::pair<WORD, WORD>>> m_Kept;
+};

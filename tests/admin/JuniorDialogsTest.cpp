@@ -64,7 +64,7 @@ protected:
     L dlg;
 };
 
-TEST_F(JuniorCategoriesDialog, ADateNeverSetBecomesTodayAtNoonAndStaysAfterCancel) {
+TEST_F(JuniorCategoriesDialog, ADateNeverSetShowsTodayAndStaysUnsetAfterCancel) {
     doc.m_JuniorAgeDate = CTime();
     ScopedFixedClock clock(CTime(2024, 9, 3, 8, 15, 0).GetTime());
     Run([](L& shown, DialogDriver& user) {
@@ -74,8 +74,8 @@ TEST_F(JuniorCategoriesDialog, ADateNeverSetBecomesTodayAtNoonAndStaysAfterCance
         EXPECT_EQ(shown.Caption(), QStringLiteral("Junior Categories"));
         user.Click(IDCANCEL);
     });
-    EXPECT_EQ(doc.m_JuniorAgeDate, CTime(2024, 9, 3, 12, 0, 0));
-    // Writing the shown date is no choice of the user's.
+    // The shown date is no choice of the user's: Cancel leaves the league as it was.
+    EXPECT_EQ(doc.m_JuniorAgeDate, CTime());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(dlg.m_Changed);
 }

@@ -6,6 +6,8 @@
 #include "league/CPlayerDatabase.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "platform/DataExchange.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -36,29 +38,50 @@ protected:
     static int RowOf(Dialog& dlg, int id, const QString& text) { return Rows(dlg, id).indexOf(text); }
 };
 
+// An average is read as money is: a point, or the locale's own decimal mark. Text that is no number is
+// refused with the standard message and the average stays as it was; it never becomes 0 unseen.
 TEST_F(PlayerEditTest, AveragesReadAsTenthsAndAreShownAgainWhenLeft) {
     struct Case {
         const char* typed;
         WORD tenths;
-        const char* shown;
+        const char* shown;  // null: refused, the text stays for the user to mend
+    };
+    const auto typeEach = [this](CPlayer& player, std::initializer_list<Case> cases) {
+        Edit(player, [&](E& dlg, DialogDriver& user, DialogDriver& page) {
+            for (const Case& c : cases) {
+                if (!c.shown) host.ExpectMessage(kMsgEnterNumber);
+                page.Type(P1::kIdEnteringAverage, QString::fromLatin1(c.typed));
+                page.Focus(P1::kIdForename);
+                EXPECT_EQ(player.m_EnteringAverageStored, c.tenths) << c.typed;
+                EXPECT_EQ(player.m_EnteringAverage, c.tenths) << c.typed;
+                EXPECT_EQ(dlg.m_Page1.ItemText(P1::kIdEnteringAverage),
+                          QString::fromLatin1(c.shown ? c.shown : c.typed))
+                    << c.typed;
+            }
+            page.Type(P1::kIdImprovedBase, QStringLiteral("150.57"));
+            page.Focus(P1::kIdForename);
+            user.PressEnter();
+        });
     };
     CPlayer& player = *doc.m_Players[0];
-    Edit(player, [&](E& dlg, DialogDriver& user, DialogDriver& page) {
-        for (const Case& c : {Case{"175.34", 1753, "  175.3"}, Case{"301", 3000, "  300.0"}, Case{"-5", 0, "    0.0"},
-                              Case{"abc", 0, "    0.0"}, Case{"98", 980, "   98.0"}}) {
-            page.Type(P1::kIdEnteringAverage, QString::fromLatin1(c.typed));
-            page.Focus(P1::kIdForename);
-            EXPECT_EQ(player.m_EnteringAverageStored, c.tenths) << c.typed;
-            EXPECT_EQ(player.m_EnteringAverage, c.tenths) << c.typed;
-            EXPECT_EQ(dlg.m_Page1.ItemText(P1::kIdEnteringAverage), QString::fromLatin1(c.shown)) << c.typed;
-        }
-        page.Type(P1::kIdImprovedBase, QStringLiteral("150.57"));
-        page.Focus(P1::kIdForename);
-        user.PressEnter();
-    });
+    typeEach(player, {{"175.34", 1753, "  175.3"},
+                      {"301", 3000, "  300.0"},
+                      {"-5", 0, "    0.0"},
+                      {"98", 980, "   98.0"},
+                      {"abc", 980, nullptr},
+                      {"98x", 980, nullptr},
+                      {"180,5", 980, nullptr},  // a comma is no decimal mark here
+                      {" ", 0, "    0.0"},
+                      {"98", 980, "   98.0"}});
     EXPECT_EQ(player.m_StoredImprovedBase, 1505);
     EXPECT_EQ(player.m_EnteringAverageStored, 980);
     EXPECT_TRUE(doc.IsModified());
+
+    // Where a comma is the mark, both read; a grouped number is no average.
+    const ScopedLocale german{QLocale(QLocale::German)};
+    CPlayer& other = *doc.m_Players[1];
+    typeEach(other, {{"180,5", 1805, "  180.5"}, {"1.180,5", 1805, nullptr}, {"175.34", 1753, "  175.3"}});
+    EXPECT_EQ(other.m_EnteringAverageStored, 1753);
 }
 
 TEST_F(PlayerEditTest, APinInUseIsRefusedNamingItsBowlerAndZeroKeepsTheOldOne) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <deque>
 
@@ -9,6 +13,7 @@
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/UiHost.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -49,14 +54,28 @@ TEST_F(CQuorvelAppTest, StartsWithAnUntitledLeagueOrTheLeagueOnTheCommandLine) {
 }
 
 TEST_F(CQuorvelAppTest, ALeagueThatCannotBeOpenedFromTheCommandLineEndsTheStart) {
-    CQuorvelApp app;
     const QString missing = Path(QStringLiteral("missing.tpb"));
-    host.ExpectMessage(QStringLiteral("Unable to open %1: No such file or directory").arg(missing));
-    EXPECT_FALSE(app.InitInstance({missing}));
-    EXPECT_NE(app.GetExitCode(), 0);
+    // A named pipe would hold the open until a writer came, a device would be read without end.
+    const QString fifo = Path(QStringLiteral("fifo.tpb"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notAFile = QStringLiteral("Unable to open %1: it is not a file.");
+    const std::pair<QStringList, QString> cases[] = {
+        {{missing}, QStringLiteral("Unable to open %1: No such file or directory").arg(missing)},
+        {{fifo}, notAFile.arg(fifo)},
+        {{"/pt", fifo, Path("out.pdf")}, notAFile.arg(fifo)},
+        {{"/pt", QStringLiteral("/dev/zero"), Path("out.pdf")}, notAFile.arg(QStringLiteral("/dev/zero"))},
+        {{dir.path()}, notAFile.arg(dir.path())},
+    };
+    for (const auto& [arguments, message] : cases) {
+        CQuorvelApp app;
+        host.ExpectMessage(message);
+        EXPECT_FALSE(app.InitInstance(arguments));
+        EXPECT_NE(app.GetExitCode(), 0);
+        EXPECT_FALSE(QFile::exists(Path("out.pdf")));
+    }
 }
 
-TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndSayPrintingIsNotAvailableYet) {
+TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndPrintThroughTheMainWindowOnly) {
     const QString league = MakeLeague(QStringLiteral("mon.tpb"));
     struct Case {
         QStringList arguments;
@@ -68,8 +87,8 @@ TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndSayPrintingIsNotAvailableYe
     };
     for (const Case& c : cases) {
         CQuorvelApp app;
-        host.ExpectMessage(QStringLiteral("Printing is not available in this version yet: %1 was not printed to %2.")
-                               .arg(league, c.where));
+        host.ExpectMessage(
+            QStringLiteral("Printing needs the main window: %1 was not printed to %2.").arg(league, c.where));
         EXPECT_FALSE(app.InitInstance(c.arguments));
         EXPECT_NE(app.GetExitCode(), 0);
         EXPECT_EQ(app.GetDocument().GetPathName(), league);
@@ -277,6 +296,59 @@ TEST_F(CQuorvelAppTest, HelpTopicsOpensTheProgramsHelpPage) {
     app.m_ShowHelp = nullptr;
     host.ExpectMessage(QStringLiteral("Unable to open the help file %1.").arg(opened));
     app.GetRouter().Dispatch(ID_HELP_FINDER);
+}
+
+// The help page is written where the user's cache folder is; while the variable lives it is elsewhere.
+class ScopedCacheFolder {
+public:
+    explicit ScopedCacheFolder(const QString& folder) : m_Previous(qgetenv("XDG_CACHE_HOME")) {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder));
+    }
+    ~ScopedCacheFolder() {
+        if (m_Previous.isEmpty())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", m_Previous);
+    }
+    ScopedCacheFolder(const ScopedCacheFolder&) = delete;
+    ScopedCacheFolder& operator=(const ScopedCacheFolder&) = delete;
+
+private:
+    QByteArray m_Previous;
+};
+
+TEST_F(CQuorvelAppTest, AHelpPageThatCannotBeWrittenIsSaidWithItsPathAndReason) {
+    CQuorvelApp app;
+    QStringList shown;
+    app.m_ShowHelp = [&](const QString& file) {
+        shown << file;
+        return true;
+    };
+    const QString unwritable = QStringLiteral("Unable to write the help page.\n\n%1: %2");
+    {
+        // A cache folder below a regular file can never be made, for root too.
+        QFile blocker(Path(QStringLiteral("not-a-folder")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        const ScopedCacheFolder cache(blocker.fileName() + QStringLiteral("/cache"));
+        const QString page = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/help/index.html";
+        host.ExpectMessage(unwritable.arg(page, QStringLiteral("Not a directory")));
+        app.GetRouter().Dispatch(ID_HELP_FINDER);
+        EXPECT_TRUE(shown.isEmpty()) << "no page to show";
+    }
+    // A full disk: the copy written before is shown, after the message.
+    const ScopedCacheFolder cache(Path(QStringLiteral("cache")));
+    app.GetRouter().Dispatch(ID_HELP_FINDER);
+    ASSERT_EQ(shown.size(), 1);
+    const QString page = shown.front();
+    const QDateTime written = QFileInfo(page).lastModified();
+    {
+        const ScopedFileSizeLimit full(16);
+        ASSERT_TRUE(full.IsSet());
+        host.ExpectMessage(unwritable.arg(page, QStringLiteral("File too large")));
+        app.GetRouter().Dispatch(ID_HELP_FINDER);
+    }
+    EXPECT_EQ(shown, QStringList({page, page}));
+    EXPECT_EQ(QFileInfo(page).lastModified(), written);
 }
 
 TEST_F(CQuorvelAppTest, ALeagueOfALaterVersionIsRefusedWithOneMessage) {

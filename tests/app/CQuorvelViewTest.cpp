@@ -117,7 +117,7 @@ TEST_F(CQuorvelViewTest, AnEmptyLeagueEnablesOnlyZoomAndTheFileCommands) {
         {ID_VIEW_ZOOM, true, QStringLiteral("Zoom 150%")},
         {ID_FILE_NEW, true, QStringLiteral("New\tCtrl+N")},
         {ID_FILE_OPEN, true, QStringLiteral("Open..\tCtrl+O")},
-        {ID_FILE_SAVE, true, QStringLiteral("Save Ctrl+S")},
+        {ID_FILE_SAVE, true, QStringLiteral("Save\tCtrl+S")},
         {ID_FILE_SAVE_AS, true, QStringLiteral("Save As")},
         {ID_FILE_PRINT, false, QStringLiteral("Print...")},
         {ID_FILE_PRINT_PREVIEW, false, QStringLiteral("Print Preview")},

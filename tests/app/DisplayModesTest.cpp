@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,8 +19,11 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/DisplayCases.h"
 #include "designer/CDlg_ScoresheetStyle.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/Archive.h"
+#include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
@@ -26,7 +31,11 @@
 #include "reports/DrawnTexts.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportHtmlExport.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "sample/SampleLeague.h"
 #include "support/HeadlessUiTest.h"
 
@@ -58,104 +67,6 @@ QStringList Changed(const Modes& before, const Modes& after) {
     return changed;
 }
 
-void PickRows(Dialog& dlg, int list, std::vector<int> rows) {
-    DialogDriver user(dlg);
-    for (std::size_t i = 0; i < rows.size(); ++i) i == 0 ? user.Select(list, rows[i]) : user.SelectAlso(list, rows[i]);
-    user.PressEnter();
-}
-
-// One display as a person reaches it: the command, and what the person answers on the way.
-struct DisplayCase {
-    const char* name;
-    int command;
-    DisplayMode shows;
-    std::function<void(HeadlessHost&)> answers;
-};
-
-void AcceptListDetails(HeadlessHost& host) {
-    host.ExpectDialog<CDlg_Lane_Print_Dets>([](CDlg_Lane_Print_Dets& d) { DialogDriver(d).Click(IDOK); });
-}
-
-// The rounds of the results picker are those played: all of them.
-void PickEveryRound(HeadlessHost& host) {
-    host.ExpectDialog<CDlg_Select_Rounds>([](CDlg_Select_Rounds& d) {
-        std::vector<int> rows;
-        for (int row = 0; row < d.Item(CDlg_Select_Rounds::kIdList).GetCount(); ++row) rows.push_back(row);
-        PickRows(d, CDlg_Select_Rounds::kIdList, rows);
-    });
-}
-
-// The round pickers open on the round a person would most likely want; OK takes it.
-void AcceptRound(HeadlessHost& host) {
-    host.ExpectDialog<CDlg_SelectRound>([](CDlg_SelectRound& d) { DialogDriver(d).Click(IDOK); });
-}
-
-const std::vector<DisplayCase>& DisplayCases() {
-    static const std::vector<DisplayCase> cases = {
-        {"standings", ID_VIEW_STANDINGS, DisplayMode::CurrentReport, {}},
-        {"league details", ID_VIEW_LEAGUE_DETAILS, DisplayMode::LeagueDetails, {}},
-        {"player list", ID_VIEW_PLAYER_LIST, DisplayMode::PlayerList,
-         [](HeadlessHost& host) {
-             host.ExpectDialog<CDlg_PlayerListDetails>([](CDlg_PlayerListDetails& d) { DialogDriver(d).Click(IDOK); });
-         }},
-        {"accounts", ID_VIEW_ACCOUNTS, DisplayMode::Accounts, {}},
-        {"treasurer", ID_VIEW_TREASURER, DisplayMode::Treasurer, AcceptRound},
-        {"player sheets", ID_PLAYER_DISPLAY, DisplayMode::PlayerDetails,
-         [](HeadlessHost& host) {
-             host.ExpectDialog<CDlg_Select_Players>([](CDlg_Select_Players& d) {
-                 PickRows(d, CDlg_Select_Players::kIdList, {0, 5, 11});
-             });
-         }},
-        {"player sheets by team", ID_PLAYER_DISPLAY_BY_TEAM, DisplayMode::PlayerDetails,
-         [](HeadlessHost& host) {
-             host.ExpectDialog<CDlg_Select_Teams>(
-                 [](CDlg_Select_Teams& d) { PickRows(d, CDlg_Select_Teams::kIdList, {1}); });
-         }},
-        {"short team details", ID_TEAM_SHORT_DETAILS, DisplayMode::ItemList,
-         [](HeadlessHost& host) {
-             host.ExpectDialog<CDlg_Select_Teams>([](CDlg_Select_Teams& d) {
-                 PickRows(d, CDlg_Select_Teams::kIdList, {0, 1, 2, 3});
-             });
-         }},
-        {"full team details", ID_TEAM_FULL_DETAILS, DisplayMode::ItemList,
-         [](HeadlessHost& host) {
-             host.ExpectDialog<CDlg_Select_Teams>([](CDlg_Select_Teams& d) {
-                 PickRows(d, CDlg_Select_Teams::kIdList, {2, 4});
-             });
-         }},
-        {"captains", ID_TEAM_CAPTAINS_LIST, DisplayMode::CaptainsList, {}},
-        {"fixtures by round", ID_FIXTURES_BY_ROUND, DisplayMode::Fixtures, AcceptListDetails},
-        {"fixtures by team", ID_FIXTURES_BY_TEAM, DisplayMode::Fixtures,
-         [](HeadlessHost& host) {
-             AcceptListDetails(host);
-             host.ExpectDialog<CDlg_Select_Teams>([](CDlg_Select_Teams& d) {
-                 PickRows(d, CDlg_Select_Teams::kIdList, {0, 3});
-             });
-         }},
-        {"results by round", ID_RESULTS_BY_ROUND, DisplayMode::Results, AcceptRound},
-        {"results by team", ID_RESULTS_BY_TEAM, DisplayMode::Results,
-         [](HeadlessHost& host) {
-             host.ExpectDialog<CDlg_Select_Team>(
-                 [](CDlg_Select_Team& d) { PickRows(d, CDlg_Select_Team::kIdList, {2}); });
-             PickEveryRound(host);
-         }},
-        {"venue details", ID_VENUES_DISPLAY_DETAILS, DisplayMode::GeneralItems, {}},
-        {"venue statistics", ID_VENUES_STATS, DisplayMode::GeneralItems, {}},
-        {"venue high scores", ID_VENUES_DISPLAY_REPORT, DisplayMode::GeneralItems, {}},
-        {"venue averages", ID_VENUES_AVERAGES, DisplayMode::GeneralItems, {}},
-        {"juniors", ID_JUNIORS_ALL, DisplayMode::Juniors, {}},
-        {"junior statistics", ID_JUNIORS_STATS, DisplayMode::Juniors, {}},
-        // Last: the recap sheets set the current round back to the one before the round chosen.
-        {"recap sheets", ID_FIXTURES_RECAP_SHEETS, DisplayMode::RecapSheets,
-         [](HeadlessHost& host) {
-             AcceptRound(host);
-             host.ExpectDialog<CDlg_ScoresheetStyle>([](CDlg_ScoresheetStyle& d) { DialogDriver(d).Click(IDOK); });
-             host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
-         }},
-    };
-    return cases;
-}
-
 // A layout holding one item of every class a layout may hold, the legacy standings once on each basis:
 // the items that switch the competition shown, side by side with those that only read it.
 std::unique_ptr<CRepForm> EveryItemLayout() {
@@ -164,6 +75,31 @@ std::unique_ptr<CRepForm> EveryItemLayout() {
     for (const LayoutItemClass& kind : LayoutItemClasses()) form->m_Items.AddTail(kind.make());
     auto* handicap = form->m_Items.Emplace<CRepItem_Standings>();
     handicap->m_Basis = 1;
+    return form;
+}
+
+// Items whose rounds or competition a lay-out works out from the league, each stored with a choice that
+// differs from what it shows: a lay-out that wrote what it worked out back into them would show in the
+// league's bytes.
+std::unique_ptr<CRepForm> WorkedOutLayout() {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Worked out");
+    auto* awards = form->m_Items.Emplace<CRepItem_Awards>();
+    awards->m_AllRounds = FALSE;
+    awards->m_CurrentRoundOnly = TRUE;
+    awards->m_FromRound = 1;
+    awards->m_ToRound = 2;
+    auto* best = form->m_Items.Emplace<CRepItem_best>();
+    best->m_CurrentRoundOnly = TRUE;
+    best->m_ToRound = 2;
+    auto* toCurrent = form->m_Items.Emplace<CRepItem_Analysis1>();
+    toCurrent->m_AllRoundsToCurrent = 1;
+    toCurrent->m_CurrentRoundOnly = 0;
+    auto* open = form->m_Items.Emplace<CRepItem_Analysis1>();
+    open->m_CurrentRoundOnly = 0;
+    form->m_Items.Emplace<CRepItem_ResultSummary>()->m_Round = 1;
+    form->m_Items.Emplace<CRepItem_ResultSummary>()->m_HandicapPoints = TRUE;
+    form->m_Items.Emplace<CRepItem_Standings>()->m_Basis = 1;
     return form;
 }
 
@@ -228,6 +164,21 @@ protected:
     CQuorvelView view;
 };
 
+// The league as its file would hold it, were it saved now.
+QByteArray StoredBytes(CQuorvelDoc& doc) {
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
+// Where two files first differ, for a message that points at the byte; -1 when they are the same.
+qsizetype FirstDifference(const QByteArray& a, const QByteArray& b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (a[i] != b[i]) return i;
+    return a.size() == b.size() ? -1 : common;
+}
+
 void ExpectGolden(const QString& file, const QStringList& drawn) {
     const QString text = drawn.join(u'\n') + u'\n';
     QFile golden(QStringLiteral(QUORVEL_TEST_DATA_DIR "/golden/") + file);
@@ -256,6 +207,62 @@ TEST_F(DisplayModesTest, EveryDisplayOfTheSampleLeagueLeavesTheModesAndDrawsItsP
 TEST_F(DisplayModesTest, EveryDisplayOfAHandicapLeagueLeavesTheModesAndDrawsItsPages) {
     OpenSample(true);
     ExpectGolden(QStringLiteral("display-modes-handicap.txt"), PaintEveryDisplay(QStringLiteral("handicap")));
+}
+
+// Drawing is reading: every page of every display painted, printed and, where the display exports,
+// written as HTML leaves every stored byte of the league and its modified mark as it found them, the
+// first lay-out of each report layout included. What the commands themselves store (the recap sheets'
+// style, the items per page) is taken before the drawing.
+TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingStored) {
+    // A save stamps its time: with the clock fixed, two saves of the same league are the same bytes.
+    const ScopedFixedClock clock(CTime(2025, 6, 1, 12, 0, 0).GetTime());
+    const auto drawAll = [this](const QString& name) {
+        const QByteArray before = StoredBytes(doc);
+        const BOOL modified = doc.IsModified();
+        const auto expectUnchanged = [&](const char* step) {
+            EXPECT_EQ(FirstDifference(before, StoredBytes(doc)), -1)
+                << name.toStdString() << ": a stored byte changed by the " << step;
+            EXPECT_EQ(doc.IsModified(), modified) << name.toStdString() << ", " << step;
+        };
+        QStringList drawn;
+        PaintEveryPage(name, drawn);
+        expectUnchanged("paint");
+        RecordingDc printer(true);
+        const int pages = view.OnPreparePrinting(printer);
+        for (int page = 1; page <= pages; ++page) view.OnPrint(printer, page);
+        view.OnEndPrinting();
+        expectUnchanged("print");
+        if (CanExportReportHtml(doc)) EXPECT_FALSE(BuildReportHtml(doc).isEmpty()) << name.toStdString();
+        expectUnchanged("export");
+    };
+    QTemporaryDir dir;
+    for (const bool handicapOnly : {false, true}) {
+        const QString league = handicapOnly ? QStringLiteral("handicap") : QStringLiteral("sample");
+        doc.DeleteContents();
+        OpenSample(handicapOnly);
+        doc.m_ReportForms.AddTail(WorkedOutLayout());
+        // As the secretary has it: the league read from its file.
+        const QString path = dir.filePath(league + QStringLiteral(".tpb"));
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
+        doc.m_Loading = FALSE;
+        view.OnInitialUpdate();
+        for (const DisplayCase& display : DisplayCases()) {
+            if (display.answers) display.answers(host);
+            ASSERT_TRUE(router.Dispatch(display.command)) << display.name;
+            drawAll(QStringLiteral("%1: %2").arg(league, QLatin1String(display.name)));
+        }
+        for (CRepForm* form : doc.m_ReportForms) {
+            doc.m_pCurrentReport = form;
+            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+            drawAll(QStringLiteral("%1: layout %2").arg(league, form->m_Name));
+        }
+        // Team details as a league stores them whose items a page the lay-out reads as one.
+        ASSERT_FALSE(doc.m_DisplayItems.IsEmpty());
+        doc.m_RecapSheetsPerPage = 7;
+        view.ShowDisplay(static_cast<BYTE>(DisplayMode::ItemList));
+        drawAll(QStringLiteral("%1: team details, 7 a page").arg(league));
+    }
 }
 
 // Writing a page as HTML is drawing it: the displays that export leave the modes as a paint does.

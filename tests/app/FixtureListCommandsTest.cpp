@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <functional>
 
 #include "admin/CDlg_Lane_Override.h"
@@ -184,6 +185,59 @@ TEST_F(FixtureLists, ColumnsAreCheckedAndTheyAndReevaluateKeepThePage) {
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_REEVALUATE));
     EXPECT_EQ(view.m_CurrentPage, 2);
     EXPECT_EQ(doc.m_DisplayMode, kReport);
+}
+
+// The columns and the recap sheets' style are stored with the league: choosing them is a change to save
+// (choosing what is already there is none), and a save keeps them.
+TEST_F(FixtureLists, ColumnsAndTheRecapSheetStyleAreChangesToSave) {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("league.tpb"));
+    const auto savedAndRead = [&](CQuorvelDoc& back) {
+        ASSERT_TRUE(doc.OnSaveDocument(saved));
+        ASSERT_TRUE(back.OnOpenDocument(saved)) << back.GetLastError().toStdString();
+    };
+    doc.m_FixtureColumns = 3;
+    doc.SetModifiedFlag(FALSE);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_THREE_COLUMNS));
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_ONE_COLUMN));
+    EXPECT_TRUE(doc.IsModified());
+    {
+        CQuorvelDoc back;
+        savedAndRead(back);
+        EXPECT_EQ(back.m_FixtureColumns, 1);
+    }
+
+    // The style is left as it was, but the sheets take a line for each of the team's two bowlers.
+    doc.m_pScoreSheetStyle->m_PlayerLines = 1;
+    doc.SetModifiedFlag(FALSE);
+    ExpectRound(3);
+    ExpectStyleClosed();
+    host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_RECAP_SHEETS));
+    EXPECT_TRUE(doc.IsModified());
+    {
+        CQuorvelDoc back;
+        savedAndRead(back);
+        EXPECT_EQ(back.m_pScoreSheetStyle->m_PlayerLines, 2);
+    }
+
+    // A style changed in its dialog; and one closed as it was is no change.
+    doc.FindFixture(2, 3)->m_PlayedB = 0;
+    for (const bool change : {true, false}) {
+        doc.SetModifiedFlag(FALSE);
+        host.ExpectDialog<CDlg_ScoresheetStyle>([change](CDlg_ScoresheetStyle& d) {
+            DialogDriver user(d);
+            if (change) user.Click(CDlg_ScoresheetStyle::kIdTeamAverage);
+            user.Click(IDOK);
+        });
+        host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
+        ASSERT_TRUE(router.Dispatch(ID_FIXTURES_MAKEUP_RECAP_SHEETS));
+        EXPECT_EQ(doc.IsModified(), change);
+    }
+    CQuorvelDoc back;
+    savedAndRead(back);
+    EXPECT_TRUE(back.m_pScoreSheetStyle->m_PrintTeamAverage);
 }
 
 TEST_F(FixtureLists, DisplayByTeamTitlesEachTeamWithABreakBeforeTheNext) {

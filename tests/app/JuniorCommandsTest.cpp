@@ -155,12 +155,19 @@ TEST_F(JuniorCommands, FontsMarkTheLeagueModifiedAndReachTheRebuiltTitle) {
     EXPECT_EQ(title->m_pFont->m_Bold, 1);
     EXPECT_EQ(title->m_pFont->m_PointSize, 12);
 
-    // A cancelled chooser changes nothing, but the command still marks the league and rebuilds.
+    // A cancelled chooser changes nothing: the league stays unmarked and the slot as it was.
     doc.SetModifiedFlag(FALSE);
-    host.ExpectDialog<F>([](F& dlg) { DialogDriver(dlg).Click(IDOK); });
+    doc.m_JuniorReport.m_pData->m_Rebuild = FALSE;
+    const CFontData* const kept = doc.m_JuniorReport.m_Fonts[1].get();
+    host.ExpectDialog<F>([&](F& dlg) {
+        host.ExpectFont(std::nullopt);
+        DialogDriver(dlg).Click(F::kIdFirstButton + 1);
+        DialogDriver(dlg).Click(IDOK);
+    });
     ASSERT_TRUE(router.Dispatch(ID_JUNIORS_FONTS));
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_TRUE(doc.m_JuniorReport.m_pData->m_Rebuild);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_JuniorReport.m_Fonts[1].get(), kept);
+    EXPECT_FALSE(doc.m_JuniorReport.m_pData->m_Rebuild);
 }
 
 TEST_F(JuniorCommands, CategoriesDateAndFontsSurviveASaveAndReload) {

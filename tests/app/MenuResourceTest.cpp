@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+#include <QRegularExpression>
+
+#include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
+#include "app/CommandRouter.h"
 #include "app/MenuResource.h"
 #include "app/StringTable.h"
+#include "league/CQuorvelDoc.h"
 
 namespace {
 
@@ -236,6 +242,38 @@ TEST(MainAccelerators, KeysAndTheirCommands) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(accelerators[i].key, expected[i].first) << i;
         EXPECT_EQ(accelerators[i].id, expected[i].second) << i;
+    }
+}
+
+void CollectCommands(const std::vector<MenuTemplateItem>& items, std::vector<const MenuTemplateItem*>& out) {
+    for (const MenuTemplateItem& item : items) {
+        if (item.kind == Kind::Command) out.push_back(&item);
+        CollectCommands(item.items, out);
+    }
+}
+
+// A menu shows a key right-aligned only after a tab: every text an item reads, its own or the one its
+// handler gives it, names a key only there, and that key is the one that runs the command.
+TEST(MainMenu, EveryShortcutShownStandsAfterATabAndRunsTheCommand) {
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view(doc, router);
+    router.SetTarget(CommandRouter::Stop::View, &view);
+    std::vector<const MenuTemplateItem*> commands;
+    for (const MenuTemplateItem& top : MainMenu()) CollectCommands(top.items, commands);
+    const QRegularExpression key(QStringLiteral("\\b(Ctrl|Alt|Shift)\\+|\\bF[0-9]+\\b"));
+    for (const MenuTemplateItem* item : commands) {
+        const CmdUI ui = router.Update(item->id);
+        for (const QString& text : {item->text, ui.text.value_or(item->text)}) {
+            const qsizetype tab = text.indexOf(u'\t');
+            EXPECT_FALSE(text.left(tab).contains(key)) << text.toStdString();
+            if (tab < 0) continue;
+            const QKeySequence shown(text.mid(tab + 1), QKeySequence::PortableText);
+            bool runs = false;
+            for (const Accelerator& accelerator : MainAccelerators())
+                runs |= accelerator.id == item->id && QKeySequence(accelerator.key) == shown;
+            EXPECT_TRUE(runs) << text.toStdString();
+        }
     }
 }
 

@@ -240,11 +240,21 @@ TEST_F(MoneyVenueCommands, DeletingTheOneVenueAsksAboutItsFixturesAndNoKeepsIt) 
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(MoneyVenueCommands, AssignToRoundsMarksTheLeagueWhateverCloses) {
+TEST_F(MoneyVenueCommands, AssignToRoundsMarksTheLeagueWhateverClosesOnlyOnceAButtonWroteTheMatches) {
     AddVenue(1, "North");
+    doc.m_Fixtures[0]->m_VenueId = 1;
     host.ExpectDialog<CDlg_Assign_Venues>([](CDlg_Assign_Venues& dlg) { DialogDriver(dlg).Click(IDCANCEL); });
+    ASSERT_TRUE(router.Dispatch(ID_VENUES_ASSIGN_ROUNDS));
+    EXPECT_FALSE(doc.IsModified());
+
+    host.ExpectDialog<CDlg_Assign_Venues>([](CDlg_Assign_Venues& dlg) {
+        DialogDriver user(dlg);
+        user.Click(CDlg_Assign_Venues::kIdClearAll);
+        user.Click(IDCANCEL);
+    });
     const int before = window.invalidations;
     ASSERT_TRUE(router.Dispatch(ID_VENUES_ASSIGN_ROUNDS));
+    EXPECT_EQ(doc.m_Fixtures[0]->m_VenueId, 0);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_GT(window.invalidations, before);
 }

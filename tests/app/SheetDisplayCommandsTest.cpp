@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QTemporaryDir>
 
 #include "app/CDlg_Select_Players.h"
 #include "app/CDlg_Select_Teams.h"
@@ -178,11 +179,20 @@ TEST_F(SheetCommands, TeamDetailsFillTheItemListAndSetTheItemsAPage) {
         {ID_TEAM_SHORT_DETAILS, 2, 2, static_cast<BYTE>(RepItemKind::TeamDets)},
         {ID_TEAM_FULL_DETAILS, 3, 1, static_cast<BYTE>(RepItemKind::TeamGraphic)},
     };
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("league.tpb"));
     for (const auto& c : cases) {
         doc.m_RecapSheetsPerPage = c.before;
+        doc.SetModifiedFlag(FALSE);
         ExpectTeamsChosen({3, 1});
         ASSERT_TRUE(router.Dispatch(c.id));
         EXPECT_EQ(doc.m_RecapSheetsPerPage, c.after) << c.id << " " << int(c.before);
+        // The items a page are stored with the league: a change is one to save, and a save keeps it.
+        EXPECT_EQ(doc.IsModified(), c.before != c.after) << c.id << " " << int(c.before);
+        ASSERT_TRUE(doc.OnSaveDocument(saved));
+        CQuorvelDoc back;
+        ASSERT_TRUE(back.OnOpenDocument(saved)) << back.GetLastError().toStdString();
+        EXPECT_EQ(back.m_RecapSheetsPerPage, c.after);
         EXPECT_EQ(doc.m_DisplayMode, kItemList);
         ASSERT_EQ(doc.m_DisplayItems.GetCount(), 2);
         for (CRepItem* item : doc.m_DisplayItems) EXPECT_EQ(item->m_Kind, c.kind);

@@ -140,11 +140,13 @@ TEST_F(TeamCommands, EachOrderCommandSetsItsOrderAndCarriesTheCheckMark) {
         EXPECT_EQ(services.evaluations, evaluations + 1) << c.id;
         for (const Case& other : cases) EXPECT_EQ(router.Update(other.id).checked, other.id == c.id) << other.id;
     }
-    // The repeat item keeps the repeat switch in step with the order whenever the menu is shown.
+    // Showing the menu changes nothing stored: the switch is the commands' to write.
     doc.m_TeamOrder = 2;
     doc.m_RepeatLastRoundOrder = TRUE;
-    router.Update(ID_TEAM_ORDER_REPEAT_LAST_ROUND);
-    EXPECT_FALSE(doc.m_RepeatLastRoundOrder);
+    doc.SetModifiedFlag(FALSE);
+    for (const Case& c : cases) router.Update(c.id);
+    EXPECT_TRUE(doc.m_RepeatLastRoundOrder);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(TeamCommands, RovingSubsAsATeamSwitchesAndIsStored) {

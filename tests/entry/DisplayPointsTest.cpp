@@ -2,6 +2,7 @@
 
 #include "entry/CDlg_Display_Points.h"
 #include "entry/ScoreEntryLeague.h"
+#include "league/CBonusPts.h"
 #include "league/League.h"
 
 namespace {
@@ -167,6 +168,34 @@ TEST_F(DisplayPoints, TheSheetsPointsAreThoseWorkedByHand) {
                 EXPECT_EQ(dlg.ItemText(Points::kIdMatchPoints[kB]), "2" + kHalf);
                 DialogDriver(dlg).Click(Points::kIdScratch);
             }
+            DialogDriver(dlg).Click(IDOK);
+        });
+        user.Click(ScoreSheet::kIdPoints);
+        user.PressEscape();
+    });
+}
+
+// Under Petersen points a bonus is held in hundredths like every other point: one point over average
+// shows as 1.00 in its cell and in the running total, not as two hundredths.
+TEST_F(DisplayPoints, PetersenBonusPointsShowInHundredths) {
+    BuildPlayed(2, 3);
+    doc->m_HandicapLeague = FALSE;
+    doc->m_ScrTeamPoints = TRUE;
+    doc->m_PetersenPoints.m_ScratchOn = TRUE;
+    auto* rule = doc->m_BonusRules.Emplace<CBonusPts>();
+    rule->m_Rules = BonusRule::OverAverageBy;  // solo game, over an average of 175 by 20
+    rule->m_To = 20;
+    rule->m_Points = 2;
+    for (CPlayer* p : doc->m_Players) p->m_Average = 175;
+    for (int p = 0; p < 2; ++p) {
+        LeagueBuilder(*doc).Scores(1, 1, kA, p, {static_cast<WORD>(p == 0 ? 200 : 150), 150, 150});
+        LeagueBuilder(*doc).Scores(1, 1, kB, p, {150, 150, 150});
+    }
+    Run([&](CDlg_Get_Score&, DialogDriver& user) {
+        host.ExpectDialog<Points>([&](Points& dlg) {
+            EXPECT_EQ(Row(dlg, kA, Points::kRowBonus), QStringList({"1.00", "0.00", "0.00", "", "0.00"}));
+            DialogDriver(dlg).Click(Points::kIdBonusPoints);
+            EXPECT_EQ(Row(dlg, kA, 0), QStringList({"1.00", "0.00", "0.00", "", "0.00"}));
             DialogDriver(dlg).Click(IDOK);
         });
         user.Click(ScoreSheet::kIdPoints);

@@ -432,4 +432,28 @@ TEST_F(ScoreSheetLineup, BlindsOpenOnTheBitsAndOkClearsOnlyTheUntickedOne) {
     });
 }
 
+// The grid has one row per position of the team: the rows past the team's size are neither shown
+// nor usable.
+TEST_F(ScoreSheetLineup, BlindsShowOneRowPerPositionOfTheTeam) {
+    for (int players : {1, 3, 4, 5}) {
+        SCOPED_TRACE(players);
+        Build(players);
+        Blinds blinds;
+        blinds.m_pFixture = f;
+        blinds.m_GamesPerMatch = 3;
+        host.ExpectDialog<Blinds>([&](Blinds& shown) {
+            for (int r = 0; r < Blinds::kRows; ++r) {
+                const bool inTeam = r < players;
+                EXPECT_EQ(shown.IsItemVisible(Blinds::kIdName[r]), inTeam) << r;
+                for (int g = 0; g < Blinds::kGames; ++g) {
+                    EXPECT_EQ(shown.IsItemVisible(Blinds::kIdBox[r][g]), inTeam) << r << " " << g;
+                    EXPECT_EQ(shown.IsItemEnabled(Blinds::kIdBox[r][g]), inTeam && g < 3) << r << " " << g;
+                }
+            }
+            DialogDriver(shown).PressEscape();
+        });
+        EXPECT_EQ(blinds.DoModal(), IDCANCEL);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "evaluation/PointsLeague.h"
 #include "league/League.h"
 
@@ -166,6 +168,71 @@ TEST_F(BonusPoints, WinningAllPointsJoinsTheEvaluatedCompetition) {
     EXPECT_EQ(f->m_ScratchPointsA, 2 + 2);
     EXPECT_EQ(f->m_HandicapPointsA, 2 + 2);
     EXPECT_EQ(f->m_HandicapBonusA, 2);
+}
+
+// Where Petersen points apply, every bonus a rule pays is in hundredths, as every other point value of the
+// competition: fifty times its half points, in the side's bonus, its cells, their copies and running totals,
+// and in the winning-all-points bonus. A half-point rule pays 0.50.
+TEST_F(BonusPoints, UnderPetersenPointsEveryBonusIsInHundredths) {
+    struct Case {
+        const char* what;
+        BOOL scratchSwitch, handicapSwitch, handicapLeague;
+        int unit;
+    };
+    const Case cases[] = {
+        {"no Petersen points", FALSE, FALSE, FALSE, 1},
+        {"Petersen scratch", TRUE, FALSE, FALSE, 50},
+        {"Petersen handicap in a league of both", FALSE, TRUE, TRUE, 50},
+        {"a stale handicap switch in a scratch league", FALSE, TRUE, FALSE, 1},
+    };
+    // Every bonus figure of the match: the sides' bonus, then every cell the rules write.
+    auto figures = [&] {
+        std::vector<int> all{bonusA, bonusB, f->m_ScratchBonusA, f->m_ScratchBonusB};
+        for (int side : {kA, kB}) {
+            for (const auto& position : side == kA ? f->m_SoloBonusA : f->m_SoloBonusB)
+                all.insert(all.end(), position.begin(), position.end());
+            const auto& team = side == kA ? f->m_BonusA : f->m_BonusB;
+            all.insert(all.end(), team.begin(), team.end());
+            all.insert(all.end(), f->m_SoloBonusCopy[side].begin(), f->m_SoloBonusCopy[side].end());
+        }
+        return all;
+    };
+    std::vector<int> halfPoints;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(2, 2);
+        doc->m_PetersenPoints.m_ScratchOn = c.scratchSwitch;
+        doc->m_PetersenPoints.m_HandicapOn = c.handicapSwitch;
+        doc->m_HandicapLeague = c.handicapLeague;
+        AddRule(BonusRule::OverAverageBy | kSoloSeries, 0, 10, 4);
+        AddRule(BonusRule::EqualsAverage | kSoloGame, 0, 0, 1);
+        AddRule(BonusRule::OverAverageBy | kTeamGame, 0, 0, 6);
+        AddRule(BonusRule::OverAverageBy | kTeamSeries, 0, 0, 2);
+        AddRule(kSoloGame, 155, 170, 2);
+        AddRule(kTeamSeries, 500, 700, 1);
+        AddRule(BonusRule::WinningAllPoints, 0, 0, 3);
+        for (int side : {kA, kB})
+            for (int i = 0; i < 2; ++i)
+                for (int g = 0; g < 2; ++g) f->m_Average[g][side][i] = 150;
+        f->m_TeamAverageA = {300, 300};
+        f->m_TeamAverageB = {300, 300};
+        ScoresA({{160, 151}, {150, 150}});
+        ScoresB({{150, 150}, {140, 140}});
+        Bonus();
+        doc->CalcAllPointsBonus(f, {2, 0}, {0, 2});
+        const std::vector<int> paid = figures();
+        if (c.unit == 1) {
+            if (halfPoints.empty()) halfPoints = paid;
+            EXPECT_EQ(paid, halfPoints);
+            continue;
+        }
+        ASSERT_EQ(paid.size(), halfPoints.size());
+        for (std::size_t i = 0; i < paid.size(); ++i) EXPECT_EQ(paid[i], halfPoints[i] * c.unit) << "figure " << i;
+    }
+    // The rules paid something everywhere worth looking at, a half point among it.
+    EXPECT_EQ(halfPoints[0], 4 + 1 + 1 + 6 + 6 + 2 + 2 + 1);
+    EXPECT_EQ(halfPoints[2], 3) << "the winning-all-points bonus of game 1";
+    EXPECT_EQ(halfPoints[3], 3) << "and of game 2";
 }
 
 TEST_F(BonusPoints, MaximumCounts) {

@@ -139,7 +139,6 @@ TEST_F(Rankings, MostImprovedNeedsABaseAndEnoughGames) {
     MakePlayers(4);
     doc.m_HandicapLeague = TRUE;
     doc.m_HandicapCompetition = TRUE;
-    doc.m_MinGamesForRanking = 6;
     const WORD pins[] = {1800, 1500, 2000, 1900};
     const WORD base[] = {1700, 1600, 1800, 0};
     for (int n = 1; n <= 4; ++n) {
@@ -147,12 +146,12 @@ TEST_F(Rankings, MostImprovedNeedsABaseAndEnoughGames) {
         P(n).m_GamesH = 10;
         P(n).m_ImprovedBase = base[n - 1];
     }
-    EXPECT_EQ(doc.RankPlayersByMostImproved(9, PlayerStatus::Male, 0), 2);
+    EXPECT_EQ(doc.RankPlayersByMostImproved(9, PlayerStatus::Male, 6, 0), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 1})) << "+20 and +10; -10 is not shown; no base, no place";
 
     doc.m_ShowNegativeImprovements = TRUE;
     P(1).m_GamesH = 5;
-    EXPECT_EQ(doc.RankPlayersByMostImproved(9, PlayerStatus::Male, 0), 2);
+    EXPECT_EQ(doc.RankPlayersByMostImproved(9, PlayerStatus::Male, 6, 0), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 2}));
 }
 

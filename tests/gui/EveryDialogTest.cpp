@@ -8,12 +8,15 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -49,6 +52,17 @@ QString Describe(const ControlTemplate& control, const QRect& rect) {
         .arg(rect.height());
 }
 
+// Pixels a button's or a read-only edit's text keeps clear inside the frame on each side: less, and
+// the text seems to touch the border.
+constexpr int kTextClearance = 3;
+
+// Whether a one-line text stands clear of its widget's frame on both sides.
+bool ClearOfFrame(QWidget* widget, const QString& text) {
+    const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
+    const int textWidth = QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, text).width();
+    return textWidth + 2 * (frame + kTextClearance) <= widget->width();
+}
+
 // Whether the widget's text shows whole in its rectangle.
 bool TextFits(QWidget* widget, ControlKind kind) {
     const QFontMetrics metrics(widget->font());
@@ -73,8 +87,12 @@ bool TextFits(QWidget* widget, ControlKind kind) {
         }
         case ControlKind::PushButton: {
             auto* button = static_cast<QPushButton*>(widget);
-            const int frame = 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-            return metrics.horizontalAdvance(button->text()) + frame <= width && metrics.height() <= widget->height();
+            return ClearOfFrame(button, button->text()) && metrics.height() <= widget->height();
+        }
+        case ControlKind::Edit: {
+            // A read-only edit shows a text the user cannot scroll.
+            auto* line = qobject_cast<QLineEdit*>(widget);
+            return !line || !line->isReadOnly() || ClearOfFrame(line, line->text());
         }
         case ControlKind::GroupBox: {
             auto* group = static_cast<QGroupBox*>(widget);
@@ -120,8 +138,9 @@ QStringList GeometryFaults(QtDialogHost& host, const Dialog& owner, QWidget* con
             faults << Describe(control, rect) + QStringLiteral(" lies outside its window");
         }
         if (!TextFits(widget, control.kind)) {
-            faults << Describe(control, rect) +
-                          QStringLiteral(" clips its text (wants %1 pixels)").arg(widget->sizeHint().width());
+            faults << Describe(control, rect) + QStringLiteral(" clips its text \"%1\" (wants %2 pixels)")
+                                                    .arg(widget->property("text").toString())
+                                                    .arg(widget->sizeHint().width());
         }
         if (control.kind != ControlKind::GroupBox) shown.push_back({i, rect});
         const QTabWidget* sheet = host.SheetWidget();
@@ -158,6 +177,32 @@ protected:
 // Builds every dialog of the program from the registry, shows each (and each page of its sheet) through
 // the Qt host at the default dialog font and at that font 2 points larger, checks the geometry rules
 // and writes a PNG of each into the build folder.
+// Every tab of a sheet shows whole and unshortened, with no scroll arrows hiding some of them.
+QStringList TabFaults(const QTabWidget& tabs) {
+    QStringList faults;
+    const QTabBar* bar = tabs.tabBar();
+    const QWidget* window = tabs.window();
+    const QRect visible = bar->rect().intersected(QRect(bar->mapFrom(window, QPoint(0, 0)), window->size()));
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+        if (arrow->isVisible()) faults << QStringLiteral("the tab bar shows scroll arrows");
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const int wanted = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+        if (!visible.contains(tab))
+            faults << QStringLiteral("tab \"%1\" at %2..%3 is not all visible in 0..%4")
+                          .arg(bar->tabText(i))
+                          .arg(tab.left())
+                          .arg(tab.right())
+                          .arg(visible.right());
+        else if (tab.width() < wanted)
+            faults << QStringLiteral("tab \"%1\" is shortened (%2 of %3 pixels)")
+                          .arg(bar->tabText(i))
+                          .arg(tab.width())
+                          .arg(wanted);
+    }
+    return faults;
+}
+
 TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
     const int growth = GetParam();
     SetDialogFontGrowth(growth);
@@ -197,6 +242,8 @@ TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
         }
         QTabWidget* tabs = qtHost.SheetWidget();
         ASSERT_NE(tabs, nullptr);
+        qtHost.Flush();
+        for (const QString& fault : TabFaults(*tabs)) ADD_FAILURE() << fault.toStdString();
         for (int i = 0; i < sheet->GetPageCount(); ++i) {
             SCOPED_TRACE(sheet->TabText(i).toStdString());
             tabs->setCurrentIndex(i);

@@ -76,4 +76,38 @@ TEST(JuniorDialogsGui, TheListShowsItsLinesAndDateAndTheEditorTakesTypedAges) {
     ExpectHostScriptDone(host);
 }
 
+// Tab into a line edit selects its text, so the digits typed replace the age shown.
+TEST(JuniorDialogsGui, TabIntoAnAgeSelectsItSoTypingReplacesIt) {
+    HeadlessHost host;
+    ScopedUiHost install(host);
+    E editor;
+    editor.m_Name = QStringLiteral("Juniors");
+    editor.m_Lower = 12;
+    editor.m_Upper = 21;
+    QtDialogHost editorHost(editor, nullptr);
+    editorHost.Window()->show();
+    // The focus moves, and a line edit selects its text, only in the active window.
+    editorHost.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editorHost.Window()));
+    auto* name = qobject_cast<QLineEdit*>(editorHost.WidgetFor(editor, E::kIdName));
+    auto* upper = qobject_cast<QLineEdit*>(editorHost.WidgetFor(editor, E::kIdUpper));
+    ASSERT_TRUE(name && upper);
+    ASSERT_EQ(editorHost.Window()->focusWidget(), name);
+
+    QTest::keyClick(name, Qt::Key_Tab);
+    editorHost.Flush();
+    ASSERT_EQ(editorHost.Window()->focusWidget(), upper);
+    QTest::keyClicks(upper, QStringLiteral("11"));
+    EXPECT_EQ(upper->text(), QStringLiteral("11"));
+    EXPECT_EQ(editor.ItemText(E::kIdUpper), QStringLiteral("11"));
+
+    // Back with Shift+Tab, the name is selected whole too.
+    QTest::keyClick(upper, Qt::Key_Backtab, Qt::ShiftModifier);
+    editorHost.Flush();
+    ASSERT_EQ(editorHost.Window()->focusWidget(), name);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("Juniors"));
+    editor.EndDialog(IDCANCEL);
+    ExpectHostScriptDone(host);
+}
+
 }  // namespace

@@ -8,8 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QUrl>
 #include <QWindow>
@@ -19,6 +21,7 @@
 #include "app/MenuResource.h"
 #include "gui/CMainFrame.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/Settings.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -236,6 +239,60 @@ TEST_F(MainFrameFiles, TheRecentFilesFillTheFileMenuMostRecentFirst) {
     EXPECT_TRUE(actions[first - 1]->isSeparator());
     EXPECT_TRUE(actions[first + 3]->isSeparator());
     EXPECT_EQ(CommandOf(actions[first + 4]), ID_APP_EXIT);
+}
+
+// The window takes the screen's working area at the first start, frame and all, then keeps the size and place the
+// user gave it: opening a league and zooming leave it alone, and the next start puts it back there. A
+// stored value nobody can read is as good as none.
+TEST_F(MainFrameFiles, TheWindowKeepsTheUsersPlaceThroughOpenZoomAndARestart) {
+    const QString sample = QStringLiteral(QUORVEL_BUILD_DIR "/sample/SampleLeague.tpb");
+    ASSERT_TRUE(QFile::exists(sample));
+    RegWriteString(kRegistryKey, kRegWindowPlacement, QString());
+    const QRect placed(40, 30, 610, 430);
+    {
+        CQuorvelApp app;
+        app.InitInstance({});
+        CMainFrame frame(app);
+        ASSERT_NE(frame.screen(), nullptr);
+        EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        // The frame, not only the inner area, lies in the working area, and fills it.
+        EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.frameGeometry()));
+        EXPECT_EQ(frame.frameGeometry(), frame.screen()->availableGeometry());
+        frame.showNormal();
+        frame.setGeometry(placed);
+        QApplication::processEvents();
+
+        host.ExpectOpenFile(sample);
+        app.GetRouter().Dispatch(ID_FILE_OPEN);
+        QApplication::processEvents();
+        ASSERT_EQ(app.GetDocument().GetPathName(), sample);
+        EXPECT_EQ(frame.geometry(), placed);
+        const BOOL zoomed = app.GetDocument().m_Zoom;
+        app.GetRouter().Dispatch(ID_VIEW_ZOOM);
+        QApplication::processEvents();
+        ASSERT_NE(app.GetDocument().m_Zoom, zoomed);
+        EXPECT_EQ(frame.geometry(), placed);
+        EXPECT_TRUE(frame.close());
+    }
+    {
+        CQuorvelApp app;
+        app.InitInstance({});
+        CMainFrame frame(app);
+        EXPECT_EQ(frame.geometry(), placed);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        EXPECT_EQ(frame.geometry(), placed);
+    }
+    // What a start may find instead: garbled text, bytes that are no placement, nothing.
+    for (const QString& stored : {QStringLiteral("#not a placement#"), QStringLiteral("AAAA"), QString()}) {
+        RegWriteString(kRegistryKey, kRegWindowPlacement, stored);
+        CQuorvelApp app;
+        app.InitInstance({});
+        CMainFrame frame(app);
+        EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized) << stored.toStdString();
+    }
 }
 
 TEST(MainFrame, GrabOfTheMainWindow) {

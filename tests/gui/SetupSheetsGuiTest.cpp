@@ -14,6 +14,7 @@
 #include "gui/QtDialogHost.h"
 #include "league/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
+#include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -78,7 +79,8 @@ TEST_F(SetupSheetsGuiTest, TheHandicapSheetShowsEveryPageAndATypedValueReachesTh
 }
 
 // The keyboard's Enter goes through the dialog's own logic: on Post Income it presses nothing, on the
-// other pages it presses "Finished".
+// other pages it presses "Finished". The sheet opens with the focus on its first page, so Enter and
+// Ctrl+Tab act there at once; Ctrl+Tab turns the page from the buttons below the sheet too.
 TEST_F(SetupSheetsGuiTest, EnterOnPostIncomeKeepsLeagueAccountsOpen) {
     auto* subs = doc.m_IncomeItemTypes.Emplace<CAccountItemType>();
     subs->m_Income = TRUE;
@@ -87,6 +89,25 @@ TEST_F(SetupSheetsGuiTest, EnterOnPostIncomeKeepsLeagueAccountsOpen) {
     dlg.m_Doc = &doc;
     QtDialogHost qtHost(dlg, nullptr);
     qtHost.Window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
+    QWidget* opened = qtHost.Window()->focusWidget();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened, qtHost.WidgetFor(dlg.m_PostIncome, AccountsPostingPage::kIdTypes));
+    QTest::keyClick(opened, Qt::Key_Return);
+    qtHost.Flush();
+    EXPECT_FALSE(dlg.IsEnded());
+    QTest::keyClick(opened, Qt::Key_Tab, Qt::ControlModifier);
+    qtHost.Flush();
+    EXPECT_EQ(qtHost.SheetWidget()->currentIndex(), 1);
+    EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 1);
+    QWidget* finished = qtHost.WidgetFor(dlg, IDOK);
+    ASSERT_TRUE(DialogDriver(dlg).Focus(IDOK));
+    qtHost.Flush();
+    QTest::keyClick(finished, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    qtHost.Flush();
+    EXPECT_EQ(qtHost.SheetWidget()->currentIndex(), 0);
+    EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 0);
+
     auto* amount = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_PostIncome, AccountsPostingPage::kIdAmount));
     ASSERT_NE(amount, nullptr);
     amount->setFocus();
@@ -97,8 +118,9 @@ TEST_F(SetupSheetsGuiTest, EnterOnPostIncomeKeepsLeagueAccountsOpen) {
     EXPECT_TRUE(qtHost.Window()->isVisible());
     EXPECT_TRUE(doc.m_AccountPostings.IsEmpty());
 
-    qtHost.SheetWidget()->setCurrentIndex(1);
+    QTest::keyClick(amount, Qt::Key_Tab, Qt::ControlModifier);
     qtHost.Flush();
+    ASSERT_EQ(dlg.m_Sheet.GetActiveIndex(), 1);
     auto* comment = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_PostExpenses, AccountsPostingPage::kIdComment));
     ASSERT_NE(comment, nullptr);
     QTest::keyClick(comment, Qt::Key_Return);

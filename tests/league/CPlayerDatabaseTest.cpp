@@ -12,6 +12,7 @@
 #include "league/CPlayerDatabase.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "support/FileSizeLimit.h"
@@ -536,8 +537,9 @@ TEST_F(PlayerDatabaseFileTest, AnUnreadableFileIsNeverOverwritten) {
 
 TEST_F(PlayerDatabaseFileTest, AFolderInPlaceOfTheFileIsLeftAlone) {
     ASSERT_TRUE(QDir().mkpath(FilePath()));
-    host.ExpectMessage(QStringLiteral("The player database could not be read and will not be changed: ") +
-                       QDir::toNativeSeparators(FilePath()) + QStringLiteral(": Is a folder, not a file"));
+    host.ExpectMessage(
+        QStringLiteral("The player database could not be read and will not be changed: Unable to open ") +
+        QDir::toNativeSeparators(FilePath()) + QStringLiteral(": it is not a file."));
     {
         CQuorvelDoc doc;
         EXPECT_TRUE(doc.m_pPlayerDatabase->m_ReadOnly);

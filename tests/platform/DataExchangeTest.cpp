@@ -4,6 +4,7 @@
 #include "platform/Dialog.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -163,6 +164,18 @@ TEST_F(DataExchangeTest, FirstRefusedValueStopsTheExchangeWithItsMessage) {
     }
     EXPECT_EQ(host.Messages().size(), std::size(cases));
     EXPECT_EQ(host.Messages().front().flags, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A decimal number is read as money is: a point in every locale, and the locale's own mark where it has
+// another; the exponent still follows either.
+TEST_F(DataExchangeTest, DecimalsTakeAPointOrTheLocalesOwnMark) {
+    const ScopedLocale german{QLocale(QLocale::German)};
+    const std::pair<const char*, double> cases[] = {{"0,25", 0.25}, {"0.75", 0.75}, {" ,5", 0.5}, {"2,5e-1", 0.25}};
+    for (const auto& [typed, read] : cases) {
+        dlg.SetItemText(ExchangeDialog::kIdRatio, QString::fromLatin1(typed));
+        ASSERT_TRUE(dlg.UpdateData(true)) << typed;
+        EXPECT_DOUBLE_EQ(dlg.m_Ratio, read) << typed;
+    }
 }
 
 TEST_F(DataExchangeTest, TheFirstRefusedControlIsNamed) {

@@ -25,12 +25,14 @@ public:
     int m_Committed = 0;
     int m_Inits = 0;
     int m_Activations = 0;
-    bool m_Locked = false;  // refuses to be left
+    bool m_Locked = false;     // refuses to be left
+    bool m_HideValue = false;  // shows nothing that takes the focus
 
 protected:
     void OnInitDialog() override {
         ++m_Inits;
         PropertyPage::OnInitDialog();
+        if (m_HideValue) ShowItem(kIdValue, false);
     }
     void DoDataExchange(DataExchange& dx) override { dx.Text(kIdValue, m_Value); }
     void OnSetActive() override {
@@ -50,6 +52,7 @@ public:
     NumberPage m_Page1{183, "Page one"};
     NumberPage m_Page2{184, "Page two"};
     PropertySheet m_Sheet;
+    bool m_FocusOk = false;  // the dialog's own code puts the focus on OK
 
 protected:
     void OnInitDialog() override {
@@ -61,6 +64,7 @@ protected:
         }
         m_Sheet.Create(*this, 4, 4);
         m_Sheet.SetTabText(1, QStringLiteral("Miscellaneous"));
+        if (m_FocusOk) SetFocus(IDOK);
     }
 };
 
@@ -90,6 +94,42 @@ TEST_F(PropertySheetTest, PagesComeToLifeWhenFirstShown) {
     EXPECT_EQ(dlg.m_Page2.m_Inits, 1);
     EXPECT_EQ(dlg.m_Page2.m_Activations, 2);
     EXPECT_EQ(dlg.m_Page1.m_Activations, 2);
+}
+
+// A sheet opens with the focus on its page, so that keys act on the page at once; the dialog's own
+// choice of focus wins, and a page with nothing to focus leaves it on the tabs.
+TEST_F(PropertySheetTest, ASheetOpensWithTheFocusOnItsFirstPage) {
+    EXPECT_EQ(dlg.Focus(), (FocusTarget{&dlg.m_Page1, dlg.m_Page1.IndexOf(kIdValue)}));
+    EXPECT_EQ(dlg.FocusedId(), 0);
+
+    TabbedDialog placed;
+    placed.m_FocusOk = true;
+    placed.StartModal(nullptr);
+    EXPECT_EQ(placed.FocusedId(), IDOK);
+    placed.FinishModal();
+
+    TabbedDialog empty;
+    empty.m_Page1.m_HideValue = true;
+    empty.StartModal(nullptr);
+    EXPECT_EQ(empty.Focus(), (FocusTarget{&empty, FocusTarget::kTabStrip}));
+    // Tab still goes round the whole window from there: the page has nothing, so the dialog's own box.
+    ASSERT_TRUE(DialogDriver(empty).PressTab());
+    EXPECT_EQ(empty.FocusedId(), kIdValue);
+    empty.FinishModal();
+}
+
+// Ctrl+Tab turns the pages round from wherever the focus is; a page that will not be left stays.
+TEST_F(PropertySheetTest, CtrlTabTurnsThePagesRound) {
+    dlg.SetFocus(IDOK);
+    EXPECT_TRUE(user.PressCtrlTab());
+    EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 1);
+    EXPECT_TRUE(DialogDriver(dlg.m_Page2).PressCtrlTab());
+    EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 0);
+    EXPECT_TRUE(user.PressCtrlTab(true));
+    EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 1);
+    dlg.m_Page2.m_Locked = true;
+    EXPECT_FALSE(user.PressCtrlTab());
+    EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 1);
 }
 
 TEST_F(PropertySheetTest, RefusedValueKeepsThePageShown) {

@@ -141,6 +141,32 @@ TEST_P(QtReportDcResolution, DrawnTextIsAsWideAsItsMeasuredExtent) {
     EXPECT_NEAR(ink.width(), inkTwips * dpi / kTwipsPerInch, 2.0);
 }
 
+// A condensed face is measured and drawn narrower in proportion to its stretch, and the same on every device.
+TEST_P(QtReportDcResolution, CondensedTextIsDrawnAsNarrowAsItIsMeasured) {
+    const int dpi = GetParam();
+    const QString text = QStringLiteral("Eastbridge Thunder Pins Social");
+    ReportFont font = Font(QStringLiteral("Arial"), -200);
+    QImage image = MakeImage(dpi, 8.0, 1.0);
+    int normal = 0;
+    int condensed = 0;
+    {
+        QtReportDc dc(image);
+        dc.SelectFont(font);
+        normal = dc.GetTextExtent(text).width();
+        font.stretch = 75;
+        dc.SelectFont(font);
+        condensed = dc.GetTextExtent(text).width();
+        dc.TextOut(0, 0, text);
+    }
+    EXPECT_NEAR(condensed, normal * 0.75, normal * 0.01);
+    const QRect ink = InkBounds(image);
+    ASSERT_FALSE(ink.isEmpty());
+    // The ink leaves out the first and last glyphs' side bearings.
+    const double measured = static_cast<double>(condensed) * dpi / kTwipsPerInch;
+    EXPECT_NEAR(ink.width(), measured, measured * 0.02);
+    EXPECT_LE(ink.right(), measured + 1);
+}
+
 TEST_P(QtReportDcResolution, LinesLandOnTheirEndPoints) {
     const int dpi = GetParam();
     QImage image = MakeImage(dpi);
@@ -383,6 +409,11 @@ TEST(RecordingDc, FixedMetricsFromTheFontHeight) {
     EXPECT_EQ(dc.GetTextMetrics().height, 480) << "a positive height is the cell";
     dc.SelectFont(Font(QStringLiteral("Arial"), 0));
     EXPECT_EQ(dc.GetTextExtent(QString()), QSize(0, 240)) << "0 is the default height";
+    ReportFont condensed = Font(QStringLiteral("Arial"), -200);
+    condensed.stretch = 80;
+    dc.SelectFont(condensed);
+    EXPECT_EQ(dc.GetTextExtent(QStringLiteral("Smith")), QSize(400, 240)) << "a condensed face is narrower";
+    EXPECT_EQ(dc.Log().last(), QStringLiteral("SelectFont Arial -200 w400 stretch80"));
 }
 
 TEST(RecordingDc, RecordsEveryCallWithTheStateItWasMadeIn) {

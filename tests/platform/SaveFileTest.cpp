@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "support/FailingDisk.h"
 

@@ -176,9 +176,9 @@ TEST_F(AnalysisTest, NothingCountedReadsAsZeroInEachMeasure) {
     const CLeagueStats stats(&doc, item);
     EXPECT_EQ(stats.m_RowText[0], "0");
     EXPECT_EQ(stats.m_RowText[1], "0.0");
-    // Percentages of no games and of no series.
-    EXPECT_EQ(stats.m_RowText[2], "0.00");
-    EXPECT_EQ(stats.m_RowText[3], "0.00");
+    // Percentages of no games and of no series: no share, five wide as every percentage.
+    EXPECT_EQ(stats.m_RowText[2], " 0.00");
+    EXPECT_EQ(stats.m_RowText[3], " 0.00");
 }
 
 TEST_F(AnalysisTest, AGameTheLeagueDoesNotBowlCountsNothingOverTheSeries) {

@@ -181,7 +181,9 @@ TEST_F(BestGamesItemTest, TitlesAndTheCurrentRound) {
     doc.m_CurrentRound = 7;
     best.Prepare();
     EXPECT_EQ(best.TitleText(), "Best 0 Handicap Game by Female Bowlers  in Round 7.");
-    EXPECT_EQ(std::make_pair(best.m_FromRound, best.m_ToRound), std::make_pair(WORD(7), WORD(7)));
+    EXPECT_EQ(std::make_pair(best.FirstRound(), best.LastRound()), std::make_pair(WORD(7), WORD(7)));
+    // The stored range stays as entered, for when the box is cleared again.
+    EXPECT_EQ(std::make_pair(best.m_FromRound, best.m_ToRound), std::make_pair(WORD(1), WORD(12)));
 }
 
 TEST_F(BestGamesItemTest, ASubstituteWhoBowledOnlyGameTwoIsOfferedThatGame) {

@@ -272,13 +272,16 @@ TEST_F(CRepItemTest, CopyingAFontKeepsItsMeasurement) {
     EXPECT_EQ(to.m_TitleFont.m_TextHeight, -276);
 }
 
+// League text is escaped and markup is not; through either, every character beyond ASCII (a Latin-1 one
+// too) is a numeric reference.
 TEST_F(CRepItemTest, HtmlEscapesLeagueTextButNotMarkup) {
     HtmlWriter html;
     html.Markup(u"<td align=left>");
     html.Text(QStringLiteral("Pins & <Needles> \"A\" 'B' caf\u00E9 \u20AC \U0001F3B3"));
+    html.Markup(QStringLiteral("<b title=\"3\u00BD\">\u00A9</b>"));
     html.Markup(u"</td>");
     EXPECT_EQ(html.Html(), QStringLiteral("<td align=left>Pins &amp; &lt;Needles&gt; &quot;A&quot; &#39;B&#39; "
-                                          "caf\u00E9 &#8364; &#127923;</td>"));
+                                          "caf&#233; &#8364; &#127923;<b title=\"3&#189;\">&#169;</b></td>"));
 }
 
 }  // namespace

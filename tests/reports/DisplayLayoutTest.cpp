@@ -178,10 +178,10 @@ TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {
     doc.LayoutReport(dc);
     EXPECT_EQ(fixtures1->m_Round, 3);
     EXPECT_EQ(fixtures2->m_Round, 4);
-    EXPECT_EQ(handicap1->m_Round, 2);
-    EXPECT_EQ(handicap2->m_Round, 1);
-    EXPECT_EQ(scratch->m_Round, 2);
-    EXPECT_EQ(handicap3->m_Round, 0);  // before the first round
+    EXPECT_EQ(handicap1->ShownRound(), 2);
+    EXPECT_EQ(handicap2->ShownRound(), 1);
+    EXPECT_EQ(scratch->ShownRound(), 2);
+    EXPECT_EQ(handicap3->ShownRound(), 0);  // before the first round
 
     doc.m_CurrentRound = 5;
     doc.LayoutReport(dc);
@@ -233,7 +233,8 @@ TEST_F(DisplayLayoutTest, LegacyStandingsShowACompetitionTheLeagueRuns) {
         doc.m_HandicapLeague = c.handicap;
         standings->m_Basis = c.basis;
         doc.LayoutReport(dc);
-        EXPECT_EQ(standings->m_Basis, c.shown) << c.scratch << c.handicap << int(c.basis);
+        EXPECT_EQ(standings->ShownBasis(), c.shown) << c.scratch << c.handicap << int(c.basis);
+        EXPECT_EQ(standings->m_Basis, c.basis) << "the stored basis stays as chosen";
     }
 }
 
@@ -252,9 +253,15 @@ TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
     open->m_ToRound = 3;
     for (int pass = 0; pass < 2; ++pass) {
         doc.LayoutReport(dc);
-        EXPECT_EQ(std::make_pair(awards->m_FromRound, awards->m_ToRound), std::make_pair(WORD(6), WORD(6)));
-        EXPECT_EQ(std::make_pair(allRounds->m_FromRound, allRounds->m_ToRound), std::make_pair(WORD(1), WORD(6)));
-        EXPECT_EQ(std::make_pair(open->m_FromRound, open->m_ToRound), std::make_pair(WORD(1), WORD(3)));
+        // The ranges counted are worked out; the stored ones stay as entered.
+        const auto covered = [](const CRepItem_Analysis1& a) {
+            return std::make_pair(a.CoveredRounds().first, a.CoveredRounds().last);
+        };
+        EXPECT_EQ(covered(*allRounds), std::make_pair(WORD(1), WORD(6)));
+        EXPECT_EQ(covered(*open), std::make_pair(WORD(1), WORD(3)));
+        EXPECT_EQ(std::make_pair(open->m_FromRound, open->m_ToRound), std::make_pair(WORD(0), WORD(3)));
+        EXPECT_EQ(std::make_pair(allRounds->m_FromRound, allRounds->m_ToRound), std::make_pair(WORD(0), WORD(0)));
+        EXPECT_EQ(std::make_pair(awards->m_FromRound, awards->m_ToRound), std::make_pair(WORD(0), WORD(0)));
         EXPECT_EQ(allRounds->m_LeagueDoc, &doc);
         std::vector<int> rows;
         for (const CRepItem* item : Layout())
@@ -314,9 +321,10 @@ TEST_F(DisplayLayoutTest, ItemListPutsOneToFourItemsInFixedSlots) {
     EXPECT_EQ(Placements(doc.m_DisplayItems),
               (std::vector<Placement>{
                   {kSized, 1, -720}, {kSized, 1, -4860}, {kSized, 1, -9000}, {kSized, 1, -13140}, {kSized, 2, -720}}));
+    // A stored byte outside 2 to 4 lays out one a page, and stays as the league stores it.
     doc.m_RecapSheetsPerPage = 7;
     EXPECT_EQ(doc.LayoutItemList(dc), 5);
-    EXPECT_EQ(doc.m_RecapSheetsPerPage, 1);
+    EXPECT_EQ(doc.m_RecapSheetsPerPage, 7);
     EXPECT_EQ(static_cast<SizedItem*>(doc.m_DisplayItems[0])->m_Measured, 0);
     doc.m_DisplayItems.RemoveAll();
     EXPECT_EQ(doc.LayoutItemList(dc), 0);

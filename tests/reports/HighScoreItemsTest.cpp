@@ -96,7 +96,7 @@ TEST_F(HighScoreItemsTest, FourColumnsPrintedStandAtTheirEdgesUnderTheirHeadings
     RecordingDc dc(true);
     // A 10-point plain font makes lines of 230 twips: one heading line and three rows.
     EXPECT_EQ(table->GetHeight(dc), -920);
-    EXPECT_EQ(table->m_ActiveColumns, 4);
+    EXPECT_EQ(table->m_ActiveColumns, 0);  // the stored count stays as it was: the flags say what is shown
     EXPECT_EQ(table->ColumnLefts(), (std::array<int, 4>{720, 3384, 5904, 8568}));  // 5616 - 2232, 10800 - 2232
 
     junior.m_WinsS = 13;  // half wins in 10 games: 13 x 50000 / 10 = 65000, (65000 + 5) / 10 = 6500
@@ -211,7 +211,7 @@ TEST_F(HighScoreItemsTest, ValueTextsOfEachStatistic) {
     const QString html = Html(*table);
     EXPECT_TRUE(html.contains("187.45  Forename1 Surname1")) << html.toStdString();  // cut, not rounded
     EXPECT_TRUE(html.contains(" -0.50  Forename2 Surname2"));
-    EXPECT_TRUE(html.contains("1\u00BD Forename1 Surname1"));  // a blank before the name
+    EXPECT_TRUE(html.contains("1&#189; Forename1 Surname1"));  // a blank before the name
 }
 
 TEST_F(HighScoreItemsTest, PercentagesWithoutGamesReadZeroAndEqualAveragesKeepListOrder) {

@@ -181,7 +181,11 @@ TEST_F(JuniorReports, LongNamesStayInTheirColumns) {
         EXPECT_EQ(Overprints(dc), QStringList()) << kind;
         const QStringList texts = dc.Texts();
         EXPECT_TRUE(texts.contains(QStringLiteral("Amy Ash"))) << kind;
-        EXPECT_FALSE(texts.contains(QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth"))) << kind;
+        // Drawn whole only in a condensed face.
+        for (const RecordedCall& call : dc.Calls())
+            if (call.operation == DcOperation::TextOut &&
+                call.text == QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth"))
+                EXPECT_LT(call.state.font.stretch, kFontStretchNormal) << kind;
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
             return t.startsWith(QStringLiteral("Bartholomew Fitz"));
         })) << kind;

@@ -234,13 +234,19 @@ TEST_F(LegacyItemsTest, CombinedTableAddsBothCompetitionsAndShowsThePercentage) 
     team.m_LostS = 6;
     CTeam& idle = *doc.m_Teams.GetAt(7);
     idle.m_WonH = idle.m_WonS = idle.m_LostH = idle.m_LostS = 0;
+    // 4½ points won of 8: exactly 56.25 %, which "%4.1f" rounds to the even 56.2.
+    CTeam& tied = *doc.m_Teams.GetAt(1);
+    tied.m_WonH = 9;
+    tied.m_LostH = 7;
+    tied.m_WonS = tied.m_LostS = 0;
     const std::vector<DrawnText> texts = DrawItem(*Standings(CRepItem_Standings::kWonLost, 1));
+    EXPECT_NE(Find(texts, "56.2"), nullptr);
     EXPECT_EQ(Line(texts, -1360), (QStringList{"Team", "Pos", "Won", "Lost", "Pct", "Pins(S)", "Avg(S)", "Gms", "Hgs",
                                                "Hss", "Hgh", "Hsh"}));
     EXPECT_EQ(Line(texts, -1600),
               (QStringList{"Team 1", "1", "10 ", "6 ", "62.5", "1600", "177", "9", "500", "1400", "600", "1700"}));
     EXPECT_EQ(EndOf(*Find(texts, "62.5")), 5472);
-    EXPECT_EQ(Line(texts, -1600 - 7 * 240).mid(0, 5), (QStringList{"Team 8", "8", "0 ", "0 ", "0.0"}));
+    EXPECT_EQ(Line(texts, -1600 - 7 * 240).mid(0, 5), (QStringList{"Team 8", "8", "0 ", "0 ", " 0.0"}));
 }
 
 TEST_F(LegacyItemsTest, PyramidTableRanksByPyramidPoints) {
@@ -359,12 +365,13 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     EXPECT_EQ(Names(std::vector<DrawnText>(texts.begin(), texts.end())).size(), 11);
     EXPECT_EQ(fourth.size(), 2 * 5);
     // Handicap figures: the best handicap average first, in the first column at x 720. Three columns
-    // leave a name the room up to its handicap: 13 characters of the recording's 100 twips.
-    const DrawnText* best = Find(texts, "Forename11 Su");
+    // leave a name the room up to its handicap: 16 characters and "…" at three quarters of 100 twips.
+    const DrawnText* best = Find(texts, "Forename11 Surna\u2026");
     ASSERT_NE(best, nullptr);
     EXPECT_EQ(best->at.x(), 720);
     EXPECT_EQ(best->at.y(), caption->at.y() - 200);
-    EXPECT_EQ(Line(texts, best->at.y()).mid(0, 5), (QStringList{"Forename11 Su", "  20", "  211.0", "1899", "9"}));
+    EXPECT_EQ(Line(texts, best->at.y()).mid(0, 5),
+              (QStringList{"Forename11 Surna\u2026", "  20", "  211.0", "1899", "9"}));
     EXPECT_EQ(EndOf(*Find(texts, "  211.0")), 3024);
     EXPECT_EQ(doc.m_Players[10]->m_Rects.value(0), QRect(QPoint(720, best->at.y()), QPoint(2720, best->at.y() - 200)));
 
@@ -388,7 +395,8 @@ TEST_F(LegacyPlayerStatsTest, EveryoneListsABowlerWithoutAMaleFemaleOrJuniorBit)
     doc.m_Players[1]->m_Status = PlayerStatus::Reserve;
     CRepItem_PlayerStats& stats = UseLayout(FALSE, FALSE);
     // Three columns leave each name the room up to its handicap figure.
-    EXPECT_EQ(Names(DrawReport()), QStringList({"Forename3 Sur", "Forename2 Sur", "Forename1 Sur"}));
+    EXPECT_EQ(Names(DrawReport()),
+              QStringList({"Forename3 Surnam\u2026", "Forename2 Surnam\u2026", "Forename1 Surnam\u2026"}));
     stats.m_SexFilter = 0;  // male only
     EXPECT_FALSE(Names(DrawReport()).contains("Forename2 Sur"));
 }
@@ -614,8 +622,7 @@ TEST_F(LegacyHtmlTest, HandicapPyramidTable) {
     const QString expected = "<CENTER><H2>Pyramid Handicap Standings - Round 5 / 30</H2></CENTER>\n" + Table("70%") +
                              "<TR>\n" + Bold("Pos") + Bold("Team") + Bold("Pts") + Bold("Gms") + "</TR>\n" + "<TR>\n" +
                              Cell("1") + Cell("A&amp;B &lt;1&gt;") + Cell("2 ") + Cell("5") + "</TR>\n" + "<TR>\n" +
-                             Cell("2") + Cell("Pins") + Cell("1" + kHalf) + Cell("5") + "</TR>\n" +
-                             "</TABLE></CENTER>\n";
+                             Cell("2") + Cell("Pins") + Cell("1&#189;") + Cell("5") + "</TR>\n" + "</TABLE></CENTER>\n";
     EXPECT_EQ(LayoutHtml(std::move(item)), expected);
 }
 
@@ -657,7 +664,7 @@ TEST_F(LegacyPlayerStatsTest, NumbersThatFindNobodyLeaveTheirEntriesEmpty) {
     row.m_RowIds = {999, 2, 0};
     const std::vector<DrawnText> ranked = DrawItem(row);
     ASSERT_FALSE(ranked.empty());
-    EXPECT_EQ(ranked.front().text, "Forename2 Sur");  // up to the figure after it
+    EXPECT_EQ(ranked.front().text, "Forename2 Surnam\u2026");  // up to the figure after it
     EXPECT_EQ(ranked.front().at.x(), 4116);
     const QString empty = "<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n";
     EXPECT_TRUE(HtmlOf(row).startsWith("<TR>\n" + empty + "<TD>Forename2 Surname2</TD>\n"));

@@ -196,6 +196,18 @@ protected:
     }
 };
 
+// Every text drawn lies between the margins, measured in the face it was drawn in.
+void ExpectInsideMargins(const RecordingDc& dc) {
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.operation != DcOperation::TextOut) continue;
+        RecordingDc measure;
+        measure.SelectFont(call.state.font);
+        const int left = call.points[0].x();
+        EXPECT_GE(left, 720) << call.text.toStdString();
+        EXPECT_LE(left + measure.GetTextExtent(call.text).width(), 10800) << call.text.toStdString();
+    }
+}
+
 TEST_F(FixturesTest, ThreeColumnsLayOutThreeThreeAndOneAndTheHtmlFillsTheRow) {
     SevenMatches(false);
     doc.m_FixtureColumns = 3;
@@ -206,10 +218,14 @@ TEST_F(FixturesTest, ThreeColumnsLayOutThreeThreeAndOneAndTheHtmlFillsTheRow) {
     week.Draw(dc, PrintInfo{});
     const QStringList texts = PlacedTexts(dc);
     EXPECT_EQ(texts[0], QStringLiteral("720,-1000 Round 3   Thu 03 Apr 25 at 07:30 PM"));
-    EXPECT_TRUE(texts.contains(QStringLiteral("2760,-1230 Team 2")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("9480,-1460 Team 12")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("1340,-1690 Team 13")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("2472,-1690 14")));  // pair 7: lanes 13 and 14
+    // Three matches a line, the seventh alone on the third; the columns stand left to right.
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Team 2")).y(), -1230);
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Team 12")).y(), -1460);
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Team 13")).y(), -1690);
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("14")).y(), -1690);  // pair 7: lanes 13 and 14
+    EXPECT_LT(WhereDrawn(dc, QStringLiteral("Team 1")).x(), WhereDrawn(dc, QStringLiteral("Team 3")).x());
+    EXPECT_LT(WhereDrawn(dc, QStringLiteral("Team 3")).x(), WhereDrawn(dc, QStringLiteral("Team 5")).x());
+    ExpectInsideMargins(dc);
     const QString html = Html(week);
     EXPECT_EQ(html.count(QStringLiteral("<TR>")), 1 + 3);
     // The last row holds one match and two empty ones, two cells each: as many cells as a full row.
@@ -231,29 +247,26 @@ TEST_F(FixturesTest, LongTeamNamesStayInTheirSlots) {
     CRepItem_FixWeek week;
     week.m_Round = 3;
     Place(week);
-    // Team 1 v team 2 opens the first line, team 3 v team 4 follows, then team 5.
-    const struct {
-        int columns;
-        std::vector<const char*> drawn;
-    } cases[] = {
-        {3,
-         {"1440,-1230 Team 1", "2760,-1230 Thunder Pins", "4200,-1230 Thunder Pins", "6120,-1230 Midnight Gutters",
-          "8160,-1230 Team 5"}},
-        {2,
-         {"2160,-1230 Team 1", "3480,-1230 Thunder Pins of Eastbr", "5840,-1230 Thunder Pins of Eastbr",
-          "8760,-1230 Midnight Gutters"}},
-        {1,
-         {"4800,-1230 Team 1", "6120,-1230 Thunder Pins of Eastbridge Vale",
-          "2300,-1460 Thunder Pins of Eastbridge Vale"}},
-    };
-    for (const auto& c : cases) {
-        doc.m_FixtureColumns = c.columns;
+    // Team 1 v team 2 opens the first line, team 3 v team 4 follows, then team 5. In one and two columns
+    // the long names print whole; in three they are condensed, and shortened where that is not enough.
+    for (int columns : {3, 2, 1}) {
+        doc.m_FixtureColumns = columns;
         dc.Clear();
         week.Draw(dc, PrintInfo{});
-        const QStringList texts = PlacedTexts(dc);
-        for (const char* expected : c.drawn)
-            EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << c.columns << " " << expected;
-        EXPECT_EQ(Overprints(dc), QStringList()) << c.columns;
+        int longNames = 0;
+        for (const RecordedCall& call : dc.Calls()) {
+            if (call.operation != DcOperation::TextOut || !call.text.startsWith(QStringLiteral("Thunder Pins")))
+                continue;
+            ++longNames;
+            if (columns < 3)
+                EXPECT_EQ(call.text, longName) << columns;
+            else
+                EXPECT_LT(call.state.font.stretch, kFontStretchNormal) << columns;
+        }
+        EXPECT_EQ(longNames, 2) << columns;
+        EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Midnight Gutters")).y(), columns == 1 ? -1460 : -1230) << columns;
+        EXPECT_EQ(Overprints(dc), QStringList()) << columns;
+        ExpectInsideMargins(dc);
     }
 }
 

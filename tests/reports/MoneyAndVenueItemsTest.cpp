@@ -528,7 +528,9 @@ TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {
     captions.Draw(dc, PrintInfo{});
     for (const RecordedCall& call : dc.Calls()) {
         if (call.operation == DcOperation::TextOut) {
-            EXPECT_LE(dc.GetTextExtent(call.text).width(), 900 - 72);
+            RecordingDc measure;
+            measure.SelectFont(call.state.font);
+            EXPECT_LE(measure.GetTextExtent(call.text).width(), 900 - 72);
         }
     }
 

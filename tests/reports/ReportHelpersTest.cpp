@@ -77,33 +77,66 @@ TEST(ReportTextTest, WrappedLinesCentreOnTheZoomedCentreLine) {
     EXPECT_EQ(dc.Log(), QStringList({"TextOut 8290,-720 \"abc def\"", "TextOut 8440,-1020 \"ghij\""}));
 }
 
-TEST(ReportTextTest, ClippingAndRightAlignmentDropWholeCharacters) {
+// A text wider than its slot is condensed first, down to three quarters of its width, and only then
+// shortened with "…", whole characters only and a name's own mark kept whole. The recording context's
+// characters are 100 twips wide, and narrower in proportion to the stretch.
+TEST(ReportTextTest, ATextTooWideForItsSlotIsCondensedThenShortened) {
     const QString emoji = QStringLiteral("\U0001F3B3");
+    const QString dots = QStringLiteral("\u2026");
     struct Case {
         bool rightAligned;
         QString text;
-        int maxWidth;
-        QString expected;  // empty: nothing drawn
+        int slot;
+        QString drawn;  // "x text @stretch"; empty: nothing drawn
     };
     const std::vector<Case> cases = {
-        {false, "Hello", 0, "TextOut 5000,-720 \"Hello\""},
-        {false, "Hello", 300, "TextOut 5000,-720 \"Hel\""},
+        {false, "Hello", 0, "5000 Hello @100"},
+        {false, "Hello", 500, "5000 Hello @100"},
+        {false, "Hello", 400, "5000 Hello @80"},
+        {false, "Hello", 300, "5000 Hel" + dots + " @75"},
         {false, "Hello", 50, ""},
-        {false, "a" + emoji, 250, "TextOut 5000,-720 \"a\""},
-        {true, "Smith", 0, "TextOut 4500,-720 \"Smith\""},
-        {true, "Smith", 300, "TextOut 4700,-720 \"ith\""},
-        {true, "Smith", 99, ""},
-        {true, emoji + "a", 250, "TextOut 4900,-720 \"a\""},
+        {false, "Jasper Dunmore (c)", 1200, "5000 Jasper Dunm" + dots + " (c) @75"},
+        {false, "Jasper Dunmore (cr)", 1350, "5000 Jasper Dunmo" + dots + " (cr) @75"},
+        {false, "Two  Words", 520, "5000 Two" + dots + " @75"},
+        {false, "a" + emoji, 200, "5000 a" + dots + " @75"},
+        {true, "Smith", 0, "4500 Smith @100"},
+        {true, "Smith", 400, "4600 Smith @80"},
+        {true, "Smith", 300, "4700 Smi" + dots + " @75"},
+        {true, "Smith", 70, ""},
     };
     for (const Case& c : cases) {
         RecordingDc dc;
         if (c.rightAligned)
-            CRepItem::DrawTextRightAligned(dc, 5000, -720, c.text, c.maxWidth);
+            CRepItem::DrawTextRightAligned(dc, 5000, -720, c.text, c.slot);
         else
-            CRepItem::DrawTextClipped(dc, 5000, -720, c.text, c.maxWidth);
-        EXPECT_EQ(dc.Log(), c.expected.isEmpty() ? QStringList() : QStringList(c.expected))
-            << c.text.toStdString() << " max " << c.maxWidth;
+            CRepItem::DrawTextClipped(dc, 5000, -720, c.text, c.slot);
+        QStringList drawn;
+        for (const RecordedCall& call : dc.Calls())
+            if (call.operation == DcOperation::TextOut)
+                drawn
+                    << QStringLiteral("%1 %2 @%3").arg(call.points[0].x()).arg(call.text).arg(call.state.font.stretch);
+        EXPECT_EQ(drawn, c.drawn.isEmpty() ? QStringList() : QStringList(c.drawn))
+            << c.text.toStdString() << " in " << c.slot;
+        // The context is left in the face it was given.
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
     }
+}
+
+// Fitting measures a long text a few times, not once for every character it drops.
+TEST(ReportTextTest, FittingALongTextMeasuresItAFewTimes) {
+    class CountingDc : public RecordingDc {
+    public:
+        QSize GetTextExtent(const QString& text) const override {
+            ++measured;
+            return RecordingDc::GetTextExtent(text);
+        }
+        mutable int measured = 0;
+    };
+    CountingDc dc;
+    const CRepItem::FittedText fitted = CRepItem::FitText(dc, QString(400, u'x') + QStringLiteral(" (c)"), 1000);
+    EXPECT_LE(fitted.width, 1000);
+    EXPECT_TRUE(fitted.text.endsWith(QStringLiteral("\u2026 (c)")));
+    EXPECT_LE(dc.measured, 16);
 }
 
 TEST(ReportTextTest, BoxIsATopEdgeOrAClosedOutline) {

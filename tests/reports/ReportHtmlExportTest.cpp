@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "league/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
@@ -12,6 +14,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportHtmlExport.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -144,13 +147,41 @@ TEST_F(ReportHtmlExportTest, LeagueTextIsEscapedAndTheProgramsMarkupIsNot) {
     doc.m_pCurrentReport->m_Name = QStringLiteral("<b>Table</b>");
     const QByteArray bytes = BuildReportHtml(doc);
     const QString page = QString::fromLatin1(bytes);
-    EXPECT_TRUE(
-        page.contains(QStringLiteral("'>Pins &lt;&amp;&gt; Needles &#321;\xF3"
-                                     "d&#378;</font>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("'>Pins &lt;&amp;&gt; Needles &#321;&#243;d&#378;</font>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>&lt;b&gt;Table&lt;/b&gt;</TITLE>")));
     EXPECT_FALSE(page.contains(QStringLiteral("<&>")));
     // Every line ends in CR LF.
     EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+}
+
+// A web host may serve the page as UTF-8 whatever its head declares: every character beyond ASCII is a
+// numeric reference, so a browser reads the same names and half points either way. The page is read here
+// by Qt's own HTML reader, decoded both ways.
+TEST_F(ReportHtmlExportTest, ThePageIsAsciiAndReadsTheSameAsLatin1OrUtf8) {
+    LeagueBuilder(doc).Teams(2, 1).Round(1, {{1, 2}});
+    doc.m_ScratchLeague = TRUE;
+    doc.m_CurrentRound = 1;
+    doc.m_NumRounds = 10;
+    doc.m_LeagueName = QStringLiteral("Caf\u00E9 League \u2013 Tuesday");
+    CTeam& oberg = *doc.m_Teams.GetAt(0);
+    oberg.m_Name = QStringLiteral("\u00D6berg");
+    oberg.m_WonS = 3;  // 1½ points
+    oberg.m_LostS = 1;
+    auto* standings = doc.m_pCurrentReport->m_Items.Emplace<CRepItem_Standings>();
+    standings->m_StandingsKind = CRepItem_Standings::kPointsTable;
+
+    const QByteArray bytes = BuildReportHtml(doc);
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_TRUE(bytes.contains("&#214;berg"));
+    EXPECT_TRUE(bytes.contains("1&#189;"));
+    for (const QString& page : {QString::fromLatin1(bytes), QString::fromUtf8(bytes)}) {
+        QTextDocument shown;
+        shown.setHtml(page);
+        const QString text = shown.toPlainText();
+        EXPECT_TRUE(text.contains(QStringLiteral("\u00D6berg"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1\u00BD")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Caf\u00E9 League \u2013 Tuesday")));
+    }
 }
 
 TEST_F(ReportHtmlExportTest, PlayerStatisticsRowsShareOneTableClosedBeforeTheNextItem) {

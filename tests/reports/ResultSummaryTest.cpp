@@ -195,9 +195,11 @@ TEST_F(ResultSummaryTest, LayoutGivesEachSortItsRoundsBackwards) {
     handicap->m_HandicapPoints = TRUE;
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
     doc.LayoutReport(dc);
-    EXPECT_EQ(first->m_Round, 2);
-    EXPECT_EQ(second->m_Round, 1);
-    EXPECT_EQ(handicap->m_Round, 2);
+    EXPECT_EQ(first->ShownRound(), 2);
+    EXPECT_EQ(second->ShownRound(), 1);
+    EXPECT_EQ(handicap->ShownRound(), 2);
+    // The rounds are the lay-out's; the records keep the round they were read with.
+    for (const auto* summary : {first, second, handicap}) EXPECT_EQ(summary->m_Round, 0);
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ TEST_F(ItemDrawTest, PageHeadingShowsTitleLeagueProgramPageAndSanction) {
     }
 }
 
-// A long association line stops short of the page number's box, and a long league name short of the
-// centred title; what fits is drawn whole, and nothing moves.
+// A long league name stops short of the centred title: condensed, then shortened. A long association line
+// is information: the page number moves to the right edge and the line is drawn whole before it. What fits
+// is drawn whole, and nothing moves.
 TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
     CRepItem_Heading heading;
     Place(heading);
@@ -117,11 +118,13 @@ TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
     doc.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
     doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
     heading.Draw(dc, PrintInfo{1, 1});
-    // "Standings" starts at 5310 and "  (Page 1/1)" at 5160: 45 and 44 characters of 100 twips fit before them.
-    EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 5310,-720 \"Standings\"",
-                                          "TextOut 720,-720 \"The Eastbridge and District Tuesday Evening M\"",
-                                          "TextOut 9700,-720 \"Quorvel 2.0\"", "TextOut 5160,-960 \"  (Page 1/1)\"",
-                                          "TextOut 720,-960 \"Eastbridge Tenpin Association Sanction Numbe\""}));
+    // "Standings" starts at 5310: the league name has 4446 twips before it, a gap kept, which 58 characters
+    // and "…" fill at three quarters of 100 twips. The page number ends at the right edge.
+    EXPECT_EQ(TextCalls(dc),
+              QStringList({"TextOut 5310,-720 \"Standings\"",
+                           "TextOut 720,-720 \"The Eastbridge and District Tuesday Evening Mixed Handicap\u2026\"",
+                           "TextOut 9700,-720 \"Quorvel 2.0\"", "TextOut 9600,-960 \"  (Page 1/1)\"",
+                           "TextOut 720,-960 \"Eastbridge Tenpin Association Sanction Number ETA-24-017\""}));
 
     // Exactly as wide as the room: whole.
     doc.m_BowlingAssociation = QString(44, QLatin1Char('A'));

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(TeamDetailsTest, HeadingAndTheTeamLinesOfTheCompetitionsRun) {
     Draw();
-    EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Tuesday League", "Quorvel 2.0", "[#1] Team 1"}));
+    EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"[#1] Team 1", "Tuesday League", "Quorvel 2.0"}));
     EXPECT_EQ(WhereDrawn(dc, "[#1] Team 1").x(), 5760 - RecordedWidth("[#1] Team 1", 172) / 2);
     EXPECT_EQ(TextsAt(dc, kCaptions), (QStringList{"Pos.", "Avg.", "Games", "Pins", "Hi Game", "Hi Series", "Points"}));
     EXPECT_EQ(TextsAt(dc, kFirstTeamLine), (QStringList{"Handicap", "3", "200.0", "12", "9600", "0", "0", "7\u00BD"}));
@@ -173,7 +173,7 @@ TEST_F(TeamGraphTest, RowsMarkHighTotalsDefaultsAndMatchesNotBowled) {
     doc.m_HandicapCompetition = FALSE;
     Draw();
     EXPECT_EQ(doc.m_HandicapCompetition, FALSE);
-    EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Tuesday League", "Quorvel 2.0", "Team 1"}));
+    EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Team 1", "Tuesday League", "Quorvel 2.0"}));
     EXPECT_EQ(TextsAt(dc, kFigures), (QStringList{"Games", "8"}));
     EXPECT_EQ(TextsAt(dc, kFigures - kLine), (QStringList{"Pins", "5591"}));
     EXPECT_EQ(TextsAt(dc, kCaptions), (QStringList{"Rnd", "Date", "Pts", "G1", "Hcp", "G2", "Hcp", "G3", "Hcp", "Ser",

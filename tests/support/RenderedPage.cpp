@@ -27,3 +27,20 @@ int RenderPageToPng(const char* file, const std::function<int(ReportDc&)>& draw)
     }
     return image.save(RenderedPagePath(QString::fromLatin1(file))) ? pages : -1;
 }
+
+void TextKeepingDc::PaintText(int x, int y, const QString& text, const ReportRect* clip) {
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ') ++first;
+    qsizetype end = text.size();
+    while (end > first && text[end - 1] == u' ') --end;
+    if (end > first) {
+        const ReportTextMetrics metrics = GetTextMetrics();
+        const int left = x + GetTextExtent(text.left(first)).width();
+        const int right = x + GetTextExtent(text.left(end)).width();
+        // QRect's right and top are inclusive: a text ending where the next begins does not meet it.
+        painted.push_back({text,
+                           QRect(QPoint(left, y - metrics.height), QPoint(right - 1, y - metrics.internalLeading - 1)),
+                           Font().stretch});
+    }
+    QtReportDc::PaintText(x, y, text, clip);
+}

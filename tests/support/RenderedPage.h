@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <cmath>
 #include <functional>
+#include <vector>
 
+#include "platform/QtReportDc.h"
 #include "reports/ReportGeometry.h"
 
 class ShownLeague;
@@ -46,3 +49,22 @@ int DrawFirstReportPage(ShownLeague& doc, QImage& image);
 // Draws one page at kRenderDpi into a PNG in the build folder; `draw` lays out and draws on the context
 // and returns the number of pages. Returns that number, or -1 when the file was not written.
 int RenderPageToPng(const char* file, const std::function<int(ReportDc&)>& draw);
+
+// A text as a Qt context painted it. `ink` is where its ink may stand: between its first and last
+// character that is not a blank, and from the top of its characters (below the accents' room) to the
+// bottom of its cell; x to the right, y upwards as the report's twips run.
+struct PaintedText {
+    QString text;
+    QRect ink;
+    int stretch = kFontStretchNormal;
+};
+
+// A Qt context that keeps every text it paints, measured with the metrics it draws with.
+class TextKeepingDc : public QtReportDc {
+public:
+    using QtReportDc::QtReportDc;
+    std::vector<PaintedText> painted;
+
+protected:
+    void PaintText(int x, int y, const QString& text, const ReportRect* clip) override;
+};

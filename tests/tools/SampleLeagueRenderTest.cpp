@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "league/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
@@ -88,33 +89,51 @@ TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
     EXPECT_TRUE(image.save(BuildPath("sample-league-page1.png")));
 }
 
-// The heading's association line ("Eastbridge Tenpin Association Sanction Number ETA-24-017") is longer than
-// the room left of the centred page number: it stops short of it instead of running through it.
-TEST(SampleLeagueRender, TheHeadingsAssociationLineStopsShortOfThePageNumber) {
+// The sample's first page, through the real metrics, as it is printed: headed with its layout's name,
+// the heading's second line holding the association and its sanction number whole (the page number
+// moves to the right edge to make room), and every captain listed with "(c)" after the name. Nothing is
+// condensed or shortened. The top of the page is written to the build folder to be looked at.
+TEST(SampleLeagueRender, TheFirstPageShowsTheSanctionNumberAndEveryCaptainWhole) {
     QTemporaryDir dir;
     CQuorvelDoc doc;
     OpenSample(doc, dir);
     doc.m_Printing = TRUE;
-    RecordingDc recording(true);
-    const int pages = doc.LayoutReport(recording);
-    recording.Clear();
-    doc.DrawReportPage(recording, PrintInfo{1, pages});
-    const QString page = QStringLiteral("  (Page 1/%1)").arg(pages);
-    const QStringList texts = recording.Texts();
-    ASSERT_TRUE(texts.contains(page));
-    const auto association = std::find_if(texts.begin(), texts.end(), [](const QString& t) {
-        return t.startsWith(QStringLiteral("Eastbridge Tenpin Association"));
-    });
-    ASSERT_NE(association, texts.end());
-    EXPECT_NE(*association, QStringLiteral("Eastbridge Tenpin Association Sanction Number ETA-24-017"));
-    EXPECT_EQ(OverprintsOnLineOf(recording, page), QStringList());
-
     QImage image = BlankPage();
+    std::vector<PaintedText> painted;
+    int pages = 0;
     {
-        QtReportDc dc(image, true);
-        doc.DrawReportPage(dc, PrintInfo{1, doc.LayoutReport(dc)});
+        TextKeepingDc dc(image, true);
+        pages = doc.LayoutReport(dc);
+        doc.DrawReportPage(dc, PrintInfo{1, pages});
+        painted = dc.painted;
     }
     EXPECT_TRUE(image.copy(0, 0, image.width(), Pixels(1800)).save(BuildPath("sample-heading.png")));
+    auto find = [&](const QString& text) -> const PaintedText* {
+        for (const PaintedText& p : painted)
+            if (p.text == text) return &p;
+        return nullptr;
+    };
+    EXPECT_NE(find(QStringLiteral("Weekly Report")), nullptr);
+    const PaintedText* association = find(QStringLiteral("Eastbridge Tenpin Association Sanction Number ETA-24-017"));
+    ASSERT_NE(association, nullptr);
+    EXPECT_EQ(association->stretch, kFontStretchNormal);
+    const PaintedText* page = find(QStringLiteral("  (Page 1/%1)").arg(pages));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ink.right() + 1, kReportRightEdge) << "the page number ends at the right edge";
+    EXPECT_LT(association->ink.right(), page->ink.left());
+
+    int captainsListed = 0;
+    for (const CTeam* team : doc.m_Teams) {
+        const CPlayer* captain = doc.FindPlayer(team->m_Captain);
+        ASSERT_NE(captain, nullptr);
+        for (const PaintedText& p : painted) {
+            if (!p.text.contains(captain->m_FullName)) continue;
+            ++captainsListed;
+            EXPECT_TRUE(p.text.endsWith(captain->m_FullName + QStringLiteral(" (c)"))) << p.text.toStdString();
+            EXPECT_EQ(p.stretch, kFontStretchNormal) << p.text.toStdString();
+        }
+    }
+    EXPECT_GT(captainsListed, 0);
 }
 
 // A 30-character team name in the three-column fixture list and a 40-character bowler in the player
@@ -145,7 +164,9 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
     week.m_Y = -720;
     RecordingDc recording(true);
     week.Draw(recording, PrintInfo{});
-    EXPECT_FALSE(recording.Texts().contains(thunder->m_Name));
+    for (const RecordedCall& call : recording.Calls())
+        if (call.operation == DcOperation::TextOut && call.text == thunder->m_Name)
+            EXPECT_LT(call.state.font.stretch, kFontStretchNormal) << "drawn whole only when condensed";
     EXPECT_EQ(Overprints(recording), QStringList());
     QImage fixtures = BlankPage();
     {
@@ -160,11 +181,13 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
     for (int page = 1; page <= pages && shownOn == 0; ++page) {
         recording.Clear();
         doc.DrawReportPage(recording, PrintInfo{page, pages});
-        for (const QString& text : recording.Texts())
-            if (text.contains(QStringLiteral("Bartholomew Fitz"))) {
+        for (const RecordedCall& call : recording.Calls())
+            if (call.operation == DcOperation::TextOut && call.text.contains(QStringLiteral("Bartholomew Fitz"))) {
                 shownOn = page;
-                EXPECT_FALSE(text.contains(bowler->m_FullName));
-                EXPECT_EQ(OverprintsOnLineOf(recording, text), QStringList());
+                // Condensed, or shortened as well: never drawn at its full width over the next column.
+                EXPECT_TRUE(call.state.font.stretch < kFontStretchNormal || !call.text.contains(bowler->m_FullName))
+                    << call.text.toStdString();
+                EXPECT_EQ(OverprintsOnLineOf(recording, call.text), QStringList());
             }
     }
     ASSERT_NE(shownOn, 0);

@@ -2,18 +2,22 @@
 //   build/tools/quorvel_fuzz_seeds tests/fuzz/seeds
 // league/: the golden league files of every format version the reader takes, from the same hand-written
 // bytes the file tests check, not from our own writer. layout/ and playerdb/: files the program writes
-// itself, beside the small league the targets use as their host.
+// itself, beside the small league the targets use as their host. settings/: the settings file a first start
+// writes, and files holding every kind of value. display/: the host league and the newest golden league
+// behind a first byte for each display.
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstdio>
 #include <memory>
 
+#include "DisplayChoices.h"
 #include "HostLeague.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CQuorvelDoc.h"
 #include "league/LeagueBytes.h"
 #include "platform/Archive.h"
+#include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
@@ -64,6 +68,47 @@ void WritePlayerDatabaseSeeds(const QString& folder, CQuorvelDoc& doc) {
     WriteSeed(folder, QStringLiteral("host_league.qvdb"), ar.Bytes());
 }
 
+// The settings file the program writes at a first start, then the same with values of every kind beside
+// the program's own, and the numbers and keys that once came back changed or were cast out of range.
+void WriteSettingsSeeds(const QString& folder) {
+    QFile::remove(SettingsFilePath());
+    DWORD number = 0;
+    QString text;
+    RegGetDword(kRegistryKey, kRegZoomPercentage, number, kDefaultZoomPercentage);
+    // Fixed folders, not the run's own: the seeds are the same at every run of the tool.
+    RegGetString(kRegistryKey, kRegDatabasePath, text, QStringLiteral("/home/secretary/.local/share/Brindlecote"));
+    RegGetString(kRegistryKey, kRegSourceRevision, text, kDefaultSourceRevision);
+    RegGetDword(kRegistryKey, kRegRandomScoreGenerator, number, 0);
+    RegGetString(kRegistryKey, kRegLastFolder, text, QStringLiteral("/home/secretary/leagues"));
+    QFile written(SettingsFilePath());
+    if (!written.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(SettingsFilePath()));
+        ++g_Failures;
+        return;
+    }
+    const QByteArray first = written.readAll();
+    WriteSeed(folder, QStringLiteral("first_start.json"), first);
+    QByteArray every = first.trimmed();
+    every.chop(1);
+    every += R"(, "text": "\u00d6berg \u00bd", "whole": -42, "half": 0.5, "big": 1e19, "yes": true, "no": false,)"
+             R"( "none": null, "list": [1, "two", [3], {"four": 4}], "a": 1, "a/b": 2, "%2F": {"": {"%": 3}}, "": 4})";
+    WriteSeed(folder, QStringLiteral("every_kind.json"), every);
+    WriteSeed(folder, QStringLiteral("zoom_too_large.json"),
+              R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":1e19}}}})");
+    WriteSeed(folder, QStringLiteral("key_with_slash.json"), R"({"a":1,"a/b":2})");
+}
+
+// Each display behind the host league, a league with played rounds, and the newest golden league.
+void WriteDisplaySeeds(const QString& folder) {
+    const QByteArray golden = LeagueFileBytes(GoldenLeague(), 82);
+    for (int display = 0; display < kDisplayChoices; ++display) {
+        const char choice = static_cast<char>(display);
+        WriteSeed(folder, QStringLiteral("host_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),
+                  choice + HostLeagueBytes());
+        WriteSeed(folder, QStringLiteral("golden_%1.tpb").arg(display, 2, 10, QLatin1Char('0')), choice + golden);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,5 +123,7 @@ int main(int argc, char** argv) {
     ReadHostLeague(doc);
     WriteLayoutSeeds(folder + QStringLiteral("/layout"), doc);
     WritePlayerDatabaseSeeds(folder + QStringLiteral("/playerdb"), doc);
+    WriteSettingsSeeds(folder + QStringLiteral("/settings"));
+    WriteDisplaySeeds(folder + QStringLiteral("/display"));
     return g_Failures == 0 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
+#include "reports/CRepForm.h"
 
 namespace {
 
@@ -228,4 +229,8 @@ void BuildSampleLeague(ShownLeague& doc, const SampleLeagueShape& shape) {
     AddUnattachedBowlers(doc, shape.unattached);
     // The last round bowled, as reading the league works it out.
     doc.m_CurrentRound = static_cast<BYTE>(std::clamp(shape.playedRounds, 1, shape.rounds));
+    // The report a secretary prints every week, under a name of its own: its pages are headed with it.
+    auto layout = doc.CreateDefaultReport();
+    layout->m_Name = QStringLiteral("Weekly Report");
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(layout));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "league/ShownLeague.h"
 #include "platform/CTime.h"
@@ -17,6 +18,8 @@ constexpr int kLeftCardX = 720;
 constexpr int kRightCardX = 6120;
 constexpr int kLeftPhonesEnd = 5400;
 constexpr int kRightPhonesEnd = 10800;
+// Room kept free between the name and the first telephone number.
+constexpr int kNameGap = 144;
 constexpr int kPinValueOffset = 1440;   // raw twips
 constexpr int kTypeValueOffset = 1800;  // raw on the left card, zoomed on the right
 constexpr int kLastDay = 31;
@@ -83,18 +86,32 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     const int x = z(rightCard ? kRightCardX : kLeftCardX);
     int y = m_Y;
 
-    // The surname in the name font, the forename after it in the detail font.
+    // The surname in the name font, the forename after it in the detail font, both before the first
+    // telephone number on the card's first line.
+    const int phonesEnd = z(rightCard ? kRightPhonesEnd : kLeftPhonesEnd);
+    int nameEnd = phonesEnd;
+    if (m_ShowTelephone) {
+        selectDetail();
+        for (const auto& [number, tag] :
+             {std::pair{&player.m_PhoneHome, u"[H]"}, std::pair{&player.m_PhoneWork, u"[W]"},
+              std::pair{&player.m_PhoneMobile, u"[M]"}}) {
+            if (number->isEmpty()) continue;
+            nameEnd = phonesEnd - dc.GetTextExtent(*number + QStringLiteral(" ") + QString::fromUtf16(tag)).width() -
+                      z(kNameGap);
+            break;
+        }
+    }
     SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, zoom), kFontCreateFailedMessage);
-    const QString surname = player.m_Surname + QStringLiteral(" ");
-    DrawTextClipped(dc, x, y, surname);
-    const int width = dc.GetTextExtent(surname).width();
+    const FittedText surname = FitText(dc, player.m_Surname + QStringLiteral(" "), nameEnd - x);
+    DrawFitted(dc, x, y, surname);
+    const int width = surname.width;
     player.m_Rects.append(QRect(QPoint(x, y), QPoint(x + width, y + nameLine)));
     selectDetail();
     QString forename = player.m_Forename;
     if (m_ShowDateOfBirth)
         if (const auto born = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
             forename += QStringLiteral(" [%1]").arg(*born);
-    DrawTextClipped(dc, x + width, y, forename);
+    DrawTextClipped(dc, x + width, y, forename, std::max(1, nameEnd - x - width));
     y += nameLine;
 
     auto line = [&](const QString& text) {

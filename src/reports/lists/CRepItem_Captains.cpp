@@ -6,11 +6,14 @@
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 
 namespace {
 
 constexpr int kLinePercent = 115;
 constexpr std::array<int, CRepItem_Captains::kColumns> kColumnX = {720, 4320, 7920};
+// Room kept free before the next column.
+constexpr int kColumnGap = 144;
 constexpr int kRectWidth = 2880;  // raw twips
 
 }  // namespace
@@ -85,7 +88,10 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
             const QStringList& texts = lines[static_cast<std::size_t>(column)];
             if (line >= static_cast<std::size_t>(texts.size())) continue;
             const int x = ReportZoom(m_Doc, kColumnX[static_cast<std::size_t>(column)]);
-            DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)]);
+            // Each line keeps to its column: up to the next column's start, the last to the right margin.
+            const int end =
+                column + 1 < kColumns ? kColumnX[static_cast<std::size_t>(column) + 1] - kColumnGap : kReportRightEdge;
+            DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], ReportZoom(m_Doc, end) - x);
             drawn = true;
             // The right-click menu finds the team by its name, and the captain by his.
             const QRect rect(QPoint(x, y), QPoint(x + kRectWidth, y + row));

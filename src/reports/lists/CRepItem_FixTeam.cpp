@@ -19,6 +19,8 @@ constexpr int kSecondLaneStart = 6570;
 constexpr int kVersusEnd = 6516;
 constexpr int kSideAEnd = 6120;
 constexpr int kSideBStart = 6840;
+// Room kept free between a name and the next thing on its line.
+constexpr int kSlotGap = 144;
 
 // The taller of the two fonts' lines.
 int LineHeight(const CFontData& a, const CFontData& b) {
@@ -53,9 +55,23 @@ void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
     const QString date =
         fixture.m_DateDue.Format(QStringLiteral("%a ")) +
         fixture.m_DateDue.Format(m_OmitTime ? QStringLiteral("%d %b %y") : QStringLiteral("%d %b %y at %I:%M %p"));
-    DrawTextClipped(dc, kReportLeftEdge, m_Y,
-                    QStringLiteral("%1 %2 ").arg(QStringLiteral("Rnd")).arg(fixture.m_Round, 2) + date);
+    const QString when = QStringLiteral("%1 %2 ").arg(QStringLiteral("Rnd")).arg(fixture.m_Round, 2) + date;
+    DrawTextClipped(dc, kReportLeftEdge, m_Y, when);
     BuildLanesForVenueOf(doc, fixture);
+    // The first team's name ends before the lanes and starts after the date; the second starts after the
+    // lanes and shares what is left of the line with the venue, which keeps at least half of it.
+    const int firstRoom = kSideAEnd - (kReportLeftEdge + dc.GetTextExtent(when).width() + kSlotGap);
+    const auto venue = VenueNameOf(doc, fixture);
+    const int secondLine = kReportRightEdge - kSideBStart;
+    FittedText shownVenue;
+    if (venue) {
+        const CFontData& teamFont = FontOfTeam(fixture.m_TeamB);
+        use(teamFont);
+        const int nameB = fixture.m_PositionRound ? 0 : dc.GetTextExtent(TeamName(doc, fixture.m_TeamB)).width();
+        use(m_DetailFont);
+        shownVenue = FitText(dc, *venue, std::max(secondLine / 2, secondLine - nameB - kSlotGap));
+    }
+    const int secondRoom = venue ? secondLine - shownVenue.width - kSlotGap : secondLine;
     if (fixture.m_PositionRound) {
         use(m_HeaderFont);
         DrawTextCentred(dc, kPositionRoundCentre, m_Y,
@@ -74,19 +90,18 @@ void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
         const int height = LineHeight(m_DetailFont, m_HeaderFont);
         use(FontOfTeam(fixture.m_TeamA));
         const QString nameA = TeamName(doc, fixture.m_TeamA);
-        DrawTextRightAligned(dc, kSideAEnd, m_Y, nameA);
+        const FittedText shownA = FitText(dc, nameA, firstRoom);
+        DrawFitted(dc, kSideAEnd - shownA.width, m_Y, shownA);
         if (CTeam* team = doc.FindTeam(fixture.m_TeamA))
-            team->m_Rects.append(
-                QRect(QPoint(kSideAEnd - dc.GetTextExtent(nameA).width(), m_Y), QPoint(kSideAEnd, m_Y + height)));
+            team->m_Rects.append(QRect(QPoint(kSideAEnd - shownA.width, m_Y), QPoint(kSideAEnd, m_Y + height)));
         use(FontOfTeam(fixture.m_TeamB));
-        const QString nameB = TeamName(doc, fixture.m_TeamB);
-        DrawTextClipped(dc, kSideBStart, m_Y, nameB);
+        const FittedText shownB = FitText(dc, TeamName(doc, fixture.m_TeamB), secondRoom);
+        DrawFitted(dc, kSideBStart, m_Y, shownB);
         if (CTeam* team = doc.FindTeam(fixture.m_TeamB))
-            team->m_Rects.append(
-                QRect(QPoint(kSideBStart, m_Y), QPoint(kSideBStart + dc.GetTextExtent(nameB).width(), m_Y + height)));
+            team->m_Rects.append(QRect(QPoint(kSideBStart, m_Y), QPoint(kSideBStart + shownB.width, m_Y + height)));
     }
-    if (const auto venue = VenueNameOf(doc, fixture)) {
+    if (venue) {
         use(m_DetailFont);
-        DrawTextRightAligned(dc, kReportRightEdge, m_Y, *venue);
+        DrawFitted(dc, kReportRightEdge - shownVenue.width, m_Y, shownVenue);
     }
 }

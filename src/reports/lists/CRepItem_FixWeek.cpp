@@ -47,12 +47,12 @@ constexpr int kRowPercent = 115;
 constexpr int kFreeDatePercent = 125;
 constexpr int kNameGap = 360;
 constexpr int kLaneGap = 72;
-// The column anchors of one, two and three columns a line.
-constexpr std::array<std::array<int, 3>, 4> kAnchors = {{{}, {5760}, {3120, 8400}, {2400, 5760, 9120}}};
+// In two and three columns: the lanes closer together, and this much room between a lane and a name.
+constexpr int kNarrowLaneGap = 36;
+constexpr int kLaneToName = 36;
 // Room kept free between one column's second team and the next column's first.
-constexpr int kColumnGap = 144;
-// A line's outer names may reach into the page's margins, as they always could, but not off the paper.
-constexpr int kOuterMargin = 360;
+constexpr int kColumnGap = 72;
+constexpr int kMaxColumns = 3;
 
 int Columns(const ShownLeague& doc) {
     const int columns = doc.m_FixtureColumns;
@@ -70,38 +70,108 @@ struct NameRooms {
     int second = 0;
 };
 
-// The room of every team name of the round, measured in the selected font. A line's first and last
-// names reach into the margins; between two columns the second team of one and
-// the first team of the next share the space, each whole when both fit, else each keeps at least half
-// of it and is shortened at its edge, so no name runs into the next.
-std::unordered_map<const CFixture*, NameRooms> RoundNameRooms(ReportDc& dc, ShownLeague& doc, int round, int columns) {
-    const auto& anchors = kAnchors[static_cast<std::size_t>(columns)];
+// A round's list: where each column's lanes (or "v") stand, the first team's name ending nameGap before
+// them and the second starting nameGap after, the lanes laneGap either side, and the room of every
+// match's names.
+struct RoundLayout {
+    std::array<int, kMaxColumns> centre{};
+    int nameGap = 0;
+    int laneGap = 0;
+    std::unordered_map<const CFixture*, NameRooms> rooms;
+};
+
+// The round's list, measured in the selected font. With one column the lanes stay on the centre line and
+// the names take the room beside them (after the date when split sessions print one). With more, each
+// column spans its own part of the line, as wide as its widest pair of names needs, the room to spare
+// shared out evenly (or, when the line is too short, the line shared in proportion to the need). A name's
+// slot reaches to the next thing drawn on its line: between two columns the second team of one and the
+// first team of the next share the space, each whole when both fit, else each keeps at least half of it.
+// The first column starts at the left margin and the last ends at the right one.
+RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, int dateWidth, bool omitLanes) {
     auto z = [&doc](int v) { return doc.ApplyZoom(v); };
-    // Where the drawing puts the first team's end and the second team's start in a column.
-    auto endOfFirst = [&](std::size_t column) { return z(anchors[column]) - z(kNameGap); };
-    auto startOfSecond = [&](std::size_t column) { return z(anchors[column]) + z(kNameGap); };
     std::vector<const CFixture*> shown;
     for (const CFixture* fixture : doc.m_Fixtures)
         if (fixture->m_Round == round && !UnsetPositionRound(*fixture) && !IsByeMatch(doc, *fixture))
             shown.push_back(fixture);
     auto width = [&](int team) { return dc.GetTextExtent(TeamName(doc, team)).width(); };
-    std::unordered_map<const CFixture*, NameRooms> rooms;
+    RoundLayout layout;
+    layout.nameGap = z(kNameGap);
+    layout.laneGap = z(kLaneGap);
+    if (columns == 1) {
+        const int centre = z(kReportCentreLine);
+        const int firstLeft = dateWidth > 0 ? z(kReportLeftEdge) + dateWidth + z(kColumnGap) : z(kReportLeftEdge);
+        layout.centre[0] = centre;
+        for (const CFixture* fixture : shown)
+            layout.rooms[fixture] = {centre - z(kNameGap) - firstLeft, z(kReportRightEdge) - centre - z(kNameGap)};
+        return layout;
+    }
+
+    // Several columns to a line: the names come as close to the lanes as the widest lane number allows.
+    layout.laneGap = z(kNarrowLaneGap);
+    int widestMiddle = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
+    if (!omitLanes) {
+        int byes = 0;
+        for (const CFixture* fixture : doc.m_Fixtures) {
+            if (fixture->m_Round != round || UnsetPositionRound(*fixture)) continue;
+            if (IsByeMatch(doc, *fixture)) {
+                ++byes;
+                continue;
+            }
+            for (const QString& lane :
+                 {LaneText(FirstLaneOfMatch(doc, *fixture, byes)), LaneText(SecondLaneOfMatch(doc, *fixture, byes))})
+                widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(lane).width());
+        }
+    }
+    layout.nameGap = widestMiddle + z(kLaneToName);
+    const int gap = layout.nameGap;
+    std::array<int, kMaxColumns> widestFirst{};
+    std::array<int, kMaxColumns> widestSecond{};
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const auto column = static_cast<std::size_t>(static_cast<int>(i) % columns);
-        NameRooms& room = rooms[shown[i]];
-        if (column == 0) room.first = endOfFirst(0) - z(kOuterMargin);
+        const auto k = i % static_cast<std::size_t>(columns);
+        widestFirst[k] = std::max(widestFirst[k], width(shown[i]->m_TeamA));
+        widestSecond[k] = std::max(widestSecond[k], width(shown[i]->m_TeamB));
+    }
+    const int line = z(kReportRightEdge) - z(kReportLeftEdge) - (columns - 1) * z(kColumnGap);
+    std::array<int, kMaxColumns> spans{};
+    int needed = 0;
+    for (int c = 0; c < columns; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        spans[k] = widestFirst[k] + widestSecond[k] + 2 * gap;
+        needed += spans[k];
+    }
+    for (int c = 0; c < columns; ++c) {
+        int& span = spans[static_cast<std::size_t>(c)];
+        span = needed <= line ? span + (line - needed) / columns
+                              : static_cast<int>(static_cast<long long>(line) * span / needed);
+    }
+    int left = z(kReportLeftEdge);
+    for (int c = 0; c < columns; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        const int room = spans[k] - 2 * gap;
+        // The pair centred in its column when it fits; else each side keeps at least half.
+        const int first = widestFirst[k] + widestSecond[k] <= room
+                              ? widestFirst[k] + (room - widestFirst[k] - widestSecond[k]) / 2
+                              : std::min(widestFirst[k], std::max(room / 2, room - widestSecond[k]));
+        layout.centre[k] = left + first + gap;
+        left += spans[k] + z(kColumnGap);
+    }
+
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto column = i % static_cast<std::size_t>(columns);
+        NameRooms& room = layout.rooms[shown[i]];
+        if (column == 0) room.first = layout.centre[0] - gap - z(kReportLeftEdge);
         const bool lastOnLine = static_cast<int>(column) == columns - 1 || i + 1 == shown.size();
         if (lastOnLine) {
-            room.second = z(kReportPageWidth - kOuterMargin) - startOfSecond(column);
+            room.second = z(kReportRightEdge) - layout.centre[column] - gap;
             continue;
         }
-        const int shared = endOfFirst(column + 1) - startOfSecond(column) - z(kColumnGap);
+        const int shared = layout.centre[column + 1] - layout.centre[column] - 2 * gap - z(kColumnGap);
         const int second = width(shown[i]->m_TeamB);
         const int next = width(shown[i + 1]->m_TeamA);
         room.second = std::max(shared / 2, shared - next);
-        rooms[shown[i + 1]].first = std::max(shared - shared / 2, shared - second);
+        layout.rooms[shown[i + 1]].first = std::max(shared - shared / 2, shared - second);
     }
-    return rooms;
+    return layout;
 }
 
 void RecordTeamRect(const ShownLeague& doc, int number, int left, int right, int y, int height) {
@@ -144,9 +214,10 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     KeepFontAndColour keep(dc);
     const int columns = Columns(doc);
-    const auto& anchors = kAnchors[static_cast<std::size_t>(columns)];
     const int detailLine = ReportLineStep(kRowPercent, m_DetailFont, zoom);
-    std::unordered_map<const CFixture*, NameRooms> rooms;
+    const QString dateFormat = m_OmitTime ? QStringLiteral("%a %d %b %y") : QStringLiteral("%a %d %b %y at %I:%M %p");
+    const bool datePerMatch = columns == 1 && doc.m_SplitSessions;
+    RoundLayout placed;
     // Hit rectangles keep the unzoomed text height, as the view tests them against the drawn page.
     const int rectHeight = ReportLineStep(kRowPercent, m_DetailFont, kUnzoomedPercent);
     int y = m_Y;
@@ -158,38 +229,46 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
         if (first) {
             first = false;
             SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
-            DrawTextClipped(dc, kReportLeftEdge, y, HeadingText(*fixture));
             BuildLanesForVenueOf(doc, *fixture);
-            if (const auto venue = VenueNameOf(doc, *fixture)) DrawTextRightAligned(dc, z(kReportRightEdge), y, *venue);
+            // The round's heading and its venue share the line; the venue keeps at least half of it.
+            const QString heading = HeadingText(*fixture);
+            const int lineWidth = z(kReportRightEdge) - kReportLeftEdge;
+            int headingRoom = lineWidth;
+            if (const auto venue = VenueNameOf(doc, *fixture)) {
+                const int venueRoom =
+                    std::max(lineWidth / 2, lineWidth - dc.GetTextExtent(heading).width() - z(kColumnGap));
+                const FittedText shownVenue = FitText(dc, *venue, venueRoom);
+                DrawFitted(dc, z(kReportRightEdge) - shownVenue.width, y, shownVenue);
+                headingRoom = lineWidth - shownVenue.width - z(kColumnGap);
+            }
+            DrawTextClipped(dc, kReportLeftEdge, y, heading, headingRoom);
             y += ReportLineStep(kRowPercent, m_HeaderFont, zoom);
             SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
-            rooms = RoundNameRooms(dc, doc, m_Round, columns);
+            const int dateWidth = datePerMatch ? dc.GetTextExtent(fixture->m_DateDue.Format(dateFormat)).width() : 0;
+            placed = LayOutRound(dc, doc, m_Round, columns, dateWidth, m_OmitLanes != 0);
         }
         if (UnsetPositionRound(*fixture)) continue;
         if (IsByeMatch(doc, *fixture)) {
             ++byes;
             continue;
         }
-        const int c = z(anchors[static_cast<std::size_t>(column)]);
-        const NameRooms& room = rooms[fixture];
-        const QString nameA = FitText(dc, TeamName(doc, fixture->m_TeamA), room.first);
-        const QString nameB = FitText(dc, TeamName(doc, fixture->m_TeamB), room.second);
-        const int endA = c - z(kNameGap);
-        const int startB = c + z(kNameGap);
-        DrawTextRightAligned(dc, endA, y, nameA);
-        RecordTeamRect(doc, fixture->m_TeamA, endA - dc.GetTextExtent(nameA).width(), endA, y, rectHeight);
+        const int c = placed.centre[static_cast<std::size_t>(column)];
+        const NameRooms& room = placed.rooms[fixture];
+        const FittedText nameA = FitText(dc, TeamName(doc, fixture->m_TeamA), room.first);
+        const FittedText nameB = FitText(dc, TeamName(doc, fixture->m_TeamB), room.second);
+        const int endA = c - placed.nameGap;
+        const int startB = c + placed.nameGap;
+        DrawFitted(dc, endA - nameA.width, y, nameA);
+        RecordTeamRect(doc, fixture->m_TeamA, endA - nameA.width, endA, y, rectHeight);
         if (m_OmitLanes) {
             DrawTextCentred(dc, c, y, QStringLiteral("v"));
         } else {
-            DrawTextRightAligned(dc, c - z(kLaneGap), y, LaneText(FirstLaneOfMatch(doc, *fixture, byes)));
-            DrawTextClipped(dc, c + z(kLaneGap), y, LaneText(SecondLaneOfMatch(doc, *fixture, byes)));
+            DrawTextRightAligned(dc, c - placed.laneGap, y, LaneText(FirstLaneOfMatch(doc, *fixture, byes)));
+            DrawTextClipped(dc, c + placed.laneGap, y, LaneText(SecondLaneOfMatch(doc, *fixture, byes)));
         }
-        DrawTextClipped(dc, startB, y, nameB);
-        RecordTeamRect(doc, fixture->m_TeamB, startB, startB + dc.GetTextExtent(nameB).width(), y, rectHeight);
-        if (columns == 1 && doc.m_SplitSessions)
-            DrawTextClipped(dc, z(kReportLeftEdge), y,
-                            fixture->m_DateDue.Format(m_OmitTime ? QStringLiteral("%a %d %b %y")
-                                                                 : QStringLiteral("%a %d %b %y at %I:%M %p")));
+        DrawFitted(dc, startB, y, nameB);
+        RecordTeamRect(doc, fixture->m_TeamB, startB, startB + nameB.width, y, rectHeight);
+        if (datePerMatch) DrawTextClipped(dc, z(kReportLeftEdge), y, fixture->m_DateDue.Format(dateFormat));
         if (++column == columns) {
             column = 0;
             y += detailLine;

@@ -6,6 +6,7 @@
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
 #include "league/ShownLeague.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -169,9 +170,10 @@ void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
         const double average = player->CalcAverage(hcp, doc.m_GamesWithEnteringAverage);
         html.Markup(u"<TR>");
         WriteHtmlCellLeft(html, m_DetailFont, player->m_FullName);
-        WriteHtmlCellRight(
-            html, m_DetailFont,
-            QStringLiteral("%1%2").arg(entering ? QLatin1Char('e') : QLatin1Char(' ')).arg(average, 5, 'f', 1));
+        WriteHtmlCellRight(html, m_DetailFont,
+                           QStringLiteral("%1%2")
+                               .arg(entering ? QLatin1Char('e') : QLatin1Char(' '))
+                               .arg(FixedDecimals(average, 5, 1)));
         WriteHtmlCellRight(html, m_DetailFont, QString::number(hcp ? player->m_PinsH : player->m_PinsS));
         WriteHtmlCellRight(html, m_DetailFont, QString::number(games));
         WriteHtmlCellRight(html, m_DetailFont, hcp ? QString::number(player->m_Handicap) : QStringLiteral("n/a"));

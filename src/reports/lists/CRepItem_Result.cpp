@@ -30,6 +30,8 @@ constexpr int kTeamName = 110;
 constexpr int kWithdrawnEnd = 3272;
 constexpr int kDateEnd = 5018;
 constexpr int kPlayerName = 72;
+// Room kept free between a name and the next thing on its line.
+constexpr int kSlotGap = 72;
 constexpr int kSubstituteName = 44;
 constexpr int kHandicapEnd = 1652;
 constexpr std::array<int, 4> kGameEnd = {2027, 2687, 3347, 4007};
@@ -84,6 +86,15 @@ QString PlayerName(const ShownLeague& doc, WORD id) {
 CFontData SlotFont(const ShownLeague& doc, int slot) {
     const CFontData* font = doc.m_pFontSlots[static_cast<std::size_t>(slot)].get();
     return font ? *font : CFontData();
+}
+
+// The room of a bowler's name starting at `start` (from the side's left edge): up to the handicap drawn
+// after it, or without handicaps up to the widest first game, with a gap before it.
+template <typename Zoom>
+int NameRoom(ReportDc& dc, const QString& handicap, Zoom z, int start) {
+    const int next = handicap.isEmpty() ? z(kGameEnd[0]) - dc.GetTextExtent(QStringLiteral("000")).width()
+                                        : z(kHandicapEnd) - dc.GetTextExtent(handicap).width();
+    return next - z(kSlotGap) - z(start);
 }
 
 }  // namespace
@@ -199,7 +210,9 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
                 SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
                 dc.SetTextColour(kBlack);
                 const QString name = PlayerName(doc, f.PlayerId(g, side, p));
-                DrawTextClipped(dc, x0 + z(kPlayerName), y, name);
+                DrawTextClipped(
+                    dc, x0 + z(kPlayerName), y, name,
+                    NameRoom(dc, plan.playerHandicaps ? QString::number(handicap) : QString(), z, kPlayerName));
                 if (CPlayer* player = doc.FindPlayer(f.PlayerId(g, side, p)))
                     player->m_Rects.prepend(
                         QRect(QPoint(x0 + z(kPlayerName), y), QPoint(x0 + z(kPlayerName) + z(2000), y + plan.row)));
@@ -257,7 +270,10 @@ void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstR
             };
             SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
             dc.SetTextColour(kBlue);
-            DrawTextClipped(dc, x0 + z(kSubstituteName), y, PlayerName(doc, f.SubstituteId(first, side, p)));
+            DrawTextClipped(
+                dc, x0 + z(kSubstituteName), y, PlayerName(doc, f.SubstituteId(first, side, p)),
+                NameRoom(dc, plan.playerHandicaps ? QString::number(cell(f.m_SubstituteHandicap, first)) : QString(), z,
+                         kSubstituteName));
             if (plan.playerHandicaps)
                 DrawTextRightAligned(dc, x0 + z(kHandicapEnd), y, QString::number(cell(f.m_SubstituteHandicap, first)));
             int series = 0;
@@ -321,10 +337,20 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     for (int side = 0; side < CFixture::kSides; ++side) {
         const int x0 = m_X + (side == CFixture::kSideB ? z(kHalf) : 0);
         CTeam* team = doc.FindTeam(side == CFixture::kSideA ? f.m_TeamA : f.m_TeamB);
+        const CTime& played = side == CFixture::kSideA ? f.m_DatePlayedA : f.m_DatePlayedB;
+        const QString bowledOn =
+            QStringLiteral("R%1 %2").arg(f.m_Round).arg(played.Format(QStringLiteral("%d %b %y %H:%M")));
+        // The team's name runs up to the withdrawn mark, or else the date, or else the other side's half.
+        SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+        int nameEnd = x0 + z(kHalf) - z(kSlotGap);
+        if (plan.bowled[static_cast<std::size_t>(side)])
+            nameEnd = x0 + z(kDateEnd) - dc.GetTextExtent(bowledOn).width() - z(kSlotGap);
+        if (plan.withdrawn[static_cast<std::size_t>(side)])
+            nameEnd = x0 + z(kWithdrawnEnd) - dc.GetTextExtent(QStringLiteral("[Withdrawn]")).width() - z(kSlotGap);
         SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
         if (team) {
-            DrawTextClipped(dc, x0 + z(kTeamName), y, team->m_Name);
+            DrawTextClipped(dc, x0 + z(kTeamName), y, team->m_Name, nameEnd - x0 - z(kTeamName));
             team->m_Rects.append(
                 QRect(QPoint(x0 + z(kTeamName), y), QPoint(x0 + z(kTeamName) + z(2000), y + plan.row)));
         }
@@ -332,12 +358,7 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
         dc.SetTextColour(kBlack);
         if (plan.withdrawn[static_cast<std::size_t>(side)])
             DrawTextRightAligned(dc, x0 + z(kWithdrawnEnd), y, QStringLiteral(" [Withdrawn]"));
-        if (plan.bowled[static_cast<std::size_t>(side)]) {
-            const CTime& played = side == CFixture::kSideA ? f.m_DatePlayedA : f.m_DatePlayedB;
-            DrawTextRightAligned(
-                dc, x0 + z(kDateEnd), y,
-                QStringLiteral("R%1 %2").arg(f.m_Round).arg(played.Format(QStringLiteral("%d %b %y %H:%M"))));
-        }
+        if (plan.bowled[static_cast<std::size_t>(side)]) DrawTextRightAligned(dc, x0 + z(kDateEnd), y, bowledOn);
     }
     int lastRule = y + plan.row;
     rule(lastRule, m_X, m_X + width);

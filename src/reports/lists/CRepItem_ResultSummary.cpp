@@ -8,6 +8,7 @@
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
 #include "league/ShownLeague.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -111,6 +112,7 @@ constexpr int kHighTotalB = 7344;
 constexpr int kHighPointsB = 7776;
 constexpr int kHighNameEnd = 10080;
 constexpr int kHighSeriesX = 10368;
+constexpr int kHighNameGap = 144;
 
 int LeagueGames(const ShownLeague& doc) {
     return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
@@ -147,7 +149,7 @@ std::vector<CRepItem_ResultSummary::Row> CRepItem_ResultSummary::Rows() const {
     const bool hcp = ShowsHandicap();
     const int games = LeagueGames(doc);
     for (const CFixture* fixture : doc.m_Fixtures) {
-        if (fixture->m_Round != m_Round || IsByeMatch(doc, *fixture)) continue;
+        if (fixture->m_Round != ShownRound() || IsByeMatch(doc, *fixture)) continue;
         Row row;
         row.fixture = fixture;
         // A position round set from the other competition's standings is not scored in this one.
@@ -182,11 +184,11 @@ QString CRepItem_ResultSummary::TitleText(bool matchHigh) const {
     QString text = QStringLiteral("%1 %2 %3 %4.")
                        .arg(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr"),
                             QStringLiteral("Results Summary"), QStringLiteral("for Round"))
-                       .arg(m_Round);
+                       .arg(ShownRound());
     text += matchHigh ? QStringLiteral("  ") : QStringLiteral(" ");
     // A round without any fixture has no date to give.
     for (const CFixture* fixture : m_Doc->m_Fixtures) {
-        if (fixture->m_Round != m_Round) continue;
+        if (fixture->m_Round != ShownRound()) continue;
         text += fixture->m_DateDue.Format(QStringLiteral("%d %b %y %H:%M."));
         break;
     }
@@ -195,29 +197,31 @@ QString CRepItem_ResultSummary::TitleText(bool matchHigh) const {
 
 QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchHigh) const {
     CTime date;
-    m_Doc->GetRoundDate(m_Round, date);
+    m_Doc->GetRoundDate(ShownRound(), date);
     if (league) {
-        const double average = m_Doc->GetLeagueGameAverageToDate(date);
-        if (html && matchHigh) return QStringLiteral("League Average Game %1").arg(average, 6, 'f', 2);
-        return QStringLiteral("League Average Game %1%2").arg(average, 6, 'f', 2).arg(html ? "   " : "");
+        const QString average = FixedDecimals(m_Doc->GetLeagueGameAverageToDate(date), 6, 2);
+        if (html && matchHigh) return QStringLiteral("League Average Game %1").arg(average);
+        return QStringLiteral("League Average Game %1%2").arg(average, html ? QStringLiteral("   ") : QString());
     }
-    const double average = m_Doc->GetRoundGameAverage(m_Round);
-    if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(m_Round).arg(average, 6, 'f', 2);
-    return QStringLiteral("Round %1 Average Game %2%3").arg(m_Round).arg(average, 6, 'f', 2).arg(html ? "  " : "");
+    const QString average = FixedDecimals(m_Doc->GetRoundGameAverage(ShownRound()), 6, 2);
+    if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(ShownRound()).arg(average);
+    return QStringLiteral("Round %1 Average Game %2%3")
+        .arg(ShownRound())
+        .arg(average, html ? QStringLiteral("  ") : QString());
 }
 
 int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
-    if (m_Round == 0 || !m_Doc) return 0;
+    if (ShownRound() == 0 || !m_Doc) return 0;
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
     const int zoom = ReportZoomPercent(m_Doc);
     const int row =
         std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
                   ReportLineStep(kRowPercent, m_LoseFont, zoom)});
-    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont, zoom) + row * m_Doc->m_MatchesPerRound[m_Round];
+    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont, zoom) + row * m_Doc->m_MatchesPerRound[ShownRound()];
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
-    if (m_Round == 0 || !m_Doc) return;
+    if (ShownRound() == 0 || !m_Doc) return;
     KeepFontAndColour keep(dc);
     if (m_WithMatchHigh)
         DrawWithMatchHigh(dc);
@@ -398,7 +402,9 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
         const auto& high = best[1].first > best[0].first ? best[1] : best[0];
         if (high.first > 0) {
             UseFont(dc, m_DetailFont, zoom);
-            DrawTextRightAligned(dc, z(kHighNameEnd), y, high.second ? high.second->m_FullName : QStringLiteral("???"));
+            // The bowler's name takes the room between team B's points and the series.
+            DrawTextRightAligned(dc, z(kHighNameEnd), y, high.second ? high.second->m_FullName : QStringLiteral("???"),
+                                 z(kHighNameEnd) - z(kHighPointsB) - z(kHighNameGap));
             DrawTextClipped(dc, z(kHighSeriesX), y, QString::number(high.first));
         }
         y += row;
@@ -406,7 +412,7 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
 }
 
 void CRepItem_ResultSummary::WriteHTML(HtmlWriter& html) {
-    if (m_Round == 0 || !m_Doc) return;
+    if (ShownRound() == 0 || !m_Doc) return;
     if (m_WithMatchHigh)
         WriteHtmlWithMatchHigh(html);
     else

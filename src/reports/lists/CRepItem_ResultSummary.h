@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
 // The matches of one round in one table: teams, game totals, points and, in its second form, the
-// match's high series. The layout pass gives it its round.
+// match's high series. The layout pass gives it its round to show.
 class CRepItem_ResultSummary : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_ResultSummary";
@@ -32,7 +34,14 @@ public:
     // spare flags.
     void CopyFrom(const CRepItem_ResultSummary& other);
 
-    BYTE m_Round = 0;               // set by the layout pass; 0 shows nothing
+    // The round the item shows, 0 nothing: the one the last layout pass gave it, else the round its
+    // record carries.
+    BYTE ShownRound() const { return m_LaidOutRound->value_or(m_Round); }
+    // The layout pass gives each summary its round by where it stands; the record's round stays as read,
+    // so showing a layout changes nothing the league stores.
+    void SetShownRound(BYTE round) { *m_LaidOutRound = round; }
+
+    BYTE m_Round = 0;               // the round the record carries
     BOOL m_HandicapPoints = FALSE;  // handicap figures and points ("Hcp"); else scratch ("Scr")
     BOOL m_ScratchPoints = FALSE;
     BOOL m_PyramidHandicapPoints = FALSE;
@@ -46,6 +55,8 @@ public:
     CFontData m_LoseFont;
 
 private:
+    WorkedOut<std::optional<BYTE>> m_LaidOutRound;
+
     struct Side;
     struct Row;
     // The matches of the round without a BYE team, each with what both layouts show of it.

@@ -4,8 +4,9 @@
 
 #include "league/AwardIndex.h"
 #include "league/ShownLeague.h"
-#include "platform/ProgramVersion.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/DisplayPaging.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -31,13 +32,17 @@ constexpr int kPointsEnd = 9500;
 constexpr int kPinX = 720;
 constexpr int kHandicapEnd = 1872;
 constexpr int kNameX = 2160;
-constexpr int kPlayerAverageEnd = 5184;
-constexpr int kEnteringEnd = 6048;
-constexpr int kDiffEnd = 6624;
-constexpr int kPlayerGamesEnd = 7344;
-constexpr int kPlayerPinsEnd = 8064;
-constexpr int kPlayerHighGameEnd = 8928;
-constexpr int kPlayerHighSeriesEnd = 9792;
+// Room kept free between a name and the figures after it.
+constexpr int kSlotGap = 144;
+// The figures stand a fifth of an inch further left than they once did, so that "% Played(H)" has the
+// room it needs after "Hi Series".
+constexpr int kPlayerAverageEnd = 4896;
+constexpr int kEnteringEnd = 5760;
+constexpr int kDiffEnd = 6336;
+constexpr int kPlayerGamesEnd = 7056;
+constexpr int kPlayerPinsEnd = 7776;
+constexpr int kPlayerHighGameEnd = 8640;
+constexpr int kPlayerHighSeriesEnd = 9504;
 
 QString Number(long value) {
     return QString::number(value);
@@ -95,9 +100,8 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
     dc.SelectFont(bold);
     int height = dc.GetTextMetrics().height;
     int y = m_Y;
-    DrawTextClipped(dc, m_X, y, doc.m_LeagueName);
-    DrawTextRightAligned(dc, z(kReportRightEdge), y, QString::fromUtf8(kQuorvelTitle));
-    DrawTextCentred(dc, z(kReportCentreLine), y, QStringLiteral("[#%1] ").arg(team.m_Number) + team.m_Name);
+    CRepItem_Heading::DrawTitleLine(dc, doc, y, QStringLiteral("[#%1] ").arg(team.m_Number) + team.m_Name, m_X,
+                                    z(kReportCentreLine), z(kReportRightEdge));
 
     y = m_Y - height - height / 2;
     const std::pair<int, QString> teamCaptions[] = {
@@ -116,7 +120,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         const double average = players * f.games != 0 ? static_cast<double>(f.pins) / (players * f.games) : 0.0;
         DrawTextClipped(dc, z(kTeamLabelX), y, handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch"));
         DrawTextRightAligned(dc, z(kPositionEnd), y, Number(f.position));
-        DrawTextRightAligned(dc, z(kAverageEnd), y, QString::asprintf("%5.1f", average));
+        DrawTextRightAligned(dc, z(kAverageEnd), y, FixedDecimals(average, 5, 1));
         DrawTextRightAligned(dc, z(kGamesEnd), y, Number(f.games));
         DrawTextRightAligned(dc, z(kPinsEnd), y, Number(f.pins));
         DrawTextRightAligned(dc, z(kHighGameEnd), y, Number(f.highGame));
@@ -150,12 +154,15 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
     dc.SelectFont(normal);
     height = dc.GetTextMetrics().height;
     const BOOL handicap = doc.m_HandicapLeague ? TRUE : FALSE;
+    // A name runs up to the widest average the column beside it prints.
+    const int nameRoom =
+        z(kPlayerAverageEnd) - dc.GetTextExtent(QStringLiteral("000.0")).width() - z(kSlotGap) - z(kNameX);
     for (WORD number : team.m_Members) {
         // A member number naming nobody has nothing to show.
         CPlayer* player = doc.FindPlayer(number);
         if (!player || player->m_RobotNumber != 0) continue;
         const QString name = number == team.m_Captain ? QStringLiteral("*") + player->m_FullName : player->m_FullName;
-        DrawTextClipped(dc, z(kNameX), y, name);
+        DrawTextClipped(dc, z(kNameX), y, name, nameRoom);
         player->m_Rects.append(QRect(QPoint(z(kNameX), y), QPoint(z(kNameX) + kNameRectWidth, y - height)));
         DrawTextClipped(dc, z(kPinX), y, player->m_Pin ? Number(player->m_Pin) : QStringLiteral("__"));
         const bool entering = UsesEnteringAverage(doc, *player);
@@ -169,8 +176,8 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         const int tenths = player->m_EnteringAverage;
         DrawTextRightAligned(dc, z(kEnteringEnd), y, QString::asprintf("%3d.%d", tenths / kTenths, tenths % kTenths));
         const double average = player->CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
-        DrawTextRightAligned(dc, z(kPlayerAverageEnd), y, QString::asprintf("%5.1f", average));
-        if (entering) DrawTextRightAligned(dc, z(kDiffEnd), y, QString::asprintf("%5.1f", average - tenths / 10.0));
+        DrawTextRightAligned(dc, z(kPlayerAverageEnd), y, FixedDecimals(average, 5, 1));
+        if (entering) DrawTextRightAligned(dc, z(kDiffEnd), y, FixedDecimals(average - tenths / 10.0, 5, 1));
         const bool stored = doc.StoredHighsOnly();
         const int highGame =
             stored ? player->m_HighGameScratch : std::max(player->m_HighGameScratch, player->m_CalcHighGameScratch);
@@ -179,7 +186,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextRightAligned(dc, z(kPlayerHighGameEnd), y, Number(highGame));
         DrawTextRightAligned(dc, z(kPlayerHighSeriesEnd), y, Number(highSeries));
         DrawTextRightAligned(dc, z(kReportRightEdge), y,
-                             QString::asprintf("%4.1f", player->GetPercentGamesPlayed(handicap, doc.m_CurrentRound)));
+                             FixedDecimals(player->GetPercentGamesPlayed(handicap, doc.m_CurrentRound), 4, 1));
         y -= height;
     }
 }

@@ -5,9 +5,10 @@
 #include <array>
 
 #include "league/AwardIndex.h"
+#include "league/DocModes.h"
 #include "league/ShownLeague.h"
-#include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
@@ -33,6 +34,8 @@ constexpr int kBandLabelEnd = 550;  // from the frame
 constexpr int kBandLabelTop = kBarDrop - kBarPenWidth / 2;
 // A team game of 200 a bowler is marked.
 constexpr int kMarkedPerBowler = 200;
+// Room kept free between a name and the figures before it.
+constexpr int kSlotGap = 144;
 
 QString Number(long value) {
     return QString::number(value);
@@ -117,9 +120,8 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     page.height = metrics.height;
 
     page.y = m_Y;
-    DrawTextClipped(dc, page.Z(kLabelX), page.y, doc.m_LeagueName);
-    DrawTextRightAligned(dc, page.Z(kReportRightEdge), page.y, QString::fromUtf8(kQuorvelTitle));
-    DrawTextCentred(dc, page.Z(kReportCentreLine), page.y, team.m_Name);
+    CRepItem_Heading::DrawTitleLine(dc, doc, page.y, team.m_Name, page.Z(kLabelX), page.Z(kReportCentreLine),
+                                    page.Z(kReportRightEdge));
     page.y -= 2 * page.lineStep;
 
     ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
@@ -239,7 +241,10 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
         right(kPinsEnd, Number(runningPins));
         const CTeam* opponent = other == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
         if (!opponent) opponent = doc.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
-        if (opponent) right(kReportRightEdge, opponent->m_Name);
+        // The opponent's name takes the room after the running pins.
+        if (opponent)
+            DrawTextRightAligned(dc, page.Z(kReportRightEdge), page.y, opponent->m_Name,
+                                 page.Z(kReportRightEdge) - page.Z(kPinsEnd) - page.Z(kSlotGap));
         page.y -= rowStep;
     }
 }

@@ -63,15 +63,18 @@ void CRepItem_Venue::Draw(ReportDc& dc, const PrintInfo&) {
     const CVenue& venue = *m_pVenue;
     SelectPlain(dc, m_HeaderFont);
     const QString name = venue.m_Texts[0] + QStringLiteral(".    ");
-    DrawTextClipped(dc, m_X, m_Y, name);
-    int x = m_X + dc.GetTextExtent(name).width();
+    // The name and the details after it keep to the line; what the line cannot hold is condensed.
+    const FittedText shownName = FitText(dc, name, kRightEdge - m_X);
+    DrawFitted(dc, m_X, m_Y, shownName);
+    int x = m_X + shownName.width;
     SelectPlain(dc, m_DetailFont);
     for (int index : kFirstLineTexts) {
         const QString& text = venue.m_Texts[static_cast<std::size_t>(index)];
         if (text.isEmpty()) continue;
-        const QString shown = text + QStringLiteral(",  ");
-        DrawTextClipped(dc, x, m_Y + kDetailsDrop, shown);
-        x += dc.GetTextExtent(shown).width();
+        if (x >= kRightEdge) break;
+        const FittedText shown = FitText(dc, text + QStringLiteral(",  "), kRightEdge - x);
+        DrawFitted(dc, x, m_Y + kDetailsDrop, shown);
+        x += shown.width;
     }
     const QString& directions = venue.m_Texts[kDirections];
     if (directions.isEmpty()) return;

@@ -9,6 +9,7 @@
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 
 namespace {
 
@@ -130,15 +131,23 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
         SelectPlain(dc, m_DetailFont);
         const QString format = QString::fromUtf16(section.dateFormat);
         for (int k = 0; k < rows; ++k) {
-            for (const auto& [list, scoreRight, textX] :
-                 {std::tuple{section.leftList, kLeftScoreRight, kLeftTextX},
-                  std::tuple{section.rightList, kRightScoreRight, kRightTextX}}) {
+            // The left list's names and dates run up to the right list's scores, the right's to the margin.
+            const CVenue::HighSubject& rightWho = venue.m_HighWho[section.rightList][k];
+            const int leftEnd =
+                std::holds_alternative<std::monostate>(rightWho)
+                    ? kRightTextX
+                    : kRightScoreRight -
+                          dc.GetTextExtent(QString::number(venue.m_HighScore[section.rightList][k])).width() -
+                          kColumnGap;
+            for (const auto& [list, scoreRight, textX, textEnd] :
+                 {std::tuple{section.leftList, kLeftScoreRight, kLeftTextX, leftEnd},
+                  std::tuple{section.rightList, kRightScoreRight, kRightTextX, kReportRightEdge}}) {
                 const CVenue::HighSubject& who = venue.m_HighWho[list][k];
                 if (std::holds_alternative<std::monostate>(who)) continue;
                 DrawTextRightAligned(dc, scoreRight, y, QString::number(venue.m_HighScore[list][k]));
                 const CFixture* match = venue.m_HighFixture[list][k];
                 const QString date = match ? match->m_DatePlayed.Format(format) : QString();
-                DrawTextClipped(dc, textX, y, QStringLiteral("%1  %2").arg(SubjectName(who), date));
+                DrawTextClipped(dc, textX, y, QStringLiteral("%1  %2").arg(SubjectName(who), date), textEnd - textX);
             }
             y += DetailStep();
         }
@@ -153,14 +162,15 @@ void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
     if (!m_pPlayer) {
         SelectPlain(dc, m_HeadingFont);
         for (int i = 0; i < venues; ++i) {
-            QString name = m_Doc->m_Venues[i]->m_Texts[0];
-            while (!name.isEmpty() && dc.GetTextExtent(name).width() > width - kColumnGap) name.chop(1);
-            DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, m_Y, name);
+            DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, m_Y, m_Doc->m_Venues[i]->m_Texts[0],
+                                 width - kColumnGap);
         }
         return;
     }
     SelectPlain(dc, m_DetailFont);
-    DrawTextClipped(dc, m_X, m_Y, m_pPlayer->m_FullName);
+    // The name runs up to the widest average of the first venue's column.
+    const int nameEnd = kColumnsLeft + width - dc.GetTextExtent(QStringLiteral("000.0")).width() - kColumnGap;
+    DrawTextClipped(dc, m_X, m_Y, m_pPlayer->m_FullName, nameEnd - m_X);
     for (int i = 0; i < venues; ++i) {
         m_pVenue = m_Doc->m_Venues[i];
         const int average = AverageTenths(*m_pPlayer, m_pVenue->m_Id);

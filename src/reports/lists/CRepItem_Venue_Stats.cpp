@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "league/ShownLeague.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 
@@ -83,8 +84,9 @@ void CRepItem_Venue_Stats::CollectStatistics() {
 
 QString CRepItem_Venue_Stats::VenueLabel(double venueAverage, double leagueAverage) {
     const double difference = venueAverage - leagueAverage;
-    if (venueAverage > leagueAverage) return QString::asprintf("%s (+%5.2f)", "Venue", difference);
-    return QString::asprintf("%s (%5.2f)", "Venue", difference);
+    const QString figure = FixedDecimals(difference, 5, 2);
+    if (venueAverage > leagueAverage) return QStringLiteral("Venue (+%1)").arg(figure);
+    return QStringLiteral("Venue (%1)").arg(figure);
 }
 
 int CRepItem_Venue_Stats::GetHeight(ReportDc& dc) {
@@ -107,7 +109,7 @@ void CRepItem_Venue_Stats::Draw(ReportDc& dc, const PrintInfo&) {
         dc.Rectangle(ReportRect{Zoom(kBarX), y, Zoom(kBarX) + Zoom(length), y - Zoom(kBarHeight)});
         dc.SelectBrush(previous);
         DrawBox(dc, Zoom(kBarX), y, Zoom(kScaleWidth), Zoom(kBarHeight));
-        DrawTextRightAligned(dc, Zoom(kValueRight), y, QString::asprintf("%6.2f", value));
+        DrawTextRightAligned(dc, Zoom(kValueRight), y, FixedDecimals(value, 6, 2));
         y -= after;
     };
 

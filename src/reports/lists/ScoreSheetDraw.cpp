@@ -3,6 +3,8 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "league/ShownLeague.h"
@@ -26,6 +28,14 @@ constexpr int kHandicapWidth = 480;
 constexpr int kGameWidth = 540;
 constexpr int kStackedHandicapWidth = 540;
 constexpr int kNoOpponentsGap = 72;
+
+// The room of a text drawn from x on a line of a sheet: up to `bound` (the edge of its cell, less its
+// padding) or, sooner, the start of one of the right-aligned texts drawn after it, less `gap`.
+int RoomBefore(ReportDc& dc, int x, int bound, int gap, std::initializer_list<std::pair<int, QString>> rightAligned) {
+    for (const auto& [right, text] : rightAligned)
+        if (!text.isEmpty()) bound = std::min(bound, right - dc.GetTextExtent(text).width() - gap);
+    return bound - x;
+}
 
 // One total row: the label at the right of the name cell, the text at its left, and which points the
 // row is for (0 none, 1 scratch, 2 handicap).
@@ -300,8 +310,14 @@ void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CF
     auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, m.zoom), kFontCreateFailedMessage);
     Box(dc, z(kSheetLeft), top, z(kSheetWidth), m.rowH);
-    DrawTextClipped(dc, z(kSheetLeft) + m.pH, top - m.pH, match.m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p")));
-    DrawTextCentred(dc, z(kRightHalfLeft), top - m.pH, m_pDoc->m_LeagueName);
+    const QString date = match.m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p"));
+    DrawTextClipped(dc, z(kSheetLeft) + m.pH, top - m.pH, date);
+    // The league's name stays centred between the date and the round.
+    const int centre = z(kRightHalfLeft);
+    const int dateEnd = z(kSheetLeft) + m.pH + dc.GetTextExtent(date).width() + m.pH;
+    const int rightStart = z(kSheetLeft + kSheetWidth) - m.pH - dc.GetTextExtent(right).width() - m.pH;
+    const FittedText league = FitText(dc, m_pDoc->m_LeagueName, 2 * std::min(centre - dateEnd, rightStart - centre));
+    DrawFitted(dc, centre - league.width / 2, top - m.pH, league);
     DrawTextRightAligned(dc, z(kSheetLeft + kSheetWidth) - m.pH, top - m.pH, right);
 }
 
@@ -354,7 +370,11 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
             name += QStringLiteral(" [%1 %2]")
                         .arg(QStringLiteral("Avg"))
                         .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
-        DrawTextClipped(dc, left + m.pH, y - m.pH, name);
+        const int averageEnd = (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pH;
+        DrawTextClipped(dc, left + m.pH, y - m.pH, name,
+                        RoomBefore(dc, left + m.pH, nameRight(left) - m.pH, m.pH,
+                                   {{hcpRight(left) - m.pH, separate ? QStringLiteral("Hcp") : QString()},
+                                    {averageEnd, m_FillInNames ? QStringLiteral("Avg") : QString()}}));
         if (separate) DrawTextRightAligned(dc, hcpRight(left) - m.pH, y - m.pH, QStringLiteral("Hcp"));
         if (m_FillInNames)
             DrawTextRightAligned(dc, (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pH, y - m.pH,
@@ -376,7 +396,10 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
             const int left = halves[static_cast<std::size_t>(side)];
             cells(left, rowTop, m.rowN, true);
             if (!m_FillInNames) continue;
-            DrawTextClipped(dc, left + m.pN, rowTop - m.pN, LineName(side, line));
+            const int averageEnd = (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pN;
+            DrawTextClipped(
+                dc, left + m.pN, rowTop - m.pN, LineName(side, line),
+                RoomBefore(dc, left + m.pN, nameRight(left) - m.pN, m.pN, {{averageEnd, LineAverage(side, line)}}));
             if (separate) DrawTextRightAligned(dc, hcpRight(left) - m.pN, rowTop - m.pN, LineHandicap(side, line));
             DrawTextRightAligned(dc, (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pN, rowTop - m.pN,
                                  LineAverage(side, line));
@@ -412,8 +435,10 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     y -= static_cast<int>(rows.size()) * m.rowN;
     // 5. The next round's opponents.
     if (m.nextRound) {
-        DrawTextClipped(dc, halves[0] + m.pN, y - m.pN, OpponentsText(CFixture::kSideA));
-        DrawTextClipped(dc, halves[1] + m.pN, y - m.pN, OpponentsText(CFixture::kSideB));
+        DrawTextClipped(dc, halves[0] + m.pN, y - m.pN, OpponentsText(CFixture::kSideA),
+                        halves[1] - halves[0] - 2 * m.pN);
+        DrawTextClipped(dc, halves[1] + m.pN, y - m.pN, OpponentsText(CFixture::kSideB),
+                        z(kSheetLeft + kSheetWidth) - halves[1] - m.pN);
         y -= m.rowN;
     }
     return y;
@@ -471,9 +496,11 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
             heading += QStringLiteral(" [%1 %2]")
                            .arg(QStringLiteral("Avg"))
                            .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
-        DrawTextClipped(dc, left + m.pH, y - m.pH, heading);
-        if (separateLines) DrawTextRightAligned(dc, hcpRight - m.pH, y - m.pH, QStringLiteral(" Hcp"));
         const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+        DrawTextClipped(dc, left + m.pH, y - m.pH, heading,
+                        RoomBefore(dc, left + m.pH, (m.handicap ? nameRight : hcpRight) - m.pH, m.pH,
+                                   {{averageRight - m.pH, m_FillInNames ? QStringLiteral("Avg") : QString()}}));
+        if (separateLines) DrawTextRightAligned(dc, hcpRight - m.pH, y - m.pH, QStringLiteral(" Hcp"));
         if (m_FillInNames) DrawTextRightAligned(dc, averageRight - m.pH, y - m.pH, QStringLiteral("Avg"));
         for (int i = 0; i < g; ++i)
             DrawTextRightAligned(dc, column(i + 1) - w / 3 - m.pH, y - m.pH, QString::number(i + 1));
@@ -490,7 +517,9 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
             const int rowTop = y - line * m.rowN;
             cells(rowTop, m.rowN, separateLines);
             if (!m_FillInNames) continue;
-            DrawTextClipped(dc, left + m.pN, rowTop - m.pN, LineName(side, line));
+            DrawTextClipped(dc, left + m.pN, rowTop - m.pN, LineName(side, line),
+                            RoomBefore(dc, left + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
+                                       {{averageRight - m.pN, LineAverage(side, line)}}));
             if (separateLines) {
                 const QString handicap = LineHandicap(side, line);
                 DrawTextRightAligned(dc, hcpRight - m.pN, rowTop - m.pN, handicap);
@@ -542,7 +571,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
             }
         }
         y -= static_cast<int>(rows.size()) * m.rowN;
-        if (m.nextRound) DrawTextClipped(dc, left + m.pN, y - m.pN, OpponentsText(side));
+        if (m.nextRound) DrawTextClipped(dc, left + m.pN, y - m.pN, OpponentsText(side), width - 2 * m.pN);
         y -= m.rowN + m.rowN / 2;
     }
     return y;

@@ -5,6 +5,7 @@
 #include "league/FixtureSlotFlags.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
+#include "platform/FixedDecimals.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QString Word(const std::array<const char16_t*, N>& words, BYTE index) {
 }  // namespace
 
 CLeagueStats::CLeagueStats(const ShownLeague* league, const CRepItem_Analysis1& item)
-    : m_FromRound(item.m_FromRound), m_ToRound(item.m_ToRound), m_Doc(league), m_Item(item) {
+    : m_FromRound(item.CoveredRounds().first), m_ToRound(item.CoveredRounds().last), m_Doc(league), m_Item(item) {
     if (m_Doc) {
         // The fixtures stand in round order: the first one past the range ends the walk.
         for (const CFixture* fixture : m_Doc->m_Fixtures) {
@@ -142,7 +143,7 @@ void CLeagueStats::FormatRow(int row) {
         case kMeasurePercent: {
             const int of = m_Item.m_RowGame[i] == kGameEvery ? m_GamesBowled : m_SeriesCount;
             // Nothing to take a share of reads as no share, not as a division by nothing.
-            text = of == 0 ? QStringLiteral("0.00") : QString::asprintf("%5.2f", count * kPercent / of);
+            text = FixedDecimals(of == 0 ? 0.0 : count * kPercent / of, 5, 2);
             break;
         }
         case kMeasureTotal:

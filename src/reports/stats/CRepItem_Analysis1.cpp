@@ -74,11 +74,13 @@ void CRepItem_Analysis1::CopyFrom(const CRepItem_Analysis1& other) {
 }
 
 QString CRepItem_Analysis1::TitleText() const {
+    const Rounds rounds = CoveredRounds();
     QString title = QStringLiteral("%1 %2 %3")
                         .arg(m_LeagueBasis ? QStringLiteral("Handicap") : QStringLiteral("Scratch"),
                              QStringLiteral("League Statistics for Round"))
-                        .arg(m_FromRound);
-    if (m_ToRound > m_FromRound) title += QStringLiteral(" %1 %2").arg(QStringLiteral("thru round")).arg(m_ToRound);
+                        .arg(rounds.first);
+    if (rounds.last > rounds.first)
+        title += QStringLiteral(" %1 %2").arg(QStringLiteral("thru round")).arg(rounds.last);
     return title;
 }
 

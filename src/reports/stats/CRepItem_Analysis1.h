@@ -3,9 +3,11 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
 // The round analysis: a title, an optional block of league totals and up to ten rows the user defines,
 // each counting or averaging the game or series scores of one kind of bowler over a range of rounds.
@@ -17,6 +19,10 @@ public:
     static constexpr WORD kOldSpaceAfter = 5;
     using RowBytes = std::array<BYTE, kRowCount>;
     using RowWords = std::array<WORD, kRowCount>;
+    struct Rounds {
+        WORD first = 0;
+        WORD last = 0;
+    };
 
     CRepItem_Analysis1() : CRepItem(RepItemKind::Analysis) {}
 
@@ -39,6 +45,13 @@ public:
     // "Handicap League Statistics for Round 3 thru round 7"; a single round has no "thru round".
     QString TitleText() const;
 
+    // The rounds the item counts and names: those the last report preparation worked out from the range
+    // boxes and the current round, else the range as stored.
+    Rounds CoveredRounds() const { return m_Covered->value_or(Rounds{m_FromRound, m_ToRound}); }
+    // Report preparation works the range out afresh each time; the stored range keeps what the user
+    // entered, so showing a layout changes nothing the league stores.
+    void SetCoveredRounds(Rounds rounds) { *m_Covered = rounds; }
+
     BYTE m_AllRoundsToCurrent = 0;
     BYTE m_CurrentRoundOnly = 1;
     BYTE m_IncludeGeneralStats = 1;
@@ -60,4 +73,7 @@ public:
     // The league every operation of the item uses in place of m_Doc; set by report preparation and by
     // the layout editor. Not owned.
     ShownLeague* m_LeagueDoc = nullptr;
+
+private:
+    WorkedOut<std::optional<Rounds>> m_Covered;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "league/ShownLeague.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportPoints.h"
@@ -161,7 +162,7 @@ QString CRepItem_CustomItem::CellText(bool html) const {
             double percentage = 0.0;
             if (f.games != 0 && played != 0)
                 percentage = static_cast<int>(static_cast<double>(f.won) * kPercent / played * kPercent) / kPercent;
-            return QString::asprintf("%5.02f", percentage);
+            return FixedDecimals(percentage, 5, 2);
         }
         case S::AvgPlayerGameHcpTenths:
         case S::AvgPlayerGameScrTenths: {

@@ -165,6 +165,8 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_Doc) return;
     ShownLeague& doc = *m_Doc;
     const StandingsBasis basis = Basis();
+    // The rows take their teams and positions here; the teams keep the positions they store.
+    const KeepStoredStandingsOrder keep(doc);
     if (!OrderStandings(doc, basis, m_Basis)) return;
 
     // Only the plain standings are sure to number every team; the others may leave gaps.

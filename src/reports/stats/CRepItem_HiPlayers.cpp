@@ -95,8 +95,6 @@ void CRepItem_HiPlayers::Prepare() {
     const int games = doc.m_GamesPerMatch * doc.GetRoundInSplit();
     for (std::size_t i = 0; i < kThresholdCount; ++i)
         m_MinGamesToQualify[i] = static_cast<int>(games * doc.m_AwardMinFraction[i]);
-    // The most-improved ranking reads its threshold from the league.
-    doc.m_MinGamesForRanking = m_MinGamesToQualify[3];
     if (!(doc.m_ScratchLeague && doc.m_HandicapLeague)) ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
     for (std::size_t i = 0; i < kColumnCount; ++i)
         if (IsShown(i)) CollectColumn(i, RowsToList());
@@ -171,7 +169,7 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
         }
         case MostImproved: {
             const ScopedDocMode ranked(doc.m_HandicapCompetition, competition);
-            placed = doc.RankPlayersByMostImproved(rows, mask, category);
+            placed = doc.RankPlayersByMostImproved(rows, mask, m_MinGamesToQualify[3], category);
             break;
         }
         case GamesOverAverage:

@@ -4,6 +4,7 @@
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
+#include "platform/FixedDecimals.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportLabels.h"
@@ -77,7 +78,7 @@ void CRepItem_HiTeam::Prepare() {
             } else {
                 team = ListedTeamAt(doc, r, [](const CTeam& t) { return t.m_ReportPosition; });
                 if (team && stat == Average) {
-                    score = QString::asprintf("%4.1f  ", hcp ? team->m_AverageH : team->m_AverageS);
+                    score = FixedDecimals(hcp ? team->m_AverageH : team->m_AverageS, 4, 1) + QStringLiteral("  ");
                 } else if (team) {
                     const long pins = hcp ? static_cast<long>(team->m_PinsH)
                                           : (doc.m_ScratchLeague ? static_cast<long>(team->m_PinsS)

@@ -3,10 +3,12 @@
 #include <QPoint>
 #include <algorithm>
 
+#include "league/DocModes.h"
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
 #include "league/ShownLeague.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
@@ -85,6 +87,8 @@ struct CRepItem_Player::Sheet {
     int Z(int twips) const { return doc.ApplyZoom(twips); }
     void Text(int x, const QString& text) const { DrawTextClipped(dc, Z(x), y, text); }
     void TextEndingAt(int x, const QString& text) const { DrawTextRightAligned(dc, Z(x), y, text); }
+    // A name from x that keeps left of `end`.
+    void Name(int x, const QString& text, int end) const { DrawTextClipped(dc, Z(x), y, text, Z(end) - Z(x)); }
 };
 
 int CRepItem_Player::BandOf(int score) {
@@ -204,7 +208,7 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
         }
         name += QStringLiteral(" - ") + team;
     }
-    sheet.Text(kLabelX, name);
+    sheet.Name(kLabelX, name, kReportRightEdge);
 }
 
 void CRepItem_Player::DrawDetails(Sheet& sheet) const {
@@ -224,8 +228,8 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     const int entering = player.m_EnteringAverage;
     line(QStringLiteral("Starting Av."), entering ? TenthsText(entering) : QStringLiteral("N/A"));
     const double average = player.CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
-    line(QStringLiteral("Average"), QString::asprintf("%5.1f", average));
-    if (entering != 0) line(QStringLiteral("Change"), QString::asprintf("%5.1f", average - entering / 10.0));
+    line(QStringLiteral("Average"), FixedDecimals(average, 5, 1));
+    if (entering != 0) line(QStringLiteral("Change"), FixedDecimals(average - entering / 10.0, 5, 1));
     line(QStringLiteral("Games"), Number(handicap ? player.m_GamesH : player.m_GamesS));
     line(QStringLiteral("Pins"), Number(handicap ? player.m_PinsH : player.m_PinsS));
     if (doc.m_HandicapLeague && !doc.m_TeamHandicap) {
@@ -358,7 +362,7 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     const int threshold = doc.m_GameMarkThreshold;
     sheet.Text(kRoundX, roundText);
     sheet.Text(kDateX, dateText);
-    sheet.Text(kOpponentsX, opponents);
+    sheet.Name(kOpponentsX, opponents, kReportRightEdge);
     if (sheet.handicapColumns) {
         int handicap = 0;
         for (int g = 0; g < sheet.games; ++g) {

@@ -7,6 +7,7 @@
 
 #include "league/FixtureCounting.h"
 #include "league/ShownLeague.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -143,7 +144,7 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::AvgInteger:
             return QString::number(average10() / kTenths);
         case S::AvgReal:
-            return QString::asprintf("%5.2f", games == 0 ? 0.0 : static_cast<double>(pins) / games);
+            return FixedDecimals(games == 0 ? 0.0 : static_cast<double>(pins) / games, 5, 2);
         case S::Position:
             if (m_ByTeam) return html ? QStringLiteral("N/A") : QStringLiteral("n/a");
             return QString::number(m_Number);
@@ -181,8 +182,9 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::AverageBuster:
             return QString::number(player.m_AverageBusterPoints);
         case S::PctGamesPlayed:
-            return QString::asprintf("%4.1f", player.GetPercentGamesPlayed(m_Doc ? m_Doc->m_HandicapLeague : FALSE,
-                                                                           m_Doc ? m_Doc->m_CurrentRound : 0));
+            return FixedDecimals(player.GetPercentGamesPlayed(m_Doc ? m_Doc->m_HandicapLeague : FALSE,
+                                                              m_Doc ? m_Doc->m_CurrentRound : 0),
+                                 4, 1);
         case S::Error:
         default:
             break;

@@ -7,6 +7,7 @@
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "league/StandingsRule.h"
+#include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlContent.h"
@@ -123,7 +124,7 @@ public:
     Table(CRepItem_Standings& item, ShownLeague& doc)
         : m_Item(item),
           m_Doc(doc),
-          m_Handicap(item.m_Basis != 0),
+          m_Handicap(item.ShownBasis() != 0),
           m_HandicapPins(m_Handicap && HasHandicapPinfallRule()) {}
 
     bool Handicap() const { return m_Handicap; }
@@ -231,7 +232,7 @@ public:
             case Id::Pct: {
                 const int won = team.m_WonH + team.m_WonS;
                 const int played = won + team.m_LostH + team.m_LostS;
-                return QString::number(played == 0 ? 0.0 : won * 100.0 / played, 'f', 1);
+                return FixedDecimals(played == 0 ? 0.0 : won * 100.0 / played, 4, 1);
             }
             case Id::Pins:
                 return QString::number(Pins(team));
@@ -304,6 +305,13 @@ void CRepItem_Standings::CopyFrom(const CRepItem_Standings& other) {
     CopySettings(*this, other);
 }
 
+BYTE CRepItem_Standings::ShownBasis() const {
+    if (!m_Doc) return m_Basis;
+    BYTE basis = m_Basis != 0 && !m_Doc->m_HandicapLeague ? 0 : m_Basis;
+    if (basis == 0 && !m_Doc->m_ScratchLeague) basis = 1;
+    return basis;
+}
+
 int CRepItem_Standings::GetHeight(ReportDc&) {
     if (!m_Doc) return 0;
     const int divisionRows = m_Doc->m_DivisionBase >= 1 ? m_Doc->m_DivisionBase : 1;
@@ -319,8 +327,9 @@ void CRepItem_Standings::Edit() {
 void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
     ShownLeague& doc = *m_Doc;
-    ShowCompetition(doc, m_Basis != 0);
+    ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
+    const KeepStoredStandingsOrder keepOrder(doc);
     KeepFontAndColour keep(dc);
     SelectLegacyItemFont(dc, m_Doc);
     Table table(*this, doc);
@@ -376,8 +385,9 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
     if (!m_Doc) return;
     ShownLeague& doc = *m_Doc;
-    ShowCompetition(doc, m_Basis != 0);
+    ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
+    const KeepStoredStandingsOrder keepOrder(doc);
     Table table(*this, doc);
     table.Order();
     const bool handicap = table.Handicap();

@@ -30,6 +30,11 @@ public:
     // Kind, page, spare byte and both settings.
     void CopyFrom(const CRepItem_Standings& other);
 
+    // The competition the item shows: its basis while the league runs that competition, else the one
+    // the league runs (handicap only where the league has no scratch competition). The stored basis
+    // stays as it was chosen, so a league that takes the other competition up again shows it again.
+    BYTE ShownBasis() const;
+
     BYTE m_StandingsKind = 0;  // StandingsKind: 0 points table, 1 pyramid, 2 won/lost; others show nothing
     BYTE m_Basis = 0;          // 0 scratch, 1 handicap competition
 };

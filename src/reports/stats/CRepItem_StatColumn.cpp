@@ -26,9 +26,14 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
     // A text that starts at the cell's left edge (a name, most often) stops at its right edge instead of
     // running over the next columns; centred and right-aligned figures are never shortened.
     const bool startsAtLeft = m_Align != kAlignCentre && m_Align != kAlignRight;
-    const QString shown = startsAtLeft && width > 0 ? CRepItem::FitText(dc, text, width) : text;
-    const int extent = dc.GetTextExtent(shown).width();
-    const int left = DrawColumnText(dc, m_X, m_Y, width, m_Align, shown, centredLeft(m_X, width, extent));
+    if (startsAtLeft && width > 0) {
+        const CRepItem::FittedText shown = CRepItem::FitText(dc, text, width);
+        CRepItem::DrawFitted(dc, m_X, m_Y, shown);
+        dc.SetTextColour(colour);
+        return QRect(QPoint(m_X, m_Y), QPoint(m_X + shown.width, m_Y + lineHeight));
+    }
+    const int extent = dc.GetTextExtent(text).width();
+    const int left = DrawColumnText(dc, m_X, m_Y, width, m_Align, text, centredLeft(m_X, width, extent));
     dc.SetTextColour(colour);
     return QRect(QPoint(left, m_Y), QPoint(left + extent, m_Y + lineHeight));
 }

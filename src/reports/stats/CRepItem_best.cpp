@@ -137,8 +137,10 @@ void CRepItem_best::ComputeBestPlayers() {
     auto inGroup = [mask](const CPlayer* p) { return p && (p->m_Status & mask); };
     auto eligible = [&](const CPlayer* p) { return inGroup(p) && p->m_RobotNumber == 0; };
 
+    const WORD first = FirstRound();
+    const WORD last = LastRound();
     for (const CFixture* fixture : doc.m_Fixtures) {
-        if (fixture->m_Round < m_FromRound || fixture->m_Round > m_ToRound) continue;
+        if (fixture->m_Round < first || fixture->m_Round > last) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             if (!fixture->HasBowled(side)) continue;
             const CTime& date = side == CFixture::kSideA ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
@@ -202,8 +204,10 @@ void CRepItem_best::ComputeBestTeams() {
     const int games = LeagueGames(doc);
     const BOOL hcp = m_ScoreKind == kHandicapKind ? TRUE : FALSE;
     const bool overAverage = m_ScoreKind == kOverAverageKind;
+    const WORD first = FirstRound();
+    const WORD last = LastRound();
     for (const CFixture* fixture : doc.m_Fixtures) {
-        if (fixture->m_Round < m_FromRound || fixture->m_Round > m_ToRound) continue;
+        if (fixture->m_Round < first || fixture->m_Round > last) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             if (!fixture->HasBowled(side)) continue;
             const bool a = side == CFixture::kSideA;
@@ -226,12 +230,16 @@ void CRepItem_best::ComputeBestTeams() {
     }
 }
 
+WORD CRepItem_best::FirstRound() const {
+    return m_CurrentRoundOnly && m_Doc ? m_Doc->m_CurrentRound : m_FromRound;
+}
+
+WORD CRepItem_best::LastRound() const {
+    return m_CurrentRoundOnly && m_Doc ? m_Doc->m_CurrentRound : m_ToRound;
+}
+
 void CRepItem_best::Prepare() {
     if (!m_Doc) return;
-    if (m_CurrentRoundOnly) {
-        m_FromRound = m_Doc->m_CurrentRound;
-        m_ToRound = m_Doc->m_CurrentRound;
-    }
     if (m_Teams)
         ComputeBestTeams();
     else
@@ -273,13 +281,14 @@ QString CRepItem_best::TitleText() const {
     const QString kind = kBestKindNames[m_ScoreKind < kBestKindCount ? m_ScoreKind : 0];
     QString title = QStringLiteral("%1 %2 ").arg(QStringLiteral("Best")).arg(m_NumberToList) + kind + QLatin1Char(' ') +
                     (m_Game ? QStringLiteral("Game") : QStringLiteral("Series")) + QLatin1Char(' ') + by;
-    if (m_FromRound == m_ToRound)
-        return title + QStringLiteral("  %1 %2.").arg(QStringLiteral("in Round")).arg(m_ToRound);
+    const WORD first = FirstRound();
+    const WORD last = LastRound();
+    if (first == last) return title + QStringLiteral("  %1 %2.").arg(QStringLiteral("in Round")).arg(last);
     return title + QStringLiteral("  %1 %2 %3 %4.")
                        .arg(QStringLiteral("from Round"))
-                       .arg(m_FromRound)
+                       .arg(first)
                        .arg(QStringLiteral("to Round"))
-                       .arg(m_ToRound);
+                       .arg(last);
 }
 
 int CRepItem_best::GetHeight(ReportDc& dc) {

@@ -65,6 +65,10 @@ public:
     int InsertBestTeam(int score, CTeam* team, const CTime& date);
     // "Best 50 Scratch Series by any Bowler  from Round 1 to Round 12." and the like.
     QString TitleText() const;
+    // The rounds the list and the title take: the current round alone with "Current Round Only", else the
+    // stored range. The stored range stays as the user entered it.
+    WORD FirstRound() const;
+    WORD LastRound() const;
     const std::vector<CBest>& List() const { return *m_List; }
 
     WORD m_RowIndex = 0;  // of a generated row, from 0; not stored

@@ -115,7 +115,6 @@ BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
 int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    m_ActiveColumns = static_cast<BYTE>(CountShownColumns());
     const int zoom = ReportZoomPercent(m_Doc);
     return ReportLineStep(m_HeadingPercent, m_HeaderFont, zoom) +
            RowsToList() * ReportLineStep(kLinePercent, m_DetailFont, zoom);

@@ -52,9 +52,11 @@ public:
     const std::vector<Row>& Rows() const { return *m_Rows; }
 
     BYTE m_NumberToList = kDefaultNumberToList;  // rows per column
-    BYTE m_ActiveColumns = 0;                    // shown columns; measuring counts them again
-    ColumnBytes m_ColUnused{};                   // non-zero: the column is not shown
-    ColumnBytes m_ColBasis{};                    // ScoreBasis
+    // The count of shown columns the record carries, kept as read: what is drawn counts the "Unused"
+    // flags (CountShownColumns), so measuring and drawing never write it.
+    BYTE m_ActiveColumns = 0;
+    ColumnBytes m_ColUnused{};  // non-zero: the column is not shown
+    ColumnBytes m_ColBasis{};   // ScoreBasis
     ColumnBytes m_ColStat{};
     ColumnBytes m_ColSex{};       // SexFilter
     ColumnBytes m_ColCategory{};  // 0 every bowler, 1 to 3 average category A to C

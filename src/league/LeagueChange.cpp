@@ -1,0 +1,24 @@
+#include "league/LeagueChange.h"
+
+#include <QtGlobal>
+
+#include "league/CQuorvelDoc.h"
+
+void SettleLeagueChange(CQuorvelDoc& doc, LeagueChange change, const std::function<void(CQuorvelDoc&)>& evaluate) {
+    // A change marked by its dialog and marked again here would hide which of the two does it.
+    Q_ASSERT(!(Has(change, LeagueChange::StoredData) && Has(change, LeagueChange::AlreadyMarked)));
+    Q_ASSERT(!(Has(change, LeagueChange::FirstPage) && Has(change, LeagueChange::KeepScreen)));
+    if (Has(change, LeagueChange::StoredData)) doc.SetModifiedFlag(TRUE);
+    if (!Has(change, LeagueChange::Figures)) return;
+    if (evaluate)
+        evaluate(doc);
+    else
+        doc.Evaluate();
+}
+
+void EndLeagueChange(CQuorvelDoc& doc, LeagueChange change) {
+    // The page shown is the view's to choose; a flow without one redraws whatever page is on show.
+    Q_ASSERT(!Has(change, LeagueChange::FirstPage));
+    SettleLeagueChange(doc, change);
+    if (!Has(change, LeagueChange::KeepScreen)) doc.UpdateAllViews();
+}

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/DisplayCases.h"
+#include "league/CQuorvelDoc.h"
+#include "reports/CRepForm.h"
+#include "reports/ReportGeometry.h"
+#include "sample/SampleLeague.h"
+#include "support/HeadlessUiTest.h"
+#include "support/RenderedPage.h"
+
+// Every page of every display, drawn through the real text metrics of the Liberation faces onto an image
+// as the printer would draw it: nothing drawn over anything else, nothing outside the margins, and on the
+// sample league every name whole and in its own face. A long-names league shows that the names that do
+// not fit are condensed or shortened into their slots; its pages are kept in the build folder to be
+// looked at (long-names-*.png).
+namespace {
+
+constexpr int kMarginTop = -kReportLeftEdge;  // the same half inch all round
+constexpr int kMarginBottom = -kReportPageHeight + kReportLeftEdge;
+
+// What is wrong with one page: texts that overlap, texts outside the margins and, where asked, texts
+// condensed or shortened.
+QStringList PageFaults(const std::vector<PaintedText>& placed, bool wholeNames) {
+    QStringList faults;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const PaintedText& a = placed[i];
+        // The ink's rectangle runs upwards: its top() is the lowest twip, its bottom() the highest.
+        if (a.ink.left() < kReportLeftEdge || a.ink.right() >= kReportRightEdge || a.ink.bottom() >= kMarginTop ||
+            a.ink.top() < kMarginBottom)
+            faults << QStringLiteral("outside the margins: \"%1\" from x %2 to %3, y %4 to %5")
+                          .arg(a.text)
+                          .arg(a.ink.left())
+                          .arg(a.ink.right() + 1)
+                          .arg(a.ink.bottom() + 1)
+                          .arg(a.ink.top());
+        if (wholeNames && a.stretch != kFontStretchNormal)
+            faults << QStringLiteral("condensed to %1 %: \"%2\"").arg(a.stretch).arg(a.text);
+        if (wholeNames && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const PaintedText& b = placed[j];
+            // The same text drawn twice in the same place is one text (a bold line drawn over itself).
+            if (a.text == b.text && a.ink == b.ink) continue;
+            if (a.ink.intersects(b.ink)) faults << QStringLiteral("\"%1\" over \"%2\"").arg(a.text, b.text);
+        }
+    }
+    return faults;
+}
+
+// A display the menus offer beyond the shared table: the three-column fixture list and the outstanding
+// matches.
+struct ExtraCase {
+    const char* name;
+    std::vector<int> commands;
+    std::function<void(HeadlessHost&)> answers;
+};
+
+class EveryPageFitsTest : public HeadlessUiTest {
+protected:
+    EveryPageFitsTest() : view(doc, router) { router.SetTarget(CommandRouter::Stop::View, &view); }
+
+    // The sample league, or the same league with every name as long as the records let a secretary type
+    // it: 30-character team names, 40-character bowlers (the captains among them), a 60-character
+    // association with its sanction number.
+    void OpenSample(bool longNames) {
+        // As `make run` opens it: written to its file and read back.
+        const QString path = folder.filePath(QStringLiteral("SampleLeague.tpb"));
+        {
+            CQuorvelDoc writer;
+            writer.OnNewDocument();
+            BuildSampleLeague(writer, SampleShape());
+            ASSERT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
+        }
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
+        if (longNames) {
+            int t = 0;
+            for (CTeam* team : doc.m_Teams) {
+                team->m_Name = QStringLiteral("Eastbridge Thunder Pins %1").arg(++t, 2, 10, QLatin1Char('0'));
+                team->m_Name += QString(30 - team->m_Name.size(), u'x');
+            }
+            int p = 0;
+            for (CPlayer* player : doc.m_Players) {
+                player->m_Forename = QStringLiteral("Bartholomew");
+                player->m_Surname = QStringLiteral("Fitzwilliam-Montgomery Sm%1").arg(++p, 3, 10, QLatin1Char('0'));
+                player->MakeFullName();
+            }
+            doc.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assn");
+            doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
+        }
+        doc.Evaluate();
+        ASSERT_TRUE(doc.IsLeagueReady());
+        view.OnInitialUpdate();
+    }
+
+    // Draws every page of the display shown and returns the faults found, page by page; with a file
+    // prefix, each page is kept as a PNG too.
+    QStringList CheckEveryPage(const QString& name, bool wholeNames, const QString& pngPrefix) {
+        QStringList faults;
+        view.m_CurrentPage = 1;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            view.m_CurrentPage = page;
+            QImage image = BlankReportPage();
+            std::vector<PaintedText> placed;
+            {
+                TextKeepingDc dc(image, true);
+                view.OnDraw(dc);
+                placed = std::move(dc.painted);
+            }
+            for (const QString& fault : PageFaults(placed, wholeNames))
+                faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
+            if (!pngPrefix.isEmpty()) {
+                QString file = QStringLiteral("%1-%2-p%3.png").arg(pngPrefix, name).arg(page);
+                file.replace(u' ', u'-');
+                EXPECT_TRUE(image.save(RenderedPagePath(file))) << file.toStdString();
+            }
+        }
+        return faults;
+    }
+
+    QStringList CheckEveryDisplay(bool wholeNames, const QString& pngPrefix) {
+        QStringList faults;
+        for (const DisplayCase& display : DisplayCases()) {
+            SCOPED_TRACE(display.name);
+            if (display.answers) display.answers(host);
+            EXPECT_TRUE(router.Dispatch(display.command));
+            faults << CheckEveryPage(QLatin1String(display.name), wholeNames, pngPrefix);
+        }
+        const std::vector<ExtraCase> extras = {
+            {"fixtures by round in three columns",
+             {ID_FIXTURES_THREE_COLUMNS, ID_FIXTURES_BY_ROUND},
+             AcceptListDetails},
+            {"fixtures outstanding", {ID_FIXTURES_OUTSTANDING}, {}},
+        };
+        for (const ExtraCase& extra : extras) {
+            SCOPED_TRACE(extra.name);
+            if (extra.answers) extra.answers(host);
+            // The outstanding matches of the round after the last one bowled.
+            const BYTE round = doc.m_CurrentRound;
+            if (extra.commands.front() == ID_FIXTURES_OUTSTANDING) doc.m_CurrentRound = static_cast<BYTE>(round + 1);
+            for (int command : extra.commands) EXPECT_TRUE(router.Dispatch(command));
+            faults << CheckEveryPage(QLatin1String(extra.name), wholeNames, pngPrefix);
+            doc.m_CurrentRound = round;
+        }
+        for (CRepForm* form : doc.m_ReportForms) {
+            doc.m_pCurrentReport = form;
+            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+            faults << CheckEveryPage(QStringLiteral("layout ") + form->m_Name, wholeNames, pngPrefix);
+        }
+        return faults;
+    }
+
+    QTemporaryDir folder;
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view;
+};
+
+TEST_F(EveryPageFitsTest, TheSampleLeaguePrintsEveryNameWholeAndNothingOverAnything) {
+    OpenSample(false);
+    EXPECT_EQ(CheckEveryDisplay(true, QStringLiteral("sample-pages")).join(u'\n').toStdString(), "");
+}
+
+TEST_F(EveryPageFitsTest, LongNamesKeepToTheirSlotsOnEveryPage) {
+    OpenSample(true);
+    EXPECT_EQ(CheckEveryDisplay(false, QStringLiteral("long-names")).join(u'\n').toStdString(), "");
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Reads arbitrary bytes as a league file, as opening one does, and shows one display of it: the command a
+// person gives from the menus, every dialog on the way answered with everything it offers, then every page
+// laid out and drawn on the screen and printed, as the view and the command line print (/pt) do with a
+// league a user opens. The first byte chooses the display, the rest is the file. Anything but an
+// ArchiveError escaping the read, or a sanitizer report, is a finding.
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+
+#include "DisplayChoices.h"
+#include "HostLeague.h"
+#include "app/CQuorvelView.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "league/CPlayerDatabase.h"
+#include "league/CQuorvelDoc.h"
+#include "league/DocModes.h"
+#include "platform/DialogDriver.h"
+#include "platform/HeadlessHost.h"
+#include "platform/RecordingDc.h"
+#include "reports/CRepForm.h"
+
+namespace {
+
+// A display of many pages draws its later pages as its first ones; they only slow the run.
+constexpr int kPagesDrawn = 12;
+// The list of every picker of records or rounds.
+constexpr int kPickerList = 1000;
+
+void Ok(HeadlessHost& host) {
+    host.ExpectDialog([](Dialog& dialog) { DialogDriver(dialog).Click(IDOK); });
+}
+
+// A picker with every row chosen (the first only, where it takes one).
+void PickEvery(HeadlessHost& host) {
+    host.ExpectDialog([](Dialog& dialog) {
+        DialogDriver user(dialog);
+        if (dialog.HasItem(kPickerList)) {
+            const int rows = dialog.Item(kPickerList).GetCount();
+            for (int row = 0; row < rows; ++row)
+                row == 0 ? user.Select(kPickerList, row) : user.SelectAlso(kPickerList, row);
+        }
+        user.PressEnter();
+    });
+}
+
+using Answer = void (*)(HeadlessHost&);
+
+struct Display {
+    int command;
+    std::array<Answer, 3> answers;
+};
+
+void NoOverride(HeadlessHost& host) {
+    host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
+}
+
+// Every display the menus offer, with what a person answers on the way; the choice after them is every
+// report layout of the league in turn.
+constexpr Display kDisplays[] = {
+    {ID_VIEW_STANDINGS, {}},
+    {ID_VIEW_LEAGUE_DETAILS, {}},
+    {ID_VIEW_PLAYER_LIST, {Ok}},
+    {ID_VIEW_ACCOUNTS, {}},
+    {ID_VIEW_TREASURER, {Ok}},
+    {ID_PLAYER_DISPLAY, {PickEvery}},
+    {ID_PLAYER_DISPLAY_BY_TEAM, {PickEvery}},
+    {ID_TEAM_SHORT_DETAILS, {PickEvery}},
+    {ID_TEAM_FULL_DETAILS, {PickEvery}},
+    {ID_TEAM_CAPTAINS_LIST, {}},
+    {ID_FIXTURES_BY_ROUND, {Ok}},
+    {ID_FIXTURES_BY_TEAM, {Ok, PickEvery}},
+    {ID_RESULTS_BY_ROUND, {Ok}},
+    {ID_RESULTS_BY_TEAM, {PickEvery, PickEvery}},
+    {ID_VENUES_DISPLAY_DETAILS, {}},
+    {ID_VENUES_STATS, {}},
+    {ID_VENUES_DISPLAY_REPORT, {}},
+    {ID_VENUES_AVERAGES, {}},
+    {ID_JUNIORS_ALL, {}},
+    {ID_JUNIORS_STATS, {}},
+    {ID_FIXTURES_RECAP_SHEETS, {Ok, Ok, NoOverride}},
+};
+static_assert(std::size(kDisplays) + 1 == kDisplayChoices);
+
+CQuorvelDoc& Doc() {
+    static CQuorvelDoc doc;
+    return doc;
+}
+
+// What the view shows, on the screen page by page and then as a print job.
+void DrawEveryPage(CQuorvelView& view) {
+    for (int page = 1; page <= view.m_PageCount && page <= kPagesDrawn; ++page) {
+        view.m_CurrentPage = page;
+        RecordingDc dc;
+        view.OnDraw(dc);
+    }
+    // As a print job (the Print command, the command line's /pt) runs it.
+    const ScopedDocModes modes(view.GetDocument());
+    RecordingDc layout(true);
+    const int pages = std::max(1, view.OnPreparePrinting(layout));
+    for (int page = 1; page <= pages && page <= kPagesDrawn; ++page) {
+        RecordingDc dc(true);
+        view.OnPrint(dc, page);
+    }
+    view.OnEndPrinting();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    PrepareFuzzRun();
+    CQuorvelDoc& doc = Doc();
+    // The player database is an empty one that is never written, so inputs neither grow it nor touch the
+    // disk; the league is opened from a file, as the program opens one.
+    doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+    doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
+    const QString path = FuzzFolder() + QStringLiteral("/league.tpb");
+    {
+        QFile file(path);
+        const auto bytes = static_cast<qint64>(size - 1);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(reinterpret_cast<const char*>(data) + 1, bytes) != bytes)
+            std::abort();
+    }
+    if (!doc.OnOpenDocument(path)) return 0;
+
+    // Whatever a display asks that is not scripted is answered as a person closing the box would.
+    HeadlessHost host;
+    const ScopedUiHost install(host);
+    CommandRouter router;
+    CQuorvelView view(doc, router);
+    router.SetTarget(CommandRouter::Stop::View, &view);
+    view.OnInitialUpdate();
+
+    const std::size_t choice = data[0] % kDisplayChoices;
+    if (choice < std::size(kDisplays)) {
+        for (Answer answer : kDisplays[choice].answers)
+            if (answer) answer(host);
+        router.Dispatch(kDisplays[choice].command);
+        DrawEveryPage(view);
+    } else {
+        for (CRepForm* form : doc.m_ReportForms) {
+            doc.m_pCurrentReport = form;
+            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+            DrawEveryPage(view);
+        }
+    }
+    return 0;
+}
