@@ -164,9 +164,11 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
     week.m_Y = -720;
     RecordingDc recording(true);
     week.Draw(recording, PrintInfo{});
-    for (const RecordedCall& call : recording.Calls())
-        if (call.operation == DcOperation::TextOut && call.text == thunder->m_Name)
+    for (const RecordedCall& call : recording.Calls()) {
+        if (call.operation == DcOperation::TextOut && call.text == thunder->m_Name) {
             EXPECT_LT(call.state.font.stretch, kFontStretchNormal) << "drawn whole only when condensed";
+        }
+    }
     EXPECT_EQ(Overprints(recording), QStringList());
     QImage fixtures = BlankPage();
     {
