@@ -232,7 +232,9 @@ TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingSt
         for (int page = 1; page <= pages; ++page) view.OnPrint(printer, page);
         view.OnEndPrinting();
         expectUnchanged("print");
-        if (CanExportReportHtml(doc)) EXPECT_FALSE(BuildReportHtml(doc).isEmpty()) << name.toStdString();
+        if (CanExportReportHtml(doc)) {
+            EXPECT_FALSE(BuildReportHtml(doc).isEmpty()) << name.toStdString();
+        }
         expectUnchanged("export");
     };
     QTemporaryDir dir;

@@ -17,6 +17,7 @@
 #include "sample/SampleLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
+#include "support/SavedSample.h"
 
 // Every page of every display, drawn through the real text metrics of the Liberation faces onto an image
 // as the printer would draw it: nothing drawn over anything else, nothing outside the margins, and on the
@@ -73,14 +74,8 @@ protected:
     // association with its sanction number.
     void OpenSample(bool longNames) {
         // As `make run` opens it: written to its file and read back.
-        const QString path = folder.filePath(QStringLiteral("SampleLeague.tpb"));
-        {
-            CQuorvelDoc writer;
-            writer.OnNewDocument();
-            BuildSampleLeague(writer, SampleShape());
-            ASSERT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
-        }
-        ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
+        const QString error = OpenSavedSample(doc, folder.filePath(QStringLiteral("SampleLeague.tpb")));
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         if (longNames) {
             int t = 0;
             for (CTeam* team : doc.m_Teams) {

@@ -182,10 +182,12 @@ TEST_F(JuniorReports, LongNamesStayInTheirColumns) {
         const QStringList texts = dc.Texts();
         EXPECT_TRUE(texts.contains(QStringLiteral("Amy Ash"))) << kind;
         // Drawn whole only in a condensed face.
-        for (const RecordedCall& call : dc.Calls())
+        for (const RecordedCall& call : dc.Calls()) {
             if (call.operation == DcOperation::TextOut &&
-                call.text == QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth"))
+                call.text == QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth")) {
                 EXPECT_LT(call.state.font.stretch, kFontStretchNormal) << kind;
+            }
+        }
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
             return t.startsWith(QStringLiteral("Bartholomew Fitz"));
         })) << kind;

@@ -17,6 +17,7 @@
 #include "sample/SampleLeague.h"
 #include "support/Overprints.h"
 #include "support/RenderedPage.h"
+#include "support/SavedSample.h"
 
 namespace {
 
@@ -30,14 +31,8 @@ int Pixels(int twips) {
 
 // The sample league as `make run` opens it: written, then read back from its file.
 void OpenSample(CQuorvelDoc& doc, const QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("SampleLeague.tpb"));
-    {
-        CQuorvelDoc writer;
-        writer.OnNewDocument();
-        BuildSampleLeague(writer, SampleShape());
-        ASSERT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
-    }
-    ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
+    const QString error = OpenSavedSample(doc, dir.filePath(QStringLiteral("SampleLeague.tpb")));
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
 // A white page for the report at a zoom percentage (a zoomed screen page is larger than paper).
@@ -164,9 +159,11 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
     week.m_Y = -720;
     RecordingDc recording(true);
     week.Draw(recording, PrintInfo{});
-    for (const RecordedCall& call : recording.Calls())
-        if (call.operation == DcOperation::TextOut && call.text == thunder->m_Name)
+    for (const RecordedCall& call : recording.Calls()) {
+        if (call.operation == DcOperation::TextOut && call.text == thunder->m_Name) {
             EXPECT_LT(call.state.font.stretch, kFontStretchNormal) << "drawn whole only when condensed";
+        }
+    }
     EXPECT_EQ(Overprints(recording), QStringList());
     QImage fixtures = BlankPage();
     {
