@@ -4,6 +4,7 @@
 
 #include "BenchLeague.h"
 #include "league/CAwards.h"
+#include "league/League.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kRepetitions = 15;
 // evaluation ever has to order. A walk of the results per award would take minutes on the largest league;
 // the merge is meant to take a few tens of milliseconds.
 void EvaluateAwardsEveryGameWins(benchmark::State& state, const BenchLeagueShape& shape) {
-    CQuorvelDoc doc;
+    League doc;
     BuildBenchLeague(doc, shape);
     for (const auto& [id, series, high] : {std::tuple{1, 0, 300}, {2, 1, 1200}}) {
         auto* award = doc.m_AwardDefinitions.Emplace<CAwards>();

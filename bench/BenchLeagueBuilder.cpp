@@ -8,6 +8,7 @@
 #include "league/CAwards.h"
 #include "league/CBonusPts.h"
 #include "league/CFontData.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::pair<int, int>> RoundPairs(int teams, int round) {
 
 // A handful of award definitions of every rule, bonus points of the kinds a league pays, and the average
 // buster: each of them walks every score of the season.
-void AddAwardsAndBonusRules(CQuorvelDoc& doc) {
+void AddAwardsAndBonusRules(League& doc) {
     struct Award {
         BYTE rule;
         BYTE series;
@@ -97,7 +98,7 @@ void AddAwardsAndBonusRules(CQuorvelDoc& doc) {
 
 }  // namespace
 
-void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
+void BuildBenchLeague(League& doc, const BenchLeagueShape& shape) {
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<int> score(kLowestScore, kHighestScore);
     std::uniform_int_distribution<int> entering(kLowestEntering, kHighestEntering);
@@ -164,12 +165,12 @@ void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
     doc.CountFixturesPerRound();
 }
 
-void GiveOpenedLeagueReports(CQuorvelDoc& doc) {
+void GiveOpenedLeagueReports(ShownLeague& doc) {
     for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
 }
 
-void BuildOpenedLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape) {
+void BuildOpenedLeague(ShownLeague& doc, const BenchLeagueShape& shape) {
     BuildBenchLeague(doc, shape);
     GiveOpenedLeagueReports(doc);
     doc.Evaluate();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
 // The shape of a league built for a benchmark: every team plays every other twice (a double round
 // robin), every side bowls on its due date and every score is entered.
@@ -17,11 +17,11 @@ inline constexpr BenchLeagueShape kSmallLeague{8, 3, 3, 14};
 
 // Fills an empty document with a league of that shape, both competitions running, scores and entering
 // averages drawn from a fixed sequence so that every run evaluates the same league.
-void BuildBenchLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape);
+void BuildBenchLeague(League& doc, const BenchLeagueShape& shape);
 
 // What a league read from a file has besides its results: the default report fonts and the default
 // report layout, made current.
-void GiveOpenedLeagueReports(CQuorvelDoc& doc);
+void GiveOpenedLeagueReports(ShownLeague& doc);
 
 // A league of that shape as a league read from a file is: GiveOpenedLeagueReports, and evaluated.
-void BuildOpenedLeague(CQuorvelDoc& doc, const BenchLeagueShape& shape);
+void BuildOpenedLeague(ShownLeague& doc, const BenchLeagueShape& shape);

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
     setenv("QUORVEL_SETTINGS_DIR", settingsDir.path().toLocal8Bit().constData(), 1);
     setenv("XDG_DATA_HOME", (settingsDir.path() + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
     QGuiApplication app(argc, argv);
+    // The allocator keeps what a run frees. Left to itself it hands a large block (a recording's call list,
+    // a layout's copies of its items) back to the kernel at every free and takes it again on the next run,
+    // and the page faults of taking it (close to half the time of a layout, in the kernel) would hide the
+    // code being measured.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
     RegisterAwardsBenchmarks();
     RegisterEvaluateBenchmarks();

@@ -1,13 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLeague.h"
+#include "league/League.h"
 
 namespace {
 
 constexpr int kRepetitions = 15;
 
 void EvaluateLeague(benchmark::State& state, const BenchLeagueShape& shape) {
-    CQuorvelDoc doc;
+    League doc;
     BuildBenchLeague(doc, shape);
     for (auto _ : state) doc.Evaluate();
     state.counters["fixtures"] = doc.m_Fixtures.GetCount();

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "BenchLeague.h"
+#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -14,14 +15,14 @@ constexpr int kRepetitions = 10;
 constexpr int kScreenDpi = 96;
 
 // A repaint lays out the whole current report and draws its first page.
-int LayoutAndDrawPage1(CQuorvelDoc& doc, ReportDc& dc) {
+int LayoutAndDrawPage1(ShownLeague& doc, ReportDc& dc) {
     const int pages = doc.LayoutReport(dc);
     doc.DrawReportPage(dc, PrintInfo{1, pages});
     return pages;
 }
 
 void OnRecording(benchmark::State& state, const BenchLeagueShape& shape) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     BuildOpenedLeague(doc, shape);
     int pages = 0;
     for (auto _ : state) {
@@ -32,7 +33,7 @@ void OnRecording(benchmark::State& state, const BenchLeagueShape& shape) {
 }
 
 void OnImage(benchmark::State& state, const BenchLeagueShape& shape) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     BuildOpenedLeague(doc, shape);
     QImage image = BlankReportPage(kScreenDpi);
     int pages = 0;

@@ -2,6 +2,7 @@
 
 #include "BenchLeague.h"
 #include "entry/CDlg_Get_Score.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "admin/MoneyEdit.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void AccountsItemTypesPage::OnUpdate() {
     type->m_DefaultAmount = *amount;
     type->m_Income = m_Income;
     FillTypes(type->m_Id);
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
 }
 
 void AccountsItemTypesPage::OnAddNew() {
@@ -118,5 +118,5 @@ void AccountsItemTypesPage::OnAddNew() {
     SetItemText(kIdNewDescription, QString());
     SetItemText(kIdNewAmount, QString());
     FillTypes(id);
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
 }

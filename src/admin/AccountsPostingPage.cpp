@@ -4,7 +4,7 @@
 
 #include "admin/CDlg_Accounts_Confirm.h"
 #include "admin/MoneyEdit.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -114,7 +114,7 @@ void AccountsPostingPage::OnPost() {
         if (other->m_Round == posting->m_Round && LedgerKey(other->m_ItemType, other->m_Income) > key) break;
     }
     ledger.InsertAt(at, std::move(posting));
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
     m_Comment.clear();
     SetItemText(kIdComment, QString());
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "admin/MoneyEdit.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/Money.h"
 
 namespace {
@@ -60,7 +60,7 @@ void ArrearsDialog::SetOwed(std::int32_t amount) {
     if (!arrears) return;
     if (*arrears != amount) {
         *arrears = amount;
-        m_Doc->SetModifiedFlag();
+        m_Doc->MarkModified();
     }
     ShowOwed();
 }

@@ -6,7 +6,7 @@
 #include "platform/Dialog.h"
 
 class CPlayer;
-class CQuorvelDoc;
+class League;
 class CTeam;
 
 // "Arrears": what one bowler or one team owes the league. The amount is typed, raised by an income item
@@ -24,7 +24,7 @@ public:
 
     explicit ArrearsDialog(int templateId);
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     int m_Owed = 0;        // as last shown
     int m_ItemAmount = 0;  // the selected type's default amount
     QString m_OwedText;

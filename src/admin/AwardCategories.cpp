@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace AwardCategories {
 
-CAwards* Commit(CQuorvelDoc& doc, RecordEditSession<CAwards>& session, bool manual) {
+CAwards* Commit(League& doc, RecordEditSession<CAwards>& session, bool manual) {
     CAwards* edited = session.Current();
     if (!session.IsEditing() || !edited) return nullptr;
     if (manual) edited->m_RuleType = AwardRule::Manual;
@@ -33,14 +33,14 @@ CAwards* Commit(CQuorvelDoc& doc, RecordEditSession<CAwards>& session, bool manu
     } else {
         committed = session.Commit(doc.m_AwardDefinitions);
     }
-    if (committed) doc.SetModifiedFlag(TRUE);
+    if (committed) doc.MarkModified();
     return committed;
 }
 
-void MarkDeleted(CQuorvelDoc& doc, CAwards& category) {
+void MarkDeleted(League& doc, CAwards& category) {
     category.m_Extra1 = 1;
     category.m_Description = kDeletedName;
-    doc.SetModifiedFlag(TRUE);
+    doc.MarkModified();
 }
 
 }  // namespace AwardCategories

@@ -5,7 +5,7 @@
 #include "admin/RecordEditSession.h"
 #include "league/CAwards.h"
 
-class CQuorvelDoc;
+class League;
 
 // What the two category pages of the awards sheet share.
 namespace AwardCategories {
@@ -17,9 +17,9 @@ inline const QString kDeletedName = QStringLiteral("Deleted Category");
 // 1 (0 for the first): with gaps in a file's ids a count could hand out an id in use, and two
 // categories would share their issued awards. `manual` makes the committed record a manual one.
 // Returns the committed record (null when no edit ran).
-CAwards* Commit(CQuorvelDoc& doc, RecordEditSession<CAwards>& session, bool manual);
+CAwards* Commit(League& doc, RecordEditSession<CAwards>& session, bool manual);
 
 // Flags the category deleted and renames it; its record stays for the next new category.
-void MarkDeleted(CQuorvelDoc& doc, CAwards& category);
+void MarkDeleted(League& doc, CAwards& category);
 
 }  // namespace AwardCategories

@@ -6,7 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/PropertySheet.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Administer Accounts" (template 162): the league's ledger and item types on five live pages; every
 // Post, Update and Add New writes the league at once, so "Finished" only closes.
@@ -16,7 +16,7 @@ public:
 
     CDlg_Accounts_Admin();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     // Carried through for the caller, which copies it back whatever closed the dialog.
     BOOL m_TreasurerListsPlayers = FALSE;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "admin/MoneyEdit.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 #include "platform/UiHost.h"
 
@@ -117,7 +117,7 @@ void CDlg_Accounts_PP5::OnUpdate() {
     payment->m_EndRound = entry->end;
     payment->m_Flags |= CPaymentItem::kEnabled;
     FillItems(payment);
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
 }
 
 void CDlg_Accounts_PP5::OnAddNew() {
@@ -135,6 +135,6 @@ void CDlg_Accounts_PP5::OnAddNew() {
     SetItemText(kIdNewStart, QStringLiteral("0"));
     SetItemText(kIdNewEnd, QStringLiteral("0"));
     EnableUpdate();
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
     FillItems(added);
 }

@@ -1,6 +1,6 @@
 #include "admin/CDlg_Add_Position_Week.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 
 CDlg_Add_Position_Week::CDlg_Add_Position_Week() : Dialog(PositionTemplate()) {}

@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Add Position Round" (template 180): where a position round goes and from which standings it is set.
 // The round is taken from after the last round holding results to one past the season, so that no
@@ -16,7 +16,7 @@ public:
 
     CDlg_Add_Position_Week();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     BOOL m_Scratch = FALSE;
     BOOL m_Handicap = FALSE;
     int m_Round = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "league/CFreeWeek.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CVenue.h"
+#include "league/LeagueRecords.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
+class LeagueRecords;
 
 // "Assign Venue to Rounds" (template 246): gives every match of the chosen league nights a venue, or
 // clears every match's venue. It changes the fixtures at once, whichever button closes it.
@@ -19,7 +19,7 @@ public:
 
     CDlg_Assign_Venues();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     BYTE m_VenueId = 0;
     // Whether a button wrote the fixtures: a dialog only opened and closed leaves the league as it was.
     BOOL m_Changed = FALSE;

@@ -1,7 +1,7 @@
 #include "admin/CDlg_Awards.h"
 
 #include "admin/SetupSheet.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void CDlg_Awards::OnOK() {
         const auto minGames = static_cast<DWORD>(m_Page1.m_MinGames);
         if (m_Doc->m_TailInts[kMinGamesSlot] != minGames) {
             m_Doc->m_TailInts[kMinGamesSlot] = minGames;
-            m_Doc->SetModifiedFlag(TRUE);
+            m_Doc->MarkModified();
         }
     }
     EndDialog(IDOK);

@@ -6,7 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/PropertySheet.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Awards" (template 172): the league's award categories, automatic and manual, and the manual awards
 // issued. Categories are committed one at a time on their pages and stay whatever closes the dialog;
@@ -17,7 +17,7 @@ public:
 
     CDlg_Awards();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     PropertySheet m_Sheet;
     CDlg_Awards_PP1 m_Page1;
     CDlg_Awards_PP2 m_Page2;

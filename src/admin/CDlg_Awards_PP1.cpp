@@ -2,7 +2,7 @@
 
 #include "admin/AwardCategories.h"
 #include "admin/LiveEditing.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 
 namespace {

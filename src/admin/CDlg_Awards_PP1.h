@@ -6,7 +6,7 @@
 #include "league/CAwards.h"
 #include "platform/PropertyPage.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Automatic Awards": the award categories that a rule gives (a score range, pins or a percentage over
 // average, pins over average below an average), edited one at a time on a working copy and committed
@@ -45,7 +45,7 @@ public:
     // Takes "Min games for Avg award." from its edit; false (the message shown) when it is refused.
     bool ReadMinGames();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     int m_MinGames = 0;
 
 protected:

@@ -1,7 +1,7 @@
 #include "admin/CDlg_Awards_PP2.h"
 
 #include "admin/AwardCategories.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/UiHost.h"
 
 namespace {

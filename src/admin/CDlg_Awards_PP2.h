@@ -4,7 +4,7 @@
 #include "league/CAwards.h"
 #include "platform/PropertyPage.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Manual Awards": the award categories given by hand in score entry, only a name each, edited on a
 // working copy and committed with "Update". Deleting one deletes its issued awards, after a question.
@@ -23,7 +23,7 @@ public:
     // As the automatic page: false when "Save Changes?" was answered Yes.
     bool Settle();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
 
 protected:
     void OnInitDialog() override;

@@ -1,7 +1,7 @@
 #include "admin/CDlg_Awards_PP3.h"
 
 #include "admin/LiveEditing.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 #include "platform/UiHost.h"
 
@@ -33,7 +33,7 @@ struct AwardView {
     QString longDate;
 };
 
-AwardView ViewOf(const CQuorvelDoc& doc, const CAwardData& award) {
+AwardView ViewOf(const League& doc, const CAwardData& award) {
     AwardView view;
     const CPlayer* player = doc.FindPlayer(award.m_PlayerNumber);
     const CFixture* match = doc.FindFixture(award.m_Round, award.m_MatchNumber);
@@ -168,7 +168,7 @@ void CDlg_Awards_PP3::OnUpdate() {
     const int row = categories.GetCurSel();
     if (row >= 0) m_Current->m_AwardId = static_cast<WORD>(categories.GetItemData(row));
     m_Current->m_Game = static_cast<WORD>(game);
-    m_Doc->SetModifiedFlag(TRUE);
+    m_Doc->MarkModified();
     ShowCurrent();
 }
 
@@ -180,6 +180,6 @@ void CDlg_Awards_PP3::OnDelete() {
     CAwardData* award = list.GetItemDataPtr<CAwardData>(row);
     if (m_Current == award) m_Current = nullptr;
     m_Doc->m_AwardResults.Remove(award);
-    m_Doc->SetModifiedFlag(TRUE);
+    m_Doc->MarkModified();
     Rebuild();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/PropertyPage.h"
 
-class CQuorvelDoc;
+class League;
 class CAwardData;
 
 // "Edit Manual Awards Issued": the manual awards given in score entry, one line each; an award's
@@ -25,7 +25,7 @@ public:
     // An amendment not yet taken asks "Save Changes?" (Yes takes it, No drops it).
     void Settle();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
 
 protected:
     void OnSetActive() override;

@@ -1,7 +1,7 @@
 #include "admin/CDlg_Blind_Score.h"
 
 #include "admin/SetupSheet.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const DialogTemplate& BlindTemplate() {
 
 CDlg_Blind_Score::CDlg_Blind_Score() : Dialog(BlindTemplate()) {}
 
-void CDlg_Blind_Score::CopyFrom(const CQuorvelDoc& doc) {
+void CDlg_Blind_Score::CopyFrom(const League& doc) {
     m_HandicapLeague = doc.m_HandicapLeague;
     for (size_t i = 0; i < m_BlindScores.size(); ++i) {
         if (doc.m_pBlindScore[i]) m_BlindScores[i] = *doc.m_pBlindScore[i];
@@ -36,7 +36,7 @@ void CDlg_Blind_Score::CopyFrom(const CQuorvelDoc& doc) {
     m_CountSequentialOnly = doc.m_SequentialBlindsOnly;
 }
 
-void CDlg_Blind_Score::CopyTo(CQuorvelDoc& doc) const {
+void CDlg_Blind_Score::CopyTo(League& doc) const {
     for (size_t i = 0; i < m_BlindScores.size(); ++i) {
         if (doc.m_pBlindScore[i]) *doc.m_pBlindScore[i] = m_BlindScores[i];
     }

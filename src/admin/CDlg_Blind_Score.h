@@ -9,7 +9,7 @@
 #include "platform/Dialog.h"
 #include "platform/PropertySheet.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Blind Scores" (template 168): the blind rules of the four categories, the incremental deduction and
 // the limits on blind games, on working copies. The opener copies the league's settings in (CopyFrom)
@@ -21,11 +21,11 @@ public:
     CDlg_Blind_Score();
 
     // Working copies of every blind setting of the league, and the incremental mode as two switches.
-    void CopyFrom(const CQuorvelDoc& doc);
+    void CopyFrom(const League& doc);
     // The incremental mode becomes 0 when not enabled, else 2 by team or 1 by player.
-    void CopyTo(CQuorvelDoc& doc) const;
+    void CopyTo(League& doc) const;
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     BOOL m_HandicapLeague = FALSE;  // in only: the handicap labels show
     std::array<CBlindScore, 4> m_BlindScores;
     int m_BlindGamesBeforeIncrements = 0;

@@ -1,7 +1,7 @@
 #include "admin/CDlg_Contract_League.h"
 
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/League.h"
 #include "league/ScheduleCounts.h"
 #include "platform/DataExchange.h"
 

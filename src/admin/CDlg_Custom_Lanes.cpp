@@ -1,6 +1,6 @@
 #include "admin/CDlg_Custom_Lanes.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueSettings.h"
 #include "platform/DataExchange.h"
 
 CDlg_Custom_Lanes::CDlg_Custom_Lanes() : Dialog(LanesTemplate()) {}

@@ -4,7 +4,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+struct LeagueSettings;
 
 // "Custom Lanes" (template 255): the first lane of each match number; the second lane is always the
 // next one. Edits of match numbers the league does not reach are disabled.
@@ -25,7 +25,7 @@ public:
 
     CDlg_Custom_Lanes();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueSettings* m_Doc = nullptr;
     std::array<int, kMatches> m_FirstLanes{};
 
 protected:

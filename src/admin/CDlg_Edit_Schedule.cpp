@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/League.h"
 #include "platform/UiHost.h"
 
 CDlg_Edit_Schedule::CDlg_Edit_Schedule() : Dialog(EditTemplate()) {

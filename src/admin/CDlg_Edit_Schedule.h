@@ -6,7 +6,7 @@
 #include "platform/Dialog.h"
 
 class CFixture;
-class CQuorvelDoc;
+class League;
 
 // "League Schedule Edit" (template 262): the pairs of one round taken apart and put together again by
 // hand, team by team, into the right lane (side A) and the left lane (side B) of each match. The
@@ -27,7 +27,7 @@ public:
 
     CDlg_Edit_Schedule();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     QString m_RoundText;
     int m_ShownRound = 1;
     BOOL m_Edited = FALSE;

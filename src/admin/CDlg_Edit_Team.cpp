@@ -4,8 +4,8 @@
 
 #include "admin/LiveEditing.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 #include "platform/DecimalText.h"
 #include "reports/ReportPoints.h"
@@ -77,7 +77,7 @@ CDlg_Edit_Team::CDlg_Edit_Team() : Dialog(EditTeamTemplate()) {
     OnKillFocus(kIdStartPointsLost, [this] { OnStartPointsLeft(kIdStartPointsLost, m_pTeam->m_StartPointsLost); });
 }
 
-bool CDlg_Edit_Team::StartPointsInHundredths(const CQuorvelDoc& doc) {
+bool CDlg_Edit_Team::StartPointsInHundredths(const League& doc) {
     // The start points count in both competitions, so they are held as the points of any competition
     // the league runs are: a Petersen switch of a competition it does not run counts for nothing.
     return PointsHeldInHundredths(doc, false) || PointsHeldInHundredths(doc, true);

@@ -4,7 +4,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class League;
 class CTeam;
 
 // "Edit Teams" (template 205): one team's name, captain and special roles (vacancy, bye, folded,
@@ -30,7 +30,7 @@ public:
     CDlg_Edit_Team();
 
     // The team's document, taken from the team when the dialog opens (the league itself otherwise).
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     CTeam* m_pTeam = nullptr;
     BOOL m_Modified = FALSE;
 
@@ -38,7 +38,7 @@ public:
     // league runs, else half points. Text that is no number, and a negative number, read as 0.
     static int ParseStartPoints(const QString& text, bool hundredths);
     static QString FormatStartPoints(int value, bool hundredths);
-    static bool StartPointsInHundredths(const CQuorvelDoc& doc);
+    static bool StartPointsInHundredths(const League& doc);
 
 protected:
     void OnInitDialog() override;

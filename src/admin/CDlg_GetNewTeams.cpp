@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/LeagueRecords.h"
 #include "platform/UiHost.h"
 
 CDlg_GetNewTeams::CDlg_GetNewTeams() : Dialog(TeamsTemplate()) {

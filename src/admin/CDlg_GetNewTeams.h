@@ -5,7 +5,7 @@
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
+class LeagueRecords;
 
 // "Teams for new league" (template 248): chooses and orders the teams of a new league based on the
 // old one. The caller sets m_Doc, m_TeamCount and m_AvailableCount; after IDOK m_NewOrder holds the
@@ -21,7 +21,7 @@ public:
 
     CDlg_GetNewTeams();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     std::array<WORD, kMaxTeams> m_NewOrder{};
     int m_TeamCount = 0;
     int m_AvailableCount = 0;

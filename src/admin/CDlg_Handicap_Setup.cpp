@@ -26,7 +26,7 @@ void CDlg_Handicap_Setup::OnInitDialog() {
 void CDlg_Handicap_Setup::OnOK() {
     // The figures on show follow the new rules at once; the opener evaluates again afterwards.
     if (m_Doc && m_Doc->IsModified()) {
-        m_Doc->m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+        m_Doc->m_DisplayMode = DisplayState::kDisplayCurrentReport;
         EndLeagueChange(*m_Doc, LeagueChange::Figures);
     }
     EndDialog(IDOK);

@@ -1,5 +1,7 @@
 #include "admin/CDlg_Handicap_Setup_PP2.h"
 
+#include "league/LeagueSettings.h"
+
 namespace {
 
 const DialogTemplate& PageTemplate() {

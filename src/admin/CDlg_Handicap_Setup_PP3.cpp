@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "league/LeagueSettings.h"
+
 namespace {
 
 using P = CDlg_Handicap_Setup_PP3;

@@ -1,6 +1,6 @@
 #include "admin/CDlg_Handicap_Setup_PP8.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -273,7 +273,7 @@ void CDlg_Handicap_Setup_PP8::OnDelete() {
     CBonusPts* rule = list.GetItemDataPtr<CBonusPts>(row);
     m_Session.Forget(rule);
     m_Doc->m_BonusRules.Detach(rule);
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
     m_SelectionIndex = m_Doc->m_BonusRules.GetCount() - 1;
     FillRuleList();
 }
@@ -281,7 +281,7 @@ void CDlg_Handicap_Setup_PP8::OnDelete() {
 void CDlg_Handicap_Setup_PP8::OnUpdate() {
     if (!m_Session.IsEditing()) return;
     m_Session.Commit(m_Doc->m_BonusRules);
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
     FillRuleList();
 }
 

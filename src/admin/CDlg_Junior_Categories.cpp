@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "admin/CDlg_Junior_Category_Edit.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -130,7 +130,7 @@ void CDlg_Junior_Categories::MarkChanged() {
     m_Changed = TRUE;
     // The categories are placed by age at a date: a league without one takes the date shown.
     if (IsUnset(m_Doc->m_JuniorAgeDate)) m_Doc->m_JuniorAgeDate = m_OpeningDate;
-    m_Doc->SetModifiedFlag(TRUE);
+    m_Doc->MarkModified();
     FillList();
     CheckOverlaps();
 }
@@ -165,7 +165,7 @@ void CDlg_Junior_Categories::OnOK() {
     const CTime picked = AtNoon(m_Date);
     if (picked.GetTime() != m_Doc->m_JuniorAgeDate.GetTime()) {
         m_Doc->m_JuniorAgeDate = picked;
-        m_Doc->SetModifiedFlag(TRUE);
+        m_Doc->MarkModified();
         m_Changed = TRUE;
     }
     EndDialog(IDOK);

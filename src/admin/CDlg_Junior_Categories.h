@@ -4,7 +4,7 @@
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
+class League;
 class CJuniorCategory;
 
 // "Junior Categories" (template 241): the league's junior age categories and the qualifying date their
@@ -27,7 +27,7 @@ public:
 
     CDlg_Junior_Categories();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     BOOL m_Changed = FALSE;  // out: a category or the qualifying date changed
 
 protected:

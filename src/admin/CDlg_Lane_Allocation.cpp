@@ -4,7 +4,7 @@
 
 #include "admin/CDlg_Custom_Lanes.h"
 #include "admin/CDlg_Squad_Delay_Times.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/ScheduleCounts.h"
 #include "platform/DataExchange.h"
 
@@ -99,7 +99,7 @@ void CDlg_Lane_Allocation::OnLastLaneKillFocus() {
     if (m_Doc && startOk && lastOk && start >= 0 && start <= kMaxLane && last > 0 && last <= kMaxLane) {
         m_Doc->m_StartLane = static_cast<BYTE>(start);
         m_Doc->m_LastLane = static_cast<BYTE>(last);
-        m_Doc->SetModifiedFlag(TRUE);
+        m_Doc->MarkModified();
     }
     // A changed last lane may leave split sessions without the lanes they need.
     OnSplitSessions();
@@ -117,12 +117,12 @@ void CDlg_Lane_Allocation::OnCustomLanes() {
     CDlg_Custom_Lanes dlg;
     dlg.m_Doc = m_Doc;
     const int used = std::min<int>(m_Doc->m_NumTeams / 2, CDlg_Custom_Lanes::kMatches);
-    for (int m = 0; m < used && 2 * m < CQuorvelDoc::kMaxMatches; ++m)
+    for (int m = 0; m < used && 2 * m < LeagueSettings::kMaxMatches; ++m)
         dlg.m_FirstLanes[m] = m_Doc->m_CustomLanes[2 * m];
     if (dlg.DoModal() != IDOK) return;
-    m_Doc->SetModifiedFlag(TRUE);
+    m_Doc->MarkModified();
     // Match numbers 1 to 25 fill the 50 bytes, a pair each.
-    for (int m = 0; 2 * m + 1 < CQuorvelDoc::kMaxMatches; ++m) {
+    for (int m = 0; 2 * m + 1 < LeagueSettings::kMaxMatches; ++m) {
         const int first = std::clamp(dlg.m_FirstLanes[m], 0, CDlg_Custom_Lanes::kHighestLane);
         m_Doc->m_CustomLanes[2 * m] = static_cast<BYTE>(first);
         m_Doc->m_CustomLanes[2 * m + 1] = static_cast<BYTE>(first + 1);
@@ -141,5 +141,5 @@ void CDlg_Lane_Allocation::OnSquadTimes() {
     // Only the delays the dialog edits are stored; any beyond them stay as they were.
     for (int k = 0; k < CDlg_Squad_Delay_Times::kMaxSquads; ++k)
         m_Doc->m_SquadDelayMinutes[k] = static_cast<WORD>(std::clamp(dlg.m_Delays[k], 0, 0xFFFF));
-    m_Doc->SetModifiedFlag(TRUE);
+    m_Doc->MarkModified();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Lane Allocation Setup" (template 254): the league's lane settings, edited on copies the caller
 // stores back after OK. Custom Lanes and Set Squad Times open their own dialogs, which write the league
@@ -24,7 +24,7 @@ public:
 
     CDlg_Lane_Allocation();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     unsigned m_StartLane = 1;
     unsigned m_LastLane = 0;
     BOOL m_SplitSessions = FALSE;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueRecords.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr int kLaneStep = 2;
 
 }  // namespace
 
-CDlg_Lane_Override::CDlg_Lane_Override(CQuorvelDoc* doc, CFixture* fixture)
+CDlg_Lane_Override::CDlg_Lane_Override(LeagueRecords* doc, CFixture* fixture)
     : Dialog(OverrideTemplate()), m_Doc(doc), m_pFixture(fixture) {
     OnClicked(kIdDown, [this] { Step(-kLaneStep); });
     OnClicked(kIdUp, [this] { Step(kLaneStep); });

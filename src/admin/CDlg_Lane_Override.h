@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 
 class CFixture;
-class CQuorvelDoc;
+class LeagueRecords;
 
 // "Change Lanes" (template 215): the lanes of one match while its recap sheet is made, or the match left
 // out as cancelled or postponed. The caller sets m_pFixture and m_FirstLane; after the dialog it reads
@@ -21,9 +21,9 @@ public:
     static constexpr int kLowestLane = 1;
     static constexpr int kHighestLane = 255;
 
-    CDlg_Lane_Override(CQuorvelDoc* doc, CFixture* fixture);
+    CDlg_Lane_Override(LeagueRecords* doc, CFixture* fixture);
 
-    CQuorvelDoc* m_Doc;
+    LeagueRecords* m_Doc;
     CFixture* m_pFixture;
     int m_FirstLane = 1;
     BOOL m_Cancelled = FALSE;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/LeagueSettings.h"
 #include "platform/DataExchange.h"
 #include "reports/ReportChoosers.h"
 
-CDlg_Lane_Print_Dets::CDlg_Lane_Print_Dets(CQuorvelDoc* doc) : Dialog(PrintTemplate()), m_Doc(doc) {
+CDlg_Lane_Print_Dets::CDlg_Lane_Print_Dets(LeagueSettings* doc) : Dialog(PrintTemplate()), m_Doc(doc) {
     OnClicked(kIdTitleFont, [this] { ChooseFont(FontSlot::FixturesTitle); });
     OnClicked(kIdDetailFont, [this] { ChooseFont(DetailSlot()); });
     OnClicked(kIdHeaderFont, [this] { ChooseFont(HeaderSlot()); });

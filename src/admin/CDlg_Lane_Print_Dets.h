@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+struct LeagueSettings;
 
 // "Select Rounds" (template 206): the rounds, the two omit switches and the fonts of the fixture lists
 // by round or by team. The font buttons change the league's default report fonts at once.
@@ -20,9 +20,9 @@ public:
     static constexpr int kIdDetailFontText = 1394;
     static constexpr int kIdHeaderFontText = 1395;
 
-    explicit CDlg_Lane_Print_Dets(CQuorvelDoc* doc);
+    explicit CDlg_Lane_Print_Dets(LeagueSettings* doc);
 
-    CQuorvelDoc* m_Doc;
+    LeagueSettings* m_Doc;
     BOOL m_ByTeam = FALSE;        // in: fixtures by team, else by round
     BOOL m_FontsChanged = FALSE;  // out
     unsigned m_FirstRound = 1;

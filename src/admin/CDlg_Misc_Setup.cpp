@@ -1,7 +1,7 @@
 #include "admin/CDlg_Misc_Setup.h"
 
 #include "admin/SetupSheet.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 CDlg_Misc_Setup::CDlg_Misc_Setup() : Dialog(SetupSheetTemplate(kTemplateId, 380, 178)) {}
 
@@ -44,7 +44,7 @@ void CDlg_Misc_Setup::Close(int result) {
     // it plays the scratch competition.
     if (m_Doc && !m_Doc->m_HandicapLeague && !m_Doc->m_ScratchLeague) {
         m_Doc->m_ScratchLeague = TRUE;
-        m_Doc->SetModifiedFlag();
+        m_Doc->MarkModified();
     }
     EndDialog(result);
 }

@@ -13,7 +13,7 @@
 #include "platform/Dialog.h"
 #include "platform/PropertySheet.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Miscellaneous Setup" (template 194): the league settings that belong to no competition, on ten live
 // pages. Every way of closing keeps what was changed; a bonus rule still being edited is settled first.
@@ -24,7 +24,7 @@ public:
 
     CDlg_Misc_Setup();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
 
     PropertySheet m_Sheet;
     CDlg_Misc_Setup_PP0 m_Page0;

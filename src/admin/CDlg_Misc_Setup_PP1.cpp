@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "league/League.h"
+
 namespace {
 
 using P = CDlg_Misc_Setup_PP1;

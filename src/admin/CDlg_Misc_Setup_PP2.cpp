@@ -1,5 +1,7 @@
 #include "admin/CDlg_Misc_Setup_PP2.h"
 
+#include "league/League.h"
+
 namespace {
 
 using P = CDlg_Misc_Setup_PP2;

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "admin/LiveEditing.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/PropertyPage.h"
 
 // "Robot/Vacancy Rules": how each of the four robot (vacancy) players scores.
 class CDlg_Misc_Setup_PP4 : public LiveEditing<PropertyPage> {
 public:
-    static constexpr int kRobots = CQuorvelDoc::kRobotCount;
+    static constexpr int kRobots = LeagueRecords::kRobotCount;
     static constexpr std::array<int, kRobots> kIdLabel{1354, 1359, 1364, 1369};
     static constexpr std::array<int, kRobots> kIdKind{1029, 1030, 1031, 1032};
     static constexpr std::array<int, kRobots> kIdFirst{1357, 1360, 1365, 1370};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/League.h"
+
 namespace {
 
 using P = CDlg_Misc_Setup_PP5;
@@ -85,7 +87,7 @@ void CDlg_Misc_Setup_PP5::ConvertOldForm() {
     m_Doc->m_LegacySplitCount = 0;
     m_Doc->m_LegacySplitLength = 0;
     m_Doc->UpdateSplitSeasonState();
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
 }
 
 void CDlg_Misc_Setup_PP5::FillList() {
@@ -111,7 +113,7 @@ void CDlg_Misc_Setup_PP5::FillList() {
     if (!several && m_Doc->m_SplitsEnabled) {
         m_Doc->m_SplitsEnabled = FALSE;
         m_Doc->UpdateSplitSeasonState();
-        m_Doc->SetModifiedFlag();
+        m_Doc->MarkModified();
     }
     if (!several) {
         m_Enable = FALSE;
@@ -180,5 +182,5 @@ void CDlg_Misc_Setup_PP5::OnDelete() {
 
 void CDlg_Misc_Setup_PP5::Changed() {
     m_Doc->UpdateSplitSeasonState();
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
 }

@@ -1,5 +1,7 @@
 #include "admin/CDlg_Misc_Setup_PP7.h"
 
+#include "league/League.h"
+
 namespace {
 
 using P = CDlg_Misc_Setup_PP7;
@@ -42,7 +44,7 @@ void CDlg_Misc_Setup_PP7::OnUpdate() {
     const int selected = Item(kIdTypes).GetCurSel();
     if (name.isEmpty() || selected < 0 || selected >= m_Doc->m_MembershipTypes.size()) return;
     m_Doc->m_MembershipTypes[selected] = name;
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
     FillTypes(selected);
 }
 
@@ -50,6 +52,6 @@ void CDlg_Misc_Setup_PP7::OnAddNew() {
     const QString name = ItemText(kIdNewName);
     if (name.isEmpty()) return;
     m_Doc->m_MembershipTypes.append(name);
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
     FillTypes(static_cast<int>(m_Doc->m_MembershipTypes.size()) - 1);
 }

@@ -1,5 +1,7 @@
 #include "admin/CDlg_Misc_Setup_PP8.h"
 
+#include "league/LeagueSettings.h"
+
 namespace {
 
 using P = CDlg_Misc_Setup_PP8;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/League.h"
 #include "platform/DataExchange.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Basic League Details" (template 176): the names, officers, competitions and shape of a new league.
 // The caller presets every member; after IDOK m_GamesIndex is the games entry chosen, m_Teams the number
@@ -36,7 +36,7 @@ public:
 
     CDlg_New_League();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     int m_GamesIndex = 0;
     int m_Teams = kFewestTeams;
     int m_TeamSize = 0;

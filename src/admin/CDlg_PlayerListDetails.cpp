@@ -1,6 +1,6 @@
 #include "admin/CDlg_PlayerListDetails.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueRecords.h"
 #include "platform/DataExchange.h"
 #include "reports/ReportChoosers.h"
 

@@ -3,7 +3,7 @@
 #include "league/CFontData.h"
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class LeagueRecords;
 
 // "Player List Additional Items" (template 135): the columns the player list shows besides the name and
 // its three fonts, on copies that the opener takes back on OK only.
@@ -28,7 +28,7 @@ public:
 
     CDlg_PlayerListDetails();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     CFontData m_DetailFont;
     CFontData m_NameFont;
     CFontData m_TitleFont;

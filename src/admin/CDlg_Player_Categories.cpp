@@ -1,7 +1,7 @@
 #include "admin/CDlg_Player_Categories.h"
 
 #include "admin/LiveEditing.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/UiHost.h"
 
 namespace {

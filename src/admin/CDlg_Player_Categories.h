@@ -4,7 +4,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Player Categories" (template 253): sets every player's average category A, B or C from two starting
 // averages, or removes them, and counts the players of each. The buttons write the players at once; the
@@ -23,7 +23,7 @@ public:
 
     CDlg_Player_Categories();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     int m_StartCategoryA = 0;
     int m_StartCategoryB = 0;
     BOOL m_UseEnteringAverage = TRUE;

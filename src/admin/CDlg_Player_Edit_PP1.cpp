@@ -4,6 +4,7 @@
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
+#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/DecimalText.h"
 #include "platform/UiHost.h"

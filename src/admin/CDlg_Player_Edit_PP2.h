@@ -5,10 +5,11 @@
 #include "admin/LiveEditing.h"
 #include "platform/PropertyPage.h"
 
+class CQuorvelDoc;
 class CPlayer;
 
 // "Contact Details": address, postcode, the three telephones and the two user fields.
-class CDlg_Player_Edit_PP2 : public LiveEditing<PropertyPage> {
+class CDlg_Player_Edit_PP2 : public LiveEditing<PropertyPage, CQuorvelDoc> {
 public:
     static constexpr int kTemplateId = 211;
     static constexpr int kIdForenameHeading = 1397;

@@ -1,6 +1,7 @@
 #include "admin/CDlg_Player_Edit_PP3.h"
 
 #include "league/CPlayer.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 
 namespace {

@@ -3,10 +3,11 @@
 #include "admin/LiveEditing.h"
 #include "platform/PropertyPage.h"
 
+class CQuorvelDoc;
 class CPlayer;
 
 // "Miscellaneous": date of birth and the membership of the bowling association.
-class CDlg_Player_Edit_PP3 : public LiveEditing<PropertyPage> {
+class CDlg_Player_Edit_PP3 : public LiveEditing<PropertyPage, CQuorvelDoc> {
 public:
     static constexpr int kTemplateId = 212;
     static constexpr int kIdForenameHeading = 1397;

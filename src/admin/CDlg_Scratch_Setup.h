@@ -6,7 +6,7 @@
 #include "platform/Dialog.h"
 #include "platform/PropertySheet.h"
 
-class CQuorvelDoc;
+class League;
 
 // The scratch twins of the handicap sheet's standings, points and Petersen pages.
 class CDlg_Scratch_Setup_PP1 : public CompetitionStandingsPage {
@@ -30,7 +30,7 @@ public:
 
     CDlg_Scratch_Setup();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
 
     PropertySheet m_Sheet;
     CDlg_Scratch_Setup_PP1 m_Page1;

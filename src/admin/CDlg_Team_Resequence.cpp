@@ -1,8 +1,8 @@
 #include "admin/CDlg_Team_Resequence.h"
 
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/LeagueRecords.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const DialogTemplate& ResequenceTemplate() {
 }
 
 // The name a member is listed by; a number naming no bowler shows empty, and keeps its place.
-QString MemberName(const CQuorvelDoc* doc, WORD number) {
+QString MemberName(const LeagueRecords* doc, WORD number) {
     const CPlayer* player = doc ? doc->FindPlayer(number) : nullptr;
     return player ? player->m_FullName : QString();
 }

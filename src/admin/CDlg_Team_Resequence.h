@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class LeagueRecords;
 class CTeam;
 
 // "Set Manually" (template 257): the order of one team's bowlers, set by moving them up and down a
@@ -16,7 +16,7 @@ public:
 
     CDlg_Team_Resequence();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     CTeam* m_pTeam = nullptr;
 
 protected:

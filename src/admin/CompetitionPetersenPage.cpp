@@ -1,5 +1,7 @@
 #include "admin/CompetitionPetersenPage.h"
 
+#include "league/LeagueSettings.h"
+
 CompetitionPetersenPage::CompetitionPetersenPage(const CompetitionSetup& competition, int templateId, bool withDrop)
     : LiveEditing(MakeTemplate(templateId, withDrop)), m_Competition(competition), m_WithDrop(withDrop) {
     OnClicked(kIdEnable, [this] { OnEnable(); });

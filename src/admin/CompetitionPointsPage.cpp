@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/LeagueSettings.h"
+
 namespace {
 
 constexpr int kMaxGames = 4;

@@ -1,5 +1,6 @@
 #include "admin/CompetitionSetup.h"
 
+#include "league/League.h"
 #include "league/StandingsRule.h"
 
 const CompetitionSetup& CompetitionSetup::Handicap() {
@@ -11,14 +12,14 @@ const CompetitionSetup& CompetitionSetup::Handicap() {
                               StandingsRule::HandicapPinfall};
         s.individualGamePoints = 12;
         s.teamGamePoints = 8;
-        s.individualOn = &CQuorvelDoc::m_HcpIndividualPoints;
-        s.teamOn = &CQuorvelDoc::m_HcpTeamPoints;
-        s.individualSeries = &CQuorvelDoc::m_HcpIndividualSeriesPoints;
-        s.teamSeries = &CQuorvelDoc::m_HcpTeamSeriesPoints;
-        s.mostWinsCountsPoints = &CQuorvelDoc::m_MostWinsCountsPoints;
-        s.blindScoresCannotWin = &CQuorvelDoc::m_BlindScoresCannotWinPoints;
-        s.maxMatchPoints = &CQuorvelDoc::GetMaxMatchPointsHcap;
-        s.maxBonusPoints = &CQuorvelDoc::GetMaxBonusPointsHcap;
+        s.individualOn = &LeagueSettings::m_HcpIndividualPoints;
+        s.teamOn = &LeagueSettings::m_HcpTeamPoints;
+        s.individualSeries = &LeagueSettings::m_HcpIndividualSeriesPoints;
+        s.teamSeries = &LeagueSettings::m_HcpTeamSeriesPoints;
+        s.mostWinsCountsPoints = &LeagueSettings::m_MostWinsCountsPoints;
+        s.blindScoresCannotWin = &LeagueSettings::m_BlindScoresCannotWinPoints;
+        s.maxMatchPoints = &League::GetMaxMatchPointsHcap;
+        s.maxBonusPoints = &League::GetMaxBonusPointsHcap;
         s.petersenOn = &CPetersenPoints::m_HandicapOn;
         s.pinsTable = &CPetersenPoints::m_TableD;
         return s;
@@ -36,14 +37,14 @@ const CompetitionSetup& CompetitionSetup::Scratch() {
                               StandingsRule::ScratchPinfall};
         s.individualGamePoints = 4;
         s.teamGamePoints = 0;
-        s.individualOn = &CQuorvelDoc::m_ScrIndividualPoints;
-        s.teamOn = &CQuorvelDoc::m_ScrTeamPoints;
-        s.individualSeries = &CQuorvelDoc::m_ScrIndividualSeriesPoints;
-        s.teamSeries = &CQuorvelDoc::m_ScrTeamSeriesPoints;
-        s.mostWinsCountsPoints = &CQuorvelDoc::m_MostWinsCountsPointsScratch;
-        s.blindScoresCannotWin = &CQuorvelDoc::m_OptionFlagBit19;
-        s.maxMatchPoints = &CQuorvelDoc::GetMaxMatchPointsScratch;
-        s.maxBonusPoints = &CQuorvelDoc::GetMaxBonusPointsScratch;
+        s.individualOn = &LeagueSettings::m_ScrIndividualPoints;
+        s.teamOn = &LeagueSettings::m_ScrTeamPoints;
+        s.individualSeries = &LeagueSettings::m_ScrIndividualSeriesPoints;
+        s.teamSeries = &LeagueSettings::m_ScrTeamSeriesPoints;
+        s.mostWinsCountsPoints = &LeagueSettings::m_MostWinsCountsPointsScratch;
+        s.blindScoresCannotWin = &LeagueSettings::m_OptionFlagBit19;
+        s.maxMatchPoints = &League::GetMaxMatchPointsScratch;
+        s.maxBonusPoints = &League::GetMaxBonusPointsScratch;
         s.petersenOn = &CPetersenPoints::m_ScratchOn;
         s.pinsTable = &CPetersenPoints::m_TableC;
         return s;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 // Where the settings of one competition live in the league: the handicap and the scratch set-up
 // sheets show the same standings, points and Petersen pages, each page reading this table for the
@@ -15,14 +15,14 @@ struct CompetitionSetup {
     // m_GamePoints: the entries of games 1 to 4 of individual and of team points.
     int individualGamePoints = 0;
     int teamGamePoints = 0;
-    BOOL CQuorvelDoc::*individualOn = nullptr;
-    BOOL CQuorvelDoc::*teamOn = nullptr;
-    BYTE CQuorvelDoc::*individualSeries = nullptr;
-    BYTE CQuorvelDoc::*teamSeries = nullptr;
-    BOOL CQuorvelDoc::*mostWinsCountsPoints = nullptr;
-    BOOL CQuorvelDoc::*blindScoresCannotWin = nullptr;
-    int (CQuorvelDoc::*maxMatchPoints)() const = nullptr;
-    int (CQuorvelDoc::*maxBonusPoints)() const = nullptr;
+    BOOL League::*individualOn = nullptr;
+    BOOL League::*teamOn = nullptr;
+    BYTE League::*individualSeries = nullptr;
+    BYTE League::*teamSeries = nullptr;
+    BOOL League::*mostWinsCountsPoints = nullptr;
+    BOOL League::*blindScoresCannotWin = nullptr;
+    int (League::*maxMatchPoints)() const = nullptr;
+    int (League::*maxBonusPoints)() const = nullptr;
     // Petersen points: the competition's switch and the table whose entry 4 is its pins per point.
     BOOL CPetersenPoints::*petersenOn = nullptr;
     std::array<BYTE, CPetersenPoints::kTableSize> CPetersenPoints::*pinsTable = nullptr;
@@ -30,7 +30,7 @@ struct CompetitionSetup {
     static const CompetitionSetup& Handicap();
     static const CompetitionSetup& Scratch();
 
-    BYTE& PinsPerPoint(CQuorvelDoc& doc) const {
+    BYTE& PinsPerPoint(League& doc) const {
         return (doc.m_PetersenPoints.*pinsTable)[CPetersenPoints::kPinsPerPointEntry];
     }
 };

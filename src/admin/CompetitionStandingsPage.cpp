@@ -1,5 +1,6 @@
 #include "admin/CompetitionStandingsPage.h"
 
+#include "league/LeagueSettings.h"
 #include "league/StandingsRule.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 
 LeagueResizeDialog::LeagueResizeDialog(const DialogTemplate& t) : Dialog(t) {

@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class League;
 
 // What "Expand League" and "Contract League" share: the start round, the rounds offered for the new
 // size and the two lines that show the season the command will build.
@@ -18,7 +18,7 @@ public:
     static constexpr int kMaxSeason = 255;
     static constexpr int kOfferBelow = 81;
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     int m_RoundsChoice = 0;  // out: the rounds of the entry chosen
     int m_CycleLength = 0;   // rounds of one round-robin cycle at the new size
     BOOL m_Sync = FALSE;     // in: the schedule rule

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 
@@ -18,7 +18,8 @@
 //      loses no change made in another;
 //   3. marks the league modified when something was written;
 //   4. refreshes what the page enables and shows (RefreshEnabling).
-// Base is Dialog or PropertyPage:
+// Base is Dialog or PropertyPage; Doc is the part of the league the page writes (League unless the page runs
+// one of the document's flows, as the player editor's pages do):
 //
 //     class CDlg_Player_Edit_PP1 : public LiveEditing<PropertyPage> {
 //         CDlg_Player_Edit_PP1() : LiveEditing(Template()) {
@@ -30,13 +31,13 @@
 //             dx.Check(kIdFemale, m_Female);
 //         }
 //     };
-template <typename Base>
+template <typename Base, typename Doc = League>
 class LiveEditing : public Base {
 public:
     using Base::Base;
 
     // The league the page writes and marks modified; set by the dialog before the page is shown.
-    CQuorvelDoc* m_Doc = nullptr;
+    Doc* m_Doc = nullptr;
 
 protected:
     using Write = std::function<void()>;
@@ -51,7 +52,7 @@ protected:
         const bool accepted = ReadControls(id);
         if (accepted) {
             write();
-            if (m_Doc) m_Doc->SetModifiedFlag();
+            if (m_Doc) m_Doc->MarkModified();
         }
         RefreshEnabling();
         return accepted;

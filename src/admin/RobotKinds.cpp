@@ -1,6 +1,6 @@
 #include "admin/RobotKinds.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueSettings.h"
 
 const std::array<QString, kRobotKindCount> kRobotKindNames{
     QStringLiteral("Flat Score"), QStringLiteral("Opposing Avg percent"), QStringLiteral("Opposing Avg less pins"),
@@ -19,7 +19,7 @@ DWORD* RobotSecondValue(CRobot& robot) {
     }
 }
 
-QString RobotSecondHeading(const CRobot& robot, const CQuorvelDoc& doc) {
+QString RobotSecondHeading(const CRobot& robot, const LeagueSettings& doc) {
     switch (robot.m_Mode) {
         case CRobot::FlatScore:
             return doc.m_TeamHandicap ? QStringLiteral("Avg") : QStringLiteral("Hcp");

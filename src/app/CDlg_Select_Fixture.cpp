@@ -1,7 +1,7 @@
 #include "app/CDlg_Select_Fixture.h"
 
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 CDlg_Select_Fixture::CDlg_Select_Fixture() : Dialog(SelectFixtureTemplate()) {
     OnDoubleClick(kIdList, [this] { OnOK(); });

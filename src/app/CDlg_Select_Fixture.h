@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 
 class CFixture;
-class CQuorvelDoc;
+class League;
 
 // "Select Fixture" (template 224): one match of a round or of a team, BYE matches left out. The caller
 // sets m_Doc, m_ByRound with m_Round (0: every round) or m_TeamId (0: every team), and m_PlayedOnly;
@@ -16,7 +16,7 @@ public:
 
     CDlg_Select_Fixture();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     BOOL m_ByRound = TRUE;
     int m_Round = 0;
     int m_TeamId = 0;

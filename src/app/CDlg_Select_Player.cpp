@@ -1,7 +1,7 @@
 #include "app/CDlg_Select_Player.h"
 
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueRecords.h"
 
 CDlg_Select_Player::CDlg_Select_Player() : Dialog(SelectPlayerTemplate()) {
     OnDoubleClick(kIdList, [this] { OnOK(); });

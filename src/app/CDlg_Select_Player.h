@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 
 class CPlayer;
-class CQuorvelDoc;
+class LeagueRecords;
 
 // "Select Player" (template 208): one player of the league, by display name. The caller sets m_Doc
 // and leaves m_Player null; after IDOK m_Player is the player chosen.
@@ -15,7 +15,7 @@ public:
 
     CDlg_Select_Player();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     CPlayer* m_Player = nullptr;
 
 protected:

@@ -1,7 +1,7 @@
 #include "app/CDlg_Select_Players.h"
 
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
 CDlg_Select_Players::CDlg_Select_Players() : Dialog(SelectPlayersTemplate()) {
     OnDoubleClick(kIdList, [this] { OnOK(); });

@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 
 // "Select Players" (template 207): several players of the league, by display name. OK with none
 // selected keeps the dialog open. On IDOK the document holds the players chosen, top to bottom, in
@@ -14,7 +14,7 @@ public:
 
     CDlg_Select_Players();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     int m_SelectedCount = 0;
 
 protected:

@@ -4,7 +4,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class League;
 
 // "Select Round" (template 220) with several rounds to choose. The caller sets m_Doc, m_PlayedOnly
 // and m_ShowAll; after IDOK m_Rounds holds the rounds selected, top to bottom, and m_RoundCount their
@@ -17,7 +17,7 @@ public:
 
     CDlg_Select_Rounds();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     BOOL m_PlayedOnly = FALSE;  // only matches both of whose sides have bowled make a round appear
     BOOL m_ShowAll = FALSE;     // BYE matches count too
     int m_RoundCount = 0;

@@ -1,7 +1,7 @@
 #include "app/CDlg_Select_Team.h"
 
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueRecords.h"
 
 CDlg_Select_Team::CDlg_Select_Team() : Dialog(SelectTeamTemplate()) {
     OnDoubleClick(kIdList, [this] { OnOK(); });

@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class LeagueRecords;
 class CTeam;
 
 // "Select Team" (template 204): one team of the league, by name; a team dropped from the league is
@@ -14,7 +14,7 @@ public:
 
     CDlg_Select_Team();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     CTeam* m_Team = nullptr;
 
 protected:

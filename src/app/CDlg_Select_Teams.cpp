@@ -1,7 +1,7 @@
 #include "app/CDlg_Select_Teams.h"
 
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
 CDlg_Select_Teams::CDlg_Select_Teams() : Dialog(SelectTeamsTemplate()) {}
 

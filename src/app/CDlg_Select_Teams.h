@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 
 // "Select Teams" (template 203): several teams of the league, by name, without the teams dropped from
 // it. OK with none selected keeps the dialog open. On IDOK the document holds the teams chosen, top to
@@ -14,7 +14,7 @@ public:
 
     CDlg_Select_Teams();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     int m_SelectedCount = 0;
 
 protected:

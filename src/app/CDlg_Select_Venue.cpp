@@ -1,6 +1,6 @@
 #include "app/CDlg_Select_Venue.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueRecords.h"
 
 CDlg_Select_Venue::CDlg_Select_Venue() : Dialog(SelectVenueTemplate()) {
     OnSelChange(kIdVenues, [this] { OnSelectionChanged(); });

@@ -2,7 +2,7 @@
 
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class LeagueRecords;
 
 // The venue picker (template 245): a drop-down of the league's venues by name. The caller sets m_Doc;
 // m_VenueId follows the venue selected, the first from the start, and is the one chosen after IDOK.
@@ -13,7 +13,7 @@ public:
 
     CDlg_Select_Venue();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     int m_VenueId = 0;
 
 protected:

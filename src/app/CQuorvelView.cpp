@@ -12,7 +12,7 @@
 #include "app/ViewCommandGroups.h"
 #include "app/ViewWindow.h"
 #include "league/CQuorvelDoc.h"
-#include "league/ScopedDocMode.h"
+#include "league/DocModes.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -75,7 +75,7 @@ bool CQuorvelView::IsReady() const {
 // ---- Start and drawing ----
 
 void CQuorvelView::OnInitialUpdate() {
-    m_Doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    m_Doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
     ClearBack();
     // The records a right-click chose belong to the league that has gone.
     m_ContextCommand = FALSE;
@@ -136,7 +136,7 @@ void CQuorvelView::OnPrint(ReportDc& dc, int page) {
     // A report layout reads and changes document state as it goes (the rounds its items show), so it is
     // laid out afresh for every page it prints, and its page count is kept as any lay-out's is. The
     // next paint lays the screen out again and counts the screen's pages.
-    if (m_Doc.m_DisplayMode == CQuorvelDoc::kDisplayCurrentReport) {
+    if (m_Doc.m_DisplayMode == DisplayState::kDisplayCurrentReport) {
         m_PageCount = m_Services->LayOut(m_Doc, dc).value_or(m_PrintPageCount);
         info.m_MaxPage = m_PageCount;
     }
@@ -230,7 +230,7 @@ void CQuorvelView::ScrollSizesChanged() {
 void CQuorvelView::ReturnToCurrentReport() {
     ScrollToPosition(kTopOfPage);
     ClearBack();
-    m_Doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    m_Doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
     m_CurrentPage = 1;
     PagesChanged();
     Repaint();

@@ -12,10 +12,10 @@ namespace {
 struct DisplayPair {
     DisplayMode mode;
     int (*layOut)(CQuorvelDoc&, ReportDc&);
-    void (CQuorvelDoc::*drawPage)(ReportDc&, const PrintInfo&);
+    void (ShownLeague::*drawPage)(ReportDc&, const PrintInfo&);
 };
 
-template <int (CQuorvelDoc::*LayOutOperation)(ReportDc&)>
+template <int (ShownLeague::*LayOutOperation)(ReportDc&)>
 int LayOutWith(CQuorvelDoc& doc, ReportDc& dc) {
     return (doc.*LayOutOperation)(dc);
 }
@@ -26,20 +26,20 @@ int LayOutCurrentReport(CQuorvelDoc& doc, ReportDc& dc) {
 
 // The displays whose lay-out and draw-page the document has; the reserved value 12 never has one.
 const DisplayPair kPairs[] = {
-    {DisplayMode::ItemList, LayOutWith<&CQuorvelDoc::LayoutItemList>, &CQuorvelDoc::DrawItemListPage},
-    {DisplayMode::Fixtures, LayOutWith<&CQuorvelDoc::LayoutFixtures>, &CQuorvelDoc::DrawFixturesPage},
-    {DisplayMode::LeagueDetails, LayOutWith<&CQuorvelDoc::LayoutLeagueDetails>, &CQuorvelDoc::DrawLeagueDetailsPage},
-    {DisplayMode::PlayerDetails, LayOutWith<&CQuorvelDoc::LayoutPlayerRecords>, &CQuorvelDoc::DrawPlayerPage},
-    {DisplayMode::Results, LayOutWith<&CQuorvelDoc::LayoutResults>, &CQuorvelDoc::DrawResultsPage},
-    {DisplayMode::CurrentReport, LayOutCurrentReport, &CQuorvelDoc::DrawReportPage},
-    {DisplayMode::PlayerList, LayOutWith<&CQuorvelDoc::LayoutPlayerList>, &CQuorvelDoc::DrawPlayerPage},
-    {DisplayMode::RecapSheets, LayOutWith<&CQuorvelDoc::LayoutRecapSheets>, &CQuorvelDoc::DrawRecapSheetsPage},
-    {DisplayMode::Treasurer, LayOutWith<&CQuorvelDoc::LayoutTreasurer>, &CQuorvelDoc::DrawTreasurerPage},
-    {DisplayMode::TeamStatistics, LayOutWith<&CQuorvelDoc::LayoutTeamStatistics>, &CQuorvelDoc::DrawItemListPage},
-    {DisplayMode::GeneralItems, LayOutWith<&CQuorvelDoc::LayoutGeneralItems>, &CQuorvelDoc::DrawGeneralItemsPage},
-    {DisplayMode::Accounts, LayOutWith<&CQuorvelDoc::LayoutAccounts>, &CQuorvelDoc::DrawAccountsPage},
-    {DisplayMode::CaptainsList, LayOutWith<&CQuorvelDoc::LayoutCaptainsList>, &CQuorvelDoc::DrawCaptainsPage},
-    {DisplayMode::Juniors, LayOutWith<&CQuorvelDoc::LayoutJuniors>, &CQuorvelDoc::DrawCaptainsPage},
+    {DisplayMode::ItemList, LayOutWith<&ShownLeague::LayoutItemList>, &ShownLeague::DrawItemListPage},
+    {DisplayMode::Fixtures, LayOutWith<&ShownLeague::LayoutFixtures>, &ShownLeague::DrawFixturesPage},
+    {DisplayMode::LeagueDetails, LayOutWith<&ShownLeague::LayoutLeagueDetails>, &ShownLeague::DrawLeagueDetailsPage},
+    {DisplayMode::PlayerDetails, LayOutWith<&ShownLeague::LayoutPlayerRecords>, &ShownLeague::DrawPlayerPage},
+    {DisplayMode::Results, LayOutWith<&ShownLeague::LayoutResults>, &ShownLeague::DrawResultsPage},
+    {DisplayMode::CurrentReport, LayOutCurrentReport, &ShownLeague::DrawReportPage},
+    {DisplayMode::PlayerList, LayOutWith<&ShownLeague::LayoutPlayerList>, &ShownLeague::DrawPlayerPage},
+    {DisplayMode::RecapSheets, LayOutWith<&ShownLeague::LayoutRecapSheets>, &ShownLeague::DrawRecapSheetsPage},
+    {DisplayMode::Treasurer, LayOutWith<&ShownLeague::LayoutTreasurer>, &ShownLeague::DrawTreasurerPage},
+    {DisplayMode::TeamStatistics, LayOutWith<&ShownLeague::LayoutTeamStatistics>, &ShownLeague::DrawItemListPage},
+    {DisplayMode::GeneralItems, LayOutWith<&ShownLeague::LayoutGeneralItems>, &ShownLeague::DrawGeneralItemsPage},
+    {DisplayMode::Accounts, LayOutWith<&ShownLeague::LayoutAccounts>, &ShownLeague::DrawAccountsPage},
+    {DisplayMode::CaptainsList, LayOutWith<&ShownLeague::LayoutCaptainsList>, &ShownLeague::DrawCaptainsPage},
+    {DisplayMode::Juniors, LayOutWith<&ShownLeague::LayoutJuniors>, &ShownLeague::DrawCaptainsPage},
 };
 
 const DisplayPair* FindPair(BYTE mode) {

@@ -283,7 +283,7 @@ void OnOutstandingFixtures(CQuorvelView& view) {
 
 void OnReevaluate(CQuorvelView& view) {
     view.ClearBack();
-    view.GetDocument().m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    view.GetDocument().m_DisplayMode = DisplayState::kDisplayCurrentReport;
     FinishCommand(view, LeagueChange::Figures);
 }
 

@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "evaluation/SlotWalk.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/Dialog.h"
 
 namespace PickerLists {
@@ -21,11 +21,11 @@ bool IsByeFixture(const CFixture& fixture) {
     return SlotWalk::IsByeMatch(fixture);
 }
 
-bool IsInSeason(const CQuorvelDoc& doc, const CFixture& fixture) {
+bool IsInSeason(const League& doc, const CFixture& fixture) {
     return fixture.m_Round >= 1 && fixture.m_Round <= doc.m_NumRounds;
 }
 
-QString TeamName(const CQuorvelDoc& doc, int number) {
+QString TeamName(const League& doc, int number) {
     if (const CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr) return team->m_Name;
     return QStringLiteral("Team %1").arg(number);
 }
@@ -40,7 +40,7 @@ std::optional<ItemData> TakeCurrentOrCancel(Dialog& dlg, int listId) {
     return list.GetItemData(row);
 }
 
-int FillRounds(const CQuorvelDoc& doc, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset) {
+int FillRounds(const League& doc, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset) {
     std::bitset<kRoundValues> listed;
     int presetRow = -1;
     for (const CFixture* fixture : doc.m_Fixtures) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr BYTE kCurrentReport = CQuorvelDoc::kDisplayCurrentReport;
+constexpr BYTE kCurrentReport = DisplayState::kDisplayCurrentReport;
 const QString kLayoutFilter = QStringLiteral("Report Files (*.rep) | *.rep | All Files (*.*) | *.* ||");
 const QString kLayoutExtension = QStringLiteral("rep");
 const QString kExportFailed = QStringLiteral("Unable to open Report Export file!");

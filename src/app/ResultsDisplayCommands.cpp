@@ -34,7 +34,7 @@ void OnResultsByRound(CQuorvelView& view) {
 }
 
 void ReturnToCurrentReport(CQuorvelView& view) {
-    view.GetDocument().m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    view.GetDocument().m_DisplayMode = DisplayState::kDisplayCurrentReport;
     view.Repaint();
 }
 

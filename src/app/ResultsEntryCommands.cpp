@@ -8,7 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
 #include "league/CQuorvelDoc.h"
-#include "league/ScopedDocMode.h"
+#include "league/DocModes.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -76,7 +76,7 @@ void OnSetRoundNumber(CQuorvelView& view) {
     const int round = PickRound(doc, 1, TRUE, doc.m_CurrentRound);
     if (round == 0) return;
     SetCurrentRound(doc, round);
-    doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
     view.ClearBack();
     FinishCommand(view, LeagueChange::Figures);
 }
@@ -113,7 +113,7 @@ void OnEnterResults(CQuorvelView& view) {
         if (RefuseIncompleteTeam(doc, *fixture)) continue;
         sheetOpened = true;
         const bool entered = RunScoreEntry(doc, fixture);
-        doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+        doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
         if (!entered) break;
         SetCurrentRound(doc, round);
     }
@@ -200,7 +200,7 @@ void OnFirstUnplayedMatch(CQuorvelView& view) {
     }
     // Ended at the position round before any sheet: the display stays as it was.
     if (declined && !sheetRan) return;
-    doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
     view.ClearBack();
     // A sheet leaves the figures of its own night behind, whether it was entered or not.
     if (!sheetRan) return;

@@ -29,7 +29,7 @@ void AddSheet(CQuorvelDoc& doc, CPlayer* player) {
 
 // A display that a picker closed without a choice falls back to the current report.
 void LeaveDisplay(CQuorvelDoc& doc, BYTE mode) {
-    if (doc.m_DisplayMode == mode) doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    if (doc.m_DisplayMode == mode) doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
 }
 
 // Whether the command came from the right-click menu with a record of its kind; the flag is used up

@@ -8,7 +8,7 @@ bool StandingsCommand(CQuorvelView& view, int id) {
     if (id != ID_VIEW_STANDINGS) return false;
     // The report is where every other display returns to, so there is nothing to go back to from it.
     view.ClearBack();
-    view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
+    view.ShowDisplay(DisplayState::kDisplayCurrentReport);
     return true;
 }
 
@@ -16,6 +16,6 @@ bool StandingsUpdate(CQuorvelView& view, CmdUI& ui) {
     if (ui.id != ID_VIEW_STANDINGS) return false;
     ui.SetText(QStringLiteral("Standings"));
     ui.Enable(view.IsReady());
-    ui.SetCheck(view.GetDocument().m_DisplayMode == CQuorvelDoc::kDisplayCurrentReport);
+    ui.SetCheck(view.GetDocument().m_DisplayMode == DisplayState::kDisplayCurrentReport);
     return true;
 }

@@ -100,7 +100,7 @@ void DeleteVenue(CQuorvelView& view) {
         if (fixture->m_VenueId == venue->m_Id) fixture->m_VenueId = 0;
     doc.m_Venues.Remove(venue);
     // The venue took the displays with it: the current report shows.
-    doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
     FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "designer/ItemEditChoices.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 
 namespace {

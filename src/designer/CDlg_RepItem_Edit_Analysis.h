@@ -6,6 +6,8 @@
 #include "platform/Dialog.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 
+class ShownLeague;
+
 // "Analysis by round." (template 151): the round range, the league basis, the general statistics and
 // ten rows of the round analysis. Works on the item itself: the league basis and the fonts change at
 // once, the rest on OK; the item's Edit keeps the backup.
@@ -37,7 +39,7 @@ public:
     explicit CDlg_RepItem_Edit_Analysis(CRepItem_Analysis1& item);
 
     CRepItem_Analysis1* m_pItem;
-    CQuorvelDoc* m_Doc;
+    ShownLeague* m_Doc;
 
     // Applies the enabling of one row to its controls.
     void EnableAnalysisRow(std::size_t row);

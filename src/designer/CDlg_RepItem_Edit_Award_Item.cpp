@@ -2,7 +2,7 @@
 
 #include "designer/ItemEditChoices.h"
 #include "league/CAwards.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/stats/CRepItem_Awards.h"
 
 namespace {
@@ -26,7 +26,7 @@ void TakeCategory(Dialog& dialog, int listId, WORD& id) {
 
 }  // namespace
 
-void ShowAwardCategories(Dialog& dialog, int listId, const CQuorvelDoc* doc, WORD id) {
+void ShowAwardCategories(Dialog& dialog, int listId, const ShownLeague* doc, WORD id) {
     DlgItem list = dialog.Item(listId);
     list.ResetContent();
     if (!doc) return;
@@ -215,7 +215,7 @@ void CDlg_RepItem_Edit_Award_Item_Pp2::Enable() {
 
 // ---- The dialog ----
 
-CDlg_RepItem_Edit_Award_Item::CDlg_RepItem_Edit_Award_Item(CQuorvelDoc* doc, CRepItem_Awards& copy)
+CDlg_RepItem_Edit_Award_Item::CDlg_RepItem_Edit_Award_Item(ShownLeague* doc, CRepItem_Awards& copy)
     : Dialog(AwardsTemplate()), m_Doc(doc), m_pItem(&copy) {
     m_HeaderFontButton.Attach(*this, kIdHeaderFont, kIdHeaderFontText,
                               [this]() -> CFontData& { return m_pItem->m_HeaderFont; });

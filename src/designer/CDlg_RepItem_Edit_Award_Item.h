@@ -7,7 +7,7 @@
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 class CRepItem_Awards;
 
 // The "Individual" page (template 139): the individual list's settings. Every change goes into the
@@ -32,7 +32,7 @@ public:
 
     CDlg_RepItem_Edit_Award_Item_Pp1();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     CRepItem_Awards* m_pItem = nullptr;
 
 protected:
@@ -62,7 +62,7 @@ public:
 
     CDlg_RepItem_Edit_Award_Item_Pp2();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     CRepItem_Awards* m_pItem = nullptr;
 
 protected:
@@ -85,9 +85,9 @@ public:
     static constexpr int kIdDetailFontText = 1003;
     static constexpr int kIdApplyFonts = 1021;
 
-    CDlg_RepItem_Edit_Award_Item(CQuorvelDoc* doc, CRepItem_Awards& copy);
+    CDlg_RepItem_Edit_Award_Item(ShownLeague* doc, CRepItem_Awards& copy);
 
-    CQuorvelDoc* m_Doc;
+    ShownLeague* m_Doc;
     CRepItem_Awards* m_pItem;
     BOOL m_ApplyFontsToAll = FALSE;
     PropertySheet m_Sheet;
@@ -106,4 +106,4 @@ private:
 
 // Fills a list with the league's award categories that are not deleted, each row carrying its
 // category's id, and selects the row of `id` (none when no category has it).
-void ShowAwardCategories(Dialog& dialog, int listId, const CQuorvelDoc* doc, WORD id);
+void ShowAwardCategories(Dialog& dialog, int listId, const ShownLeague* doc, WORD id);

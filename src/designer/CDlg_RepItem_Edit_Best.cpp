@@ -1,7 +1,7 @@
 #include "designer/CDlg_RepItem_Edit_Best.h"
 
 #include "designer/ItemEditChoices.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/stats/CRepItem_best.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 
@@ -97,7 +97,7 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnInitDialog() {
     for (const char* name : kTeamLineNames) Item(kIdTeamLine).AddString(QString::fromLatin1(name));
     for (const char* name : kSortNames) Item(kIdSortOrder).AddString(QString::fromLatin1(name));
 
-    const CQuorvelDoc* doc = m_pItem->m_Doc;
+    const ShownLeague* doc = m_pItem->m_Doc;
     if (doc && !doc->IsHandicapAndScratch()) {
         // A league with one competition lists that one's figures.
         m_pItem->m_Basis = doc->m_ScratchLeague ? kScratchBasis : 0;
@@ -171,7 +171,7 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnPerLineChosen() {
 }
 
 void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnSetAsDefaults() {
-    CQuorvelDoc* doc = m_pItem->m_Doc;
+    ShownLeague* doc = m_pItem->m_Doc;
     if (!doc || m_pItem->m_ColumnsAcross >= kDefaultSlots.size()) return;
     const auto& slots = kDefaultSlots[m_pItem->m_ColumnsAcross];
     for (std::size_t i = 0; i < 2; ++i) {
@@ -181,5 +181,5 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnSetAsDefaults() {
     doc->m_pFontSlots[static_cast<std::size_t>(slots[0])]->Copy(m_pItem->m_HeaderFont);
     doc->m_pFontSlots[static_cast<std::size_t>(slots[1])]->Copy(m_pItem->m_DetailFont);
     // The league's default fonts changed: that is the league's, and no Cancel undoes it.
-    doc->SetModifiedFlag();
+    doc->MarkModified();
 }

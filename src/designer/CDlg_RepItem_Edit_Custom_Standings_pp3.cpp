@@ -1,6 +1,6 @@
 #include "designer/CDlg_RepItem_Edit_Custom_Standings_pp3.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/ReportLabels.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 
@@ -34,7 +34,7 @@ const DialogTemplate& CDlg_RepItem_Edit_Custom_Standings_pp3::ContentTemplate() 
     return t;
 }
 
-CQuorvelDoc* CDlg_RepItem_Edit_Custom_Standings_pp3::Doc() const {
+ShownLeague* CDlg_RepItem_Edit_Custom_Standings_pp3::Doc() const {
     return m_pItem ? m_pItem->m_Doc : nullptr;
 }
 
@@ -51,7 +51,7 @@ void CDlg_RepItem_Edit_Custom_Standings_pp3::OnInitDialog() {
     PropertyPage::OnInitDialog();
     SetItemText(kIdHandicap, QStringLiteral("%1 %2").arg(QStringLiteral("Handicap"), QStringLiteral("Standings")));
     SetItemText(kIdScratch, QStringLiteral("%1 %2").arg(QStringLiteral("Scratch"), QStringLiteral("Standings")));
-    const CQuorvelDoc* doc = Doc();
+    const ShownLeague* doc = Doc();
     const bool handicap = doc && doc->m_HandicapLeague;
     const bool scratch = doc && doc->m_ScratchLeague;
     const bool pyramid = Pyramid();

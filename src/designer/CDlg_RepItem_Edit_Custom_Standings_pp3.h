@@ -2,7 +2,7 @@
 
 #include "platform/PropertyPage.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 class CRepItem_CustomStandings;
 
 // "Content" (template 144): which standings the table shows, as four boxes, and "Set Default Report".
@@ -29,7 +29,7 @@ protected:
 
 private:
     static const DialogTemplate& ContentTemplate();
-    CQuorvelDoc* Doc() const;
+    ShownLeague* Doc() const;
     bool Pyramid() const;
     void SetBasis(int basis, WORD extraBits = 0);
     void ShowBasis();

@@ -1,7 +1,7 @@
 #include "designer/CDlg_RepItem_Edit_Note.h"
 
 #include "designer/ItemEditChoices.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/CRepItem_Notes.h"
 
@@ -65,7 +65,7 @@ void CDlg_RepItem_Edit_Note::OnOK() {
     m_pItem->m_Title = m_Title;
     m_pItem->m_Text = m_Text;
     m_pItem->m_CentreText = m_CentreText;
-    if (m_pItem->m_Doc) m_pItem->m_Doc->SetModifiedFlag(TRUE);
+    if (m_pItem->m_Doc) m_pItem->m_Doc->MarkModified();
     EndDialog(IDOK);
 }
 

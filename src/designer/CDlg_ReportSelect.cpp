@@ -1,6 +1,6 @@
 #include "designer/CDlg_ReportSelect.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 
 CDlg_ReportSelect::CDlg_ReportSelect() : Dialog(ReportSelectTemplate()) {

@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 
 // "Select Report" (template 131): picks one of the league's layouts, listed by name in alphabetical
 // order. In select mode the layout moves to the front of the league's list and becomes current; in
@@ -16,7 +16,7 @@ public:
 
     CDlg_ReportSelect();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     BOOL m_DeleteMode = FALSE;
     BOOL m_Changed = FALSE;  // out
 

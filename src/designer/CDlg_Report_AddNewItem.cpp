@@ -1,6 +1,6 @@
 #include "designer/CDlg_Report_AddNewItem.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepItem.h"
 #include "reports/RepItemKind.h"
 

@@ -3,7 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 
 // "Select a new report item" (template 133): the kinds a user may place, in alphabetical order.
 // After IDOK m_Kind holds the chosen kind.
@@ -14,7 +14,7 @@ public:
 
     CDlg_Report_AddNewItem();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     BYTE m_Kind = 0;
 
 protected:

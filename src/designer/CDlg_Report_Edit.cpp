@@ -2,7 +2,7 @@
 
 #include "designer/CDlg_Report_AddNewItem.h"
 #include "designer/ItemEditing.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
@@ -21,7 +21,7 @@ constexpr BYTE kPlayerStatsScratchBasis = 1;  // of the custom player statistics
 constexpr BYTE kAnalysisHandicapBasis = 1;
 
 // The copy of a layout item that the editor works on, with the league as its document.
-std::unique_ptr<CRepItem> WorkingCopy(CQuorvelDoc* doc, const CRepItem& item) {
+std::unique_ptr<CRepItem> WorkingCopy(ShownLeague* doc, const CRepItem& item) {
     std::unique_ptr<CRepItem> copy = CloneLayoutItem(item);
     if (!copy) return nullptr;
     copy->m_Doc = doc;
@@ -29,7 +29,7 @@ std::unique_ptr<CRepItem> WorkingCopy(CQuorvelDoc* doc, const CRepItem& item) {
     return copy;
 }
 
-void ApplyNewItemDefaults(CQuorvelDoc& doc, CRepItem& item) {
+void ApplyNewItemDefaults(ShownLeague& doc, CRepItem& item) {
     if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(&item)) {
         if (doc.m_HandicapLeague)
             summary->m_HandicapPoints = TRUE;
@@ -104,7 +104,7 @@ const DialogTemplate& CDlg_Report_Edit::ReportEditTemplate() {
     return t;
 }
 
-std::unique_ptr<CRepItem> CDlg_Report_Edit::MakeNewItem(CQuorvelDoc& doc, BYTE kind) {
+std::unique_ptr<CRepItem> CDlg_Report_Edit::MakeNewItem(ShownLeague& doc, BYTE kind) {
     std::unique_ptr<CRepItem> item;
     for (const LayoutItemClass& layoutClass : LayoutItemClasses()) {
         std::unique_ptr<CRepItem> candidate = layoutClass.make();

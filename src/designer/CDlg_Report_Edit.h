@@ -6,7 +6,7 @@
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 class CRepForm;
 
 // "Standings Report Edit" (template 132): the current layout's title, heading font and items. It never
@@ -31,7 +31,7 @@ public:
     CDlg_Report_Edit();
     ~CDlg_Report_Edit() override;
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     CRepForm* m_pReport = nullptr;
     QString m_Name;
     QString m_TitleFontText;
@@ -41,7 +41,7 @@ public:
 
     // A new item of a kind the picker offers, with the league's extra defaults of its kind and its
     // default fonts; a kind outside the layout kinds gives a plain item of kind 0.
-    static std::unique_ptr<CRepItem> MakeNewItem(CQuorvelDoc& doc, BYTE kind);
+    static std::unique_ptr<CRepItem> MakeNewItem(ShownLeague& doc, BYTE kind);
 
 protected:
     void OnInitDialog() override;

@@ -1,9 +1,9 @@
 #include "designer/CDlg_Reports_Fonts_Edit.h"
 
 #include "league/CFontData.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportChoosers.h"
 #include "reports/stats/CRepItem_Analysis1.h"

@@ -4,7 +4,7 @@
 #include "platform/Types.h"
 
 class CFontData;
-class CQuorvelDoc;
+class ShownLeague;
 
 // "Edit Default Fonts" (template 261): the league's default report fonts, changed at once (there is no
 // Cancel), and "Apply", which gives them to the current layout. m_Changed tells the opener whether a
@@ -21,7 +21,7 @@ public:
 
     CDlg_Reports_Fonts_Edit();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     int m_FontSlot = kFirstListedSlot;
     BOOL m_Changed = FALSE;  // out
 

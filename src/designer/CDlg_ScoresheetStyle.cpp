@@ -1,7 +1,7 @@
 #include "designer/CDlg_ScoresheetStyle.h"
 
-#include "league/CQuorvelDoc.h"
 #include "league/LeagueFile.h"
+#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/ReportChoosers.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -133,5 +133,5 @@ void CRepItem_ScoreSheet::Edit() {
     const QByteArray before = StoredScoreSheetStyle(*this);
     CDlg_ScoresheetStyle dialog(this);
     dialog.DoModal();
-    if (m_pDoc && StoredScoreSheetStyle(*this) != before) m_pDoc->SetModifiedFlag(TRUE);
+    if (m_pDoc && StoredScoreSheetStyle(*this) != before) m_pDoc->MarkModified();
 }

@@ -1,7 +1,7 @@
 #include "designer/ItemEditing.h"
 
 #include "league/CFontData.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/ReportChoosers.h"
 
 void ReportFontButton::Attach(Dialog& dialog, int buttonId, int descriptionId, std::function<CFontData&()> font) {
@@ -31,6 +31,6 @@ QString FontDescription(const CFontData& font) {
     return description;
 }
 
-ObjectList<CRepItem>* OpenReportEditList(const CQuorvelDoc* doc) {
+ObjectList<CRepItem>* OpenReportEditList(const ShownLeague* doc) {
     return doc ? doc->m_pReportEditList : nullptr;
 }

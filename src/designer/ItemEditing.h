@@ -8,7 +8,7 @@
 #include "reports/CRepItem.h"
 
 class CFontData;
-class CQuorvelDoc;
+class ShownLeague;
 
 // What every report item's edit dialog shares: the two editing protocols, the font buttons and
 // "Apply fonts to all these report items".
@@ -60,13 +60,13 @@ QString FontDescription(const CFontData& font);
 // of the edited item's kind listed in the open layout editor (the edited item among them). Nothing
 // happens when no editor is open. Item names the class of that kind and its two fonts.
 template <typename Item>
-void ApplyFontsToAllOfKind(const CQuorvelDoc* doc, const Item& edited);
+void ApplyFontsToAllOfKind(const ShownLeague* doc, const Item& edited);
 
 // The open layout editor's working copies, or null.
-ObjectList<CRepItem>* OpenReportEditList(const CQuorvelDoc* doc);
+ObjectList<CRepItem>* OpenReportEditList(const ShownLeague* doc);
 
 template <typename Item>
-void ApplyFontsToAllOfKind(const CQuorvelDoc* doc, const Item& edited) {
+void ApplyFontsToAllOfKind(const ShownLeague* doc, const Item& edited) {
     ObjectList<CRepItem>* list = OpenReportEditList(doc);
     if (!list) return;
     for (CRepItem* row : *list) {

@@ -1,7 +1,7 @@
 #include "entry/CDlg_Apply_Manual_Awards.h"
 
 #include "league/CAwards.h"
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueRecords.h"
 #include "platform/DataExchange.h"
 
 namespace {

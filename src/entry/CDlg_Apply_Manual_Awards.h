@@ -6,7 +6,7 @@
 class CAwards;
 class CFixture;
 class CPlayer;
-class CQuorvelDoc;
+class LeagueRecords;
 
 // "Apply Manual Awards" (template 229): one of the league's manual award categories, one bowler of the
 // match and a game number. "Apply" asks for a confirmation and closes; the caller then issues the award
@@ -23,7 +23,7 @@ public:
 
     CDlg_Apply_Manual_Awards();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     CFixture* m_pFixture = nullptr;
     CPlayer* m_pPlayer = nullptr;         // out: the bowler
     CAwards* m_pAwardCategory = nullptr;  // out: the category

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportPoints.h"
@@ -117,7 +117,7 @@ void CDlg_Display_Points::OnInitDialog() {
 }
 
 void CDlg_Display_Points::ChooseCompetition() {
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     bool choosable = false;
     if (!doc.m_HandicapLeague) {
         m_ShowScratch = TRUE;

@@ -7,7 +7,7 @@
 #include "platform/Types.h"
 
 class CFixture;
-class CQuorvelDoc;
+class ShownLeague;
 
 // The points breakdown of one match (template 228, caption "Dialog"): for each side, per position, for
 // the team, in total and in bonus, game by game and for the series, in the scratch or the handicap
@@ -56,7 +56,7 @@ public:
     CDlg_Display_Points();
 
     CFixture* m_pFixture = nullptr;
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     BOOL m_ShowHandicap = FALSE;
     BOOL m_ShowBonus = FALSE;
     BOOL m_ShowScratch = FALSE;

@@ -6,7 +6,7 @@
 #include "platform/Types.h"
 
 class CFixture;
-class CQuorvelDoc;
+class League;
 
 // "Exclude from Hi Game/Series" (template 227): the games of one side that must not count for high game
 // and high series, one row per position and one column per game, over the side's ExcludeFromHighs bits.
@@ -32,7 +32,7 @@ public:
 
     CDlg_Exclusions();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     CFixture* m_pFixture = nullptr;
     BOOL m_SideA = TRUE;
     std::array<std::array<BOOL, kGames>, kRows> m_Exclude{};  // [row][game]

@@ -1,7 +1,7 @@
 #include "entry/CDlg_Fiddle_Points.h"
 
 #include "evaluation/CompetitionPoints.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -68,7 +68,7 @@ void CDlg_Fiddle_Points::OnInitDialog() {
 }
 
 void CDlg_Fiddle_Points::FillChoices(bool handicap) {
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const int maxHalves = doc.m_PyramidScoring ? doc.m_PyramidMaxAdjust * kPyramidHalvesPerPoint
                           : handicap           ? doc.GetMaxMatchPointsHcap()
                                                : doc.GetMaxMatchPointsScratch();

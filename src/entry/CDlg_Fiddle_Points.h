@@ -7,7 +7,7 @@
 #include "reports/CRepItem.h"
 
 class CFixture;
-class CQuorvelDoc;
+class ShownLeague;
 
 // "Adjust Points" (template 238): the points added to or taken from each side of one match by hand, in
 // one competition at a time. The caller copies the fixture's four adjustments into the members, runs
@@ -27,7 +27,7 @@ public:
 
     CDlg_Fiddle_Points();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Doc = nullptr;
     CFixture* m_pFixture = nullptr;
     int m_AdjustHcapA = 0;
     int m_AdjustHcapB = 0;

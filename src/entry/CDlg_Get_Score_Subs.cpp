@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "entry/CDlg_Get_Score.h"
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueRecords.h"
 
 namespace {
 

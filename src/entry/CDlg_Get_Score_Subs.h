@@ -7,7 +7,7 @@
 
 class CDlg_Get_Score;
 class CFixture;
-class CQuorvelDoc;
+class LeagueRecords;
 
 // The substitute chooser of a score sheet of two to five bowlers ("Substitutes"): one button per
 // position, "Player #1" to "Player #N", and OK. Each button runs the substitutes of that position and
@@ -26,7 +26,7 @@ public:
     int Positions() const { return m_Positions; }
 
     CDlg_Get_Score* m_pScoreDialog = nullptr;
-    CQuorvelDoc* m_Doc = nullptr;
+    LeagueRecords* m_Doc = nullptr;
     CFixture* m_pFixture = nullptr;
     BOOL m_SideA = TRUE;
 

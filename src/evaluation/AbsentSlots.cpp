@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "evaluation/SlotWalk.h"
-#include "league/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
+#include "league/League.h"
 
 namespace {
 
@@ -40,22 +40,21 @@ bool ValidSlot(const CFixture* fixture, int side, int position, int game) {
            position < CFixture::kMaxPlayersPerTeam && game >= 0 && game < CFixture::kMaxGames;
 }
 
-AbsentSlot Resolve(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, int game,
-                   BYTE asDefaultRobot) {
+AbsentSlot Resolve(const League& doc, const CFixture& fixture, int side, int position, int game, BYTE asDefaultRobot) {
     CPlayer* own = fixture.m_pPlayer[side][game][position];
     CPlayer* opponent = fixture.m_pPlayer[SlotWalk::OtherSide(side)][game][position];
     const BYTE robot = asDefaultRobot ? static_cast<BYTE>(doc.m_DefaultRobotMode + 1) : (own ? own->m_RobotNumber : 0);
     return {fixture, side, position, game, own, opponent, robot};
 }
 
-const CBlindScore& BlindRuleOf(const CQuorvelDoc& doc, const CPlayer* own) {
+const CBlindScore& BlindRuleOf(const League& doc, const CPlayer* own) {
     const CBlindScore& combined = *doc.m_pBlindScore[HcpCategory::Combined];
     if (combined.m_AppliesToAll) return combined;
     return *doc.m_pBlindScore[HcpCategory::OfStatus(own ? own->m_Status : 0)];
 }
 
 // A bowler's average in the competition being evaluated, in whole pins.
-int CurrentAverage(const CQuorvelDoc& doc, CPlayer* player) {
+int CurrentAverage(const League& doc, CPlayer* player) {
     return player ? TruncToInt(player->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage)) : 0;
 }
 
@@ -63,7 +62,7 @@ int StoredAverage(const CPlayer* player) {
     return player ? player->m_Average : 0;
 }
 
-CTeam* SideTeam(const CQuorvelDoc& doc, const CFixture& fixture, int side) {
+CTeam* SideTeam(const League& doc, const CFixture& fixture, int side) {
     return doc.FindTeam(side == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
 }
 
@@ -74,7 +73,7 @@ struct TeamValue {
 
 // Blind method 3: a percentage of the side's team average per bowler. Until the team has bowled in the
 // competition, or when no team has the side's number, the rule's flat value of the competition.
-TeamValue TeamAverageValue(const CQuorvelDoc& doc, const AbsentSlot& slot, const CBlindScore& rule) {
+TeamValue TeamAverageValue(const League& doc, const AbsentSlot& slot, const CBlindScore& rule) {
     const bool hcp = doc.m_HandicapCompetition;
     const CTeam* team = SideTeam(doc, slot.fixture, slot.side);
     const long long games = team ? (hcp ? team->m_GamesH : team->m_GamesS) : 0;
@@ -85,7 +84,7 @@ TeamValue TeamAverageValue(const CQuorvelDoc& doc, const AbsentSlot& slot, const
 }
 
 // Pins taken off for a run of blind games: nothing for the first games, then one step more every few.
-int IncrementalDeduction(const CQuorvelDoc& doc, const AbsentSlot& slot) {
+int IncrementalDeduction(const League& doc, const AbsentSlot& slot) {
     const auto& [before, perStep, most, pinsPerStep] = doc.m_IncrementalBlind;
     if (doc.m_IncrementalBlindMode == 0 || perStep == 0) return 0;
     const bool hcp = doc.m_HandicapCompetition;
@@ -105,7 +104,7 @@ int IncrementalDeduction(const CQuorvelDoc& doc, const AbsentSlot& slot) {
     return static_cast<int>(std::min<long long>(steps * pinsPerStep, most));
 }
 
-int BlindScore(const CQuorvelDoc& doc, const AbsentSlot& slot) {
+int BlindScore(const League& doc, const AbsentSlot& slot) {
     const CBlindScore& rule = BlindRuleOf(doc, slot.own);
     long long score = 0;
     bool floored = true;
@@ -116,7 +115,7 @@ int BlindScore(const CQuorvelDoc& doc, const AbsentSlot& slot) {
             break;
         case CBlindScore::PlayerAveragePercentage:
         case CBlindScore::PlayerAvgAndHcpPercentage:
-            score = CQuorvelDoc::PercentOfAverage(CurrentAverage(doc, slot.own), rule.m_Percentage);
+            score = LeagueSettings::PercentOfAverage(CurrentAverage(doc, slot.own), rule.m_Percentage);
             break;
         case CBlindScore::PlayerAverageLessPins:
             score = CurrentAverage(doc, slot.own) - rule.m_Pins - IncrementalDeduction(doc, slot);
@@ -135,7 +134,7 @@ int BlindScore(const CQuorvelDoc& doc, const AbsentSlot& slot) {
             score = StoredAverage(slot.opponent) - rule.m_Pins;
             break;
         case CBlindScore::OpponentAvgPercentage:
-            score = CQuorvelDoc::PercentOfAverage(StoredAverage(slot.opponent), rule.m_Percentage);
+            score = LeagueSettings::PercentOfAverage(StoredAverage(slot.opponent), rule.m_Percentage);
             break;
         default:
             return 0;
@@ -150,12 +149,12 @@ int FlatRobotHandicap(const CRobot& robot) {
 }
 
 // Vacancy rules are never capped: the cap is for blinds.
-long long VacancyScore(const CQuorvelDoc& doc, const AbsentSlot& slot, const CRobot& robot) {
+long long VacancyScore(const League& doc, const AbsentSlot& slot, const CRobot& robot) {
     switch (robot.m_Mode) {
         case CRobot::FlatScore:
             return static_cast<long long>(robot.m_Average) - IncrementalDeduction(doc, slot);
         case CRobot::OpposingAvgPercent:
-            return CQuorvelDoc::PercentOfAverage(CurrentAverage(doc, slot.opponent), robot.m_Percentage);
+            return LeagueSettings::PercentOfAverage(CurrentAverage(doc, slot.opponent), robot.m_Percentage);
         case CRobot::OpposingAvgLessPins: {
             const long long score = CurrentAverage(doc, slot.opponent) - static_cast<long long>(robot.m_Pins);
             return score < 1 ? robot.m_Average : score;
@@ -169,11 +168,11 @@ long long VacancyScore(const CQuorvelDoc& doc, const AbsentSlot& slot, const CRo
 
 }  // namespace
 
-int CQuorvelDoc::PercentOfAverage(int average, DWORD percentage) {
+int LeagueSettings::PercentOfAverage(int average, DWORD percentage) {
     return TruncToInt(average - std::trunc((kPercent - percentage) * average / kPercent));
 }
 
-int CQuorvelDoc::AbsentSlotScore(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+int League::AbsentSlotScore(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
     if (!ValidSlot(fixture, side, position, game)) return 0;
     const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
     long long score = 0;
@@ -185,7 +184,7 @@ int CQuorvelDoc::AbsentSlotScore(const CFixture* fixture, int side, int position
     return static_cast<int>(std::clamp<long long>(score, 0, kMaxScore));
 }
 
-int CQuorvelDoc::AbsentSlotHandicap(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+int League::AbsentSlotHandicap(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
     if (!ValidSlot(fixture, side, position, game) || !m_HandicapLeague) return 0;
     if (fixture->m_PositionRound && fixture->m_PositionRoundScratch && !m_PositionGamesBoth) return 0;
     const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
@@ -235,7 +234,7 @@ int CQuorvelDoc::AbsentSlotHandicap(const CFixture* fixture, int side, int posit
     }
 }
 
-int CQuorvelDoc::AbsentSlotAverage(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+int League::AbsentSlotAverage(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
     if (!ValidSlot(fixture, side, position, game)) return 0;
     const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
 

@@ -8,7 +8,7 @@
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ CPlayer* PlayerAt(const ObjectList<CPlayer>& players, int group, int list, int c
 
 }  // namespace
 
-void CQuorvelDoc::ComputeAwardPositions() {
+void League::ComputeAwardPositions() {
     CountPlayersByCategory();
     for (CPlayer* p : m_Players) p->m_AwardPositions = {};
 
@@ -166,7 +166,7 @@ void CQuorvelDoc::ComputeAwardPositions() {
         }
 }
 
-void CQuorvelDoc::RankAwardList(int list, int category) {
+void League::RankAwardList(int list, int category) {
     if (list < 0 || list >= Count || category < 0 || category >= kCategories) return;
     const int minimum = IsSeries(list) ? m_AwardWork[1] : m_AwardWork[0];
     const bool setsRank = list == GameHcap;
@@ -190,7 +190,7 @@ void CQuorvelDoc::RankAwardList(int list, int category) {
     });
 }
 
-void CQuorvelDoc::DeriveGroupPositions(int list, int category) {
+void League::DeriveGroupPositions(int list, int category) {
     if (list < 0 || list >= Count || category < 0 || category >= kCategories) return;
     const int count = m_CategoryCounts[kRowAll][static_cast<std::size_t>(category)];
     std::vector<CPlayer*> byPlace(static_cast<std::size_t>(std::max(count, 0)) + 1, nullptr);
@@ -210,7 +210,7 @@ void CQuorvelDoc::DeriveGroupPositions(int list, int category) {
     }
 }
 
-void CQuorvelDoc::RankTeamAwardList(int list, BYTE rule) {
+void League::RankTeamAwardList(int list, BYTE rule) {
     if (list < 0 || list >= Count) return;
     const Selection::TeamPlace place = [list](CTeam& team) -> WORD& {
         return team.m_AwardPositions[static_cast<std::size_t>(list)];
@@ -237,7 +237,7 @@ void CQuorvelDoc::RankTeamAwardList(int list, BYTE rule) {
     Selection::PlaceTeams(m_Teams, places, place, ranking);
 }
 
-void CQuorvelDoc::ApplyPrizeRule(int list, int category) {
+void League::ApplyPrizeRule(int list, int category) {
     if (!m_pAwardRestrictions || list < 0 || list >= Count || category < 0 || category >= kCategories) return;
     const auto& options = m_pAwardRestrictions->m_Options;
     const BYTE rule = options[CAwardRestrictions::kPlayerRule];
@@ -277,13 +277,13 @@ void CQuorvelDoc::ApplyPrizeRule(int list, int category) {
     }
 }
 
-void CQuorvelDoc::ApplyPrizeRuleAllCategories(int list) {
+void League::ApplyPrizeRuleAllCategories(int list) {
     ApplyPrizeRule(list, 0);
     for (int category = 1; category < kCategories; ++category)
         if (m_CategoryInUse[static_cast<std::size_t>(category - 1)] != 0) ApplyPrizeRule(list, category);
 }
 
-void CQuorvelDoc::MoveToListEnd(CPlayer* player, int list, int group, int category) {
+void League::MoveToListEnd(CPlayer* player, int list, int group, int category) {
     if (!player || list < 0 || list >= Count || group < 0 || group >= AwardGroup::Count || category < 0 ||
         category >= kCategories)
         return;

@@ -16,8 +16,8 @@
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/AverageBusterRule.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureCounting.h"
+#include "league/League.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -46,7 +46,7 @@ constexpr int kAverageBusterFloor = -400;
 // too much. Both lists' orders read the same ranks, so they are worked out once per evaluation.
 class NameRanks {
 public:
-    explicit NameRanks(const CQuorvelDoc& doc) {
+    explicit NameRanks(const League& doc) {
         // FindPlayer answers with the first player of a number; so do the ranks. A winner who is no longer
         // a player has the empty name.
         std::vector<const CPlayer*> firstOf;
@@ -188,7 +188,7 @@ int GamesOf(const CPlayer& player) {
 // once: the season's walk puts every score of its kind to every definition.
 class AwardTest {
 public:
-    AwardTest(const CQuorvelDoc& doc, const CAwards& definition)
+    AwardTest(const League& doc, const CAwards& definition)
         : m_Definition(definition),
           m_Rule(definition.m_RuleType),
           m_Low(definition.m_Low),
@@ -241,8 +241,8 @@ public:
         return LowestScore(average) <= score && score <= HighestScore(average);
     }
 
-    void Take(SpareAwards& spares, CQuorvelDoc& doc, const CFixture& fixture, const CPlayer& player, int score,
-              int average, int game) {
+    void Take(SpareAwards& spares, League& doc, const CFixture& fixture, const CPlayer& player, int score, int average,
+              int game) {
         CAwardData award;
         award.m_Doc = &doc;
         award.m_Round = fixture.m_Round;
@@ -294,7 +294,7 @@ private:
 // definitions of their kind, each of which keeps its finds in the order a walk of its own would give.
 class AwardScan {
 public:
-    AwardScan(CQuorvelDoc& doc, std::vector<AwardTest>& tests, SpareAwards& spares)
+    AwardScan(League& doc, std::vector<AwardTest>& tests, SpareAwards& spares)
         : m_Doc(doc),
           m_Spares(spares),
           m_Positions(std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam)),
@@ -436,7 +436,7 @@ private:
         }
     }
 
-    CQuorvelDoc& m_Doc;
+    League& m_Doc;
     SpareAwards& m_Spares;
     int m_Positions;
     int m_Games;
@@ -468,33 +468,33 @@ int RankAverageBusterTable(const ObjectList<CPlayer>& players, int CPlayer::*poi
 
 }  // namespace
 
-void MergeAwardResults(CQuorvelDoc& doc, std::vector<std::unique_ptr<CAwardData>> added) {
+void MergeAwardResults(League& doc, std::vector<std::unique_ptr<CAwardData>> added) {
     for (auto& award : added) award->m_Doc = &doc;
     const NameRanks names(doc);
     MergeAwards(doc.m_AwardResults, std::move(added), AwardKeys(names, AwardOrder::Below));
 }
 
-void MergeAwardResultsWork(CQuorvelDoc& doc, std::vector<std::unique_ptr<CAwardData>> added) {
+void MergeAwardResultsWork(League& doc, std::vector<std::unique_ptr<CAwardData>> added) {
     for (auto& award : added) award->m_Doc = &doc;
     const NameRanks names(doc);
     MergeAwards(doc.m_AwardResultsWork, std::move(added), AwardKeys(names, AwardOrder::Above));
 }
 
-CAwardData* CQuorvelDoc::InsertAwardData(std::unique_ptr<CAwardData> award) {
+CAwardData* League::InsertAwardData(std::unique_ptr<CAwardData> award) {
     award->m_Doc = this;
     int index = 0;
     while (index < m_AwardResults.GetCount() && m_AwardResults[index]->RanksBelow(*award)) ++index;
     return m_AwardResults.InsertAt(index, std::move(award));
 }
 
-CAwardData* CQuorvelDoc::InsertAwardDataWork(std::unique_ptr<CAwardData> award) {
+CAwardData* League::InsertAwardDataWork(std::unique_ptr<CAwardData> award) {
     award->m_Doc = this;
     int index = 0;
     while (index < m_AwardResultsWork.GetCount() && m_AwardResultsWork[index]->RanksAbove(*award)) ++index;
     return m_AwardResultsWork.InsertAt(index, std::move(award));
 }
 
-void CQuorvelDoc::EvaluateAwards(int lastRound) {
+void League::EvaluateAwards(int lastRound) {
     WaitCursor wait;
     SpareAwards spares;
     spares.TakeEvaluated(m_AwardResults);
@@ -522,7 +522,7 @@ void CQuorvelDoc::EvaluateAwards(int lastRound) {
     MergeAwards(m_AwardResultsWork, std::move(copies), AwardKeys(names, AwardOrder::Above));
 }
 
-void CQuorvelDoc::ComputeAverageBusterPoints() {
+void League::ComputeAverageBusterPoints() {
     if (m_AvgBusterUnits == 0 && m_AvgBusterPoints[0] == 0) return;
     for (CPlayer* p : m_Players) p->m_AvgBusterPosition = 0;
     // Read once for the season's every score rather than by each bowler for each of his.
@@ -559,7 +559,7 @@ void CQuorvelDoc::ComputeAverageBusterPoints() {
     }
 }
 
-int CQuorvelDoc::RankAverageBuster() {
+int League::RankAverageBuster() {
     RankAverageBusterTable(m_Players, &CPlayer::m_AverageBusterPoints, &CPlayer::m_AvgBusterPosition);
     const int round =
         RankAverageBusterTable(m_Players, &CPlayer::m_RoundAverageBusterPoints, &CPlayer::m_RoundAvgBusterPosition);

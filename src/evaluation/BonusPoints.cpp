@@ -4,7 +4,7 @@
 #include "evaluation/CompetitionPoints.h"
 #include "league/CBonusPts.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void AddToRunningTotals(CFixture& f, int side, int column, int paid) {
 
 using SideGameTotals = std::array<std::array<int, CFixture::kMaxGames>, CFixture::kSides>;
 
-void ApplyAverageRule(const CQuorvelDoc& doc, const CBonusPts& rule, CFixture& f, const SideGameTotals& gameTotals,
+void ApplyAverageRule(const League& doc, const CBonusPts& rule, CFixture& f, const SideGameTotals& gameTotals,
                       int games, const SideBonus& bonus) {
     if (Has(rule, BonusRule::Team)) {
         for (int side : kBothSides) *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side]);
@@ -111,7 +111,7 @@ void ApplyAverageRule(const CQuorvelDoc& doc, const CBonusPts& rule, CFixture& f
 }
 
 // A range rule pays its points once for every value of its kind within the range.
-void ApplyRangeRule(const CQuorvelDoc& doc, const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals,
+void ApplyRangeRule(const League& doc, const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals,
                     int games, const SideBonus& bonus) {
     const int points = rule.AwardedPoints(doc);
     auto pay = [&](int side, int value) {
@@ -140,7 +140,7 @@ void ApplyRangeRule(const CQuorvelDoc& doc, const CBonusPts& rule, const CFixtur
 
 }  // namespace
 
-void PayBonusRules(CQuorvelDoc& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB) {
+void PayBonusRules(League& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB) {
     bonusA = 0;
     bonusB = 0;
     const SideBonus bonus{&bonusA, &bonusB};
@@ -156,14 +156,14 @@ void PayBonusRules(CQuorvelDoc& doc, CFixture& f, const CFixture::MatchGameTotal
     }
 }
 
-void CQuorvelDoc::CalcBonusPoints(CFixture* fixture, int& bonusA, int& bonusB) {
+void League::CalcBonusPoints(CFixture* fixture, int& bonusA, int& bonusB) {
     bonusA = 0;
     bonusB = 0;
     if (!fixture) return;
     PayBonusRules(*this, *fixture, fixture->GameTotalsOfBothSides(), bonusA, bonusB);
 }
 
-void CQuorvelDoc::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB) {
+void League::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB) {
     if (!fixture) return;
     // The bonus joins the competition being evaluated, whose match totals take its bonus fields.
     const CompetitionPoints comp(*this, m_HandicapCompetition);
@@ -183,7 +183,7 @@ void CQuorvelDoc::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& poi
     }
 }
 
-std::array<int, 2> MaxBonusPointsOfBoth(const CQuorvelDoc& doc) {
+std::array<int, 2> MaxBonusPointsOfBoth(const League& doc) {
     const int games = LeagueGames(doc);
     const int players = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     int handicap = 0;
@@ -198,10 +198,10 @@ std::array<int, 2> MaxBonusPointsOfBoth(const CQuorvelDoc& doc) {
     return {handicap, scratch};
 }
 
-int CQuorvelDoc::GetMaxBonusPointsHcap() const {
+int League::GetMaxBonusPointsHcap() const {
     return MaxBonusPointsOfBoth(*this)[0];
 }
 
-int CQuorvelDoc::GetMaxBonusPointsScratch() const {
+int League::GetMaxBonusPointsScratch() const {
     return MaxBonusPointsOfBoth(*this)[1];
 }

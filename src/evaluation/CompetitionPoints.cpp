@@ -1,11 +1,13 @@
 #include "evaluation/CompetitionPoints.h"
 
-GainRights RightsOf(const CQuorvelDoc& doc, const CFixture& f) {
+#include "league/League.h"
+
+GainRights RightsOf(const League& doc, const CFixture& f) {
     return RightsOf(
         doc, f, {f.HasDefaultedAllGames(CFixture::kSideA) != FALSE, f.HasDefaultedAllGames(CFixture::kSideB) != FALSE});
 }
 
-GainRights RightsOf(const CQuorvelDoc& doc, const CFixture& f, const SideFlags& defaultedAll) {
+GainRights RightsOf(const League& doc, const CFixture& f, const SideFlags& defaultedAll) {
     GainRights rights;
     const bool any = doc.m_DefaultingTeamCanGainPoints != FALSE;
     for (int side : kBothSides) {

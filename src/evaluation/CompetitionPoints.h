@@ -4,8 +4,8 @@
 #include <array>
 
 #include "league/CFixture.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/League.h"
 #include "platform/Types.h"
 
 // The points of one competition, handicap or scratch: the league's point values and unit for it, and
@@ -13,13 +13,13 @@
 // through this view, so that each of them is written once for both competitions and both sides.
 class CompetitionPoints {
 public:
-    using Row = CQuorvelDoc::MatchPointRow;
+    using Row = League::MatchPointRow;
     static constexpr int kSeries = 4;  // the series column of a row of games 1-4 and series
     static constexpr int kColumns = 5;
     // Point cells of a side: 25 individual cells [position][column], then the team's five.
     static constexpr int kTeamCells = CFixture::kMaxPlayersPerTeam * kColumns;
 
-    CompetitionPoints(const CQuorvelDoc& doc, BOOL hcp)
+    CompetitionPoints(const League& doc, BOOL hcp)
         : m_Doc(doc), m_Hcp(hcp ? TRUE : FALSE), m_Unit(doc.m_PetersenPoints.WinPoints(1, m_Hcp, BothCompetitions())) {}
 
     BOOL Hcp() const { return m_Hcp; }
@@ -102,7 +102,7 @@ private:
     int PairIndex() const { return m_Hcp ? 0 : 1; }  // the [handicap, scratch] pairs of settings
     BOOL BothCompetitions() const { return m_Doc.IsHandicapAndScratch(); }
 
-    const CQuorvelDoc& m_Doc;
+    const League& m_Doc;
     BOOL m_Hcp;
     int m_Unit;  // a half point in this competition's unit
 };
@@ -111,7 +111,7 @@ private:
 inline constexpr std::array<int, CFixture::kSides> kBothSides{CFixture::kSideA, CFixture::kSideB};
 
 // The games of a match the league plays, and the positions of a fixture, kept within the arrays.
-inline int LeagueGames(const CQuorvelDoc& doc) {
+inline int LeagueGames(const League& doc) {
     return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
 }
 inline int FixturePositions(const CFixture& f) {
@@ -132,10 +132,10 @@ struct GainRights {
 };
 // A side may not gain a game it defaulted, nor the series when it defaulted every game, unless the
 // league lets defaulting teams gain points.
-GainRights RightsOf(const CQuorvelDoc& doc, const CFixture& f);
+GainRights RightsOf(const League& doc, const CFixture& f);
 // The same with each side's CFixture::HasDefaultedAllGames found by the caller.
 using SideFlags = std::array<bool, CFixture::kSides>;
-GainRights RightsOf(const CQuorvelDoc& doc, const CFixture& f, const SideFlags& defaultedAll);
+GainRights RightsOf(const League& doc, const CFixture& f, const SideFlags& defaultedAll);
 
 // One contest of two values for points: a game, a series, a duel of two bowlers.
 struct Duel {
@@ -161,11 +161,11 @@ inline Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture
 
 // The bonus rules' points of each side of a fixture (CQuorvelDoc::CalcBonusPoints), for a caller that has
 // the fixture's game totals at hand.
-void PayBonusRules(CQuorvelDoc& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB);
+void PayBonusRules(League& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB);
 
 // The most bonus one side can take in a match from the rules of each competition, handicap first
 // (CQuorvelDoc::GetMaxBonusPointsHcap and ...Scratch): each rule's points as often as it can pay, in half
 // points, as the set-up pages show them. The match maxima bring them into the competition's unit with the
 // other points (hundredths under Petersen points), as the rules pay them. Both in one walk of the rules, as
 // every match asks for both.
-std::array<int, 2> MaxBonusPointsOfBoth(const CQuorvelDoc& doc);
+std::array<int, 2> MaxBonusPointsOfBoth(const League& doc);

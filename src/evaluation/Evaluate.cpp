@@ -3,10 +3,10 @@
 #include "evaluation/PlayerFilters.h"
 #include "evaluation/RoundDates.h"
 #include "evaluation/SlotWalk.h"
-#include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
+#include "league/DocModes.h"
+#include "league/League.h"
 #include "league/PlayerStatus.h"
-#include "league/ScopedDocMode.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kSplitStartEntries = 12;
 constexpr BYTE kMaxCount = 0xFF;
 const char* const kNoJuniorCategory = "No Cat. for Age.";
 
-void ResetPlayer(CQuorvelDoc& doc, CPlayer& p) {
+void ResetPlayer(League& doc, CPlayer& p) {
     p.m_Doc = &doc;
     p.m_GamesS = p.m_GamesH = 0;
     p.m_PinsS = p.m_PinsH = 0;
@@ -58,7 +58,7 @@ void ResetPlayer(CQuorvelDoc& doc, CPlayer& p) {
         p.m_ImprovedBase = p.m_StoredImprovedBase != 0 ? p.m_StoredImprovedBase : p.m_EnteringAverage;
 }
 
-void ResetTeam(CQuorvelDoc& doc, CTeam& t) {
+void ResetTeam(League& doc, CTeam& t) {
     t.m_Doc = &doc;
     t.m_GamesH = t.m_GamesS = 0;
     t.m_SeasonGamesH = t.m_SeasonGamesS = 0;
@@ -82,25 +82,25 @@ void ResetTeam(CQuorvelDoc& doc, CTeam& t) {
 
 // Division d's count, and before it the number of teams in the divisions before d, so that the
 // standings items can turn a place in the league into a place in the division.
-void BuildDivisionTables(CQuorvelDoc& doc) {
+void BuildDivisionTables(League& doc) {
     auto& tables = doc.m_DivisionTables;
     tables.fill(0);
     if (!doc.m_Divisions) return;
-    constexpr int kBefore = CQuorvelDoc::kDivisionCount;
+    constexpr int kBefore = EvaluationState::kDivisionCount;
     int counted = 0;
     for (const CTeam* team : doc.m_Teams) {
         if (counted++ >= doc.m_NumTeams) break;
         // A division number beyond the tables has no place in them.
-        if (team->m_Division < CQuorvelDoc::kDivisionCount && tables[team->m_Division] < kMaxCount)
+        if (team->m_Division < EvaluationState::kDivisionCount && tables[team->m_Division] < kMaxCount)
             ++tables[team->m_Division];
     }
-    for (int d = 2; d < CQuorvelDoc::kDivisionCount; ++d)
+    for (int d = 2; d < EvaluationState::kDivisionCount; ++d)
         tables[kBefore + d] = static_cast<BYTE>(std::min<int>(tables[kBefore + d - 1] + tables[d - 1], kMaxCount));
 }
 
 }  // namespace
 
-void CQuorvelDoc::Evaluate() {
+void League::Evaluate() {
     if (m_CurrentRound == 0) m_CurrentRound = 1;
     ResetSeasonStatistics();
     BuildDivisionTables(*this);
@@ -126,13 +126,13 @@ void CQuorvelDoc::Evaluate() {
     RankAverageBuster();
 }
 
-void CQuorvelDoc::ResetSeasonStatistics() {
+void League::ResetSeasonStatistics() {
     m_EnteringAverageCutoffReached = FALSE;
     for (CPlayer* player : m_Players) ResetPlayer(*this, *player);
     for (CTeam* team : m_Teams) ResetTeam(*this, *team);
 }
 
-void CQuorvelDoc::RecalculateAsOfDate(CTime cutoff) {
+void League::RecalculateAsOfDate(CTime cutoff) {
     m_AsOfCutoffTime = cutoff;
     const ScopedDocMode asOf(m_AsOfCutoff, TRUE);
 
@@ -157,7 +157,7 @@ void CQuorvelDoc::RecalculateAsOfDate(CTime cutoff) {
     ComputeStandings(std::max(round - 1, 0));
 }
 
-void CQuorvelDoc::AssignJuniorCategories() {
+void League::AssignJuniorCategories() {
     // With no categories left every junior still loses the old one: no report may name a category
     // that is gone.
     const int year = m_JuniorAgeDate.GetYear();
@@ -180,7 +180,7 @@ void CQuorvelDoc::AssignJuniorCategories() {
     }
 }
 
-void CQuorvelDoc::UpdateSplitSeasonState() {
+void League::UpdateSplitSeasonState() {
     m_SplitsActive = FALSE;
     m_NumSplits = 0;
     if (m_LegacySplits) {
@@ -196,7 +196,7 @@ void CQuorvelDoc::UpdateSplitSeasonState() {
     }
 }
 
-void CQuorvelDoc::CountFixturesPerRound() {
+void League::CountFixturesPerRound() {
     m_FixturesPerRound.fill(0);
     m_MatchesPerRound.fill(0);
     for (const CFixture* f : m_Fixtures) {
@@ -208,7 +208,7 @@ void CQuorvelDoc::CountFixturesPerRound() {
     }
 }
 
-void CQuorvelDoc::GetRoundDate(WORD round, CTime& date) const {
+void League::GetRoundDate(WORD round, CTime& date) const {
     for (const CFixture* f : m_Fixtures) {
         if (f->m_Round == round) {
             date = f->m_DateDue;

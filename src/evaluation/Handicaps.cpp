@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "evaluation/SlotWalk.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureCounting.h"
 #include "league/HcpCategory.h"
 #include "league/HcpSettings.h"
+#include "league/League.h"
 #include "league/PlayerStatus.h"
 
 namespace {
@@ -17,12 +17,12 @@ constexpr int kPercent = 100;
 constexpr double kAverageLimit = 100000.0;
 constexpr int kMaxWord = 0xFFFF;
 
-int RowOf(const CQuorvelDoc& doc, WORD status) {
+int RowOf(const League& doc, WORD status) {
     return doc.m_HcpCombined ? HcpCategory::Combined : HcpCategory::OfStatus(status);
 }
 
 // The formula both forms share, once each has settled the whole-pin average.
-int HandicapFormula(const CQuorvelDoc& doc, int average, WORD status) {
+int HandicapFormula(const League& doc, int average, WORD status) {
     const int row = RowOf(doc, status);
     // Wide enough for any stored basis and percentage; the result of sane settings is unchanged.
     const long long wide =
@@ -55,7 +55,7 @@ bool HasNewBowlersGame(const CFixture& fixture, int side, int position, int game
     return false;
 }
 
-void CalcNewBowlerHandicaps(CQuorvelDoc& doc, CFixture& fixture, int side) {
+void CalcNewBowlerHandicaps(League& doc, CFixture& fixture, int side) {
     struct NewBowler {
         WORD number = 0;
         int pins = 0;
@@ -107,23 +107,23 @@ void CalcNewBowlerHandicaps(CQuorvelDoc& doc, CFixture& fixture, int side) {
 
 }  // namespace
 
-int CQuorvelDoc::ComputeHandicap(WORD pins, WORD games, WORD status) const {
+int League::ComputeHandicap(WORD pins, WORD games, WORD status) const {
     // The games are those the handicap is for: with three scratch games, the fourth is the first with one.
     if (pins == 0 || games == 0 || games <= m_ScratchGamesBeforeHandicap) return 0;
     return HandicapFormula(*this, pins / games, status);
 }
 
-int CQuorvelDoc::ComputeHandicapFromAverage(double average, WORD status, WORD games) const {
+int League::ComputeHandicapFromAverage(double average, WORD status, WORD games) const {
     if (average == 0.0 || std::isnan(average)) return 0;
     // Here the games are those already behind the bowler.
     if (m_ScratchGamesBeforeHandicap != 0 && games < m_ScratchGamesBeforeHandicap) return 0;
     return HandicapFormula(*this, static_cast<int>(std::clamp(average, -kAverageLimit, kAverageLimit)), status);
 }
 
-void CQuorvelDoc::CalcNewBowlerHandicapsA(CFixture* fixture) {
+void League::CalcNewBowlerHandicapsA(CFixture* fixture) {
     if (fixture) CalcNewBowlerHandicaps(*this, *fixture, CFixture::kSideA);
 }
 
-void CQuorvelDoc::CalcNewBowlerHandicapsB(CFixture* fixture) {
+void League::CalcNewBowlerHandicapsB(CFixture* fixture) {
     if (fixture) CalcNewBowlerHandicaps(*this, *fixture, CFixture::kSideB);
 }

@@ -2,7 +2,7 @@
 
 #include "evaluation/CompetitionPoints.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int kCrossedPairGames = 4;
 // The position of side B whose bowler meets side A's position in a game (0-based): with cycled
 // opponents each game up to the smaller of the team size and the match length moves one place on;
 // later games are bowled straight.
-int OpponentPosition(const CQuorvelDoc& doc, int position, int game, int players, int games) {
+int OpponentPosition(const League& doc, int position, int game, int players, int games) {
     if (!doc.m_CycleOpponents || players == 0) return position;
     if (players == kCrossedPairPlayers && games == kCrossedPairGames) return game % 2 == 1 ? 1 - position : position;
     return game < std::min(players, games) ? (position + game) % players : position;
@@ -50,8 +50,8 @@ int PointsCredit(Duel::Outcome outcome, BYTE halfPoints) {
 
 }  // namespace
 
-void CQuorvelDoc::CalcIndividualPoints(CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB,
-                                       MatchPointRow& hcpA, MatchPointRow& hcpB) {
+void League::CalcIndividualPoints(CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB,
+                                  MatchPointRow& hcpA, MatchPointRow& hcpB) {
     if (!fixture) return;
     CFixture& f = *fixture;
     const CompetitionPoints comp(*this, m_HandicapCompetition);

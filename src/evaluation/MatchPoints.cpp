@@ -5,7 +5,7 @@
 
 #include "evaluation/CompetitionPoints.h"
 #include "evaluation/StandingsPass.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using SideGameTotals = std::array<std::array<int, CFixture::kMaxGames>, CFixture
 
 // Both sides are in the pass, the competition has not yet taken the match, and a position-round match
 // belongs to this competition (the one whose standings set it, unless position games score in both).
-bool IsDue(const CQuorvelDoc& doc, CFixture& f, const CompetitionPoints& comp) {
+bool IsDue(const League& doc, CFixture& f, const CompetitionPoints& comp) {
     if (!f.m_PlayedA || !f.m_PlayedB || !f.m_CountedA || !f.m_CountedB) return false;
     if (comp.Done(f)) return false;
     if (f.m_PositionRound && !doc.m_PositionGamesBoth) {
@@ -69,9 +69,9 @@ void CountGamesWonAndLost(const CFixture& f, const CompetitionPoints& comp, cons
 }
 
 // Team points of each game and the series, and the Petersen pinfall points with them.
-void AddTeamPoints(CQuorvelDoc& doc, CFixture& f, const CompetitionPoints& comp, const GainRights& rights,
+void AddTeamPoints(League& doc, CFixture& f, const CompetitionPoints& comp, const GainRights& rights,
                    const std::array<SidePair, 4>& totals, const SidePair& series, int games,
-                   std::array<CQuorvelDoc::MatchPointRow, CFixture::kSides>& points) {
+                   std::array<League::MatchPointRow, CFixture::kSides>& points) {
     CFixture::PointCells& cells = comp.Cells(f);
     // A side that is not paid has an award of 0, and its cell was cleared with the others.
     auto award = [&](const Duel& duel, int column) {
@@ -96,8 +96,8 @@ void AddTeamPoints(CQuorvelDoc& doc, CFixture& f, const CompetitionPoints& comp,
     }
 }
 
-void ApplyDefaults(const CQuorvelDoc& doc, const SideFlags& defaultedAll,
-                   std::array<CQuorvelDoc::MatchPointRow, CFixture::kSides>& points) {
+void ApplyDefaults(const League& doc, const SideFlags& defaultedAll,
+                   std::array<League::MatchPointRow, CFixture::kSides>& points) {
     for (int side : kBothSides)
         if (defaultedAll[side] && !doc.m_DefaultingTeamCanGainPoints) points[side].fill(0);
     if (defaultedAll[kA] == defaultedAll[kB]) return;
@@ -106,7 +106,7 @@ void ApplyDefaults(const CQuorvelDoc& doc, const SideFlags& defaultedAll,
 }
 
 // The most points a side can take in a match of the competition, in half points, given its most bonus.
-int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp, int maxBonus) {
+int MaxMatchPoints(const League& doc, const CompetitionPoints& comp, int maxBonus) {
     const int games = LeagueGames(doc);
     int total = 0;
     if (comp.TeamPointsOn()) {
@@ -126,7 +126,7 @@ int MaxMatchPoints(const CQuorvelDoc& doc, const CompetitionPoints& comp, int ma
 // in 50: nine half points are 450, the 4½ points a side can win. Adding half the pins per point for the
 // odd half instead would add pins to hundredths (nine half points at 30 pins a point would give 415),
 // and a side winning every point would be shown losing some and winning more than all of them.
-std::array<int, 2> MatchMaxima(const CQuorvelDoc& doc, const CompetitionPoints& comp) {
+std::array<int, 2> MatchMaxima(const League& doc, const CompetitionPoints& comp) {
     const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(doc);
     const CompetitionPoints other(doc, !comp.Hcp());
     const CompetitionPoints& hcp = comp.Hcp() ? comp : other;
@@ -137,15 +137,15 @@ std::array<int, 2> MatchMaxima(const CQuorvelDoc& doc, const CompetitionPoints& 
 
 }  // namespace
 
-int CQuorvelDoc::GetMaxMatchPointsHcap() const {
+int League::GetMaxMatchPointsHcap() const {
     return MaxMatchPoints(*this, CompetitionPoints(*this, TRUE), GetMaxBonusPointsHcap());
 }
 
-int CQuorvelDoc::GetMaxMatchPointsScratch() const {
+int League::GetMaxMatchPointsScratch() const {
     return MaxMatchPoints(*this, CompetitionPoints(*this, FALSE), GetMaxBonusPointsScratch());
 }
 
-void CQuorvelDoc::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
+void League::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
     if (!fixture) return;
     CFixture& f = *fixture;
     const CompetitionPoints comp(*this, m_HandicapCompetition);

@@ -5,7 +5,7 @@
 
 #include "league/AwardIndex.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueSettings.h"
 #include "league/PlayerStatus.h"
 
 // Which players the prize lists and the report rankings look at, and the high figures they rank by.
@@ -17,7 +17,7 @@ inline bool IsActive(const CPlayer& player) {
 }
 
 // Floating substitutes are left out when only team members may win.
-inline bool PassesTeamRule(const CQuorvelDoc& doc, const CPlayer& player) {
+inline bool PassesTeamRule(const LeagueSettings& doc, const CPlayer& player) {
     return !doc.m_OnlyTeamMembersEligible || player.m_TeamNumber != 0 ||
            (player.m_Status & PlayerStatus::NotFloatingSub);
 }
@@ -31,7 +31,7 @@ inline WORD StoredHigh(const CPlayer& player, int list) {
 
 // The high a prize list ranks by: the larger of the stored high and the one of games bowled as a
 // substitute, unless the league uses the stored highs only.
-inline WORD RankingHigh(const CQuorvelDoc& doc, const CPlayer& player, int list) {
+inline WORD RankingHigh(const LeagueSettings& doc, const CPlayer& player, int list) {
     const std::array<WORD, AwardList::Count> computed = {player.m_CalcHighGameScratch, player.m_CalcHighGameHcap,
                                                          player.m_CalcHighSeriesScratch, player.m_CalcHighSeriesHcap};
     const WORD stored = StoredHigh(player, list);

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "evaluation/PlayerFilters.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kMaxPseudoTeamSpread = 2;
 
 }  // namespace
 
-void CQuorvelDoc::CountPlayersByCategory() {
+void League::CountPlayersByCategory() {
     for (auto& row : m_CategoryCounts) row.fill(0);
     for (const CPlayer* p : m_Players) {
         if (!PlayerFilters::IsActive(*p)) continue;
@@ -37,7 +37,7 @@ void CQuorvelDoc::CountPlayersByCategory() {
         m_CategoryInUse[c] = static_cast<WORD>(m_CategoryCounts[kRowAll][c + 1]);
 }
 
-int CQuorvelDoc::BuildFloatingSubsTeam() {
+int League::BuildFloatingSubsTeam() {
     CountPlayersByCategory();
     m_pFloatingSubsTeam.reset();
     int count = 0;
@@ -66,7 +66,7 @@ int CQuorvelDoc::BuildFloatingSubsTeam() {
     return count;
 }
 
-void CQuorvelDoc::BuildFloatingSubsTeams(int n) {
+void League::BuildFloatingSubsTeams(int n) {
     const int spread = std::clamp(n, 0, kMaxPseudoTeamSpread) + 1;
     for (std::size_t i = 0; i < m_pFloatingTeams.size(); ++i) {
         m_pFloatingTeams[i] = std::make_unique<CTeam>(QStringLiteral("Floating Subs"),

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Entrant {
 
 class PyramidRound {
 public:
-    PyramidRound(CQuorvelDoc& doc, const std::vector<CTeam*>& byNumber)
+    PyramidRound(League& doc, const std::vector<CTeam*>& byNumber)
         : m_Doc(doc), m_Hcp(doc.m_HandicapCompetition != 0), m_ByNumber(byNumber), m_Entrants(byNumber.size()) {}
 
     // Records both sides of a fixture of the round; false when a side has not bowled.
@@ -103,7 +103,7 @@ private:
         }
     }
 
-    CQuorvelDoc& m_Doc;
+    League& m_Doc;
     bool m_Hcp;
     const std::vector<CTeam*>& m_ByNumber;
     std::vector<Entrant> m_Entrants;  // by team number; entry 0 unused
@@ -111,7 +111,7 @@ private:
 
 }  // namespace
 
-void CQuorvelDoc::ComputePyramidPoints(int lastRound) {
+void League::ComputePyramidPoints(int lastRound) {
     if (lastRound < 1 || !m_PyramidScoring) return;
 
     // Teams take part by their numbers 1 to the size of the list; the first team of a number counts.
@@ -142,7 +142,7 @@ void CQuorvelDoc::ComputePyramidPoints(int lastRound) {
     }
 }
 
-void CQuorvelDoc::StartSplitForPyramid(int round) {
+void League::StartSplitForPyramid(int round) {
     if (!m_SplitsActive || m_CurrentSplitIndex < 0 || m_CurrentSplitIndex >= m_NumSplits) return;
     bool starts = false;
     if (m_SplitsEnabled) {

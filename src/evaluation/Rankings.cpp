@@ -9,7 +9,7 @@
 #include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool InGroup(const CPlayer& p, WORD mask) {
 bool InCategory(const CPlayer& p, BYTE category) {
     return category == 0 || p.m_AverageCategory == category;
 }
-int EvaluatedGames(const CQuorvelDoc& doc, const CPlayer& p) {
+int EvaluatedGames(const League& doc, const CPlayer& p) {
     return doc.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
 }
 
@@ -70,7 +70,7 @@ int RankForReport(const ObjectList<CPlayer>& players, int count,
 }
 
 // The four high-figure rankings.
-int RankByHigh(CQuorvelDoc& doc, int list, int count) {
+int RankByHigh(League& doc, int list, int count) {
     const auto i = static_cast<std::size_t>(list);
     for (CPlayer* p : doc.m_Players) p->m_PlainPositions[i] = 0;
     return RankForReport<WORD>(
@@ -83,21 +83,21 @@ int RankByHigh(CQuorvelDoc& doc, int list, int count) {
 }
 
 // Eligible for the average and game-number rankings.
-bool AverageEligible(const CQuorvelDoc& doc, const CPlayer& p, WORD mask, int minGames, BYTE category) {
+bool AverageEligible(const League& doc, const CPlayer& p, WORD mask, int minGames, BYTE category) {
     if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(doc, p) || !InGroup(p, mask) ||
         !InCategory(p, category))
         return false;
     return minGames < 1 || EvaluatedGames(doc, p) >= minGames;
 }
 
-int RankByHighGameNumber(CQuorvelDoc& doc, int game, BOOL hcp, int count, WORD mask, int minGames, BYTE category) {
+int RankByHighGameNumber(League& doc, int game, BOOL hcp, int count, WORD mask, int minGames, BYTE category) {
     return RankForReport<WORD>(doc.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
         if (!AverageEligible(doc, p, mask, minGames, category)) return std::nullopt;
         return p.m_HighByGame[static_cast<std::size_t>(game)][hcp ? 1 : 0];
     });
 }
 
-int RankByWins(CQuorvelDoc& doc, bool hcp, int count, WORD mask, int minGames, BYTE category, BOOL percentage) {
+int RankByWins(League& doc, bool hcp, int count, WORD mask, int minGames, BYTE category, BOOL percentage) {
     return RankForReport<WORD>(doc.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
         const int games = hcp ? p.m_GamesH : p.m_GamesS;
         if (!PlayerFilters::IsActive(p) || !InGroup(p, mask) || !InCategory(p, category) || games < minGames)
@@ -110,7 +110,7 @@ int RankByWins(CQuorvelDoc& doc, bool hcp, int count, WORD mask, int minGames, B
 }
 
 // Team rankings: omitted and BYE teams take the last places, the others go by value.
-void RankTeams(CQuorvelDoc& doc, const std::function<double(CTeam&)>& valueOf) {
+void RankTeams(League& doc, const std::function<double(CTeam&)>& valueOf) {
     const Selection::TeamPlace place = Selection::Member(&CTeam::m_ReportPosition);
     Selection::ClearTeamPlaces(doc.m_Teams, place);
     Selection::TeamRanking<double> ranking;
@@ -120,7 +120,7 @@ void RankTeams(CQuorvelDoc& doc, const std::function<double(CTeam&)>& valueOf) {
 }
 
 // A team's average counts for nothing once it has folded, and for the teams that are not ranked by it.
-bool AverageCounts(const CQuorvelDoc& doc, const CTeam& team) {
+bool AverageCounts(const League& doc, const CTeam& team) {
     if (team.m_OmitFromHiStats || team.m_Bye) return false;
     return !(team.m_Folded && team.m_ScoreToRound < doc.m_CurrentRound);
 }
@@ -145,7 +145,7 @@ CPlayer* FindAtPosition(const ObjectList<CPlayer>& players, int list, int positi
 
 }  // namespace
 
-int CQuorvelDoc::RankPlayersByName() {
+int League::RankPlayersByName() {
     // Every active bowler gets a place, whatever letter his name starts with.
     return PlacePlayers<QString>(
         m_Players, -1,
@@ -156,23 +156,23 @@ int CQuorvelDoc::RankPlayersByName() {
         std::less<QString>());
 }
 
-int CQuorvelDoc::RankPlayersByHighSeriesScratch(int count) {
+int League::RankPlayersByHighSeriesScratch(int count) {
     return RankByHigh(*this, SeriesScratch, count);
 }
 
-int CQuorvelDoc::RankPlayersByHighSeriesHcap(int count) {
+int League::RankPlayersByHighSeriesHcap(int count) {
     return RankByHigh(*this, SeriesHcap, count);
 }
 
-int CQuorvelDoc::RankPlayersByHighGameScratch(int count) {
+int League::RankPlayersByHighGameScratch(int count) {
     return RankByHigh(*this, GameScratch, count);
 }
 
-int CQuorvelDoc::RankPlayersByHighGameHcap(int count) {
+int League::RankPlayersByHighGameHcap(int count) {
     return RankByHigh(*this, GameHcap, count);
 }
 
-int CQuorvelDoc::RankPlayersByMostImproved(int count, WORD groupMask, int minGames, BYTE category) {
+int League::RankPlayersByMostImproved(int count, WORD groupMask, int minGames, BYTE category) {
     const double floor = m_ShowNegativeImprovements ? kNegativeImprovementFloor : 0.0;
     return RankForReport<double>(m_Players, count, [&](CPlayer& p) -> std::optional<double> {
         if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(*this, p) || p.m_ImprovedBaseLocked ||
@@ -185,7 +185,7 @@ int CQuorvelDoc::RankPlayersByMostImproved(int count, WORD groupMask, int minGam
     });
 }
 
-int CQuorvelDoc::RankPlayersByAwardCount(WORD awardId, WORD groupMask, int count) {
+int League::RankPlayersByAwardCount(WORD awardId, WORD groupMask, int count) {
     QHash<WORD, CPlayer*> byNumber;
     for (CPlayer* p : m_Players) {
         p->m_AwardCount = 0;
@@ -201,7 +201,7 @@ int CQuorvelDoc::RankPlayersByAwardCount(WORD awardId, WORD groupMask, int count
     });
 }
 
-int CQuorvelDoc::RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+int League::RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
     return RankForReport<int>(m_Players, count, [&](CPlayer& p) -> std::optional<int> {
         const int games = hcp ? p.m_GamesH : p.m_GamesS;
         if (p.m_EnteringAverage == 0 || !InGroup(p, groupMask) || !InCategory(p, category) || games < minGames)
@@ -210,15 +210,15 @@ int CQuorvelDoc::RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMa
     });
 }
 
-int CQuorvelDoc::RankPlayersByWinsScratch(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
+int League::RankPlayersByWinsScratch(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
     return RankByWins(*this, false, count, groupMask, minGames, category, percentage);
 }
 
-int CQuorvelDoc::RankPlayersByWinsHcap(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
+int League::RankPlayersByWinsHcap(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
     return RankByWins(*this, true, count, groupMask, minGames, category, percentage);
 }
 
-int CQuorvelDoc::RankPlayersByAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+int League::RankPlayersByAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
     return RankForReport<double>(m_Players, count, [&](CPlayer& p) -> std::optional<double> {
         if (!AverageEligible(*this, p, groupMask, minGames, category)) return std::nullopt;
         const double average = p.CalcAverage(hcp, m_GamesWithEnteringAverage);
@@ -229,7 +229,7 @@ int CQuorvelDoc::RankPlayersByAverage(BOOL hcp, int count, WORD groupMask, int m
     });
 }
 
-int CQuorvelDoc::RankPlayersByAverageGain(BOOL hcp, int count) {
+int League::RankPlayersByAverageGain(BOOL hcp, int count) {
     return RankForReport<int>(m_Players, count, [&](CPlayer& p) -> std::optional<int> {
         if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(*this, p) ||
             !InGroup(p, PlayerStatus::CategoryMask))
@@ -243,44 +243,44 @@ int CQuorvelDoc::RankPlayersByAverageGain(BOOL hcp, int count) {
     });
 }
 
-int CQuorvelDoc::RankPlayersByHighGame1(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+int League::RankPlayersByHighGame1(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
     return RankByHighGameNumber(*this, 0, hcp, count, groupMask, minGames, category);
 }
 
-int CQuorvelDoc::RankPlayersByHighGame2(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+int League::RankPlayersByHighGame2(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
     return RankByHighGameNumber(*this, 1, hcp, count, groupMask, minGames, category);
 }
 
-int CQuorvelDoc::RankPlayersByHighGame3(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+int League::RankPlayersByHighGame3(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
     return RankByHighGameNumber(*this, 2, hcp, count, groupMask, minGames, category);
 }
 
-int CQuorvelDoc::RankPlayersByHighGame4(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+int League::RankPlayersByHighGame4(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
     return RankByHighGameNumber(*this, 3, hcp, count, groupMask, minGames, category);
 }
 
-int CQuorvelDoc::CountActivePlayers() const {
+int League::CountActivePlayers() const {
     return static_cast<int>(std::count_if(m_Players.begin(), m_Players.end(),
                                           [](const CPlayer* p) { return PlayerFilters::IsActive(*p); }));
 }
 
-CPlayer* CQuorvelDoc::FindPlayerAtSeriesScratchPosition(int position, int group, int category) const {
+CPlayer* League::FindPlayerAtSeriesScratchPosition(int position, int group, int category) const {
     return FindAtPosition(m_Players, SeriesScratch, position, group, category);
 }
 
-CPlayer* CQuorvelDoc::FindPlayerAtSeriesHcapPosition(int position, int group, int category) const {
+CPlayer* League::FindPlayerAtSeriesHcapPosition(int position, int group, int category) const {
     return FindAtPosition(m_Players, SeriesHcap, position, group, category);
 }
 
-CPlayer* CQuorvelDoc::FindPlayerAtGameScratchPosition(int position, int group, int category) const {
+CPlayer* League::FindPlayerAtGameScratchPosition(int position, int group, int category) const {
     return FindAtPosition(m_Players, GameScratch, position, group, category);
 }
 
-CPlayer* CQuorvelDoc::FindPlayerAtGameHcapPosition(int position, int group, int category) const {
+CPlayer* League::FindPlayerAtGameHcapPosition(int position, int group, int category) const {
     return FindAtPosition(m_Players, GameHcap, position, group, category);
 }
 
-void CQuorvelDoc::RankTeamsByHcapAverage() {
+void League::RankTeamsByHcapAverage() {
     RankTeams(*this, [this](CTeam& team) {
         team.m_AverageH =
             AverageCounts(*this, team) ? Ratio(static_cast<std::int32_t>(team.m_PinsH), team.m_GamesH) : 0.0;
@@ -288,7 +288,7 @@ void CQuorvelDoc::RankTeamsByHcapAverage() {
     });
 }
 
-void CQuorvelDoc::RankTeamsByScratchAverage() {
+void League::RankTeamsByScratchAverage() {
     RankTeams(*this, [this](CTeam& team) {
         const double pins = m_HandicapLeague ? team.m_HandicapPinsH : static_cast<std::int32_t>(team.m_PinsS);
         const int games = team.m_GamesS != 0 ? team.m_GamesS : team.m_GamesH;
@@ -297,17 +297,17 @@ void CQuorvelDoc::RankTeamsByScratchAverage() {
     });
 }
 
-void CQuorvelDoc::RankTeamsByScratchPinfall() {
+void League::RankTeamsByScratchPinfall() {
     RankTeams(*this, [this](CTeam& team) {
         return m_ScratchLeague ? static_cast<double>(team.m_PinsS) : static_cast<double>(team.m_HandicapPinsH);
     });
 }
 
-void CQuorvelDoc::RankTeamsByHcapPinfall() {
+void League::RankTeamsByHcapPinfall() {
     RankTeams(*this, [](CTeam& team) { return static_cast<double>(team.m_PinsH); });
 }
 
-int CQuorvelDoc::GetRoundInSplit() const {
+int League::GetRoundInSplit() const {
     const int round = m_CurrentRound;
     if (m_SplitsEnabled) {
         // The split under way began at the latest start round not after the current round; its rounds

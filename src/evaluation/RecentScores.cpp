@@ -5,8 +5,8 @@
 
 #include "evaluation/RecentScoresQuery.h"
 #include "evaluation/SlotWalk.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureCounting.h"
+#include "league/League.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Entry {
 };
 
 // The rounds of the last playing date.
-std::pair<int, int> RecentRounds(const CQuorvelDoc& doc) {
+std::pair<int, int> RecentRounds(const League& doc) {
     const int last = doc.m_CurrentRound;
     const int first = doc.m_RoundsPerDate < 2 ? last : std::max(1, last - doc.m_RoundsPerDate + 1);
     return {first, last};
@@ -79,8 +79,8 @@ double Average(long long pins, long long scores) {
 
 }  // namespace
 
-void CQuorvelDoc::CollectRecentPlayerScores(const RecentScoresQuery& query, std::vector<WORD>& ids,
-                                            std::vector<int>& values, BYTE category) const {
+void League::CollectRecentPlayerScores(const RecentScoresQuery& query, std::vector<WORD>& ids, std::vector<int>& values,
+                                       BYTE category) const {
     const WORD mask = kGroupMasks[std::min<std::size_t>(query.m_Group, kGroupMasks.size() - 1)];
     const bool hcp = query.m_Basis & RecentScoresQuery::kWithHcp;
     const bool overAverage = query.m_Basis & RecentScoresQuery::kOverAverage;
@@ -122,8 +122,8 @@ void CQuorvelDoc::CollectRecentPlayerScores(const RecentScoresQuery& query, std:
     FillLines(std::move(entries), query.m_Lines, ids, values);
 }
 
-void CQuorvelDoc::CollectRecentTeamScores(const RecentScoresQuery& query, std::vector<WORD>& ids,
-                                          std::vector<int>& values) const {
+void League::CollectRecentTeamScores(const RecentScoresQuery& query, std::vector<WORD>& ids,
+                                     std::vector<int>& values) const {
     const bool hcp = query.m_Basis & RecentScoresQuery::kWithHcp;
     const bool overAverage = query.m_Basis & RecentScoresQuery::kOverAverage;
     const int games = SlotWalk::LeagueGames(*this);
@@ -156,7 +156,7 @@ void CQuorvelDoc::CollectRecentTeamScores(const RecentScoresQuery& query, std::v
     FillLines(std::move(entries), query.m_Lines, ids, values);
 }
 
-double CQuorvelDoc::GetLeagueGameAverageToDate(const CTime& date) const {
+double League::GetLeagueGameAverageToDate(const CTime& date) const {
     long long pins = 0;
     long long scores = 0;
     for (const CFixture* f : m_Fixtures) {
@@ -167,7 +167,7 @@ double CQuorvelDoc::GetLeagueGameAverageToDate(const CTime& date) const {
     return Average(pins, scores);
 }
 
-double CQuorvelDoc::GetRoundGameAverage(int round) const {
+double League::GetRoundGameAverage(int round) const {
     long long pins = 0;
     long long scores = 0;
     for (const CFixture* f : m_Fixtures) {

@@ -4,9 +4,9 @@
 
 #include "evaluation/EvaluationCounters.h"
 #include "evaluation/SlotWalk.h"
-#include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/FixtureCounting.h"
+#include "league/League.h"
 #include "league/SeasonHighs.h"
 
 namespace {
@@ -19,7 +19,7 @@ using EvaluationCounters::Raise;
 using EvaluationCounters::RaiseWithVenue;
 constexpr auto AddToCounter = EvaluationCounters::Add;
 
-void BringHandicapUpToDate(CQuorvelDoc& doc, CPlayer& player, BYTE round) {
+void BringHandicapUpToDate(League& doc, CPlayer& player, BYTE round) {
     const double average = player.CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
     player.m_Handicap = doc.ComputeHandicapFromAverage(average, player.m_Status, player.m_GamesH);
     player.m_HandicapRound = round;
@@ -79,7 +79,7 @@ BOOL SameNumberInEveryGame(const CFixture& fixture, int side, int position) {
 // every game of the match (by his number as well), every game counts for him and no other flag asks for a
 // look game by game, he keeps no rolling window and his average can latch no figure, so that nothing
 // between his games reads what they add. Most positions of most matches.
-CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, DWORD flags,
+CPlayer* OneBowlerForAllGames(const League& doc, const CFixture& fixture, int side, int position, DWORD flags,
                               int games) {
     if (!CountsForBowlerInEveryGame(fixture, side, position) || flags != 0) return nullptr;
     if (games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
@@ -96,7 +96,7 @@ CPlayer* OneBowlerForAllGames(const CQuorvelDoc& doc, const CFixture& fixture, i
 // stopped at its end once stops there as well; every game was bowled at the one venue, so the best of
 // them alone can raise a season high; the games make his series; and his average is worked out once.
 template <bool kHandicap>
-void AddSeriesOfOneBowler(CQuorvelDoc& doc, const CFixture& fixture, CPlayer& bowler, int side, int position, int games,
+void AddSeriesOfOneBowler(League& doc, const CFixture& fixture, CPlayer& bowler, int side, int position, int games,
                           bool updateDue) {
     const BYTE venue = fixture.m_VenueId;
     int pins = 0;
@@ -154,7 +154,7 @@ bool BowledSeries(const CFixture& fixture, int side, int position) {
            !SlotWalk::HasFlagInAnyGame(fixture, side, position, NotCounted);
 }
 
-void AddSeriesHighs(const CQuorvelDoc& doc, const CFixture& fixture, int side, int position, BOOL competition) {
+void AddSeriesHighs(const League& doc, const CFixture& fixture, int side, int position, BOOL competition) {
     CPlayer* bowler = fixture.m_pPlayer[side][0][position];
     if (!bowler || SlotWalk::HasFlagInAnyGame(fixture, side, position, ExcludeFromHighs)) return;
     long long scratch = 0;
@@ -172,7 +172,7 @@ void AddSeriesHighs(const CQuorvelDoc& doc, const CFixture& fixture, int side, i
 }
 
 // `updateDue`: whether the fixture's round brings the bowlers' handicaps up to date.
-void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BOOL competition, bool updateDue) {
+void AddPosition(League& doc, CFixture& fixture, int side, int position, BOOL competition, bool updateDue) {
     // A bowler's average is worked out after each game he adds, once the rolling window has the score, so
     // that a rolling average includes it as a season average does. Only the last of those averages stays,
     // unless one of them may latch a figure (CPlayer::AverageMayLatch): the others are skipped, as the
@@ -228,7 +228,7 @@ void AddPosition(CQuorvelDoc& doc, CFixture& fixture, int side, int position, BO
     settle();
 }
 
-void AccumulatePlayerStats(CQuorvelDoc& doc, CFixture& fixture, BOOL competition) {
+void AccumulatePlayerStats(League& doc, CFixture& fixture, BOOL competition) {
     // A team handicap league brings handicaps up to date in the standings pass instead.
     const bool updateDue = competition == Competition::Handicap && doc.m_RecalcFrequency != 0 &&
                            fixture.m_Round % doc.m_RecalcFrequency == 0 && !doc.m_TeamHandicap;
@@ -242,7 +242,7 @@ void AccumulatePlayerStats(CQuorvelDoc& doc, CFixture& fixture, BOOL competition
 
 // The substitute games of one side: each substitute's games go to his own figures and his own highs,
 // and the games one substitute bowled at a position in the match make his series there.
-void AccumulateSubstituteStats(CQuorvelDoc& doc, CFixture& fixture, int side, BOOL competition) {
+void AccumulateSubstituteStats(League& doc, CFixture& fixture, int side, BOOL competition) {
     struct Group {
         WORD number = 0;
         long long pins = 0;
@@ -296,26 +296,26 @@ void AccumulateSubstituteStats(CQuorvelDoc& doc, CFixture& fixture, int side, BO
 
 }  // namespace
 
-void CQuorvelDoc::AccumulatePlayerStatsHcap(CFixture* fixture) {
+void League::AccumulatePlayerStatsHcap(CFixture* fixture) {
     if (fixture) AccumulatePlayerStats(*this, *fixture, Competition::Handicap);
 }
 
-void CQuorvelDoc::AccumulatePlayerStatsScratch(CFixture* fixture) {
+void League::AccumulatePlayerStatsScratch(CFixture* fixture) {
     if (fixture) AccumulatePlayerStats(*this, *fixture, Competition::Scratch);
 }
 
-void CQuorvelDoc::AccumulateSubstituteStatsHcapA(CFixture* fixture) {
+void League::AccumulateSubstituteStatsHcapA(CFixture* fixture) {
     if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideA, Competition::Handicap);
 }
 
-void CQuorvelDoc::AccumulateSubstituteStatsHcapB(CFixture* fixture) {
+void League::AccumulateSubstituteStatsHcapB(CFixture* fixture) {
     if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideB, Competition::Handicap);
 }
 
-void CQuorvelDoc::AccumulateSubstituteStatsScratchA(CFixture* fixture) {
+void League::AccumulateSubstituteStatsScratchA(CFixture* fixture) {
     if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideA, Competition::Scratch);
 }
 
-void CQuorvelDoc::AccumulateSubstituteStatsScratchB(CFixture* fixture) {
+void League::AccumulateSubstituteStatsScratchB(CFixture* fixture) {
     if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideB, Competition::Scratch);
 }

@@ -5,9 +5,9 @@
 #include "evaluation/EvaluationCounters.h"
 #include "evaluation/SlotWalk.h"
 #include "evaluation/StandingsPass.h"
-#include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
 #include "league/FixtureCounting.h"
+#include "league/League.h"
 #include "league/SeasonHighs.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr int kTeamFigureEntries = 5;  // games 1 to 4 and the series
 // the side they complete and in the figures of the competition they add to, so they share this walk.
 class SidePass {
 public:
-    SidePass(CQuorvelDoc& doc, CFixture& fixture, int side, BOOL competition, StandingsPass* pass)
+    SidePass(League& doc, CFixture& fixture, int side, BOOL competition, StandingsPass* pass)
         : m_Doc(doc),
           m_Pass(pass),
           m_F(fixture),
@@ -339,7 +339,7 @@ private:
     WORD& TeamBlindGames(CTeam& team) const { return m_Hcp ? team.m_BlindGamesH : team.m_BlindGamesS; }
     WORD& PlayerBlindGames(CPlayer& player) const { return m_Hcp ? player.m_BlindGamesH : player.m_BlindGamesS; }
 
-    CQuorvelDoc& m_Doc;
+    League& m_Doc;
     StandingsPass* const m_Pass;  // none for a side taken on its own
     CFixture& m_F;
     const int m_Side;
@@ -353,18 +353,18 @@ private:
 
 }  // namespace
 
-void CQuorvelDoc::ProcessSideAHcap(CFixture* fixture, StandingsPass* pass) {
+void League::ProcessSideAHcap(CFixture* fixture, StandingsPass* pass) {
     if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Handicap, pass).Run();
 }
 
-void CQuorvelDoc::ProcessSideBHcap(CFixture* fixture, StandingsPass* pass) {
+void League::ProcessSideBHcap(CFixture* fixture, StandingsPass* pass) {
     if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Handicap, pass).Run();
 }
 
-void CQuorvelDoc::ProcessSideAScratch(CFixture* fixture, StandingsPass* pass) {
+void League::ProcessSideAScratch(CFixture* fixture, StandingsPass* pass) {
     if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Scratch, pass).Run();
 }
 
-void CQuorvelDoc::ProcessSideBScratch(CFixture* fixture, StandingsPass* pass) {
+void League::ProcessSideBScratch(CFixture* fixture, StandingsPass* pass) {
     if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Scratch, pass).Run();
 }

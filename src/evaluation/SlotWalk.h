@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "league/CFixture.h"
-#include "league/CQuorvelDoc.h"
+#include "league/CTeam.h"
+#include "league/LeagueSettings.h"
 
 // Bounds shared by the evaluation's walks over a fixture's slots: whatever a file or a setting holds,
 // a walk never leaves the fixture's arrays.
@@ -13,7 +14,7 @@ inline int OtherSide(int side) {
     return side == CFixture::kSideA ? CFixture::kSideB : CFixture::kSideA;
 }
 // The games the league plays.
-inline int LeagueGames(const CQuorvelDoc& doc) {
+inline int LeagueGames(const LeagueSettings& doc) {
     return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
 }
 // The games of the fixture's own shape.

@@ -4,8 +4,8 @@
 #include "evaluation/RoundDates.h"
 #include "evaluation/SlotWalk.h"
 #include "evaluation/StandingsPass.h"
-#include "league/CQuorvelDoc.h"
 #include "league/Competition.h"
+#include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "league/SeasonHighs.h"
 
@@ -68,7 +68,7 @@ void ClearPlayerHighs(CPlayer& player, BOOL competition) {
 
 }  // namespace
 
-RoundDates RoundDates::Build(const CQuorvelDoc& doc) {
+RoundDates RoundDates::Build(const League& doc) {
     RoundDates result;
     const int size = doc.m_NumRounds + kRoundDateSpare;
     result.m_Dates.assign(size, CTime());
@@ -180,7 +180,7 @@ private:
 
 }  // namespace
 
-void CQuorvelDoc::ComputeStandings(int lastRound) {
+void League::ComputeStandings(int lastRound) {
     const BOOL competition = m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
     const RoundDates dates = RoundDates::Build(*this);
     m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
@@ -316,17 +316,17 @@ int CollectPlayedFixtures(const ObjectList<CFixture>& fixtures, std::vector<CFix
 
 }  // namespace
 
-int CQuorvelDoc::CollectPlayedFixturesA(std::vector<CFixture*>& list, CTime windowEnd) {
+int League::CollectPlayedFixturesA(std::vector<CFixture*>& list, CTime windowEnd) {
     return CollectPlayedFixtures(m_Fixtures, list, windowEnd, CFixture::kSideA);
 }
 
-int CQuorvelDoc::CollectPlayedFixturesB(std::vector<CFixture*>& list, CTime windowEnd) {
+int League::CollectPlayedFixturesB(std::vector<CFixture*>& list, CTime windowEnd) {
     return CollectPlayedFixtures(m_Fixtures, list, windowEnd, CFixture::kSideB);
 }
 
 namespace {
 
-void ProcessFixtureSide(CQuorvelDoc& doc, CFixture& f, int side, StandingsPass* pass) {
+void ProcessFixtureSide(League& doc, CFixture& f, int side, StandingsPass* pass) {
     doc.m_EnteringAverageCutoffReached =
         doc.m_EnteringAverageCutoffRound != 0 && f.m_Round >= doc.m_EnteringAverageCutoffRound ? TRUE : FALSE;
 
@@ -357,15 +357,15 @@ void ProcessFixtureSide(CQuorvelDoc& doc, CFixture& f, int side, StandingsPass* 
 
 }  // namespace
 
-void CQuorvelDoc::ProcessFixtureSideA(CFixture* fixture, StandingsPass* pass) {
+void League::ProcessFixtureSideA(CFixture* fixture, StandingsPass* pass) {
     if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideA, pass);
 }
 
-void CQuorvelDoc::ProcessFixtureSideB(CFixture* fixture, StandingsPass* pass) {
+void League::ProcessFixtureSideB(CFixture* fixture, StandingsPass* pass) {
     if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideB, pass);
 }
 
-void CQuorvelDoc::ResetSplitTotals(int /*unused*/) {
+void League::ResetSplitTotals(int /*unused*/) {
     // Season games, drawn matches, pyramid points and blind games run on across splits.
     for (CTeam* team : m_Teams) {
         if (m_HandicapCompetition) {

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "evaluation/Selection.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/StandingsRule.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int kSecondRule = 1;
 
 // The three rules of one competition, defaults applied. An unset third handicap rule is Handicap
 // Pinfall, as the handicap set-up page shows it, so that the order is the one the secretary sees chosen.
-Rules RulesOf(const CQuorvelDoc& doc, bool hcp) {
+Rules RulesOf(const League& doc, bool hcp) {
     constexpr Rules kScratchDefaults = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
                                         StandingsRule::ScratchPinfall};
     constexpr Rules kHcapDefaults = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
@@ -39,7 +39,7 @@ Selection::TeamRanking<Keys> ByRules(const Rules& rules) {
     return ranking;
 }
 
-void OrderStandings(CQuorvelDoc& doc, bool hcp) {
+void OrderStandings(League& doc, bool hcp) {
     const Selection::TeamPlace position = Selection::Member(hcp ? &CTeam::m_OrderA : &CTeam::m_OrderB);
     Selection::ClearTeamPlaces(doc.m_Teams, position);
     const int places = doc.m_Teams.GetCount() - doc.m_NumByeTeams;
@@ -47,7 +47,7 @@ void OrderStandings(CQuorvelDoc& doc, bool hcp) {
     if (last != 0) doc.m_StandingsWork[1] = last;
 }
 
-void OrderPyramidStandings(CQuorvelDoc& doc, bool hcp) {
+void OrderPyramidStandings(League& doc, bool hcp) {
     Selection::ClearTeamPlaces(doc.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
     const BYTE tieBreak = RulesOf(doc, hcp)[kSecondRule];
     Selection::TeamRanking<Keys> ranking;
@@ -63,15 +63,15 @@ void OrderPyramidStandings(CQuorvelDoc& doc, bool hcp) {
 
 }  // namespace
 
-void CQuorvelDoc::OrderStandingsHcap() {
+void League::OrderStandingsHcap() {
     OrderStandings(*this, true);
 }
 
-void CQuorvelDoc::OrderStandingsScratch() {
+void League::OrderStandingsScratch() {
     OrderStandings(*this, false);
 }
 
-void CQuorvelDoc::OrderStandingsCombined(std::optional<WORD> basis) {
+void League::OrderStandingsCombined(std::optional<WORD> basis) {
     Selection::ClearTeamPlaces(m_Teams, Selection::Member(&CTeam::m_ReportPosition));
     for (CTeam* team : m_Teams) {
         if (!basis) {
@@ -107,10 +107,10 @@ void CQuorvelDoc::OrderStandingsCombined(std::optional<WORD> basis) {
     Selection::PlaceTeams(m_Teams, m_Teams.GetCount(), Selection::Member(&CTeam::m_ReportPosition), ByRules(rules));
 }
 
-void CQuorvelDoc::OrderPyramidStandingsScratch() {
+void League::OrderPyramidStandingsScratch() {
     OrderPyramidStandings(*this, false);
 }
 
-void CQuorvelDoc::OrderPyramidStandingsHcap() {
+void League::OrderPyramidStandingsHcap() {
     OrderPyramidStandings(*this, true);
 }

@@ -14,7 +14,7 @@
 
 #include "app/CQuorvelView.h"
 #include "league/CQuorvelDoc.h"
-#include "league/ScopedDocMode.h"
+#include "league/DocModes.h"
 #include "platform/ProgramVersion.h"
 #include "platform/QtReportDc.h"
 #include "platform/SaveFile.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "league/CQuorvelDoc.h"
+#include "league/LeagueSettings.h"
 
 // The league's average-buster rule, read once from its settings: the points one score earns against
 // the bowler's average. Either fixed points for a score over, equal to or under the average, or one
 // point for every so many pins above or below it.
 class AverageBusterRule {
 public:
-    explicit AverageBusterRule(const CQuorvelDoc& doc)
+    explicit AverageBusterRule(const LeagueSettings& doc)
         : m_PerGame(doc.m_AvgBusterPoints[0] != 0),
           m_Equal(doc.m_AvgBusterPoints[1]),
           m_Over(doc.m_AvgBusterPoints[2]),

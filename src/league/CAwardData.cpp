@@ -1,7 +1,7 @@
 #include "league/CAwardData.h"
 
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 void CAwardData::Serialize(Archive& ar) {
     ar.Io(m_Id);

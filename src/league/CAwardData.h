@@ -5,7 +5,7 @@
 #include "platform/Archive.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
+class League;
 
 // One issued award: who won which definition, in which match, with what score.
 class CAwardData : public Serializable {
@@ -31,7 +31,7 @@ public:
     // The winner's surname, "=", forename; empty when the winner is no longer a player of the league.
     QString GetNameKey() const;
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     WORD m_Id = 0;
     WORD m_Round = 0;  // 0 = not counted
     WORD m_MatchNumber = 0;

@@ -4,7 +4,7 @@
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 // Files before this version hold whole points.
@@ -40,21 +40,21 @@ void CBonusPts::GetDescription(QString& text) const {
                         seriesGame, hcapScr);
 }
 
-int CBonusPts::Margin(const CQuorvelDoc& doc, bool equalGainsApplies) const {
+int CBonusPts::Margin(const League& doc, bool equalGainsApplies) const {
     return m_To - (equalGainsApplies && doc.m_EqualAverageGainsOverPoints ? 1 : 0);
 }
 
-int CBonusPts::AwardedPoints(const CQuorvelDoc& doc) const {
+int CBonusPts::AwardedPoints(const League& doc) const {
     return doc.m_PetersenPoints.WinPoints(m_Points, doc.m_HandicapCompetition, doc.IsHandicapAndScratch());
 }
 
-CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const CQuorvelDoc& doc) const {
+CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& doc) const {
     return {m_Rules, AwardedPoints(doc), Margin(doc, (m_Rules & BonusRule::OverAverageBy) != 0), doc.m_GamesPerMatch};
 }
 
 int CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average) const {
     if (!player || player->m_RobotNumber != 0) return 0;
-    const CQuorvelDoc* doc = m_Doc ? m_Doc : player->m_Doc;
+    const League* doc = m_Doc ? m_Doc : player->m_Doc;
     if (!doc) return 0;
     return PrepareSoloTest(*doc).Bonus(score, average);
 }
@@ -70,7 +70,7 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture) const {
 int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture,
                                 const std::array<int, CFixture::kMaxGames>& gameTotals) const {
     if (!fixture) return 0;
-    const CQuorvelDoc* doc = m_Doc ? m_Doc : fixture->m_Doc;
+    const League* doc = m_Doc ? m_Doc : fixture->m_Doc;
     if (!doc) return 0;
     const int side = sideB ? CFixture::kSideB : CFixture::kSideA;
     const std::array<int, 5>& teamAverage = sideB ? fixture->m_TeamAverageB : fixture->m_TeamAverageA;

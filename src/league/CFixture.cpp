@@ -4,9 +4,9 @@
 #include <string>
 
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CRobot.h"
 #include "league/FixtureCounting.h"
+#include "league/League.h"
 
 namespace {
 
@@ -267,14 +267,14 @@ bool ValidGame(int game) {
 }
 
 // The vacancy rule of a player who is a robot, else null.
-const CRobot* RobotRuleOf(const CQuorvelDoc* doc, const CPlayer* player) {
+const CRobot* RobotRuleOf(const League* doc, const CPlayer* player) {
     if (!doc || !player || player->m_RobotNumber == 0) return nullptr;
     return doc->GetRobot(player->m_RobotNumber);
 }
 
 // The averages a slot pair bowls on when either bowler is a robot: two robots bowl on a flat score (side
 // A's first) or the default; one robot on its flat score or else on its human opponent's average.
-void RobotPairAverages(const CQuorvelDoc* doc, const CPlayer* a, const CPlayer* b, int& avgA, int& avgB) {
+void RobotPairAverages(const League* doc, const CPlayer* a, const CPlayer* b, int& avgA, int& avgB) {
     auto flatAverage = [](const CRobot* rule) { return rule && rule->m_Mode == CRobot::FlatScore; };
     const CRobot* ruleA = RobotRuleOf(doc, a);
     const CRobot* ruleB = RobotRuleOf(doc, b);
@@ -610,7 +610,7 @@ BOOL CFixture::AllScoresEntered(BOOL sideA) const {
 
 void CFixture::AssignHandicaps() {
     if (!m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const League& doc = *m_Doc;
     const int leagueGames = LeagueGames();
     // The league's games are cleared, the others keep their figures. A fixed bound lets the compiler lay the
     // few stores out in a row, where a variable one makes a general fill of them.

@@ -7,7 +7,7 @@
 #include "platform/CTime.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
+class League;
 class CPlayer;
 class CTeam;
 
@@ -159,7 +159,7 @@ public:
     BOOL HasBowled(int side) const { return (side == kSideA ? m_PlayedA : m_PlayedB) != 0; }
 
     // ---- Members (the stored ones are listed with Serialize) ----
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     BYTE m_TeamA = 0;
     BYTE m_TeamB = 0;
     CTeam* m_pTeamA = nullptr;

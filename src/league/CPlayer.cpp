@@ -8,10 +8,10 @@
 
 #include "league/AverageBusterRule.h"
 #include "league/CFixture.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/HitRects.h"
+#include "league/League.h"
 #include "league/PlayerIndex.h"
 #include "league/RecordVersion.h"
 #include "league/SeasonHighs.h"
@@ -250,7 +250,7 @@ void CPlayer::PushScoreH(WORD score) {
 }
 
 namespace {
-WORD OwnOrSubstituteHigh(const CQuorvelDoc* doc, WORD own, WORD asSubstitute) {
+WORD OwnOrSubstituteHigh(const League* doc, WORD own, WORD asSubstitute) {
     return doc && doc->StoredHighsOnly() ? own : std::max(own, asSubstitute);
 }
 }  // namespace
@@ -465,7 +465,7 @@ void ForEachHistorySlot(const CFixture& f, int p, int leagueGames, Visit visit) 
 }
 
 template <typename Visit>
-void ForEachHistoryPosition(const CQuorvelDoc& doc, Visit visit) {
+void ForEachHistoryPosition(const League& doc, Visit visit) {
     const int leagueGames = std::clamp<int>(doc.m_GamesPerMatch, 0, CPlayer::kMaxGames);
     for (const CFixture* f : doc.m_Fixtures) {
         const int positions = std::min<int>(f->m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
@@ -486,7 +486,7 @@ void CPlayer::BuildSubstituteHistory() {
     });
 }
 
-void CPlayer::BuildSubstituteHistories(CQuorvelDoc& doc) {
+void CPlayer::BuildSubstituteHistories(League& doc) {
     // One walk of the fixtures for every bowler, where one per bowler would walk them all again for each:
     // each slot hands its entry to the bowlers numbered in it.
     const PlayerIndex players(doc.m_Players);

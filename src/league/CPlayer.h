@@ -15,7 +15,7 @@
 #include "platform/CTime.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
+class League;
 class CFixture;
 
 // One bowler of the league, or one robot: a vacancy player whose scores come from one of the
@@ -87,10 +87,10 @@ public:
     void AddAverageBusterPoints(int score, const CFixture* fixture, int average);
     void BuildSubstituteHistory();
     // Every bowler's history of the league at once, as BuildSubstituteHistory gives each.
-    static void BuildSubstituteHistories(CQuorvelDoc& doc);
+    static void BuildSubstituteHistories(League& doc);
     void DumpSubstituteHistory() const;
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_Doc = nullptr;
     // The last game scores of each competition, oldest first.
     QVector<WORD> m_WindowS;
     QVector<WORD> m_WindowH;

@@ -4,20 +4,11 @@
 
 #include "league/CJuniorReportData.h"
 #include "platform/Settings.h"
-// The document owns report layouts, display items and the score-sheet style: the one place the
-// league layer includes report headers.
+// The watches and DeleteContents empty the report layouts and display items.
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
-#include "reports/lists/CRepItem_ScoreSheet.h"
 
 namespace {
-
-template <typename T, typename Pred>
-T* FindFirst(const ObjectList<T>& list, Pred matches) {
-    for (T* item : list)
-        if (matches(*item)) return item;
-    return nullptr;
-}
 
 // The display mode of the junior lists (DisplayMode::Juniors of the report layer).
 constexpr BYTE kJuniorsDisplay = 16;
@@ -40,10 +31,7 @@ void ForgetChosen(const Record* record, Record*& clicked, std::unique_ptr<std::v
 }  // namespace
 
 CQuorvelDoc::CQuorvelDoc() {
-    // A zoom far out of range makes pages of no size or of sizes that overflow, so keep it within bounds.
-    DWORD zoom = kDefaultZoomPercentage;
-    RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, kDefaultZoomPercentage);
-    m_ZoomPercent = static_cast<int>(std::clamp<DWORD>(zoom, kMinZoomPercent, kMaxZoomPercent));
+    SetModifiedHook([this] { SetModifiedFlag(); });
 
     RegGetString(kRegistryKey, kRegDatabasePath, m_DatabasePath, DefaultDatabasePath());
     if (m_DatabasePath.compare(kOldInstallFolder, Qt::CaseInsensitive) == 0) {
@@ -51,30 +39,6 @@ CQuorvelDoc::CQuorvelDoc() {
         RegWriteString(kRegistryKey, kRegDatabasePath, m_DatabasePath);
     }
 
-    // The uniform array defaults; every other default stands with its member.
-    m_GamePoints.fill(2);
-    m_HcpBasis.fill(200);
-    m_HcpMax.fill(100);
-    m_HcpPercent.fill(75);
-    m_AwardMinPct.fill(50);
-
-    for (auto& robot : m_pRobot) robot = std::make_unique<CRobot>();
-    m_pBlindScore[0] = std::make_unique<CBlindScore>();
-    m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(this);
-    for (int i = 1; i < kHcpCategoryCount; ++i) m_pBlindScore[i] = std::make_unique<CBlindScore>();
-    m_pBlindScore[0]->m_AppliesToAll = TRUE;
-
-    m_LastSaved = CTime::GetCurrentTime();
-    for (int i = 0; i < kMaxMatches; ++i) {
-        m_LaneTable[i] = static_cast<BYTE>(i + 1);
-        m_CustomLanes[i] = static_cast<BYTE>(i + 1);
-        m_SquadDelayMinutes[i] = 0;
-    }
-
-    m_PageSize = QSize(kPageWidth, kPageHeight);
-    m_ZoomedPageSize = QSize(kPageWidth * m_ZoomPercent / 100, kPageHeight * m_ZoomPercent / 100);
-
-    m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
     WatchRecordLists();
     LoadPlayerDatabase();
 }
@@ -175,60 +139,4 @@ BOOL CQuorvelDoc::OnOpenDocument(const QString& path) {
     ResetSelection();
     m_DisplayMode = kDisplayCurrentReport;
     return TRUE;
-}
-
-CPlayer* CQuorvelDoc::FindPlayer(WORD id) const {
-    return m_PlayerIndex.FindIn(m_Players, id);
-}
-
-CPlayer* CQuorvelDoc::FindPlayerByDatabaseId(DWORD id) const {
-    return FindFirst(m_Players, [id](const CPlayer& p) { return p.m_UniqueId == id; });
-}
-
-CTeam* CQuorvelDoc::FindTeam(WORD id) const {
-    return FindFirst(m_Teams, [id](const CTeam& t) { return t.m_Number == id; });
-}
-
-CVenue* CQuorvelDoc::FindVenue(BYTE id) const {
-    return FindFirst(m_Venues, [id](const CVenue& v) { return v.m_Id == id; });
-}
-
-CFixture* CQuorvelDoc::FindFixture(WORD round, WORD matchNumber) const {
-    return FindFirst(m_Fixtures,
-                     [=](const CFixture& f) { return f.m_Round == round && f.m_MatchNumber == matchNumber; });
-}
-
-CAwards* CQuorvelDoc::FindAwardDefinition(WORD id) const {
-    return FindFirst(m_AwardDefinitions, [id](const CAwards& a) { return a.m_Id == id; });
-}
-
-CFixture* CQuorvelDoc::FindFixtureOfTeam(WORD team, int round) const {
-    return FindFirst(m_Fixtures,
-                     [=](const CFixture& f) { return f.m_Round == round && (f.m_TeamA == team || f.m_TeamB == team); });
-}
-
-CFixture* CQuorvelDoc::FindFixtureByRoundAndTeam(BYTE round, BYTE team) const {
-    return FindFixtureOfTeam(team, round);
-}
-
-CRobot* CQuorvelDoc::GetRobot(BYTE number) const {
-    if (number < 1 || number > kRobotCount) return nullptr;
-    return m_pRobot[number - 1].get();
-}
-
-BOOL CQuorvelDoc::IsHandicapAndScratch() const {
-    return m_HandicapLeague && m_ScratchLeague ? TRUE : FALSE;
-}
-
-BOOL CQuorvelDoc::IsLeagueReady() const {
-    return !m_Fixtures.IsEmpty() && m_Teams.GetCount() == m_NumTeams + m_NumByeTeams ? TRUE : FALSE;
-}
-
-ObjectList<CFixture>::const_iterator CQuorvelDoc::GetFirstFixturePosition() const {
-    return m_Fixtures.begin();
-}
-
-void CQuorvelDoc::ClearScreenRects() {
-    for (CPlayer* player : m_Players) player->m_Rects.clear();
-    for (CTeam* team : m_Teams) team->m_Rects.clear();
 }

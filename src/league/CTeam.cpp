@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/HitRects.h"
+#include "league/League.h"
 #include "league/RecordVersion.h"
 #include "league/TeamOptions.h"
 

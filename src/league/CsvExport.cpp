@@ -2,8 +2,8 @@
 // list of players with the fields the user chose. The files have no header line.
 #include <cmath>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
+#include "league/League.h"
 #include "league/NameTables.h"
 #include "platform/FixedDecimals.h"
 
@@ -41,13 +41,12 @@ bool NeedsQuotes(const QString& text) {
 
 }  // namespace
 
-void CQuorvelDoc::WriteScoreCsvLine(QString& out, const CPlayer& player, int score, int handicap, int game,
-                                    int roundIndex) {
+void League::WriteScoreCsvLine(QString& out, const CPlayer& player, int score, int handicap, int game, int roundIndex) {
     out += QString::asprintf("%08X,%d,%d,%d,%d,", player.m_UniqueId, roundIndex + 1, game, handicap, score);
     out += kLineEnd;
 }
 
-QString CQuorvelDoc::RoundScoresCsv(int roundIndex) const {
+QString League::RoundScoresCsv(int roundIndex) const {
     QString out;
     const int round = roundIndex + 1;
     const int positions = std::min<int>(m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
@@ -72,7 +71,7 @@ QString CQuorvelDoc::RoundScoresCsv(int roundIndex) const {
     return out;
 }
 
-QString CQuorvelDoc::ExportFieldText(const CPlayer& p, int code) const {
+QString League::ExportFieldText(const CPlayer& p, int code) const {
     switch (code) {
         case 0:
             return p.m_Forename;
@@ -169,8 +168,7 @@ QString CQuorvelDoc::ExportFieldText(const CPlayer& p, int code) const {
     }
 }
 
-void CQuorvelDoc::FormatExportField(QString& out, const CPlayer& player, const std::vector<int>& fields,
-                                    BOOL quotes) const {
+void League::FormatExportField(QString& out, const CPlayer& player, const std::vector<int>& fields, BOOL quotes) const {
     for (int code : fields) {
         QString text = ExportFieldText(player, code);
         if (quotes || NeedsQuotes(text)) {
@@ -183,7 +181,7 @@ void CQuorvelDoc::FormatExportField(QString& out, const CPlayer& player, const s
     out += kLineEnd;
 }
 
-QString CQuorvelDoc::PlayersCsv(int source, const std::vector<int>& fields, BOOL quotes) const {
+QString League::PlayersCsv(int source, const std::vector<int>& fields, BOOL quotes) const {
     QString out;
     if (source == 0) {
         for (const CPlayer* player : m_Players) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "league/CFixture.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CRobot.h"
 #include "league/FixtureSlotFlags.h"
+#include "league/League.h"
 
 // Which cells of a fixture count, and in what. Three figures take a slot's game, each by a rule of its own:
 // - the bowler's season figures (and a side's counted game totals): the games the side bowled that are
@@ -89,13 +89,13 @@ private:
         const CRobot* rule = m_Doc->GetRobot(player->m_RobotNumber);
         return rule && rule->m_NotCounted;
     }
-    static bool SomeRobotLeftOut(const CQuorvelDoc* doc) {
+    static bool SomeRobotLeftOut(const League* doc) {
         return doc && std::any_of(doc->m_pRobot.begin(), doc->m_pRobot.end(),
                                   [](const auto& robot) { return robot && robot->m_NotCounted; });
     }
 
     const CFixture& m_Fixture;
-    const CQuorvelDoc* m_Doc;
+    const League* m_Doc;
     const int m_Side;
     const BYTE m_Defaulted;
     const bool m_IncludeBlind;

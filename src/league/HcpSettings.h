@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "league/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
+#include "league/LeagueSettings.h"
 
 // The handicap settings of one row (HcpCategory) of the league. Each settings array keeps the rows in
 // an order of its own, as the league file has always laid them out; these are the one place that
@@ -16,22 +16,22 @@ constexpr std::size_t kMinMaxIndex[HcpCategory::Count] = {0, 2, 1, 3};   // Comb
 constexpr std::size_t kEnabledIndex[HcpCategory::Count] = {0, 1, 2, 3};  // Combined, Male, Female, Junior
 }  // namespace Detail
 
-inline WORD Basis(const CQuorvelDoc& doc, int row) {
+inline WORD Basis(const LeagueSettings& doc, int row) {
     return doc.m_HcpBasis[Detail::kBasisIndex[row]];
 }
-inline WORD Percent(const CQuorvelDoc& doc, int row) {
+inline WORD Percent(const LeagueSettings& doc, int row) {
     return doc.m_HcpPercent[Detail::kPercentIndex[row]];
 }
-inline WORD Minimum(const CQuorvelDoc& doc, int row) {
+inline WORD Minimum(const LeagueSettings& doc, int row) {
     return doc.m_HcpMin[Detail::kMinMaxIndex[row]];
 }
-inline WORD Maximum(const CQuorvelDoc& doc, int row) {
+inline WORD Maximum(const LeagueSettings& doc, int row) {
     return doc.m_HcpMax[Detail::kMinMaxIndex[row]];
 }
-inline bool MinimumEnabled(const CQuorvelDoc& doc, int row) {
+inline bool MinimumEnabled(const LeagueSettings& doc, int row) {
     return doc.m_HcpMinEnabled[Detail::kEnabledIndex[row]] != FALSE;
 }
-inline bool MaximumEnabled(const CQuorvelDoc& doc, int row) {
+inline bool MaximumEnabled(const LeagueSettings& doc, int row) {
     return doc.m_HcpMaxEnabled[Detail::kEnabledIndex[row]] != FALSE;
 }
 }  // namespace HcpSettings

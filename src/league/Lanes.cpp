@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ BYTE LaneAt(const LaneSettings& s, int position) {
 
 }  // namespace
 
-void CQuorvelDoc::BuildLaneTable(int venueId) {
+void ShownLeague::BuildLaneTable(int venueId) {
     if (m_CustomLanesOn) {
         m_LaneTable = m_CustomLanes;
         return;
@@ -50,7 +50,7 @@ void CQuorvelDoc::BuildLaneTable(int venueId) {
     for (int i = 0; i < kMaxMatches; ++i) m_LaneTable[i] = LaneAt(settings, i);
 }
 
-int CQuorvelDoc::GetTeamLane(int team, int round, int matchBase) const {
+int ShownLeague::GetTeamLane(int team, int round, int matchBase) const {
     for (const CFixture* fixture : m_Fixtures) {
         if (fixture->m_Round != round) continue;
         int side = 0;
@@ -70,7 +70,7 @@ int CQuorvelDoc::GetTeamLane(int team, int round, int matchBase) const {
     return kNoLane;
 }
 
-void CQuorvelDoc::AssignMatchTimes() {
+void League::AssignMatchTimes() {
     // The due date of match 1 of every round; the last such match in list order counts. A round
     // without a match 1 has nothing to be timed from, so its fixtures keep their dates.
     std::array<bool, kRoundSlots> hasFirst{};

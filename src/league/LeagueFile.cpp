@@ -170,7 +170,7 @@ void MarkSelectedThreshold(CQuorvelDoc& doc) {
 
 }  // namespace
 
-void CQuorvelDoc::ResetScoreThresholds() {
+void LeagueSettings::ResetScoreThresholds() {
     m_ScoreThresholds = QVector<WORD>(kDefaultThresholds.begin(), kDefaultThresholds.end());
     m_SelectedThreshold = kDefaultSelectedThreshold;
 }

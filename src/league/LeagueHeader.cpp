@@ -58,11 +58,11 @@ constexpr DWORD kStandingsRuleMask = 0xF;
 constexpr DWORD kHighestStandingsRule = 7;
 constexpr int kRulesPerCompetition = 3;
 
-void ReadLanes(Archive& ar, std::array<BYTE, CQuorvelDoc::kMaxMatches>& lanes, int count) {
+void ReadLanes(Archive& ar, std::array<BYTE, LeagueSettings::kMaxMatches>& lanes, int count) {
     for (int i = 0; i < count; ++i) ar >> lanes[i];
 }
 
-void ReadDelays(Archive& ar, std::array<WORD, CQuorvelDoc::kMaxMatches>& delays, int count) {
+void ReadDelays(Archive& ar, std::array<WORD, LeagueSettings::kMaxMatches>& delays, int count) {
     for (int i = 0; i < count; ++i) ar >> delays[i];
 }
 
@@ -96,7 +96,7 @@ void PackedByteBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
 }
 
 // The option flags word: bits 0x4, 0x8, 0x10, 0x400 and 0x8000000 carry nothing.
-void OptionBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
+void OptionBits(LeagueSettings& d, DWORD* pack, const DWORD* unpack) {
     const std::initializer_list<PackedBit> bits = {
         {0x1, &d.m_DropEnabled},
         {0x2, &d.m_MostWinsCountsPoints},
@@ -136,12 +136,12 @@ constexpr std::array<int, 4> kMaxWordOfEnabledRow = {0, 2, 1, 3};
 
 }  // namespace
 
-DWORD CQuorvelDoc::PackOptionFlags() {
+DWORD LeagueSettings::PackOptionFlags() {
     OptionBits(*this, &m_OptionFlags, nullptr);
     return m_OptionFlags;
 }
 
-void CQuorvelDoc::UnpackOptionFlags() {
+void LeagueSettings::UnpackOptionFlags() {
     OptionBits(*this, nullptr, &m_OptionFlags);
 }
 

@@ -66,7 +66,7 @@ constexpr BYTE kTeamOrderRepeatLastRound = 3;
 constexpr int kFiveInRowGameMark = 249;
 constexpr int kTenPinGameMark = 199;
 
-void SecondOptionBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
+void SecondOptionBits(LeagueSettings& d, DWORD* pack, const DWORD* unpack) {
     const std::initializer_list<PackedBit> bits = {
         {0x1, &d.m_OptionFlag2Bit0},
         {0x2, &d.m_OptionFlag2Bit1},
@@ -133,7 +133,7 @@ void ConvertOldBlindRules(CQuorvelDoc& doc) {
         rule.m_Pins = static_cast<WORD>(value & 0xFF);
         rule.m_HcpDeduction = static_cast<WORD>(value >> 8);
     }
-    for (int i = 1; i < CQuorvelDoc::kHcpCategoryCount; ++i) *doc.m_pBlindScore[i] = rule;
+    for (int i = 1; i < LeagueRecords::kHcpCategoryCount; ++i) *doc.m_pBlindScore[i] = rule;
 }
 
 // Points per game of a file before version 46: the single per-game points of the header, for the games played.
@@ -147,7 +147,7 @@ void ConvertOldGamePoints(CQuorvelDoc& doc) {
 
 // Vacancy rules of a file before version 71: the four vacancy rules from three header bytes each.
 void ConvertOldRobots(CQuorvelDoc& doc) {
-    for (int i = 0; i < CQuorvelDoc::kRobotCount; ++i) {
+    for (int i = 0; i < LeagueRecords::kRobotCount; ++i) {
         CRobot& robot = *doc.m_pRobot[i];
         const BYTE average = doc.m_LegacyRobotBytes[3 * i];
         const BYTE mode = doc.m_LegacyRobotBytes[3 * i + 1];
@@ -192,12 +192,12 @@ void LoadDate(Archive& ar, LeagueDate& date) {
 
 }  // namespace
 
-DWORD CQuorvelDoc::PackOptionFlags2() {
+DWORD LeagueSettings::PackOptionFlags2() {
     SecondOptionBits(*this, &m_OptionFlags2, nullptr);
     return m_OptionFlags2;
 }
 
-void CQuorvelDoc::UnpackOptionFlags2() {
+void LeagueSettings::UnpackOptionFlags2() {
     SecondOptionBits(*this, nullptr, &m_OptionFlags2);
     m_GameMarkThreshold = m_FivePinRules ? kFiveInRowGameMark : kTenPinGameMark;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "league/CAwardData.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 
@@ -32,27 +32,27 @@ const CFreeWeek* BlockCovering(const ObjectList<CFreeWeek>& list, int from, int 
 
 }  // namespace
 
-BOOL CQuorvelDoc::FixtureHoldsResults(const CFixture& f) const {
+BOOL League::FixtureHoldsResults(const CFixture& f) const {
     if (f.m_PlayedA || f.m_PlayedB || f.m_Played) return TRUE;
     if (std::any_of(f.m_PointsAdjust.begin(), f.m_PointsAdjust.end(), [](int p) { return p != 0; })) return TRUE;
     return ScoreEntered(f) ? TRUE : FALSE;
 }
 
-int CQuorvelDoc::CountFixturesWithResults(int firstRound, int lastRound) const {
+int League::CountFixturesWithResults(int firstRound, int lastRound) const {
     int count = 0;
     for (const CFixture* f : m_Fixtures)
         if (f->m_Round >= firstRound && f->m_Round <= lastRound && FixtureHoldsResults(*f)) ++count;
     return count;
 }
 
-int CQuorvelDoc::LastRoundWithResults() const {
+int League::LastRoundWithResults() const {
     int last = 0;
     for (const CFixture* f : m_Fixtures)
         if (FixtureHoldsResults(*f)) last = std::max(last, int{f->m_Round});
     return last;
 }
 
-void CQuorvelDoc::MarkPositionRounds() {
+void League::MarkPositionRounds() {
     for (CFreeWeek* e : m_RoundDates) e->m_Scratch = e->m_Handicap = FALSE;
     for (const CFixture* f : m_Fixtures) {
         if (f->m_Round == 0 || !f->m_PositionRound) continue;
@@ -66,7 +66,7 @@ void CQuorvelDoc::MarkPositionRounds() {
     }
 }
 
-void CQuorvelDoc::RemoveRoundFixtures(int round) {
+void League::RemoveRoundFixtures(int round) {
     m_Fixtures.RemoveIf([round](const CFixture* f) { return f->m_Round == round; });
     m_AwardResults.RemoveIf([round](const CAwardData* a) { return a->m_RuleType == 0 && a->m_Round == round; });
     for (CFixture* f : m_Fixtures)
@@ -75,7 +75,7 @@ void CQuorvelDoc::RemoveRoundFixtures(int round) {
         if (a->m_RuleType == 0 && a->m_Round > round) --a->m_Round;
 }
 
-void CQuorvelDoc::InsertPositionRound(int round, BOOL scratch) {
+void League::InsertPositionRound(int round, BOOL scratch) {
     // The new matches go before the first fixture of the rounds that move, or at the end.
     int insertAt = m_Fixtures.GetCount();
     for (int i = 0; i < m_Fixtures.GetCount(); ++i) {
@@ -100,7 +100,7 @@ void CQuorvelDoc::InsertPositionRound(int round, BOOL scratch) {
     }
 }
 
-void CQuorvelDoc::RedateFixtures() {
+void League::RedateFixtures() {
     // One cursor runs forward over the list, as the fixtures run round by round; a list read from a
     // file out of order is searched again from its start rather than read past its end.
     int cursor = 0;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/PairingTables.h"
 #include "league/ScheduleCounts.h"
 
@@ -19,7 +19,7 @@ constexpr int kMaxRounds = kMostScheduledRounds;
 
 }  // namespace
 
-void CQuorvelDoc::BuildSchedule(const ScheduleChoice& choice) {
+void League::BuildSchedule(const ScheduleChoice& choice) {
     m_RoundsPerDate = static_cast<BYTE>(std::clamp(choice.roundsPerDate, 0, 255));
     m_NumRounds = static_cast<BYTE>(std::clamp(choice.rounds, 0, kMaxRounds));
     m_MinutesBetweenRounds = static_cast<BYTE>(kMinutesPerPlayer * m_PlayersPerTeam + kMinutesBetweenTeams);
@@ -97,7 +97,7 @@ constexpr int kDaysBetweenNights = 7;
 // Dates rounds first..last from start, one week between nights and the rounds of a night the minutes
 // between rounds apart, nights counted from round 1 of the season. Each night gets its round-date block;
 // a first round that falls inside a night opens a block of its own for the rest of that night.
-std::vector<CTime> DateExtension(CQuorvelDoc& doc, int first, int last, const CTime& start) {
+std::vector<CTime> DateExtension(League& doc, int first, int last, const CTime& start) {
     std::vector<CTime> dates(static_cast<std::size_t>(last) + 1);
     const int perNight = std::max<int>(doc.m_RoundsPerDate, 1);
     const CTimeSpan week(kDaysBetweenNights * kSecondsPerDay);
@@ -128,7 +128,7 @@ std::vector<CTime> DateExtension(CQuorvelDoc& doc, int first, int last, const CT
 
 // Appends the fixtures of rounds first..last from the pairing table, starting `offset` bytes into a
 // reading that swaps home and away on every pass through the table.
-void AppendExtension(CQuorvelDoc& doc, int first, int last, int offset, const CTime& start) {
+void AppendExtension(League& doc, int first, int last, int offset, const CTime& start) {
     const BYTE* table = GetPairingTable(doc.m_NumTeams);
     const int length = GetPairingTableLength(doc.m_NumTeams);
     // Without a table there are no pairings to make: the season gets neither dates nor rounds.
@@ -164,12 +164,12 @@ void AppendExtension(CQuorvelDoc& doc, int first, int last, int offset, const CT
             p += 2;
         }
     }
-    doc.SetModifiedFlag(TRUE);
+    doc.MarkModified();
 }
 
 }  // namespace
 
-void CQuorvelDoc::ExtendSchedule(int first, int last, int positionRounds, const CTime* start) {
+void League::ExtendSchedule(int first, int last, int positionRounds, const CTime* start) {
     first = std::max(first, 1);
     last = std::min(last, kMaxRounds);
     const int bytesPerRound = 2 * ((m_NumTeams + 1) / 2);
@@ -177,12 +177,12 @@ void CQuorvelDoc::ExtendSchedule(int first, int last, int positionRounds, const 
                     start ? *start : CTime());
 }
 
-void CQuorvelDoc::ExtendScheduleRestart(int first, int rounds, int /*unused*/, const CTime* start) {
+void League::ExtendScheduleRestart(int first, int rounds, int /*unused*/, const CTime* start) {
     first = std::max(first, 1);
     AppendExtension(*this, first, std::min(first + rounds - 1, kMaxRounds), 0, start ? *start : CTime());
 }
 
-int CountPositionRounds(const CQuorvelDoc& doc) {
+int CountPositionRounds(const League& doc) {
     int count = 0;
     for (const CFixture* f : doc.m_Fixtures)
         if (f->m_PositionRound && f->m_MatchNumber == 1) ++count;
@@ -209,6 +209,6 @@ QString ScheduleRefusal(int teams, int first, int last) {
     return {};
 }
 
-int CountPlayingTeams(const CQuorvelDoc& doc) {
+int CountPlayingTeams(const League& doc) {
     return doc.m_Teams.GetCount() - doc.m_NumByeTeams;
 }

@@ -4,13 +4,13 @@
 
 #include "league/PairingTables.h"
 
-class CQuorvelDoc;
+class League;
 
 // Position rounds already in the season, one per first match of a position round: those rounds were
 // not taken from the pairing table, so a season that goes on with the table leaves them out.
-int CountPositionRounds(const CQuorvelDoc& doc);
+int CountPositionRounds(const League& doc);
 // Teams that play: the team list without its BYE and dropped teams.
-int CountPlayingTeams(const CQuorvelDoc& doc);
+int CountPlayingTeams(const League& doc);
 
 // The league sizes a schedule can be made for: those a pairing table covers.
 // An odd league of 3 plays the 4-slot table with a free slot.

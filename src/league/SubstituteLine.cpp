@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 using namespace FixtureSlotFlags;
 
@@ -23,7 +23,7 @@ SubstituteLine SubstituteLine::FromFixture(const CFixture& f, int side, int posi
     return line;
 }
 
-void SubstituteLine::WriteTo(CQuorvelDoc& doc, CFixture& f, int side, int position) const {
+void SubstituteLine::WriteTo(League& doc, CFixture& f, int side, int position) const {
     if (position < 0 || position >= CFixture::kMaxPlayersPerTeam) return;
     DWORD& flags = f.SlotFlags(side, position);
     const DWORD pacersBefore = flags & AllGames(Substitute);

@@ -5,7 +5,7 @@
 #include "platform/Types.h"
 
 class CFixture;
-class CQuorvelDoc;
+class League;
 
 // One position of one side of a match, game by game, as the substitutes dialog edits it: who bowled
 // each game (the pacer when the game's Substitute bit is set, else the line-up player), the handicap,
@@ -26,5 +26,5 @@ struct SubstituteLine {
     // Writes a confirmed line back into the position: each game's bowler and score as a pacer or as the
     // position's own, the handicaps and non-qualifying marks of the league's games. A number naming no
     // player of the league leaves that game's bowler as he was. Nothing outside the position changes.
-    void WriteTo(CQuorvelDoc& doc, CFixture& fixture, int side, int position) const;
+    void WriteTo(League& doc, CFixture& fixture, int side, int position) const;
 };

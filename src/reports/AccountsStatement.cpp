@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <map>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepItem_line.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
@@ -60,7 +60,7 @@ void AddTypeTotals(ObjectList<CRepItem>& items, const TypeTotals& totals, int ty
 
 }  // namespace
 
-void CQuorvelDoc::BuildAccountsStatement() {
+void ShownLeague::BuildAccountsStatement() {
     ObjectList<CRepItem>& items = m_DisplayListB;
     items.RemoveAll();
     TypeTotals incomeByType;

@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "league/CFontData.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/UiHost.h"
 #include "reports/ReportGeometry.h"
 
@@ -110,8 +110,8 @@ void CRepItem::Edit() {
 
 void CRepItem::ApplyDefaultFonts() {}
 
-bool CRepItem::CopyDefaultFont(const CQuorvelDoc* doc, CFontData& font, int slot) {
-    if (!doc || slot < 0 || slot >= CQuorvelDoc::kFontSlotCount) return false;
+bool CRepItem::CopyDefaultFont(const ShownLeague* doc, CFontData& font, int slot) {
+    if (!doc || slot < 0 || slot >= LeagueSettings::kFontSlotCount) return false;
     const CFontData* source = doc->m_pFontSlots[static_cast<std::size_t>(slot)].get();
     if (!source) return false;
     font = *source;

@@ -10,7 +10,7 @@
 #include "reports/RepItemKind.h"
 
 class CFontData;
-class CQuorvelDoc;
+class ShownLeague;
 class HtmlContent;
 class HtmlWriter;
 class ReportDc;
@@ -111,7 +111,7 @@ public:
     // The block of an item's alignment setting: 1 centred, 2 right, any other left.
     static void WriteHtmlDivAligned(HtmlWriter& html, BYTE align, const CFontData& font, const HtmlContent& text);
 
-    CQuorvelDoc* m_Doc = nullptr;  // not owned; set again by every layout pass, null after reading
+    ShownLeague* m_Doc = nullptr;  // not owned; set again by every layout pass, null after reading
     std::int32_t m_X = 0;          // twips
     std::int32_t m_Y = 0;          // twips, negative downwards
     BYTE m_Kind = 0;               // RepItemKind
@@ -158,7 +158,7 @@ protected:
     // Returns whether it copied.
     bool CopyDefaultFont(CFontData& font, int slot) const { return CopyDefaultFont(m_Doc, font, slot); }
     // The same from a league the item keeps apart from m_Doc.
-    static bool CopyDefaultFont(const CQuorvelDoc* doc, CFontData& font, int slot);
+    static bool CopyDefaultFont(const ShownLeague* doc, CFontData& font, int slot);
 
 private:
     // Puts back the members of the base a copy does not take, as `kept` held them.

@@ -1,6 +1,6 @@
 #include "reports/CRepItem_Heading.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Title.h"
@@ -19,7 +19,7 @@ constexpr int kHeadingGap = 144;
 
 }  // namespace
 
-void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const CQuorvelDoc& doc, int y, const QString& title, int left,
+void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& doc, int y, const QString& title, int left,
                                      int centre, int right) {
     const QString program = QLatin1String(kQuorvelTitle);
     const int programLeft = right - dc.GetTextExtent(program).width();
@@ -40,7 +40,7 @@ int CRepItem_Heading::GetHeight(ReportDc& dc) {
 
 void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     if (!m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFontData& font = doc.m_HeadingFont;
     const int zoom = ReportZoomPercent(m_Doc);
     KeepFontAndColour keep(dc);

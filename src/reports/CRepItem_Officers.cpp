@@ -1,6 +1,6 @@
 #include "reports/CRepItem_Officers.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/HtmlContent.h"
@@ -34,7 +34,7 @@ int CRepItem_Officers::GetHeight(ReportDc& dc) {
 
 void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFontData& font = Font();
     const int zoom = ReportZoomPercent(m_Doc);
     KeepFontAndColour keep(dc);
@@ -64,7 +64,7 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_Officers::WriteHTML(HtmlWriter& html) {
     if (!m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFontData& font = Font();
     const HtmlContent space = HtmlContent::Markup(QStringLiteral("&nbsp;&nbsp;"));
     auto row = [&](const QString& leftLabel, const QString& leftName, const QString& rightName,

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
 

@@ -1,4 +1,4 @@
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
@@ -13,7 +13,7 @@ constexpr BYTE kPlayerStatsScratch = 1;
 
 // The layout a league without any layout receives: the officers, the standings of the competition the
 // league runs (scratch first), and the players listed by team.
-std::unique_ptr<CRepForm> CQuorvelDoc::CreateDefaultReport() {
+std::unique_ptr<CRepForm> ShownLeague::CreateDefaultReport() {
     auto form = std::make_unique<CRepForm>();
     form->m_Items.Emplace<CRepItem_Officers>()->m_Doc = this;
 

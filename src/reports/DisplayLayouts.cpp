@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 
-#include "league/CQuorvelDoc.h"
+#include "league/DocModes.h"
 #include "league/FontSlot.h"
 #include "league/PlayerStatus.h"
-#include "league/ScopedDocMode.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Officers.h"
@@ -38,7 +38,7 @@ constexpr std::array<std::array<int, 4>, 5> kItemSlots = {{
 constexpr BYTE kEconomySheets = 0;
 constexpr int kSecondHalfTop = -9000;  // the second of two sheets, and the third of four
 
-void CopyFontSlot(const CQuorvelDoc& doc, CFontData& font, int slot) {
+void CopyFontSlot(const ShownLeague& doc, CFontData& font, int slot) {
     if (const CFontData* source = doc.m_pFontSlots[static_cast<std::size_t>(slot)].get()) font = *source;
 }
 
@@ -60,7 +60,7 @@ using AfterHeading = std::function<int(ObjectList<CRepItem>& items, int& index, 
 
 // The paging of the treasurer's, captains' and general displays, never zoomed: a page heading first
 // on every page, an item that would pass the bottom moved whole to the next page.
-int PaginateUnzoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc,
+int PaginateUnzoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc,
                      const AfterHeading& afterHeading = {}) {
     int page = 1;
     int y = kReportFirstItemTop;
@@ -83,7 +83,7 @@ int PaginateUnzoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc
     return page;
 }
 
-CPlayer* PlayerAtRank(const CQuorvelDoc& doc, int position) {
+CPlayer* PlayerAtRank(const ShownLeague& doc, int position) {
     for (CPlayer* player : doc.m_Players)
         if (player->m_RankPosition == position) return player;
     return nullptr;
@@ -93,7 +93,7 @@ CPlayer* PlayerAtRank(const CQuorvelDoc& doc, int position) {
 
 // ---- Item lists: team details, team statistics ----
 
-int CQuorvelDoc::LayoutItemList(ReportDc&) {
+int ShownLeague::LayoutItemList(ReportDc&) {
     // Read, never written back: the setting is stored with the league, and drawing changes nothing stored.
     const int perPage = ItemListItemsPerPage(m_RecapSheetsPerPage);
     int page = 0;
@@ -107,18 +107,18 @@ int CQuorvelDoc::LayoutItemList(ReportDc&) {
     return page;
 }
 
-void CQuorvelDoc::DrawItemListPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawItemListPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayItems, dc, info);
 }
 
-int CQuorvelDoc::LayoutTeamStatistics(ReportDc& dc) {
+int ShownLeague::LayoutTeamStatistics(ReportDc& dc) {
     RemoveGeneratedHeadings(m_DisplayItems);
     return PaginateUnzoomed(*this, m_DisplayItems, dc);
 }
 
 // ---- Fixture lists ----
 
-int CQuorvelDoc::LayoutFixtures(ReportDc& dc) {
+int ShownLeague::LayoutFixtures(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListD;
     m_ReportTitle = QStringLiteral("Fixture List");
     CopyFontSlot(*this, m_HeadingFont, FontSlot::FixturesTitle);
@@ -157,13 +157,13 @@ int CQuorvelDoc::LayoutFixtures(ReportDc& dc) {
     return pages;
 }
 
-void CQuorvelDoc::DrawFixturesPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawFixturesPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayListD, dc, info);
 }
 
 // ---- League Details ----
 
-int CQuorvelDoc::LayoutLeagueDetails(ReportDc& dc) {
+int ShownLeague::LayoutLeagueDetails(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListE;
     m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     items.RemoveAll();
@@ -185,7 +185,7 @@ int CQuorvelDoc::LayoutLeagueDetails(ReportDc& dc) {
     return PaginateZoomed(*this, items, dc, ZoomedPaging{});
 }
 
-void CQuorvelDoc::DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info) {
     const QString title = m_ReportTitle;
     m_ReportTitle =
         QStringLiteral("%1 %2 %3").arg(QStringLiteral("League"), QStringLiteral("Setup"), QStringLiteral("Details"));
@@ -195,7 +195,7 @@ void CQuorvelDoc::DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info) {
 
 // ---- Player record sheets and the player list ----
 
-int CQuorvelDoc::LayoutPlayerRecords(ReportDc& dc) {
+int ShownLeague::LayoutPlayerRecords(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListG;
     ZoomedPaging paging;
     paging.headings = false;
@@ -204,7 +204,7 @@ int CQuorvelDoc::LayoutPlayerRecords(ReportDc& dc) {
     return PaginateZoomed(*this, items, dc, paging);
 }
 
-int CQuorvelDoc::LayoutPlayerList(ReportDc& dc) {
+int ShownLeague::LayoutPlayerList(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListG;
     m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     items.RemoveAll();
@@ -230,13 +230,13 @@ int CQuorvelDoc::LayoutPlayerList(ReportDc& dc) {
     return PaginateZoomed(*this, items, dc, ZoomedPaging{});
 }
 
-void CQuorvelDoc::DrawPlayerPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawPlayerPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayListG, dc, info);
 }
 
 // ---- Results ----
 
-int CQuorvelDoc::LayoutResults(ReportDc& dc) {
+int ShownLeague::LayoutResults(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListC;
     if (items.IsEmpty()) return 1;
     RemoveGeneratedHeadings(items);
@@ -245,7 +245,7 @@ int CQuorvelDoc::LayoutResults(ReportDc& dc) {
     return PaginateZoomed(*this, items, dc, paging);
 }
 
-void CQuorvelDoc::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
     // The result items switch the competition shown while they draw; each page starts from the same one.
     const ScopedDocMode competition(m_HandicapCompetition);
     DrawItemsOfPage(m_DisplayListC, dc, info);
@@ -253,7 +253,7 @@ void CQuorvelDoc::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
 
 // ---- Recap sheets ----
 
-int CQuorvelDoc::LayoutRecapSheets(ReportDc& dc) {
+int ShownLeague::LayoutRecapSheets(ReportDc& dc) {
     const int zoom = ReportZoomPercent(this);
     const int top = ApplyZoom(kReportFirstItemTop);
     const int bottom = ApplyZoom(kReportBottomLimit);
@@ -311,13 +311,13 @@ int CQuorvelDoc::LayoutRecapSheets(ReportDc& dc) {
     return slot == 0 && lastSetting > kEconomySheets ? page - 1 : page;
 }
 
-void CQuorvelDoc::DrawRecapSheetsPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawRecapSheetsPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayListF, dc, info);
 }
 
 // ---- Treasurer, captains, juniors and general items ----
 
-int CQuorvelDoc::LayoutTreasurer(ReportDc& dc) {
+int ShownLeague::LayoutTreasurer(ReportDc& dc) {
     m_ReportTitle = QStringLiteral("%1 %2").arg(QStringLiteral("Treasurer"), QStringLiteral("Report"));
     SetPlainHeadingFont(m_HeadingFont);
     // Headings of the last lay-out would otherwise stand where the items before them now end.
@@ -325,20 +325,20 @@ int CQuorvelDoc::LayoutTreasurer(ReportDc& dc) {
     return PaginateUnzoomed(*this, m_DisplayListA, dc);
 }
 
-void CQuorvelDoc::DrawTreasurerPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawTreasurerPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayListA, dc, info);
 }
 
-int CQuorvelDoc::LayoutCaptainsList(ReportDc& dc) {
+int ShownLeague::LayoutCaptainsList(ReportDc& dc) {
     RemoveGeneratedHeadings(m_DisplayListI);
     return PaginateUnzoomed(*this, m_DisplayListI, dc);
 }
 
-void CQuorvelDoc::DrawCaptainsPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawCaptainsPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayListI, dc, info);
 }
 
-int CQuorvelDoc::LayoutGeneralItems(ReportDc& dc) {
+int ShownLeague::LayoutGeneralItems(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListH;
     if (items.IsEmpty()) return 1;
     items.RemoveIf([](const CRepItem* item) { return item->m_Generated != FALSE; });
@@ -363,7 +363,7 @@ int CQuorvelDoc::LayoutGeneralItems(ReportDc& dc) {
     });
 }
 
-void CQuorvelDoc::DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info) {
     // The venue reports always follow the current results.
     ComputeVenueHighScores();
     DrawItemsOfPage(m_DisplayListH, dc, info);
@@ -371,7 +371,7 @@ void CQuorvelDoc::DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info) {
 
 // ---- Accounts ----
 
-int CQuorvelDoc::LayoutAccounts(ReportDc& dc) {
+int ShownLeague::LayoutAccounts(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListB;
     m_ReportTitle = QStringLiteral("Accounts");
     SetPlainHeadingFont(m_HeadingFont);
@@ -393,11 +393,11 @@ int CQuorvelDoc::LayoutAccounts(ReportDc& dc) {
     return pages;
 }
 
-void CQuorvelDoc::DrawAccountsPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawAccountsPage(ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(m_DisplayListB, dc, info);
 }
 
-std::int64_t CQuorvelDoc::SumPaymentsDueForRound(int round) const {
+std::int64_t ShownLeague::SumPaymentsDueForRound(int round) const {
     std::int64_t due = 0;
     for (const CPaymentItem* payment : m_WeeklyPayments) {
         if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 
-int AddPageHeading(CQuorvelDoc& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc) {
+int AddPageHeading(ShownLeague& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc) {
     auto heading = std::make_unique<CRepItem_Heading>();
     heading->m_Doc = &doc;
     heading->m_Generated = TRUE;
@@ -22,7 +22,7 @@ void RemoveGeneratedHeadings(ObjectList<CRepItem>& items) {
     items.RemoveIf([](const CRepItem* item) { return item->m_Generated && IsPageHeading(item); });
 }
 
-int PaginateZoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging) {
+int PaginateZoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging) {
     const int top = doc.ApplyZoom(kReportFirstItemTop);
     const int bottom = doc.ApplyZoom(kReportBottomLimit);
     const int left = doc.ApplyZoom(kReportLeftEdge);

@@ -5,7 +5,7 @@
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 class ReportDc;
 struct PrintInfo;
 
@@ -32,7 +32,7 @@ inline void PlaceItem(CRepItem* item, int x, int y, int page) {
 
 // Inserts a generated page heading with the document's report title before the item at index, which
 // then moves on to that item again. Returns the heading's height.
-int AddPageHeading(CQuorvelDoc& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc);
+int AddPageHeading(ShownLeague& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc);
 
 // Removes and deletes the page headings an earlier lay-out inserted.
 void RemoveGeneratedHeadings(ObjectList<CRepItem>& items);
@@ -49,7 +49,7 @@ struct ZoomedPaging {
 // Places the items from the zoomed top of the page downwards; an item that would pass the zoomed bottom
 // limit starts a new page, and a page break (one page high) does so taking no room. Returns the last
 // page.
-int PaginateZoomed(CQuorvelDoc& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging);
+int PaginateZoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging);
 
 // Draws, in list order, the items on the print information's current page.
 void DrawItemsOfPage(const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info);

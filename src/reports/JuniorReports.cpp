@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "evaluation/PlayerFilters.h"
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/DisplayPaging.h"
 #include "reports/ReportGeometry.h"
@@ -39,7 +39,7 @@ constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "Ma
 // Builds the items of one report into the display list.
 class JuniorItems {
 public:
-    JuniorItems(CQuorvelDoc& doc) : m_Doc(doc) {}
+    JuniorItems(ShownLeague& doc) : m_Doc(doc) {}
 
     // An empty item taking the room of one line of the font; the texts that follow stand on it.
     void Line(int font) { Add(font, QString(), kReportLeftEdge, kStart, TRUE); }
@@ -62,7 +62,7 @@ private:
         return item;
     }
 
-    CQuorvelDoc& m_Doc;
+    ShownLeague& m_Doc;
 };
 
 bool IsListedJunior(const CPlayer& p) {
@@ -83,7 +83,7 @@ int CompareUnits(const QString& a, const QString& b) {
 }
 
 // Gives every listed junior his place (m_JuniorOrder, 1 upwards) and everyone else 0.
-void OrderJuniors(CQuorvelDoc& doc) {
+void OrderJuniors(ShownLeague& doc) {
     std::vector<CPlayer*> juniors;
     for (CPlayer* p : doc.m_Players) {
         p->m_JuniorOrder = 0;
@@ -118,7 +118,7 @@ QString FullName(const CPlayer& p) {
     return QStringLiteral("%1 %2").arg(p.m_Forename, p.m_Surname);
 }
 
-void BuildAllJuniors(CQuorvelDoc& doc, CJuniorReportData& data) {
+void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
     JuniorItems items(doc);
     const CTime& date = doc.m_JuniorAgeDate;
     const QString reference = date.Format(QStringLiteral("%d %b %Y"));
@@ -154,8 +154,8 @@ void BuildAllJuniors(CQuorvelDoc& doc, CJuniorReportData& data) {
 
 // One "Stats" section: how it ranks, where it looks players up, which high it shows and where.
 struct StatsSection {
-    int (CQuorvelDoc::*rank)(int);
-    CPlayer* (CQuorvelDoc::*find)(int, int, int) const;
+    int (ShownLeague::*rank)(int);
+    CPlayer* (ShownLeague::*find)(int, int, int) const;
     int list;  // AwardList
     int valueEndX;
     int nameX;
@@ -163,18 +163,17 @@ struct StatsSection {
 };
 
 const std::array<StatsSection, CJuniorReport::kOptionCount> kSections = {{
-    {&CQuorvelDoc::RankPlayersByHighGameHcap, &CQuorvelDoc::FindPlayerAtGameHcapPosition, AwardList::GameHcap, 1152,
-     1296, "Hgh"},
-    {&CQuorvelDoc::RankPlayersByHighGameScratch, &CQuorvelDoc::FindPlayerAtGameScratchPosition, AwardList::GameScratch,
-     3600, 3744, "Hgs"},
-    {&CQuorvelDoc::RankPlayersByHighSeriesHcap, &CQuorvelDoc::FindPlayerAtSeriesHcapPosition, AwardList::SeriesHcap,
-     6192, 6336, "Hsh"},
-    {&CQuorvelDoc::RankPlayersByHighSeriesScratch, &CQuorvelDoc::FindPlayerAtSeriesScratchPosition,
-     AwardList::SeriesScratch, 8640, 8784, "Hss"},
+    {&League::RankPlayersByHighGameHcap, &League::FindPlayerAtGameHcapPosition, AwardList::GameHcap, 1152, 1296, "Hgh"},
+    {&League::RankPlayersByHighGameScratch, &League::FindPlayerAtGameScratchPosition, AwardList::GameScratch, 3600,
+     3744, "Hgs"},
+    {&League::RankPlayersByHighSeriesHcap, &League::FindPlayerAtSeriesHcapPosition, AwardList::SeriesHcap, 6192, 6336,
+     "Hsh"},
+    {&League::RankPlayersByHighSeriesScratch, &League::FindPlayerAtSeriesScratchPosition, AwardList::SeriesScratch,
+     8640, 8784, "Hss"},
 }};
 
 // The first five juniors of the category in the section's ranking, best first.
-std::vector<const CPlayer*> SectionPlayers(CQuorvelDoc& doc, const StatsSection& section, WORD category) {
+std::vector<const CPlayer*> SectionPlayers(ShownLeague& doc, const StatsSection& section, WORD category) {
     std::vector<const CPlayer*> found;
     (doc.*section.rank)(doc.CountActivePlayers());
     // Every position holds at most one player: the walk ends at the first empty one, within the list.
@@ -186,7 +185,7 @@ std::vector<const CPlayer*> SectionPlayers(CQuorvelDoc& doc, const StatsSection&
     return found;
 }
 
-void BuildStats(CQuorvelDoc& doc) {
+void BuildStats(ShownLeague& doc) {
     JuniorItems items(doc);
     items.Title(QStringLiteral("Juniors High Stats By Category"));
     constexpr int header = CJuniorReport::kStatsHeaderFont;
@@ -222,8 +221,8 @@ void BuildStats(CQuorvelDoc& doc) {
 
 }  // namespace
 
-int CQuorvelDoc::LayoutJuniors(ReportDc& dc) {
-    CQuorvelDoc& doc = *this;
+int ShownLeague::LayoutJuniors(ReportDc& dc) {
+    ShownLeague& doc = *this;
     CJuniorReport& report = doc.m_JuniorReport;
     if (!report.m_pData) report.m_pData = std::make_unique<CJuniorReportData>();
     CJuniorReportData& data = *report.m_pData;

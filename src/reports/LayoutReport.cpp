@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "evaluation/PlayerFilters.h"
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
@@ -33,7 +33,7 @@ BYTE ShownRound(int round, int numRounds) {
 
 // The outstanding matches item counts the matches up to the current round that a side has not bowled
 // and lists, in generated rows after it, those not against a bye team.
-void ExpandLateGames(CQuorvelDoc& doc, CRepItem_LateGames& item, ObjectList<CRepItem>& items) {
+void ExpandLateGames(ShownLeague& doc, CRepItem_LateGames& item, ObjectList<CRepItem>& items) {
     std::vector<CFixture*> late;
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->m_Round > doc.m_CurrentRound) break;
@@ -68,7 +68,7 @@ void ExpandBest(CRepItem_best& item, ObjectList<CRepItem>& items) {
 
 // The round analysis counts the rounds its range boxes and the current round give; a round left 0 is the
 // first or the current one.
-void SetAnalysisRange(CQuorvelDoc& doc, CRepItem_Analysis1& item) {
+void SetAnalysisRange(ShownLeague& doc, CRepItem_Analysis1& item) {
     item.m_LeagueDoc = &doc;
     const auto current = static_cast<WORD>(doc.m_CurrentRound);
     CRepItem_Analysis1::Rounds rounds{item.m_FromRound, item.m_ToRound};
@@ -83,7 +83,7 @@ void SetAnalysisRange(CQuorvelDoc& doc, CRepItem_Analysis1& item) {
 // or three entries a row, then an empty row.
 class PlayerStatsRows {
 public:
-    PlayerStatsRows(CQuorvelDoc& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items)
+    PlayerStatsRows(ShownLeague& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items)
         : m_Doc(doc), m_Item(item), m_Items(items) {}
 
     int PerRow() const { return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries; }
@@ -139,14 +139,14 @@ private:
     static constexpr WORD kEveryStatus = 0xFFFF;
     static constexpr BYTE kSexFilterBits = 0x0F;
 
-    CQuorvelDoc& m_Doc;
+    ShownLeague& m_Doc;
     const CRepItem_PlayerStats& m_Item;
     ObjectList<CRepItem>& m_Items;
 };
 
 }  // namespace
 
-void CQuorvelDoc::PrepareReport() {
+void ShownLeague::PrepareReport() {
     if (!m_pCurrentReport) return;
     CRepForm& form = *m_pCurrentReport;
     m_ReportTitle = form.m_Name;
@@ -245,7 +245,7 @@ void CQuorvelDoc::PrepareReport() {
     }
 }
 
-int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
+int ShownLeague::LayoutReport(ReportDc& dc, int) {
     if (!m_pCurrentReport) return 1;
     CRepForm& form = *m_pCurrentReport;
     m_ReportTitle = form.m_Name;
@@ -273,7 +273,7 @@ int CQuorvelDoc::LayoutReport(ReportDc& dc, int) {
     return PaginateZoomed(*this, form.m_Items, dc, paging);
 }
 
-void CQuorvelDoc::DrawReportPage(ReportDc& dc, const PrintInfo& info) {
+void ShownLeague::DrawReportPage(ReportDc& dc, const PrintInfo& info) {
     if (!m_pCurrentReport) return;
     for (CRepItem* item : m_pCurrentReport->m_Items) item->m_Doc = this;
     DrawItemsOfPage(m_pCurrentReport->m_Items, dc, info);

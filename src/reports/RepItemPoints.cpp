@@ -1,7 +1,7 @@
 #include <QChar>
 #include <cstdlib>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportPoints.h"
 
@@ -11,7 +11,7 @@ constexpr char16_t kOneHalfSign = 0xBD;
 constexpr int kHalvesPerPoint = 2;
 constexpr int kHundredthsPerPoint = 100;
 
-QString FormatPointsOf(const CQuorvelDoc* doc, bool handicap, int value) {
+QString FormatPointsOf(const ShownLeague* doc, bool handicap, int value) {
     return doc && PointsHeldInHundredths(*doc, handicap) ? FormatHundredthPoints(value) : FormatHalfPoints(value);
 }
 
@@ -33,7 +33,7 @@ QString FormatHundredthPoints(int value) {
     return sign + QStringLiteral("%1.%2").arg(whole).arg(cents, 2, 10, QLatin1Char('0'));
 }
 
-bool PointsHeldInHundredths(const CQuorvelDoc& doc, bool handicap) {
+bool PointsHeldInHundredths(const League& doc, bool handicap) {
     const bool scratchOn = doc.m_ScratchLeague && doc.m_PetersenPoints.m_ScratchOn;
     const bool handicapOn = doc.m_HandicapLeague && doc.m_PetersenPoints.m_HandicapOn;
     const bool bothRun = doc.m_ScratchLeague && doc.m_HandicapLeague;

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"

@@ -1,7 +1,7 @@
 #include "reports/ReportFontUse.h"
 
 #include "league/CFontData.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -12,13 +12,13 @@ constexpr int kPlainLinePercent = 115;
 
 }  // namespace
 
-int ReportZoomPercent(const CQuorvelDoc* doc) {
+int ReportZoomPercent(const ShownLeague* doc) {
     // A zoom of nothing cannot be drawn; the document never holds one, but a zoom divides here and there.
     if (!doc || doc->m_Printing || !doc->m_Zoom || doc->m_ZoomPercent <= 0) return kUnzoomedPercent;
     return doc->m_ZoomPercent;
 }
 
-int ReportZoom(const CQuorvelDoc* doc, int value) {
+int ReportZoom(const ShownLeague* doc, int value) {
     return doc ? doc->ApplyZoom(value) : value;
 }
 

@@ -5,17 +5,17 @@
 #include "platform/ReportDc.h"
 
 class CFontData;
-class CQuorvelDoc;
+class ShownLeague;
 
 // How the report items size and select their fonts.
 
 inline constexpr int kUnzoomedPercent = 100;
 
 // The zoom an item scales by, in percent: the document's zoom on the zoomed screen, else 100.
-int ReportZoomPercent(const CQuorvelDoc* doc);
+int ReportZoomPercent(const ShownLeague* doc);
 
 // A position or height as the zoomed screen shows it (CQuorvelDoc::ApplyZoom), plain without a document.
-int ReportZoom(const CQuorvelDoc* doc, int value);
+int ReportZoom(const ShownLeague* doc, int value);
 
 // A font's character height (twips, negative) at the zoom.
 int ZoomedFontHeight(const CFontData& font, int zoomPercent);

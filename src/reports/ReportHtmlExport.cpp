@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "league/CFontData.h"
-#include "league/CQuorvelDoc.h"
-#include "league/ScopedDocMode.h"
+#include "league/ShownLeague.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
@@ -31,7 +30,7 @@ bool IsKind(const CRepItem* item, RepItemKind kind) {
 
 // The layout's heading font dresses the header table; a display shown without a layout takes the
 // default font.
-const CFontData& HeaderFont(const CQuorvelDoc& doc) {
+const CFontData& HeaderFont(const ShownLeague& doc) {
     static const CFontData kDefaultFont;
     return doc.m_pCurrentReport ? doc.m_pCurrentReport->m_HeadingFont : kDefaultFont;
 }
@@ -40,7 +39,7 @@ QString HexColour(DWORD value) {
     return QString::number(value, 16).toUpper().rightJustified(6, QLatin1Char('0'));
 }
 
-void WriteHead(HtmlWriter& html, const CQuorvelDoc& doc) {
+void WriteHead(HtmlWriter& html, const ShownLeague& doc) {
     html.Markup(u"<HTML>\n");
     html.Markup(u"<HEAD>\n");
     html.Markup(u"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">\n");
@@ -63,7 +62,7 @@ void WriteHead(HtmlWriter& html, const CQuorvelDoc& doc) {
     html.Markup(u">\n");
 }
 
-void WriteHeaderTable(HtmlWriter& html, const CQuorvelDoc& doc) {
+void WriteHeaderTable(HtmlWriter& html, const ShownLeague& doc) {
     const CFontData& font = HeaderFont(doc);
     html.Markup(u"<CENTER><TABLE BORDER=0 COLS=3 WIDTH=\"100%\" >\n");
     html.Markup(u"<TR>\n");
@@ -88,7 +87,7 @@ void WriteHeaderTable(HtmlWriter& html, const CQuorvelDoc& doc) {
 
 // With inRows, each item sits in a row and cell of its own: a fixture list item writes a whole table,
 // which may not stand directly inside another.
-void WriteList(HtmlWriter& html, CQuorvelDoc& doc, const ObjectList<CRepItem>& items, bool inRows = false) {
+void WriteList(HtmlWriter& html, ShownLeague& doc, const ObjectList<CRepItem>& items, bool inRows = false) {
     html.Markup(kListTableStart);
     for (CRepItem* item : items) {
         if (!item) continue;
@@ -103,7 +102,7 @@ void WriteList(HtmlWriter& html, CQuorvelDoc& doc, const ObjectList<CRepItem>& i
 // The report's items in order. Rows of a custom player statistics item share one table that the export
 // opens; a custom standings item opens its own. Either table is closed before the first item that is
 // not part of it, and at the end.
-void WriteReportItems(HtmlWriter& html, CQuorvelDoc& doc) {
+void WriteReportItems(HtmlWriter& html, ShownLeague& doc) {
     if (!doc.m_pCurrentReport) return;
     bool playerStatsOpen = false;
     bool standingsOpen = false;
@@ -130,7 +129,7 @@ void WriteReportItems(HtmlWriter& html, CQuorvelDoc& doc) {
     if (playerStatsOpen || standingsOpen) html.Markup(kTableEnd);
 }
 
-void WriteBody(HtmlWriter& html, CQuorvelDoc& doc) {
+void WriteBody(HtmlWriter& html, ShownLeague& doc) {
     switch (doc.m_DisplayMode) {
         case kModeResults: {
             // The result items switch the competition they show as they go.
@@ -154,12 +153,12 @@ void WriteBody(HtmlWriter& html, CQuorvelDoc& doc) {
 
 }  // namespace
 
-bool CanExportReportHtml(const CQuorvelDoc& doc) {
+bool CanExportReportHtml(const ShownLeague& doc) {
     return doc.m_DisplayMode == kModeFixtures || doc.m_DisplayMode == kModeResults ||
            doc.m_DisplayMode == kModeCurrentReport;
 }
 
-QString HtmlReportTitle(const CQuorvelDoc& doc) {
+QString HtmlReportTitle(const ShownLeague& doc) {
     if (doc.m_DisplayMode == kModeResults) return doc.m_ResultsTitle;
     return doc.m_pCurrentReport ? doc.m_pCurrentReport->m_Name : QString();
 }
@@ -170,7 +169,7 @@ QString DefaultHtmlFileName(const QString& title) {
     return (unsafe ? QStringLiteral("Report") : title) + QStringLiteral(".htm");
 }
 
-QByteArray BuildReportHtml(CQuorvelDoc& doc) {
+QByteArray BuildReportHtml(ShownLeague& doc) {
     // Writing the page is drawing it: the league shows what it showed before.
     const ScopedDocModes modes(doc);
     HtmlWriter html;
@@ -186,7 +185,7 @@ QByteArray BuildReportHtml(CQuorvelDoc& doc) {
     return page.toLatin1();
 }
 
-bool WriteReportHtml(CQuorvelDoc& doc, const QString& path, QString* error) {
+bool WriteReportHtml(ShownLeague& doc, const QString& path, QString* error) {
     if (!CanExportReportHtml(doc)) {
         if (error) *error = QStringLiteral("Only Standings and results available in HTML!");
         return false;
@@ -194,7 +193,7 @@ bool WriteReportHtml(CQuorvelDoc& doc, const QString& path, QString* error) {
     return WriteFileAtomically(path, BuildReportHtml(doc), error);
 }
 
-void ExportReportHtml(CQuorvelDoc& doc) {
+void ExportReportHtml(ShownLeague& doc) {
     if (!CanExportReportHtml(doc)) {
         MessageBox(QStringLiteral("Only Standings and results available in HTML!"), MB_OK);
         return;

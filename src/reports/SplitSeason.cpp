@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
-bool CurrentSplitIsFinal(const CQuorvelDoc& doc) {
+bool CurrentSplitIsFinal(const ShownLeague& doc) {
     if (doc.m_SeasonComplete) return true;
     if (doc.m_LegacySplits) return doc.m_LegacySplitLength != 0 && doc.m_CurrentRound % doc.m_LegacySplitLength == 0;
     const int split = doc.m_CurrentSplitIndex;

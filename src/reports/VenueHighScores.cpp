@@ -1,9 +1,9 @@
 // The venues' high-score tables, recomputed from the results before the venue reports are drawn.
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
+#include "league/ShownLeague.h"
 #include "league/VenueHighList.h"
 
 namespace {
@@ -29,15 +29,15 @@ void EnterScore(CVenue& venue, int list, WORD score, CVenue::HighSubject who, CF
 }
 
 // Handicap tables leave out the position rounds set from the scratch standings.
-bool TakesHandicaps(const CQuorvelDoc& doc, const CFixture& match) {
+bool TakesHandicaps(const ShownLeague& doc, const CFixture& match) {
     return doc.m_HandicapLeague && !(match.m_PositionRound && match.m_PositionRoundScratch);
 }
 
-int LeagueGames(const CQuorvelDoc& doc) {
+int LeagueGames(const ShownLeague& doc) {
     return std::min<int>(doc.m_GamesPerMatch, CFixture::kMaxGames);
 }
 
-void AddPlayerScores(CQuorvelDoc& doc, CVenue& venue, CFixture& match, int side) {
+void AddPlayerScores(ShownLeague& doc, CVenue& venue, CFixture& match, int side) {
     const bool handicaps = TakesHandicaps(doc, match);
     // A bowler's series is his part of the side's pinfall.
     const SideCounting counting(match, side);
@@ -68,7 +68,7 @@ void AddPlayerScores(CQuorvelDoc& doc, CVenue& venue, CFixture& match, int side)
     }
 }
 
-void AddTeamScores(CQuorvelDoc& doc, CVenue& venue, CFixture& match, int side) {
+void AddTeamScores(ShownLeague& doc, CVenue& venue, CFixture& match, int side) {
     CTeam* team = side == CFixture::kSideA ? match.m_pTeamA : match.m_pTeamB;
     if (!team) return;
     const bool handicaps = TakesHandicaps(doc, match);
@@ -102,23 +102,23 @@ void AddTeamScores(CQuorvelDoc& doc, CVenue& venue, CFixture& match, int side) {
 
 }  // namespace
 
-void CQuorvelDoc::AddVenuePlayerScoresA(CVenue* venue, CFixture* match) {
+void ShownLeague::AddVenuePlayerScoresA(CVenue* venue, CFixture* match) {
     AddPlayerScores(*this, *venue, *match, CFixture::kSideA);
 }
 
-void CQuorvelDoc::AddVenuePlayerScoresB(CVenue* venue, CFixture* match) {
+void ShownLeague::AddVenuePlayerScoresB(CVenue* venue, CFixture* match) {
     AddPlayerScores(*this, *venue, *match, CFixture::kSideB);
 }
 
-void CQuorvelDoc::AddVenueTeamScoresA(CVenue* venue, CFixture* match) {
+void ShownLeague::AddVenueTeamScoresA(CVenue* venue, CFixture* match) {
     AddTeamScores(*this, *venue, *match, CFixture::kSideA);
 }
 
-void CQuorvelDoc::AddVenueTeamScoresB(CVenue* venue, CFixture* match) {
+void ShownLeague::AddVenueTeamScoresB(CVenue* venue, CFixture* match) {
     AddTeamScores(*this, *venue, *match, CFixture::kSideB);
 }
 
-void CQuorvelDoc::ComputeVenueHighScores() {
+void ShownLeague::ComputeVenueHighScores() {
     for (CVenue* venue : m_Venues) {
         venue->m_MatchesPlayed = 0;
         for (auto& list : venue->m_HighScore) list.fill(0);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "admin/CDlg_Edit_Schedule.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/League.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -81,7 +81,7 @@ protected:
                 {original[2].second, original[3].second}};
     }
 
-    CQuorvelDoc doc;
+    League doc;
     Pairs original;
 };
 

@@ -3,6 +3,7 @@
 #include "admin/CDlg_Handicap_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "admin/SetupSheetTestSupport.h"
+#include "league/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
 
 namespace {
@@ -378,7 +379,7 @@ TEST_F(HandicapSetupTest, OkOfAChangedLeagueShowsTheCurrentReportEvaluatedAndUpd
               }),
               IDOK);
     EXPECT_EQ(doc.m_HcpBasis[0], 220) << "the focus left the edit before OK";
-    EXPECT_EQ(doc.m_DisplayMode, CQuorvelDoc::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
     EXPECT_EQ(updates, 1);
 }
 

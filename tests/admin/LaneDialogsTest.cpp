@@ -2,8 +2,8 @@
 
 #include "admin/CDlg_Lane_Override.h"
 #include "admin/CDlg_Lane_Print_Dets.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/League.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -13,7 +13,7 @@ namespace {
 class LaneDialogs : public HeadlessUiTest {
 protected:
     LaneDialogs() { LeagueBuilder(doc).Teams(2, 1).Fixture(4, 1, 2); }
-    CQuorvelDoc doc;
+    League doc;
 };
 
 TEST_F(LaneDialogs, OverrideStepsByTwoWithinOneTo255) {

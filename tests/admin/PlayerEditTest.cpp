@@ -4,6 +4,7 @@
 #include "admin/SetupSheetTestSupport.h"
 #include "app/CDlg_Select_From_Database.h"
 #include "league/CPlayerDatabase.h"
+#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/DataExchange.h"
 #include "support/ScopedLocale.h"

@@ -11,6 +11,7 @@
 
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"

@@ -9,6 +9,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -100,12 +101,12 @@ TEST_F(CommandEnd, EachChangeGivesItsStepsInOneOrder) {
 }
 
 TEST_F(CommandEnd, FirstPageStartsTheCurrentDisplayAgainAndKeepsItsMode) {
-    doc.m_DisplayMode = CQuorvelDoc::kDisplayCurrentReport;
+    doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
     services.pages[doc.m_DisplayMode] = 3;
     view.m_CurrentPage = 3;
     FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
     EXPECT_EQ(view.m_CurrentPage, 1);
-    EXPECT_EQ(doc.m_DisplayMode, CQuorvelDoc::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
     EXPECT_EQ(log.steps, (std::vector<QString>{QStringLiteral("evaluate marked"), QStringLiteral("repaint after 1")}));
 }
 

@@ -153,7 +153,7 @@ protected:
         }
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
             PaintEveryPage(QStringLiteral("%1: layout %2").arg(league, form->m_Name), drawn);
         }
         return drawn;
@@ -256,7 +256,7 @@ TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingSt
         }
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
             drawAll(QStringLiteral("%1: layout %2").arg(league, form->m_Name));
         }
         // Team details as a league stores them whose items a page the lay-out reads as one.
@@ -275,7 +275,7 @@ TEST_F(DisplayModesTest, ExportingADisplayAsHtmlLeavesTheModes) {
         OpenSample(handicapOnly);
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
             const Modes before = ModesOf(doc);
             EXPECT_FALSE(BuildReportHtml(doc).isEmpty());
             EXPECT_EQ(Changed(before, ModesOf(doc)).join(u' ').toStdString(), "") << form->m_Name.toStdString();

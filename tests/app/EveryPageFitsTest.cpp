@@ -147,7 +147,7 @@ protected:
         }
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
             faults << CheckEveryPage(QStringLiteral("layout ") + form->m_Name, wholeNames, pngPrefix);
         }
         return faults;

@@ -19,6 +19,7 @@
 #include "league/CAwardData.h"
 #include "league/CFreeWeek.h"
 #include "league/CPlayer.h"
+#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"

@@ -25,6 +25,7 @@
 #include "designer/CDlg_ScoresheetStyle.h"
 #include "designer/HighScoreEditDialog.h"
 #include "league/CAwards.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Notes.h"

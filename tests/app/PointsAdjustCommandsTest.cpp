@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "entry/CDlg_Fiddle_Points.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "reports/lists/CRepItem_Fiddles.h"
 #include "support/CountingWindow.h"

@@ -10,6 +10,7 @@
 #include "app/CDlg_Select_Venue.h"
 #include "app/PickerTestSupport.h"
 #include "entry/CDlg_Display_Player_Details.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

@@ -19,6 +19,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "designer/CDlg_ReportSelect.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"

@@ -11,6 +11,7 @@
 #include "designer/CDlg_ReportSelect.h"
 #include "designer/CDlg_Report_Edit.h"
 #include "designer/CDlg_Reports_Fonts_Edit.h"
+#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
 #include "platform/DialogDriver.h"
@@ -85,7 +86,7 @@ TEST_F(ReportsCommandsTest, SelectDeleteAndSaveAsReorderTheLayoutsAndMarkTheLeag
     EXPECT_EQ(Order(), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(doc.m_pCurrentReport->m_Name, QStringLiteral("A"));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_DisplayMode, CQuorvelDoc::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
 
     doc.SetModifiedFlag(FALSE);
     ChooseLayout(QStringLiteral("A"));
@@ -130,7 +131,7 @@ TEST_F(ReportsCommandsTest, AddThenCancelKeepsTheNewLayoutCurrentAndMarked) {
     EXPECT_EQ(doc.m_pCurrentReport->m_Name, QStringLiteral("Untitled"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_pReportEditList, nullptr);
-    EXPECT_EQ(doc.m_DisplayMode, CQuorvelDoc::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
 
     doc.SetModifiedFlag(FALSE);
     host.ExpectDialog<CDlg_Report_Edit>([](CDlg_Report_Edit& dlg) {

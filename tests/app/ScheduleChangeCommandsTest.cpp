@@ -15,6 +15,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/lists/CRepItem_Result.h"

@@ -12,6 +12,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "league/CPlayerDatabase.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/DisplayMode.h"

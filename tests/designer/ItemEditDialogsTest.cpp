@@ -17,6 +17,7 @@
 #include "designer/DesignerTestSupport.h"
 #include "designer/HighScoreEditDialog.h"
 #include "league/CAwards.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Notes.h"

@@ -4,6 +4,7 @@
 #include "designer/CDlg_Report_Edit.h"
 #include "designer/DesignerTestSupport.h"
 #include "league/CAwards.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/stats/CRepItem_Analysis1.h"

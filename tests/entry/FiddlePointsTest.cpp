@@ -2,6 +2,7 @@
 
 #include "entry/CDlg_Fiddle_Points.h"
 #include "entry/ScoreEntryLeague.h"
+#include "league/League.h"
 
 namespace {
 

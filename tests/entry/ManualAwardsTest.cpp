@@ -2,6 +2,7 @@
 
 #include "entry/CDlg_Apply_Manual_Awards.h"
 #include "entry/ScoreEntryLeague.h"
+#include "league/CQuorvelDoc.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "entry/CDlg_Substitutes.h"
 #include "entry/ScoreEntryLeague.h"
+#include "league/CQuorvelDoc.h"
 
 namespace {
 

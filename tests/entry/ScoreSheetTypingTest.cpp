@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "entry/ScoreEntryLeague.h"
+#include "league/CQuorvelDoc.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "support/LeagueBuilder.h"
 
@@ -48,7 +48,7 @@ protected:
     int Handicap(BYTE asDefaultRobot = 0) { return doc.AbsentSlotHandicap(f, kA, 0, kGame, asDefaultRobot); }
     int Average(BYTE asDefaultRobot = 0) { return doc.AbsentSlotAverage(f, kA, 0, kGame, asDefaultRobot); }
 
-    CQuorvelDoc doc;
+    League doc;
     CFixture* f = nullptr;
     CPlayer* own = nullptr;
     CPlayer* opponent = nullptr;
@@ -269,11 +269,11 @@ TEST_F(AbsentSlots, HandicapGates) {
 }
 
 TEST(PercentOfAverage, KeepsThePercentage) {
-    EXPECT_EQ(CQuorvelDoc::PercentOfAverage(180, 90), 162);
-    EXPECT_EQ(CQuorvelDoc::PercentOfAverage(25, 90), 23);
-    EXPECT_EQ(CQuorvelDoc::PercentOfAverage(-25, 90), -23);
-    EXPECT_EQ(CQuorvelDoc::PercentOfAverage(180, 100), 180);
-    EXPECT_EQ(CQuorvelDoc::PercentOfAverage(180, 0), 0);
+    EXPECT_EQ(LeagueSettings::PercentOfAverage(180, 90), 162);
+    EXPECT_EQ(LeagueSettings::PercentOfAverage(25, 90), 23);
+    EXPECT_EQ(LeagueSettings::PercentOfAverage(-25, 90), -23);
+    EXPECT_EQ(LeagueSettings::PercentOfAverage(180, 100), 180);
+    EXPECT_EQ(LeagueSettings::PercentOfAverage(180, 0), 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -43,19 +43,19 @@ protected:
     }
     int Number(const CPlayer* p) { return p ? p->m_Number : 0; }
     // Who holds places 1 to n of a list, by the lookup the report items use.
-    std::vector<int> Holders(CPlayer* (CQuorvelDoc::*find)(int, int, int) const, int group, int n, int category = 0) {
+    std::vector<int> Holders(CPlayer* (League::*find)(int, int, int) const, int group, int n, int category = 0) {
         std::vector<int> holders;
         for (int place = 1; place <= n; ++place) holders.push_back(Number((doc.*find)(place, group, category)));
         return holders;
     }
 
-    CQuorvelDoc doc;
+    League doc;
 };
 
-constexpr auto kGS = &CQuorvelDoc::FindPlayerAtGameScratchPosition;
-constexpr auto kGH = &CQuorvelDoc::FindPlayerAtGameHcapPosition;
-constexpr auto kSS = &CQuorvelDoc::FindPlayerAtSeriesScratchPosition;
-constexpr auto kSH = &CQuorvelDoc::FindPlayerAtSeriesHcapPosition;
+constexpr auto kGS = &League::FindPlayerAtGameScratchPosition;
+constexpr auto kGH = &League::FindPlayerAtGameHcapPosition;
+constexpr auto kSS = &League::FindPlayerAtSeriesScratchPosition;
+constexpr auto kSH = &League::FindPlayerAtSeriesHcapPosition;
 
 TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder) {
     MakePlayers(6);
@@ -213,7 +213,7 @@ TEST_F(AwardPositions, TeamListsUnderTheTeamRule) {
 // ---- Average buster ----
 
 TEST(AverageBuster, PointsPerGameAndByUnits) {
-    CQuorvelDoc doc;
+    League doc;
     doc.m_GamesPerMatch = 3;
     doc.m_CurrentRound = 2;
     LeagueBuilder(doc).Teams(2, 2).Fixture(2, 1, 2).Played(2, 1);
@@ -251,7 +251,7 @@ TEST(AverageBuster, PointsPerGameAndByUnits) {
 }
 
 TEST(AverageBuster, RankingStopsAfter101Places) {
-    CQuorvelDoc doc;
+    League doc;
     LeagueBuilder(doc).Teams(24, 5);  // 120 bowlers
     int i = 0;
     for (CPlayer* p : doc.m_Players) {

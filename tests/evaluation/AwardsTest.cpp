@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "evaluation/AwardMerge.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/HeadlessHost.h"
 #include "support/LeagueBuilder.h"
 
@@ -17,7 +17,7 @@ using namespace FixtureSlotFlags;
 constexpr int kA = CFixture::kSideA;
 constexpr int kB = CFixture::kSideB;
 
-CAwards& Define(CQuorvelDoc& doc, WORD id, BYTE rule, BYTE series, WORD low, WORD high, WORD extra2 = 0) {
+CAwards& Define(League& doc, WORD id, BYTE rule, BYTE series, WORD low, WORD high, WORD extra2 = 0) {
     auto* definition = doc.m_AwardDefinitions.Emplace<CAwards>();
     definition->m_Id = id;
     definition->m_RuleType = rule;
@@ -57,7 +57,7 @@ protected:
         return doc.m_AwardResults.GetCount();
     }
 
-    CQuorvelDoc doc;
+    League doc;
     CFixture* f = nullptr;
 };
 
@@ -328,9 +328,9 @@ TEST_F(AwardEvaluation, ShowsTheWaitCursorWhileItRuns) {
 
 // Batches of awards go where inserting them one at a time would put them, whatever the list held.
 TEST(AwardMerge, MatchesOneAtATimeInsertion) {
-    CQuorvelDoc batch;
-    CQuorvelDoc single;
-    for (CQuorvelDoc* doc : {&batch, &single}) {
+    League batch;
+    League single;
+    for (League* doc : {&batch, &single}) {
         LeagueBuilder(*doc).Teams(2, 3);
         doc->FindPlayer(2)->m_Surname = QStringLiteral("\u00d6ster");  // above every ASCII letter
         doc->FindPlayer(4)->m_Surname = QStringLiteral("Surname1");    // the same name as player 1
@@ -338,7 +338,7 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
     }
     std::mt19937 random(20240601);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const auto make = [&](CQuorvelDoc& doc) {
+    const auto make = [&](League& doc) {
         auto award = std::make_unique<CAwardData>();
         award->m_Doc = &doc;
         award->m_AwardId = static_cast<WORD>(pick(1, 3));
@@ -350,7 +350,7 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
     };
 
     for (int trial = 0; trial < 200; ++trial) {
-        for (CQuorvelDoc* doc : {&batch, &single}) {
+        for (League* doc : {&batch, &single}) {
             doc->m_AwardResults.RemoveAll();
             doc->m_AwardResultsWork.RemoveAll();
         }
@@ -404,7 +404,7 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
 
 // The largest league: 50 teams of five, four games, 98 rounds, and a definition every game meets.
 TEST(AwardEvaluationScale, LargestLeagueAwardsEveryGameAndSeriesInOrder) {
-    CQuorvelDoc doc;
+    League doc;
     doc.m_GamesPerMatch = 4;
     LeagueBuilder(doc).Teams(50, 5);
 #ifdef NDEBUG

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "evaluation/PointsLeague.h"
+#include "league/League.h"
 
 namespace {
 
 using namespace FixtureSlotFlags;
-using Row = CQuorvelDoc::MatchPointRow;
+using Row = League::MatchPointRow;
 
 constexpr BYTE kSoloGame = 0;
 constexpr BYTE kSoloSeries = BonusRule::Series;

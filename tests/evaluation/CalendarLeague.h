@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/LeagueBuilder.h"
 
 // Four teams of two (team t has players 2t - 1 and 2t) over six weekly rounds of three games, from
@@ -64,5 +64,5 @@ protected:
         doc.Evaluate();
     }
 
-    CQuorvelDoc doc;
+    League doc;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/CalendarLeague.h"
+#include "league/League.h"
 #include "league/PlayerStatus.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(EvaluationDriver, RoundDatesComeFromTheFirstFixtureOfTheRound) {
 }
 
 TEST(SplitSeasonState, CountsTheSplitsThatAreSet) {
-    CQuorvelDoc doc;
+    League doc;
     doc.UpdateSplitSeasonState();
     EXPECT_FALSE(doc.m_SplitsActive);
     EXPECT_EQ(doc.m_NumSplits, 0);
@@ -226,7 +227,7 @@ protected:
     }
     CPlayer& Player(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
 
-    CQuorvelDoc doc;
+    League doc;
 };
 
 struct AgeCase {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
 
 TEST(ComputeHandicapFromAverage, FormulaRowsAndLimits) {
-    CQuorvelDoc doc;
+    League doc;
     // Rows in each array's own order: basis C M F J, percent C F J M, min/max C F M J.
     doc.m_HcpBasis = {200, 210, 220, 230};
     doc.m_HcpPercent = {75, 80, 90, 70};
@@ -62,7 +62,7 @@ TEST(ComputeHandicap, FormulaAndGamesGate) {
         {"the first game after them", 600, 4, 75, FALSE, 3, 37},
     };
     for (const FormulaCase& c : cases) {
-        CQuorvelDoc doc;
+        League doc;
         doc.m_HcpCombined = TRUE;
         doc.m_HcpPercent[0] = c.percent;
         doc.m_HcpMinEnabled[0] = c.minimumOn;
@@ -70,7 +70,7 @@ TEST(ComputeHandicap, FormulaAndGamesGate) {
         EXPECT_EQ(doc.ComputeHandicap(c.pins, c.games, PlayerStatus::Male), c.expected) << c.name;
     }
 
-    CQuorvelDoc doc;
+    League doc;
     doc.m_HcpPercent[0] = 100;
     EXPECT_EQ(doc.ComputeHandicapFromAverage(220.0, PlayerStatus::Male, 9), -20);
     doc.m_HcpMinEnabled[0] = TRUE;
@@ -78,7 +78,7 @@ TEST(ComputeHandicap, FormulaAndGamesGate) {
 }
 
 TEST(ComputeHandicap, CategoryRowsAsTheAverageForm) {
-    CQuorvelDoc doc;
+    League doc;
     doc.m_HcpCombined = FALSE;
     doc.m_HcpBasis = {200, 210, 220, 230};
     doc.m_HcpPercent = {75, 80, 90, 70};
@@ -113,7 +113,7 @@ protected:
     }
     CPlayer* Player(int number) { return doc.FindPlayer(static_cast<WORD>(number)); }
 
-    CQuorvelDoc doc;
+    League doc;
     CFixture* f = nullptr;
 };
 

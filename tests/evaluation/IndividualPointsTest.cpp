@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "evaluation/PointsLeague.h"
+#include "league/League.h"
 
 namespace {
 
 using namespace FixtureSlotFlags;
-using Row = CQuorvelDoc::MatchPointRow;
+using Row = League::MatchPointRow;
 
 constexpr int kColumns = 5;
 constexpr int kSeries = 4;

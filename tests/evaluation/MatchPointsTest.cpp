@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/PointsLeague.h"
+#include "league/League.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "evaluation/StandingsPass.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/LeagueBuilder.h"
 
 // One played match of round 1, team 1 (players 1 to n) against team 2 (players n + 1 to 2n), with
@@ -17,7 +17,7 @@ protected:
 
     // A fresh document, so that no setting of an earlier case of a table carries over.
     void NewLeague() {
-        m_League = std::make_unique<CQuorvelDoc>();
+        m_League = std::make_unique<League>();
         doc = m_League.get();
     }
     void Build(int players, int games) {
@@ -61,7 +61,7 @@ protected:
         return *rule;
     }
 
-    std::unique_ptr<CQuorvelDoc> m_League = std::make_unique<CQuorvelDoc>();
-    CQuorvelDoc* doc = m_League.get();
+    std::unique_ptr<League> m_League = std::make_unique<League>();
+    League* doc = m_League.get();
     CFixture* f = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -51,7 +51,7 @@ protected:
         return lost;
     }
 
-    CQuorvelDoc doc;
+    League doc;
 };
 
 TEST_F(PyramidPoints, EqualTotalsShareTheirPositions) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -30,7 +30,7 @@ protected:
         return std::vector<int>(ranked.begin() + 1, ranked.begin() + highest + 1);
     }
 
-    CQuorvelDoc doc;
+    League doc;
 };
 
 TEST_F(Rankings, CountThreeOfFiveHandsOutFourPlaces) {
@@ -249,7 +249,7 @@ TEST(RoundInSplit, CountsFromTheStartOfTheSplit) {
         {TRUE, FALSE, 0, 20, 2}, {FALSE, TRUE, 10, 12, 2}, {FALSE, TRUE, 10, 20, 10},
     };
     for (const Case& c : cases) {
-        CQuorvelDoc doc;
+        League doc;
         doc.m_SplitsEnabled = c.table;
         doc.m_SplitStartRounds = {1, 0, 10, 19};
         doc.m_LegacySplits = c.legacy;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "evaluation/RecentScoresQuery.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -48,7 +48,7 @@ protected:
         return query;
     }
 
-    CQuorvelDoc doc;
+    League doc;
     std::vector<WORD> ids;
     std::vector<int> values;
 };

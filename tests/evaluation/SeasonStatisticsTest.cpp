@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -47,7 +47,7 @@ protected:
         f->m_SubstituteScore[game][side][0] = score;
     }
 
-    CQuorvelDoc doc;
+    League doc;
     CFixture* f = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/StandingsRule.h"
 #include "support/LeagueBuilder.h"
 
@@ -31,7 +31,7 @@ protected:
         return order;
     }
 
-    CQuorvelDoc doc;
+    League doc;
 };
 
 TEST_F(StandingsOrder, FullTiesKeepListOrderAndLaterRulesBreakTies) {

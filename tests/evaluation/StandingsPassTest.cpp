@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "evaluation/CalendarLeague.h"
+#include "league/League.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST_F(StandingsPass, CollectedSidesAreInTheOrderTheyWereBowled) {
 }
 
 // Every figure the evaluation writes, as one list of numbers.
-std::vector<long long> Figures(const CQuorvelDoc& doc) {
+std::vector<long long> Figures(const League& doc) {
     std::vector<long long> v;
     for (const CTeam* t : doc.m_Teams) {
         for (long long x : {(long long)t->m_GamesH, (long long)t->m_GamesS, (long long)t->m_SeasonGamesH,

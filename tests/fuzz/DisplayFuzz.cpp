@@ -19,7 +19,7 @@
 #include "app/CommandRouter.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CQuorvelDoc.h"
-#include "league/ScopedDocMode.h"
+#include "league/DocModes.h"
 #include "platform/DialogDriver.h"
 #include "platform/HeadlessHost.h"
 #include "platform/RecordingDc.h"
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(CQuorvelDoc::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
             DrawEveryPage(view);
         }
     }

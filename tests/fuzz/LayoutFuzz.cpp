@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CQuorvelDoc& doc = HostDoc();
     ReadHostLeague(doc);
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(layout));
-    doc.SetModifiedFlag();
+    doc.MarkModified();
     RecordingDc dc(true);
     const int pages = doc.LayoutReport(dc);
     for (int page = 1; page <= pages && page <= kPagesDrawn; ++page) doc.DrawReportPage(dc, PrintInfo{page, pages});

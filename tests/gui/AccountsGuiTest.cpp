@@ -8,6 +8,7 @@
 
 #include "admin/CDlg_Accounts_Admin.h"
 #include "gui/QtDialogHost.h"
+#include "league/CQuorvelDoc.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

@@ -153,7 +153,7 @@ TEST_F(EnterResultsEndToEnd, TheFirstMatchOfRound13RaisesBothTeamsByTheSheetsPoi
     EXPECT_FALSE(second->m_PlayedA || second->m_PlayedB);
 
     // The current report from its first page, as the window paints it.
-    EXPECT_EQ(doc.m_DisplayMode, CQuorvelDoc::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
     QCoreApplication::processEvents();
     const QImage page = league.frame.View()->viewport()->grab().toImage();
     EXPECT_TRUE(page.save(QStringLiteral(QUORVEL_BUILD_DIR "/enter-results-round13.png")));

@@ -20,7 +20,7 @@
 #include "designer/CDlg_RepItem_Edit_SubHeading.h"
 #include "designer/HighScoreEditDialog.h"
 #include "gui/QtDialogHost.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepItem_Notes.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/lists/CRepItem_Date.h"
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(ItemEditDialogsGuiTest, EveryItemDialogRendersAndTypedValuesReachTheItem) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepItem_HiTeam team;
     CRepItem_HiWeek week;
     CRepItem_Analysis1 analysis;

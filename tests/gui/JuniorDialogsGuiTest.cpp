@@ -10,7 +10,7 @@
 #include "admin/CDlg_Junior_Categories.h"
 #include "admin/CDlg_Junior_Category_Edit.h"
 #include "gui/QtDialogHost.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -23,7 +23,7 @@ using E = CDlg_Junior_Category_Edit;
 TEST(JuniorDialogsGui, TheListShowsItsLinesAndDateAndTheEditorTakesTypedAges) {
     HeadlessHost host;
     ScopedUiHost install(host);
-    CQuorvelDoc doc;
+    League doc;
     doc.m_JuniorAgeDate = CTime(2024, 9, 3, 12, 0, 0);
     auto* cadets = doc.m_JuniorCategories.Emplace<CJuniorCategory>();
     cadets->m_Name = QStringLiteral("Cadets");

@@ -20,6 +20,7 @@
 #include "app/CommandIds.h"
 #include "app/MenuResource.h"
 #include "gui/CMainFrame.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/Settings.h"
 #include "support/HeadlessUiTest.h"
 

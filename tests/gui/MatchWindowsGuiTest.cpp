@@ -13,6 +13,7 @@
 #include "entry/CDlg_Fiddle_Points.h"
 #include "entry/ScoreEntryLeague.h"
 #include "gui/QtDialogHost.h"
+#include "league/League.h"
 
 namespace {
 

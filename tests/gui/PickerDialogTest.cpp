@@ -8,6 +8,7 @@
 
 #include "app/CDlg_Select_From_Database.h"
 #include "gui/QtDialogHost.h"
+#include "league/CQuorvelDoc.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

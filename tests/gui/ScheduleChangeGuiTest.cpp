@@ -11,6 +11,7 @@
 #include "admin/CDlg_Expand_League.h"
 #include "admin/CDlg_Lane_Allocation.h"
 #include "gui/QtDialogHost.h"
+#include "league/League.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -23,7 +24,7 @@ using Expand = CDlg_Expand_League;
 TEST(ScheduleChangeGuiTest, TheDialogsRenderAndATypedStartRoundRefreshesTheSeason) {
     HeadlessHost host;
     ScopedUiHost install(host);
-    CQuorvelDoc doc;
+    League doc;
     LeagueBuilder(doc).Teams(6, 2);
     doc.BuildSchedule({10, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
 

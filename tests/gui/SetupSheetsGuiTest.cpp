@@ -12,6 +12,7 @@
 #include "admin/CDlg_Misc_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "gui/QtDialogHost.h"
+#include "league/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"

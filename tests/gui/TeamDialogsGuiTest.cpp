@@ -10,6 +10,7 @@
 #include "admin/CDlg_Team_Resequence.h"
 #include "gui/QtDialogHost.h"
 #include "league/CTeam.h"
+#include "league/League.h"
 #include "platform/StandardColours.h"
 #include "reports/CDlg_GetColour.h"
 #include "support/HeadlessUiTest.h"
@@ -39,7 +40,7 @@ protected:
         doc.FindPlayer(2)->m_FullName = QStringLiteral("Alan");
         doc.FindPlayer(3)->m_FullName = QStringLiteral("Bea");
     }
-    CQuorvelDoc doc;
+    League doc;
 };
 
 TEST_F(TeamDialogsGuiTest, TheTeamEditorShowsEveryControlAndATypedNameReachesTheTeam) {

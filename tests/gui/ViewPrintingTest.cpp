@@ -14,6 +14,7 @@
 #include "gui/CMainFrame.h"
 #include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
+#include "league/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"

@@ -10,6 +10,7 @@
 #include "app/CommandIds.h"
 #include "gui/CMainFrame.h"
 #include "gui/ViewWidget.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/ReportDc.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"

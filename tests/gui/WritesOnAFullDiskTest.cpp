@@ -12,6 +12,7 @@
 #include "app/CommandIds.h"
 #include "gui/ViewPrinter.h"
 #include "league/CPlayerDatabase.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"

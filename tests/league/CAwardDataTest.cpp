@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "league/CAwardData.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/RecordBytes.h"
 
 namespace {
@@ -57,7 +57,7 @@ TEST(CAwardDataTest, FromVersion45RuleAndScoreAreStored) {
 }
 
 TEST(CAwardDataTest, CopyTakesEveryFieldWithTheDocument) {
-    CQuorvelDoc doc;
+    League doc;
     CAwardData source;
     LoadRecord(IdentityFields().Byte(2).Word(290), 82, source);
     source.m_Doc = &doc;
@@ -100,7 +100,7 @@ protected:
         return ids;
     }
 
-    CQuorvelDoc m_Doc;
+    League m_Doc;
     int m_LastId = 0;
 };
 

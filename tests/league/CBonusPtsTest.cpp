@@ -3,7 +3,7 @@
 #include "HandBytes.h"
 #include "league/CBonusPts.h"
 #include "league/CFixture.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/Archive.h"
 #include "support/LeagueBuilder.h"
 
@@ -85,7 +85,7 @@ protected:
         rule.m_Doc = &doc;
         rule.m_Points = 2;
     }
-    CQuorvelDoc doc;
+    League doc;
     CBonusPts rule;
 };
 

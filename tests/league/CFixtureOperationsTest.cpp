@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "league/CFixture.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(totals.pinsHcp, pinsHcp);
     }
 
-    CQuorvelDoc doc;
+    League doc;
     CFixture* f = nullptr;
 };
 
@@ -524,7 +524,7 @@ protected:
             .arg(p.m_Forename, p.m_Surname);
     }
 
-    CQuorvelDoc doc;
+    League doc;
     CFixture* f = nullptr;
 };
 

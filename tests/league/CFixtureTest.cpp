@@ -5,7 +5,7 @@
 
 #include "HandBytes.h"
 #include "league/CFixture.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -480,7 +480,7 @@ TEST(CFixture, CancelledEntryRestoresTheWholeMatchFromTheSnapshot) {
 
 TEST(CFixture, ResetClearsResultsAndKeepsTheSchedule) {
     CFixture f = Read(Build(kCurrentVersion, SampleImage()), kCurrentVersion);
-    CQuorvelDoc doc;
+    League doc;
     f.m_Doc = &doc;
     f.m_GamesPerMatch = 3;
     f.m_LaneOffset = 2;

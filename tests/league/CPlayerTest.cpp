@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/RecordBytes.h"
 #include "support/LeagueBuilder.h"
 
@@ -261,7 +261,7 @@ protected:
         LeagueBuilder(doc).Teams(2, 3).ByeTeam();
         player = doc.FindPlayer(1);
     }
-    CQuorvelDoc doc;
+    League doc;
     CPlayer* player = nullptr;
 };
 
@@ -661,7 +661,7 @@ TEST_F(CPlayerTest, DumpSubstituteHistoryWritesTheTotals) {
 }
 
 TEST(CQuorvelDocHandicap, FromAverageByRow) {
-    CQuorvelDoc doc;
+    League doc;
     doc.m_HcpCombined = FALSE;
     doc.m_HcpBasis = {200, 210, 190, 180};              // Combined, Male, Female, Junior
     doc.m_HcpPercent = {75, 60, 90, 80};                // Combined, Female, Junior, Male

@@ -370,7 +370,7 @@ TEST_F(CQuorvelDocTest, NewDocumentEmptiesTheLeagueAndShowsTheCurrentReport) {
     ASSERT_TRUE(doc.OnNewDocument());
     ExpectEmptied(doc);
     EXPECT_EQ(doc.m_SelectedTeamIndex, 0);
-    EXPECT_EQ(doc.m_DisplayMode, CQuorvelDoc::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
     EXPECT_FALSE(doc.IsLeagueReady());

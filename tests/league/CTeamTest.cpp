@@ -3,8 +3,8 @@
 #include <QTransform>
 #include <array>
 
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/League.h"
 #include "league/RecordBytes.h"
 #include "support/LeagueBuilder.h"
 
@@ -135,7 +135,7 @@ protected:
         LeagueBuilder(doc).Teams(2, 4);
         team = doc.FindTeam(1);
     }
-    CQuorvelDoc doc;
+    League doc;
     CTeam* team = nullptr;
 };
 

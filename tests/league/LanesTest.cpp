@@ -124,7 +124,7 @@ TEST_F(TeamLane, SidesBowlOnTheLanesOfTheirMatch) {
 }
 
 TEST_F(TeamLane, ATeamWithoutAFixtureGets99) {
-    EXPECT_EQ(doc.GetTeamLane(7, 1, 0), CQuorvelDoc::kNoLane);
+    EXPECT_EQ(doc.GetTeamLane(7, 1, 0), ShownLeague::kNoLane);
     EXPECT_EQ(doc.GetTeamLane(3, 2, 0), 99);
     EXPECT_EQ(doc.GetTeamLane(1, 3, 0), 99);
     EXPECT_EQ(doc.GetTeamLane(257, 1, 0), 99) << "no byte wrap-around to team 1";

@@ -218,7 +218,7 @@ TEST(LeagueFileTest, OpenAndSaveThroughFiles) {
     LeagueTestDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_DisplayMode, CQuorvelDoc::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
     const QString copy = dir.filePath(QStringLiteral("copy.tpb"));
     ASSERT_TRUE(doc.OnSaveDocument(copy));
     EXPECT_TRUE(SameBytes(ReadFile(copy), EvaluatedGolden(doc)));

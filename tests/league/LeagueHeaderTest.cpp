@@ -160,7 +160,7 @@ protected:
         m_Doc.m_FirstRoundScratch = TRUE;
         m_Doc.m_DefaultRobotMode = 3;
         m_Doc.m_RecalcFrequency = 5;
-        for (int i = 0; i < CQuorvelDoc::kMaxMatches; ++i) {
+        for (int i = 0; i < LeagueSettings::kMaxMatches; ++i) {
             m_Doc.m_CustomLanes[i] = static_cast<BYTE>(i + 1);
             m_Doc.m_SquadDelayMinutes[i] = static_cast<WORD>(500 + i);
         }

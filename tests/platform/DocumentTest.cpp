@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/Document.h"
 #include "support/FailingDisk.h"

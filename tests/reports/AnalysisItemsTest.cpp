@@ -5,8 +5,8 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
@@ -101,7 +101,7 @@ protected:
         SetRow(3, {kAverage, kAllSexes, 0, kScratch, kEveryGame, 0, 0});
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepItem_Analysis1 item;
 };
 
@@ -182,7 +182,7 @@ TEST_F(AnalysisTest, NothingCountedReadsAsZeroInEachMeasure) {
 }
 
 TEST_F(AnalysisTest, AGameTheLeagueDoesNotBowlCountsNothingOverTheSeries) {
-    CQuorvelDoc twoGames;
+    ShownLeague twoGames;
     twoGames.m_GamesPerMatch = 2;
     LeagueBuilder(twoGames).Teams(2, 1).Round(1, {{1, 2}}).RosterLineup(1, 1).Played(1, 1);
     LeagueBuilder(twoGames).Scores(1, 1, 0, {{180, 220, 250}}).Scores(1, 1, 1, {{150, 160, 250}});

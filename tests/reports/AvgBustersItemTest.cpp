@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawnTexts.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
@@ -43,7 +43,7 @@ protected:
         return html.Html();
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepItem_AvgBusters item;
     RecordingDc dc{true};
 };

@@ -5,7 +5,7 @@
 #include "DrawnTexts.h"
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -144,7 +144,7 @@ protected:
         return html.Html();
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepItem_Awards awards;
     ObjectList<CRepItem> rows;
     RecordingDc dc{true};
@@ -383,7 +383,7 @@ struct PrizesLayout {
     CRepItem_Awards* table;
 };
 
-PrizesLayout AddPrizesLayout(CQuorvelDoc& doc) {
+PrizesLayout AddPrizesLayout(ShownLeague& doc) {
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QStringLiteral("Prizes");
     PrizesLayout items{};

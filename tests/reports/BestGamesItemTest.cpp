@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/HtmlWriter.h"
@@ -90,7 +90,7 @@ protected:
         return scores;
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 TEST_F(BestGamesItemTest, ListsKeepTheBestScoresInOrderFirstMetFirst) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Notes.h"
@@ -834,7 +834,7 @@ TEST_F(CRepFormTest, AlteredBytesReadOrEndInArchiveError) {
 }
 
 TEST_F(CRepFormTest, CopyTakesLayoutItemsOnlyWithEachClassesCopy) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepForm original;
     FillLayout(original);
     original.m_Items.Emplace<CRepItem>(RepItemKind::HiTeam);  // a layout kind, but a plain item

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_Heading.h"
@@ -164,7 +164,7 @@ TEST_F(CRepItemEditTest, ItemsWithoutSettingsSayThereIsNothingToEdit) {
 }
 
 TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepItem from(RepItemKind::Line);
     from.m_Doc = &doc;
     from.m_X = 720;
@@ -184,7 +184,7 @@ TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
 }
 
 TEST_F(CRepItemTest, ZoomScalesOnTheScreenOnly) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     doc.m_Zoom = TRUE;
     doc.m_ZoomPercent = 150;
     doc.m_Printing = FALSE;
@@ -204,7 +204,7 @@ TEST_F(CRepItemTest, ZoomScalesOnTheScreenOnly) {
 }
 
 TEST_F(CRepItemTest, DefaultFontsComeFromTheSlotsOfEachKind) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     for (int slot = 0; slot < FontSlot::kCount; ++slot)
         doc.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
     auto slot = [](int s) { return SampleFont(s); };
@@ -248,7 +248,7 @@ TEST_F(CRepItemTest, DefaultFontsNeedADocumentWithTheSlots) {
     EXPECT_TRUE(SameStoredFont(orphan.m_TitleFont, CFontData{}));
 
     // A league whose slots are gone (emptied, not yet read) leaves the fonts alone instead of failing.
-    CQuorvelDoc doc;
+    ShownLeague doc;
     doc.m_pFontSlots[FontSlot::SecretaryNotesDets] = std::make_unique<CFontData>(SampleFont(1));
     CRepItem_Notes note;
     note.m_Doc = &doc;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "support/LeagueBuilder.h"
 
@@ -74,14 +74,14 @@ void Load(CRepItem_ScoreSheet& sheet, const QByteArray& bytes, BYTE version = 82
 }
 
 TEST_F(ScoreSheetTest, StoresTheStyleWithItsNoteAndTableEmbedded) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
     FillStyle(style);
     EXPECT_EQ(Store(style).toHex(), ExpectedStyle().toHex());
 }
 
 TEST_F(ScoreSheetTest, ReadsTheStyleIntoTheDocumentsStyle) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
     CRepItem_Notes* note = style.m_pNote.get();
     Load(style, ExpectedStyle());
@@ -171,7 +171,7 @@ TEST_F(ScoreSheetTest, DamagedStylesEndInArchiveError) {
 }
 
 TEST_F(ScoreSheetTest, ASheetOfTheDocumentOwnsANoteAndATableOfTheTwoTeams) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     LeagueBuilder(doc).Teams(2, 4);
     for (int slot = 0; slot < FontSlot::kCount; ++slot)
         doc.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
@@ -237,7 +237,7 @@ TEST_F(ScoreSheetTest, DefaultColumnsFollowTheBowlersPerLineAndTheBasis) {
 }
 
 TEST_F(ScoreSheetTest, ASheetCopiesTheStyleWithNewSubItems) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
     FillStyle(style);
     style.m_OverrideLane = 7;

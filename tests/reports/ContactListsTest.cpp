@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "DrawnTexts.h"
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
@@ -30,7 +30,7 @@ protected:
     }
     CPlayer& Player(int i) { return *doc.m_Players[i]; }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
 };
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/HtmlWriter.h"
@@ -67,7 +67,7 @@ protected:
         return {column.CellText(false), column.CellText(true)};
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 struct CellCase {

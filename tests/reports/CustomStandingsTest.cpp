@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/HtmlWriter.h"
@@ -78,7 +78,7 @@ protected:
         return {column.CellText(false), column.CellText(true)};
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 struct CellCase {
@@ -214,7 +214,7 @@ TEST_F(CustomStandingsTest, PointsInHundredthsUnderPetersenPoints) {
 TEST_F(CustomStandingsTest, PositionCountsWithinTheDivision) {
     CTeam& team = SampleTeam();
     team.m_Division = 2;
-    doc.m_DivisionTables[CQuorvelDoc::kDivisionCount + 2] = 3;
+    doc.m_DivisionTables[EvaluationState::kDivisionCount + 2] = 3;
     EXPECT_EQ(Cell(1, &team, kHandicap, 4).first, QStringLiteral("4"));
     doc.m_Divisions = TRUE;
     EXPECT_EQ(Cell(1, &team, kHandicap, 4).first, QStringLiteral("1"));
@@ -308,7 +308,7 @@ TEST_F(StandingsTableTest, DivisionsStartLowerAndTakeThePositionColoursAgain) {
     doc.m_Teams[2]->m_Division = doc.m_Teams[3]->m_Division = 2;
     doc.m_Teams[0]->m_Division = doc.m_Teams[1]->m_Division = 1;
     doc.m_Teams[4]->m_Division = 2;  // the BYE team
-    doc.m_DivisionTables[CQuorvelDoc::kDivisionCount + 2] = 2;
+    doc.m_DivisionTables[EvaluationState::kDivisionCount + 2] = 2;
     item.m_Columns.RemoveAll();
     item.m_Columns.Emplace<CRepItem_CustomItem>(S::Position, QStringLiteral("Pos"), 0, 40);
     item.m_Columns.Emplace<CRepItem_CustomItem>(S::TeamName, QStringLiteral("Name"), 0, 190);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
@@ -27,7 +27,7 @@ int Ink(const QImage& image, int topTwips, int bottomTwips) {
 // Four teams of four with a season's figures set by hand, the standings and both forms of the player
 // statistics in one layout, drawn through the Qt context to a picture in the build folder.
 TEST(CustomTablesRenderTest, StandingsAndPlayerStatisticsRenderToAnImage) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     LeagueBuilder(doc).Teams(4, 4).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
     doc.m_HandicapLeague = TRUE;
     doc.m_GamesPerMatch = 3;

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
@@ -76,7 +76,7 @@ protected:
         return static_cast<T*>(items.AddTail(std::make_unique<T>(std::forward<Args>(args)...)));
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
 };
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <cmath>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -37,7 +37,7 @@ protected:
         return item.LineText();
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 TEST_F(Fiddles, TheLineShowsTheCompetitionsAdjusted) {

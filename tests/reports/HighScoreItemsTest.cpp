@@ -7,9 +7,9 @@
 
 #include "ReportTestSupport.h"
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CVenue.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
@@ -84,7 +84,7 @@ protected:
         return item;
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 TEST_F(HighScoreItemsTest, FourColumnsPrintedStandAtTheirEdgesUnderTheirHeadings) {

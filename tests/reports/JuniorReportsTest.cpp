@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QStringList>
 
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
@@ -70,7 +70,7 @@ protected:
         return lines;
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc;
 };
 

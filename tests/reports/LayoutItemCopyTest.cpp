@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
@@ -95,7 +95,7 @@ std::vector<LayoutItemClass> CopiedClasses() {
 }
 
 TEST_F(LayoutItemCopyTest, ACopyStoresEveryStoredSettingOfTheOriginal) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     for (const LayoutItemClass& c : CopiedClasses()) {
         SCOPED_TRACE(c.name);
         auto base = c.make();

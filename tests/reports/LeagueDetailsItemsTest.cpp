@@ -8,8 +8,8 @@
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
 #include "league/CBonusPts.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_HcapTable.h"
@@ -57,7 +57,7 @@ protected:
         return DrawnTexts(dc);
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 TEST_F(LeagueDetailsItemsTest, PointsTableListsTheCompetitionsRules) {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "league/CBonusPts.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/PrintInfo.h"
@@ -24,7 +24,7 @@ QRect Band(int topTwips, int heightTwips, int leftTwips = 0, int rightTwips = kR
                  RenderPixels(heightTwips));
 }
 
-void NameOfficers(CQuorvelDoc& doc) {
+void NameOfficers(ShownLeague& doc) {
     doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");
     doc.m_PresidentName = QStringLiteral("Ann Carter");
     doc.m_SecretaryName = QStringLiteral("Bob Dale");
@@ -33,7 +33,7 @@ void NameOfficers(CQuorvelDoc& doc) {
 }
 
 TEST(LeagueDetailsRenderTest, SetUpPageRendersToAnImage) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     LeagueBuilder(doc).Teams(4, 4).Round(1, {{1, 2}, {3, 4}});
     NameOfficers(doc);
     doc.m_HandicapLeague = TRUE;
@@ -74,7 +74,7 @@ TEST(LeagueDetailsRenderTest, SetUpPageRendersToAnImage) {
 }
 
 TEST(LeagueDetailsRenderTest, OldLayoutPageRendersToAnImage) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     LeagueBuilder(doc).Teams(8, 3).Round(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
     NameOfficers(doc);
     doc.m_HandicapLeague = TRUE;

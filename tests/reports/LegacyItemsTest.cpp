@@ -8,8 +8,8 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -47,7 +47,7 @@ const DrawnText* Find(const std::vector<DrawnText>& texts, const QString& text) 
 
 // Eight teams of three in a league with both competitions, in round 5 of 30. Team n has won
 // 2 x (9 - n) handicap points and n scratch points, so the handicap order is team 1 first.
-void BuildLeague(CQuorvelDoc& doc) {
+void BuildLeague(ShownLeague& doc) {
     LeagueBuilder(doc).Teams(8, 3).Round(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
     doc.m_HandicapLeague = TRUE;
     doc.m_ScratchLeague = TRUE;
@@ -71,7 +71,7 @@ void BuildLeague(CQuorvelDoc& doc) {
     }
 }
 
-std::unique_ptr<CRepItem_Standings> StandingsOf(CQuorvelDoc& doc, BYTE kind, BYTE basis) {
+std::unique_ptr<CRepItem_Standings> StandingsOf(ShownLeague& doc, BYTE kind, BYTE basis) {
     auto item = std::make_unique<CRepItem_Standings>();
     item->m_Doc = &doc;
     item->m_StandingsKind = kind;
@@ -102,7 +102,7 @@ protected:
 
     std::unique_ptr<CRepItem_Standings> Standings(BYTE kind, BYTE basis) { return StandingsOf(doc, kind, basis); }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 TEST_F(LegacyItemsTest, StandingsHeightLeavesRoomForEveryTeamTitleAndDivisionGaps) {
@@ -118,12 +118,12 @@ TEST_F(LegacyItemsTest, StandingsTitlesFollowTheSeasonAndItsSplits) {
         const char* what;
         BYTE kind;
         BYTE basis;
-        std::function<void(CQuorvelDoc&)> season;
+        std::function<void(ShownLeague&)> season;
         QString drawn;
         QString html;  // empty: as drawn
     };
     auto splits = [](int index, int round) {
-        return [index, round](CQuorvelDoc& d) {
+        return [index, round](ShownLeague& d) {
             d.m_SplitsActive = TRUE;
             d.m_NumSplits = 3;
             d.m_CurrentSplitIndex = index;
@@ -132,20 +132,20 @@ TEST_F(LegacyItemsTest, StandingsTitlesFollowTheSeasonAndItsSplits) {
         };
     };
     const std::vector<Case> cases = {
-        {"a round", 0, 1, [](CQuorvelDoc&) {}, "Handicap Standings - Round 5 / 30", "Handicap Standings - Round 5/30 "},
+        {"a round", 0, 1, [](ShownLeague&) {}, "Handicap Standings - Round 5 / 30", "Handicap Standings - Round 5/30 "},
         {"the last round of a complete season", 0, 0,
-         [](CQuorvelDoc& d) {
+         [](ShownLeague& d) {
              d.m_CurrentRound = 30;
              d.m_SeasonComplete = TRUE;
          },
          "Final Scratch Standings.", ""},
-        {"a complete season before its last round", 0, 0, [](CQuorvelDoc& d) { d.m_SeasonComplete = TRUE; },
+        {"a complete season before its last round", 0, 0, [](ShownLeague& d) { d.m_SeasonComplete = TRUE; },
          "Scratch Standings - Round 5 / 30", "Scratch Standings - Round 5/30 "},
         {"inside a split", 0, 1, splits(2, 15), "Handicap Standings - Round 15 / 30. Split 2 / 3", ""},
         {"the round before the next split starts", 0, 1, splits(1, 10), "Final Handicap Standings. Split 1 of 3",
          "Final Handicap Standings. Split 1 / 3 "},
         {"an old split length reached", 0, 0,
-         [](CQuorvelDoc& d) {
+         [](ShownLeague& d) {
              d.m_SplitsActive = TRUE;
              d.m_LegacySplits = TRUE;
              d.m_LegacySplitLength = 5;
@@ -155,18 +155,18 @@ TEST_F(LegacyItemsTest, StandingsTitlesFollowTheSeasonAndItsSplits) {
          "Final Scratch Standings. Split 1 of 6", "Final Scratch Standings. Split 1 / 6 "},
         {"a split index past the table", 0, 1, splits(40, 10), "Handicap Standings - Round 10 / 30. Split 40 / 3", ""},
         {"combined, a complete split season", 2, 1,
-         [&](CQuorvelDoc& d) {
+         [&](ShownLeague& d) {
              splits(2, 17)(d);
              d.m_SeasonComplete = TRUE;
          },
          "Final Combined Standings. Split 2 of 3", ""},
-        {"combined, a round", 2, 0, [](CQuorvelDoc&) {}, "Combined Standings - Round 5 / 30", ""},
-        {"pyramid, complete before the last round", 1, 1, [](CQuorvelDoc& d) { d.m_SeasonComplete = TRUE; },
+        {"combined, a round", 2, 0, [](ShownLeague&) {}, "Combined Standings - Round 5 / 30", ""},
+        {"pyramid, complete before the last round", 1, 1, [](ShownLeague& d) { d.m_SeasonComplete = TRUE; },
          "Final Pyramid Handicap Standings", ""},
         {"pyramid, a split round", 1, 0, splits(2, 15), "Pyramid Scratch Standings - Round 15 / 30", ""},
     };
     for (const Case& c : cases) {
-        CQuorvelDoc league;
+        ShownLeague league;
         BuildLeague(league);
         c.season(league);
         auto item = StandingsOf(league, c.kind, c.basis);
@@ -477,19 +477,19 @@ TEST_F(LegacyPlayerStatsTest, HandicapColumnFollowsTheLeaguesCompetitionsAndTeam
 TEST_F(LegacyPlayerStatsTest, EnteringAverageMarkStandsBeforeTheHandicapWhileItStillCounts) {
     struct Case {
         const char* what;
-        std::function<void(CQuorvelDoc&, CPlayer&)> set;
+        std::function<void(ShownLeague&, CPlayer&)> set;
         QString ranked;
     };
     const std::vector<Case> cases = {
-        {"within the entering-average games", [](CQuorvelDoc&, CPlayer&) {}, " e20"},
-        {"past them", [](CQuorvelDoc& d, CPlayer&) { d.m_GamesWithEnteringAverage = 9; }, "  20"},
+        {"within the entering-average games", [](ShownLeague&, CPlayer&) {}, " e20"},
+        {"past them", [](ShownLeague& d, CPlayer&) { d.m_GamesWithEnteringAverage = 9; }, "  20"},
         {"ignoring the entering average",
-         [](CQuorvelDoc&, CPlayer& p) { p.m_Status |= PlayerStatus::IgnoreEnteringAverage; }, "  20"},
-        {"the cut-off reached", [](CQuorvelDoc& d, CPlayer&) { d.m_EnteringAverageCutoffReached = TRUE; }, "  20"},
-        {"no entering average", [](CQuorvelDoc&, CPlayer& p) { p.m_EnteringAverage = 0; }, "  20"},
+         [](ShownLeague&, CPlayer& p) { p.m_Status |= PlayerStatus::IgnoreEnteringAverage; }, "  20"},
+        {"the cut-off reached", [](ShownLeague& d, CPlayer&) { d.m_EnteringAverageCutoffReached = TRUE; }, "  20"},
+        {"no entering average", [](ShownLeague&, CPlayer& p) { p.m_EnteringAverage = 0; }, "  20"},
     };
     for (const Case& c : cases) {
-        CQuorvelDoc league;
+        ShownLeague league;
         BuildLeague(league);
         CPlayer& player = *league.m_Players[0];
         player.m_GamesS = player.m_GamesH = 9;
@@ -585,7 +585,7 @@ protected:
     static QString Bold(const QString& caption) { return "<TD>\n<B>\n" + caption + "</B>\n</TD>\n"; }
     static QString Cell(const QString& text) { return "<TD>\n" + text + "</TD>\n"; }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 TEST_F(LegacyHtmlTest, HandicapPointsTable) {
@@ -747,7 +747,7 @@ TEST(LegacyPointsTextTest, HundredthsOnlyWhereTheLeagueScoresPetersenPoints) {
         {"both, no switch", TRUE, TRUE, FALSE, FALSE, kHalf},
     };
     for (const Case& c : cases) {
-        CQuorvelDoc doc;
+        ShownLeague doc;
         doc.m_ScratchLeague = c.scratchLeague;
         doc.m_HandicapLeague = c.handicapLeague;
         doc.m_PetersenPoints.m_ScratchOn = c.scratchSwitch;

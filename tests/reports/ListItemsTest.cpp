@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DrawnTexts.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
@@ -41,7 +41,7 @@ protected:
         return html.Html();
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
 };
 

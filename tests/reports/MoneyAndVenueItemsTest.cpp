@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "DrawnTexts.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "league/VenueHighList.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -43,7 +43,7 @@ QStringList Drawn(const RecordingDc& dc) {
 
 // Lays the display out as the view does and draws its items, leaving out the page headings.
 template <typename Layout>
-QStringList DrawDisplay(CQuorvelDoc& doc, RecordingDc& dc, Layout layout, ObjectList<CRepItem>& items) {
+QStringList DrawDisplay(ShownLeague& doc, RecordingDc& dc, Layout layout, ObjectList<CRepItem>& items) {
     (doc.*layout)(dc);
     dc.Clear();
     for (CRepItem* item : items)
@@ -80,13 +80,13 @@ protected:
         posting->m_Amount = amount;
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
 };
 
 TEST_F(AccountsStatement, DrawsRoundsBalancesAndTypeTotalsInTheirColours) {
     doc.BuildAccountsStatement();
-    const QStringList texts = DrawDisplay(doc, dc, &CQuorvelDoc::LayoutAccounts, doc.m_DisplayListB);
+    const QStringList texts = DrawDisplay(doc, dc, &ShownLeague::LayoutAccounts, doc.m_DisplayListB);
     const QStringList expected = {
         "Item",
         "Comment",
@@ -167,7 +167,7 @@ TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
     EXPECT_EQ(totals[1]->m_BroughtForward, 100);
     EXPECT_EQ(totals[1]->m_IncomeTotal, 4000000000LL);
     EXPECT_EQ(totals[2]->m_IncomeTotal, 4000000100LL);
-    const QStringList texts = DrawDisplay(doc, dc, &CQuorvelDoc::LayoutAccounts, doc.m_DisplayListB);
+    const QStringList texts = DrawDisplay(doc, dc, &ShownLeague::LayoutAccounts, doc.m_DisplayListB);
     EXPECT_TRUE(texts.contains("150 : Unknown Item"));
     EXPECT_TRUE(texts.contains("40000000.00"));
 }
@@ -222,13 +222,13 @@ protected:
         doc.m_DisplayListA.Emplace<CRepItem_Treas3>(4);
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
 };
 
 TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
     Build(FALSE);
-    const QStringList texts = DrawDisplay(doc, dc, &CQuorvelDoc::LayoutTreasurer, doc.m_DisplayListA);
+    const QStringList texts = DrawDisplay(doc, dc, &ShownLeague::LayoutTreasurer, doc.m_DisplayListA);
     EXPECT_EQ(texts, QStringList({
                          "Individual Payment 5.50 [Subs (2.50) + Prize fund (3.00)]",
                          "Alpha",
@@ -254,7 +254,7 @@ TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
 TEST_F(TreasurerSheet, ListsMembersWithTheirArrearsAndRecordsWhereNamesStand) {
     doc.m_Players[2]->m_Status |= PlayerStatus::Resigned;
     Build(TRUE);
-    const QStringList texts = DrawDisplay(doc, dc, &CQuorvelDoc::LayoutTreasurer, doc.m_DisplayListA);
+    const QStringList texts = DrawDisplay(doc, dc, &ShownLeague::LayoutTreasurer, doc.m_DisplayListA);
     const QStringList alpha = texts.mid(1, 5);
     EXPECT_EQ(alpha, QStringList({"Alpha", "34.50 (22.00 + 12.50)", "Forename1 Surname1", "Forename2 Surname2 (2.50)",
                                   "Forename4 Surname4"}));
@@ -338,7 +338,7 @@ protected:
         return match;
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     CVenue* venue = nullptr;
     RecordingDc dc{true};
 };

@@ -5,7 +5,7 @@
 
 #include "DrawnTexts.h"
 #include "league/CBonusPts.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_Standings.h"
@@ -75,7 +75,7 @@ protected:
     }
     const CTeam& Team(int number) { return *doc.FindTeam(static_cast<WORD>(number)); }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 TEST_F(PetersenBonusStandingsTest, TheRangeBonusAddsAWholePoint) {

@@ -7,7 +7,7 @@
 
 #include "DrawnTexts.h"
 #include "SheetLeague.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -60,7 +60,7 @@ protected:
         sheet.Draw(dc, PrintInfo{});
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
     CRepItem_Player sheet;
 };
@@ -294,7 +294,7 @@ TEST_F(PlayerSheetTest, SubstituteGamesCountForTheSubstitute) {
 
 // A long season: rows close up to 165 twips.
 TEST(PlayerSheetLongSeason, SixtyOneRowsAreSpacedCloser) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     BuildLongSeason(doc);
     CRepItem_Player sheet;
     sheet.m_Doc = &doc;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "league/CFontData.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "platform/StandardColours.h"
@@ -67,7 +67,7 @@ TEST(ReportTextTest, WrappingBreaksAtBlanksAndKeepsEveryCharacter) {
 }
 
 TEST(ReportTextTest, WrappedLinesCentreOnTheZoomedCentreLine) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     doc.m_Zoom = TRUE;
     doc.m_ZoomPercent = 150;
     CRepItem item;
@@ -179,7 +179,7 @@ TEST(ReportPointsTest, HundredthsFollowTheMatchPointsRuleOfTheCompetitionShown) 
         {false, true, true, false, true, h, h, h},
     };
     for (const Case& k : cases) {
-        CQuorvelDoc doc;
+        ShownLeague doc;
         doc.m_ScratchLeague = k.scratchLeague;
         doc.m_HandicapLeague = k.handicapLeague;
         doc.m_PetersenPoints.m_ScratchOn = k.scratchPetersen;

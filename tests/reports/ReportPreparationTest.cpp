@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/PrintInfo.h"
@@ -35,7 +35,7 @@ protected:
 
     ObjectList<CRepItem>& Layout() { return doc.m_pCurrentReport->m_Items; }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 // The preparation rebuilds the floating substitutes' team every time, and a subs-only table rebuilds it

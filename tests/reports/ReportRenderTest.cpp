@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/ReportGeometry.h"
@@ -26,7 +26,7 @@ bool HasInk(const QImage& image, const QRect& area) {
 
 // The layout a new league gets: the officers, then the player statistics by team, under a bold heading.
 // (The custom standings table that comes between them in the full program is not in this build.)
-void AddDefaultLayout(CQuorvelDoc& doc) {
+void AddDefaultLayout(ShownLeague& doc) {
     auto form = std::make_unique<CRepForm>();
     form->m_Items.Emplace<CRepItem_Officers>()->m_Doc = &doc;
     auto* stats = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
@@ -41,7 +41,7 @@ void AddDefaultLayout(CQuorvelDoc& doc) {
 }
 
 TEST(ReportRenderTest, DefaultReportPageOneRendersToAnImage) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
     doc.m_HandicapLeague = TRUE;
     doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "DrawnTexts.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/DisplayMode.h"
@@ -82,7 +82,7 @@ protected:
         return lowest;
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
     CFixture* fixture = nullptr;
     CRepItem_Result sheet;
@@ -141,39 +141,39 @@ TEST_F(ResultSheetTest, TheSheetDrawsItsGoldenRecording) {
 TEST_F(ResultSheetTest, DrawnExtentNeverPassesTheHeight) {
     struct Case {
         const char* name;
-        std::function<void(CQuorvelDoc&, CFixture&)> set;
+        std::function<void(ShownLeague&, CFixture&)> set;
     };
     const Case cases[] = {
-        {"both competitions", [](CQuorvelDoc&, CFixture&) {}},
+        {"both competitions", [](ShownLeague&, CFixture&) {}},
         {"handicap only, position games both",
-         [](CQuorvelDoc& d, CFixture& f) {
+         [](ShownLeague& d, CFixture& f) {
              d.m_ScratchLeague = FALSE;
              d.m_PositionGamesBoth = TRUE;
              f.m_PositionRound = TRUE;
          }},
-        {"handicap only", [](CQuorvelDoc& d, CFixture&) { d.m_ScratchLeague = FALSE; }},
-        {"scratch only", [](CQuorvelDoc& d, CFixture&) { d.m_HandicapLeague = FALSE; }},
-        {"one bowler a side", [](CQuorvelDoc&, CFixture& f) { f.m_PlayersPerTeam = 1; }},
+        {"handicap only", [](ShownLeague& d, CFixture&) { d.m_ScratchLeague = FALSE; }},
+        {"scratch only", [](ShownLeague& d, CFixture&) { d.m_HandicapLeague = FALSE; }},
+        {"one bowler a side", [](ShownLeague&, CFixture& f) { f.m_PlayersPerTeam = 1; }},
         {"scratch only, one bowler",
-         [](CQuorvelDoc& d, CFixture& f) {
+         [](ShownLeague& d, CFixture& f) {
              d.m_HandicapLeague = FALSE;
              f.m_PlayersPerTeam = 1;
          }},
-        {"a bowler back in game 3", [](CQuorvelDoc&, CFixture& f) { f.PlayerId(1, CFixture::kSideB, 2) = 20; }},
+        {"a bowler back in game 3", [](ShownLeague&, CFixture& f) { f.PlayerId(1, CFixture::kSideB, 2) = 20; }},
         {"withdrawn, with bonus rules",
-         [](CQuorvelDoc& d, CFixture&) {
+         [](ShownLeague& d, CFixture&) {
              d.FindTeam(2)->m_Folded = TRUE;
              d.FindTeam(2)->m_ScoreToRound = 5;
              d.m_BonusRules.Emplace<CBonusPts>();
          }},
         {"four games, team handicap",
-         [](CQuorvelDoc& d, CFixture&) {
+         [](ShownLeague& d, CFixture&) {
              d.m_GamesPerMatch = 4;
              d.m_TeamHandicap = TRUE;
          }},
     };
     for (const Case& c : cases) {
-        CQuorvelDoc& d = doc;
+        ShownLeague& d = doc;
         c.set(d, *fixture);
         CRepItem_Result item;
         item.m_Doc = &doc;

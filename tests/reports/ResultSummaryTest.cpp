@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "DrawnTexts.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/HtmlWriter.h"
@@ -60,7 +60,7 @@ protected:
         return html.Html();
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
     CRepItem_ResultSummary summary;
 };

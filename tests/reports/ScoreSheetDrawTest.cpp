@@ -10,7 +10,7 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -54,7 +54,7 @@ protected:
         return dc.Texts();
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
     CFixture* match = nullptr;
     std::unique_ptr<CRepItem_ScoreSheet> sheet;
@@ -193,7 +193,7 @@ TEST_F(ScoreSheetDrawTest, HeightHoldsEveryRowOfBothLayouts) {
 }
 
 // Draws the recap display's first page into an image in the build folder.
-void RenderRecapPage(CQuorvelDoc& doc, const char* file) {
+void RenderRecapPage(ShownLeague& doc, const char* file) {
     const int pages = RenderPageToPng(file, [&](ReportDc& dc) {
         const int n = doc.LayoutRecapSheets(dc);
         doc.DrawRecapSheetsPage(dc, PrintInfo{1, n});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "support/LeagueBuilder.h"
 
@@ -12,7 +12,7 @@ inline CTime SheetNight(int round) {
     return CTime(2025, 1, 7 * round, 19, 0, 0);
 }
 
-inline void BuildSheetLeague(CQuorvelDoc& doc) {
+inline void BuildSheetLeague(ShownLeague& doc) {
     doc.m_Printing = TRUE;
     doc.m_GamesPerMatch = 3;
     doc.m_HandicapLeague = TRUE;
@@ -35,7 +35,7 @@ inline void BuildSheetLeague(CQuorvelDoc& doc) {
 
 // A season longer than a page's rows: two teams of one bowling one game, 62 rounds a week apart, team 1
 // (side A) bowling 150 in each of the first 61; round 61 is current.
-inline void BuildLongSeason(CQuorvelDoc& doc) {
+inline void BuildLongSeason(ShownLeague& doc) {
     constexpr int kRounds = 62;
     doc.m_Printing = TRUE;
     doc.m_GamesPerMatch = 1;

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <functional>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
@@ -45,7 +45,7 @@ Ink InkIn(const QImage& image, const QRect& twips) {
 
 // Draws one page of items on a fresh page and keeps it in the build folder; the page is drawn with
 // either competition shown, and must leave the league showing the one it found.
-QImage Render(CQuorvelDoc& doc, const char* file, const std::function<void(ReportDc&)>& draw) {
+QImage Render(ShownLeague& doc, const char* file, const std::function<void(ReportDc&)>& draw) {
     QImage image = BlankReportPage();
     for (const BOOL shown : {FALSE, TRUE}) {
         image.fill(Qt::white);
@@ -127,7 +127,7 @@ protected:
         }
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
 };
 
 TEST_F(SheetsRender, RecordSheetWithTenRowsItsGraphAndBars) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
@@ -46,7 +46,7 @@ protected:
         item.m_Y = y;
     }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc;
 };
 
@@ -389,7 +389,7 @@ TEST_F(OfficersTest, FontComesFromTheCurrentLayoutAndZooms) {
 }
 
 TEST_F(OfficersTest, HtmlHasNamesButNoTelephones) {
-    CQuorvelDoc empty;
+    ShownLeague empty;
     CRepItem_Officers officers;
     officers.m_Doc = &empty;
     HtmlWriter html;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/ReportLayoutFile.h"
@@ -27,7 +27,7 @@ namespace {
 using StatsItemsTest = FileVersionTest;
 
 // Every default slot holds a font of its own, so that a test sees which slot an item took.
-void FillFontSlots(CQuorvelDoc& doc) {
+void FillFontSlots(ShownLeague& doc) {
     for (int slot = 0; slot < FontSlot::kCount; ++slot)
         doc.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
 }
@@ -81,7 +81,7 @@ QByteArray ExpectedDefaultLayout() {
 }
 
 TEST_F(StatsItemsTest, TheDefaultLayoutStoresAsItsRecordsGiveItAndReadsBack) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     doc.m_ScratchLeague = TRUE;
     doc.m_HandicapLeague = TRUE;
     FillFontSlots(doc);
@@ -128,7 +128,7 @@ TEST_F(StatsItemsTest, TheDefaultLayoutFollowsTheCompetitionsTheLeagueRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scratch " << c.scratch << ", handicap " << c.handicap);
-        CQuorvelDoc doc;
+        ShownLeague doc;
         doc.m_ScratchLeague = c.scratch;
         doc.m_HandicapLeague = c.handicap;
         FillFontSlots(doc);
@@ -357,7 +357,7 @@ TEST_F(StatsItemsTest, ReadingBoundsWhatIndexesATable) {
 
 // A new item of the class with the document, after taking its default fonts: header, detail.
 template <typename T>
-std::pair<CFontData, CFontData> AppliedFonts(CQuorvelDoc* doc) {
+std::pair<CFontData, CFontData> AppliedFonts(ShownLeague* doc) {
     T item;
     item.m_Doc = doc;
     item.ApplyDefaultFonts();
@@ -365,12 +365,12 @@ std::pair<CFontData, CFontData> AppliedFonts(CQuorvelDoc* doc) {
 }
 
 TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     FillFontSlots(doc);
     const CFontData standard;
     struct Case {
         const char* what;
-        std::function<std::pair<CFontData, CFontData>(CQuorvelDoc*)> apply;  // header, detail
+        std::function<std::pair<CFontData, CFontData>(ShownLeague*)> apply;  // header, detail
         int header;                                                          // -1: the standard font
         int detail;
     };
@@ -385,7 +385,7 @@ TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
          FontSlot::CustomStandingsDetail},
         // The analysis answers to its own league, not to the base document.
         {"analysis through its league",
-         [](CQuorvelDoc* d) {
+         [](ShownLeague* d) {
              CRepItem_Analysis1 item;
              item.m_LeagueDoc = d;
              item.ApplyDefaultFonts();
@@ -420,8 +420,8 @@ TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
 }
 
 TEST_F(StatsItemsTest, CopiesTakeWhatEachItemsCopyTakes) {
-    CQuorvelDoc doc;
-    CQuorvelDoc league;
+    ShownLeague doc;
+    ShownLeague league;
 
     // Report preparation makes the best-games rows by copying: the rows need the league and their flag.
     CRepItem_best best;

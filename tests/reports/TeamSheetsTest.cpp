@@ -7,7 +7,7 @@
 
 #include "DrawnTexts.h"
 #include "SheetLeague.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -36,7 +36,7 @@ protected:
     }
     CFixture& Match(BYTE round) { return *doc.FindFixture(round, 1); }
 
-    CQuorvelDoc doc;
+    ShownLeague doc;
     RecordingDc dc{true};
     CTeam* team = nullptr;
 };
@@ -309,7 +309,7 @@ TEST_F(TeamGraphTest, MatchListIsByDateUpToTheNextRoundsNight) {
 
 // A long season: the table's rows close up to 165 twips.
 TEST(TeamGraphLongSeason, MoreThanSixtyMatchesAreSpacedCloser) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     BuildLongSeason(doc);
     doc.m_Teams[0]->m_SeasonGamesS = 61;
     doc.m_Teams[0]->m_SeasonGamesH = 61;

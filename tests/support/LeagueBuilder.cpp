@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "league/League.h"
+
 LeagueBuilder& LeagueBuilder::Teams(int count, int playersPerTeam) {
     for (int t = 0; t < count; ++t) {
         const auto teamNumber = static_cast<WORD>(m_Doc.m_Teams.GetCount() + 1);

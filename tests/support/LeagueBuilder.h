@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <utility>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 // Builds a league in a document for tests: teams numbered from 1 with their players numbered from 1
 // across the league, BYE teams, and fixtures numbered by match within their round.
 class LeagueBuilder {
 public:
-    explicit LeagueBuilder(CQuorvelDoc& doc) : m_Doc(doc) {}
+    explicit LeagueBuilder(League& doc) : m_Doc(doc) {}
 
     // Adds `count` teams of `playersPerTeam` players each and makes that the league's shape.
     LeagueBuilder& Teams(int count, int playersPerTeam);
@@ -36,5 +36,5 @@ public:
 private:
     CFixture& Existing(BYTE round, BYTE matchNumber, const char* what);
 
-    CQuorvelDoc& m_Doc;
+    League& m_Doc;
 };

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "reports/PrintInfo.h"
 
@@ -10,7 +10,7 @@ QString RenderedPagePath(const QString& fileName) {
     return QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(fileName);
 }
 
-int DrawFirstReportPage(CQuorvelDoc& doc, QImage& image) {
+int DrawFirstReportPage(ShownLeague& doc, QImage& image) {
     QtReportDc dc(image, true);
     if (!dc.IsActive()) return -1;
     const int pages = doc.LayoutReport(dc);

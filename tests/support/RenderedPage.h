@@ -10,7 +10,7 @@
 #include "platform/QtReportDc.h"
 #include "reports/ReportGeometry.h"
 
-class CQuorvelDoc;
+class ShownLeague;
 class ReportDc;
 
 // Report pages rendered to images, for tests that look at the ink and for a person to look at.
@@ -44,7 +44,7 @@ QString RenderedPagePath(const QString& fileName);
 
 // Lays out the document's current report on the image and draws its first page. Returns the number of
 // pages, or -1 when the image could not be drawn on.
-int DrawFirstReportPage(CQuorvelDoc& doc, QImage& image);
+int DrawFirstReportPage(ShownLeague& doc, QImage& image);
 
 // Draws one page at kRenderDpi into a PNG in the build folder; `draw` lays out and draws on the context
 // and returns the number of pages. Returns that number, or -1 when the file was not written.

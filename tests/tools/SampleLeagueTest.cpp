@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "sample/SampleLeague.h"
 
 namespace {
 
 // Every score of the league, fixture by fixture, side by side, game by game.
-std::vector<int> AllScores(const CQuorvelDoc& doc) {
+std::vector<int> AllScores(const ShownLeague& doc) {
     std::vector<int> scores;
     for (const CFixture* f : doc.m_Fixtures)
         for (const auto& game : f->m_Score)
@@ -21,7 +21,7 @@ std::vector<int> AllScores(const CQuorvelDoc& doc) {
 
 // Checks the league is whole: unique names, full rosters, the season, and a score in every slot of
 // every game of every played match and none elsewhere.
-void ExpectLeague(const CQuorvelDoc& doc, const SampleLeagueShape& shape) {
+void ExpectLeague(const ShownLeague& doc, const SampleLeagueShape& shape) {
     ASSERT_EQ(doc.m_Teams.GetCount(), shape.teams);
     ASSERT_EQ(doc.m_Players.GetCount(), shape.teams * shape.playersPerTeam);
     QSet<QString> teamNames;
@@ -63,7 +63,7 @@ void ExpectLeague(const CQuorvelDoc& doc, const SampleLeagueShape& shape) {
 }
 
 TEST(SampleLeague, TenTeamsOfFourTwelveOfEighteenRoundsBowled) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     BuildSampleLeague(doc, SampleShape());
     const SampleLeagueShape shape = SampleShape();
     EXPECT_EQ(shape.teams, 10);
@@ -77,8 +77,8 @@ TEST(SampleLeague, TenTeamsOfFourTwelveOfEighteenRoundsBowled) {
 }
 
 TEST(SampleLeague, TheSameShapeGivesTheSameLeague) {
-    CQuorvelDoc first;
-    CQuorvelDoc second;
+    ShownLeague first;
+    ShownLeague second;
     BuildSampleLeague(first, SampleShape());
     BuildSampleLeague(second, SampleShape());
     EXPECT_EQ(AllScores(first), AllScores(second));
@@ -89,7 +89,7 @@ TEST(SampleLeague, TheSameShapeGivesTheSameLeague) {
 }
 
 TEST(SampleLeague, ScoresLookLikeBowling) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     BuildSampleLeague(doc, SampleShape());
     std::vector<int> games;
     for (int score : AllScores(doc))
@@ -108,7 +108,7 @@ TEST(SampleLeague, ScoresLookLikeBowling) {
 }
 
 TEST(LargestLeague, FiftyTeamsOfFiveEveryScoreOfNinetyEightRounds) {
-    CQuorvelDoc doc;
+    ShownLeague doc;
     const SampleLeagueShape shape = LargestShape();
     EXPECT_EQ(shape.teams, 50);
     EXPECT_EQ(shape.playersPerTeam, 5);

@@ -17,6 +17,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "league/CPlayerDatabase.h"
+#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "platform/QtReportDc.h"

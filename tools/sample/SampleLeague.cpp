@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 
 namespace {
@@ -78,7 +78,7 @@ QString TeamName(int index) {
     return QStringLiteral("%1 %2").arg(QLatin1String(kTeamWords[word]), QLatin1String(kTeamNouns[noun]));
 }
 
-void SetIdentity(CQuorvelDoc& doc) {
+void SetIdentity(ShownLeague& doc) {
     doc.m_LeagueName = QStringLiteral("Eastbridge Tuesday Mixed League");
     doc.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
     doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
@@ -96,7 +96,7 @@ void SetIdentity(CQuorvelDoc& doc) {
     doc.m_FirstSavedTime = CTime(kStartYear, 8, 20, 12, 0, 0);
 }
 
-void AddVenues(CQuorvelDoc& doc) {
+void AddVenues(ShownLeague& doc) {
     for (const VenueText& v : kVenues) {
         auto* venue = doc.m_Venues.Emplace<CVenue>();
         venue->m_Id = v.id;
@@ -106,7 +106,7 @@ void AddVenues(CQuorvelDoc& doc) {
 }
 
 // Teams and their bowlers; returns each bowler's true average, by player number.
-std::vector<int> AddTeams(CQuorvelDoc& doc, const SampleLeagueShape& shape, std::mt19937& engine) {
+std::vector<int> AddTeams(ShownLeague& doc, const SampleLeagueShape& shape, std::mt19937& engine) {
     std::vector<int> skill(1);
     for (int t = 0; t < shape.teams; ++t) {
         const auto teamNumber = static_cast<WORD>(t + 1);
@@ -135,7 +135,7 @@ std::vector<int> AddTeams(CQuorvelDoc& doc, const SampleLeagueShape& shape, std:
     return skill;
 }
 
-void AddUnattachedBowlers(CQuorvelDoc& doc, int count) {
+void AddUnattachedBowlers(ShownLeague& doc, int count) {
     for (int i = 0; i < count; ++i) {
         const int index = doc.m_Players.GetCount();
         const QString forename = QLatin1String(kForenames[static_cast<std::size_t>(index) % kForenames.size()]);
@@ -150,7 +150,7 @@ void AddUnattachedBowlers(CQuorvelDoc& doc, int count) {
 
 // What the evaluation would tell score entry before the round: each bowler's average so far (the
 // entering average until he has bowled) and the handicap it gives.
-void UpdateAverages(CQuorvelDoc& doc, const std::vector<int>& pins, const std::vector<int>& games) {
+void UpdateAverages(ShownLeague& doc, const std::vector<int>& pins, const std::vector<int>& games) {
     for (CPlayer* player : doc.m_Players) {
         const int n = player->m_Number;
         const double average =
@@ -160,7 +160,7 @@ void UpdateAverages(CQuorvelDoc& doc, const std::vector<int>& pins, const std::v
     }
 }
 
-void EnterScores(CQuorvelDoc& doc, const SampleLeagueShape& shape, const std::vector<int>& skill,
+void EnterScores(ShownLeague& doc, const SampleLeagueShape& shape, const std::vector<int>& skill,
                  std::mt19937& engine) {
     std::vector<int> pins(skill.size());
     std::vector<int> games(skill.size());
@@ -205,7 +205,7 @@ SampleLeagueShape LargestShape() {
     return SampleLeagueShape{50, 5, 4, 98, 98, 19700101u};
 }
 
-void BuildSampleLeague(CQuorvelDoc& doc, const SampleLeagueShape& shape) {
+void BuildSampleLeague(ShownLeague& doc, const SampleLeagueShape& shape) {
     std::mt19937 engine(shape.seed);
     SetIdentity(doc);
     doc.m_GamesPerMatch = static_cast<BYTE>(shape.games);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-class CQuorvelDoc;
+class ShownLeague;
 
 // The shape of a made-up league: its size, its season, and how much of it has been bowled.
 struct SampleLeagueShape {
@@ -24,4 +24,4 @@ SampleLeagueShape LargestShape();
 // Fills an empty document with the league: names, officers, two venues, teams and bowlers, the
 // season's rounds and fixtures, and bowling-like scores for the rounds played. Nights are at 19:30
 // local time, so the file holds the instants of the zone it was made in.
-void BuildSampleLeague(CQuorvelDoc& doc, const SampleLeagueShape& shape);
+void BuildSampleLeague(ShownLeague& doc, const SampleLeagueShape& shape);

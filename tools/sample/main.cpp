@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "sample/SampleLeague.h"
 
 namespace {

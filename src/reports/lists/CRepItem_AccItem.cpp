@@ -1,7 +1,7 @@
 #include "reports/lists/CRepItem_AccItem.h"
 
-#include "league/CQuorvelDoc.h"
 #include "league/Money.h"
+#include "league/ShownLeague.h"
 #include "reports/ReportFontUse.h"
 
 namespace {

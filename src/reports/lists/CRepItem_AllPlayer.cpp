@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"

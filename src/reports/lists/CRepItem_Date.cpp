@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"

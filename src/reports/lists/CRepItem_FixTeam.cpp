@@ -3,8 +3,8 @@
 #include <QRect>
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -47,7 +47,7 @@ int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
 
 void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc || !m_pFixture) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const CFixture& fixture = *m_pFixture;
     KeepFontAndColour keep(dc);
     auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage); };

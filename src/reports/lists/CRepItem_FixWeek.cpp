@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -54,7 +54,7 @@ constexpr int kLaneToName = 36;
 constexpr int kColumnGap = 72;
 constexpr int kMaxColumns = 3;
 
-int Columns(const CQuorvelDoc& doc) {
+int Columns(const ShownLeague& doc) {
     const int columns = doc.m_FixtureColumns;
     return columns >= 1 && columns <= 3 ? columns : 1;
 }
@@ -87,7 +87,7 @@ struct RoundLayout {
 // slot reaches to the next thing drawn on its line: between two columns the second team of one and the
 // first team of the next share the space, each whole when both fit, else each keeps at least half of it.
 // The first column starts at the left margin and the last ends at the right one.
-RoundLayout LayOutRound(ReportDc& dc, CQuorvelDoc& doc, int round, int columns, int dateWidth, bool omitLanes) {
+RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, int dateWidth, bool omitLanes) {
     auto z = [&doc](int v) { return doc.ApplyZoom(v); };
     std::vector<const CFixture*> shown;
     for (const CFixture* fixture : doc.m_Fixtures)
@@ -174,7 +174,7 @@ RoundLayout LayOutRound(ReportDc& dc, CQuorvelDoc& doc, int round, int columns, 
     return layout;
 }
 
-void RecordTeamRect(const CQuorvelDoc& doc, int number, int left, int right, int y, int height) {
+void RecordTeamRect(const ShownLeague& doc, int number, int left, int right, int y, int height) {
     if (CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr)
         team->m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + height)));
 }
@@ -209,7 +209,7 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_Round == 0 || !m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const int zoom = ReportZoomPercent(m_Doc);
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     KeepFontAndColour keep(dc);
@@ -278,7 +278,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
     if (m_Round == 0 || !m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const int columns = Columns(doc);
     int byes = 0;
     int written = 0;

@@ -3,9 +3,9 @@
 #include <QRect>
 #include <array>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
@@ -98,7 +98,7 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     KeepFontAndColour keep(dc);
     int y = m_Y;
     SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
@@ -153,7 +153,7 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
     WriteHtmlDivCentre(html, m_TitleFont, QStringLiteral("Floating Substitutes"));
     if (!m_Doc || m_Doc->m_NumFloatingSubs <= 0) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     // The page lists the figures every secretary can compare: with a team handicap the bowlers' own
     // handicap figures mean little, so the scratch set is shown.
     const BOOL hcp = doc.m_HandicapLeague && !doc.m_TeamHandicap;

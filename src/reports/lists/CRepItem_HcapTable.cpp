@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "league/CQuorvelDoc.h"
 #include "league/HcpSettings.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 
@@ -65,7 +65,7 @@ int PlaceEntries(int count, Visit&& entry) {
 QString CRepItem_HcapTable::HeadingText() const {
     const std::optional<Row> row = RowOf(m_Category);
     if (!row || !m_Doc) return QString();
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     return QStringLiteral("%1 ").arg(QString::fromUtf16(row->label)) +
            QStringLiteral("%1 = %2% of %3,")
                .arg(QStringLiteral("Handicap"))
@@ -85,7 +85,7 @@ int CRepItem_HcapTable::GetHeight(ReportDc& dc) {
 
 void CRepItem_HcapTable::Draw(ReportDc& dc, const PrintInfo&) {
     if (!RowOf(m_Category) || !m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc);

@@ -1,7 +1,7 @@
 #include "reports/lists/CRepItem_LateGames.h"
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"

@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -77,13 +77,13 @@ bool HasSubstitute(const CFixture& fixture, int side, int position, int game) {
     return (fixture.SlotFlags(side, position) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game)) != 0;
 }
 
-QString PlayerName(const CQuorvelDoc& doc, WORD id) {
+QString PlayerName(const ShownLeague& doc, WORD id) {
     const CPlayer* player = doc.FindPlayer(id);
     return player ? player->m_FullName : QStringLiteral("???");
 }
 
 // A default report font slot's font, or the plain default when the league has none in the slot.
-CFontData SlotFont(const CQuorvelDoc& doc, int slot) {
+CFontData SlotFont(const ShownLeague& doc, int slot) {
     const CFontData* font = doc.m_pFontSlots[static_cast<std::size_t>(slot)].get();
     return font ? *font : CFontData();
 }
@@ -100,7 +100,7 @@ int NameRoom(ReportDc& dc, const QString& handicap, Zoom z, int start) {
 }  // namespace
 
 struct CRepItem_Result::Plan {
-    const CQuorvelDoc* doc = nullptr;
+    const ShownLeague* doc = nullptr;
     const CFixture* fixture = nullptr;
     int players = 1;  // P
     int games = 1;    // G
@@ -142,7 +142,7 @@ CRepItem_Result::Plan CRepItem_Result::MakePlan() const {
     Plan plan;
     plan.doc = m_Doc;
     plan.fixture = m_pFixture;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFixture& f = *m_pFixture;
     plan.players = std::clamp(static_cast<int>(f.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
     plan.games = std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
@@ -188,7 +188,7 @@ int CRepItem_Result::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int firstRowTop, bool& anyMarked) {
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFixture& f = *m_pFixture;
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     const int x0 = m_X + (side == CFixture::kSideB ? z(kHalf) : 0);
@@ -251,7 +251,7 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
 }
 
 void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstRowTop) {
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFixture& f = *m_pFixture;
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     const int threshold = doc.m_GameMarkThreshold;
@@ -312,7 +312,7 @@ void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstR
 
 void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc || !m_pFixture) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFixture& f = *m_pFixture;
     const Plan plan = MakePlan();
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
@@ -529,7 +529,7 @@ void Cell(HtmlWriter& html, const CFontData& font, const QString& text, bool rig
 
 void CRepItem_Result::WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, int side, int position, int row,
                                            bool& anyMarked) {
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFixture& f = *m_pFixture;
     const CFontData font = SlotFont(doc, FontSlot::ResultsLowScores);
     std::array<QString, 7> cells;
@@ -568,7 +568,7 @@ void CRepItem_Result::WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, i
 
 void CRepItem_Result::WriteHTML(HtmlWriter& html) {
     if (!m_Doc || !m_pFixture) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const CFixture& f = *m_pFixture;
     const Plan plan = MakePlan();
     const CFontData titleFont = SlotFont(doc, FontSlot::ResultsTitle);

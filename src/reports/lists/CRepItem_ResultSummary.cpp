@@ -5,9 +5,9 @@
 #include <array>
 #include <utility>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
@@ -114,7 +114,7 @@ constexpr int kHighNameEnd = 10080;
 constexpr int kHighSeriesX = 10368;
 constexpr int kHighNameGap = 144;
 
-int LeagueGames(const CQuorvelDoc& doc) {
+int LeagueGames(const ShownLeague& doc) {
     return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
 }
 
@@ -145,7 +145,7 @@ bool CRepItem_ResultSummary::ShowsHandicap() const {
 std::vector<CRepItem_ResultSummary::Row> CRepItem_ResultSummary::Rows() const {
     std::vector<Row> rows;
     if (!m_Doc) return rows;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const bool hcp = ShowsHandicap();
     const int games = LeagueGames(doc);
     for (const CFixture* fixture : doc.m_Fixtures) {
@@ -257,7 +257,7 @@ void CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh, 
 }
 
 void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const int zoom = ReportZoomPercent(m_Doc);
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     const bool hcp = ShowsHandicap();
@@ -329,7 +329,7 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
 namespace {
 
 // The highest counted series of one side's positions (the first wins a tie) and its game-1 bowler.
-std::pair<int, const CPlayer*> HighSeries(const CQuorvelDoc& doc, const CFixture& fixture, int side, bool hcp) {
+std::pair<int, const CPlayer*> HighSeries(const ShownLeague& doc, const CFixture& fixture, int side, bool hcp) {
     int best = 0;
     const CPlayer* bowler = nullptr;
     const int positions = std::clamp(static_cast<int>(fixture.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
@@ -347,7 +347,7 @@ std::pair<int, const CPlayer*> HighSeries(const CQuorvelDoc& doc, const CFixture
 }  // namespace
 
 void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const int zoom = ReportZoomPercent(m_Doc);
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     const bool hcp = ShowsHandicap();

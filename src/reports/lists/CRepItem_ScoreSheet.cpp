@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int kSheetTeams = 2;
 
 }  // namespace
 
-CRepItem_ScoreSheet::CRepItem_ScoreSheet(CQuorvelDoc* doc)
+CRepItem_ScoreSheet::CRepItem_ScoreSheet(ShownLeague* doc)
     : CRepItem(RepItemKind::ScoreSheet), m_pDoc(doc), m_PlayerLines(doc ? doc->m_PlayersPerTeam : 0) {
     m_Doc = doc;
     EnsureSubItems();

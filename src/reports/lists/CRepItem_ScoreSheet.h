@@ -10,7 +10,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 
 class CFixture;
-class CQuorvelDoc;
+class ShownLeague;
 
 // A recap (score) sheet for one match. The document keeps one as the style every sheet of the recap
 // display copies; that style is stored in the league file with its note and player table embedded.
@@ -24,7 +24,7 @@ public:
     CRepItem_ScoreSheet() : CRepItem(RepItemKind::ScoreSheet) {}
     // A sheet of the document: lines for the league's players per team, the note and the player table of
     // the two teams, each with the document's default fonts.
-    explicit CRepItem_ScoreSheet(CQuorvelDoc* doc);
+    explicit CRepItem_ScoreSheet(ShownLeague* doc);
     ~CRepItem_ScoreSheet() override;
 
     const char* GetClassName() const override { return kClassName; }
@@ -38,7 +38,7 @@ public:
     // player table.
     void CopyFrom(const CRepItem_ScoreSheet& other);
 
-    CQuorvelDoc* m_pDoc = nullptr;   // the sheet's document, which its note and table get too
+    ShownLeague* m_pDoc = nullptr;   // the sheet's document, which its note and table get too
     CFixture* m_pFixture = nullptr;  // the match printed; not stored
     BYTE m_PrintNote = 0;
     BYTE m_PrintPlayerStats = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
@@ -75,7 +75,7 @@ TeamFigures FiguresOf(const CTeam& team, bool handicap) {
 }
 
 // The average still rests on the entering average: the bowler may use it and the league still does.
-bool UsesEnteringAverage(const CQuorvelDoc& doc, const CPlayer& player) {
+bool UsesEnteringAverage(const ShownLeague& doc, const CPlayer& player) {
     return !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) && !doc.m_EnteringAverageCutoffReached &&
            player.m_EnteringAverage != 0;
 }
@@ -89,7 +89,7 @@ int CRepItem_TeamDets::GetHeight(ReportDc&) {
 
 void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc || !m_pTeam) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const CTeam& team = *m_pTeam;
     KeepFontAndColour keep(dc);
     auto z = [&doc](int twips) { return doc.ApplyZoom(twips); };

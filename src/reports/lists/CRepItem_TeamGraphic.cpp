@@ -5,8 +5,8 @@
 #include <array>
 
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
-#include "league/ScopedDocMode.h"
+#include "league/DocModes.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/ReportFontUse.h"
@@ -46,7 +46,7 @@ QString Number(long value) {
 // What one Draw works with.
 struct CRepItem_TeamGraphic::Page {
     ReportDc& dc;
-    CQuorvelDoc& doc;
+    ShownLeague& doc;
     const CTeam& team;
     ReportFont bold;
     ReportFont normal;
@@ -76,7 +76,7 @@ int CRepItem_TeamGraphic::GetHeight(ReportDc&) {
 std::vector<CRepItem_TeamGraphic::Match> CRepItem_TeamGraphic::ListMatches() const {
     std::vector<Match> matches;
     if (!m_Doc || !m_pTeam) return matches;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const int nextRound = std::min<int>(doc.m_CurrentRound + 1, doc.m_NumRounds);
     CTime cutOff;
     for (const CFixture* fixture : doc.m_Fixtures) {
@@ -103,7 +103,7 @@ std::vector<CRepItem_TeamGraphic::Match> CRepItem_TeamGraphic::ListMatches() con
 
 void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc || !m_pTeam) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const CTeam& team = *m_pTeam;
     KeepFontAndColour keepFont(dc);
     const ReportPen pen = dc.Pen();
@@ -156,7 +156,7 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& matches) const {
     ReportDc& dc = page.dc;
-    CQuorvelDoc& doc = page.doc;
+    ShownLeague& doc = page.doc;
     const bool handicapHeading = doc.m_HandicapCompetition != FALSE;
     const int rowStep = matches.size() > kCloseRowsAbove ? kCloseRowStep : page.height;
     auto left = [&page](int x, const QString& text) { DrawTextClipped(page.dc, page.Z(x), page.y, text); };

@@ -1,8 +1,8 @@
 #include "reports/lists/CRepItem_Treas1.h"
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
+#include "league/ShownLeague.h"
 #include "reports/ReportFontUse.h"
 
 namespace {

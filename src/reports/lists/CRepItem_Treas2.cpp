@@ -3,10 +3,10 @@
 #include <QRect>
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 

@@ -1,8 +1,8 @@
 #include "reports/lists/CRepItem_Treas3.h"
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <variant>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"

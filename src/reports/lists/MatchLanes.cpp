@@ -1,10 +1,10 @@
 #include "reports/lists/MatchLanes.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
 namespace {
 
-std::optional<int> LaneEntry(const CQuorvelDoc& doc, const CFixture& fixture, int byesBefore, int sideOffset) {
+std::optional<int> LaneEntry(const ShownLeague& doc, const CFixture& fixture, int byesBefore, int sideOffset) {
     const int pair = fixture.m_MatchNumber - byesBefore;
     const int index = 2 * pair - 2 + sideOffset;
     if (pair < 1 || index >= static_cast<int>(doc.m_LaneTable.size())) return std::nullopt;
@@ -13,11 +13,11 @@ std::optional<int> LaneEntry(const CQuorvelDoc& doc, const CFixture& fixture, in
 
 }  // namespace
 
-std::optional<int> FirstLaneOfMatch(const CQuorvelDoc& doc, const CFixture& fixture, int byesBefore) {
+std::optional<int> FirstLaneOfMatch(const ShownLeague& doc, const CFixture& fixture, int byesBefore) {
     return LaneEntry(doc, fixture, byesBefore, 0);
 }
 
-std::optional<int> SecondLaneOfMatch(const CQuorvelDoc& doc, const CFixture& fixture, int byesBefore) {
+std::optional<int> SecondLaneOfMatch(const ShownLeague& doc, const CFixture& fixture, int byesBefore) {
     return LaneEntry(doc, fixture, byesBefore, 1);
 }
 
@@ -25,22 +25,22 @@ QString LaneText(std::optional<int> lane) {
     return lane ? QString::number(*lane) : QStringLiteral("?");
 }
 
-bool IsByeMatch(const CQuorvelDoc& doc, const CFixture& fixture) {
+bool IsByeMatch(const ShownLeague& doc, const CFixture& fixture) {
     const CTeam* a = doc.FindTeam(fixture.m_TeamA);
     const CTeam* b = doc.FindTeam(fixture.m_TeamB);
     return (a && a->m_Bye) || (b && b->m_Bye);
 }
 
-QString TeamName(const CQuorvelDoc& doc, int number) {
+QString TeamName(const ShownLeague& doc, int number) {
     const CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr;
     return team ? team->m_Name : QString();
 }
 
-void BuildLanesForVenueOf(CQuorvelDoc& doc, const CFixture& fixture) {
+void BuildLanesForVenueOf(ShownLeague& doc, const CFixture& fixture) {
     doc.BuildLaneTable(fixture.m_VenueId);
 }
 
-std::optional<QString> VenueNameOf(const CQuorvelDoc& doc, const CFixture& fixture) {
+std::optional<QString> VenueNameOf(const ShownLeague& doc, const CFixture& fixture) {
     if (fixture.m_VenueId == 0) return std::nullopt;
     const CVenue* venue = doc.FindVenue(fixture.m_VenueId);
     if (!venue) return std::nullopt;

@@ -4,22 +4,22 @@
 #include <optional>
 
 class CFixture;
-class CQuorvelDoc;
+class ShownLeague;
 
 // The first lane of a match's lane pair: pair k = match number - byesBefore reads the lane table at
 // 2k - 2 (side A; side B's is the entry after). Nothing when the pair falls outside the table, as it
 // can for a league of more matches a round than the table has pairs.
-std::optional<int> FirstLaneOfMatch(const CQuorvelDoc& doc, const CFixture& fixture, int byesBefore);
+std::optional<int> FirstLaneOfMatch(const ShownLeague& doc, const CFixture& fixture, int byesBefore);
 // The lane of side B from the table entry after side A's.
-std::optional<int> SecondLaneOfMatch(const CQuorvelDoc& doc, const CFixture& fixture, int byesBefore);
+std::optional<int> SecondLaneOfMatch(const ShownLeague& doc, const CFixture& fixture, int byesBefore);
 // A lane as "%d", or "?" where there is none to print.
 QString LaneText(std::optional<int> lane);
 // Whether either team of the match is a BYE team; such matches take no lanes.
-bool IsByeMatch(const CQuorvelDoc& doc, const CFixture& fixture);
+bool IsByeMatch(const ShownLeague& doc, const CFixture& fixture);
 // The team's name, or an empty text when the number matches no team.
-QString TeamName(const CQuorvelDoc& doc, int number);
+QString TeamName(const ShownLeague& doc, int number);
 // Rebuilds the lane table for the match's venue, or for the league's own lanes when it has none (venue
 // 0): the table is shared, and whatever was drawn before may have left another venue's lanes in it.
-void BuildLanesForVenueOf(CQuorvelDoc& doc, const CFixture& fixture);
+void BuildLanesForVenueOf(ShownLeague& doc, const CFixture& fixture);
 // The name of the match's venue; nothing when it has none or it is not found.
-std::optional<QString> VenueNameOf(const CQuorvelDoc& doc, const CFixture& fixture);
+std::optional<QString> VenueNameOf(const ShownLeague& doc, const CFixture& fixture);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
@@ -45,7 +45,7 @@ struct TotalRow {
     int points;
 };
 
-std::vector<TotalRow> TotalRows(const CQuorvelDoc& doc, bool stacked) {
+std::vector<TotalRow> TotalRows(const ShownLeague& doc, bool stacked) {
     const char* scratchText = stacked ? "Pts SCR" : "Pts";
     const char* handicapText = stacked ? "Pts HCP" : "Pts";
     std::vector<TotalRow> rows = {{"Total Scr", "Signed", 0}};
@@ -58,12 +58,12 @@ std::vector<TotalRow> TotalRows(const CQuorvelDoc& doc, bool stacked) {
     return rows;
 }
 
-int Games(const CQuorvelDoc& doc) {
+int Games(const ShownLeague& doc) {
     return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
 }
 
 // The number of matches with a BYE team before this one in its round.
-int ByeMatchesBefore(const CQuorvelDoc& doc, const CFixture& match) {
+int ByeMatchesBefore(const ShownLeague& doc, const CFixture& match) {
     int byes = 0;
     for (const CFixture* fixture : doc.m_Fixtures) {
         if (fixture == &match) break;
@@ -106,7 +106,7 @@ int CRepItem_ScoreSheet::StackedNameWidth(int games) {
 
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure() const {
     Measures m;
-    const CQuorvelDoc& doc = *m_pDoc;
+    const ShownLeague& doc = *m_pDoc;
     m.zoom = ReportZoomPercent(m_pDoc);
     m.games = Games(doc);
     auto measures = [&](const CFontData& font, int& t, int& p, int& row) {
@@ -155,7 +155,7 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
 }
 
 const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
-    const CQuorvelDoc& doc = *m_pDoc;
+    const ShownLeague& doc = *m_pDoc;
     if (!(doc.m_TeamHandicap && m_PrintTeamAverage)) return *m_pFixture;
     // Built once per drawing: every part of the sheet holds on to the same copy while it draws.
     auto& copy = const_cast<std::unique_ptr<CFixture>&>(m_PrefilledMatch);
@@ -191,7 +191,7 @@ QString CRepItem_ScoreSheet::SecondLaneText() const {
 }
 
 QString CRepItem_ScoreSheet::OpponentsText(int side) const {
-    CQuorvelDoc& doc = *m_pDoc;
+    ShownLeague& doc = *m_pDoc;
     const QString prefix = QStringLiteral("Opponents next round: ");
     const WORD teamNumber = side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
     const CFixture* next = doc.FindFixtureOfTeam(teamNumber, m_pFixture->m_Round + 1);
@@ -211,7 +211,7 @@ QString CRepItem_ScoreSheet::OpponentsText(int side) const {
 
 namespace {
 
-const CPlayer* LinePlayer(const CQuorvelDoc& doc, const CFixture& match, int side, int line) {
+const CPlayer* LinePlayer(const ShownLeague& doc, const CFixture& match, int side, int line) {
     const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
     if (!team || line >= team->m_Members.size()) return nullptr;
     return doc.FindPlayer(team->m_Members[line]);
@@ -225,14 +225,14 @@ QString CRepItem_ScoreSheet::LineName(int side, int line) const {
 }
 
 QString CRepItem_ScoreSheet::LineHandicap(int side, int line) const {
-    const CQuorvelDoc& doc = *m_pDoc;
+    const ShownLeague& doc = *m_pDoc;
     if (!doc.m_HandicapLeague || doc.m_TeamHandicap) return QString();
     const CPlayer* player = LinePlayer(doc, *m_pFixture, side, line);
     return player ? QString::number(player->m_Handicap) : QString();
 }
 
 QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
-    const CQuorvelDoc& doc = *m_pDoc;
+    const ShownLeague& doc = *m_pDoc;
     CPlayer* player = const_cast<CPlayer*>(LinePlayer(doc, *m_pFixture, side, line));
     if (!player) return QString();
     int average = 0;
@@ -250,7 +250,7 @@ QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
 
 void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_pDoc || !m_pFixture) return;
-    CQuorvelDoc& doc = *m_pDoc;
+    ShownLeague& doc = *m_pDoc;
     doc.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.Pen();
@@ -280,7 +280,7 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
             const BYTE team = doc.m_OfficerTeams[static_cast<std::size_t>(index)];
             if (team == 0) return unknown;
             const CFixture* match = doc.FindFixtureOfTeam(team, m_pFixture->m_Round);
-            QString lane = QString::number(CQuorvelDoc::kNoLane);
+            QString lane = QString::number(ShownLeague::kNoLane);
             if (match) {
                 doc.BuildLaneTable(match->m_VenueId);
                 const int byes = ByeMatchesBefore(doc, *match);
@@ -322,7 +322,7 @@ void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CF
 }
 
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top) {
-    const CQuorvelDoc& doc = *m_pDoc;
+    const ShownLeague& doc = *m_pDoc;
     const CFixture& match = PrintedMatch();
     auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
@@ -445,7 +445,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
 }
 
 int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
-    const CQuorvelDoc& doc = *m_pDoc;
+    const ShownLeague& doc = *m_pDoc;
     const CFixture& match = PrintedMatch();
     auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportFont.h"
 
 // The team details and the team graph draw in a fixed Arial of their own, bold or plain, a little
 // smaller than ten points, at the zoom.
-inline ReportFont TeamPageFont(const CQuorvelDoc& doc, bool bold) {
+inline ReportFont TeamPageFont(const ShownLeague& doc, bool bold) {
     constexpr int kHeight = -172;
     ReportFont font;
     font.faceName = QStringLiteral("Arial");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 
@@ -13,7 +13,7 @@ constexpr int kRowPercent = 115;
 
 }  // namespace
 
-std::vector<const CPaymentItem*> TreasurerItem::PaymentsDue(const CQuorvelDoc& doc, int round) {
+std::vector<const CPaymentItem*> TreasurerItem::PaymentsDue(const ShownLeague& doc, int round) {
     std::vector<const CPaymentItem*> due;
     for (const CPaymentItem* payment : doc.m_WeeklyPayments) {
         if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;
@@ -24,7 +24,7 @@ std::vector<const CPaymentItem*> TreasurerItem::PaymentsDue(const CQuorvelDoc& d
     return due;
 }
 
-int TreasurerItem::PayingMembers(const CQuorvelDoc& doc, const CTeam& team) {
+int TreasurerItem::PayingMembers(const ShownLeague& doc, const CTeam& team) {
     // Counted without reordering the roster, which a paint must not change.
     const auto humans = std::count_if(team.m_Members.cbegin(), team.m_Members.cend(), [&doc](WORD number) {
         const CPlayer* player = doc.FindPlayer(number);
@@ -33,7 +33,7 @@ int TreasurerItem::PayingMembers(const CQuorvelDoc& doc, const CTeam& team) {
     return std::min(static_cast<int>(humans), static_cast<int>(doc.m_PlayersPerTeam));
 }
 
-std::int64_t TreasurerItem::TeamArrears(const CQuorvelDoc& doc, const CTeam& team) {
+std::int64_t TreasurerItem::TeamArrears(const ShownLeague& doc, const CTeam& team) {
     std::int64_t arrears = team.m_Arrears;
     for (WORD number : team.m_Members) {
         const CPlayer* player = doc.FindPlayer(number);

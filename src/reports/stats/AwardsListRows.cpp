@@ -1,7 +1,7 @@
 // The generated lines of an individual awards list.
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -55,7 +55,7 @@ struct AwardLine {
     QString averageInHtml;  // whenever the award has one
 };
 
-AwardLine DescribeAward(const CQuorvelDoc* doc, const CAwardData& award) {
+AwardLine DescribeAward(const ShownLeague* doc, const CAwardData& award) {
     AwardLine line;
     if (const CPlayer* winner = doc ? doc->FindPlayer(award.m_PlayerNumber) : nullptr) line.winner = winner->m_FullName;
     const CAwards* category = CRepItem_Awards::FindCategory(doc, award.m_AwardId);

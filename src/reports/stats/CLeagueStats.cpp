@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 
 namespace {
@@ -37,7 +37,7 @@ QString Word(const std::array<const char16_t*, N>& words, BYTE index) {
 
 }  // namespace
 
-CLeagueStats::CLeagueStats(const CQuorvelDoc* league, const CRepItem_Analysis1& item)
+CLeagueStats::CLeagueStats(const ShownLeague* league, const CRepItem_Analysis1& item)
     : m_FromRound(item.CoveredRounds().first), m_ToRound(item.CoveredRounds().last), m_Doc(league), m_Item(item) {
     if (m_Doc) {
         // The fixtures stand in round order: the first one past the range ends the walk.

@@ -7,7 +7,7 @@
 
 class CFixture;
 class CPlayer;
-class CQuorvelDoc;
+class ShownLeague;
 
 // The figures of a round analysis: one walk over the fixtures of the item's round range that counts the
 // league's games and offers every game and series to the item's rows. Made for one drawing or one HTML
@@ -17,7 +17,7 @@ public:
     static constexpr int kRows = static_cast<int>(CRepItem_Analysis1::kRowCount);
 
     // Gathers the range's figures of the league (none without one) and formats every row.
-    CLeagueStats(const CQuorvelDoc* league, const CRepItem_Analysis1& item);
+    CLeagueStats(const ShownLeague* league, const CRepItem_Analysis1& item);
 
     // Offer one game or one position's series to row r; it counts when the bowler and the value pass the
     // row's tests.
@@ -47,6 +47,6 @@ private:
     bool RowTakes(const CPlayer* player, int value, int row) const;
     void Count(int value, int row);
 
-    const CQuorvelDoc* m_Doc;
+    const ShownLeague* m_Doc;
     const CRepItem_Analysis1& m_Item;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -86,7 +86,7 @@ QString CRepItem_Analysis1::TitleText() const {
 
 namespace {
 
-bool HandicapLeague(const CQuorvelDoc* doc) {
+bool HandicapLeague(const ShownLeague* doc) {
     return doc && doc->m_HandicapLeague;
 }
 

@@ -72,7 +72,7 @@ public:
     CFontData m_DetailFont;
     // The league every operation of the item uses in place of m_Doc; set by report preparation and by
     // the layout editor. Not owned.
-    CQuorvelDoc* m_LeagueDoc = nullptr;
+    ShownLeague* m_LeagueDoc = nullptr;
 
 private:
     WorkedOut<std::optional<Rounds>> m_Covered;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -21,7 +21,7 @@ constexpr int kRightNameX = 6480;
 constexpr int kRightPointsRight = 10080;
 
 // Who holds places 1 to count of one ranking, the first such bowler in the player list for each.
-std::vector<CRepItem_AvgBusters::Leader> Leaders(const CQuorvelDoc& doc, int count, WORD CPlayer::*position,
+std::vector<CRepItem_AvgBusters::Leader> Leaders(const ShownLeague& doc, int count, WORD CPlayer::*position,
                                                  int CPlayer::*points) {
     std::vector<CRepItem_AvgBusters::Leader> leaders(static_cast<std::size_t>(count));
     for (int place = 1; place <= count; ++place) {

@@ -4,9 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -105,7 +105,7 @@ void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
 
 void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_IndividualStyle || !m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     int first = m_FromRound;
     int last = m_ToRound;
     if (m_AllRounds) {
@@ -169,7 +169,7 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
     }
 }
 
-const CAwards* CRepItem_Awards::FindCategory(const CQuorvelDoc* doc, WORD id) {
+const CAwards* CRepItem_Awards::FindCategory(const ShownLeague* doc, WORD id) {
     const CAwards* category = doc ? doc->FindAwardDefinition(id) : nullptr;
     // A deleted category keeps its record only to be reused.
     return category && category->m_Extra1 == 0 ? category : nullptr;
@@ -201,7 +201,7 @@ constexpr int kHitHeight = 200;
 constexpr int kHtmlWidths[] = {50, 80, 90, 100};
 
 // A league that runs one competition shows that one.
-void ShowTheLeaguesCompetition(CQuorvelDoc& doc) {
+void ShowTheLeaguesCompetition(ShownLeague& doc) {
     if (doc.m_HandicapLeague != doc.m_ScratchLeague) ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
 }
 
@@ -212,7 +212,7 @@ struct ColumnPlaces {
     std::vector<int> left;
 };
 
-ColumnPlaces PlaceColumns(const CQuorvelDoc* doc, std::size_t n) {
+ColumnPlaces PlaceColumns(const ShownLeague* doc, std::size_t n) {
     auto z = [doc](int v) { return ReportZoom(doc, v); };
     ColumnPlaces places;
     const int w = z(kColumnPitch) - z(kColumnGap);
@@ -248,7 +248,7 @@ void CRepItem_Awards::PrepareTable() {
     for (auto& cells : m_TableCells) cells.clear();
     m_ShownRows = 0;
     if (m_IndividualStyle || !m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     // More rows than bowlers would only lay out empty lines, page after page.
     m_ShownRows = std::min<int>(m_NumberToList, doc.m_Players.GetCount());
     ShowTheLeaguesCompetition(doc);

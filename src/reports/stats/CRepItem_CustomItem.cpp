@@ -3,7 +3,7 @@
 #include <QRect>
 #include <cstdint>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
@@ -35,7 +35,7 @@ bool ScratchSet(BYTE basis) {
            basis == static_cast<BYTE>(StandingsBasis::PyramidScratch);
 }
 
-TeamFigures FiguresOf(const CTeam& team, BYTE basis, const CQuorvelDoc* doc) {
+TeamFigures FiguresOf(const CTeam& team, BYTE basis, const ShownLeague* doc) {
     TeamFigures f{};
     const bool scratch = ScratchSet(basis);
     f.games = scratch ? team.m_GamesS : team.m_GamesH;
@@ -104,11 +104,11 @@ int CRepItem_CustomItem::CellWidth() const {
     return ReportZoom(m_Doc, m_Width * kTwipsPerInch / kHundredthsPerInch);
 }
 
-int CRepItem_CustomItem::PositionInDivision(const CQuorvelDoc* doc, const CTeam& team, int position) {
+int CRepItem_CustomItem::PositionInDivision(const ShownLeague* doc, const CTeam& team, int position) {
     // The offset table has a place for each division a team can be given; a stored division past it
     // counts from the top.
-    if (!doc || !doc->m_Divisions || team.m_Division >= CQuorvelDoc::kDivisionCount) return position;
-    return position - doc->m_DivisionTables[CQuorvelDoc::kDivisionCount + team.m_Division];
+    if (!doc || !doc->m_Divisions || team.m_Division >= EvaluationState::kDivisionCount) return position;
+    return position - doc->m_DivisionTables[EvaluationState::kDivisionCount + team.m_Division];
 }
 
 bool CRepItem_CustomItem::HasCell() const {

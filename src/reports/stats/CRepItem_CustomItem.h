@@ -31,7 +31,7 @@ public:
     // The column's width in twips on the context the document draws on.
     int CellWidth() const;
     // A standings position counted within the team's division when the league has divisions.
-    static int PositionInDivision(const CQuorvelDoc* doc, const CTeam& team, int position);
+    static int PositionInDivision(const ShownLeague* doc, const CTeam& team, int position);
 
     int m_Position = 0;  // the row's standings position, set by the table
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
@@ -193,7 +193,7 @@ bool Listed(const CPlayer& player, WORD sexMask) {
 
 // Pinfall positions of the competition shown, best first, ties to the player met first; stops after
 // position limit + 1. A pinfall of 0 still places.
-void RankByPinfall(CQuorvelDoc& doc, int limit) {
+void RankByPinfall(ShownLeague& doc, int limit) {
     for (CPlayer* player : doc.m_Players) player->m_RankPosition = 0;
     const int players = doc.m_Players.GetCount();
     for (int position = 1; position <= players && position <= limit + 1; ++position) {
@@ -251,7 +251,7 @@ CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRe
 }
 
 void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const int perRow = BlockCount();
     std::vector<CTeam*> teams;
     if (m_SubsOnly) {
@@ -272,7 +272,7 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
 }
 
 std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const int active = doc.CountActivePlayers();
     const BOOL handicap = m_Basis == kScratchBasis ? FALSE : TRUE;
     switch (m_SortOrder) {
@@ -384,7 +384,7 @@ void CRepItem_CustomPlayerStats::SetMembersOnLine(Line& line, const RowMembers& 
 CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine(CTeam& team) const {
     TeamLine line;
     if (!m_Doc) return line;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     std::vector<CPlayer*> members = team.HumanMembers();
     const int counted = std::min<int>(doc.m_PlayersPerTeam, static_cast<int>(members.size()));
     std::erase(members, nullptr);

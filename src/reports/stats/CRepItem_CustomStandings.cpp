@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlContent.h"
@@ -128,7 +128,7 @@ WORD TeamPosition(const CTeam& team, StandingsBasis basis) {
 }
 
 // Sets the competition the basis shows and orders the standings; false for a basis no editor makes.
-bool OrderStandings(CQuorvelDoc& doc, StandingsBasis basis, WORD basisWord) {
+bool OrderStandings(ShownLeague& doc, StandingsBasis basis, WORD basisWord) {
     switch (basis) {
         case StandingsBasis::Scratch:
             ShowCompetition(doc, false);
@@ -153,7 +153,7 @@ bool OrderStandings(CQuorvelDoc& doc, StandingsBasis basis, WORD basisWord) {
     return false;
 }
 
-CTeam* TeamAtPosition(const CQuorvelDoc& doc, StandingsBasis basis, int position) {
+CTeam* TeamAtPosition(const ShownLeague& doc, StandingsBasis basis, int position) {
     for (CTeam* team : doc.m_Teams)
         if (TeamPosition(*team, basis) == position) return team;
     return nullptr;
@@ -163,7 +163,7 @@ CTeam* TeamAtPosition(const CQuorvelDoc& doc, StandingsBasis basis, int position
 
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const StandingsBasis basis = Basis();
     // The rows take their teams and positions here; the teams keep the positions they store.
     const KeepStoredStandingsOrder keep(doc);
@@ -208,7 +208,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
 
 QString CRepItem_CustomStandings::TitleText() const {
     if (!m_Doc) return QString();
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const QString name = GetStandingsTypeName(static_cast<int>(Basis()));
     const CFixture* dated = nullptr;
     for (const CFixture* fixture : doc.m_Fixtures) {

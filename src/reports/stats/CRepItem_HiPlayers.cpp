@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
-#include "league/ScopedDocMode.h"
+#include "league/ShownLeague.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportLabels.h"
@@ -48,7 +47,7 @@ QString PercentText(int halfWins, int games) {
 
 // The players holding positions 1 to count after a ranking, each the first in the player list to
 // hold it.
-std::vector<CPlayer*> RankedPlayers(const CQuorvelDoc& doc, int count) {
+std::vector<CPlayer*> RankedPlayers(const ShownLeague& doc, int count) {
     std::vector<CPlayer*> ranked(static_cast<std::size_t>(count), nullptr);
     for (CPlayer* p : doc.m_Players) {
         const int position = p->m_RankPosition;
@@ -92,7 +91,7 @@ QString CRepItem_HiPlayers::FilterLabel(std::size_t column) const {
 void CRepItem_HiPlayers::Prepare() {
     ResetRows(RowsToList());
     if (!m_Doc || CountShownColumns() == 0) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const int games = doc.m_GamesPerMatch * doc.GetRoundInSplit();
     for (std::size_t i = 0; i < kThresholdCount; ++i)
         m_MinGamesToQualify[i] = static_cast<int>(games * doc.m_AwardMinFraction[i]);
@@ -102,7 +101,7 @@ void CRepItem_HiPlayers::Prepare() {
 }
 
 void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     const BYTE stat = m_ColStat[column];
     const BYTE basis = ShownBasis(column) ? 1 : 0;
     const bool both = doc.m_ScratchLeague && doc.m_HandicapLeague;
@@ -188,10 +187,9 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             break;
         default: {
             if (stat > Game4) return;
-            using Ranking = int (CQuorvelDoc::*)(BOOL, int, WORD, int, BYTE);
-            static constexpr Ranking kByGame[] = {
-                &CQuorvelDoc::RankPlayersByHighGame1, &CQuorvelDoc::RankPlayersByHighGame2,
-                &CQuorvelDoc::RankPlayersByHighGame3, &CQuorvelDoc::RankPlayersByHighGame4};
+            using Ranking = int (ShownLeague::*)(BOOL, int, WORD, int, BYTE);
+            static constexpr Ranking kByGame[] = {&League::RankPlayersByHighGame1, &League::RankPlayersByHighGame2,
+                                                  &League::RankPlayersByHighGame3, &League::RankPlayersByHighGame4};
             placed = (doc.*kByGame[stat - Game1])(basis, rows, mask, m_MinGamesToQualify[0], category);
             break;
         }

@@ -1,9 +1,9 @@
 #include "reports/stats/CRepItem_HiTeam.h"
 
 #include "league/AwardIndex.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -16,7 +16,7 @@ const QString kNoneQualified = QStringLiteral("None Qualified");
 // The team holding a position by the field `positionOf` gives, unless it is omitted from the high
 // scores or a BYE team.
 template <typename PositionOf>
-CTeam* ListedTeamAt(const CQuorvelDoc& doc, int position, PositionOf positionOf) {
+CTeam* ListedTeamAt(const ShownLeague& doc, int position, PositionOf positionOf) {
     for (CTeam* team : doc.m_Teams) {
         if (positionOf(*team) != position) continue;
         return team->m_OmitFromHiStats || team->m_Bye ? nullptr : team;
@@ -46,7 +46,7 @@ void CRepItem_HiTeam::Prepare() {
     for (int r = 0; r < rows; ++r)
         for (Cell& cell : RowAt(r)) cell.drawn = cell.html = kNoneQualified;
     if (!m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         if (!IsShown(i)) continue;
         const bool hcp = ShownBasis(i) != 0;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "evaluation/RecentScoresQuery.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportLabels.h"
 
@@ -63,7 +63,7 @@ void CRepItem_HiWeek::Prepare() {
     const int rows = RowsToList();
     ResetRows(rows);
     if (!m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     m_Round = doc.m_CurrentRound;
     // Before the first round there is nothing recent to list.
     if (doc.m_CurrentRound == 0) return;

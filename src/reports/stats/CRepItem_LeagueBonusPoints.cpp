@@ -1,7 +1,7 @@
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 
 #include "league/CBonusPts.h"
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"

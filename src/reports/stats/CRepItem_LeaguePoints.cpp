@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -41,7 +41,7 @@ struct CompetitionRules {
     QString word;
 };
 
-CompetitionRules RulesOf(const CQuorvelDoc& doc, bool handicap) {
+CompetitionRules RulesOf(const ShownLeague& doc, bool handicap) {
     if (handicap)
         return {doc.m_HcpIndividualPoints != FALSE, doc.m_HcpTeamPoints != FALSE,
                 kHandicapIndividualGames,           kHandicapTeamGames,
@@ -58,7 +58,7 @@ CompetitionRules RulesOf(const CQuorvelDoc& doc, bool handicap) {
 }
 
 // The points of each game of a match, game 1 first, for as many games as the league bowls.
-QString PerGame(const CQuorvelDoc& doc, int first) {
+QString PerGame(const ShownLeague& doc, int first) {
     const int games = std::clamp<int>(doc.m_GamesPerMatch, 1, kMaxGames);
     QString text;
     for (int g = 0; g < games; ++g) {
@@ -93,7 +93,7 @@ int CRepItem_LeaguePoints::GetHeight(ReportDc& dc) {
 
 void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc);

@@ -3,11 +3,11 @@
 #include <QPoint>
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/DocModes.h"
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
-#include "league/ScopedDocMode.h"
+#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
@@ -68,7 +68,7 @@ using GameCells = std::array<GameCell, CFixture::kMaxGames>;
 // What one Draw works with: the context, the league, the geometry at the zoom, and the score list.
 struct CRepItem_Player::Sheet {
     ReportDc& dc;
-    CQuorvelDoc& doc;
+    ShownLeague& doc;
     const CPlayer& player;
     int headerStep = 0;
     int detailStep = 0;
@@ -115,7 +115,7 @@ int CRepItem_Player::GetHeight(ReportDc& dc) {
 std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
     std::vector<Row> rows;
     if (!m_Doc || !m_Player) return rows;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const WORD number = m_Player->m_Number;
     // The table reaches the next round's night; its last match sets the cut-off.
     const int nextRound = std::min<int>(doc.m_CurrentRound + 1, doc.m_NumRounds);
@@ -159,7 +159,7 @@ std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
 
 void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc || !m_Player) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     KeepFontAndColour keepFont(dc);
     const ReportPen pen = dc.Pen();
     // Rows switch the competition shown; the league gets back the one it had.
@@ -213,7 +213,7 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
 
 void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     CPlayer& player = *m_Player;
-    const CQuorvelDoc& doc = sheet.doc;
+    const ShownLeague& doc = sheet.doc;
     const BOOL handicap = doc.m_HandicapCompetition;
     SelectSheetFont(sheet.dc, m_DetailFont, sheet.Z(m_DetailFont.m_Height + kDetailShrink));
     sheet.y = sheet.boxTop;
@@ -306,7 +306,7 @@ void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const
 }
 
 void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const {
-    CQuorvelDoc& doc = sheet.doc;
+    ShownLeague& doc = sheet.doc;
     const CFixture& fixture = *row.fixture;
     ShowRowCompetition(doc, fixture);
     const QString roundText = Number(fixture.m_Round);

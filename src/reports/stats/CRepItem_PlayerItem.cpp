@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureCounting.h"
+#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/NameTables.h"
 #include "league/PlayerStatus.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlWriter.h"
@@ -111,7 +111,7 @@ bool CRepItem_PlayerStats::ShowsHandicapColumn() const {
 }
 
 CRepItem_PlayerStats::Cells CRepItem_PlayerStats::CellsOf(CPlayer& player) const {
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const bool handicap = ShowsHandicap();
     // The handicap still rests on the entering average.
     const bool entering = !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) &&

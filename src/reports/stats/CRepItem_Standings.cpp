@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "league/StandingsRule.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
@@ -84,7 +84,7 @@ QString BasisWord(bool handicap) {
 
 // The title of the points and combined tables. The HTML of the points table has always written its
 // round and final split a little differently.
-QString StandingsTitle(const CQuorvelDoc& doc, const QString& word, bool pointsHtml) {
+QString StandingsTitle(const ShownLeague& doc, const QString& word, bool pointsHtml) {
     const int round = doc.m_CurrentRound;
     const int rounds = doc.m_NumRounds;
     if (!doc.m_SplitsActive) {
@@ -110,7 +110,7 @@ QString StandingsTitle(const CQuorvelDoc& doc, const QString& word, bool pointsH
         .arg(doc.m_NumSplits);
 }
 
-QString PyramidTitle(const CQuorvelDoc& doc, bool handicap) {
+QString PyramidTitle(const ShownLeague& doc, bool handicap) {
     if (doc.m_SeasonComplete) return QStringLiteral("Final Pyramid %1 Standings").arg(BasisWord(handicap));
     return QStringLiteral("Pyramid %1 Standings - Round %2 / %3")
         .arg(BasisWord(handicap))
@@ -121,7 +121,7 @@ QString PyramidTitle(const CQuorvelDoc& doc, bool handicap) {
 // One table as the item shows it: its basis, the order it follows and the texts of its cells.
 class Table {
 public:
-    Table(CRepItem_Standings& item, CQuorvelDoc& doc)
+    Table(CRepItem_Standings& item, ShownLeague& doc)
         : m_Item(item),
           m_Doc(doc),
           m_Handicap(item.ShownBasis() != 0),
@@ -279,7 +279,7 @@ private:
     }
 
     CRepItem_Standings& m_Item;
-    CQuorvelDoc& m_Doc;
+    ShownLeague& m_Doc;
     bool m_Handicap;
     bool m_HandicapPins;
     WORD CTeam::*m_Position = &CTeam::m_ReportPosition;
@@ -289,7 +289,7 @@ void AddNameRect(CTeam& team, int left, int right, int y) {
     team.m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + kRowStep)));
 }
 
-const CFontData& SlotFont(const CQuorvelDoc& doc, int slot, const CFontData& fallback) {
+const CFontData& SlotFont(const ShownLeague& doc, int slot, const CFontData& fallback) {
     const CFontData* font = doc.m_pFontSlots[static_cast<std::size_t>(slot)].get();
     return font ? *font : fallback;
 }
@@ -326,7 +326,7 @@ void CRepItem_Standings::Edit() {
 
 void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
     const KeepStoredStandingsOrder keepOrder(doc);
@@ -384,7 +384,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
     if (!m_Doc) return;
-    CQuorvelDoc& doc = *m_Doc;
+    ShownLeague& doc = *m_Doc;
     ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
     const KeepStoredStandingsOrder keepOrder(doc);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "league/CQuorvelDoc.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
+#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -85,7 +85,7 @@ constexpr int kOneColumn[4] = {3456, 3600, 6192, 7488};
 constexpr int kLeftColumn[4] = {1152, 1296, 3888, 5184};
 constexpr int kRightColumn[4] = {6480, 6624, 9216, 10512};
 
-int LeagueGames(const CQuorvelDoc& doc) {
+int LeagueGames(const ShownLeague& doc) {
     return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
 }
 
@@ -123,7 +123,7 @@ int CRepItem_best::InsertBestTeam(int score, CTeam* team, const CTime& date) {
 void CRepItem_best::ComputeBestPlayers() {
     ResetList();
     if (!m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     using namespace FixtureSlotFlags;
     const WORD mask = SexFilterMask(m_Sex & kSexBits);
     const int games = LeagueGames(doc);
@@ -200,7 +200,7 @@ void CRepItem_best::ComputeBestPlayers() {
 void CRepItem_best::ComputeBestTeams() {
     ResetList();
     if (!m_Doc) return;
-    const CQuorvelDoc& doc = *m_Doc;
+    const ShownLeague& doc = *m_Doc;
     const int games = LeagueGames(doc);
     const BOOL hcp = m_ScoreKind == kHandicapKind ? TRUE : FALSE;
     const bool overAverage = m_ScoreKind == kOverAverageKind;

@@ -1,12 +1,12 @@
 #include "reports/stats/LegacyTables.h"
 
 #include "league/CFontData.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "league/ShownLeague.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 
-void SelectLegacyItemFont(ReportDc& dc, const CQuorvelDoc* doc) {
+void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* doc) {
     CFontData font;
     if (doc)
         if (const CFontData* detail = doc->m_pFontSlots[FontSlot::GeneralDetail].get()) font = *detail;

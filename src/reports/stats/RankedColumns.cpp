@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
 RankedColumns SplitIntoColumns(int count, int columns) {
     RankedColumns split;
@@ -20,7 +20,7 @@ RankedColumns SplitIntoColumns(int count, int columns) {
     return split;
 }
 
-std::vector<CPlayer*> PlayersInRankOrder(const CQuorvelDoc& doc, const std::function<bool(const CPlayer&)>& listed) {
+std::vector<CPlayer*> PlayersInRankOrder(const ShownLeague& doc, const std::function<bool(const CPlayer&)>& listed) {
     std::vector<CPlayer*> players;
     const int count = doc.m_Players.GetCount();
     for (int position = 1; position <= count; ++position) {

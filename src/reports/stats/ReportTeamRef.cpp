@@ -1,8 +1,8 @@
 #include "reports/stats/ReportTeamRef.h"
 
-#include "league/CQuorvelDoc.h"
+#include "league/ShownLeague.h"
 
-ReportTeamRef ReportTeamRef::Of(const CQuorvelDoc& doc, const CTeam* team) {
+ReportTeamRef ReportTeamRef::Of(const ShownLeague& doc, const CTeam* team) {
     if (!team) return {};
     for (const CTeam* t : doc.m_Teams)
         if (t == team) return {Source::League, team->m_Number};
@@ -12,7 +12,7 @@ ReportTeamRef ReportTeamRef::Of(const CQuorvelDoc& doc, const CTeam* team) {
     return {};
 }
 
-CTeam* ReportTeamRef::Resolve(const CQuorvelDoc* doc) const {
+CTeam* ReportTeamRef::Resolve(const ShownLeague* doc) const {
     if (!doc) return nullptr;
     switch (m_Source) {
         case Source::League:

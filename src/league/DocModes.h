@@ -1,8 +1,9 @@
 #pragma once
 
-#include "league/CQuorvelDoc.h"
+#include "platform/CTime.h"
+#include "platform/Types.h"
 
-// The document's modes are the members that say how the figures are worked out or shown at the moment,
+// The document's modes are the members of DocModes that say how the figures are worked out or shown at the moment,
 // rather than what the league holds: the competition shown (m_HandicapCompetition), whether the entering
 // average cut-off is reached (m_EnteringAverageCutoffReached), the split the standings pass waits for
 // (m_CurrentSplitIndex) and the as-of cut-off (m_AsOfCutoff). Code that changes one for a while changes it
@@ -21,6 +22,27 @@
 //
 //     ScopedDocMode competition(doc.m_HandicapCompetition, TRUE);  // handicap until the end of the scope
 //     competition.Set(FALSE);                                       // then scratch; the old value returns
+struct DocModes {
+    // The competition being evaluated or shown. Its lasting value is the league's own competition, set
+    // when a league is read or made and when the set-up changes it; score entry sets the competition its
+    // sheets are worked in. Any other change is for a while and goes through a ScopedDocMode; report items
+    // set theirs with ShowCompetition, inside the ScopedDocModes of the paint, print or export that draws
+    // them.
+    BOOL m_HandicapCompetition = FALSE;
+    // Set while the round being processed is at or past the cut-off: no entering average is used then.
+    // The evaluation leaves it as of the last round it processed, the report preparation sets it for the
+    // drawing inside the paint's ScopedDocModes, and any other change is for a while, through a
+    // ScopedDocMode.
+    BOOL m_EnteringAverageCutoffReached = FALSE;
+    // The next split whose start the pass waits for: written by the standings pass alone, which leaves it
+    // for the split items to read.
+    int m_CurrentSplitIndex = 0;
+    // While set, sides bowled at or after m_AsOfCutoffTime are not counted. Never lasting: set only
+    // through a ScopedDocMode.
+    BOOL m_AsOfCutoff = FALSE;
+    CTime m_AsOfCutoffTime;
+};
+
 template <typename T>
 class ScopedDocMode {
 public:
@@ -45,7 +67,7 @@ private:
 // modes the league had, not from those of the last page drawn.
 class ScopedDocModes {
 public:
-    explicit ScopedDocModes(CQuorvelDoc& doc)
+    explicit ScopedDocModes(DocModes& doc)
         : m_Competition(doc.m_HandicapCompetition),
           m_CutoffReached(doc.m_EnteringAverageCutoffReached),
           m_SplitIndex(doc.m_CurrentSplitIndex),

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "league/CFontData.h"
+#include "league/LeagueSettings.h"
+#include "platform/ObjectList.h"
+#include "platform/Settings.h"
+#include "platform/Types.h"
+
+class CPlayer;
+class CRepForm;
+class CRepItem;
+class CRepItem_ScoreSheet;
+class CTeam;
+
+// What is shown: the display and its items, the titles, zoom and printing, the selection, the report
+// layouts with the current report and the editor's list, the heading font and the lane table. None of it
+// is a figure of the league; the report layouts are stored with it.
+struct DisplayState {
+    static constexpr int kPageWidth = 11520;  // twips
+    static constexpr int kPageHeight = 16560;
+    static constexpr int kMinZoomPercent = 10;
+    static constexpr int kMaxZoomPercent = 400;
+    static constexpr BYTE kDisplayCurrentReport = 7;
+
+    DisplayState();
+    ~DisplayState();
+    DisplayState(const DisplayState&) = delete;
+    DisplayState& operator=(const DisplayState&) = delete;
+
+    BYTE m_DisplayMode = 0;  // DisplayMode
+    QString m_ReportTitle;
+    QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
+    BOOL m_Zoom = TRUE;
+    int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);
+    QSize m_PageSize{kPageWidth, kPageHeight};
+    QSize m_ZoomedPageSize;
+    BOOL m_Printing = FALSE;
+    BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
+    // The folder the first save of a new league offers its name in: the folder of the league it replaced.
+    QString m_NewLeagueFolder;
+    std::array<BOOL, 9> m_PlayerListColumns{TRUE, TRUE, TRUE};
+    std::array<BYTE, LeagueSettings::kMaxMatches> m_LaneTable{};  // lane of every lane-table position
+    BYTE m_RecapSheetRound = 0;                                   // the round the last recap sheets were made for
+    WORD m_TreasurerRound = 0;                                    // the round of the treasurer's sheet last made
+    CFontData m_HeadingFont;                                      // page heading of the built-in displays, not stored
+
+    // ---- Report layouts, stored with the league ----
+    ObjectList<CRepForm> m_ReportForms;
+    CRepForm* m_pCurrentReport = nullptr;  // an element of m_ReportForms, or null
+    // The working copies of the open report layout editor, in its row order; null while none is open.
+    ObjectList<CRepItem>* m_pReportEditList = nullptr;
+    // The score sheets' style, owned for the whole run: DeleteContents keeps it, each league overwrites it.
+    std::unique_ptr<CRepItem_ScoreSheet> m_pScoreSheetStyle;
+
+    // ---- Items of the built-in displays, made afresh by each layout; not stored ----
+    ObjectList<CRepItem> m_DisplayItems;
+    ObjectList<CRepItem> m_DisplayListA;
+    ObjectList<CRepItem> m_DisplayListB;
+    ObjectList<CRepItem> m_DisplayListC;
+    ObjectList<CRepItem> m_DisplayListD;
+    ObjectList<CRepItem> m_DisplayListE;
+    ObjectList<CRepItem> m_DisplayListF;
+    ObjectList<CRepItem> m_DisplayListG;
+    ObjectList<CRepItem> m_DisplayListH;
+    ObjectList<CRepItem> m_DisplayListI;
+
+    // ---- The players and teams chosen by the last selection command; DeleteContents forgets them ----
+    std::unique_ptr<std::vector<CPlayer*>> m_pSelectedPlayers;
+    std::unique_ptr<std::vector<CTeam*>> m_pSelectedTeams;
+    int m_SelectedPlayerIndex = 0;
+    int m_SelectedTeamIndex = 0;
+    CTeam* m_pSelectedTeam = nullptr;
+    CPlayer* m_pSelectedPlayer = nullptr;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
+#include "league/CAwardData.h"
+#include "league/CAwardRestrictions.h"
+#include "league/CAwards.h"
+#include "league/CBlindScore.h"
+#include "league/CBonusPts.h"
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
+#include "league/CJuniorCategory.h"
+#include "league/CPaymentItem.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
+#include "league/CRobot.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
+#include "league/PlayerIndex.h"
+#include "platform/ObjectList.h"
+#include "platform/Types.h"
+
+// The league's records: the stored lists, the objects owned for the whole run, and the finders over them.
+class LeagueRecords {
+public:
+    static constexpr int kRobotCount = 4;
+    static constexpr int kHcpCategoryCount = 4;  // Combined, Male, Female, Junior
+
+    LeagueRecords();
+    ~LeagueRecords();
+    LeagueRecords(const LeagueRecords&) = delete;
+    LeagueRecords& operator=(const LeagueRecords&) = delete;
+
+    // Finders: the first record of the list that matches, or null. The fixture's round, match number
+    // and team numbers are one byte, so a wider argument above 255 matches nothing.
+    CPlayer* FindPlayer(WORD id) const;
+    CPlayer* FindPlayerByDatabaseId(DWORD id) const;
+    CTeam* FindTeam(WORD id) const;
+    CVenue* FindVenue(BYTE id) const;
+    CFixture* FindFixture(WORD round, WORD matchNumber) const;
+    CAwards* FindAwardDefinition(WORD id) const;
+    CFixture* FindFixtureOfTeam(WORD team, int round) const;
+    CFixture* FindFixtureByRoundAndTeam(BYTE round, BYTE team) const;
+    // The first fixture of the round, in list order, whose sides have not both bowled; null when none.
+    CFixture* FindUnplayedFixtureInRound(int round) const;
+    // Vacancy rule 1 to 4; null for any other number.
+    CRobot* GetRobot(BYTE number) const;
+    ObjectList<CFixture>::const_iterator GetFirstFixturePosition() const;
+
+    // Forgets where every player and team was drawn; the view calls it before each full redraw.
+    void ClearScreenRects();
+
+    // ---- Record lists (owned, in file order) ----
+    ObjectList<CTeam> m_Teams;
+    ObjectList<CPlayer> m_Players;
+    // FindPlayer's index of m_Players by number, rebuilt when the list changes; not stored.
+    mutable PlayerIndex m_PlayerIndex;
+    ObjectList<CFixture> m_Fixtures;  // round by round
+    ObjectList<CVenue> m_Venues;
+    ObjectList<CFreeWeek> m_RoundDates;
+    ObjectList<CBonusPts> m_BonusRules;
+    ObjectList<CAccountItem> m_AccountPostings;
+    ObjectList<CPaymentItem> m_WeeklyPayments;
+    ObjectList<CAccountItemType> m_IncomeItemTypes;
+    ObjectList<CAccountItemType> m_ExpenseItemTypes;
+    ObjectList<CAwards> m_AwardDefinitions;
+    ObjectList<CAwardData> m_AwardResults;
+    QStringList m_MembershipTypes;
+    ObjectList<CJuniorCategory> m_JuniorCategories;
+
+    // ---- Owned for the whole run: DeleteContents keeps them, each league overwrites them ----
+    std::array<std::unique_ptr<CBlindScore>, kHcpCategoryCount> m_pBlindScore;
+    std::array<std::unique_ptr<CRobot>, kRobotCount> m_pRobot;
+    std::unique_ptr<CAwardRestrictions> m_pAwardRestrictions;
+    std::unique_ptr<CPlayerDatabase> m_pPlayerDatabase;
+};

@@ -1,0 +1,7 @@
+#include "league/ShownLeague.h"
+
+#include "reports/lists/CRepItem_ScoreSheet.h"
+
+ShownLeague::ShownLeague() {
+    m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(this);
+}
