@@ -116,6 +116,9 @@ protected:
         }
         // As reading the file leaves it: the league's own competition shown.
         doc.m_HandicapCompetition = doc.m_HandicapLeague;
+        // The date item shows when the league was last saved, which a league built here takes from the
+        // clock: fixed, so that the recording does not change with the day the test runs.
+        doc.m_LastSaved = CTime(2026, 12, 13, 12, 0, 0);
         doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
         doc.m_ReportForms.AddTail(EveryItemLayout());
         doc.Evaluate();
