@@ -1,0 +1,69 @@
+#include "league/LeagueRecords.h"
+
+namespace {
+
+template <typename T, typename Pred>
+T* FindFirst(const ObjectList<T>& list, Pred matches) {
+    for (T* item : list)
+        if (matches(*item)) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+LeagueRecords::LeagueRecords() {
+    for (auto& robot : m_pRobot) robot = std::make_unique<CRobot>();
+    for (auto& blind : m_pBlindScore) blind = std::make_unique<CBlindScore>();
+    m_pBlindScore[0]->m_AppliesToAll = TRUE;
+    m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
+}
+
+LeagueRecords::~LeagueRecords() = default;
+
+CPlayer* LeagueRecords::FindPlayer(WORD id) const {
+    return m_PlayerIndex.FindIn(m_Players, id);
+}
+
+CPlayer* LeagueRecords::FindPlayerByDatabaseId(DWORD id) const {
+    return FindFirst(m_Players, [id](const CPlayer& p) { return p.m_UniqueId == id; });
+}
+
+CTeam* LeagueRecords::FindTeam(WORD id) const {
+    return FindFirst(m_Teams, [id](const CTeam& t) { return t.m_Number == id; });
+}
+
+CVenue* LeagueRecords::FindVenue(BYTE id) const {
+    return FindFirst(m_Venues, [id](const CVenue& v) { return v.m_Id == id; });
+}
+
+CFixture* LeagueRecords::FindFixture(WORD round, WORD matchNumber) const {
+    return FindFirst(m_Fixtures,
+                     [=](const CFixture& f) { return f.m_Round == round && f.m_MatchNumber == matchNumber; });
+}
+
+CAwards* LeagueRecords::FindAwardDefinition(WORD id) const {
+    return FindFirst(m_AwardDefinitions, [id](const CAwards& a) { return a.m_Id == id; });
+}
+
+CFixture* LeagueRecords::FindFixtureOfTeam(WORD team, int round) const {
+    return FindFirst(m_Fixtures,
+                     [=](const CFixture& f) { return f.m_Round == round && (f.m_TeamA == team || f.m_TeamB == team); });
+}
+
+CFixture* LeagueRecords::FindFixtureByRoundAndTeam(BYTE round, BYTE team) const {
+    return FindFixtureOfTeam(team, round);
+}
+
+CRobot* LeagueRecords::GetRobot(BYTE number) const {
+    if (number < 1 || number > kRobotCount) return nullptr;
+    return m_pRobot[number - 1].get();
+}
+
+ObjectList<CFixture>::const_iterator LeagueRecords::GetFirstFixturePosition() const {
+    return m_Fixtures.begin();
+}
+
+void LeagueRecords::ClearScreenRects() {
+    for (CPlayer* player : m_Players) player->m_Rects.clear();
+    for (CTeam* team : m_Teams) team->m_Rects.clear();
+}

@@ -1,0 +1,24 @@
+#include "league/LeagueSettings.h"
+
+#include "platform/CTime.h"
+
+LeagueSettings::LeagueSettings() {
+    // The uniform array defaults; every other default stands with its member.
+    m_GamePoints.fill(2);
+    m_HcpBasis.fill(200);
+    m_HcpMax.fill(100);
+    m_HcpPercent.fill(75);
+    m_AwardMinPct.fill(50);
+
+    m_LastSaved = CTime::GetCurrentTime();
+    for (int i = 0; i < kMaxMatches; ++i) {
+        m_CustomLanes[i] = static_cast<BYTE>(i + 1);
+        m_SquadDelayMinutes[i] = 0;
+    }
+}
+
+LeagueSettings::~LeagueSettings() = default;
+
+BOOL LeagueSettings::IsHandicapAndScratch() const {
+    return m_HandicapLeague && m_ScratchLeague ? TRUE : FALSE;
+}
