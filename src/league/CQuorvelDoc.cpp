@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "league/CJuniorReportData.h"
+#include "league/CPlayer.h"
+#include "league/LeagueFile.h"
+#include "league/PlayerStatus.h"
 #include "platform/Settings.h"
 // The watches and DeleteContents empty the report layouts and display items.
 #include "reports/CRepForm.h"
@@ -117,6 +120,30 @@ void CQuorvelDoc::DeleteContents() {
 
     for (auto& font : m_pFontSlots) font.reset();
     m_pCurrentReport = nullptr;
+}
+
+void CQuorvelDoc::Serialize(Archive& ar) {
+    m_Loading = TRUE;
+    LeagueLoadHooks hooks;
+    hooks.defaultLayout = [this] { return CreateDefaultReport(); };
+    hooks.linkDatabase = [this] { LinkPlayerDatabase(); };
+    SerializeLeague(ar, *this, hooks);
+    if (ar.IsLoading()) {
+        m_ReportTitle = m_pCurrentReport->m_Name;
+        BuildLaneTable(0);
+    }
+    m_Loading = FALSE;
+}
+
+void CQuorvelDoc::LinkPlayerDatabase() {
+    if (!m_pPlayerDatabase) LoadPlayerDatabase();
+    for (CPlayer* player : m_Players) {
+        if (player->m_Status & PlayerStatus::Resigned) continue;
+        if (player->m_UniqueId != 0 && UpdatePlayerFromDatabase(*player)) continue;
+        player->m_UniqueId = 0;
+        AddPlayerToDatabase(*player);
+    }
+    SavePlayerDatabase();
 }
 
 void CQuorvelDoc::ResetSelection() {

@@ -112,16 +112,13 @@ public:
     // Writes the player into the database, giving it an id from its name first when it has none.
     int AddPlayerToDatabase(CPlayer& player);
 
-    // ---- The league file (LeagueFile.cpp, LeagueHeader.cpp, LeagueTail.cpp) ----
-    // Writes the whole league at the current version, or reads a file of any version up to it. Both
-    // directions normalise the league in memory the same way. A file that cannot be read ends in
-    // ArchiveError (a later version in LaterVersionError); the caller empties the league.
+    // The league file (league/LeagueFile.h) read into the document or written from it; a read also
+    // links the player database and sets up what is shown of the new league.
     void Serialize(Archive& ar) override;
-    void StoreHeader(Archive& ar);
-    void LoadHeader(Archive& ar);
-    void SerializeTail(Archive& ar);
 
 private:
+    // The league's bowlers and the player database, once a file is read. A resigned bowler is left alone.
+    void LinkPlayerDatabase();
     // Forgets the players and teams chosen by the last selection command.
     void ResetSelection();
     // Sets the removal watch of every record list that displays and choices point into.

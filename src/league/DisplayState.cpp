@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-// The display lists own report items and layouts: the league layer may include the stored layout.
-#include "reports/CRepForm.h"
+// The display lists own report items: the league layer may include the stored layout.
 #include "reports/CRepItem.h"
-#include "reports/lists/CRepItem_ScoreSheet.h"
 
 DisplayState::DisplayState() {
     // A zoom far out of range makes pages of no size or of sizes that overflow, so keep it within bounds.

@@ -13,14 +13,11 @@
 #include "platform/Types.h"
 
 class CPlayer;
-class CRepForm;
 class CRepItem;
-class CRepItem_ScoreSheet;
 class CTeam;
 
 // What is shown: the display and its items, the titles, zoom and printing, the selection, the report
-// layouts with the current report and the editor's list, the heading font and the lane table. None of it
-// is a figure of the league; the report layouts are stored with it.
+// editor's list, the heading font and the lane table. None of it is stored with the league.
 struct DisplayState {
     static constexpr int kPageWidth = 11520;  // twips
     static constexpr int kPageHeight = 16560;
@@ -50,13 +47,8 @@ struct DisplayState {
     WORD m_TreasurerRound = 0;                                    // the round of the treasurer's sheet last made
     CFontData m_HeadingFont;                                      // page heading of the built-in displays, not stored
 
-    // ---- Report layouts, stored with the league ----
-    ObjectList<CRepForm> m_ReportForms;
-    CRepForm* m_pCurrentReport = nullptr;  // an element of m_ReportForms, or null
     // The working copies of the open report layout editor, in its row order; null while none is open.
     ObjectList<CRepItem>* m_pReportEditList = nullptr;
-    // The score sheets' style, owned for the whole run: DeleteContents keeps it, each league overwrites it.
-    std::unique_ptr<CRepItem_ScoreSheet> m_pScoreSheetStyle;
 
     // ---- Items of the built-in displays, made afresh by each layout; not stored ----
     ObjectList<CRepItem> m_DisplayItems;

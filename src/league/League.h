@@ -12,17 +12,23 @@
 #include "league/LeagueRecords.h"
 #include "league/LeagueSettings.h"
 #include "league/Schedule.h"
+#include "league/StoredLayouts.h"
 #include "platform/CTime.h"
 #include "platform/Types.h"
 
 class StandingsPass;
 struct RecentScoresQuery;
 
-// The league: its settings, records, modes and the evaluation's work values, with what works on them
-// alone (the evaluation, the schedule, the round edits, the CSV texts). Nothing here asks the user or
-// touches a file, and nothing knows what is shown: a record or a dialog that edits the league holds a
-// League*.
-class League : public LeagueSettings, public LeagueRecords, public DocModes, public EvaluationState {
+// The whole stored league: its settings, records and report layouts, with its modes and the evaluation's
+// work values, and what works on them alone (the evaluation, the schedule, the round edits, the CSV
+// texts). Nothing here asks the user or touches a file, and nothing knows what is shown: a record or a
+// dialog that edits the league holds a League*. It can be read and written without a document
+// (league/LeagueFile.h).
+class League : public LeagueSettings,
+               public LeagueRecords,
+               public StoredLayouts,
+               public DocModes,
+               public EvaluationState {
 public:
     League() = default;
     // Virtual so that code handed a league by a record can tell whether a document holds it

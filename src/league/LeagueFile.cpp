@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/PlayerIndex.h"
 #include "platform/SplashHook.h"
 #include "platform/UiHost.h"
@@ -61,7 +61,7 @@ constexpr int kIdSideA = 1;
 constexpr int kIdSideB = 0;
 
 // Too short a pyramid string gives the first place as many points as there are teams.
-void FillPyramidPoints(CQuorvelDoc& doc) {
+void FillPyramidPoints(League& doc) {
     const int teams = doc.m_Teams.GetCount();
     if (doc.m_PyramidPoints.size() >= teams) return;
     QString points;
@@ -70,7 +70,7 @@ void FillPyramidPoints(CQuorvelDoc& doc) {
 }
 
 // The first player of each id stays; the later ones are deleted.
-void DropDuplicatePlayers(CQuorvelDoc& doc) {
+void DropDuplicatePlayers(League& doc) {
     std::vector<bool> seen(std::numeric_limits<WORD>::max() + 1, false);
     std::vector<const CPlayer*> duplicates;
     for (const CPlayer* player : doc.m_Players) {
@@ -84,7 +84,7 @@ void DropDuplicatePlayers(CQuorvelDoc& doc) {
 }
 
 // Every player knows the league and its display name, and is on the roster of its team.
-void LinkPlayers(CQuorvelDoc& doc) {
+void LinkPlayers(League& doc) {
     for (CPlayer* player : doc.m_Players) {
         player->m_Doc = &doc;
         player->MakeFullName();
@@ -95,7 +95,7 @@ void LinkPlayers(CQuorvelDoc& doc) {
 }
 
 // Only the flags of the games the league plays are kept.
-void MaskFixtureFlags(CQuorvelDoc& doc) {
+void MaskFixtureFlags(League& doc) {
     const int games = doc.m_GamesPerMatch;
     DWORD slotMask = 0;
     for (int game = 0; game < games; ++game) slotMask |= kGameFlagBits << game;
@@ -113,7 +113,7 @@ void MaskFixtureFlags(CQuorvelDoc& doc) {
 }
 
 // For a fixture that a side has bowled: the players and substitutes of its slots.
-void ResolveSlotPlayers(const CQuorvelDoc& doc, const PlayerIndex& players, CFixture& fixture) {
+void ResolveSlotPlayers(const League& doc, const PlayerIndex& players, CFixture& fixture) {
     const int positions = std::min<int>(fixture.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
     for (int position = 0; position < positions; ++position) {
         for (int game = 0; game < doc.m_GamesPerMatch; ++game) {
@@ -133,7 +133,7 @@ void ResolveSlotPlayers(const CQuorvelDoc& doc, const PlayerIndex& players, CFix
 }
 
 // The fixtures after a load, the season's rounds and the current round.
-void ResolveFixturesAndCurrentRound(CQuorvelDoc& doc) {
+void ResolveFixturesAndCurrentRound(League& doc) {
     const PlayerIndex players(doc.m_Players);
     std::array<int, kCountedRounds> played{};
     doc.m_SeasonComplete = TRUE;
@@ -162,7 +162,7 @@ void ResolveFixturesAndCurrentRound(CQuorvelDoc& doc) {
 }
 
 // When storing: the selected threshold travels as bit 15 of its entry.
-void MarkSelectedThreshold(CQuorvelDoc& doc) {
+void MarkSelectedThreshold(League& doc) {
     if (doc.m_ScoreThresholds.isEmpty()) return;
     doc.m_SelectedThreshold = std::clamp(doc.m_SelectedThreshold, 0, int(doc.m_ScoreThresholds.size()) - 1);
     doc.m_ScoreThresholds[doc.m_SelectedThreshold] |= kSelectedThresholdBit;
@@ -178,7 +178,7 @@ void LeagueSettings::ResetScoreThresholds() {
 namespace {
 
 // Sixteen thresholds, the selected one without its mark.
-void NormaliseThresholds(CQuorvelDoc& doc) {
+void NormaliseThresholds(League& doc) {
     doc.m_SelectedThreshold = kDefaultSelectedThreshold;
     if (doc.m_ScoreThresholds.size() < kThresholdCount) {
         doc.ResetScoreThresholds();
@@ -195,20 +195,8 @@ void NormaliseThresholds(CQuorvelDoc& doc) {
     }
 }
 
-// The league's bowlers and the player database. A resigned bowler is left alone.
-void LinkPlayerDatabase(CQuorvelDoc& doc) {
-    if (!doc.m_pPlayerDatabase) doc.LoadPlayerDatabase();
-    for (CPlayer* player : doc.m_Players) {
-        if (player->m_Status & PlayerStatus::Resigned) continue;
-        if (player->m_UniqueId != 0 && doc.UpdatePlayerFromDatabase(*player)) continue;
-        player->m_UniqueId = 0;
-        doc.AddPlayerToDatabase(*player);
-    }
-    doc.SavePlayerDatabase();
-}
-
 // Each roster lists only players, and each listed player carries the team's number.
-void RebuildRosters(CQuorvelDoc& doc) {
+void RebuildRosters(League& doc) {
     const PlayerIndex players(doc.m_Players);
     for (CTeam* team : doc.m_Teams) {
         team->m_Members.removeIf([&](WORD id) { return players.Find(id) == nullptr; });
@@ -218,91 +206,89 @@ void RebuildRosters(CQuorvelDoc& doc) {
 
 }  // namespace
 
-void CQuorvelDoc::Serialize(Archive& ar) {
+void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) {
     const bool storing = ar.IsStoring();
 
     // The version and the header.
-    m_Loading = TRUE;
-    m_FileVersion = kLeagueFileVersion;
+    league.m_FileVersion = kLeagueFileVersion;
     if (storing) {
         ar << kLeagueFileVersion;
         ar.SetVersion(kLeagueFileVersion);
-        StoreHeader(ar);
+        StoreLeagueHeader(ar, league);
     } else {
-        ar >> m_FileVersion;
-        if (m_FileVersion > kLeagueFileVersion) {
+        ar >> league.m_FileVersion;
+        if (league.m_FileVersion > kLeagueFileVersion) {
             MessageBox(LaterVersionError::Message(), MB_OK);
             throw LaterVersionError();
         }
-        ar.SetVersion(m_FileVersion);
-        LoadHeader(ar);
-        ShowLoadSplash(m_LeagueName);
+        ar.SetVersion(league.m_FileVersion);
+        LoadLeagueHeader(ar, league);
+        ShowLoadSplash(league.m_LeagueName);
     }
-    const BYTE v = m_FileVersion;
+    const BYTE v = league.m_FileVersion;
 
     // The teams.
-    ar.SerializeList(m_Teams, AllowList<CTeam>::Of<CTeam>());
-    FillPyramidPoints(*this);
-    for (CTeam* team : m_Teams) {
-        team->m_Doc = this;
+    ar.SerializeList(league.m_Teams, AllowList<CTeam>::Of<CTeam>());
+    FillPyramidPoints(league);
+    for (CTeam* team : league.m_Teams) {
+        team->m_Doc = &league;
         team->m_ReportPosition = 0;
         team->m_pPyramidFixture = nullptr;
     }
-    if (m_pFloatingSubsTeam) m_pFloatingSubsTeam->m_Doc = this;
+    if (league.m_pFloatingSubsTeam) league.m_pFloatingSubsTeam->m_Doc = &league;
 
     // The players.
-    ar.SerializeList(m_Players, AllowList<CPlayer>::Of<CPlayer>());
-    DropDuplicatePlayers(*this);
-    LinkPlayers(*this);
+    ar.SerializeList(league.m_Players, AllowList<CPlayer>::Of<CPlayer>());
+    DropDuplicatePlayers(league);
+    LinkPlayers(league);
 
     // The fixtures.
-    ar.SerializeList(m_Fixtures, AllowList<CFixture>::Of<CFixture>());
-    MaskFixtureFlags(*this);
+    ar.SerializeList(league.m_Fixtures, AllowList<CFixture>::Of<CFixture>());
+    MaskFixtureFlags(league);
 
     // The report layouts, and what a load does once the fixtures are known.
     if (v >= kVersionReportForms) {
         // Page headings and rows of the last lay-out are made again by the next one.
-        if (storing && m_pCurrentReport)
-            m_pCurrentReport->m_Items.RemoveIf([](const CRepItem* item) { return item->m_Generated; });
-        ar.SerializeList(m_ReportForms, AllowList<CRepForm>::Of<CRepForm>());
+        if (storing && league.m_pCurrentReport)
+            league.m_pCurrentReport->m_Items.RemoveIf([](const CRepItem* item) { return item->m_Generated; });
+        ar.SerializeList(league.m_ReportForms, AllowList<CRepForm>::Of<CRepForm>());
     }
     if (!storing) {
-        if (m_ReportForms.IsEmpty()) m_ReportForms.AddHead(CreateDefaultReport());
-        m_pCurrentReport = m_ReportForms.GetHead();
-        m_ReportTitle = m_pCurrentReport->m_Name;
-        for (std::size_t i = 0; i < m_AwardMinPct.size(); ++i) m_AwardMinFraction[i] = m_AwardMinPct[i] / 100.0;
-        ResolveFixturesAndCurrentRound(*this);
-        m_HandicapCompetition = m_HandicapLeague;
+        if (league.m_ReportForms.IsEmpty() && hooks.defaultLayout) league.m_ReportForms.AddHead(hooks.defaultLayout());
+        league.m_pCurrentReport = league.m_ReportForms.IsEmpty() ? nullptr : league.m_ReportForms.GetHead();
+        for (std::size_t i = 0; i < league.m_AwardMinPct.size(); ++i)
+            league.m_AwardMinFraction[i] = league.m_AwardMinPct[i] / 100.0;
+        ResolveFixturesAndCurrentRound(league);
+        league.m_HandicapCompetition = league.m_HandicapLeague;
     }
 
     // The venues and the score thresholds.
-    if (v >= kVersionVenues) ar.SerializeList(m_Venues, AllowList<CVenue>::Of<CVenue>());
+    if (v >= kVersionVenues) ar.SerializeList(league.m_Venues, AllowList<CVenue>::Of<CVenue>());
     if (v >= kVersionThresholds) {
-        if (storing) MarkSelectedThreshold(*this);
-        ar.SerializeWordArray(m_ScoreThresholds);
+        if (storing) MarkSelectedThreshold(league);
+        ar.SerializeWordArray(league.m_ScoreThresholds);
     }
-    NormaliseThresholds(*this);
+    NormaliseThresholds(league);
 
     // The sections later versions added.
-    SerializeTail(ar);
+    SerializeLeagueTail(ar, league);
 
     // The rest reads nothing more from the file, so a file that fails to read never gets here. The
     // player database is linked only now for that reason: a damaged file must not change it. The
     // floating substitutes follow it, as they depend on the bowlers' status.
     if (!storing) {
-        LinkPlayerDatabase(*this);
-        m_NumFloatingSubs = BuildFloatingSubsTeam();
+        if (hooks.linkDatabase) hooks.linkDatabase();
+        league.m_NumFloatingSubs = league.BuildFloatingSubsTeam();
     }
 
     // What both directions do last; only a load evaluates.
-    UpdateSplitSeasonState();
-    AssignJuniorCategories();
+    league.UpdateSplitSeasonState();
+    league.AssignJuniorCategories();
     if (!storing) {
-        Evaluate();
-        if (m_TeamHandicap && m_ZeroBasedTeamHcp) Evaluate();
+        league.Evaluate();
+        if (league.m_TeamHandicap && league.m_ZeroBasedTeamHcp) league.Evaluate();
     }
-    RebuildRosters(*this);
-    CountFixturesPerRound();
-    CPlayer::BuildSubstituteHistories(*this);
-    m_Loading = FALSE;
+    RebuildRosters(league);
+    league.CountFixturesPerRound();
+    CPlayer::BuildSubstituteHistories(league);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 
 #include "platform/Archive.h"
 #include "platform/ProgramVersion.h"
 #include "platform/Types.h"
+
+class CRepForm;
+class League;
 
 // The version every save writes; the reader takes every version from 0 up to it.
 constexpr BYTE kLeagueFileVersion = 82;
@@ -29,3 +34,22 @@ struct PackedBit {
 DWORD PackBits(std::initializer_list<PackedBit> bits);
 // Each member 1 when its bit is set in the word, else 0.
 void UnpackBits(DWORD word, std::initializer_list<PackedBit> bits);
+
+// What a league read by a document gets beyond what the file holds; a league read on its own has neither.
+struct LeagueLoadHooks {
+    // The layout a league without any receives, made where the file's layouts are read.
+    std::function<std::unique_ptr<CRepForm>()> defaultLayout;
+    // Links the bowlers with the player database once the whole file is read, before the league is
+    // worked out: a file that fails to read never gets there.
+    std::function<void()> linkDatabase;
+};
+
+// Writes the whole league at the current version, or reads a file of any version up to it. Both
+// directions normalise the league in memory the same way; a load works the league out. A file that
+// cannot be read ends in ArchiveError (a later version in LaterVersionError); the caller empties the
+// league.
+void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks = {});
+// The file's sections (LeagueHeader.cpp, LeagueTail.cpp).
+void StoreLeagueHeader(Archive& ar, League& league);
+void LoadLeagueHeader(Archive& ar, League& league);
+void SerializeLeagueTail(Archive& ar, League& league);

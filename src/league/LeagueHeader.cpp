@@ -2,7 +2,7 @@
 // versions of the format, written in a fixed order and read with three groups gated by the version.
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/LeagueFile.h"
 
 namespace {
@@ -73,7 +73,7 @@ LeagueDate DateOf(const CTime& time) {
 }
 
 // The competition word of the header.
-void CompetitionBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
+void CompetitionBits(League& d, DWORD* pack, const DWORD* unpack) {
     const std::initializer_list<PackedBit> bits = {
         {0x0001, &d.m_HcpCategory[2]},      {0x0002, &d.m_HcpCategory[1]},      {0x0004, &d.m_HcpCategory[0]},
         {0x0008, &d.m_HcpCombined},         {0x0010, &d.m_HandicapLeague},      {0x0020, &d.m_ScratchLeague},
@@ -85,7 +85,7 @@ void CompetitionBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
 }
 
 // The packed flags byte of the header.
-void PackedByteBits(CQuorvelDoc& d, DWORD* pack, const DWORD* unpack) {
+void PackedByteBits(League& d, DWORD* pack, const DWORD* unpack) {
     const std::initializer_list<PackedBit> bits = {
         {0x01, &d.m_DatabaseLinkFlag}, {0x02, &d.m_TreasurerListsPlayers}, {0x04, &d.m_PyramidScoring},
         {0x08, &d.m_HcpMinEnabled[3]}, {0x10, &d.m_LegacyHeaderFlag},      {0x20, &d.m_HcpMinEnabled[0]},
@@ -145,194 +145,216 @@ void LeagueSettings::UnpackOptionFlags() {
     OptionBits(*this, nullptr, &m_OptionFlags);
 }
 
-void CQuorvelDoc::StoreHeader(Archive& ar) {
-    if (m_FirstSavedDate.m_Year == 0) {
-        m_FirstSavedDate = DateOf(m_LastSaved);
-        m_FirstSavedDateCopy = m_FirstSavedDate;
-        m_FirstSavedTime = m_LastSaved;
+void StoreLeagueHeader(Archive& ar, League& league) {
+    if (league.m_FirstSavedDate.m_Year == 0) {
+        league.m_FirstSavedDate = DateOf(league.m_LastSaved);
+        league.m_FirstSavedDateCopy = league.m_FirstSavedDate;
+        league.m_FirstSavedTime = league.m_LastSaved;
     }
-    m_LastSaved = CTime::GetCurrentTime();
+    league.m_LastSaved = CTime::GetCurrentTime();
 
     DWORD competition = 0;
-    CompetitionBits(*this, &competition, nullptr);
+    CompetitionBits(league, &competition, nullptr);
     DWORD packed = 0;
-    PackedByteBits(*this, &packed, nullptr);
-    m_PackedFlagsByte = static_cast<BYTE>(packed);
+    PackedByteBits(league, &packed, nullptr);
+    league.m_PackedFlagsByte = static_cast<BYTE>(packed);
 
-    ar << m_LeagueName << m_SecretaryName << m_TreasurerName << m_PresidentName << m_SecretaryPhone << m_TreasurerPhone
-       << m_PresidentPhone << m_PyramidPoints;
-    ar << m_HcpBasis[1] << m_HcpBasis[2] << m_HcpBasis[3] << m_HcpMin[1] << m_HcpMin[2] << m_HcpMin[3];
+    ar << league.m_LeagueName << league.m_SecretaryName << league.m_TreasurerName << league.m_PresidentName
+       << league.m_SecretaryPhone << league.m_TreasurerPhone << league.m_PresidentPhone << league.m_PyramidPoints;
+    ar << league.m_HcpBasis[1] << league.m_HcpBasis[2] << league.m_HcpBasis[3] << league.m_HcpMin[1]
+       << league.m_HcpMin[2] << league.m_HcpMin[3];
 
-    std::array<WORD, 4> maxWords = m_HcpMax;
-    for (int row = 0; row < kHcpCategoryCount; ++row)
-        if (m_HcpMaxEnabled[row]) maxWords[kMaxWordOfEnabledRow[row]] |= kMaxEnabledBit;
-    ar << maxWords[1] << maxWords[2] << maxWords[3] << m_HcpBasis[0] << maxWords[0] << m_HcpMin[0];
+    std::array<WORD, 4> maxWords = league.m_HcpMax;
+    for (int row = 0; row < LeagueRecords::kHcpCategoryCount; ++row)
+        if (league.m_HcpMaxEnabled[row]) maxWords[kMaxWordOfEnabledRow[row]] |= kMaxEnabledBit;
+    ar << maxWords[1] << maxWords[2] << maxWords[3] << league.m_HcpBasis[0] << maxWords[0] << league.m_HcpMin[0];
 
-    ar << m_HcpPercent[0] << m_HcpPercent[3] << m_HcpPercent[2] << m_HcpPercent[1];
-    ar << m_LegacyHeaderBytes[0] << m_GamesWithEnteringAverage << m_LegacyHeaderBytes[2];
-    ar << m_LegacyBlindScores[0] << m_LegacyBlindScores[1];
-    ar << m_LegacyPointBytes[0] << m_LegacyPointBytes[1] << m_LegacyHeaderByteB << m_LegacyHeaderBytes[1];
-    ar << m_LegacyPointBytes[2] << m_LegacyPointBytes[3] << m_HcpIndividualSeriesPoints << m_ScrIndividualSeriesPoints;
-    ar << m_PackedFlagsByte << m_AwardMinPct[0] << m_NumRounds << m_FixtureColumns;
-    ar << m_LegacyPercentBytes[1] << m_LegacyPercentBytes[0] << m_LegacyTeamPoints[0] << m_LegacyTeamPoints[1];
-    ar << m_HcpTeamSeriesPoints << m_ScrTeamSeriesPoints;
+    ar << league.m_HcpPercent[0] << league.m_HcpPercent[3] << league.m_HcpPercent[2] << league.m_HcpPercent[1];
+    ar << league.m_LegacyHeaderBytes[0] << league.m_GamesWithEnteringAverage << league.m_LegacyHeaderBytes[2];
+    ar << league.m_LegacyBlindScores[0] << league.m_LegacyBlindScores[1];
+    ar << league.m_LegacyPointBytes[0] << league.m_LegacyPointBytes[1] << league.m_LegacyHeaderByteB
+       << league.m_LegacyHeaderBytes[1];
+    ar << league.m_LegacyPointBytes[2] << league.m_LegacyPointBytes[3] << league.m_HcpIndividualSeriesPoints
+       << league.m_ScrIndividualSeriesPoints;
+    ar << league.m_PackedFlagsByte << league.m_AwardMinPct[0] << league.m_NumRounds << league.m_FixtureColumns;
+    ar << league.m_LegacyPercentBytes[1] << league.m_LegacyPercentBytes[0] << league.m_LegacyTeamPoints[0]
+       << league.m_LegacyTeamPoints[1];
+    ar << league.m_HcpTeamSeriesPoints << league.m_ScrTeamSeriesPoints;
 
-    m_FileFlags &=
+    league.m_FileFlags &=
         ~(kClearedWhenStored | kLegacySplitsBit | kOverAverageEnteringBit | kSplitSessionsBit | kSplitLengthMask);
-    if (m_LegacySplits) m_FileFlags |= kLegacySplitsBit;
-    if (m_OverAverageUsesEnteringAverage) m_FileFlags |= kOverAverageEnteringBit;
-    if (m_SplitSessions) m_FileFlags |= kSplitSessionsBit;
-    m_FileFlags |= static_cast<DWORD>(m_LegacySplitLength) << kSplitLengthShift;
-    ar << m_FileFlags << m_StandingsRules << static_cast<WORD>(competition);
+    if (league.m_LegacySplits) league.m_FileFlags |= kLegacySplitsBit;
+    if (league.m_OverAverageUsesEnteringAverage) league.m_FileFlags |= kOverAverageEnteringBit;
+    if (league.m_SplitSessions) league.m_FileFlags |= kSplitSessionsBit;
+    league.m_FileFlags |= static_cast<DWORD>(league.m_LegacySplitLength) << kSplitLengthShift;
+    ar << league.m_FileFlags << league.m_StandingsRules << static_cast<WORD>(competition);
 
-    ar << m_GamesPerMatch << m_NumTeams << m_PlayersPerTeam << m_MaxRegisteredPlayers << m_LegacySquadDelay2;
-    ar << m_AwardMinPct[3] << m_AwardMinPct[4] << m_StartLane << m_LastLane << m_SplitLanes[0] << m_SplitLanes[1];
-    ar << m_PrintStateByte << m_AwardMinPct[2] << m_AwardMinPct[1] << m_RecapSheetsPerPage;
-    ar << m_FirstSavedDate.m_Year << m_FirstSavedDate.m_Month << m_FirstSavedDate.m_Day;
+    ar << league.m_GamesPerMatch << league.m_NumTeams << league.m_PlayersPerTeam << league.m_MaxRegisteredPlayers
+       << league.m_LegacySquadDelay2;
+    ar << league.m_AwardMinPct[3] << league.m_AwardMinPct[4] << league.m_StartLane << league.m_LastLane
+       << league.m_SplitLanes[0] << league.m_SplitLanes[1];
+    ar << league.m_PrintStateByte << league.m_AwardMinPct[2] << league.m_AwardMinPct[1] << league.m_RecapSheetsPerPage;
+    ar << league.m_FirstSavedDate.m_Year << league.m_FirstSavedDate.m_Month << league.m_FirstSavedDate.m_Day;
 
-    ar << m_LegacyDoubles[1] << m_LegacyDoubles[0] << m_BowlingAssociation << m_SanctionNumber;
-    ar << m_LegacyRobotBytes[0] << m_LegacyRobotBytes[1] << m_LegacyRobotBytes[2];
-    ar << m_RollingAverageGames << m_RecalcFrequency << m_RoundsPerDate << m_LegacySquadDelay3;
-    ar << PackOptionFlags();
-    ar << m_DropGamesToEstablish << m_DropMaxPinsBelowAverage << m_DefaultPenalty << m_DefaultRobotMode;
-    ar << m_LegacyHeaderDword;
+    ar << league.m_LegacyDoubles[1] << league.m_LegacyDoubles[0] << league.m_BowlingAssociation
+       << league.m_SanctionNumber;
+    ar << league.m_LegacyRobotBytes[0] << league.m_LegacyRobotBytes[1] << league.m_LegacyRobotBytes[2];
+    ar << league.m_RollingAverageGames << league.m_RecalcFrequency << league.m_RoundsPerDate
+       << league.m_LegacySquadDelay3;
+    ar << league.PackOptionFlags();
+    ar << league.m_DropGamesToEstablish << league.m_DropMaxPinsBelowAverage << league.m_DefaultPenalty
+       << league.m_DefaultRobotMode;
+    ar << league.m_LegacyHeaderDword;
 
-    ar << m_VicePresidentName << m_VicePresidentPhone << m_NumByeTeams;
-    for (BYTE lane : m_CustomLanes) ar << lane;
-    for (WORD delay : m_SquadDelayMinutes) ar << delay;
-    for (std::size_t i = 3; i < m_LegacyRobotBytes.size(); ++i) ar << m_LegacyRobotBytes[i];
+    ar << league.m_VicePresidentName << league.m_VicePresidentPhone << league.m_NumByeTeams;
+    for (BYTE lane : league.m_CustomLanes) ar << lane;
+    for (WORD delay : league.m_SquadDelayMinutes) ar << delay;
+    for (std::size_t i = 3; i < league.m_LegacyRobotBytes.size(); ++i) ar << league.m_LegacyRobotBytes[i];
 }
 
-void CQuorvelDoc::LoadHeader(Archive& ar) {
-    const BYTE v = m_FileVersion;
+void LoadLeagueHeader(Archive& ar, League& league) {
+    const BYTE v = league.m_FileVersion;
 
-    ar >> m_LeagueName >> m_SecretaryName >> m_TreasurerName >> m_PresidentName >> m_SecretaryPhone >>
-        m_TreasurerPhone >> m_PresidentPhone >> m_PyramidPoints;
-    ar >> m_HcpBasis[1] >> m_HcpBasis[2] >> m_HcpBasis[3] >> m_HcpMin[1] >> m_HcpMin[2] >> m_HcpMin[3];
-    ar >> m_HcpMax[1] >> m_HcpMax[2] >> m_HcpMax[3] >> m_HcpBasis[0] >> m_HcpMax[0] >> m_HcpMin[0];
-    for (int row = 0; row < kHcpCategoryCount; ++row) {
-        const WORD word = m_HcpMax[kMaxWordOfEnabledRow[row]];
+    ar >> league.m_LeagueName >> league.m_SecretaryName >> league.m_TreasurerName >> league.m_PresidentName >>
+        league.m_SecretaryPhone >> league.m_TreasurerPhone >> league.m_PresidentPhone >> league.m_PyramidPoints;
+    ar >> league.m_HcpBasis[1] >> league.m_HcpBasis[2] >> league.m_HcpBasis[3] >> league.m_HcpMin[1] >>
+        league.m_HcpMin[2] >> league.m_HcpMin[3];
+    ar >> league.m_HcpMax[1] >> league.m_HcpMax[2] >> league.m_HcpMax[3] >> league.m_HcpBasis[0] >>
+        league.m_HcpMax[0] >> league.m_HcpMin[0];
+    for (int row = 0; row < LeagueRecords::kHcpCategoryCount; ++row) {
+        const WORD word = league.m_HcpMax[kMaxWordOfEnabledRow[row]];
         const bool enabled = v < kVersionMaxEnabledBit ? word != 0 : (word & kMaxEnabledBit) != 0;
-        m_HcpMaxEnabled[row] = enabled ? TRUE : FALSE;
+        league.m_HcpMaxEnabled[row] = enabled ? TRUE : FALSE;
     }
-    for (WORD& word : m_HcpMax) word &= static_cast<WORD>(~kMaxEnabledBit);
+    for (WORD& word : league.m_HcpMax) word &= static_cast<WORD>(~kMaxEnabledBit);
 
-    ar >> m_HcpPercent[0] >> m_HcpPercent[3] >> m_HcpPercent[2] >> m_HcpPercent[1];
-    ar >> m_LegacyHeaderBytes[0] >> m_GamesWithEnteringAverage >> m_LegacyHeaderBytes[2];
-    ar >> m_LegacyBlindScores[0] >> m_LegacyBlindScores[1];
-    ar >> m_LegacyPointBytes[0] >> m_LegacyPointBytes[1] >> m_LegacyHeaderByteB >> m_LegacyHeaderBytes[1];
-    ar >> m_LegacyPointBytes[2] >> m_LegacyPointBytes[3] >> m_HcpIndividualSeriesPoints >> m_ScrIndividualSeriesPoints;
-    ar >> m_PackedFlagsByte >> m_AwardMinPct[0] >> m_NumRounds >> m_FixtureColumns;
-    ar >> m_LegacyPercentBytes[1] >> m_LegacyPercentBytes[0] >> m_LegacyTeamPoints[0] >> m_LegacyTeamPoints[1];
-    ar >> m_HcpTeamSeriesPoints >> m_ScrTeamSeriesPoints;
+    ar >> league.m_HcpPercent[0] >> league.m_HcpPercent[3] >> league.m_HcpPercent[2] >> league.m_HcpPercent[1];
+    ar >> league.m_LegacyHeaderBytes[0] >> league.m_GamesWithEnteringAverage >> league.m_LegacyHeaderBytes[2];
+    ar >> league.m_LegacyBlindScores[0] >> league.m_LegacyBlindScores[1];
+    ar >> league.m_LegacyPointBytes[0] >> league.m_LegacyPointBytes[1] >> league.m_LegacyHeaderByteB >>
+        league.m_LegacyHeaderBytes[1];
+    ar >> league.m_LegacyPointBytes[2] >> league.m_LegacyPointBytes[3] >> league.m_HcpIndividualSeriesPoints >>
+        league.m_ScrIndividualSeriesPoints;
+    ar >> league.m_PackedFlagsByte >> league.m_AwardMinPct[0] >> league.m_NumRounds >> league.m_FixtureColumns;
+    ar >> league.m_LegacyPercentBytes[1] >> league.m_LegacyPercentBytes[0] >> league.m_LegacyTeamPoints[0] >>
+        league.m_LegacyTeamPoints[1];
+    ar >> league.m_HcpTeamSeriesPoints >> league.m_ScrTeamSeriesPoints;
     WORD competition = 0;
-    ar >> m_FileFlags >> m_StandingsRules >> competition;
-    ar >> m_GamesPerMatch >> m_NumTeams >> m_PlayersPerTeam >> m_MaxRegisteredPlayers >> m_LegacySquadDelay2;
-    ar >> m_AwardMinPct[3] >> m_AwardMinPct[4] >> m_StartLane >> m_LastLane >> m_SplitLanes[0] >> m_SplitLanes[1];
-    ar >> m_PrintStateByte >> m_AwardMinPct[2] >> m_AwardMinPct[1] >> m_RecapSheetsPerPage;
-    ar >> m_FirstSavedDate.m_Year >> m_FirstSavedDate.m_Month >> m_FirstSavedDate.m_Day;
+    ar >> league.m_FileFlags >> league.m_StandingsRules >> competition;
+    ar >> league.m_GamesPerMatch >> league.m_NumTeams >> league.m_PlayersPerTeam >> league.m_MaxRegisteredPlayers >>
+        league.m_LegacySquadDelay2;
+    ar >> league.m_AwardMinPct[3] >> league.m_AwardMinPct[4] >> league.m_StartLane >> league.m_LastLane >>
+        league.m_SplitLanes[0] >> league.m_SplitLanes[1];
+    ar >> league.m_PrintStateByte >> league.m_AwardMinPct[2] >> league.m_AwardMinPct[1] >> league.m_RecapSheetsPerPage;
+    ar >> league.m_FirstSavedDate.m_Year >> league.m_FirstSavedDate.m_Month >> league.m_FirstSavedDate.m_Day;
 
     // Games and players per match size every fixture's slot arrays.
-    m_GamesPerMatch = std::clamp<BYTE>(m_GamesPerMatch, 1, kMaxGamesPerMatch);
-    m_PlayersPerTeam = std::clamp<BYTE>(m_PlayersPerTeam, 1, kMaxPlayersPerTeam);
+    league.m_GamesPerMatch = std::clamp<BYTE>(league.m_GamesPerMatch, 1, kMaxGamesPerMatch);
+    league.m_PlayersPerTeam = std::clamp<BYTE>(league.m_PlayersPerTeam, 1, kMaxPlayersPerTeam);
 
-    m_SplitSessions = v >= kVersionSplitSessions && (m_FileFlags & kSplitSessionsBit) ? TRUE : FALSE;
-    m_OverAverageUsesEnteringAverage = (m_FileFlags & kOverAverageEnteringBit) ? TRUE : FALSE;
-    m_LegacySplits = (m_FileFlags & kLegacySplitsBit) ? TRUE : FALSE;
-    m_LegacySplitLength = static_cast<BYTE>(m_FileFlags >> kSplitLengthShift);
-    if (m_LegacySplitLength == 0) m_LegacySplits = FALSE;
+    league.m_SplitSessions = v >= kVersionSplitSessions && (league.m_FileFlags & kSplitSessionsBit) ? TRUE : FALSE;
+    league.m_OverAverageUsesEnteringAverage = (league.m_FileFlags & kOverAverageEnteringBit) ? TRUE : FALSE;
+    league.m_LegacySplits = (league.m_FileFlags & kLegacySplitsBit) ? TRUE : FALSE;
+    league.m_LegacySplitLength = static_cast<BYTE>(league.m_FileFlags >> kSplitLengthShift);
+    if (league.m_LegacySplitLength == 0) league.m_LegacySplits = FALSE;
 
     if (v >= kVersionExtendedHeader) {
-        ar >> m_LegacyDoubles[1] >> m_LegacyDoubles[0] >> m_BowlingAssociation >> m_SanctionNumber;
-        ar >> m_LegacyRobotBytes[0] >> m_LegacyRobotBytes[1] >> m_LegacyRobotBytes[2] >> m_RollingAverageGames;
-        m_RollingAverage = m_RollingAverageGames > kRollingAverageMinGames ? TRUE : FALSE;
-        ar >> m_RecalcFrequency >> m_RoundsPerDate >> m_LegacySquadDelay3 >> m_OptionFlags;
-        ar >> m_DropGamesToEstablish >> m_DropMaxPinsBelowAverage >> m_DefaultPenalty >> m_DefaultRobotMode;
-        ar >> m_LegacyHeaderDword;
+        ar >> league.m_LegacyDoubles[1] >> league.m_LegacyDoubles[0] >> league.m_BowlingAssociation >>
+            league.m_SanctionNumber;
+        ar >> league.m_LegacyRobotBytes[0] >> league.m_LegacyRobotBytes[1] >> league.m_LegacyRobotBytes[2] >>
+            league.m_RollingAverageGames;
+        league.m_RollingAverage = league.m_RollingAverageGames > kRollingAverageMinGames ? TRUE : FALSE;
+        ar >> league.m_RecalcFrequency >> league.m_RoundsPerDate >> league.m_LegacySquadDelay3 >> league.m_OptionFlags;
+        ar >> league.m_DropGamesToEstablish >> league.m_DropMaxPinsBelowAverage >> league.m_DefaultPenalty >>
+            league.m_DefaultRobotMode;
+        ar >> league.m_LegacyHeaderDword;
     }
     if (v < kVersionDropRule) {
-        m_DropGamesToEstablish = 0;
-        m_DropMaxPinsBelowAverage = 0;
-        m_OptionFlags = 0;
+        league.m_DropGamesToEstablish = 0;
+        league.m_DropMaxPinsBelowAverage = 0;
+        league.m_OptionFlags = 0;
     }
 
-    const int matches = v >= kVersionFiftyMatches ? kMaxMatches : kOldMatchCount;
+    const int matches = v >= kVersionFiftyMatches ? LeagueSettings::kMaxMatches : kOldMatchCount;
     if (v >= kVersionCustomLanes) {
-        ar >> m_VicePresidentName >> m_VicePresidentPhone >> m_NumByeTeams;
-        ReadLanes(ar, m_CustomLanes, matches);
+        ar >> league.m_VicePresidentName >> league.m_VicePresidentPhone >> league.m_NumByeTeams;
+        ReadLanes(ar, league.m_CustomLanes, matches);
     } else {
-        // BYE teams came with this version; a count left from the league before would make this
+        // BYE teams came with &league version; a count left from the league before would make &league
         // league look incomplete.
-        m_NumByeTeams = 0;
+        league.m_NumByeTeams = 0;
     }
     if (v >= kVersionSquadDelays) {
-        ReadDelays(ar, m_SquadDelayMinutes, matches);
+        ReadDelays(ar, league.m_SquadDelayMinutes, matches);
     } else if (v >= kVersionExtendedHeader) {
-        m_SquadDelayMinutes[1] = m_LegacySquadDelay2;
-        m_SquadDelayMinutes[2] = m_LegacySquadDelay3;
+        league.m_SquadDelayMinutes[1] = league.m_LegacySquadDelay2;
+        league.m_SquadDelayMinutes[2] = league.m_LegacySquadDelay3;
     }
     if (v >= kVersionRobotRules) {
-        for (std::size_t i = 3; i < m_LegacyRobotBytes.size(); ++i) ar >> m_LegacyRobotBytes[i];
+        for (std::size_t i = 3; i < league.m_LegacyRobotBytes.size(); ++i) ar >> league.m_LegacyRobotBytes[i];
     } else {
-        std::copy(kOldRobotRules.begin(), kOldRobotRules.end(), m_LegacyRobotBytes.begin() + 3);
+        std::copy(kOldRobotRules.begin(), kOldRobotRules.end(), league.m_LegacyRobotBytes.begin() + 3);
     }
-    if (v < kVersionFiftyMatches) m_DefaultRobotMode = 0;
+    if (v < kVersionFiftyMatches) league.m_DefaultRobotMode = 0;
 
     // Teams and BYE teams together fill at most one lane table.
-    m_NumTeams = std::min<BYTE>(m_NumTeams, kMaxMatches);
-    m_NumByeTeams = std::min<BYTE>(m_NumByeTeams, static_cast<BYTE>(kMaxMatches - m_NumTeams));
+    league.m_NumTeams = std::min<BYTE>(league.m_NumTeams, LeagueSettings::kMaxMatches);
+    league.m_NumByeTeams =
+        std::min<BYTE>(league.m_NumByeTeams, static_cast<BYTE>(LeagueSettings::kMaxMatches - league.m_NumTeams));
 
-    UnpackOptionFlags();
-    if (v < kVersionRecalcFrequency) m_RecalcFrequency = 1;
+    league.UnpackOptionFlags();
+    if (v < kVersionRecalcFrequency) league.m_RecalcFrequency = 1;
 
-    for (int i = 0; i < 3; ++i) m_AwardMinFraction[i] = m_AwardMinPct[i] / kPercent;
-    m_HcpPercentFactor = {m_HcpPercent[0] / kPercent, m_HcpPercent[3] / kPercent, m_HcpPercent[1] / kPercent,
-                          m_HcpPercent[2] / kPercent};
-    m_LegacyPercent[1] = m_LegacyPercentBytes[1] / kPercent;
-    m_LegacyPercent[0] = m_LegacyPercentBytes[0] / kPercent;
+    for (int i = 0; i < 3; ++i) league.m_AwardMinFraction[i] = league.m_AwardMinPct[i] / kPercent;
+    league.m_HcpPercentFactor = {league.m_HcpPercent[0] / kPercent, league.m_HcpPercent[3] / kPercent,
+                                 league.m_HcpPercent[1] / kPercent, league.m_HcpPercent[2] / kPercent};
+    league.m_LegacyPercent[1] = league.m_LegacyPercentBytes[1] / kPercent;
+    league.m_LegacyPercent[0] = league.m_LegacyPercentBytes[0] / kPercent;
 
-    if (m_FixtureColumns < 1 || m_FixtureColumns > kMaxFixtureColumns) m_FixtureColumns = kDefaultFixtureColumns;
-    if (m_NumRounds > kMaxRoundsKept) m_NumRounds = 0;
-    if (v < kVersionSplitSessions) m_LegacySquadDelay2 = 0;
-    if (v < kVersionSquadDelay3) m_LegacySquadDelay3 = 0;
+    if (league.m_FixtureColumns < 1 || league.m_FixtureColumns > kMaxFixtureColumns)
+        league.m_FixtureColumns = kDefaultFixtureColumns;
+    if (league.m_NumRounds > kMaxRoundsKept) league.m_NumRounds = 0;
+    if (v < kVersionSplitSessions) league.m_LegacySquadDelay2 = 0;
+    if (v < kVersionSquadDelay3) league.m_LegacySquadDelay3 = 0;
 
-    const LeagueDate& saved = m_FirstSavedDate;
+    const LeagueDate& saved = league.m_FirstSavedDate;
     if (saved.m_Day < 1 || saved.m_Day > 31 || saved.m_Month < 1 || saved.m_Month > 12 ||
         saved.m_Year < kFirstSavedYearMin || saved.m_Year > kFirstSavedYearMax) {
-        m_LastSaved = CTime::GetCurrentTime();
-        m_FirstSavedDate = DateOf(m_LastSaved);
-        m_FirstSavedDateCopy = m_FirstSavedDate;
+        league.m_LastSaved = CTime::GetCurrentTime();
+        league.m_FirstSavedDate = DateOf(league.m_LastSaved);
+        league.m_FirstSavedDateCopy = league.m_FirstSavedDate;
     }
-    m_FirstSavedTime =
-        CTime(m_FirstSavedDate.m_Year, m_FirstSavedDate.m_Month, m_FirstSavedDate.m_Day, kFirstSavedHour, 0, 0);
+    league.m_FirstSavedTime = CTime(league.m_FirstSavedDate.m_Year, league.m_FirstSavedDate.m_Month,
+                                    league.m_FirstSavedDate.m_Day, kFirstSavedHour, 0, 0);
 
-    if (m_StartLane == 0) m_StartLane = 1;
-    m_SplitLanesOn = m_SplitLanes[0] != 0 && m_SplitLanes[1] != 0 ? TRUE : FALSE;
-    BuildLaneTable(0);
+    if (league.m_StartLane == 0) league.m_StartLane = 1;
+    league.m_SplitLanesOn = league.m_SplitLanes[0] != 0 && league.m_SplitLanes[1] != 0 ? TRUE : FALSE;
 
     const DWORD competitionWord = competition;
-    CompetitionBits(*this, nullptr, &competitionWord);
-    m_HandicapCompetition = m_HandicapLeague;
-    const DWORD packed = m_PackedFlagsByte;
-    PackedByteBits(*this, nullptr, &packed);
+    CompetitionBits(league, nullptr, &competitionWord);
+    league.m_HandicapCompetition = league.m_HandicapLeague;
+    const DWORD packed = league.m_PackedFlagsByte;
+    PackedByteBits(league, nullptr, &packed);
 
-    const int g = m_GamesPerMatch;
-    const int p = m_PlayersPerTeam;
-    m_PositionRoundWork[0] =
-        (m_HcpTeamPoints ? g * m_LegacyTeamPoints[0] + m_HcpTeamSeriesPoints : 0) +
-        (m_HcpIndividualPoints ? (g * m_LegacyPointBytes[2] + m_HcpIndividualSeriesPoints) * p : 0);
-    m_PositionRoundWork[1] =
-        (m_ScrTeamPoints ? g * m_LegacyTeamPoints[1] + m_ScrTeamSeriesPoints : 0) +
-        (m_ScrIndividualPoints ? (g * m_LegacyPointBytes[3] + m_ScrIndividualSeriesPoints) * p : 0);
+    const int g = league.m_GamesPerMatch;
+    const int p = league.m_PlayersPerTeam;
+    league.m_PositionRoundWork[0] =
+        (league.m_HcpTeamPoints ? g * league.m_LegacyTeamPoints[0] + league.m_HcpTeamSeriesPoints : 0) +
+        (league.m_HcpIndividualPoints ? (g * league.m_LegacyPointBytes[2] + league.m_HcpIndividualSeriesPoints) * p
+                                      : 0);
+    league.m_PositionRoundWork[1] =
+        (league.m_ScrTeamPoints ? g * league.m_LegacyTeamPoints[1] + league.m_ScrTeamSeriesPoints : 0) +
+        (league.m_ScrIndividualPoints ? (g * league.m_LegacyPointBytes[3] + league.m_ScrIndividualSeriesPoints) * p
+                                      : 0);
 
     for (int i = 0; i < kStandingsRuleCount; ++i) {
         const int shift = i * kStandingsRuleBits;
-        if (((m_StandingsRules >> shift) & kStandingsRuleMask) <= kHighestStandingsRule) continue;
+        if (((league.m_StandingsRules >> shift) & kStandingsRuleMask) <= kHighestStandingsRule) continue;
         // Within each competition the first rule sits in the highest field: defaults 3, 2, 1 upwards.
         const DWORD byDefault = kRulesPerCompetition - static_cast<DWORD>(i % kRulesPerCompetition);
-        m_StandingsRules = (m_StandingsRules & ~(kStandingsRuleMask << shift)) | (byDefault << shift);
+        league.m_StandingsRules = (league.m_StandingsRules & ~(kStandingsRuleMask << shift)) | (byDefault << shift);
     }
 
-    if (m_RecapSheetsPerPage < 1 || m_RecapSheetsPerPage > kMaxRecapSheetsPerPage)
-        m_RecapSheetsPerPage = kDefaultRecapSheetsPerPage;
+    if (league.m_RecapSheetsPerPage < 1 || league.m_RecapSheetsPerPage > kMaxRecapSheetsPerPage)
+        league.m_RecapSheetsPerPage = kDefaultRecapSheetsPerPage;
 }

@@ -3,7 +3,7 @@
 // version holds and converts or defaults what it lacks.
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "league/LeagueFile.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 
@@ -93,7 +93,7 @@ void SecondOptionBits(LeagueSettings& d, DWORD* pack, const DWORD* unpack) {
 // Round dates, whatever the file held: blocks of rounds beyond the season go (free dates stay), and a league
 // left without round dates gets one block per round, dated by the round's first match. Dropping the
 // blocks first means a list that held only such blocks is filled at once, as the next read would.
-void NormaliseRoundDates(CQuorvelDoc& doc) {
+void NormaliseRoundDates(League& doc) {
     doc.m_RoundDates.RemoveIf(
         [&](const CFreeWeek* week) { return !week->m_FreeDate && week->m_FirstRound > doc.m_NumRounds; });
     if (!doc.m_RoundDates.IsEmpty()) return;
@@ -109,7 +109,7 @@ void NormaliseRoundDates(CQuorvelDoc& doc) {
 }
 
 // Blind rules of a file before version 30: the one blind rule of the old file flags, for every category.
-void ConvertOldBlindRules(CQuorvelDoc& doc) {
+void ConvertOldBlindRules(League& doc) {
     CBlindScore& rule = *doc.m_pBlindScore[0];
     rule.m_AppliesToAll = TRUE;
     const WORD value = doc.m_LegacyBlindScores[0];
@@ -137,7 +137,7 @@ void ConvertOldBlindRules(CQuorvelDoc& doc) {
 }
 
 // Points per game of a file before version 46: the single per-game points of the header, for the games played.
-void ConvertOldGamePoints(CQuorvelDoc& doc) {
+void ConvertOldGamePoints(League& doc) {
     const std::array<BYTE, 4> perKind = {doc.m_LegacyTeamPoints[1], doc.m_LegacyPointBytes[3],
                                          doc.m_LegacyTeamPoints[0], doc.m_LegacyPointBytes[2]};
     for (int kind = 0; kind < 4; ++kind)
@@ -146,7 +146,7 @@ void ConvertOldGamePoints(CQuorvelDoc& doc) {
 }
 
 // Vacancy rules of a file before version 71: the four vacancy rules from three header bytes each.
-void ConvertOldRobots(CQuorvelDoc& doc) {
+void ConvertOldRobots(League& doc) {
     for (int i = 0; i < LeagueRecords::kRobotCount; ++i) {
         CRobot& robot = *doc.m_pRobot[i];
         const BYTE average = doc.m_LegacyRobotBytes[3 * i];
@@ -202,58 +202,58 @@ void LeagueSettings::UnpackOptionFlags2() {
     m_GameMarkThreshold = m_FivePinRules ? kFiveInRowGameMark : kTenPinGameMark;
 }
 
-void CQuorvelDoc::SerializeTail(Archive& ar) {
+void SerializeLeagueTail(Archive& ar, League& league) {
     const bool storing = ar.IsStoring();
     // Storing writes every section: the version in force is then the current one.
-    const BYTE v = m_FileVersion;
+    const BYTE v = league.m_FileVersion;
 
     // Round dates.
-    if (v >= kVersionRoundDates) ar.SerializeList(m_RoundDates, AllowList<CFreeWeek>::Of<CFreeWeek>());
-    NormaliseRoundDates(*this);
+    if (v >= kVersionRoundDates) ar.SerializeList(league.m_RoundDates, AllowList<CFreeWeek>::Of<CFreeWeek>());
+    NormaliseRoundDates(league);
 
     // Round interval, bonus rules, accounts.
-    if (v >= kVersionRoundInterval) ar.Io(m_MinutesBetweenRounds);
-    if (v >= kVersionBonusRules) ar.SerializeList(m_BonusRules, AllowList<CBonusPts>::Of<CBonusPts>());
+    if (v >= kVersionRoundInterval) ar.Io(league.m_MinutesBetweenRounds);
+    if (v >= kVersionBonusRules) ar.SerializeList(league.m_BonusRules, AllowList<CBonusPts>::Of<CBonusPts>());
     if (v >= kVersionAccounts) {
-        ar.SerializeList(m_AccountPostings, AllowList<CAccountItem>::Of<CAccountItem>());
-        ar.SerializeList(m_WeeklyPayments, AllowList<CPaymentItem>::Of<CPaymentItem>());
-        ar.SerializeList(m_IncomeItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
-        ar.SerializeList(m_ExpenseItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
+        ar.SerializeList(league.m_AccountPostings, AllowList<CAccountItem>::Of<CAccountItem>());
+        ar.SerializeList(league.m_WeeklyPayments, AllowList<CPaymentItem>::Of<CPaymentItem>());
+        ar.SerializeList(league.m_IncomeItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
+        ar.SerializeList(league.m_ExpenseItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
     }
 
     // Entering average cut-off.
     if (v >= kVersionEnteringAverageCutoff) {
-        ar.Io(m_EnteringAverageCutoffRound).Io(m_SeriesToEstablishAverage);
-        if (v < kVersionSeriesToEstablish) m_SeriesToEstablishAverage = 1;
+        ar.Io(league.m_EnteringAverageCutoffRound).Io(league.m_SeriesToEstablishAverage);
+        if (v < kVersionSeriesToEstablish) league.m_SeriesToEstablishAverage = 1;
     } else {
-        m_EnteringAverageCutoffRound = 0;
+        league.m_EnteringAverageCutoffRound = 0;
     }
 
     // Awards: the awards the evaluation issues are made again by the next evaluation; only the manual
     // ones are kept.
     if (v >= kVersionAwards) {
-        ar.SerializeList(m_AwardDefinitions, AllowList<CAwards>::Of<CAwards>());
+        ar.SerializeList(league.m_AwardDefinitions, AllowList<CAwards>::Of<CAwards>());
         if (storing) {
             std::vector<CAwardData*> manual;
-            for (CAwardData* award : m_AwardResults)
+            for (CAwardData* award : league.m_AwardResults)
                 if (award->m_RuleType == 0) manual.push_back(award);
             ar.WriteCount(static_cast<std::uint32_t>(manual.size()));
             for (CAwardData* award : manual) ar.WriteObject(award);
         } else {
-            ar.SerializeList(m_AwardResults, AllowList<CAwardData>::Of<CAwardData>());
-            for (CAwardData* award : m_AwardResults) award->m_Doc = this;
+            ar.SerializeList(league.m_AwardResults, AllowList<CAwardData>::Of<CAwardData>());
+            for (CAwardData* award : league.m_AwardResults) award->m_Doc = &league;
         }
     }
 
     // Blind rules.
     if (v >= kVersionBlindRules) {
-        for (auto& rule : m_pBlindScore) SerializeWhole(ar, *rule);
+        for (auto& rule : league.m_pBlindScore) SerializeWhole(ar, *rule);
     } else {
-        ConvertOldBlindRules(*this);
+        ConvertOldBlindRules(league);
     }
 
     // Default report fonts: each slot gets a font of its own, read or default.
-    for (auto& font : m_pFontSlots) {
+    for (auto& font : league.m_pFontSlots) {
         if (storing) {
             if (!font) font = std::make_unique<CFontData>();
             font->Serialize(ar);
@@ -266,164 +266,173 @@ void CQuorvelDoc::SerializeTail(Archive& ar) {
     // Recap-sheet style and points per game.
     if (v >= kVersionScoreSheet) {
         if (storing) {
-            m_pScoreSheetStyle->Serialize(ar);
+            league.m_pScoreSheetStyle->Serialize(ar);
         } else {
-            auto style = std::make_unique<CRepItem_ScoreSheet>(this);
+            // The new style belongs to the document of the one it replaces, if any.
+            auto style = std::make_unique<CRepItem_ScoreSheet>(league.m_pScoreSheetStyle->m_pDoc);
             style->Serialize(ar);
-            m_pScoreSheetStyle = std::move(style);
+            league.m_pScoreSheetStyle = std::move(style);
         }
     }
     if (v >= kVersionGamePoints) {
-        for (BYTE& points : m_GamePoints) ar.Io(points);
+        for (BYTE& points : league.m_GamePoints) ar.Io(points);
     } else {
-        ConvertOldGamePoints(*this);
+        ConvertOldGamePoints(league);
     }
 
     // Incremental blinds and the copy of the first-saved date.
     if (v >= kVersionIncrementalBlind) {
-        for (WORD& value : m_IncrementalBlind) ar.Io(value);
-        ar.Io(m_IncrementalBlindMode);
+        for (WORD& value : league.m_IncrementalBlind) ar.Io(value);
+        ar.Io(league.m_IncrementalBlindMode);
     }
     if (storing) {
-        m_FirstSavedDateCopy = m_FirstSavedDate;
-        StoreDate(ar, m_FirstSavedDateCopy);
+        league.m_FirstSavedDateCopy = league.m_FirstSavedDate;
+        StoreDate(ar, league.m_FirstSavedDateCopy);
     } else if (v >= kVersionFirstSavedCopy) {
-        LoadDate(ar, m_FirstSavedDateCopy);
+        LoadDate(ar, league.m_FirstSavedDateCopy);
     } else {
-        m_FirstSavedDateCopy = m_FirstSavedDate;
+        league.m_FirstSavedDateCopy = league.m_FirstSavedDate;
     }
 
     // Petersen points, officers' teams; the text before the teams is written but never taken back.
-    if (v >= kVersionPetersen) SerializeWhole(ar, m_PetersenPoints);
+    if (v >= kVersionPetersen) SerializeWhole(ar, league.m_PetersenPoints);
     if (storing) {
-        ar << m_TailString << m_OfficerTeams[0] << m_OfficerTeams[1];
+        ar << league.m_TailString << league.m_OfficerTeams[0] << league.m_OfficerTeams[1];
     } else if (v >= kVersionOfficerTeams) {
         QString dropped;
-        ar >> dropped >> m_OfficerTeams[0] >> m_OfficerTeams[1];
+        ar >> dropped >> league.m_OfficerTeams[0] >> league.m_OfficerTeams[1];
     } else {
-        m_OfficerTeams = {0, 0};
+        league.m_OfficerTeams = {0, 0};
     }
 
     // Later settings: the high team game points carry their switches in bit 7 in the file only.
     if (storing) {
         for (int i = 0; i < 2; ++i)
-            if (m_HiTeamGamePointsOn[i]) m_HiTeamGamePoints[i] |= kHiTeamGameSwitch;
-        std::fill(m_TailInts.begin(), m_TailInts.begin() + kTailIntsCleared, 0);
+            if (league.m_HiTeamGamePointsOn[i]) league.m_HiTeamGamePoints[i] |= kHiTeamGameSwitch;
+        std::fill(league.m_TailInts.begin(), league.m_TailInts.begin() + kTailIntsCleared, 0);
     }
     if (v >= kVersionTailSettings) {
-        if (!storing) m_HiTeamGamePointsOn = {FALSE, FALSE};
-        auto showVenue = static_cast<BYTE>(m_ShowVenueInReports);
-        ar.Io(m_ImprovementGamesCap[0]).Io(m_ImprovementGamesCap[1]).Io(m_ImprovementGamesFlag).Io(m_AvgBusterUnits);
-        ar.Io(showVenue).Io(m_HiTeamGamePoints[0]).Io(m_HiTeamGamePoints[1]).Io(m_TeamOrder);
-        ar.Io(m_FloatingSubsTeamOption);
-        for (BYTE& points : m_AvgBusterPoints) ar.Io(points);
-        auto maxAdjust = static_cast<DWORD>(m_PyramidMaxAdjust);
+        if (!storing) league.m_HiTeamGamePointsOn = {FALSE, FALSE};
+        auto showVenue = static_cast<BYTE>(league.m_ShowVenueInReports);
+        ar.Io(league.m_ImprovementGamesCap[0])
+            .Io(league.m_ImprovementGamesCap[1])
+            .Io(league.m_ImprovementGamesFlag)
+            .Io(league.m_AvgBusterUnits);
+        ar.Io(showVenue).Io(league.m_HiTeamGamePoints[0]).Io(league.m_HiTeamGamePoints[1]).Io(league.m_TeamOrder);
+        ar.Io(league.m_FloatingSubsTeamOption);
+        for (BYTE& points : league.m_AvgBusterPoints) ar.Io(points);
+        auto maxAdjust = static_cast<DWORD>(league.m_PyramidMaxAdjust);
         ar.Io(maxAdjust);
-        for (int i = kFirstTailIntStored; i < static_cast<int>(m_TailInts.size()); ++i) ar.Io(m_TailInts[i]);
-        m_ShowVenueInReports = showVenue;
-        m_PyramidMaxAdjust = static_cast<int>(maxAdjust);
-        if (!storing && v < kVersionSplits && m_ImprovementGamesCap[0] != 0) m_ImprovementGamesFlag = 1;
+        for (int i = kFirstTailIntStored; i < static_cast<int>(league.m_TailInts.size()); ++i)
+            ar.Io(league.m_TailInts[i]);
+        league.m_ShowVenueInReports = showVenue;
+        league.m_PyramidMaxAdjust = static_cast<int>(maxAdjust);
+        if (!storing && v < kVersionSplits && league.m_ImprovementGamesCap[0] != 0) league.m_ImprovementGamesFlag = 1;
         for (int i = 0; i < 2; ++i)
-            if (m_HiTeamGamePoints[i] & kHiTeamGameSwitch) m_HiTeamGamePointsOn[i] = TRUE;
+            if (league.m_HiTeamGamePoints[i] & kHiTeamGameSwitch) league.m_HiTeamGamePointsOn[i] = TRUE;
     } else {
-        m_ImprovementGamesCap[0] = 0;
-        m_AvgBusterUnits = 0;
-        m_ShowVenueInReports = FALSE;
-        m_HiTeamGamePoints = {0, 0};
-        m_TeamOrder = kTeamOrderAsStored;
-        m_FloatingSubsTeamOption = 0;
-        m_HiTeamGamePointsOn = {FALSE, FALSE};
-        m_TailInts.fill(0);
+        league.m_ImprovementGamesCap[0] = 0;
+        league.m_AvgBusterUnits = 0;
+        league.m_ShowVenueInReports = FALSE;
+        league.m_HiTeamGamePoints = {0, 0};
+        league.m_TeamOrder = kTeamOrderAsStored;
+        league.m_FloatingSubsTeamOption = 0;
+        league.m_HiTeamGamePointsOn = {FALSE, FALSE};
+        league.m_TailInts.fill(0);
     }
-    for (BYTE& points : m_HiTeamGamePoints) points &= static_cast<BYTE>(~kHiTeamGameSwitch);
-    // The largest adjustment came with this version; older leagues get the default, not the value
+    for (BYTE& points : league.m_HiTeamGamePoints) points &= static_cast<BYTE>(~kHiTeamGameSwitch);
+    // The largest adjustment came with &league version; older leagues get the default, not the value
     // of the league open before.
-    if (!storing && v < kVersionPyramidAdjust) m_PyramidMaxAdjust = kDefaultPyramidMaxAdjust;
+    if (!storing && v < kVersionPyramidAdjust) league.m_PyramidMaxAdjust = kDefaultPyramidMaxAdjust;
 
     // Membership types, award restrictions, split count, scratch games before a handicap.
-    if (v >= kVersionMembershipTypes) ar.SerializeStringList(m_MembershipTypes);
+    if (v >= kVersionMembershipTypes) ar.SerializeStringList(league.m_MembershipTypes);
     if (v >= kVersionAwardRestrictions) {
-        SerializeWhole(ar, *m_pAwardRestrictions);
+        SerializeWhole(ar, *league.m_pAwardRestrictions);
     } else {
-        m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
+        league.m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
     }
     if (v >= kVersionLegacySplitCount) {
-        ar.Io(m_LegacySplitCount);
+        ar.Io(league.m_LegacySplitCount);
     } else {
-        m_LegacySplitCount = 0;
-        if (m_LegacySplits && m_LegacySplitLength != 0)
-            m_LegacySplitCount = static_cast<BYTE>((m_NumRounds + m_LegacySplitLength - 1) / m_LegacySplitLength);
+        league.m_LegacySplitCount = 0;
+        if (league.m_LegacySplits && league.m_LegacySplitLength != 0)
+            league.m_LegacySplitCount =
+                static_cast<BYTE>((league.m_NumRounds + league.m_LegacySplitLength - 1) / league.m_LegacySplitLength);
     }
     if (v >= kVersionScratchGames) {
-        ar.Io(m_ScratchGamesBeforeHandicap);
+        ar.Io(league.m_ScratchGamesBeforeHandicap);
     } else {
-        m_ScratchGamesBeforeHandicap = 0;
+        league.m_ScratchGamesBeforeHandicap = 0;
     }
 
     // Juniors, HTML export, splits, divisions.
     if (v >= kVersionJuniors) {
-        ar.Io(m_JuniorAgeDate);
-        ar.SerializeList(m_JuniorCategories, AllowList<CJuniorCategory>::Of<CJuniorCategory>());
+        ar.Io(league.m_JuniorAgeDate);
+        ar.SerializeList(league.m_JuniorCategories, AllowList<CJuniorCategory>::Of<CJuniorCategory>());
     }
     if (v >= kVersionJuniorReport) {
         if (storing) {
-            m_JuniorReport.Serialize(ar);
+            league.m_JuniorReport.Serialize(ar);
         } else {
             CJuniorReport report;
             report.Serialize(ar);
             // What the junior displays made of the settings is theirs to keep.
-            report.m_pData = std::move(m_JuniorReport.m_pData);
-            report.m_ReportKind = m_JuniorReport.m_ReportKind;
-            m_JuniorReport = std::move(report);
+            report.m_pData = std::move(league.m_JuniorReport.m_pData);
+            report.m_ReportKind = league.m_JuniorReport.m_ReportKind;
+            league.m_JuniorReport = std::move(report);
         }
     }
     if (v >= kVersionHtml) {
-        ar.Io(m_HtmlBackColour).Io(m_HtmlBackgroundImage).Io(m_HtmlOptions[0]).Io(m_HtmlOptions[1]);
+        ar.Io(league.m_HtmlBackColour)
+            .Io(league.m_HtmlBackgroundImage)
+            .Io(league.m_HtmlOptions[0])
+            .Io(league.m_HtmlOptions[1]);
     }
     if (v >= kVersionSplits) {
-        for (BYTE& round : m_SplitStartRounds) ar.Io(round);
-        auto splitsEnabled = static_cast<BYTE>(m_SplitsEnabled);
-        ar.Io(splitsEnabled).Io(m_SplitTableByte);
-        m_SplitsEnabled = splitsEnabled;
+        for (BYTE& round : league.m_SplitStartRounds) ar.Io(round);
+        auto splitsEnabled = static_cast<BYTE>(league.m_SplitsEnabled);
+        ar.Io(splitsEnabled).Io(league.m_SplitTableByte);
+        league.m_SplitsEnabled = splitsEnabled;
     }
-    if (v >= kVersionDivisions) ar.Io(m_DivisionBase);
+    if (v >= kVersionDivisions) ar.Io(league.m_DivisionBase);
 
     // The second option flags word.
     if (storing) {
-        ar << PackOptionFlags2();
+        ar << league.PackOptionFlags2();
     } else {
         if (v >= kVersionOptionFlags2) {
-            ar >> m_OptionFlags2;
-            UnpackOptionFlags2();
+            ar >> league.m_OptionFlags2;
+            league.UnpackOptionFlags2();
             if (v < kVersionTeamOrder) {
-                if (m_TeamOrderByAverage)
-                    m_TeamOrder = kTeamOrderByAverage;
-                else if (m_TeamOrderByEnteringAverage)
-                    m_TeamOrder = kTeamOrderByEnteringAverage;
-                else if (m_RepeatLastRoundOrder)
-                    m_TeamOrder = kTeamOrderRepeatLastRound;
+                if (league.m_TeamOrderByAverage)
+                    league.m_TeamOrder = kTeamOrderByAverage;
+                else if (league.m_TeamOrderByEnteringAverage)
+                    league.m_TeamOrder = kTeamOrderByEnteringAverage;
+                else if (league.m_RepeatLastRoundOrder)
+                    league.m_TeamOrder = kTeamOrderRepeatLastRound;
                 else
-                    m_TeamOrder = kTeamOrderAsStored;
+                    league.m_TeamOrder = kTeamOrderAsStored;
             }
         }
-        if (v < kVersionPyramidPerGame) m_PyramidScoreGame[4] = m_PyramidScoring;
+        if (v < kVersionPyramidPerGame) league.m_PyramidScoreGame[4] = league.m_PyramidScoring;
     }
 
     // Venue fonts, vacancy rules, blind limits.
     if (v >= kVersionVenueFonts) {
-        SerializeWhole(ar, m_VenueHeaderFont);
-        SerializeWhole(ar, m_VenueDetailFont);
-        ar.Io(m_TailIntPair[0]).Io(m_TailIntPair[1]).Io(m_VenueStatsCount);
+        SerializeWhole(ar, league.m_VenueHeaderFont);
+        SerializeWhole(ar, league.m_VenueDetailFont);
+        ar.Io(league.m_TailIntPair[0]).Io(league.m_TailIntPair[1]).Io(league.m_VenueStatsCount);
     }
     if (v >= kVersionRobots) {
-        for (auto& robot : m_pRobot) SerializeWhole(ar, *robot);
+        for (auto& robot : league.m_pRobot) SerializeWhole(ar, *robot);
     } else {
-        ConvertOldRobots(*this);
+        ConvertOldRobots(league);
     }
     if (v >= kVersionBlindLimits) {
-        ar.Io(m_MaxBlindGames).Io(m_MaxBlindScore);
+        ar.Io(league.m_MaxBlindGames).Io(league.m_MaxBlindScore);
     } else {
-        m_MaxBlindGames = 0;
-        m_MaxBlindScore = 0;
+        league.m_MaxBlindGames = 0;
+        league.m_MaxBlindScore = 0;
     }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "league/CPlayerDatabase.h"
 #include "league/CQuorvelDoc.h"
 #include "league/LeagueBytes.h"
 #include "league/LeagueFile.h"
@@ -13,6 +14,7 @@
 #include "reports/CRepItem.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
 
 namespace {
 
@@ -295,6 +297,85 @@ TEST(LeagueFileTest, SavingALeagueNeverCreatedIsSafe) {
     EXPECT_TRUE(reread.m_Teams.IsEmpty());
     EXPECT_EQ(reread.m_ReportForms.GetCount(), 1) << "a league without layouts gets the default one";
     EXPECT_EQ(reread.m_ScoreThresholds.size(), 16);
+}
+
+// The same league made twice in code, once in a document and once on its own.
+template <typename Target>
+void BuildSmallLeague(Target& league) {
+    LeagueBuilder(league)
+        .Teams(2, 3)
+        .Round(1, {{1, 2}})
+        .Round(2, {{2, 1}})
+        .RosterLineup(1, 1)
+        .Scores(1, 1, 0, {{150, 160, 170}, {140, 150, 160}, {130, 140, 150}})
+        .Scores(1, 1, 1, {{155, 165, 175}, {145, 155, 165}, {135, 145, 155}})
+        .Played(1, 1);
+    league.m_LeagueName = QStringLiteral("On its own");
+    // The ids the document's player database gives these bowlers, so that linking changes none.
+    for (CPlayer* player : league.m_Players)
+        player->m_UniqueId = CPlayerDatabase::NameId(player->m_Surname + u' ' + player->m_Forename);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Standings");
+    league.m_ReportForms.AddTail(std::move(form));
+    league.m_pCurrentReport = league.m_ReportForms.GetHead();
+    league.Evaluate();
+}
+
+QByteArray SaveLeague(League& league) {
+    Archive ar;
+    SerializeLeague(ar, league);
+    return ar.Bytes();
+}
+
+// A league needs no document to be written and read: it writes what the document writes of the same
+// league, reads its own bytes back, and the document reads them to the same bytes again.
+TEST(LeagueFileTest, ALeagueWithoutADocumentWritesAndReadsAsTheDocumentDoes) {
+    League league;
+    BuildSmallLeague(league);
+    LeagueTestDoc doc;
+    BuildSmallLeague(doc);
+    const QByteArray alone = SaveLeague(league);
+    EXPECT_TRUE(SameBytes(alone, Save(doc)));
+
+    League reread;
+    {
+        Archive ar(alone);
+        SerializeLeague(ar, reread);
+        EXPECT_TRUE(ar.AtEnd()) << ar.Remaining() << " bytes left unread";
+    }
+    ASSERT_EQ(reread.m_ReportForms.GetCount(), 1);
+    EXPECT_EQ(reread.m_pCurrentReport, reread.m_ReportForms.GetHead());
+    EXPECT_EQ(reread.m_Players.GetCount(), 6);
+    // A first read normalises what a league made in code leaves unset; from then on a save reads back
+    // to itself, alone or through the document.
+    const QByteArray again = SaveLeague(reread);
+    League third;
+    {
+        Archive ar(again);
+        SerializeLeague(ar, third);
+    }
+    EXPECT_TRUE(SameBytes(SaveLeague(third), again));
+
+    LeagueTestDoc opened;
+    Load(opened, alone);
+    EXPECT_EQ(opened.m_ReportTitle, QStringLiteral("Standings"));
+    EXPECT_TRUE(SameBytes(Save(opened), again));
+}
+
+// A league read on its own from a file without layouts has none; the document gives it the default.
+TEST(LeagueFileTest, OnlyADocumentGivesALeagueWithoutLayoutsTheDefaultOne) {
+    LeagueTestDoc fresh;
+    fresh.OnNewDocument();
+    fresh.m_ReportForms.RemoveAll();
+    const QByteArray bytes = Save(fresh);
+    League alone;
+    Archive ar(bytes);
+    SerializeLeague(ar, alone);
+    EXPECT_TRUE(alone.m_ReportForms.IsEmpty());
+    EXPECT_EQ(alone.m_pCurrentReport, nullptr);
+    LeagueTestDoc opened;
+    Load(opened, bytes);
+    EXPECT_EQ(opened.m_ReportForms.GetCount(), 1);
 }
 
 // ---- Edge cases of a load ----

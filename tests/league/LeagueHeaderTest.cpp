@@ -5,6 +5,7 @@
 
 #include "league/CQuorvelDoc.h"
 #include "league/LeagueBytes.h"
+#include "league/LeagueFile.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void LoadHeaderFrom(CQuorvelDoc& doc, const QByteArray& bytes, BYTE version) {
     Archive ar(bytes);
     ar.SetVersion(version);
     doc.m_FileVersion = version;
-    doc.LoadHeader(ar);
+    LoadLeagueHeader(ar, doc);
     EXPECT_TRUE(ar.AtEnd()) << ar.Remaining() << " header bytes left unread at version " << int(version);
 }
 
@@ -26,7 +27,7 @@ QByteArray StoreHeaderOf(CQuorvelDoc& doc) {
     Archive ar;
     ar.SetVersion(82);
     doc.m_FileVersion = 82;
-    doc.StoreHeader(ar);
+    StoreLeagueHeader(ar, doc);
     return ar.Bytes();
 }
 
@@ -393,7 +394,7 @@ TEST(LeagueHeaderTest, AHeaderThatEndsEarlyIsAnError) {
         Archive ar(bytes.left(cut));
         ar.SetVersion(82);
         doc.m_FileVersion = 82;
-        EXPECT_THROW(doc.LoadHeader(ar), ArchiveError) << cut;
+        EXPECT_THROW(LoadLeagueHeader(ar, doc), ArchiveError) << cut;
     }
 }
 

@@ -1,0 +1,9 @@
+#include "league/StoredLayouts.h"
+
+// The league layer may include the stored layout.
+#include "reports/CRepForm.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+
+StoredLayouts::StoredLayouts() : m_pScoreSheetStyle(std::make_unique<CRepItem_ScoreSheet>(nullptr)) {}
+
+StoredLayouts::~StoredLayouts() = default;
