@@ -12,6 +12,7 @@
 #include "app/DocumentCommands.h"
 #include "app/StringTable.h"
 #include "platform/SaveFile.h"
+#include "platform/Settings.h"
 #include "platform/UiHost.h"
 
 // The resources live in the core library, which is static: nothing would pull them in otherwise.
@@ -42,6 +43,10 @@ CQuorvelApp::CQuorvelApp()
     : m_DocumentCommands(std::make_unique<DocumentCommands>(*this)),
       m_View(std::make_unique<CQuorvelView>(m_Doc, m_Router)) {
     InitResources();
+    // The zoom is the user's, kept in the settings; the league shown only holds it.
+    DWORD zoom = kDefaultZoomPercentage;
+    RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, kDefaultZoomPercentage);
+    m_Doc.SetZoomPercent(zoom);
     m_Router.SetTarget(CommandRouter::Stop::View, m_View.get());
     m_Router.SetTarget(CommandRouter::Stop::Document, m_DocumentCommands.get());
     m_Router.SetTarget(CommandRouter::Stop::Application, this);

@@ -16,11 +16,6 @@ namespace {
 // The display mode of the junior lists (DisplayMode::Juniors of the report layer).
 constexpr BYTE kJuniorsDisplay = 16;
 
-template <typename... Lists>
-void RemoveAllInOrder(Lists&... lists) {
-    (lists.RemoveAll(), ...);
-}
-
 // A command may be walking the chosen records as it removes one, so the choice keeps its length and
 // the record's place in it becomes empty.
 template <typename Record>
@@ -62,8 +57,7 @@ void CQuorvelDoc::WatchRecordLists() {
 }
 
 void CQuorvelDoc::ForgetDisplays() {
-    RemoveAllInOrder(m_DisplayItems, m_DisplayListA, m_DisplayListB, m_DisplayListC, m_DisplayListD, m_DisplayListE,
-                     m_DisplayListF, m_DisplayListG, m_DisplayListH, m_DisplayListI);
+    RemoveDisplayItems();
     // The junior display makes its items afresh from the league when asked to, so it is asked and stays
     // on show; any other display has lost the items its command made and gives way to the current report.
     if (CJuniorReportData* juniors = m_JuniorReport.m_pData.get()) {
@@ -94,32 +88,14 @@ CQuorvelDoc::~CQuorvelDoc() {
 }
 
 void CQuorvelDoc::DeleteContents() {
+    // The view draws nothing until the next league is in.
     m_Loading = TRUE;
-
-    m_pSelectedPlayers.reset();
-    m_pFloatingSubsTeam.reset();
-    for (auto& team : m_pFloatingTeams) team.reset();
-    m_pSelectedTeams.reset();
-    m_SelectedPlayerIndex = 0;
-    m_pSelectedTeam = nullptr;
-    // The selected player is one of the players deleted below; a pointer to it must not survive them.
-    m_pSelectedPlayer = nullptr;
-
-    ClearScreenRects();
-
-    m_ScoreThresholds.clear();
-    m_WorkArray1.RemoveAll();
-    m_WorkArray2.RemoveAll();
-    m_MembershipTypes.clear();
-
-    RemoveAllInOrder(m_AwardDefinitions, m_DisplayListI, m_AwardResults, m_AwardResultsWork, m_BonusRules,
-                     m_DisplayListE, m_Fixtures, m_Venues, m_IncomeItemTypes, m_ExpenseItemTypes, m_AccountPostings,
-                     m_DisplayListB, m_DisplayListA, m_WeeklyPayments, m_DisplayListH, m_DisplayItems, m_Players,
-                     m_Teams, m_ReportForms, m_DisplayListC, m_DisplayListD, m_DisplayListG, m_DisplayListF,
-                     m_RoundDates, m_JuniorCategories);
-
-    for (auto& font : m_pFontSlots) font.reset();
-    m_pCurrentReport = nullptr;
+    // Each part says what it forgets; what is shown goes first, as it points into the records.
+    DisplayState::ForgetLeague();
+    EvaluationState::ForgetLeague();
+    LeagueRecords::ForgetLeague();
+    StoredLayouts::ForgetLeague();
+    LeagueSettings::ForgetLeague();
 }
 
 void CQuorvelDoc::Serialize(Archive& ar) {

@@ -6,15 +6,28 @@
 #include "reports/CRepItem.h"
 
 DisplayState::DisplayState() {
-    // A zoom far out of range makes pages of no size or of sizes that overflow, so keep it within bounds.
-    DWORD zoom = kDefaultZoomPercentage;
-    RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, kDefaultZoomPercentage);
-    m_ZoomPercent = static_cast<int>(std::clamp<DWORD>(zoom, kMinZoomPercent, kMaxZoomPercent));
-
     for (int i = 0; i < LeagueSettings::kMaxMatches; ++i) m_LaneTable[i] = static_cast<BYTE>(i + 1);
-
-    m_PageSize = QSize(kPageWidth, kPageHeight);
-    m_ZoomedPageSize = QSize(kPageWidth * m_ZoomPercent / 100, kPageHeight * m_ZoomPercent / 100);
 }
 
 DisplayState::~DisplayState() = default;
+
+void DisplayState::SetZoomPercent(DWORD percent) {
+    m_ZoomPercent = static_cast<int>(std::clamp<DWORD>(percent, kMinZoomPercent, kMaxZoomPercent));
+    m_ZoomedPageSize = QSize(kPageWidth * m_ZoomPercent / 100, kPageHeight * m_ZoomPercent / 100);
+}
+
+void DisplayState::ForgetLeague() {
+    m_pSelectedPlayers.reset();
+    m_pSelectedTeams.reset();
+    m_SelectedPlayerIndex = 0;
+    m_pSelectedTeam = nullptr;
+    // The selected player is one of the league's players; a pointer to it must not outlive them.
+    m_pSelectedPlayer = nullptr;
+    RemoveDisplayItems();
+}
+
+void DisplayState::RemoveDisplayItems() {
+    for (auto* list : {&m_DisplayItems, &m_DisplayListA, &m_DisplayListB, &m_DisplayListC, &m_DisplayListD,
+                       &m_DisplayListE, &m_DisplayListF, &m_DisplayListG, &m_DisplayListH, &m_DisplayListI})
+        list->RemoveAll();
+}

@@ -30,13 +30,22 @@ struct DisplayState {
     DisplayState(const DisplayState&) = delete;
     DisplayState& operator=(const DisplayState&) = delete;
 
+    // What is shown of a league that a new one must not inherit: the selection and the items of the
+    // built-in displays. The display mode, titles, zoom and lane table stay until the new league sets them.
+    void ForgetLeague();
+    // The zoom the user keeps (the view reads it from the settings), kept within bounds for this run: a
+    // zoom far out of range makes pages of no size or of sizes that overflow.
+    void SetZoomPercent(DWORD percent);
+    // Empties the items of every built-in display.
+    void RemoveDisplayItems();
+
     BYTE m_DisplayMode = 0;  // DisplayMode
     QString m_ReportTitle;
     QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
     BOOL m_Zoom = TRUE;
     int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);
     QSize m_PageSize{kPageWidth, kPageHeight};
-    QSize m_ZoomedPageSize;
+    QSize m_ZoomedPageSize{kPageWidth * m_ZoomPercent / 100, kPageHeight* m_ZoomPercent / 100};
     BOOL m_Printing = FALSE;
     BOOL m_Loading = FALSE;  // the league is being replaced or read; the view draws nothing
     // The folder the first save of a new league offers its name in: the folder of the league it replaced.
@@ -62,7 +71,7 @@ struct DisplayState {
     ObjectList<CRepItem> m_DisplayListH;
     ObjectList<CRepItem> m_DisplayListI;
 
-    // ---- The players and teams chosen by the last selection command; DeleteContents forgets them ----
+    // ---- The players and teams chosen by the last selection command ----
     std::unique_ptr<std::vector<CPlayer*>> m_pSelectedPlayers;
     std::unique_ptr<std::vector<CTeam*>> m_pSelectedTeams;
     int m_SelectedPlayerIndex = 0;

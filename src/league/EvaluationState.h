@@ -13,6 +13,10 @@
 struct EvaluationState {
     static constexpr int kDivisionCount = 16;
 
+    // What a new league does not inherit of the work values: the floating substitutes' teams, the award
+    // work list and the work arrays. The rest is worked out afresh by the next evaluation.
+    void ForgetLeague();
+
     // [0-15] teams per division; [16 + d] teams in the divisions before division d.
     std::array<BYTE, 2 * kDivisionCount> m_DivisionTables{};
     // Per round number: fixtures without a BYE team, and all fixtures.
@@ -34,7 +38,7 @@ struct EvaluationState {
     BOOL m_SplitsActive = FALSE;
     int m_NumSplits = 0;
 
-    // ---- Floating substitutes, owned by the league: DeleteContents frees them ----
+    // ---- Floating substitutes, owned by the league ----
     int m_NumFloatingSubs = 0;
     std::unique_ptr<CTeam> m_pFloatingSubsTeam;              // "Floating Subs": the players without a team
     std::array<std::unique_ptr<CTeam>, 3> m_pFloatingTeams;  // pseudo teams of the rankings

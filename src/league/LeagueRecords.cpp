@@ -20,6 +20,24 @@ LeagueRecords::LeagueRecords() {
 
 LeagueRecords::~LeagueRecords() = default;
 
+void LeagueRecords::ForgetLeague() {
+    m_MembershipTypes.clear();
+    // The order the lists have always been emptied in: each removal tells the watches of its list.
+    m_AwardDefinitions.RemoveAll();
+    m_AwardResults.RemoveAll();
+    m_BonusRules.RemoveAll();
+    m_Fixtures.RemoveAll();
+    m_Venues.RemoveAll();
+    m_IncomeItemTypes.RemoveAll();
+    m_ExpenseItemTypes.RemoveAll();
+    m_AccountPostings.RemoveAll();
+    m_WeeklyPayments.RemoveAll();
+    m_Players.RemoveAll();
+    m_Teams.RemoveAll();
+    m_RoundDates.RemoveAll();
+    m_JuniorCategories.RemoveAll();
+}
+
 CPlayer* LeagueRecords::FindPlayer(WORD id) const {
     return m_PlayerIndex.FindIn(m_Players, id);
 }

@@ -33,6 +33,9 @@ public:
     LeagueRecords();
     ~LeagueRecords();
     LeagueRecords(const LeagueRecords&) = delete;
+    // What a new league does not inherit of the records: every stored list and the membership types. The
+    // objects owned for the whole run stay; each league overwrites them.
+    void ForgetLeague();
     LeagueRecords& operator=(const LeagueRecords&) = delete;
 
     // Finders: the first record of the list that matches, or null. The fixture's round, match number

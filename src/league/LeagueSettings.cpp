@@ -19,6 +19,11 @@ LeagueSettings::LeagueSettings() {
 
 LeagueSettings::~LeagueSettings() = default;
 
+void LeagueSettings::ForgetLeague() {
+    m_ScoreThresholds.clear();
+    for (auto& font : m_pFontSlots) font.reset();
+}
+
 BOOL LeagueSettings::IsHandicapAndScratch() const {
     return m_HandicapLeague && m_ScratchLeague ? TRUE : FALSE;
 }

@@ -26,6 +26,9 @@ struct LeagueSettings {
 
     LeagueSettings();
     ~LeagueSettings();
+    // What a new league does not inherit of the settings: the score thresholds and the font slots, which
+    // every league file brings. Every other setting keeps the value of the league before it.
+    void ForgetLeague();
     LeagueSettings(const LeagueSettings&) = delete;
     LeagueSettings& operator=(const LeagueSettings&) = delete;
 

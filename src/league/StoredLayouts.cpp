@@ -7,3 +7,8 @@
 StoredLayouts::StoredLayouts() : m_pScoreSheetStyle(std::make_unique<CRepItem_ScoreSheet>(nullptr)) {}
 
 StoredLayouts::~StoredLayouts() = default;
+
+void StoredLayouts::ForgetLeague() {
+    m_ReportForms.RemoveAll();
+    m_pCurrentReport = nullptr;
+}

@@ -13,6 +13,9 @@ struct StoredLayouts {
     ~StoredLayouts();
     StoredLayouts(const StoredLayouts&) = delete;
     StoredLayouts& operator=(const StoredLayouts&) = delete;
+    // What a new league does not inherit: the layouts and the current one. The style stays; each league
+    // overwrites it.
+    void ForgetLeague();
 
     ObjectList<CRepForm> m_ReportForms;
     // The layout shown as the current report: an element of m_ReportForms, or null. A load makes it the

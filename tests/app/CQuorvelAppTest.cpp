@@ -12,6 +12,7 @@
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
 #include "league/CQuorvelDoc.h"
+#include "platform/Settings.h"
 #include "platform/UiHost.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
@@ -37,6 +38,41 @@ protected:
 
     QTemporaryDir dir;
 };
+
+TEST_F(CQuorvelAppTest, TheZoomIsReadKeptInBoundsAndScalesThePage) {
+    struct Case {
+        DWORD stored;
+        int percent;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {150, 150, 17280, 24840}, {100, 100, 11520, 16560},    {133, 133, 15321, 22024},  // truncated toward zero
+        {0, 10, 1152, 1656},      {100000, 400, 46080, 66240},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, c.stored));
+        CQuorvelApp app;
+        const CQuorvelDoc& doc = app.GetDocument();
+        EXPECT_EQ(doc.m_ZoomPercent, c.percent) << c.stored;
+        EXPECT_EQ(doc.m_PageSize, QSize(11520, 16560)) << c.stored;
+        EXPECT_EQ(doc.m_ZoomedPageSize, QSize(c.width, c.height)) << c.stored;
+        // Keeping the value in bounds is for this run only: the stored value stays the user's.
+        DWORD stored = 0;
+        RegGetDword(kRegistryKey, kRegZoomPercentage, stored, 0xDEADBEEF);
+        EXPECT_EQ(stored, c.stored);
+    }
+    QFile::remove(SettingsFilePath());
+}
+
+TEST_F(CQuorvelAppTest, AMissingZoomIsStoredWithItsDefault) {
+    QFile::remove(SettingsFilePath());
+    CQuorvelApp app;
+    EXPECT_EQ(app.GetDocument().m_ZoomPercent, 150);
+    DWORD stored = 0;
+    RegGetDword(kRegistryKey, kRegZoomPercentage, stored, 0xDEADBEEF);
+    EXPECT_EQ(stored, 150u);
+}
 
 TEST_F(CQuorvelAppTest, StartsWithAnUntitledLeagueOrTheLeagueOnTheCommandLine) {
     CQuorvelApp blank;

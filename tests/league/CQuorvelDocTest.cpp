@@ -100,34 +100,17 @@ TEST_F(CQuorvelDocTest, ConstructorDefaults) {
     for (const auto& slot : doc.m_pFontSlots) EXPECT_EQ(slot, nullptr);
 }
 
-TEST_F(CQuorvelDocTest, ZoomIsReadKeptInBoundsAndScalesThePage) {
-    struct Case {
-        DWORD stored;
-        int percent;
-        int width;
-        int height;
-    };
-    const Case cases[] = {
-        {150, 150, 17280, 24840}, {100, 100, 11520, 16560},    {133, 133, 15321, 22024},  // truncated toward zero
-        {0, 10, 1152, 1656},      {100000, 400, 46080, 66240},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, c.stored));
-        CQuorvelDoc doc;
-        EXPECT_EQ(doc.m_ZoomPercent, c.percent) << c.stored;
-        EXPECT_EQ(doc.m_PageSize, QSize(11520, 16560)) << c.stored;
-        EXPECT_EQ(doc.m_ZoomedPageSize, QSize(c.width, c.height)) << c.stored;
-        // Keeping the value in bounds is for this run only: the stored value stays the user's.
-        EXPECT_EQ(StoredDword(kRegZoomPercentage), c.stored);
-    }
+// A league as it is shown touches no file: the zoom is the application's to read.
+TEST_F(CQuorvelDocTest, TheZoomIsNotReadByTheLeagueShown) {
+    ASSERT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, 200));
+    ShownLeague shown;
+    EXPECT_EQ(shown.m_ZoomPercent, 150);
+    EXPECT_EQ(shown.m_ZoomedPageSize, QSize(17280, 24840));
 }
 
 TEST_F(CQuorvelDocTest, MissingSettingsAreCreatedWithTheirDefaults) {
     CQuorvelDoc doc;
-    EXPECT_EQ(doc.m_ZoomPercent, 150);
-    EXPECT_EQ(doc.m_ZoomedPageSize, QSize(17280, 24840));
     EXPECT_EQ(doc.m_DatabasePath, DefaultDatabasePath());
-    EXPECT_EQ(StoredDword(kRegZoomPercentage), 150u);
     EXPECT_EQ(StoredString(kRegDatabasePath), DefaultDatabasePath());
 }
 

@@ -1,0 +1,9 @@
+#include "league/EvaluationState.h"
+
+void EvaluationState::ForgetLeague() {
+    m_pFloatingSubsTeam.reset();
+    for (auto& team : m_pFloatingTeams) team.reset();
+    m_AwardResultsWork.RemoveAll();
+    m_WorkArray1.RemoveAll();
+    m_WorkArray2.RemoveAll();
+}
