@@ -28,10 +28,7 @@ void CDlg_Player_Edit::OnInitDialog() {
         EnableItem(id, !m_HideRepeat);
         ShowItem(id, !m_HideRepeat);
     }
-    // The pages add to the player database and repaint after a removal: the document's flows, so they
-    // take the document that holds the player's league.
-    CQuorvelDoc* doc = dynamic_cast<CQuorvelDoc*>(m_pPlayer->m_Doc);
-    m_Page1.m_Doc = m_Page2.m_Doc = m_Page3.m_Doc = doc;
+    m_Page1.m_Doc = m_Page2.m_Doc = m_Page3.m_Doc = m_Doc;
     m_Page1.m_pPlayer = m_Page2.m_pPlayer = m_Page3.m_pPlayer = m_pPlayer;
     m_Page1.m_pOwner = this;
     CreateSetupSheet(*this, m_Sheet,

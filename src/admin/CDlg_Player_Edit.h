@@ -20,7 +20,8 @@ public:
     // The parent window of the original call is not used: the dialog has none.
     explicit CDlg_Player_Edit(void* parent = nullptr);
 
-    // The player's m_Doc must be set.
+    // The document that holds the player's league: the pages add to its player database.
+    CQuorvelDoc* m_Doc = nullptr;
     CPlayer* m_pPlayer = nullptr;
     BOOL m_HideRepeat = TRUE;
     BOOL m_Repeat = FALSE;

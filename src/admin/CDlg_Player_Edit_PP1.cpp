@@ -277,7 +277,7 @@ void CDlg_Player_Edit_PP1::OnRemove() {
         break;
     }
     m_pPlayer = nullptr;
-    m_Doc->SetModifiedFlag();
-    m_Doc->UpdateAllViews();
+    // The command that opened the editor evaluates and repaints as it closes.
+    m_Doc->MarkModified();
     if (m_pOwner) m_pOwner->EndDialog(IDOK);
 }

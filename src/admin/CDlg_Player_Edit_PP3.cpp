@@ -117,5 +117,5 @@ void CDlg_Player_Edit_PP3::OfferExpiryToAll() {
         other->m_ExpiryYear = year;
         m_Doc->AddPlayerToDatabase(*other);
     }
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
 }

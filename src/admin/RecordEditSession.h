@@ -19,7 +19,7 @@
 //     }
 //     void CDlg_Awards_PP1::OnUpdate() {
 //         m_Session.Commit(m_Doc->m_AwardDefinitions);
-//         m_Doc->SetModifiedFlag();
+//         m_Doc->MarkModified();
 //         FillList();
 //     }
 //

@@ -168,7 +168,7 @@ bool AskListDetails(CQuorvelDoc& doc, BOOL byTeam, CDlg_Lane_Print_Dets& dlg) {
     dlg.m_LastRound = std::max<unsigned>(doc.m_NumRounds, 1);
     if (dlg.DoModal() == IDCANCEL) return false;
     // Marked here, not at the end: the fonts are the league's even when the list that follows is empty.
-    if (dlg.m_FontsChanged) doc.SetModifiedFlag(TRUE);
+    if (dlg.m_FontsChanged) doc.MarkModified();
     dlg.m_LastRound = std::min<unsigned>(dlg.m_LastRound, doc.m_NumRounds);
     return true;
 }

@@ -25,6 +25,7 @@ void EditPlayer(CQuorvelView& view) {
     const WORD number = player->m_Number;
     {
         CDlg_Player_Edit dlg;
+        dlg.m_Doc = &doc;
         dlg.m_pPlayer = player;
         dlg.DoModal();
     }

@@ -37,7 +37,7 @@ CRepForm& EnsureCurrentReport(CQuorvelDoc& doc) {
     if (doc.m_ReportForms.IsEmpty()) doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
     doc.m_pCurrentReport = doc.m_ReportForms.GetHead();
     // Not a command's end: the command goes on with the layout chosen here, and may end unchanged.
-    doc.SetModifiedFlag();
+    doc.MarkModified();
     return *doc.m_pCurrentReport;
 }
 
@@ -60,7 +60,7 @@ void AddNewReport(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
     // Not the command's end: marked before the editor opens, since Cancel there keeps the new layout.
-    doc.SetModifiedFlag();
+    doc.MarkModified();
     EditCurrentReport(view);
 }
 

@@ -797,7 +797,7 @@ void CDlg_Get_Score::OnAwards() {
     award->m_RuleType = AwardRule::Manual;
     m_Doc->InsertAwardData(std::move(award));
     // The award is the league's at once: cancelling the sheet puts back only the match.
-    m_Doc->SetModifiedFlag();
+    m_Doc->MarkModified();
 }
 
 void CDlg_Get_Score::OnPoints() {

@@ -39,7 +39,7 @@ BOOL RunScoreSheet(CQuorvelDoc& doc, CFixture* fixture) {
     sheet.m_Doc = &doc;
     sheet.m_pFixture = fixture;
     if (sheet.DoModal() == IDOK) {
-        doc.SetModifiedFlag(TRUE);
+        doc.MarkModified();
         return TRUE;
     }
     fixture->Copy(snapshot);
@@ -178,7 +178,7 @@ void CQuorvelDoc::SetPositionWeek(int round) {
         match->m_TeamA = static_cast<BYTE>(match->m_pTeamA->m_Number);
         match->m_TeamB = static_cast<BYTE>(match->m_pTeamB->m_Number);
     }
-    SetModifiedFlag(TRUE);
+    MarkModified();
 }
 
 // ---- Schedule dates ----
@@ -240,6 +240,7 @@ BOOL CQuorvelDoc::AddPlayersFromDatabase() {
     for (CTeam* team : m_Teams) teams.push_back({team, team->m_Members, team->m_Name});
 
     CDlg_Player_Edit editor;
+    editor.m_Doc = this;
     editor.m_pPlayer = player.get();
     editor.m_HideRepeat = FALSE;
     editor.m_Repeat = TRUE;
@@ -266,7 +267,7 @@ BOOL CQuorvelDoc::AddPlayersFromDatabase() {
         if (m_PlayersPerTeam == 1) team->m_Name = added->m_FullName;
         if (!team->m_Members.contains(added->m_Number)) team->m_Members.append(added->m_Number);
     }
-    SetModifiedFlag(TRUE);
+    MarkModified();
     m_DatabaseLinkFlag = editor.m_FormatText;
     return editor.m_Repeat;
 }
@@ -393,7 +394,7 @@ void CQuorvelDoc::AddVenue() {
     venue->m_Id = static_cast<BYTE>(id);
     TakeVenueDialog(*venue, dlg);
     m_Venues.AddTail(std::move(venue));
-    SetModifiedFlag(TRUE);
+    MarkModified();
 }
 
 void CQuorvelDoc::EditVenue() {
@@ -409,5 +410,5 @@ void CQuorvelDoc::EditVenue() {
     FillVenueDialog(dlg, *venue);
     if (dlg.DoModal() != IDOK) return;
     TakeVenueDialog(*venue, dlg);
-    SetModifiedFlag(TRUE);
+    MarkModified();
 }

@@ -31,9 +31,6 @@ class League : public LeagueSettings,
                public EvaluationState {
 public:
     League() = default;
-    // Virtual so that code handed a league by a record can tell whether a document holds it
-    // (dynamic_cast), where it must run one of the document's flows.
-    virtual ~League() = default;
     League(const League&) = delete;
     League& operator=(const League&) = delete;
 

@@ -8,7 +8,7 @@ void SettleLeagueChange(CQuorvelDoc& doc, LeagueChange change, const std::functi
     // A change marked by its dialog and marked again here would hide which of the two does it.
     Q_ASSERT(!(Has(change, LeagueChange::StoredData) && Has(change, LeagueChange::AlreadyMarked)));
     Q_ASSERT(!(Has(change, LeagueChange::FirstPage) && Has(change, LeagueChange::KeepScreen)));
-    if (Has(change, LeagueChange::StoredData)) doc.SetModifiedFlag(TRUE);
+    if (Has(change, LeagueChange::StoredData)) doc.MarkModified();
     if (!Has(change, LeagueChange::Figures)) return;
     if (evaluate)
         evaluate(doc);

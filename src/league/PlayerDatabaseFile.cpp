@@ -77,7 +77,7 @@ BOOL CQuorvelDoc::UpdatePlayerFromDatabase(CPlayer& player) {
     player.m_Status |= resigned;
     player.m_Doc = this;
     player.MakeFullName();
-    SetModifiedFlag();
+    MarkModified();
     return TRUE;
 }
 
@@ -95,6 +95,6 @@ int CQuorvelDoc::AddPlayerToDatabase(CPlayer& player) {
         else
             database.AddFromPlayer(player);
     }
-    SetModifiedFlag();
+    MarkModified();
     return 0;
 }

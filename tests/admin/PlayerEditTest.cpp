@@ -25,6 +25,7 @@ protected:
     // Runs the editor on a player as Player > Edit does; `act` works the first page and closes it.
     int Edit(CPlayer& player, const std::function<void(E&, DialogDriver&, DialogDriver&)>& act) {
         E dlg;
+        dlg.m_Doc = &doc;
         dlg.m_pPlayer = &player;
         host.ExpectDialog<E>([&](E& shown) {
             DialogDriver user(shown);
@@ -180,6 +181,7 @@ TEST_F(PlayerEditTest, RemoveAsksAndTakesATeamlessUnusedBowlerOutOfTheLeague) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(doc.m_Players.GetCount(), 16);
     EXPECT_EQ(doc.FindPlayer(17), nullptr);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(PlayerEditTest, ASubstituteSlotKeepsRemoveDisabled) {
