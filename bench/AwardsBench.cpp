@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "BenchLeague.h"
+#include "evaluation/Awards.h"
 #include "league/CAwards.h"
 #include "league/League.h"
 
@@ -24,7 +25,7 @@ void EvaluateAwardsEveryGameWins(benchmark::State& state, const BenchLeagueShape
         award->m_Low = 0;
         award->m_High = static_cast<WORD>(high);
     }
-    for (auto _ : state) doc.EvaluateAwards(shape.rounds);
+    for (auto _ : state) EvaluateAwards(doc, shape.rounds);
     state.counters["awards"] = doc.m_AwardResults.GetCount();
 }
 

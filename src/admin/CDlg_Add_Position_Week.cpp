@@ -1,6 +1,7 @@
 #include "admin/CDlg_Add_Position_Week.h"
 
 #include "league/League.h"
+#include "league/RoundEdits.h"
 #include "platform/DataExchange.h"
 
 CDlg_Add_Position_Week::CDlg_Add_Position_Week() : Dialog(PositionTemplate()) {}
@@ -35,7 +36,7 @@ void CDlg_Add_Position_Week::DoDataExchange(DataExchange& dx) {
     dx.Check(kIdScratch, m_Scratch);
     dx.Check(kIdHandicap, m_Handicap);
     if (dx.Saving() && m_Doc) {
-        const int first = m_Doc->LastRoundWithResults() + 1;
+        const int first = LastRoundWithResults(*m_Doc) + 1;
         dx.Text(kIdRound, m_Round, first, m_Doc->m_NumRounds + 1);
     } else {
         dx.Text(kIdRound, m_Round);

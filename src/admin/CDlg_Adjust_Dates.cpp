@@ -8,6 +8,7 @@
 #include "admin/CDlg_Free_Week_Reason.h"
 #include "league/CFreeWeek.h"
 #include "league/CQuorvelDoc.h"
+#include "league/RoundEdits.h"
 #include "league/Schedule.h"
 #include "platform/UiHost.h"
 
@@ -112,7 +113,7 @@ int CDlg_Adjust_Dates::SelectedIndex(bool complain) {
 }
 
 void CDlg_Adjust_Dates::Refill(int select) {
-    m_Doc->MarkPositionRounds();
+    MarkPositionRounds(*m_Doc);
     DlgItem list = Item(kIdList);
     list.ResetContent();
     QString text;
@@ -173,7 +174,7 @@ void CDlg_Adjust_Dates::RemoveFinalRound() {
 }
 
 bool CDlg_Adjust_Dates::ConfirmLosingResults(int firstRound, int lastRound) {
-    const int played = m_Doc->CountFixturesWithResults(firstRound, lastRound);
+    const int played = CountFixturesWithResults(*m_Doc, firstRound, lastRound);
     if (played == 0) return true;
     return MessageBox(QString::asprintf("%d matches already played will be removed!  Continue?", played),
                       MB_YESNO | MB_DEFBUTTON2) == IDYES;
@@ -289,7 +290,7 @@ void CDlg_Adjust_Dates::OnAddPosition() {
     if (MessageBox(question, MB_YESNO) != IDYES) return;
     if (m_Doc->m_NumRounds >= kMaxRounds || !LastBlock()) return;
     AddRound();
-    m_Doc->InsertPositionRound(round, dlg.m_Scratch);
+    InsertPositionRound(*m_Doc, round, dlg.m_Scratch);
     UpdateDelPosition();
     Refill(Item(kIdList).GetCurSel());
 }
@@ -301,7 +302,7 @@ void CDlg_Adjust_Dates::OnDelPosition() {
     for (int round : rounds) {
         if (MessageBox(QString::asprintf("%s %d?", "Del Position Round", round), MB_YESNO) != IDYES) continue;
         if (!ConfirmLosingResults(round, round)) return;
-        m_Doc->RemoveRoundFixtures(round);
+        RemoveRoundFixtures(*m_Doc, round);
         RemoveFinalRound();
         Refill(Item(kIdList).GetCurSel());
         return;
@@ -314,7 +315,7 @@ void CDlg_Adjust_Dates::OnDeleteFinal() {
     const QString question = QString::asprintf("%s %d.  %s", "Delete Final Round", rounds, "Click Yes To Confirm");
     if (MessageBox(question, MB_YESNO) != IDYES) return;
     if (!ConfirmLosingResults(rounds, rounds)) return;
-    m_Doc->RemoveRoundFixtures(rounds);
+    RemoveRoundFixtures(*m_Doc, rounds);
     RemoveFinalRound();
     Refill(Item(kIdList).GetCurSel());
 }

@@ -4,6 +4,7 @@
 
 #include "league/CTeam.h"
 #include "league/League.h"
+#include "league/RoundEdits.h"
 #include "platform/UiHost.h"
 
 CDlg_Edit_Schedule::CDlg_Edit_Schedule() : Dialog(EditTemplate()) {
@@ -116,7 +117,7 @@ void CDlg_Edit_Schedule::LeaveRound() {
         CFixture* f = m_Matches[m];
         if (f->m_TeamA == m_SavedTeamA[m] && f->m_TeamB == m_SavedTeamB[m]) continue;
         changed.push_back(f);
-        if (m_Doc->FixtureHoldsResults(*f)) ++played;
+        if (FixtureHoldsResults(*f)) ++played;
     }
     if (played > 0) {
         const QString question = QStringLiteral("%1 %2").arg(played).arg(

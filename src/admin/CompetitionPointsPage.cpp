@@ -86,7 +86,7 @@ void CompetitionPointsPage::RefreshEnabling() {
     const int team = m_TeamOn ? rowTotal(m_Team) : 0;
     SetItemInt(kIdIndividualTotal, individual);
     SetItemInt(kIdTeamTotal, team);
-    SetItemInt(kIdBonus, (m_Doc->*m_Competition.maxBonusPoints)() / 2);
+    SetItemInt(kIdBonus, m_Competition.maxBonusPoints(*m_Doc) / 2);
     SetItemInt(kIdMaxPoints, (m_Doc->*m_Competition.maxMatchPoints)() / 2);
 
     for (int c = 0; c < kColumns; ++c) {

@@ -1,5 +1,6 @@
 #include "admin/CompetitionSetup.h"
 
+#include "evaluation/MatchPoints.h"
 #include "league/League.h"
 #include "league/StandingsRule.h"
 
@@ -19,7 +20,7 @@ const CompetitionSetup& CompetitionSetup::Handicap() {
         s.mostWinsCountsPoints = &LeagueSettings::m_MostWinsCountsPoints;
         s.blindScoresCannotWin = &LeagueSettings::m_BlindScoresCannotWinPoints;
         s.maxMatchPoints = &League::GetMaxMatchPointsHcap;
-        s.maxBonusPoints = &League::GetMaxBonusPointsHcap;
+        s.maxBonusPoints = &GetMaxBonusPointsHcap;
         s.petersenOn = &CPetersenPoints::m_HandicapOn;
         s.pinsTable = &CPetersenPoints::m_TableD;
         return s;
@@ -44,7 +45,7 @@ const CompetitionSetup& CompetitionSetup::Scratch() {
         s.mostWinsCountsPoints = &LeagueSettings::m_MostWinsCountsPointsScratch;
         s.blindScoresCannotWin = &LeagueSettings::m_OptionFlagBit19;
         s.maxMatchPoints = &League::GetMaxMatchPointsScratch;
-        s.maxBonusPoints = &League::GetMaxBonusPointsScratch;
+        s.maxBonusPoints = &GetMaxBonusPointsScratch;
         s.petersenOn = &CPetersenPoints::m_ScratchOn;
         s.pinsTable = &CPetersenPoints::m_TableC;
         return s;

@@ -22,7 +22,7 @@ struct CompetitionSetup {
     BOOL League::*mostWinsCountsPoints = nullptr;
     BOOL League::*blindScoresCannotWin = nullptr;
     int (League::*maxMatchPoints)() const = nullptr;
-    int (League::*maxBonusPoints)() const = nullptr;
+    int (*maxBonusPoints)(const League&) = nullptr;
     // Petersen points: the competition's switch and the table whose entry 4 is its pins per point.
     BOOL CPetersenPoints::*petersenOn = nullptr;
     std::array<BYTE, CPetersenPoints::kTableSize> CPetersenPoints::*pinsTable = nullptr;

@@ -11,6 +11,7 @@
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/ContextRecords.h"
+#include "evaluation/Rankings.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"
@@ -100,7 +101,7 @@ constexpr std::array<int, 3> kPlayerListFontSlots{FontSlot::PlayerListDets, Font
 
 void ShowPlayerList(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.RankPlayersByName();
+    RankPlayersByName(doc);
     CDlg_PlayerListDetails dlg;
     dlg.m_Doc = &doc;
     const std::array<CFontData*, 3> fonts{&dlg.m_DetailFont, &dlg.m_NameFont, &dlg.m_TitleFont};

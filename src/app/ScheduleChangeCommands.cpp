@@ -16,6 +16,8 @@
 #include "app/PickerLists.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/RoundEdits.h"
+#include "league/Schedule.h"
 #include "league/ScheduleCounts.h"
 #include "platform/UiHost.h"
 #include "reports/CRepItem.h"
@@ -55,7 +57,7 @@ CTime NightAfterSeason(CQuorvelDoc& doc) {
 
 // The fixtures from the round on that hold results (a side played, a score or a points adjustment).
 int CountResultsFrom(const CQuorvelDoc& doc, int round) {
-    return doc.CountFixturesWithResults(round, kMaxRounds);
+    return CountFixturesWithResults(doc, round, kMaxRounds);
 }
 
 bool ConfirmResultsRemoved(int count) {
@@ -108,10 +110,10 @@ int PositionRoundsBefore(const CQuorvelDoc& doc, int round) {
 void Regenerate(CQuorvelDoc& doc, bool sync, int start, int lastOfSeason, int rounds, int positionRounds,
                 const CTime& date) {
     if (sync)
-        doc.ExtendSchedule(start, lastOfSeason, positionRounds, &date);
+        ExtendSchedule(doc, start, lastOfSeason, positionRounds, &date);
     else
-        doc.ExtendScheduleRestart(start, rounds, 0, &date);
-    doc.AssignMatchTimes();
+        ExtendScheduleRestart(doc, start, rounds, 0, &date);
+    AssignMatchTimes(doc);
 }
 
 void OnAmendDates(CQuorvelView& view) {
@@ -143,7 +145,7 @@ void OnExtendSeason(CQuorvelView& view) {
     const int positionRounds = CountPositionRounds(doc);
     const int last = LastFixtureRound(doc);
     const CTime start = NightAfterSeason(doc);
-    doc.ExtendSchedule(last + 1, last + added, positionRounds, &start);
+    ExtendSchedule(doc, last + 1, last + added, positionRounds, &start);
     doc.CountFixturesPerRound();
     // The rounds are added by the schedule generator, which marks the league.
     FinishCommand(view, LeagueChange::AlreadyMarked);
@@ -331,14 +333,14 @@ void OnLaneAllocation(CQuorvelView& view) {
         doc.m_LastLane = 0;
     else
         doc.m_SplitLanes = {0, 0};
-    doc.AssignMatchTimes();
+    AssignMatchTimes(doc);
     doc.BuildLaneTable(0);
     FinishCommand(view, LeagueChange::StoredData);
 }
 
 bool AnyResults(const CQuorvelDoc& doc) {
     for (const CFixture* f : doc.m_Fixtures)
-        if (doc.FixtureHoldsResults(*f)) return true;
+        if (FixtureHoldsResults(*f)) return true;
     return false;
 }
 

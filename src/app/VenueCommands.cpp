@@ -4,6 +4,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
+#include "evaluation/Rankings.h"
 #include "league/CQuorvelDoc.h"
 #include "league/PlayerStatus.h"
 #include "platform/UiHost.h"
@@ -66,7 +67,7 @@ bool ActiveHuman(const CPlayer& player) {
 void VenueAverages(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     doc.m_DisplayListH.RemoveAll();
-    doc.RankPlayersByName();
+    RankPlayersByName(doc);
     int count = 0;
     for (const CPlayer* player : doc.m_Players) count += ActiveHuman(*player) ? 1 : 0;
     for (int position = 1; position <= count; ++position) {

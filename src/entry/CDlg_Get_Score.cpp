@@ -10,6 +10,10 @@
 #include "entry/CDlg_Exclusions.h"
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "entry/CDlg_Get_Score_Subs.h"
+#include "evaluation/AbsentSlots.h"
+#include "evaluation/Awards.h"
+#include "evaluation/Handicaps.h"
+#include "evaluation/MatchPoints.h"
 #include "league/CQuorvelDoc.h"
 #include "league/DocModes.h"
 #include "league/LeagueChange.h"
@@ -373,8 +377,8 @@ void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
         m_Doc->ResetSeasonStatistics();
         const ScopedDocMode handicap(m_Doc->m_HandicapCompetition, TRUE);
         m_Doc->RecalculateAsOfDate(date);
-        if (sideA) m_Doc->CalcNewBowlerHandicapsA(m_pFixture);
-        if (sideB) m_Doc->CalcNewBowlerHandicapsB(m_pFixture);
+        if (sideA) CalcNewBowlerHandicapsA(*m_Doc, m_pFixture);
+        if (sideB) CalcNewBowlerHandicapsB(*m_Doc, m_pFixture);
     }
     // The recomputation set both teams' counts as they stood before this match.
     CaptureBlindBase();
@@ -411,14 +415,14 @@ void CDlg_Get_Score::DeriveCells(int side) {
             const bool nonQualifying = flags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, g);
             int& handicap = f.m_Handicap[g][side][r];
             if (blind) {
-                const auto score = static_cast<WORD>(m_Doc->AbsentSlotScore(&f, side, r, g, marker));
+                const auto score = static_cast<WORD>(AbsentSlotScore(*m_Doc, &f, side, r, g, marker));
                 f.m_Score[g][side][r] = score;
                 scores[r][g] = score;
                 if (!defaulted && team) {
                     ++team->m_BlindGamesH;
                     ++team->m_BlindGamesS;
                 }
-                handicap = m_Doc->AbsentSlotHandicap(&f, side, r, g, marker);
+                handicap = AbsentSlotHandicap(*m_Doc, &f, side, r, g, marker);
             } else if (defaulted) {
                 handicap = 0;
             } else if (!nonQualifying) {
@@ -470,8 +474,8 @@ void CDlg_Get_Score::ShowDatePlayed(int side) {
 void CDlg_Get_Score::ComputePoints(BOOL handicap) {
     CFixture& f = *m_pFixture;
     if (handicap) m_Doc->m_HandicapCompetition = TRUE;
-    m_Doc->CalcNewBowlerHandicapsA(&f);
-    m_Doc->CalcNewBowlerHandicapsB(&f);
+    CalcNewBowlerHandicapsA(*m_Doc, &f);
+    CalcNewBowlerHandicapsB(*m_Doc, &f);
     // The cells are derived in the competition whose points follow, so the sheet shows what the
     // evaluation will give.
     if (!handicap) m_Doc->m_HandicapCompetition = FALSE;
@@ -485,7 +489,7 @@ void CDlg_Get_Score::ComputePoints(BOOL handicap) {
         f.m_ScratchPointsDone = FALSE;
     }
     f.m_CountedA = f.m_CountedB = TRUE;
-    m_Doc->ComputeMatchPoints(&f);
+    ComputeMatchPoints(*m_Doc, &f);
     const int pointsA = handicap ? f.m_HandicapPointsA : f.m_ScratchPointsA;
     const int pointsB = handicap ? f.m_HandicapPointsB : f.m_ScratchPointsB;
     for (int side : {kA, kB}) {
@@ -795,7 +799,7 @@ void CDlg_Get_Score::OnAwards() {
     award->m_PlayerNumber = dlg.m_pPlayer->m_Number;
     award->m_Game = static_cast<WORD>(dlg.m_Game);
     award->m_RuleType = AwardRule::Manual;
-    m_Doc->InsertAwardData(std::move(award));
+    InsertAwardData(*m_Doc, std::move(award));
     // The award is the league's at once: cancelling the sheet puts back only the match.
     m_Doc->MarkModified();
 }

@@ -1,3 +1,5 @@
+#include "evaluation/AbsentSlots.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -172,58 +174,58 @@ int LeagueSettings::PercentOfAverage(int average, DWORD percentage) {
     return TruncToInt(average - std::trunc((kPercent - percentage) * average / kPercent));
 }
 
-int League::AbsentSlotScore(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+int AbsentSlotScore(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
     if (!ValidSlot(fixture, side, position, game)) return 0;
-    const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
+    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot);
     long long score = 0;
     if (slot.robotNumber == 0) {
-        score = BlindScore(*this, slot);
-    } else if (const CRobot* robot = GetRobot(slot.robotNumber)) {
-        score = VacancyScore(*this, slot, *robot);
+        score = BlindScore(league, slot);
+    } else if (const CRobot* robot = league.GetRobot(slot.robotNumber)) {
+        score = VacancyScore(league, slot, *robot);
     }
     return static_cast<int>(std::clamp<long long>(score, 0, kMaxScore));
 }
 
-int League::AbsentSlotHandicap(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
-    if (!ValidSlot(fixture, side, position, game) || !m_HandicapLeague) return 0;
-    if (fixture->m_PositionRound && fixture->m_PositionRoundScratch && !m_PositionGamesBoth) return 0;
-    const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
+int AbsentSlotHandicap(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+    if (!ValidSlot(fixture, side, position, game) || !league.m_HandicapLeague) return 0;
+    if (fixture->m_PositionRound && fixture->m_PositionRoundScratch && !league.m_PositionGamesBoth) return 0;
+    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot);
 
     if (slot.robotNumber != 0) {
-        const CRobot* robot = GetRobot(slot.robotNumber);
+        const CRobot* robot = league.GetRobot(slot.robotNumber);
         if (!robot) return 0;
         if (robot->m_Mode == CRobot::FlatScore) return FlatRobotHandicap(*robot);
         if (slot.opponent && slot.opponent->m_RobotNumber == 0) return slot.opponent->m_Handicap;
         // An opposing robot's handicap is in its cell, not in the player record. The other side's pass
-        // may not have reached that cell yet in this evaluation (a side bowled late is taken after its
+        // may not have reached that cell yet in &league evaluation (a side bowled late is taken after its
         // opponents), so a flat robot's, which needs nothing else, is worked out here: read from the cell
         // it would be the last evaluation's figure, and evaluating twice would give two answers.
         const int other = SlotWalk::OtherSide(side);
         const bool opponentBlind =
             (fixture->SlotFlags(other, position) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, game)) != 0;
         const bool opponentDefaulted = (fixture->Defaulted(other) & DefaultedGames::ForGame(game)) != 0;
-        const BYTE opposingNumber = opponentDefaulted && m_PlayRobotIfOpponentsDefault
-                                        ? static_cast<BYTE>(m_DefaultRobotMode + 1)
+        const BYTE opposingNumber = opponentDefaulted && league.m_PlayRobotIfOpponentsDefault
+                                        ? static_cast<BYTE>(league.m_DefaultRobotMode + 1)
                                         : (slot.opponent ? slot.opponent->m_RobotNumber : 0);
-        const CRobot* opposing = opponentBlind ? GetRobot(opposingNumber) : nullptr;
+        const CRobot* opposing = opponentBlind ? league.GetRobot(opposingNumber) : nullptr;
         if (opposing && opposing->m_Mode == CRobot::FlatScore) return FlatRobotHandicap(*opposing);
         return fixture->m_Handicap[game][other][position];
     }
 
-    const CBlindScore& rule = BlindRuleOf(*this, slot.own);
+    const CBlindScore& rule = BlindRuleOf(league, slot.own);
     const int ownHandicap = slot.own ? slot.own->m_Handicap : 0;
     switch (rule.m_Method) {
         case CBlindScore::FlatScore:
             return rule.m_FlatGross - rule.m_FlatScore;
         case CBlindScore::TeamAveragePercentage: {
-            const CTeam* team = SideTeam(*this, *fixture, side);
+            const CTeam* team = SideTeam(league, *fixture, side);
             const long long bowlerGames = team ? static_cast<long long>(fixture->m_PlayersPerTeam) * team->m_GamesH : 0;
             if (bowlerGames == 0) return 0;
-            return ComputeHandicapFromAverage(team->m_HandicapPinsH / double(bowlerGames),
-                                              slot.own ? slot.own->m_Status : 0, kEstablishedGames);
+            return league.ComputeHandicapFromAverage(team->m_HandicapPinsH / double(bowlerGames),
+                                                     slot.own ? slot.own->m_Status : 0, kEstablishedGames);
         }
         case CBlindScore::PlayerAvgAndHcpPercentage:
-            return PercentOfAverage(ownHandicap, rule.m_Percentage);
+            return league.PercentOfAverage(ownHandicap, rule.m_Percentage);
         case CBlindScore::PlayerAvgAndHcpLessPins:
             return ownHandicap - rule.m_HcpDeduction;
         case CBlindScore::OpponentAvgLessPins:
@@ -234,24 +236,24 @@ int League::AbsentSlotHandicap(const CFixture* fixture, int side, int position, 
     }
 }
 
-int League::AbsentSlotAverage(const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+int AbsentSlotAverage(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
     if (!ValidSlot(fixture, side, position, game)) return 0;
-    const AbsentSlot slot = Resolve(*this, *fixture, side, position, game, asDefaultRobot);
+    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot);
 
     if (slot.robotNumber != 0) {
-        const CRobot* robot = GetRobot(slot.robotNumber);
+        const CRobot* robot = league.GetRobot(slot.robotNumber);
         if (!robot) return 0;
         if (robot->m_Mode == CRobot::OpposingAvgPercent) return StoredAverage(slot.opponent);
         // A team handicap is worked out from the average cells, so there the flat robot counts gross.
-        return ClampToInt(m_TeamHandicap ? robot->m_FlatGross : robot->m_Average);
+        return ClampToInt(league.m_TeamHandicap ? robot->m_FlatGross : robot->m_Average);
     }
 
-    const CBlindScore& rule = BlindRuleOf(*this, slot.own);
+    const CBlindScore& rule = BlindRuleOf(league, slot.own);
     switch (rule.m_Method) {
         case CBlindScore::FlatScore:
             return rule.m_FlatScore;
         case CBlindScore::TeamAveragePercentage:
-            return TeamAverageValue(*this, slot, rule).value;
+            return TeamAverageValue(league, slot, rule).value;
         case CBlindScore::OpponentAvgLessPins:
         case CBlindScore::OpponentAvgPercentage:
             return StoredAverage(slot.opponent);

@@ -4,11 +4,22 @@
 #include <optional>
 #include <vector>
 
+#include "evaluation/Awards.h"
 #include "evaluation/PlayerFilters.h"
+#include "evaluation/Rankings.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/AwardIndex.h"
 #include "league/League.h"
+
+// Steps of this file alone.
+// Steps of ComputeAwardPositions: `list` is an AwardList, `group` an AwardGroup, `category` 0 to 3.
+static void RankAwardList(League& league, int list, int category);
+static void DeriveGroupPositions(League& league, int list, int category);
+static void RankTeamAwardList(League& league, int list, BYTE rule);
+static void ApplyPrizeRule(League& league, int list, int category);
+static void ApplyPrizeRuleAllCategories(League& league, int list);
+static void MoveToListEnd(League& league, CPlayer* player, int list, int group, int category);
 
 namespace {
 
@@ -89,38 +100,39 @@ CPlayer* PlayerAt(const ObjectList<CPlayer>& players, int group, int list, int c
 
 }  // namespace
 
-void League::ComputeAwardPositions() {
-    CountPlayersByCategory();
-    for (CPlayer* p : m_Players) p->m_AwardPositions = {};
+void ComputeAwardPositions(League& league) {
+    CountPlayersByCategory(league);
+    for (CPlayer* p : league.m_Players) p->m_AwardPositions = {};
 
     // The rules count as off in a competition without a game yet: nothing could be settled.
-    const CAwardRestrictions* restrictions = m_pAwardRestrictions.get();
+    const CAwardRestrictions* restrictions = league.m_pAwardRestrictions.get();
     const auto anyGames = [&](WORD CPlayer::*games) {
-        return std::any_of(m_Players.begin(), m_Players.end(), [&](const CPlayer* p) { return p->*games != 0; });
+        return std::any_of(league.m_Players.begin(), league.m_Players.end(),
+                           [&](const CPlayer* p) { return p->*games != 0; });
     };
     const bool rulesOn = restrictions && restrictions->m_RulesOn &&
-                         (!m_HandicapLeague || anyGames(&CPlayer::m_GamesH)) &&
-                         (!m_ScratchLeague || anyGames(&CPlayer::m_GamesS));
+                         (!league.m_HandicapLeague || anyGames(&CPlayer::m_GamesH)) &&
+                         (!league.m_ScratchLeague || anyGames(&CPlayer::m_GamesS));
 
-    const int round = rulesOn ? GetRoundInSplit() : m_CurrentRound;
-    const int games = SlotWalk::LeagueGames(*this);
-    m_AwardWork[0] = static_cast<int>(m_AwardMinFraction[1] * round * games);
-    m_AwardWork[1] = static_cast<int>(m_AwardMinFraction[2] * round * games);
+    const int round = rulesOn ? GetRoundInSplit(league) : league.m_CurrentRound;
+    const int games = SlotWalk::LeagueGames(league);
+    league.m_AwardWork[0] = static_cast<int>(league.m_AwardMinFraction[1] * round * games);
+    league.m_AwardWork[1] = static_cast<int>(league.m_AwardMinFraction[2] * round * games);
 
     for (int list = 0; list < Count; ++list)
         for (int category = 0; category < kCategories; ++category) {
-            if (category != 0 && m_CategoryInUse[static_cast<std::size_t>(category - 1)] == 0) continue;
-            RankAwardList(list, category);
-            DeriveGroupPositions(list, category);
+            if (category != 0 && league.m_CategoryInUse[static_cast<std::size_t>(category - 1)] == 0) continue;
+            RankAwardList(league, list, category);
+            DeriveGroupPositions(league, list, category);
         }
 
     // Team lists: every one cleared first, so that a list settled early never meets the places a
     // conflicting list kept from the evaluation before.
-    for (CTeam* team : m_Teams) team->m_AwardPositions = {};
+    for (CTeam* team : league.m_Teams) team->m_AwardPositions = {};
     const BYTE teamRule = rulesOn ? restrictions->m_Options[CAwardRestrictions::kTeamRule] : PrizeRule::NoRule;
     for (int list : TeamListOrder(teamRule, restrictions && restrictions->m_Options[1] != 0,
                                   restrictions && restrictions->m_Options[2] != 0))
-        RankTeamAwardList(list, teamRule);
+        RankTeamAwardList(league, list, teamRule);
     if (!rulesOn) return;
 
     const BYTE playerRule = restrictions->m_Options[CAwardRestrictions::kPlayerRule];
@@ -128,15 +140,16 @@ void League::ComputeAwardPositions() {
     const bool seriesFirst = restrictions->m_Options[5] != 0;
     switch (playerRule) {
         case PrizeRule::GameAndSeries:
-            for (int list : {GameScratch, GameHcap, SeriesScratch, SeriesHcap}) ApplyPrizeRuleAllCategories(list);
+            for (int list : {GameScratch, GameHcap, SeriesScratch, SeriesHcap})
+                ApplyPrizeRuleAllCategories(league, list);
             break;
         case PrizeRule::HcpAndScratch:
             for (int list : seriesFirst ? ListOrder{GameScratch, GameHcap} : ListOrder{SeriesScratch, SeriesHcap})
-                ApplyPrizeRuleAllCategories(list);
+                ApplyPrizeRuleAllCategories(league, list);
             break;
         case PrizeRule::OnlyOne:
             for (int pass = 0; pass < kOnlyOneRounds; ++pass)
-                for (int list : OnlyOneListOrder(hcpFirst, seriesFirst)) ApplyPrizeRuleAllCategories(list);
+                for (int list : OnlyOneListOrder(hcpFirst, seriesFirst)) ApplyPrizeRuleAllCategories(league, list);
             break;
         default:
             break;
@@ -146,10 +159,10 @@ void League::ComputeAwardPositions() {
     for (int category = 0; category < kCategories; ++category)
         for (int group : {AwardGroup::Male, AwardGroup::Female, AwardGroup::AllThree}) {
             const int count =
-                m_CategoryCounts[static_cast<std::size_t>(RowOf(group))][static_cast<std::size_t>(category)];
+                league.m_CategoryCounts[static_cast<std::size_t>(RowOf(group))][static_cast<std::size_t>(category)];
             for (int list = 0; list < Count; ++list) {
                 std::vector<CPlayer*> byPlace(static_cast<std::size_t>(std::max(count, 0)) + 1, nullptr);
-                for (CPlayer* p : m_Players) {
+                for (CPlayer* p : league.m_Players) {
                     const int place = Place(*p, group, list, category);
                     if (place >= 1 && place <= count && !byPlace[static_cast<std::size_t>(place)])
                         byPlace[static_cast<std::size_t>(place)] = p;
@@ -166,35 +179,35 @@ void League::ComputeAwardPositions() {
         }
 }
 
-void League::RankAwardList(int list, int category) {
+static void RankAwardList(League& league, int list, int category) {
     if (list < 0 || list >= Count || category < 0 || category >= kCategories) return;
-    const int minimum = IsSeries(list) ? m_AwardWork[1] : m_AwardWork[0];
+    const int minimum = IsSeries(list) ? league.m_AwardWork[1] : league.m_AwardWork[0];
     const bool setsRank = list == GameHcap;
     std::vector<CPlayer*> tooFewGames;
     std::vector<Selection::Candidate<CPlayer, WORD>> ranked;
-    for (CPlayer* p : m_Players) {
+    for (CPlayer* p : league.m_Players) {
         Place(*p, AwardGroup::Everyone, list, category) = 0;
         if (setsRank && category == 0) p->m_RankPosition = 0;
-        if (!PlayerFilters::IsActive(*p) || !PlayerFilters::PassesTeamRule(*this, *p)) continue;
+        if (!PlayerFilters::IsActive(*p) || !PlayerFilters::PassesTeamRule(league, *p)) continue;
         if (category != 0 && p->m_AverageCategory != category) continue;
-        const int games = m_HandicapCompetition ? p->m_GamesH : p->m_GamesS;
+        const int games = league.m_HandicapCompetition ? p->m_GamesH : p->m_GamesS;
         if (games < minimum)
             tooFewGames.push_back(p);
         else
-            ranked.push_back({p, PlayerFilters::RankingHigh(*this, *p, list)});
+            ranked.push_back({p, PlayerFilters::RankingHigh(league, *p, list)});
     }
-    const int places = m_CategoryCounts[kRowAll][static_cast<std::size_t>(category)];
+    const int places = league.m_CategoryCounts[kRowAll][static_cast<std::size_t>(category)];
     Selection::HandOut(tooFewGames, std::move(ranked), places, std::greater<WORD>(), [&](CPlayer* p, int place) {
         Place(*p, AwardGroup::Everyone, list, category) = static_cast<WORD>(place);
         if (setsRank) p->m_RankPosition = place;
     });
 }
 
-void League::DeriveGroupPositions(int list, int category) {
+static void DeriveGroupPositions(League& league, int list, int category) {
     if (list < 0 || list >= Count || category < 0 || category >= kCategories) return;
-    const int count = m_CategoryCounts[kRowAll][static_cast<std::size_t>(category)];
+    const int count = league.m_CategoryCounts[kRowAll][static_cast<std::size_t>(category)];
     std::vector<CPlayer*> byPlace(static_cast<std::size_t>(std::max(count, 0)) + 1, nullptr);
-    for (CPlayer* p : m_Players) {
+    for (CPlayer* p : league.m_Players) {
         const int place = Place(*p, AwardGroup::Everyone, list, category);
         if (place >= 1 && place <= count && !byPlace[static_cast<std::size_t>(place)])
             byPlace[static_cast<std::size_t>(place)] = p;
@@ -210,16 +223,16 @@ void League::DeriveGroupPositions(int list, int category) {
     }
 }
 
-void League::RankTeamAwardList(int list, BYTE rule) {
+static void RankTeamAwardList(League& league, int list, BYTE rule) {
     if (list < 0 || list >= Count) return;
     const Selection::TeamPlace place = [list](CTeam& team) -> WORD& {
         return team.m_AwardPositions[static_cast<std::size_t>(list)];
     };
-    Selection::ClearTeamPlaces(m_Teams, place);
+    Selection::ClearTeamPlaces(league.m_Teams, place);
 
-    // A team first in a list this one conflicts with gives its place up here: the last places.
-    int places = m_Teams.GetCount();
-    for (CTeam* team : m_Teams) {
+    // A team first in a list &league one conflicts with gives its place up here: the last places.
+    int places = league.m_Teams.GetCount();
+    for (CTeam* team : league.m_Teams) {
         if (team->m_OptionFlag3 || places < 1) continue;
         for (int other = 0; other < Count; ++other)
             if (Conflicts(rule, list, other) && team->m_AwardPositions[static_cast<std::size_t>(other)] == 1) {
@@ -234,20 +247,21 @@ void League::RankTeamAwardList(int list, BYTE rule) {
     };
     ranking.isDemoted = [](const CTeam& team) { return team.m_OmitFromHiStats || team.m_Bye; };
     ranking.lastTeamTakesLeftover = false;
-    Selection::PlaceTeams(m_Teams, places, place, ranking);
+    Selection::PlaceTeams(league.m_Teams, places, place, ranking);
 }
 
-void League::ApplyPrizeRule(int list, int category) {
-    if (!m_pAwardRestrictions || list < 0 || list >= Count || category < 0 || category >= kCategories) return;
-    const auto& options = m_pAwardRestrictions->m_Options;
+static void ApplyPrizeRule(League& league, int list, int category) {
+    if (!league.m_pAwardRestrictions || list < 0 || list >= Count || category < 0 || category >= kCategories) return;
+    const auto& options = league.m_pAwardRestrictions->m_Options;
     const BYTE rule = options[CAwardRestrictions::kPlayerRule];
     const bool hcpFirst = options[4] != 0;
 
     for (int group : {AwardGroup::AllThree, AwardGroup::Male, AwardGroup::Female, AwardGroup::Junior}) {
-        const int count = m_CategoryCounts[static_cast<std::size_t>(RowOf(group))][static_cast<std::size_t>(category)];
+        const int count =
+            league.m_CategoryCounts[static_cast<std::size_t>(RowOf(group))][static_cast<std::size_t>(category)];
         if (count == 0) continue;
         const auto holdsFirst = [&](CPlayer* p, int other) { return Place(*p, group, other, category) == 1; };
-        CPlayer* leader = PlayerAt(m_Players, group, list, category, 1);
+        CPlayer* leader = PlayerAt(league.m_Players, group, list, category, 1);
         if (!leader) continue;
         switch (rule) {
             case PrizeRule::GameAndSeries: {
@@ -255,11 +269,11 @@ void League::ApplyPrizeRule(int list, int category) {
                 if (!holdsFirst(leader, other)) break;
                 // He keeps the list of the competition that has priority.
                 const int scratchList = AwardList::IsHcap(list) ? other : list;
-                MoveToListEnd(leader, hcpFirst ? scratchList : OtherCompetition(scratchList), group, category);
+                MoveToListEnd(league, leader, hcpFirst ? scratchList : OtherCompetition(scratchList), group, category);
                 break;
             }
             case PrizeRule::HcpAndScratch:
-                if (holdsFirst(leader, OtherKind(list))) MoveToListEnd(leader, list, group, category);
+                if (holdsFirst(leader, OtherKind(list))) MoveToListEnd(league, leader, list, group, category);
                 break;
             case PrizeRule::OnlyOne:
                 for (int tries = 0; leader && tries < count - 1; ++tries) {
@@ -267,8 +281,8 @@ void League::ApplyPrizeRule(int list, int category) {
                     for (int other = 0; other < Count; ++other)
                         if (other != list && holdsFirst(leader, other)) firstElsewhere = true;
                     if (!firstElsewhere) break;
-                    MoveToListEnd(leader, list, group, category);
-                    leader = PlayerAt(m_Players, group, list, category, 1);
+                    MoveToListEnd(league, leader, list, group, category);
+                    leader = PlayerAt(league.m_Players, group, list, category, 1);
                 }
                 break;
             default:
@@ -277,20 +291,20 @@ void League::ApplyPrizeRule(int list, int category) {
     }
 }
 
-void League::ApplyPrizeRuleAllCategories(int list) {
-    ApplyPrizeRule(list, 0);
+static void ApplyPrizeRuleAllCategories(League& league, int list) {
+    ApplyPrizeRule(league, list, 0);
     for (int category = 1; category < kCategories; ++category)
-        if (m_CategoryInUse[static_cast<std::size_t>(category - 1)] != 0) ApplyPrizeRule(list, category);
+        if (league.m_CategoryInUse[static_cast<std::size_t>(category - 1)] != 0) ApplyPrizeRule(league, list, category);
 }
 
-void League::MoveToListEnd(CPlayer* player, int list, int group, int category) {
+static void MoveToListEnd(League& league, CPlayer* player, int list, int group, int category) {
     if (!player || list < 0 || list >= Count || group < 0 || group >= AwardGroup::Count || category < 0 ||
         category >= kCategories)
         return;
     const int from = Place(*player, group, list, category);
     if (from == 0) return;
     int placed = 0;
-    for (CPlayer* p : m_Players) {
+    for (CPlayer* p : league.m_Players) {
         WORD& place = Place(*p, group, list, category);
         if (place == 0) continue;
         ++placed;

@@ -1,3 +1,5 @@
+#include "evaluation/Awards.h"
+
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -480,32 +482,33 @@ void MergeAwardResultsWork(League& doc, std::vector<std::unique_ptr<CAwardData>>
     MergeAwards(doc.m_AwardResultsWork, std::move(added), AwardKeys(names, AwardOrder::Above));
 }
 
-CAwardData* League::InsertAwardData(std::unique_ptr<CAwardData> award) {
-    award->m_Doc = this;
+CAwardData* InsertAwardData(League& league, std::unique_ptr<CAwardData> award) {
+    award->m_Doc = &league;
     int index = 0;
-    while (index < m_AwardResults.GetCount() && m_AwardResults[index]->RanksBelow(*award)) ++index;
-    return m_AwardResults.InsertAt(index, std::move(award));
+    while (index < league.m_AwardResults.GetCount() && league.m_AwardResults[index]->RanksBelow(*award)) ++index;
+    return league.m_AwardResults.InsertAt(index, std::move(award));
 }
 
-CAwardData* League::InsertAwardDataWork(std::unique_ptr<CAwardData> award) {
-    award->m_Doc = this;
+CAwardData* InsertAwardDataWork(League& league, std::unique_ptr<CAwardData> award) {
+    award->m_Doc = &league;
     int index = 0;
-    while (index < m_AwardResultsWork.GetCount() && m_AwardResultsWork[index]->RanksAbove(*award)) ++index;
-    return m_AwardResultsWork.InsertAt(index, std::move(award));
+    while (index < league.m_AwardResultsWork.GetCount() && league.m_AwardResultsWork[index]->RanksAbove(*award))
+        ++index;
+    return league.m_AwardResultsWork.InsertAt(index, std::move(award));
 }
 
-void League::EvaluateAwards(int lastRound) {
+void EvaluateAwards(League& league, int lastRound) {
     WaitCursor wait;
     SpareAwards spares;
-    spares.TakeEvaluated(m_AwardResults);
-    spares.TakeEvaluated(m_AwardResultsWork);
+    spares.TakeEvaluated(league.m_AwardResults);
+    spares.TakeEvaluated(league.m_AwardResultsWork);
 
     std::vector<AwardTest> tests;
-    for (const CAwards* definition : m_AwardDefinitions)
-        if (IsEvaluated(*definition)) tests.emplace_back(*this, *definition);
-    AwardScan scan(*this, tests, spares);
-    for (int index = 0; index < m_Fixtures.GetCount(); ++index) {
-        const CFixture* fixture = m_Fixtures[index];
+    for (const CAwards* definition : league.m_AwardDefinitions)
+        if (IsEvaluated(*definition)) tests.emplace_back(league, *definition);
+    AwardScan scan(league, tests, spares);
+    for (int index = 0; index < league.m_Fixtures.GetCount(); ++index) {
+        const CFixture* fixture = league.m_Fixtures[index];
         if (fixture->m_Round > lastRound) continue;
         if (fixture->m_PlayedA) scan.Side(*fixture, CFixture::kSideA);
         if (fixture->m_PlayedB) scan.Side(*fixture, CFixture::kSideB);
@@ -517,20 +520,20 @@ void League::EvaluateAwards(int lastRound) {
     std::vector<std::unique_ptr<CAwardData>> copies;
     copies.reserve(found.size());
     for (const auto& award : found) copies.push_back(spares.Make(*award));
-    const NameRanks names(*this);
-    MergeAwards(m_AwardResults, std::move(found), AwardKeys(names, AwardOrder::Below));
-    MergeAwards(m_AwardResultsWork, std::move(copies), AwardKeys(names, AwardOrder::Above));
+    const NameRanks names(league);
+    MergeAwards(league.m_AwardResults, std::move(found), AwardKeys(names, AwardOrder::Below));
+    MergeAwards(league.m_AwardResultsWork, std::move(copies), AwardKeys(names, AwardOrder::Above));
 }
 
-void League::ComputeAverageBusterPoints() {
-    if (m_AvgBusterUnits == 0 && m_AvgBusterPoints[0] == 0) return;
-    for (CPlayer* p : m_Players) p->m_AvgBusterPosition = 0;
+void ComputeAverageBusterPoints(League& league) {
+    if (league.m_AvgBusterUnits == 0 && league.m_AvgBusterPoints[0] == 0) return;
+    for (CPlayer* p : league.m_Players) p->m_AvgBusterPosition = 0;
     // Read once for the season's every score rather than by each bowler for each of his.
-    const AverageBusterRule rule(*this);
-    const int games = SlotWalk::LeagueGames(*this);
-    for (int index = 0; index < m_Fixtures.GetCount(); ++index) {
-        const CFixture* fixture = m_Fixtures[index];
-        const bool currentRound = fixture->m_Round == m_CurrentRound;
+    const AverageBusterRule rule(league);
+    const int games = SlotWalk::LeagueGames(league);
+    for (int index = 0; index < league.m_Fixtures.GetCount(); ++index) {
+        const CFixture* fixture = league.m_Fixtures[index];
+        const bool currentRound = fixture->m_Round == league.m_CurrentRound;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             const BOOL counted = side == CFixture::kSideA ? fixture->m_CountedA : fixture->m_CountedB;
             if (!counted || !fixture->HasBowled(side)) continue;
@@ -546,7 +549,7 @@ void League::ComputeAverageBusterPoints() {
                     if (!bowler || bowler->m_RobotNumber != 0 || !CountsForBowler(*fixture, side, position, g))
                         continue;
                     // A bowler of another document would go by that document's rule and round.
-                    if (bowler->m_Doc != this) {
+                    if (bowler->m_Doc != &league) {
                         bowler->AddAverageBusterPoints(scores[position], fixture, averages[position]);
                         continue;
                     }
@@ -559,9 +562,9 @@ void League::ComputeAverageBusterPoints() {
     }
 }
 
-int League::RankAverageBuster() {
-    RankAverageBusterTable(m_Players, &CPlayer::m_AverageBusterPoints, &CPlayer::m_AvgBusterPosition);
-    const int round =
-        RankAverageBusterTable(m_Players, &CPlayer::m_RoundAverageBusterPoints, &CPlayer::m_RoundAvgBusterPosition);
+int RankAverageBuster(League& league) {
+    RankAverageBusterTable(league.m_Players, &CPlayer::m_AverageBusterPoints, &CPlayer::m_AvgBusterPosition);
+    const int round = RankAverageBusterTable(league.m_Players, &CPlayer::m_RoundAverageBusterPoints,
+                                             &CPlayer::m_RoundAvgBusterPosition);
     return std::min(round, kReportedAverageBusterPlaces);
 }

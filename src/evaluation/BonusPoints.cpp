@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "evaluation/CompetitionPoints.h"
+#include "evaluation/MatchPoints.h"
 #include "league/CBonusPts.h"
 #include "league/CPlayer.h"
 #include "league/League.h"
@@ -156,30 +157,30 @@ void PayBonusRules(League& doc, CFixture& f, const CFixture::MatchGameTotals& to
     }
 }
 
-void League::CalcBonusPoints(CFixture* fixture, int& bonusA, int& bonusB) {
+void CalcBonusPoints(League& league, CFixture* fixture, int& bonusA, int& bonusB) {
     bonusA = 0;
     bonusB = 0;
     if (!fixture) return;
-    PayBonusRules(*this, *fixture, fixture->GameTotalsOfBothSides(), bonusA, bonusB);
+    PayBonusRules(league, *fixture, fixture->GameTotalsOfBothSides(), bonusA, bonusB);
 }
 
-void League::CalcAllPointsBonus(CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB) {
+void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB) {
     if (!fixture) return;
     // The bonus joins the competition being evaluated, whose match totals take its bonus fields.
-    const CompetitionPoints comp(*this, m_HandicapCompetition);
+    const CompetitionPoints comp(league, league.m_HandicapCompetition);
     // When exactly one side scored nothing, the other side won every point.
     auto payIfShutOut = [&](int a, int b, int points) {
         if ((a == 0) == (b == 0)) return;
         comp.Bonus(*fixture, a == 0 ? kB : kA) += points;
     };
-    for (const CBonusPts* rule : m_BonusRules) {
+    for (const CBonusPts* rule : league.m_BonusRules) {
         if (!Has(*rule, BonusRule::WinningAllPoints)) continue;
         if (Has(*rule, BonusRule::Team)) {
             payIfShutOut(std::accumulate(pointsA.begin(), pointsA.end(), 0),
-                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->AwardedPoints(*this));
+                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->AwardedPoints(league));
             continue;
         }
-        for (int g = 0; g < CFixture::kMaxGames; ++g) payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(*this));
+        for (int g = 0; g < CFixture::kMaxGames; ++g) payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(league));
     }
 }
 
@@ -198,10 +199,10 @@ std::array<int, 2> MaxBonusPointsOfBoth(const League& doc) {
     return {handicap, scratch};
 }
 
-int League::GetMaxBonusPointsHcap() const {
-    return MaxBonusPointsOfBoth(*this)[0];
+int GetMaxBonusPointsHcap(const League& league) {
+    return MaxBonusPointsOfBoth(league)[0];
 }
 
-int League::GetMaxBonusPointsScratch() const {
-    return MaxBonusPointsOfBoth(*this)[1];
+int GetMaxBonusPointsScratch(const League& league) {
+    return MaxBonusPointsOfBoth(league)[1];
 }

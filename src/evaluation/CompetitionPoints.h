@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "evaluation/MatchPoints.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/League.h"
@@ -13,7 +14,7 @@
 // through this view, so that each of them is written once for both competitions and both sides.
 class CompetitionPoints {
 public:
-    using Row = League::MatchPointRow;
+    using Row = MatchPointRow;
     static constexpr int kSeries = 4;  // the series column of a row of games 1-4 and series
     static constexpr int kColumns = 5;
     // Point cells of a side: 25 individual cells [position][column], then the team's five.

@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "evaluation/Awards.h"
 #include "evaluation/PlayerFilters.h"
 #include "evaluation/RoundDates.h"
 #include "evaluation/SlotWalk.h"
+#include "evaluation/Standings.h"
 #include "league/Competition.h"
 #include "league/DocModes.h"
 #include "league/League.h"
@@ -110,20 +112,20 @@ void League::Evaluate() {
         ScopedDocMode competition(m_HandicapCompetition);
         if (m_HandicapLeague) {
             competition.Set(Competition::Handicap);
-            ComputeStandings(m_CurrentRound);
-            OrderStandingsHcap();
+            ComputeStandings(*this, m_CurrentRound);
+            OrderStandingsHcap(*this);
         }
         if (m_ScratchLeague) {
             competition.Set(Competition::Scratch);
-            ComputeStandings(m_CurrentRound);
-            OrderStandingsScratch();
+            ComputeStandings(*this, m_CurrentRound);
+            OrderStandingsScratch(*this);
         }
     }
 
-    EvaluateAwards(m_CurrentRound);
-    ComputeAwardPositions();
-    ComputeAverageBusterPoints();
-    RankAverageBuster();
+    EvaluateAwards(*this, m_CurrentRound);
+    ComputeAwardPositions(*this);
+    ComputeAverageBusterPoints(*this);
+    RankAverageBuster(*this);
 }
 
 void League::ResetSeasonStatistics() {
@@ -145,7 +147,7 @@ void League::RecalculateAsOfDate(CTime cutoff) {
             const BOOL runs = competition == Competition::Handicap ? m_HandicapLeague : m_ScratchLeague;
             if (!runs) continue;
             shown.Set(competition);
-            ComputeStandings(m_CurrentRound - 1);
+            ComputeStandings(*this, m_CurrentRound - 1);
         }
     }
 
@@ -154,7 +156,7 @@ void League::RecalculateAsOfDate(CTime cutoff) {
     int round = 1;
     while (round <= m_NumRounds && !(dates.At(round) > cutoff)) ++round;
     if (round > m_NumRounds) round = m_NumRounds;
-    ComputeStandings(std::max(round - 1, 0));
+    ComputeStandings(*this, std::max(round - 1, 0));
 }
 
 void League::AssignJuniorCategories() {

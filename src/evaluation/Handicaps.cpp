@@ -1,3 +1,5 @@
+#include "evaluation/Handicaps.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -89,7 +91,7 @@ void CalcNewBowlerHandicaps(League& doc, CFixture& fixture, int side) {
             if (!player) continue;
             const auto pins = static_cast<WORD>(std::min(player->m_PinsH + bowlers[b].pins, kMaxWord));
             const auto count = static_cast<WORD>(std::min(player->m_GamesH + bowlers[b].games, kMaxWord));
-            handicaps[b] = doc.ComputeHandicap(pins, count, player->m_Status);
+            handicaps[b] = ComputeHandicap(doc, pins, count, player->m_Status);
             player->m_Average = static_cast<WORD>(pins / count);
             player->m_StartAverage = player->m_Average;
             players[b] = player;
@@ -107,10 +109,10 @@ void CalcNewBowlerHandicaps(League& doc, CFixture& fixture, int side) {
 
 }  // namespace
 
-int League::ComputeHandicap(WORD pins, WORD games, WORD status) const {
+int ComputeHandicap(const League& league, WORD pins, WORD games, WORD status) {
     // The games are those the handicap is for: with three scratch games, the fourth is the first with one.
-    if (pins == 0 || games == 0 || games <= m_ScratchGamesBeforeHandicap) return 0;
-    return HandicapFormula(*this, pins / games, status);
+    if (pins == 0 || games == 0 || games <= league.m_ScratchGamesBeforeHandicap) return 0;
+    return HandicapFormula(league, pins / games, status);
 }
 
 int League::ComputeHandicapFromAverage(double average, WORD status, WORD games) const {
@@ -120,10 +122,10 @@ int League::ComputeHandicapFromAverage(double average, WORD status, WORD games) 
     return HandicapFormula(*this, static_cast<int>(std::clamp(average, -kAverageLimit, kAverageLimit)), status);
 }
 
-void League::CalcNewBowlerHandicapsA(CFixture* fixture) {
-    if (fixture) CalcNewBowlerHandicaps(*this, *fixture, CFixture::kSideA);
+void CalcNewBowlerHandicapsA(League& league, CFixture* fixture) {
+    if (fixture) CalcNewBowlerHandicaps(league, *fixture, CFixture::kSideA);
 }
 
-void League::CalcNewBowlerHandicapsB(CFixture* fixture) {
-    if (fixture) CalcNewBowlerHandicaps(*this, *fixture, CFixture::kSideB);
+void CalcNewBowlerHandicapsB(League& league, CFixture* fixture) {
+    if (fixture) CalcNewBowlerHandicaps(league, *fixture, CFixture::kSideB);
 }

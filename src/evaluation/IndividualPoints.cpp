@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "evaluation/CompetitionPoints.h"
+#include "evaluation/MatchPoints.h"
 #include "league/CPlayer.h"
 #include "league/League.h"
 
@@ -50,21 +51,21 @@ int PointsCredit(Duel::Outcome outcome, BYTE halfPoints) {
 
 }  // namespace
 
-void League::CalcIndividualPoints(CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB,
-                                  MatchPointRow& hcpA, MatchPointRow& hcpB) {
+void CalcIndividualPoints(League& league, CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB,
+                          MatchPointRow& hcpA, MatchPointRow& hcpB) {
     if (!fixture) return;
     CFixture& f = *fixture;
-    const CompetitionPoints comp(*this, m_HandicapCompetition);
+    const CompetitionPoints comp(league, league.m_HandicapCompetition);
     const BOOL hcp = comp.Hcp();
     const std::array<MatchPointRow*, CFixture::kSides> points{hcp ? &hcpA : &scratchA, hcp ? &hcpB : &scratchB};
-    const GainRights rights = RightsOf(*this, f);
+    const GainRights rights = RightsOf(league, f);
     const int players = FixturePositions(f);
-    const int games = LeagueGames(*this);
+    const int games = LeagueGames(league);
     CFixture::PointCells& cells = comp.Cells(f);
     cells = {};
 
     // In a team-handicap league the duels are bowled scratch.
-    const bool withHcp = hcp && !m_TeamHandicap;
+    const bool withHcp = hcp && !league.m_TeamHandicap;
     auto score = [&](int side, int position, int game) {
         return f.m_Score[game][side][position] + (withHcp ? f.m_Handicap[game][side][position] : 0);
     };
@@ -78,7 +79,7 @@ void League::CalcIndividualPoints(CFixture* fixture, MatchPointRow& scratchA, Ma
             // The slot whose bowler bowls duel i of game g on each side. Side B's award goes to its cell i,
             // whichever of its bowlers met position i; whether a score may win, and who is credited, follow
             // the slot the score was bowled in.
-            const std::array<int, CFixture::kSides> slot{i, OpponentPosition(*this, i, g, players, games)};
+            const std::array<int, CFixture::kSides> slot{i, OpponentPosition(league, i, g, players, games)};
             std::array<bool, CFixture::kSides> mayGain{};
             for (int side : kBothSides) {
                 mayGain[side] = rights.game[side][g] && IsGameCounted(f, side, g, slot[side], hcp);

@@ -1,3 +1,5 @@
+#include "evaluation/MatchPoints.h"
+
 #include <algorithm>
 #include <climits>
 #include <numeric>
@@ -71,7 +73,7 @@ void CountGamesWonAndLost(const CFixture& f, const CompetitionPoints& comp, cons
 // Team points of each game and the series, and the Petersen pinfall points with them.
 void AddTeamPoints(League& doc, CFixture& f, const CompetitionPoints& comp, const GainRights& rights,
                    const std::array<SidePair, 4>& totals, const SidePair& series, int games,
-                   std::array<League::MatchPointRow, CFixture::kSides>& points) {
+                   std::array<MatchPointRow, CFixture::kSides>& points) {
     CFixture::PointCells& cells = comp.Cells(f);
     // A side that is not paid has an award of 0, and its cell was cleared with the others.
     auto award = [&](const Duel& duel, int column) {
@@ -97,7 +99,7 @@ void AddTeamPoints(League& doc, CFixture& f, const CompetitionPoints& comp, cons
 }
 
 void ApplyDefaults(const League& doc, const SideFlags& defaultedAll,
-                   std::array<League::MatchPointRow, CFixture::kSides>& points) {
+                   std::array<MatchPointRow, CFixture::kSides>& points) {
     for (int side : kBothSides)
         if (defaultedAll[side] && !doc.m_DefaultingTeamCanGainPoints) points[side].fill(0);
     if (defaultedAll[kA] == defaultedAll[kB]) return;
@@ -138,22 +140,22 @@ std::array<int, 2> MatchMaxima(const League& doc, const CompetitionPoints& comp)
 }  // namespace
 
 int League::GetMaxMatchPointsHcap() const {
-    return MaxMatchPoints(*this, CompetitionPoints(*this, TRUE), GetMaxBonusPointsHcap());
+    return MaxMatchPoints(*this, CompetitionPoints(*this, TRUE), GetMaxBonusPointsHcap(*this));
 }
 
 int League::GetMaxMatchPointsScratch() const {
-    return MaxMatchPoints(*this, CompetitionPoints(*this, FALSE), GetMaxBonusPointsScratch());
+    return MaxMatchPoints(*this, CompetitionPoints(*this, FALSE), GetMaxBonusPointsScratch(*this));
 }
 
-void League::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
+void ComputeMatchPoints(League& league, CFixture* fixture, StandingsPass* pass) {
     if (!fixture) return;
     CFixture& f = *fixture;
-    const CompetitionPoints comp(*this, m_HandicapCompetition);
-    if (!IsDue(*this, f, comp)) return;
+    const CompetitionPoints comp(league, league.m_HandicapCompetition);
+    if (!IsDue(league, f, comp)) return;
 
     const SideFlags defaultedAll{f.HasDefaultedAllGames(kA) != FALSE, f.HasDefaultedAllGames(kB) != FALSE};
-    const GainRights rights = RightsOf(*this, f, defaultedAll);
-    const int games = LeagueGames(*this);
+    const GainRights rights = RightsOf(league, f, defaultedAll);
+    const int games = LeagueGames(league);
 
     f.AssignHandicaps();
     // Every game total of the match, found once: the bonus rules, the high game and the team points all
@@ -170,9 +172,9 @@ void League::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
 
     // In a league of both competitions the bonus rules count in the scratch competition only.
     SidePair ruleBonus{};
-    const bool bothCompetitions = m_HandicapLeague && m_ScratchLeague;
-    if (m_BonusRules.GetCount() > 0 && (!bothCompetitions || !comp.Hcp()))
-        PayBonusRules(*this, f, gameTotals, ruleBonus[kA], ruleBonus[kB]);
+    const bool bothCompetitions = league.m_HandicapLeague && league.m_ScratchLeague;
+    if (league.m_BonusRules.GetCount() > 0 && (!bothCompetitions || !comp.Hcp()))
+        PayBonusRules(league, f, gameTotals, ruleBonus[kA], ruleBonus[kB]);
 
     auto storeBonus = [&] {
         for (int side : kBothSides) comp.Bonus(f, side) = ruleBonus[side];
@@ -194,9 +196,9 @@ void League::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
         // The individual duels add to the accumulators of the competition being evaluated only.
         std::array<MatchPointRow, CFixture::kSides> other{};
         if (comp.Hcp())
-            CalcIndividualPoints(fixture, other[kA], other[kB], points[kA], points[kB]);
+            CalcIndividualPoints(league, fixture, other[kA], other[kB], points[kA], points[kB]);
         else
-            CalcIndividualPoints(fixture, points[kA], points[kB], other[kA], other[kB]);
+            CalcIndividualPoints(league, fixture, points[kA], points[kB], other[kA], other[kB]);
     }
 
     std::array<SidePair, CFixture::kMaxGames> totals{};
@@ -207,8 +209,8 @@ void League::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
             series[side] += totals[g][side];
         }
     CountGamesWonAndLost(f, comp, totals, games);
-    if (comp.TeamPointsOn()) AddTeamPoints(*this, f, comp, rights, totals, series, games, points);
-    ApplyDefaults(*this, defaultedAll, points);
+    if (comp.TeamPointsOn()) AddTeamPoints(league, f, comp, rights, totals, series, games, points);
+    ApplyDefaults(league, defaultedAll, points);
 
     SidePair sum{};
     for (int side : kBothSides) {
@@ -219,15 +221,15 @@ void League::ComputeMatchPoints(CFixture* fixture, StandingsPass* pass) {
     if (sum[kA] != 0 && sum[kA] == sum[kB])
         for (int side : kBothSides) comp.AddDrawn(TeamOf(f, side));
 
-    CalcAllPointsBonus(fixture, points[kA], points[kB]);
+    CalcAllPointsBonus(league, fixture, points[kA], points[kB]);
 
     // Points lost are the match maximum less the points won, both in the competition's own unit. A
     // competition whose points are in hundredths (its Petersen switch, or either switch in a league of
     // both competitions) has its maximum brought into hundredths too, so that the subtraction never
     // mixes half points with hundredths; a competition in half points keeps its maximum in half points.
-    m_PositionRoundWork = pass && pass->matchMaxima ? *pass->matchMaxima : MatchMaxima(*this, comp);
-    if (pass) pass->matchMaxima = m_PositionRoundWork;
-    const int maximum = m_PositionRoundWork[comp.Hcp() ? 0 : 1];
+    league.m_PositionRoundWork = pass && pass->matchMaxima ? *pass->matchMaxima : MatchMaxima(league, comp);
+    if (pass) pass->matchMaxima = league.m_PositionRoundWork;
+    const int maximum = league.m_PositionRoundWork[comp.Hcp() ? 0 : 1];
     for (int side : kBothSides) {
         int& total = comp.Total(f, side);
         total += comp.Bonus(f, side) + comp.Adjust(f, side);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "evaluation/Awards.h"
 #include "evaluation/PlayerFilters.h"
 #include "league/League.h"
 
@@ -19,26 +20,27 @@ constexpr int kMaxPseudoTeamSpread = 2;
 
 }  // namespace
 
-void League::CountPlayersByCategory() {
-    for (auto& row : m_CategoryCounts) row.fill(0);
-    for (const CPlayer* p : m_Players) {
+void CountPlayersByCategory(League& league) {
+    for (auto& row : league.m_CategoryCounts) row.fill(0);
+    for (const CPlayer* p : league.m_Players) {
         if (!PlayerFilters::IsActive(*p)) continue;
         const int category = p->m_AverageCategory <= kLastCategory ? p->m_AverageCategory : 0;
         const auto count = [&](int row) {
-            ++m_CategoryCounts[static_cast<std::size_t>(row)][0];
-            if (category != 0) ++m_CategoryCounts[static_cast<std::size_t>(row)][static_cast<std::size_t>(category)];
+            ++league.m_CategoryCounts[static_cast<std::size_t>(row)][0];
+            if (category != 0)
+                ++league.m_CategoryCounts[static_cast<std::size_t>(row)][static_cast<std::size_t>(category)];
         };
         count(kRowAll);
         if (p->m_Status & PlayerStatus::Male) count(kRowMale);
         if (p->m_Status & PlayerStatus::Female) count(kRowFemale);
         if (p->m_Status & PlayerStatus::Junior) count(kRowJunior);
     }
-    for (std::size_t c = 0; c < m_CategoryInUse.size(); ++c)
-        m_CategoryInUse[c] = static_cast<WORD>(m_CategoryCounts[kRowAll][c + 1]);
+    for (std::size_t c = 0; c < league.m_CategoryInUse.size(); ++c)
+        league.m_CategoryInUse[c] = static_cast<WORD>(league.m_CategoryCounts[kRowAll][c + 1]);
 }
 
 int League::BuildFloatingSubsTeam() {
-    CountPlayersByCategory();
+    CountPlayersByCategory(*this);
     m_pFloatingSubsTeam.reset();
     int count = 0;
     for (const CPlayer* p : m_Players) {

@@ -2,7 +2,12 @@
 #include <array>
 #include <vector>
 
+#include "evaluation/Standings.h"
 #include "league/League.h"
+
+// Steps of this file alone.
+// Runs the split reset of the standings pass when the next split starts at this round.
+static void StartSplitForPyramid(League& league, int round);
 
 namespace {
 
@@ -111,48 +116,50 @@ private:
 
 }  // namespace
 
-void League::ComputePyramidPoints(int lastRound) {
-    if (lastRound < 1 || !m_PyramidScoring) return;
+void ComputePyramidPoints(League& league, int lastRound) {
+    if (lastRound < 1 || !league.m_PyramidScoring) return;
 
     // Teams take part by their numbers 1 to the size of the list; the first team of a number counts.
-    const int teamCount = m_Teams.GetCount();
+    const int teamCount = league.m_Teams.GetCount();
     std::vector<CTeam*> byNumber(static_cast<std::size_t>(teamCount) + 1, nullptr);
-    for (CTeam* team : m_Teams)
+    for (CTeam* team : league.m_Teams)
         if (team->m_Number >= 1 && team->m_Number <= teamCount && !byNumber[team->m_Number])
             byNumber[team->m_Number] = team;
 
     // A fixture's round is one byte.
     const int rounds = std::min(lastRound, 255);
     std::vector<std::vector<CFixture*>> fixturesOf(static_cast<std::size_t>(rounds) + 1);
-    for (CFixture* fixture : m_Fixtures)
+    for (CFixture* fixture : league.m_Fixtures)
         if (fixture->m_Round >= 1 && fixture->m_Round <= rounds) fixturesOf[fixture->m_Round].push_back(fixture);
 
     bool earning = true;
     for (int round = 1; round <= rounds; ++round) {
-        StartSplitForPyramid(round);
-        for (CTeam* team : m_Teams) team->m_pPyramidFixture = nullptr;
-        PyramidRound scoring(*this, byNumber);
+        StartSplitForPyramid(league, round);
+        for (CTeam* team : league.m_Teams) team->m_pPyramidFixture = nullptr;
+        PyramidRound scoring(league, byNumber);
         for (CFixture* fixture : fixturesOf[static_cast<std::size_t>(round)])
             if (!scoring.Enter(*fixture)) earning = false;
         // Points are earned only while every match so far is complete: a round with a side still to bowl
         // stops them for the rest of the season.
         if (!earning) continue;
         for (int kind = 0; kind < kKinds; ++kind)
-            if (m_PyramidScoreGame[static_cast<std::size_t>(kind)]) scoring.Score(kind);
+            if (league.m_PyramidScoreGame[static_cast<std::size_t>(kind)]) scoring.Score(kind);
     }
 }
 
-void League::StartSplitForPyramid(int round) {
-    if (!m_SplitsActive || m_CurrentSplitIndex < 0 || m_CurrentSplitIndex >= m_NumSplits) return;
+static void StartSplitForPyramid(League& league, int round) {
+    if (!league.m_SplitsActive || league.m_CurrentSplitIndex < 0 || league.m_CurrentSplitIndex >= league.m_NumSplits)
+        return;
     bool starts = false;
-    if (m_SplitsEnabled) {
-        starts = m_CurrentSplitIndex < static_cast<int>(m_SplitStartRounds.size()) &&
-                 round == m_SplitStartRounds[static_cast<std::size_t>(m_CurrentSplitIndex)];
-    } else if (m_LegacySplits) {
+    if (league.m_SplitsEnabled) {
+        starts = league.m_CurrentSplitIndex < static_cast<int>(league.m_SplitStartRounds.size()) &&
+                 round == league.m_SplitStartRounds[static_cast<std::size_t>(league.m_CurrentSplitIndex)];
+    } else if (league.m_LegacySplits) {
         // The pass's next legacy start moves on by one split length at every split it starts.
-        starts = m_LegacySplitLength != 0 && round == m_CurrentSplitIndex * m_LegacySplitLength + 1;
+        starts =
+            league.m_LegacySplitLength != 0 && round == league.m_CurrentSplitIndex * league.m_LegacySplitLength + 1;
     }
     if (!starts) return;
-    ResetSplitTotals(0);
-    ++m_CurrentSplitIndex;
+    ResetSplitTotals(league, 0);
+    ++league.m_CurrentSplitIndex;
 }

@@ -1,3 +1,5 @@
+#include "evaluation/Rankings.h"
+
 #include <QHash>
 #include <QString>
 #include <algorithm>
@@ -145,10 +147,10 @@ CPlayer* FindAtPosition(const ObjectList<CPlayer>& players, int list, int positi
 
 }  // namespace
 
-int League::RankPlayersByName() {
+int RankPlayersByName(League& league) {
     // Every active bowler gets a place, whatever letter his name starts with.
     return PlacePlayers<QString>(
-        m_Players, -1,
+        league.m_Players, -1,
         [](CPlayer& p) -> std::optional<QString> {
             if (!PlayerFilters::IsActive(p)) return std::nullopt;
             return (p.m_Surname + QLatin1Char(' ') + p.m_Forename).toLower();
@@ -156,28 +158,28 @@ int League::RankPlayersByName() {
         std::less<QString>());
 }
 
-int League::RankPlayersByHighSeriesScratch(int count) {
-    return RankByHigh(*this, SeriesScratch, count);
+int RankPlayersByHighSeriesScratch(League& league, int count) {
+    return RankByHigh(league, SeriesScratch, count);
 }
 
-int League::RankPlayersByHighSeriesHcap(int count) {
-    return RankByHigh(*this, SeriesHcap, count);
+int RankPlayersByHighSeriesHcap(League& league, int count) {
+    return RankByHigh(league, SeriesHcap, count);
 }
 
-int League::RankPlayersByHighGameScratch(int count) {
-    return RankByHigh(*this, GameScratch, count);
+int RankPlayersByHighGameScratch(League& league, int count) {
+    return RankByHigh(league, GameScratch, count);
 }
 
-int League::RankPlayersByHighGameHcap(int count) {
-    return RankByHigh(*this, GameHcap, count);
+int RankPlayersByHighGameHcap(League& league, int count) {
+    return RankByHigh(league, GameHcap, count);
 }
 
-int League::RankPlayersByMostImproved(int count, WORD groupMask, int minGames, BYTE category) {
-    const double floor = m_ShowNegativeImprovements ? kNegativeImprovementFloor : 0.0;
-    return RankForReport<double>(m_Players, count, [&](CPlayer& p) -> std::optional<double> {
-        if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(*this, p) || p.m_ImprovedBaseLocked ||
+int RankPlayersByMostImproved(League& league, int count, WORD groupMask, int minGames, BYTE category) {
+    const double floor = league.m_ShowNegativeImprovements ? kNegativeImprovementFloor : 0.0;
+    return RankForReport<double>(league.m_Players, count, [&](CPlayer& p) -> std::optional<double> {
+        if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(league, p) || p.m_ImprovedBaseLocked ||
             p.m_ImprovedBase == 0 || !InGroup(p, groupMask) || !InCategory(p, category) ||
-            EvaluatedGames(*this, p) < minGames)
+            EvaluatedGames(league, p) < minGames)
             return std::nullopt;
         const double gain = p.GetAverageChange();
         if (gain < floor) return std::nullopt;
@@ -185,24 +187,24 @@ int League::RankPlayersByMostImproved(int count, WORD groupMask, int minGames, B
     });
 }
 
-int League::RankPlayersByAwardCount(WORD awardId, WORD groupMask, int count) {
+int RankPlayersByAwardCount(League& league, WORD awardId, WORD groupMask, int count) {
     QHash<WORD, CPlayer*> byNumber;
-    for (CPlayer* p : m_Players) {
+    for (CPlayer* p : league.m_Players) {
         p->m_AwardCount = 0;
         if (!byNumber.contains(p->m_Number)) byNumber.insert(p->m_Number, p);
     }
-    for (const CAwardData* award : m_AwardResults) {
+    for (const CAwardData* award : league.m_AwardResults) {
         if (award->m_Round == 0 || award->m_AwardId != awardId) continue;
         if (CPlayer* winner = byNumber.value(award->m_PlayerNumber)) ++winner->m_AwardCount;
     }
-    return RankForReport<WORD>(m_Players, count, [groupMask](CPlayer& p) -> std::optional<WORD> {
+    return RankForReport<WORD>(league.m_Players, count, [groupMask](CPlayer& p) -> std::optional<WORD> {
         if (p.m_AwardCount == 0 || !InGroup(p, groupMask)) return std::nullopt;
         return p.m_AwardCount;
     });
 }
 
-int League::RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankForReport<int>(m_Players, count, [&](CPlayer& p) -> std::optional<int> {
+int RankPlayersByGamesOverAverage(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankForReport<int>(league.m_Players, count, [&](CPlayer& p) -> std::optional<int> {
         const int games = hcp ? p.m_GamesH : p.m_GamesS;
         if (p.m_EnteringAverage == 0 || !InGroup(p, groupMask) || !InCategory(p, category) || games < minGames)
             return std::nullopt;
@@ -210,18 +212,18 @@ int League::RankPlayersByGamesOverAverage(BOOL hcp, int count, WORD groupMask, i
     });
 }
 
-int League::RankPlayersByWinsScratch(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
-    return RankByWins(*this, false, count, groupMask, minGames, category, percentage);
+int RankPlayersByWinsScratch(League& league, int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
+    return RankByWins(league, false, count, groupMask, minGames, category, percentage);
 }
 
-int League::RankPlayersByWinsHcap(int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
-    return RankByWins(*this, true, count, groupMask, minGames, category, percentage);
+int RankPlayersByWinsHcap(League& league, int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
+    return RankByWins(league, true, count, groupMask, minGames, category, percentage);
 }
 
-int League::RankPlayersByAverage(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankForReport<double>(m_Players, count, [&](CPlayer& p) -> std::optional<double> {
-        if (!AverageEligible(*this, p, groupMask, minGames, category)) return std::nullopt;
-        const double average = p.CalcAverage(hcp, m_GamesWithEnteringAverage);
+int RankPlayersByAverage(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankForReport<double>(league.m_Players, count, [&](CPlayer& p) -> std::optional<double> {
+        if (!AverageEligible(league, p, groupMask, minGames, category)) return std::nullopt;
+        const double average = p.CalcAverage(hcp, league.m_GamesWithEnteringAverage);
         p.m_StartAverage = average;
         // Bowlers who have not bowled yet rank behind everyone who has.
         const int games = hcp ? p.m_GamesH : p.m_GamesS;
@@ -229,12 +231,12 @@ int League::RankPlayersByAverage(BOOL hcp, int count, WORD groupMask, int minGam
     });
 }
 
-int League::RankPlayersByAverageGain(BOOL hcp, int count) {
-    return RankForReport<int>(m_Players, count, [&](CPlayer& p) -> std::optional<int> {
-        if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(*this, p) ||
+int RankPlayersByAverageGain(League& league, BOOL hcp, int count) {
+    return RankForReport<int>(league.m_Players, count, [&](CPlayer& p) -> std::optional<int> {
+        if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(league, p) ||
             !InGroup(p, PlayerStatus::CategoryMask))
             return std::nullopt;
-        const double average = p.CalcAverage(hcp, m_GamesWithEnteringAverage);
+        const double average = p.CalcAverage(hcp, league.m_GamesWithEnteringAverage);
         const int gain = p.m_EnteringAverage == 0
                              ? kGainWithoutEnteringAverage
                              : static_cast<int>(average * kTenths) - static_cast<int>(p.m_EnteringAverage);
@@ -243,84 +245,84 @@ int League::RankPlayersByAverageGain(BOOL hcp, int count) {
     });
 }
 
-int League::RankPlayersByHighGame1(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankByHighGameNumber(*this, 0, hcp, count, groupMask, minGames, category);
+int RankPlayersByHighGame1(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankByHighGameNumber(league, 0, hcp, count, groupMask, minGames, category);
 }
 
-int League::RankPlayersByHighGame2(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankByHighGameNumber(*this, 1, hcp, count, groupMask, minGames, category);
+int RankPlayersByHighGame2(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankByHighGameNumber(league, 1, hcp, count, groupMask, minGames, category);
 }
 
-int League::RankPlayersByHighGame3(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankByHighGameNumber(*this, 2, hcp, count, groupMask, minGames, category);
+int RankPlayersByHighGame3(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankByHighGameNumber(league, 2, hcp, count, groupMask, minGames, category);
 }
 
-int League::RankPlayersByHighGame4(BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankByHighGameNumber(*this, 3, hcp, count, groupMask, minGames, category);
+int RankPlayersByHighGame4(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+    return RankByHighGameNumber(league, 3, hcp, count, groupMask, minGames, category);
 }
 
-int League::CountActivePlayers() const {
-    return static_cast<int>(std::count_if(m_Players.begin(), m_Players.end(),
+int CountActivePlayers(const League& league) {
+    return static_cast<int>(std::count_if(league.m_Players.begin(), league.m_Players.end(),
                                           [](const CPlayer* p) { return PlayerFilters::IsActive(*p); }));
 }
 
-CPlayer* League::FindPlayerAtSeriesScratchPosition(int position, int group, int category) const {
-    return FindAtPosition(m_Players, SeriesScratch, position, group, category);
+CPlayer* FindPlayerAtSeriesScratchPosition(const League& league, int position, int group, int category) {
+    return FindAtPosition(league.m_Players, SeriesScratch, position, group, category);
 }
 
-CPlayer* League::FindPlayerAtSeriesHcapPosition(int position, int group, int category) const {
-    return FindAtPosition(m_Players, SeriesHcap, position, group, category);
+CPlayer* FindPlayerAtSeriesHcapPosition(const League& league, int position, int group, int category) {
+    return FindAtPosition(league.m_Players, SeriesHcap, position, group, category);
 }
 
-CPlayer* League::FindPlayerAtGameScratchPosition(int position, int group, int category) const {
-    return FindAtPosition(m_Players, GameScratch, position, group, category);
+CPlayer* FindPlayerAtGameScratchPosition(const League& league, int position, int group, int category) {
+    return FindAtPosition(league.m_Players, GameScratch, position, group, category);
 }
 
-CPlayer* League::FindPlayerAtGameHcapPosition(int position, int group, int category) const {
-    return FindAtPosition(m_Players, GameHcap, position, group, category);
+CPlayer* FindPlayerAtGameHcapPosition(const League& league, int position, int group, int category) {
+    return FindAtPosition(league.m_Players, GameHcap, position, group, category);
 }
 
-void League::RankTeamsByHcapAverage() {
-    RankTeams(*this, [this](CTeam& team) {
+void RankTeamsByHcapAverage(League& league) {
+    RankTeams(league, [&league](CTeam& team) {
         team.m_AverageH =
-            AverageCounts(*this, team) ? Ratio(static_cast<std::int32_t>(team.m_PinsH), team.m_GamesH) : 0.0;
+            AverageCounts(league, team) ? Ratio(static_cast<std::int32_t>(team.m_PinsH), team.m_GamesH) : 0.0;
         return team.m_AverageH;
     });
 }
 
-void League::RankTeamsByScratchAverage() {
-    RankTeams(*this, [this](CTeam& team) {
-        const double pins = m_HandicapLeague ? team.m_HandicapPinsH : static_cast<std::int32_t>(team.m_PinsS);
+void RankTeamsByScratchAverage(League& league) {
+    RankTeams(league, [&league](CTeam& team) {
+        const double pins = league.m_HandicapLeague ? team.m_HandicapPinsH : static_cast<std::int32_t>(team.m_PinsS);
         const int games = team.m_GamesS != 0 ? team.m_GamesS : team.m_GamesH;
-        team.m_AverageS = AverageCounts(*this, team) ? Ratio(pins, games) : 0.0;
+        team.m_AverageS = AverageCounts(league, team) ? Ratio(pins, games) : 0.0;
         return team.m_AverageS;
     });
 }
 
-void League::RankTeamsByScratchPinfall() {
-    RankTeams(*this, [this](CTeam& team) {
-        return m_ScratchLeague ? static_cast<double>(team.m_PinsS) : static_cast<double>(team.m_HandicapPinsH);
+void RankTeamsByScratchPinfall(League& league) {
+    RankTeams(league, [&league](CTeam& team) {
+        return league.m_ScratchLeague ? static_cast<double>(team.m_PinsS) : static_cast<double>(team.m_HandicapPinsH);
     });
 }
 
-void League::RankTeamsByHcapPinfall() {
-    RankTeams(*this, [](CTeam& team) { return static_cast<double>(team.m_PinsH); });
+void RankTeamsByHcapPinfall(League& league) {
+    RankTeams(league, [](CTeam& team) { return static_cast<double>(team.m_PinsH); });
 }
 
-int League::GetRoundInSplit() const {
-    const int round = m_CurrentRound;
-    if (m_SplitsEnabled) {
+int GetRoundInSplit(const League& league) {
+    const int round = league.m_CurrentRound;
+    if (league.m_SplitsEnabled) {
         // The split under way began at the latest start round not after the current round; its rounds
         // count from 1.
         int start = 0;
-        for (std::size_t i = 0; i < kSplitTableEntries && i < m_SplitStartRounds.size(); ++i)
-            if (m_SplitStartRounds[i] != 0 && m_SplitStartRounds[i] <= round)
-                start = std::max<int>(start, m_SplitStartRounds[i]);
+        for (std::size_t i = 0; i < kSplitTableEntries && i < league.m_SplitStartRounds.size(); ++i)
+            if (league.m_SplitStartRounds[i] != 0 && league.m_SplitStartRounds[i] <= round)
+                start = std::max<int>(start, league.m_SplitStartRounds[i]);
         return start == 0 ? round : round - start + 1;
     }
-    if (m_LegacySplits && m_LegacySplitLength != 0) {
-        const int inSplit = round % m_LegacySplitLength;
-        return inSplit == 0 ? m_LegacySplitLength : inSplit;
+    if (league.m_LegacySplits && league.m_LegacySplitLength != 0) {
+        const int inSplit = round % league.m_LegacySplitLength;
+        return inSplit == 0 ? league.m_LegacySplitLength : inSplit;
     }
     return round;
 }

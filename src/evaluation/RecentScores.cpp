@@ -1,3 +1,5 @@
+#include "evaluation/RecentScores.h"
+
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -79,19 +81,19 @@ double Average(long long pins, long long scores) {
 
 }  // namespace
 
-void League::CollectRecentPlayerScores(const RecentScoresQuery& query, std::vector<WORD>& ids, std::vector<int>& values,
-                                       BYTE category) const {
+void CollectRecentPlayerScores(const League& league, const RecentScoresQuery& query, std::vector<WORD>& ids,
+                               std::vector<int>& values, BYTE category) {
     const WORD mask = kGroupMasks[std::min<std::size_t>(query.m_Group, kGroupMasks.size() - 1)];
     const bool hcp = query.m_Basis & RecentScoresQuery::kWithHcp;
     const bool overAverage = query.m_Basis & RecentScoresQuery::kOverAverage;
-    const int games = SlotWalk::LeagueGames(*this);
-    const auto rounds = RecentRounds(*this);
+    const int games = SlotWalk::LeagueGames(league);
+    const auto rounds = RecentRounds(league);
     const auto wanted = [&](const CPlayer* p) {
         return p && (p->m_Status & mask) && (category == 0 || p->m_AverageCategory == category);
     };
 
     std::vector<Entry> entries;
-    for (const CFixture* f : m_Fixtures) {
+    for (const CFixture* f : league.m_Fixtures) {
         if (!InRounds(*f, rounds) || !f->m_PlayedA || !f->m_PlayedB) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             for (int position = 0; position < SlotWalk::Positions(*f); ++position) {
@@ -122,15 +124,15 @@ void League::CollectRecentPlayerScores(const RecentScoresQuery& query, std::vect
     FillLines(std::move(entries), query.m_Lines, ids, values);
 }
 
-void League::CollectRecentTeamScores(const RecentScoresQuery& query, std::vector<WORD>& ids,
-                                     std::vector<int>& values) const {
+void CollectRecentTeamScores(const League& league, const RecentScoresQuery& query, std::vector<WORD>& ids,
+                             std::vector<int>& values) {
     const bool hcp = query.m_Basis & RecentScoresQuery::kWithHcp;
     const bool overAverage = query.m_Basis & RecentScoresQuery::kOverAverage;
-    const int games = SlotWalk::LeagueGames(*this);
-    const auto rounds = RecentRounds(*this);
+    const int games = SlotWalk::LeagueGames(league);
+    const auto rounds = RecentRounds(league);
 
     std::vector<Entry> entries;
-    for (const CFixture* f : m_Fixtures) {
+    for (const CFixture* f : league.m_Fixtures) {
         if (!InRounds(*f, rounds)) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             if (!f->HasBowled(side)) continue;
@@ -156,10 +158,10 @@ void League::CollectRecentTeamScores(const RecentScoresQuery& query, std::vector
     FillLines(std::move(entries), query.m_Lines, ids, values);
 }
 
-double League::GetLeagueGameAverageToDate(const CTime& date) const {
+double GetLeagueGameAverageToDate(const League& league, const CTime& date) {
     long long pins = 0;
     long long scores = 0;
-    for (const CFixture* f : m_Fixtures) {
+    for (const CFixture* f : league.m_Fixtures) {
         if (HasByeTeam(*f) || f->m_DatePlayed > date) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB})
             if (f->HasBowled(side)) AddSide(*f, side, pins, scores);
@@ -167,10 +169,10 @@ double League::GetLeagueGameAverageToDate(const CTime& date) const {
     return Average(pins, scores);
 }
 
-double League::GetRoundGameAverage(int round) const {
+double GetRoundGameAverage(const League& league, int round) {
     long long pins = 0;
     long long scores = 0;
-    for (const CFixture* f : m_Fixtures) {
+    for (const CFixture* f : league.m_Fixtures) {
         if (f->m_Round != round) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) AddSide(*f, side, pins, scores);
     }

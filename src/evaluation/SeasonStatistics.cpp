@@ -1,3 +1,5 @@
+#include "evaluation/SeasonStatistics.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -296,26 +298,26 @@ void AccumulateSubstituteStats(League& doc, CFixture& fixture, int side, BOOL co
 
 }  // namespace
 
-void League::AccumulatePlayerStatsHcap(CFixture* fixture) {
-    if (fixture) AccumulatePlayerStats(*this, *fixture, Competition::Handicap);
+void AccumulatePlayerStatsHcap(League& league, CFixture* fixture) {
+    if (fixture) AccumulatePlayerStats(league, *fixture, Competition::Handicap);
 }
 
-void League::AccumulatePlayerStatsScratch(CFixture* fixture) {
-    if (fixture) AccumulatePlayerStats(*this, *fixture, Competition::Scratch);
+void AccumulatePlayerStatsScratch(League& league, CFixture* fixture) {
+    if (fixture) AccumulatePlayerStats(league, *fixture, Competition::Scratch);
 }
 
-void League::AccumulateSubstituteStatsHcapA(CFixture* fixture) {
-    if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideA, Competition::Handicap);
+void AccumulateSubstituteStatsHcapA(League& league, CFixture* fixture) {
+    if (fixture) AccumulateSubstituteStats(league, *fixture, CFixture::kSideA, Competition::Handicap);
 }
 
-void League::AccumulateSubstituteStatsHcapB(CFixture* fixture) {
-    if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideB, Competition::Handicap);
+void AccumulateSubstituteStatsHcapB(League& league, CFixture* fixture) {
+    if (fixture) AccumulateSubstituteStats(league, *fixture, CFixture::kSideB, Competition::Handicap);
 }
 
-void League::AccumulateSubstituteStatsScratchA(CFixture* fixture) {
-    if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideA, Competition::Scratch);
+void AccumulateSubstituteStatsScratchA(League& league, CFixture* fixture) {
+    if (fixture) AccumulateSubstituteStats(league, *fixture, CFixture::kSideA, Competition::Scratch);
 }
 
-void League::AccumulateSubstituteStatsScratchB(CFixture* fixture) {
-    if (fixture) AccumulateSubstituteStats(*this, *fixture, CFixture::kSideB, Competition::Scratch);
+void AccumulateSubstituteStatsScratchB(League& league, CFixture* fixture) {
+    if (fixture) AccumulateSubstituteStats(league, *fixture, CFixture::kSideB, Competition::Scratch);
 }

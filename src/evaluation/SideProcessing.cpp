@@ -2,8 +2,12 @@
 #include <array>
 #include <climits>
 
+#include "evaluation/AbsentSlots.h"
 #include "evaluation/EvaluationCounters.h"
+#include "evaluation/Handicaps.h"
+#include "evaluation/SeasonStatistics.h"
 #include "evaluation/SlotWalk.h"
+#include "evaluation/Standings.h"
 #include "evaluation/StandingsPass.h"
 #include "league/Competition.h"
 #include "league/FixtureCounting.h"
@@ -99,9 +103,9 @@ private:
 
     void NewBowlerHandicaps(int side) {
         if (side == CFixture::kSideA)
-            m_Doc.CalcNewBowlerHandicapsA(&m_F);
+            CalcNewBowlerHandicapsA(m_Doc, &m_F);
         else
-            m_Doc.CalcNewBowlerHandicapsB(&m_F);
+            CalcNewBowlerHandicapsB(m_Doc, &m_F);
     }
 
     // The cells the entry leaves to the rules: absent slots are scored by the blind and vacancy rules,
@@ -171,9 +175,9 @@ private:
                 int& handicap = f.m_Handicap[g][side][i];
                 if (flags & FixtureSlotFlags::ForGame(Blind, g)) {
                     // Scored before the counts grow: the deduction of this game counts the blinds before it.
-                    f.m_Score[g][side][i] = static_cast<WORD>(m_Doc.AbsentSlotScore(&f, side, i, g, asRobot));
-                    average = m_Doc.AbsentSlotAverage(&f, side, i, g, asRobot);
-                    if (hcp) handicap = m_Doc.AbsentSlotHandicap(&f, side, i, g, asRobot);
+                    f.m_Score[g][side][i] = static_cast<WORD>(AbsentSlotScore(m_Doc, &f, side, i, g, asRobot));
+                    average = AbsentSlotAverage(m_Doc, &f, side, i, g, asRobot);
+                    if (hcp) handicap = AbsentSlotHandicap(m_Doc, &f, side, i, g, asRobot);
                     if (!gameDefaulted) {
                         if (team) ++TeamBlindGames(*team);
                         if (bowler) ++PlayerBlindGames(*bowler);
@@ -264,9 +268,9 @@ private:
     void AccumulateSubstitutes(int side) {
         const bool sideA = side == CFixture::kSideA;
         if (m_Hcp)
-            sideA ? m_Doc.AccumulateSubstituteStatsHcapA(&m_F) : m_Doc.AccumulateSubstituteStatsHcapB(&m_F);
+            sideA ? AccumulateSubstituteStatsHcapA(m_Doc, &m_F) : AccumulateSubstituteStatsHcapB(m_Doc, &m_F);
         else
-            sideA ? m_Doc.AccumulateSubstituteStatsScratchA(&m_F) : m_Doc.AccumulateSubstituteStatsScratchB(&m_F);
+            sideA ? AccumulateSubstituteStatsScratchA(m_Doc, &m_F) : AccumulateSubstituteStatsScratchB(m_Doc, &m_F);
     }
 
     void AddPinfall(const CFixture::SideTotals& totals) {
@@ -353,18 +357,18 @@ private:
 
 }  // namespace
 
-void League::ProcessSideAHcap(CFixture* fixture, StandingsPass* pass) {
-    if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Handicap, pass).Run();
+void ProcessSideAHcap(League& league, CFixture* fixture, StandingsPass* pass) {
+    if (fixture) SidePass(league, *fixture, CFixture::kSideA, Competition::Handicap, pass).Run();
 }
 
-void League::ProcessSideBHcap(CFixture* fixture, StandingsPass* pass) {
-    if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Handicap, pass).Run();
+void ProcessSideBHcap(League& league, CFixture* fixture, StandingsPass* pass) {
+    if (fixture) SidePass(league, *fixture, CFixture::kSideB, Competition::Handicap, pass).Run();
 }
 
-void League::ProcessSideAScratch(CFixture* fixture, StandingsPass* pass) {
-    if (fixture) SidePass(*this, *fixture, CFixture::kSideA, Competition::Scratch, pass).Run();
+void ProcessSideAScratch(League& league, CFixture* fixture, StandingsPass* pass) {
+    if (fixture) SidePass(league, *fixture, CFixture::kSideA, Competition::Scratch, pass).Run();
 }
 
-void League::ProcessSideBScratch(CFixture* fixture, StandingsPass* pass) {
-    if (fixture) SidePass(*this, *fixture, CFixture::kSideB, Competition::Scratch, pass).Run();
+void ProcessSideBScratch(League& league, CFixture* fixture, StandingsPass* pass) {
+    if (fixture) SidePass(league, *fixture, CFixture::kSideB, Competition::Scratch, pass).Run();
 }

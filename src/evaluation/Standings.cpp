@@ -1,13 +1,23 @@
+#include "evaluation/Standings.h"
+
 #include <algorithm>
 #include <vector>
 
+#include "evaluation/MatchPoints.h"
 #include "evaluation/RoundDates.h"
+#include "evaluation/SeasonStatistics.h"
 #include "evaluation/SlotWalk.h"
 #include "evaluation/StandingsPass.h"
 #include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "league/SeasonHighs.h"
+
+// Steps of this file alone.
+// Takes one side into the pass (once; not when it has not bowled or bowled at or after the cut-off);
+// `pass` is the standings pass that takes it, none for a side taken on its own.
+static void ProcessFixtureSideA(League& league, CFixture* fixture, StandingsPass* pass = nullptr);
+static void ProcessFixtureSideB(League& league, CFixture* fixture, StandingsPass* pass = nullptr);
 
 namespace {
 
@@ -180,12 +190,12 @@ private:
 
 }  // namespace
 
-void League::ComputeStandings(int lastRound) {
-    const BOOL competition = m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
-    const RoundDates dates = RoundDates::Build(*this);
-    m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
+void ComputeStandings(League& league, int lastRound) {
+    const BOOL competition = league.m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
+    const RoundDates dates = RoundDates::Build(league);
+    league.m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
 
-    for (CFixture* f : m_Fixtures) {
+    for (CFixture* f : league.m_Fixtures) {
         f->m_CountedA = f->m_CountedB = FALSE;
         f->m_StatsAddedA = f->m_StatsAddedB = FALSE;
         if (competition == Competition::Handicap) {
@@ -197,7 +207,7 @@ void League::ComputeStandings(int lastRound) {
             f->m_ScratchBonusA = f->m_ScratchBonusB = 0;
             f->m_ScratchPointsA = f->m_ScratchPointsB = 0;
         }
-        f->m_Doc = this;
+        f->m_Doc = &league;
         f->m_TeamHandicapA.fill(0);
         f->m_TeamHandicapB.fill(0);
     }
@@ -205,44 +215,44 @@ void League::ComputeStandings(int lastRound) {
 
     auto addGames = [&](CFixture* f) {
         if (competition == Competition::Handicap)
-            AccumulatePlayerStatsHcap(f);
+            AccumulatePlayerStatsHcap(league, f);
         else
-            AccumulatePlayerStatsScratch(f);
+            AccumulatePlayerStatsScratch(league, f);
     };
-    auto processSide = [this, &pass](CFixture* f, int side) {
-        side == CFixture::kSideA ? ProcessFixtureSideA(f, &pass) : ProcessFixtureSideB(f, &pass);
+    auto processSide = [&league, &pass](CFixture* f, int side) {
+        side == CFixture::kSideA ? ProcessFixtureSideA(league, f, &pass) : ProcessFixtureSideB(league, f, &pass);
     };
 
-    m_CurrentSplitIndex = 1;
-    int nextLegacySplit = m_LegacySplitLength + 1;
-    BowledSides bowledA(m_Fixtures, CFixture::kSideA);
-    BowledSides bowledB(m_Fixtures, CFixture::kSideB);
-    RoundIndex rounds(m_Fixtures);
+    league.m_CurrentSplitIndex = 1;
+    int nextLegacySplit = league.m_LegacySplitLength + 1;
+    BowledSides bowledA(league.m_Fixtures, CFixture::kSideA);
+    BowledSides bowledB(league.m_Fixtures, CFixture::kSideB);
+    RoundIndex rounds(league.m_Fixtures);
     std::vector<CFixture*> sidesA;
     std::vector<CFixture*> sidesB;
     for (int round = 1; round <= lastRound; ++round) {
         const CTime windowEnd = dates.At(round + 1);
         if (round > 1) rounds.OpenRound(round, competition);
 
-        if (m_SplitsActive && m_CurrentSplitIndex < m_NumSplits) {
+        if (league.m_SplitsActive && league.m_CurrentSplitIndex < league.m_NumSplits) {
             // Only the next split's start is looked for: the starts must increase.
             bool splitStarts = false;
-            if (m_SplitsEnabled) {
-                splitStarts = m_CurrentSplitIndex < static_cast<int>(m_SplitStartRounds.size()) &&
-                              round == m_SplitStartRounds[m_CurrentSplitIndex];
-            } else if (m_LegacySplits && round == nextLegacySplit) {
+            if (league.m_SplitsEnabled) {
+                splitStarts = league.m_CurrentSplitIndex < static_cast<int>(league.m_SplitStartRounds.size()) &&
+                              round == league.m_SplitStartRounds[league.m_CurrentSplitIndex];
+            } else if (league.m_LegacySplits && round == nextLegacySplit) {
                 splitStarts = true;
-                nextLegacySplit += m_LegacySplitLength;
+                nextLegacySplit += league.m_LegacySplitLength;
             }
             if (splitStarts) {
-                ResetSplitTotals(0);
-                if (m_ResetPlayerStatsEachSplit)
-                    for (CPlayer* player : m_Players) player->ResetStatistics();
-                ++m_CurrentSplitIndex;
+                ResetSplitTotals(league, 0);
+                if (league.m_ResetPlayerStatsEachSplit)
+                    for (CPlayer* player : league.m_Players) player->ResetStatistics();
+                ++league.m_CurrentSplitIndex;
             }
         }
 
-        // The sides bowled in this window, in the order they were bowled; at equal times side B first.
+        // The sides bowled in &league window, in the order they were bowled; at equal times side B first.
         bowledA.Collect(windowEnd, sidesA);
         bowledB.Collect(windowEnd, sidesB);
         auto a = sidesA.begin();
@@ -254,13 +264,13 @@ void League::ComputeStandings(int lastRound) {
             processSide(f, takeB ? CFixture::kSideB : CFixture::kSideA);
             if (BowledBefore(*f, other, windowEnd)) {
                 processSide(f, other);
-                ComputeMatchPoints(f, &pass);
+                ComputeMatchPoints(league, f, &pass);
             }
             addGames(f);
         }
 
         // In list order: the matches of earlier rounds take their points once their second side is in
-        // (a side counted in a later window), and the sides of this round not yet taken are.
+        // (a side counted in a later window), and the sides of &league round not yet taken are.
         std::vector<Listed>& awaiting = rounds.Awaiting();
         const std::vector<Listed>& current = rounds.Round(round);
         auto early = awaiting.begin();
@@ -268,36 +278,37 @@ void League::ComputeStandings(int lastRound) {
         while (early != awaiting.end() || now != current.end()) {
             if (now == current.end() || (early != awaiting.end() && early->index < now->index)) {
                 CFixture* f = (early++)->fixture;
-                if (f->m_CountedA && f->m_CountedB) ComputeMatchPoints(f, &pass);
+                if (f->m_CountedA && f->m_CountedB) ComputeMatchPoints(league, f, &pass);
                 continue;
             }
             CFixture* f = (now++)->fixture;
             if (f->m_CountedA && f->m_CountedB) continue;
             const bool bowledA = BowledBefore(*f, CFixture::kSideA, windowEnd);
             const bool bowledB = BowledBefore(*f, CFixture::kSideB, windowEnd);
-            if (bowledA) ProcessFixtureSideA(f, &pass);
-            if (bowledB) ProcessFixtureSideB(f, &pass);
+            if (bowledA) ProcessFixtureSideA(league, f, &pass);
+            if (bowledB) ProcessFixtureSideB(league, f, &pass);
             addGames(f);
-            if (bowledA && bowledB) ComputeMatchPoints(f, &pass);
+            if (bowledA && bowledB) ComputeMatchPoints(league, f, &pass);
         }
         std::erase_if(awaiting, [competition](const Listed& l) { return PointsDone(*l.fixture, competition); });
 
-        const bool handicapsDue = m_RecalcFrequency == 1 || (m_RecalcFrequency > 1 && round % m_RecalcFrequency == 0);
+        const bool handicapsDue =
+            league.m_RecalcFrequency == 1 || (league.m_RecalcFrequency > 1 && round % league.m_RecalcFrequency == 0);
         if (competition == Competition::Handicap && handicapsDue) {
-            for (CPlayer* player : m_Players) {
-                // Bowlers brought up to date after their own match of this round keep that figure.
+            for (CPlayer* player : league.m_Players) {
+                // Bowlers brought up to date after their own match of &league round keep that figure.
                 if ((player->m_Status & PlayerStatus::Resigned) || player->m_RobotNumber != 0 ||
                     player->m_HandicapRound == round)
                     continue;
-                const double average = player->CalcAverage(Competition::Handicap, m_GamesWithEnteringAverage);
-                player->m_Handicap = ComputeHandicapFromAverage(average, player->m_Status, player->m_GamesH);
+                const double average = player->CalcAverage(Competition::Handicap, league.m_GamesWithEnteringAverage);
+                player->m_Handicap = league.ComputeHandicapFromAverage(average, player->m_Status, player->m_GamesH);
             }
         }
     }
 
-    if (m_PyramidScoring) ComputePyramidPoints(lastRound);
-    if (m_TeamOrder != kTeamOrderNone && m_TeamOrder != kTeamOrderRepeatLastRound)
-        for (CTeam* team : m_Teams) team->SortMembers();
+    if (league.m_PyramidScoring) ComputePyramidPoints(league, lastRound);
+    if (league.m_TeamOrder != kTeamOrderNone && league.m_TeamOrder != kTeamOrderRepeatLastRound)
+        for (CTeam* team : league.m_Teams) team->SortMembers();
 }
 
 namespace {
@@ -316,12 +327,12 @@ int CollectPlayedFixtures(const ObjectList<CFixture>& fixtures, std::vector<CFix
 
 }  // namespace
 
-int League::CollectPlayedFixturesA(std::vector<CFixture*>& list, CTime windowEnd) {
-    return CollectPlayedFixtures(m_Fixtures, list, windowEnd, CFixture::kSideA);
+int CollectPlayedFixturesA(League& league, std::vector<CFixture*>& list, CTime windowEnd) {
+    return CollectPlayedFixtures(league.m_Fixtures, list, windowEnd, CFixture::kSideA);
 }
 
-int League::CollectPlayedFixturesB(std::vector<CFixture*>& list, CTime windowEnd) {
-    return CollectPlayedFixtures(m_Fixtures, list, windowEnd, CFixture::kSideB);
+int CollectPlayedFixturesB(League& league, std::vector<CFixture*>& list, CTime windowEnd) {
+    return CollectPlayedFixtures(league.m_Fixtures, list, windowEnd, CFixture::kSideB);
 }
 
 namespace {
@@ -345,9 +356,9 @@ void ProcessFixtureSide(League& doc, CFixture& f, int side, StandingsPass* pass)
     if (team && team->m_StartRound != 0 && team->m_StartRound == f.m_Round) StartFilledVacancy(*team, competition);
 
     if (competition == Competition::Handicap)
-        side == CFixture::kSideA ? doc.ProcessSideAHcap(&f, pass) : doc.ProcessSideBHcap(&f, pass);
+        side == CFixture::kSideA ? ProcessSideAHcap(doc, &f, pass) : ProcessSideBHcap(doc, &f, pass);
     else
-        side == CFixture::kSideA ? doc.ProcessSideAScratch(&f, pass) : doc.ProcessSideBScratch(&f, pass);
+        side == CFixture::kSideA ? ProcessSideAScratch(doc, &f, pass) : ProcessSideBScratch(doc, &f, pass);
     Counted(f, side) = TRUE;
 
     // Two sides that bowled together are one event.
@@ -357,25 +368,25 @@ void ProcessFixtureSide(League& doc, CFixture& f, int side, StandingsPass* pass)
 
 }  // namespace
 
-void League::ProcessFixtureSideA(CFixture* fixture, StandingsPass* pass) {
-    if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideA, pass);
+static void ProcessFixtureSideA(League& league, CFixture* fixture, StandingsPass* pass) {
+    if (fixture) ProcessFixtureSide(league, *fixture, CFixture::kSideA, pass);
 }
 
-void League::ProcessFixtureSideB(CFixture* fixture, StandingsPass* pass) {
-    if (fixture) ProcessFixtureSide(*this, *fixture, CFixture::kSideB, pass);
+static void ProcessFixtureSideB(League& league, CFixture* fixture, StandingsPass* pass) {
+    if (fixture) ProcessFixtureSide(league, *fixture, CFixture::kSideB, pass);
 }
 
-void League::ResetSplitTotals(int /*unused*/) {
+void ResetSplitTotals(League& league, int /*unused*/) {
     // Season games, drawn matches, pyramid points and blind games run on across splits.
-    for (CTeam* team : m_Teams) {
-        if (m_HandicapCompetition) {
+    for (CTeam* team : league.m_Teams) {
+        if (league.m_HandicapCompetition) {
             team->m_WonH = team->m_LostH = 0;
             team->m_PinsH = 0;
             team->m_HandicapPinsH = 0;
             team->m_GamesH = 0;
             team->m_PinsAgainstH = team->m_GamesAgainstH = 0;
             team->m_GamesLostH = team->m_GamesWonH = 0;
-            if (m_ResetHighStatsEachSplit) {
+            if (league.m_ResetHighStatsEachSplit) {
                 team->m_TeamHighs.fill(0);
                 team->m_HighVenue.fill(0);
             }
@@ -385,7 +396,7 @@ void League::ResetSplitTotals(int /*unused*/) {
             team->m_GamesS = 0;
             team->m_PinsAgainstS = team->m_GamesAgainstS = 0;
             team->m_GamesLostS = team->m_GamesWonS = 0;
-            if (m_ResetHighStatsEachSplit) {
+            if (league.m_ResetHighStatsEachSplit) {
                 for (int high : {SeasonHigh::GameScratch, SeasonHigh::SeriesScratch}) {
                     team->m_TeamHighs[high] = 0;
                     team->m_HighVenue[high] = 0;
@@ -393,6 +404,6 @@ void League::ResetSplitTotals(int /*unused*/) {
             }
         }
     }
-    if (m_ResetHighStatsEachSplit)
-        for (CPlayer* player : m_Players) ClearPlayerHighs(*player, m_HandicapCompetition);
+    if (league.m_ResetHighStatsEachSplit)
+        for (CPlayer* player : league.m_Players) ClearPlayerHighs(*player, league.m_HandicapCompetition);
 }

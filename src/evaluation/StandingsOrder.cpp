@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "evaluation/Selection.h"
+#include "evaluation/Standings.h"
 #include "league/League.h"
 #include "league/StandingsRule.h"
 
@@ -63,17 +64,17 @@ void OrderPyramidStandings(League& doc, bool hcp) {
 
 }  // namespace
 
-void League::OrderStandingsHcap() {
-    OrderStandings(*this, true);
+void OrderStandingsHcap(League& league) {
+    OrderStandings(league, true);
 }
 
-void League::OrderStandingsScratch() {
-    OrderStandings(*this, false);
+void OrderStandingsScratch(League& league) {
+    OrderStandings(league, false);
 }
 
-void League::OrderStandingsCombined(std::optional<WORD> basis) {
-    Selection::ClearTeamPlaces(m_Teams, Selection::Member(&CTeam::m_ReportPosition));
-    for (CTeam* team : m_Teams) {
+void OrderStandingsCombined(League& league, std::optional<WORD> basis) {
+    Selection::ClearTeamPlaces(league.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
+    for (CTeam* team : league.m_Teams) {
         if (!basis) {
             team->m_Points = team->m_WonS + team->m_WonH;
             continue;
@@ -99,18 +100,19 @@ void League::OrderStandingsCombined(std::optional<WORD> basis) {
         }
     }
 
-    Rules rules = RulesOf(*this, true);
+    Rules rules = RulesOf(league, true);
     for (BYTE& rule : rules) {
         if (rule == StandingsRule::PointsScored) rule = StandingsRule::Points;
         if (rule == StandingsRule::PercentageWins) rule = StandingsRule::CombinedPercentageWins;
     }
-    Selection::PlaceTeams(m_Teams, m_Teams.GetCount(), Selection::Member(&CTeam::m_ReportPosition), ByRules(rules));
+    Selection::PlaceTeams(league.m_Teams, league.m_Teams.GetCount(), Selection::Member(&CTeam::m_ReportPosition),
+                          ByRules(rules));
 }
 
-void League::OrderPyramidStandingsScratch() {
-    OrderPyramidStandings(*this, false);
+void OrderPyramidStandingsScratch(League& league) {
+    OrderPyramidStandings(league, false);
 }
 
-void League::OrderPyramidStandingsHcap() {
-    OrderPyramidStandings(*this, true);
+void OrderPyramidStandingsHcap(League& league) {
+    OrderPyramidStandings(league, true);
 }

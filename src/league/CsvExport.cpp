@@ -1,11 +1,17 @@
 // The CSV files written for spreadsheets and the association's records: the scores of a round, and a
 // list of players with the fields the user chose. The files have no header line.
+#include "league/CsvExport.h"
+
 #include <cmath>
 
 #include "league/FixtureSlotFlags.h"
 #include "league/League.h"
 #include "league/NameTables.h"
 #include "platform/FixedDecimals.h"
+
+// Steps of this file alone.
+// One round-scores line: the player's database id, the round, the game from 0, handicap and score.
+static void WriteScoreCsvLine(QString& out, const CPlayer& player, int score, int handicap, int game, int roundIndex);
 
 namespace {
 
@@ -41,17 +47,17 @@ bool NeedsQuotes(const QString& text) {
 
 }  // namespace
 
-void League::WriteScoreCsvLine(QString& out, const CPlayer& player, int score, int handicap, int game, int roundIndex) {
+static void WriteScoreCsvLine(QString& out, const CPlayer& player, int score, int handicap, int game, int roundIndex) {
     out += QString::asprintf("%08X,%d,%d,%d,%d,", player.m_UniqueId, roundIndex + 1, game, handicap, score);
     out += kLineEnd;
 }
 
-QString League::RoundScoresCsv(int roundIndex) const {
+QString RoundScoresCsv(const League& league, int roundIndex) {
     QString out;
     const int round = roundIndex + 1;
-    const int positions = std::min<int>(m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
-    const int games = std::min<int>(m_GamesPerMatch, CFixture::kMaxGames);
-    for (const CFixture* fixture : m_Fixtures) {
+    const int positions = std::min<int>(league.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
+    const int games = std::min<int>(league.m_GamesPerMatch, CFixture::kMaxGames);
+    for (const CFixture* fixture : league.m_Fixtures) {
         if (fixture->m_Round != round) continue;
         for (int position = 0; position < positions; ++position) {
             for (int side : {CFixture::kSideA, CFixture::kSideB}) {
@@ -71,7 +77,7 @@ QString League::RoundScoresCsv(int roundIndex) const {
     return out;
 }
 
-QString League::ExportFieldText(const CPlayer& p, int code) const {
+QString ExportFieldText(const League& league, const CPlayer& p, int code) {
     switch (code) {
         case 0:
             return p.m_Forename;
@@ -111,7 +117,8 @@ QString League::ExportFieldText(const CPlayer& p, int code) const {
             return p.m_AssociationNumber;
         case 18:
             if (p.m_MembershipType == 0) return QStringLiteral("Undefined");
-            if (p.m_MembershipType <= m_MembershipTypes.size()) return m_MembershipTypes[p.m_MembershipType - 1];
+            if (p.m_MembershipType <= league.m_MembershipTypes.size())
+                return league.m_MembershipTypes[p.m_MembershipType - 1];
             return QStringLiteral("Invalid value %1").arg(p.m_MembershipType);
         case 19:
             return FormatDate(p.m_ExpiryDay, p.m_ExpiryMonth, p.m_ExpiryYear, false);
@@ -134,7 +141,8 @@ QString League::ExportFieldText(const CPlayer& p, int code) const {
     // The average is worked out on a copy: exporting changes no figure of the league.
     auto average = [&] {
         CPlayer copy(p);
-        return static_cast<int>(copy.CalcAverage(m_HandicapCompetition, m_GamesWithEnteringAverage) * 10.0);
+        return static_cast<int>(copy.CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage) *
+                                10.0);
     };
     switch (code) {
         case 26:
@@ -152,15 +160,15 @@ QString League::ExportFieldText(const CPlayer& p, int code) const {
         case 32:
             return QString::number(p.GetHighSeriesHcap());
         case 33: {
-            const CTeam* team = FindTeam(p.m_TeamNumber);
-            const double games = m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
-            double possible = static_cast<double>(m_CurrentRound) * m_GamesPerMatch;
-            if (team) possible = m_HandicapCompetition ? team->m_GamesH : team->m_GamesS;
+            const CTeam* team = league.FindTeam(p.m_TeamNumber);
+            const double games = league.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
+            double possible = static_cast<double>(league.m_CurrentRound) * league.m_GamesPerMatch;
+            if (team) possible = league.m_HandicapCompetition ? team->m_GamesH : team->m_GamesS;
             // No games to measure against yet: none played.
             return FixedDecimals(possible > 0 ? games * 100.0 / possible : 0.0, 5, 1);
         }
         case 34: {
-            const CTeam* team = FindTeam(p.m_TeamNumber);
+            const CTeam* team = league.FindTeam(p.m_TeamNumber);
             return team ? team->m_Name : QString();
         }
         default:
@@ -168,9 +176,10 @@ QString League::ExportFieldText(const CPlayer& p, int code) const {
     }
 }
 
-void League::FormatExportField(QString& out, const CPlayer& player, const std::vector<int>& fields, BOOL quotes) const {
+void FormatExportField(const League& league, QString& out, const CPlayer& player, const std::vector<int>& fields,
+                       BOOL quotes) {
     for (int code : fields) {
-        QString text = ExportFieldText(player, code);
+        QString text = ExportFieldText(league, player, code);
         if (quotes || NeedsQuotes(text)) {
             text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             text = QLatin1Char('"') + text + QLatin1Char('"');
@@ -181,21 +190,21 @@ void League::FormatExportField(QString& out, const CPlayer& player, const std::v
     out += kLineEnd;
 }
 
-QString League::PlayersCsv(int source, const std::vector<int>& fields, BOOL quotes) const {
+QString PlayersCsv(const League& league, int source, const std::vector<int>& fields, BOOL quotes) {
     QString out;
     if (source == 0) {
-        for (const CPlayer* player : m_Players) {
+        for (const CPlayer* player : league.m_Players) {
             if ((player->m_Status & PlayerStatus::Resigned) || player->m_RobotNumber != 0) continue;
-            FormatExportField(out, *player, fields, quotes);
+            FormatExportField(league, out, *player, fields, quotes);
         }
         return out;
     }
-    if (!m_pPlayerDatabase) return out;
+    if (!league.m_pPlayerDatabase) return out;
     CPlayer scratch;
-    for (const CPlayerDatabaseRecord* record : m_pPlayerDatabase->m_Records) {
+    for (const CPlayerDatabaseRecord* record : league.m_pPlayerDatabase->m_Records) {
         scratch.m_UniqueId = record->m_Id;
-        m_pPlayerDatabase->CopyToPlayer(scratch);
-        FormatExportField(out, scratch, fields, quotes);
+        league.m_pPlayerDatabase->CopyToPlayer(scratch);
+        FormatExportField(league, out, scratch, fields, quotes);
     }
     return out;
 }

@@ -20,6 +20,7 @@
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/CsvExport.h"
 #include "league/LeagueChange.h"
 #include "league/SubstituteLine.h"
 #include "platform/SaveFile.h"
@@ -295,7 +296,7 @@ bool ChooseCsvFile(const QString& proposed, QString& path) {
 void CQuorvelDoc::ExportRoundScores(int roundIndex) {
     QString path;
     if (!ChooseCsvFile(QString::asprintf("Scores_Round_%02d.csv", roundIndex + 1), path)) return;
-    WriteExport(path, RoundScoresCsv(roundIndex));
+    WriteExport(path, RoundScoresCsv(*this, roundIndex));
 }
 
 void CQuorvelDoc::ExportPlayers(int source) {
@@ -306,7 +307,7 @@ void CQuorvelDoc::ExportPlayers(int source) {
     dlg.m_UseDoubleQuotes = FALSE;
     if (dlg.DoModal() != IDOK || dlg.m_FieldCount <= 0) return;
     const std::vector<int> fields(dlg.m_Fields.begin(), dlg.m_Fields.begin() + dlg.m_FieldCount);
-    WriteExport(path, PlayersCsv(source, fields, dlg.m_UseDoubleQuotes));
+    WriteExport(path, PlayersCsv(*this, source, fields, dlg.m_UseDoubleQuotes));
 }
 
 BOOL CQuorvelDoc::RunSubstitutesDialog(SubstituteLine* line) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "league/Schedule.h"
 #include "league/ShownLeague.h"
 
 namespace {
@@ -70,33 +71,33 @@ int ShownLeague::GetTeamLane(int team, int round, int matchBase) const {
     return kNoLane;
 }
 
-void League::AssignMatchTimes() {
+void AssignMatchTimes(League& league) {
     // The due date of match 1 of every round; the last such match in list order counts. A round
     // without a match 1 has nothing to be timed from, so its fixtures keep their dates.
     std::array<bool, kRoundSlots> hasFirst{};
     std::array<CTime, kRoundSlots> firstDue{};
-    for (const CFixture* fixture : m_Fixtures) {
+    for (const CFixture* fixture : league.m_Fixtures) {
         if (fixture->m_MatchNumber != 1) continue;
         hasFirst[fixture->m_Round] = true;
         firstDue[fixture->m_Round] = fixture->m_DateDue;
     }
 
-    if (m_SplitSessions) {
+    if (league.m_SplitSessions) {
         // Squads are as many matches as the range has lane pairs. A range of fewer than two lanes
         // (no last lane, or one below the first) has no pairs to repeat: every match bowls at once.
-        const int pairs = (int{m_LastLane} - int{m_StartLane} + 1) / 2;
-        for (CFixture* fixture : m_Fixtures) {
+        const int pairs = (int{league.m_LastLane} - int{league.m_StartLane} + 1) / 2;
+        for (CFixture* fixture : league.m_Fixtures) {
             if (!hasFirst[fixture->m_Round]) continue;
             int squad = pairs > 0 ? (int{fixture->m_MatchNumber} - 1) / pairs : 0;
-            squad = std::clamp(squad, 0, kMaxMatches - 1);
+            squad = std::clamp(squad, 0, LeagueSettings::kMaxMatches - 1);
             fixture->m_DateDue = firstDue[fixture->m_Round];
             if (squad != 0)
-                fixture->m_DateDue += CTimeSpan(std::int64_t{m_SquadDelayMinutes[squad]} * kSecondsPerMinute);
+                fixture->m_DateDue += CTimeSpan(std::int64_t{league.m_SquadDelayMinutes[squad]} * kSecondsPerMinute);
         }
         return;
     }
 
-    for (CFixture* fixture : m_Fixtures) {
+    for (CFixture* fixture : league.m_Fixtures) {
         if (!hasFirst[fixture->m_Round]) continue;
         // A side that bowled on another day than the one it was due keeps that day.
         const bool followA = !fixture->m_PlayedA || fixture->m_DatePlayedA == fixture->m_DateDue;

@@ -18,6 +18,8 @@
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "league/LeagueChange.h"
+#include "league/RoundEdits.h"
+#include "league/Schedule.h"
 #include "platform/UiHost.h"
 #include "reports/CRepItem.h"
 
@@ -96,7 +98,7 @@ CTeam* AddTeam(CQuorvelDoc& doc, const QString& name, int number) {
 BOOL CQuorvelDoc::GenerateSchedule() {
     const auto choice = AskSchedule(m_NumTeams, m_RoundsPerDate);
     if (!choice) return FALSE;
-    BuildSchedule(*choice);
+    BuildSchedule(*this, *choice);
     return TRUE;
 }
 
@@ -262,7 +264,7 @@ BOOL CQuorvelDoc::NewLeagueFromOld() {
         if (games < improvedGames) player->m_ImprovedBaseLocked = TRUE;
     }
 
-    BuildSchedule(*schedule);
+    BuildSchedule(*this, *schedule);
     for (CFixture* fixture : m_Fixtures) {
         fixture->m_pTeamA = FindTeam(fixture->m_TeamA);
         fixture->m_pTeamB = FindTeam(fixture->m_TeamB);
@@ -288,14 +290,14 @@ BOOL CQuorvelDoc::NewLeagueFromOld() {
 void CQuorvelDoc::AdjustFixtureDates() {
     if (m_RoundsPerDate == 0) m_RoundsPerDate = 1;
     m_RoundDates.RemoveIf([this](const CFreeWeek* e) { return !e->m_FreeDate && e->m_FirstRound > m_NumRounds; });
-    MarkPositionRounds();
+    MarkPositionRounds(*this);
     CDlg_Adjust_Dates dlg;
     dlg.m_Doc = this;
     dlg.m_RoundsPerDate = m_RoundsPerDate;
     dlg.m_MinutesBetweenRounds = m_MinutesBetweenRounds;
     if (dlg.DoModal() != IDOK) return;
     m_MinutesBetweenRounds = static_cast<BYTE>(dlg.m_MinutesBetweenRounds);
-    RedateFixtures();
-    AssignMatchTimes();
+    RedateFixtures(*this);
+    AssignMatchTimes(*this);
     CountFixturesPerRound();
 }

@@ -1,5 +1,7 @@
 // The season of a new league: its round dates and the round-robin fixtures, built from the choice the
 // new-league flow (league/NewLeague.cpp) asked for.
+#include "league/Schedule.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -19,20 +21,21 @@ constexpr int kMaxRounds = kMostScheduledRounds;
 
 }  // namespace
 
-void League::BuildSchedule(const ScheduleChoice& choice) {
-    m_RoundsPerDate = static_cast<BYTE>(std::clamp(choice.roundsPerDate, 0, 255));
-    m_NumRounds = static_cast<BYTE>(std::clamp(choice.rounds, 0, kMaxRounds));
-    m_MinutesBetweenRounds = static_cast<BYTE>(kMinutesPerPlayer * m_PlayersPerTeam + kMinutesBetweenTeams);
+void BuildSchedule(League& league, const ScheduleChoice& choice) {
+    league.m_RoundsPerDate = static_cast<BYTE>(std::clamp(choice.roundsPerDate, 0, 255));
+    league.m_NumRounds = static_cast<BYTE>(std::clamp(choice.rounds, 0, kMaxRounds));
+    league.m_MinutesBetweenRounds =
+        static_cast<BYTE>(kMinutesPerPlayer * league.m_PlayersPerTeam + kMinutesBetweenTeams);
 
     const int frequency = std::clamp(choice.frequency, 0, static_cast<int>(kRoundIntervalDays.size()) - 1);
     const CTimeSpan interval(kRoundIntervalDays[frequency] * kSecondsPerDay);
-    const CTimeSpan betweenRounds(m_MinutesBetweenRounds * kSecondsPerMinute);
-    const int rounds = m_NumRounds;
-    const int perNight = m_RoundsPerDate;
+    const CTimeSpan betweenRounds(league.m_MinutesBetweenRounds * kSecondsPerMinute);
+    const int rounds = league.m_NumRounds;
+    const int perNight = league.m_RoundsPerDate;
 
     // The rounds of one night follow one another; the next night starts again at the start time.
     std::vector<CTime> roundDate(static_cast<std::size_t>(rounds) + 1);
-    const int firstRoundEntry = m_RoundDates.GetCount();
+    const int firstRoundEntry = league.m_RoundDates.GetCount();
     for (int r = 1; r <= rounds; ++r) {
         const int i = r - 1;
         if (perNight <= 1) {
@@ -42,7 +45,7 @@ void League::BuildSchedule(const ScheduleChoice& choice) {
                                                     (i % perNight) * betweenRounds.GetTotalSeconds());
             if (i % perNight != 0) continue;
         }
-        auto* entry = m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
+        auto* entry = league.m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
         entry->m_FirstRound = static_cast<BYTE>(r);
         entry->m_LastRound = static_cast<BYTE>(perNight <= 1 ? r : std::min(r + perNight - 1, rounds));
         entry->m_Date = roundDate[r];
@@ -51,8 +54,8 @@ void League::BuildSchedule(const ScheduleChoice& choice) {
 
     // One reading position and one swap flag run on across the rounds, so a season longer than the
     // table plays it again with home and away swapped, and a third pass as it stands.
-    if (const BYTE* table = GetPairingTable(m_NumTeams)) {
-        const int matches = (m_NumTeams + 1) / 2;
+    if (const BYTE* table = GetPairingTable(league.m_NumTeams)) {
+        const int matches = (league.m_NumTeams + 1) / 2;
         int p = 0;
         bool swapped = false;
         for (int r = 1; r <= rounds; ++r) {
@@ -64,16 +67,17 @@ void League::BuildSchedule(const ScheduleChoice& choice) {
                 BYTE a = table[p];
                 BYTE b = table[p + 1];
                 if (swapped) std::swap(a, b);
-                auto* fixture = m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{m_PlayersPerTeam});
-                fixture->m_Doc = this;
+                auto* fixture =
+                    league.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{league.m_PlayersPerTeam});
+                fixture->m_Doc = &league;
                 // The extra slot of an odd league keeps its number without a team unless a BYE team has it.
-                fixture->m_pTeamA = FindTeam(a);
-                fixture->m_pTeamB = FindTeam(b);
+                fixture->m_pTeamA = league.FindTeam(a);
+                fixture->m_pTeamB = league.FindTeam(b);
                 fixture->m_MatchNumber = static_cast<BYTE>(k);
                 fixture->m_PositionRound = FALSE;
                 fixture->m_DateDue = fixture->m_DatePlayed = roundDate[r];
                 fixture->m_DatePlayedA = fixture->m_DatePlayedB = roundDate[r];
-                fixture->m_GamesPerMatch = m_GamesPerMatch;
+                fixture->m_GamesPerMatch = league.m_GamesPerMatch;
                 p += 2;
             }
         }
@@ -83,8 +87,8 @@ void League::BuildSchedule(const ScheduleChoice& choice) {
     // fixtures keep their even spacing until the fixture dates are adjusted.
     const int hour = choice.start.GetHour();
     const int minute = choice.start.GetMinute();
-    for (int e = firstRoundEntry; e < m_RoundDates.GetCount(); ++e) {
-        CFreeWeek* entry = m_RoundDates[e];
+    for (int e = firstRoundEntry; e < league.m_RoundDates.GetCount(); ++e) {
+        CFreeWeek* entry = league.m_RoundDates[e];
         const CTime day = entry->m_Date;
         entry->m_Date = CTime(day.GetYear(), day.GetMonth(), day.GetDay(), hour, minute, 0);
     }
@@ -169,17 +173,17 @@ void AppendExtension(League& doc, int first, int last, int offset, const CTime& 
 
 }  // namespace
 
-void League::ExtendSchedule(int first, int last, int positionRounds, const CTime* start) {
+void ExtendSchedule(League& league, int first, int last, int positionRounds, const CTime* start) {
     first = std::max(first, 1);
     last = std::min(last, kMaxRounds);
-    const int bytesPerRound = 2 * ((m_NumTeams + 1) / 2);
-    AppendExtension(*this, first, last, bytesPerRound * std::max(first - positionRounds - 1, 0),
+    const int bytesPerRound = 2 * ((league.m_NumTeams + 1) / 2);
+    AppendExtension(league, first, last, bytesPerRound * std::max(first - positionRounds - 1, 0),
                     start ? *start : CTime());
 }
 
-void League::ExtendScheduleRestart(int first, int rounds, int /*unused*/, const CTime* start) {
+void ExtendScheduleRestart(League& league, int first, int rounds, int /*unused*/, const CTime* start) {
     first = std::max(first, 1);
-    AppendExtension(*this, first, std::min(first + rounds - 1, kMaxRounds), 0, start ? *start : CTime());
+    AppendExtension(league, first, std::min(first + rounds - 1, kMaxRounds), 0, start ? *start : CTime());
 }
 
 int CountPositionRounds(const League& doc) {

@@ -4,6 +4,8 @@
 
 #include "platform/CTime.h"
 
+class League;
+
 // How often the league meets: the index the user picks in "Set Fixture List".
 enum RoundInterval { kWeekly = 0, kFortnightly = 1, kEveryFourWeeks = 2 };
 
@@ -17,3 +19,14 @@ struct ScheduleChoice {
     CTime start;              // date and local time of round 1
     int roundsPerDate = 1;    // 0 counts as 1
 };
+
+// Builds the round dates and fixtures of the season chosen, appending to both lists.
+void BuildSchedule(League& league, const ScheduleChoice& choice);
+// Appends rounds first to last, going on with the pairing table where a season of first - 1 rounds,
+// positionRounds of them position rounds, left it; round first is dated start. Slots name the teams
+// by their place in the team list, so teams added later take the next slots.
+void ExtendSchedule(League& league, int first, int last, int positionRounds, const CTime* start);
+// Appends `rounds` rounds from round first on, reading the pairing table from its beginning.
+void ExtendScheduleRestart(League& league, int first, int rounds, int unused, const CTime* start);
+// Times every match from match 1 of its round, adding the squad delays when sessions are split.
+void AssignMatchTimes(League& league);

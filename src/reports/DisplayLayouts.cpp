@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "evaluation/Rankings.h"
 #include "league/DocModes.h"
 #include "league/FontSlot.h"
 #include "league/PlayerStatus.h"
@@ -210,7 +211,7 @@ int ShownLeague::LayoutPlayerList(ReportDc& dc) {
     items.RemoveAll();
     m_ReportTitle = QStringLiteral("Player Details");
     CopyFontSlot(*this, m_HeadingFont, FontSlot::PlayerListHddr);
-    const int active = CountActivePlayers();
+    const int active = CountActivePlayers(*this);
     for (int position = 1; position <= active; position += 2) {
         auto* cards = items.Emplace<CRepItem_AllPlayer>();
         cards->m_pPlayerLeft = PlayerAtRank(*this, position);

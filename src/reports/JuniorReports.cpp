@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "evaluation/PlayerFilters.h"
+#include "evaluation/Rankings.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "reports/CRepItem_Text.h"
@@ -154,8 +155,8 @@ void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
 
 // One "Stats" section: how it ranks, where it looks players up, which high it shows and where.
 struct StatsSection {
-    int (ShownLeague::*rank)(int);
-    CPlayer* (ShownLeague::*find)(int, int, int) const;
+    int (*rank)(League&, int);
+    CPlayer* (*find)(const League&, int, int, int);
     int list;  // AwardList
     int valueEndX;
     int nameX;
@@ -163,22 +164,19 @@ struct StatsSection {
 };
 
 const std::array<StatsSection, CJuniorReport::kOptionCount> kSections = {{
-    {&League::RankPlayersByHighGameHcap, &League::FindPlayerAtGameHcapPosition, AwardList::GameHcap, 1152, 1296, "Hgh"},
-    {&League::RankPlayersByHighGameScratch, &League::FindPlayerAtGameScratchPosition, AwardList::GameScratch, 3600,
-     3744, "Hgs"},
-    {&League::RankPlayersByHighSeriesHcap, &League::FindPlayerAtSeriesHcapPosition, AwardList::SeriesHcap, 6192, 6336,
-     "Hsh"},
-    {&League::RankPlayersByHighSeriesScratch, &League::FindPlayerAtSeriesScratchPosition, AwardList::SeriesScratch,
-     8640, 8784, "Hss"},
+    {&RankPlayersByHighGameHcap, &FindPlayerAtGameHcapPosition, AwardList::GameHcap, 1152, 1296, "Hgh"},
+    {&RankPlayersByHighGameScratch, &FindPlayerAtGameScratchPosition, AwardList::GameScratch, 3600, 3744, "Hgs"},
+    {&RankPlayersByHighSeriesHcap, &FindPlayerAtSeriesHcapPosition, AwardList::SeriesHcap, 6192, 6336, "Hsh"},
+    {&RankPlayersByHighSeriesScratch, &FindPlayerAtSeriesScratchPosition, AwardList::SeriesScratch, 8640, 8784, "Hss"},
 }};
 
 // The first five juniors of the category in the section's ranking, best first.
 std::vector<const CPlayer*> SectionPlayers(ShownLeague& doc, const StatsSection& section, WORD category) {
     std::vector<const CPlayer*> found;
-    (doc.*section.rank)(doc.CountActivePlayers());
+    section.rank(doc, CountActivePlayers(doc));
     // Every position holds at most one player: the walk ends at the first empty one, within the list.
     for (int position = 1; position <= doc.m_Players.GetCount(); ++position) {
-        const CPlayer* p = (doc.*section.find)(position, kPlainPositions, 0);
+        const CPlayer* p = section.find(doc, position, kPlainPositions, 0);
         if (!p || static_cast<int>(found.size()) == kStatsPerCategory) break;
         if (p->m_JuniorCategory == category) found.push_back(p);
     }

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "evaluation/Awards.h"
 #include "evaluation/PlayerFilters.h"
+#include "evaluation/Rankings.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
@@ -117,7 +119,7 @@ public:
     void ByPlayer() {
         // Every status bit: the list's own filter picks the bowlers below, so that "everyone" also holds a
         // bowler stored without a male, female or junior bit.
-        m_Doc.RankPlayersByAverage(m_Doc.m_HandicapLeague, m_Doc.CountActivePlayers(), kEveryStatus, 0, 0);
+        RankPlayersByAverage(m_Doc, m_Doc.m_HandicapLeague, CountActivePlayers(m_Doc), kEveryStatus, 0, 0);
         const int filter = m_Item.m_SexFilter & kSexFilterBits;
         const WORD sexMask = SexFilterMask(filter);
         const std::vector<CPlayer*> listed = PlayersInRankOrder(m_Doc, [&](const CPlayer& player) {
@@ -155,7 +157,7 @@ void ShownLeague::PrepareReport() {
     m_EnteringAverageCutoffReached =
         m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
     form.RemoveGeneratedItems();
-    CountPlayersByCategory();
+    CountPlayersByCategory(*this);
     m_NumFloatingSubs = BuildFloatingSubsTeam();
 
     std::vector<std::unique_ptr<CRepItem>> work;

@@ -7,6 +7,7 @@
 #include "admin/CDlg_Edit_Schedule.h"
 #include "league/CTeam.h"
 #include "league/League.h"
+#include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -22,7 +23,7 @@ protected:
     EditSchedule() {
         LeagueBuilder league(doc);
         league.Teams(8, 2);
-        doc.BuildSchedule({7, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
+        BuildSchedule(doc, {7, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
         for (BYTE match = 1; match <= 4; ++match) league.Played(3, match);
         for (CFixture* f : doc.m_Fixtures)
             if (f->m_Round == 5) f->m_PositionRound = TRUE;

@@ -4,6 +4,7 @@
 #include "admin/CDlg_Lane_Allocation.h"
 #include "admin/CDlg_Squad_Delay_Times.h"
 #include "league/CQuorvelDoc.h"
+#include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -18,7 +19,7 @@ class LaneAllocation : public HeadlessUiTest {
 protected:
     LaneAllocation() {
         LeagueBuilder(doc).Teams(16, 1);
-        doc.BuildSchedule({3, kWeekly, CTime(2025, 1, 7, 19, 0, 0), 1});
+        BuildSchedule(doc, {3, kWeekly, CTime(2025, 1, 7, 19, 0, 0), 1});
         doc.SetModifiedFlag(FALSE);
     }
     int Run(std::function<void(L&, DialogDriver&)> act) {

@@ -13,6 +13,8 @@
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/RoundEdits.h"
+#include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -28,7 +30,7 @@ protected:
     void Make(int rounds, int roundsPerDate) {
         LeagueBuilder(doc).Teams(8, 3);
         doc.m_HandicapLeague = TRUE;
-        doc.BuildSchedule(ScheduleChoice{rounds, kWeekly, CTime(2024, 9, 3, 18, 0, 0), roundsPerDate});
+        BuildSchedule(doc, ScheduleChoice{rounds, kWeekly, CTime(2024, 9, 3, 18, 0, 0), roundsPerDate});
     }
     // Runs the dialog as the date adjustment does; `act` works it as the user.
     // The dialogs it opens and the questions it asks are scripted after this.
@@ -224,8 +226,8 @@ TEST_F(AdjustDatesTest, DelPositionRoundAsksRoundByRoundAndRemovesTheFirstConfir
         user.Click(AD::kIdDelPosition);
         user.Click(IDOK);
     });
-    doc.InsertPositionRound(5, FALSE);
-    doc.InsertPositionRound(9, TRUE);
+    InsertPositionRound(doc, 5, FALSE);
+    InsertPositionRound(doc, 9, TRUE);
     doc.m_NumRounds = 16;
     doc.m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{})->m_FirstRound = 15;
     doc.m_RoundDates.GetTail()->m_LastRound = 15;
@@ -285,7 +287,7 @@ TEST_F(AdjustDatesTest, TheMinutesComboShowsEveryStoredValueItOffers) {
     for (const Case& c : std::vector<Case>{{10, "10"}, {65, "65"}, {90, "90"}, {0, "10"}, {95, "10"}, {7, "10"}}) {
         CQuorvelDoc league;
         LeagueBuilder(league).Teams(4, 1);
-        league.BuildSchedule(ScheduleChoice{3, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 1});
+        BuildSchedule(league, ScheduleChoice{3, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 1});
         AD d;
         d.m_Doc = &league;
         d.m_MinutesBetweenRounds = c.stored;
@@ -374,7 +376,7 @@ class AssignVenuesTest : public HeadlessUiTest {
 protected:
     AssignVenuesTest() {
         LeagueBuilder(doc).Teams(4, 1);
-        doc.BuildSchedule(ScheduleChoice{6, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 2});
+        BuildSchedule(doc, ScheduleChoice{6, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 2});
         for (BYTE id : {BYTE{4}, BYTE{7}}) {
             auto* venue = doc.m_Venues.Emplace<CVenue>();
             venue->m_Id = id;

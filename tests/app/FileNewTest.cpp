@@ -21,6 +21,7 @@
 #include "league/CPlayer.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/Schedule.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/QtReportDc.h"
@@ -323,7 +324,7 @@ protected:
         LeagueBuilder(doc).Teams(8, 2);
         doc.m_HandicapLeague = TRUE;
         doc.m_GamesPerMatch = 3;
-        doc.BuildSchedule(ScheduleChoice{7, kWeekly, CTime(2024, 1, 9, 19, 0, 0), 1});
+        BuildSchedule(doc, ScheduleChoice{7, kWeekly, CTime(2024, 1, 9, 19, 0, 0), 1});
         CPlayer* p1 = doc.FindPlayer(1);
         p1->m_GamesS = 30;
         p1->m_PinsS = 5460;

@@ -20,6 +20,7 @@
 #include "app/CommandRouter.h"
 #include "designer/CDlg_ReportSelect.h"
 #include "league/CQuorvelDoc.h"
+#include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
@@ -58,7 +59,7 @@ protected:
         doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
         LeagueBuilder league(doc);
         league.Teams(6, 2);
-        doc.BuildSchedule({8, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
+        BuildSchedule(doc, {8, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
         for (BYTE round = 1; round <= 3; ++round)
             for (BYTE match = 1; match <= 3; ++match) league.RosterLineup(round, match).Played(round, match);
         auto* venue = doc.m_Venues.Emplace<CVenue>();

@@ -16,6 +16,7 @@
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
 #include "league/CQuorvelDoc.h"
+#include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/lists/CRepItem_Result.h"
@@ -42,7 +43,7 @@ protected:
         view.SetWindow(&window);
         LeagueBuilder league(doc);
         league.Teams(6, 2);
-        doc.BuildSchedule({10, kWeekly, start, 1});
+        BuildSchedule(doc, {10, kWeekly, start, 1});
         for (BYTE round = 1; round <= 3; ++round)
             for (BYTE match = 1; match <= 3; ++match) league.Played(round, match);
         doc.CountFixturesPerRound();
@@ -445,7 +446,7 @@ TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
     view.SetServices(&services);
     LeagueBuilder(doc).Teams(16, 1);
     const CTime night(2025, 1, 7, 19, 0, 0);
-    doc.BuildSchedule({3, kWeekly, night, 1});
+    BuildSchedule(doc, {3, kWeekly, night, 1});
     doc.SetModifiedFlag(FALSE);
 
     CmdUI ui(ID_FIXTURES_LANE_ALLOCATION);
@@ -516,7 +517,7 @@ TEST_F(ScheduleChanges, ResizingPastThePairingTablesIsRefusedAndChangesNothing) 
         doc.m_Loading = FALSE;
         doc.m_NumTeams = 0;
         LeagueBuilder(doc).Teams(c.teams, 1);
-        doc.BuildSchedule({6, kWeekly, start, 1});
+        BuildSchedule(doc, {6, kWeekly, start, 1});
         doc.SetModifiedFlag(FALSE);
         auto fixtures = [this] {
             std::vector<std::array<int, 4>> all;

@@ -8,6 +8,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "evaluation/Awards.h"
 #include "league/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
@@ -71,7 +72,7 @@ TEST_F(StandingsCommandsTest, RightClickingANameInEachTableFindsItsRecord) {
     doc.m_ScratchLeague = TRUE;
     doc.m_Teams.GetAt(0)->m_Name = QStringLiteral("Top Team");
     doc.m_Teams.GetAt(0)->m_TeamHighs = {630, 0, 0, 0};
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     auto form = std::make_unique<CRepForm>();
     auto* players = form->m_Items.Emplace<CRepItem_HiPlayers>();
     players->m_ColUnused = {0, 1, 1, 1};

@@ -2,6 +2,7 @@
 
 #include "entry/CDlg_Apply_Manual_Awards.h"
 #include "entry/ScoreEntryLeague.h"
+#include "evaluation/Awards.h"
 #include "league/CQuorvelDoc.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         award->m_Id = id;
         award->m_Round = round;
         award->m_RuleType = AwardRule::AbsoluteRange;
-        return doc->InsertAwardData(std::move(award));
+        return InsertAwardData(*doc, std::move(award));
     }
     // The award of the category and bowler chosen by text, for the game typed; Yes to the question.
     void ExpectAward(const QString& category, const QString& bowler, const QString& game) {

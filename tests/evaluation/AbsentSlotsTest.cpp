@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "evaluation/AbsentSlots.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "support/LeagueBuilder.h"
@@ -44,9 +45,9 @@ protected:
         team->m_GamesS = 6;
     }
     CBlindScore& Rule(int entry) { return *doc.m_pBlindScore[entry]; }
-    int Score(BYTE asDefaultRobot = 0) { return doc.AbsentSlotScore(f, kA, 0, kGame, asDefaultRobot); }
-    int Handicap(BYTE asDefaultRobot = 0) { return doc.AbsentSlotHandicap(f, kA, 0, kGame, asDefaultRobot); }
-    int Average(BYTE asDefaultRobot = 0) { return doc.AbsentSlotAverage(f, kA, 0, kGame, asDefaultRobot); }
+    int Score(BYTE asDefaultRobot = 0) { return AbsentSlotScore(doc, f, kA, 0, kGame, asDefaultRobot); }
+    int Handicap(BYTE asDefaultRobot = 0) { return AbsentSlotHandicap(doc, f, kA, 0, kGame, asDefaultRobot); }
+    int Average(BYTE asDefaultRobot = 0) { return AbsentSlotAverage(doc, f, kA, 0, kGame, asDefaultRobot); }
 
     League doc;
     CFixture* f = nullptr;
@@ -244,10 +245,10 @@ TEST_F(AbsentSlots, DefaultRobotAndNumbersThatNameNoRule) {
     EXPECT_EQ(Handicap(1), 0);
     EXPECT_EQ(Average(1), 0);
 
-    EXPECT_EQ(doc.AbsentSlotScore(nullptr, kA, 0, 0, 0), 0);
-    EXPECT_EQ(doc.AbsentSlotScore(f, 2, 0, 0, 0), 0);
-    EXPECT_EQ(doc.AbsentSlotHandicap(f, kA, CFixture::kMaxPlayersPerTeam, 0, 0), 0);
-    EXPECT_EQ(doc.AbsentSlotAverage(f, kA, 0, CFixture::kMaxGames, 0), 0);
+    EXPECT_EQ(AbsentSlotScore(doc, nullptr, kA, 0, 0, 0), 0);
+    EXPECT_EQ(AbsentSlotScore(doc, f, 2, 0, 0, 0), 0);
+    EXPECT_EQ(AbsentSlotHandicap(doc, f, kA, CFixture::kMaxPlayersPerTeam, 0, 0), 0);
+    EXPECT_EQ(AbsentSlotAverage(doc, f, kA, 0, CFixture::kMaxGames, 0), 0);
     // A slot nobody fills is scored from nothing, without a crash.
     f->SetPlayerA(0, nullptr);
     EXPECT_EQ(Score(), 120);

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "evaluation/Awards.h"
+#include "evaluation/Rankings.h"
 #include "league/AwardIndex.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
@@ -43,19 +45,19 @@ protected:
     }
     int Number(const CPlayer* p) { return p ? p->m_Number : 0; }
     // Who holds places 1 to n of a list, by the lookup the report items use.
-    std::vector<int> Holders(CPlayer* (League::*find)(int, int, int) const, int group, int n, int category = 0) {
+    std::vector<int> Holders(CPlayer* (*find)(const League&, int, int, int), int group, int n, int category = 0) {
         std::vector<int> holders;
-        for (int place = 1; place <= n; ++place) holders.push_back(Number((doc.*find)(place, group, category)));
+        for (int place = 1; place <= n; ++place) holders.push_back(Number(find(doc, place, group, category)));
         return holders;
     }
 
     League doc;
 };
 
-constexpr auto kGS = &League::FindPlayerAtGameScratchPosition;
-constexpr auto kGH = &League::FindPlayerAtGameHcapPosition;
-constexpr auto kSS = &League::FindPlayerAtSeriesScratchPosition;
-constexpr auto kSH = &League::FindPlayerAtSeriesHcapPosition;
+constexpr auto kGS = &FindPlayerAtGameScratchPosition;
+constexpr auto kGH = &FindPlayerAtGameHcapPosition;
+constexpr auto kSS = &FindPlayerAtSeriesScratchPosition;
+constexpr auto kSH = &FindPlayerAtSeriesHcapPosition;
 
 TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder) {
     MakePlayers(6);
@@ -66,7 +68,7 @@ TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder)
         P(i + 1).m_HighGameScratch = high[i];
     }
     P(6).m_CalcHighGameScratch = 260;  // a substitute's game counts when higher than the stored one
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(Holders(kGS, kEveryone, 6), (std::vector<int>{6, 2, 3, 4, 5, 1}));
     EXPECT_EQ(Holders(kGS, kAllThree, 6), (std::vector<int>{6, 2, 3, 4, 5, 1}));
     EXPECT_EQ(Holders(kGS, kMale, 4), (std::vector<int>{6, 4, 1, 0}));
@@ -77,17 +79,17 @@ TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder)
     EXPECT_EQ(P(6).m_RankPosition, 6);
 
     doc.m_OptionFlag2Bit9 = TRUE;  // the stored highs only
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(Holders(kGS, kEveryone, 2), (std::vector<int>{2, 3}));
 
     // A resigned player is never returned, whatever place he last held; a kind that names no group
     // looks at the plain positions.
     P(2).m_Status |= PlayerStatus::Resigned;
-    EXPECT_EQ(doc.FindPlayerAtGameScratchPosition(1, kEveryone, 0), nullptr);
+    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, kEveryone, 0), nullptr);
     P(4).m_PlainPositions[AwardList::GameScratch] = 1;
-    EXPECT_EQ(doc.FindPlayerAtGameScratchPosition(1, 3, 0), &P(4));
-    EXPECT_EQ(doc.FindPlayerAtGameScratchPosition(0, kEveryone, 0), nullptr);
-    EXPECT_EQ(doc.FindPlayerAtGameScratchPosition(1, kEveryone, 9), nullptr);
+    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, 3, 0), &P(4));
+    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 0, kEveryone, 0), nullptr);
+    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, kEveryone, 9), nullptr);
 }
 
 TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
@@ -98,7 +100,7 @@ TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
     P(1).m_GamesS = 5;
     P(4).m_GamesS = 5;
     P(4).m_GamesH = 50;  // the games of the competition in hand count
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(doc.m_AwardWork[0], 6);
     EXPECT_EQ(Holders(kGS, kEveryone, 6), (std::vector<int>{2, 3, 5, 6, 4, 1}));
     EXPECT_EQ(Holders(kSS, kEveryone, 1), (std::vector<int>{1})) << "no minimum for the series";
@@ -111,7 +113,7 @@ TEST_F(AwardPositions, CategoriesRankTheirOwnPlayers) {
         P(n).m_AverageCategory = category[n - 1];
         P(n).m_HighSeriesHcap = static_cast<WORD>(600 + n);
     }
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(doc.m_CategoryInUse, (std::array<WORD, 3>{2, 1, 0}));
     EXPECT_EQ(Holders(kSH, kEveryone, 3, 1), (std::vector<int>{3, 1, 0}));
     EXPECT_EQ(Holders(kSH, kMale, 2, 2), (std::vector<int>{2, 0}));
@@ -125,7 +127,7 @@ TEST_F(AwardPositions, GameAndSeriesRuleWithHandicapFirst) {
     Highs(2, {240, 260, 600, 640});
     Highs(3, {230, 250, 480, 520});
     Highs(4, {220, 240, 470, 510});
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(Holders(kGH, kMale, 1), (std::vector<int>{1})) << "he keeps the handicap game";
     // He gave up the scratch game for the last place; the final order of stored highs lifts him to 2.
     EXPECT_EQ(Holders(kGS, kMale, 4), (std::vector<int>{2, 1, 3, 4}));
@@ -136,7 +138,7 @@ TEST_F(AwardPositions, GameAndSeriesRuleWithHandicapFirst) {
 
     // Scratch first: he keeps the scratch game and gives up the handicap one.
     PlayerRule(PrizeRule::GameAndSeries, 0, 0);
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(Holders(kGS, kMale, 1), (std::vector<int>{1}));
     EXPECT_EQ(Holders(kGH, kMale, 2), (std::vector<int>{2, 1}));
 }
@@ -148,7 +150,7 @@ TEST_F(AwardPositions, OnlyOneWithBothPrioritiesZeroKeepsTheScratchGame) {
     Highs(2, {250, 270, 700, 760});
     Highs(3, {240, 260, 690, 750});
     Highs(4, {230, 250, 680, 740});
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     // Settled in the order S-H, S-S, G-H, G-S: each leader already first elsewhere steps down.
     EXPECT_EQ(Holders(kSH, kMale, 4), (std::vector<int>{2, 1, 3, 4}));
     EXPECT_EQ(Holders(kSS, kMale, 1), (std::vector<int>{3}));
@@ -162,14 +164,14 @@ TEST_F(AwardPositions, HcpAndScratchRuleWithSeriesFirst) {
     Highs(1, {250, 200, 700, 500});
     Highs(2, {240, 260, 600, 510});
     Highs(3, {230, 250, 650, 520});
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(Holders(kSS, kMale, 1), (std::vector<int>{1})) << "first in G-S and S-S: he keeps the series";
     EXPECT_EQ(Holders(kGS, kMale, 1), (std::vector<int>{2}));
     EXPECT_EQ(Holders(kGH, kMale, 1), (std::vector<int>{2})) << "first in G-S and G-H: both kept";
 
     // Rules on but no handicap game bowled yet in a handicap league: nothing is settled.
     for (CPlayer* p : doc.m_Players) p->m_GamesH = 0;
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(Holders(kGS, kMale, 1), (std::vector<int>{1}));
 }
 
@@ -186,14 +188,14 @@ TEST_F(AwardPositions, TeamListsUnderTheTeamRule) {
         return out;
     };
 
-    doc.ComputeAwardPositions();  // rules off: no exclusions
+    ComputeAwardPositions(doc);  // rules off: no exclusions
     EXPECT_EQ(places(AwardList::GameScratch), (std::vector<int>{1, 2, 4, 3}));
     EXPECT_EQ(places(AwardList::SeriesHcap), (std::vector<int>{1, 2, 4, 3}));
 
     // Rule 1, scratch and game first: G-S, G-H, S-S, S-H; team 1 leads every list.
     doc.m_pAwardRestrictions->m_RulesOn = 1;
     doc.m_pAwardRestrictions->m_Options[0] = PrizeRule::GameAndSeries;
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(places(AwardList::GameScratch), (std::vector<int>{1, 2, 4, 3}));
     EXPECT_EQ(places(AwardList::GameHcap), (std::vector<int>{4, 1, 3, 2})) << "first in G-S, so last here";
     EXPECT_EQ(places(AwardList::SeriesScratch), (std::vector<int>{1, 2, 4, 3}));
@@ -202,7 +204,7 @@ TEST_F(AwardPositions, TeamListsUnderTheTeamRule) {
     // Rule 3 with handicap first settles as rule 2 does: G-H, S-H, G-S, S-S.
     doc.m_pAwardRestrictions->m_Options[0] = PrizeRule::OnlyOne;
     doc.m_pAwardRestrictions->m_Options[1] = 1;
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     EXPECT_EQ(places(AwardList::GameHcap), (std::vector<int>{1, 2, 4, 3}));
     EXPECT_EQ(places(AwardList::SeriesHcap), (std::vector<int>{4, 1, 3, 2}));
     EXPECT_EQ(places(AwardList::GameScratch), (std::vector<int>{4, 3, 2, 1}));
@@ -227,12 +229,12 @@ TEST(AverageBuster, PointsPerGameAndByUnits) {
     f.m_DefaultedA = DefaultedGames::Game2;
     doc.FindPlayer(2)->m_AvgBusterPosition = 9;
 
-    doc.ComputeAverageBusterPoints();
+    ComputeAverageBusterPoints(doc);
     EXPECT_EQ(doc.FindPlayer(1)->m_AverageBusterPoints, 0) << "switched off";
     EXPECT_EQ(doc.FindPlayer(2)->m_AvgBusterPosition, 9);
 
     doc.m_AvgBusterPoints = {1, 1, 3, 2};  // per game: equal 1, over 3, under 2
-    doc.ComputeAverageBusterPoints();
+    ComputeAverageBusterPoints(doc);
     EXPECT_EQ(doc.FindPlayer(1)->m_AverageBusterPoints, 3 - 2) << "game 2 was defaulted";
     EXPECT_EQ(doc.FindPlayer(1)->m_RoundAverageBusterPoints, 1);
     EXPECT_EQ(doc.FindPlayer(2)->m_AverageBusterPoints, 3) << "the blind game counts for nothing";
@@ -243,10 +245,10 @@ TEST(AverageBuster, PointsPerGameAndByUnits) {
     doc.FindPlayer(1)->m_RobotNumber = 1;
     doc.m_AvgBusterPoints = {0, 0, 0, 0};
     doc.m_AvgBusterUnits = 10;
-    doc.ComputeAverageBusterPoints();
+    ComputeAverageBusterPoints(doc);
     EXPECT_EQ(doc.FindPlayer(1)->m_AverageBusterPoints, 0) << "robots score nothing";
     doc.FindPlayer(1)->m_RobotNumber = 0;
-    doc.ComputeAverageBusterPoints();
+    ComputeAverageBusterPoints(doc);
     EXPECT_EQ(doc.FindPlayer(1)->m_AverageBusterPoints, 1 - 1) << "15 / 10 and -15 / 10, truncated";
 }
 
@@ -264,7 +266,7 @@ TEST(AverageBuster, RankingStopsAfter101Places) {
     doc.FindPlayer(3)->m_Status = 0;  // no group
     doc.FindPlayer(4)->m_AverageBusterPoints = -400;
     doc.FindPlayer(120)->m_AvgBusterPosition = 7;  // from an earlier ranking
-    EXPECT_EQ(doc.RankAverageBuster(), 34) << "37 above -400, less the three left out";
+    EXPECT_EQ(RankAverageBuster(doc), 34) << "37 above -400, less the three left out";
     EXPECT_EQ(doc.FindPlayer(5)->m_AvgBusterPosition, 1);
     EXPECT_EQ(doc.FindPlayer(105)->m_AvgBusterPosition, 101);
     EXPECT_EQ(doc.FindPlayer(106)->m_AvgBusterPosition, 0);
@@ -273,7 +275,7 @@ TEST(AverageBuster, RankingStopsAfter101Places) {
     EXPECT_EQ(doc.FindPlayer(37)->m_RoundAvgBusterPosition, 1);
 
     for (CPlayer* p : doc.m_Players) p->m_RoundAverageBusterPoints = 0;
-    EXPECT_EQ(doc.RankAverageBuster(), 100) << "101 places handed out";
+    EXPECT_EQ(RankAverageBuster(doc), 100) << "101 places handed out";
 }
 
 }  // namespace

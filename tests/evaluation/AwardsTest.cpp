@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "evaluation/AwardMerge.h"
+#include "evaluation/Awards.h"
 #include "league/League.h"
 #include "platform/HeadlessHost.h"
 #include "support/LeagueBuilder.h"
@@ -53,7 +54,7 @@ protected:
         f->m_SubstituteAverage[game][kA][1] = recordedAverage;
     }
     int Awards() {
-        doc.EvaluateAwards(1);
+        EvaluateAwards(doc, 1);
         return doc.m_AwardResults.GetCount();
     }
 
@@ -240,7 +241,7 @@ TEST_F(AwardEvaluation, DefinitionsTogetherFindWhatEachFindsAlone) {
         for (const Rule& r : rules) {
             doc.m_AwardDefinitions.RemoveAll();
             Define(doc, ++id, r.rule, r.series, r.low, r.high, r.extra2);
-            doc.EvaluateAwards(1);
+            EvaluateAwards(doc, 1);
             alone.push_back(figures(doc.m_AwardResults, id));
             aloneWork.push_back(figures(doc.m_AwardResultsWork, id));
             found[id - 1u] += static_cast<int>(alone.back().size());
@@ -258,7 +259,7 @@ TEST_F(AwardEvaluation, DefinitionsTogetherFindWhatEachFindsAlone) {
             list->AddTail(std::move(stored));
         }
         for (int run = 0; run < 2; ++run) {
-            doc.EvaluateAwards(1);
+            EvaluateAwards(doc, 1);
             for (int d = 1; d <= id; ++d) {
                 ASSERT_EQ(figures(doc.m_AwardResults, d), alone[static_cast<std::size_t>(d - 1)])
                     << "trial " << trial << ", run " << run << ", definition " << d;
@@ -280,15 +281,15 @@ TEST_F(AwardEvaluation, ManualAwardsStayAndEvaluatedOnesAreRebuilt) {
     manual->m_AwardId = 3;
     manual->m_Round = 1;
     manual->m_PlayerNumber = 2;
-    CAwardData* kept = doc.InsertAwardData(std::move(manual));
+    CAwardData* kept = InsertAwardData(doc, std::move(manual));
 
     for (int run = 0; run < 2; ++run) {
-        doc.EvaluateAwards(1);
+        EvaluateAwards(doc, 1);
         EXPECT_EQ(doc.m_AwardResults.GetCount(), 3) << run;
         EXPECT_EQ(doc.m_AwardResultsWork.GetCount(), 2) << run;
         EXPECT_TRUE(doc.m_AwardResults.Contains(kept));
     }
-    doc.EvaluateAwards(0);
+    EvaluateAwards(doc, 0);
     EXPECT_EQ(doc.m_AwardResults.GetCount(), 1) << "no round included";
 }
 
@@ -300,9 +301,9 @@ TEST_F(AwardEvaluation, ListsKeepTheirOrdersWithTheNewestOfEqualsFirst) {
     manual->m_AwardId = 1;
     manual->m_Round = 1;
     manual->m_PlayerNumber = 1;
-    doc.InsertAwardData(std::move(manual));
+    InsertAwardData(doc, std::move(manual));
 
-    doc.EvaluateAwards(1);
+    EvaluateAwards(doc, 1);
     std::vector<int> games;
     for (const CAwardData* a : doc.m_AwardResults) games.push_back(a->m_Game);
     EXPECT_EQ(games, (std::vector<int>{3, 2, 1, 0})) << "found game 1, 2, 3; the manual one last";
@@ -320,7 +321,7 @@ TEST_F(AwardEvaluation, ShowsTheWaitCursorWhileItRuns) {
         int begun = 0;
     } host;
     ScopedUiHost install(host);
-    doc.EvaluateAwards(1);
+    EvaluateAwards(doc, 1);
     EXPECT_EQ(host.begun, 1);
     EXPECT_EQ(host.WaitCursorDepth(), 0);
     EXPECT_TRUE(host.Unexpected().isEmpty());
@@ -383,8 +384,8 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
             copyWork->Copy(*copy);
             auto work = std::make_unique<CAwardData>();
             work->Copy(*award);
-            single.InsertAwardData(std::move(copy));
-            single.InsertAwardDataWork(std::move(copyWork));
+            InsertAwardData(single, std::move(copy));
+            InsertAwardDataWork(single, std::move(copyWork));
             added.push_back(std::move(award));
             addedWork.push_back(std::move(work));
         }
@@ -437,7 +438,7 @@ TEST(AwardEvaluationScale, LargestLeagueAwardsEveryGameAndSeriesInOrder) {
     Define(doc, 2, AwardRule::AbsoluteRange, 1, 0, 1200);
 
     // How long this takes is measured by `make bench` (EvaluateAwards/largest), never asserted here.
-    doc.EvaluateAwards(kRounds);
+    EvaluateAwards(doc, kRounds);
     EXPECT_EQ(doc.m_AwardResults.GetCount(), kRounds * 25 * 2 * 5 * (4 + 1));
     for (int i = 1; i < doc.m_AwardResults.GetCount(); i += 97)
         ASSERT_FALSE(doc.m_AwardResults[i]->RanksBelow(*doc.m_AwardResults[i - 1])) << i;

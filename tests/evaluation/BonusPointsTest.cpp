@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "evaluation/MatchPoints.h"
 #include "evaluation/PointsLeague.h"
 #include "league/League.h"
 
 namespace {
 
 using namespace FixtureSlotFlags;
-using Row = League::MatchPointRow;
+using Row = MatchPointRow;
 
 constexpr BYTE kSoloGame = 0;
 constexpr BYTE kSoloSeries = BonusRule::Series;
@@ -19,7 +20,7 @@ class BonusPoints : public PointsLeague {
 protected:
     void Bonus() {
         bonusA = bonusB = -1;
-        doc->CalcBonusPoints(f, bonusA, bonusB);
+        CalcBonusPoints(*doc, f, bonusA, bonusB);
     }
     int bonusA = 0, bonusB = 0;
 };
@@ -146,7 +147,7 @@ TEST_F(BonusPoints, WinningAllPoints) {
         SCOPED_TRACE(testing::Message() << "rule bits " << int(c.rules));
         Build(1, 3);
         AddRule(BonusRule::WinningAllPoints | c.rules, 0, 0, 6);
-        doc->CalcAllPointsBonus(f, c.a, c.b);
+        CalcAllPointsBonus(*doc, f, c.a, c.b);
         EXPECT_EQ(f->m_ScratchBonusA, c.bonusA);
         EXPECT_EQ(f->m_ScratchBonusB, c.bonusB);
         EXPECT_EQ(f->m_HandicapBonusA + f->m_HandicapBonusB, 0) << "the handicap figures are left alone";
@@ -219,7 +220,7 @@ TEST_F(BonusPoints, UnderPetersenPointsEveryBonusIsInHundredths) {
         ScoresA({{160, 151}, {150, 150}});
         ScoresB({{150, 150}, {140, 140}});
         Bonus();
-        doc->CalcAllPointsBonus(f, {2, 0}, {0, 2});
+        CalcAllPointsBonus(*doc, f, {2, 0}, {0, 2});
         const std::vector<int> paid = figures();
         if (c.unit == 1) {
             if (halfPoints.empty()) halfPoints = paid;
@@ -237,11 +238,11 @@ TEST_F(BonusPoints, UnderPetersenPointsEveryBonusIsInHundredths) {
 
 TEST_F(BonusPoints, MaximumCounts) {
     Build(4, 3);
-    EXPECT_EQ(doc->GetMaxBonusPointsHcap(), 0);
+    EXPECT_EQ(GetMaxBonusPointsHcap(*doc), 0);
     AddRule(BonusRule::OverAverageBy | kSoloGame, 0, 20, 2);
     AddRule(BonusRule::EqualsAverage | kSoloGame, 0, 0, 2);
-    EXPECT_EQ(doc->GetMaxBonusPointsHcap(), 2 * 3 * 4);
-    EXPECT_EQ(doc->GetMaxBonusPointsScratch(), 2 * (2 * 3 * 4));
+    EXPECT_EQ(GetMaxBonusPointsHcap(*doc), 2 * 3 * 4);
+    EXPECT_EQ(GetMaxBonusPointsScratch(*doc), 2 * (2 * 3 * 4));
 
     AddRule(BonusRule::OverAverageBy | kTeamSeries, 0, 0, 1);
     AddRule(BonusRule::OverAverageBy | kTeamGame, 0, 0, 4);
@@ -249,8 +250,8 @@ TEST_F(BonusPoints, MaximumCounts) {
     AddRule(kSoloGame, 200, 300, 10);                                           // a range: never counted
     AddRule(BonusRule::WinningAllPoints | BonusRule::OverAverageBy, 0, 0, 10);  // nor this
     const int overAverage = 2 * 3 * 4 + 1 + 4 * 3 + 6 * 4;
-    EXPECT_EQ(doc->GetMaxBonusPointsHcap(), overAverage);
-    EXPECT_EQ(doc->GetMaxBonusPointsScratch(), overAverage + 2 * 3 * 4);
+    EXPECT_EQ(GetMaxBonusPointsHcap(*doc), overAverage);
+    EXPECT_EQ(GetMaxBonusPointsScratch(*doc), overAverage + 2 * 3 * 4);
 
     doc->m_GamePoints = {2, 2, 2, 8, 1, 1, 1, 8, 4, 4, 4, 8, 3, 3, 3, 8};  // entries of game 4 are not played
     doc->m_ScrTeamSeriesPoints = 4;

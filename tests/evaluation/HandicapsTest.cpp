@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "evaluation/Handicaps.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "support/LeagueBuilder.h"
@@ -67,7 +68,7 @@ TEST(ComputeHandicap, FormulaAndGamesGate) {
         doc.m_HcpPercent[0] = c.percent;
         doc.m_HcpMinEnabled[0] = c.minimumOn;
         doc.m_ScratchGamesBeforeHandicap = c.scratchGames;
-        EXPECT_EQ(doc.ComputeHandicap(c.pins, c.games, PlayerStatus::Male), c.expected) << c.name;
+        EXPECT_EQ(ComputeHandicap(doc, c.pins, c.games, PlayerStatus::Male), c.expected) << c.name;
     }
 
     League doc;
@@ -82,9 +83,9 @@ TEST(ComputeHandicap, CategoryRowsAsTheAverageForm) {
     doc.m_HcpCombined = FALSE;
     doc.m_HcpBasis = {200, 210, 220, 230};
     doc.m_HcpPercent = {75, 80, 90, 70};
-    EXPECT_EQ(doc.ComputeHandicap(450, 3, PlayerStatus::Female | PlayerStatus::Junior), 72) << "the junior row";
-    EXPECT_EQ(doc.ComputeHandicap(450, 3, PlayerStatus::Female), 56);
-    EXPECT_EQ(doc.ComputeHandicap(450, 3, PlayerStatus::Male), 42);
+    EXPECT_EQ(ComputeHandicap(doc, 450, 3, PlayerStatus::Female | PlayerStatus::Junior), 72) << "the junior row";
+    EXPECT_EQ(ComputeHandicap(doc, 450, 3, PlayerStatus::Female), 56);
+    EXPECT_EQ(ComputeHandicap(doc, 450, 3, PlayerStatus::Male), 42);
 }
 
 // ---- New bowlers ----
@@ -119,7 +120,7 @@ protected:
 
 TEST_F(NewBowlers, FirstMatchGivesTheMatchAverageAndItsHandicap) {
     LeagueBuilder(doc).Scores(1, 1, kB, 1, {160, 170, 180});
-    doc.CalcNewBowlerHandicapsB(f);
+    CalcNewBowlerHandicapsB(doc, f);
 
     EXPECT_EQ(Player(5)->m_Handicap, 22);
     EXPECT_EQ(Player(5)->m_Average, 170);
@@ -131,7 +132,7 @@ TEST_F(NewBowlers, FirstMatchGivesTheMatchAverageAndItsHandicap) {
     EXPECT_EQ(f->m_Handicap[0][kA][1], kUntouched) << "side A is left to its own call";
 
     doc.m_ScratchGamesBeforeHandicap = 3;
-    doc.CalcNewBowlerHandicapsB(f);
+    CalcNewBowlerHandicapsB(doc, f);
     EXPECT_EQ(Player(5)->m_Handicap, 0);
     EXPECT_EQ(f->m_Handicap[2][kB][1], 0);
 }
@@ -143,17 +144,17 @@ TEST_F(NewBowlers, EstablishedBowlersAreLeftAlone) {
     Player(2)->m_GamesH = 3;
     Player(2)->m_PinsH = 450;
     Player(3)->m_RobotNumber = 1;
-    doc.CalcNewBowlerHandicapsA(f);
+    CalcNewBowlerHandicapsA(doc, f);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(f->m_Handicap[0][kA][i], kUntouched) << i;
 
     // An entering average that may not be used leaves him a new bowler.
     Player(1)->m_Status |= PlayerStatus::IgnoreEnteringAverage;
-    doc.CalcNewBowlerHandicapsA(f);
+    CalcNewBowlerHandicapsA(doc, f);
     EXPECT_EQ(f->m_Handicap[0][kA][0], 22);
     Player(1)->m_Status &= ~PlayerStatus::IgnoreEnteringAverage;
     doc.m_EnteringAverageCutoffReached = TRUE;
     f->m_Handicap[0][kA][0] = kUntouched;
-    doc.CalcNewBowlerHandicapsA(f);
+    CalcNewBowlerHandicapsA(doc, f);
     EXPECT_EQ(f->m_Handicap[0][kA][0], 22);
 }
 
@@ -162,7 +163,7 @@ TEST_F(NewBowlers, EachBowlerOfAChangedPositionGetsHisOwnGames) {
     LeagueBuilder(doc).Scores(1, 1, kA, 0, {160, 170, 200});
     f->m_pPlayer[kA][2][0] = Player(7);
     f->PlayerId(2, kA, 0) = 7;
-    doc.CalcNewBowlerHandicapsA(f);
+    CalcNewBowlerHandicapsA(doc, f);
 
     EXPECT_EQ(Player(1)->m_Average, 165);
     EXPECT_EQ(Player(1)->m_Handicap, 26);
@@ -177,7 +178,7 @@ TEST_F(NewBowlers, BlindNonQualifyingAndDefaultedGamesAreNotHisAverage) {
     LeagueBuilder(doc).Scores(1, 1, kA, 0, {160, 300, 300}).Scores(1, 1, kA, 1, {160, 170, 300});
     using namespace FixtureSlotFlags;
     f->m_SlotFlagsA[0] = ForGame(Blind, 1) | ForGame(NonQualifying, 2);
-    doc.CalcNewBowlerHandicapsA(f);
+    CalcNewBowlerHandicapsA(doc, f);
     EXPECT_EQ(Player(1)->m_Average, 160);
     EXPECT_EQ(f->m_Handicap[0][kA][0], 30);
     EXPECT_EQ(f->m_Handicap[1][kA][0], kUntouched) << "the blind game gets no cell";
@@ -185,14 +186,14 @@ TEST_F(NewBowlers, BlindNonQualifyingAndDefaultedGamesAreNotHisAverage) {
     EXPECT_EQ(Player(2)->m_Average, 210);
 
     f->m_DefaultedA = DefaultedGames::Game3;
-    doc.CalcNewBowlerHandicapsA(f);
+    CalcNewBowlerHandicapsA(doc, f);
     EXPECT_EQ(Player(2)->m_Average, 165) << "the defaulted game 3 is left out";
     EXPECT_EQ(f->m_Handicap[2][kA][1], -7) << "its cell keeps what the first call gave";
 
     // A fourth game the league does not play is not looked at.
     f->m_Score[3][kA][2] = 300;
     LeagueBuilder(doc).Scores(1, 1, kA, 2, {150, 150, 150});
-    doc.CalcNewBowlerHandicapsA(f);
+    CalcNewBowlerHandicapsA(doc, f);
     EXPECT_EQ(Player(3)->m_Average, 150);
 }
 

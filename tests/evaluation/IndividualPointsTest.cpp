@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "evaluation/MatchPoints.h"
 #include "evaluation/PointsLeague.h"
 #include "league/League.h"
 
 namespace {
 
 using namespace FixtureSlotFlags;
-using Row = League::MatchPointRow;
+using Row = MatchPointRow;
 
 constexpr int kColumns = 5;
 constexpr int kSeries = 4;
@@ -18,7 +19,7 @@ protected:
     // Individual points of the evaluated competition, straight from the duels.
     void Duels() {
         scrA = scrB = hcpA = hcpB = Row{};
-        doc->CalcIndividualPoints(f, scrA, scrB, hcpA, hcpB);
+        CalcIndividualPoints(*doc, f, scrA, scrB, hcpA, hcpB);
     }
     WORD Cell(int side, int position, int column) const {
         const CFixture::PointCells& cells =

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "evaluation/MatchPoints.h"
 #include "evaluation/PointsLeague.h"
+#include "evaluation/Standings.h"
 #include "league/League.h"
 
 namespace {
@@ -49,7 +51,7 @@ TEST_F(MatchPoints, GamesAndTiesInHalfPoints) {
             EXPECT_EQ(Team(team).m_DrawnS, c.drawn);
             EXPECT_EQ(Team(team).m_WonH, 0);
         }
-        doc->ComputeMatchPoints(f);
+        ComputeMatchPoints(*doc, f);
         EXPECT_EQ(Team(1).m_WonS, c.pointsA) << "a match is taken once per pass";
         EXPECT_EQ(Team(1).m_GamesLostS, c.gamesLostA);
     }
@@ -61,7 +63,7 @@ TEST_F(MatchPoints, OnItsOwnAMatchIsSummedFromItsCells) {
     doc->m_GamePoints[0] = 2;
     ScoresA({{160}});
     ScoresB({{150}});
-    doc->ComputeStandings(1);
+    ComputeStandings(*doc, 1);
     ASSERT_TRUE(f->m_ScratchPointsDone);
     EXPECT_EQ(f->m_ScratchPointsA, 2);
     EXPECT_EQ(f->m_ScratchPointsB, 0);
@@ -79,7 +81,7 @@ TEST_F(MatchPoints, MatchMaximaComeFromThePassOrFromTheSettings) {
     doc->m_GamePoints[0] = 2;
     ScoresA({{160}});
     ScoresB({{150}});
-    doc->ComputeStandings(1);
+    ComputeStandings(*doc, 1);
     EXPECT_EQ(doc->m_PositionRoundWork[1], 2);
     EXPECT_EQ(Team(2).m_LostS, 2);
 

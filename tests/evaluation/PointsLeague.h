@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "evaluation/MatchPoints.h"
 #include "evaluation/StandingsPass.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
@@ -48,7 +49,7 @@ protected:
             f->m_ScratchPointsDone = FALSE;
             f->m_ScratchPointsA = f->m_ScratchPointsB = f->m_ScratchBonusA = f->m_ScratchBonusB = 0;
         }
-        doc->ComputeMatchPoints(f, pass);
+        ComputeMatchPoints(*doc, f, pass);
     }
     CTeam& Team(int number) { return *doc->FindTeam(static_cast<WORD>(number)); }
     CPlayer& Player(int number) { return *doc->FindPlayer(static_cast<WORD>(number)); }

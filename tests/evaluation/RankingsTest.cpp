@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "evaluation/Rankings.h"
 #include "league/AwardIndex.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
@@ -42,16 +43,16 @@ TEST_F(Rankings, CountThreeOfFiveHandsOutFourPlaces) {
     P(1).m_CalcHighSeriesScratch = 690;  // bowled as a substitute
     P(5).m_PlainPositions[AwardList::SeriesScratch] = 9;
 
-    EXPECT_EQ(doc.RankPlayersByHighSeriesScratch(3), 3);
+    EXPECT_EQ(RankPlayersByHighSeriesScratch(doc, 3), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 1, 2, 3})) << "equal 650s keep list order";
     EXPECT_EQ(P(3).m_PlainPositions[AwardList::SeriesScratch], 4);
     EXPECT_EQ(P(5).m_PlainPositions[AwardList::SeriesScratch], 0);
-    EXPECT_EQ(doc.RankPlayersByHighSeriesScratch(10), 5) << "never more than the eligible players";
+    EXPECT_EQ(RankPlayersByHighSeriesScratch(doc, 10), 5) << "never more than the eligible players";
 
     doc.m_OptionFlag2Bit9 = TRUE;  // stored highs only
-    EXPECT_EQ(doc.RankPlayersByHighSeriesScratch(1), 1);
+    EXPECT_EQ(RankPlayersByHighSeriesScratch(doc, 1), 1);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 2}));
-    EXPECT_EQ(doc.RankPlayersByHighSeriesScratch(0), 0);
+    EXPECT_EQ(RankPlayersByHighSeriesScratch(doc, 0), 0);
     EXPECT_EQ(Ranked(), (std::vector<int>{4}));
 }
 
@@ -64,9 +65,9 @@ TEST_F(Rankings, NamesRankWhateverLetterTheyStartWith) {
     }
     P(4).m_Status |= PlayerStatus::Resigned;
     P(6).m_RobotNumber = 1;
-    EXPECT_EQ(doc.RankPlayersByName(), 4);
+    EXPECT_EQ(RankPlayersByName(doc), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 1, 5, 2})) << "adams, zeta, \u00e9clair, \u00f6berg";
-    EXPECT_EQ(doc.CountActivePlayers(), 4);
+    EXPECT_EQ(CountActivePlayers(doc), 4);
 }
 
 TEST_F(Rankings, WinsByCountOrByPercentage) {
@@ -79,16 +80,16 @@ TEST_F(Rankings, WinsByCountOrByPercentage) {
         P(n).m_WinsH = wins[n - 1];
         P(n).m_GamesH = games[n - 1];
     }
-    EXPECT_EQ(doc.RankPlayersByWinsScratch(9, PlayerStatus::Male, 0, 0, FALSE), 4);
+    EXPECT_EQ(RankPlayersByWinsScratch(doc, 9, PlayerStatus::Male, 0, 0, FALSE), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 3, 2, 1}));
     // 6 half wins in 3 games is 10000 (100.00%); 9 in 5 is 9000. A figure past 16 bits is held at the top
     // rather than wrapped to a small one.
-    EXPECT_EQ(doc.RankPlayersByWinsHcap(9, PlayerStatus::Male, 2, 0, TRUE), 3);
+    EXPECT_EQ(RankPlayersByWinsHcap(doc, 9, PlayerStatus::Male, 2, 0, TRUE), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
     P(4).m_GamesH = 1;
-    EXPECT_EQ(doc.RankPlayersByWinsHcap(9, PlayerStatus::Male, 0, 0, TRUE), 4);
+    EXPECT_EQ(RankPlayersByWinsHcap(doc, 9, PlayerStatus::Male, 0, 0, TRUE), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 2, 3, 1}));
-    EXPECT_EQ(doc.RankPlayersByWinsHcap(9, PlayerStatus::Female, 0, 0, TRUE), 0);
+    EXPECT_EQ(RankPlayersByWinsHcap(doc, 9, PlayerStatus::Female, 0, 0, TRUE), 0);
 }
 
 TEST_F(Rankings, AwardCountsCountOnlyListedAwardsOfLivePlayers) {
@@ -104,11 +105,11 @@ TEST_F(Rankings, AwardCountsCountOnlyListedAwardsOfLivePlayers) {
         award->m_Round = i.round;
         award->m_PlayerNumber = i.player;
     }
-    EXPECT_EQ(doc.RankPlayersByAwardCount(5, PlayerStatus::Male, 10), 2);
+    EXPECT_EQ(RankPlayersByAwardCount(doc, 5, PlayerStatus::Male, 10), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 1}));
     EXPECT_EQ(P(1).m_AwardCount, 1) << "awards of round 0 are not counted";
     EXPECT_EQ(P(3).m_AwardCount, 1);
-    EXPECT_EQ(doc.RankPlayersByAwardCount(5, PlayerStatus::Male, 1), 1);
+    EXPECT_EQ(RankPlayersByAwardCount(doc, 5, PlayerStatus::Male, 1), 1);
 }
 
 TEST_F(Rankings, AveragesAndGains) {
@@ -123,15 +124,15 @@ TEST_F(Rankings, AveragesAndGains) {
         P(n).m_EnteringAverageStored = 1700;
     }
     P(3).m_StartAverage = 190.0;  // no games: ranks by 1.9 behind every bowler with games
-    EXPECT_EQ(doc.RankPlayersByAverage(TRUE, 9, PlayerStatus::Male, 0, 0), 4);
+    EXPECT_EQ(RankPlayersByAverage(doc, TRUE, 9, PlayerStatus::Male, 0, 0), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 1, 4, 3}));
     EXPECT_DOUBLE_EQ(P(2).m_StartAverage, 200.0);
-    EXPECT_EQ(doc.RankPlayersByAverage(TRUE, 9, PlayerStatus::Male, 10, 0), 3) << "minimum games";
+    EXPECT_EQ(RankPlayersByAverage(doc, TRUE, 9, PlayerStatus::Male, 10, 0), 3) << "minimum games";
 
     // Gains in tenths against the entering average of 170.0; no entering average counts as -300.
     P(1).m_EnteringAverage = 0;
     P(4).m_EnteringAverage = 1900;  // 150 - 190 = -40 pins: -400 tenths is not above the floor
-    EXPECT_EQ(doc.RankPlayersByAverageGain(TRUE, 9), 3);
+    EXPECT_EQ(RankPlayersByAverageGain(doc, TRUE, 9), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
 }
 
@@ -146,12 +147,12 @@ TEST_F(Rankings, MostImprovedNeedsABaseAndEnoughGames) {
         P(n).m_GamesH = 10;
         P(n).m_ImprovedBase = base[n - 1];
     }
-    EXPECT_EQ(doc.RankPlayersByMostImproved(9, PlayerStatus::Male, 6, 0), 2);
+    EXPECT_EQ(RankPlayersByMostImproved(doc, 9, PlayerStatus::Male, 6, 0), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 1})) << "+20 and +10; -10 is not shown; no base, no place";
 
     doc.m_ShowNegativeImprovements = TRUE;
     P(1).m_GamesH = 5;
-    EXPECT_EQ(doc.RankPlayersByMostImproved(9, PlayerStatus::Male, 6, 0), 2);
+    EXPECT_EQ(RankPlayersByMostImproved(doc, 9, PlayerStatus::Male, 6, 0), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 2}));
 }
 
@@ -161,9 +162,9 @@ TEST_F(Rankings, GameNumberAndGamesOverAverage) {
     P(2).m_HighByGame[2] = {220, 230};
     P(3).m_HighByGame[2] = {210, 250};
     P(3).m_AverageCategory = 2;
-    EXPECT_EQ(doc.RankPlayersByHighGame3(FALSE, 9, PlayerStatus::Male, 0, 0), 3);
+    EXPECT_EQ(RankPlayersByHighGame3(doc, FALSE, 9, PlayerStatus::Male, 0, 0), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(doc.RankPlayersByHighGame3(TRUE, 9, PlayerStatus::Male, 0, 2), 1);
+    EXPECT_EQ(RankPlayersByHighGame3(doc, TRUE, 9, PlayerStatus::Male, 0, 2), 1);
     EXPECT_EQ(Ranked(), (std::vector<int>{3}));
 
     P(1).m_GamesOverAverageS = 4;
@@ -171,7 +172,7 @@ TEST_F(Rankings, GameNumberAndGamesOverAverage) {
     P(1).m_GamesS = 9;
     P(2).m_GamesOverAverageS = 7;  // no entering average
     P(2).m_GamesS = 9;
-    EXPECT_EQ(doc.RankPlayersByGamesOverAverage(FALSE, 9, PlayerStatus::Male, 9, 0), 1);
+    EXPECT_EQ(RankPlayersByGamesOverAverage(doc, FALSE, 9, PlayerStatus::Male, 9, 0), 1);
     EXPECT_EQ(Ranked(), (std::vector<int>{1}));
 }
 
@@ -195,18 +196,18 @@ TEST_F(Rankings, TeamRankingsPutOmittedTeamsLast) {
         return out;
     };
 
-    doc.RankTeamsByHcapAverage();
+    RankTeamsByHcapAverage(doc);
     EXPECT_EQ(report(), (std::vector<int>{2, 5, 4, 3, 1}));
     EXPECT_DOUBLE_EQ(doc.FindTeam(1)->m_AverageH, 180.0);
     EXPECT_DOUBLE_EQ(doc.FindTeam(3)->m_AverageH, 0.0);
 
-    doc.RankTeamsByScratchAverage();
+    RankTeamsByScratchAverage(doc);
     EXPECT_DOUBLE_EQ(doc.FindTeam(1)->m_AverageS, 160.0) << "handicap league: scratch pins of the handicap games";
     EXPECT_EQ(report(), (std::vector<int>{2, 5, 4, 3, 1}));
 
-    doc.RankTeamsByHcapPinfall();
+    RankTeamsByHcapPinfall(doc);
     EXPECT_EQ(report(), (std::vector<int>{3, 5, 1, 4, 2}));
-    doc.RankTeamsByScratchPinfall();
+    RankTeamsByScratchPinfall(doc);
     EXPECT_EQ(report(), (std::vector<int>{3, 5, 1, 4, 2}));
 }
 
@@ -255,7 +256,7 @@ TEST(RoundInSplit, CountsFromTheStartOfTheSplit) {
         doc.m_LegacySplits = c.legacy;
         doc.m_LegacySplitLength = c.length;
         doc.m_CurrentRound = c.current;
-        EXPECT_EQ(doc.GetRoundInSplit(), c.expected) << int(c.current);
+        EXPECT_EQ(GetRoundInSplit(doc), c.expected) << int(c.current);
     }
 }
 

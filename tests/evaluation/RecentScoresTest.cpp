@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "evaluation/RecentScores.h"
 #include "evaluation/RecentScoresQuery.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
@@ -65,27 +66,27 @@ TEST_F(RecentScores, PlayerGamesOfTheLastDateOncePerPlayer) {
     Score(3, 2, kB, 0, {0, 100});  // player 7: no team game in round 3's match 2 counts when side A has not bowled
     F(3, 2).m_PlayedA = 0;
 
-    doc.CollectRecentPlayerScores(Query(4, FALSE, 0, kMaleGroup), ids, values, 0);
+    CollectRecentPlayerScores(doc, Query(4, FALSE, 0, kMaleGroup), ids, values, 0);
     EXPECT_EQ(ids, (std::vector<WORD>{1, 4, 3, 5})) << "equal 250s in the order collected";
     EXPECT_EQ(values, (std::vector<int>{250, 250, 0, 0}));
 
-    doc.CollectRecentPlayerScores(Query(2, FALSE, 0, kFemaleGroup), ids, values, 0);
+    CollectRecentPlayerScores(doc, Query(2, FALSE, 0, kFemaleGroup), ids, values, 0);
     EXPECT_EQ(ids, (std::vector<WORD>{2, 0}));
     EXPECT_EQ(values, (std::vector<int>{0, 0}));
 
     // Handicap adds the slot's handicap; over average takes the slot's average away.
     F(4, 1).m_Handicap[1][kB][1] = 90;
     F(3, 1).m_Average[1][kA][0] = 200;
-    doc.CollectRecentPlayerScores(Query(1, FALSE, RecentScoresQuery::kWithHcp, kAllGroups), ids, values, 0);
+    CollectRecentPlayerScores(doc, Query(1, FALSE, RecentScoresQuery::kWithHcp, kAllGroups), ids, values, 0);
     EXPECT_EQ(ids, (std::vector<WORD>{4}));
     EXPECT_EQ(values, (std::vector<int>{270}));
-    doc.CollectRecentPlayerScores(Query(1, FALSE, RecentScoresQuery::kOverAverage, kAllGroups), ids, values, 0);
+    CollectRecentPlayerScores(doc, Query(1, FALSE, RecentScoresQuery::kOverAverage, kAllGroups), ids, values, 0);
     EXPECT_EQ(ids, (std::vector<WORD>{4})) << "250 over an average of 5";
 
     doc.FindPlayer(4)->m_AverageCategory = 2;
-    doc.CollectRecentPlayerScores(Query(1, FALSE, 0, kAllGroups), ids, values, 2);
+    CollectRecentPlayerScores(doc, Query(1, FALSE, 0, kAllGroups), ids, values, 2);
     EXPECT_EQ(ids, (std::vector<WORD>{4}));
-    doc.CollectRecentPlayerScores(Query(1, FALSE, 0, kAllGroups), ids, values, 3);
+    CollectRecentPlayerScores(doc, Query(1, FALSE, 0, kAllGroups), ids, values, 3);
     EXPECT_EQ(ids, (std::vector<WORD>{0}));
 }
 
@@ -98,11 +99,11 @@ TEST_F(RecentScores, PlayerSeriesNeedAWholeCleanMatch) {
     F(4, 2).m_Average[0][kA][1] = 180;
     F(3, 1).m_Average[0][kA][0] = 250;
 
-    doc.CollectRecentPlayerScores(Query(3, TRUE, 0, kAllGroups), ids, values, 0);
+    CollectRecentPlayerScores(doc, Query(3, TRUE, 0, kAllGroups), ids, values, 0);
     EXPECT_EQ(ids, (std::vector<WORD>{1, 6, 2}));
     EXPECT_EQ(values, (std::vector<int>{460, 440, 0}));
 
-    doc.CollectRecentPlayerScores(Query(2, TRUE, RecentScoresQuery::kOverAverage, kAllGroups), ids, values, 0);
+    CollectRecentPlayerScores(doc, Query(2, TRUE, RecentScoresQuery::kOverAverage, kAllGroups), ids, values, 0);
     EXPECT_EQ(ids, (std::vector<WORD>{1, 6})) << "a new bowler's average is 5: 400 - 10 beats 460 - 500";
     EXPECT_EQ(values, (std::vector<int>{390, 80}));
 }
@@ -114,40 +115,40 @@ TEST_F(RecentScores, TeamGamesAndSeries) {
     F(4, 2).m_PlayedA = 0;           // team 3 has not bowled: nothing of it
     F(4, 2).m_TeamAverageB = {200, 200, 0, 0, 0};
 
-    doc.CollectRecentTeamScores(Query(3, FALSE, 0, 0), ids, values);
+    CollectRecentTeamScores(doc, Query(3, FALSE, 0, 0), ids, values);
     EXPECT_EQ(ids, (std::vector<WORD>{1, 4, 2}));
     EXPECT_EQ(values, (std::vector<int>{300, 280, 0}));
 
-    doc.CollectRecentTeamScores(Query(2, TRUE, 0, 0), ids, values);
+    CollectRecentTeamScores(doc, Query(2, TRUE, 0, 0), ids, values);
     EXPECT_EQ(ids, (std::vector<WORD>{1, 4}));
     EXPECT_EQ(values, (std::vector<int>{550, 500}));
 
-    doc.CollectRecentTeamScores(Query(1, TRUE, RecentScoresQuery::kOverAverage, 0), ids, values);
+    CollectRecentTeamScores(doc, Query(1, TRUE, RecentScoresQuery::kOverAverage, 0), ids, values);
     EXPECT_EQ(ids, (std::vector<WORD>{1}));
     EXPECT_EQ(values, (std::vector<int>{550}));
 
     doc.FindTeam(4)->m_OmitFromHiStats = TRUE;
-    doc.CollectRecentTeamScores(Query(2, TRUE, 0, 0), ids, values);
+    CollectRecentTeamScores(doc, Query(2, TRUE, 0, 0), ids, values);
     EXPECT_EQ(values, (std::vector<int>{550, 0})) << "a side-B team omitted from the highs counts 0";
 }
 
 TEST_F(RecentScores, GameAverages) {
-    EXPECT_DOUBLE_EQ(doc.GetRoundGameAverage(3), 0.0);
+    EXPECT_DOUBLE_EQ(GetRoundGameAverage(doc, 3), 0.0);
     for (CFixture* f : doc.m_Fixtures) f->m_PlayedA = f->m_PlayedB = 0;
-    EXPECT_DOUBLE_EQ(doc.GetLeagueGameAverageToDate(CTime(2000000000)), 0.0) << "nothing bowled";
+    EXPECT_DOUBLE_EQ(GetLeagueGameAverageToDate(doc, CTime(2000000000)), 0.0) << "nothing bowled";
 
     Score(3, 1, kA, 0, {200, 150});
     Score(3, 1, kA, 1, {100, 0});    // 0 is no score
     Score(3, 1, kB, 0, {301, 250});  // 301 is no score either, but its pins count
     F(3, 1).m_PlayedA = F(3, 1).m_PlayedB = 1;
     F(3, 1).m_DatePlayed = CTime(1000);
-    EXPECT_DOUBLE_EQ(doc.GetLeagueGameAverageToDate(CTime(1000)), (450.0 + 551.0) / 4);
-    EXPECT_DOUBLE_EQ(doc.GetLeagueGameAverageToDate(CTime(999)), 0.0) << "played after the date";
-    EXPECT_DOUBLE_EQ(doc.GetRoundGameAverage(3), (450.0 + 551.0) / 4);
+    EXPECT_DOUBLE_EQ(GetLeagueGameAverageToDate(doc, CTime(1000)), (450.0 + 551.0) / 4);
+    EXPECT_DOUBLE_EQ(GetLeagueGameAverageToDate(doc, CTime(999)), 0.0) << "played after the date";
+    EXPECT_DOUBLE_EQ(GetRoundGameAverage(doc, 3), (450.0 + 551.0) / 4);
 
     doc.FindTeam(2)->m_Bye = TRUE;
-    EXPECT_DOUBLE_EQ(doc.GetLeagueGameAverageToDate(CTime(1000)), 0.0) << "matches against a BYE are left out";
-    EXPECT_DOUBLE_EQ(doc.GetRoundGameAverage(3), (450.0 + 551.0) / 4);
+    EXPECT_DOUBLE_EQ(GetLeagueGameAverageToDate(doc, CTime(1000)), 0.0) << "matches against a BYE are left out";
+    EXPECT_DOUBLE_EQ(GetRoundGameAverage(doc, 3), (450.0 + 551.0) / 4);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "evaluation/CalendarLeague.h"
+#include "evaluation/Standings.h"
 #include "league/League.h"
 
 namespace {
@@ -247,7 +248,7 @@ TEST_F(StandingsPass, TheReferenceIsTheAverageOfTheCompetitionEvaluated) {
     doc.m_ImprovementGamesFlag = 0;  // no figure can latch
     doc.m_HandicapCompetition = FALSE;
     F(1, 1).m_Doc = &doc;
-    doc.ProcessSideAScratch(&F(1, 1));
+    ProcessSideAScratch(doc, &F(1, 1));
     EXPECT_EQ(p.m_GamesOverAverageS, 0) << "180 is not over 190";
     EXPECT_EQ(p.m_Average, 190);
 }
@@ -283,7 +284,7 @@ TEST_F(StandingsPass, ComputeStandingsOfRoundZeroClearsThePassAndCountsNothing) 
     doc.m_HandicapCompetition = TRUE;
     F(3, 1).m_HandicapPointsA = 99;
     doc.ResetSeasonStatistics();
-    doc.ComputeStandings(0);
+    ComputeStandings(doc, 0);
     for (const CFixture* f : doc.m_Fixtures) {
         EXPECT_FALSE(f->m_CountedA || f->m_CountedB || f->m_StatsAddedA || f->m_StatsAddedB);
         EXPECT_FALSE(f->m_HandicapPointsDone);
@@ -298,11 +299,11 @@ TEST_F(StandingsPass, CollectedSidesAreInTheOrderTheyWereBowled) {
     BowlSide(1, 2, kA, RoundDate(1) - CTimeSpan(1, 0, 0, 0));  // a day early: first
     F(1, 1).m_CountedA = TRUE;
     std::vector<CFixture*> list;
-    EXPECT_EQ(doc.CollectPlayedFixturesA(list, RoundDate(2)), 2);
+    EXPECT_EQ(CollectPlayedFixturesA(doc, list, RoundDate(2)), 2);
     EXPECT_EQ(list, (std::vector<CFixture*>{&F(1, 2), &F(2, 2)})) << "counted and later sides left out";
-    EXPECT_EQ(doc.CollectPlayedFixturesB(list, RoundDate(2)), 2);
+    EXPECT_EQ(CollectPlayedFixturesB(doc, list, RoundDate(2)), 2);
     EXPECT_EQ(list, (std::vector<CFixture*>{&F(1, 1), &F(1, 2)})) << "equal dates keep list order";
-    EXPECT_EQ(doc.CollectPlayedFixturesB(list, RoundDate(1)), 0) << "the window ends before its end time";
+    EXPECT_EQ(CollectPlayedFixturesB(doc, list, RoundDate(1)), 0) << "the window ends before its end time";
 }
 
 // Every figure the evaluation writes, as one list of numbers.

@@ -12,6 +12,7 @@
 #include "admin/CDlg_Lane_Allocation.h"
 #include "gui/QtDialogHost.h"
 #include "league/League.h"
+#include "league/Schedule.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -26,7 +27,7 @@ TEST(ScheduleChangeGuiTest, TheDialogsRenderAndATypedStartRoundRefreshesTheSeaso
     ScopedUiHost install(host);
     League doc;
     LeagueBuilder(doc).Teams(6, 2);
-    doc.BuildSchedule({10, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
+    BuildSchedule(doc, {10, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
 
     Expand expand;
     expand.m_Doc = &doc;

@@ -4,6 +4,7 @@
 
 #include "admin/CDlg_Get_Export_Data_Fields.h"
 #include "league/CQuorvelDoc.h"
+#include "league/CsvExport.h"
 #include "platform/DialogDriver.h"
 #include "platform/SaveFile.h"
 #include "support/FailingDisk.h"
@@ -47,7 +48,7 @@ protected:
 
     QString Line(CPlayer& player, std::vector<int> fields, BOOL quotes) {
         QString out;
-        doc.FormatExportField(out, player, fields, quotes);
+        FormatExportField(doc, out, player, fields, quotes);
         return out;
     }
 
@@ -97,7 +98,7 @@ TEST_F(CsvExportTest, ARoundGivesEverySlotByFixturePositionSideAndGame) {
         "00000A0C,2,0,22,221,\r\n"
         "00000A0C,2,1,22,222,\r\n"
         "00000A0C,2,2,22,223,\r\n";
-    EXPECT_EQ(doc.RoundScoresCsv(1), QString::fromLatin1(expected));
+    EXPECT_EQ(RoundScoresCsv(doc, 1), QString::fromLatin1(expected));
 }
 
 TEST_F(CsvExportTest, BlindAndNonQualifyingGamesAndEmptySlotsAreLeftOut) {
@@ -105,7 +106,7 @@ TEST_F(CsvExportTest, BlindAndNonQualifyingGamesAndEmptySlotsAreLeftOut) {
     f.m_SlotFlagsA[0] |= FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, 1);
     f.m_SlotFlagsB[2] |= FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, 2);
     f.m_pPlayer[CFixture::kSideB][0][1] = nullptr;
-    const QStringList lines = doc.RoundScoresCsv(1).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = RoundScoresCsv(doc, 1).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 33);
     EXPECT_FALSE(lines.contains(QStringLiteral("00000A01,2,1,1,101,")));
     EXPECT_FALSE(lines.contains(QStringLiteral("00000A06,2,2,22,222,")));
@@ -141,21 +142,21 @@ TEST_F(CsvExportTest, FieldTextsAndQuoting) {
     doc.m_MembershipTypes = QStringList{"Adult", "Junior"};
     for (const Case& c : {Case{10, "F"}, Case{11, "Jnr"}, Case{12, "00/00/0000"}, Case{18, "Invalid value 3"},
                           Case{26, "152.3"}, Case{28, "-4.1"}, Case{33, "  0.0"}, Case{34, "Team 1"}, Case{99, ""}}) {
-        EXPECT_EQ(doc.ExportFieldText(p, c.code), QString::fromLatin1(c.text)) << c.code;
+        EXPECT_EQ(ExportFieldText(doc, p, c.code), QString::fromLatin1(c.text)) << c.code;
     }
     // Exporting works the average out on a copy: no figure of the league moves.
     EXPECT_EQ(p.m_Average, CPlayer(p).m_Average);
     p.m_EnteringAverageStored = p.m_EnteringAverage = 980;
     p.m_MembershipType = 0;
-    EXPECT_EQ(doc.ExportFieldText(p, 26), QStringLiteral(" 98.0"));
-    EXPECT_EQ(doc.ExportFieldText(p, 18), QStringLiteral("Undefined"));
-    EXPECT_EQ(doc.ExportFieldText(p, 2), QString());
+    EXPECT_EQ(ExportFieldText(doc, p, 26), QStringLiteral(" 98.0"));
+    EXPECT_EQ(ExportFieldText(doc, p, 18), QStringLiteral("Undefined"));
+    EXPECT_EQ(ExportFieldText(doc, p, 2), QString());
 }
 
 TEST_F(CsvExportTest, TheLeaguesPlayersSkipResignedBowlersAndRobots) {
     doc.m_Players[1]->m_Status |= PlayerStatus::Resigned;
     doc.m_Players[2]->m_RobotNumber = 1;
-    const QStringList lines = doc.PlayersCsv(0, {16}, FALSE).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = PlayersCsv(doc, 0, {16}, FALSE).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], QStringLiteral("00000A01,"));
     EXPECT_EQ(lines[1], QStringLiteral("00000A04,"));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "league/CQuorvelDoc.h"
+#include "league/Schedule.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(MatchTimes, SplitSessionsBowlInSquadsOfTheLanePairs) {
     for (CFixture* f : doc.m_Fixtures) f->m_DateDue = CTime(2000, 1, 1, 0, 0, 0);
     doc.FindFixture(1, 1)->m_DateDue = kRound1;
     doc.FindFixture(2, 1)->m_DateDue = kRound2;
-    doc.AssignMatchTimes();
+    AssignMatchTimes(doc);
     for (int m = 1; m <= 12; ++m) {
         const int squad = (m - 1) / 4;
         EXPECT_EQ(Due(1, m), kRound1 + CTimeSpan(squad * 90 * kMinute)) << "match " << m;
@@ -184,7 +185,7 @@ TEST_F(MatchTimes, SplitSessionsWithoutTwoLanesBowlAllAtOnce) {
     for (const auto& [start, last] : {std::pair<BYTE, BYTE>{1, 0}, {5, 5}, {9, 2}}) {
         doc.m_StartLane = start;
         doc.m_LastLane = last;
-        doc.AssignMatchTimes();
+        AssignMatchTimes(doc);
         EXPECT_EQ(Due(1, 12), kRound1) << int(start) << "-" << int(last);
     }
 }
@@ -197,7 +198,7 @@ TEST_F(MatchTimes, SquadsBeyondTheDelayTableTakeItsLastDelay) {
     doc.m_SquadDelayMinutes[49] = 70;
     doc.FindFixture(1, 12)->m_MatchNumber = 200;
     doc.FindFixture(1, 11)->m_MatchNumber = 0;
-    doc.AssignMatchTimes();
+    AssignMatchTimes(doc);
     EXPECT_EQ(doc.FindFixture(1, 200)->m_DateDue, kRound1 + CTimeSpan(70 * kMinute));
     EXPECT_EQ(doc.FindFixture(1, 0)->m_DateDue, kRound1) << "match 0 bowls with the first squad";
 }
@@ -212,7 +213,7 @@ TEST_F(MatchTimes, WithoutSplitEveryMatchTakesMatchOnesTimeAndSidesFollowUnlessT
     f->m_PlayedB = 1;            // bowled on the day it was due
     CFixture* g = doc.FindFixture(1, 3);
     g->m_DatePlayedA = earlier;  // not bowled: follows whatever its date says
-    doc.AssignMatchTimes();
+    AssignMatchTimes(doc);
     EXPECT_EQ(f->m_DateDue, moved);
     EXPECT_EQ(f->m_DatePlayedA, earlier);
     EXPECT_EQ(f->m_DatePlayedB, moved);
@@ -226,7 +227,7 @@ TEST_F(MatchTimes, ARoundWithoutMatchOneKeepsItsTimesAndHighRoundsAreTimed) {
     for (CFixture* f : doc.m_Fixtures)
         if (f->m_Round == 1) f->m_Round = 200;
     doc.FindFixture(200, 1)->m_DateDue = kRound2;
-    doc.AssignMatchTimes();
+    AssignMatchTimes(doc);
     EXPECT_EQ(Due(2, 2), kRound1);
     EXPECT_EQ(Due(2, 3), kRound2);
     EXPECT_EQ(Due(200, 12), kRound2);

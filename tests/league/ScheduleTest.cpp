@@ -6,6 +6,7 @@
 
 #include "admin/CDlg_Duration.h"
 #include "league/CQuorvelDoc.h"
+#include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -127,7 +128,7 @@ class BuildSchedule : public ::testing::Test {
 protected:
     void Build(int teams, int playersPerTeam, ScheduleChoice choice) {
         LeagueBuilder(doc).Teams(teams, playersPerTeam);
-        doc.BuildSchedule(choice);
+        ::BuildSchedule(doc, choice);
     }
     CQuorvelDoc doc;
 };
@@ -168,7 +169,7 @@ TEST_F(BuildSchedule, LeagueNightsKeepTheirClockTimeAcrossDaylightSaving) {
     for (const Case& c : {Case{CTime(2024, 10, 26, 18, 0, 0), 17}, Case{CTime(2024, 3, 30, 18, 0, 0), 19}}) {
         CQuorvelDoc league;
         LeagueBuilder(league).Teams(4, 1);
-        league.BuildSchedule({3, kWeekly, c.start, 1});
+        ::BuildSchedule(league, {3, kWeekly, c.start, 1});
         ASSERT_EQ(league.m_RoundDates.GetCount(), 3);
         for (const CFreeWeek* entry : league.m_RoundDates) {
             EXPECT_EQ(entry->m_Date.GetHour(), 18);
@@ -191,7 +192,7 @@ TEST_F(BuildSchedule, AnOddLeaguePlaysTheExtraSlotAgainstItsByeTeamOrNoTeam) {
 
     CQuorvelDoc withBye;
     LeagueBuilder(withBye).Teams(7, 1).ByeTeam();
-    withBye.BuildSchedule({7, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 1});
+    ::BuildSchedule(withBye, {7, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 1});
     EXPECT_EQ(withBye.FindFixture(1, 4)->m_pTeamB, withBye.FindTeam(8));
     EXPECT_TRUE(withBye.FindTeam(8)->m_Bye);
 }
@@ -210,7 +211,7 @@ protected:
         if (!whole) {
             whole = std::make_unique<CQuorvelDoc>();
             LeagueBuilder(*whole).Teams(8, 2);
-            whole->BuildSchedule({255, kWeekly, start, 1});
+            ::BuildSchedule(*whole, {255, kWeekly, start, 1});
         }
         return RoundPairs(*whole, round);
     }
@@ -226,9 +227,9 @@ TEST_F(ExtendSchedule, ContinuesTheTableWhereTheSeasonLeftItAndOneRoundEarlierPe
     for (const Case& c : {Case{0, 15}, Case{1, 14}, Case{2, 13}}) {
         CQuorvelDoc league;
         LeagueBuilder(league).Teams(8, 2);
-        league.BuildSchedule({14, kWeekly, start, 1});
+        ::BuildSchedule(league, {14, kWeekly, start, 1});
         const CTime from = start + CTimeSpan(14 * kWeek);
-        league.ExtendSchedule(15, 21, c.positionRounds, &from);
+        ::ExtendSchedule(league, 15, 21, c.positionRounds, &from);
         EXPECT_EQ(league.m_NumRounds, 21);
         EXPECT_TRUE(league.IsModified());
         for (int r = 15; r <= 21; ++r)
@@ -241,14 +242,14 @@ TEST_F(ExtendSchedule, ContinuesTheTableWhereTheSeasonLeftItAndOneRoundEarlierPe
 
 TEST_F(ExtendSchedule, PastTheTableEndItGoesOnAsOneSeasonWould) {
     const CTime from = start + CTimeSpan(14 * kWeek);
-    doc.ExtendSchedule(15, 120, 0, &from);
+    ::ExtendSchedule(doc, 15, 120, 0, &from);
     // The whole season reads the table as one built in one go: on past its end with the sides swapped.
     for (int r = 15; r <= 120; ++r) EXPECT_EQ(RoundPairs(doc, r), Reference(r)) << r;
 }
 
 TEST_F(ExtendSchedule, RestartReadsTheTableFromItsBeginning) {
     const CTime from = start + CTimeSpan(20 * kWeek);
-    doc.ExtendScheduleRestart(15, 9, 4, &from);
+    ::ExtendScheduleRestart(doc, 15, 9, 4, &from);
     EXPECT_EQ(doc.m_NumRounds, 23);
     for (int r = 15; r <= 23; ++r) EXPECT_EQ(RoundPairs(doc, r), Reference(r - 14)) << r;
     EXPECT_EQ(doc.m_RoundDates.GetCount(), 23);
@@ -261,10 +262,10 @@ TEST_F(ExtendSchedule, SlotsNameTeamsByTheirPlaceInTheTeamList) {
     doc.m_Teams.Move(2, 7);
     doc.m_NumTeams = 6;
     const CTime from = start + CTimeSpan(14 * kWeek);
-    doc.ExtendScheduleRestart(15, 5, 0, &from);
+    ::ExtendScheduleRestart(doc, 15, 5, 0, &from);
     CQuorvelDoc six;
     LeagueBuilder(six).Teams(6, 2);
-    six.BuildSchedule({5, kWeekly, start, 1});
+    ::BuildSchedule(six, {5, kWeekly, start, 1});
     const int byPlace[] = {0, 1, 2, 5, 6, 7, 8};
     for (int r = 15; r <= 19; ++r) {
         Pairs expected = RoundPairs(six, r - 14);
@@ -278,7 +279,7 @@ TEST_F(ExtendSchedule, NightsOfTwoRoundsCountFromRoundOneOfTheSeason) {
     doc.m_RoundDates.RemoveAll();
     const CTime from(2025, 1, 7, 19, 0, 0);
     // Round 16 ends the night round 15 starts; the straddled start gets a block of its own.
-    doc.ExtendScheduleRestart(16, 4, 0, &from);
+    ::ExtendScheduleRestart(doc, 16, 4, 0, &from);
     EXPECT_EQ(doc.m_MinutesBetweenRounds, 25);
     ASSERT_EQ(doc.m_RoundDates.GetCount(), 3);
     const std::vector<std::pair<int, int>> blocks{{16, 16}, {17, 18}, {19, 19}};
@@ -294,7 +295,7 @@ TEST_F(ExtendSchedule, NightsOfTwoRoundsCountFromRoundOneOfTheSeason) {
 
 TEST_F(ExtendSchedule, NoSeasonPassesTwoHundredAndFiftyFiveRounds) {
     const CTime from = start + CTimeSpan(14 * kWeek);
-    doc.ExtendScheduleRestart(250, 20, 0, &from);
+    ::ExtendScheduleRestart(doc, 250, 20, 0, &from);
     EXPECT_EQ(doc.m_NumRounds, 255);
     EXPECT_NE(doc.FindFixture(255, 1), nullptr);
     EXPECT_EQ(doc.m_Fixtures.GetCount(), (14 + 6) * 4);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "DrawnTexts.h"
+#include "evaluation/Awards.h"
+#include "evaluation/Rankings.h"
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
 #include "league/ShownLeague.h"
@@ -106,9 +108,9 @@ protected:
         if (won.rule != AwardRule::Manual) {
             auto copy = std::make_unique<CAwardData>();
             *copy = *award;
-            doc.InsertAwardDataWork(std::move(copy));
+            InsertAwardDataWork(doc, std::move(copy));
         }
-        return doc.InsertAwardData(std::move(award));
+        return InsertAwardData(doc, std::move(award));
     }
 
     // The generated lines of the individual list, each drawn below the last from -1000 down: the title
@@ -357,7 +359,7 @@ TEST_F(HiAwardsTest, EveryColumnNotUsedDrawsTheTitleButMeasuresTheWholeTable) {
 TEST_F(HiAwardsTest, WhatPreparationFoundIsWhatEveryOutputShows) {
     awards.PrepareTable();
     // A later item's ranking takes the positions and counts over.
-    doc.RankPlayersByAwardCount(3, PlayerStatus::CategoryMask, 4);
+    RankPlayersByAwardCount(doc, 3, PlayerStatus::CategoryMask, 4);
     dc.Clear();
     awards.Draw(dc, PrintInfo{1, 1});
     EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  3 Ann Archer")), QPoint(720, -1508));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "league/FontSlot.h"
+#include "league/RoundEdits.h"
 #include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
@@ -68,7 +69,7 @@ TEST_F(Fiddles, AMatchDeletedUnderTheReportDrawsNothing) {
     CRepItem_Fiddles item;
     item.m_Doc = &doc;
     item.m_pFixture = doc.m_Fixtures[1];
-    doc.RemoveRoundFixtures(5);
+    RemoveRoundFixtures(doc, 5);
     RecordingDc dc;
     item.GetHeight(dc);
     dc.Clear();

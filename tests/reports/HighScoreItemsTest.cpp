@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "evaluation/Awards.h"
 #include "league/AwardIndex.h"
 #include "league/CVenue.h"
 #include "league/PlayerStatus.h"
@@ -254,7 +255,7 @@ TEST_F(HighScoreItemsTest, GameColumnsListThePrizePositionsWithTheirVenue) {
     venue->m_Id = 3;
     venue->m_Texts[0] = QStringLiteral("Riverside Lanes");
     doc.m_ShowVenueInReports = TRUE;
-    doc.ComputeAwardPositions();
+    ComputeAwardPositions(doc);
     auto table = Table({{HP::Game, 0, 3, 0}}, 2);
     table->Prepare();
     EXPECT_EQ(Lines(DrawnTexts(*table)),
@@ -310,7 +311,7 @@ protected:
         for (CTeam* team : doc.m_Teams) team->m_TeamHighs = {WORD(500 + team->m_Number), 0, 0, 0};
         doc.m_Teams.GetAt(2)->m_OmitFromHiStats = TRUE;
         doc.m_Teams.GetAt(7)->m_TeamHighs[0] = 999;
-        doc.ComputeAwardPositions();
+        ComputeAwardPositions(doc);
     }
     std::unique_ptr<CRepItem_HiTeam> Table(BYTE stat, BYTE rows) {
         auto item = std::make_unique<CRepItem_HiTeam>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "league/PlayerStatus.h"
+#include "league/Schedule.h"
 #include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 
@@ -218,8 +219,8 @@ void BuildSampleLeague(ShownLeague& doc, const SampleLeagueShape& shape) {
     AddVenues(doc);
     const std::vector<int> skill = AddTeams(doc, shape, engine);
 
-    doc.BuildSchedule(ScheduleChoice{shape.rounds, kWeekly,
-                                     CTime(kStartYear, kStartMonth, kStartDay, kStartHour, kStartMinute, 0), 1});
+    BuildSchedule(doc, ScheduleChoice{shape.rounds, kWeekly,
+                                      CTime(kStartYear, kStartMonth, kStartDay, kStartHour, kStartMinute, 0), 1});
     // The two venues take the league nights in turn.
     for (CFixture* fixture : doc.m_Fixtures)
         fixture->m_VenueId = kVenues[static_cast<std::size_t>(fixture->m_Round - 1) % kVenues.size()].id;

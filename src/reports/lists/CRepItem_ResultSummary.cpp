@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "evaluation/RecentScores.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
 #include "league/ShownLeague.h"
@@ -199,11 +200,11 @@ QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchH
     CTime date;
     m_Doc->GetRoundDate(ShownRound(), date);
     if (league) {
-        const QString average = FixedDecimals(m_Doc->GetLeagueGameAverageToDate(date), 6, 2);
+        const QString average = FixedDecimals(GetLeagueGameAverageToDate(*m_Doc, date), 6, 2);
         if (html && matchHigh) return QStringLiteral("League Average Game %1").arg(average);
         return QStringLiteral("League Average Game %1%2").arg(average, html ? QStringLiteral("   ") : QString());
     }
-    const QString average = FixedDecimals(m_Doc->GetRoundGameAverage(ShownRound()), 6, 2);
+    const QString average = FixedDecimals(GetRoundGameAverage(*m_Doc, ShownRound()), 6, 2);
     if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(ShownRound()).arg(average);
     return QStringLiteral("Round %1 Average Game %2%3")
         .arg(ShownRound())

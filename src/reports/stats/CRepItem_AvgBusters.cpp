@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "evaluation/Awards.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
@@ -60,7 +61,7 @@ void CRepItem_AvgBusters::Prepare() {
         m_ShownCount = 0;
         return;
     }
-    const int placed = m_Doc->RankAverageBuster();
+    const int placed = RankAverageBuster(*m_Doc);
     m_ShownCount = static_cast<BYTE>(std::clamp<int>(placed, 0, m_NumberToList));
     m_SeasonLeaders = Leaders(*m_Doc, m_ShownCount, &CPlayer::m_AvgBusterPosition, &CPlayer::m_AverageBusterPoints);
     m_RoundLeaders =

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "evaluation/Rankings.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
 #include "league/ShownLeague.h"
@@ -254,8 +255,8 @@ void CRepItem_Awards::PrepareTable() {
     ShowTheLeaguesCompetition(doc);
     for (std::size_t i : UsedColumns()) {
         // Each column ranks before the next: the ranking reuses the players' positions.
-        const int placed = doc.RankPlayersByAwardCount(m_ColumnAwardId[i],
-                                                       SexFilterMask(m_ColumnSex[i] & kSexFilterBits), m_ShownRows);
+        const int placed = RankPlayersByAwardCount(doc, m_ColumnAwardId[i],
+                                                   SexFilterMask(m_ColumnSex[i] & kSexFilterBits), m_ShownRows);
         for (int place = 1; place <= placed; ++place) {
             const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
                                              [place](const CPlayer* p) { return p->m_RankPosition == place; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "evaluation/Rankings.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
@@ -273,7 +274,7 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
 
 std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
     ShownLeague& doc = *m_Doc;
-    const int active = doc.CountActivePlayers();
+    const int active = CountActivePlayers(doc);
     const BOOL handicap = m_Basis == kScratchBasis ? FALSE : TRUE;
     switch (m_SortOrder) {
         case kByPinfall:
@@ -281,34 +282,34 @@ std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
             break;
         case kByWins:
             if (handicap)
-                doc.RankPlayersByWinsHcap(active, kEveryCategory, 0, 0, FALSE);
+                RankPlayersByWinsHcap(doc, active, kEveryCategory, 0, 0, FALSE);
             else
-                doc.RankPlayersByWinsScratch(active, kEveryCategory, 0, 0, FALSE);
+                RankPlayersByWinsScratch(doc, active, kEveryCategory, 0, 0, FALSE);
             break;
         case kByHighGameHcap:
-            doc.RankPlayersByHighGameHcap(active);
+            RankPlayersByHighGameHcap(doc, active);
             break;
         case kByHighGameScratch:
-            doc.RankPlayersByHighGameScratch(active);
+            RankPlayersByHighGameScratch(doc, active);
             break;
         case kByHighSeriesHcap:
-            doc.RankPlayersByHighSeriesHcap(active);
+            RankPlayersByHighSeriesHcap(doc, active);
             break;
         case kByHighSeriesScratch:
-            doc.RankPlayersByHighSeriesScratch(active);
+            RankPlayersByHighSeriesScratch(doc, active);
             break;
         case kByGamesOverAverage:
-            doc.RankPlayersByGamesOverAverage(handicap, active, kEveryCategory, 0, 0);
+            RankPlayersByGamesOverAverage(doc, handicap, active, kEveryCategory, 0, 0);
             break;
         case kByAverageGain:
-            doc.RankPlayersByAverageGain(handicap, active);
+            RankPlayersByAverageGain(doc, handicap, active);
             break;
         case kBySurname:
-            doc.RankPlayersByName();
+            RankPlayersByName(doc);
             break;
         case kByAverage:
         default:
-            doc.RankPlayersByAverage(handicap, active, kEveryCategory, 0, 0);
+            RankPlayersByAverage(doc, handicap, active, kEveryCategory, 0, 0);
     }
 
     std::vector<CPlayer*> listed =

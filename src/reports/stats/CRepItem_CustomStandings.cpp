@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "evaluation/Standings.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
@@ -132,22 +133,22 @@ bool OrderStandings(ShownLeague& doc, StandingsBasis basis, WORD basisWord) {
     switch (basis) {
         case StandingsBasis::Scratch:
             ShowCompetition(doc, false);
-            doc.OrderStandingsScratch();
+            OrderStandingsScratch(doc);
             return true;
         case StandingsBasis::Handicap:
             ShowCompetition(doc, true);
-            doc.OrderStandingsHcap();
+            OrderStandingsHcap(doc);
             return true;
         case StandingsBasis::Combined:
-            doc.OrderStandingsCombined(basisWord);
+            OrderStandingsCombined(doc, basisWord);
             return true;
         case StandingsBasis::PyramidScratch:
             ShowCompetition(doc, false);
-            doc.OrderPyramidStandingsScratch();
+            OrderPyramidStandingsScratch(doc);
             return true;
         case StandingsBasis::PyramidHandicap:
             ShowCompetition(doc, true);
-            doc.OrderPyramidStandingsHcap();
+            OrderPyramidStandingsHcap(doc);
             return true;
     }
     return false;

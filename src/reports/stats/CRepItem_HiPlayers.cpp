@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "evaluation/Rankings.h"
 #include "league/AwardIndex.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
@@ -92,7 +93,7 @@ void CRepItem_HiPlayers::Prepare() {
     ResetRows(RowsToList());
     if (!m_Doc || CountShownColumns() == 0) return;
     ShownLeague& doc = *m_Doc;
-    const int games = doc.m_GamesPerMatch * doc.GetRoundInSplit();
+    const int games = doc.m_GamesPerMatch * GetRoundInSplit(doc);
     for (std::size_t i = 0; i < kThresholdCount; ++i)
         m_MinGamesToQualify[i] = static_cast<int>(games * doc.m_AwardMinFraction[i]);
     if (!(doc.m_ScratchLeague && doc.m_HandicapLeague)) ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
@@ -126,19 +127,19 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             WORD value = 0;
             switch (list) {
                 case GameScratch:
-                    player = doc.FindPlayerAtGameScratchPosition(r, mask, category);
+                    player = FindPlayerAtGameScratchPosition(doc, r, mask, category);
                     if (player) value = player->GetHighGameScratch();
                     break;
                 case GameHcap:
-                    player = doc.FindPlayerAtGameHcapPosition(r, mask, category);
+                    player = FindPlayerAtGameHcapPosition(doc, r, mask, category);
                     if (player) value = player->GetHighGameHcap();
                     break;
                 case SeriesScratch:
-                    player = doc.FindPlayerAtSeriesScratchPosition(r, mask, category);
+                    player = FindPlayerAtSeriesScratchPosition(doc, r, mask, category);
                     if (player) value = player->GetHighSeriesScratch();
                     break;
                 default:
-                    player = doc.FindPlayerAtSeriesHcapPosition(r, mask, category);
+                    player = FindPlayerAtSeriesHcapPosition(doc, r, mask, category);
                     if (player) value = player->GetHighSeriesHcap();
                     break;
             }
@@ -160,7 +161,7 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
                     rolling.push_back(p->m_RollingAverage);
                     p->m_RollingAverage = FALSE;
                 }
-            placed = doc.RankPlayersByAverage(competition, rows, mask, m_MinGamesToQualify[0], category);
+            placed = RankPlayersByAverage(doc, competition, rows, mask, m_MinGamesToQualify[0], category);
             if (fullAverage) {
                 std::size_t k = 0;
                 for (CPlayer* p : doc.m_Players) p->m_RollingAverage = rolling[k++];
@@ -169,28 +170,28 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
         }
         case MostImproved: {
             const ScopedDocMode ranked(doc.m_HandicapCompetition, competition);
-            placed = doc.RankPlayersByMostImproved(rows, mask, m_MinGamesToQualify[3], category);
+            placed = RankPlayersByMostImproved(doc, rows, mask, m_MinGamesToQualify[3], category);
             break;
         }
         case GamesOverAverage:
-            placed = doc.RankPlayersByGamesOverAverage(competition, rows, mask, m_MinGamesToQualify[4], category);
+            placed = RankPlayersByGamesOverAverage(doc, competition, rows, mask, m_MinGamesToQualify[4], category);
             break;
         case MostWins:
             ShowCompetition(doc, competition != FALSE);
-            placed = competition ? doc.RankPlayersByWinsHcap(rows, mask, m_MinGamesToQualify[0], category, FALSE)
-                                 : doc.RankPlayersByWinsScratch(rows, mask, m_MinGamesToQualify[0], category, FALSE);
+            placed = competition ? RankPlayersByWinsHcap(doc, rows, mask, m_MinGamesToQualify[0], category, FALSE)
+                                 : RankPlayersByWinsScratch(doc, rows, mask, m_MinGamesToQualify[0], category, FALSE);
             break;
         case PctWins:
             ShowCompetition(doc, competition != FALSE);
-            placed = basis ? doc.RankPlayersByWinsHcap(rows, mask, m_MinGamesToQualify[0], category, TRUE)
-                           : doc.RankPlayersByWinsScratch(rows, mask, m_MinGamesToQualify[0], category, TRUE);
+            placed = basis ? RankPlayersByWinsHcap(doc, rows, mask, m_MinGamesToQualify[0], category, TRUE)
+                           : RankPlayersByWinsScratch(doc, rows, mask, m_MinGamesToQualify[0], category, TRUE);
             break;
         default: {
             if (stat > Game4) return;
-            using Ranking = int (ShownLeague::*)(BOOL, int, WORD, int, BYTE);
-            static constexpr Ranking kByGame[] = {&League::RankPlayersByHighGame1, &League::RankPlayersByHighGame2,
-                                                  &League::RankPlayersByHighGame3, &League::RankPlayersByHighGame4};
-            placed = (doc.*kByGame[stat - Game1])(basis, rows, mask, m_MinGamesToQualify[0], category);
+            using Ranking = int (*)(League&, BOOL, int, WORD, int, BYTE);
+            static constexpr Ranking kByGame[] = {&RankPlayersByHighGame1, &RankPlayersByHighGame2,
+                                                  &RankPlayersByHighGame3, &RankPlayersByHighGame4};
+            placed = kByGame[stat - Game1](doc, basis, rows, mask, m_MinGamesToQualify[0], category);
             break;
         }
     }

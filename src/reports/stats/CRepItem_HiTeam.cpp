@@ -1,5 +1,6 @@
 #include "reports/stats/CRepItem_HiTeam.h"
 
+#include "evaluation/Rankings.h"
 #include "league/AwardIndex.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
@@ -53,14 +54,14 @@ void CRepItem_HiTeam::Prepare() {
         const Stat stat = ColumnStat(i);
         if (stat == Average) {
             if (hcp)
-                doc.RankTeamsByHcapAverage();
+                RankTeamsByHcapAverage(doc);
             else
-                doc.RankTeamsByScratchAverage();
+                RankTeamsByScratchAverage(doc);
         } else if (stat == PinFall) {
             if (hcp)
-                doc.RankTeamsByHcapPinfall();
+                RankTeamsByHcapPinfall(doc);
             else
-                doc.RankTeamsByScratchPinfall();
+                RankTeamsByScratchPinfall(doc);
         }
         using namespace AwardList;
         const std::size_t list = static_cast<std::size_t>(stat == Game ? (hcp ? GameHcap : GameScratch)

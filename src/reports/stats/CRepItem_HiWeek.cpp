@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "evaluation/RecentScores.h"
 #include "evaluation/RecentScoresQuery.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
@@ -78,9 +79,9 @@ void CRepItem_HiWeek::Prepare() {
         std::vector<int> values;
         const bool teams = m_ColTeam[i] != FALSE;
         if (teams)
-            doc.CollectRecentTeamScores(query, ids, values);
+            CollectRecentTeamScores(doc, query, ids, values);
         else
-            doc.CollectRecentPlayerScores(query, ids, values, m_ColCategory[i] > kLastCategory ? 0 : m_ColCategory[i]);
+            CollectRecentPlayerScores(doc, query, ids, values, m_ColCategory[i] > kLastCategory ? 0 : m_ColCategory[i]);
         for (int r = 0; r < rows && r < static_cast<int>(ids.size()); ++r) {
             const std::size_t k = static_cast<std::size_t>(r);
             // An empty line (id 0), or a number that finds nobody, leaves its cell empty.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "evaluation/Standings.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "league/StandingsRule.h"
@@ -134,21 +135,21 @@ public:
         switch (m_Item.m_StandingsKind) {
             case CRepItem_Standings::kPointsTable:
                 if (m_Handicap) {
-                    m_Doc.OrderStandingsHcap();
+                    OrderStandingsHcap(m_Doc);
                     m_Position = &CTeam::m_OrderA;
                 } else {
-                    m_Doc.OrderStandingsScratch();
+                    OrderStandingsScratch(m_Doc);
                     m_Position = &CTeam::m_OrderB;
                 }
                 return;
             case CRepItem_Standings::kWonLost:
-                m_Doc.OrderStandingsCombined(std::nullopt);
+                OrderStandingsCombined(m_Doc, std::nullopt);
                 break;
             default:
                 if (m_Handicap)
-                    m_Doc.OrderPyramidStandingsHcap();
+                    OrderPyramidStandingsHcap(m_Doc);
                 else
-                    m_Doc.OrderPyramidStandingsScratch();
+                    OrderPyramidStandingsScratch(m_Doc);
                 break;
         }
         m_Position = &CTeam::m_ReportPosition;
