@@ -100,6 +100,8 @@ void CheckRecentFileList(const QByteArray& bytes, qint64 run) {
     if (RecentFileList::ParseProfile(written, RecentFileList::kDefaultSize) != files)
         Finding("The recent-file list written back reads differently:", written);
 
+    // Through the program's own file only when there is a list to keep: most inputs hold none.
+    if (files.isEmpty()) return;
     WriteFile(RecentFileList::ProfilePath(), bytes, run);
     RecentFileList list;
     list.ReadList();
