@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "platform/ReadFile.h"
@@ -88,6 +89,13 @@ QString UnescapedValue(const QString& text) {
     return value;
 }
 
+// The section a line opens, or nothing for any other line.
+std::optional<QString> SectionHeader(QStringView line) {
+    if (!line.startsWith(u'[')) return std::nullopt;
+    const auto close = line.indexOf(u']');
+    return UnescapedName(line.mid(1, close < 0 ? -1 : close - 1).toString());
+}
+
 QByteArray EscapedValue(const QString& path) {
     const QString text = path.startsWith(u'@') ? u'@' + path : path;
     QString out = QStringLiteral("\"");
@@ -146,9 +154,8 @@ QStringList RecentFileList::ParseProfile(const QByteArray& bytes, int maxSize) {
     const QString text = QString::fromUtf8(bytes);
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
-        if (line.startsWith(u'[')) {
-            const auto close = line.indexOf(u']');
-            section = UnescapedName(line.mid(1, close < 0 ? -1 : close - 1).toString());
+        if (const std::optional<QString> header = SectionHeader(line)) {
+            section = *header;
             continue;
         }
         const auto equals = line.indexOf(u'=');
@@ -165,8 +172,18 @@ QStringList RecentFileList::ParseProfile(const QByteArray& bytes, int maxSize) {
     return files;
 }
 
-QByteArray RecentFileList::ProfileBytes(const QStringList& files) {
-    QByteArray bytes = kSectionLine + '\n';
+QByteArray RecentFileList::ProfileBytes(const QStringList& files, const QByteArray& before) {
+    // What else the profile held (another section, a comment) stays as it was; the list goes last.
+    QByteArray bytes;
+    QList<QByteArray> lines = before.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    bool inList = false;
+    for (const QByteArray& line : lines) {
+        if (const std::optional<QString> header = SectionHeader(QString::fromUtf8(line).trimmed()))
+            inList = *header == kSection;
+        if (!inList) bytes += line + '\n';
+    }
+    bytes += kSectionLine + '\n';
     for (qsizetype i = 0; i < files.size(); ++i)
         bytes += "File" + QByteArray::number(i + 1) + '=' + EscapedValue(files[i]) + '\n';
     return bytes;
@@ -194,7 +211,9 @@ void RecentFileList::WriteList() const {
     if (m_LeaveAlone) return;
     const QString path = ProfilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray before;
+    ReadWholeFile(path, &before, nullptr, kMaxSettingsFileSize);
     QString error;
-    if (!WriteFileAtomically(path, ProfileBytes(m_Files), &error))
+    if (!WriteFileAtomically(path, ProfileBytes(m_Files, before), &error))
         TellOnce(QStringLiteral("Unable to write the recent-file list %1").arg(error));
 }

@@ -31,9 +31,9 @@ public:
     void WriteList() const;
 
     // The profile's text, both ways: the files of "File1" onwards up to maxSize (an empty or repeated
-    // entry skipped), and the text that holds the files.
+    // entry skipped), and the text that holds the files, keeping what else the profile held before.
     static QStringList ParseProfile(const QByteArray& bytes, int maxSize);
-    static QByteArray ProfileBytes(const QStringList& files);
+    static QByteArray ProfileBytes(const QStringList& files, const QByteArray& before = {});
 
     // The profile file: beside the program's settings, so a test's settings folder holds it too.
     static QString ProfilePath();

@@ -119,6 +119,23 @@ TEST_F(RecentFileListTest, TheProfileReadsAndWritesAsTheOlderProfileDid) {
     EXPECT_EQ(RecentFileList::ParseProfile(mixed, RecentFileList::kDefaultSize), (QStringList{"/l/a.tpb", "/l/b.tpb"}));
 }
 
+// The program rewrites only its list: another section of the profile and its comments stay as they were.
+TEST_F(RecentFileListTest, WritingTheListKeepsTheRestOfTheProfile) {
+    const QByteArray others = "; kept by hand\n[General]\nTheme=\"dark; very\"\n";
+    ASSERT_TRUE(WriteFileAtomically(RecentFileList::ProfilePath(),
+                                    others + "[Recent%20File%20List]\nFile1=/l/old.tpb\n[Zed]\nz=1\n", nullptr));
+    RecentFileList list;
+    list.ReadList();
+    list.Add(QStringLiteral("/l/new.tpb"));
+    list.WriteList();
+    QByteArray written;
+    ASSERT_TRUE(ReadWholeFile(RecentFileList::ProfilePath(), &written, nullptr));
+    EXPECT_EQ(written, others + "[Zed]\nz=1\n[Recent%20File%20List]\nFile1=\"/l/new.tpb\"\nFile2=\"/l/old.tpb\"\n");
+    QSettings profile(RecentFileList::ProfilePath(), QSettings::IniFormat);
+    EXPECT_EQ(profile.value(QStringLiteral("Theme")).toString(), QStringLiteral("dark; very"));
+    EXPECT_EQ(profile.value(QStringLiteral("Zed/z")).toString(), QStringLiteral("1"));
+}
+
 // A list that is no regular file, or is far too large to be one, is refused at once: the program starts
 // with no recent files, says so once, and neither a start nor an opened league changes the folder.
 TEST_F(RecentFileListTest, WhatIsNoListIsRefusedAtOnceAndLeftAsItIs) {

@@ -96,9 +96,13 @@ void CheckRecentFileList(const QByteArray& bytes, qint64 run) {
     QStringList distinct = files;
     if (files.size() > RecentFileList::kDefaultSize || distinct.removeDuplicates() != 0 || files.contains(QString()))
         Finding("The recent-file list read more files than it holds:", files.join(u'\n').toUtf8());
-    const QByteArray written = RecentFileList::ProfileBytes(files);
+    // Written back over these bytes, as the program writes over the file: the list reads the same, and
+    // what else the bytes held stays as it was at every later write.
+    const QByteArray written = RecentFileList::ProfileBytes(files, bytes);
     if (RecentFileList::ParseProfile(written, RecentFileList::kDefaultSize) != files)
         Finding("The recent-file list written back reads differently:", written);
+    if (RecentFileList::ProfileBytes(files, written) != written)
+        Finding("Writing the recent-file list again changed the rest of the file:", written);
 
     // Through the program's own file only when there is a list to keep: most inputs hold none.
     if (files.isEmpty()) return;
