@@ -183,7 +183,9 @@ TEST_F(TeamEditTest, StartPointsAreOneNumberOrRefusedWithTheOldValueKept) {
                 user.Type(T::kIdStartPointsWon, QString::fromLatin1(c.typed));
                 if (c.stored < 0) host.ExpectMessage(kMsgEnterNumber);
                 user.Focus(T::kIdStartPointsLost);
-                if (c.stored < 0) EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), "3" + half);
+                if (c.stored < 0) {
+                    EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), "3" + half);
+                }
                 user.PressEnter();
             },
             &modified);
