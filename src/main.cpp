@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "gui/CSplashScreenEx.h"
 #include "gui/DisplayPlatform.h"
 #include "gui/QtUiHost.h"
+#include "platform/Settings.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -64,5 +66,11 @@ int main(int argc, char** argv) {
     if (!app.InitInstance(arguments)) return app.GetExitCode();
 
     frame.show();
+    // A settings file or recent-file list that could not be read was named on standard error when found;
+    // the user who started the program from a menu hears of it too, once the window is there.
+    const QStringList notices = TakeStartNotices();
+    if (!notices.isEmpty())
+        QTimer::singleShot(0, &frame,
+                           [notices] { MessageBox(notices.join(QStringLiteral("\n\n")), MB_OK | MB_ICONEXCLAMATION); });
     return application.exec();
 }

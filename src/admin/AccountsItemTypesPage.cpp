@@ -5,6 +5,7 @@
 
 #include "admin/MoneyEdit.h"
 #include "league/League.h"
+#include "platform/DialogDriver.h"
 
 namespace {
 
@@ -41,6 +42,14 @@ ObjectList<CAccountItemType>& AccountsItemTypesPage::Types() const {
 
 void AccountsItemTypesPage::OnInitDialog() {
     LiveEditing::OnInitDialog();
+    // Enter on this page (taken once the page is in its sheet): an item typed into the new-item fields is added, never
+    // thrown away by the sheet closing under it. With nothing typed there, Enter closes the sheet as "Finished" does.
+    OnClicked(IDOK, [this] {
+        if (!ItemText(kIdNewDescription).trimmed().isEmpty() || !ItemText(kIdNewAmount).trimmed().isEmpty())
+            OnAddNew();
+        else
+            DialogDriver(Root()).Click(IDOK);
+    });
     FillTypes(0);
 }
 

@@ -8,6 +8,7 @@
 #include "league/League.h"
 #include "platform/DataExchange.h"
 #include "platform/DecimalText.h"
+#include "platform/UiHost.h"
 #include "reports/ReportPoints.h"
 
 namespace {
@@ -47,12 +48,12 @@ const DialogTemplate& EditTeamTemplate() {
     return t;
 }
 
-// The number the text starts with, as a person reads "2.5 points" (or "2,5" where a comma is the mark);
-// none reads 0.
-double LeadingNumber(QString text) {
+// The text as one number by the rule of every number edit: "2.5" (or "2,5" where a comma is the mark).
+// Text that only starts with a number ("1,234.5", "1e3") is no number.
+std::optional<double> PointsNumber(QString text) {
     // The half sign the points are shown with reads as the half it stands for.
     text.replace(QChar(0xBD), QStringLiteral(".5"));
-    return ReadLeadingDecimal(text).value_or(0.0);
+    return ReadDecimal(text);
 }
 
 }  // namespace
@@ -83,8 +84,10 @@ bool CDlg_Edit_Team::StartPointsInHundredths(const League& doc) {
     return PointsHeldInHundredths(doc, false) || PointsHeldInHundredths(doc, true);
 }
 
-int CDlg_Edit_Team::ParseStartPoints(const QString& text, bool hundredths) {
-    const double points = LeadingNumber(text);
+std::optional<int> CDlg_Edit_Team::ParseStartPoints(const QString& text, bool hundredths) {
+    const std::optional<double> number = PointsNumber(text);
+    if (!number) return std::nullopt;
+    const double points = *number;
     if (!(points > 0.0)) return 0;
     const double stored = hundredths ? std::trunc((points + kHundredthRounding) * kHundredthsPerPoint)
                                      : std::trunc(points * kHalvesPerPoint);
@@ -208,7 +211,14 @@ void CDlg_Edit_Team::OnStartPointsLeft(int id, WORD& field) {
     // Passing through the edit is no entry: the points shown stay as they are held.
     if (typed == shown) return;
     const bool hundredths = Hundredths();
-    field = static_cast<WORD>(ParseStartPoints(typed, hundredths));
+    const std::optional<int> points = ParseStartPoints(typed, hundredths);
+    if (!points) {
+        // What was typed is no number: said, and the points held stay as they were.
+        MessageBox(kMsgEnterNumber, MB_OK | MB_ICONEXCLAMATION);
+        SetItemText(id, shown);
+        return;
+    }
+    field = static_cast<WORD>(*points);
     shown = FormatStartPoints(field, hundredths);
     SetItemText(id, shown);
     m_Modified = TRUE;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/Dialog.h"
 
@@ -35,8 +36,9 @@ public:
     BOOL m_Modified = FALSE;
 
     // Start points as the team holds them: hundredths while Petersen points apply to a competition the
-    // league runs, else half points. Text that is no number, and a negative number, read as 0.
-    static int ParseStartPoints(const QString& text, bool hundredths);
+    // league runs, else half points. A negative number reads as 0; text that is not one number (a point
+    // or the locale's mark, digits, an optional sign) reads as nothing.
+    static std::optional<int> ParseStartPoints(const QString& text, bool hundredths);
     static QString FormatStartPoints(int value, bool hundredths);
     static bool StartPointsInHundredths(const League& doc);
 

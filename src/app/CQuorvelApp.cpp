@@ -147,7 +147,8 @@ void CQuorvelApp::OnFileNew() {
     if (made) m_View->OnInitialUpdate();
 }
 
-BOOL CQuorvelApp::OpenDocumentFile(const QString& path) {
+BOOL CQuorvelApp::OpenDocumentFile(const QString& given) {
+    const QString path = UserFilePath(given);
     // The league already open is not read again.
     if (IsSameFile(path, m_Doc.GetPathName())) return TRUE;
     if (!SaveModified()) return FALSE;
@@ -182,11 +183,11 @@ BOOL CQuorvelApp::DoSave(const QString& path, bool replace) {
             const QString ext = GetDocString(DocString::FilterExt);
             const QString title = m_Doc.GetTitle();
             const QString name = title.endsWith(ext, Qt::CaseInsensitive) ? title : title + ext;
-            options.defaultName =
-                m_Doc.m_NewLeagueFolder.isEmpty() ? name : QDir(m_Doc.m_NewLeagueFolder).filePath(name);
+            options.defaultName = m_Doc.m_NewLeagueFolder.isEmpty() ? name : m_Doc.m_NewLeagueFolder + u'/' + name;
         }
         if (!CurrentUiHost().ChooseSaveFile(options, target) || target.isEmpty()) return FALSE;
     }
+    target = UserFilePath(target);
     BOOL saved = FALSE;
     {
         WaitCursor wait;

@@ -19,8 +19,9 @@ bool IsSwitch(const QString& argument) {
 }
 
 QString PdfBeside(const QString& league) {
-    const QFileInfo info(league);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+    // Joined by hand: QDir::filePath takes a name that begins with ":" for a resource and drops the folder.
+    const QFileInfo info(UserFilePath(league));
+    return info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".pdf");
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ PrintTarget ResolvePrintTarget(const CommandLineInfo& info, const QStringList& i
                                const QString& defaultPrinter) {
     if (info.action == CommandLineInfo::Action::FilePrintTo) {
         if (info.printerName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            return {PrintTarget::Kind::PdfFile, info.printerName};
+            return {PrintTarget::Kind::PdfFile, UserFilePath(info.printerName)};
         // A name that is no printer here must not quietly become a PDF somewhere else.
         const PrintTarget::Kind kind = installedPrinters.contains(info.printerName) ? PrintTarget::Kind::Printer
                                                                                     : PrintTarget::Kind::NoSuchPrinter;
@@ -80,10 +81,22 @@ QString NoSuchPrinterText(const QString& name) {
     return QStringLiteral("There is no printer called %1.").arg(name);
 }
 
+QString UserFilePath(const QString& path) {
+    if (path.isEmpty()) return path;
+#ifdef Q_OS_WIN
+    const bool absolute = !path.startsWith(u':') && QDir::isAbsolutePath(path);
+#else
+    // Qt takes a path that begins with ":" for one of the program's resources (and so as absolute): a
+    // user's ":x.pdf" is a file in the working folder.
+    const bool absolute = path.startsWith(u'/');
+#endif
+    return QDir::cleanPath(absolute ? path : QDir::currentPath() + u'/' + path);
+}
+
 bool IsSameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
-    const QFileInfo first(a);
-    const QFileInfo second(b);
+    const QFileInfo first(UserFilePath(a));
+    const QFileInfo second(UserFilePath(b));
     const QString canonical = first.canonicalFilePath();
     if (!canonical.isEmpty() && canonical == second.canonicalFilePath()) return true;
     return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());

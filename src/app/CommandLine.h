@@ -44,5 +44,9 @@ PrintTarget ResolvePrintTarget(const CommandLineInfo& info, const QStringList& i
 // What a print to a printer that is not installed says.
 QString NoSuchPrinterText(const QString& name);
 
+// A path the user gave (on the command line, in a chooser, on the recent-file list) as the absolute path of
+// a file, never one of the program's resources: a leading ":" is part of a file's name.
+QString UserFilePath(const QString& path);
+
 // Whether two paths name the same file (through links too, where the file exists).
 bool IsSameFile(const QString& a, const QString& b);

@@ -14,10 +14,18 @@
 #include "evaluation/Rankings.h"
 #include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
+#include "platform/Archive.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"
 
 namespace {
+
+// A font as the league stores it, to tell whether the user changed it.
+QByteArray StoredFont(CFontData font) {
+    Archive ar;
+    font.Serialize(ar);
+    return ar.Bytes();
+}
 
 void EditPlayer(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
@@ -115,15 +123,22 @@ void ShowPlayerList(CQuorvelView& view) {
     for (std::size_t i = 0; i < columns.size(); ++i) *columns[i] = doc.m_PlayerListColumns[i];
     // The dialog works on copies: Cancel leaves the list's fonts and columns as they were.
     if (dlg.DoModal() != IDOK) return;
+    // The league is marked only when the user changed an option. A slot the league never set was shown
+    // as the default font: it takes that font, which is no change of the user's.
+    bool changed = false;
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         auto& slot = doc.m_pFontSlots[static_cast<std::size_t>(kPlayerListFontSlots[i])];
+        changed = changed || StoredFont(slot ? *slot : CFontData()) != StoredFont(*fonts[i]);
         if (!slot) slot = std::make_unique<CFontData>();
         *slot = *fonts[i];
     }
-    for (std::size_t i = 0; i < columns.size(); ++i) doc.m_PlayerListColumns[i] = *columns[i];
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        changed = changed || doc.m_PlayerListColumns[i] != *columns[i];
+        doc.m_PlayerListColumns[i] = *columns[i];
+    }
     // Fonts and columns are stored with the league.
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::PlayerList);
-    FinishCommand(view, LeagueChange::StoredData | LeagueChange::FirstPage);
+    FinishCommand(view, (changed ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::FirstPage);
 }
 
 void DeleteDatabasePlayer(CQuorvelView& view) {

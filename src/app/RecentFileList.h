@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // The recent-file list of the File menu: the most recent league first, at most four, kept in the
-// user's profile (section "Recent File List", values "File1" to "File4" of ProfilePath()).
+// user's profile (section "Recent File List", values "File1" to "File4" of ProfilePath()). The profile is
+// read through the bounded reader and written whole through the one writing path.
 class RecentFileList {
 public:
     static constexpr int kDefaultSize = 4;
@@ -23,8 +25,15 @@ public:
     // The text of entry `index` in the File menu: "&1 path".
     QString MenuText(int index) const;
 
+    // A profile that is no regular file or is too large to be one is refused, said once, and left as it
+    // is for the rest of the run: the list starts empty and is not written.
     void ReadList();
     void WriteList() const;
+
+    // The profile's text, both ways: the files of "File1" onwards up to maxSize (an empty or repeated
+    // entry skipped), and the text that holds the files, keeping what else the profile held before.
+    static QStringList ParseProfile(const QByteArray& bytes, int maxSize);
+    static QByteArray ProfileBytes(const QStringList& files, const QByteArray& before = {});
 
     // The profile file: beside the program's settings, so a test's settings folder holds it too.
     static QString ProfilePath();
@@ -32,4 +41,5 @@ public:
 private:
     int m_MaxSize;
     QStringList m_Files;
+    bool m_LeaveAlone = false;
 };

@@ -53,6 +53,13 @@ void CopyBirthDate(const From& from, To& to) {
     }
 }
 
+// The record as the file stores it, to tell whether a copy changed it.
+QByteArray StoredBytes(CPlayerDatabaseRecord& record) {
+    Archive ar;
+    record.Serialize(ar);
+    return ar.Bytes();
+}
+
 void CopyPlayerToRecord(const CPlayer& player, CPlayerDatabaseRecord& record) {
     CopyCommonDetails(player, record);
     CopyBirthDate(player, record);
@@ -89,8 +96,11 @@ CPlayerDatabaseRecord* CPlayerDatabase::FindRecord(DWORD id) {
 BOOL CPlayerDatabase::UpdateFromPlayer(const CPlayer& player) {
     CPlayerDatabaseRecord* record = FindRecord(player.m_UniqueId);
     if (!record) return FALSE;
+    // A record that already holds what the player has is left unmarked, so that linking a league whose
+    // bowlers are all in the database does not write the file again (and over a newer one).
+    const QByteArray before = StoredBytes(*record);
     CopyPlayerToRecord(player, *record);
-    m_Modified = TRUE;
+    if (StoredBytes(*record) != before) m_Modified = TRUE;
     return TRUE;
 }
 

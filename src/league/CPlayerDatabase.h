@@ -26,7 +26,8 @@ public:
 
     // The first record with the id, or null; it becomes m_pCurrent.
     CPlayerDatabaseRecord* FindRecord(DWORD id);
-    // Copies the player's details into the record of its m_UniqueId; FALSE when there is none.
+    // Copies the player's details into the record of its m_UniqueId; FALSE when there is none. The
+    // database is marked modified only when the record's details changed.
     BOOL UpdateFromPlayer(const CPlayer& player);
     // Copies the record of the player's m_UniqueId into the player; FALSE when there is none.
     // The database is not changed.

@@ -35,18 +35,59 @@ bool TooLarge(QString* error, const QString& path, qint64 size, qint64 limit) {
                            .arg(Shown(path), mb(size), mb(limit)));
 }
 
-// Reads what the open file holds, at most limit bytes and one more to see that it holds no more.
-bool ReadOpenFile(QFile& file, const QString& path, qint64 size, qint64 limit, QByteArray* out, QString* error) {
-    QByteArray bytes = file.read(std::min(size, limit) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Fail(error, QStringLiteral("Unable to read %1: %2").arg(Shown(path), file.errorString()));
-    // The file grew while it was read.
+#ifndef Q_OS_UNIX
+// Reads what the open file holds to its end, at most limit bytes and one more to see that it holds no more.
+bool ReadOpenFile(QFile& file, const QString& path, qint64 limit, QByteArray* out, QString* error) {
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const QByteArray chunk = file.read(std::min<qint64>(64 * 1024, limit + 1 - bytes.size()));
+        if (file.error() != QFileDevice::NoError)
+            return Fail(error, QStringLiteral("Unable to read %1: %2").arg(Shown(path), file.errorString()));
+        if (chunk.isEmpty()) break;
+        bytes += chunk;
+    }
+    if (bytes.size() > limit) return TooLarge(error, path, bytes.size(), limit);
+    *out = std::move(bytes);
+    return true;
+}
+#endif
+
+}  // namespace
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// Reads to the end of the file, at most limit bytes and one more to see that it holds no more. The size
+// the file system gave is no guide: some (network and FUSE mounts, /proc) give 0 for a file of bytes.
+bool ReadToEnd(int fd, const QString& path, qint64 limit, QByteArray* out, QString* error) {
+    QByteArray bytes;
+    constexpr qint64 kChunk = 64 * 1024;
+    while (bytes.size() <= limit) {
+        const qsizetype done = bytes.size();
+        const qint64 want = std::min(kChunk, limit + 1 - done);
+        bytes.resize(done + want);
+        const ssize_t got = ::read(fd, bytes.data() + done, static_cast<size_t>(want));
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(done);
+            continue;
+        }
+        if (got < 0) {
+            const int code = errno;
+            ::close(fd);
+            return Fail(error, QStringLiteral("Unable to read %1: %2").arg(Shown(path), qt_error_string(code)));
+        }
+        bytes.resize(done + got);
+        if (got == 0) break;
+    }
+    ::close(fd);
+    // The file grew while it was read, or its size was not told.
     if (bytes.size() > limit) return TooLarge(error, path, bytes.size(), limit);
     *out = std::move(bytes);
     return true;
 }
 
 }  // namespace
+#endif
 
 bool ReadWholeFile(const QString& path, QByteArray* out, QString* error, qint64 limit) {
     out->clear();
@@ -60,16 +101,12 @@ bool ReadWholeFile(const QString& path, QByteArray* out, QString* error, qint64 
         ::close(fd);
         return NotAFile(error, path);
     }
+    // The size refuses early only; what is read is what the file holds.
     if (info.st_size > limit) {
         ::close(fd);
         return TooLarge(error, path, info.st_size, limit);
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Fail(error, QStringLiteral("Unable to open %1: %2").arg(Shown(path), file.errorString()));
-    }
-    return ReadOpenFile(file, path, info.st_size, limit, out, error);
+    return ReadToEnd(fd, path, limit, out, error);
 #else
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) return NotAFile(error, path);
@@ -78,6 +115,6 @@ bool ReadWholeFile(const QString& path, QByteArray* out, QString* error, qint64 
         return Fail(error, QStringLiteral("Unable to open %1: %2").arg(Shown(path), file.errorString()));
     if (file.isSequential()) return NotAFile(error, path);
     if (file.size() > limit) return TooLarge(error, path, file.size(), limit);
-    return ReadOpenFile(file, path, file.size(), limit, out, error);
+    return ReadOpenFile(file, path, limit, out, error);
 #endif
 }

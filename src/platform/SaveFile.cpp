@@ -9,6 +9,7 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -68,6 +69,21 @@ private:
 
 SaveDeviceFactory g_Factory;
 
+// Whether what the path names, after its links, may be replaced: a regular file, or nothing yet. A link
+// to a regular file is followed, as a dotfile manager expects; a device, a pipe or a folder behind the
+// name would be replaced by a regular file, and the device is not the program's to replace.
+bool IsReplaceable(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) return S_ISREG(info.st_mode);
+    // A link that goes round in circles names nothing a save could put in its place.
+    return errno != ELOOP;
+#else
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SaveDevice> OpenSaveDevice(const QString& path) {
@@ -94,6 +110,7 @@ bool WriteWholeDevice(QIODevice& device, const QByteArray& bytes, QString* reaso
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    if (!IsReplaceable(path)) return Fail(error, path, QStringLiteral("it is not a file, and was left as it is."));
     const std::unique_ptr<SaveDevice> file = OpenSaveDevice(path);
     if (!file->Open()) return Fail(error, path, file->ErrorString());
     if (!file->Write(bytes) || !file->Flush()) {

@@ -7,8 +7,9 @@
 #include <memory>
 
 // Writes the whole file through a temporary file in the same folder that replaces the old one only
-// once every byte is on disk, so a failed save leaves the old file as it was. On failure returns
-// false and, when error is given, says why.
+// once every byte is on disk, so a failed save leaves the old file as it was. A symbolic link is
+// followed to the file it names; a path that, after its links, names a folder, a device or a pipe is
+// refused and left as it is. On failure returns false and, when error is given, says why, naming the path.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 // Writes every byte to an open device, going on after a short write until the device refuses, then

@@ -1,20 +1,23 @@
 #include "platform/Settings.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
+#include <QSet>
 #include <QStandardPaths>
 #include <QVariant>
 #include <cmath>
-#include <memory>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 
 namespace {
+
+using SettingsMap = QMap<QString, QVariant>;
 
 // A settings path is the JSON file's keys joined with slashes. A key may hold a slash itself (or the
 // percent sign that marks an escape), so each key is escaped on its own: the file comes back in the
@@ -49,7 +52,7 @@ bool IsInt64(double d) {
 }
 
 // The file's top level has no prefix; below it a prefix may be empty, as a key "" names a group too.
-void FlattenJson(const QJsonObject& object, const std::optional<QString>& prefix, QSettings::SettingsMap& map) {
+void FlattenJson(const QJsonObject& object, const std::optional<QString>& prefix, SettingsMap& map) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString path = prefix ? *prefix + QLatin1Char('/') + EscapeKey(it.key()) : EscapeKey(it.key());
         const QJsonValue value = it.value();
@@ -73,12 +76,19 @@ void FlattenJson(const QJsonObject& object, const std::optional<QString>& prefix
     }
 }
 
-bool ReadJson(QIODevice& device, QSettings::SettingsMap& map) {
-    const QByteArray bytes = device.readAll();
+// An empty file is an empty set of settings; bytes that are no JSON object are no settings at all, and
+// reason (when given) says where the reader stopped.
+bool ReadJson(const QByteArray& bytes, SettingsMap& map, QString* reason) {
     if (bytes.trimmed().isEmpty()) return true;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (reason)
+            *reason = error.error != QJsonParseError::NoError
+                          ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
+                          : QStringLiteral("it holds no object of settings");
+        return false;
+    }
     FlattenJson(doc.object(), std::nullopt, map);
     return true;
 }
@@ -113,32 +123,94 @@ void InsertPath(QJsonObject& root, const QStringList& parts, int index, const QJ
     root.insert(key, child);
 }
 
-bool WriteJson(QIODevice& device, const QSettings::SettingsMap& map) {
+QByteArray WriteJson(const SettingsMap& map) {
     QJsonObject root;
     for (auto it = map.begin(); it != map.end(); ++it)
         InsertPath(root, it.key().split(QLatin1Char('/')), 0, ToJson(it.value()));
-    // A settings file cut short by a full disk would lose every setting at the next start.
-    return WriteWholeDevice(device, QJsonDocument(root).toJson(QJsonDocument::Indented), nullptr);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QSettings::Format JsonFormat() {
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("json"), ReadJson, WriteJson);
-    return format;
+// The messages of this run, each said once: on standard error at once, and kept for the window to show
+// once it is up.
+QSet<QString>& Told() {
+    static QSet<QString> told;
+    return told;
 }
 
-std::unique_ptr<QSettings> OpenSettings() {
-    return std::make_unique<QSettings>(SettingsFilePath(), JsonFormat());
+QStringList& PendingNotices() {
+    static QStringList pending;
+    return pending;
+}
+
+struct SettingsFile {
+    // Nothing is to be written over the file this run: it is no regular file, it is too large to be the
+    // program's, or it could not be kept aside.
+    bool leaveAlone = false;
+    SettingsMap map;
+};
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A settings file the reader cannot take is kept byte for byte beside it before any setting is written
+// over it: it holds the user's own values, often one slip of a hand edit away from reading.
+bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason) {
+    const QString kept = UnreadableSettingsCopyPath();
+    QByteArray already;
+    const bool keptBefore = ReadWholeFile(kept, &already, nullptr, kMaxSettingsFileSize) && already == bytes;
+    QString error;
+    if (keptBefore || WriteFileAtomically(kept, bytes, &error)) {
+        TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
+                                "Quorvel starts with its default settings.")
+                     .arg(Shown(path), reason, Shown(kept)));
+        return true;
+    }
+    TellOnce(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
+                            "starts with its default settings and leaves the file as it is.")
+                 .arg(Shown(path), reason, error));
+    return false;
+}
+
+SettingsFile ReadSettingsFile() {
+    SettingsFile file;
+    const QString path = SettingsFilePath();
+    // No file yet (or a link to none, which the first write makes): the defaults, written as they are read.
+    if (!QFileInfo::exists(path)) return file;
+    QByteArray bytes;
+    QString error;
+    if (!ReadWholeFile(path, &bytes, &error, kMaxSettingsFileSize)) {
+        TellOnce(error + QStringLiteral(" Quorvel starts with its default settings and leaves the file as it is."));
+        file.leaveAlone = true;
+        return file;
+    }
+    QString reason;
+    if (ReadJson(bytes, file.map, &reason)) return file;
+    file.map.clear();
+    file.leaveAlone = !KeepUnreadable(path, bytes, reason);
+    return file;
 }
 
 BOOL WriteValue(const QString& key, const QString& valueName, const QVariant& value) {
-    auto settings = OpenSettings();
-    if (!settings->isWritable()) return FALSE;
+    SettingsFile file = ReadSettingsFile();
+    if (file.leaveAlone) return FALSE;
     const QString path = SettingsPath(key, valueName);
-    // A group of the same name (a file edited by hand) would hide the value written: it goes first.
-    settings->remove(path);
-    settings->setValue(path, value);
-    settings->sync();
-    return settings->status() == QSettings::NoError ? TRUE : FALSE;
+    // A group of the same name (a file edited by hand) would hide the value written, and a value where
+    // the path needs a group would hide the group: both go first.
+    file.map.removeIf([&path](const auto& entry) {
+        const QString& other = entry.key();
+        return other == path || other.startsWith(path + u'/') || path.startsWith(other + u'/');
+    });
+    file.map.insert(path, value);
+    const QString target = SettingsFilePath();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    // Nothing is said of a value that cannot be written: the read gave the default, and the next read
+    // tries again.
+    return WriteFileAtomically(target, WriteJson(file.map), nullptr) ? TRUE : FALSE;
+}
+
+QVariant ReadValue(const QString& key, const QString& valueName) {
+    return ReadSettingsFile().map.value(SettingsPath(key, valueName));
 }
 
 }  // namespace
@@ -161,8 +233,7 @@ QString DefaultDatabasePath() {
 int RegGetString(const QString& key, const QString& valueName, QString& out, const QString& defaultValue) {
     out = defaultValue;
     {
-        auto settings = OpenSettings();
-        const QVariant value = settings->value(SettingsPath(key, valueName));
+        const QVariant value = ReadValue(key, valueName);
         if (value.typeId() == QMetaType::QString) {
             // A stored string ends at its first null character, as a registry string read would.
             QString text = value.toString();
@@ -177,8 +248,7 @@ int RegGetString(const QString& key, const QString& valueName, QString& out, con
 int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD defaultValue) {
     out = defaultValue;
     {
-        auto settings = OpenSettings();
-        const QVariant value = settings->value(SettingsPath(key, valueName));
+        const QVariant value = ReadValue(key, valueName);
         const auto type = value.typeId();
         if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt ||
             type == QMetaType::ULongLong) {
@@ -203,15 +273,24 @@ BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value) {
 }
 
 bool ReadSettingsJson(const QByteArray& bytes, QMap<QString, QVariant>& map) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadJson(buffer, map);
+    return ReadJson(bytes, map, nullptr);
 }
 
 QByteArray WriteSettingsJson(const QMap<QString, QVariant>& map) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WriteJson(buffer, map);
-    return buffer.data();
+    return WriteJson(map);
+}
+
+QString UnreadableSettingsCopyPath() {
+    return SettingsFilePath() + QStringLiteral(".unreadable");
+}
+
+void TellOnce(const QString& message) {
+    if (Told().contains(message)) return;
+    Told().insert(message);
+    std::fprintf(stderr, "Quorvel: %s\n", qUtf8Printable(message));
+    PendingNotices().push_back(message);
+}
+
+QStringList TakeStartNotices() {
+    return std::exchange(PendingNotices(), {});
 }

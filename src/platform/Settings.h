@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "platform/Types.h"
@@ -38,6 +39,21 @@ BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value);
 
 // The file the settings live in (for tests and for the user who wants to edit it).
 QString SettingsFilePath();
+
+// The settings file and the recent-file list hold a few hundred bytes: anything near this is no file of
+// theirs, and is refused unread.
+inline constexpr qint64 kMaxSettingsFileSize = qint64{1024} * 1024;
+
+// Where a settings file that cannot be read is kept, byte for byte, before new settings are written in
+// its place (an older copy there is replaced). A file the reader refuses (no regular file, or too large)
+// is neither kept nor written over: the run goes on with the defaults.
+QString UnreadableSettingsCopyPath();
+
+// A problem with the user's own files found while the program starts, said once in the run: a line on
+// standard error at once, and kept for the main window to show once it is up.
+void TellOnce(const QString& message);
+// What was told since the last call, for the window to show.
+QStringList TakeStartNotices();
 
 // The settings file's bytes read into the flat map the settings hold (paths of keys joined by slashes),
 // and the map written as the file's bytes, as every read and write of the settings does. The read is

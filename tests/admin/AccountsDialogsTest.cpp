@@ -247,6 +247,46 @@ TEST_F(AccountsDialog, EnterOnPostIncomeKeepsTheSheetOpenElsewhereItFinishes) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// Enter after typing a new item on a management page adds it, as "Add New" does, and the sheet stays open
+// for the next; with nothing typed there, Enter closes the sheet as "Finished" does.
+TEST_F(AccountsDialog, EnterWithANewItemTypedAddsItAndKeepsTheSheetOpen) {
+    host.ExpectDialog<Admin>([](Admin& dlg) {
+        for (const int tab : {kIncomeItemsTab, kExpenseItemsTab}) {
+            SCOPED_TRACE(tab);
+            DialogDriver user(dlg);
+            user.SelectTab(tab);
+            DialogDriver page(*dlg.m_Sheet.GetActivePage());
+            page.Type(Types::kIdNewDescription, QStringLiteral("Lane fees"));
+            page.Type(Types::kIdNewAmount, QStringLiteral("12.50"));
+            EXPECT_TRUE(user.PressEnter());
+            EXPECT_FALSE(dlg.IsEnded());
+            // A bad amount adds nothing and keeps what was typed, to be put right.
+            page.Type(Types::kIdNewDescription, QStringLiteral("Trophies"));
+            page.Type(Types::kIdNewAmount, QStringLiteral("lots"));
+            EXPECT_TRUE(user.PressEnter());
+            EXPECT_FALSE(dlg.IsEnded());
+            EXPECT_EQ(dlg.m_Sheet.GetActivePage()->ItemText(Types::kIdNewAmount), "???.??");
+            EXPECT_EQ(dlg.m_Sheet.GetActivePage()->ItemText(Types::kIdNewDescription), "Trophies");
+            page.Type(Types::kIdNewAmount, QStringLiteral("3"));
+            EXPECT_TRUE(user.PressEnter());
+            EXPECT_FALSE(dlg.IsEnded());
+        }
+        EXPECT_TRUE(DialogDriver(dlg).PressEnter());
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    Admin dlg;
+    dlg.m_Doc = &doc;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    for (const auto* types : {&doc.m_IncomeItemTypes, &doc.m_ExpenseItemTypes}) {
+        ASSERT_EQ(types->GetCount(), 2);
+        EXPECT_EQ((*types)[0]->m_Description, QStringLiteral("Lane fees"));
+        EXPECT_EQ((*types)[0]->m_DefaultAmount, 1250);
+        EXPECT_EQ((*types)[1]->m_Description, QStringLiteral("Trophies"));
+        EXPECT_EQ((*types)[1]->m_DefaultAmount, 300);
+    }
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(AccountsDialog, SubsEveryRoundKeepTheirRoundsInOrder) {
     Run([this](Admin& dlg, DialogDriver&) {
         DialogDriver(dlg).SelectTab(kSubsTab);

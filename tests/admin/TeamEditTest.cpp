@@ -5,6 +5,8 @@
 #include "admin/SetupSheetTestSupport.h"
 #include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "platform/DataExchange.h"
+#include "support/ScopedLocale.h"
 
 namespace {
 
@@ -121,7 +123,6 @@ TEST_F(TeamEditTest, StartPointsAreHeldInTheUnitOfTheCompetitionsTheLeagueRuns) 
         {"handicap Petersen in a league of both", TRUE, TRUE, FALSE, TRUE, "0.1", 10, "0.10"},
         {"stale handicap Petersen of a scratch league", TRUE, FALSE, FALSE, TRUE, "12.34", 24, "12 "},
         {"negative", TRUE, FALSE, FALSE, FALSE, "-5", 0, "0 "},
-        {"not a number", TRUE, FALSE, TRUE, FALSE, "lots", 0, "0.00"},
         {"beyond the word", TRUE, FALSE, TRUE, FALSE, "9999", 65535, "655.35"},
     };
     for (const Case& c : cases) {
@@ -142,6 +143,54 @@ TEST_F(TeamEditTest, StartPointsAreHeldInTheUnitOfTheCompetitionsTheLeagueRuns) 
         });
         EXPECT_EQ(team.m_StartPointsWon, c.stored);
         EXPECT_EQ(team.m_StartPointsLost, c.stored);
+    }
+}
+
+// Start points are read by the rule of every number edit: a point, or the locale's own decimal mark, with
+// digits and an optional sign, and nothing else. Any other text is refused with the message, and the points
+// held (and shown) stay as they were.
+TEST_F(TeamEditTest, StartPointsAreOneNumberOrRefusedWithTheOldValueKept) {
+    doc.m_ScratchLeague = TRUE;
+    doc.m_HandicapLeague = FALSE;
+    doc.m_PetersenPoints.m_ScratchOn = FALSE;
+    doc.m_PetersenPoints.m_HandicapOn = FALSE;
+    constexpr WORD kHeld = 7;  // three and a half, shown "3½"
+    const QString half = QString(QChar(0xBD));
+    struct Case {
+        const char* locale;
+        const char* typed;
+        int stored;  // -1: refused
+    };
+    const Case cases[] = {
+        {"C", "180.5", 361},     {"C", "180,5", -1},       {"C", "+12", 24},
+        {"C", " 2.5 ", 5},       {"C", "1.234,5", -1},     {"C", "1,234.5", -1},
+        {"C", "1e3", -1},        {"C", "abc", -1},         {"C", "", -1},
+        {"C", "12 points", -1},  {"C", "0x10", -1},        {"en_GB", "180.5", 361},
+        {"en_GB", "180,5", -1},  {"en_GB", "1,234.5", -1}, {"de_DE", "180,5", 361},
+        {"de_DE", "180.5", 361}, {"de_DE", "1.234,5", -1}, {"de_DE", "1e3", -1},
+        {"de_DE", "-0,5", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " \"" + c.typed + "\"");
+        const ScopedLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        CTeam& team = Team(1);
+        team.m_StartRound = 3;
+        team.m_StartPointsWon = kHeld;
+        BOOL modified = FALSE;
+        EditTeam(
+            team,
+            [this, &c, &half](T& dlg, DialogDriver& user) {
+                user.Type(T::kIdStartPointsWon, QString::fromLatin1(c.typed));
+                if (c.stored < 0) host.ExpectMessage(kMsgEnterNumber);
+                user.Focus(T::kIdStartPointsLost);
+                if (c.stored < 0) {
+                    EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), "3" + half);
+                }
+                user.PressEnter();
+            },
+            &modified);
+        EXPECT_EQ(team.m_StartPointsWon, c.stored < 0 ? kHeld : c.stored);
+        EXPECT_EQ(modified, c.stored >= 0);
     }
 }
 

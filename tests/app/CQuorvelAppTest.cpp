@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <deque>
 
 #include "app/CQuorvelApp.h"
@@ -16,6 +17,7 @@
 #include "platform/UiHost.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
+#include "support/HostileFiles.h"
 
 namespace {
 
@@ -385,6 +387,35 @@ TEST_F(CQuorvelAppTest, AHelpPageThatCannotBeWrittenIsSaidWithItsPathAndReason) 
     }
     EXPECT_EQ(shown, QStringList({page, page}));
     EXPECT_EQ(QFileInfo(page).lastModified(), written);
+}
+
+// The help page where a link to something that is no file stands: one message naming the path, nothing
+// in the folder replaced, and no page to show.
+TEST_F(CQuorvelAppTest, AHelpPageThatIsNoFileIsLeftAsItIsWithOneMessage) {
+    CQuorvelApp app;
+    QStringList shown;
+    app.m_ShowHelp = [&](const QString& file) {
+        shown << file;
+        return true;
+    };
+    for (const Hostile kind : {Hostile::LinkToPipe, Hostile::Folder, Hostile::LinkToDevice}) {
+        SCOPED_TRACE(HostileName(kind));
+        QTemporaryDir folder;
+        const ScopedCacheFolder cache(folder.path());
+        const QString page = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/help/index.html";
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(page).path()));
+        const QString skip = MakeHostile(kind, page);
+        if (!skip.isEmpty()) {
+            std::printf("skipped %s: %s\n", HostileName(kind), qPrintable(skip));
+            continue;
+        }
+        const QStringList before = FolderSnapshot(QFileInfo(page).path());
+        host.ExpectMessage(
+            QStringLiteral("Unable to write the help page.\n\n%1: it is not a file, and was left as it is.").arg(page));
+        app.GetRouter().Dispatch(ID_HELP_FINDER);
+        EXPECT_EQ(FolderSnapshot(QFileInfo(page).path()), before);
+    }
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(CQuorvelAppTest, ALeagueOfALaterVersionIsRefusedWithOneMessage) {

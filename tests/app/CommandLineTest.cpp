@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -79,6 +81,31 @@ TEST(CommandLine, ResolvesWhereAPrintGoes) {
         EXPECT_EQ(target.kind, c.kind);
         EXPECT_EQ(target.name, c.name);
     }
+}
+
+// A path the user gives is a file's, made absolute from the working folder: a leading ":" (which Qt takes for
+// one of the program's resources) is part of a name, so the PDF beside ":s.tpb" lands beside it and a
+// league is known for itself whichever way it is named.
+TEST(CommandLine, APathTheUserGivesIsAFileNeverAResource) {
+    const QString here = QDir::currentPath();
+    const struct {
+        const char* given;
+        QString absolute;
+    } cases[] = {
+        {":x.pdf", here + "/:x.pdf"},
+        {"dir/:s.tpb", here + "/dir/:s.tpb"},
+        {"./a/../:b.tpb", here + "/:b.tpb"},
+        {"/leagues//mon.tpb", "/leagues/mon.tpb"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        EXPECT_EQ(UserFilePath(QString::fromLatin1(c.given)), c.absolute);
+    }
+    EXPECT_EQ(ResolvePrintTarget(ParseCommandLine({"/p", "dir/:s.tpb"}), {}, {}).name, here + "/dir/:s.pdf");
+    EXPECT_EQ(ResolvePrintTarget(ParseCommandLine({"/pt", "dir/:s.tpb", ":o.pdf"}), {}, {}).name, here + "/:o.pdf");
+    EXPECT_TRUE(IsSameFile(QStringLiteral(":x.pdf"), here + "/:x.pdf"));
+    EXPECT_FALSE(IsSameFile(QStringLiteral(":x.pdf"), QStringLiteral(":/x.pdf")));
 }
 
 }  // namespace

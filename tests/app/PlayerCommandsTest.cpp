@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "admin/CDlg_PlayerListDetails.h"
 #include "admin/CDlg_Player_Categories.h"
@@ -284,6 +285,56 @@ TEST_F(PlayerListCommand, OkTakesFontsAndColumnsBackAndShowsTheListFromPageOne) 
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(router.Update(ID_VIEW_PLAYER_LIST).checked);
     EXPECT_EQ(router.Update(ID_VIEW_PLAYER_LIST).text.value_or(QString()), QStringLiteral("Player List"));
+}
+
+// OK marks the league only when the options differ from what it holds: a switch turned and turned back is
+// no change, one switch or one font is. Either way the list is shown from its first page.
+TEST_F(PlayerListCommand, OkMarksTheLeagueOnlyWhenTheOptionsChanged) {
+    using L = CDlg_PlayerListDetails;
+    const struct {
+        const char* what;
+        std::function<void(DialogDriver&)> act;
+        bool chooseFont;
+        bool modified;
+    } cases[] = {
+        {"nothing touched", [](DialogDriver&) {}, false, false},
+        {"a switch turned and turned back",
+         [](DialogDriver& user) {
+             user.Click(L::kIdPin);
+             user.Click(L::kIdPin);
+         },
+         false, false},
+        {"one switch", [](DialogDriver& user) { user.Click(L::kIdUserData1); }, false, true},
+        {"the title font",
+         [](DialogDriver& user) {
+             user.Click(L::kIdTitleFont);
+             // Enter on the font button would press it again.
+             user.Focus(L::kIdName);
+         },
+         true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_pFontSlots[FontSlot::PlayerListHddr] = std::make_unique<CFontData>(title);
+        // A slot the league never set is shown as the default font: taking it is no change of the user's.
+        doc.m_pFontSlots[FontSlot::PlayerListNames].reset();
+        doc.m_PlayerListColumns = {TRUE, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE};
+        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        doc.SetModifiedFlag(FALSE);
+        view.m_CurrentPage = 3;
+        host.ExpectDialog<L>([&c](L& dlg) {
+            DialogDriver user(dlg);
+            c.act(user);
+            user.PressEnter();
+        });
+        if (c.chooseFont) host.ExpectFont(OtherTitle());
+        ASSERT_TRUE(router.Dispatch(ID_VIEW_PLAYER_LIST));
+        EXPECT_EQ(doc.IsModified(), c.modified);
+        ASSERT_NE(doc.m_pFontSlots[FontSlot::PlayerListNames], nullptr);
+        EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListNames]->m_FaceName, CFontData().m_FaceName);
+        EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::PlayerList));
+        EXPECT_EQ(view.m_CurrentPage, 1);
+    }
 }
 
 }  // namespace

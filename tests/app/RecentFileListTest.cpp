@@ -1,15 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/RecentFileList.h"
+#include "platform/ReadFile.h"
+#include "platform/SaveFile.h"
+#include "platform/Settings.h"
+#include "support/HostileFiles.h"
 
 namespace {
 
 class RecentFileListTest : public ::testing::Test {
 protected:
-    void SetUp() override { QFile::remove(RecentFileList::ProfilePath()); }
-    void TearDown() override { QFile::remove(RecentFileList::ProfilePath()); }
+    void SetUp() override {
+        QFile::remove(RecentFileList::ProfilePath());
+        TakeStartNotices();
+    }
+    void TearDown() override {
+        QFile::remove(RecentFileList::ProfilePath());
+        TakeStartNotices();
+    }
 };
 
 TEST_F(RecentFileListTest, KeepsFourMostRecentFirst) {
@@ -56,6 +70,99 @@ TEST_F(RecentFileListTest, SurvivesInTheProfile) {
     RecentFileList third;
     third.ReadList();
     EXPECT_EQ(third.Files(), QStringList{"/l/a.tpb"});
+}
+
+// Paths a user may well have: spaces, the profile's own marks (comma, semicolon, equals, quotes,
+// backslashes), a leading @ or space, letters beyond ASCII, and a control character before a hex digit.
+const QStringList kAwkwardPaths = {
+    QStringLiteral("/l/Smith, Jones; and \"Co\" = 1.tpb"),
+    QStringLiteral("/l/back\\slash\\x41.tpb"),
+    QStringLiteral("/l/@home.tpb"),
+    QStringLiteral("@/l/at first.tpb"),
+    QStringLiteral(" /l/leading and trailing space.tpb "),
+    QStringLiteral("/l/\u00d6berg \u00bd \U0001F3B3.tpb"),
+    QStringLiteral("/l/tab\tand\x01"
+                   "beef.tpb"),
+    QStringLiteral("/l/%20percent%U0041.tpb"),
+};
+
+// The list is read and written by the program itself, in the form the profile had before: a list the
+// profile's older writer (Qt's INI format) wrote reads the same, and a list written now reads the same
+// there.
+TEST_F(RecentFileListTest, TheProfileReadsAndWritesAsTheOlderProfileDid) {
+    QTemporaryDir dir;
+    for (qsizetype first = 0; first < kAwkwardPaths.size(); first += RecentFileList::kDefaultSize) {
+        const QStringList files = kAwkwardPaths.mid(first, RecentFileList::kDefaultSize);
+        SCOPED_TRACE(files.join(u'|').toStdString());
+        const QString older = dir.filePath(QStringLiteral("older%1.ini").arg(first));
+        {
+            QSettings profile(older, QSettings::IniFormat);
+            for (qsizetype i = 0; i < files.size(); ++i)
+                profile.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), files[i]);
+        }
+        QByteArray bytes;
+        ASSERT_TRUE(ReadWholeFile(older, &bytes, nullptr));
+        EXPECT_EQ(RecentFileList::ParseProfile(bytes, RecentFileList::kDefaultSize), files) << bytes.toStdString();
+
+        const QString now = dir.filePath(QStringLiteral("now%1.ini").arg(first));
+        ASSERT_TRUE(WriteFileAtomically(now, RecentFileList::ProfileBytes(files), nullptr));
+        QSettings profile(now, QSettings::IniFormat);
+        for (qsizetype i = 0; i < files.size(); ++i)
+            EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File%1").arg(i + 1)).toString(), files[i]);
+        EXPECT_EQ(RecentFileList::ParseProfile(RecentFileList::ProfileBytes(files), RecentFileList::kDefaultSize),
+                  files);
+    }
+    // Entries beyond the list's size, of other sections, empty or repeated are no files of the list.
+    const QByteArray mixed =
+        "[General]\nFile1=/other.tpb\n\n[Recent%20File%20List]\r\nFile2=/l/b.tpb\r\n"
+        "File1 = /l/a.tpb ; a comment\nFile3=\nFile4=/l/a.tpb\nFile5=/l/e.tpb\nFile01=/l/z.tpb\n";
+    EXPECT_EQ(RecentFileList::ParseProfile(mixed, RecentFileList::kDefaultSize), (QStringList{"/l/a.tpb", "/l/b.tpb"}));
+}
+
+// The program rewrites only its list: another section of the profile and its comments stay as they were.
+TEST_F(RecentFileListTest, WritingTheListKeepsTheRestOfTheProfile) {
+    const QByteArray others = "; kept by hand\n[General]\nTheme=\"dark; very\"\n";
+    ASSERT_TRUE(WriteFileAtomically(RecentFileList::ProfilePath(),
+                                    others + "[Recent%20File%20List]\nFile1=/l/old.tpb\n[Zed]\nz=1\n", nullptr));
+    RecentFileList list;
+    list.ReadList();
+    list.Add(QStringLiteral("/l/new.tpb"));
+    list.WriteList();
+    QByteArray written;
+    ASSERT_TRUE(ReadWholeFile(RecentFileList::ProfilePath(), &written, nullptr));
+    EXPECT_EQ(written, others + "[Zed]\nz=1\n[Recent%20File%20List]\nFile1=\"/l/new.tpb\"\nFile2=\"/l/old.tpb\"\n");
+    QSettings profile(RecentFileList::ProfilePath(), QSettings::IniFormat);
+    EXPECT_EQ(profile.value(QStringLiteral("Theme")).toString(), QStringLiteral("dark; very"));
+    EXPECT_EQ(profile.value(QStringLiteral("Zed/z")).toString(), QStringLiteral("1"));
+}
+
+// A list that is no regular file, or is far too large to be one, is refused at once: the program starts
+// with no recent files, says so once, and neither a start nor an opened league changes the folder.
+TEST_F(RecentFileListTest, WhatIsNoListIsRefusedAtOnceAndLeftAsItIs) {
+    for (const Hostile kind : AllHostile()) {
+        SCOPED_TRACE(HostileName(kind));
+        QTemporaryDir folder;
+        const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
+        qputenv("QUORVEL_SETTINGS_DIR", folder.path().toLocal8Bit());
+        const QString skip = MakeHostile(kind, RecentFileList::ProfilePath());
+        if (skip.isEmpty()) {
+            const QStringList before = FolderSnapshot(folder.path());
+            RecentFileList list;
+            list.ReadList();
+            EXPECT_EQ(list.GetSize(), 0);
+            list.Add(QStringLiteral("/l/opened.tpb"));
+            list.WriteList();
+            EXPECT_EQ(FolderSnapshot(folder.path()), before);
+            const QStringList notices = TakeStartNotices();
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_TRUE(
+                notices[0].startsWith(QStringLiteral("Unable to open %1: it is ").arg(RecentFileList::ProfilePath())))
+                << notices[0].toStdString();
+        } else {
+            std::printf("skipped %s: %s\n", HostileName(kind), qPrintable(skip));
+        }
+        qputenv("QUORVEL_SETTINGS_DIR", previous);
+    }
 }
 
 }  // namespace

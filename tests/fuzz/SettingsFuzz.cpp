@@ -1,8 +1,11 @@
-// Feeds arbitrary bytes to the settings file reader, which every start of the program runs. Anything but
-// these is a finding: bytes that read are written back and read again to the same values; then, as the
-// settings file itself, the program's own reads take them as a start does, writing the defaults of the
-// values they cannot use. Every value they did not write comes back as the file had it, and the values
-// they read are in the file as the next start reads them without writing.
+// Feeds arbitrary bytes to the two readers every start of the program runs: the settings file's and the
+// recent-file list's. Anything but these is a finding: bytes that read are written back and read again to
+// the same values; then, as the settings file itself, the program's own reads take them as a start does,
+// writing the defaults of the values they cannot use. Every value they did not write comes back as the
+// file had it, and the values they read are in the file as the next start reads them without writing.
+// Bytes that do not read as settings are kept byte for byte beside the file before the start writes over
+// it, and the start runs on the defaults. As a recent-file list, the files read are written back and read
+// again to the same list.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/RecentFileList.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -53,6 +57,13 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void WriteFile(const QString& path, const QByteArray& bytes, qint64 run) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        std::abort();
+    file.setFileTime(QDateTime::fromMSecsSinceEpoch(run * 1000), QFileDevice::FileModificationTime);
+}
+
 // A value the start wrote, or one in its way: a group of the same name as a value it wrote, or a value
 // where it needs a group.
 bool WrittenByTheStart(const QString& key) {
@@ -78,6 +89,48 @@ QByteArray Describe(const SettingsMap& map) {
     return text;
 }
 
+// The bytes as the recent-file list: what reads is at most a list's worth of distinct files, and it is
+// written back and read again to the same list, in memory and through the program's own file.
+void CheckRecentFileList(const QByteArray& bytes, qint64 run) {
+    const QStringList files = RecentFileList::ParseProfile(bytes, RecentFileList::kDefaultSize);
+    QStringList distinct = files;
+    if (files.size() > RecentFileList::kDefaultSize || distinct.removeDuplicates() != 0 || files.contains(QString()))
+        Finding("The recent-file list read more files than it holds:", files.join(u'\n').toUtf8());
+    // Written back over these bytes, as the program writes over the file: the list reads the same, and
+    // what else the bytes held stays as it was at every later write.
+    const QByteArray written = RecentFileList::ProfileBytes(files, bytes);
+    if (RecentFileList::ParseProfile(written, RecentFileList::kDefaultSize) != files)
+        Finding("The recent-file list written back reads differently:", written);
+    if (RecentFileList::ProfileBytes(files, written) != written)
+        Finding("Writing the recent-file list again changed the rest of the file:", written);
+
+    // Through the program's own file only when there is a list to keep: most inputs hold none.
+    if (files.isEmpty()) return;
+    WriteFile(RecentFileList::ProfilePath(), bytes, run);
+    RecentFileList list;
+    list.ReadList();
+    list.WriteList();
+    RecentFileList again;
+    again.ReadList();
+    if (again.Files() != list.Files())
+        Finding("The recent-file list the program wrote reads differently:", ReadFile(RecentFileList::ProfilePath()));
+    TakeStartNotices();
+}
+
+// Bytes that are no settings: a start runs on the defaults and keeps them, byte for byte, beside the new
+// file it writes, which the next start reads.
+void CheckUnreadableSettings(const QByteArray& bytes, qint64 run) {
+    WriteFile(SettingsFilePath(), bytes, run);
+    const Start start = ReadAsAStartDoes();
+    if (start.zoom != kDefaultZoomPercentage || start.database != QStringLiteral("default folder"))
+        Finding("A start on unreadable settings took a value from them:", bytes);
+    if (ReadFile(UnreadableSettingsCopyPath()) != bytes) Finding("The unreadable settings were not kept:", bytes);
+    SettingsMap after;
+    if (!ReadSettingsJson(ReadFile(SettingsFilePath()), after))
+        Finding("The settings a start wrote over unreadable ones do not read:", ReadFile(SettingsFilePath()));
+    TakeStartNotices();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,25 +142,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!prepared) std::abort();
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
+    static qint64 run = 0;
+    ++run;
+    CheckRecentFileList(bytes, run);
+
     SettingsMap map;
-    // Bytes that do not read leave every start at the defaults, as the reader's tests show; only a file
-    // that reads is worth the files a start writes.
-    if (!ReadSettingsJson(bytes, map)) return 0;
+    if (!ReadSettingsJson(bytes, map)) {
+        CheckUnreadableSettings(bytes, run);
+        return 0;
+    }
     const QByteArray written = WriteSettingsJson(map);
     SettingsMap again;
     if (!ReadSettingsJson(written, again)) Finding("The settings written back do not read:", written);
     if (again != map) Finding("The settings written back read differently:", Describe(map) + "--\n" + Describe(again));
 
-    // The settings keep what they read of a file while its size and time stay the same, which the last
-    // input's file may well share: each input's file gets a time of its own, long past.
-    static qint64 run = 0;
-    {
-        QFile file(SettingsFilePath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-            !file.flush())
-            std::abort();
-        file.setFileTime(QDateTime::fromMSecsSinceEpoch(++run * 1000), QFileDevice::FileModificationTime);
-    }
+    // Each input's file gets a time of its own, long past.
+    WriteFile(SettingsFilePath(), bytes, run);
     const Start start = ReadAsAStartDoes();
     if (start.zoom != kDefaultZoomPercentage && map.value(kZoomPath).toLongLong() != start.zoom)
         Finding("The zoom read is neither the default nor the stored value", QByteArray::number(start.zoom));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 
 #include "app/CQuorvelView.h"
@@ -18,6 +20,7 @@
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"
 #include "support/FileSizeLimit.h"
+#include "support/HostileFiles.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
 
@@ -45,9 +48,10 @@ struct ProgramRun {
 
 // Runs the program; `inChild`, when given, runs in the child process before the program starts.
 ProgramRun RunProgram(const QProcessEnvironment& environment, const QStringList& arguments,
-                      const std::function<void()>& inChild = {}) {
+                      const std::function<void()>& inChild = {}, const QString& workingFolder = {}) {
     QProcess quorvel;
     quorvel.setProcessEnvironment(environment);
+    if (!workingFolder.isEmpty()) quorvel.setWorkingDirectory(workingFolder);
     if (inChild) quorvel.setChildProcessModifier(inChild);
     quorvel.start(kProgram, arguments);
     ProgramRun run;
@@ -242,6 +246,103 @@ TEST(CommandLinePrint, ADiskThatFillsFailsThePrintInOneLineAndKeepsTheOldPdf) {
     EXPECT_EQ(Read(pdf), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("mon.tpb"), QStringLiteral("out.pdf")}));
+}
+
+// A name that begins with ":" is a file's name, as the user typed it: the check that a print never
+// overwrites its league sees through it, and the PDF beside such a league lands beside it.
+TEST(CommandLinePrint, ALeagueWhoseNameBeginsWithAColonIsAFileLikeAnyOther) {
+    QTemporaryDir dir;
+    // Joined by hand: QTemporaryDir::filePath, like QDir's, takes ":x.pdf" for a resource.
+    const QString league = SaveLeague(dir.path() + QStringLiteral("/:x.pdf"), 1);
+    const QByteArray before = Read(league);
+    const bool noDefaultPrinter = QPrinterInfo::defaultPrinterName().isEmpty();
+    std::vector<QStringList> runs = {{QStringLiteral("/pt"), QStringLiteral(":x.pdf"), QStringLiteral(":x.pdf")},
+                                     {QStringLiteral("/pt"), QStringLiteral(":x.pdf"), league}};
+    if (noDefaultPrinter) runs.push_back({QStringLiteral("/p"), QStringLiteral(":x.pdf")});
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = RunProgram(Offscreen(), arguments, {}, dir.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.standardError,
+                  QStringLiteral("Quorvel: Unable to print :x.pdf to itself: name another PDF file.\n"));
+        EXPECT_EQ(Read(league), before);
+    }
+
+    if (!noDefaultPrinter) GTEST_SKIP() << "a default printer is set: /p prints there, not to a PDF";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    SaveLeague(dir.filePath(QStringLiteral("sub/:s.tpb")), 1);
+    const ProgramRun run =
+        RunProgram(Offscreen(), {QStringLiteral("/p"), QStringLiteral("sub/:s.tpb")}, {}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(PdfPageCount(dir.filePath(QStringLiteral("sub/:s.pdf"))), 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/:s.pdf")));
+}
+
+// A print from a scheduled script, with the program open elsewhere: a league whose bowlers are all in the
+// player database leaves the database file as it was, bytes and time, so no bowler added meanwhile is
+// undone.
+TEST(CommandLinePrint, PrintingALeagueWhoseBowlersAreAllInTheDatabaseLeavesTheDatabaseAlone) {
+    QTemporaryDir dir;
+    const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 1);
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), dir.filePath(QStringLiteral("settings")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    const QString database = dir.filePath(QStringLiteral("data/Brindlecote/PlayBase003.qvdb"));
+
+    ASSERT_EQ(RunProgram(environment, {QStringLiteral("/pt"), league, dir.filePath(QStringLiteral("1.pdf"))}).exitCode,
+              0);
+    ASSERT_TRUE(QFileInfo(database).isFile());
+    const QByteArray bytes = Read(database);
+    ASSERT_FALSE(bytes.isEmpty());
+    // Long past, so that any rewrite shows in the time.
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-2);
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const QDateTime stamp = QFileInfo(database).lastModified();
+
+    const ProgramRun second =
+        RunProgram(environment, {QStringLiteral("/pt"), league, dir.filePath(QStringLiteral("2.pdf"))});
+    EXPECT_EQ(second.exitCode, 0) << second.standardError.toStdString();
+    EXPECT_EQ(Read(database), bytes);
+    EXPECT_EQ(QFileInfo(database).lastModified(), stamp);
+}
+
+// The settings file and the recent-file list as things no reader may wait on or take whole: the print runs
+// on the defaults, names each file once on standard error, and leaves the folder as it was.
+TEST(CommandLinePrint, SettingsAndRecentFilesThatAreNoFilesLeaveThePrintOnTheDefaults) {
+    QTemporaryDir dir;
+    const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 1);
+    for (const Hostile kind : AllHostile()) {
+        SCOPED_TRACE(HostileName(kind));
+        QTemporaryDir settings;
+        const QString settingsFile = settings.filePath(QStringLiteral("Quorvel2.json"));
+        const QString recentFiles = settings.filePath(QStringLiteral("Quorvel.ini"));
+        QString skip = MakeHostile(kind, settingsFile);
+        if (skip.isEmpty()) skip = MakeHostile(kind, recentFiles);
+        if (!skip.isEmpty()) {
+            std::printf("skipped %s: %s\n", HostileName(kind), qPrintable(skip));
+            continue;
+        }
+        const QStringList before = FolderSnapshot(settings.path());
+        QProcessEnvironment environment = Offscreen();
+        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QFile::remove(pdf);
+        const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        EXPECT_EQ(FolderSnapshot(settings.path()), before);
+        const QStringList lines = run.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << run.standardError.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Quorvel: Unable to open %1: it is ").arg(settingsFile)))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Quorvel: Unable to open %1: it is ").arg(recentFiles)))
+            << lines[1].toStdString();
+    }
 }
 
 TEST(DisplayPlatform, TheDisplaysNamedComeFirstAndOffscreenStandsInOnlyWhereAPrintOrAFallbackNeedsIt) {

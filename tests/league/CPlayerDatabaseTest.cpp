@@ -465,6 +465,34 @@ TEST_F(PlayerDatabaseFileTest, LoadingAndExportingLeaveTheFileUnwritten) {
     EXPECT_EQ(Contents(FilePath()), before);
 }
 
+// Writing a league's bowler into the database marks it only when the record changed, so linking a league
+// whose bowlers are all there leaves the file unwritten.
+TEST_F(PlayerDatabaseFileTest, OnlyAChangedRecordMarksTheDatabase) {
+    SeedFile({{"Smith", "John"}, {"Jones", "Ann"}});
+    const QByteArray before = Contents(FilePath());
+    const QDateTime stamp = Backdate(FilePath());
+    {
+        CQuorvelDoc doc;
+        CPlayerDatabase& db = *doc.m_pPlayerDatabase;
+        for (const auto& [surname, forename] : {std::pair{"Smith", "John"}, std::pair{"Jones", "Ann"}}) {
+            CPlayer same = Bowler(surname, forename);
+            doc.AddPlayerToDatabase(same);
+            EXPECT_FALSE(db.m_Modified) << surname;
+        }
+        doc.SavePlayerDatabase();
+    }
+    EXPECT_EQ(QFileInfo(FilePath()).lastModified(), stamp);
+    EXPECT_EQ(Contents(FilePath()), before);
+
+    CQuorvelDoc doc;
+    CPlayer moved = Bowler("Smith", "John");
+    moved.m_Address1 = QStringLiteral("2 New Road");
+    doc.AddPlayerToDatabase(moved);
+    EXPECT_TRUE(doc.m_pPlayerDatabase->m_Modified);
+    doc.SavePlayerDatabase();
+    EXPECT_NE(Contents(FilePath()), before);
+}
+
 TEST_F(PlayerDatabaseFileTest, ASaveThatFailsHalfWayLeavesTheOldFile) {
     SeedFile({{"Smith", "John"}});
     const QByteArray before = Contents(FilePath());

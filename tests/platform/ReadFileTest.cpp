@@ -66,4 +66,24 @@ TEST_F(ReadFileTest, ReadsAFileUpToTheBoundWhole) {
     EXPECT_TRUE(error.contains(QStringLiteral("it is 10 bytes"))) << error.toStdString();
 }
 
+// Some file systems (network and FUSE mounts, /proc) give a size of 0 for a file that holds bytes: the
+// reader goes by what the file gives until its end, not by the size it was told.
+TEST_F(ReadFileTest, AFileThatSaysItIsEmptyIsReadToItsEnd) {
+    const QString status = QStringLiteral("/proc/self/status");
+    struct stat info {};
+    if (::stat("/proc/self/status", &info) != 0 || info.st_size != 0)
+        GTEST_SKIP() << "no /proc here that gives its files a size of 0";
+    QByteArray read;
+    QString error;
+    ASSERT_TRUE(ReadWholeFile(status, &read, &error)) << error.toStdString();
+    EXPECT_TRUE(read.startsWith("Name:")) << read.left(40).toStdString();
+    EXPECT_TRUE(read.contains("\nPid:")) << read.toStdString();
+    EXPECT_TRUE(read.endsWith('\n'));
+    // Its bytes still count against the bound, whatever size it gave.
+    EXPECT_FALSE(ReadWholeFile(status, &read, &error, 16));
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to open /proc/self/status: it is 17 bytes")))
+        << error.toStdString();
+}
+
 }  // namespace

@@ -3,13 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "support/FailingDisk.h"
+#include "support/HostileFiles.h"
 
 namespace {
 
@@ -30,6 +33,39 @@ TEST_F(SaveFileTest, WritesAndReplacesTheWholeFile) {
     EXPECT_EQ(read, QByteArray("second"));
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("league.tpb")});
+}
+
+// A writer replaces only a regular file. What stands at the path after its links, if it is anything
+// else, is refused with the path named and left as it was: a device behind a link stays a device.
+TEST_F(SaveFileTest, OnlyARegularFileIsReplacedAndALinkToOneIsFollowed) {
+    for (const Hostile kind : AllHostile()) {
+        if (kind == Hostile::Sparse) continue;  // a regular file: replaced as any other
+        SCOPED_TRACE(HostileName(kind));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Quorvel2.json"));
+        const QString skip = MakeHostile(kind, path);
+        if (!skip.isEmpty()) {
+            std::printf("skipped %s: %s\n", HostileName(kind), qPrintable(skip));
+            continue;
+        }
+        const QStringList before = FolderSnapshot(dir.path());
+        QString error;
+        EXPECT_FALSE(WriteFileAtomically(path, QByteArray("{}"), &error));
+        EXPECT_EQ(error, path + QStringLiteral(": it is not a file, and was left as it is."));
+        EXPECT_EQ(FolderSnapshot(dir.path()), before);
+    }
+
+    // A dotfile kept elsewhere and linked into place: the file it names takes the bytes, the link stays.
+    const QString kept = PathOf(QStringLiteral("dotfiles-Quorvel2.json"));
+    ASSERT_TRUE(WriteFileAtomically(kept, QByteArray("old"), nullptr));
+    const QString link = PathOf(QStringLiteral("Quorvel2.json"));
+    ASSERT_TRUE(QFile::link(kept, link));
+    QString error;
+    ASSERT_TRUE(WriteFileAtomically(link, QByteArray("new"), &error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), kept);
+    QByteArray read;
+    ASSERT_TRUE(ReadWholeFile(kept, &read, nullptr));
+    EXPECT_EQ(read, QByteArray("new"));
 }
 
 TEST_F(SaveFileTest, FailuresAreReportedWithThePath) {

@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <limits>
 
+#include "platform/ReadFile.h"
 #include "platform/Settings.h"
+#include "support/HostileFiles.h"
 
 namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { QFile::remove(SettingsFilePath()); }
-    void TearDown() override { QFile::remove(SettingsFilePath()); }
+    void SetUp() override {
+        QFile::remove(SettingsFilePath());
+        TakeStartNotices();
+    }
+    void TearDown() override {
+        QFile::remove(SettingsFilePath());
+        QFile::remove(UnreadableSettingsCopyPath());
+        TakeStartNotices();
+    }
 
     static void WriteRaw(const QByteArray& json) {
         QFile file(SettingsFilePath());
@@ -90,6 +102,118 @@ TEST_F(SettingsTest, UnreadableFileLeavesDefaults) {
     DWORD zoom = 0;
     RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, 150);
     EXPECT_EQ(zoom, 150u);
+}
+
+// The settings file in a folder of the test's own for the life of the object.
+class ScopedSettingsFolder {
+public:
+    explicit ScopedSettingsFolder(const QString& folder) : m_Previous(qgetenv("QUORVEL_SETTINGS_DIR")) {
+        qputenv("QUORVEL_SETTINGS_DIR", folder.toLocal8Bit());
+    }
+    ~ScopedSettingsFolder() { qputenv("QUORVEL_SETTINGS_DIR", m_Previous); }
+    ScopedSettingsFolder(const ScopedSettingsFolder&) = delete;
+    ScopedSettingsFolder& operator=(const ScopedSettingsFolder&) = delete;
+
+private:
+    QByteArray m_Previous;
+};
+
+// What a start reads of the settings (the document's zoom and database folder), then what an exit writes
+// (the window's place).
+struct StartAndExit {
+    DWORD zoom = 0;
+    QString database;
+};
+
+StartAndExit StartAndExitOnce() {
+    StartAndExit run;
+    RegGetDword(kRegistryKey, kRegZoomPercentage, run.zoom, kDefaultZoomPercentage);
+    RegGetString(kRegistryKey, kRegDatabasePath, run.database, QStringLiteral("/default/folder"));
+    RegWriteString(kRegistryKey, kRegWindowPlacement, QStringLiteral("AdnQywADAAA="));
+    return run;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QByteArray bytes;
+    EXPECT_TRUE(ReadWholeFile(path, &bytes, nullptr)) << path.toStdString();
+    return bytes;
+}
+
+// One slip of a hand edit must not cost the user every value in the file: the file is kept, byte for
+// byte, beside the new one (an older kept copy replaced), the user is told once naming both, and the
+// start runs on the defaults.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
+    const QByteArray values = R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":120,)"
+                              R"("Database path":"/srv/league data","Last Folder":"/home/sec/leagues")";
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"a trailing comma", values + ",}}}}\n", "object is missing after a comma at byte"},
+        {"NaN", values + R"(,"Ratio":NaN}}}})", "illegal number at byte"},
+        {"a number too large for a double", values + R"(,"Ratio":1e400}}}})", "illegal number at byte"},
+        {"100,000 levels of nesting", values + R"(,"Deep":)" + deep + "}}}}", "too deeply nested document at byte"},
+        {"an array where the settings belong", "[" + values + "}}}}]", "it holds no object of settings"},
+    };
+    const QString kept = UnreadableSettingsCopyPath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteRaw(c.bytes);
+        {
+            QFile older(kept);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("an older unreadable copy");
+        }
+        const StartAndExit run = StartAndExitOnce();
+        EXPECT_EQ(run.zoom, kDefaultZoomPercentage);
+        EXPECT_EQ(run.database, QStringLiteral("/default/folder"));
+        EXPECT_EQ(FileBytes(kept), c.bytes);
+        const QStringList notices = TakeStartNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(
+            notices[0].startsWith(QStringLiteral("The settings file %1 could not be read (").arg(SettingsFilePath())))
+            << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].contains(QString::fromLatin1(c.reason))) << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].contains(QStringLiteral("It has been kept as %1,").arg(kept)))
+            << notices[0].toStdString();
+
+        // The new file reads, and a second start finds nothing to say.
+        const StartAndExit again = StartAndExitOnce();
+        EXPECT_EQ(again.zoom, kDefaultZoomPercentage);
+        EXPECT_TRUE(TakeStartNotices().isEmpty());
+        EXPECT_EQ(FileBytes(kept), c.bytes);
+    }
+}
+
+// A settings file that is no regular file, or is far too large to be one, is refused at once without a
+// byte read: the start runs on the defaults, tells the user once, and changes nothing in the folder.
+TEST_F(SettingsTest, WhatIsNoSettingsFileIsRefusedAtOnceAndLeftAsItIs) {
+    for (const Hostile kind : AllHostile()) {
+        SCOPED_TRACE(HostileName(kind));
+        QTemporaryDir folder;
+        const ScopedSettingsFolder settings(folder.path());
+        const QString skip = MakeHostile(kind, SettingsFilePath());
+        if (!skip.isEmpty()) {
+            std::printf("skipped %s: %s\n", HostileName(kind), qPrintable(skip));
+            continue;
+        }
+        const QStringList before = FolderSnapshot(folder.path());
+        for (int start = 0; start < 2; ++start) {
+            const StartAndExit run = StartAndExitOnce();
+            EXPECT_EQ(run.zoom, kDefaultZoomPercentage);
+            EXPECT_EQ(run.database, QStringLiteral("/default/folder"));
+        }
+        EXPECT_EQ(FolderSnapshot(folder.path()), before);
+        const QStringList notices = TakeStartNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Unable to open %1: it is ").arg(SettingsFilePath())))
+            << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].endsWith(
+            QStringLiteral("Quorvel starts with its default settings and leaves the file as it is.")))
+            << notices[0].toStdString();
+    }
 }
 
 // A number no DWORD holds is read as a missing value: the default, written back in its place. 1e19 and

@@ -13,6 +13,7 @@
 
 #include "DisplayChoices.h"
 #include "HostLeague.h"
+#include "app/RecentFileList.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CQuorvelDoc.h"
 #include "league/LeagueBytes.h"
@@ -96,6 +97,23 @@ void WriteSettingsSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("zoom_too_large.json"),
               R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":1e19}}}})");
     WriteSeed(folder, QStringLiteral("key_with_slash.json"), R"({"a":1,"a/b":2})");
+
+    // Hand edits that leave the file unreadable: kept aside by a start, which runs on the defaults.
+    const QByteArray values = first.trimmed().chopped(1);
+    WriteSeed(folder, QStringLiteral("unreadable_trailing_comma.json"), values + ",}");
+    WriteSeed(folder, QStringLiteral("unreadable_nan.json"), values + R"(, "Ratio": NaN})");
+    WriteSeed(folder, QStringLiteral("unreadable_too_large.json"), values + R"(, "Ratio": 1e400})");
+    WriteSeed(folder, QStringLiteral("unreadable_deep.json"),
+              values + R"(, "Deep": )" + QByteArray(2000, '[') + QByteArray(2000, ']') + "}");
+
+    // The recent-file list as the program writes it, and as the older profile writer escaped it.
+    WriteSeed(folder, QStringLiteral("recent_files.ini"),
+              RecentFileList::ProfileBytes({QStringLiteral("/home/secretary/leagues/Monday, Smith & \"Co\".tpb"),
+                                            QStringLiteral("@/home/secretary/\u00d6berg \u00bd.tpb"),
+                                            QStringLiteral("/l/tab\tbeef\\x41.tpb"), QStringLiteral(":x.tpb")}));
+    WriteSeed(folder, QStringLiteral("recent_files_older.ini"),
+              "[General]\nFile1=/not/this.tpb\n\n[Recent%20File%20List]\r\nFile1=\"/l/a, b.tpb\"\r\n"
+              "File2=/l/x\\x9\\x62\\101.tpb ; comment\nFile3=@@/l/at.tpb\nFile4=\" /l/space.tpb \"\nFile5=/l/e.tpb\n");
 }
 
 // Each display behind the host league, a league with played rounds, and the newest golden league.
