@@ -198,8 +198,9 @@ TEST_F(ListItemSlots, ThreeColumnFixturesKeepTheirColumnsFromRoundToRound) {
     EXPECT_GE(longName.size(), 3U);
     for (const PaintedText* a : longName)
         for (const PaintedText* b : longName)
-            if (a->ink.left() == b->ink.left() || a->ink.right() == b->ink.right())
+            if (a->ink.left() == b->ink.left() || a->ink.right() == b->ink.right()) {
                 EXPECT_EQ(a->text, b->text) << a->ink.left() << " " << b->ink.left();
+            }
 }
 
 TEST_F(ListItemSlots, FloatingSubstitutesKeepTheirNamesAndNumbersToTheirColumns) {
