@@ -553,15 +553,15 @@ TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     row.m_Y = -1000;
     row.Draw(dc, PrintInfo{});
     const QStringList texts = dc.Texts();
-    // Condensed to three quarters and shortened, each ending with "…" before the handicap column.
-    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Thunder P\u2026", "Hcp"}));
+    // Condensed to three quarters and shortened, each ending with "…" a blank before the handicap column.
+    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Thunde\u2026", "Hcp"}));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
         return t.startsWith(QStringLiteral(" Bartholomew Fitz")) && t.endsWith(u'\u2026');
     }));
     EXPECT_TRUE(texts.contains(QStringLiteral("Team 2")));
     EXPECT_EQ(Overprints(dc), QStringList());
     ASSERT_EQ(doc.m_Teams[0]->m_Rects.size(), 1);
-    EXPECT_EQ(doc.m_Teams[0]->m_Rects[0].right() - doc.m_Teams[0]->m_Rects[0].left(), 25 * 75);
+    EXPECT_EQ(doc.m_Teams[0]->m_Rects[0].right() - doc.m_Teams[0]->m_Rects[0].left(), 22 * 75);
 
     HtmlWriter html;
     row.WriteHTML(html);
@@ -596,7 +596,7 @@ TEST_F(PlayerStatsTableTest, PlayerListDrawsHeadingsAndBowlersBlockByBlock) {
 }
 
 TEST(CustomPlayerStatsDefaults, ColumnWidthsAddUpAsEachLayoutNeeds) {
-    const int expected[3][2] = {{100, 97}, {100, 97}, {95, 95}};
+    const int expected[3][2] = {{97, 97}, {97, 97}, {95, 95}};
     const int columns[3][2] = {{13, 10}, {8, 7}, {5, 4}};
     for (BYTE across = 0; across <= 2; ++across) {
         for (BYTE basis : {kHandicapBasis, kScratchBasis}) {
