@@ -216,8 +216,10 @@ void CQuorvelView::SetClientArea(QSize pixels, QPointF pixelsPerInch) {
 QTransform CQuorvelView::LogicalToDevice() const {
     const double kx = m_PixelsPerInch.x() / kTwipsPerInch;
     const double ky = m_PixelsPerInch.y() / kTwipsPerInch;
-    // Twips grow upwards and pixels downwards; the scroll position is the logical point at the top left.
-    return QTransform(kx, 0, 0, -ky, -m_ScrollPosition.x() * kx, m_ScrollPosition.y() * ky);
+    const double zoom = m_Doc.ScreenScale();
+    // Twips grow upwards and pixels downwards. The items say where they drew in the page's twips, which the
+    // screen shows at its zoom; the scroll position is the point of the zoomed page at the top left.
+    return QTransform(kx * zoom, 0, 0, -ky * zoom, -m_ScrollPosition.x() * kx, m_ScrollPosition.y() * ky);
 }
 
 void CQuorvelView::ScrollSizesChanged() {

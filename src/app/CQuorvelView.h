@@ -74,7 +74,8 @@ public:
     void ScrollToPosition(QPoint logical);
     // The window's client area, in device pixels, and its resolution.
     void SetClientArea(QSize pixels, QPointF pixelsPerInch);
-    // The mapping of the screen: logical units to client pixels at the current scroll position.
+    // The mapping of the screen: the page's twips, in which the items record where they drew, to client
+    // pixels at the zoom and the current scroll position.
     QTransform LogicalToDevice() const;
 
     bool OnCommand(int id) override;

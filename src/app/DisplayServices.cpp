@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "league/CQuorvelDoc.h"
+#include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
 
 namespace {
@@ -42,6 +43,12 @@ const DisplayPair kPairs[] = {
     {DisplayMode::Juniors, LayOutWith<&ShownLeague::LayoutJuniors>, &ShownLeague::DrawCaptainsPage},
 };
 
+// The page heading of a display whose lay-out names no font of its own is the league's: the heading font
+// of its current report layout, as the League Details names and labels take it.
+void UseLeagueHeadingFont(ShownLeague& doc) {
+    doc.m_HeadingFont = doc.m_pCurrentReport ? doc.m_pCurrentReport->m_HeadingFont : CFontData();
+}
+
 const DisplayPair* FindPair(BYTE mode) {
     const auto* pair = std::find_if(std::begin(kPairs), std::end(kPairs),
                                     [mode](const DisplayPair& p) { return static_cast<BYTE>(p.mode) == mode; });
@@ -53,6 +60,9 @@ const DisplayPair* FindPair(BYTE mode) {
 std::optional<int> DisplayServices::LayOut(CQuorvelDoc& doc, ReportDc& dc) {
     const DisplayPair* pair = FindPair(doc.m_DisplayMode);
     if (!pair) return std::nullopt;
+    // The heading font is one member every display draws its page heading with: set afresh for each
+    // lay-out, so that a display looks as its own settings say, whatever was shown before it.
+    UseLeagueHeadingFont(doc);
     return pair->layOut(doc, dc);
 }
 

@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegion>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -24,6 +27,46 @@
 #include "platform/Settings.h"
 
 namespace {
+
+// The share of the working area, in each direction, of a first start's window once restored.
+constexpr int kRestoredSharePercent = 80;
+constexpr int kPercent = 100;
+
+// Whether the rectangle lies whole within the screens' working areas (one screen's, or several side by side).
+bool InsideWorkingAreas(const QRect& rect) {
+    if (!rect.isValid()) return false;
+    QRegion working;
+    for (const QScreen* display : QGuiApplication::screens()) working += display->availableGeometry();
+    return QRegion(rect).subtracted(working).isEmpty();
+}
+
+// Whether a stored placement (as QWidget::saveGeometry writes it, formats 1 to 3) is whole and would show
+// the window inside the working areas: its frame as it was saved, or, for a maximised or full-screen
+// window, the place it restores to. Qt itself takes a value cut short as far as it goes, and moves a
+// window that would be lost only part of the way back (a frame left over the edge).
+bool PlacementFits(const QByteArray& bytes) {
+    constexpr quint32 kMagic = 0x1D9D0CB;
+    constexpr quint16 kNewestFormat = 3;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 format = 0;
+    quint16 minor = 0;
+    in >> magic >> format >> minor;
+    if (magic != kMagic || format > kNewestFormat) return false;
+    QRect frame;
+    QRect normal;
+    qint32 screenNumber = 0;
+    quint8 maximised = 0;
+    quint8 fullScreen = 0;
+    qint32 screenWidth = 0;
+    QRect geometry;
+    in >> frame >> normal >> screenNumber >> maximised >> fullScreen;
+    if (format > 1) in >> screenWidth;
+    if (format > 2) in >> geometry;
+    if (in.status() != QDataStream::Ok) return false;
+    return InsideWorkingAreas(normal) && (maximised || fullScreen || InsideWorkingAreas(frame));
+}
 
 const std::vector<int> kIndicators = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 const char* const kCommandProperty = "quorvelCommand";
@@ -73,11 +116,25 @@ void CMainFrame::RestorePlacement() {
     QString stored;
     RegGetString(kRegistryKey, kRegWindowPlacement, stored, QString());
     const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    // Qt refuses a placement it cannot read and moves one off every screen back onto one.
-    if (!stored.isEmpty() && decoded && restoreGeometry(*decoded)) return;
-    // The first start, or a value nobody can read: the window takes the screen's working area,
-    // maximised so that a window manager fits its frame in too; without one the area is its size.
-    if (const QScreen* display = screen()) setGeometry(display->availableGeometry());
+    // A placement that is cut short or would leave the screens' working areas (a screen since removed, a
+    // value from another machine) is not applied: the window opens as at a first start.
+    if (!stored.isEmpty() && decoded && PlacementFits(*decoded) && restoreGeometry(*decoded) &&
+        InsideWorkingAreas(normalGeometry()))
+        return;
+    PlaceAsAtFirstStart();
+}
+
+void CMainFrame::PlaceAsAtFirstStart() {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    // Maximised to the working area, so that a window manager fits its frame in too. Restored, the window
+    // takes most of that area, centred, with room left around it for its frame and title bar.
+    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (display) {
+        const QRect area = display->availableGeometry();
+        QRect normal(QPoint(), area.size() * kRestoredSharePercent / kPercent);
+        normal.moveCenter(area.center());
+        setGeometry(normal);
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

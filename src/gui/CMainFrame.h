@@ -60,6 +60,8 @@ private:
     // The size and place the user left the window in, kept in the settings for the next start.
     void RestorePlacement();
     void SavePlacement();
+    // Maximised to the screen's working area, restoring to a window well inside it.
+    void PlaceAsAtFirstStart();
     static QString DroppedLeague(const class QMimeData* mime);
 
     CQuorvelApp& m_App;

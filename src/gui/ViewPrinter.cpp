@@ -1,5 +1,6 @@
 #include "gui/ViewPrinter.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,9 @@ namespace {
 
 // The PDF resolution: fine enough for the thinnest report lines.
 constexpr int kPdfResolution = 1200;
+// The print preview's share of the main window's size, in each direction.
+constexpr int kPreviewSharePercent = 90;
+constexpr int kPercent = 100;
 
 // The pages in the order they come out: each page's copies together, or whole sets one after another.
 std::vector<int> PageSequence(int first, int last, int copies, bool collate) {
@@ -148,6 +152,10 @@ void ViewPrinter::PrintPreview() {
     QPrintPreviewDialog preview(&m_Printer, m_Parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [this, last](QPrinter* printer) { PrintPages(m_View, *printer, 1, last); });
+    // Readable at once: most of the main window, the page as wide as the preview. Left to itself the
+    // dialog opens small, with the whole page shrunk into it.
+    if (m_Parent) preview.resize(m_Parent->window()->size() * kPreviewSharePercent / kPercent);
+    if (QAction* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
     preview.exec();
     m_View.OnEndPrinting();
 }

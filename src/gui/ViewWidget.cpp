@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/CQuorvelView.h"
+#include "league/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
 #include "platform/UiHost.h"
 
@@ -100,9 +101,10 @@ void ViewWidget::PagesChanged() {
 void ViewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     const QPoint position = m_View.GetScrollPosition();
-    // Exactly the mapping the view hit-tests with: the scroll position, in twips, at the top left.
+    // Exactly the mapping the view hit-tests with: the scroll position, in the screen's twips, at the top
+    // left, and the page at the zoom beneath it, so that every item grows alike about the page's corner.
     painter.translate(-position.x() * PixelsPerTwipX(), position.y() * PixelsPerTwipY());
-    QtReportDc dc(painter);
+    QtReportDc dc(painter, false, m_View.GetDocument().ScreenScale());
     m_View.OnDraw(dc);
     // A box may not open inside a paint: what the page had to say is shown once the paint is over.
     if (!PendingReportNotices().isEmpty())

@@ -18,9 +18,12 @@ class ShownLeague : public League, public DisplayState {
 public:
     ShownLeague();
 
-    // A position or height in twips as the zoomed screen shows it; unchanged while printing or with the
-    // zoom off.
+    // Items lay out and draw in the page's own twips on every device: the screen's zoom is the scale of the
+    // context it paints through (ScreenScale), which grows text and lines, sizes and positions alike about
+    // the page's top-left corner. So a page value is the value an item draws with, zoom or not.
     int ApplyZoom(int value) const;
+    // The scale the screen paints a page at: the zoom percentage / 100 while the zoom is on, else 1.
+    double ScreenScale() const;
 
     // ---- Lanes (league/Lanes.cpp) ----
     static constexpr int kNoLane = 99;  // GetTeamLane's answer for a team without a fixture

@@ -6,7 +6,7 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 
-// A line of text placed by an anchor, used by the junior displays. Never zoomed and never stored.
+// A line of text placed by an anchor, used by the junior displays. Never stored.
 class CRepItem_Text : public CRepItem {
 public:
     static constexpr int kDefaultAnchorX = 720;

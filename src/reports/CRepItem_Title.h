@@ -4,8 +4,8 @@
 
 #include "reports/CRepItem.h"
 
-// The title line under the page heading of the fixture lists, in the document's page-heading font and
-// never zoomed. Built where it is used and never stored.
+// The title line under the page heading of the fixture lists, in the document's page-heading font. Built
+// where it is used and never stored.
 class CRepItem_Title : public CRepItem {
 public:
     CRepItem_Title() : CRepItem(RepItemKind::Title) {}

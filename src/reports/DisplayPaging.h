@@ -46,8 +46,8 @@ struct ZoomedPaging {
     std::function<void(CRepItem&)> prepare;
 };
 
-// Places the items from the zoomed top of the page downwards; an item that would pass the zoomed bottom
-// limit starts a new page, and a page break (one page high) does so taking no room. Returns the last
+// Places the items from the top of the page downwards; an item that would pass the bottom limit starts
+// a new page, and a page break (one page high) does so taking no room. Returns the last
 // page.
 int PaginateZoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging);
 

@@ -12,10 +12,8 @@ constexpr int kPlainLinePercent = 115;
 
 }  // namespace
 
-int ReportZoomPercent(const ShownLeague* doc) {
-    // A zoom of nothing cannot be drawn; the document never holds one, but a zoom divides here and there.
-    if (!doc || doc->m_Printing || !doc->m_Zoom || doc->m_ZoomPercent <= 0) return kUnzoomedPercent;
-    return doc->m_ZoomPercent;
+int ReportZoomPercent(const ShownLeague*) {
+    return kUnzoomedPercent;
 }
 
 int ReportZoom(const ShownLeague* doc, int value) {

@@ -11,10 +11,11 @@ class ShownLeague;
 
 inline constexpr int kUnzoomedPercent = 100;
 
-// The zoom an item scales by, in percent: the document's zoom on the zoomed screen, else 100.
+// The zoom an item scales by, in percent: 100 on every device, as the screen's zoom is the scale of the
+// context it paints through (ShownLeague::ScreenScale).
 int ReportZoomPercent(const ShownLeague* doc);
 
-// A position or height as the zoomed screen shows it (CQuorvelDoc::ApplyZoom), plain without a document.
+// A position or height as an item draws it (ShownLeague::ApplyZoom): the page's own twips.
 int ReportZoom(const ShownLeague* doc, int value);
 
 // A font's character height (twips, negative) at the zoom.

@@ -283,10 +283,9 @@ TEST_F(CQuorvelViewTest, ARectangleRecordedWhileDrawingIsFoundAtItsPixelWhenZoom
     MakeReady();
     doc.m_Zoom = TRUE;  // 150 %
     CTeam* team = doc.m_Teams[1];
-    // The item draws the team from (1440, -7200), 1440 by 720 twips before the zoom.
-    services.onDraw = [team](CQuorvelDoc& d, ReportDc&, const PrintInfo&) {
-        team->m_Rects.append(
-            QRect(QPoint(d.ApplyZoom(1440), d.ApplyZoom(-7200)), QPoint(d.ApplyZoom(2880), d.ApplyZoom(-7920))));
+    // The item draws the team from (1440, -7200), 1440 by 720 twips of the page; the screen zooms it.
+    services.onDraw = [team](CQuorvelDoc&, ReportDc&, const PrintInfo&) {
+        team->m_Rects.append(QRect(QPoint(1440, -7200), QPoint(2880, -7920)));
     };
     view.SetClientArea(QSize(400, 300), QPointF(96, 96));
     Show(kReport, 1);
@@ -295,8 +294,8 @@ TEST_F(CQuorvelViewTest, ARectangleRecordedWhileDrawingIsFoundAtItsPixelWhenZoom
     Paint();
     ASSERT_EQ(team->m_Rects.size(), 1);  // cleared before the paint, recorded again by it
 
-    // 15 twips to a pixel at 96 dpi: zoomed, the rectangle spans x 2160..4320 and y -10800..-11880, so
-    // on the screen x 96..240 and y 320..392 once the scroll position is taken off.
+    // 15 twips to a pixel at 96 dpi: zoomed, the rectangle spans x 2160..4320 and y -10800..-11880 of the
+    // screen's twips, so on the screen x 96..240 and y 320..392 once the scroll position is taken off.
     struct Probe {
         QPoint pixel;
         bool inside;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "admin/CDlg_Lane_Print_Dets.h"
@@ -14,9 +15,19 @@
 #include "designer/CDlg_ScoresheetStyle.h"
 #include "platform/DialogDriver.h"
 #include "platform/HeadlessHost.h"
+#include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
+#include "reports/LayoutItemClasses.h"
 
 // Every display the menus offer, as a person reaches it: for the tests that draw them all.
+
+// A layout holding one item of every class a layout may hold, named "Every item".
+inline std::unique_ptr<CRepForm> EveryItemLayout() {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Every item");
+    for (const LayoutItemClass& kind : LayoutItemClasses()) form->m_Items.AddTail(kind.make());
+    return form;
+}
 
 inline void PickRows(Dialog& dlg, int list, std::vector<int> rows) {
     DialogDriver user(dlg);

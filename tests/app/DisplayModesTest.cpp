@@ -69,10 +69,8 @@ QStringList Changed(const Modes& before, const Modes& after) {
 
 // A layout holding one item of every class a layout may hold, the legacy standings once on each basis:
 // the items that switch the competition shown, side by side with those that only read it.
-std::unique_ptr<CRepForm> EveryItemLayout() {
-    auto form = std::make_unique<CRepForm>();
-    form->m_Name = QStringLiteral("Every item");
-    for (const LayoutItemClass& kind : LayoutItemClasses()) form->m_Items.AddTail(kind.make());
+std::unique_ptr<CRepForm> EveryItemOnBothBasesLayout() {
+    auto form = EveryItemLayout();
     auto* handicap = form->m_Items.Emplace<CRepItem_Standings>();
     handicap->m_Basis = 1;
     return form;
@@ -120,7 +118,7 @@ protected:
         // clock: fixed, so that the recording does not change with the day the test runs.
         doc.m_LastSaved = CTime(2026, 12, 13, 12, 0, 0);
         doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
-        doc.m_ReportForms.AddTail(EveryItemLayout());
+        doc.m_ReportForms.AddTail(EveryItemOnBothBasesLayout());
         doc.Evaluate();
         doc.m_Loading = FALSE;
         ASSERT_TRUE(doc.IsLeagueReady());

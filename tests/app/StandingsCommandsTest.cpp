@@ -100,12 +100,12 @@ TEST_F(StandingsCommandsTest, RightClickingANameInEachTableFindsItsRecord) {
         doc.m_ZoomPercent = zoom;
         RecordingDc screen;
         view.OnDraw(screen);
-        // Near the far corner of the rectangle each name leaves: 1900 by 190 twips from its top-left at
-        // 100 %, scaled like the text (an unscaled rectangle would miss the click at 150 %).
+        // Near the far corner of the rectangle each name leaves: 1900 by 190 twips of the page from its
+        // top-left, shown at the zoom like the text (a rectangle the screen did not scale would miss the
+        // click at 150 %).
         auto clickOn = [&](const QString& text) -> QPoint {
             for (const RecordedCall& call : screen.Calls())
-                if (call.text.endsWith(text))
-                    return view.LogicalToDevice().map(call.points.at(0) + QPoint(19 * zoom, -19 * zoom / 10));
+                if (call.text.endsWith(text)) return view.LogicalToDevice().map(call.points.at(0) + QPoint(1900, -190));
             ADD_FAILURE() << "not drawn: " << text.toStdString() << "\n" << screen.Texts().join("\n").toStdString();
             return {};
         };

@@ -196,8 +196,9 @@ protected:
         RecordingDc screen;
         view.OnDraw(screen);
     }
-    // 15 twips to a pixel: (60, 60) lies in both rectangles.
-    const QPoint kOverlap{60, 60};
+    // 15 twips to a pixel and the screen at its 150 %: (100, 100) shows the page's (1000, -1000), which lies
+    // in both rectangles.
+    const QPoint kOverlap{100, 100};
 };
 
 TEST_F(RightClick, EditOnBothMenusEditsTheClickedTeamThenTheClickedPlayerWithoutPickers) {

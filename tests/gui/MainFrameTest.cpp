@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDataStream>
 #include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -293,6 +295,87 @@ TEST_F(MainFrameFiles, TheWindowKeepsTheUsersPlaceThroughOpenZoomAndARestart) {
         CMainFrame frame(app);
         EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized) << stored.toStdString();
     }
+}
+
+// A placement as Qt stores one (version 3): the frame, the restored (normal) rectangle, the screen's
+// number, the maximised and full-screen flags, the width of the screen it was saved on, and the window.
+QString Placement(const QRect& normal, qint32 screenNumber, qint32 screenWidth, bool maximised = false) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    constexpr quint32 kMagic = 0x1D9D0CB;
+    out << kMagic << quint16(3) << quint16(0) << normal.adjusted(0, -20, 0, 0) << normal << screenNumber
+        << quint8(maximised ? 1 : 0) << quint8(0) << screenWidth << normal;
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+// Restored from a first start's maximised window, the window stands well inside the working area, its
+// title bar and frame with it: most of the area, centred.
+TEST_F(MainFrameFiles, AFirstStartRestoresToMostOfTheWorkingAreaCentred) {
+    RegWriteString(kRegistryKey, kRegWindowPlacement, QString());
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    ASSERT_NE(frame.screen(), nullptr);
+    const QRect area = frame.screen()->availableGeometry();
+    EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    EXPECT_EQ(frame.frameGeometry(), area);
+    frame.showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame.windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(area.contains(frame.frameGeometry())) << frame.frameGeometry().x() << "," << frame.frameGeometry().y();
+    EXPECT_EQ(frame.geometry().size(), area.size() * 8 / 10);
+    EXPECT_LE((frame.geometry().center() - area.center()).manhattanLength(), 2);
+}
+
+// A placement that would put the window outside every screen's working area is not applied: the window
+// opens as at a first start, and restored it stands inside the working area.
+TEST_F(MainFrameFiles, APlacementOutsideTheWorkingAreaOpensAsAFirstStart) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const qint32 width = QGuiApplication::primaryScreen()->geometry().width();
+    // A placement of this screen as the program writes one, then cut short.
+    QString cut;
+    {
+        QWidget window;
+        window.setGeometry(60, 50, 500, 400);
+        cut = QString::fromLatin1(window.saveGeometry().left(29).toBase64());
+    }
+    struct Case {
+        const char* what;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"cut to 29 bytes", cut},
+        {"on a second screen since removed", Placement(QRect(width + 100, 120, 600, 400), 1, width)},
+        {"far to the left", Placement(QRect(-32767, 120, 600, 400), 0, width)},
+        {"taller and wider than the screen", Placement(QRect(0, 20, width * 2, area.height() * 2), 0, width)},
+        {"maximised, restoring off the screen", Placement(QRect(width + 100, 120, 600, 400), 0, width, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegWriteString(kRegistryKey, kRegWindowPlacement, c.stored);
+        CQuorvelApp app;
+        app.InitInstance({});
+        CMainFrame frame(app);
+        EXPECT_TRUE(area.contains(frame.normalGeometry()));
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        EXPECT_TRUE(area.contains(frame.frameGeometry()));
+        frame.showNormal();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(frame.frameGeometry()))
+            << frame.frameGeometry().x() << "," << frame.frameGeometry().y() << " " << frame.frameGeometry().width()
+            << "x" << frame.frameGeometry().height();
+    }
+    // A placement inside the working area is the user's, and stands.
+    RegWriteString(kRegistryKey, kRegWindowPlacement, Placement(QRect(30, 40, 400, 300), 0, width));
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    EXPECT_EQ(frame.geometry(), QRect(30, 40, 400, 300));
+    EXPECT_FALSE(frame.windowState() & Qt::WindowMaximized);
 }
 
 TEST(MainFrame, GrabOfTheMainWindow) {

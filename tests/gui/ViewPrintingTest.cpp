@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandLine.h"
 #include "gui/CMainFrame.h"
+#include "gui/ModalScript.h"
 #include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
 #include "league/CQuorvelDoc.h"
@@ -197,6 +199,31 @@ TEST(ViewPrintingModes, APrintJobLeavesTheLeaguesModesAsItFoundThem) {
     EXPECT_GE(PdfPageCount(path), 1);
     EXPECT_EQ(modes(), before);
     ExpectHostScriptDone(host);
+}
+
+}  // namespace
+
+namespace {
+
+// Print Preview opens readable: most of the main window, the page as wide as the preview shows it.
+TEST_F(ViewPrintingTest, PrintPreviewOpensOverMostOfTheWindowFitToWidth) {
+    MakeLayout(1);
+    CMainFrame frame(app);
+    frame.showNormal();
+    frame.setGeometry(20, 30, 760, 540);
+    QApplication::processEvents();
+    QSize size;
+    QPrintPreviewWidget::ZoomMode mode = QPrintPreviewWidget::CustomZoom;
+    ModalScript script({[&](QWidget* window) {
+        size = window->size();
+        if (const auto* preview = window->findChild<QPrintPreviewWidget*>()) mode = preview->zoomMode();
+        window->close();
+    }});
+    app.GetRouter().Dispatch(ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(mode, QPrintPreviewWidget::FitToWidth);
+    EXPECT_GE(size.width(), frame.width() * 8 / 10);
+    EXPECT_GE(size.height(), frame.height() * 8 / 10);
 }
 
 }  // namespace

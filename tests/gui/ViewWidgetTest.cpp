@@ -43,8 +43,8 @@ TEST_F(ViewWidgetTest, WhatThePagePaintsLiesWhereTheRightClickLooksForIt) {
     doc.m_Zoom = TRUE;
     CTeam* team = doc.m_Teams[0];
     // The item draws the team as a black block and records where, as the report items do.
-    services.onDraw = [team](CQuorvelDoc& d, ReportDc& dc, const PrintInfo&) {
-        const ReportRect r{d.ApplyZoom(1440), d.ApplyZoom(-7200), d.ApplyZoom(2880), d.ApplyZoom(-7920)};
+    services.onDraw = [team](CQuorvelDoc&, ReportDc& dc, const PrintInfo&) {
+        const ReportRect r{1440, -7200, 2880, -7920};
         dc.FillSolidRect(r, RGB(0, 0, 0));
         team->m_Rects.append(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
     };

@@ -272,19 +272,28 @@ TEST_F(AnalysisTest, DrawsTitleTotalsAndRowsDownTheirColumns) {
     EXPECT_EQ(item.GetHeight(dc), -250 - 5 * 230 - 2 * 230);
 }
 
-TEST_F(AnalysisTest, TheZoomedScreenScalesPositionsLinesAndTheGap) {
+// The zoomed screen is the page, larger: the item measures and draws there what it draws on paper, and the
+// screen's context scales it all, the gap included.
+TEST_F(AnalysisTest, TheZoomedScreenDrawsWhatPaperDoes) {
     SetTwoRows();
     item.m_SpaceAfter = 10;
-    doc.m_Printing = FALSE;
     doc.m_Zoom = TRUE;
     doc.m_ZoomPercent = 150;
-    RecordingDc dc(false);
-    // 200 at 150 % is 300: title 375, lines 345, the gap 144 x 1.5.
-    EXPECT_EQ(item.GetHeight(dc), -375 - 8 * 345 - 216);
-    dc.Clear();
-    item.Draw(dc, PrintInfo{1, 1});
-    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Total Pins Scratch")), QPoint(3456 * 3 / 2, -375));
-    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Average Scratch Games.")).x(), 2880 * 3 / 2);
+    QStringList logs[2];
+    int heights[2] = {};
+    for (const BOOL printing : {TRUE, FALSE}) {
+        doc.m_Printing = printing;
+        RecordingDc dc(printing != FALSE);
+        heights[printing] = item.GetHeight(dc);
+        dc.Clear();
+        item.Draw(dc, PrintInfo{1, 1});
+        logs[printing] = dc.Log();
+    }
+    // 200 twips: title 250, lines 230, the gap 144.
+    EXPECT_EQ(heights[TRUE], -250 - 8 * 230 - 144);
+    EXPECT_EQ(heights[FALSE], heights[TRUE]);
+    EXPECT_EQ(logs[FALSE], logs[TRUE]);
+    EXPECT_FALSE(logs[TRUE].isEmpty());
 }
 
 TEST_F(AnalysisTest, AnOlderRecordLeavesItsGapInsideTheHeight) {

@@ -298,16 +298,16 @@ TEST_F(HiAwardsTest, ColumnsRankTheBowlersByTheirCountOfTheAward) {
     // The league runs the handicap competition alone: the table shows it.
     EXPECT_TRUE(doc.m_HandicapCompetition);
 
-    // On the screen zoomed to 150 %, the places and the rectangles scale as the text does.
+    // On the screen zoomed to 150 %, the places and the rectangles are the page's: the screen's context
+    // scales them with the text.
     doc.m_Printing = FALSE;
     doc.m_Zoom = TRUE;
     doc.m_ZoomPercent = 150;
     awards.m_Y = -1500;
     dc.Clear();
     awards.Draw(dc, PrintInfo{1, 1});
-    // Lines of 300 twips at 127 % and 125 %: the first row 381 + 381 below the top.
-    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  3 Ann Archer")), QPoint(1080, -1500 - 762));
-    EXPECT_EQ(doc.m_Players[0]->m_Rects.first(), QRect(QPoint(1080, -2262), QPoint(1080 + 3000, -2262 - 300)));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  3 Ann Archer")), QPoint(720, -1500 - 508));
+    EXPECT_EQ(doc.m_Players[0]->m_Rects.first(), QRect(QPoint(720, -2008), QPoint(2720, -2208)));
 }
 
 TEST_F(HiAwardsTest, PlacesFollowTheNumberOfColumnsInUse) {

@@ -183,24 +183,25 @@ TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
     EXPECT_EQ(to.m_Generated, TRUE);
 }
 
-TEST_F(CRepItemTest, ZoomScalesOnTheScreenOnly) {
+// The zoom is the scale the screen paints at, never an item's sum: an item draws the page's own twips
+// whatever the zoom, so nothing it draws can stay behind while the rest grows.
+TEST_F(CRepItemTest, ItemsDrawThePagesTwipsAndTheScreenScalesThem) {
     ShownLeague doc;
-    doc.m_Zoom = TRUE;
-    doc.m_ZoomPercent = 150;
-    doc.m_Printing = FALSE;
-    EXPECT_EQ(doc.ApplyZoom(720), 1080);
-    EXPECT_EQ(doc.ApplyZoom(-720), -1080);
-    EXPECT_EQ(doc.ApplyZoom(-15840), -23760);
-    doc.m_ZoomPercent = 33;
-    // Multiplied first, truncated towards zero: -7 * 33 / 100 is -2, not -3.
-    EXPECT_EQ(doc.ApplyZoom(-7), -2);
-    EXPECT_EQ(doc.ApplyZoom(7), 2);
-    doc.m_ZoomPercent = 150;
-    doc.m_Printing = TRUE;
-    EXPECT_EQ(doc.ApplyZoom(720), 720);
-    doc.m_Printing = FALSE;
-    doc.m_Zoom = FALSE;
-    EXPECT_EQ(doc.ApplyZoom(720), 720);
+    struct Case {
+        BOOL zoom;
+        int percent;
+        double scale;
+    };
+    for (const Case& c : {Case{TRUE, 150, 1.5}, Case{TRUE, 33, 0.33}, Case{FALSE, 150, 1.0}, Case{TRUE, 100, 1.0}}) {
+        doc.m_Zoom = c.zoom;
+        doc.m_ZoomPercent = c.percent;
+        for (const BOOL printing : {FALSE, TRUE}) {
+            doc.m_Printing = printing;
+            EXPECT_EQ(doc.ApplyZoom(720), 720);
+            EXPECT_EQ(doc.ApplyZoom(-15840), -15840);
+            EXPECT_DOUBLE_EQ(doc.ScreenScale(), c.scale) << c.zoom << " " << c.percent;
+        }
+    }
 }
 
 TEST_F(CRepItemTest, DefaultFontsComeFromTheSlotsOfEachKind) {

@@ -180,12 +180,18 @@ TEST_F(PlayerCardsTest, DatesThatAreNoDatesAreLeftOut) {
     }
 }
 
-TEST_F(PlayerCardsTest, ZoomedScreenZoomsTheRightCardsTypeColumnOnly) {
+// The zoomed screen is the page, larger: both cards draw there what they draw on paper, the type column of
+// each 1800 twips into its card, and the screen's context scales it all.
+TEST_F(PlayerCardsTest, TheZoomedScreenDrawsTheCardsAsPaperDoes) {
+    cards.m_ShowAssociationType = TRUE;
+    doc.m_Printing = TRUE;
+    Draw();
+    const QStringList paper = dc.Log();
     doc.m_Printing = FALSE;
     doc.m_Zoom = TRUE;
     doc.m_ZoomPercent = 150;
-    cards.m_ShowAssociationType = TRUE;
     Draw();
+    EXPECT_EQ(dc.Log(), paper);
     const QList<QPoint> nones = [&] {
         QList<QPoint> at;
         for (const DrawnText& d : DrawnTexts(dc))
@@ -193,8 +199,8 @@ TEST_F(PlayerCardsTest, ZoomedScreenZoomsTheRightCardsTypeColumnOnly) {
         return at;
     }();
     ASSERT_EQ(nones.size(), 2);
-    EXPECT_EQ(nones[0].x(), 1080 + 1800);
-    EXPECT_EQ(nones[1].x(), 9180 + 2700);
+    EXPECT_EQ(nones[0].x(), 720 + 1800);
+    EXPECT_EQ(nones[1].x(), 6120 + 1800);
 }
 
 TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {

@@ -147,18 +147,22 @@ TEST_F(DisplayLayoutTest, PreparedTwiceGivesTheSamePages) {
     EXPECT_EQ(static_cast<SizedItem*>(Layout()[1])->m_Measured, 2);
 }
 
-TEST_F(DisplayLayoutTest, ZoomedScreenStartsEveryPageWithAHeadingAtTheZoomedTop) {
+// The zoomed screen is the page, larger: it pages as paper does, every page starting with a heading at the
+// page's top, and its context scales the whole page.
+TEST_F(DisplayLayoutTest, TheZoomedScreenPagesAsPaperDoes) {
+    Add<SizedItem>(Layout(), -12000);
+    Add<SizedItem>(Layout(), -6000);
+    const int pages = doc.LayoutReport(dc);
+    const auto paper = Placements(Layout());
+    // The heading is 560 twips high.
+    EXPECT_EQ(paper, (std::vector<Placement>{
+                         {kHeading, 1, -720}, {kSized, 1, -1280}, {kHeading, 2, -720}, {kSized, 2, -1280}}));
     doc.m_Printing = FALSE;
     doc.m_Zoom = TRUE;
     RecordingDc screen;
-    Add<SizedItem>(Layout(), -20000);
-    Add<SizedItem>(Layout(), -10000);
-    EXPECT_EQ(doc.LayoutReport(screen), 2);
-    // The heading is 840 twips high at 150 %.
-    EXPECT_EQ(
-        Placements(Layout()),
-        (std::vector<Placement>{{kHeading, 1, -1080}, {kSized, 1, -1920}, {kHeading, 2, -1080}, {kSized, 2, -1920}}));
-    EXPECT_EQ(Layout()[0]->m_X, 1080);
+    EXPECT_EQ(doc.LayoutReport(screen), pages);
+    EXPECT_EQ(Placements(Layout()), paper);
+    EXPECT_EQ(Layout()[0]->m_X, 720);
 }
 
 TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {

@@ -82,12 +82,13 @@ TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
     doc.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
     doc.m_Zoom = TRUE;
     doc.m_ZoomPercent = 150;
+    // On paper and on the zoomed screen alike: the screen's context scales what the item draws.
     struct Case {
         BOOL printing;
-        int height;      // (115 + 2 bold + 2 underline) x the font's height at the zoom / 100, truncated
-        int fontHeight;  // -220 at the zoom
+        int height;      // (115 + 2 bold + 2 underline) x the font's height / 100, truncated
+        int fontHeight;  // the font's own
     };
-    for (const Case& c : {Case{TRUE, -261, -220}, Case{FALSE, -392, -330}}) {
+    for (const Case& c : {Case{TRUE, -261, -220}, Case{FALSE, -261, -220}}) {
         SCOPED_TRACE(c.printing);
         doc.m_Printing = c.printing;
         CRepItem_Fiddles item;

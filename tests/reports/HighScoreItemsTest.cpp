@@ -110,17 +110,18 @@ TEST_F(HighScoreItemsTest, FourColumnsPrintedStandAtTheirEdgesUnderTheirHeadings
     EXPECT_TRUE(texts.contains("8568,-950 \" 65.00  Forename4 Surname4\"")) << texts.join('\n').toStdString();
 }
 
-TEST_F(HighScoreItemsTest, ColumnEdgesFollowTheShownCountAndTheZoom) {
+// The zoomed screen places the columns as paper does: its context scales the page.
+TEST_F(HighScoreItemsTest, ColumnEdgesFollowTheShownCountAtEveryZoom) {
     struct Case {
         std::array<BYTE, 4> unused;
         bool zoomed;
         std::array<int, 4> lefts;
     };
     const Case cases[] = {
-        {{0, 1, 1, 1}, false, {4644, 0, 0, 0}},           // 5760 - 1116
-        {{1, 0, 1, 0}, false, {0, 2724, 0, 6564}},        // 3840 - 1116, 7680 - 1116
-        {{0, 0, 1, 0}, false, {972, 4644, 0, 8316}},      // m - 2232 - 1440, m, m + 1440 + 2232
-        {{0, 0, 0, 0}, true, {1080, 5076, 8856, 12852}},  // at 150 %: W = 3348; 8424 - 3348, 16200 - 3348
+        {{0, 1, 1, 1}, false, {4644, 0, 0, 0}},         // 5760 - 1116
+        {{1, 0, 1, 0}, false, {0, 2724, 0, 6564}},      // 3840 - 1116, 7680 - 1116
+        {{0, 0, 1, 0}, false, {972, 4644, 0, 8316}},    // m - 2232 - 1440, m, m + 1440 + 2232
+        {{0, 0, 0, 0}, true, {720, 3384, 5904, 8568}},  // 5616 - 2232, 10800 - 2232, on the zoomed screen too
     };
     for (const Case& c : cases) {
         auto table = Table({});
@@ -281,7 +282,9 @@ TEST_F(HighScoreItemsTest, NamesAreEscapedAndUnusedTablesWriteNothing) {
     EXPECT_TRUE(DrawnTexts(*table).isEmpty());
 }
 
-TEST_F(HighScoreItemsTest, NamesLeaveRectanglesScaledWithTheZoom) {
+// A name's rectangle is where it stands on the page at every zoom: the view maps it to the screen's pixels
+// by the same scale the screen draws with.
+TEST_F(HighScoreItemsTest, NamesLeaveTheirRectanglesInThePagesTwipsAtEveryZoom) {
     doc.m_HandicapLeague = FALSE;
     Player(1).m_PinsS = 600;
     Player(1).m_GamesS = 3;
@@ -295,10 +298,9 @@ TEST_F(HighScoreItemsTest, NamesLeaveRectanglesScaledWithTheZoom) {
         RecordingDc dc;
         table->GetHeight(dc);
         table->Draw(dc, PrintInfo{1, 1});
-        const int left = (5760 - 1116) * zoom / 100;
-        const int top = -720 - 230 * zoom / 100;
-        EXPECT_EQ(Player(1).m_Rects,
-                  (QList<QRect>{QRect(QPoint(left, top), QPoint(left + 20 * zoom, top - 2 * zoom))}));
+        const int left = 5760 - 1116;
+        const int top = -720 - 230;
+        EXPECT_EQ(Player(1).m_Rects, (QList<QRect>{QRect(QPoint(left, top), QPoint(left + 2000, top - 200))}));
     }
 }
 

@@ -67,7 +67,8 @@ TEST(ReportTextTest, WrappingBreaksAtBlanksAndKeepsEveryCharacter) {
     }
 }
 
-TEST(ReportTextTest, WrappedLinesCentreOnTheZoomedCentreLine) {
+// The zoomed screen scales the page about its corner: the lines centre on the page's centre line.
+TEST(ReportTextTest, WrappedLinesCentreOnThePagesCentreLineAtAnyZoom) {
     ShownLeague doc;
     doc.m_Zoom = TRUE;
     doc.m_ZoomPercent = 150;
@@ -75,7 +76,7 @@ TEST(ReportTextTest, WrappedLinesCentreOnTheZoomedCentreLine) {
     item.m_Doc = &doc;
     RecordingDc dc;
     EXPECT_EQ(item.DrawTextWrappedCentred(dc, 0, -720, QStringLiteral("abc def ghij"), 700, -300), 2);
-    EXPECT_EQ(dc.Log(), QStringList({"TextOut 8290,-720 \"abc def\"", "TextOut 8440,-1020 \"ghij\""}));
+    EXPECT_EQ(dc.Log(), QStringList({"TextOut 5410,-720 \"abc def\"", "TextOut 5560,-1020 \"ghij\""}));
 }
 
 // "x text @stretch" of every text drawn, in drawing order.

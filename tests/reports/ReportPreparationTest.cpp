@@ -350,13 +350,14 @@ TEST_F(AwardsRowsTest, RowsFollowTheirItemAndTakeOneLineOfTheirFont) {
     EXPECT_EQ(Layout()[9], after);
     RecordingDc dc(true);
     doc.m_Printing = TRUE;
-    // 125 % of a 10-point font (200 twips), 2 % more when bold; the zoomed screen scales both.
+    // 125 % of a 10-point font (200 twips), 2 % more when bold; the same on the zoomed screen, whose context
+    // scales the page.
     EXPECT_EQ(Layout()[1]->GetHeight(dc), -250);
     EXPECT_EQ(Layout()[3]->GetHeight(dc), -254);
     doc.m_Printing = FALSE;
     doc.m_ZoomPercent = 200;
-    EXPECT_EQ(Layout()[2]->GetHeight(dc), -500);
-    EXPECT_EQ(Layout()[3]->GetHeight(dc), -508);
+    EXPECT_EQ(Layout()[2]->GetHeight(dc), -250);
+    EXPECT_EQ(Layout()[3]->GetHeight(dc), -254);
 }
 
 }  // namespace

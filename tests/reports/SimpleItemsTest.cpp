@@ -58,13 +58,13 @@ TEST_F(ItemDrawTest, LineTakesItsSpacesAndARuleCentredOnThePage) {
     EXPECT_EQ(dc.Log(), QStringList({"SelectPen solid 14 #000000", "MoveTo 1980,-1072", "LineTo 1980,-1072 9540,-1072",
                                      "SelectPen solid 0 #000000"}));
 
-    // On the zoomed screen everything scales by 150 %, the pen too.
+    // The zoomed screen draws what paper does; its context scales it all, the pen too.
+    const QStringList paper = dc.Log();
     Zoom();
     dc.Clear();
-    EXPECT_EQ(line.GetHeight(dc), -324);
+    EXPECT_EQ(line.GetHeight(dc), -216);
     line.Draw(dc, PrintInfo{});
-    EXPECT_EQ(dc.Log(), QStringList({"SelectPen solid 21 #000000", "MoveTo 2970,-1108", "LineTo 2970,-1108 14310,-1108",
-                                     "SelectPen solid 0 #000000"}));
+    EXPECT_EQ(dc.Log(), paper);
 }
 
 TEST_F(ItemDrawTest, LineOutsideItsRangesDrawsAsStoredAndWritesSensibleHtml) {
@@ -140,16 +140,16 @@ TEST_F(ItemDrawTest, PageHeadingDrawsInItsFontAndLeavesTheContextAsItFoundIt) {
     CRepItem_Heading heading;
     Place(heading);
     EXPECT_EQ(heading.GetHeight(dc), -568);  // 2 x 142 % of 200 twips; measuring selected the font
+    // The same on the zoomed screen, whose context scales the page.
     Zoom();
     dc.Clear();
-    EXPECT_EQ(heading.GetHeight(dc), -852);
-    heading.m_Y = doc.ApplyZoom(-720);
+    EXPECT_EQ(heading.GetHeight(dc), -568);
     heading.Draw(dc, PrintInfo{1, 2});
     const QStringList log = dc.Log();
-    EXPECT_EQ(log.first(), "SelectFont Arial -300 w700");
+    EXPECT_EQ(log.first(), "SelectFont Arial -200 w700");
     EXPECT_EQ(log[1], "SetTextColour #000080");
-    EXPECT_EQ(log[2], "TextOut 7965,-1080 \"Standings\"");
-    EXPECT_EQ(log[3], "TextOut 1080,-1080 \"Riverside\"");
+    EXPECT_EQ(log[2], "TextOut 5310,-720 \"Standings\"");
+    EXPECT_EQ(log[3], "TextOut 720,-720 \"Riverside\"");
     EXPECT_EQ(log.last(), "SelectFont Arial -200 w700");
     EXPECT_EQ(dc.TextColour(), RGB(0, 0, 0));
 }
@@ -182,13 +182,13 @@ TEST_F(ItemDrawTest, SubHeadingSitsBelowItsSpaceInItsAlignment) {
         EXPECT_EQ(TextCalls(dc), QStringList(c.expected)) << int(c.align);
     }
 
-    // Centred on the zoomed centre line on the screen, exactly as on paper.
+    // Centred on the zoomed screen exactly as on paper: the screen's context scales the page.
     Zoom();
     sub.m_Align = 1;
-    EXPECT_EQ(sub.GetHeight(dc), -561);
+    EXPECT_EQ(sub.GetHeight(dc), -374);
     dc.Clear();
     sub.Draw(dc, PrintInfo{});
-    EXPECT_EQ(TextCalls(dc), QStringList("TextOut 8115,-1108 \"Results\""));
+    EXPECT_EQ(TextCalls(dc), QStringList("TextOut 5410,-1072 \"Results\""));
 }
 
 TEST_F(ItemDrawTest, SubHeadingHtmlIsABlockInItsAlignment) {
@@ -223,7 +223,7 @@ TEST_F(ItemDrawTest, TextItemWithoutRoomIsDrawnWhereTheNextItemStarts) {
     EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 720,-720 \"Juniors\"", "TextOut 10200,-950 \"Age 12\""}));
 }
 
-TEST_F(ItemDrawTest, TitleLineIsNeverZoomed) {
+TEST_F(ItemDrawTest, TitleLineDrawsOnTheZoomedScreenAsOnPaper) {
     Zoom();
     CRepItem_Title title;
     Place(title);
@@ -306,23 +306,24 @@ TEST_F(ItemDrawTest, NoteWrapsLongLinesWithinTheRoomItMeasured) {
     EXPECT_GE(-1490 - 250, -1000 + height);
 }
 
-TEST_F(ItemDrawTest, NoteTitleAlignsOnTheZoomedPage) {
+// On the zoomed screen as on paper: the screen's context scales the page.
+TEST_F(ItemDrawTest, NoteTitleAlignsOnThePageAtEveryZoom) {
     Zoom();
     CRepItem_Notes note;
     Place(note, -1080);
-    note.m_Title = QString(20, QLatin1Char('T'));  // 3000 twips wide at 150 %
+    note.m_Title = QString(20, QLatin1Char('T'));  // 2000 twips wide
     struct Case {
         BYTE align;
         int x;
     };
-    for (const Case& c : {Case{0, 1080}, Case{1, 7140}, Case{2, 13200}}) {
+    for (const Case& c : {Case{0, 720}, Case{1, 4760}, Case{2, 8800}}) {
         note.m_Align = c.align;
         dc.Clear();
         note.Draw(dc, PrintInfo{});
         EXPECT_EQ(TextCalls(dc).first(), QStringLiteral("TextOut %1,-1080 \"%2\"").arg(c.x).arg(note.m_Title));
-        EXPECT_EQ(TextCalls(dc).last(), "TextOut 1080,-1440 \"Text\"");
+        EXPECT_EQ(TextCalls(dc).last(), "TextOut 720,-1320 \"Text\"");
     }
-    EXPECT_EQ(note.GetHeight(dc), -360 - 375);
+    EXPECT_EQ(note.GetHeight(dc), -240 - 250);
 }
 
 TEST_F(ItemDrawTest, NoteHtmlCentresTheTitleAndWritesBodyLinesLeft) {
@@ -371,21 +372,25 @@ TEST_F(OfficersTest, TwoRowsOfLabelsAndEntries) {
                              }));
 }
 
-TEST_F(OfficersTest, FontComesFromTheCurrentLayoutAndZooms) {
+// The current layout's heading font, on paper and on the zoomed screen alike: the screen's context scales
+// the page.
+TEST_F(OfficersTest, FontComesFromTheCurrentLayoutAtEveryZoom) {
     CRepForm form;
     form.m_HeadingFont.m_Bold = 1;
     doc.m_pCurrentReport = &form;
-    Zoom();
     CRepItem_Officers officers;
     Place(officers, -1080);
-    EXPECT_EQ(officers.GetHeight(dc), -852);
-    dc.Clear();
-    officers.Draw(dc, PrintInfo{});
-    EXPECT_EQ(dc.Log().first(), "SelectFont Arial -300 w700");
-    const QStringList calls = TextCalls(dc);
-    EXPECT_EQ(calls[0], "TextOut 1080,-1080 \"President\"");
-    EXPECT_EQ(calls[1], "TextOut 2646,-1080 \"Ann  (555)\"");
-    EXPECT_EQ(calls[4], "TextOut 1080,-1476 \"Vice Pres.\"");
+    QStringList paper;
+    for (const bool zoomed : {false, true}) {
+        if (zoomed) Zoom();
+        EXPECT_EQ(officers.GetHeight(dc), -568);
+        dc.Clear();
+        officers.Draw(dc, PrintInfo{});
+        if (!zoomed) paper = dc.Log();
+    }
+    EXPECT_EQ(dc.Log(), paper);
+    EXPECT_EQ(dc.Log().first(), "SelectFont Arial -200 w700");
+    EXPECT_EQ(TextCalls(dc)[0], "TextOut 720,-1080 \"President\"");
 }
 
 TEST_F(OfficersTest, HtmlHasNamesButNoTelephones) {

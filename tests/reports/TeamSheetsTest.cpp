@@ -219,23 +219,23 @@ TEST_F(TeamGraphTest, ChartCountsTheGamesShownAndDrawsTheirLines) {
 }
 
 // At every zoom the line, the bars and the labels share the box's scale: a team game sits on the tick
-// labelled with its total, and each label stands between the bar above its tick and the one below.
+// labelled with its total, and each label stands between the bar above its tick and the one below. The
+// chart draws the page's twips at every zoom; the screen's context scales them.
 TEST_F(TeamGraphTest, TheChartKeepsOneScaleAtEveryZoom) {
     for (int zoom : {100, 150, 200}) {
         doc.m_Printing = FALSE;
         doc.m_Zoom = TRUE;
         doc.m_ZoomPercent = zoom;
         Draw();
-        auto z = [zoom](int twips) { return twips * zoom / 100; };
-        // The ticks: short level lines of the zoomed tick length, top (1200, 300 a bowler) to bottom (0).
+        // The ticks: short level lines of the tick length, top (1200, 300 a bowler) to bottom (0).
         std::vector<QPoint> ticks;
         std::vector<const RecordedCall*> bars;
         const RecordedCall* games = nullptr;
         for (const RecordedCall& call : dc.Calls()) {
             if (call.operation == DcOperation::LineTo && call.points[0].y() == call.points[1].y()) {
-                if (call.state.pen.width == z(72))
+                if (call.state.pen.width == 72)
                     bars.push_back(&call);
-                else if (call.points[1].x() - call.points[0].x() == z(100))
+                else if (call.points[1].x() - call.points[0].x() == 100)
                     ticks.push_back(call.points[0]);
             }
             if (call.operation == DcOperation::Polyline && !games) games = &call;
@@ -246,7 +246,7 @@ TEST_F(TeamGraphTest, TheChartKeepsOneScaleAtEveryZoom) {
         // Round 1, game 1: 800 for four bowlers, on the fifth tick from the top; round 3, game 1: 600.
         EXPECT_EQ(games->points[0].y(), ticks[4].y()) << zoom;
         EXPECT_EQ(games->points[6].y(), ticks[6].y()) << zoom;
-        EXPECT_EQ(TextsAt(dc, ticks[4].y() + z(93)), QStringList{"800"}) << zoom;
+        EXPECT_EQ(TextsAt(dc, ticks[4].y() + 93), QStringList{"800"}) << zoom;
 
         RecordingDc measure;
         measure.SelectFont(TeamPageFont(doc, false));
@@ -255,7 +255,7 @@ TEST_F(TeamGraphTest, TheChartKeepsOneScaleAtEveryZoom) {
             const int barTop = bar->points[0].y() + bar->state.pen.width / 2;
             const int barBottom = bar->points[0].y() - bar->state.pen.width / 2;
             for (std::size_t k = 0; k < ticks.size(); ++k) {
-                const int labelTop = ticks[k].y() + z(93);
+                const int labelTop = ticks[k].y() + 93;
                 const int baseline = labelTop - ascent;
                 EXPECT_TRUE(labelTop <= barBottom || baseline >= barTop) << zoom << " tick " << k;
             }

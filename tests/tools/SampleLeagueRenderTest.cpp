@@ -215,7 +215,8 @@ TEST(SampleLeagueRender, TeamGraphRendersAtTheDefaultZoomAndOnPaper) {
         doc.m_ZoomPercent = zoom;
         QImage image = BlankPage(zoom);
         {
-            QtReportDc dc(image, false);
+            // The screen's context scales the page by the zoom, as the view's does.
+            QtReportDc dc(image, false, doc.ScreenScale());
             graph.Draw(dc, PrintInfo{});
         }
         EXPECT_TRUE(image.save(BuildPath(zoom == 100 ? "sample-team-graph-100.png" : "sample-team-graph-150.png")));

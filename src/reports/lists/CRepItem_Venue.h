@@ -7,7 +7,7 @@
 class CVenue;
 
 // One venue of the venue details report: its name with its telephone and address on one line, then its
-// directions word-wrapped across the page. Drawn in plain twips, never zoomed; the name in the general
+// directions word-wrapped across the page. Drawn in plain twips; the name in the general
 // header font, the rest in the general detail font.
 class CRepItem_Venue : public LeagueDetailsItem {
 public:

@@ -11,7 +11,7 @@ class CVenue;
 // Two reports of the Venues menu share this item. As a block (m_LineMode 0) it lists one venue's high
 // team and individual games and series, scratch and, in a handicap league, with handicap. As a line
 // (m_LineMode 1) it is one bowler's scratch average at each venue, a column per venue, or, without a
-// bowler, the venue names above those columns. Drawn in plain twips, never zoomed.
+// bowler, the venue names above those columns. Drawn in plain twips.
 class CRepItem_Venue_Hi_Stats : public CRepItem {
 public:
     // The tables hold ten entries; a block lists that many when the league's count is 0 or more.

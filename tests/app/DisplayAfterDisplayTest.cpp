@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "app/CQuorvelView.h"
+#include "app/CommandRouter.h"
+#include "app/DisplayCases.h"
+#include "league/CQuorvelDoc.h"
+#include "platform/RecordingDc.h"
+#include "reports/CRepForm.h"
+#include "support/HeadlessUiTest.h"
+
+// A display looks as its own settings say: drawn right after any other display it draws exactly what it
+// draws alone, every text, line and box with its font, pen, brush and colours.
+namespace {
+
+// What reached the page: each drawing call with the state it drew in. Which fonts were selected on the
+// way (measuring a font selects it, once) is the context's business, not the page's.
+QStringList DrawnWithState(const RecordingDc& dc) {
+    QStringList drawn;
+    for (const RecordedCall& call : dc.Calls()) {
+        const ReportDcState& st = call.state;
+        const QString pen = QStringLiteral("pen %1 %2 %3 background %4 %5")
+                                .arg(static_cast<int>(st.pen.style))
+                                .arg(st.pen.width)
+                                .arg(st.pen.colour)
+                                .arg(static_cast<int>(st.backgroundMode))
+                                .arg(st.backgroundColour);
+        switch (call.operation) {
+            case DcOperation::TextOut:
+            case DcOperation::TextOutClipped:
+                drawn << QStringLiteral("%1 | %2 %3 w%4 i%5 u%6 s%7 c%8 colour %9 background %10 %11")
+                             .arg(call.ToString(), st.font.faceName)
+                             .arg(st.font.height)
+                             .arg(st.font.weight)
+                             .arg(st.font.italic ? 1 : 0)
+                             .arg(st.font.underline ? 1 : 0)
+                             .arg(st.font.strikeOut ? 1 : 0)
+                             .arg(st.font.stretch)
+                             .arg(st.textColour)
+                             .arg(static_cast<int>(st.backgroundMode))
+                             .arg(st.backgroundColour);
+                break;
+            case DcOperation::LineTo:
+            case DcOperation::Polyline:
+                drawn << call.ToString() + QStringLiteral(" | ") + pen;
+                break;
+            case DcOperation::Rectangle:
+                drawn << QStringLiteral("%1 | %2 brush %3 %4")
+                             .arg(call.ToString(), pen)
+                             .arg(static_cast<int>(st.brush.style))
+                             .arg(st.brush.colour);
+                break;
+            case DcOperation::FillRect:
+                drawn << call.ToString();
+                break;
+            case DcOperation::SelectFont:
+            case DcOperation::SelectPen:
+            case DcOperation::SelectBrush:
+            case DcOperation::SetTextColour:
+            case DcOperation::SetBackgroundColour:
+            case DcOperation::SetBackgroundMode:
+            case DcOperation::MoveTo:
+            case DcOperation::SaveState:
+            case DcOperation::RestoreState:
+                break;
+        }
+    }
+    return drawn;
+}
+
+class DisplayAfterDisplayTest : public HeadlessUiTest {
+protected:
+    DisplayAfterDisplayTest() : view(doc, router) { router.SetTarget(CommandRouter::Stop::View, &view); }
+
+    // One display as a person reaches it, by name.
+    struct Shown {
+        QString name;
+        std::function<void()> show;
+    };
+
+    // The sample league as its file holds it, with a layout of every item kind besides its own.
+    void OpenSample() {
+        const QString sample = QStringLiteral(QUORVEL_BUILD_DIR "/sample/SampleLeague.tpb");
+        ASSERT_TRUE(doc.OnOpenDocument(sample)) << doc.GetLastError().toStdString();
+        doc.m_ReportForms.AddTail(EveryItemLayout());
+        doc.m_Loading = FALSE;
+        ASSERT_TRUE(doc.IsLeagueReady());
+        view.OnInitialUpdate();
+    }
+
+    // Every display of the menus but the recap sheets, whose command sets the league's current round back
+    // (a choice the person made, which every display after it shows), then every layout of the league.
+    // Choosing a layout is a setting too (the standings show it, the other displays' headings take its
+    // font): once drawn, the league's own choice is put back.
+    std::vector<Shown> Displays() {
+        std::vector<Shown> shown;
+        for (const DisplayCase& display : DisplayCases()) {
+            if (display.shows == DisplayMode::RecapSheets) continue;
+            shown.push_back({QLatin1String(display.name), [this, &display] {
+                                 if (display.answers) display.answers(host);
+                                 EXPECT_TRUE(router.Dispatch(display.command)) << display.name;
+                             }});
+        }
+        for (int i = 0; i < doc.m_ReportForms.GetCount(); ++i) {
+            shown.push_back({QStringLiteral("layout %1").arg(doc.m_ReportForms[i]->m_Name), [this, i] {
+                                 doc.m_pCurrentReport = doc.m_ReportForms[i];
+                                 view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+                             }});
+        }
+        return shown;
+    }
+
+    // Every call of every page of the display shown, as the screen pages through it.
+    QStringList DrawEveryPage() {
+        QStringList drawn;
+        view.m_CurrentPage = 1;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            view.m_CurrentPage = page;
+            RecordingDc dc;
+            view.OnDraw(dc);
+            drawn << QStringLiteral("== page %1 of %2").arg(page).arg(view.m_PageCount);
+            drawn << DrawnWithState(dc);
+        }
+        return drawn;
+    }
+
+    CQuorvelDoc doc;
+    CommandRouter router;
+    CQuorvelView view;
+};
+
+// The first line where two drawings part, with its neighbours, for a message that shows what changed.
+QString FirstDifference(const QStringList& alone, const QStringList& after) {
+    for (qsizetype i = 0; i < std::max(alone.size(), after.size()); ++i) {
+        const QString a = i < alone.size() ? alone[i] : QStringLiteral("(nothing)");
+        const QString b = i < after.size() ? after[i] : QStringLiteral("(nothing)");
+        if (a != b) return QStringLiteral("line %1: alone `%2`, after it `%3`").arg(i + 1).arg(a, b);
+    }
+    return {};
+}
+
+TEST_F(DisplayAfterDisplayTest, EveryDisplayDrawsTheSameAfterEveryOtherAsAlone) {
+    OpenSample();
+    const std::size_t count = Displays().size();
+    QStringList faults;
+    for (std::size_t shown = 0; shown < count; ++shown) {
+        OpenSample();
+        std::vector<Shown> displays = Displays();
+        displays[shown].show();
+        const QStringList alone = DrawEveryPage();
+        ASSERT_GT(alone.size(), 1) << displays[shown].name.toStdString();
+        CRepForm* const chosen = doc.m_pCurrentReport;
+        for (std::size_t before = 0; before < count; ++before) {
+            if (before == shown) continue;
+            displays[before].show();
+            DrawEveryPage();
+            doc.m_pCurrentReport = chosen;
+            displays[shown].show();
+            const QString difference = FirstDifference(alone, DrawEveryPage());
+            if (!difference.isEmpty())
+                faults
+                    << QStringLiteral("%1 after %2: %3").arg(displays[shown].name, displays[before].name, difference);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " displays changed by the one before:\n"
+                                  << faults.join(u'\n').toStdString();
+}
+
+}  // namespace
