@@ -8,6 +8,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/stats/ColumnCell.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y;
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
     const QString title = TitleText(m_CurrentRoundOnly != FALSE);
-    DrawTextClipped(dc, z(kReportCentreLine) - dc.GetTextExtent(title).width() / 2, y, title);
+    DrawTitleCentred(dc, z(kReportCentreLine), y, title, z(kReportRightEdge) - z(kReportLeftEdge));
     if (m_ShownCount == 0) return;
     y += ReportLineStep(kLinePercent, m_HeaderFont, zoom);
 
@@ -104,8 +105,7 @@ void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
             DrawTextClipped(dc, z(nameX), y, QStringLiteral("None"));
             return;
         }
-        DrawTextClipped(dc, z(nameX), y, leaders[i].name);
-        DrawTextRightAligned(dc, z(pointsRight), y, QString::number(leaders[i].points));
+        DrawNameBeforeFigure(dc, z(nameX), y, leaders[i].name, z(pointsRight), QString::number(leaders[i].points));
     };
     for (int line = 0; 2 * line < m_ShownCount; ++line) {
         drawEntry(2 * line + 1, kLeftNameX, kLeftPointsRight);

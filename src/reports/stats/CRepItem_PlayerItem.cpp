@@ -242,10 +242,13 @@ QString CRepItem_PlayerItem::LastMatchText(bool handicap) const {
     return text + QString::asprintf("%4d", series);
 }
 
+CRepItem_StatColumn::CentredLeft CRepItem_PlayerItem::Centring() const {
+    return [](int x, int width, int extent) { return x + width / 2 - extent / 2; };
+}
+
 void CRepItem_PlayerItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CellKind() != Cell::Text) return;
-    const QRect rect = DrawCellText(dc, m_CellWidth, CellText(false),
-                                    [](int x, int width, int extent) { return x + width / 2 - extent / 2; });
+    const QRect rect = DrawCellText(dc, m_CellWidth, CellText(false), Centring());
     if (m_StatId == static_cast<BYTE>(PlayerStatColumn::Name)) {
         if (!m_HeadingRow)
             m_pPlayer->m_Rects.append(rect);

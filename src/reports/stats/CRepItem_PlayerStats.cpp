@@ -54,12 +54,16 @@ int NameRoom(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
 
 const char16_t* const kEmptyCell = u"<TD> </TD>\n";
 
-// The captions of a column's figures, beside its name or its team's name.
+// The captions of a column's figures, beside its name or its team's name. Each keeps a blank clear of the
+// caption before it, narrowed where the figures stand closer than the captions are wide.
 void DrawCaptions(ReportDc& dc, const ColumnX& x, int y, bool handicapColumn) {
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    auto room = [blank](int end, int previousEnd) { return std::max(1, end - previousEnd - blank); };
     if (handicapColumn) CRepItem::DrawTextRightAligned(dc, x.handicap, y, QStringLiteral("Hcp"));
-    CRepItem::DrawTextRightAligned(dc, x.average, y, QStringLiteral("Avg"));
-    CRepItem::DrawTextRightAligned(dc, x.pinsCaption, y, QStringLiteral("Pins"));
-    CRepItem::DrawTextRightAligned(dc, x.games, y, QStringLiteral("Gms"));
+    CRepItem::DrawTextRightAligned(dc, x.average, y, QStringLiteral("Avg"),
+                                   handicapColumn ? room(x.average, x.handicap) : 0);
+    CRepItem::DrawTextRightAligned(dc, x.pinsCaption, y, QStringLiteral("Pins"), room(x.pinsCaption, x.average));
+    CRepItem::DrawTextRightAligned(dc, x.games, y, QStringLiteral("Gms"), room(x.games, x.pinsCaption));
 }
 
 void WriteTextCell(HtmlWriter& html, const QString& text) {

@@ -13,5 +13,16 @@ class ReportDc;
 // start of a centred text. Returns where the text starts.
 int DrawColumnText(ReportDc& dc, int x, int y, int width, BYTE align, const QString& text, int centredLeft);
 
+// A name with a figure after it on its line, the figure drawn whole to end at figureRight and the name
+// fitted to the room before it, a blank's width apart. Returns where the figure starts.
+int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, int figureRight, const QString& figure);
+
+// A figure and the name after it drawn from x as one text when the two fit the slot; else the figure whole
+// and the name fitted to the rest of the slot.
+void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot);
+
+// A title fitted to the slot and centred on centreX.
+void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int slot);
+
 // The same cell as an HTML table cell in the font; the text is league text, escaped.
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text);
