@@ -12,7 +12,9 @@
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
 #include "league/CAwards.h"
+#include "league/CFixture.h"
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureSlotFlags.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportGeometry.h"
@@ -125,6 +127,25 @@ void GiveLongNames(ShownLeague& doc) {
     doc.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assoc");
     ASSERT_EQ(doc.m_BowlingAssociation.size(), kLongAssociationLength);
     doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
+}
+
+// The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.
+void AddPacers(ShownLeague& doc) {
+    std::vector<CPlayer*> floating;
+    for (CPlayer* player : doc.m_Players)
+        if (player->m_TeamNumber == 0) floating.push_back(player);
+    ASSERT_FALSE(floating.empty());
+    int game = 0;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round != doc.m_CurrentRound || game >= static_cast<int>(floating.size())) continue;
+        constexpr int kPosition = 1;
+        fixture->SlotFlags(CFixture::kSideA, kPosition) |=
+            FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game);
+        fixture->SubstituteId(game, CFixture::kSideA, kPosition) = floating[static_cast<std::size_t>(game)]->m_Number;
+        fixture->m_SubstituteScore[game][CFixture::kSideA][kPosition] = static_cast<WORD>(190 + 10 * game);
+        ++game;
+    }
+    ASSERT_EQ(game, static_cast<int>(floating.size()));
 }
 
 template <typename T>
@@ -312,9 +333,9 @@ protected:
         view.OnInitialUpdate();
     }
 
-    // The sample league in two divisions, with bowlers on no team (the floating substitutes), award
-    // categories and a layout of each kind of table, every table set to draw the most it can; with long
-    // names or its own.
+    // The sample league in two divisions, with bowlers on no team (the floating substitutes) who paced a
+    // game each, award categories and a layout of each kind of table, every table set to draw the most it can; with
+    // long names or its own.
     void OpenEveryItemLeague(bool longNames) {
         const QString path = folder.filePath(QStringLiteral("EveryItem.tpb"));
         {
@@ -327,6 +348,7 @@ protected:
             writer.m_DivisionBase = 2;
             for (CTeam* team : writer.m_Teams)
                 team->m_Division = static_cast<BYTE>(team->m_Number <= writer.m_Teams.GetCount() / 2 ? 1 : 2);
+            AddPacers(writer);
             if (longNames) GiveLongNames(writer);
             AddHighScoreLayout(writer);
             AddStandingsLayout(writer);
