@@ -10,6 +10,7 @@
 #include "reports/RepItemKind.h"
 
 class CFontData;
+class CPlayer;
 class ShownLeague;
 class HtmlContent;
 class HtmlWriter;
@@ -63,7 +64,8 @@ public:
     // A name, team name or heading text made to fit its slot (the room up to the next thing on its line):
     // unchanged when it fits; else the same face condensed, down to kNarrowestStretch; only when that is
     // still too wide, shortened to end with "…" inside the slot, a mark of the name's own (" (c)") kept
-    // whole after the cut. Figures never go through here.
+    // whole after the cut, and a blank's width left free after it so that the "…" never runs into what
+    // follows. Figures never go through here.
     struct FittedText {
         QString text;
         int stretch = 100;  // of the selected font, per cent
@@ -71,6 +73,21 @@ public:
     };
     static constexpr int kNarrowestStretch = 75;
     static FittedText FitText(ReportDc& dc, const QString& text, int slot);
+    // A bowler's name as drawn (`text` holds the player's full name, with any mark the item adds before
+    // or after it): as FitText, but when even condensed it does not fit, the forename goes to its initial
+    // ("B. Fitzwilliam-Hughes (c)"), condensed again where needed, before anything is cut: bowlers of one
+    // family or one team stay told apart by their surnames.
+    static FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot);
+    // The same for a name an item keeps as text: `initialled` is the shorter form tried before the cut
+    // (empty: none).
+    static FittedText FitName(ReportDc& dc, const QString& text, const QString& initialled, int slot);
+    // `text` with the player's full name in it given with the forename's initial; `text` itself when the
+    // player has no forename and surname to tell apart, or the name is not in it.
+    static QString InitialledName(const CPlayer* player, const QString& text);
+    // A bowler's name fitted to its slot and drawn from x, or to end at x; a slot of 0 draws it as it is.
+    static void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
+    static void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text,
+                                           int slot);
     // Draws a fitted text with its cell's top-left corner at (x, y), condensed as it was fitted.
     static void DrawFitted(ReportDc& dc, int x, int y, const FittedText& fitted);
     // The text fitted to maxWidth and drawn from x; a width of 0 draws it as it is.

@@ -1,7 +1,9 @@
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem.h"
@@ -60,17 +62,19 @@ std::vector<QString> WrapLines(ReportDc& dc, int x, const QString& text, int rig
 
 }  // namespace
 
-CRepItem::FittedText CRepItem::FitText(ReportDc& dc, const QString& text, int slot) {
-    const ReportFont base = dc.Font();
-    FittedText fitted{text, base.stretch, TextWidth(dc, text)};
-    if (fitted.width <= slot || text.isEmpty()) return fitted;
+namespace {
 
+// The text at the widest stretch, from the selected font's down to the narrowest, at which it fits the
+// slot; nothing when it does not fit even at the narrowest. The context keeps its font.
+std::optional<CRepItem::FittedText> Condensed(ReportDc& dc, const QString& text, int slot) {
+    const ReportFont base = dc.Font();
+    const int natural = TextWidth(dc, text);
+    if (natural <= slot || text.isEmpty()) return CRepItem::FittedText{text, base.stretch, natural};
     // Outline advances scale with the stretch, so the first guess is the proportion itself; a step or
     // two more covers the rounding. Each try is one measurement of the whole text.
     ReportFont condensed = base;
-    const int narrowest = std::min(base.stretch, kNarrowestStretch);
-    condensed.stretch =
-        std::max(narrowest, static_cast<int>(static_cast<long long>(base.stretch) * slot / fitted.width));
+    const int narrowest = std::min(base.stretch, CRepItem::kNarrowestStretch);
+    condensed.stretch = std::max(narrowest, static_cast<int>(static_cast<long long>(base.stretch) * slot / natural));
     dc.SelectFont(condensed);
     int width = TextWidth(dc, text);
     while (width > slot && condensed.stretch > narrowest) {
@@ -78,13 +82,20 @@ CRepItem::FittedText CRepItem::FitText(ReportDc& dc, const QString& text, int sl
         dc.SelectFont(condensed);
         width = TextWidth(dc, text);
     }
-    if (width <= slot) {
-        dc.SelectFont(base);
-        return {text, condensed.stretch, width};
-    }
+    dc.SelectFont(base);
+    if (width > slot) return std::nullopt;
+    return CRepItem::FittedText{text, condensed.stretch, width};
+}
 
-    // Still too wide at the narrowest: the longest start of the name that fits with "…" and its mark,
-    // found by halving the range of lengths, so the text is measured a few times whatever its length.
+// The longest start of the text that fits the slot at the narrowest stretch with "…", its mark and a
+// blank's room after them, found by halving the range of lengths, so the text is measured a few times
+// whatever its length. Empty when not even "…" and the mark fit. The context keeps its font.
+CRepItem::FittedText Shortened(ReportDc& dc, const QString& text, int slot) {
+    const ReportFont base = dc.Font();
+    ReportFont condensed = base;
+    condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
+    dc.SelectFont(condensed);
+    const int room = slot - TextWidth(dc, QStringLiteral(" "));
     const qsizetype markAt = NameMarkStart(text);
     const QString mark = text.mid(markAt);
     const std::vector<int> bounds = CharacterBoundaries(text.left(markAt));
@@ -95,12 +106,12 @@ CRepItem::FittedText CRepItem::FitText(ReportDc& dc, const QString& text, int sl
     };
     std::size_t fits = 0;
     std::size_t tooLong = bounds.size() - 1;
-    fitted = {shortened(0), condensed.stretch, TextWidth(dc, shortened(0))};
+    CRepItem::FittedText fitted{shortened(0), condensed.stretch, TextWidth(dc, shortened(0))};
     while (tooLong - fits > 1) {
         const std::size_t middle = (fits + tooLong) / 2;
         const QString candidate = shortened(middle);
         const int candidateWidth = TextWidth(dc, candidate);
-        if (candidateWidth <= slot) {
+        if (candidateWidth <= room) {
             fits = middle;
             fitted = {candidate, condensed.stretch, candidateWidth};
         } else {
@@ -109,8 +120,60 @@ CRepItem::FittedText CRepItem::FitText(ReportDc& dc, const QString& text, int sl
     }
     dc.SelectFont(base);
     // Not even "…" and the mark fit: nothing of the name is drawn rather than something over its neighbour.
-    if (fitted.width > slot) fitted = {QString(), base.stretch, 0};
+    if (fitted.width > room) fitted = {QString(), base.stretch, 0};
     return fitted;
+}
+
+}  // namespace
+
+CRepItem::FittedText CRepItem::FitText(ReportDc& dc, const QString& text, int slot) {
+    return FitName(dc, text, QString(), slot);
+}
+
+CRepItem::FittedText CRepItem::FitName(ReportDc& dc, const QString& text, const QString& initialled, int slot) {
+    if (auto whole = Condensed(dc, text, slot)) return *whole;
+    const bool shorterForm = !initialled.isEmpty() && initialled != text;
+    if (shorterForm)
+        if (auto initial = Condensed(dc, initialled, slot)) return *initial;
+    return Shortened(dc, shorterForm ? initialled : text, slot);
+}
+
+QString CRepItem::InitialledName(const CPlayer* player, const QString& text) {
+    if (!player || player->m_Forename.isEmpty() || player->m_Surname.isEmpty()) return text;
+    const QString& forename = player->m_Forename;
+    const QString initial = forename.left(NextBoundary(forename, 0)) + QLatin1Char('.');
+    QString initialled;
+    if (player->m_FullName == forename + QLatin1Char(' ') + player->m_Surname)
+        initialled = initial + QLatin1Char(' ') + player->m_Surname;
+    else if (player->m_FullName == player->m_Surname + QLatin1Char(' ') + forename)
+        initialled = player->m_Surname + QLatin1Char(' ') + initial;
+    else
+        return text;
+    const qsizetype at = text.indexOf(player->m_FullName);
+    if (at < 0) return text;
+    return QString(text).replace(at, player->m_FullName.size(), initialled);
+}
+
+CRepItem::FittedText CRepItem::FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
+    return FitName(dc, text, InitialledName(player, text), slot);
+}
+
+void CRepItem::DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {
+    if (slot == 0) {
+        TextOutUnlessEmpty(dc, x, y, text);
+        return;
+    }
+    DrawFitted(dc, x, y, FitBowlerName(dc, player, text, slot));
+}
+
+void CRepItem::DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text,
+                                          int slot) {
+    if (slot == 0) {
+        TextOutUnlessEmpty(dc, x - TextWidth(dc, text), y, text);
+        return;
+    }
+    const FittedText fitted = FitBowlerName(dc, player, text, slot);
+    DrawFitted(dc, x - fitted.width, y, fitted);
 }
 
 void CRepItem::DrawFitted(ReportDc& dc, int x, int y, const FittedText& fitted) {

@@ -556,8 +556,8 @@ TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     row.m_Y = -1000;
     row.Draw(dc, PrintInfo{});
     const QStringList texts = dc.Texts();
-    // Condensed to three quarters and shortened, each ending with "…" before the handicap column.
-    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Thunder Pi\u2026", "Hcp"}));
+    // Condensed to three quarters and shortened, each ending with "…" a blank before the handicap column.
+    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Thunder P\u2026", "Hcp"}));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
         return t.startsWith(QStringLiteral(" Bartholomew Fitz")) && t.endsWith(u'\u2026');
     }));

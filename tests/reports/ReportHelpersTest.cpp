@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/CFontData.h"
+#include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
@@ -77,9 +78,18 @@ TEST(ReportTextTest, WrappedLinesCentreOnTheZoomedCentreLine) {
     EXPECT_EQ(dc.Log(), QStringList({"TextOut 8290,-720 \"abc def\"", "TextOut 8440,-1020 \"ghij\""}));
 }
 
+// "x text @stretch" of every text drawn, in drawing order.
+QStringList DrawnWithStretch(const RecordingDc& dc) {
+    QStringList drawn;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut)
+            drawn << QStringLiteral("%1 %2 @%3").arg(call.points[0].x()).arg(call.text).arg(call.state.font.stretch);
+    return drawn;
+}
+
 // A text wider than its slot is condensed first, down to three quarters of its width, and only then
-// shortened with "…", whole characters only and a name's own mark kept whole. The recording context's
-// characters are 100 twips wide, and narrower in proportion to the stretch.
+// shortened with "…", whole characters only, a name's own mark kept whole and a blank's room kept after
+// the cut. The recording context's characters are 100 twips wide, narrower in proportion to the stretch.
 TEST(ReportTextTest, ATextTooWideForItsSlotIsCondensedThenShortened) {
     const QString emoji = QStringLiteral("\U0001F3B3");
     const QString dots = QStringLiteral("\u2026");
@@ -93,15 +103,17 @@ TEST(ReportTextTest, ATextTooWideForItsSlotIsCondensedThenShortened) {
         {false, "Hello", 0, "5000 Hello @100"},
         {false, "Hello", 500, "5000 Hello @100"},
         {false, "Hello", 400, "5000 Hello @80"},
-        {false, "Hello", 300, "5000 Hel" + dots + " @75"},
+        // A shortened text leaves a blank's room (75 at 75 %) free after its "…".
+        {false, "Hello", 300, "5000 He" + dots + " @75"},
         {false, "Hello", 50, ""},
-        {false, "Jasper Dunmore (c)", 1200, "5000 Jasper Dunm" + dots + " (c) @75"},
-        {false, "Jasper Dunmore (cr)", 1350, "5000 Jasper Dunmo" + dots + " (cr) @75"},
+        {false, "Hello", 200, "5000 " + dots + " @75"},
+        {false, "Jasper Dunmore (c)", 1200, "5000 Jasper Dun" + dots + " (c) @75"},
+        {false, "Jasper Dunmore (cr)", 1350, "5000 Jasper Dunm" + dots + " (cr) @75"},
         {false, "Two  Words", 520, "5000 Two" + dots + " @75"},
-        {false, "a" + emoji, 200, "5000 a" + dots + " @75"},
+        {false, "a" + emoji + emoji, 250, "5000 a" + dots + " @75"},
         {true, "Smith", 0, "4500 Smith @100"},
         {true, "Smith", 400, "4600 Smith @80"},
-        {true, "Smith", 300, "4700 Smi" + dots + " @75"},
+        {true, "Smith", 300, "4775 Sm" + dots + " @75"},
         {true, "Smith", 70, ""},
     };
     for (const Case& c : cases) {
@@ -110,12 +122,7 @@ TEST(ReportTextTest, ATextTooWideForItsSlotIsCondensedThenShortened) {
             CRepItem::DrawTextRightAligned(dc, 5000, -720, c.text, c.slot);
         else
             CRepItem::DrawTextClipped(dc, 5000, -720, c.text, c.slot);
-        QStringList drawn;
-        for (const RecordedCall& call : dc.Calls())
-            if (call.operation == DcOperation::TextOut)
-                drawn
-                    << QStringLiteral("%1 %2 @%3").arg(call.points[0].x()).arg(call.text).arg(call.state.font.stretch);
-        EXPECT_EQ(drawn, c.drawn.isEmpty() ? QStringList() : QStringList(c.drawn))
+        EXPECT_EQ(DrawnWithStretch(dc), c.drawn.isEmpty() ? QStringList() : QStringList(c.drawn))
             << c.text.toStdString() << " in " << c.slot;
         // The context is left in the face it was given.
         EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
@@ -137,6 +144,60 @@ TEST(ReportTextTest, FittingALongTextMeasuresItAFewTimes) {
     EXPECT_LE(fitted.width, 1000);
     EXPECT_TRUE(fitted.text.endsWith(QStringLiteral("\u2026 (c)")));
     EXPECT_LE(dc.measured, 16);
+}
+
+// A bowler's name too wide even condensed keeps its surname: the forename goes to its initial, condensed
+// again where needed, before anything is cut; marks the item puts before or after the name stay. A name
+// with nothing to initial, and every other text, is cut as before.
+TEST(ReportTextTest, ABowlersForenameGoesToItsInitialBeforeTheNameIsCut) {
+    const QString dots = QStringLiteral("\u2026");
+    struct Case {
+        bool surnameFirst;
+        QString forename;
+        QString surname;
+        QString before;
+        QString after;
+        bool rightAligned;
+        int slot;
+        QString drawn;  // "x text @stretch"; empty: nothing drawn
+    };
+    const QString bart = QStringLiteral("Bartholomew");
+    const QString fitz = QStringLiteral("Fitzwilliam-Hughes");
+    // "Bartholomew Fitzwilliam-Hughes (c)" is 34 characters, 3400 twips whole and 2550 at 75 %.
+    const std::vector<Case> cases = {
+        {false, bart, fitz, "", " (c)", false, 3400, "5000 Bartholomew Fitzwilliam-Hughes (c) @100"},
+        {false, bart, fitz, "", " (c)", false, 2600, "5000 Bartholomew Fitzwilliam-Hughes (c) @76"},
+        {false, bart, fitz, "", " (c)", false, 2500, "5000 B. Fitzwilliam-Hughes (c) @100"},
+        {false, bart, fitz, "", " (c)", false, 2000, "5000 B. Fitzwilliam-Hughes (c) @80"},
+        {false, bart, fitz, "", " (c)", false, 1700, "5000 B. Fitzwilliam-H" + dots + " (c) @75"},
+        {false, bart, fitz, "", " (c)", true, 2000, "3000 B. Fitzwilliam-Hughes (c) @80"},
+        {false, bart, fitz, "*", "", false, 2000, "5000 *B. Fitzwilliam-Hughes @90"},
+        {true, bart, fitz, "", " (c)", false, 2000, "5000 Fitzwilliam-Hughes B. (c) @80"},
+        {false, "", "Fitzwilliam-Hughes-Smythe", "", "", false, 1200, "5000 Fitzwilliam-Hu" + dots + " @75"},
+        {false, QStringLiteral("\U0001F3B3ric"), fitz, "", "", false, 1700, "5000 \U0001F3B3. Fitzwilliam-Hughes @77"},
+    };
+    for (const Case& c : cases) {
+        ShownLeague league;
+        league.m_SurnameFirst = c.surnameFirst ? TRUE : FALSE;
+        CPlayer player(QString(), 1);
+        player.m_Doc = &league;
+        player.m_Forename = c.forename;
+        player.m_Surname = c.surname;
+        player.MakeFullName();
+        const QString text = c.before + player.m_FullName + c.after;
+        RecordingDc dc;
+        if (c.rightAligned)
+            CRepItem::DrawBowlerNameRightAligned(dc, 5000, -720, &player, text, c.slot);
+        else
+            CRepItem::DrawBowlerName(dc, 5000, -720, &player, text, c.slot);
+        EXPECT_EQ(DrawnWithStretch(dc), c.drawn.isEmpty() ? QStringList() : QStringList(c.drawn))
+            << text.toStdString() << " in " << c.slot;
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
+    // Team names and other texts have no forename to give up.
+    RecordingDc dc;
+    EXPECT_EQ(CRepItem::FitText(dc, QStringLiteral("Bartholomew Fitzwilliam-Hughes"), 1700).text,
+              "Bartholomew Fitzwill" + dots);
 }
 
 TEST(ReportTextTest, BoxIsATopEdgeOrAClosedOutline) {

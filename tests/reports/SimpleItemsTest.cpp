@@ -118,11 +118,11 @@ TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
     doc.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
     doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
     heading.Draw(dc, PrintInfo{1, 1});
-    // "Standings" starts at 5310: the league name has 4446 twips before it, a gap kept, which 58 characters
-    // and "…" fill at three quarters of 100 twips. The page number ends at the right edge.
+    // "Standings" starts at 5310: the league name has 4446 twips before it, a gap kept, which 57 characters,
+    // "…" and a blank's room fill at three quarters of 100 twips. The page number ends at the right edge.
     EXPECT_EQ(TextCalls(dc),
               QStringList({"TextOut 5310,-720 \"Standings\"",
-                           "TextOut 720,-720 \"The Eastbridge and District Tuesday Evening Mixed Handicap\u2026\"",
+                           "TextOut 720,-720 \"The Eastbridge and District Tuesday Evening Mixed Handica\u2026\"",
                            "TextOut 9700,-720 \"Quorvel 2.0\"", "TextOut 9600,-960 \"  (Page 1/1)\"",
                            "TextOut 720,-960 \"Eastbridge Tenpin Association Sanction Number ETA-24-017\""}));
 
