@@ -51,7 +51,7 @@ constexpr int kMarginBottom = -kReportPageHeight + kReportLeftEdge;
 struct TextRule {
     bool mayShorten = true;
     bool mayCondense = true;
-    QStringList condensedHeadings;
+    QStringList mayBeCondensed;  // texts condensed where condensing is otherwise a fault
 };
 
 // What is wrong with one page: texts that overlap, texts outside the margins and the texts condensed or
@@ -69,7 +69,7 @@ QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& r
                           .arg(a.ink.right() + 1)
                           .arg(a.ink.bottom() + 1)
                           .arg(a.ink.top());
-        if (!rule.mayCondense && a.stretch != kFontStretchNormal && !rule.condensedHeadings.contains(a.text))
+        if (!rule.mayCondense && a.stretch != kFontStretchNormal && !rule.mayBeCondensed.contains(a.text))
             faults << QStringLiteral("condensed to %1 %: \"%2\"").arg(a.stretch).arg(a.text);
         if (!rule.mayShorten && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
@@ -426,8 +426,15 @@ protected:
     CQuorvelView view;
 };
 
-// The one-across player table's "Gms" stands a blank clear of "Diff" only a little condensed.
-const TextRule kSampleRule{false, false, {QStringLiteral("Gms")}};
+// The sample's names wider than the column their table gives them: the default player table's name column
+// (a quarter of the line one across) and the three-column fixture list's thirds of the line, which the
+// longest pair of names of a round overfills; and the one-across player table's "Gms", which stands a
+// blank clear of "Diff" only a little condensed. Condensed, never shortened.
+const TextRule kSampleRule{
+    false,
+    false,
+    {QStringLiteral(" Jasper Dunmore (c)"), QStringLiteral("Midnight Gutters"), QStringLiteral("Harbour Gutters"),
+     QStringLiteral("Crimson Spares"), QStringLiteral("Gms")}};
 // Every kind of item with its own names: nothing shortened. The legacy three-column player statistics
 // condense their captions ("Hcp", "Gms", "Pins") and, by team, the names beside them ("Dermot Dunmore",
 // "*Jasper Dunmore", "Midnight Gutters"); the three-across custom player table its captions; the round

@@ -143,26 +143,26 @@ struct Variant {
 };
 
 const Variant kVariants[] = {
-    {"benchmark league", [](CQuorvelDoc&) {}, "e1172179fb84bc2e97d2b3331f580c5c2a52fede51e7661432e14471d717156b"},
+    {"benchmark league", [](CQuorvelDoc&) {}, "a772c567a5d45365166fb6b881e8abbe80506ca8c0fe9a83ee033b8efb6e3116"},
     {"rolling averages",
      [](CQuorvelDoc& doc) {
          doc.m_RollingAverage = TRUE;
          doc.m_RollingAverageGames = 12;
      },
-     "c9bfc427434f4160cfe18dcefddffb41d95f3785351a2f3f3d8d7702baa3f411"},
+     "22beeafdf0f0b4f515d0820b5ce79b56d57e6c666f8fee70bd0029d2933c6b2c"},
     {"handicaps every third round, team handicap",
      [](CQuorvelDoc& doc) {
          doc.m_RecalcFrequency = 3;
          doc.m_TeamHandicap = TRUE;
      },
-     "3266e084b6d6eb595d451d88ba26bbb7743506b8778cb47e5461dcda1b958e41"},
+     "c4ffdd8af195990398d202ccde4942cb458eda45aec3e46a32056acf57f871c1"},
     {"drop rule",
      [](CQuorvelDoc& doc) {
          doc.m_DropEnabled = TRUE;
          doc.m_DropGamesToEstablish = 9;
          doc.m_DropMaxPinsBelowAverage = 8;
      },
-     "b1cb432ba458b912a965c7c30edf7566ac704c9e87860834ed4f999f60187eee"},
+     "837d56c0c682f7cfa6abfce0765a86b005931658e87d833441ed8d8cb4e17aa8"},
     {"splits with pyramid points",
      [](CQuorvelDoc& doc) {
          doc.m_SplitsEnabled = TRUE;
@@ -174,7 +174,7 @@ const Variant kVariants[] = {
          doc.m_PyramidPoints = QStringLiteral("9753211");
          doc.UpdateSplitSeasonState();
      },
-     "326d3d8edb0e97e27b77d218d5a36f8415160c4d51a6da76c6fc2f03988c2d4c"},
+     "e5b81b1cf5f30167fa7a2b240bf9b386b13ae01be4a494561ff3b60e7ab5807f"},
     {"individual and high team game points, irregular cells",
      [](CQuorvelDoc& doc) {
          doc.m_ScrIndividualPoints = doc.m_HcpIndividualPoints = TRUE;
@@ -183,13 +183,13 @@ const Variant kVariants[] = {
          doc.m_DefaultPenalty = 2;
          AddIrregularCells(doc);
      },
-     "f33f0a6fce9974c7d459a744190fabb083125ec3d1f7907ed9802a648775355d"},
+     "21829e9b23f59e1dea907ab500a22a46189bc0c052e5626acaa1b46ada32cb59"},
     {"robots, blind pinfall, robot for defaulters", AddRobotsAndPinfallRules,
-     "8681fddf721c46ab4211805de054121e964ebaf32a9991f9e20f4f861219bc98"},
+     "5cb4a23796d9e2dd2fdee428288701be88b25d554671ca362764f7aeef162843"},
     {"handicap only", [](CQuorvelDoc& doc) { doc.m_ScratchLeague = FALSE; },
-     "02312e9a76849ad3887a3fba91724e368bd6a24874b36d223a6b438ddddbc24b"},
+     "a34d9f29bf3eb4998632d22130e25fda8be02c93eccd49254cc65eace11a834d"},
     {"scratch only", [](CQuorvelDoc& doc) { doc.m_HandicapLeague = FALSE; },
-     "ce1a32b47d2e29360ca090ba36d870f792430fdbea12c5d10bf59def68f77470"},
+     "04f826401019b34e73f48a578da61d08f953b9de816e74e606596d061c025143"},
 };
 
 TEST(EvaluationDigest, EveryFigureOfTheBenchmarkLeagueStaysAsItIs) {

@@ -197,7 +197,7 @@ TEST_F(ScoreSheetTest, ASheetOfTheDocumentOwnsANoteAndATableOfTheTwoTeams) {
     EXPECT_EQ(table.m_DefaultsPending, FALSE);
     EXPECT_EQ(table.m_TeamGap, 5);
     EXPECT_EQ(table.m_Columns.GetCount(), 8);
-    EXPECT_EQ(table.GetTotalColumnWidth(), 100);
+    EXPECT_EQ(table.GetTotalColumnWidth(), 97);
     EXPECT_TRUE(SameStoredFont(table.m_HeaderFont, SampleFont(FontSlot::CustomPlayerStats2ColHddr)));
     EXPECT_TRUE(SameStoredFont(table.m_DetailFont, SampleFont(FontSlot::CustomPlayerStats2ColDets)));
     EXPECT_EQ(sheet.GetName(), "Unknown");
@@ -210,9 +210,9 @@ TEST_F(ScoreSheetTest, DefaultColumnsFollowTheBowlersPerLineAndTheBasis) {
         std::vector<int> widths;
     };
     const std::vector<Case> cases = {
-        {0, 0, {15, 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12}, {3, 1, 28, 8, 7, 7, 6, 6, 8, 7, 6, 7, 6}},
+        {0, 0, {15, 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12}, {3, 1, 25, 8, 7, 7, 6, 6, 8, 7, 6, 7, 6}},
         {0, 1, {15, 0, 1, 3, 4, 5, 6, 7, 10, 12}, {3, 1, 33, 7, 7, 6, 6, 8, 13, 13}},
-        {1, 0, {0, 1, 2, 17, 6, 7, 10, 12}, {1, 38, 10, 9, 10, 12, 10, 10}},
+        {1, 0, {0, 1, 2, 17, 6, 7, 10, 12}, {1, 35, 10, 9, 10, 12, 10, 10}},
         {1, 1, {0, 1, 17, 6, 7, 10, 12}, {1, 45, 9, 10, 12, 10, 10}},
         {2, 0, {1, 2, 3, 6, 7}, {46, 10, 14, 10, 15}},
         {2, 1, {1, 3, 6, 7}, {56, 14, 10, 15}},

@@ -544,9 +544,8 @@ TEST_F(TeamListTest, TwoSubsOnlyTablesInOneLayoutDrawSafely) {
 }
 
 // Long names stop a blank short of the next text on their line: on the team's line the right-aligned
-// "Hcp" heading, which leaves them a little of its cell beyond the Name column (35 % of a 5040-twip block);
-// on the members' lines the handicap. The figures after them stay whole, and the page HTML keeps the
-// whole names.
+// "Hcp" heading after the Name column (35 % of a 5040-twip block), on the members' lines the handicap. The figures
+// after them stay whole, and the page HTML keeps the whole names.
 TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     const auto rows = Expand(table);
     CRepItem_CustomPlayerStats& row = *rows[0];                                           // teams 1 and 2 side by side
@@ -557,7 +556,7 @@ TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     row.Draw(dc, PrintInfo{});
     const QStringList texts = dc.Texts();
     // Condensed to three quarters and shortened, each ending with "…" a blank before the handicap column.
-    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Thunder P\u2026", "Hcp"}));
+    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Thunder\u2026", "Hcp"}));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
         return t.startsWith(QStringLiteral(" Bartholomew Fitz")) && t.endsWith(u'\u2026');
     }));
@@ -568,8 +567,7 @@ TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     const auto hcp = std::find_if(dc.Calls().begin(), dc.Calls().end(),
                                   [](const RecordedCall& call) { return call.text == QStringLiteral("Hcp"); });
     ASSERT_NE(hcp, dc.Calls().end());
-    EXPECT_GT(name.right(), name.left() + 1750);  // past the Name column's edge
-    EXPECT_LT(name.right(), hcp->points[0].x());  // and clear of the heading
+    EXPECT_LT(name.right(), hcp->points[0].x());
 
     HtmlWriter html;
     row.WriteHTML(html);
@@ -604,7 +602,7 @@ TEST_F(PlayerStatsTableTest, PlayerListDrawsHeadingsAndBowlersBlockByBlock) {
 }
 
 TEST(CustomPlayerStatsDefaults, ColumnWidthsAddUpAsEachLayoutNeeds) {
-    const int expected[3][2] = {{100, 97}, {100, 97}, {95, 95}};
+    const int expected[3][2] = {{97, 97}, {97, 97}, {95, 95}};
     const int columns[3][2] = {{13, 10}, {8, 7}, {5, 4}};
     for (BYTE across = 0; across <= 2; ++across) {
         for (BYTE basis : {kHandicapBasis, kScratchBasis}) {

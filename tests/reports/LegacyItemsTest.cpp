@@ -342,7 +342,7 @@ protected:
     QStringList Names(const std::vector<DrawnText>& texts) {
         QStringList names;
         for (const DrawnText& d : texts)
-            if (d.text.contains("Forename")) names << d.text;
+            if (d.text.contains("Surname")) names << d.text;
         return names;
     }
 };
@@ -365,14 +365,13 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     EXPECT_EQ(Names(std::vector<DrawnText>(texts.begin(), texts.end())).size(), 11);
     EXPECT_EQ(fourth.size(), 2 * 5);
     // Handicap figures: the best handicap average first, in the first column at x 720. Three columns
-    // leave a name the room up to its handicap: 15 characters, "…" and a blank's room at three quarters of
-    // 100 twips.
-    const DrawnText* best = Find(texts, "Forename11 Surn\u2026");
+    // leave a name the room up to its handicap, too little for the whole name even condensed: the
+    // forename goes to its initial.
+    const DrawnText* best = Find(texts, "F. Surname11");
     ASSERT_NE(best, nullptr);
     EXPECT_EQ(best->at.x(), 720);
     EXPECT_EQ(best->at.y(), caption->at.y() - 200);
-    EXPECT_EQ(Line(texts, best->at.y()).mid(0, 5),
-              (QStringList{"Forename11 Surn\u2026", "  20", "  211.0", "1899", "9"}));
+    EXPECT_EQ(Line(texts, best->at.y()).mid(0, 5), (QStringList{"F. Surname11", "  20", "  211.0", "1899", "9"}));
     EXPECT_EQ(EndOf(*Find(texts, "  211.0")), 3024);
     EXPECT_EQ(doc.m_Players[10]->m_Rects.value(0), QRect(QPoint(720, best->at.y()), QPoint(2720, best->at.y() - 200)));
 
@@ -396,10 +395,9 @@ TEST_F(LegacyPlayerStatsTest, EveryoneListsABowlerWithoutAMaleFemaleOrJuniorBit)
     doc.m_Players[1]->m_Status = PlayerStatus::Reserve;
     CRepItem_PlayerStats& stats = UseLayout(FALSE, FALSE);
     // Three columns leave each name the room up to its handicap figure.
-    EXPECT_EQ(Names(DrawReport()),
-              QStringList({"Forename3 Surna\u2026", "Forename2 Surna\u2026", "Forename1 Surna\u2026"}));
+    EXPECT_EQ(Names(DrawReport()), QStringList({"F. Surname3", "F. Surname2", "F. Surname1"}));
     stats.m_SexFilter = 0;  // male only
-    EXPECT_FALSE(Names(DrawReport()).contains("Forename2 Sur"));
+    EXPECT_FALSE(Names(DrawReport()).contains("F. Surname2"));
 }
 
 TEST_F(LegacyPlayerStatsTest, ByTeamRowIsAsHighAsItsLongestRosterOfBowlers) {
@@ -665,7 +663,7 @@ TEST_F(LegacyPlayerStatsTest, NumbersThatFindNobodyLeaveTheirEntriesEmpty) {
     row.m_RowIds = {999, 2, 0};
     const std::vector<DrawnText> ranked = DrawItem(row);
     ASSERT_FALSE(ranked.empty());
-    EXPECT_EQ(ranked.front().text, "Forename2 Surna\u2026");  // up to the figure after it
+    EXPECT_EQ(ranked.front().text, "F. Surname2");  // up to the figure after it
     EXPECT_EQ(ranked.front().at.x(), 4116);
     const QString empty = "<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n<TD> </TD>\n";
     EXPECT_TRUE(HtmlOf(row).startsWith("<TR>\n" + empty + "<TD>Forename2 Surname2</TD>\n"));

@@ -68,7 +68,7 @@ QByteArray ExpectedDefaultLayout() {
     // Handicap figures; by team with a gap of 5: 1 | 5 << 1; two bowlers a line; every bowler.
     b.NewClass("CRepItem_CustomPlayerStats").B(19).B(0).B(0x0B).B(0x01).B(0).W(7);
     b.W(8).NewClass("CRepItem_PlayerItem").B(0).Str("").B(0).W(1);
-    b.ClassRef(20).B(1).Str("Name").B(0).W(38);
+    b.ClassRef(20).B(1).Str("Name").B(0).W(35);
     b.ClassRef(20).B(2).Str("Hcp").B(2).W(10);
     b.ClassRef(20).B(17).Str("Avg").B(2).W(9);
     b.ClassRef(20).B(6).Str("Gms").B(2).W(10);

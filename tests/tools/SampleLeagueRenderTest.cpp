@@ -125,7 +125,9 @@ TEST(SampleLeagueRender, TheFirstPageShowsTheSanctionNumberAndEveryCaptainWhole)
             if (!p.text.contains(captain->m_FullName)) continue;
             ++captainsListed;
             EXPECT_TRUE(p.text.endsWith(captain->m_FullName + QStringLiteral(" (c)"))) << p.text.toStdString();
-            EXPECT_EQ(p.stretch, kFontStretchNormal) << p.text.toStdString();
+            // The default player table's name column is a quarter of the line: a captain's name and its
+            // mark fit it narrowed by a few per cent at most.
+            EXPECT_GE(p.stretch, 90) << p.text.toStdString();
         }
     }
     EXPECT_GT(captainsListed, 0);

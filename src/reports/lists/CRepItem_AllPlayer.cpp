@@ -10,6 +10,7 @@
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TextBoundaries.h"
 
 namespace {
 
@@ -31,6 +32,45 @@ std::optional<QString> CardDate(int day, int month, int year) {
     if (day < 1 || day > kLastDay || month < 1 || month > kLastMonth || year == 0) return std::nullopt;
     const QString monthName = CTime(2000, month, 1, 12, 0, 0).Format(QStringLiteral("%b"));
     return QStringLiteral("%1 %2 %3").arg(day, 2, 10, QLatin1Char('0')).arg(monthName).arg(year);
+}
+
+// A card's name: the surname in the name font, the forename after it in the detail font, fitted to the room
+// before the first telephone number as one name. Both are condensed alike until the whole fits; then the
+// forename goes to its initial (condensed again where needed); only then is the surname shortened.
+struct CardName {
+    CRepItem::FittedText surname;
+    QString forename;
+    int stretch = kFontStretchNormal;  // of the forename
+};
+
+CardName FitCardName(ReportDc& dc, const ReportFont& nameFont, const ReportFont& detailFont, const QString& surname,
+                     const QString& forename, const QString& initialled, int room) {
+    auto widthAt = [&dc](const ReportFont& font, int stretch, const QString& text) {
+        ReportFont condensed = font;
+        condensed.stretch = stretch;
+        dc.SelectFont(condensed);
+        return dc.GetTextExtent(text).width();
+    };
+    auto together = [&](const QString& first, int stretch) {
+        return widthAt(nameFont, stretch, surname) + widthAt(detailFont, stretch, first);
+    };
+    const int narrowest = CRepItem::kNarrowestStretch;
+    for (const QString& first : {forename, initialled}) {
+        const int natural = together(first, kFontStretchNormal);
+        int stretch = natural <= room ? kFontStretchNormal
+                                      : std::max(narrowest, static_cast<int>(100LL * room / std::max(1, natural)));
+        while (stretch > narrowest && together(first, stretch) > room) --stretch;
+        if (together(first, stretch) <= room) {
+            dc.SelectFont(nameFont);
+            return {{surname, stretch, widthAt(nameFont, stretch, surname)}, first, stretch};
+        }
+    }
+    // The initial stays whole; the surname is shortened in what is left.
+    const int firstWidth = widthAt(detailFont, narrowest, initialled);
+    dc.SelectFont(nameFont);
+    const CRepItem::FittedText shortened = CRepItem::FitText(dc, surname, std::max(1, room - firstWidth));
+    dc.SelectFont(nameFont);
+    return {shortened, initialled, narrowest};
 }
 
 int CountFilled(std::initializer_list<const QString*> fields) {
@@ -101,17 +141,23 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
             break;
         }
     }
+    QString born;
+    if (m_ShowDateOfBirth)
+        if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
+            born = QStringLiteral(" [%1]").arg(*date);
+    const QString& forename = player.m_Forename;
+    const QString initial = forename.isEmpty() ? forename : forename.left(NextBoundary(forename, 0)) + u'.';
+    selectDetail();
+    const ReportFont detailFont = dc.Font();
     SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, zoom), kFontCreateFailedMessage);
-    const FittedText surname = FitText(dc, player.m_Surname + QStringLiteral(" "), nameEnd - x);
-    DrawFitted(dc, x, y, surname);
-    const int width = surname.width;
+    const ReportFont nameFont = dc.Font();
+    const CardName name = FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename + born,
+                                      initial + born, nameEnd - x);
+    DrawFitted(dc, x, y, name.surname);
+    const int width = name.surname.width;
     player.m_Rects.append(QRect(QPoint(x, y), QPoint(x + width, y + nameLine)));
     selectDetail();
-    QString forename = player.m_Forename;
-    if (m_ShowDateOfBirth)
-        if (const auto born = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
-            forename += QStringLiteral(" [%1]").arg(*born);
-    DrawTextClipped(dc, x + width, y, forename, std::max(1, nameEnd - x - width));
+    DrawFitted(dc, x + width, y, {name.forename, name.stretch, 0});
     y += nameLine;
 
     auto line = [&](const QString& text) {

@@ -80,10 +80,38 @@ struct RoundLayout {
     std::unordered_map<const CFixture*, NameRooms> rooms;
 };
 
+// The widest first and second team names at each column of a line, over every round of the league, in
+// the selected font: every round's list sizes its columns by them, so that a column keeps its width from
+// one round to the next down the page.
+struct ColumnNames {
+    std::array<int, kMaxColumns> first{};
+    std::array<int, kMaxColumns> second{};
+    std::array<int, kMaxColumns> pair{};  // the widest two names of one match
+};
+ColumnNames WidestNamesByColumn(ReportDc& dc, const ShownLeague& doc, int columns) {
+    std::unordered_map<int, int> widths;
+    auto width = [&](int team) {
+        auto [known, added] = widths.try_emplace(team, 0);
+        if (added) known->second = dc.GetTextExtent(TeamName(doc, team)).width();
+        return known->second;
+    };
+    std::unordered_map<int, int> matchesOfRound;
+    ColumnNames widest;
+    for (const CFixture* fixture : doc.m_Fixtures) {
+        if (UnsetPositionRound(*fixture) || IsByeMatch(doc, *fixture)) continue;
+        const auto k = static_cast<std::size_t>(matchesOfRound[fixture->m_Round]++ % columns);
+        widest.first[k] = std::max(widest.first[k], width(fixture->m_TeamA));
+        widest.second[k] = std::max(widest.second[k], width(fixture->m_TeamB));
+        widest.pair[k] = std::max(widest.pair[k], width(fixture->m_TeamA) + width(fixture->m_TeamB));
+    }
+    return widest;
+}
+
 // The round's list, measured in the selected font. With one column the lanes stay on the centre line and
 // the names take the room beside them (after the date when split sessions print one). With more, each
-// column spans its own part of the line, as wide as its widest pair of names needs, the room to spare
-// shared out evenly (or, when the line is too short, the line shared in proportion to the need). A name's
+// column spans its own part of the line, as wide as the widest pair of names it holds in any round needs,
+// the room to spare shared out evenly (or, when the line is too short, the line shared in proportion to
+// the need), so every round's columns stand where the others' do. A name's
 // slot reaches to the next thing drawn on its line: between two columns the second team of one and the
 // first team of the next share the space, each whole when both fit, else each keeps at least half of it.
 // The first column starts at the left margin and the last ends at the right one.
@@ -106,10 +134,12 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
         return layout;
     }
 
-    // Several columns to a line: the names come as close to the lanes as the widest lane number allows.
+    // Several columns to a line: the names come as close to the lanes as the widest lane number allows,
+    // given room for two figures at least, so that rounds at venues of fewer lanes line up with the rest.
     layout.laneGap = z(kNarrowLaneGap);
     int widestMiddle = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
     if (!omitLanes) {
+        widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(QStringLiteral("00")).width());
         int byes = 0;
         for (const CFixture* fixture : doc.m_Fixtures) {
             if (fixture->m_Round != round || UnsetPositionRound(*fixture)) continue;
@@ -124,19 +154,15 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
     }
     layout.nameGap = widestMiddle + z(kLaneToName);
     const int gap = layout.nameGap;
-    std::array<int, kMaxColumns> widestFirst{};
-    std::array<int, kMaxColumns> widestSecond{};
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const auto k = i % static_cast<std::size_t>(columns);
-        widestFirst[k] = std::max(widestFirst[k], width(shown[i]->m_TeamA));
-        widestSecond[k] = std::max(widestSecond[k], width(shown[i]->m_TeamB));
-    }
+    const ColumnNames widest = WidestNamesByColumn(dc, doc, columns);
+    const std::array<int, kMaxColumns>& widestFirst = widest.first;
+    const std::array<int, kMaxColumns>& widestSecond = widest.second;
     const int line = z(kReportRightEdge) - z(kReportLeftEdge) - (columns - 1) * z(kColumnGap);
     std::array<int, kMaxColumns> spans{};
     int needed = 0;
     for (int c = 0; c < columns; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        spans[k] = widestFirst[k] + widestSecond[k] + 2 * gap;
+        spans[k] = widest.pair[k] + 2 * gap;
         needed += spans[k];
     }
     for (int c = 0; c < columns; ++c) {

@@ -1,6 +1,7 @@
 #include "reports/lists/CRepItem_Floaters.h"
 
 #include <QRect>
+#include <algorithm>
 #include <array>
 
 #include "league/FontSlot.h"
@@ -58,6 +59,7 @@ struct Column {
     const char* caption;
     int x;
     bool right;
+    bool phone = false;  // a telephone number: text of the bowler's, kept to its column
 };
 
 // The captions of one substitute's columns, in the order the row's values are drawn.
@@ -67,19 +69,52 @@ constexpr std::array<Column, 9> kOnePerLine = {{{"Name", 1008, false},
                                                 {"Pins", 4464, true},
                                                 {"Gms", 5040, true},
                                                 {"Hcp", 5616, true},
-                                                {"Home", 7344, true},
-                                                {"Work", 9072, true},
-                                                {"Mobile", 10800, true}}};
+                                                {"Home", 7344, true, true},
+                                                {"Work", 9072, true, true},
+                                                {"Mobile", 10800, true, true}}};
 constexpr std::array<Column, 4> kTwoPerLine = {
-    {{"Name", 864, false}, {"Eavg", 3024, true}, {"Avg", 3600, true}, {"Phone", 3888, false}}};
+    {{"Name", 864, false}, {"Eavg", 3024, true}, {"Avg", 3600, true}, {"Phone", 3888, false, true}}};
 // The right half of the two-per-line layout starts this much further right.
 constexpr int kRightHalfOffset = 5760;
+// Room kept free between a text and the next thing on its line.
+constexpr int kSlotGap = 144;
 
 void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString& text) {
     if (column.right)
         CRepItem::DrawTextRightAligned(dc, column.x + offset, y, text);
     else
         CRepItem::DrawTextClipped(dc, column.x + offset, y, text);
+}
+
+// A row's texts, each kept to its slot: the name up to the first figure after it, a telephone number
+// (right-aligned) from the column before it, the two-per-line layout's number up to the right half's name
+// or the page's edge. Figures are drawn as they are. Returns the width the name took.
+template <std::size_t N>
+int DrawRow(ReportDc& dc, const std::array<Column, N>& columns, int offset, int y, const CPlayer& player,
+            const std::array<QString, N>& values, int lineEnd) {
+    int nameWidth = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const Column& column = columns[i];
+        const int x = column.x + offset;
+        if (i == 0) {
+            const Column& next = columns[1];
+            // The figure after the name is given at least the room of three figures, so rows keep alike.
+            const int figure =
+                std::max(dc.GetTextExtent(values[1]).width(), dc.GetTextExtent(QStringLiteral("000")).width());
+            const int room = next.x + offset - figure - kSlotGap - x;
+            const CRepItem::FittedText name = CRepItem::FitBowlerName(dc, &player, values[0], std::max(1, room));
+            CRepItem::DrawFitted(dc, x, y, name);
+            nameWidth = name.width;
+        } else if (column.phone && !column.right) {
+            const int end = i + 1 < N ? columns[i + 1].x + offset : lineEnd;
+            CRepItem::DrawTextClipped(dc, x, y, values[i], std::max(1, end - kSlotGap - x));
+        } else if (column.phone) {
+            CRepItem::DrawTextRightAligned(dc, x, y, values[i], std::max(1, x - columns[i - 1].x - kSlotGap));
+        } else {
+            DrawAt(dc, column, offset, y, values[i]);
+        }
+    }
+    return nameWidth;
 }
 
 }  // namespace
@@ -127,11 +162,12 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
         const QString avg = QString::number(static_cast<int>(player->CalcAverage(hcp, doc.m_GamesWithEnteringAverage)));
         const int offset = m_TwoPerLine && rightHalf ? kRightHalfOffset : 0;
         const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
-        const int nameWidth = dc.GetTextExtent(player->m_FullName).width();
-        player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
+        int nameWidth = 0;
         if (m_TwoPerLine) {
             const std::array<QString, 4> values = {player->m_FullName, eavg, avg, player->m_PhoneHome};
-            for (std::size_t i = 0; i < values.size(); ++i) DrawAt(dc, kTwoPerLine[i], offset, y, values[i]);
+            const int lineEnd = rightHalf ? kReportRightEdge : kTwoPerLine[0].x + kRightHalfOffset;
+            nameWidth = DrawRow(dc, kTwoPerLine, offset, y, *player, values, lineEnd);
+            player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
             if (rightHalf) y += row;
             rightHalf = !rightHalf;
         } else {
@@ -144,7 +180,8 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
                                                    player->m_PhoneHome,
                                                    player->m_PhoneWork,
                                                    player->m_PhoneMobile};
-            for (std::size_t i = 0; i < values.size(); ++i) DrawAt(dc, kOnePerLine[i], 0, y, values[i]);
+            nameWidth = DrawRow(dc, kOnePerLine, 0, y, *player, values, kReportRightEdge);
+            player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
             y += row;
         }
     }

@@ -112,7 +112,8 @@ constexpr int kHighTotalB = 7344;
 constexpr int kHighPointsB = 7776;
 constexpr int kHighNameEnd = 10080;
 constexpr int kHighSeriesX = 10368;
-constexpr int kHighNameGap = 144;
+// Room kept free between a name and the next thing on its line.
+constexpr int kSlotGap = 144;
 
 int LeagueGames(const ShownLeague& doc) {
     return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
@@ -240,6 +241,21 @@ void RecordRect(CTeam* team, int left, int right, int y, int height) {
     if (team) team->m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + height)));
 }
 
+// The room from `left` up to a figure that ends at `figureEnd`, the gap kept before it; the figure is
+// given at least the room of a four-figure total, so that a side with nothing there yet keeps the column.
+int RoomBeforeFigure(ReportDc& dc, int left, int figureEnd, const QString& figure, int gap) {
+    const int width = std::max(dc.GetTextExtent(figure).width(), dc.GetTextExtent(QStringLiteral("0000")).width());
+    return std::max(1, figureEnd - width - gap - left);
+}
+
+// A team's name fitted to its slot, drawn from x or to end at x; returns its left and right edge.
+std::pair<int, int> DrawTeamName(ReportDc& dc, int x, int y, const QString& name, int slot, bool rightAligned) {
+    const CRepItem::FittedText fitted = CRepItem::FitText(dc, name, slot);
+    const int left = rightAligned ? x - fitted.width : x;
+    CRepItem::DrawFitted(dc, left, y, fitted);
+    return {left, left + fitted.width};
+}
+
 }  // namespace
 
 void CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh, int rows) {
@@ -288,27 +304,29 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
     for (const Row& match : rows) {
         const Side& a = match.sides[0];
         const Side& b = match.sides[1];
-        if (!match.Bowled()) {
+        if (!match.Bowled() || !match.counts) {
+            // The two names take the room either side of the note in the middle.
             UseFont(dc, m_DetailFont, zoom);
-            DrawTextClipped(dc, z(kTeamX), y, a.name, z(1872));
-            DrawTextRightAligned(dc, z(kTeamBEnd), y, b.name, z(1728));
-            DrawTextCentred(dc, z(kReportCentreLine), y, QStringLiteral("No Result yet."));
-        } else if (!match.counts) {
-            UseFont(dc, m_DetailFont, zoom);
-            DrawTextClipped(dc, z(kTeamX), y, a.name, z(hcp ? 1692 : 2052));
-            DrawTextRightAligned(dc, z(kTeamBEnd), y, b.name, z(hcp ? 1908 : 1548));
-            DrawTextCentred(dc, z(kReportCentreLine), y,
-                            hcp ? QStringLiteral("%1 %2").arg(QStringLiteral("Hcp"), QStringLiteral("N/A"))
-                                : QStringLiteral("N/A"));
+            const QString note = !match.Bowled() ? QStringLiteral("No Result yet.")
+                                 : hcp ? QStringLiteral("%1 %2").arg(QStringLiteral("Hcp"), QStringLiteral("N/A"))
+                                       : QStringLiteral("N/A");
+            const int noteLeft = z(kReportCentreLine) - dc.GetTextExtent(note).width() / 2;
+            const int noteRight = noteLeft + dc.GetTextExtent(note).width();
+            DrawTeamName(dc, z(kTeamX), y, a.name, std::max(1, noteLeft - z(kSlotGap) - z(kTeamX)), false);
+            DrawTeamName(dc, z(kTeamBEnd), y, b.name, std::max(1, z(kTeamBEnd) - noteRight - z(kSlotGap)), true);
+            DrawTextCentred(dc, z(kReportCentreLine), y, note);
         } else {
+            // Side A's name runs up to its first game's figure, side B's from its total to the edge.
+            UseFont(dc, m_DetailFont, zoom);
+            const int roomA =
+                RoomBeforeFigure(dc, z(kTeamX), z(columns.gamesA[0]), a.bowled ? a.games[0] : QString(), z(kSlotGap));
+            const int roomB = std::max(1, z(kTeamBEnd) - z(columns.totalB) - z(kSlotGap));
             UseFont(dc, match.Loses(0) ? m_LoseFont : m_WinFont, zoom);
-            DrawTextClipped(dc, z(kTeamX), y, a.name, z(2052));
-            const int widthA = std::min(dc.GetTextExtent(a.name).width(), z(2052));
-            RecordRect(a.team, z(kTeamX), z(kTeamX) + widthA, y, row);
+            const auto [leftA, rightA] = DrawTeamName(dc, z(kTeamX), y, a.name, roomA, false);
+            RecordRect(a.team, leftA, rightA, y, row);
             UseFont(dc, match.Loses(1) ? m_LoseFont : m_WinFont, zoom);
-            DrawTextRightAligned(dc, z(kTeamBEnd), y, b.name, z(1548));
-            const int widthB = std::min(dc.GetTextExtent(b.name).width(), z(1548));
-            RecordRect(b.team, z(kTeamBEnd) - widthB, z(kTeamBEnd), y, row);
+            const auto [leftB, rightB] = DrawTeamName(dc, z(kTeamBEnd), y, b.name, roomB, true);
+            RecordRect(b.team, leftB, rightB, y, row);
             UseFont(dc, m_DetailFont, zoom);
             for (int s = 0; s < CFixture::kSides; ++s) {
                 const Side& side = match.sides[static_cast<std::size_t>(s)];
@@ -376,9 +394,10 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
         const Side& a = match.sides[0];
         const Side& b = match.sides[1];
         if (!match.Bowled() || !match.counts) {
+            // Only the names: side A's up to side B's, side B's to the edge.
             UseFont(dc, m_DetailFont, zoom);
-            DrawTextClipped(dc, z(kTeamX), y, a.name, z(match.Bowled() && !hcp ? 1692 : 1872));
-            DrawTextClipped(dc, z(kHighTeamB), y, b.name, z(2052));
+            DrawTeamName(dc, z(kTeamX), y, a.name, z(kHighTeamB) - z(kSlotGap) - z(kTeamX), false);
+            DrawTeamName(dc, z(kHighTeamB), y, b.name, z(kReportRightEdge) - z(kHighTeamB), false);
             y += row;
             continue;
         }
@@ -388,10 +407,13 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
         std::pair<int, const CPlayer*> best[2];
         for (int s = 0; s < CFixture::kSides; ++s) {
             const Side& side = match.sides[static_cast<std::size_t>(s)];
+            // A name runs up to its side's total.
+            UseFont(dc, m_DetailFont, zoom);
+            const int room =
+                RoomBeforeFigure(dc, starts[s], z(totals[s]), side.bowled ? side.total : QString(), z(kSlotGap));
             UseFont(dc, match.Loses(s) ? m_LoseFont : m_WinFont, zoom);
-            DrawTextClipped(dc, starts[s], y, side.name, z(2052));
-            RecordRect(side.team, starts[s], starts[s] + std::min(dc.GetTextExtent(side.name).width(), z(2052)), y,
-                       row);
+            const auto [left, right] = DrawTeamName(dc, starts[s], y, side.name, room, false);
+            RecordRect(side.team, left, right, y, row);
             best[s] = side.bowled ? HighSeries(doc, *match.fixture, s, hcp) : std::pair<int, const CPlayer*>{};
             if (!side.bowled) continue;
             UseFont(dc, m_DetailFont, zoom);
@@ -403,8 +425,9 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
         if (high.first > 0) {
             UseFont(dc, m_DetailFont, zoom);
             // The bowler's name takes the room between team B's points and the series.
-            DrawTextRightAligned(dc, z(kHighNameEnd), y, high.second ? high.second->m_FullName : QStringLiteral("???"),
-                                 z(kHighNameEnd) - z(kHighPointsB) - z(kHighNameGap));
+            DrawBowlerNameRightAligned(dc, z(kHighNameEnd), y, high.second,
+                                       high.second ? high.second->m_FullName : QStringLiteral("???"),
+                                       z(kHighNameEnd) - z(kHighPointsB) - z(kSlotGap));
             DrawTextClipped(dc, z(kHighSeriesX), y, QString::number(high.first));
         }
         y += row;

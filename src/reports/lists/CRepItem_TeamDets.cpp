@@ -162,7 +162,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         CPlayer* player = doc.FindPlayer(number);
         if (!player || player->m_RobotNumber != 0) continue;
         const QString name = number == team.m_Captain ? QStringLiteral("*") + player->m_FullName : player->m_FullName;
-        DrawTextClipped(dc, z(kNameX), y, name, nameRoom);
+        DrawBowlerName(dc, z(kNameX), y, player, name, nameRoom);
         player->m_Rects.append(QRect(QPoint(z(kNameX), y), QPoint(z(kNameX) + kNameRectWidth, y - height)));
         DrawTextClipped(dc, z(kPinX), y, player->m_Pin ? Number(player->m_Pin) : QStringLiteral("__"));
         const bool entering = UsesEnteringAverage(doc, *player);

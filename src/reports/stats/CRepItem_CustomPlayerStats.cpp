@@ -69,8 +69,7 @@ const std::vector<DefaultColumn>& DefaultColumns(BYTE columnsAcross) {
     static const std::vector<DefaultColumn> one = {
         {S::Pin, u"", kAlignRight, 3, 3},
         {S::Space, u"", kAlignLeft, 1, 1},
-        // Wide enough for a name and its captain's mark; the handicap columns keep the rest of the line.
-        {S::Name, u"Name", kAlignLeft, 28, 33},
+        {S::Name, u"Name", kAlignLeft, 25, 33},
         {S::Handicap, u"Hcp", kAlignRight, 8, 0},
         {S::AvgPlaying, u"Avg", kAlignRight, 7, 7},
         {S::EnteringAvg, u"Eavg", kAlignRight, 7, 7},
@@ -84,8 +83,7 @@ const std::vector<DefaultColumn>& DefaultColumns(BYTE columnsAcross) {
     };
     static const std::vector<DefaultColumn> two = {
         {S::Space, u"", kAlignLeft, 1, 1},
-        // Wide enough for a name and its captain's mark beside the handicap columns.
-        {S::Name, u"Name", kAlignLeft, 38, 45},
+        {S::Name, u"Name", kAlignLeft, 35, 45},
         {S::Handicap, u"Hcp", kAlignRight, 10, 0},
         {S::AvgInteger, u"Avg", kAlignRight, 9, 9},
         {S::Games, u"Gms", kAlignRight, 10, 10},

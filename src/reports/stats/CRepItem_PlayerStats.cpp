@@ -54,16 +54,21 @@ int NameRoom(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
 
 const char16_t* const kEmptyCell = u"<TD> </TD>\n";
 
-// The captions of a column's figures, beside its name or its team's name. Each keeps a blank clear of the
-// caption before it, narrowed where the figures stand closer than the captions are wide.
+// The captions of a column's figures, beside its name or its team's name. Each ends where its figures
+// end and keeps a blank's room after the caption before it: where the columns stand closer than the
+// captions are wide, a caption is narrowed rather than run into its neighbour.
 void DrawCaptions(ReportDc& dc, const ColumnX& x, int y, bool handicapColumn) {
-    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-    auto room = [blank](int end, int previousEnd) { return std::max(1, end - previousEnd - blank); };
-    if (handicapColumn) CRepItem::DrawTextRightAligned(dc, x.handicap, y, QStringLiteral("Hcp"));
-    CRepItem::DrawTextRightAligned(dc, x.average, y, QStringLiteral("Avg"),
-                                   handicapColumn ? room(x.average, x.handicap) : 0);
-    CRepItem::DrawTextRightAligned(dc, x.pinsCaption, y, QStringLiteral("Pins"), room(x.pinsCaption, x.average));
-    CRepItem::DrawTextRightAligned(dc, x.games, y, QStringLiteral("Gms"), room(x.games, x.pinsCaption));
+    const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    int previousEnd = 0;
+    auto caption = [&](int end, const QString& text) {
+        // The first needs no limit: the name before it keeps its own room.
+        CRepItem::DrawTextRightAligned(dc, end, y, text, previousEnd != 0 ? std::max(1, end - previousEnd - gap) : 0);
+        previousEnd = end;
+    };
+    if (handicapColumn) caption(x.handicap, QStringLiteral("Hcp"));
+    caption(x.average, QStringLiteral("Avg"));
+    caption(x.pinsCaption, QStringLiteral("Pins"));
+    caption(x.games, QStringLiteral("Gms"));
 }
 
 void WriteTextCell(HtmlWriter& html, const QString& text) {
@@ -151,6 +156,10 @@ void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_Generated && m_RowCount == 0) return;
     if (m_ByTeam && !m_Generated) return;
     KeepFontAndColour keep(dc);
+    // A figure's leading blanks must not paint over the end of the figure before it (a handicap right
+    // up against the average after it).
+    SavedDcState kept(dc);
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
     SelectLegacyItemFont(dc, m_Doc);
     if (m_ByTeam)
         DrawByTeam(dc);
@@ -175,8 +184,8 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         if (!player) continue;
         const Cells cells = CellsOf(*player);
         const QString handicap = QStringLiteral(" %1%2").arg(cells.mark, cells.handicap);
-        DrawTextClipped(
-            dc, x.name, m_Y, player->m_FullName,
+        DrawBowlerName(
+            dc, x.name, m_Y, player, player->m_FullName,
             NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average, handicapColumn ? handicap : cells.average));
         player->m_Rects.prepend(QRect(QPoint(x.name, m_Y), QPoint(x.name + kNameRectWidth, m_Y + line)));
         if (handicapColumn) DrawTextRightAligned(dc, x.handicap, m_Y, handicap);
@@ -207,9 +216,9 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
             const Cells cells = CellsOf(*player);
             const QString captain = team->m_Captain == player->m_Number ? QStringLiteral("*") : QString();
             const QString handicap = QStringLiteral("  ") + cells.handicap;
-            DrawTextClipped(dc, x.name, y, captain + player->m_FullName,
-                            NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                     handicapColumn ? handicap : cells.average));
+            DrawBowlerName(dc, x.name, y, player, captain + player->m_FullName,
+                           NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                    handicapColumn ? handicap : cells.average));
             player->m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + line)));
             if (handicapColumn) {
                 DrawTextRightAligned(dc, x.handicap, y, handicap);
