@@ -182,6 +182,26 @@ TEST_F(HighScoreItemsTest, MeasuringKeepsAHandicapChoiceInALeagueWithoutHandicap
     EXPECT_EQ(reread.m_ColBasis, (HighScoreTableItem::ColumnBytes{1, 1, 0, 0}));
 }
 
+// A bowler's name too long for the room his column leaves after the score keeps its surname: the forename
+// goes to its initial before anything is cut, and the score stays whole.
+TEST_F(HighScoreItemsTest, ABowlerTooLongForHisColumnKeepsHisSurname) {
+    doc.m_HandicapLeague = FALSE;
+    CPlayer& p1 = Player(1);
+    p1.m_Forename = QStringLiteral("Bartholomew");
+    p1.m_Surname = QStringLiteral("Fitzwilliam-Hughes");
+    p1.MakeFullName();
+    p1.m_PinsS = 23432;
+    p1.m_GamesS = 125;
+    p1.m_HighByGame[1][0] = 245;
+    for (int n = 1; n <= 3; ++n) Player(n).m_Status = PlayerStatus::Male;
+
+    auto table = Table({{HP::Average, 0, 0, 0}, {HP::MostImproved, 0, 0, 0}, {HP::MostWins, 0, 0, 0}, {8, 0, 0, 0}}, 1);
+    table->Prepare();
+    const QStringList texts = DrawnTexts(*table);
+    EXPECT_TRUE(texts.contains("8568,-950 \"245  \"")) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains("9068,-950 \"B. Fitzwilliam-Hughes\"")) << texts.join('\n').toStdString();
+}
+
 TEST_F(HighScoreItemsTest, ValueTextsOfEachStatistic) {
     doc.m_HandicapLeague = FALSE;  // one competition: scratch
     doc.m_ShowNegativeImprovements = TRUE;

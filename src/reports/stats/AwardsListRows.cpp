@@ -125,7 +125,8 @@ void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
     SelectLineFont(*this, dc, m_Font);
     const AwardLine line = DescribeAward(m_Doc, *m_pAward);
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-    DrawTextClipped(dc, z(kNameX), m_Y, line.winner, z(kAwardX) - z(kNameX) - blank);
+    DrawBowlerName(dc, z(kNameX), m_Y, m_Doc ? m_Doc->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
+                   z(kAwardX) - z(kNameX) - blank);
     DrawNameBeforeFigure(dc, z(kAwardX), m_Y, line.award, z(kDateRight), line.date);
     DrawTextRightAligned(dc, z(kScoreRight), m_Y, line.score);
     DrawTextRightAligned(dc, z(kAverageRight), m_Y, line.average);

@@ -29,7 +29,8 @@ std::vector<CRepItem_AvgBusters::Leader> Leaders(const ShownLeague& doc, int cou
         const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
                                          [&](const CPlayer* p) { return p->*position == place; });
         if (holder == doc.m_Players.end()) continue;
-        leaders[static_cast<std::size_t>(place - 1)] = {true, (*holder)->m_FullName, (*holder)->*points};
+        leaders[static_cast<std::size_t>(place - 1)] = {true, (*holder)->m_FullName, (*holder)->*points,
+                                                        (*holder)->m_Number};
     }
     return leaders;
 }
@@ -105,7 +106,8 @@ void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
             DrawTextClipped(dc, z(nameX), y, QStringLiteral("None"));
             return;
         }
-        DrawNameBeforeFigure(dc, z(nameX), y, leaders[i].name, z(pointsRight), QString::number(leaders[i].points));
+        DrawNameBeforeFigure(dc, z(nameX), y, leaders[i].name, z(pointsRight), QString::number(leaders[i].points),
+                             m_Doc ? m_Doc->FindPlayer(leaders[i].player) : nullptr);
     };
     for (int line = 0; 2 * line < m_ShownCount; ++line) {
         drawEntry(2 * line + 1, kLeftNameX, kLeftPointsRight);

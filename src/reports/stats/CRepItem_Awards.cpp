@@ -320,7 +320,8 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
             if (row >= static_cast<int>(cells.size())) continue;
             const TableCell& cell = cells[static_cast<std::size_t>(row)];
             const int x = places.left[k];
-            DrawFigureThenName(dc, x, y, CellFigure(cell), cell.name, ends[k] - x);
+            DrawFigureThenName(dc, x, y, CellFigure(cell), cell.name, ends[k] - x,
+                               m_Doc ? m_Doc->FindPlayer(cell.player) : nullptr);
             // The newest drawing of a name comes first for the right-click.
             if (CPlayer* player = m_Doc ? m_Doc->FindPlayer(cell.player) : nullptr)
                 player->m_Rects.prepend(QRect(QPoint(x, y), QPoint(x + z(kHitWidth), y - z(kHitHeight))));

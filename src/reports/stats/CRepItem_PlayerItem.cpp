@@ -248,7 +248,8 @@ CRepItem_StatColumn::CentredLeft CRepItem_PlayerItem::Centring() const {
 
 void CRepItem_PlayerItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CellKind() != Cell::Text) return;
-    const QRect rect = DrawCellText(dc, m_CellWidth, CellText(false), Centring());
+    const bool bowler = m_StatId == static_cast<BYTE>(PlayerStatColumn::Name) && !m_HeadingRow;
+    const QRect rect = DrawCellText(dc, m_CellWidth, CellText(false), Centring(), bowler ? m_pPlayer : nullptr);
     if (m_StatId == static_cast<BYTE>(PlayerStatColumn::Name)) {
         if (!m_HeadingRow)
             m_pPlayer->m_Rects.append(rect);

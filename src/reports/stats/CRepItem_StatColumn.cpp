@@ -41,7 +41,8 @@ void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_S
     }
 }
 
-QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft) {
+QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft,
+                                        const CPlayer* player) {
     const int zoom = ReportZoomPercent(m_Doc);
     const int lineHeight = ReportLineStep(kLinePercent, m_Font, zoom);
     const COLORREF colour = dc.TextColour();
@@ -52,7 +53,7 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
     const bool startsAtLeft = m_Align != kAlignCentre && m_Align != kAlignRight;
     if (startsAtLeft && width > 0) {
         const int room = m_SlotEnd > m_X ? m_SlotEnd - m_X : width;
-        const CRepItem::FittedText shown = CRepItem::FitText(dc, text, std::max(1, room));
+        const CRepItem::FittedText shown = CRepItem::FitBowlerName(dc, player, text, std::max(1, room));
         CRepItem::DrawFitted(dc, m_X, m_Y, shown);
         dc.SetTextColour(colour);
         return QRect(QPoint(m_X, m_Y), QPoint(m_X + shown.width, m_Y + lineHeight));

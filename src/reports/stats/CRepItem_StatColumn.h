@@ -7,6 +7,7 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 
+class CPlayer;
 class CTeam;
 
 // What a column of the two custom tables (the standings and the player statistics) is besides the figure
@@ -51,7 +52,9 @@ protected:
     using CentredLeft = int (*)(int x, int width, int extent);
     // How the table centres a text in a cell.
     virtual CentredLeft Centring() const = 0;
-    QRect DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft);
+    // A bowler's name (player given) is fitted by the bowler rule.
+    QRect DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft,
+                       const CPlayer* player = nullptr);
     // The text as an HTML cell in m_Font.
     void WriteCellText(HtmlWriter& html, const QString& text) const;
 };

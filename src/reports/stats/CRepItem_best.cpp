@@ -311,7 +311,8 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&edge
     }
     DrawTextRightAligned(dc, z(edges[0]), y, QString::number(entry.position));
     const int nameX = z(edges[1]);
-    DrawNameBeforeFigure(dc, nameX, y, entry.name, z(edges[2]), QStringLiteral("  %1").arg(entry.score));
+    const CPlayer* bowler = !entry.team && m_Doc ? m_Doc->FindPlayer(entry.number) : nullptr;
+    DrawNameBeforeFigure(dc, nameX, y, entry.name, z(edges[2]), QStringLiteral("  %1").arg(entry.score), bowler);
     if (m_Doc) {
         const QRect rect(QPoint(nameX, y), QPoint(nameX + z(kHitWidth), y + line));
         if (entry.team) {

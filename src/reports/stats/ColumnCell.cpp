@@ -27,10 +27,11 @@ int DrawColumnText(ReportDc& dc, int x, int y, int width, BYTE align, const QStr
     }
 }
 
-int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, int figureRight, const QString& figure) {
+int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, int figureRight, const QString& figure,
+                         const CPlayer* player) {
     const int figureX = figureRight - dc.GetTextExtent(figure).width();
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    CRepItem::DrawTextClipped(dc, nameX, y, name, std::max(1, figureX - gap - nameX));
+    CRepItem::DrawBowlerName(dc, nameX, y, player, name, std::max(1, figureX - gap - nameX));
     if (!figure.isEmpty()) dc.TextOut(figureX, y, figure);
     return figureX;
 }
@@ -40,7 +41,8 @@ void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int
     CRepItem::DrawFitted(dc, centreX - fitted.width / 2, y, fitted);
 }
 
-void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot) {
+void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
+                        const CPlayer* player) {
     const QString whole = figure + name;
     if (dc.GetTextExtent(whole).width() <= slot) {
         if (!whole.isEmpty()) dc.TextOut(x, y, whole);
@@ -48,7 +50,7 @@ void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const
     }
     const int figureWidth = dc.GetTextExtent(figure).width();
     if (!figure.isEmpty()) dc.TextOut(x, y, figure);
-    CRepItem::DrawTextClipped(dc, x + figureWidth, y, name, std::max(1, slot - figureWidth));
+    CRepItem::DrawBowlerName(dc, x + figureWidth, y, player, name, std::max(1, slot - figureWidth));
 }
 
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text) {

@@ -159,15 +159,16 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
         for (std::size_t i = 0; i < kColumnCount; ++i) {
             const Cell& cell = row[i];
             if (!IsShown(i) || (cell.figure.isEmpty() && cell.drawn.isEmpty())) continue;
+            CPlayer* bowler = nullptr;
             if (m_Doc && cell.number != 0) {
                 const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + z(kHitWidth), y + z(HitHeight())));
                 if (cell.team) {
                     if (CTeam* team = m_Doc->FindTeam(cell.number)) team->m_Rects.append(rect);
-                } else if (CPlayer* player = m_Doc->FindPlayer(cell.number)) {
-                    player->m_Rects.append(rect);
+                } else if ((bowler = m_Doc->FindPlayer(cell.number))) {
+                    bowler->m_Rects.append(rect);
                 }
             }
-            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i]);
+            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler);
         }
         y += line;
     }
