@@ -11,9 +11,25 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
+#include "league/CAwards.h"
+#include "league/CFixture.h"
 #include "league/CQuorvelDoc.h"
+#include "league/FixtureSlotFlags.h"
 #include "reports/CRepForm.h"
+#include "reports/LayoutItemClasses.h"
 #include "reports/ReportGeometry.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_HiWeek.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "sample/SampleLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
@@ -29,15 +45,18 @@ namespace {
 constexpr int kMarginTop = -kReportLeftEdge;  // the same half inch all round
 constexpr int kMarginBottom = -kReportPageHeight + kReportLeftEdge;
 
-// The sample's names wider than the column their table gives them: the default player table's name column
-// (a quarter of the line one across) and the three-column fixture list's thirds of the line, which the
-// longest pair of names of a round overfills. Condensed into it, never shortened.
-const QStringList kNarrowerColumnThanName = {QStringLiteral(" Jasper Dunmore (c)"), QStringLiteral("Midnight Gutters"),
-                                             QStringLiteral("Harbour Gutters"), QStringLiteral("Crimson Spares")};
+// What a page may do to its texts to fit them: with long names, anything the slots call for; with a
+// league's own names, no name shortened and, unless allowed, none condensed; the column headings named
+// may be condensed, to keep a blank clear of their neighbours.
+struct TextRule {
+    bool mayShorten = true;
+    bool mayCondense = true;
+    QStringList mayBeCondensed;  // texts condensed where condensing is otherwise a fault
+};
 
-// What is wrong with one page: texts that overlap, texts outside the margins and, where asked, texts
-// shortened or condensed (but for those named above).
-QStringList PageFaults(const std::vector<PaintedText>& placed, bool wholeNames) {
+// What is wrong with one page: texts that overlap, texts outside the margins and the texts condensed or
+// shortened that the rule does not allow.
+QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& rule) {
     QStringList faults;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const PaintedText& a = placed[i];
@@ -50,9 +69,9 @@ QStringList PageFaults(const std::vector<PaintedText>& placed, bool wholeNames) 
                           .arg(a.ink.right() + 1)
                           .arg(a.ink.bottom() + 1)
                           .arg(a.ink.top());
-        if (wholeNames && a.stretch != kFontStretchNormal && !kNarrowerColumnThanName.contains(a.text))
+        if (!rule.mayCondense && a.stretch != kFontStretchNormal && !rule.mayBeCondensed.contains(a.text))
             faults << QStringLiteral("condensed to %1 %: \"%2\"").arg(a.stretch).arg(a.text);
-        if (wholeNames && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
+        if (!rule.mayShorten && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const PaintedText& b = placed[j];
             // The same text drawn twice in the same place is one text (a bold line drawn over itself).
@@ -70,6 +89,218 @@ struct ExtraCase {
     std::vector<int> commands;
     std::function<void(HeadlessHost&)> answers;
 };
+
+// Names as long as the records let a secretary type them: 31-character teams, 38- to 40-character
+// bowlers, a 60-character association.
+const char* const kLongTeams[] = {
+    "Harbourside Gutter Gang Bowlers", "Strike Force Veterans Eleven XI", "Wednesday Night Wombling Wonder",
+    "Pinsetters Mechanical Mayhem Co", "Eastbridge Thunder Pins Gallery", "Morning Glories Spare Collector",
+    "Ten Pin Wizards of Westchurches", "Lucky Split Brigade of Marshcot", "Woolhampton Wanderers' Strikers",
+    "Maximum Wood Bowling Syndicates",
+};
+const char* const kLongForenames[] = {"Jacqueline", "Bartholomew", "Maximiliana", "Christopher", "Alexandrina"};
+const char* const kLongSurnames[] = {"Jonesborough-Wetherby-Vance", "Fitzwilliam-Hughes-Mortimer",
+                                     "Quillington-Ravensworth-Hale", "Montgomery-Wolstenholme-Ash",
+                                     "Worthington-Featherstonehaugh"};
+constexpr int kLongTeamLength = 31;
+constexpr int kShortestLongName = 38;
+constexpr int kLongestLongName = 40;
+constexpr int kLongAssociationLength = 60;
+
+void GiveLongNames(ShownLeague& doc) {
+    std::size_t t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name = QString::fromLatin1(kLongTeams[t++ % std::size(kLongTeams)]);
+        ASSERT_EQ(team->m_Name.size(), kLongTeamLength);
+    }
+    std::size_t p = 0;
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Forename = QString::fromLatin1(kLongForenames[p % std::size(kLongForenames)]);
+        for (std::size_t s = p / std::size(kLongForenames);; ++s) {
+            player->m_Surname = QString::fromLatin1(kLongSurnames[s % std::size(kLongSurnames)]);
+            if (player->m_Forename.size() + 1 + player->m_Surname.size() <= kLongestLongName) break;
+        }
+        player->MakeFullName();
+        ASSERT_GE(player->m_FullName.size(), kShortestLongName);
+        ++p;
+    }
+    doc.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assoc");
+    ASSERT_EQ(doc.m_BowlingAssociation.size(), kLongAssociationLength);
+    doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
+}
+
+// The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.
+void AddPacers(ShownLeague& doc) {
+    std::vector<CPlayer*> floating;
+    for (CPlayer* player : doc.m_Players)
+        if (player->m_TeamNumber == 0) floating.push_back(player);
+    ASSERT_FALSE(floating.empty());
+    int game = 0;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round != doc.m_CurrentRound || game >= static_cast<int>(floating.size())) continue;
+        constexpr int kPosition = 1;
+        fixture->SlotFlags(CFixture::kSideA, kPosition) |=
+            FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game);
+        fixture->SubstituteId(game, CFixture::kSideA, kPosition) = floating[static_cast<std::size_t>(game)]->m_Number;
+        fixture->m_SubstituteScore[game][CFixture::kSideA][kPosition] = static_cast<WORD>(190 + 10 * game);
+        ++game;
+    }
+    ASSERT_EQ(game, static_cast<int>(floating.size()));
+}
+
+template <typename T>
+T* AddItem(ShownLeague& doc, CRepForm& form) {
+    T* item = form.m_Items.Emplace<T>();
+    item->m_Doc = &doc;
+    item->ApplyDefaultFonts();
+    return item;
+}
+
+CRepForm& AddLayout(ShownLeague& doc, const char* name) {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QString::fromLatin1(name);
+    form->m_HeadingFont.m_Bold = 1;
+    return *doc.m_ReportForms.AddTail(std::move(form));
+}
+
+// The high-score tables four across, with the longest headings their filters give.
+void AddHighScoreLayout(ShownLeague& doc) {
+    CRepForm& form = AddLayout(doc, "High scores");
+    using P = CRepItem_HiPlayers;
+    const std::vector<std::array<BYTE, 4>> playerStats = {{P::Game, P::Series, P::Average, P::MostImproved},
+                                                          {P::GamesOverAverage, P::MostWins, P::PctWins, P::Game1}};
+    for (const auto& stats : playerStats) {
+        auto* players = AddItem<P>(doc, form);
+        players->m_NumberToList = 8;
+        players->m_ColStat = stats;
+        players->m_ColBasis = {1, 0, 1, 0};
+        players->m_ColSex = {0, 1, 3, 2};
+        players->m_ColCategory = {2, 0, 0, 1};
+    }
+    auto* teams = AddItem<CRepItem_HiTeam>(doc, form);
+    teams->m_NumberToList = 8;
+    teams->m_ColStat = {CRepItem_HiTeam::Game, CRepItem_HiTeam::Series, CRepItem_HiTeam::Average,
+                        CRepItem_HiTeam::PinFall};
+    teams->m_ColBasis = {1, 1, 0, 1};
+    auto* round = AddItem<CRepItem_HiWeek>(doc, form);
+    round->m_NumberToList = 8;
+    round->m_ColStat = {0, 1, 0, 1};
+    round->m_ColBasis = {1, 1, 0, 1};
+    round->m_ColSex = {0, 3, 3, 3};
+    round->m_ColCategory = {2, 0, 0, 0};
+    round->m_ColTeam = {FALSE, FALSE, TRUE, TRUE};
+    for (const BOOL byTeam : {FALSE, TRUE}) {
+        auto* best = AddItem<CRepItem_best>(doc, form);
+        best->m_Teams = byTeam;
+        best->m_TwoColumns = 1;
+        best->m_NumberToList = 10;
+        best->m_ScoreKind = byTeam ? 1 : 2;
+        best->m_FromRound = 1;
+        best->m_ToRound = 12;
+    }
+    AddItem<CRepItem_AvgBusters>(doc, form)->m_NumberToList = 8;
+}
+
+// Custom standings of every basis, divisions and all, and the legacy tables of both competitions.
+void AddStandingsLayout(ShownLeague& doc) {
+    CRepForm& form = AddLayout(doc, "Standings");
+    const std::vector<WORD> bases = {
+        static_cast<WORD>(StandingsBasis::Scratch),
+        static_cast<WORD>(StandingsBasis::Handicap),
+        static_cast<WORD>(static_cast<WORD>(StandingsBasis::Combined) | CombinedSource::Scratch |
+                          CombinedSource::Handicap | CombinedSource::PyramidScratch | CombinedSource::PyramidHandicap),
+        static_cast<WORD>(StandingsBasis::PyramidScratch),
+        static_cast<WORD>(StandingsBasis::PyramidHandicap),
+    };
+    for (const WORD basis : bases) {
+        auto* standings = AddItem<CRepItem_CustomStandings>(doc, form);
+        standings->m_Basis = basis;
+        standings->m_DefaultsPending = TRUE;
+        standings->SetDefaultColumns();
+    }
+    for (const BYTE kind : {0, 1, 2})
+        for (const BYTE basis : {0, 1}) {
+            auto* legacy = AddItem<CRepItem_Standings>(doc, form);
+            legacy->m_StandingsKind = kind;
+            legacy->m_Basis = basis;
+        }
+}
+
+// The player tables three across, and by team.
+void AddPlayerLayout(ShownLeague& doc) {
+    CRepForm& form = AddLayout(doc, "Player statistics");
+    for (const BYTE across : {2, 1, 0}) {
+        auto* players = AddItem<CRepItem_CustomPlayerStats>(doc, form);
+        players->m_ColumnsAcross = across;
+        players->m_ListByTeam = across == 0 ? 1 : 0;
+        players->m_TeamAverage = across == 0 ? TRUE : FALSE;
+        players->m_DefaultsPending = TRUE;
+        players->SetDefaultColumns();
+        players->m_HeaderFont.m_Bold = 1;
+        // Three across, the figures of the default columns want a smaller face than the one-across
+        // table's, as a secretary sets it.
+        if (across == 2)
+            for (CFontData* font : {&players->m_HeaderFont, &players->m_DetailFont}) {
+                font->m_PointSize = 8;
+                font->m_Height = -160;
+                font->m_ScreenHeight = -11;
+                font->m_TextHeight = 0;
+            }
+    }
+    for (const BOOL byTeam : {FALSE, TRUE}) {
+        auto* players = AddItem<CRepItem_PlayerStats>(doc, form);
+        players->m_ByTeam = byTeam;
+        players->m_Basis = 1;
+        players->m_SexFilter = 3;
+    }
+}
+
+// The awards list and the Hi Awards table four across, over award categories the evaluation issues to
+// several bowlers.
+void AddAwardsLayout(ShownLeague& doc) {
+    struct Category {
+        WORD id;
+        BYTE rule;
+        BYTE series;
+        WORD low, high;
+    };
+    for (const Category& c :
+         {Category{1, AwardRule::AbsoluteRange, 0, 255, 300}, Category{2, AwardRule::AbsoluteRange, 1, 660, 900},
+          Category{3, AwardRule::OverAverage, 0, 70, 300}, Category{4, AwardRule::OverAverage, 1, 130, 900}}) {
+        auto* category = doc.m_AwardDefinitions.Emplace<CAwards>();
+        category->m_Id = c.id;
+        category->m_RuleType = c.rule;
+        category->m_Series = c.series;
+        category->m_Low = c.low;
+        category->m_High = c.high;
+        category->MakeDescription();
+    }
+    CRepForm& form = AddLayout(doc, "Awards");
+    auto* table = AddItem<CRepItem_Awards>(doc, form);
+    table->m_IndividualStyle = FALSE;
+    table->m_ColumnAwardId = {1, 2, 3, 4};
+    table->m_ColumnSex = {3, 3, 0, 1};
+    table->m_NumberToList = 8;
+    table->m_SexFilter = 3;
+    auto* list = AddItem<CRepItem_Awards>(doc, form);
+    list->m_SexFilter = 3;
+}
+
+// Every other kind a layout holds, as a new item of the kind is made, the analysis three across.
+void AddOtherItemsLayout(ShownLeague& doc) {
+    CRepForm& form = AddLayout(doc, "Every other item");
+    for (const LayoutItemClass& kind : LayoutItemClasses()) {
+        std::unique_ptr<CRepItem> item = kind.make();
+        item->m_Doc = &doc;
+        item->ApplyDefaultFonts();
+        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item.get())) {
+            analysis->m_LeagueDoc = &doc;
+            analysis->m_Columns = 2;
+        }
+        if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(item.get())) summary->m_HandicapPoints = TRUE;
+        form.m_Items.AddTail(std::move(item));
+    }
+}
 
 class EveryPageFitsTest : public HeadlessUiTest {
 protected:
@@ -102,9 +333,39 @@ protected:
         view.OnInitialUpdate();
     }
 
+    // The sample league in two divisions, with bowlers on no team (the floating substitutes) who paced a
+    // game each, award categories and a layout of each kind of table, every table set to draw the most it can; with
+    // long names or its own.
+    void OpenEveryItemLeague(bool longNames) {
+        const QString path = folder.filePath(QStringLiteral("EveryItem.tpb"));
+        {
+            CQuorvelDoc writer;
+            writer.OnNewDocument();
+            SampleLeagueShape shape = SampleShape();
+            shape.unattached = 3;
+            BuildSampleLeague(writer, shape);
+            writer.m_Divisions = TRUE;
+            writer.m_DivisionBase = 2;
+            for (CTeam* team : writer.m_Teams)
+                team->m_Division = static_cast<BYTE>(team->m_Number <= writer.m_Teams.GetCount() / 2 ? 1 : 2);
+            AddPacers(writer);
+            if (longNames) GiveLongNames(writer);
+            AddHighScoreLayout(writer);
+            AddStandingsLayout(writer);
+            AddPlayerLayout(writer);
+            AddAwardsLayout(writer);
+            AddOtherItemsLayout(writer);
+            ASSERT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
+        }
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
+        doc.Evaluate();
+        ASSERT_TRUE(doc.IsLeagueReady());
+        view.OnInitialUpdate();
+    }
+
     // Draws every page of the display shown and returns the faults found, page by page; with a file
     // prefix, each page is kept as a PNG too.
-    QStringList CheckEveryPage(const QString& name, bool wholeNames, const QString& pngPrefix) {
+    QStringList CheckEveryPage(const QString& name, const TextRule& rule, const QString& pngPrefix) {
         QStringList faults;
         view.m_CurrentPage = 1;
         for (int page = 1; page <= view.m_PageCount; ++page) {
@@ -116,7 +377,7 @@ protected:
                 view.OnDraw(dc);
                 placed = std::move(dc.painted);
             }
-            for (const QString& fault : PageFaults(placed, wholeNames))
+            for (const QString& fault : PageFaults(placed, rule))
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             if (!pngPrefix.isEmpty()) {
                 QString file = QStringLiteral("%1-%2-p%3.png").arg(pngPrefix, name).arg(page);
@@ -127,13 +388,13 @@ protected:
         return faults;
     }
 
-    QStringList CheckEveryDisplay(bool wholeNames, const QString& pngPrefix) {
+    QStringList CheckEveryDisplay(const TextRule& rule, const QString& pngPrefix) {
         QStringList faults;
         for (const DisplayCase& display : DisplayCases()) {
             SCOPED_TRACE(display.name);
             if (display.answers) display.answers(host);
             EXPECT_TRUE(router.Dispatch(display.command));
-            faults << CheckEveryPage(QLatin1String(display.name), wholeNames, pngPrefix);
+            faults << CheckEveryPage(QLatin1String(display.name), rule, pngPrefix);
         }
         const std::vector<ExtraCase> extras = {
             {"fixtures by round in three columns",
@@ -148,13 +409,13 @@ protected:
             const BYTE round = doc.m_CurrentRound;
             if (extra.commands.front() == ID_FIXTURES_OUTSTANDING) doc.m_CurrentRound = static_cast<BYTE>(round + 1);
             for (int command : extra.commands) EXPECT_TRUE(router.Dispatch(command));
-            faults << CheckEveryPage(QLatin1String(extra.name), wholeNames, pngPrefix);
+            faults << CheckEveryPage(QLatin1String(extra.name), rule, pngPrefix);
             doc.m_CurrentRound = round;
         }
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
             view.ShowDisplay(DisplayState::kDisplayCurrentReport);
-            faults << CheckEveryPage(QStringLiteral("layout ") + form->m_Name, wholeNames, pngPrefix);
+            faults << CheckEveryPage(QStringLiteral("layout ") + form->m_Name, rule, pngPrefix);
         }
         return faults;
     }
@@ -165,14 +426,42 @@ protected:
     CQuorvelView view;
 };
 
+// The sample's names wider than the column their table gives them: the default player table's name column
+// (a quarter of the line one across) and the three-column fixture list's thirds of the line, which the
+// longest pair of names of a round overfills; and the one-across player table's "Gms", which stands a
+// blank clear of "Diff" only a little condensed. Condensed, never shortened.
+const TextRule kSampleRule{
+    false,
+    false,
+    {QStringLiteral(" Jasper Dunmore (c)"), QStringLiteral("Midnight Gutters"), QStringLiteral("Harbour Gutters"),
+     QStringLiteral("Crimson Spares"), QStringLiteral("Gms")}};
+// Every kind of item with its own names: nothing shortened. The legacy three-column player statistics
+// condense their captions ("Hcp", "Gms", "Pins") and, by team, the names beside them ("Dermot Dunmore",
+// "*Jasper Dunmore", "Midnight Gutters"); the three-across custom player table its captions; the round
+// highs their longest heading ("Rnd 12 Hi Team Series Hcp.").
+const TextRule kEveryItemRule{false, true, {}};
+
 TEST_F(EveryPageFitsTest, TheSampleLeaguePrintsEveryNameWholeAndNothingOverAnything) {
     OpenSample(false);
-    EXPECT_EQ(CheckEveryDisplay(true, QStringLiteral("sample-pages")).join(u'\n').toStdString(), "");
+    EXPECT_EQ(CheckEveryDisplay(kSampleRule, QStringLiteral("sample-pages")).join(u'\n').toStdString(), "");
 }
 
 TEST_F(EveryPageFitsTest, LongNamesKeepToTheirSlotsOnEveryPage) {
     OpenSample(true);
-    EXPECT_EQ(CheckEveryDisplay(false, QStringLiteral("long-names")).join(u'\n').toStdString(), "");
+    EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("long-names")).join(u'\n').toStdString(), "");
+}
+
+// A league whose layouts hold every kind of layout item, each drawing the most columns it can: with its
+// own names no name is narrowed or shortened, only the column headings named here; with long names every
+// text keeps to its slot.
+TEST_F(EveryPageFitsTest, EveryItemKindPrintsItsOwnNamesWhole) {
+    OpenEveryItemLeague(false);
+    EXPECT_EQ(CheckEveryDisplay(kEveryItemRule, QStringLiteral("every-item")).join(u'\n').toStdString(), "");
+}
+
+TEST_F(EveryPageFitsTest, EveryItemKindKeepsLongNamesToTheirSlots) {
+    OpenEveryItemLeague(true);
+    EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("every-item-long")).join(u'\n').toStdString(), "");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -541,9 +543,9 @@ TEST_F(TeamListTest, TwoSubsOnlyTablesInOneLayoutDrawSafely) {
     EXPECT_FALSE(html.Html().isEmpty());
 }
 
-// Long names stop at the edge of the Name column (35 % of a 5040-twip block: 17 characters of 100 twips)
-// on the team's line and the members' lines; the figures after them stay whole, and the page HTML keeps
-// the whole names.
+// Long names stop a blank short of the next text on their line: on the team's line the right-aligned
+// "Hcp" heading after the Name column (35 % of a 5040-twip block), on the members' lines the handicap. The figures
+// after them stay whole, and the page HTML keeps the whole names.
 TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     const auto rows = Expand(table);
     CRepItem_CustomPlayerStats& row = *rows[0];                                           // teams 1 and 2 side by side
@@ -554,14 +556,18 @@ TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     row.Draw(dc, PrintInfo{});
     const QStringList texts = dc.Texts();
     // Condensed to three quarters and shortened, each ending with "…" a blank before the handicap column.
-    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Thunde\u2026", "Hcp"}));
+    EXPECT_EQ(texts.mid(0, 2), QStringList({"The Eastbridge Thunder\u2026", "Hcp"}));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
         return t.startsWith(QStringLiteral(" Bartholomew Fitz")) && t.endsWith(u'\u2026');
     }));
     EXPECT_TRUE(texts.contains(QStringLiteral("Team 2")));
     EXPECT_EQ(Overprints(dc), QStringList());
     ASSERT_EQ(doc.m_Teams[0]->m_Rects.size(), 1);
-    EXPECT_EQ(doc.m_Teams[0]->m_Rects[0].right() - doc.m_Teams[0]->m_Rects[0].left(), 22 * 75);
+    const QRect& name = doc.m_Teams[0]->m_Rects[0];
+    const auto hcp = std::find_if(dc.Calls().begin(), dc.Calls().end(),
+                                  [](const RecordedCall& call) { return call.text == QStringLiteral("Hcp"); });
+    ASSERT_NE(hcp, dc.Calls().end());
+    EXPECT_LT(name.right(), hcp->points[0].x());
 
     HtmlWriter html;
     row.WriteHTML(html);

@@ -107,7 +107,9 @@ TEST_F(HighScoreItemsTest, FourColumnsPrintedStandAtTheirEdgesUnderTheirHeadings
     EXPECT_EQ(Lines(texts.mid(0, 4)),
               Lines(QStringList{"720,-720 \"High Game Hcp (M)\"", "3384,-720 \"High Series Scr (F2)\"",
                                 "5904,-720 \"Most Improved  (All)\"", "8568,-720 \"High Pct Wins (J1)\""}));
-    EXPECT_TRUE(texts.contains("8568,-950 \" 65.00  Forename4 Surname4\"")) << texts.join('\n').toStdString();
+    // Too long for its column in these metrics, the cell draws its figure whole and fits the name after it.
+    EXPECT_TRUE(texts.contains("8568,-950 \" 65.00  \"")) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains("9368,-950 \"Forename4 Surname4\"")) << texts.join('\n').toStdString();
 }
 
 // The zoomed screen places the columns as paper does: its context scales the page.
@@ -182,6 +184,26 @@ TEST_F(HighScoreItemsTest, MeasuringKeepsAHandicapChoiceInALeagueWithoutHandicap
     EXPECT_EQ(reread.m_ColBasis, (HighScoreTableItem::ColumnBytes{1, 1, 0, 0}));
 }
 
+// A bowler's name too long for the room his column leaves after the score keeps its surname: the forename
+// goes to its initial before anything is cut, and the score stays whole.
+TEST_F(HighScoreItemsTest, ABowlerTooLongForHisColumnKeepsHisSurname) {
+    doc.m_HandicapLeague = FALSE;
+    CPlayer& p1 = Player(1);
+    p1.m_Forename = QStringLiteral("Bartholomew");
+    p1.m_Surname = QStringLiteral("Fitzwilliam-Hughes");
+    p1.MakeFullName();
+    p1.m_PinsS = 23432;
+    p1.m_GamesS = 125;
+    p1.m_HighByGame[1][0] = 245;
+    for (int n = 1; n <= 3; ++n) Player(n).m_Status = PlayerStatus::Male;
+
+    auto table = Table({{HP::Average, 0, 0, 0}, {HP::MostImproved, 0, 0, 0}, {HP::MostWins, 0, 0, 0}, {8, 0, 0, 0}}, 1);
+    table->Prepare();
+    const QStringList texts = DrawnTexts(*table);
+    EXPECT_TRUE(texts.contains("8568,-950 \"245  \"")) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains("9068,-950 \"B. Fitzwilliam-Hughes\"")) << texts.join('\n').toStdString();
+}
+
 TEST_F(HighScoreItemsTest, ValueTextsOfEachStatistic) {
     doc.m_HandicapLeague = FALSE;  // one competition: scratch
     doc.m_ShowNegativeImprovements = TRUE;
@@ -205,10 +227,13 @@ TEST_F(HighScoreItemsTest, ValueTextsOfEachStatistic) {
     auto table = Table({{HP::Average, 0, 0, 0}, {HP::MostImproved, 0, 0, 0}, {HP::MostWins, 0, 0, 0}, {8, 0, 0, 0}}, 2);
     table->Prepare();
     const QStringList texts = DrawnTexts(*table);
+    // A cell that fits its slot is one text; one too long for it in these metrics draws its figure whole
+    // and the name fitted after it.
     for (const char* expected :
-         {"720,-950 \"187.46  Forename1 Surname1\"", "720,-1180 \"150.00  Forename2 Surname2\"",
-          "3384,-950 \"  1.50  Forename3 Surname3\"", "3384,-1180 \" -0.50  Forename2 Surname2\"",
-          "5904,-950 \"1\u00BDForename1 Surname1\"", "8568,-950 \"245  Forename1 Surname1\""})
+         {"720,-950 \"187.46  \"", "1520,-950 \"Forename1 Surname1\"", "720,-1180 \"150.00  \"",
+          "1520,-1180 \"Forename2 Surname2\"", "3384,-950 \"  1.50  \"", "4184,-950 \"Forename3 Surname3\"",
+          "3384,-1180 \" -0.50  \"", "4184,-1180 \"Forename2 Surname2\"", "5904,-950 \"1\u00BDForename1 Surname1\"",
+          "8568,-950 \"245  \"", "9068,-950 \"Forename1 Surname1\""})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << "\n" << texts.join('\n').toStdString();
     const QString html = Html(*table);
     EXPECT_TRUE(html.contains("187.45  Forename1 Surname1")) << html.toStdString();  // cut, not rounded

@@ -181,11 +181,13 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
         recording.Clear();
         doc.DrawReportPage(recording, PrintInfo{page, pages});
         for (const RecordedCall& call : recording.Calls())
-            if (call.operation == DcOperation::TextOut && call.text.contains(QStringLiteral("Bartholomew Fitz"))) {
+            if (call.operation == DcOperation::TextOut && call.text.contains(QStringLiteral("Fitzwilliam"))) {
                 shownOn = page;
-                // Condensed, or shortened as well: never drawn at its full width over the next column.
+                // Condensed, or shortened as well: never drawn at its full width over the next column; and
+                // too long even condensed, it keeps its surname's start, the forename going to its initial.
                 EXPECT_TRUE(call.state.font.stretch < kFontStretchNormal || !call.text.contains(bowler->m_FullName))
                     << call.text.toStdString();
+                EXPECT_TRUE(call.text.contains(QStringLiteral("B. Fitzwilliam"))) << call.text.toStdString();
                 EXPECT_EQ(OverprintsOnLineOf(recording, call.text), QStringList());
             }
     }

@@ -10,6 +10,7 @@
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
+#include "reports/stats/ColumnCell.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void CRepItem_AwardsHeading::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     SelectLineFont(*this, dc, m_Font);
     if (m_IsTitle) {
-        DrawTextClipped(dc, z(kReportCentreLine) - dc.GetTextExtent(m_Text).width() / 2, m_Y, m_Text);
+        DrawTitleCentred(dc, z(kReportCentreLine), m_Y, m_Text, z(kReportRightEdge) - z(kReportLeftEdge));
         return;
     }
     DrawTextClipped(dc, z(kNameX), m_Y, QStringLiteral("Name"));
@@ -123,9 +124,10 @@ void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     SelectLineFont(*this, dc, m_Font);
     const AwardLine line = DescribeAward(m_Doc, *m_pAward);
-    DrawTextClipped(dc, z(kNameX), m_Y, line.winner);
-    DrawTextClipped(dc, z(kAwardX), m_Y, line.award);
-    DrawTextRightAligned(dc, z(kDateRight), m_Y, line.date);
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    DrawBowlerName(dc, z(kNameX), m_Y, m_Doc ? m_Doc->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
+                   z(kAwardX) - z(kNameX) - blank);
+    DrawNameBeforeFigure(dc, z(kAwardX), m_Y, line.award, z(kDateRight), line.date);
     DrawTextRightAligned(dc, z(kScoreRight), m_Y, line.score);
     DrawTextRightAligned(dc, z(kAverageRight), m_Y, line.average);
 }

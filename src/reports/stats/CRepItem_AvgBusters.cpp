@@ -9,6 +9,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/stats/ColumnCell.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ std::vector<CRepItem_AvgBusters::Leader> Leaders(const ShownLeague& doc, int cou
         const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
                                          [&](const CPlayer* p) { return p->*position == place; });
         if (holder == doc.m_Players.end()) continue;
-        leaders[static_cast<std::size_t>(place - 1)] = {true, (*holder)->m_FullName, (*holder)->*points};
+        leaders[static_cast<std::size_t>(place - 1)] = {true, (*holder)->m_FullName, (*holder)->*points,
+                                                        (*holder)->m_Number};
     }
     return leaders;
 }
@@ -92,7 +94,7 @@ void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y;
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
     const QString title = TitleText(m_CurrentRoundOnly != FALSE);
-    DrawTextClipped(dc, z(kReportCentreLine) - dc.GetTextExtent(title).width() / 2, y, title);
+    DrawTitleCentred(dc, z(kReportCentreLine), y, title, z(kReportRightEdge) - z(kReportLeftEdge));
     if (m_ShownCount == 0) return;
     y += ReportLineStep(kLinePercent, m_HeaderFont, zoom);
 
@@ -105,8 +107,8 @@ void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
             DrawTextClipped(dc, z(nameX), y, QStringLiteral("None"));
             return;
         }
-        DrawTextClipped(dc, z(nameX), y, leaders[i].name);
-        DrawTextRightAligned(dc, z(pointsRight), y, QString::number(leaders[i].points));
+        DrawNameBeforeFigure(dc, z(nameX), y, leaders[i].name, z(pointsRight), QString::number(leaders[i].points),
+                             m_Doc ? m_Doc->FindPlayer(leaders[i].player) : nullptr);
     };
     for (int line = 0; 2 * line < m_ShownCount; ++line) {
         drawEntry(2 * line + 1, kLeftNameX, kLeftPointsRight);

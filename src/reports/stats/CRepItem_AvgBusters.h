@@ -43,6 +43,7 @@ public:
         bool held = false;
         QString name;
         int points = 0;
+        WORD player = 0;  // CPlayer::m_Number
     };
 
     BYTE m_NumberToList = kDefaultNumberToList;

@@ -18,6 +18,7 @@
 #include "reports/ShownCompetition.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
+#include "reports/stats/ColumnCell.h"
 
 namespace {
 
@@ -199,6 +200,8 @@ constexpr int kTwoColumnCentres[] = {3840, 7680};
 constexpr int kFourColumnEdges[] = {720, 5616, 5904, 10800};
 constexpr int kHitWidth = 2000;
 constexpr int kHitHeight = 200;
+// The least room kept between a column's texts and the next column's.
+constexpr int kSlotGap = 144;
 constexpr int kHtmlWidths[] = {50, 80, 90, 100};
 
 // A league that runs one competition shows that one.
@@ -239,8 +242,17 @@ ColumnPlaces PlaceColumns(const ShownLeague* doc, std::size_t n) {
     return places;
 }
 
-QString CellText(const CRepItem_Awards::TableCell& cell) {
-    return QStringLiteral("%1 ").arg(cell.count, 3) + cell.name;
+QString CellFigure(const CRepItem_Awards::TableCell& cell) {
+    return QStringLiteral("%1 ").arg(cell.count, 3);
+}
+
+// Where the room of each column's texts ends: at the next column, less a gap, or at the right margin.
+std::vector<int> SlotEnds(const ShownLeague* doc, const ColumnPlaces& places) {
+    std::vector<int> ends;
+    for (std::size_t k = 0; k < places.left.size(); ++k)
+        ends.push_back(k + 1 < places.left.size() ? places.left[k + 1] - ReportZoom(doc, kSlotGap)
+                                                  : ReportZoom(doc, kReportRightEdge));
+    return ends;
 }
 
 }  // namespace
@@ -285,18 +297,18 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
     const int header = ReportLineStep(kLinePercent, m_HeaderFont, zoom);
     if (m_PrintTitle) {
-        const QString title = QStringLiteral("Awards");
-        DrawTextClipped(dc, z(kReportCentreLine) - dc.GetTextExtent(title).width() / 2, y, title);
+        DrawTitleCentred(dc, z(kReportCentreLine), y, QStringLiteral("Awards"),
+                         z(kReportRightEdge) - z(kReportLeftEdge));
         y += header;
     }
     const std::vector<std::size_t> used = UsedColumns();
     if (used.empty()) return;
     const ColumnPlaces places = PlaceColumns(m_Doc, used.size());
+    const std::vector<int> ends = SlotEnds(m_Doc, places);
     for (std::size_t k = 0; k < used.size(); ++k) {
         const std::size_t i = used[k];
-        DrawTextClipped(dc, places.left[k], y, GetColumnAwardName(static_cast<int>(i)));
-        DrawTextRightAligned(dc, places.left[k] + places.width, y,
-                             GetCategoryFilterLabel(m_ColumnSex[i] & kSexFilterBits));
+        DrawNameBeforeFigure(dc, places.left[k], y, GetColumnAwardName(static_cast<int>(i)),
+                             places.left[k] + places.width, GetCategoryFilterLabel(m_ColumnSex[i] & kSexFilterBits));
     }
     y += header;
     if (m_Doc) ShowTheLeaguesCompetition(*m_Doc);
@@ -309,7 +321,8 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
             if (row >= static_cast<int>(cells.size())) continue;
             const TableCell& cell = cells[static_cast<std::size_t>(row)];
             const int x = places.left[k];
-            DrawTextClipped(dc, x, y, CellText(cell));
+            DrawFigureThenName(dc, x, y, CellFigure(cell), cell.name, ends[k] - x,
+                               m_Doc ? m_Doc->FindPlayer(cell.player) : nullptr);
             // The newest drawing of a name comes first for the right-click.
             if (CPlayer* player = m_Doc ? m_Doc->FindPlayer(cell.player) : nullptr)
                 player->m_Rects.prepend(QRect(QPoint(x, y), QPoint(x + z(kHitWidth), y - z(kHitHeight))));
@@ -341,10 +354,12 @@ void CRepItem_Awards::WriteHTML(HtmlWriter& html) {
     for (int row = 0; row < m_ShownRows; ++row) {
         html.Markup(u"<TR>\n");
         for (std::size_t i : used) {
-            if (row < static_cast<int>(m_TableCells[i].size()))
-                WriteHtmlCellLeft(html, m_DetailFont, CellText(m_TableCells[i][static_cast<std::size_t>(row)]));
-            else
+            if (row < static_cast<int>(m_TableCells[i].size())) {
+                const TableCell& cell = m_TableCells[i][static_cast<std::size_t>(row)];
+                WriteHtmlCellLeft(html, m_DetailFont, CellFigure(cell) + cell.name);
+            } else {
                 html.Markup(u"<TD></TD>\n");
+            }
         }
         html.Markup(u"</TR>\n");
     }

@@ -215,10 +215,13 @@ QString CRepItem_CustomItem::CellText(bool html) const {
     return html ? QString::asprintf("%02d?", m_RowBasis) : QStringLiteral("???");
 }
 
+CRepItem_StatColumn::CentredLeft CRepItem_CustomItem::Centring() const {
+    return [](int x, int width, int extent) { return x + (width - extent) / 2; };
+}
+
 void CRepItem_CustomItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (!HasCell()) return;
-    const QRect rect = DrawCellText(dc, CellWidth(), CellText(false),
-                                    [](int x, int width, int extent) { return x + (width - extent) / 2; });
+    const QRect rect = DrawCellText(dc, CellWidth(), CellText(false), Centring());
     if (!m_HeadingRow && m_StatId == static_cast<BYTE>(TeamStatColumn::TeamName)) m_pTeam->m_Rects.append(rect);
 }
 

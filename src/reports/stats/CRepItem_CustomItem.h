@@ -28,12 +28,16 @@ public:
     // The cell's text for the row the table set. Some figures round in HTML where the drawn cell
     // truncates, and an unknown statistic reads differently there.
     QString CellText(bool html) const;
+    QString DrawnText() const override { return HasCell() ? CellText(false) : QString(); }
     // The column's width in twips on the context the document draws on.
     int CellWidth() const;
     // A standings position counted within the team's division when the league has divisions.
     static int PositionInDivision(const ShownLeague* doc, const CTeam& team, int position);
 
     int m_Position = 0;  // the row's standings position, set by the table
+
+protected:
+    CentredLeft Centring() const override;
 
 private:
     // Whether there is a cell to draw or write at all.

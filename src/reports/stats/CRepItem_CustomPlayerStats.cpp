@@ -465,14 +465,27 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
     for (int k = 0; k < BlockCount(); ++k) {
         const auto b = static_cast<std::size_t>(k);
         if (line.teamsOnly && !line.teams[b]) continue;
-        int x = ReportZoom(m_Doc, kReportLeftEdge) + k * blockWidth;
+        const int blockLeft = ReportZoom(m_Doc, kReportLeftEdge) + k * blockWidth;
+        int x = blockLeft;
+        std::vector<CRepItem_StatColumn*> cells;
+        std::vector<int> lefts;
+        std::vector<int> widths;
         for (CRepItem_PlayerItem* column : m_Columns) {
             PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
                           line.players[b], line.numbers[b]);
-            column->m_X = x;
+            cells.push_back(column);
+            lefts.push_back(x);
+            widths.push_back(column->m_CellWidth);
+            x += column->m_CellWidth;
+        }
+        // A block's texts keep to the block: the next block starts with a text of its own.
+        CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths,
+                                         std::min(blockLeft + blockWidth, ReportZoom(m_Doc, kReportRightEdge)));
+        std::size_t c = 0;
+        for (CRepItem_PlayerItem* column : m_Columns) {
+            column->m_X = lefts[c++];
             column->m_Y = y;
             if (column->m_StatId != static_cast<BYTE>(PlayerStatColumn::Space)) column->Draw(dc, info);
-            x += column->m_CellWidth;
         }
     }
 }
@@ -538,7 +551,8 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
         CTeam* team = line.teams[static_cast<std::size_t>(k)];
         if (team)
             DrawTextClipped(dc, ReportZoom(m_Doc, kReportLeftEdge) + k * BlockWidth(), y,
-                            TeamLineText(ComputeTeamLine(*team)));
+                            TeamLineText(ComputeTeamLine(*team)),
+                            BlockWidth() - dc.GetTextExtent(QStringLiteral(" ")).width());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "reports/ReportLabels.h"
 #include "reports/ShownCompetition.h"
 #include "reports/SplitSeason.h"
+#include "reports/stats/ColumnCell.h"
 
 namespace {
 
@@ -290,21 +291,29 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     int y = m_Y;
     if (!m_Generated) {
         SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), QString());
-        const QString title = TitleText();
-        const int width = dc.GetTextExtent(title).width();
-        DrawTextClipped(dc, z(kReportCentreLine) - width / 2, y, title);
+        DrawTitleCentred(dc, z(kReportCentreLine), y, TitleText(), z(kReportRightEdge) - z(kReportLeftEdge));
         y += ReportLineStep(kTitlePercent, m_HeaderFont, zoom);
         x = z(kReportLeftEdge);
         dc.SetTextColour(colour);
     }
     if (team && team->m_OmitFromStandings) return;
+    std::vector<CRepItem_StatColumn*> cells;
+    std::vector<int> lefts;
+    std::vector<int> widths;
     for (CRepItem_CustomItem* column : m_Columns) {
         PrepareColumn(*column, team);
-        column->m_X = x;
+        cells.push_back(column);
+        lefts.push_back(x);
+        widths.push_back(column->CellWidth());
+        x += z(column->m_Width * kTwipsPerInch / kHundredthsPerInch);
+    }
+    CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths, z(kReportRightEdge));
+    std::size_t k = 0;
+    for (CRepItem_CustomItem* column : m_Columns) {
+        column->m_X = lefts[k++];
         column->m_Y = y;
         if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font, zoom);
         if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);
-        x += z(column->m_Width * kTwipsPerInch / kHundredthsPerInch);
     }
 }
 

@@ -113,7 +113,8 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
     auto fill = [&](int row, CPlayer* player, const QString& drawn, const QString& html, BYTE venueId) {
         Cell& cell = RowAt(row)[column];
         cell.number = player->m_Number;
-        cell.drawn = drawn + player->m_FullName;
+        cell.figure = drawn;
+        cell.drawn = player->m_FullName;
         cell.html = html + player->m_FullName;
         if (venueId == 0 || !doc.m_ShowVenueInReports) return;
         if (const CVenue* venue = doc.FindVenue(venueId)) cell.drawn += QStringLiteral(" (%1)").arg(venue->m_Texts[0]);

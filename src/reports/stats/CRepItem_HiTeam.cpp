@@ -92,10 +92,11 @@ void CRepItem_HiTeam::Prepare() {
             cell.number = team->m_Number;
             cell.team = true;
             cell.html = score + team->m_Name;
-            cell.drawn = cell.html;
+            cell.figure = score;
+            cell.drawn = team->m_Name;
             if (venueId == 0 || !doc.m_ShowVenueInReports) continue;
             if (const CVenue* venue = doc.FindVenue(venueId))
-                cell.drawn = QStringLiteral("%1%2 (%3)").arg(score, team->m_Name, venue->m_Texts[0]);
+                cell.drawn = QStringLiteral("%1 (%2)").arg(team->m_Name, venue->m_Texts[0]);
         }
     }
 }

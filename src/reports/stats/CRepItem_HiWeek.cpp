@@ -100,8 +100,9 @@ void CRepItem_HiWeek::Prepare() {
             Cell& cell = RowAt(r)[i];
             cell.number = ids[k];
             cell.team = teams;
-            cell.drawn = QStringLiteral("%1 ").arg(values[k]) + name;
-            cell.html = cell.drawn;
+            cell.figure = QStringLiteral("%1 ").arg(values[k]);
+            cell.drawn = name;
+            cell.html = cell.figure + name;
         }
     }
 }

@@ -242,10 +242,14 @@ QString CRepItem_PlayerItem::LastMatchText(bool handicap) const {
     return text + QString::asprintf("%4d", series);
 }
 
+CRepItem_StatColumn::CentredLeft CRepItem_PlayerItem::Centring() const {
+    return [](int x, int width, int extent) { return x + width / 2 - extent / 2; };
+}
+
 void CRepItem_PlayerItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CellKind() != Cell::Text) return;
-    const QRect rect = DrawCellText(dc, m_CellWidth, CellText(false),
-                                    [](int x, int width, int extent) { return x + width / 2 - extent / 2; });
+    const bool bowler = m_StatId == static_cast<BYTE>(PlayerStatColumn::Name) && !m_HeadingRow;
+    const QRect rect = DrawCellText(dc, m_CellWidth, CellText(false), Centring(), bowler ? m_pPlayer : nullptr);
     if (m_StatId == static_cast<BYTE>(PlayerStatColumn::Name)) {
         if (!m_HeadingRow)
             m_pPlayer->m_Rects.append(rect);

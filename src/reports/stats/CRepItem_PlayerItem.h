@@ -30,12 +30,16 @@ public:
     // The cell's text for the line the table set; the name's counted mark and the position of a team
     // list read differently in HTML.
     QString CellText(bool html) const;
+    QString DrawnText() const override { return CellKind() == Cell::Text ? CellText(false) : QString(); }
 
     int m_CellWidth = 0;  // twips, set by the table
     BOOL m_ByTeam = FALSE;
     BOOL m_MarkCounted = FALSE;
     CPlayer* m_pPlayer = nullptr;  // looked up by the table just before the cell; not owned
     int m_Number = 0;
+
+protected:
+    CentredLeft Centring() const override;
 
 private:
     enum class Cell { None, Empty, Text };

@@ -1,6 +1,8 @@
 #include "reports/stats/CRepItem_Standings.h"
 
 #include <QRect>
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,10 @@
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 #include "reports/ShownCompetition.h"
 #include "reports/SplitSeason.h"
+#include "reports/stats/ColumnCell.h"
 #include "reports/stats/LegacyTables.h"
 
 namespace {
@@ -353,18 +357,34 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
             title = PyramidTitle(doc, handicap);
             break;
     }
-    DrawTextClipped(dc, kTitleCentre - dc.GetTextExtent(title).width() / 2, m_Y, title);
+    DrawTitleCentred(dc, kTitleCentre, m_Y, title,
+                     2 * std::min(kTitleCentre - kReportLeftEdge, kReportRightEdge - kTitleCentre));
 
     const bool pyramid = m_StandingsKind == kPyramid;
     const std::vector<Column> columns = table.Shown(*layout);
     auto xOf = [&](const Column& c) { return pyramid ? c.x : c.x + shift; };
-    auto cell = [&](const Column& c, int y, const QString& text) {
-        if (c.id == Id::Team)
-            DrawTextClipped(dc, xOf(c), y, text);
-        else
-            DrawTextRightAligned(dc, xOf(c), y, text);
+    // A line of the table: the figures end at their columns, and the team's name has the room up to the
+    // next text on the line, a blank short of it.
+    auto line = [&](int y, const std::function<QString(const Column&)>& textOf) {
+        const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+        for (const Column& c : columns) {
+            const QString text = textOf(c);
+            if (c.id != Id::Team) {
+                DrawTextRightAligned(dc, xOf(c), y, text);
+                continue;
+            }
+            // The pyramid table draws its positions first, to the right of the names: the room ends at the
+            // nearest text that starts after the name does, wherever it stands in the drawing order.
+            int end = kReportRightEdge;
+            for (const Column& other : columns) {
+                if (other.id == Id::Team) continue;
+                const int left = xOf(other) - dc.GetTextExtent(textOf(other)).width();
+                if (left > xOf(c)) end = std::min(end, left - blank);
+            }
+            DrawTextClipped(dc, xOf(c), y, text, std::max(1, end - xOf(c)));
+        }
     };
-    for (const Column& c : columns) cell(c, m_Y + kCaptionOffset, table.Caption(c));
+    line(m_Y + kCaptionOffset, [&](const Column& c) { return table.Caption(c); });
 
     int y = m_Y + kFirstRowOffset;
     std::optional<BYTE> division;
@@ -378,7 +398,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
             AddNameRect(team, kPyramidNameX, kPyramidNameRectRight, y);
         else
             AddNameRect(team, kPointsDrawn.front().x + shift, kNameRectRight + shift, y);
-        for (const Column& c : columns) cell(c, y, table.Text(c.id, team, position));
+        line(y, [&](const Column& c) { return table.Text(c.id, team, position); });
         y += kRowStep;
     });
 }

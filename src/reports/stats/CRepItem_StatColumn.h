@@ -2,10 +2,12 @@
 
 #include <QRect>
 #include <QString>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 
+class CPlayer;
 class CTeam;
 
 // What a column of the two custom tables (the standings and the player statistics) is besides the figure
@@ -28,6 +30,17 @@ public:
     BYTE m_RowBasis = 0;       // the table's basis while drawing
     CTeam* m_pTeam = nullptr;  // the row's team, looked up by the table just before the cell; not owned
     CFontData m_Font;          // the table's header or detail font while drawing
+    // Where the room of a text that starts at the cell's left ends (the next text drawn on the line, less a
+    // blank), set by the table before the cell; 0: the cell's right edge.
+    int m_SlotEnd = 0;
+
+    // The text the cell draws for the row the table set; empty when it draws none.
+    virtual QString DrawnText() const = 0;
+    // Sets m_SlotEnd of each cell of a row drawn left to right, cell k from lefts[k] and widths[k] wide,
+    // in the font the table gave it: the room of a text runs up to the next text drawn on the line, less
+    // a blank, or up to `rightEdge`.
+    static void SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_StatColumn*>& cells, const std::vector<int>& lefts,
+                            const std::vector<int>& widths, int rightEdge);
 
 protected:
     explicit CRepItem_StatColumn(WORD width) : CRepItem(RepItemKind::Unspecified), m_Width(width) {}
@@ -37,7 +50,11 @@ protected:
     // (each table centres with its own rounding), and keeps the context's colour. Returns the rectangle of
     // the text, for a name's hit rectangle.
     using CentredLeft = int (*)(int x, int width, int extent);
-    QRect DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft);
+    // How the table centres a text in a cell.
+    virtual CentredLeft Centring() const = 0;
+    // A bowler's name (player given) is fitted by the bowler rule.
+    QRect DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft,
+                       const CPlayer* player = nullptr);
     // The text as an HTML cell in m_Font.
     void WriteCellText(HtmlWriter& html, const QString& text) const;
 };

@@ -15,6 +15,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/SexFilter.h"
+#include "reports/stats/ColumnCell.h"
 
 namespace {
 
@@ -310,7 +311,8 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&edge
     }
     DrawTextRightAligned(dc, z(edges[0]), y, QString::number(entry.position));
     const int nameX = z(edges[1]);
-    DrawTextClipped(dc, nameX, y, entry.name);
+    const CPlayer* bowler = !entry.team && m_Doc ? m_Doc->FindPlayer(entry.number) : nullptr;
+    DrawNameBeforeFigure(dc, nameX, y, entry.name, z(edges[2]), QStringLiteral("  %1").arg(entry.score), bowler);
     if (m_Doc) {
         const QRect rect(QPoint(nameX, y), QPoint(nameX + z(kHitWidth), y + line));
         if (entry.team) {
@@ -319,7 +321,6 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&edge
             player->m_Rects.append(rect);
         }
     }
-    DrawTextRightAligned(dc, z(edges[2]), y, QStringLiteral("  %1").arg(entry.score));
     DrawTextRightAligned(dc, z(edges[3]), y, entry.date.Format(kDateFormat));
 }
 
@@ -329,9 +330,8 @@ void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
     const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
     if (!m_Generated) {
         SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), failure);
-        const QString title = TitleText();
-        const int width = dc.GetTextExtent(title).width();
-        DrawTextClipped(dc, ReportZoom(m_Doc, kReportCentreLine) - width / 2, m_Y, title);
+        auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+        DrawTitleCentred(dc, z(kReportCentreLine), m_Y, TitleText(), z(kReportRightEdge) - z(kReportLeftEdge));
         return;
     }
     SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), failure);

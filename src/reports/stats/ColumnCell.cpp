@@ -1,5 +1,7 @@
 #include "reports/stats/ColumnCell.h"
 
+#include <algorithm>
+
 #include "platform/ReportDc.h"
 #include "reports/CRepItem.h"
 #include "reports/HtmlContent.h"
@@ -23,6 +25,32 @@ int DrawColumnText(ReportDc& dc, int x, int y, int width, BYTE align, const QStr
             CRepItem::DrawTextClipped(dc, x, y, text);
             return x;
     }
+}
+
+int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, int figureRight, const QString& figure,
+                         const CPlayer* player) {
+    const int figureX = figureRight - dc.GetTextExtent(figure).width();
+    const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    CRepItem::DrawBowlerName(dc, nameX, y, player, name, std::max(1, figureX - gap - nameX));
+    if (!figure.isEmpty()) dc.TextOut(figureX, y, figure);
+    return figureX;
+}
+
+void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int slot) {
+    const CRepItem::FittedText fitted = CRepItem::FitText(dc, text, slot);
+    CRepItem::DrawFitted(dc, centreX - fitted.width / 2, y, fitted);
+}
+
+void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
+                        const CPlayer* player) {
+    const QString whole = figure + name;
+    if (dc.GetTextExtent(whole).width() <= slot) {
+        if (!whole.isEmpty()) dc.TextOut(x, y, whole);
+        return;
+    }
+    const int figureWidth = dc.GetTextExtent(figure).width();
+    if (!figure.isEmpty()) dc.TextOut(x, y, figure);
+    CRepItem::DrawBowlerName(dc, x + figureWidth, y, player, name, std::max(1, slot - figureWidth));
 }
 
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text) {

@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 
 class CFontData;
+class CPlayer;
 class HtmlWriter;
 class ReportDc;
 
@@ -12,6 +13,20 @@ class ReportDc;
 // 2 right; anything else left). The two tables centre with their own rounding, so the caller gives the
 // start of a centred text. Returns where the text starts.
 int DrawColumnText(ReportDc& dc, int x, int y, int width, BYTE align, const QString& text, int centredLeft);
+
+// A name with a figure after it on its line, the figure drawn whole to end at figureRight and the name
+// fitted to the room before it, a blank's width apart; a bowler's name (player given) by the bowler rule.
+// Returns where the figure starts.
+int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, int figureRight, const QString& figure,
+                         const CPlayer* player = nullptr);
+
+// A figure and the name after it drawn from x as one text when the two fit the slot; else the figure whole
+// and the name fitted to the rest of the slot, a bowler's (player given) by the bowler rule.
+void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
+                        const CPlayer* player = nullptr);
+
+// A title fitted to the slot and centred on centreX.
+void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int slot);
 
 // The same cell as an HTML table cell in the font; the text is league text, escaped.
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text);

@@ -12,6 +12,8 @@
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/stats/ColumnCell.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ constexpr int kFourColumnsThird = 5904;
 constexpr int kFourColumnsFourthEnd = 10800;
 // A name's right-click rectangle is this wide, at 100 %.
 constexpr int kHitWidth = 2000;
+// The least room kept between one column's texts and the next column's, at 100 %.
+constexpr int kColumnGap = 144;
 
 }  // namespace
 
@@ -107,6 +111,18 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLeft
     return lefts;
 }
 
+std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnSlotEnds(
+    const std::array<int, kColumnCount>& lefts) const {
+    std::array<int, kColumnCount> ends{};
+    int end = ReportZoom(m_Doc, kReportRightEdge);
+    for (std::size_t i = kColumnCount; i-- > 0;) {
+        if (!IsShown(i)) continue;
+        ends[i] = end;
+        end = lefts[i] - ReportZoom(m_Doc, kColumnGap);
+    }
+    return ends;
+}
+
 BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
     if (m_Doc && !m_Doc->m_HandicapLeague) return 0;
     return m_ColBasis[column];
@@ -125,13 +141,14 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
     const int zoom = ReportZoomPercent(m_Doc);
     auto z = [this](int v) { return ReportZoom(m_Doc, v); };
     const std::array<int, kColumnCount> lefts = ColumnLefts();
+    const std::array<int, kColumnCount> ends = ColumnSlotEnds(lefts);
     KeepFontAndColour keep(dc);
     const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
 
     int y = m_Y;
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), failure);
     for (std::size_t i = 0; i < kColumnCount; ++i)
-        if (IsShown(i)) DrawTextClipped(dc, lefts[i], y, FullHeading(i));
+        if (IsShown(i)) DrawTextClipped(dc, lefts[i], y, FullHeading(i), ends[i] - lefts[i]);
     y += ReportLineStep(m_HeadingPercent, m_HeaderFont, zoom);
 
     SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), failure);
@@ -141,16 +158,17 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
         const Row& row = (*m_Rows)[static_cast<std::size_t>(r)];
         for (std::size_t i = 0; i < kColumnCount; ++i) {
             const Cell& cell = row[i];
-            if (!IsShown(i) || cell.drawn.isEmpty()) continue;
+            if (!IsShown(i) || (cell.figure.isEmpty() && cell.drawn.isEmpty())) continue;
+            CPlayer* bowler = nullptr;
             if (m_Doc && cell.number != 0) {
                 const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + z(kHitWidth), y + z(HitHeight())));
                 if (cell.team) {
                     if (CTeam* team = m_Doc->FindTeam(cell.number)) team->m_Rects.append(rect);
-                } else if (CPlayer* player = m_Doc->FindPlayer(cell.number)) {
-                    player->m_Rects.append(rect);
+                } else if ((bowler = m_Doc->FindPlayer(cell.number))) {
+                    bowler->m_Rects.append(rect);
                 }
             }
-            DrawTextClipped(dc, lefts[i], y, cell.drawn);
+            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler);
         }
         y += line;
     }

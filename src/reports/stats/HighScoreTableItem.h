@@ -24,7 +24,8 @@ public:
 
     // One kept cell of the table.
     struct Cell {
-        QString drawn;    // what the page shows; empty: nothing
+        QString figure;   // what the page shows before the name, never narrowed
+        QString drawn;    // the name the page shows after the figure; figure and name empty: nothing
         QString html;     // what the export writes; empty: an empty cell
         WORD number = 0;  // the player or team whose name the cell shows, 0 none
         bool team = false;
@@ -80,6 +81,9 @@ protected:
     void SerializeTable(Archive& ar, std::array<BOOL, kColumnCount>* teamFlags = nullptr);
     void ApplyTableFonts(int headerSlot, int detailSlot);
 
+    // Where the room of each shown column's texts ends: at the next shown column, less a gap, or at the
+    // right margin.
+    std::array<int, kColumnCount> ColumnSlotEnds(const std::array<int, kColumnCount>& lefts) const;
     // The rows to list, bounded by what the work tables hold.
     int RowsToList() const { return m_NumberToList < m_MaxNumberToList ? m_NumberToList : m_MaxNumberToList; }
     // Empties the kept rows and makes `count` empty ones.
