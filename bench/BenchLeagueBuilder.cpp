@@ -45,7 +45,7 @@ std::vector<std::pair<int, int>> RoundPairs(int teams, int round) {
 
 // A handful of award definitions of every rule, bonus points of the kinds a league pays, and the average
 // buster: each of them walks every score of the season.
-void AddAwardsAndBonusRules(League& doc) {
+void AddAwardsAndBonusRules(League& league) {
     struct Award {
         BYTE rule;
         BYTE series;
@@ -62,7 +62,7 @@ void AddAwardsAndBonusRules(League& doc) {
     };
     WORD id = 0;
     for (const Award& a : kAwards) {
-        auto* definition = doc.m_AwardDefinitions.Emplace<CAwards>();
+        auto* definition = league.m_AwardDefinitions.Emplace<CAwards>();
         definition->m_Id = ++id;
         definition->m_RuleType = a.rule;
         definition->m_Series = a.series;
@@ -85,7 +85,7 @@ void AddAwardsAndBonusRules(League& doc) {
         {BonusRule::WinningAllPoints | BonusRule::Team, 0, 0, 2},                    // a whitewash
     };
     for (const Bonus& b : kBonusRules) {
-        auto* rule = doc.m_BonusRules.Emplace<CBonusPts>();
+        auto* rule = league.m_BonusRules.Emplace<CBonusPts>();
         rule->m_Rules = b.rules;
         rule->m_From = b.from;
         rule->m_To = b.to;
@@ -93,36 +93,37 @@ void AddAwardsAndBonusRules(League& doc) {
     }
 
     constexpr BYTE kPinsPerBusterPoint = 10;
-    doc.m_AvgBusterUnits = kPinsPerBusterPoint;
+    league.m_AvgBusterUnits = kPinsPerBusterPoint;
 }
 
 }  // namespace
 
-void BuildBenchLeague(League& doc, const BenchLeagueShape& shape) {
+void BuildBenchLeague(League& league, const BenchLeagueShape& shape) {
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<int> score(kLowestScore, kHighestScore);
     std::uniform_int_distribution<int> entering(kLowestEntering, kHighestEntering);
 
-    doc.m_HandicapLeague = TRUE;
-    doc.m_ScratchLeague = TRUE;
-    doc.m_GamesPerMatch = static_cast<BYTE>(shape.games);
-    doc.m_PlayersPerTeam = static_cast<BYTE>(shape.playersPerTeam);
-    doc.m_NumTeams = static_cast<BYTE>(shape.teams);
-    doc.m_NumRounds = static_cast<BYTE>(shape.rounds);
-    doc.m_CurrentRound = static_cast<BYTE>(shape.rounds);
+    league.m_HandicapLeague = TRUE;
+    league.m_ScratchLeague = TRUE;
+    league.m_GamesPerMatch = static_cast<BYTE>(shape.games);
+    league.m_PlayersPerTeam = static_cast<BYTE>(shape.playersPerTeam);
+    league.m_NumTeams = static_cast<BYTE>(shape.teams);
+    league.m_NumRounds = static_cast<BYTE>(shape.rounds);
+    league.m_CurrentRound = static_cast<BYTE>(shape.rounds);
     // Handicaps of 90 % of the difference from 220, and two points a game besides the series points.
-    doc.m_HcpBasis.fill(kHandicapBasis);
-    doc.m_HcpPercent.fill(kHandicapPercent);
-    doc.m_GamePoints.fill(kPointsPerGame);
+    league.m_HcpBasis.fill(kHandicapBasis);
+    league.m_HcpPercent.fill(kHandicapPercent);
+    league.m_GamePoints.fill(kPointsPerGame);
 
     WORD playerNumber = 0;
     for (int t = 1; t <= shape.teams; ++t) {
-        auto* team = doc.m_Teams.Emplace<CTeam>(QStringLiteral("Team %1").arg(t), static_cast<WORD>(t));
-        team->m_Doc = &doc;
+        auto* team = league.m_Teams.Emplace<CTeam>(QStringLiteral("Team %1").arg(t), static_cast<WORD>(t));
+        team->m_League = &league;
         for (int p = 0; p < shape.playersPerTeam; ++p) {
             ++playerNumber;
-            auto* player = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Bowler %1").arg(playerNumber), playerNumber);
-            player->m_Doc = &doc;
+            auto* player =
+                league.m_Players.Emplace<CPlayer>(QStringLiteral("Bowler %1").arg(playerNumber), playerNumber);
+            player->m_League = &league;
             player->m_TeamNumber = static_cast<WORD>(t);
             if (playerNumber % kNewBowlerEvery != 0)
                 player->m_EnteringAverageStored = static_cast<WORD>(entering(random));
@@ -136,20 +137,20 @@ void BuildBenchLeague(League& doc, const BenchLeagueShape& shape) {
         const CTime due = firstRound + CTimeSpan(kDaysBetweenRounds * (round - 1), 0, 0, 0);
         int match = 0;
         for (const auto& [teamA, teamB] : RoundPairs(shape.teams, round - 1)) {
-            auto* f = doc.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(round), static_cast<BYTE>(teamA),
-                                                       static_cast<BYTE>(teamB), shape.playersPerTeam);
-            f->m_Doc = &doc;
+            auto* f = league.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(round), static_cast<BYTE>(teamA),
+                                                          static_cast<BYTE>(teamB), shape.playersPerTeam);
+            f->m_League = &league;
             f->m_MatchNumber = static_cast<BYTE>(++match);
-            f->m_GamesPerMatch = doc.m_GamesPerMatch;
-            f->m_pTeamA = doc.FindTeam(static_cast<WORD>(teamA));
-            f->m_pTeamB = doc.FindTeam(static_cast<WORD>(teamB));
+            f->m_GamesPerMatch = league.m_GamesPerMatch;
+            f->m_pTeamA = league.FindTeam(static_cast<WORD>(teamA));
+            f->m_pTeamB = league.FindTeam(static_cast<WORD>(teamB));
             f->m_DateDue = f->m_DatePlayed = f->m_DatePlayedA = f->m_DatePlayedB = due;
             f->m_Played = TRUE;
             f->m_PlayedA = f->m_PlayedB = 1;
             for (int side : {CFixture::kSideA, CFixture::kSideB}) {
                 const CTeam* team = side == CFixture::kSideA ? f->m_pTeamA : f->m_pTeamB;
                 for (int i = 0; i < shape.playersPerTeam; ++i) {
-                    CPlayer* bowler = doc.FindPlayer(team->m_Members[i]);
+                    CPlayer* bowler = league.FindPlayer(team->m_Members[i]);
                     side == CFixture::kSideA ? f->SetPlayerA(i, bowler) : f->SetPlayerB(i, bowler);
                     for (int g = 0; g < shape.games; ++g) {
                         f->m_Score[g][side][i] = static_cast<WORD>(score(random));
@@ -160,9 +161,9 @@ void BuildBenchLeague(League& doc, const BenchLeagueShape& shape) {
             }
         }
     }
-    AddAwardsAndBonusRules(doc);
-    doc.UpdateSplitSeasonState();
-    doc.CountFixturesPerRound();
+    AddAwardsAndBonusRules(league);
+    league.UpdateSplitSeasonState();
+    league.CountFixturesPerRound();
 }
 
 void GiveOpenedLeagueReports(ShownLeague& doc) {

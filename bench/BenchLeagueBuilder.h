@@ -17,7 +17,7 @@ inline constexpr BenchLeagueShape kSmallLeague{8, 3, 3, 14};
 
 // Fills an empty document with a league of that shape, both competitions running, scores and entering
 // averages drawn from a fixed sequence so that every run evaluates the same league.
-void BuildBenchLeague(League& doc, const BenchLeagueShape& shape);
+void BuildBenchLeague(League& league, const BenchLeagueShape& shape);
 
 // What a league read from a file has besides its results: the default report fonts and the default
 // report layout, made current.

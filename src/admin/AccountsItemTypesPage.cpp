@@ -37,7 +37,7 @@ AccountsItemTypesPage::AccountsItemTypesPage(int templateId, BOOL income)
 }
 
 ObjectList<CAccountItemType>& AccountsItemTypesPage::Types() const {
-    return m_Income ? m_Doc->m_IncomeItemTypes : m_Doc->m_ExpenseItemTypes;
+    return m_Income ? m_League->m_IncomeItemTypes : m_League->m_ExpenseItemTypes;
 }
 
 void AccountsItemTypesPage::OnInitDialog() {
@@ -100,7 +100,7 @@ void AccountsItemTypesPage::OnUpdate() {
     type->m_DefaultAmount = *amount;
     type->m_Income = m_Income;
     FillTypes(type->m_Id);
-    m_Doc->MarkModified();
+    m_League->MarkModified();
 }
 
 void AccountsItemTypesPage::OnAddNew() {
@@ -127,5 +127,5 @@ void AccountsItemTypesPage::OnAddNew() {
     SetItemText(kIdNewDescription, QString());
     SetItemText(kIdNewAmount, QString());
     FillTypes(id);
-    m_Doc->MarkModified();
+    m_League->MarkModified();
 }

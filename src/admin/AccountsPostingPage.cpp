@@ -39,11 +39,11 @@ AccountsPostingPage::AccountsPostingPage(int templateId, BOOL income)
 }
 
 ObjectList<CAccountItemType>& AccountsPostingPage::Types() const {
-    return m_Income ? m_Doc->m_IncomeItemTypes : m_Doc->m_ExpenseItemTypes;
+    return m_Income ? m_League->m_IncomeItemTypes : m_League->m_ExpenseItemTypes;
 }
 
 void AccountsPostingPage::OnInitDialog() {
-    m_Round = m_Doc->m_CurrentRound;
+    m_Round = m_League->m_CurrentRound;
     LiveEditing::OnInitDialog();
     DlgItem types = Item(kIdTypes);
     for (CAccountItemType* type : Types()) types.SetItemDataPtr(types.AddString(type->m_Description), type);
@@ -105,7 +105,7 @@ void AccountsPostingPage::OnPost() {
     posting->m_Comment = m_Comment;
     posting->m_Amount = *amount;
     posting->m_Round = static_cast<WORD>(m_Round);
-    ObjectList<CAccountItem>& ledger = m_Doc->m_AccountPostings;
+    ObjectList<CAccountItem>& ledger = m_League->m_AccountPostings;
     const int key = LedgerKey(posting->m_ItemType, posting->m_Income);
     int at = 0;
     for (; at < ledger.GetCount(); ++at) {
@@ -114,7 +114,7 @@ void AccountsPostingPage::OnPost() {
         if (other->m_Round == posting->m_Round && LedgerKey(other->m_ItemType, other->m_Income) > key) break;
     }
     ledger.InsertAt(at, std::move(posting));
-    m_Doc->MarkModified();
+    m_League->MarkModified();
     m_Comment.clear();
     SetItemText(kIdComment, QString());
 }

@@ -36,7 +36,7 @@ void ArrearsDialog::OnInitDialog() {
     SetCaption(QStringLiteral("Arrears"));
     SetItemText(kIdName, Name());
     DlgItem types = Item(kIdTypes);
-    for (const CAccountItemType* type : m_Doc->m_IncomeItemTypes)
+    for (const CAccountItemType* type : m_League->m_IncomeItemTypes)
         types.SetItemData(types.AddString(type->m_Description), static_cast<ItemData>(type->m_DefaultAmount));
     if (types.GetCount() > 0) {
         types.SetCurSel(0);
@@ -60,7 +60,7 @@ void ArrearsDialog::SetOwed(std::int32_t amount) {
     if (!arrears) return;
     if (*arrears != amount) {
         *arrears = amount;
-        m_Doc->MarkModified();
+        m_League->MarkModified();
     }
     ShowOwed();
 }

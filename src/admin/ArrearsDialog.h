@@ -24,7 +24,7 @@ public:
 
     explicit ArrearsDialog(int templateId);
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     int m_Owed = 0;        // as last shown
     int m_ItemAmount = 0;  // the selected type's default amount
     QString m_OwedText;

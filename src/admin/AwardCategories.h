@@ -17,9 +17,9 @@ inline const QString kDeletedName = QStringLiteral("Deleted Category");
 // 1 (0 for the first): with gaps in a file's ids a count could hand out an id in use, and two
 // categories would share their issued awards. `manual` makes the committed record a manual one.
 // Returns the committed record (null when no edit ran).
-CAwards* Commit(League& doc, RecordEditSession<CAwards>& session, bool manual);
+CAwards* Commit(League& league, RecordEditSession<CAwards>& session, bool manual);
 
 // Flags the category deleted and renames it; its record stays for the next new category.
-void MarkDeleted(League& doc, CAwards& category);
+void MarkDeleted(League& league, CAwards& category);
 
 }  // namespace AwardCategories

@@ -9,7 +9,7 @@ void CDlg_Accounts_Admin::OnInitDialog() {
     SetCaption(QStringLiteral("Administer Accounts"));
     for (LiveEditing<PropertyPage>* page : std::initializer_list<LiveEditing<PropertyPage>*>{
              &m_PostIncome, &m_PostExpenses, &m_IncomeItems, &m_ExpenseItems, &m_Subs}) {
-        page->m_Doc = m_Doc;
+        page->m_League = m_League;
     }
     CreateSetupSheet(*this, m_Sheet,
                      {{&m_PostIncome, QStringLiteral("Post Income")},

@@ -16,7 +16,7 @@ public:
 
     CDlg_Accounts_Admin();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     // Carried through for the caller, which copies it back whatever closed the dialog.
     BOOL m_TreasurerListsPlayers = FALSE;
 

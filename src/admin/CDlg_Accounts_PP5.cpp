@@ -57,7 +57,7 @@ void CDlg_Accounts_PP5::OnSetActive() {
 }
 
 void CDlg_Accounts_PP5::EnableUpdate() {
-    const bool any = !m_Doc->m_WeeklyPayments.IsEmpty();
+    const bool any = !m_League->m_WeeklyPayments.IsEmpty();
     for (int id : {kIdItems, kIdDescription, kIdAmount, kIdStart, kIdEnd, kIdUpdate}) EnableItem(id, any);
 }
 
@@ -71,7 +71,7 @@ void CDlg_Accounts_PP5::FillItems(const CPaymentItem* selected) {
     DlgItem items = Item(kIdItems);
     items.ResetContent();
     int chosen = -1;
-    for (CPaymentItem* payment : m_Doc->m_WeeklyPayments) {
+    for (CPaymentItem* payment : m_League->m_WeeklyPayments) {
         const int row = items.AddString(payment->m_Description);
         items.SetItemDataPtr(row, payment);
         if (payment == selected) chosen = row;
@@ -117,7 +117,7 @@ void CDlg_Accounts_PP5::OnUpdate() {
     payment->m_EndRound = entry->end;
     payment->m_Flags |= CPaymentItem::kEnabled;
     FillItems(payment);
-    m_Doc->MarkModified();
+    m_League->MarkModified();
 }
 
 void CDlg_Accounts_PP5::OnAddNew() {
@@ -129,12 +129,12 @@ void CDlg_Accounts_PP5::OnAddNew() {
     payment->m_StartRound = entry->start;
     payment->m_EndRound = entry->end;
     payment->m_Flags = CPaymentItem::kEnabled;
-    CPaymentItem* added = m_Doc->m_WeeklyPayments.AddTail(std::move(payment));
+    CPaymentItem* added = m_League->m_WeeklyPayments.AddTail(std::move(payment));
     SetItemText(kIdNewDescription, QString());
     SetItemText(kIdNewAmount, QString());
     SetItemText(kIdNewStart, QStringLiteral("0"));
     SetItemText(kIdNewEnd, QStringLiteral("0"));
     EnableUpdate();
-    m_Doc->MarkModified();
+    m_League->MarkModified();
     FillItems(added);
 }

@@ -19,8 +19,8 @@ const DialogTemplate& CDlg_Add_Position_Week::PositionTemplate() {
 
 void CDlg_Add_Position_Week::OnInitDialog() {
     SetCaption(QStringLiteral("Add Position Round"));
-    const bool handicap = m_Doc && m_Doc->m_HandicapLeague;
-    const bool scratch = m_Doc && m_Doc->m_ScratchLeague;
+    const bool handicap = m_League && m_League->m_HandicapLeague;
+    const bool scratch = m_League && m_League->m_ScratchLeague;
     if (!handicap) {
         m_Scratch = TRUE;
     } else {
@@ -35,9 +35,9 @@ void CDlg_Add_Position_Week::OnInitDialog() {
 void CDlg_Add_Position_Week::DoDataExchange(DataExchange& dx) {
     dx.Check(kIdScratch, m_Scratch);
     dx.Check(kIdHandicap, m_Handicap);
-    if (dx.Saving() && m_Doc) {
-        const int first = LastRoundWithResults(*m_Doc) + 1;
-        dx.Text(kIdRound, m_Round, first, m_Doc->m_NumRounds + 1);
+    if (dx.Saving() && m_League) {
+        const int first = LastRoundWithResults(*m_League) + 1;
+        dx.Text(kIdRound, m_Round, first, m_League->m_NumRounds + 1);
     } else {
         dx.Text(kIdRound, m_Round);
     }

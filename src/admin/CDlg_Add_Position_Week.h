@@ -16,7 +16,7 @@ public:
 
     CDlg_Add_Position_Week();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     BOOL m_Scratch = FALSE;
     BOOL m_Handicap = FALSE;
     int m_Round = 0;

@@ -283,7 +283,7 @@ void CDlg_Adjust_Dates::OnResetTimes() {
 
 void CDlg_Adjust_Dates::OnAddPosition() {
     CDlg_Add_Position_Week dlg;
-    dlg.m_Doc = m_Doc;
+    dlg.m_League = m_Doc;
     if (dlg.DoModal() != IDOK) return;
     const int round = dlg.m_Round;
     const QString question = QString::asprintf("%s %d.  %s.", "Add Position Round", round, "Click Yes To Confirm");

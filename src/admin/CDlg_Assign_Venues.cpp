@@ -33,7 +33,7 @@ void CDlg_Assign_Venues::OnInitDialog() {
     SetCaption(QStringLiteral("Assign Venue to Rounds"));
     Dialog::OnInitDialog();
     DlgItem venues = Item(kIdVenue);
-    for (const CVenue* venue : m_Doc->m_Venues) {
+    for (const CVenue* venue : m_League->m_Venues) {
         const int row = venues.AddString(venue->m_Texts[0]);
         venues.SetItemData(row, venue->m_Id);
     }
@@ -46,7 +46,7 @@ void CDlg_Assign_Venues::OnInitDialog() {
     DlgItem list = Item(kIdList);
     list.SetColumnWidth(kColumnWidth);
     QString text;
-    for (const CFreeWeek* entry : m_Doc->m_RoundDates) {
+    for (const CFreeWeek* entry : m_League->m_RoundDates) {
         entry->GetDescription(text);
         list.AddString(text);
     }
@@ -63,10 +63,10 @@ void CDlg_Assign_Venues::OnAssign() {
     std::vector<int> rows = Item(kIdList).GetSelItems();
     if (rows.size() > kMaxSelected) rows.resize(kMaxSelected);
     for (int row : rows) {
-        if (row < 0 || row >= m_Doc->m_RoundDates.GetCount()) continue;
-        const CFreeWeek* entry = m_Doc->m_RoundDates.GetAt(row);
+        if (row < 0 || row >= m_League->m_RoundDates.GetCount()) continue;
+        const CFreeWeek* entry = m_League->m_RoundDates.GetAt(row);
         if (entry->m_FreeDate) continue;
-        for (CFixture* f : m_Doc->m_Fixtures) {
+        for (CFixture* f : m_League->m_Fixtures) {
             if (f->m_Round < entry->m_FirstRound || f->m_Round > entry->m_LastRound || f->m_VenueId == m_VenueId)
                 continue;
             f->m_VenueId = m_VenueId;
@@ -76,7 +76,7 @@ void CDlg_Assign_Venues::OnAssign() {
 }
 
 void CDlg_Assign_Venues::OnClearAll() {
-    for (CFixture* f : m_Doc->m_Fixtures) {
+    for (CFixture* f : m_League->m_Fixtures) {
         if (f->m_VenueId == 0) continue;
         f->m_VenueId = 0;
         m_Changed = TRUE;

@@ -19,7 +19,7 @@ public:
 
     CDlg_Assign_Venues();
 
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     BYTE m_VenueId = 0;
     // Whether a button wrote the fixtures: a dialog only opened and closed leaves the league as it was.
     BOOL m_Changed = FALSE;

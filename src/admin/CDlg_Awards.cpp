@@ -23,9 +23,9 @@ CDlg_Awards::CDlg_Awards() : Dialog(AwardsTemplate()) {}
 void CDlg_Awards::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("Awards"));
-    m_Page1.m_Doc = m_Doc;
-    m_Page2.m_Doc = m_Doc;
-    m_Page3.m_Doc = m_Doc;
+    m_Page1.m_League = m_League;
+    m_Page2.m_League = m_League;
+    m_Page3.m_League = m_League;
     CreateSetupSheet(*this, m_Sheet,
                      {{&m_Page1, QStringLiteral("Automatic Awards")},
                       {&m_Page2, QStringLiteral("Manual Awards")},
@@ -40,9 +40,9 @@ void CDlg_Awards::OnOK() {
     m_Page3.Settle();
     if (m_Page1.IsCreated()) {
         const auto minGames = static_cast<DWORD>(m_Page1.m_MinGames);
-        if (m_Doc->m_TailInts[kMinGamesSlot] != minGames) {
-            m_Doc->m_TailInts[kMinGamesSlot] = minGames;
-            m_Doc->MarkModified();
+        if (m_League->m_TailInts[kMinGamesSlot] != minGames) {
+            m_League->m_TailInts[kMinGamesSlot] = minGames;
+            m_League->MarkModified();
         }
     }
     EndDialog(IDOK);

@@ -17,7 +17,7 @@ public:
 
     CDlg_Awards();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     PropertySheet m_Sheet;
     CDlg_Awards_PP1 m_Page1;
     CDlg_Awards_PP2 m_Page2;

@@ -75,7 +75,7 @@ CDlg_Awards_PP1::CDlg_Awards_PP1() : PropertyPage(PageTemplate()) {
 
 void CDlg_Awards_PP1::OnInitDialog() {
     PropertyPage::OnInitDialog();
-    m_MinGames = static_cast<int>(m_Doc->m_TailInts[6]);
+    m_MinGames = static_cast<int>(m_League->m_TailInts[6]);
     SetItemInt(kIdMinGames, m_MinGames);
     EnableItem(kIdUpdate, false);
     m_SelectionIndex = 0;
@@ -92,7 +92,7 @@ bool CDlg_Awards_PP1::ReadMinGames() {
 void CDlg_Awards_PP1::FillList() {
     DlgItem list = Item(kIdList);
     list.ResetContent();
-    for (CAwards* category : m_Doc->m_AwardDefinitions) {
+    for (CAwards* category : m_League->m_AwardDefinitions) {
         if (category->m_Extra1 != 0 || category->m_RuleType == AwardRule::Manual) continue;
         category->MakeDescription();
         list.SetItemDataPtr(list.AddString(category->m_Description), category);
@@ -189,13 +189,13 @@ void CDlg_Awards_PP1::OnDelete() {
     m_SelectionIndex = row;
     CAwards* category = list.GetItemDataPtr<CAwards>(row);
     m_Session.Forget(category);
-    AwardCategories::MarkDeleted(*m_Doc, *category);
+    AwardCategories::MarkDeleted(*m_League, *category);
     FillList();
 }
 
 void CDlg_Awards_PP1::OnUpdate() {
     if (!m_Session.IsEditing()) return;
-    AwardCategories::Commit(*m_Doc, m_Session, false);
+    AwardCategories::Commit(*m_League, m_Session, false);
     FillList();
 }
 

@@ -45,7 +45,7 @@ public:
     // Takes "Min games for Avg award." from its edit; false (the message shown) when it is refused.
     bool ReadMinGames();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     int m_MinGames = 0;
 
 protected:

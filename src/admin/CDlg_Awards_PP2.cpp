@@ -40,7 +40,7 @@ void CDlg_Awards_PP2::OnInitDialog() {
 void CDlg_Awards_PP2::FillList() {
     DlgItem list = Item(kIdList);
     list.ResetContent();
-    for (CAwards* category : m_Doc->m_AwardDefinitions) {
+    for (CAwards* category : m_League->m_AwardDefinitions) {
         if (category->m_Extra1 != 0 || category->m_RuleType != AwardRule::Manual) continue;
         list.SetItemDataPtr(list.AddString(category->m_Description), category);
     }
@@ -117,7 +117,7 @@ void CDlg_Awards_PP2::OnDelete() {
     CAwards* category = list.GetItemDataPtr<CAwards>(row);
     const WORD id = category->m_Id;
     int issued = 0;
-    for (const CAwardData* award : m_Doc->m_AwardResults)
+    for (const CAwardData* award : m_League->m_AwardResults)
         if (award->m_AwardId == id) ++issued;
     if (issued > 0 && MessageBox(QStringLiteral("%1 %2").arg(issued).arg(
                                      QStringLiteral("manually entered Awards will be deleted.  Continue?")),
@@ -125,10 +125,10 @@ void CDlg_Awards_PP2::OnDelete() {
         return;
     }
     m_Session.Drop();
-    m_Doc->m_AwardResults.RemoveIf([id](const CAwardData* award) { return award->m_AwardId == id; });
+    m_League->m_AwardResults.RemoveIf([id](const CAwardData* award) { return award->m_AwardId == id; });
     m_Session.Forget(category);
     m_SelectionIndex = row;
-    AwardCategories::MarkDeleted(*m_Doc, *category);
+    AwardCategories::MarkDeleted(*m_League, *category);
     FillList();
 }
 
@@ -140,6 +140,6 @@ void CDlg_Awards_PP2::OnUpdate() {
         ShowCurrent();
         return;
     }
-    AwardCategories::Commit(*m_Doc, m_Session, true);
+    AwardCategories::Commit(*m_League, m_Session, true);
     FillList();
 }

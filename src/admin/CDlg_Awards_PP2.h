@@ -23,7 +23,7 @@ public:
     // As the automatic page: false when "Save Changes?" was answered Yes.
     bool Settle();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
 
 protected:
     void OnInitDialog() override;

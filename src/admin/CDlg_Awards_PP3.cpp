@@ -33,10 +33,10 @@ struct AwardView {
     QString longDate;
 };
 
-AwardView ViewOf(const League& doc, const CAwardData& award) {
+AwardView ViewOf(const League& league, const CAwardData& award) {
     AwardView view;
-    const CPlayer* player = doc.FindPlayer(award.m_PlayerNumber);
-    const CFixture* match = doc.FindFixture(award.m_Round, award.m_MatchNumber);
+    const CPlayer* player = league.FindPlayer(award.m_PlayerNumber);
+    const CFixture* match = league.FindFixture(award.m_Round, award.m_MatchNumber);
     if (player) view.name = player->m_FullName;
     if (player && match) {
         const CTime& date =
@@ -85,7 +85,7 @@ void CDlg_Awards_PP3::FillCategories() {
     DlgItem list = Item(kIdCategory);
     list.ResetContent();
     int last = -1;
-    for (const CAwards* category : m_Doc->m_AwardDefinitions) {
+    for (const CAwards* category : m_League->m_AwardDefinitions) {
         if (category->m_Extra1 != 0 || category->m_RuleType != AwardRule::Manual) continue;
         last = list.AddString(category->m_Description);
         list.SetItemData(last, category->m_Id);
@@ -98,11 +98,11 @@ void CDlg_Awards_PP3::FillAwards() {
     DlgItem list = Item(kIdList);
     list.ResetContent();
     int last = -1;
-    for (CAwardData* award : m_Doc->m_AwardResults) {
+    for (CAwardData* award : m_League->m_AwardResults) {
         if (award->m_RuleType != AwardRule::Manual) continue;
-        const CAwards* category = m_Doc->FindAwardDefinition(award->m_AwardId);
+        const CAwards* category = m_League->FindAwardDefinition(award->m_AwardId);
         const QString categoryName = category ? category->m_Description : QStringLiteral("Deleted Category");
-        const AwardView view = ViewOf(*m_Doc, *award);
+        const AwardView view = ViewOf(*m_League, *award);
         last = list.AddString(QStringLiteral("%1 - %2 : %3").arg(view.shortDate, categoryName, view.name));
         list.SetItemDataPtr(last, award);
     }
@@ -115,7 +115,7 @@ void CDlg_Awards_PP3::ShowCurrent() {
     m_Changed = false;
     for (int id : {kIdGame, kIdCategory, kIdUpdate}) EnableItem(id, false);
     if (!m_Current) return;
-    const AwardView view = ViewOf(*m_Doc, *m_Current);
+    const AwardView view = ViewOf(*m_League, *m_Current);
     SetItemText(kIdName, view.name);
     SetItemText(kIdDate, view.longDate);
     SetItemInt(kIdGame, m_Current->m_Game);
@@ -168,7 +168,7 @@ void CDlg_Awards_PP3::OnUpdate() {
     const int row = categories.GetCurSel();
     if (row >= 0) m_Current->m_AwardId = static_cast<WORD>(categories.GetItemData(row));
     m_Current->m_Game = static_cast<WORD>(game);
-    m_Doc->MarkModified();
+    m_League->MarkModified();
     ShowCurrent();
 }
 
@@ -179,7 +179,7 @@ void CDlg_Awards_PP3::OnDelete() {
     if (MessageBox(QStringLiteral("Confirm Delete"), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     CAwardData* award = list.GetItemDataPtr<CAwardData>(row);
     if (m_Current == award) m_Current = nullptr;
-    m_Doc->m_AwardResults.Remove(award);
-    m_Doc->MarkModified();
+    m_League->m_AwardResults.Remove(award);
+    m_League->MarkModified();
     Rebuild();
 }

@@ -25,7 +25,7 @@ public:
     // An amendment not yet taken asks "Save Changes?" (Yes takes it, No drops it).
     void Settle();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
 
 protected:
     void OnSetActive() override;

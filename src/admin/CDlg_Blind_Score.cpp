@@ -18,38 +18,39 @@ const DialogTemplate& BlindTemplate() {
 
 CDlg_Blind_Score::CDlg_Blind_Score() : Dialog(BlindTemplate()) {}
 
-void CDlg_Blind_Score::CopyFrom(const League& doc) {
-    m_HandicapLeague = doc.m_HandicapLeague;
+void CDlg_Blind_Score::CopyFrom(const League& league) {
+    m_HandicapLeague = league.m_HandicapLeague;
     for (size_t i = 0; i < m_BlindScores.size(); ++i) {
-        if (doc.m_pBlindScore[i]) m_BlindScores[i] = *doc.m_pBlindScore[i];
+        if (league.m_pBlindScore[i]) m_BlindScores[i] = *league.m_pBlindScore[i];
     }
-    m_BlindGamesBeforeIncrements = doc.m_IncrementalBlind[0];
-    m_BlindGamesPerStep = doc.m_IncrementalBlind[1];
-    m_MaxPinDeduction = doc.m_IncrementalBlind[2];
-    m_PinDeductionPerStep = doc.m_IncrementalBlind[3];
-    m_StoredIncrementalMode = doc.m_IncrementalBlindMode;
-    m_IncrementalEnabled = doc.m_IncrementalBlindMode != kOff ? TRUE : FALSE;
-    m_IncrementByTeam = doc.m_IncrementalBlindMode == kByTeam ? TRUE : FALSE;
-    m_MaxBlindGamesPerPlayer = doc.m_MaxBlindGames;
-    m_MaxBlindScore = doc.m_MaxBlindScore;
-    m_IncludeBlindPinfall = doc.m_IncludeBlindPinfall;
-    m_CountSequentialOnly = doc.m_SequentialBlindsOnly;
+    m_BlindGamesBeforeIncrements = league.m_IncrementalBlind[0];
+    m_BlindGamesPerStep = league.m_IncrementalBlind[1];
+    m_MaxPinDeduction = league.m_IncrementalBlind[2];
+    m_PinDeductionPerStep = league.m_IncrementalBlind[3];
+    m_StoredIncrementalMode = league.m_IncrementalBlindMode;
+    m_IncrementalEnabled = league.m_IncrementalBlindMode != kOff ? TRUE : FALSE;
+    m_IncrementByTeam = league.m_IncrementalBlindMode == kByTeam ? TRUE : FALSE;
+    m_MaxBlindGamesPerPlayer = league.m_MaxBlindGames;
+    m_MaxBlindScore = league.m_MaxBlindScore;
+    m_IncludeBlindPinfall = league.m_IncludeBlindPinfall;
+    m_CountSequentialOnly = league.m_SequentialBlindsOnly;
 }
 
-void CDlg_Blind_Score::CopyTo(League& doc) const {
+void CDlg_Blind_Score::CopyTo(League& league) const {
     for (size_t i = 0; i < m_BlindScores.size(); ++i) {
-        if (doc.m_pBlindScore[i]) *doc.m_pBlindScore[i] = m_BlindScores[i];
+        if (league.m_pBlindScore[i]) *league.m_pBlindScore[i] = m_BlindScores[i];
     }
-    doc.m_IncrementalBlind = {static_cast<WORD>(m_BlindGamesBeforeIncrements), static_cast<WORD>(m_BlindGamesPerStep),
-                              static_cast<WORD>(m_MaxPinDeduction), static_cast<WORD>(m_PinDeductionPerStep)};
+    league.m_IncrementalBlind = {static_cast<WORD>(m_BlindGamesBeforeIncrements),
+                                 static_cast<WORD>(m_BlindGamesPerStep), static_cast<WORD>(m_MaxPinDeduction),
+                                 static_cast<WORD>(m_PinDeductionPerStep)};
     const BYTE mode = !m_IncrementalEnabled ? kOff : m_IncrementByTeam ? kByTeam : kByPlayer;
     // An unknown stored mode reads as enabled by player; left so, it is not rewritten.
     const bool untouchedUnknown = m_StoredIncrementalMode > kByTeam && mode == kByPlayer;
-    doc.m_IncrementalBlindMode = untouchedUnknown ? m_StoredIncrementalMode : mode;
-    doc.m_MaxBlindGames = static_cast<WORD>(m_MaxBlindGamesPerPlayer);
-    doc.m_MaxBlindScore = static_cast<WORD>(m_MaxBlindScore);
-    doc.m_IncludeBlindPinfall = m_IncludeBlindPinfall;
-    doc.m_SequentialBlindsOnly = m_CountSequentialOnly;
+    league.m_IncrementalBlindMode = untouchedUnknown ? m_StoredIncrementalMode : mode;
+    league.m_MaxBlindGames = static_cast<WORD>(m_MaxBlindGamesPerPlayer);
+    league.m_MaxBlindScore = static_cast<WORD>(m_MaxBlindScore);
+    league.m_IncludeBlindPinfall = m_IncludeBlindPinfall;
+    league.m_SequentialBlindsOnly = m_CountSequentialOnly;
 }
 
 void CDlg_Blind_Score::OnInitDialog() {

@@ -21,11 +21,11 @@ public:
     CDlg_Blind_Score();
 
     // Working copies of every blind setting of the league, and the incremental mode as two switches.
-    void CopyFrom(const League& doc);
+    void CopyFrom(const League& league);
     // The incremental mode becomes 0 when not enabled, else 2 by team or 1 by player.
-    void CopyTo(League& doc) const;
+    void CopyTo(League& league) const;
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     BOOL m_HandicapLeague = FALSE;  // in only: the handicap labels show
     std::array<CBlindScore, 4> m_BlindScores;
     int m_BlindGamesBeforeIncrements = 0;

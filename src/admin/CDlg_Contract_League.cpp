@@ -25,15 +25,15 @@ const DialogTemplate& CDlg_Contract_League::ContractTemplate() {
 
 void CDlg_Contract_League::OnInitDialog() {
     // The caller already counts the two teams to go among the BYE teams.
-    m_CycleLength = m_Doc ? CountPlayingTeams(*m_Doc) - 1 : 0;
+    m_CycleLength = m_League ? CountPlayingTeams(*m_League) - 1 : 0;
     LeagueResizeDialog::OnInitDialog();
     SetItemText(kIdDropLabel, QStringLiteral("Select 2 teams to drop"));
     // Only teams that play can go: dropping a BYE team would leave both team counts wrong.
     for (int id : {kIdDrop1, kIdDrop2}) {
         DlgItem combo = Item(id);
         combo.ResetContent();
-        if (!m_Doc) continue;
-        for (const CTeam* team : m_Doc->m_Teams) {
+        if (!m_League) continue;
+        for (const CTeam* team : m_League->m_Teams) {
             if (team->m_Bye || team->m_OptionFlag3) continue;
             combo.SetItemData(combo.AddString(team->m_Name), static_cast<ItemData>(team->m_Number));
         }
@@ -57,9 +57,9 @@ WORD CDlg_Contract_League::DropChoice(int id) {
 }
 
 int CDlg_Contract_League::NewTeamCount() const {
-    return m_Doc ? CountPlayingTeams(*m_Doc) : 0;
+    return m_League ? CountPlayingTeams(*m_League) : 0;
 }
 
 int CDlg_Contract_League::SeasonFor(int rounds) const {
-    return m_Sync && m_Doc ? CountPositionRounds(*m_Doc) + rounds : LeagueResizeDialog::SeasonFor(rounds);
+    return m_Sync && m_League ? CountPositionRounds(*m_League) + rounds : LeagueResizeDialog::SeasonFor(rounds);
 }

@@ -23,7 +23,7 @@ const DialogTemplate& CDlg_Custom_Lanes::LanesTemplate() {
 }
 
 int CDlg_Custom_Lanes::UsedMatches() const {
-    return m_Doc ? (m_Doc->m_NumTeams) / 2 : kMatches;
+    return m_League ? (m_League->m_NumTeams) / 2 : kMatches;
 }
 
 void CDlg_Custom_Lanes::OnInitDialog() {

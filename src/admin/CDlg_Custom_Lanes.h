@@ -25,7 +25,7 @@ public:
 
     CDlg_Custom_Lanes();
 
-    LeagueSettings* m_Doc = nullptr;
+    LeagueSettings* m_League = nullptr;
     std::array<int, kMatches> m_FirstLanes{};
 
 protected:

@@ -33,7 +33,7 @@ const DialogTemplate& CDlg_Edit_Schedule::EditTemplate() {
 bool CDlg_Edit_Schedule::Editable(int round) const {
     int count = 0;
     const CFixture* first = nullptr;
-    for (const CFixture* f : m_Doc->m_Fixtures) {
+    for (const CFixture* f : m_League->m_Fixtures) {
         if (f->m_Round != round) continue;
         if (!first) first = f;
         ++count;
@@ -44,9 +44,9 @@ bool CDlg_Edit_Schedule::Editable(int round) const {
 void CDlg_Edit_Schedule::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("League Schedule Edit"));
-    if (!m_Doc) return;
+    if (!m_League) return;
     int highest = 0;
-    for (const CFixture* f : m_Doc->m_Fixtures) highest = std::max<int>(highest, f->m_Round);
+    for (const CFixture* f : m_League->m_Fixtures) highest = std::max<int>(highest, f->m_Round);
     DlgItem rounds = Item(kIdRounds);
     for (int r = 1; r <= highest; ++r) {
         if (!Editable(r)) continue;
@@ -72,13 +72,13 @@ void CDlg_Edit_Schedule::ShowRound(int round) {
     sideB.ResetContent();
     Item(kIdPool).ResetContent();
     m_MatchCount = 0;
-    for (CFixture* f : m_Doc->m_Fixtures) {
+    for (CFixture* f : m_League->m_Fixtures) {
         if (f->m_Round != round || m_MatchCount >= kMaxMatches) continue;
         m_SavedTeamA[m_MatchCount] = f->m_TeamA;
         m_SavedTeamB[m_MatchCount] = f->m_TeamB;
         m_Matches[m_MatchCount++] = f;
-        const CTeam* a = m_Doc->FindTeam(f->m_TeamA);
-        const CTeam* b = m_Doc->FindTeam(f->m_TeamB);
+        const CTeam* a = m_League->FindTeam(f->m_TeamA);
+        const CTeam* b = m_League->FindTeam(f->m_TeamB);
         sideA.AddString(a ? a->m_Name : QString());
         sideB.AddString(b ? b->m_Name : QString());
     }
@@ -103,8 +103,8 @@ void CDlg_Edit_Schedule::RestorePairs() {
         CFixture* f = m_Matches[m];
         f->m_TeamA = static_cast<BYTE>(m_SavedTeamA[m]);
         f->m_TeamB = static_cast<BYTE>(m_SavedTeamB[m]);
-        f->m_pTeamA = m_Doc->FindTeam(f->m_TeamA);
-        f->m_pTeamB = m_Doc->FindTeam(f->m_TeamB);
+        f->m_pTeamA = m_League->FindTeam(f->m_TeamA);
+        f->m_pTeamB = m_League->FindTeam(f->m_TeamB);
     }
     m_Edited = FALSE;
 }
@@ -140,12 +140,13 @@ void CDlg_Edit_Schedule::OnEdit() {
     Item(kIdSideA).ResetContent();
     Item(kIdSideB).ResetContent();
     int highest = 0;
-    for (const CTeam* team : m_Doc->m_Teams) highest = std::max<int>(highest, team->m_Number);
+    for (const CTeam* team : m_League->m_Teams) highest = std::max<int>(highest, team->m_Number);
     m_TeamAvailable.assign(static_cast<std::size_t>(highest) + 1, FALSE);
     // A side naming no team (a damaged file) is left out of the pool.
     for (int m = 0; m < m_MatchCount; ++m)
         for (int team : {m_SavedTeamA[m], m_SavedTeamB[m]})
-            if (team > 0 && team <= highest && m_Doc->FindTeam(static_cast<WORD>(team))) m_TeamAvailable[team] = TRUE;
+            if (team > 0 && team <= highest && m_League->FindTeam(static_cast<WORD>(team)))
+                m_TeamAvailable[team] = TRUE;
     EnableItem(kIdRounds, false);
     EnableItem(IDOK, false);
     EnableItem(kIdEdit, false);
@@ -161,7 +162,7 @@ void CDlg_Edit_Schedule::FillPool() {
     DlgItem pool = Item(kIdPool);
     pool.ResetContent();
     std::vector<const CTeam*> teams;
-    for (const CTeam* team : m_Doc->m_Teams)
+    for (const CTeam* team : m_League->m_Teams)
         if (Available(team->m_Number)) teams.push_back(team);
     std::stable_sort(teams.begin(), teams.end(), [](const CTeam* a, const CTeam* b) { return a->m_Name < b->m_Name; });
     for (const CTeam* team : teams)
@@ -192,7 +193,7 @@ int CDlg_Edit_Schedule::PoolChoice() {
 void CDlg_Edit_Schedule::Place(int side, int team) {
     if (m_PickMatch >= m_MatchCount || !Available(team)) return;
     CFixture* f = m_Matches[m_PickMatch];
-    CTeam* chosen = m_Doc->FindTeam(static_cast<WORD>(team));
+    CTeam* chosen = m_League->FindTeam(static_cast<WORD>(team));
     m_TeamAvailable[team] = FALSE;
     m_Edited = TRUE;
     ++m_PickCount;

@@ -27,7 +27,7 @@ public:
 
     CDlg_Edit_Schedule();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     QString m_RoundText;
     int m_ShownRound = 1;
     BOOL m_Edited = FALSE;

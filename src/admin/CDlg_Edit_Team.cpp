@@ -78,10 +78,10 @@ CDlg_Edit_Team::CDlg_Edit_Team() : Dialog(EditTeamTemplate()) {
     OnKillFocus(kIdStartPointsLost, [this] { OnStartPointsLeft(kIdStartPointsLost, m_pTeam->m_StartPointsLost); });
 }
 
-bool CDlg_Edit_Team::StartPointsInHundredths(const League& doc) {
+bool CDlg_Edit_Team::StartPointsInHundredths(const League& league) {
     // The start points count in both competitions, so they are held as the points of any competition
     // the league runs are: a Petersen switch of a competition it does not run counts for nothing.
-    return PointsHeldInHundredths(doc, false) || PointsHeldInHundredths(doc, true);
+    return PointsHeldInHundredths(league, false) || PointsHeldInHundredths(league, true);
 }
 
 std::optional<int> CDlg_Edit_Team::ParseStartPoints(const QString& text, bool hundredths) {
@@ -99,12 +99,12 @@ QString CDlg_Edit_Team::FormatStartPoints(int value, bool hundredths) {
 }
 
 bool CDlg_Edit_Team::Hundredths() const {
-    return m_Doc && StartPointsInHundredths(*m_Doc);
+    return m_League && StartPointsInHundredths(*m_League);
 }
 
 void CDlg_Edit_Team::OnInitDialog() {
     CTeam& team = *m_pTeam;
-    if (team.m_Doc) m_Doc = team.m_Doc;
+    if (team.m_League) m_League = team.m_League;
     m_Name = team.m_Name;
     m_ScoreToRound = team.m_ScoreToRound;
     m_StartRound = team.m_StartRound;
@@ -128,8 +128,8 @@ void CDlg_Edit_Team::FillCaptains() {
     list.ResetContent();
     m_CaptainRow = -1;
     // A member number naming no bowler of the league is dropped on the way.
-    if (m_Doc) team.m_Members.removeIf([this](WORD number) { return m_Doc->FindPlayer(number) == nullptr; });
-    if (!m_Doc || team.m_Members.isEmpty()) {
+    if (m_League) team.m_Members.removeIf([this](WORD number) { return m_League->FindPlayer(number) == nullptr; });
+    if (!m_League || team.m_Members.isEmpty()) {
         list.Enable(false);
         return;
     }
@@ -138,7 +138,7 @@ void CDlg_Edit_Team::FillCaptains() {
         m_CaptainRow = 0;
     }
     for (const WORD number : team.m_Members) {
-        const CPlayer* player = m_Doc->FindPlayer(number);
+        const CPlayer* player = m_League->FindPlayer(number);
         const int row = list.AddString(player->m_FullName);
         list.SetItemData(row, number);
         if (number == team.m_Captain) m_CaptainRow = row;
@@ -161,11 +161,11 @@ void CDlg_Edit_Team::OnCaptainChosen() {
     if (m_CaptainRow < 0) return;
     const auto number = static_cast<WORD>(list.GetItemData(m_CaptainRow));
     // "Nobody" changes nothing: a captain once chosen is only ever replaced.
-    const CPlayer* captain = number != 0 && m_Doc ? m_Doc->FindPlayer(number) : nullptr;
+    const CPlayer* captain = number != 0 && m_League ? m_League->FindPlayer(number) : nullptr;
     if (!captain) return;
     m_pTeam->m_Captain = number;
     // A singles team is known by its one bowler, forename first whatever the league's name order.
-    if (m_Doc->m_PlayersPerTeam == 1) {
+    if (m_League->m_PlayersPerTeam == 1) {
         m_Name = captain->m_Forename + QLatin1Char(' ') + captain->m_Surname;
         m_pTeam->m_Name = m_Name;
         SetItemText(kIdName, m_Name);

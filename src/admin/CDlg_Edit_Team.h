@@ -31,7 +31,7 @@ public:
     CDlg_Edit_Team();
 
     // The team's document, taken from the team when the dialog opens (the league itself otherwise).
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     CTeam* m_pTeam = nullptr;
     BOOL m_Modified = FALSE;
 
@@ -40,7 +40,7 @@ public:
     // or the locale's mark, digits, an optional sign) reads as nothing.
     static std::optional<int> ParseStartPoints(const QString& text, bool hundredths);
     static QString FormatStartPoints(int value, bool hundredths);
-    static bool StartPointsInHundredths(const League& doc);
+    static bool StartPointsInHundredths(const League& league);
 
 protected:
     void OnInitDialog() override;

@@ -19,10 +19,10 @@ const DialogTemplate& CDlg_Expand_League::ExpandTemplate() {
 
 void CDlg_Expand_League::OnInitDialog() {
     // One cycle at the new size: the playing teams plus the two new ones, less one.
-    m_CycleLength = m_Doc ? CountPlayingTeams(*m_Doc) + 1 : 0;
+    m_CycleLength = m_League ? CountPlayingTeams(*m_League) + 1 : 0;
     LeagueResizeDialog::OnInitDialog();
 }
 
 int CDlg_Expand_League::NewTeamCount() const {
-    return m_Doc ? CountPlayingTeams(*m_Doc) + 2 : 0;
+    return m_League ? CountPlayingTeams(*m_League) + 2 : 0;
 }

@@ -41,7 +41,7 @@ void CDlg_GetNewTeams::FillLists() {
     Item(kIdNewOrder).ResetContent();
     // Only teams the league holds are offered: a number without a team would be chosen into nothing.
     for (int number = 1; number <= m_AvailableCount; ++number) {
-        const CTeam* team = m_Doc ? m_Doc->FindTeam(static_cast<WORD>(number)) : nullptr;
+        const CTeam* team = m_League ? m_League->FindTeam(static_cast<WORD>(number)) : nullptr;
         if (!team) continue;
         const int row = available.AddString(team->m_Name);
         available.SetItemData(row, static_cast<ItemData>(number));

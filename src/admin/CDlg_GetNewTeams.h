@@ -8,7 +8,7 @@
 class LeagueRecords;
 
 // "Teams for new league" (template 248): chooses and orders the teams of a new league based on the
-// old one. The caller sets m_Doc, m_TeamCount and m_AvailableCount; after IDOK m_NewOrder holds the
+// old one. The caller sets m_League, m_TeamCount and m_AvailableCount; after IDOK m_NewOrder holds the
 // chosen team numbers in the chosen order, m_TeamCount of them.
 class CDlg_GetNewTeams : public Dialog {
 public:
@@ -21,7 +21,7 @@ public:
 
     CDlg_GetNewTeams();
 
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     std::array<WORD, kMaxTeams> m_NewOrder{};
     int m_TeamCount = 0;
     int m_AvailableCount = 0;

@@ -11,7 +11,7 @@ void CDlg_Handicap_Setup::OnInitDialog() {
     SetCaption(QStringLiteral("Handicap League Setup"));
     for (LiveEditing<PropertyPage>* page : std::initializer_list<LiveEditing<PropertyPage>*>{
              &m_Page1, &m_Page2, &m_Page3, &m_Page4, &m_Page5, &m_Page6, &m_Page7}) {
-        page->m_Doc = m_Doc;
+        page->m_League = m_Doc;
     }
     CreateSetupSheet(*this, m_Sheet,
                      {{&m_Page1, QStringLiteral("Handicap")},

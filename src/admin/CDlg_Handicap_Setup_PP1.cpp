@@ -19,11 +19,11 @@ CDlg_Handicap_Setup_PP1::CDlg_Handicap_Setup_PP1() : LiveEditing(PageTemplate())
         Row& row = m_Rows[r];
         LiveCheck(Id(r, kInUse), [this, r, &row] { InUse(r) = row.inUse; });
         LiveEdit(Id(r, kPercent), [this, r, &row] { Percent(r) = static_cast<WORD>(row.percent); });
-        LiveEdit(Id(r, kBasis), [this, r, &row] { m_Doc->m_HcpBasis[r] = static_cast<WORD>(row.basis); });
+        LiveEdit(Id(r, kBasis), [this, r, &row] { m_League->m_HcpBasis[r] = static_cast<WORD>(row.basis); });
         LiveEdit(Id(r, kMax), [this, r, &row] { Max(r) = static_cast<WORD>(row.max); });
-        LiveCheck(Id(r, kMaxOn), [this, r, &row] { m_Doc->m_HcpMaxEnabled[r] = row.maxOn; });
+        LiveCheck(Id(r, kMaxOn), [this, r, &row] { m_League->m_HcpMaxEnabled[r] = row.maxOn; });
         LiveEdit(Id(r, kMin), [this, r, &row] { Min(r) = static_cast<WORD>(row.min); });
-        LiveCheck(Id(r, kMinOn), [this, r, &row] { m_Doc->m_HcpMinEnabled[r] = row.minOn; });
+        LiveCheck(Id(r, kMinOn), [this, r, &row] { m_League->m_HcpMinEnabled[r] = row.minOn; });
     }
 }
 
@@ -54,19 +54,19 @@ const DialogTemplate& CDlg_Handicap_Setup_PP1::PageTemplate() {
 }
 
 BOOL& CDlg_Handicap_Setup_PP1::InUse(int row) const {
-    return row == HcpCategory::Combined ? m_Doc->m_HcpCombined : m_Doc->m_HcpCategory[row - 1];
+    return row == HcpCategory::Combined ? m_League->m_HcpCombined : m_League->m_HcpCategory[row - 1];
 }
 
 WORD& CDlg_Handicap_Setup_PP1::Percent(int row) const {
-    return m_Doc->m_HcpPercent[kPercentIndex[row]];
+    return m_League->m_HcpPercent[kPercentIndex[row]];
 }
 
 WORD& CDlg_Handicap_Setup_PP1::Max(int row) const {
-    return m_Doc->m_HcpMax[kMaxMinIndex[row]];
+    return m_League->m_HcpMax[kMaxMinIndex[row]];
 }
 
 WORD& CDlg_Handicap_Setup_PP1::Min(int row) const {
-    return m_Doc->m_HcpMin[kMaxMinIndex[row]];
+    return m_League->m_HcpMin[kMaxMinIndex[row]];
 }
 
 void CDlg_Handicap_Setup_PP1::OnInitDialog() {
@@ -74,11 +74,11 @@ void CDlg_Handicap_Setup_PP1::OnInitDialog() {
         Row& row = m_Rows[r];
         row.inUse = InUse(r);
         row.percent = Percent(r);
-        row.basis = m_Doc->m_HcpBasis[r];
+        row.basis = m_League->m_HcpBasis[r];
         row.max = Max(r);
-        row.maxOn = m_Doc->m_HcpMaxEnabled[r];
+        row.maxOn = m_League->m_HcpMaxEnabled[r];
         row.min = Min(r);
-        row.minOn = m_Doc->m_HcpMinEnabled[r];
+        row.minOn = m_League->m_HcpMinEnabled[r];
     }
     LiveEditing::OnInitDialog();
     RefreshEnabling();

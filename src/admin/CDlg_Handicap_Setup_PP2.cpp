@@ -18,15 +18,15 @@ const DialogTemplate& PageTemplate() {
 }  // namespace
 
 CDlg_Handicap_Setup_PP2::CDlg_Handicap_Setup_PP2() : LiveEditing(PageTemplate()) {
-    LiveCheck(kIdEnable, [this] { m_Doc->m_TeamHandicap = m_Enable; });
-    LiveCheck(kIdFirstRoundScratch, [this] { m_Doc->m_FirstRoundScratch = m_FirstRoundScratch; });
-    LiveCheck(kIdZeroBased, [this] { m_Doc->m_ZeroBasedTeamHcp = m_ZeroBased; });
+    LiveCheck(kIdEnable, [this] { m_League->m_TeamHandicap = m_Enable; });
+    LiveCheck(kIdFirstRoundScratch, [this] { m_League->m_FirstRoundScratch = m_FirstRoundScratch; });
+    LiveCheck(kIdZeroBased, [this] { m_League->m_ZeroBasedTeamHcp = m_ZeroBased; });
 }
 
 void CDlg_Handicap_Setup_PP2::OnInitDialog() {
-    m_Enable = m_Doc->m_TeamHandicap;
-    m_FirstRoundScratch = m_Doc->m_FirstRoundScratch;
-    m_ZeroBased = m_Doc->m_ZeroBasedTeamHcp;
+    m_Enable = m_League->m_TeamHandicap;
+    m_FirstRoundScratch = m_League->m_FirstRoundScratch;
+    m_ZeroBased = m_League->m_ZeroBasedTeamHcp;
     LiveEditing::OnInitDialog();
     RefreshEnabling();
 }

@@ -35,22 +35,22 @@ const DialogTemplate& PageTemplate() {
 
 CDlg_Handicap_Setup_PP3::CDlg_Handicap_Setup_PP3() : LiveEditing(PageTemplate()) {
     LiveEdit(kIdGamesWithEnteringAverage,
-             [this] { m_Doc->m_GamesWithEnteringAverage = static_cast<WORD>(m_GamesWithEnteringAverage); });
-    LiveEdit(kIdCutoffRound, [this] { m_Doc->m_EnteringAverageCutoffRound = static_cast<BYTE>(m_CutoffRound); });
-    LiveEdit(kIdRecalcFrequency, [this] { m_Doc->m_RecalcFrequency = static_cast<BYTE>(m_RecalcFrequency); });
+             [this] { m_League->m_GamesWithEnteringAverage = static_cast<WORD>(m_GamesWithEnteringAverage); });
+    LiveEdit(kIdCutoffRound, [this] { m_League->m_EnteringAverageCutoffRound = static_cast<BYTE>(m_CutoffRound); });
+    LiveEdit(kIdRecalcFrequency, [this] { m_League->m_RecalcFrequency = static_cast<BYTE>(m_RecalcFrequency); });
     LiveEdit(kIdSeriesToEstablish,
-             [this] { m_Doc->m_SeriesToEstablishAverage = static_cast<BYTE>(m_SeriesToEstablish); });
-    LiveEdit(kIdScratchGames, [this] { m_Doc->m_ScratchGamesBeforeHandicap = static_cast<BYTE>(m_ScratchGames); });
-    LiveCheck(kIdNegativeImprovements, [this] { m_Doc->m_ShowNegativeImprovements = m_NegativeImprovements; });
+             [this] { m_League->m_SeriesToEstablishAverage = static_cast<BYTE>(m_SeriesToEstablish); });
+    LiveEdit(kIdScratchGames, [this] { m_League->m_ScratchGamesBeforeHandicap = static_cast<BYTE>(m_ScratchGames); });
+    LiveCheck(kIdNegativeImprovements, [this] { m_League->m_ShowNegativeImprovements = m_NegativeImprovements; });
 }
 
 void CDlg_Handicap_Setup_PP3::OnInitDialog() {
-    m_GamesWithEnteringAverage = m_Doc->m_GamesWithEnteringAverage;
-    m_CutoffRound = m_Doc->m_EnteringAverageCutoffRound;
-    m_RecalcFrequency = m_Doc->m_RecalcFrequency;
-    m_SeriesToEstablish = m_Doc->m_SeriesToEstablishAverage;
-    m_ScratchGames = m_Doc->m_ScratchGamesBeforeHandicap;
-    m_NegativeImprovements = m_Doc->m_ShowNegativeImprovements;
+    m_GamesWithEnteringAverage = m_League->m_GamesWithEnteringAverage;
+    m_CutoffRound = m_League->m_EnteringAverageCutoffRound;
+    m_RecalcFrequency = m_League->m_RecalcFrequency;
+    m_SeriesToEstablish = m_League->m_SeriesToEstablishAverage;
+    m_ScratchGames = m_League->m_ScratchGamesBeforeHandicap;
+    m_NegativeImprovements = m_League->m_ShowNegativeImprovements;
     LiveEditing::OnInitDialog();
 }
 

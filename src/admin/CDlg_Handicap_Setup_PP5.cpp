@@ -20,17 +20,17 @@ const DialogTemplate& PageTemplate() {
 }  // namespace
 
 CDlg_Handicap_Setup_PP5::CDlg_Handicap_Setup_PP5() : LiveEditing(PageTemplate()) {
-    LiveCheck(kIdEnable, [this] { m_Doc->m_RollingAverage = m_Enable; });
-    LiveEdit(kIdGames, [this] { m_Doc->m_RollingAverageGames = static_cast<BYTE>(m_Games); });
-    LiveCheck(kIdFullAverageForHi, [this] { m_Doc->m_FullAverageForHiAverage = m_FullAverageForHi; });
-    LiveCheck(kIdPlayingAvgForImproved, [this] { m_Doc->m_PlayingAvgForMostImproved = m_PlayingAvgForImproved; });
+    LiveCheck(kIdEnable, [this] { m_League->m_RollingAverage = m_Enable; });
+    LiveEdit(kIdGames, [this] { m_League->m_RollingAverageGames = static_cast<BYTE>(m_Games); });
+    LiveCheck(kIdFullAverageForHi, [this] { m_League->m_FullAverageForHiAverage = m_FullAverageForHi; });
+    LiveCheck(kIdPlayingAvgForImproved, [this] { m_League->m_PlayingAvgForMostImproved = m_PlayingAvgForImproved; });
 }
 
 void CDlg_Handicap_Setup_PP5::OnInitDialog() {
-    m_Enable = m_Doc->m_RollingAverage;
-    m_Games = m_Doc->m_RollingAverageGames;
-    m_FullAverageForHi = m_Doc->m_FullAverageForHiAverage;
-    m_PlayingAvgForImproved = m_Doc->m_PlayingAvgForMostImproved;
+    m_Enable = m_League->m_RollingAverage;
+    m_Games = m_League->m_RollingAverageGames;
+    m_FullAverageForHi = m_League->m_FullAverageForHiAverage;
+    m_PlayingAvgForImproved = m_League->m_PlayingAvgForMostImproved;
     LiveEditing::OnInitDialog();
     RefreshEnabling();
 }

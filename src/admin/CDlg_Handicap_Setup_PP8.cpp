@@ -104,16 +104,18 @@ CDlg_Handicap_Setup_PP8::CDlg_Handicap_Setup_PP8() : LiveEditing(PageTemplate())
     bit(kIdTeam, BonusRule::Team, true);
 
     // Equalling average asks nothing; the high team game settings settle a pending rule edit first.
-    LiveCheck(kIdEqualGains, [this] { m_Doc->m_EqualAverageGainsOverPoints = m_EqualGains; });
+    LiveCheck(kIdEqualGains, [this] { m_League->m_EqualAverageGainsOverPoints = m_EqualGains; });
     OnClicked(kIdHiHcpOn,
-              [this] { ChangeSetting(kIdHiHcpOn, [this] { m_Doc->m_HiTeamGamePointsOn[0] = m_HiHcpOn; }); });
+              [this] { ChangeSetting(kIdHiHcpOn, [this] { m_League->m_HiTeamGamePointsOn[0] = m_HiHcpOn; }); });
     OnClicked(kIdHiScrOn,
-              [this] { ChangeSetting(kIdHiScrOn, [this] { m_Doc->m_HiTeamGamePointsOn[1] = m_HiScrOn; }); });
+              [this] { ChangeSetting(kIdHiScrOn, [this] { m_League->m_HiTeamGamePointsOn[1] = m_HiScrOn; }); });
     OnChanged(kIdHiHcpPoints, [this] {
-        ChangeSetting(kIdHiHcpPoints, [this] { m_Doc->m_HiTeamGamePoints[0] = static_cast<BYTE>(m_HiHcpPoints * 2); });
+        ChangeSetting(kIdHiHcpPoints,
+                      [this] { m_League->m_HiTeamGamePoints[0] = static_cast<BYTE>(m_HiHcpPoints * 2); });
     });
     OnChanged(kIdHiScrPoints, [this] {
-        ChangeSetting(kIdHiScrPoints, [this] { m_Doc->m_HiTeamGamePoints[1] = static_cast<BYTE>(m_HiScrPoints * 2); });
+        ChangeSetting(kIdHiScrPoints,
+                      [this] { m_League->m_HiTeamGamePoints[1] = static_cast<BYTE>(m_HiScrPoints * 2); });
     });
 }
 
@@ -129,7 +131,7 @@ void CDlg_Handicap_Setup_PP8::OnInitDialog() {
     }
     points.SetCurSel(0);
     LiveEditing::OnInitDialog();
-    if (!m_Doc->m_BonusRules.IsEmpty()) m_SelectionIndex = 0;
+    if (!m_League->m_BonusRules.IsEmpty()) m_SelectionIndex = 0;
     ShowSettings();
     FillRuleList();
 }
@@ -145,11 +147,11 @@ void CDlg_Handicap_Setup_PP8::DoDataExchange(DataExchange& dx) {
 }
 
 void CDlg_Handicap_Setup_PP8::ShowSettings() {
-    m_EqualGains = m_Doc->m_EqualAverageGainsOverPoints;
-    m_HiHcpOn = m_Doc->m_HiTeamGamePointsOn[0];
-    m_HiScrOn = m_Doc->m_HiTeamGamePointsOn[1];
-    m_HiHcpPoints = m_Doc->m_HiTeamGamePoints[0] / 2;
-    m_HiScrPoints = m_Doc->m_HiTeamGamePoints[1] / 2;
+    m_EqualGains = m_League->m_EqualAverageGainsOverPoints;
+    m_HiHcpOn = m_League->m_HiTeamGamePointsOn[0];
+    m_HiScrOn = m_League->m_HiTeamGamePointsOn[1];
+    m_HiHcpPoints = m_League->m_HiTeamGamePoints[0] / 2;
+    m_HiScrPoints = m_League->m_HiTeamGamePoints[1] / 2;
     SetCheck(kIdEqualGains, m_EqualGains ? 1 : 0);
     SetCheck(kIdHiHcpOn, m_HiHcpOn ? 1 : 0);
     SetCheck(kIdHiScrOn, m_HiScrOn ? 1 : 0);
@@ -160,7 +162,7 @@ void CDlg_Handicap_Setup_PP8::ShowSettings() {
 void CDlg_Handicap_Setup_PP8::FillRuleList() {
     DlgItem list = Item(kIdRules);
     list.ResetContent();
-    for (CBonusPts* rule : m_Doc->m_BonusRules) {
+    for (CBonusPts* rule : m_League->m_BonusRules) {
         QString text;
         rule->GetDescription(text);
         list.SetItemDataPtr(list.AddString(text), rule);
@@ -238,14 +240,14 @@ void CDlg_Handicap_Setup_PP8::SettlePendingEdit() {
 void CDlg_Handicap_Setup_PP8::OnAdd() {
     if (!Settle()) return;
     auto rule = std::make_unique<CBonusPts>();
-    rule->m_Doc = m_Doc;
+    rule->m_League = m_League;
     m_Session.BeginNew(std::move(rule));
     BeginRuleEdit();
 }
 
 void CDlg_Handicap_Setup_PP8::OnEdit() {
     if (!Settle()) return;
-    if (m_Doc->m_BonusRules.IsEmpty()) return;
+    if (m_League->m_BonusRules.IsEmpty()) return;
     const int row = Item(kIdRules).GetCurSel();
     m_Session.Show(row >= 0 ? Item(kIdRules).GetItemDataPtr<CBonusPts>(row) : nullptr);
     if (m_Session.BeginEdit()) BeginRuleEdit();
@@ -272,16 +274,16 @@ void CDlg_Handicap_Setup_PP8::OnDelete() {
     m_Session.Drop();
     CBonusPts* rule = list.GetItemDataPtr<CBonusPts>(row);
     m_Session.Forget(rule);
-    m_Doc->m_BonusRules.Detach(rule);
-    m_Doc->MarkModified();
-    m_SelectionIndex = m_Doc->m_BonusRules.GetCount() - 1;
+    m_League->m_BonusRules.Detach(rule);
+    m_League->MarkModified();
+    m_SelectionIndex = m_League->m_BonusRules.GetCount() - 1;
     FillRuleList();
 }
 
 void CDlg_Handicap_Setup_PP8::OnUpdate() {
     if (!m_Session.IsEditing()) return;
-    m_Session.Commit(m_Doc->m_BonusRules);
-    m_Doc->MarkModified();
+    m_Session.Commit(m_League->m_BonusRules);
+    m_League->MarkModified();
     FillRuleList();
 }
 

@@ -69,7 +69,7 @@ void CDlg_Junior_Categories::OnInitDialog() {
 
     // A date never set shows today. The league keeps its own date until OK: a dialog only opened and
     // cancelled leaves the league as it was.
-    CTime date = m_Doc->m_JuniorAgeDate;
+    CTime date = m_League->m_JuniorAgeDate;
     if (IsUnset(date)) date = CTime::GetCurrentTime();
     m_Date = AtNoon(date);
     m_OpeningDate = m_Date;
@@ -85,7 +85,7 @@ void CDlg_Junior_Categories::FillList() {
     DlgItem list = Item(kIdList);
     list.ResetContent();
     m_HighestId = 0;
-    for (CJuniorCategory* category : m_Doc->m_JuniorCategories) {
+    for (CJuniorCategory* category : m_League->m_JuniorCategories) {
         m_HighestId = std::max(m_HighestId, category->m_Id);
         const int row =
             list.AddString(QString::asprintf("%2d\t%2d\t", category->m_MinAge, category->m_MaxAge) + category->m_Name);
@@ -95,7 +95,7 @@ void CDlg_Junior_Categories::FillList() {
 
 void CDlg_Junior_Categories::CheckOverlaps() {
     std::array<bool, kAges> marked{};
-    for (const CJuniorCategory* category : m_Doc->m_JuniorCategories) {
+    for (const CJuniorCategory* category : m_League->m_JuniorCategories) {
         if (category->m_MinAge > category->m_MaxAge) continue;
         for (int age = category->m_MinAge; age <= category->m_MaxAge; ++age) {
             bool& mark = marked[static_cast<std::size_t>(age)];
@@ -129,8 +129,8 @@ CJuniorCategory* CDlg_Junior_Categories::Selected() {
 void CDlg_Junior_Categories::MarkChanged() {
     m_Changed = TRUE;
     // The categories are placed by age at a date: a league without one takes the date shown.
-    if (IsUnset(m_Doc->m_JuniorAgeDate)) m_Doc->m_JuniorAgeDate = m_OpeningDate;
-    m_Doc->MarkModified();
+    if (IsUnset(m_League->m_JuniorAgeDate)) m_League->m_JuniorAgeDate = m_OpeningDate;
+    m_League->MarkModified();
     FillList();
     CheckOverlaps();
 }
@@ -143,7 +143,7 @@ void CDlg_Junior_Categories::OnAdd() {
     category->m_MinAge = kNewMinAge;
     category->m_MaxAge = kNewMaxAge;
     EditCategory(*category);
-    m_Doc->m_JuniorCategories.AddTail(std::move(category));
+    m_League->m_JuniorCategories.AddTail(std::move(category));
     MarkChanged();
 }
 
@@ -157,15 +157,15 @@ void CDlg_Junior_Categories::OnEdit() {
 void CDlg_Junior_Categories::OnDelete() {
     CJuniorCategory* category = Selected();
     if (!category) return;
-    m_Doc->m_JuniorCategories.Remove(category);
+    m_League->m_JuniorCategories.Remove(category);
     MarkChanged();
 }
 
 void CDlg_Junior_Categories::OnOK() {
     const CTime picked = AtNoon(m_Date);
-    if (picked.GetTime() != m_Doc->m_JuniorAgeDate.GetTime()) {
-        m_Doc->m_JuniorAgeDate = picked;
-        m_Doc->MarkModified();
+    if (picked.GetTime() != m_League->m_JuniorAgeDate.GetTime()) {
+        m_League->m_JuniorAgeDate = picked;
+        m_League->MarkModified();
         m_Changed = TRUE;
     }
     EndDialog(IDOK);

@@ -27,7 +27,7 @@ public:
 
     CDlg_Junior_Categories();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     BOOL m_Changed = FALSE;  // out: a category or the qualifying date changed
 
 protected:

@@ -74,12 +74,12 @@ bool CDlg_Lane_Allocation::CanSplitSessions() {
 
 int CDlg_Lane_Allocation::Squads() {
     const int lanes = TypedLane(kIdLastLane) - TypedLane(kIdStartLane) + 1;
-    const int teams = m_Doc ? CountPlayingTeams(*m_Doc) : 0;
+    const int teams = m_League ? CountPlayingTeams(*m_League) : 0;
     return lanes > 0 ? (std::max(teams, 0) + lanes - 1) / lanes : 0;
 }
 
 void CDlg_Lane_Allocation::OnSplitSessions() {
-    const bool severalRoundsANight = m_Doc && m_Doc->m_RoundsPerDate > 1;
+    const bool severalRoundsANight = m_League && m_League->m_RoundsPerDate > 1;
     if (GetCheck(kIdSplitSessions) && (severalRoundsANight || !CanSplitSessions())) SetCheck(kIdSplitSessions, 0);
     const bool split = GetCheck(kIdSplitSessions) != 0;
     if (split) {
@@ -96,10 +96,10 @@ void CDlg_Lane_Allocation::OnLastLaneKillFocus() {
     bool lastOk = false;
     const int start = Item(kIdStartLane).GetInt(&startOk);
     const int last = Item(kIdLastLane).GetInt(&lastOk);
-    if (m_Doc && startOk && lastOk && start >= 0 && start <= kMaxLane && last > 0 && last <= kMaxLane) {
-        m_Doc->m_StartLane = static_cast<BYTE>(start);
-        m_Doc->m_LastLane = static_cast<BYTE>(last);
-        m_Doc->MarkModified();
+    if (m_League && startOk && lastOk && start >= 0 && start <= kMaxLane && last > 0 && last <= kMaxLane) {
+        m_League->m_StartLane = static_cast<BYTE>(start);
+        m_League->m_LastLane = static_cast<BYTE>(last);
+        m_League->MarkModified();
     }
     // A changed last lane may leave split sessions without the lanes they need.
     OnSplitSessions();
@@ -113,33 +113,33 @@ void CDlg_Lane_Allocation::OnExclusive(int clicked) {
 }
 
 void CDlg_Lane_Allocation::OnCustomLanes() {
-    if (!m_Doc) return;
+    if (!m_League) return;
     CDlg_Custom_Lanes dlg;
-    dlg.m_Doc = m_Doc;
-    const int used = std::min<int>(m_Doc->m_NumTeams / 2, CDlg_Custom_Lanes::kMatches);
+    dlg.m_League = m_League;
+    const int used = std::min<int>(m_League->m_NumTeams / 2, CDlg_Custom_Lanes::kMatches);
     for (int m = 0; m < used && 2 * m < LeagueSettings::kMaxMatches; ++m)
-        dlg.m_FirstLanes[m] = m_Doc->m_CustomLanes[2 * m];
+        dlg.m_FirstLanes[m] = m_League->m_CustomLanes[2 * m];
     if (dlg.DoModal() != IDOK) return;
-    m_Doc->MarkModified();
+    m_League->MarkModified();
     // Match numbers 1 to 25 fill the 50 bytes, a pair each.
     for (int m = 0; 2 * m + 1 < LeagueSettings::kMaxMatches; ++m) {
         const int first = std::clamp(dlg.m_FirstLanes[m], 0, CDlg_Custom_Lanes::kHighestLane);
-        m_Doc->m_CustomLanes[2 * m] = static_cast<BYTE>(first);
-        m_Doc->m_CustomLanes[2 * m + 1] = static_cast<BYTE>(first + 1);
+        m_League->m_CustomLanes[2 * m] = static_cast<BYTE>(first);
+        m_League->m_CustomLanes[2 * m + 1] = static_cast<BYTE>(first + 1);
     }
 }
 
 void CDlg_Lane_Allocation::OnSquadTimes() {
-    if (!m_Doc || !CanSplitSessions()) return;
+    if (!m_League || !CanSplitSessions()) return;
     CDlg_Squad_Delay_Times dlg;
     dlg.m_Lanes = TypedLane(kIdLastLane) - TypedLane(kIdStartLane) + 1;
-    dlg.m_Teams = CountPlayingTeams(*m_Doc);
+    dlg.m_Teams = CountPlayingTeams(*m_League);
     dlg.m_Squads = Squads();
-    for (int k = 0; k < CDlg_Squad_Delay_Times::kMaxSquads; ++k) dlg.m_Delays[k] = m_Doc->m_SquadDelayMinutes[k];
-    if (const CFixture* first = m_Doc->m_Fixtures.GetHead()) dlg.m_FirstSquadStart = first->m_DateDue;
+    for (int k = 0; k < CDlg_Squad_Delay_Times::kMaxSquads; ++k) dlg.m_Delays[k] = m_League->m_SquadDelayMinutes[k];
+    if (const CFixture* first = m_League->m_Fixtures.GetHead()) dlg.m_FirstSquadStart = first->m_DateDue;
     if (dlg.DoModal() != IDOK) return;
     // Only the delays the dialog edits are stored; any beyond them stay as they were.
     for (int k = 0; k < CDlg_Squad_Delay_Times::kMaxSquads; ++k)
-        m_Doc->m_SquadDelayMinutes[k] = static_cast<WORD>(std::clamp(dlg.m_Delays[k], 0, 0xFFFF));
-    m_Doc->MarkModified();
+        m_League->m_SquadDelayMinutes[k] = static_cast<WORD>(std::clamp(dlg.m_Delays[k], 0, 0xFFFF));
+    m_League->MarkModified();
 }

@@ -24,7 +24,7 @@ public:
 
     CDlg_Lane_Allocation();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     unsigned m_StartLane = 1;
     unsigned m_LastLane = 0;
     BOOL m_SplitSessions = FALSE;

@@ -12,7 +12,7 @@ constexpr int kLaneStep = 2;
 }  // namespace
 
 CDlg_Lane_Override::CDlg_Lane_Override(LeagueRecords* doc, CFixture* fixture)
-    : Dialog(OverrideTemplate()), m_Doc(doc), m_pFixture(fixture) {
+    : Dialog(OverrideTemplate()), m_League(doc), m_pFixture(fixture) {
     OnClicked(kIdDown, [this] { Step(-kLaneStep); });
     OnClicked(kIdUp, [this] { Step(kLaneStep); });
 }
@@ -36,8 +36,8 @@ void CDlg_Lane_Override::OnInitDialog() {
     m_FirstLane = std::clamp(m_FirstLane, kLowestLane, kHighestLane);
     if (m_pFixture) {
         SetItemText(kIdRound, QStringLiteral("%1 %2").arg(QStringLiteral("Round")).arg(m_pFixture->m_Round));
-        const CTeam* a = m_Doc ? m_Doc->FindTeam(m_pFixture->m_TeamA) : nullptr;
-        const CTeam* b = m_Doc ? m_Doc->FindTeam(m_pFixture->m_TeamB) : nullptr;
+        const CTeam* a = m_League ? m_League->FindTeam(m_pFixture->m_TeamA) : nullptr;
+        const CTeam* b = m_League ? m_League->FindTeam(m_pFixture->m_TeamB) : nullptr;
         SetItemText(kIdTeamA, a ? a->m_Name : QString());
         SetItemText(kIdTeamB, b ? b->m_Name : QString());
     }

@@ -23,7 +23,7 @@ public:
 
     CDlg_Lane_Override(LeagueRecords* doc, CFixture* fixture);
 
-    LeagueRecords* m_Doc;
+    LeagueRecords* m_League;
     CFixture* m_pFixture;
     int m_FirstLane = 1;
     BOOL m_Cancelled = FALSE;

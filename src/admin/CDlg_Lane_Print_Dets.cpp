@@ -7,7 +7,7 @@
 #include "platform/DataExchange.h"
 #include "reports/ReportChoosers.h"
 
-CDlg_Lane_Print_Dets::CDlg_Lane_Print_Dets(LeagueSettings* doc) : Dialog(PrintTemplate()), m_Doc(doc) {
+CDlg_Lane_Print_Dets::CDlg_Lane_Print_Dets(LeagueSettings* doc) : Dialog(PrintTemplate()), m_League(doc) {
     OnClicked(kIdTitleFont, [this] { ChooseFont(FontSlot::FixturesTitle); });
     OnClicked(kIdDetailFont, [this] { ChooseFont(DetailSlot()); });
     OnClicked(kIdHeaderFont, [this] { ChooseFont(HeaderSlot()); });
@@ -48,7 +48,7 @@ void CDlg_Lane_Print_Dets::OnInitDialog() {
 
 void CDlg_Lane_Print_Dets::DoDataExchange(DataExchange& dx) {
     // Rounds outside the season list nothing; the messages say which rounds there are.
-    const unsigned rounds = m_Doc ? std::max<unsigned>(m_Doc->m_NumRounds, 1) : 255;
+    const unsigned rounds = m_League ? std::max<unsigned>(m_League->m_NumRounds, 1) : 255;
     dx.Text(kIdFirstRound, m_FirstRound, 1, rounds);
     dx.Text(kIdLastRound, m_LastRound, 1, rounds);
     dx.Check(kIdOmitLanes, m_OmitLanes);
@@ -56,18 +56,18 @@ void CDlg_Lane_Print_Dets::DoDataExchange(DataExchange& dx) {
 }
 
 void CDlg_Lane_Print_Dets::ChooseFont(int slot) {
-    if (!m_Doc) return;
-    auto& font = m_Doc->m_pFontSlots[static_cast<std::size_t>(slot)];
+    if (!m_League) return;
+    auto& font = m_League->m_pFontSlots[static_cast<std::size_t>(slot)];
     if (!font) font = std::make_unique<CFontData>();
     if (ChooseReportFont(*font)) m_FontsChanged = TRUE;
     ShowFonts();
 }
 
 void CDlg_Lane_Print_Dets::ShowFonts() {
-    if (!m_Doc) return;
+    if (!m_League) return;
     auto line = [this](int id, const char* label, int slot) {
         QString description;
-        if (const CFontData* font = m_Doc->m_pFontSlots[static_cast<std::size_t>(slot)].get())
+        if (const CFontData* font = m_League->m_pFontSlots[static_cast<std::size_t>(slot)].get())
             font->GetDescription(description);
         SetItemText(id, QStringLiteral("%1 : %2").arg(QString::fromLatin1(label), description));
     };

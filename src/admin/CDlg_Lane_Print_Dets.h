@@ -22,7 +22,7 @@ public:
 
     explicit CDlg_Lane_Print_Dets(LeagueSettings* doc);
 
-    LeagueSettings* m_Doc;
+    LeagueSettings* m_League;
     BOOL m_ByTeam = FALSE;        // in: fixtures by team, else by round
     BOOL m_FontsChanged = FALSE;  // out
     unsigned m_FirstRound = 1;

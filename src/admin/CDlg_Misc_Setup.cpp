@@ -10,7 +10,7 @@ void CDlg_Misc_Setup::OnInitDialog() {
     SetCaption(QStringLiteral("Miscellaneous Setup"));
     for (LiveEditing<PropertyPage>* page : std::initializer_list<LiveEditing<PropertyPage>*>{
              &m_Page0, &m_Page1, &m_Page2, &m_Page3, &m_Page4, &m_Page5, &m_BonusPage, &m_Page6, &m_Page7, &m_Page8}) {
-        page->m_Doc = m_Doc;
+        page->m_League = m_League;
     }
     CreateSetupSheet(*this, m_Sheet,
                      {{&m_Page0, QStringLiteral("General Details")},
@@ -42,9 +42,9 @@ void CDlg_Misc_Setup::Close(int result) {
     m_BonusPage.SettlePendingEdit();
     // A league of no competition evaluates nothing: every figure would be wrong. As a new league does,
     // it plays the scratch competition.
-    if (m_Doc && !m_Doc->m_HandicapLeague && !m_Doc->m_ScratchLeague) {
-        m_Doc->m_ScratchLeague = TRUE;
-        m_Doc->MarkModified();
+    if (m_League && !m_League->m_HandicapLeague && !m_League->m_ScratchLeague) {
+        m_League->m_ScratchLeague = TRUE;
+        m_League->MarkModified();
     }
     EndDialog(result);
 }

@@ -24,7 +24,7 @@ public:
 
     CDlg_Misc_Setup();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
 
     PropertySheet m_Sheet;
     CDlg_Misc_Setup_PP0 m_Page0;

@@ -32,31 +32,31 @@ const DialogTemplate& PageTemplate() {
 }  // namespace
 
 CDlg_Misc_Setup_PP0::CDlg_Misc_Setup_PP0() : LiveEditing(PageTemplate()) {
-    LiveEdit(kIdLeagueName, [this] { m_Doc->m_LeagueName = m_LeagueName; });
-    LiveEdit(kIdAssociation, [this] { m_Doc->m_BowlingAssociation = m_Association; });
-    LiveEdit(kIdSanction, [this] { m_Doc->m_SanctionNumber = m_Sanction; });
-    LiveEdit(kIdMaxRegistered, [this] { m_Doc->m_MaxRegisteredPlayers = static_cast<BYTE>(m_MaxRegistered); });
-    LiveCheck(kIdHandicapLeague, [this] { m_Doc->m_HandicapLeague = m_HandicapLeague; });
-    LiveCheck(kIdScratchLeague, [this] { m_Doc->m_ScratchLeague = m_ScratchLeague; });
-    LiveCheck(kIdPyramid, [this] { m_Doc->m_PyramidScoring = m_Pyramid; });
-    LiveCheck(kIdPositionGamesBoth, [this] { m_Doc->m_PositionGamesBoth = m_PositionGamesBoth; });
-    LiveCheck(kIdFloatingSubs, [this] { m_Doc->m_FloatingSubsAsTeam = m_FloatingSubs; });
-    LiveCheck(kIdPrivacy, [this] { m_Doc->m_Privacy = m_Privacy; });
-    LiveCheck(kIdFivePin, [this] { m_Doc->m_FivePinRules = m_FivePin; });
+    LiveEdit(kIdLeagueName, [this] { m_League->m_LeagueName = m_LeagueName; });
+    LiveEdit(kIdAssociation, [this] { m_League->m_BowlingAssociation = m_Association; });
+    LiveEdit(kIdSanction, [this] { m_League->m_SanctionNumber = m_Sanction; });
+    LiveEdit(kIdMaxRegistered, [this] { m_League->m_MaxRegisteredPlayers = static_cast<BYTE>(m_MaxRegistered); });
+    LiveCheck(kIdHandicapLeague, [this] { m_League->m_HandicapLeague = m_HandicapLeague; });
+    LiveCheck(kIdScratchLeague, [this] { m_League->m_ScratchLeague = m_ScratchLeague; });
+    LiveCheck(kIdPyramid, [this] { m_League->m_PyramidScoring = m_Pyramid; });
+    LiveCheck(kIdPositionGamesBoth, [this] { m_League->m_PositionGamesBoth = m_PositionGamesBoth; });
+    LiveCheck(kIdFloatingSubs, [this] { m_League->m_FloatingSubsAsTeam = m_FloatingSubs; });
+    LiveCheck(kIdPrivacy, [this] { m_League->m_Privacy = m_Privacy; });
+    LiveCheck(kIdFivePin, [this] { m_League->m_FivePinRules = m_FivePin; });
 }
 
 void CDlg_Misc_Setup_PP0::OnInitDialog() {
-    m_LeagueName = m_Doc->m_LeagueName;
-    m_Association = m_Doc->m_BowlingAssociation;
-    m_Sanction = m_Doc->m_SanctionNumber;
-    m_MaxRegistered = m_Doc->m_MaxRegisteredPlayers;
-    m_HandicapLeague = m_Doc->m_HandicapLeague;
-    m_ScratchLeague = m_Doc->m_ScratchLeague;
-    m_Pyramid = m_Doc->m_PyramidScoring;
-    m_PositionGamesBoth = m_Doc->m_PositionGamesBoth;
-    m_FloatingSubs = m_Doc->m_FloatingSubsAsTeam;
-    m_Privacy = m_Doc->m_Privacy;
-    m_FivePin = m_Doc->m_FivePinRules;
+    m_LeagueName = m_League->m_LeagueName;
+    m_Association = m_League->m_BowlingAssociation;
+    m_Sanction = m_League->m_SanctionNumber;
+    m_MaxRegistered = m_League->m_MaxRegisteredPlayers;
+    m_HandicapLeague = m_League->m_HandicapLeague;
+    m_ScratchLeague = m_League->m_ScratchLeague;
+    m_Pyramid = m_League->m_PyramidScoring;
+    m_PositionGamesBoth = m_League->m_PositionGamesBoth;
+    m_FloatingSubs = m_League->m_FloatingSubsAsTeam;
+    m_Privacy = m_League->m_Privacy;
+    m_FivePin = m_League->m_FivePinRules;
     LiveEditing::OnInitDialog();
     RefreshEnabling();
 }

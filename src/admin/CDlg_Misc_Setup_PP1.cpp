@@ -41,20 +41,20 @@ CDlg_Misc_Setup_PP1::CDlg_Misc_Setup_PP1() : LiveEditing(PageTemplate()) {
     for (int k = 0; k < 2; ++k) {
         LiveSelect(kIdTeams[k], [this, k] {
             if (m_TeamRow[k] < 0) return;
-            m_Doc->m_OfficerTeams[k] = static_cast<BYTE>(Item(kIdTeams[k]).GetItemData(m_TeamRow[k]));
+            m_League->m_OfficerTeams[k] = static_cast<BYTE>(Item(kIdTeams[k]).GetItemData(m_TeamRow[k]));
         });
     }
 }
 
 QString& CDlg_Misc_Setup_PP1::NameSetting(int officer) const {
-    std::array<QString*, kOfficers> names{&m_Doc->m_PresidentName, &m_Doc->m_VicePresidentName, &m_Doc->m_SecretaryName,
-                                          &m_Doc->m_TreasurerName};
+    std::array<QString*, kOfficers> names{&m_League->m_PresidentName, &m_League->m_VicePresidentName,
+                                          &m_League->m_SecretaryName, &m_League->m_TreasurerName};
     return *names[officer];
 }
 
 QString& CDlg_Misc_Setup_PP1::PhoneSetting(int officer) const {
-    std::array<QString*, kOfficers> phones{&m_Doc->m_PresidentPhone, &m_Doc->m_VicePresidentPhone,
-                                           &m_Doc->m_SecretaryPhone, &m_Doc->m_TreasurerPhone};
+    std::array<QString*, kOfficers> phones{&m_League->m_PresidentPhone, &m_League->m_VicePresidentPhone,
+                                           &m_League->m_SecretaryPhone, &m_League->m_TreasurerPhone};
     return *phones[officer];
 }
 
@@ -66,7 +66,7 @@ void CDlg_Misc_Setup_PP1::OnInitDialog() {
     // The teams that play, by number: the stored number names the team, whatever position a change
     // of the league's size gives it in the list.
     std::vector<const CTeam*> teams;
-    for (const CTeam* team : m_Doc->m_Teams) {
+    for (const CTeam* team : m_League->m_Teams) {
         if (!team->m_Bye && !team->m_OptionFlag3) teams.push_back(team);
     }
     std::stable_sort(teams.begin(), teams.end(),
@@ -78,7 +78,7 @@ void CDlg_Misc_Setup_PP1::OnInitDialog() {
         // A number that names no playing team shows none and stays as it is until a team is chosen.
         m_TeamRow[k] = -1;
         for (int row = 0; row < list.GetCount(); ++row) {
-            if (list.GetItemData(row) == m_Doc->m_OfficerTeams[k]) m_TeamRow[k] = row;
+            if (list.GetItemData(row) == m_League->m_OfficerTeams[k]) m_TeamRow[k] = row;
         }
     }
     LiveEditing::OnInitDialog();

@@ -59,22 +59,22 @@ QStringList Entries(int option) {
 CDlg_Misc_Setup_PP2::CDlg_Misc_Setup_PP2() : LiveEditing(PageTemplate()) {
     for (int i = 0; i < kAwards; ++i) {
         LiveEdit(kIdMinPct[i], [this, i] {
-            m_Doc->m_AwardMinPct[i] = static_cast<BYTE>(m_MinPct[i]);
-            m_Doc->m_AwardMinFraction[i] = m_MinPct[i] / 100.0;
+            m_League->m_AwardMinPct[i] = static_cast<BYTE>(m_MinPct[i]);
+            m_League->m_AwardMinFraction[i] = m_MinPct[i] / 100.0;
         });
     }
     // The box says the rules are off; the league keeps whether they are on.
-    LiveCheck(kIdRulesDisabled, [this] { m_Doc->m_pAwardRestrictions->m_RulesOn = m_RulesDisabled ? 0 : 1; });
+    LiveCheck(kIdRulesDisabled, [this] { m_League->m_pAwardRestrictions->m_RulesOn = m_RulesDisabled ? 0 : 1; });
     for (int o = 0; o < R::kOptionCount; ++o) {
         LiveSelect(kIdOptions[o], [this, o] {
-            if (m_Options[o] >= 0) m_Doc->m_pAwardRestrictions->m_Options[o] = static_cast<BYTE>(m_Options[o]);
+            if (m_Options[o] >= 0) m_League->m_pAwardRestrictions->m_Options[o] = static_cast<BYTE>(m_Options[o]);
         });
     }
 }
 
 void CDlg_Misc_Setup_PP2::OnInitDialog() {
-    const CAwardRestrictions& rules = *m_Doc->m_pAwardRestrictions;
-    for (int i = 0; i < kAwards; ++i) m_MinPct[i] = m_Doc->m_AwardMinPct[i];
+    const CAwardRestrictions& rules = *m_League->m_pAwardRestrictions;
+    for (int i = 0; i < kAwards; ++i) m_MinPct[i] = m_League->m_AwardMinPct[i];
     m_RulesDisabled = rules.m_RulesOn ? FALSE : TRUE;
     for (int o = 0; o < R::kOptionCount; ++o) {
         const QStringList entries = Entries(o);

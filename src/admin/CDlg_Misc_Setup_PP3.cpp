@@ -31,13 +31,13 @@ int PointsOf(QChar stored) {
 CDlg_Misc_Setup_PP3::CDlg_Misc_Setup_PP3() : LiveEditing(PageTemplate()) {
     LiveEdit(kIdPoints, [this] {
         const int position = Item(kIdPositions).GetCurSel();
-        if (position < 0 || position >= m_Doc->m_PyramidPoints.size()) return;
-        m_Doc->m_PyramidPoints[position] = QChar(static_cast<char16_t>(m_Points));
+        if (position < 0 || position >= m_League->m_PyramidPoints.size()) return;
+        m_League->m_PyramidPoints[position] = QChar(static_cast<char16_t>(m_Points));
         ListPositions(position);
     });
-    LiveEdit(kIdMaxAdjust, [this] { m_Doc->m_PyramidMaxAdjust = m_MaxAdjust; });
+    LiveEdit(kIdMaxAdjust, [this] { m_League->m_PyramidMaxAdjust = m_MaxAdjust; });
     for (int g = 0; g < 5; ++g)
-        LiveCheck(kIdScoreGame[g], [this, g] { m_Doc->m_PyramidScoreGame[g] = m_ScoreGame[g]; });
+        LiveCheck(kIdScoreGame[g], [this, g] { m_League->m_PyramidScoreGame[g] = m_ScoreGame[g]; });
     OnSelChange(kIdPositions, [this] { ShowPosition(); });
 }
 
@@ -45,8 +45,8 @@ void CDlg_Misc_Setup_PP3::OnInitDialog() {
     for (int g = 0; g < 4; ++g)
         SetItemText(kIdScoreGame[g], QStringLiteral("%1 %2 %3").arg("Score", "Game").arg(g + 1));
     SetItemText(kIdScoreGame[4], QStringLiteral("%1 %2").arg("Score", "Series"));
-    m_ScoreGame = m_Doc->m_PyramidScoreGame;
-    m_MaxAdjust = m_Doc->m_PyramidMaxAdjust;
+    m_ScoreGame = m_League->m_PyramidScoreGame;
+    m_MaxAdjust = m_League->m_PyramidMaxAdjust;
     LiveEditing::OnInitDialog();
     ListPositions(0);
     ShowPosition();
@@ -62,8 +62,8 @@ void CDlg_Misc_Setup_PP3::DoDataExchange(DataExchange& dx) {
 void CDlg_Misc_Setup_PP3::ListPositions(int selected) {
     DlgItem list = Item(kIdPositions);
     list.ResetContent();
-    for (int i = 0; i < m_Doc->m_PyramidPoints.size(); ++i) {
-        const int points = PointsOf(m_Doc->m_PyramidPoints[i]);
+    for (int i = 0; i < m_League->m_PyramidPoints.size(); ++i) {
+        const int points = PointsOf(m_League->m_PyramidPoints[i]);
         list.AddString(QString::asprintf("%s %2d = %d %s", "Pos", i + 1, points, points > 1 ? "Pts" : "Pt"));
     }
     list.SetCurSel(selected < list.GetCount() ? selected : -1);
@@ -72,7 +72,7 @@ void CDlg_Misc_Setup_PP3::ListPositions(int selected) {
 void CDlg_Misc_Setup_PP3::ShowPosition() {
     const int position = Item(kIdPositions).GetCurSel();
     if (position < 0) return;
-    m_Points = m_Doc->m_PyramidPoints[position].unicode() & 0xFF;
+    m_Points = m_League->m_PyramidPoints[position].unicode() & 0xFF;
     SetItemText(kIdPositionLabel, QString::asprintf("%s %d", "Pos", position + 1));
     SetItemInt(kIdPoints, m_Points);
     SetItemText(kIdPointsLabel, m_Points < 2 ? QStringLiteral("Point") : QStringLiteral("Points"));

@@ -51,7 +51,7 @@ CDlg_Misc_Setup_PP4::CDlg_Misc_Setup_PP4() : LiveEditing(PageTemplate()) {
         });
         LiveCheck(kIdNotCounted[r], [this, r, &row] { Robot(r).m_NotCounted = row.notCounted ? 1 : 0; });
     }
-    LiveCheck(kIdCannotGainPoints, [this] { m_Doc->m_RobotsCannotGainPoints = m_CannotGainPoints; });
+    LiveCheck(kIdCannotGainPoints, [this] { m_League->m_RobotsCannotGainPoints = m_CannotGainPoints; });
 }
 
 void CDlg_Misc_Setup_PP4::OnInitDialog() {
@@ -66,7 +66,7 @@ void CDlg_Misc_Setup_PP4::OnInitDialog() {
         row.notCounted = robot.m_NotCounted ? TRUE : FALSE;
         SetItemText(kIdLabel[r], QStringLiteral("%1 #%2").arg(QStringLiteral("Robot")).arg(r + 1));
     }
-    m_CannotGainPoints = m_Doc->m_RobotsCannotGainPoints;
+    m_CannotGainPoints = m_League->m_RobotsCannotGainPoints;
     LiveEditing::OnInitDialog();
     for (int r = 0; r < kRobots; ++r) ShowRow(r);
 }
@@ -88,7 +88,7 @@ void CDlg_Misc_Setup_PP4::ShowRow(int r) {
     DWORD* second = RobotSecondValue(robot);
     SetItemText(kIdFirstHeading[r], flat ? QStringLiteral("Scr") : QStringLiteral(" "));
     ShowItem(kIdFirst[r], flat);
-    SetItemText(kIdSecondHeading[r], RobotSecondHeading(robot, *m_Doc));
+    SetItemText(kIdSecondHeading[r], RobotSecondHeading(robot, *m_League));
     ShowItem(kIdSecond[r], second != nullptr);
     // A hidden edit keeps its text; a shown one shows the value its kind writes.
     if (second) {

@@ -45,6 +45,6 @@ private:
     // The rules whose kind or values were changed since the tab was last shown.
     std::array<bool, kRobots> m_ChangedThisVisit{};
 
-    CRobot& Robot(int row) const { return *m_Doc->m_pRobot[row]; }
+    CRobot& Robot(int row) const { return *m_League->m_pRobot[row]; }
     void ShowRow(int row);
 };

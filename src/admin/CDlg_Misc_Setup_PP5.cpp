@@ -28,11 +28,11 @@ const DialogTemplate& PageTemplate() {
 
 CDlg_Misc_Setup_PP5::CDlg_Misc_Setup_PP5() : LiveEditing(PageTemplate()) {
     LiveCheck(kIdEnable, [this] {
-        m_Doc->m_SplitsEnabled = m_Enable;
-        m_Doc->UpdateSplitSeasonState();
+        m_League->m_SplitsEnabled = m_Enable;
+        m_League->UpdateSplitSeasonState();
     });
-    LiveCheck(kIdResetPlayerStats, [this] { m_Doc->m_ResetPlayerStatsEachSplit = m_ResetPlayerStats; });
-    LiveCheck(kIdResetHighStats, [this] { m_Doc->m_ResetHighStatsEachSplit = m_ResetHighStats; });
+    LiveCheck(kIdResetPlayerStats, [this] { m_League->m_ResetPlayerStatsEachSplit = m_ResetPlayerStats; });
+    LiveCheck(kIdResetHighStats, [this] { m_League->m_ResetHighStatsEachSplit = m_ResetHighStats; });
     OnSelChange(kIdSplits, [this] { OnSelect(); });
     OnClicked(kIdSplit, [this] { OnSplit(); });
     OnClicked(kIdDelete, [this] { OnDelete(); });
@@ -41,9 +41,9 @@ CDlg_Misc_Setup_PP5::CDlg_Misc_Setup_PP5() : LiveEditing(PageTemplate()) {
 void CDlg_Misc_Setup_PP5::OnInitDialog() {
     SetItemText(kIdSelectedText, QStringLiteral(" "));
     ConvertOldForm();
-    m_Enable = m_Doc->m_SplitsEnabled;
-    m_ResetPlayerStats = m_Doc->m_ResetPlayerStatsEachSplit;
-    m_ResetHighStats = m_Doc->m_ResetHighStatsEachSplit;
+    m_Enable = m_League->m_SplitsEnabled;
+    m_ResetPlayerStats = m_League->m_ResetPlayerStatsEachSplit;
+    m_ResetHighStats = m_League->m_ResetHighStatsEachSplit;
     LiveEditing::OnInitDialog();
     FillList();
 }
@@ -56,45 +56,45 @@ void CDlg_Misc_Setup_PP5::DoDataExchange(DataExchange& dx) {
 
 std::vector<int> CDlg_Misc_Setup_PP5::Starts() const {
     std::vector<int> starts;
-    for (BYTE start : m_Doc->m_SplitStartRounds) {
+    for (BYTE start : m_League->m_SplitStartRounds) {
         if (start == 0 || static_cast<int>(starts.size()) == kMaxSplits) break;
-        if ((!starts.empty() && start <= starts.back()) || start > m_Doc->m_NumRounds) break;
+        if ((!starts.empty() && start <= starts.back()) || start > m_League->m_NumRounds) break;
         starts.push_back(start);
     }
     return starts;
 }
 
 void CDlg_Misc_Setup_PP5::StoreStarts(const std::vector<int>& starts) {
-    m_Doc->m_SplitStartRounds.fill(0);
-    for (size_t i = 0; i < starts.size() && i < m_Doc->m_SplitStartRounds.size(); ++i) {
-        m_Doc->m_SplitStartRounds[i] = static_cast<BYTE>(starts[i]);
+    m_League->m_SplitStartRounds.fill(0);
+    for (size_t i = 0; i < starts.size() && i < m_League->m_SplitStartRounds.size(); ++i) {
+        m_League->m_SplitStartRounds[i] = static_cast<BYTE>(starts[i]);
     }
 }
 
 // Leagues of the old form kept a number of splits of one length. The starts are built from them, up to
 // the last that lies within the season.
 void CDlg_Misc_Setup_PP5::ConvertOldForm() {
-    if (m_Doc->m_SplitsEnabled || !m_Doc->m_LegacySplits) return;
+    if (m_League->m_SplitsEnabled || !m_League->m_LegacySplits) return;
     std::vector<int> starts{1};
-    for (int i = 1; i < m_Doc->m_LegacySplitCount && i < kMaxSplits; ++i) {
-        const int start = starts.back() + m_Doc->m_LegacySplitLength;
-        if (start > m_Doc->m_NumRounds || start <= starts.back()) break;
+    for (int i = 1; i < m_League->m_LegacySplitCount && i < kMaxSplits; ++i) {
+        const int start = starts.back() + m_League->m_LegacySplitLength;
+        if (start > m_League->m_NumRounds || start <= starts.back()) break;
         starts.push_back(start);
     }
     StoreStarts(starts);
-    m_Doc->m_SplitsEnabled = TRUE;
-    m_Doc->m_LegacySplits = FALSE;
-    m_Doc->m_LegacySplitCount = 0;
-    m_Doc->m_LegacySplitLength = 0;
-    m_Doc->UpdateSplitSeasonState();
-    m_Doc->MarkModified();
+    m_League->m_SplitsEnabled = TRUE;
+    m_League->m_LegacySplits = FALSE;
+    m_League->m_LegacySplitCount = 0;
+    m_League->m_LegacySplitLength = 0;
+    m_League->UpdateSplitSeasonState();
+    m_League->MarkModified();
 }
 
 void CDlg_Misc_Setup_PP5::FillList() {
     DlgItem list = Item(kIdSplits);
     list.ResetContent();
     const std::vector<int> starts = Starts();
-    const int rounds = m_Doc->m_NumRounds;
+    const int rounds = m_League->m_NumRounds;
     if (starts.empty()) {
         const int row =
             list.AddString(QString::asprintf("%s %d %s %d %s %d", "Split", 1, "from Round", 1, "to Round", rounds));
@@ -110,10 +110,10 @@ void CDlg_Misc_Setup_PP5::FillList() {
     }
     // One split is no split at all.
     const bool several = list.GetCount() > 1;
-    if (!several && m_Doc->m_SplitsEnabled) {
-        m_Doc->m_SplitsEnabled = FALSE;
-        m_Doc->UpdateSplitSeasonState();
-        m_Doc->MarkModified();
+    if (!several && m_League->m_SplitsEnabled) {
+        m_League->m_SplitsEnabled = FALSE;
+        m_League->UpdateSplitSeasonState();
+        m_League->MarkModified();
     }
     if (!several) {
         m_Enable = FALSE;
@@ -181,6 +181,6 @@ void CDlg_Misc_Setup_PP5::OnDelete() {
 }
 
 void CDlg_Misc_Setup_PP5::Changed() {
-    m_Doc->UpdateSplitSeasonState();
-    m_Doc->MarkModified();
+    m_League->UpdateSplitSeasonState();
+    m_League->MarkModified();
 }

@@ -28,23 +28,23 @@ const DialogTemplate& PageTemplate() {
 }  // namespace
 
 CDlg_Misc_Setup_PP6::CDlg_Misc_Setup_PP6() : LiveEditing(PageTemplate()) {
-    LiveEdit(kIdPenalty, [this] { m_Doc->m_DefaultPenalty = static_cast<BYTE>(m_Penalty); });
-    LiveCheck(kIdCountDefaulted, [this] { m_Doc->m_CountDefaultedGames = m_CountDefaulted; });
-    LiveCheck(kIdPlayRobot, [this] { m_Doc->m_PlayRobotIfOpponentsDefault = m_PlayRobot; });
-    LiveCheck(kIdDefaultingGains, [this] { m_Doc->m_DefaultingTeamCanGainPoints = m_DefaultingGains; });
+    LiveEdit(kIdPenalty, [this] { m_League->m_DefaultPenalty = static_cast<BYTE>(m_Penalty); });
+    LiveCheck(kIdCountDefaulted, [this] { m_League->m_CountDefaultedGames = m_CountDefaulted; });
+    LiveCheck(kIdPlayRobot, [this] { m_League->m_PlayRobotIfOpponentsDefault = m_PlayRobot; });
+    LiveCheck(kIdDefaultingGains, [this] { m_League->m_DefaultingTeamCanGainPoints = m_DefaultingGains; });
     LiveSelect(kIdRobot, [this] {
-        if (m_Robot >= 0) m_Doc->m_DefaultRobotMode = static_cast<BYTE>(m_Robot);
+        if (m_Robot >= 0) m_League->m_DefaultRobotMode = static_cast<BYTE>(m_Robot);
     });
 }
 
 void CDlg_Misc_Setup_PP6::OnInitDialog() {
     for (const QString& name : kRobotKindNames) Item(kIdRobot).AddString(name);
-    m_Penalty = m_Doc->m_DefaultPenalty;
-    m_CountDefaulted = m_Doc->m_CountDefaultedGames;
-    m_PlayRobot = m_Doc->m_PlayRobotIfOpponentsDefault;
-    m_DefaultingGains = m_Doc->m_DefaultingTeamCanGainPoints;
+    m_Penalty = m_League->m_DefaultPenalty;
+    m_CountDefaulted = m_League->m_CountDefaultedGames;
+    m_PlayRobot = m_League->m_PlayRobotIfOpponentsDefault;
+    m_DefaultingGains = m_League->m_DefaultingTeamCanGainPoints;
     // A stored robot of no entry shows none and stays until one is chosen.
-    m_Robot = m_Doc->m_DefaultRobotMode < kRobotKindCount ? m_Doc->m_DefaultRobotMode : -1;
+    m_Robot = m_League->m_DefaultRobotMode < kRobotKindCount ? m_League->m_DefaultRobotMode : -1;
     LiveEditing::OnInitDialog();
     RefreshEnabling();
 }
@@ -62,7 +62,7 @@ void CDlg_Misc_Setup_PP6::RefreshEnabling() {
     for (int id : {kIdRobotGroup, kIdRobot, kIdDefaultingGains}) EnableItem(id, play);
     QString name, firstHeading, first, secondHeading, second;
     const int entry = Item(kIdRobot).GetCurSel();
-    CRobot* robot = play && entry >= 0 ? m_Doc->GetRobot(static_cast<BYTE>(entry + 1)) : nullptr;
+    CRobot* robot = play && entry >= 0 ? m_League->GetRobot(static_cast<BYTE>(entry + 1)) : nullptr;
     if (robot) {
         name = kRobotKindNames[entry];
         // The entry chosen names the rule played; the figures are that rule's own.
@@ -73,7 +73,7 @@ void CDlg_Misc_Setup_PP6::RefreshEnabling() {
         CRobot asEntry = *robot;
         asEntry.m_Mode = static_cast<BYTE>(entry);
         if (const DWORD* value = RobotSecondValue(asEntry)) {
-            secondHeading = RobotSecondHeading(asEntry, *m_Doc);
+            secondHeading = RobotSecondHeading(asEntry, *m_League);
             second = QString::asprintf("%d", static_cast<int>(*value));
         }
     }

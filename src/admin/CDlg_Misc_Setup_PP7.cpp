@@ -34,7 +34,7 @@ void CDlg_Misc_Setup_PP7::OnInitDialog() {
 void CDlg_Misc_Setup_PP7::FillTypes(int selected) {
     DlgItem list = Item(kIdTypes);
     list.ResetContent();
-    for (const QString& name : m_Doc->m_MembershipTypes) list.AddString(name);
+    for (const QString& name : m_League->m_MembershipTypes) list.AddString(name);
     list.SetCurSel(selected >= 0 && selected < list.GetCount() ? selected : (list.GetCount() > 0 ? 0 : -1));
     SetItemText(kIdSelectedName, list.GetCurSel() >= 0 ? list.GetRowText(list.GetCurSel()) : QString());
 }
@@ -42,16 +42,16 @@ void CDlg_Misc_Setup_PP7::FillTypes(int selected) {
 void CDlg_Misc_Setup_PP7::OnUpdate() {
     const QString name = ItemText(kIdSelectedName);
     const int selected = Item(kIdTypes).GetCurSel();
-    if (name.isEmpty() || selected < 0 || selected >= m_Doc->m_MembershipTypes.size()) return;
-    m_Doc->m_MembershipTypes[selected] = name;
-    m_Doc->MarkModified();
+    if (name.isEmpty() || selected < 0 || selected >= m_League->m_MembershipTypes.size()) return;
+    m_League->m_MembershipTypes[selected] = name;
+    m_League->MarkModified();
     FillTypes(selected);
 }
 
 void CDlg_Misc_Setup_PP7::OnAddNew() {
     const QString name = ItemText(kIdNewName);
     if (name.isEmpty()) return;
-    m_Doc->m_MembershipTypes.append(name);
-    m_Doc->MarkModified();
-    FillTypes(static_cast<int>(m_Doc->m_MembershipTypes.size()) - 1);
+    m_League->m_MembershipTypes.append(name);
+    m_League->MarkModified();
+    FillTypes(static_cast<int>(m_League->m_MembershipTypes.size()) - 1);
 }

@@ -29,19 +29,19 @@ const DialogTemplate& PageTemplate() {
 }  // namespace
 
 CDlg_Misc_Setup_PP8::CDlg_Misc_Setup_PP8() : LiveEditing(PageTemplate()) {
-    LiveEdit(kIdUnits, [this] { m_Doc->m_AvgBusterUnits = static_cast<BYTE>(m_Units); });
-    LiveCheck(kIdScoredPerGame, [this] { m_Doc->m_AvgBusterPoints[0] = m_ScoredPerGame ? 1 : 0; });
-    LiveEdit(kIdPointsEqual, [this] { m_Doc->m_AvgBusterPoints[1] = static_cast<BYTE>(m_PointsEqual); });
-    LiveEdit(kIdPointsOver, [this] { m_Doc->m_AvgBusterPoints[2] = static_cast<BYTE>(m_PointsOver); });
-    LiveEdit(kIdPointsUnder, [this] { m_Doc->m_AvgBusterPoints[3] = static_cast<BYTE>(m_PointsUnder); });
+    LiveEdit(kIdUnits, [this] { m_League->m_AvgBusterUnits = static_cast<BYTE>(m_Units); });
+    LiveCheck(kIdScoredPerGame, [this] { m_League->m_AvgBusterPoints[0] = m_ScoredPerGame ? 1 : 0; });
+    LiveEdit(kIdPointsEqual, [this] { m_League->m_AvgBusterPoints[1] = static_cast<BYTE>(m_PointsEqual); });
+    LiveEdit(kIdPointsOver, [this] { m_League->m_AvgBusterPoints[2] = static_cast<BYTE>(m_PointsOver); });
+    LiveEdit(kIdPointsUnder, [this] { m_League->m_AvgBusterPoints[3] = static_cast<BYTE>(m_PointsUnder); });
 }
 
 void CDlg_Misc_Setup_PP8::OnInitDialog() {
-    m_Units = m_Doc->m_AvgBusterUnits;
-    m_ScoredPerGame = m_Doc->m_AvgBusterPoints[0] ? TRUE : FALSE;
-    m_PointsEqual = m_Doc->m_AvgBusterPoints[1];
-    m_PointsOver = m_Doc->m_AvgBusterPoints[2];
-    m_PointsUnder = m_Doc->m_AvgBusterPoints[3];
+    m_Units = m_League->m_AvgBusterUnits;
+    m_ScoredPerGame = m_League->m_AvgBusterPoints[0] ? TRUE : FALSE;
+    m_PointsEqual = m_League->m_AvgBusterPoints[1];
+    m_PointsOver = m_League->m_AvgBusterPoints[2];
+    m_PointsUnder = m_League->m_AvgBusterPoints[3];
     LiveEditing::OnInitDialog();
 }
 

@@ -36,7 +36,7 @@ public:
 
     CDlg_New_League();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     int m_GamesIndex = 0;
     int m_Teams = kFewestTeams;
     int m_TeamSize = 0;

@@ -42,7 +42,7 @@ CDlg_PlayerListDetails::CDlg_PlayerListDetails() : Dialog(DetailsTemplate()) {
 void CDlg_PlayerListDetails::OnInitDialog() {
     Dialog::OnInitDialog();
     // Without membership types there is no type to show: the switch keeps its value unseen.
-    const bool types = m_Doc && !m_Doc->m_MembershipTypes.isEmpty();
+    const bool types = m_League && !m_League->m_MembershipTypes.isEmpty();
     EnableItem(kIdAssociationType, types);
     ShowItem(kIdAssociationType, types);
     ShowDescription(m_DetailFont, kIdDetailDescription);

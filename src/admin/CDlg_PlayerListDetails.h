@@ -28,7 +28,7 @@ public:
 
     CDlg_PlayerListDetails();
 
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     CFontData m_DetailFont;
     CFontData m_NameFont;
     CFontData m_TitleFont;

@@ -57,7 +57,7 @@ void CDlg_Player_Categories::DoDataExchange(DataExchange& dx) {
 
 void CDlg_Player_Categories::ShowCounts() {
     std::array<int, 4> counts{};
-    for (const CPlayer* player : m_Doc->m_Players) {
+    for (const CPlayer* player : m_League->m_Players) {
         const int category = player->m_AverageCategory;
         ++counts[category >= 1 && category <= 3 ? category - 1 : 3];
     }
@@ -65,7 +65,7 @@ void CDlg_Player_Categories::ShowCounts() {
 }
 
 void CDlg_Player_Categories::RemoveCategories() {
-    for (CPlayer* player : m_Doc->m_Players) player->m_AverageCategory = 0;
+    for (CPlayer* player : m_League->m_Players) player->m_AverageCategory = 0;
     m_CategoriesWritten = TRUE;
     ShowCounts();
 }
@@ -77,15 +77,15 @@ void CDlg_Player_Categories::SetCategories() {
         MessageBox(QStringLiteral("Category 'B' is higher than Category 'A'"), MB_OK);
         return;
     }
-    const BOOL hcp = m_Doc->m_HandicapLeague ? TRUE : FALSE;
-    for (CPlayer* player : m_Doc->m_Players) {
+    const BOOL hcp = m_League->m_HandicapLeague ? TRUE : FALSE;
+    for (CPlayer* player : m_League->m_Players) {
         player->m_AverageCategory = 0;
         double average = 0;
         if (m_UseEnteringAverage) {
             if (player->m_EnteringAverage == 0) continue;
             average = player->m_EnteringAverage / 10.0;
         } else {
-            average = player->CalcAverage(hcp, m_Doc->m_GamesWithEnteringAverage);
+            average = player->CalcAverage(hcp, m_League->m_GamesWithEnteringAverage);
         }
         if (average >= m_StartCategoryA)
             player->m_AverageCategory = 1;

@@ -23,7 +23,7 @@ public:
 
     CDlg_Player_Categories();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     int m_StartCategoryA = 0;
     int m_StartCategoryB = 0;
     BOOL m_UseEnteringAverage = TRUE;

@@ -165,9 +165,9 @@ void CDlg_Player_Edit_PP1::FillTeams() {
     list.ResetContent();
     // The leading blank keeps "No Team" first in the sorted list.
     list.SetItemData(list.AddString(QStringLiteral(" No Team")), 0);
-    const int teams = m_Doc->m_Teams.GetCount();
+    const int teams = m_League->m_Teams.GetCount();
     for (int number = 1; number <= teams; ++number) {
-        const CTeam* team = m_Doc->FindTeam(static_cast<WORD>(number));
+        const CTeam* team = m_League->FindTeam(static_cast<WORD>(number));
         if (!team) continue;
         const QString name = team->m_OptionFlag3 ? QStringLiteral("~") + team->m_Name : team->m_Name;
         list.SetItemData(list.AddString(name), number);
@@ -209,14 +209,14 @@ void CDlg_Player_Edit_PP1::ChangeTeam() {
     CPlayer& p = *m_pPlayer;
     const WORD number = static_cast<WORD>(Item(kIdTeam).GetItemData(m_TeamRow));
     if (number != p.m_TeamNumber) {
-        if (CTeam* old = m_Doc->FindTeam(p.m_TeamNumber)) {
+        if (CTeam* old = m_League->FindTeam(p.m_TeamNumber)) {
             const qsizetype at = old->m_Members.indexOf(p.m_Number);
             if (at >= 0) old->m_Members.remove(at);
         }
-        if (CTeam* team = number ? m_Doc->FindTeam(number) : nullptr) {
+        if (CTeam* team = number ? m_League->FindTeam(number) : nullptr) {
             team->m_Members.append(p.m_Number);
             // A singles team is known by its one bowler.
-            if (m_Doc->m_PlayersPerTeam == 1 && m_Doc->m_MaxRegisteredPlayers <= 1) team->m_Name = p.m_FullName;
+            if (m_League->m_PlayersPerTeam == 1 && m_League->m_MaxRegisteredPlayers <= 1) team->m_Name = p.m_FullName;
         }
         p.m_TeamNumber = number;
     }
@@ -228,7 +228,7 @@ void CDlg_Player_Edit_PP1::WritePin() {
     const WORD typed = static_cast<WORD>(m_Pin);
     // 0 is no PIN: the stored one stays.
     if (typed != 0) {
-        for (const CPlayer* other : m_Doc->m_Players) {
+        for (const CPlayer* other : m_League->m_Players) {
             if (other->m_Pin != typed || other->m_Number == p.m_Number) continue;
             MessageBox(QStringLiteral("That PIN is in use by %1").arg(other->m_FullName), MB_OK);
             m_Pin = p.m_Pin;
@@ -249,9 +249,9 @@ bool CDlg_Player_Edit_PP1::MayRemove() const {
     const CPlayer& p = *m_pPlayer;
     // A player still being added is not in the league: removing it would destroy what the adding flow
     // holds.
-    if (!m_Doc->m_Players.Contains(&p)) return false;
+    if (!m_League->m_Players.Contains(&p)) return false;
     if (p.m_TeamNumber != 0 || p.m_GamesS != 0 || p.m_GamesH != 0) return false;
-    for (const CFixture* fixture : m_Doc->m_Fixtures) {
+    for (const CFixture* fixture : m_League->m_Fixtures) {
         for (int game = 0; game < CFixture::kMaxGames; ++game) {
             for (int side = 0; side < CFixture::kSides; ++side) {
                 for (int position = 0; position < CFixture::kMaxPlayersPerTeam; ++position) {
@@ -271,13 +271,13 @@ void CDlg_Player_Edit_PP1::OnRemove() {
     const QString question =
         QStringLiteral("%1 '%2'").arg(QStringLiteral("Confirm remove player"), m_pPlayer->m_FullName);
     if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    for (const CPlayer* p : m_Doc->m_Players) {
+    for (const CPlayer* p : m_League->m_Players) {
         if (p->m_Number != m_pPlayer->m_Number) continue;
-        m_Doc->m_Players.Remove(p);
+        m_League->m_Players.Remove(p);
         break;
     }
     m_pPlayer = nullptr;
     // The command that opened the editor evaluates and repaints as it closes.
-    m_Doc->MarkModified();
+    m_League->MarkModified();
     if (m_pOwner) m_pOwner->EndDialog(IDOK);
 }

@@ -46,7 +46,7 @@ CDlg_Player_Edit_PP3::CDlg_Player_Edit_PP3() : LiveEditing(PageTemplate()) {
     LiveEdit(kIdBirthYear, [this] { m_pPlayer->m_BirthYear = static_cast<WORD>(m_BirthYear); });
     LiveEdit(kIdMemberNumber, [this] { m_pPlayer->m_AssociationNumber = m_MemberNumber; });
     LiveSelect(kIdMembershipType, [this] {
-        if (m_TypeRow >= 0 && !m_Doc->m_MembershipTypes.isEmpty())
+        if (m_TypeRow >= 0 && !m_League->m_MembershipTypes.isEmpty())
             m_pPlayer->m_MembershipType = static_cast<BYTE>(m_TypeRow);
     });
     LiveEdit(kIdExpiryDay, [this] { m_pPlayer->m_ExpiryDay = static_cast<BYTE>(m_ExpiryDay); });
@@ -71,13 +71,13 @@ void CDlg_Player_Edit_PP3::OnInitDialog() {
     m_ExpiryMonthRow = MonthRow(p.m_ExpiryMonth);
     m_ExpiryYear = p.m_ExpiryYear;
     DlgItem types = Item(kIdMembershipType);
-    if (m_Doc->m_MembershipTypes.isEmpty()) {
+    if (m_League->m_MembershipTypes.isEmpty()) {
         types.AddString(QStringLiteral("None Set"));
         m_TypeRow = 0;
         types.Enable(false);
     } else {
         types.AddString(QStringLiteral("None"));
-        for (const QString& name : m_Doc->m_MembershipTypes) types.AddString(name);
+        for (const QString& name : m_League->m_MembershipTypes) types.AddString(name);
         // A type beyond the list selects none and stays stored until one is chosen.
         m_TypeRow = p.m_MembershipType < types.GetCount() ? p.m_MembershipType : -1;
     }
@@ -111,11 +111,11 @@ void CDlg_Player_Edit_PP3::OfferExpiryToAll() {
     const BYTE day = p.m_ExpiryDay;
     const BYTE month = p.m_ExpiryMonth;
     const WORD year = p.m_ExpiryYear;
-    for (CPlayer* other : m_Doc->m_Players) {
+    for (CPlayer* other : m_League->m_Players) {
         other->m_ExpiryDay = day;
         other->m_ExpiryMonth = month;
         other->m_ExpiryYear = year;
-        m_Doc->AddPlayerToDatabase(*other);
+        m_League->AddPlayerToDatabase(*other);
     }
-    m_Doc->MarkModified();
+    m_League->MarkModified();
 }

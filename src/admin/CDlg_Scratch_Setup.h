@@ -30,7 +30,7 @@ public:
 
     CDlg_Scratch_Setup();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
 
     PropertySheet m_Sheet;
     CDlg_Scratch_Setup_PP1 m_Page1;

@@ -36,7 +36,7 @@ void CDlg_Team_Resequence::OnInitDialog() {
     list.ResetContent();
     for (const WORD number : m_pTeam->m_Members) {
         // The list is sorted: the members start in alphabetical order.
-        list.SetItemData(list.AddString(MemberName(m_Doc, number)), number);
+        list.SetItemData(list.AddString(MemberName(m_League, number)), number);
     }
     if (list.GetCount() > 0) list.SetCurSel(0);
 }
@@ -49,7 +49,7 @@ void CDlg_Team_Resequence::Move(int step) {
     const auto number = static_cast<WORD>(list.GetItemData(row));
     list.DeleteString(row);
     // Inserted at a place, an entry keeps it even in the sorted list.
-    const int inserted = list.InsertString(target, MemberName(m_Doc, number));
+    const int inserted = list.InsertString(target, MemberName(m_League, number));
     list.SetItemData(inserted, number);
     list.SetCurSel(inserted);
 }

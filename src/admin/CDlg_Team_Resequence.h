@@ -16,7 +16,7 @@ public:
 
     CDlg_Team_Resequence();
 
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     CTeam* m_pTeam = nullptr;
 
 protected:

@@ -7,13 +7,13 @@ CompetitionPetersenPage::CompetitionPetersenPage(const CompetitionSetup& competi
     OnClicked(kIdEnable, [this] { OnEnable(); });
     OnChanged(kIdPinsPerPoint, [this] { OnPinsChanged(); });
     // Either box of the pair sets the one switch; the refresh shows the pair as opposites again.
-    LiveCheck(kIdPercentRemainder, [this] { m_Doc->m_PetersenPoints.m_FractionalRemainder = m_PercentRemainder; });
+    LiveCheck(kIdPercentRemainder, [this] { m_League->m_PetersenPoints.m_FractionalRemainder = m_PercentRemainder; });
     LiveCheck(kIdHundredthRemainder,
-              [this] { m_Doc->m_PetersenPoints.m_FractionalRemainder = m_HundredthRemainder ? FALSE : TRUE; });
+              [this] { m_League->m_PetersenPoints.m_FractionalRemainder = m_HundredthRemainder ? FALSE : TRUE; });
     if (withDrop) {
-        LiveCheck(kIdDropEnable, [this] { m_Doc->m_DropEnabled = m_DropEnable; });
-        LiveEdit(kIdDropGames, [this] { m_Doc->m_DropGamesToEstablish = static_cast<BYTE>(m_DropGames); });
-        LiveEdit(kIdDropMaxPins, [this] { m_Doc->m_DropMaxPinsBelowAverage = static_cast<BYTE>(m_DropMaxPins); });
+        LiveCheck(kIdDropEnable, [this] { m_League->m_DropEnabled = m_DropEnable; });
+        LiveEdit(kIdDropGames, [this] { m_League->m_DropGamesToEstablish = static_cast<BYTE>(m_DropGames); });
+        LiveEdit(kIdDropMaxPins, [this] { m_League->m_DropMaxPinsBelowAverage = static_cast<BYTE>(m_DropMaxPins); });
     }
 }
 
@@ -37,13 +37,13 @@ DialogTemplate CompetitionPetersenPage::MakeTemplate(int templateId, bool withDr
 }
 
 void CompetitionPetersenPage::OnInitDialog() {
-    const CPetersenPoints& petersen = m_Doc->m_PetersenPoints;
+    const CPetersenPoints& petersen = m_League->m_PetersenPoints;
     m_Enable = petersen.*m_Competition.petersenOn ? TRUE : FALSE;
-    m_PinsPerPoint = m_Competition.PinsPerPoint(*m_Doc);
+    m_PinsPerPoint = m_Competition.PinsPerPoint(*m_League);
     if (m_WithDrop) {
-        m_DropEnable = m_Doc->m_DropEnabled;
-        m_DropGames = m_Doc->m_DropGamesToEstablish;
-        m_DropMaxPins = m_Doc->m_DropMaxPinsBelowAverage;
+        m_DropEnable = m_League->m_DropEnabled;
+        m_DropGames = m_League->m_DropGamesToEstablish;
+        m_DropMaxPins = m_League->m_DropMaxPinsBelowAverage;
     }
     LiveEditing::OnInitDialog();
     RefreshEnabling();
@@ -63,13 +63,13 @@ void CompetitionPetersenPage::DoDataExchange(DataExchange& dx) {
 
 void CompetitionPetersenPage::OnEnable() {
     // Petersen points divide the pinfall by the pins per point: none set, no switching on.
-    if (GetCheck(kIdEnable) && m_Competition.PinsPerPoint(*m_Doc) == 0) {
+    if (GetCheck(kIdEnable) && m_Competition.PinsPerPoint(*m_League) == 0) {
         MessageBox(kNoPointsSet, MB_OK);
         SetCheck(kIdEnable, 0);
         m_Enable = FALSE;
         return;
     }
-    LiveStep(kIdEnable, [this] { m_Doc->m_PetersenPoints.*m_Competition.petersenOn = m_Enable; });
+    LiveStep(kIdEnable, [this] { m_League->m_PetersenPoints.*m_Competition.petersenOn = m_Enable; });
 }
 
 void CompetitionPetersenPage::OnPinsChanged() {
@@ -78,14 +78,14 @@ void CompetitionPetersenPage::OnPinsChanged() {
     bool ok = false;
     const int pins = Item(kIdPinsPerPoint).GetInt(&ok);
     if (!ok || pins < 1 || pins > kByteMax) {
-        SetItemInt(kIdPinsPerPoint, m_Competition.PinsPerPoint(*m_Doc));
+        SetItemInt(kIdPinsPerPoint, m_Competition.PinsPerPoint(*m_League));
         return;
     }
-    LiveStep(kIdPinsPerPoint, [this] { m_Competition.PinsPerPoint(*m_Doc) = static_cast<BYTE>(m_PinsPerPoint); });
+    LiveStep(kIdPinsPerPoint, [this] { m_Competition.PinsPerPoint(*m_League) = static_cast<BYTE>(m_PinsPerPoint); });
 }
 
 void CompetitionPetersenPage::RefreshEnabling() {
-    const BOOL fractional = m_Doc->m_PetersenPoints.m_FractionalRemainder;
+    const BOOL fractional = m_League->m_PetersenPoints.m_FractionalRemainder;
     m_PercentRemainder = fractional ? TRUE : FALSE;
     m_HundredthRemainder = fractional ? FALSE : TRUE;
     SetCheck(kIdPercentRemainder, m_PercentRemainder);

@@ -12,15 +12,15 @@ constexpr int kMaxGames = 4;
 
 CompetitionPointsPage::CompetitionPointsPage(const CompetitionSetup& competition, int templateId)
     : LiveEditing(MakeTemplate(templateId)), m_Competition(competition) {
-    LiveCheck(kIdIndividual, [this] { m_Doc->*m_Competition.individualOn = m_IndividualOn; });
-    LiveCheck(kIdTeam, [this] { m_Doc->*m_Competition.teamOn = m_TeamOn; });
+    LiveCheck(kIdIndividual, [this] { m_League->*m_Competition.individualOn = m_IndividualOn; });
+    LiveCheck(kIdTeam, [this] { m_League->*m_Competition.teamOn = m_TeamOn; });
     for (int c = 0; c < kColumns; ++c) {
         LiveEdit(kIdIndividualPoints[c], [this, c] { Setting(false, c) = static_cast<BYTE>(m_Individual[c] * 2); });
         LiveEdit(kIdTeamPoints[c], [this, c] { Setting(true, c) = static_cast<BYTE>(m_Team[c] * 2); });
     }
-    LiveCheck(kIdCycleOpponents, [this] { m_Doc->m_CycleOpponents = m_CycleOpponents; });
-    LiveCheck(kIdMostWins, [this] { m_Doc->*m_Competition.mostWinsCountsPoints = m_MostWins; });
-    LiveCheck(kIdBlindsCannotWin, [this] { m_Doc->*m_Competition.blindScoresCannotWin = m_BlindsCannotWin; });
+    LiveCheck(kIdCycleOpponents, [this] { m_League->m_CycleOpponents = m_CycleOpponents; });
+    LiveCheck(kIdMostWins, [this] { m_League->*m_Competition.mostWinsCountsPoints = m_MostWins; });
+    LiveCheck(kIdBlindsCannotWin, [this] { m_League->*m_Competition.blindScoresCannotWin = m_BlindsCannotWin; });
 }
 
 DialogTemplate CompetitionPointsPage::MakeTemplate(int templateId) {
@@ -46,21 +46,21 @@ DialogTemplate CompetitionPointsPage::MakeTemplate(int templateId) {
 }
 
 BYTE& CompetitionPointsPage::Setting(bool team, int column) const {
-    if (column == kSeries) return m_Doc->*(team ? m_Competition.teamSeries : m_Competition.individualSeries);
-    return m_Doc->m_GamePoints[(team ? m_Competition.teamGamePoints : m_Competition.individualGamePoints) + column];
+    if (column == kSeries) return m_League->*(team ? m_Competition.teamSeries : m_Competition.individualSeries);
+    return m_League->m_GamePoints[(team ? m_Competition.teamGamePoints : m_Competition.individualGamePoints) + column];
 }
 
 void CompetitionPointsPage::OnInitDialog() {
-    m_IndividualOn = m_Doc->*m_Competition.individualOn;
-    m_TeamOn = m_Doc->*m_Competition.teamOn;
+    m_IndividualOn = m_League->*m_Competition.individualOn;
+    m_TeamOn = m_League->*m_Competition.teamOn;
     // A stored odd half point shows rounded down.
     for (int c = 0; c < kColumns; ++c) {
         m_Individual[c] = Setting(false, c) / 2;
         m_Team[c] = Setting(true, c) / 2;
     }
-    m_CycleOpponents = m_Doc->m_CycleOpponents;
-    m_MostWins = m_Doc->*m_Competition.mostWinsCountsPoints;
-    m_BlindsCannotWin = m_Doc->*m_Competition.blindScoresCannotWin;
+    m_CycleOpponents = m_League->m_CycleOpponents;
+    m_MostWins = m_League->*m_Competition.mostWinsCountsPoints;
+    m_BlindsCannotWin = m_League->*m_Competition.blindScoresCannotWin;
     LiveEditing::OnInitDialog();
     RefreshEnabling();
 }
@@ -76,18 +76,18 @@ void CompetitionPointsPage::DoDataExchange(DataExchange& dx) {
 }
 
 void CompetitionPointsPage::RefreshEnabling() {
-    const int games = std::clamp<int>(m_Doc->m_GamesPerMatch, 1, kMaxGames);
+    const int games = std::clamp<int>(m_League->m_GamesPerMatch, 1, kMaxGames);
     const auto rowTotal = [games](const std::array<int, kColumns>& points) {
         int total = points[kSeries];
         for (int g = 0; g < games; ++g) total += points[g];
         return total;
     };
-    const int individual = m_IndividualOn ? m_Doc->m_PlayersPerTeam * rowTotal(m_Individual) : 0;
+    const int individual = m_IndividualOn ? m_League->m_PlayersPerTeam * rowTotal(m_Individual) : 0;
     const int team = m_TeamOn ? rowTotal(m_Team) : 0;
     SetItemInt(kIdIndividualTotal, individual);
     SetItemInt(kIdTeamTotal, team);
-    SetItemInt(kIdBonus, m_Competition.maxBonusPoints(*m_Doc) / 2);
-    SetItemInt(kIdMaxPoints, (m_Doc->*m_Competition.maxMatchPoints)() / 2);
+    SetItemInt(kIdBonus, m_Competition.maxBonusPoints(*m_League) / 2);
+    SetItemInt(kIdMaxPoints, (m_League->*m_Competition.maxMatchPoints)() / 2);
 
     for (int c = 0; c < kColumns; ++c) {
         const bool played = c == kSeries || c < games;

@@ -30,7 +30,7 @@ struct CompetitionSetup {
     static const CompetitionSetup& Handicap();
     static const CompetitionSetup& Scratch();
 
-    BYTE& PinsPerPoint(League& doc) const {
-        return (doc.m_PetersenPoints.*pinsTable)[CPetersenPoints::kPinsPerPointEntry];
+    BYTE& PinsPerPoint(League& league) const {
+        return (league.m_PetersenPoints.*pinsTable)[CPetersenPoints::kPinsPerPointEntry];
     }
 };

@@ -16,8 +16,8 @@ CompetitionStandingsPage::CompetitionStandingsPage(const CompetitionSetup& compe
         LiveSelect(kRuleIds[n], [this, n] {
             if (m_Rule[n] < 0) return;
             const int shift = m_Competition.standingsShift[n];
-            m_Doc->m_StandingsRules =
-                (m_Doc->m_StandingsRules & ~(kFieldMask << shift)) | (static_cast<DWORD>(m_Rule[n] + 1) << shift);
+            m_League->m_StandingsRules =
+                (m_League->m_StandingsRules & ~(kFieldMask << shift)) | (static_cast<DWORD>(m_Rule[n] + 1) << shift);
         });
     }
 }
@@ -38,7 +38,7 @@ void CompetitionStandingsPage::OnInitDialog() {
     }
     for (int n = 0; n < 3; ++n) {
         const int code =
-            static_cast<int>((m_Doc->m_StandingsRules >> m_Competition.standingsShift[n]) & StandingsRule::kMask);
+            static_cast<int>((m_League->m_StandingsRules >> m_Competition.standingsShift[n]) & StandingsRule::kMask);
         const int shown = code == StandingsRule::Default ? m_Competition.standingsDefault[n] : code;
         m_Rule[n] = shown <= kRuleCount ? shown - 1 : -1;
     }

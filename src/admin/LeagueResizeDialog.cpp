@@ -11,7 +11,7 @@ LeagueResizeDialog::LeagueResizeDialog(const DialogTemplate& t) : Dialog(t) {
 }
 
 void LeagueResizeDialog::OnInitDialog() {
-    if (m_Doc && m_StartRound == 0) m_StartRound = m_Doc->m_CurrentRound + 1u;
+    if (m_League && m_StartRound == 0) m_StartRound = m_League->m_CurrentRound + 1u;
     Dialog::OnInitDialog();
     SetItemText(kIdStartLabel, QStringLiteral("Start From Round"));
     SetItemText(kIdSize, QStringLiteral("%1 %2 %3")
@@ -28,7 +28,7 @@ void LeagueResizeDialog::OnInitDialog() {
 }
 
 void LeagueResizeDialog::DoDataExchange(DataExchange& dx) {
-    const unsigned last = m_Doc ? m_Doc->m_NumRounds + 1u : 1u;
+    const unsigned last = m_League ? m_League->m_NumRounds + 1u : 1u;
     dx.Text(kIdStartRound, m_StartRound, 1u, std::max(last, 1u));
     if (dx.Saving() && !dx.Failed()) {
         m_RoundsChoice = ChosenRounds();
@@ -55,8 +55,8 @@ void LeagueResizeDialog::FillRounds() {
     combo.ResetContent();
     if (m_CycleLength <= 0) return;
     int rounds = m_CycleLength;
-    if (m_Sync && m_Doc) {
-        while (rounds < m_Doc->m_CurrentRound) rounds += m_CycleLength;
+    if (m_Sync && m_League) {
+        while (rounds < m_League->m_CurrentRound) rounds += m_CycleLength;
     }
     // Neither a season past the byte nor one that ends before the rounds kept are offered.
     for (; rounds < kOfferBelow; rounds += m_CycleLength) {

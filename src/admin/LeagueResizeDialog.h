@@ -18,7 +18,7 @@ public:
     static constexpr int kMaxSeason = 255;
     static constexpr int kOfferBelow = 81;
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     int m_RoundsChoice = 0;  // out: the rounds of the entry chosen
     int m_CycleLength = 0;   // rounds of one round-robin cycle at the new size
     BOOL m_Sync = FALSE;     // in: the schedule rule

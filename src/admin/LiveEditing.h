@@ -18,7 +18,7 @@
 //      loses no change made in another;
 //   3. marks the league modified when something was written;
 //   4. refreshes what the page enables and shows (RefreshEnabling).
-// Base is Dialog or PropertyPage; Doc is the part of the league the page writes (League unless the page runs
+// Base is Dialog or PropertyPage; Part is the part of the league the page writes (League unless the page runs
 // one of the document's flows, as the player editor's pages do):
 //
 //     class CDlg_Player_Edit_PP1 : public LiveEditing<PropertyPage> {
@@ -31,13 +31,13 @@
 //             dx.Check(kIdFemale, m_Female);
 //         }
 //     };
-template <typename Base, typename Doc = League>
+template <typename Base, typename Part = League>
 class LiveEditing : public Base {
 public:
     using Base::Base;
 
     // The league the page writes and marks modified; set by the dialog before the page is shown.
-    Doc* m_Doc = nullptr;
+    Part* m_League = nullptr;
 
 protected:
     using Write = std::function<void()>;
@@ -52,7 +52,7 @@ protected:
         const bool accepted = ReadControls(id);
         if (accepted) {
             write();
-            if (m_Doc) m_Doc->MarkModified();
+            if (m_League) m_League->MarkModified();
         }
         RefreshEnabling();
         return accepted;

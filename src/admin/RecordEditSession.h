@@ -18,8 +18,8 @@
 //         ShowCategory();
 //     }
 //     void CDlg_Awards_PP1::OnUpdate() {
-//         m_Session.Commit(m_Doc->m_AwardDefinitions);
-//         m_Doc->MarkModified();
+//         m_Session.Commit(m_League->m_AwardDefinitions);
+//         m_League->MarkModified();
 //         FillList();
 //     }
 //

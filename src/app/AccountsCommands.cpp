@@ -28,7 +28,7 @@ void LeagueAccounts(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     {
         CDlg_Accounts_Admin dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.m_TreasurerListsPlayers = doc.m_TreasurerListsPlayers;
         dlg.DoModal();
         doc.m_TreasurerListsPlayers = dlg.m_TreasurerListsPlayers;
@@ -39,7 +39,7 @@ void LeagueAccounts(CQuorvelView& view) {
 void Treasurer(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_SelectRound picker;
-    picker.m_Doc = &doc;
+    picker.m_League = &doc;
     picker.m_Played = 0;
     picker.m_ShowAll = TRUE;
     picker.m_Round = doc.m_CurrentRound < doc.m_NumRounds ? doc.m_CurrentRound : 0;
@@ -78,7 +78,7 @@ void PlayerArrears(CQuorvelView& view) {
     CPlayer* player = TakeRecord(view, doc.m_pSelectedPlayer, &CQuorvelDoc::SelectPlayer);
     if (!player) return;
     CDlg_Player_Arrears dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_pPlayer = player;
     dlg.DoModal();
     // The dialog marks the league when it changes the arrears.
@@ -90,7 +90,7 @@ void TeamArrears(CQuorvelView& view) {
     CTeam* team = TakeRecord(view, doc.m_pSelectedTeam, &CQuorvelDoc::SelectTeam);
     if (!team) return;
     CDlg_Team_Arrears dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_pTeam = team;
     dlg.DoModal();
     // The dialog marks the league when it changes the arrears.

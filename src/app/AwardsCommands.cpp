@@ -11,7 +11,7 @@ bool AwardsCommand(CQuorvelView& view, int id) {
     CQuorvelDoc& doc = view.GetDocument();
     {
         CDlg_Awards dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.DoModal();
     }
     // Categories are committed, and the league marked, on their pages whatever closes the dialog: the

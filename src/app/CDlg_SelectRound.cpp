@@ -23,7 +23,7 @@ void CDlg_SelectRound::OnInitDialog() {
         if (m_ShowAll) return true;
         return !PickerLists::IsByeFixture(fixture) && int(PickerLists::IsFullyEntered(fixture)) == m_Played;
     };
-    const int row = m_Doc ? PickerLists::FillRounds(*m_Doc, list, passes, m_Round) : -1;
+    const int row = m_League ? PickerLists::FillRounds(*m_League, list, passes, m_Round) : -1;
     if (list.GetCount() > 0) list.SetCurSel(row >= 0 ? row : 0);
     SetFocus(kIdList);
 }

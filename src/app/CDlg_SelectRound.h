@@ -5,7 +5,7 @@
 class League;
 
 // "Select Round" (template 130): one round of the league, listed when at least one of its matches
-// passes the played-state filter. The caller sets m_Doc, m_Played, m_ShowAll and m_Round; after IDOK
+// passes the played-state filter. The caller sets m_League, m_Played, m_ShowAll and m_Round; after IDOK
 // m_Round is the round chosen.
 class CDlg_SelectRound : public Dialog {
 public:
@@ -15,7 +15,7 @@ public:
 
     CDlg_SelectRound();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     // A match passes when its played state (1: both sides have bowled) equals it.
     int m_Played = 0;
     // Lists every round, BYE matches included, whatever has been played.

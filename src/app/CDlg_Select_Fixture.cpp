@@ -16,7 +16,7 @@ const DialogTemplate& CDlg_Select_Fixture::SelectFixtureTemplate() {
 }
 
 bool CDlg_Select_Fixture::Passes(const CFixture& fixture) const {
-    if (!PickerLists::IsInSeason(*m_Doc, fixture) || PickerLists::IsByeFixture(fixture)) return false;
+    if (!PickerLists::IsInSeason(*m_League, fixture) || PickerLists::IsByeFixture(fixture)) return false;
     if (PickerLists::IsFullyEntered(fixture) != (m_PlayedOnly != 0)) return false;
     if (m_ByRound) return m_Round == 0 || fixture.m_Round == m_Round;
     return m_TeamId == 0 || fixture.m_TeamA == m_TeamId || fixture.m_TeamB == m_TeamId;
@@ -26,12 +26,12 @@ void CDlg_Select_Fixture::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("Select Fixture"));
     DlgItem list = Item(kIdList);
-    if (m_Doc) {
-        for (CFixture* fixture : m_Doc->m_Fixtures) {
+    if (m_League) {
+        for (CFixture* fixture : m_League->m_Fixtures) {
             if (!Passes(*fixture)) continue;
             const QString text = QString::asprintf("%s %2d   ", "Rnd", int(fixture->m_Round)) +
-                                 PickerLists::TeamName(*m_Doc, fixture->m_TeamA) + QStringLiteral(" v ") +
-                                 PickerLists::TeamName(*m_Doc, fixture->m_TeamB);
+                                 PickerLists::TeamName(*m_League, fixture->m_TeamA) + QStringLiteral(" v ") +
+                                 PickerLists::TeamName(*m_League, fixture->m_TeamB);
             list.SetItemDataPtr(list.AddString(text), fixture);
         }
     }

@@ -6,7 +6,7 @@ class CFixture;
 class League;
 
 // "Select Fixture" (template 224): one match of a round or of a team, BYE matches left out. The caller
-// sets m_Doc, m_ByRound with m_Round (0: every round) or m_TeamId (0: every team), and m_PlayedOnly;
+// sets m_League, m_ByRound with m_Round (0: every round) or m_TeamId (0: every team), and m_PlayedOnly;
 // m_Fixture should be null. The first match listed is current and m_Fixture from the start; after
 // IDOK m_Fixture is the match chosen.
 class CDlg_Select_Fixture : public Dialog {
@@ -16,7 +16,7 @@ public:
 
     CDlg_Select_Fixture();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     BOOL m_ByRound = TRUE;
     int m_Round = 0;
     int m_TeamId = 0;

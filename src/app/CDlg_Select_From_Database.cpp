@@ -62,7 +62,7 @@ void CDlg_Select_From_Database::OnDisplayPlayer() {
     CPlayer work;
     work.m_UniqueId = static_cast<DWORD>(list.GetItemData(row));
     if (!m_Doc->m_pPlayerDatabase->CopyToPlayer(work)) return;
-    work.m_Doc = m_Doc;
+    work.m_League = m_Doc;
     work.MakeFullName();
     CDlg_Display_Player_Details details;
     details.m_pPlayer = &work;

@@ -20,8 +20,8 @@ void CDlg_Select_Player::OnInitDialog() {
     SetCaption(QStringLiteral("Select Player"));
     DlgItem list = Item(kIdList);
     list.SetColumnWidth(kColumnWidth);
-    if (m_Doc) {
-        for (CPlayer* player : m_Doc->m_Players) {
+    if (m_League) {
+        for (CPlayer* player : m_League->m_Players) {
             // The name is built afresh, so that a change of the name order shows here at once.
             player->MakeFullName();
             list.SetItemDataPtr(list.AddString(player->m_FullName), player);

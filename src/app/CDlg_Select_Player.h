@@ -5,7 +5,7 @@
 class CPlayer;
 class LeagueRecords;
 
-// "Select Player" (template 208): one player of the league, by display name. The caller sets m_Doc
+// "Select Player" (template 208): one player of the league, by display name. The caller sets m_League
 // and leaves m_Player null; after IDOK m_Player is the player chosen.
 class CDlg_Select_Player : public Dialog {
 public:
@@ -15,7 +15,7 @@ public:
 
     CDlg_Select_Player();
 
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     CPlayer* m_Player = nullptr;
 
 protected:

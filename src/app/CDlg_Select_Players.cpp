@@ -19,16 +19,16 @@ void CDlg_Select_Players::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("Select Players"));
     DlgItem list = Item(kIdList);
-    if (m_Doc) {
-        for (CPlayer* player : m_Doc->m_Players) list.SetItemDataPtr(list.AddString(player->m_FullName), player);
+    if (m_Shown) {
+        for (CPlayer* player : m_Shown->m_Players) list.SetItemDataPtr(list.AddString(player->m_FullName), player);
     }
     SetFocus(kIdList);
 }
 
 void CDlg_Select_Players::OnOK() {
     std::vector<CPlayer*> players = PickerLists::SelectedRecords<CPlayer>(Item(kIdList));
-    if (players.empty() || !m_Doc) return;
+    if (players.empty() || !m_Shown) return;
     m_SelectedCount = static_cast<int>(players.size());
-    m_Doc->m_pSelectedPlayers = std::make_unique<std::vector<CPlayer*>>(std::move(players));
+    m_Shown->m_pSelectedPlayers = std::make_unique<std::vector<CPlayer*>>(std::move(players));
     EndDialog(IDOK);
 }

@@ -14,7 +14,7 @@ public:
 
     CDlg_Select_Players();
 
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     int m_SelectedCount = 0;
 
 protected:

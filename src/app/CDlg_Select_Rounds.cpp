@@ -21,7 +21,7 @@ void CDlg_Select_Rounds::OnInitDialog() {
         if (!m_ShowAll && PickerLists::IsByeFixture(fixture)) return false;
         return !m_PlayedOnly || PickerLists::IsFullyEntered(fixture);
     };
-    if (m_Doc) PickerLists::FillRounds(*m_Doc, list, passes, -1);
+    if (m_League) PickerLists::FillRounds(*m_League, list, passes, -1);
     SetFocus(kIdList);
 }
 

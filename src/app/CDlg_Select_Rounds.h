@@ -6,7 +6,7 @@
 
 class League;
 
-// "Select Round" (template 220) with several rounds to choose. The caller sets m_Doc, m_PlayedOnly
+// "Select Round" (template 220) with several rounds to choose. The caller sets m_League, m_PlayedOnly
 // and m_ShowAll; after IDOK m_Rounds holds the rounds selected, top to bottom, and m_RoundCount their
 // number (0 when none was selected).
 class CDlg_Select_Rounds : public Dialog {
@@ -17,7 +17,7 @@ public:
 
     CDlg_Select_Rounds();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     BOOL m_PlayedOnly = FALSE;  // only matches both of whose sides have bowled make a round appear
     BOOL m_ShowAll = FALSE;     // BYE matches count too
     int m_RoundCount = 0;

@@ -19,8 +19,8 @@ void CDlg_Select_Team::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("Select Team"));
     DlgItem list = Item(kIdList);
-    if (m_Doc) {
-        for (CTeam* team : m_Doc->m_Teams) {
+    if (m_League) {
+        for (CTeam* team : m_League->m_Teams) {
             const QString text = team->m_OptionFlag3 ? QStringLiteral("~") + team->m_Name : team->m_Name;
             list.SetItemDataPtr(list.AddString(text), team);
         }

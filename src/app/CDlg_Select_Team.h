@@ -6,7 +6,7 @@ class LeagueRecords;
 class CTeam;
 
 // "Select Team" (template 204): one team of the league, by name; a team dropped from the league is
-// marked "~". The caller sets m_Doc; after IDOK m_Team is the team chosen.
+// marked "~". The caller sets m_League; after IDOK m_Team is the team chosen.
 class CDlg_Select_Team : public Dialog {
 public:
     static constexpr int kTemplateId = 204;
@@ -14,7 +14,7 @@ public:
 
     CDlg_Select_Team();
 
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     CTeam* m_Team = nullptr;
 
 protected:

@@ -17,8 +17,8 @@ void CDlg_Select_Teams::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("Select Teams"));
     DlgItem list = Item(kIdList);
-    if (m_Doc) {
-        for (CTeam* team : m_Doc->m_Teams)
+    if (m_Shown) {
+        for (CTeam* team : m_Shown->m_Teams)
             if (!team->m_OptionFlag3) list.SetItemDataPtr(list.AddString(team->m_Name), team);
     }
     SetFocus(kIdList);
@@ -26,10 +26,10 @@ void CDlg_Select_Teams::OnInitDialog() {
 
 void CDlg_Select_Teams::OnOK() {
     std::vector<CTeam*> teams = PickerLists::SelectedRecords<CTeam>(Item(kIdList));
-    if (teams.empty() || !m_Doc) return;
+    if (teams.empty() || !m_Shown) return;
     m_SelectedCount = static_cast<int>(teams.size());
-    m_Doc->m_pSelectedTeams = std::make_unique<std::vector<CTeam*>>(std::move(teams));
-    m_Doc->m_SelectedTeamIndex = 0;
-    m_Doc->m_pSelectedTeam = m_Doc->m_pSelectedTeams->front();
+    m_Shown->m_pSelectedTeams = std::make_unique<std::vector<CTeam*>>(std::move(teams));
+    m_Shown->m_SelectedTeamIndex = 0;
+    m_Shown->m_pSelectedTeam = m_Shown->m_pSelectedTeams->front();
     EndDialog(IDOK);
 }

@@ -17,8 +17,8 @@ const DialogTemplate& CDlg_Select_Venue::SelectVenueTemplate() {
 void CDlg_Select_Venue::OnInitDialog() {
     Dialog::OnInitDialog();
     DlgItem venues = Item(kIdVenues);
-    if (m_Doc) {
-        for (CVenue* venue : m_Doc->m_Venues) venues.SetItemData(venues.AddString(venue->m_Texts[0]), venue->m_Id);
+    if (m_League) {
+        for (CVenue* venue : m_League->m_Venues) venues.SetItemData(venues.AddString(venue->m_Texts[0]), venue->m_Id);
     }
     if (venues.GetCount() > 0) venues.SetCurSel(0);
     OnSelectionChanged();

@@ -4,7 +4,7 @@
 
 class LeagueRecords;
 
-// The venue picker (template 245): a drop-down of the league's venues by name. The caller sets m_Doc;
+// The venue picker (template 245): a drop-down of the league's venues by name. The caller sets m_League;
 // m_VenueId follows the venue selected, the first from the start, and is the one chosen after IDOK.
 class CDlg_Select_Venue : public Dialog {
 public:
@@ -13,7 +13,7 @@ public:
 
     CDlg_Select_Venue();
 
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     int m_VenueId = 0;
 
 protected:

@@ -12,7 +12,7 @@
 #include "app/ViewCommandGroups.h"
 #include "app/ViewWindow.h"
 #include "league/CQuorvelDoc.h"
-#include "league/DocModes.h"
+#include "league/LeagueModes.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -102,7 +102,7 @@ int CQuorvelView::LayOutForScreen(ReportDc& dc) {
 void CQuorvelView::OnDraw(ReportDc& dc) {
     if (m_SuspendDraw || m_Doc.m_Loading || !IsReady()) return;
     // A paint shows the league; it leaves the competition shown and the other modes as it found them.
-    const ScopedDocModes modes(m_Doc);
+    const ScopedLeagueModes modes(m_Doc);
     m_Doc.ClearScreenRects();
     EnsureCurrentReport();
     dc.SetBackgroundMode(BackgroundMode::Transparent);

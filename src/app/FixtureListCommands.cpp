@@ -98,7 +98,7 @@ void EditStyle(CQuorvelView& view, bool fitPlayers) {
     CQuorvelDoc& doc = view.GetDocument();
     if (!doc.m_pScoreSheetStyle) doc.m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(&doc);
     CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
-    style.m_pDoc = &doc;
+    style.m_Shown = &doc;
     const QByteArray before = StoredScoreSheetStyle(style);
     if (fitPlayers && style.m_PlayerLines < doc.m_PlayersPerTeam) style.m_PlayerLines = doc.m_PlayersPerTeam;
     style.Edit();
@@ -109,7 +109,7 @@ void EditStyle(CQuorvelView& view, bool fitPlayers) {
 void OnRecapSheets(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_SelectRound picker;
-    picker.m_Doc = &doc;
+    picker.m_League = &doc;
     picker.m_Played = 0;
     picker.m_ShowAll = TRUE;
     picker.m_Round = doc.m_CurrentRound + 1;
@@ -176,7 +176,7 @@ bool AskListDetails(CQuorvelDoc& doc, BOOL byTeam, CDlg_Lane_Print_Dets& dlg) {
 template <typename T>
 T* AddListItem(CQuorvelDoc& doc, const CDlg_Lane_Print_Dets& dlg) {
     T* item = doc.m_DisplayListD.Emplace<T>();
-    item->m_Doc = &doc;
+    item->m_Shown = &doc;
     item->ApplyDefaultFonts();
     item->m_OmitLanes = dlg.m_OmitLanes;
     item->m_OmitTime = dlg.m_OmitTime;
@@ -254,11 +254,11 @@ void OnFixturesByTeam(CQuorvelView& view) {
     doc.m_DisplayListD.RemoveAll();
     bool first = true;
     for (CTeam* team : *doc.m_pSelectedTeams) {
-        if (!first) doc.m_DisplayListD.Emplace<CRepItem_Page>()->m_Doc = &doc;
+        if (!first) doc.m_DisplayListD.Emplace<CRepItem_Page>()->m_Shown = &doc;
         first = false;
         if (const CFontData* font = doc.m_pFontSlots[FontSlot::FixturesTitle].get()) doc.m_HeadingFont = *font;
         auto* title = doc.m_DisplayListD.Emplace<CRepItem_Title>();
-        title->m_Doc = &doc;
+        title->m_Shown = &doc;
         title->m_Text = QStringLiteral("%1 '%2'").arg(QStringLiteral("Fixtures for"), team->m_Name);
         if (!team->m_Bye) AddTeamFixtures(doc, dlg, *team);
     }
@@ -272,7 +272,7 @@ void OnOutstandingFixtures(CQuorvelView& view) {
         if (fixture->m_Round > doc.m_CurrentRound) break;
         if (PickerLists::IsFullyEntered(*fixture)) continue;
         auto* line = doc.m_DisplayListD.Emplace<CRepItem_FixTeam>();
-        line->m_Doc = &doc;
+        line->m_Shown = &doc;
         line->m_pFixture = fixture;
         line->m_TeamNumber = CRepItem_FixTeam::kNoParticularTeam;
     }

@@ -26,7 +26,7 @@ void RebuildJuniorReport(CQuorvelDoc& doc) {
 void JuniorCategories(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_Junior_Categories dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.DoModal();
     if (!dlg.m_Changed) return;
     // No junior may keep a category that is gone or an age range that changed, on screen or in a report.

@@ -23,7 +23,10 @@ template <typename Sheet>
 void RunLiveSheet(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     Sheet dlg;
-    dlg.m_Doc = &doc;
+    if constexpr (requires { dlg.m_League; })
+        dlg.m_League = &doc;
+    else
+        dlg.m_Doc = &doc;
     dlg.DoModal();
     FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
@@ -33,7 +36,7 @@ void RunLiveSheet(CQuorvelView& view) {
 void RunBlindScoreSetup(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_Blind_Score dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.CopyFrom(doc);
     if (dlg.DoModal() != IDOK) return;
     dlg.CopyTo(doc);

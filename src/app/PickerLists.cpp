@@ -21,12 +21,12 @@ bool IsByeFixture(const CFixture& fixture) {
     return SlotWalk::IsByeMatch(fixture);
 }
 
-bool IsInSeason(const League& doc, const CFixture& fixture) {
-    return fixture.m_Round >= 1 && fixture.m_Round <= doc.m_NumRounds;
+bool IsInSeason(const League& league, const CFixture& fixture) {
+    return fixture.m_Round >= 1 && fixture.m_Round <= league.m_NumRounds;
 }
 
-QString TeamName(const League& doc, int number) {
-    if (const CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr) return team->m_Name;
+QString TeamName(const League& league, int number) {
+    if (const CTeam* team = number > 0 ? league.FindTeam(static_cast<WORD>(number)) : nullptr) return team->m_Name;
     return QStringLiteral("Team %1").arg(number);
 }
 
@@ -40,11 +40,11 @@ std::optional<ItemData> TakeCurrentOrCancel(Dialog& dlg, int listId) {
     return list.GetItemData(row);
 }
 
-int FillRounds(const League& doc, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset) {
+int FillRounds(const League& league, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset) {
     std::bitset<kRoundValues> listed;
     int presetRow = -1;
-    for (const CFixture* fixture : doc.m_Fixtures) {
-        if (!IsInSeason(doc, *fixture) || !passes(*fixture) || listed.test(fixture->m_Round)) continue;
+    for (const CFixture* fixture : league.m_Fixtures) {
+        if (!IsInSeason(league, *fixture) || !passes(*fixture) || listed.test(fixture->m_Round)) continue;
         listed.set(fixture->m_Round);
         const QString text = QStringLiteral("%1 %2  %3 ")
                                  .arg(QStringLiteral("Rnd"))

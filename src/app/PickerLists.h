@@ -19,14 +19,14 @@ bool IsFullyEntered(const CFixture& fixture);
 // Either side's team is a BYE team.
 bool IsByeFixture(const CFixture& fixture);
 // The fixture belongs to a round of the season: not round 0, not beyond the last round.
-bool IsInSeason(const League& doc, const CFixture& fixture);
+bool IsInSeason(const League& league, const CFixture& fixture);
 // The team's name, or "Team 7" for a number that names no team of the league.
-QString TeamName(const League& doc, int number);
+QString TeamName(const League& league, int number);
 
 // Fills a round picker's list: one entry "Rnd 3  14 Mar 2023 " per round of the season, for the first
 // fixture of the round in list order that passes, with the round as item data. Returns the row of `preset`'s round,
 // or -1 when it is not listed.
-int FillRounds(const League& doc, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset);
+int FillRounds(const League& league, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset);
 
 // OK in a picker of one choice: the item data of the list's current row. With no row current there is
 // nothing to choose, and the picker closes as Cancel.

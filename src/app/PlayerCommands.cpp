@@ -86,7 +86,7 @@ void ClearEnteringAverages(CQuorvelView& view) {
 void PlayerCategories(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_Player_Categories dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_StartCategoryA = doc.m_PlayerCategoryLimits[0];
     dlg.m_StartCategoryB = doc.m_PlayerCategoryLimits[1];
     dlg.m_UseEnteringAverage = doc.m_CategoriesUseEnteringAverage;
@@ -111,7 +111,7 @@ void ShowPlayerList(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     RankPlayersByName(doc);
     CDlg_PlayerListDetails dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     const std::array<CFontData*, 3> fonts{&dlg.m_DetailFont, &dlg.m_NameFont, &dlg.m_TitleFont};
     const std::array<BOOL*, 9> columns{&dlg.m_ShowName,        &dlg.m_ShowAddress,       &dlg.m_ShowTelephone,
                                        &dlg.m_ShowPin,         &dlg.m_ShowAssociationNo, &dlg.m_ShowAssociationType,

@@ -28,7 +28,7 @@ void OnPointsAdjustment(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     const BYTE rememberedRound = doc.m_CurrentRound;
     CDlg_SelectRound rounds;
-    rounds.m_Doc = &doc;
+    rounds.m_League = &doc;
     rounds.m_Played = 1;
     rounds.m_ShowAll = FALSE;
     rounds.m_Round = doc.m_CurrentRound + 1;
@@ -37,7 +37,7 @@ void OnPointsAdjustment(CQuorvelView& view) {
     if (!fixture) return;
 
     CDlg_Fiddle_Points dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_Shown = &doc;
     dlg.m_pFixture = fixture;
     dlg.m_AdjustHcapA = fixture->m_PointsAdjust[0];
     dlg.m_AdjustHcapB = fixture->m_PointsAdjust[1];

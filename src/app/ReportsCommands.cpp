@@ -45,7 +45,7 @@ void EditCurrentReport(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CRepForm& report = EnsureCurrentReport(doc);
     CDlg_Report_Edit dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_Shown = &doc;
     dlg.m_pReport = &report;
     dlg.m_Name = report.m_Name;
     const bool renamed = dlg.DoModal() == IDOK;
@@ -68,7 +68,7 @@ void SelectOrDeleteReport(CQuorvelView& view, BOOL deleteMode) {
     CQuorvelDoc& doc = view.GetDocument();
     EnsureCurrentReport(doc);
     CDlg_ReportSelect dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_Shown = &doc;
     dlg.m_DeleteMode = deleteMode;
     if (dlg.DoModal() != IDOK) return;
     doc.m_DisplayMode = kCurrentReport;
@@ -139,7 +139,7 @@ void SetReportFonts(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     EnsureCurrentReport(doc);
     CDlg_Reports_Fonts_Edit dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_Shown = &doc;
     dlg.DoModal();
     // The fonts are written as they are chosen, so Cancel keeps them too.
     FinishCommand(view, dlg.m_Changed ? LeagueChange::StoredData : LeagueChange::Nothing);

@@ -19,7 +19,7 @@ constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
 void OnResultsByRound(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_SelectRound dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_Played = 1;
     dlg.m_ShowAll = FALSE;
     dlg.m_Round = doc.m_CurrentRound;
@@ -54,7 +54,7 @@ void OnResultsByTeam(CQuorvelView& view) {
         view.ClearBack();
         if (!team) return ReturnToCurrentReport(view);
         CDlg_Select_Rounds dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.m_PlayedOnly = TRUE;
         dlg.m_ShowAll = TRUE;
         if (dlg.DoModal() != IDOK) return ReturnToCurrentReport(view);

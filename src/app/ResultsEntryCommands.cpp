@@ -8,7 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
 #include "league/CQuorvelDoc.h"
-#include "league/DocModes.h"
+#include "league/LeagueModes.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -60,7 +60,7 @@ bool RunScoreEntry(CQuorvelDoc& doc, CFixture* fixture) {
 // Runs the round picker; the round chosen, or 0 on Cancel.
 int PickRound(CQuorvelDoc& doc, int played, BOOL showAll, int preset) {
     CDlg_SelectRound dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_Played = played;
     dlg.m_ShowAll = showAll;
     dlg.m_Round = preset;
@@ -166,8 +166,8 @@ void OnAmendResults(CQuorvelView& view) {
         // The sheet's averages are those of its round: past the cut-off they take no entering average.
         const bool pastCutoff =
             inForce > 1 && doc.m_EnteringAverageCutoffRound != 0 && inForce >= doc.m_EnteringAverageCutoffRound;
-        const ScopedDocMode cutoff(doc.m_EnteringAverageCutoffReached,
-                                   pastCutoff ? TRUE : doc.m_EnteringAverageCutoffReached);
+        const ScopedLeagueMode cutoff(doc.m_EnteringAverageCutoffReached,
+                                      pastCutoff ? TRUE : doc.m_EnteringAverageCutoffReached);
         RunScoreEntry(doc, fixture);
     }
     doc.m_CurrentRound = rememberedRound;

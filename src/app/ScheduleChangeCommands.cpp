@@ -166,7 +166,7 @@ std::unique_ptr<CTeam> NewTeam(CQuorvelDoc& doc, int place, int number, int star
     team->m_StartRound = static_cast<BYTE>(startRound);
     team->m_StartPointsWon = team->m_StartPointsLost = 0;
     if (ordered) {
-        team->m_Doc = &doc;
+        team->m_League = &doc;
         team->m_OrderA = team->m_OrderB = team->m_ReportPosition = static_cast<WORD>(number);
     }
     return team;
@@ -200,7 +200,7 @@ void OnIncreaseSize(CQuorvelView& view) {
     BOOL sync = FALSE;
     if (!AskRule(sync)) return;
     CDlg_Expand_League dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_Sync = sync;
     if (dlg.DoModal() != IDOK) return;
     const int start = std::max<int>(dlg.m_StartRound, 1);
@@ -263,7 +263,7 @@ void OnDecreaseSize(CQuorvelView& view) {
     };
     doc.m_NumByeTeams = static_cast<BYTE>(byeTeams + 2);
     CDlg_Contract_League dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_Sync = sync;
     if (dlg.DoModal() != IDOK) return restore();
     if (dlg.m_DropTeam1 == dlg.m_DropTeam2) {
@@ -307,7 +307,7 @@ void OnDecreaseSize(CQuorvelView& view) {
 void OnLaneAllocation(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_Lane_Allocation dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_StartLane = doc.m_StartLane;
     dlg.m_LastLane = doc.m_LastLane;
     dlg.m_SplitSessions = doc.m_SplitSessions;
@@ -356,7 +356,7 @@ void OnEditSchedule(CQuorvelView& view) {
             if (MessageBox(QString::fromLatin1(warning), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
     }
     CDlg_Edit_Schedule dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.DoModal();
     // The matches are rearranged as the user works, so Cancel keeps them too.
     FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);

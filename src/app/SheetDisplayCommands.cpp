@@ -23,7 +23,7 @@ constexpr BYTE kMostShortDetailsPerPage = 3;
 
 void AddSheet(CQuorvelDoc& doc, CPlayer* player) {
     auto* sheet = doc.m_DisplayListG.Emplace<CRepItem_Player>();
-    sheet->m_Doc = &doc;
+    sheet->m_Shown = &doc;
     sheet->m_Player = player;
 }
 
@@ -52,7 +52,7 @@ void OnPlayerDisplay(CQuorvelView& view) {
     }
     doc.m_pSelectedPlayers.reset();
     CDlg_Select_Players dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_Shown = &doc;
     if (dlg.DoModal() != IDOK || dlg.m_SelectedCount == 0 || !doc.m_pSelectedPlayers) {
         LeaveDisplay(doc, kPlayerDetails);
         view.Repaint();
@@ -92,7 +92,7 @@ void OnPlayerDisplayByTeam(CQuorvelView& view) {
 template <typename Item>
 void AddTeamItemOf(CQuorvelDoc& doc, CTeam* team) {
     auto* item = doc.m_DisplayItems.Emplace<Item>();
-    item->m_Doc = &doc;
+    item->m_Shown = &doc;
     item->m_pTeam = team;
 }
 
@@ -138,7 +138,7 @@ void OnCaptainsList(CQuorvelView& view) {
     for (CTeam* team : doc.m_Teams) {
         if (!item) {
             item = doc.m_DisplayListI.Emplace<CRepItem_Captains>();
-            item->m_Doc = &doc;
+            item->m_Shown = &doc;
             if (const CFontData* font = doc.m_pFontSlots[FontSlot::CaptainsReportHddr].get())
                 item->m_HeaderFont = *font;
             if (const CFontData* font = doc.m_pFontSlots[FontSlot::CaptainsReportDets].get())

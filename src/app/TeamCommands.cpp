@@ -38,7 +38,7 @@ void EditTeam(CQuorvelView& view) {
     CTeam* team = TakeTeam(view);
     if (!team) return;
     CDlg_Edit_Team dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_pTeam = team;
     dlg.DoModal();
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
@@ -56,7 +56,7 @@ void SetOrderManually(CQuorvelView& view) {
     doc.m_TeamOrder = kOrderManual;
     if (CTeam* team = doc.SelectTeam()) {
         CDlg_Team_Resequence dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.m_pTeam = team;
         dlg.DoModal();
     }

@@ -34,7 +34,7 @@ void VenueStats(CQuorvelView& view) {
     doc.m_DisplayListH.RemoveAll();
     for (CVenue* venue : doc.m_Venues) {
         auto* stats = doc.m_DisplayListH.Emplace<CRepItem_Venue_Stats>(venue);
-        stats->m_Doc = &doc;
+        stats->m_Shown = &doc;
         stats->CollectStatistics();
     }
     ShowGeneralItems(view, QStringLiteral("Venue Reports"));
@@ -42,7 +42,7 @@ void VenueStats(CQuorvelView& view) {
 
 CRepItem_Venue_Hi_Stats* AddHiStats(CQuorvelDoc& doc) {
     auto* item = doc.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>();
-    item->m_Doc = &doc;
+    item->m_Shown = &doc;
     item->m_HeadingFont = doc.m_VenueHeaderFont;
     item->m_DetailFont = doc.m_VenueDetailFont;
     return item;
@@ -108,7 +108,7 @@ void DeleteVenue(CQuorvelView& view) {
 void AssignToRounds(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_Assign_Venues dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.DoModal();
     // The dialog changes the matches as it goes, whichever button closes it.
     FinishCommand(view, dlg.m_Changed ? LeagueChange::StoredData : LeagueChange::Nothing);

@@ -47,7 +47,7 @@ CDlg_RepItem_Edit_Analysis::Rows() {
 }
 
 CDlg_RepItem_Edit_Analysis::CDlg_RepItem_Edit_Analysis(CRepItem_Analysis1& item)
-    : Dialog(AnalysisTemplate()), m_pItem(&item), m_Doc(item.m_LeagueDoc ? item.m_LeagueDoc : item.m_Doc) {
+    : Dialog(AnalysisTemplate()), m_pItem(&item), m_Shown(item.m_LeagueDoc ? item.m_LeagueDoc : item.m_Shown) {
     OnClicked(kIdCurrentRoundOnly, [this] { OnCurrentRoundOnly(); });
     OnClicked(kIdAllRounds, [this] { OnAllRounds(); });
     OnSelChange(kIdLeagueBasis, [this] { OnLeagueBasis(); });
@@ -99,7 +99,7 @@ const DialogTemplate& CDlg_RepItem_Edit_Analysis::AnalysisTemplate() {
 }
 
 int CDlg_RepItem_Edit_Analysis::CurrentRound() const {
-    return m_Doc ? m_Doc->m_CurrentRound : 1;
+    return m_Shown ? m_Shown->m_CurrentRound : 1;
 }
 
 void CDlg_RepItem_Edit_Analysis::OnInitDialog() {
@@ -132,8 +132,8 @@ void CDlg_RepItem_Edit_Analysis::OnInitDialog() {
     }
     if (m_CurrentRoundOnly) m_FromRound = m_ToRound = static_cast<unsigned>(CurrentRound());
     // A league of one competition has only that basis to analyse.
-    const bool both = m_Doc && m_Doc->m_HandicapLeague && m_Doc->m_ScratchLeague;
-    if (!both) item.m_LeagueBasis = m_Doc && m_Doc->m_HandicapLeague ? kHandicapBasis : kScratchBasis;
+    const bool both = m_Shown && m_Shown->m_HandicapLeague && m_Shown->m_ScratchLeague;
+    if (!both) item.m_LeagueBasis = m_Shown && m_Shown->m_HandicapLeague ? kHandicapBasis : kScratchBasis;
     ShowChoices(*this, kIdLeagueBasis, {QStringLiteral("Scratch League"), QStringLiteral("Handicap League")},
                 item.m_LeagueBasis);
     EnableItem(kIdLeagueBasis, both);

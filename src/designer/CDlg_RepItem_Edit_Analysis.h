@@ -39,7 +39,7 @@ public:
     explicit CDlg_RepItem_Edit_Analysis(CRepItem_Analysis1& item);
 
     CRepItem_Analysis1* m_pItem;
-    ShownLeague* m_Doc;
+    ShownLeague* m_Shown;
 
     // Applies the enabling of one row to its controls.
     void EnableAnalysisRow(std::size_t row);

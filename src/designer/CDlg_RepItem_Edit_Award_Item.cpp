@@ -93,7 +93,7 @@ const DialogTemplate& CDlg_RepItem_Edit_Award_Item_Pp1::PageTemplate() {
 void CDlg_RepItem_Edit_Award_Item_Pp1::OnInitDialog() {
     PropertyPage::OnInitDialog();
     CRepItem_Awards& item = *m_pItem;
-    ShowAwardCategories(*this, kIdCategory, m_Doc, item.m_AwardId);
+    ShowAwardCategories(*this, kIdCategory, m_Shown, item.m_AwardId);
     ShowChoices(*this, kIdSex, SexChoices(), item.m_SexFilter);
     SetCheck(kIdIndividual, item.m_IndividualStyle ? 1 : 0);
     SetCheck(kIdFirstOnly, item.m_FirstAwardOnly ? 1 : 0);
@@ -134,9 +134,9 @@ void CDlg_RepItem_Edit_Award_Item_Pp1::OnPair(int clicked, int other) {
 void CDlg_RepItem_Edit_Award_Item_Pp1::OnRoundBox(int clicked, int other) {
     if (GetCheck(clicked)) {
         SetCheck(other, 0);
-        if (clicked == kIdCurrentRoundOnly && m_Doc) {
-            SetItemInt(kIdFrom, m_Doc->m_CurrentRound);
-            SetItemInt(kIdTo, m_Doc->m_CurrentRound);
+        if (clicked == kIdCurrentRoundOnly && m_Shown) {
+            SetItemInt(kIdFrom, m_Shown->m_CurrentRound);
+            SetItemInt(kIdTo, m_Shown->m_CurrentRound);
         }
     }
     m_pItem->m_AllRounds = Ticked(*this, kIdAllRounds);
@@ -189,7 +189,7 @@ void CDlg_RepItem_Edit_Award_Item_Pp2::OnInitDialog() {
     PropertyPage::OnInitDialog();
     for (int c = 0; c < kColumns; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        ShowAwardCategories(*this, kIdColumnCategory + c, m_Doc, m_pItem->m_ColumnAwardId[i]);
+        ShowAwardCategories(*this, kIdColumnCategory + c, m_Shown, m_pItem->m_ColumnAwardId[i]);
         ShowChoices(*this, kIdColumnSex + c, SexChoices(), m_pItem->m_ColumnSex[i]);
         SetCheck(kIdColumnUnused + c, m_pItem->m_ColumnUnused[i] ? 1 : 0);
     }
@@ -216,7 +216,7 @@ void CDlg_RepItem_Edit_Award_Item_Pp2::Enable() {
 // ---- The dialog ----
 
 CDlg_RepItem_Edit_Award_Item::CDlg_RepItem_Edit_Award_Item(ShownLeague* doc, CRepItem_Awards& copy)
-    : Dialog(AwardsTemplate()), m_Doc(doc), m_pItem(&copy) {
+    : Dialog(AwardsTemplate()), m_Shown(doc), m_pItem(&copy) {
     m_HeaderFontButton.Attach(*this, kIdHeaderFont, kIdHeaderFontText,
                               [this]() -> CFontData& { return m_pItem->m_HeaderFont; });
     m_DetailFontButton.Attach(*this, kIdDetailFont, kIdDetailFontText,
@@ -238,9 +238,9 @@ const DialogTemplate& CDlg_RepItem_Edit_Award_Item::AwardsTemplate() {
 void CDlg_RepItem_Edit_Award_Item::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("Edit Awards Report Details"));
-    m_Page1.m_Doc = m_Doc;
+    m_Page1.m_Shown = m_Shown;
     m_Page1.m_pItem = m_pItem;
-    m_Page2.m_Doc = m_Doc;
+    m_Page2.m_Shown = m_Shown;
     m_Page2.m_pItem = m_pItem;
     m_Sheet.AddPage(m_Page1);
     m_Sheet.AddPage(m_Page2);
@@ -262,10 +262,10 @@ void CDlg_RepItem_Edit_Award_Item::OnOK() {
 void CRepItem_Awards::Edit() {
     bool applyFonts = false;
     const int result = EditWorkingCopy<CRepItem_Awards>(*this, [this, &applyFonts](CRepItem_Awards& copy) {
-        CDlg_RepItem_Edit_Award_Item dlg(m_Doc, copy);
+        CDlg_RepItem_Edit_Award_Item dlg(m_Shown, copy);
         const int answer = dlg.DoModal();
         applyFonts = dlg.m_ApplyFontsToAll != FALSE;
         return answer;
     });
-    if (result == IDOK && applyFonts) ApplyFontsToAllOfKind(m_Doc, *this);
+    if (result == IDOK && applyFonts) ApplyFontsToAllOfKind(m_Shown, *this);
 }

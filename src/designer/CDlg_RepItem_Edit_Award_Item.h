@@ -32,7 +32,7 @@ public:
 
     CDlg_RepItem_Edit_Award_Item_Pp1();
 
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     CRepItem_Awards* m_pItem = nullptr;
 
 protected:
@@ -62,7 +62,7 @@ public:
 
     CDlg_RepItem_Edit_Award_Item_Pp2();
 
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     CRepItem_Awards* m_pItem = nullptr;
 
 protected:
@@ -87,7 +87,7 @@ public:
 
     CDlg_RepItem_Edit_Award_Item(ShownLeague* doc, CRepItem_Awards& copy);
 
-    ShownLeague* m_Doc;
+    ShownLeague* m_Shown;
     CRepItem_Awards* m_pItem;
     BOOL m_ApplyFontsToAll = FALSE;
     PropertySheet m_Sheet;

@@ -97,7 +97,7 @@ void CDlg_RepItem_Edit_Best::OnOK() {
 void CRepItem_best::Edit() {
     EditInPlaceWithBackup(*this, [this] {
         CDlg_RepItem_Edit_Best dlg(*this);
-        dlg.m_CurrentRound = m_Doc ? m_Doc->m_CurrentRound : 1;
+        dlg.m_CurrentRound = m_Shown ? m_Shown->m_CurrentRound : 1;
         const auto current = static_cast<unsigned>(dlg.m_CurrentRound);
         dlg.m_FromRound = m_FromRound == 0 ? 1u : m_FromRound;
         dlg.m_ToRound = m_ToRound == 0 ? current : m_ToRound;

@@ -40,5 +40,5 @@ void CRepItem_CustomPlayerStats::Edit() {
         return answer;
     });
     // A recap sheet's table belongs to no layout: its fonts go nowhere else.
-    if (result == IDOK && applyToAll && !m_Embedded) ApplyFontsToAllOfKind(m_Doc, *this);
+    if (result == IDOK && applyToAll && !m_Embedded) ApplyFontsToAllOfKind(m_Shown, *this);
 }

@@ -97,7 +97,7 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnInitDialog() {
     for (const char* name : kTeamLineNames) Item(kIdTeamLine).AddString(QString::fromLatin1(name));
     for (const char* name : kSortNames) Item(kIdSortOrder).AddString(QString::fromLatin1(name));
 
-    const ShownLeague* doc = m_pItem->m_Doc;
+    const ShownLeague* doc = m_pItem->m_Shown;
     if (doc && !doc->IsHandicapAndScratch()) {
         // A league with one competition lists that one's figures.
         m_pItem->m_Basis = doc->m_ScratchLeague ? kScratchBasis : 0;
@@ -171,7 +171,7 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnPerLineChosen() {
 }
 
 void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnSetAsDefaults() {
-    ShownLeague* doc = m_pItem->m_Doc;
+    ShownLeague* doc = m_pItem->m_Shown;
     if (!doc || m_pItem->m_ColumnsAcross >= kDefaultSlots.size()) return;
     const auto& slots = kDefaultSlots[m_pItem->m_ColumnsAcross];
     for (std::size_t i = 0; i < 2; ++i) {

@@ -35,7 +35,7 @@ const DialogTemplate& CDlg_RepItem_Edit_Custom_Standings_pp3::ContentTemplate() 
 }
 
 ShownLeague* CDlg_RepItem_Edit_Custom_Standings_pp3::Doc() const {
-    return m_pItem ? m_pItem->m_Doc : nullptr;
+    return m_pItem ? m_pItem->m_Shown : nullptr;
 }
 
 bool CDlg_RepItem_Edit_Custom_Standings_pp3::Pyramid() const {

@@ -47,7 +47,7 @@ void CRepItem_FixWeek::Edit() {
     EditInPlaceWithBackup(*this, [this] {
         CDlg_RepItem_Edit_FixWeek dlg(*this);
         const int result = dlg.DoModal();
-        if (result == IDOK && dlg.m_ApplyFontsToAll) ApplyFontsToAllOfKind(m_Doc, *this);
+        if (result == IDOK && dlg.m_ApplyFontsToAll) ApplyFontsToAllOfKind(m_Shown, *this);
         return result;
     });
 }

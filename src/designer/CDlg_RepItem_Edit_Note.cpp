@@ -65,7 +65,7 @@ void CDlg_RepItem_Edit_Note::OnOK() {
     m_pItem->m_Title = m_Title;
     m_pItem->m_Text = m_Text;
     m_pItem->m_CentreText = m_CentreText;
-    if (m_pItem->m_Doc) m_pItem->m_Doc->MarkModified();
+    if (m_pItem->m_Shown) m_pItem->m_Shown->MarkModified();
     EndDialog(IDOK);
 }
 

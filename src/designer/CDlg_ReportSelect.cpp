@@ -18,9 +18,9 @@ const DialogTemplate& CDlg_ReportSelect::ReportSelectTemplate() {
 void CDlg_ReportSelect::OnInitDialog() {
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("Select Report"));
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     DlgItem list = Item(kIdLayoutList);
-    for (CRepForm* layout : m_Doc->m_ReportForms) {
+    for (CRepForm* layout : m_Shown->m_ReportForms) {
         const int row = list.AddString(layout->m_Name);
         list.SetItemDataPtr(row, layout);
     }
@@ -29,20 +29,20 @@ void CDlg_ReportSelect::OnInitDialog() {
 }
 
 void CDlg_ReportSelect::OnOK() {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     DlgItem list = Item(kIdLayoutList);
     const int row = list.GetCurSel();
     if (row < 0) return;
     auto* chosen = list.GetItemDataPtr<CRepForm>(row);
-    const int index = m_Doc->m_ReportForms.IndexOf(chosen);
+    const int index = m_Shown->m_ReportForms.IndexOf(chosen);
     if (index < 0) return;
     if (!m_DeleteMode) {
-        m_Changed = index != 0 || m_Doc->m_pCurrentReport != chosen;
-        m_Doc->m_ReportForms.Move(index, 0);
-        m_Doc->m_pCurrentReport = chosen;
-    } else if (m_Doc->m_ReportForms.GetCount() > 1) {
-        m_Doc->m_ReportForms.RemoveAt(index);
-        m_Doc->m_pCurrentReport = m_Doc->m_ReportForms.GetHead();
+        m_Changed = index != 0 || m_Shown->m_pCurrentReport != chosen;
+        m_Shown->m_ReportForms.Move(index, 0);
+        m_Shown->m_pCurrentReport = chosen;
+    } else if (m_Shown->m_ReportForms.GetCount() > 1) {
+        m_Shown->m_ReportForms.RemoveAt(index);
+        m_Shown->m_pCurrentReport = m_Shown->m_ReportForms.GetHead();
         m_Changed = TRUE;
     }
     EndDialog(IDOK);

@@ -16,7 +16,7 @@ public:
 
     CDlg_ReportSelect();
 
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     BOOL m_DeleteMode = FALSE;
     BOOL m_Changed = FALSE;  // out
 

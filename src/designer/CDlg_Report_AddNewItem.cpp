@@ -24,10 +24,10 @@ const DialogTemplate& CDlg_Report_AddNewItem::AddNewItemTemplate() {
 }
 
 bool CDlg_Report_AddNewItem::Offers(BYTE kind) const {
-    if (!m_Doc) return kind != static_cast<BYTE>(RepItemKind::Awards) && kind != kLastOffered;
-    if (kind == static_cast<BYTE>(RepItemKind::Awards)) return !m_Doc->m_AwardDefinitions.IsEmpty();
+    if (!m_Shown) return kind != static_cast<BYTE>(RepItemKind::Awards) && kind != kLastOffered;
+    if (kind == static_cast<BYTE>(RepItemKind::Awards)) return !m_Shown->m_AwardDefinitions.IsEmpty();
     if (kind == static_cast<BYTE>(RepItemKind::AvgBusters))
-        return m_Doc->m_AvgBusterUnits != 0 || m_Doc->m_AvgBusterPoints[0] != 0;
+        return m_Shown->m_AvgBusterUnits != 0 || m_Shown->m_AvgBusterPoints[0] != 0;
     return true;
 }
 

@@ -14,7 +14,7 @@ public:
 
     CDlg_Report_AddNewItem();
 
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     BYTE m_Kind = 0;
 
 protected:

@@ -24,7 +24,7 @@ constexpr BYTE kAnalysisHandicapBasis = 1;
 std::unique_ptr<CRepItem> WorkingCopy(ShownLeague* doc, const CRepItem& item) {
     std::unique_ptr<CRepItem> copy = CloneLayoutItem(item);
     if (!copy) return nullptr;
-    copy->m_Doc = doc;
+    copy->m_Shown = doc;
     if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(copy.get())) analysis->m_LeagueDoc = doc;
     return copy;
 }
@@ -114,7 +114,7 @@ std::unique_ptr<CRepItem> CDlg_Report_Edit::MakeNewItem(ShownLeague& doc, BYTE k
         }
     }
     if (!item) item = std::make_unique<CRepItem>();
-    item->m_Doc = &doc;
+    item->m_Shown = &doc;
     ApplyNewItemDefaults(doc, *item);
     item->ApplyDefaultFonts();
     return item;
@@ -131,7 +131,7 @@ void CDlg_Report_Edit::OnInitDialog() {
         m_pReport->m_Items.RemoveIf(
             [](const CRepItem* item) { return item->m_Generated || !CRepItem::IsLayoutKind(item->m_Kind); });
         for (const CRepItem* item : m_pReport->m_Items) {
-            if (std::unique_ptr<CRepItem> copy = WorkingCopy(m_Doc, *item)) m_Copies.AddTail(std::move(copy));
+            if (std::unique_ptr<CRepItem> copy = WorkingCopy(m_Shown, *item)) m_Copies.AddTail(std::move(copy));
         }
         m_TitleFontText = FontDescription(m_pReport->m_HeadingFont);
     }
@@ -139,7 +139,7 @@ void CDlg_Report_Edit::OnInitDialog() {
     for (int i = 0; i < m_Copies.GetCount(); ++i) ShowRow(i, true);
     list.SetCurSel(m_Copies.IsEmpty() ? -1 : 0);
     Dialog::OnInitDialog();
-    if (m_Doc) m_Doc->m_pReportEditList = &m_Copies;
+    if (m_Shown) m_Shown->m_pReportEditList = &m_Copies;
 }
 
 void CDlg_Report_Edit::DoDataExchange(DataExchange& dx) {
@@ -165,13 +165,13 @@ void CDlg_Report_Edit::OnTitleFont() {
 }
 
 void CDlg_Report_Edit::OnAddItem() {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     CDlg_Report_AddNewItem picker;
-    picker.m_Doc = m_Doc;
+    picker.m_Shown = m_Shown;
     if (picker.DoModal() != IDOK) return;
     const int selected = Item(kIdItemList).GetCurSel();
     const int index = selected < 0 ? m_Copies.GetCount() : selected;
-    m_Copies.InsertAt(index, MakeNewItem(*m_Doc, picker.m_Kind));
+    m_Copies.InsertAt(index, MakeNewItem(*m_Shown, picker.m_Kind));
     ShowRow(index, true);
 }
 
@@ -223,5 +223,5 @@ void CDlg_Report_Edit::OnCancel() {
 }
 
 void CDlg_Report_Edit::ReleaseEditList() {
-    if (m_Doc && m_Doc->m_pReportEditList == &m_Copies) m_Doc->m_pReportEditList = nullptr;
+    if (m_Shown && m_Shown->m_pReportEditList == &m_Copies) m_Shown->m_pReportEditList = nullptr;
 }

@@ -31,7 +31,7 @@ public:
     CDlg_Report_Edit();
     ~CDlg_Report_Edit() override;
 
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     CRepForm* m_pReport = nullptr;
     QString m_Name;
     QString m_TitleFontText;

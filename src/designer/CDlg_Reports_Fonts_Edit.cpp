@@ -28,7 +28,7 @@ const DialogTemplate& CDlg_Reports_Fonts_Edit::FontsTemplate() {
 }
 
 CFontData& CDlg_Reports_Fonts_Edit::Slot(int slot) {
-    auto& font = m_Doc->m_pFontSlots[static_cast<std::size_t>(slot)];
+    auto& font = m_Shown->m_pFontSlots[static_cast<std::size_t>(slot)];
     if (!font) font = std::make_unique<CFontData>();
     return *font;
 }
@@ -56,13 +56,13 @@ void CDlg_Reports_Fonts_Edit::OnSelchangeSlot() {
 }
 
 void CDlg_Reports_Fonts_Edit::OnEditSpecificFont() {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     if (ChooseReportFont(Slot(m_FontSlot))) m_Changed = TRUE;
 }
 
 template <typename Slots>
 void CDlg_Reports_Fonts_Edit::SetAllFonts(int source, const Slots& slots) {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     CFontData& general = Slot(source);
     if (ChooseReportFont(general)) m_Changed = TRUE;
     for (int slot : slots) {
@@ -81,13 +81,13 @@ void CDlg_Reports_Fonts_Edit::OnSetAllDetailFonts() {
 }
 
 void CDlg_Reports_Fonts_Edit::OnApply() {
-    if (!m_Doc || !m_Doc->m_pCurrentReport) return;
-    CRepForm& report = *m_Doc->m_pCurrentReport;
+    if (!m_Shown || !m_Shown->m_pCurrentReport) return;
+    CRepForm& report = *m_Shown->m_pCurrentReport;
     report.m_HeadingFont.Copy(Slot(FontSlot::GeneralHeader));
     for (CRepItem* item : report.m_Items) {
         // Items read from a file have no league until the next layout pass.
-        item->m_Doc = m_Doc;
-        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) analysis->m_LeagueDoc = m_Doc;
+        item->m_Shown = m_Shown;
+        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) analysis->m_LeagueDoc = m_Shown;
         item->ApplyDefaultFonts();
     }
     m_Changed = TRUE;

@@ -21,7 +21,7 @@ public:
 
     CDlg_Reports_Fonts_Edit();
 
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     int m_FontSlot = kFirstListedSlot;
     BOOL m_Changed = FALSE;  // out
 

@@ -133,5 +133,5 @@ void CRepItem_ScoreSheet::Edit() {
     const QByteArray before = StoredScoreSheetStyle(*this);
     CDlg_ScoresheetStyle dialog(this);
     dialog.DoModal();
-    if (m_pDoc && StoredScoreSheetStyle(*this) != before) m_pDoc->MarkModified();
+    if (m_Shown && StoredScoreSheetStyle(*this) != before) m_Shown->MarkModified();
 }

@@ -214,7 +214,7 @@ void EditHighScoreTable(Item& item) {
     EditInPlaceWithBackup(item, [&item] {
         Dlg dlg(item);
         const int result = dlg.DoModal();
-        if (result == IDOK && dlg.m_ApplyFontsToAll) ApplyFontsToAllOfKind(item.m_Doc, item);
+        if (result == IDOK && dlg.m_ApplyFontsToAll) ApplyFontsToAllOfKind(item.m_Shown, item);
         return result;
     });
 }

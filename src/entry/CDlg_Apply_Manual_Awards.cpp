@@ -25,7 +25,7 @@ const DialogTemplate& CDlg_Apply_Manual_Awards::ManualAwardsTemplate() {
 }
 
 void CDlg_Apply_Manual_Awards::OnInitDialog() {
-    if (!m_Doc || !m_pFixture) {
+    if (!m_League || !m_pFixture) {
         ReportMisuse(QStringLiteral("the manual awards opened without their league or match"));
         EndDialog(IDCANCEL);
         return;
@@ -48,7 +48,7 @@ void CDlg_Apply_Manual_Awards::OnInitDialog() {
 void CDlg_Apply_Manual_Awards::FillCategories() {
     DlgItem list = Item(kIdCategory);
     list.ResetContent();
-    for (const CAwards* category : m_Doc->m_AwardDefinitions) {
+    for (const CAwards* category : m_League->m_AwardDefinitions) {
         if (category->m_RuleType != AwardRule::Manual) continue;
         list.SetItemDataPtr(list.AddString(category->m_Description), category);
     }
@@ -59,7 +59,7 @@ void CDlg_Apply_Manual_Awards::FillBowlers() {
     DlgItem list = Item(kIdBowler);
     list.ResetContent();
     // Whoever bowled a game for either side, pacers too; a game the side defaulted was bowled by nobody.
-    for (const CPlayer* player : m_Doc->m_Players) {
+    for (const CPlayer* player : m_League->m_Players) {
         if (!m_pFixture->IsPlayerInFixture(player->m_Number, FALSE)) continue;
         list.SetItemDataPtr(list.AddString(player->m_FullName), player);
     }

@@ -23,7 +23,7 @@ public:
 
     CDlg_Apply_Manual_Awards();
 
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     CFixture* m_pFixture = nullptr;
     CPlayer* m_pPlayer = nullptr;         // out: the bowler
     CAwards* m_pAwardCategory = nullptr;  // out: the category

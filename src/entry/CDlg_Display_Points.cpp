@@ -69,15 +69,15 @@ const DialogTemplate& CDlg_Display_Points::DisplayPointsTemplate() {
 }
 
 int CDlg_Display_Points::Positions() const {
-    return std::clamp<int>(m_Doc ? m_Doc->m_PlayersPerTeam : kPositions, 1, kPositions);
+    return std::clamp<int>(m_Shown ? m_Shown->m_PlayersPerTeam : kPositions, 1, kPositions);
 }
 
 int CDlg_Display_Points::Games() const {
-    return std::clamp<int>(m_Doc ? m_Doc->m_GamesPerMatch : CFixture::kMaxGames, 1, CFixture::kMaxGames);
+    return std::clamp<int>(m_Shown ? m_Shown->m_GamesPerMatch : CFixture::kMaxGames, 1, CFixture::kMaxGames);
 }
 
 void CDlg_Display_Points::OnInitDialog() {
-    if (!m_Doc || !m_pFixture) {
+    if (!m_Shown || !m_pFixture) {
         ReportMisuse(QStringLiteral("the points breakdown opened without its league or match"));
         EndDialog(IDCANCEL);
         return;
@@ -94,8 +94,8 @@ void CDlg_Display_Points::OnInitDialog() {
     }
     for (int p = Positions(); p < kPositions; ++p) ShowItem(kIdRowLabel[p], false);
 
-    const CTeam* teamA = m_Doc->FindTeam(m_pFixture->m_TeamA);
-    const CTeam* teamB = m_Doc->FindTeam(m_pFixture->m_TeamB);
+    const CTeam* teamA = m_Shown->FindTeam(m_pFixture->m_TeamA);
+    const CTeam* teamB = m_Shown->FindTeam(m_pFixture->m_TeamB);
     SetItemText(kIdTeamName[kA], teamA ? teamA->m_Name : QString());
     SetItemText(kIdTeamName[kB], teamB ? teamB->m_Name : QString());
     for (int side : {kA, kB}) {
@@ -111,13 +111,13 @@ void CDlg_Display_Points::OnInitDialog() {
     SetItemText(kIdScratch, QStringLiteral("Scratch"));
     SetItemText(kIdHandicap, QStringLiteral("Handicap"));
     SetItemText(kIdBonusPoints, QStringLiteral("Bonus Points"));
-    EnableItem(kIdBonusPoints, !m_Doc->m_BonusRules.IsEmpty());
+    EnableItem(kIdBonusPoints, !m_Shown->m_BonusRules.IsEmpty());
     ChooseCompetition();
     FillCells();
 }
 
 void CDlg_Display_Points::ChooseCompetition() {
-    const ShownLeague& doc = *m_Doc;
+    const ShownLeague& doc = *m_Shown;
     bool choosable = false;
     if (!doc.m_HandicapLeague) {
         m_ShowScratch = TRUE;
@@ -135,16 +135,16 @@ void CDlg_Display_Points::ChooseCompetition() {
 }
 
 void CDlg_Display_Points::FillCells() {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     const CFixture& f = *m_pFixture;
     const bool handicap = m_ShowHandicap;
     CRepItem formatter;
-    formatter.m_Doc = m_Doc;
+    formatter.m_Shown = m_Shown;
     const auto format = [&](int value) {
         return handicap ? formatter.FormatHandicapPoints(value) : formatter.FormatScratchPoints(value);
     };
     // A cell worth nothing is left blank, unless the points are hundredths.
-    const bool hundredths = PointsHeldInHundredths(*m_Doc, handicap);
+    const bool hundredths = PointsHeldInHundredths(*m_Shown, handicap);
     const auto cell = [&](int value) { return value == 0 && !hundredths ? QStringLiteral(" ") : format(value); };
     const CFixture::PointCells& points = handicap ? f.m_HandicapPointCells : f.m_ScratchPointCells;
 

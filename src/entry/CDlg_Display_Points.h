@@ -56,7 +56,7 @@ public:
     CDlg_Display_Points();
 
     CFixture* m_pFixture = nullptr;
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     BOOL m_ShowHandicap = FALSE;
     BOOL m_ShowBonus = FALSE;
     BOOL m_ShowScratch = FALSE;

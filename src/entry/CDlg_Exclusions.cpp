@@ -40,7 +40,7 @@ int CDlg_Exclusions::Side() const {
 }
 
 void CDlg_Exclusions::OnInitDialog() {
-    if (!m_Doc || !m_pFixture) {
+    if (!m_League || !m_pFixture) {
         ReportMisuse(QStringLiteral("the exclusions opened without their league or match"));
         EndDialog(IDCANCEL);
         return;
@@ -53,14 +53,14 @@ void CDlg_Exclusions::OnInitDialog() {
         SetItemText(kIdAverage[r], QStringLiteral(" "));
         SetItemText(kIdName[r], QStringLiteral(" "));
     }
-    const CTeam* team = m_Doc->FindTeam(m_SideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
+    const CTeam* team = m_League->FindTeam(m_SideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
     SetItemText(kIdTeam, team ? team->m_Name : QString());
 
     // Row 1 always stands; the others only within the league's team.
-    const int rows = std::clamp<int>(m_Doc->m_PlayersPerTeam, 1, kRows);
+    const int rows = std::clamp<int>(m_League->m_PlayersPerTeam, 1, kRows);
     int total = 0;
     for (int r = 0; r < rows; ++r) {
-        const CPlayer* player = m_Doc->FindPlayer(m_pFixture->PlayerId(0, Side(), r));
+        const CPlayer* player = m_League->FindPlayer(m_pFixture->PlayerId(0, Side(), r));
         // The shown whole pins are what the total adds, so the column and its total agree.
         const int average = player ? player->m_EnteringAverage / kTenthsPerPin : 0;
         SetItemText(kIdName[r], player ? player->m_FullName : QString());
@@ -78,8 +78,8 @@ void CDlg_Exclusions::OnInitDialog() {
 }
 
 void CDlg_Exclusions::DisableExtraCells() {
-    const int rows = std::clamp<int>(m_Doc->m_PlayersPerTeam, 1, kRows);
-    const int games = std::clamp<int>(m_Doc->m_GamesPerMatch, 1, kGames);
+    const int rows = std::clamp<int>(m_League->m_PlayersPerTeam, 1, kRows);
+    const int games = std::clamp<int>(m_League->m_GamesPerMatch, 1, kGames);
     for (int r = 0; r < kRows; ++r) {
         for (int g = 0; g < kGames; ++g) {
             if (r >= rows || g >= games) EnableItem(kIdBox[r][g], false);

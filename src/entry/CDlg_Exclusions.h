@@ -10,7 +10,7 @@ class League;
 
 // "Exclude from Hi Game/Series" (template 227): the games of one side that must not count for high game
 // and high series, one row per position and one column per game, over the side's ExcludeFromHighs bits.
-// The caller sets m_Doc, m_pFixture and m_SideA; OK writes the bits of all five positions and four games
+// The caller sets m_League, m_pFixture and m_SideA; OK writes the bits of all five positions and four games
 // from the boxes, every other bit as it was. Nothing is worked out again afterwards.
 class CDlg_Exclusions : public Dialog {
 public:
@@ -32,7 +32,7 @@ public:
 
     CDlg_Exclusions();
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     CFixture* m_pFixture = nullptr;
     BOOL m_SideA = TRUE;
     std::array<std::array<BOOL, kGames>, kRows> m_Exclude{};  // [row][game]

@@ -39,7 +39,7 @@ const DialogTemplate& CDlg_Fiddle_Points::FiddlePointsTemplate() {
 }
 
 void CDlg_Fiddle_Points::OnInitDialog() {
-    if (!m_Doc || !m_pFixture) {
+    if (!m_Shown || !m_pFixture) {
         ReportMisuse(QStringLiteral("the points adjustment opened without its league or match"));
         EndDialog(IDCANCEL);
         return;
@@ -50,10 +50,10 @@ void CDlg_Fiddle_Points::OnInitDialog() {
                  .arg(m_pFixture->m_Round)
                  .arg(QStringLiteral("Due"), m_pFixture->m_DateDue.Format(kDueFormat));
     SetItemText(kIdHeading, m_Text);
-    m_PointsItem.m_Doc = m_Doc;
+    m_PointsItem.m_Shown = m_Shown;
     SetCaption(QStringLiteral("Adjust Points"));
-    const CTeam* teamA = m_Doc->FindTeam(m_pFixture->m_TeamA);
-    const CTeam* teamB = m_Doc->FindTeam(m_pFixture->m_TeamB);
+    const CTeam* teamA = m_Shown->FindTeam(m_pFixture->m_TeamA);
+    const CTeam* teamB = m_Shown->FindTeam(m_pFixture->m_TeamB);
     SetItemText(kIdTeamA, teamA ? teamA->m_Name : QString());
     SetItemText(kIdTeamB, teamB ? teamB->m_Name : QString());
 
@@ -61,14 +61,14 @@ void CDlg_Fiddle_Points::OnInitDialog() {
     competition.ResetContent();
     competition.AddString(QStringLiteral("Handicap"));
     competition.AddString(QStringLiteral("Scratch"));
-    m_Competition = m_Doc->m_ScratchLeague ? kScratch : kHandicap;
-    EnableItem(kIdCompetition, m_Doc->m_HandicapLeague && m_Doc->m_ScratchLeague);
+    m_Competition = m_Shown->m_ScratchLeague ? kScratch : kHandicap;
+    EnableItem(kIdCompetition, m_Shown->m_HandicapLeague && m_Shown->m_ScratchLeague);
     FillChoices(m_Competition == kHandicap);
     UpdateData(false);
 }
 
 void CDlg_Fiddle_Points::FillChoices(bool handicap) {
-    const ShownLeague& doc = *m_Doc;
+    const ShownLeague& doc = *m_Shown;
     const int maxHalves = doc.m_PyramidScoring ? doc.m_PyramidMaxAdjust * kPyramidHalvesPerPoint
                           : handicap           ? doc.GetMaxMatchPointsHcap()
                                                : doc.GetMaxMatchPointsScratch();

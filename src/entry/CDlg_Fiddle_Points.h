@@ -27,7 +27,7 @@ public:
 
     CDlg_Fiddle_Points();
 
-    ShownLeague* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
     CFixture* m_pFixture = nullptr;
     int m_AdjustHcapA = 0;
     int m_AdjustHcapB = 0;

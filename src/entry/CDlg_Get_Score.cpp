@@ -15,8 +15,8 @@
 #include "evaluation/Handicaps.h"
 #include "evaluation/MatchPoints.h"
 #include "league/CQuorvelDoc.h"
-#include "league/DocModes.h"
 #include "league/LeagueChange.h"
+#include "league/LeagueModes.h"
 #include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
 #include "platform/Settings.h"
@@ -130,7 +130,7 @@ void CDlg_Get_Score::OnInitDialog() {
         EndDialog(IDCANCEL);
         return;
     }
-    m_PointsItem.m_Doc = m_Doc;
+    m_PointsItem.m_Shown = m_Doc;
 
     DWORD random = 0;
     RegGetDword(kRegistryKey, kRegRandomScoreGenerator, random, 0);
@@ -375,7 +375,7 @@ void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
     // are then derived in the competition the caller chose.
     {
         m_Doc->ResetSeasonStatistics();
-        const ScopedDocMode handicap(m_Doc->m_HandicapCompetition, TRUE);
+        const ScopedLeagueMode handicap(m_Doc->m_HandicapCompetition, TRUE);
         m_Doc->RecalculateAsOfDate(date);
         if (sideA) CalcNewBowlerHandicapsA(*m_Doc, m_pFixture);
         if (sideB) CalcNewBowlerHandicapsB(*m_Doc, m_pFixture);
@@ -644,7 +644,7 @@ void CDlg_Get_Score::OnSubs(int side) {
     } else {
         CDlg_Get_Score_Subs chooser(m_Variant.rows);
         chooser.m_pScoreDialog = this;
-        chooser.m_Doc = m_Doc;
+        chooser.m_League = m_Doc;
         chooser.m_pFixture = m_pFixture;
         chooser.m_SideA = side == kA ? TRUE : FALSE;
         chooser.DoModal();
@@ -769,7 +769,7 @@ void CDlg_Get_Score::OnExclude(int side) {
     if (!m_Doc || !m_pFixture) return;
     // The exclusions count only for the high scores, which the evaluation works out after the sheet.
     CDlg_Exclusions exclusions;
-    exclusions.m_Doc = m_Doc;
+    exclusions.m_League = m_Doc;
     exclusions.m_pFixture = m_pFixture;
     exclusions.m_SideA = side == kA ? TRUE : FALSE;
     exclusions.DoModal();
@@ -785,7 +785,7 @@ void CDlg_Get_Score::OnAwards() {
         return;
     }
     CDlg_Apply_Manual_Awards dlg;
-    dlg.m_Doc = m_Doc;
+    dlg.m_League = m_Doc;
     dlg.m_pFixture = m_pFixture;
     if (dlg.DoModal() != IDOK || !dlg.m_pAwardCategory || !dlg.m_pPlayer) return;
     // A new id above every issued one: after an award was taken out, the count alone would repeat one.
@@ -812,7 +812,7 @@ void CDlg_Get_Score::OnPoints() {
     }
     CDlg_Display_Points points;
     points.m_pFixture = m_pFixture;
-    points.m_Doc = m_Doc;
+    points.m_Shown = m_Doc;
     points.DoModal();
 }
 

@@ -45,7 +45,7 @@ void CDlg_Get_Score5_Blinds::OnInitDialog() {
     for (int g = games; g < kGames; ++g) {
         for (int r = 0; r < kRows; ++r) EnableItem(kIdBox[r][g], false);
     }
-    const League* doc = m_pFixture->m_Doc;
+    const League* doc = m_pFixture->m_League;
     const int rows = std::clamp<int>(doc ? doc->m_PlayersPerTeam : kRows, 1, kRows);
     // A team of four has four positions: the rows past them are not shown at all, and stay disabled.
     for (int r = rows; r < kRows; ++r) {

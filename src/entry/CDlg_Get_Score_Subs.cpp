@@ -37,14 +37,14 @@ CDlg_Get_Score_Subs::CDlg_Get_Score_Subs(int positions)
 }
 
 void CDlg_Get_Score_Subs::OnInitDialog() {
-    if (!m_Doc || !m_pFixture || !m_pScoreDialog) {
+    if (!m_League || !m_pFixture || !m_pScoreDialog) {
         ReportMisuse(QStringLiteral("the substitute chooser opened without its sheet"));
         EndDialog(IDOK);
         return;
     }
     Dialog::OnInitDialog();
     SetCaption(QStringLiteral("Substitutes"));
-    const CTeam* team = m_Doc->FindTeam(m_SideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
+    const CTeam* team = m_League->FindTeam(m_SideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
     SetItemText(kIdTeam, team ? team->m_Name : QString());
     for (int k = 0; k < m_Positions; ++k) {
         SetItemText(kIdPosition[k], QStringLiteral("Player #%1").arg(k + 1));

@@ -26,7 +26,7 @@ public:
     int Positions() const { return m_Positions; }
 
     CDlg_Get_Score* m_pScoreDialog = nullptr;
-    LeagueRecords* m_Doc = nullptr;
+    LeagueRecords* m_League = nullptr;
     CFixture* m_pFixture = nullptr;
     BOOL m_SideA = TRUE;
 

@@ -42,30 +42,33 @@ bool ValidSlot(const CFixture* fixture, int side, int position, int game) {
            position < CFixture::kMaxPlayersPerTeam && game >= 0 && game < CFixture::kMaxGames;
 }
 
-AbsentSlot Resolve(const League& doc, const CFixture& fixture, int side, int position, int game, BYTE asDefaultRobot) {
+AbsentSlot Resolve(const League& league, const CFixture& fixture, int side, int position, int game,
+                   BYTE asDefaultRobot) {
     CPlayer* own = fixture.m_pPlayer[side][game][position];
     CPlayer* opponent = fixture.m_pPlayer[SlotWalk::OtherSide(side)][game][position];
-    const BYTE robot = asDefaultRobot ? static_cast<BYTE>(doc.m_DefaultRobotMode + 1) : (own ? own->m_RobotNumber : 0);
+    const BYTE robot =
+        asDefaultRobot ? static_cast<BYTE>(league.m_DefaultRobotMode + 1) : (own ? own->m_RobotNumber : 0);
     return {fixture, side, position, game, own, opponent, robot};
 }
 
-const CBlindScore& BlindRuleOf(const League& doc, const CPlayer* own) {
-    const CBlindScore& combined = *doc.m_pBlindScore[HcpCategory::Combined];
+const CBlindScore& BlindRuleOf(const League& league, const CPlayer* own) {
+    const CBlindScore& combined = *league.m_pBlindScore[HcpCategory::Combined];
     if (combined.m_AppliesToAll) return combined;
-    return *doc.m_pBlindScore[HcpCategory::OfStatus(own ? own->m_Status : 0)];
+    return *league.m_pBlindScore[HcpCategory::OfStatus(own ? own->m_Status : 0)];
 }
 
 // A bowler's average in the competition being evaluated, in whole pins.
-int CurrentAverage(const League& doc, CPlayer* player) {
-    return player ? TruncToInt(player->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage)) : 0;
+int CurrentAverage(const League& league, CPlayer* player) {
+    return player ? TruncToInt(player->CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage))
+                  : 0;
 }
 
 int StoredAverage(const CPlayer* player) {
     return player ? player->m_Average : 0;
 }
 
-CTeam* SideTeam(const League& doc, const CFixture& fixture, int side) {
-    return doc.FindTeam(side == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
+CTeam* SideTeam(const League& league, const CFixture& fixture, int side) {
+    return league.FindTeam(side == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
 }
 
 struct TeamValue {
@@ -75,9 +78,9 @@ struct TeamValue {
 
 // Blind method 3: a percentage of the side's team average per bowler. Until the team has bowled in the
 // competition, or when no team has the side's number, the rule's flat value of the competition.
-TeamValue TeamAverageValue(const League& doc, const AbsentSlot& slot, const CBlindScore& rule) {
-    const bool hcp = doc.m_HandicapCompetition;
-    const CTeam* team = SideTeam(doc, slot.fixture, slot.side);
+TeamValue TeamAverageValue(const League& league, const AbsentSlot& slot, const CBlindScore& rule) {
+    const bool hcp = league.m_HandicapCompetition;
+    const CTeam* team = SideTeam(league, slot.fixture, slot.side);
     const long long games = team ? (hcp ? team->m_GamesH : team->m_GamesS) : 0;
     const long long bowlerGames = slot.fixture.m_PlayersPerTeam * games;
     if (bowlerGames == 0) return {hcp ? rule.m_FlatGross : rule.m_FlatScore, true};
@@ -86,13 +89,13 @@ TeamValue TeamAverageValue(const League& doc, const AbsentSlot& slot, const CBli
 }
 
 // Pins taken off for a run of blind games: nothing for the first games, then one step more every few.
-int IncrementalDeduction(const League& doc, const AbsentSlot& slot) {
-    const auto& [before, perStep, most, pinsPerStep] = doc.m_IncrementalBlind;
-    if (doc.m_IncrementalBlindMode == 0 || perStep == 0) return 0;
-    const bool hcp = doc.m_HandicapCompetition;
+int IncrementalDeduction(const League& league, const AbsentSlot& slot) {
+    const auto& [before, perStep, most, pinsPerStep] = league.m_IncrementalBlind;
+    if (league.m_IncrementalBlindMode == 0 || perStep == 0) return 0;
+    const bool hcp = league.m_HandicapCompetition;
     WORD blindGames = 0;
-    if (doc.m_IncrementalBlindMode == kIncrementalPerTeam) {
-        const CTeam* team = SideTeam(doc, slot.fixture, slot.side);
+    if (league.m_IncrementalBlindMode == kIncrementalPerTeam) {
+        const CTeam* team = SideTeam(league, slot.fixture, slot.side);
         if (!team) return 0;
         blindGames = hcp ? team->m_BlindGamesH : team->m_BlindGamesS;
     } else {
@@ -106,8 +109,8 @@ int IncrementalDeduction(const League& doc, const AbsentSlot& slot) {
     return static_cast<int>(std::min<long long>(steps * pinsPerStep, most));
 }
 
-int BlindScore(const League& doc, const AbsentSlot& slot) {
-    const CBlindScore& rule = BlindRuleOf(doc, slot.own);
+int BlindScore(const League& league, const AbsentSlot& slot) {
+    const CBlindScore& rule = BlindRuleOf(league, slot.own);
     long long score = 0;
     bool floored = true;
     switch (rule.m_Method) {
@@ -117,20 +120,20 @@ int BlindScore(const League& doc, const AbsentSlot& slot) {
             break;
         case CBlindScore::PlayerAveragePercentage:
         case CBlindScore::PlayerAvgAndHcpPercentage:
-            score = LeagueSettings::PercentOfAverage(CurrentAverage(doc, slot.own), rule.m_Percentage);
+            score = LeagueSettings::PercentOfAverage(CurrentAverage(league, slot.own), rule.m_Percentage);
             break;
         case CBlindScore::PlayerAverageLessPins:
-            score = CurrentAverage(doc, slot.own) - rule.m_Pins - IncrementalDeduction(doc, slot);
+            score = CurrentAverage(league, slot.own) - rule.m_Pins - IncrementalDeduction(league, slot);
             break;
         case CBlindScore::TeamAveragePercentage: {
-            const TeamValue team = TeamAverageValue(doc, slot, rule);
+            const TeamValue team = TeamAverageValue(league, slot, rule);
             if (team.beforeFirstGame) return team.value;
             score = team.value;
             floored = false;
             break;
         }
         case CBlindScore::PlayerAvgAndHcpLessPins:
-            score = CurrentAverage(doc, slot.own) - rule.m_Pins;
+            score = CurrentAverage(league, slot.own) - rule.m_Pins;
             break;
         case CBlindScore::OpponentAvgLessPins:
             score = StoredAverage(slot.opponent) - rule.m_Pins;
@@ -142,7 +145,7 @@ int BlindScore(const League& doc, const AbsentSlot& slot) {
             return 0;
     }
     if (floored && score < 1) score = rule.m_FlatScore;
-    if (doc.m_MaxBlindScore != 0 && score > doc.m_MaxBlindScore) score = doc.m_MaxBlindScore;
+    if (league.m_MaxBlindScore != 0 && score > league.m_MaxBlindScore) score = league.m_MaxBlindScore;
     return ClampToInt(score);
 }
 
@@ -151,14 +154,14 @@ int FlatRobotHandicap(const CRobot& robot) {
 }
 
 // Vacancy rules are never capped: the cap is for blinds.
-long long VacancyScore(const League& doc, const AbsentSlot& slot, const CRobot& robot) {
+long long VacancyScore(const League& league, const AbsentSlot& slot, const CRobot& robot) {
     switch (robot.m_Mode) {
         case CRobot::FlatScore:
-            return static_cast<long long>(robot.m_Average) - IncrementalDeduction(doc, slot);
+            return static_cast<long long>(robot.m_Average) - IncrementalDeduction(league, slot);
         case CRobot::OpposingAvgPercent:
-            return LeagueSettings::PercentOfAverage(CurrentAverage(doc, slot.opponent), robot.m_Percentage);
+            return LeagueSettings::PercentOfAverage(CurrentAverage(league, slot.opponent), robot.m_Percentage);
         case CRobot::OpposingAvgLessPins: {
-            const long long score = CurrentAverage(doc, slot.opponent) - static_cast<long long>(robot.m_Pins);
+            const long long score = CurrentAverage(league, slot.opponent) - static_cast<long long>(robot.m_Pins);
             return score < 1 ? robot.m_Average : score;
         }
         case CRobot::OpposingScore:

@@ -48,11 +48,11 @@ constexpr int kAverageBusterFloor = -400;
 // too much. Both lists' orders read the same ranks, so they are worked out once per evaluation.
 class NameRanks {
 public:
-    explicit NameRanks(const League& doc) {
+    explicit NameRanks(const League& league) {
         // FindPlayer answers with the first player of a number; so do the ranks. A winner who is no longer
         // a player has the empty name.
         std::vector<const CPlayer*> firstOf;
-        for (const CPlayer* p : doc.m_Players) {
+        for (const CPlayer* p : league.m_Players) {
             if (p->m_Number >= firstOf.size()) firstOf.resize(std::size_t(p->m_Number) + 1, nullptr);
             if (!firstOf[p->m_Number]) firstOf[p->m_Number] = p;
         }
@@ -190,13 +190,13 @@ int GamesOf(const CPlayer& player) {
 // once: the season's walk puts every score of its kind to every definition.
 class AwardTest {
 public:
-    AwardTest(const League& doc, const CAwards& definition)
+    AwardTest(const League& league, const CAwards& definition)
         : m_Definition(definition),
           m_Rule(definition.m_RuleType),
           m_Low(definition.m_Low),
           m_High(definition.m_High),
           // A series is measured against the average of all its games.
-          m_AverageFactor(definition.m_Series ? SlotWalk::LeagueGames(doc) : 1),
+          m_AverageFactor(definition.m_Series ? SlotWalk::LeagueGames(league) : 1),
           // Rule 4: a series must beat the pins, a game may equal them.
           m_OverOffMinimum(definition.m_Series ? m_Low + 1 : m_Low),
           // Rule 4 always caps the average, the others only when a limit is set.
@@ -243,10 +243,10 @@ public:
         return LowestScore(average) <= score && score <= HighestScore(average);
     }
 
-    void Take(SpareAwards& spares, League& doc, const CFixture& fixture, const CPlayer& player, int score, int average,
-              int game) {
+    void Take(SpareAwards& spares, League& league, const CFixture& fixture, const CPlayer& player, int score,
+              int average, int game) {
         CAwardData award;
-        award.m_Doc = &doc;
+        award.m_League = &league;
         award.m_Round = fixture.m_Round;
         award.m_MatchNumber = fixture.m_MatchNumber;
         award.m_AwardId = m_Definition.m_Id;
@@ -296,12 +296,12 @@ private:
 // definitions of their kind, each of which keeps its finds in the order a walk of its own would give.
 class AwardScan {
 public:
-    AwardScan(League& doc, std::vector<AwardTest>& tests, SpareAwards& spares)
-        : m_Doc(doc),
+    AwardScan(League& league, std::vector<AwardTest>& tests, SpareAwards& spares)
+        : m_League(league),
           m_Spares(spares),
-          m_Positions(std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam)),
-          m_Games(SlotWalk::LeagueGames(doc)),
-          m_MinGames(doc.m_TailInts[kMinGamesForAverageAward]),
+          m_Positions(std::clamp<int>(league.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam)),
+          m_Games(SlotWalk::LeagueGames(league)),
+          m_MinGames(league.m_TailInts[kMinGamesForAverageAward]),
           m_GameTests(Tests(tests, false)),
           m_SeriesTests(Tests(tests, true)),
           m_GameFloor(m_GameTests),
@@ -353,7 +353,7 @@ private:
         const bool enoughGames = EnoughGames(player);
         for (AwardTest* test : tests)
             if (test->Qualifies(score, average, enoughGames))
-                test->Take(m_Spares, m_Doc, fixture, player, score, average, game);
+                test->Take(m_Spares, m_League, fixture, player, score, average, game);
     }
 
     // A substitute's average differs by definition: his own, or the one the match records for him.
@@ -363,7 +363,7 @@ private:
         for (AwardTest* test : tests) {
             const int average = test->ReadsRecordedSubstituteAverage() ? recordedAverage : sub.m_Average;
             if (test->Qualifies(score, average, enoughGames))
-                test->Take(m_Spares, m_Doc, fixture, sub, score, average, game);
+                test->Take(m_Spares, m_League, fixture, sub, score, average, game);
         }
     }
 
@@ -438,7 +438,7 @@ private:
         }
     }
 
-    League& m_Doc;
+    League& m_League;
     SpareAwards& m_Spares;
     int m_Positions;
     int m_Games;
@@ -470,27 +470,27 @@ int RankAverageBusterTable(const ObjectList<CPlayer>& players, int CPlayer::*poi
 
 }  // namespace
 
-void MergeAwardResults(League& doc, std::vector<std::unique_ptr<CAwardData>> added) {
-    for (auto& award : added) award->m_Doc = &doc;
-    const NameRanks names(doc);
-    MergeAwards(doc.m_AwardResults, std::move(added), AwardKeys(names, AwardOrder::Below));
+void MergeAwardResults(League& league, std::vector<std::unique_ptr<CAwardData>> added) {
+    for (auto& award : added) award->m_League = &league;
+    const NameRanks names(league);
+    MergeAwards(league.m_AwardResults, std::move(added), AwardKeys(names, AwardOrder::Below));
 }
 
-void MergeAwardResultsWork(League& doc, std::vector<std::unique_ptr<CAwardData>> added) {
-    for (auto& award : added) award->m_Doc = &doc;
-    const NameRanks names(doc);
-    MergeAwards(doc.m_AwardResultsWork, std::move(added), AwardKeys(names, AwardOrder::Above));
+void MergeAwardResultsWork(League& league, std::vector<std::unique_ptr<CAwardData>> added) {
+    for (auto& award : added) award->m_League = &league;
+    const NameRanks names(league);
+    MergeAwards(league.m_AwardResultsWork, std::move(added), AwardKeys(names, AwardOrder::Above));
 }
 
 CAwardData* InsertAwardData(League& league, std::unique_ptr<CAwardData> award) {
-    award->m_Doc = &league;
+    award->m_League = &league;
     int index = 0;
     while (index < league.m_AwardResults.GetCount() && league.m_AwardResults[index]->RanksBelow(*award)) ++index;
     return league.m_AwardResults.InsertAt(index, std::move(award));
 }
 
 CAwardData* InsertAwardDataWork(League& league, std::unique_ptr<CAwardData> award) {
-    award->m_Doc = &league;
+    award->m_League = &league;
     int index = 0;
     while (index < league.m_AwardResultsWork.GetCount() && league.m_AwardResultsWork[index]->RanksAbove(*award))
         ++index;
@@ -549,7 +549,7 @@ void ComputeAverageBusterPoints(League& league) {
                     if (!bowler || bowler->m_RobotNumber != 0 || !CountsForBowler(*fixture, side, position, g))
                         continue;
                     // A bowler of another document would go by that document's rule and round.
-                    if (bowler->m_Doc != &league) {
+                    if (bowler->m_League != &league) {
                         bowler->AddAverageBusterPoints(scores[position], fixture, averages[position]);
                         continue;
                     }

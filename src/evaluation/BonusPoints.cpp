@@ -66,7 +66,7 @@ void AddToRunningTotals(CFixture& f, int side, int column, int paid) {
 
 using SideGameTotals = std::array<std::array<int, CFixture::kMaxGames>, CFixture::kSides>;
 
-void ApplyAverageRule(const League& doc, const CBonusPts& rule, CFixture& f, const SideGameTotals& gameTotals,
+void ApplyAverageRule(const League& league, const CBonusPts& rule, CFixture& f, const SideGameTotals& gameTotals,
                       int games, const SideBonus& bonus) {
     if (Has(rule, BonusRule::Team)) {
         for (int side : kBothSides) *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side]);
@@ -74,7 +74,7 @@ void ApplyAverageRule(const League& doc, const CBonusPts& rule, CFixture& f, con
     }
     // The rule and the league's margin are the same for every bowler of the match: taken once into a local,
     // which the stores into the cells cannot touch.
-    const CBonusPts::SoloTest test = rule.PrepareSoloTest(doc);
+    const CBonusPts::SoloTest test = rule.PrepareSoloTest(league);
     auto soloBonus = [&test](const CPlayer* bowler, WORD score, WORD average) -> int {
         if (!bowler || bowler->m_RobotNumber != 0) return 0;
         return test.Bonus(score, average);
@@ -112,9 +112,9 @@ void ApplyAverageRule(const League& doc, const CBonusPts& rule, CFixture& f, con
 }
 
 // A range rule pays its points once for every value of its kind within the range.
-void ApplyRangeRule(const League& doc, const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals,
+void ApplyRangeRule(const League& league, const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals,
                     int games, const SideBonus& bonus) {
-    const int points = rule.AwardedPoints(doc);
+    const int points = rule.AwardedPoints(league);
     auto pay = [&](int side, int value) {
         if (rule.m_From <= value && value <= rule.m_To) *bonus[side] += points;
     };
@@ -141,19 +141,19 @@ void ApplyRangeRule(const League& doc, const CBonusPts& rule, const CFixture& f,
 
 }  // namespace
 
-void PayBonusRules(League& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB) {
+void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB) {
     bonusA = 0;
     bonusB = 0;
     const SideBonus bonus{&bonusA, &bonusB};
-    const int games = LeagueGames(doc);
-    for (CBonusPts* rule : doc.m_BonusRules) {
-        rule->m_Doc = &doc;
+    const int games = LeagueGames(league);
+    for (CBonusPts* rule : league.m_BonusRules) {
+        rule->m_League = &league;
         // Winning all points is settled after the match; handicap rules are not applied.
         if (Has(*rule, BonusRule::WinningAllPoints | BonusRule::Handicap)) continue;
         if (Has(*rule, BonusRule::OverAverageBy | BonusRule::EqualsAverage))
-            ApplyAverageRule(doc, *rule, f, totals.scratch, games, bonus);
+            ApplyAverageRule(league, *rule, f, totals.scratch, games, bonus);
         else
-            ApplyRangeRule(doc, *rule, f, totals.scratch, games, bonus);
+            ApplyRangeRule(league, *rule, f, totals.scratch, games, bonus);
     }
 }
 
@@ -184,12 +184,12 @@ void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& 
     }
 }
 
-std::array<int, 2> MaxBonusPointsOfBoth(const League& doc) {
-    const int games = LeagueGames(doc);
-    const int players = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+std::array<int, 2> MaxBonusPointsOfBoth(const League& league) {
+    const int games = LeagueGames(league);
+    const int players = std::clamp<int>(league.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     int handicap = 0;
     int scratch = 0;
-    for (const CBonusPts* rule : doc.m_BonusRules) {
+    for (const CBonusPts* rule : league.m_BonusRules) {
         if (Has(*rule, BonusRule::WinningAllPoints)) continue;
         const int perMatch = Has(*rule, BonusRule::Series) ? 1 : games;
         const int most = rule->m_Points * perMatch * (Has(*rule, BonusRule::Team) ? 1 : players);

@@ -2,14 +2,15 @@
 
 #include "league/League.h"
 
-GainRights RightsOf(const League& doc, const CFixture& f) {
+GainRights RightsOf(const League& league, const CFixture& f) {
     return RightsOf(
-        doc, f, {f.HasDefaultedAllGames(CFixture::kSideA) != FALSE, f.HasDefaultedAllGames(CFixture::kSideB) != FALSE});
+        league, f,
+        {f.HasDefaultedAllGames(CFixture::kSideA) != FALSE, f.HasDefaultedAllGames(CFixture::kSideB) != FALSE});
 }
 
-GainRights RightsOf(const League& doc, const CFixture& f, const SideFlags& defaultedAll) {
+GainRights RightsOf(const League& league, const CFixture& f, const SideFlags& defaultedAll) {
     GainRights rights;
-    const bool any = doc.m_DefaultingTeamCanGainPoints != FALSE;
+    const bool any = league.m_DefaultingTeamCanGainPoints != FALSE;
     for (int side : kBothSides) {
         const BYTE defaulted = f.Defaulted(side);
         for (int g = 0; g < CFixture::kMaxGames; ++g)

@@ -20,28 +20,32 @@ public:
     // Point cells of a side: 25 individual cells [position][column], then the team's five.
     static constexpr int kTeamCells = CFixture::kMaxPlayersPerTeam * kColumns;
 
-    CompetitionPoints(const League& doc, BOOL hcp)
-        : m_Doc(doc), m_Hcp(hcp ? TRUE : FALSE), m_Unit(doc.m_PetersenPoints.WinPoints(1, m_Hcp, BothCompetitions())) {}
+    CompetitionPoints(const League& league, BOOL hcp)
+        : m_League(league),
+          m_Hcp(hcp ? TRUE : FALSE),
+          m_Unit(league.m_PetersenPoints.WinPoints(1, m_Hcp, BothCompetitions())) {}
 
     BOOL Hcp() const { return m_Hcp; }
 
     // ---- The league's settings of this competition (stored points are half points) ----
-    BOOL TeamPointsOn() const { return m_Hcp ? m_Doc.m_HcpTeamPoints : m_Doc.m_ScrTeamPoints; }
-    BOOL IndividualPointsOn() const { return m_Hcp ? m_Doc.m_HcpIndividualPoints : m_Doc.m_ScrIndividualPoints; }
-    BYTE TeamGamePoints(int game) const { return m_Doc.m_GamePoints[(m_Hcp ? kHcpTeam : kScrTeam) + game]; }
+    BOOL TeamPointsOn() const { return m_Hcp ? m_League.m_HcpTeamPoints : m_League.m_ScrTeamPoints; }
+    BOOL IndividualPointsOn() const { return m_Hcp ? m_League.m_HcpIndividualPoints : m_League.m_ScrIndividualPoints; }
+    BYTE TeamGamePoints(int game) const { return m_League.m_GamePoints[(m_Hcp ? kHcpTeam : kScrTeam) + game]; }
     BYTE IndividualGamePoints(int game) const {
-        return m_Doc.m_GamePoints[(m_Hcp ? kHcpIndividual : kScrIndividual) + game];
+        return m_League.m_GamePoints[(m_Hcp ? kHcpIndividual : kScrIndividual) + game];
     }
-    BYTE TeamSeriesPoints() const { return m_Hcp ? m_Doc.m_HcpTeamSeriesPoints : m_Doc.m_ScrTeamSeriesPoints; }
+    BYTE TeamSeriesPoints() const { return m_Hcp ? m_League.m_HcpTeamSeriesPoints : m_League.m_ScrTeamSeriesPoints; }
     BYTE IndividualSeriesPoints() const {
-        return m_Hcp ? m_Doc.m_HcpIndividualSeriesPoints : m_Doc.m_ScrIndividualSeriesPoints;
+        return m_Hcp ? m_League.m_HcpIndividualSeriesPoints : m_League.m_ScrIndividualSeriesPoints;
     }
-    BOOL HiTeamGamePointsOn() const { return m_Doc.m_HiTeamGamePointsOn[PairIndex()]; }
-    BYTE HiTeamGamePoints() const { return m_Doc.m_HiTeamGamePoints[PairIndex()]; }
+    BOOL HiTeamGamePointsOn() const { return m_League.m_HiTeamGamePointsOn[PairIndex()]; }
+    BYTE HiTeamGamePoints() const { return m_League.m_HiTeamGamePoints[PairIndex()]; }
     // This competition's own Petersen switch: its pinfall earns points.
-    BOOL PetersenOn() const { return m_Hcp ? m_Doc.m_PetersenPoints.m_HandicapOn : m_Doc.m_PetersenPoints.m_ScratchOn; }
+    BOOL PetersenOn() const {
+        return m_Hcp ? m_League.m_PetersenPoints.m_HandicapOn : m_League.m_PetersenPoints.m_ScratchOn;
+    }
     BOOL MostWinsCountsPoints() const {
-        return m_Hcp ? m_Doc.m_MostWinsCountsPoints : m_Doc.m_MostWinsCountsPointsScratch;
+        return m_Hcp ? m_League.m_MostWinsCountsPoints : m_League.m_MostWinsCountsPointsScratch;
     }
 
     // ---- Units ----
@@ -101,9 +105,9 @@ private:
     static constexpr int kScrAdjust = 2;
 
     int PairIndex() const { return m_Hcp ? 0 : 1; }  // the [handicap, scratch] pairs of settings
-    BOOL BothCompetitions() const { return m_Doc.IsHandicapAndScratch(); }
+    BOOL BothCompetitions() const { return m_League.IsHandicapAndScratch(); }
 
-    const League& m_Doc;
+    const League& m_League;
     BOOL m_Hcp;
     int m_Unit;  // a half point in this competition's unit
 };
@@ -112,8 +116,8 @@ private:
 inline constexpr std::array<int, CFixture::kSides> kBothSides{CFixture::kSideA, CFixture::kSideB};
 
 // The games of a match the league plays, and the positions of a fixture, kept within the arrays.
-inline int LeagueGames(const League& doc) {
-    return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+inline int LeagueGames(const League& league) {
+    return std::clamp<int>(league.m_GamesPerMatch, 0, CFixture::kMaxGames);
 }
 inline int FixturePositions(const CFixture& f) {
     return std::clamp<int>(f.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
@@ -133,10 +137,10 @@ struct GainRights {
 };
 // A side may not gain a game it defaulted, nor the series when it defaulted every game, unless the
 // league lets defaulting teams gain points.
-GainRights RightsOf(const League& doc, const CFixture& f);
+GainRights RightsOf(const League& league, const CFixture& f);
 // The same with each side's CFixture::HasDefaultedAllGames found by the caller.
 using SideFlags = std::array<bool, CFixture::kSides>;
-GainRights RightsOf(const League& doc, const CFixture& f, const SideFlags& defaultedAll);
+GainRights RightsOf(const League& league, const CFixture& f, const SideFlags& defaultedAll);
 
 // One contest of two values for points: a game, a series, a duel of two bowlers.
 struct Duel {
@@ -162,11 +166,11 @@ inline Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture
 
 // The bonus rules' points of each side of a fixture (CQuorvelDoc::CalcBonusPoints), for a caller that has
 // the fixture's game totals at hand.
-void PayBonusRules(League& doc, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB);
+void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB);
 
 // The most bonus one side can take in a match from the rules of each competition, handicap first
 // (CQuorvelDoc::GetMaxBonusPointsHcap and ...Scratch): each rule's points as often as it can pay, in half
 // points, as the set-up pages show them. The match maxima bring them into the competition's unit with the
 // other points (hundredths under Petersen points), as the rules pay them. Both in one walk of the rules, as
 // every match asks for both.
-std::array<int, 2> MaxBonusPointsOfBoth(const League& doc);
+std::array<int, 2> MaxBonusPointsOfBoth(const League& league);

@@ -6,8 +6,8 @@
 #include "evaluation/SlotWalk.h"
 #include "evaluation/Standings.h"
 #include "league/Competition.h"
-#include "league/DocModes.h"
 #include "league/League.h"
+#include "league/LeagueModes.h"
 #include "league/PlayerStatus.h"
 
 namespace {
@@ -18,8 +18,8 @@ constexpr int kSplitStartEntries = 12;
 constexpr BYTE kMaxCount = 0xFF;
 const char* const kNoJuniorCategory = "No Cat. for Age.";
 
-void ResetPlayer(League& doc, CPlayer& p) {
-    p.m_Doc = &doc;
+void ResetPlayer(League& league, CPlayer& p) {
+    p.m_League = &league;
     p.m_GamesS = p.m_GamesH = 0;
     p.m_PinsS = p.m_PinsH = 0;
     p.m_HandicapPins = 0;
@@ -44,24 +44,24 @@ void ResetPlayer(League& doc, CPlayer& p) {
     p.m_HandicapRound = 0;
     p.m_WindowS.clear();
     p.m_WindowH.clear();
-    p.m_RollingAverage = doc.m_RollingAverage;
-    p.m_WindowSize = doc.m_RollingAverageGames;
+    p.m_RollingAverage = league.m_RollingAverage;
+    p.m_WindowSize = league.m_RollingAverageGames;
 
     p.m_EnteringAverage = p.m_EnteringAverageStored;
     const int entering = (p.m_Status & PlayerStatus::IgnoreEnteringAverage) ? 0 : p.m_EnteringAverage;
     // Until his first counted game a bowler stands on his entering average.
     p.m_Average = static_cast<WORD>(entering / kTenths);
     p.m_StartAverage = entering / double(kTenths);
-    p.m_Handicap = entering != 0 ? doc.ComputeHandicapFromAverage(entering / double(kTenths), p.m_Status, 0) : 0;
+    p.m_Handicap = entering != 0 ? league.ComputeHandicapFromAverage(entering / double(kTenths), p.m_Status, 0) : 0;
 
     p.m_ImprovedBase = 0;
-    const bool capWithoutFlag = doc.m_ImprovementGamesCap[1] != 0 && doc.m_ImprovementGamesFlag == 0;
+    const bool capWithoutFlag = league.m_ImprovementGamesCap[1] != 0 && league.m_ImprovementGamesFlag == 0;
     if (!p.m_ImprovedBaseLocked && !capWithoutFlag)
         p.m_ImprovedBase = p.m_StoredImprovedBase != 0 ? p.m_StoredImprovedBase : p.m_EnteringAverage;
 }
 
-void ResetTeam(League& doc, CTeam& t) {
-    t.m_Doc = &doc;
+void ResetTeam(League& league, CTeam& t) {
+    t.m_League = &league;
     t.m_GamesH = t.m_GamesS = 0;
     t.m_SeasonGamesH = t.m_SeasonGamesS = 0;
     t.m_Points = 0;
@@ -84,14 +84,14 @@ void ResetTeam(League& doc, CTeam& t) {
 
 // Division d's count, and before it the number of teams in the divisions before d, so that the
 // standings items can turn a place in the league into a place in the division.
-void BuildDivisionTables(League& doc) {
-    auto& tables = doc.m_DivisionTables;
+void BuildDivisionTables(League& league) {
+    auto& tables = league.m_DivisionTables;
     tables.fill(0);
-    if (!doc.m_Divisions) return;
+    if (!league.m_Divisions) return;
     constexpr int kBefore = EvaluationState::kDivisionCount;
     int counted = 0;
-    for (const CTeam* team : doc.m_Teams) {
-        if (counted++ >= doc.m_NumTeams) break;
+    for (const CTeam* team : league.m_Teams) {
+        if (counted++ >= league.m_NumTeams) break;
         // A division number beyond the tables has no place in them.
         if (team->m_Division < EvaluationState::kDivisionCount && tables[team->m_Division] < kMaxCount)
             ++tables[team->m_Division];
@@ -109,7 +109,7 @@ void League::Evaluate() {
 
     {
         // Each competition's pass runs in its own competition; the one shown stays shown.
-        ScopedDocMode competition(m_HandicapCompetition);
+        ScopedLeagueMode competition(m_HandicapCompetition);
         if (m_HandicapLeague) {
             competition.Set(Competition::Handicap);
             ComputeStandings(*this, m_CurrentRound);
@@ -136,12 +136,12 @@ void League::ResetSeasonStatistics() {
 
 void League::RecalculateAsOfDate(CTime cutoff) {
     m_AsOfCutoffTime = cutoff;
-    const ScopedDocMode asOf(m_AsOfCutoff, TRUE);
+    const ScopedLeagueMode asOf(m_AsOfCutoff, TRUE);
 
     const BOOL current = m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
     if (m_RecalcFrequency > 1) {
         // The other competition first, the one shown second; each adds to what the one before left.
-        ScopedDocMode shown(m_HandicapCompetition);
+        ScopedLeagueMode shown(m_HandicapCompetition);
         const BOOL order[] = {!current, current};
         for (BOOL competition : order) {
             const BOOL runs = competition == Competition::Handicap ? m_HandicapLeague : m_ScratchLeague;

@@ -19,21 +19,21 @@ constexpr int kPercent = 100;
 constexpr double kAverageLimit = 100000.0;
 constexpr int kMaxWord = 0xFFFF;
 
-int RowOf(const League& doc, WORD status) {
-    return doc.m_HcpCombined ? HcpCategory::Combined : HcpCategory::OfStatus(status);
+int RowOf(const League& league, WORD status) {
+    return league.m_HcpCombined ? HcpCategory::Combined : HcpCategory::OfStatus(status);
 }
 
 // The formula both forms share, once each has settled the whole-pin average.
-int HandicapFormula(const League& doc, int average, WORD status) {
-    const int row = RowOf(doc, status);
+int HandicapFormula(const League& league, int average, WORD status) {
+    const int row = RowOf(league, status);
     // Wide enough for any stored basis and percentage; the result of sane settings is unchanged.
-    const long long wide =
-        static_cast<long long>(HcpSettings::Basis(doc, row) - average) * HcpSettings::Percent(doc, row) / kPercent;
+    const long long wide = static_cast<long long>(HcpSettings::Basis(league, row) - average) *
+                           HcpSettings::Percent(league, row) / kPercent;
     int handicap = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
-    if (HcpSettings::MinimumEnabled(doc, row) && handicap < HcpSettings::Minimum(doc, row))
-        handicap = HcpSettings::Minimum(doc, row);
-    if (HcpSettings::MaximumEnabled(doc, row) && handicap > HcpSettings::Maximum(doc, row))
-        handicap = HcpSettings::Maximum(doc, row);
+    if (HcpSettings::MinimumEnabled(league, row) && handicap < HcpSettings::Minimum(league, row))
+        handicap = HcpSettings::Minimum(league, row);
+    if (HcpSettings::MaximumEnabled(league, row) && handicap > HcpSettings::Maximum(league, row))
+        handicap = HcpSettings::Maximum(league, row);
     return handicap;
 }
 
@@ -57,14 +57,14 @@ bool HasNewBowlersGame(const CFixture& fixture, int side, int position, int game
     return false;
 }
 
-void CalcNewBowlerHandicaps(League& doc, CFixture& fixture, int side) {
+void CalcNewBowlerHandicaps(League& league, CFixture& fixture, int side) {
     struct NewBowler {
         WORD number = 0;
         int pins = 0;
         int games = 0;
     };
     constexpr int kNone = -1;
-    const int games = SlotWalk::LeagueGames(doc);
+    const int games = SlotWalk::LeagueGames(league);
 
     for (int position = 0; position < SlotWalk::Positions(fixture); ++position) {
         if (!HasNewBowlersGame(fixture, side, position, games)) continue;
@@ -87,11 +87,11 @@ void CalcNewBowlerHandicaps(League& doc, CFixture& fixture, int side) {
         std::array<int, CFixture::kMaxGames> handicaps{};
         std::array<CPlayer*, CFixture::kMaxGames> players{};
         for (int b = 0; b < bowlerCount; ++b) {
-            CPlayer* player = doc.FindPlayer(bowlers[b].number);
+            CPlayer* player = league.FindPlayer(bowlers[b].number);
             if (!player) continue;
             const auto pins = static_cast<WORD>(std::min(player->m_PinsH + bowlers[b].pins, kMaxWord));
             const auto count = static_cast<WORD>(std::min(player->m_GamesH + bowlers[b].games, kMaxWord));
-            handicaps[b] = ComputeHandicap(doc, pins, count, player->m_Status);
+            handicaps[b] = ComputeHandicap(league, pins, count, player->m_Status);
             player->m_Average = static_cast<WORD>(pins / count);
             player->m_StartAverage = player->m_Average;
             players[b] = player;

@@ -23,8 +23,8 @@ constexpr int kCrossedPairGames = 4;
 // The position of side B whose bowler meets side A's position in a game (0-based): with cycled
 // opponents each game up to the smaller of the team size and the match length moves one place on;
 // later games are bowled straight.
-int OpponentPosition(const League& doc, int position, int game, int players, int games) {
-    if (!doc.m_CycleOpponents || players == 0) return position;
+int OpponentPosition(const League& league, int position, int game, int players, int games) {
+    if (!league.m_CycleOpponents || players == 0) return position;
     if (players == kCrossedPairPlayers && games == kCrossedPairGames) return game % 2 == 1 ? 1 - position : position;
     return game < std::min(players, games) ? (position + game) % players : position;
 }

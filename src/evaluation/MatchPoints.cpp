@@ -23,10 +23,10 @@ using SideGameTotals = std::array<std::array<int, CFixture::kMaxGames>, CFixture
 
 // Both sides are in the pass, the competition has not yet taken the match, and a position-round match
 // belongs to this competition (the one whose standings set it, unless position games score in both).
-bool IsDue(const League& doc, CFixture& f, const CompetitionPoints& comp) {
+bool IsDue(const League& league, CFixture& f, const CompetitionPoints& comp) {
     if (!f.m_PlayedA || !f.m_PlayedB || !f.m_CountedA || !f.m_CountedB) return false;
     if (comp.Done(f)) return false;
-    if (f.m_PositionRound && !doc.m_PositionGamesBoth) {
+    if (f.m_PositionRound && !league.m_PositionGamesBoth) {
         const bool setFromScratch = f.m_PositionRoundScratch != FALSE;
         if (comp.Hcp() == setFromScratch) return false;
     }
@@ -71,7 +71,7 @@ void CountGamesWonAndLost(const CFixture& f, const CompetitionPoints& comp, cons
 }
 
 // Team points of each game and the series, and the Petersen pinfall points with them.
-void AddTeamPoints(League& doc, CFixture& f, const CompetitionPoints& comp, const GainRights& rights,
+void AddTeamPoints(League& league, CFixture& f, const CompetitionPoints& comp, const GainRights& rights,
                    const std::array<SidePair, 4>& totals, const SidePair& series, int games,
                    std::array<MatchPointRow, CFixture::kSides>& points) {
     CFixture::PointCells& cells = comp.Cells(f);
@@ -91,25 +91,25 @@ void AddTeamPoints(League& doc, CFixture& f, const CompetitionPoints& comp, cons
     for (int side : kBothSides) {
         if (!rights.series[side]) continue;
         const int pins =
-            doc.m_PetersenPoints.PinsToPoints(static_cast<WORD>(std::clamp(series[side], 0, 0xFFFF)), comp.Hcp());
+            league.m_PetersenPoints.PinsToPoints(static_cast<WORD>(std::clamp(series[side], 0, 0xFFFF)), comp.Hcp());
         points[side][CompetitionPoints::kSeries] += pins;
         // The series cell shows the pinfall points alone; the series points still count in the total.
         cells[side][CompetitionPoints::kTeamCells + CompetitionPoints::kSeries] = CellValue(pins);
     }
 }
 
-void ApplyDefaults(const League& doc, const SideFlags& defaultedAll,
+void ApplyDefaults(const League& league, const SideFlags& defaultedAll,
                    std::array<MatchPointRow, CFixture::kSides>& points) {
     for (int side : kBothSides)
-        if (defaultedAll[side] && !doc.m_DefaultingTeamCanGainPoints) points[side].fill(0);
+        if (defaultedAll[side] && !league.m_DefaultingTeamCanGainPoints) points[side].fill(0);
     if (defaultedAll[kA] == defaultedAll[kB]) return;
     for (int side : kBothSides)
-        if (defaultedAll[side]) points[side][CompetitionPoints::kSeries] -= doc.m_DefaultPenalty;
+        if (defaultedAll[side]) points[side][CompetitionPoints::kSeries] -= league.m_DefaultPenalty;
 }
 
 // The most points a side can take in a match of the competition, in half points, given its most bonus.
-int MaxMatchPoints(const League& doc, const CompetitionPoints& comp, int maxBonus) {
-    const int games = LeagueGames(doc);
+int MaxMatchPoints(const League& league, const CompetitionPoints& comp, int maxBonus) {
+    const int games = LeagueGames(league);
     int total = 0;
     if (comp.TeamPointsOn()) {
         for (int g = 0; g < games; ++g) total += comp.TeamGamePoints(g);
@@ -118,7 +118,7 @@ int MaxMatchPoints(const League& doc, const CompetitionPoints& comp, int maxBonu
     if (comp.IndividualPointsOn()) {
         int perPosition = comp.IndividualSeriesPoints();
         for (int g = 0; g < games; ++g) perPosition += comp.IndividualGamePoints(g);
-        total += perPosition * std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+        total += perPosition * std::clamp<int>(league.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     }
     return total + maxBonus;
 }
@@ -128,13 +128,13 @@ int MaxMatchPoints(const League& doc, const CompetitionPoints& comp, int maxBonu
 // in 50: nine half points are 450, the 4½ points a side can win. Adding half the pins per point for the
 // odd half instead would add pins to hundredths (nine half points at 30 pins a point would give 415),
 // and a side winning every point would be shown losing some and winning more than all of them.
-std::array<int, 2> MatchMaxima(const League& doc, const CompetitionPoints& comp) {
-    const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(doc);
-    const CompetitionPoints other(doc, !comp.Hcp());
+std::array<int, 2> MatchMaxima(const League& league, const CompetitionPoints& comp) {
+    const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(league);
+    const CompetitionPoints other(league, !comp.Hcp());
     const CompetitionPoints& hcp = comp.Hcp() ? comp : other;
     const CompetitionPoints& scratch = comp.Hcp() ? other : comp;
-    return {hcp.InUnits(MaxMatchPoints(doc, hcp, maxBonus[0])),
-            scratch.InUnits(MaxMatchPoints(doc, scratch, maxBonus[1]))};
+    return {hcp.InUnits(MaxMatchPoints(league, hcp, maxBonus[0])),
+            scratch.InUnits(MaxMatchPoints(league, scratch, maxBonus[1]))};
 }
 
 }  // namespace

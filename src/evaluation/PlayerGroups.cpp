@@ -49,7 +49,7 @@ int League::BuildFloatingSubsTeam() {
         ++count;
         if (!m_pFloatingSubsTeam) {
             m_pFloatingSubsTeam = std::make_unique<CTeam>(QStringLiteral("Floating Subs"), WORD(0));
-            m_pFloatingSubsTeam->m_Doc = this;
+            m_pFloatingSubsTeam->m_League = this;
         }
         m_pFloatingSubsTeam->m_Members.append(p->m_Number);
     }
@@ -73,7 +73,7 @@ void League::BuildFloatingSubsTeams(int n) {
     for (std::size_t i = 0; i < m_pFloatingTeams.size(); ++i) {
         m_pFloatingTeams[i] = std::make_unique<CTeam>(QStringLiteral("Floating Subs"),
                                                       static_cast<WORD>(kPseudoTeamFirstNumber + int(i)));
-        m_pFloatingTeams[i]->m_Doc = this;
+        m_pFloatingTeams[i]->m_League = this;
     }
     m_NumFloatingSubs = BuildFloatingSubsTeam();
     if (!m_pFloatingSubsTeam) return;

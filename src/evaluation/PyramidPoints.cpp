@@ -27,8 +27,11 @@ struct Entrant {
 
 class PyramidRound {
 public:
-    PyramidRound(League& doc, const std::vector<CTeam*>& byNumber)
-        : m_Doc(doc), m_Hcp(doc.m_HandicapCompetition != 0), m_ByNumber(byNumber), m_Entrants(byNumber.size()) {}
+    PyramidRound(League& league, const std::vector<CTeam*>& byNumber)
+        : m_League(league),
+          m_Hcp(league.m_HandicapCompetition != 0),
+          m_ByNumber(byNumber),
+          m_Entrants(byNumber.size()) {}
 
     // Records both sides of a fixture of the round; false when a side has not bowled.
     bool Enter(CFixture& fixture) {
@@ -83,8 +86,8 @@ private:
     }
     // The table's points for a finishing position from 1; positions past its end are worth nothing.
     int PointsAt(int position) const {
-        if (position < 1 || position > m_Doc.m_PyramidPoints.size()) return 0;
-        const int code = m_Doc.m_PyramidPoints.at(position - 1).unicode();
+        if (position < 1 || position > m_League.m_PyramidPoints.size()) return 0;
+        const int code = m_League.m_PyramidPoints.at(position - 1).unicode();
         return code == kStoredZero ? 0 : code;
     }
 
@@ -108,7 +111,7 @@ private:
         }
     }
 
-    League& m_Doc;
+    League& m_League;
     bool m_Hcp;
     const std::vector<CTeam*>& m_ByNumber;
     std::vector<Entrant> m_Entrants;  // by team number; entry 0 unused

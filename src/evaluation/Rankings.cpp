@@ -38,8 +38,8 @@ bool InGroup(const CPlayer& p, WORD mask) {
 bool InCategory(const CPlayer& p, BYTE category) {
     return category == 0 || p.m_AverageCategory == category;
 }
-int EvaluatedGames(const League& doc, const CPlayer& p) {
-    return doc.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
+int EvaluatedGames(const League& league, const CPlayer& p) {
+    return league.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
 }
 
 // The one player ranking: every player's m_RankPosition cleared, then places 1, 2, ... to the eligible
@@ -72,35 +72,35 @@ int RankForReport(const ObjectList<CPlayer>& players, int count,
 }
 
 // The four high-figure rankings.
-int RankByHigh(League& doc, int list, int count) {
+int RankByHigh(League& league, int list, int count) {
     const auto i = static_cast<std::size_t>(list);
-    for (CPlayer* p : doc.m_Players) p->m_PlainPositions[i] = 0;
+    for (CPlayer* p : league.m_Players) p->m_PlainPositions[i] = 0;
     return RankForReport<WORD>(
-        doc.m_Players, count,
-        [&doc, i](CPlayer& p) -> std::optional<WORD> {
+        league.m_Players, count,
+        [&league, i](CPlayer& p) -> std::optional<WORD> {
             if (IsResigned(p) || !InGroup(p, PlayerStatus::CategoryMask)) return std::nullopt;
-            return PlayerFilters::RankingHigh(doc, p, static_cast<int>(i));
+            return PlayerFilters::RankingHigh(league, p, static_cast<int>(i));
         },
         std::greater<WORD>(), [i](CPlayer& p, int place) { p.m_PlainPositions[i] = static_cast<WORD>(place); });
 }
 
 // Eligible for the average and game-number rankings.
-bool AverageEligible(const League& doc, const CPlayer& p, WORD mask, int minGames, BYTE category) {
-    if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(doc, p) || !InGroup(p, mask) ||
+bool AverageEligible(const League& league, const CPlayer& p, WORD mask, int minGames, BYTE category) {
+    if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(league, p) || !InGroup(p, mask) ||
         !InCategory(p, category))
         return false;
-    return minGames < 1 || EvaluatedGames(doc, p) >= minGames;
+    return minGames < 1 || EvaluatedGames(league, p) >= minGames;
 }
 
-int RankByHighGameNumber(League& doc, int game, BOOL hcp, int count, WORD mask, int minGames, BYTE category) {
-    return RankForReport<WORD>(doc.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
-        if (!AverageEligible(doc, p, mask, minGames, category)) return std::nullopt;
+int RankByHighGameNumber(League& league, int game, BOOL hcp, int count, WORD mask, int minGames, BYTE category) {
+    return RankForReport<WORD>(league.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
+        if (!AverageEligible(league, p, mask, minGames, category)) return std::nullopt;
         return p.m_HighByGame[static_cast<std::size_t>(game)][hcp ? 1 : 0];
     });
 }
 
-int RankByWins(League& doc, bool hcp, int count, WORD mask, int minGames, BYTE category, BOOL percentage) {
-    return RankForReport<WORD>(doc.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
+int RankByWins(League& league, bool hcp, int count, WORD mask, int minGames, BYTE category, BOOL percentage) {
+    return RankForReport<WORD>(league.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
         const int games = hcp ? p.m_GamesH : p.m_GamesS;
         if (!PlayerFilters::IsActive(p) || !InGroup(p, mask) || !InCategory(p, category) || games < minGames)
             return std::nullopt;
@@ -112,19 +112,19 @@ int RankByWins(League& doc, bool hcp, int count, WORD mask, int minGames, BYTE c
 }
 
 // Team rankings: omitted and BYE teams take the last places, the others go by value.
-void RankTeams(League& doc, const std::function<double(CTeam&)>& valueOf) {
+void RankTeams(League& league, const std::function<double(CTeam&)>& valueOf) {
     const Selection::TeamPlace place = Selection::Member(&CTeam::m_ReportPosition);
-    Selection::ClearTeamPlaces(doc.m_Teams, place);
+    Selection::ClearTeamPlaces(league.m_Teams, place);
     Selection::TeamRanking<double> ranking;
     ranking.keyOf = [&](CTeam& team) -> std::optional<double> { return valueOf(team); };
     ranking.isDemoted = [](const CTeam& team) { return team.m_OmitFromHiStats || team.m_Bye; };
-    Selection::PlaceTeams(doc.m_Teams, doc.m_Teams.GetCount(), place, ranking);
+    Selection::PlaceTeams(league.m_Teams, league.m_Teams.GetCount(), place, ranking);
 }
 
 // A team's average counts for nothing once it has folded, and for the teams that are not ranked by it.
-bool AverageCounts(const League& doc, const CTeam& team) {
+bool AverageCounts(const League& league, const CTeam& team) {
     if (team.m_OmitFromHiStats || team.m_Bye) return false;
-    return !(team.m_Folded && team.m_ScoreToRound < doc.m_CurrentRound);
+    return !(team.m_Folded && team.m_ScoreToRound < league.m_CurrentRound);
 }
 
 double Ratio(double pins, int games) {

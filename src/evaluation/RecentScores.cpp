@@ -26,9 +26,9 @@ struct Entry {
 };
 
 // The rounds of the last playing date.
-std::pair<int, int> RecentRounds(const League& doc) {
-    const int last = doc.m_CurrentRound;
-    const int first = doc.m_RoundsPerDate < 2 ? last : std::max(1, last - doc.m_RoundsPerDate + 1);
+std::pair<int, int> RecentRounds(const League& league) {
+    const int last = league.m_CurrentRound;
+    const int first = league.m_RoundsPerDate < 2 ? last : std::max(1, last - league.m_RoundsPerDate + 1);
     return {first, last};
 }
 

@@ -12,7 +12,7 @@ struct RoundDates {
     std::vector<CTime> m_Dates;
     bool m_SeasonComplete = true;  // both sides of every fixture have bowled
 
-    static RoundDates Build(const League& doc);
+    static RoundDates Build(const League& league);
     // The date of an entry, or no date (0) for one outside the list.
     CTime At(int round) const;
 };

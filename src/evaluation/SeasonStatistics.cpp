@@ -21,9 +21,9 @@ using EvaluationCounters::Raise;
 using EvaluationCounters::RaiseWithVenue;
 constexpr auto AddToCounter = EvaluationCounters::Add;
 
-void BringHandicapUpToDate(League& doc, CPlayer& player, BYTE round) {
-    const double average = player.CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
-    player.m_Handicap = doc.ComputeHandicapFromAverage(average, player.m_Status, player.m_GamesH);
+void BringHandicapUpToDate(League& league, CPlayer& player, BYTE round) {
+    const double average = player.CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
+    player.m_Handicap = league.ComputeHandicapFromAverage(average, player.m_Status, player.m_GamesH);
     player.m_HandicapRound = round;
 }
 
@@ -81,7 +81,7 @@ BOOL SameNumberInEveryGame(const CFixture& fixture, int side, int position) {
 // every game of the match (by his number as well), every game counts for him and no other flag asks for a
 // look game by game, he keeps no rolling window and his average can latch no figure, so that nothing
 // between his games reads what they add. Most positions of most matches.
-CPlayer* OneBowlerForAllGames(const League& doc, const CFixture& fixture, int side, int position, DWORD flags,
+CPlayer* OneBowlerForAllGames(const League& league, const CFixture& fixture, int side, int position, DWORD flags,
                               int games) {
     if (!CountsForBowlerInEveryGame(fixture, side, position) || flags != 0) return nullptr;
     if (games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
@@ -90,7 +90,7 @@ CPlayer* OneBowlerForAllGames(const League& doc, const CFixture& fixture, int si
     // His series goes by the players' numbers.
     if (!SameNumberInEveryGame(fixture, side, position)) return nullptr;
     if (bowler->m_RollingAverage) return nullptr;
-    if (bowler->AverageMayLatch(doc.m_HandicapCompetition)) return nullptr;
+    if (bowler->AverageMayLatch(league.m_HandicapCompetition)) return nullptr;
     return bowler;
 }
 
@@ -98,7 +98,7 @@ CPlayer* OneBowlerForAllGames(const League& doc, const CFixture& fixture, int si
 // stopped at its end once stops there as well; every game was bowled at the one venue, so the best of
 // them alone can raise a season high; the games make his series; and his average is worked out once.
 template <bool kHandicap>
-void AddSeriesOfOneBowler(League& doc, const CFixture& fixture, CPlayer& bowler, int side, int position, int games,
+void AddSeriesOfOneBowler(League& league, const CFixture& fixture, CPlayer& bowler, int side, int position, int games,
                           bool updateDue) {
     const BYTE venue = fixture.m_VenueId;
     int pins = 0;
@@ -125,7 +125,7 @@ void AddSeriesOfOneBowler(League& doc, const CFixture& fixture, CPlayer& bowler,
         RaiseWithVenue(bowler.m_HighGameScratch, bowler.m_HighVenue[SeasonHigh::GameScratch], best, venue);
         RaiseWithVenue(bowler.m_HighGameHcap, bowler.m_HighVenue[SeasonHigh::GameHcap], bestWithHandicap, venue);
         RaiseWithVenue(bowler.m_HighSeriesScratch, bowler.m_HighVenue[SeasonHigh::SeriesScratch], pins, venue);
-        const long long series = pins + (doc.m_TeamHandicap ? 0 : handicaps);
+        const long long series = pins + (league.m_TeamHandicap ? 0 : handicaps);
         RaiseWithVenue(bowler.m_HighSeriesHcap, bowler.m_HighVenue[SeasonHigh::SeriesHcap], series, venue);
     } else {
         for (int g = 0; g < games; ++g) {
@@ -145,9 +145,9 @@ void AddSeriesOfOneBowler(League& doc, const CFixture& fixture, CPlayer& bowler,
         RaiseWithVenue(bowler.m_HighSeriesScratch, bowler.m_HighVenue[SeasonHigh::SeriesScratch], pins, venue);
     }
     if (updateDue)
-        BringHandicapUpToDate(doc, bowler, fixture.m_Round);
+        BringHandicapUpToDate(league, bowler, fixture.m_Round);
     else
-        bowler.CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+        bowler.CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
 }
 
 // One bowler in every game of the match, none of them blind or non-qualifying.
@@ -156,7 +156,7 @@ bool BowledSeries(const CFixture& fixture, int side, int position) {
            !SlotWalk::HasFlagInAnyGame(fixture, side, position, NotCounted);
 }
 
-void AddSeriesHighs(const League& doc, const CFixture& fixture, int side, int position, BOOL competition) {
+void AddSeriesHighs(const League& league, const CFixture& fixture, int side, int position, BOOL competition) {
     CPlayer* bowler = fixture.m_pPlayer[side][0][position];
     if (!bowler || SlotWalk::HasFlagInAnyGame(fixture, side, position, ExcludeFromHighs)) return;
     long long scratch = 0;
@@ -169,59 +169,59 @@ void AddSeriesHighs(const League& doc, const CFixture& fixture, int side, int po
     RaiseWithVenue(bowler->m_HighSeriesScratch, bowler->m_HighVenue[SeasonHigh::SeriesScratch], scratch,
                    fixture.m_VenueId);
     if (competition != Competition::Handicap) return;
-    const long long series = scratch + (doc.m_TeamHandicap ? 0 : handicap);
+    const long long series = scratch + (league.m_TeamHandicap ? 0 : handicap);
     RaiseWithVenue(bowler->m_HighSeriesHcap, bowler->m_HighVenue[SeasonHigh::SeriesHcap], series, fixture.m_VenueId);
 }
 
 // `updateDue`: whether the fixture's round brings the bowlers' handicaps up to date.
-void AddPosition(League& doc, CFixture& fixture, int side, int position, BOOL competition, bool updateDue) {
+void AddPosition(League& league, CFixture& fixture, int side, int position, BOOL competition, bool updateDue) {
     // A bowler's average is worked out after each game he adds, once the rolling window has the score, so
     // that a rolling average includes it as a season average does. Only the last of those averages stays,
     // unless one of them may latch a figure (CPlayer::AverageMayLatch): the others are skipped, as the
     // average is the dearest step of a game. `owed` is the bowler whose last average is still to come.
     CPlayer* owed = nullptr;
     auto settle = [&] {
-        if (owed) owed->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+        if (owed) owed->CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
         owed = nullptr;
     };
     const DWORD flags = fixture.SlotFlags(side, position);
     const bool hcp = competition == Competition::Handicap;
-    const int games = SlotWalk::LeagueGames(doc);
-    if (CPlayer* one = OneBowlerForAllGames(doc, fixture, side, position, flags, games)) {
+    const int games = SlotWalk::LeagueGames(league);
+    if (CPlayer* one = OneBowlerForAllGames(league, fixture, side, position, flags, games)) {
         if (hcp)
-            AddSeriesOfOneBowler<true>(doc, fixture, *one, side, position, games, updateDue);
+            AddSeriesOfOneBowler<true>(league, fixture, *one, side, position, games, updateDue);
         else
-            AddSeriesOfOneBowler<false>(doc, fixture, *one, side, position, games, updateDue);
+            AddSeriesOfOneBowler<false>(league, fixture, *one, side, position, games, updateDue);
         return;
     }
     for (int g = 0; g < games; ++g) {
         CPlayer* bowler = fixture.m_pPlayer[side][g][position];
         if (!bowler || !CountsForBowler(fixture, side, position, g)) continue;
         // A bowler who may not latch now may not after more games either: asked once per run of games.
-        const bool latches = bowler != owed && bowler->AverageMayLatch(doc.m_HandicapCompetition);
+        const bool latches = bowler != owed && bowler->AverageMayLatch(league.m_HandicapCompetition);
         if (bowler != owed) settle();
         if (hcp)
             AddGame<true>(fixture, *bowler, flags, side, position, g);
         else
             AddGame<false>(fixture, *bowler, flags, side, position, g);
         if (latches)
-            bowler->CalcAverage(doc.m_HandicapCompetition, doc.m_GamesWithEnteringAverage);
+            bowler->CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
         else
             owed = bowler;
     }
 
     const bool series = BowledSeries(fixture, side, position);
-    if (series) AddSeriesHighs(doc, fixture, side, position, competition);
+    if (series) AddSeriesHighs(league, fixture, side, position, competition);
 
     if (updateDue) {
         for (int g = 0; g < CFixture::kMaxGames; ++g) {
             // With a series the one bowler is brought up to date once, defaulted games or not.
             const bool bowled =
                 series ? g == 0
-                       : (g == 0 || g < SlotWalk::LeagueGames(doc)) && !SlotWalk::IsDefaulted(fixture, side, g);
+                       : (g == 0 || g < SlotWalk::LeagueGames(league)) && !SlotWalk::IsDefaulted(fixture, side, g);
             CPlayer* bowler = fixture.m_pPlayer[side][g][position];
             if (!bowled || !bowler) continue;
-            BringHandicapUpToDate(doc, *bowler, fixture.m_Round);
+            BringHandicapUpToDate(league, *bowler, fixture.m_Round);
             // That worked out his average too, and a second time on the same figures changes nothing.
             if (bowler == owed) owed = nullptr;
         }
@@ -230,21 +230,21 @@ void AddPosition(League& doc, CFixture& fixture, int side, int position, BOOL co
     settle();
 }
 
-void AccumulatePlayerStats(League& doc, CFixture& fixture, BOOL competition) {
+void AccumulatePlayerStats(League& league, CFixture& fixture, BOOL competition) {
     // A team handicap league brings handicaps up to date in the standings pass instead.
-    const bool updateDue = competition == Competition::Handicap && doc.m_RecalcFrequency != 0 &&
-                           fixture.m_Round % doc.m_RecalcFrequency == 0 && !doc.m_TeamHandicap;
+    const bool updateDue = competition == Competition::Handicap && league.m_RecalcFrequency != 0 &&
+                           fixture.m_Round % league.m_RecalcFrequency == 0 && !league.m_TeamHandicap;
     for (int side : {CFixture::kSideA, CFixture::kSideB}) {
         if (!Counted(fixture, side) || StatsAdded(fixture, side)) continue;
         StatsAdded(fixture, side) = TRUE;
         for (int position = 0; position < SlotWalk::Positions(fixture); ++position)
-            AddPosition(doc, fixture, side, position, competition, updateDue);
+            AddPosition(league, fixture, side, position, competition, updateDue);
     }
 }
 
 // The substitute games of one side: each substitute's games go to his own figures and his own highs,
 // and the games one substitute bowled at a position in the match make his series there.
-void AccumulateSubstituteStats(League& doc, CFixture& fixture, int side, BOOL competition) {
+void AccumulateSubstituteStats(League& league, CFixture& fixture, int side, BOOL competition) {
     struct Group {
         WORD number = 0;
         long long pins = 0;
@@ -257,7 +257,7 @@ void AccumulateSubstituteStats(League& doc, CFixture& fixture, int side, BOOL co
         std::array<Group, CFixture::kMaxGames> groups{};
         int groupCount = 0;
 
-        for (int g = 0; g < SlotWalk::LeagueGames(doc); ++g) {
+        for (int g = 0; g < SlotWalk::LeagueGames(league); ++g) {
             CPlayer* sub = fixture.m_pSubstitute[side][g][position];
             if (!SlotWalk::HasFlag(fixture, side, position, Substitute, g) || !sub) continue;
             const WORD score = fixture.m_SubstituteScore[g][side][position];
@@ -285,13 +285,13 @@ void AccumulateSubstituteStats(League& doc, CFixture& fixture, int side, BOOL co
         }
 
         for (int i = 0; i < groupCount; ++i) {
-            CPlayer* sub = doc.FindPlayer(groups[i].number);
+            CPlayer* sub = league.FindPlayer(groups[i].number);
             if (!sub) continue;
             Raise(sub->m_CalcHighSeriesScratch, groups[i].pins);
             if (!hcp) continue;
             Raise(sub->m_CalcHighSeriesHcap, groups[i].pins + groups[i].games * sub->m_Handicap);
             // Whatever the recalculation frequency: his next match as a substitute needs the new figure.
-            BringHandicapUpToDate(doc, *sub, fixture.m_Round);
+            BringHandicapUpToDate(league, *sub, fixture.m_Round);
         }
     }
 }

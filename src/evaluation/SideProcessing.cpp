@@ -28,8 +28,8 @@ constexpr int kTeamFigureEntries = 5;  // games 1 to 4 and the series
 // the side they complete and in the figures of the competition they add to, so they share this walk.
 class SidePass {
 public:
-    SidePass(League& doc, CFixture& fixture, int side, BOOL competition, StandingsPass* pass)
-        : m_Doc(doc),
+    SidePass(League& league, CFixture& fixture, int side, BOOL competition, StandingsPass* pass)
+        : m_League(league),
           m_Pass(pass),
           m_F(fixture),
           m_Side(side),
@@ -37,7 +37,7 @@ public:
           m_Hcp(competition == Competition::Handicap),
           m_Team(side == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB),
           m_Opponents(side == CFixture::kSideA ? fixture.m_pTeamB : fixture.m_pTeamA),
-          m_Games(SlotWalk::LeagueGames(doc)),
+          m_Games(SlotWalk::LeagueGames(league)),
           m_Positions(SlotWalk::Positions(fixture)) {}
 
     void Run() {
@@ -58,7 +58,7 @@ public:
 
         const CFixture::SideTotals totals = m_F.Totals(m_Side);
         // With a team handicap the match points rate the teams again first, which changes the totals.
-        if (m_Pass && !m_Doc.m_TeamHandicap) m_Pass->KeepGameTotals(m_F, m_Side, totals);
+        if (m_Pass && !m_League.m_TeamHandicap) m_Pass->KeepGameTotals(m_F, m_Side, totals);
         AddPinfall(totals);
         AddTeamTotalsAndHighs(totals);
         if (!m_Hcp && HasSubstitutes()) AccumulateSubstitutes(m_Side);
@@ -70,7 +70,7 @@ private:
     // unless the league counts position games in both.
     bool BelongsToCompetition() const {
         if (!m_Hcp && !m_F.HasBowled(m_Side)) return false;
-        if (!m_F.m_PositionRound || m_Doc.m_PositionGamesBoth) return true;
+        if (!m_F.m_PositionRound || m_League.m_PositionGamesBoth) return true;
         const bool setFromScratch = m_F.m_PositionRoundScratch != FALSE;
         return m_Hcp != setFromScratch;
     }
@@ -103,9 +103,9 @@ private:
 
     void NewBowlerHandicaps(int side) {
         if (side == CFixture::kSideA)
-            CalcNewBowlerHandicapsA(m_Doc, &m_F);
+            CalcNewBowlerHandicapsA(m_League, &m_F);
         else
-            CalcNewBowlerHandicapsB(m_Doc, &m_F);
+            CalcNewBowlerHandicapsB(m_League, &m_F);
     }
 
     // The cells the entry leaves to the rules: absent slots are scored by the blind and vacancy rules,
@@ -122,8 +122,8 @@ private:
         const BYTE defaulted = f.Defaulted(side);
         // A side that defaults a game may bowl it as the league's robot, so that the opponents have
         // scores to play against.
-        const bool robotIfDefaulted = m_Doc.m_PlayRobotIfOpponentsDefault != FALSE;
-        const bool sequentialBlinds = m_Doc.m_SequentialBlindsOnly != FALSE;
+        const bool robotIfDefaulted = m_League.m_PlayRobotIfOpponentsDefault != FALSE;
+        const bool sequentialBlinds = m_League.m_SequentialBlindsOnly != FALSE;
         std::array<int, kTeamFigureEntries>& teamAverages = TeamAverages();
         WORD CPlayer::*const blindGames = hcp ? &CPlayer::m_BlindGamesH : &CPlayer::m_BlindGamesS;
         // Without a blind game at the position and without a defaulted game the handicap competition
@@ -175,9 +175,9 @@ private:
                 int& handicap = f.m_Handicap[g][side][i];
                 if (flags & FixtureSlotFlags::ForGame(Blind, g)) {
                     // Scored before the counts grow: the deduction of this game counts the blinds before it.
-                    f.m_Score[g][side][i] = static_cast<WORD>(AbsentSlotScore(m_Doc, &f, side, i, g, asRobot));
-                    average = AbsentSlotAverage(m_Doc, &f, side, i, g, asRobot);
-                    if (hcp) handicap = AbsentSlotHandicap(m_Doc, &f, side, i, g, asRobot);
+                    f.m_Score[g][side][i] = static_cast<WORD>(AbsentSlotScore(m_League, &f, side, i, g, asRobot));
+                    average = AbsentSlotAverage(m_League, &f, side, i, g, asRobot);
+                    if (hcp) handicap = AbsentSlotHandicap(m_League, &f, side, i, g, asRobot);
                     if (!gameDefaulted) {
                         if (team) ++TeamBlindGames(*team);
                         if (bowler) ++PlayerBlindGames(*bowler);
@@ -243,13 +243,13 @@ private:
     int Reference(CPlayer& bowler) const {
         // The entering average as the season reset took it, whether or not the average in use still
         // draws on it: every pass and every game compares with the same figure.
-        if (m_Doc.m_OverAverageUsesEnteringAverage)
+        if (m_League.m_OverAverageUsesEnteringAverage)
             return bowler.m_EnteringAverage != 0 ? bowler.m_EnteringAverage / kTenths : kNoReference;
-        return static_cast<int>(bowler.CalcAverage(m_Hcp, m_Doc.m_GamesWithEnteringAverage));
+        return static_cast<int>(bowler.CalcAverage(m_Hcp, m_League.m_GamesWithEnteringAverage));
     }
 
     void AddTeamHandicap() {
-        if (!m_Doc.m_TeamHandicap) return;
+        if (!m_League.m_TeamHandicap) return;
         m_F.AssignHandicaps();
         for (int g = 0; g < m_Games; ++g) {
             if (IsDefaulted(g)) continue;
@@ -268,9 +268,10 @@ private:
     void AccumulateSubstitutes(int side) {
         const bool sideA = side == CFixture::kSideA;
         if (m_Hcp)
-            sideA ? AccumulateSubstituteStatsHcapA(m_Doc, &m_F) : AccumulateSubstituteStatsHcapB(m_Doc, &m_F);
+            sideA ? AccumulateSubstituteStatsHcapA(m_League, &m_F) : AccumulateSubstituteStatsHcapB(m_League, &m_F);
         else
-            sideA ? AccumulateSubstituteStatsScratchA(m_Doc, &m_F) : AccumulateSubstituteStatsScratchB(m_Doc, &m_F);
+            sideA ? AccumulateSubstituteStatsScratchA(m_League, &m_F)
+                  : AccumulateSubstituteStatsScratchB(m_League, &m_F);
     }
 
     void AddPinfall(const CFixture::SideTotals& totals) {
@@ -320,7 +321,7 @@ private:
     void AddGames() {
         const BYTE defaulted = m_F.Defaulted(m_Side);
         int games = m_Games;
-        if (!m_Doc.m_CountDefaultedGames)
+        if (!m_League.m_CountDefaultedGames)
             for (int g = 0; g < m_Games; ++g)
                 if (defaulted & DefaultedGames::ForGame(g)) --games;
         if (m_Team) {
@@ -343,7 +344,7 @@ private:
     WORD& TeamBlindGames(CTeam& team) const { return m_Hcp ? team.m_BlindGamesH : team.m_BlindGamesS; }
     WORD& PlayerBlindGames(CPlayer& player) const { return m_Hcp ? player.m_BlindGamesH : player.m_BlindGamesS; }
 
-    League& m_Doc;
+    League& m_League;
     StandingsPass* const m_Pass;  // none for a side taken on its own
     CFixture& m_F;
     const int m_Side;

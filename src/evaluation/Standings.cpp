@@ -78,14 +78,14 @@ void ClearPlayerHighs(CPlayer& player, BOOL competition) {
 
 }  // namespace
 
-RoundDates RoundDates::Build(const League& doc) {
+RoundDates RoundDates::Build(const League& league) {
     RoundDates result;
-    const int size = doc.m_NumRounds + kRoundDateSpare;
+    const int size = league.m_NumRounds + kRoundDateSpare;
     result.m_Dates.assign(size, CTime());
     // A round without a match 1 opens its window on the due date of its first fixture.
     std::vector<bool> hasMatchOne(size, false);
     std::vector<bool> dated(size, false);
-    for (const CFixture* f : doc.m_Fixtures) {
+    for (const CFixture* f : league.m_Fixtures) {
         if (!f->m_PlayedA || !f->m_PlayedB) result.m_SeasonComplete = false;
         const int round = f->m_Round;
         if (round >= size) continue;
@@ -98,7 +98,7 @@ RoundDates RoundDates::Build(const League& doc) {
             dated[round] = true;
         }
     }
-    if (const CFixture* last = doc.m_Fixtures.GetTail(); last && last->m_Round + 1 < size)
+    if (const CFixture* last = league.m_Fixtures.GetTail(); last && last->m_Round + 1 < size)
         result.m_Dates[last->m_Round + 1] = result.m_Dates[last->m_Round] + kLastWindowLength;
     return result;
 }
@@ -207,7 +207,7 @@ void ComputeStandings(League& league, int lastRound) {
             f->m_ScratchBonusA = f->m_ScratchBonusB = 0;
             f->m_ScratchPointsA = f->m_ScratchPointsB = 0;
         }
-        f->m_Doc = &league;
+        f->m_League = &league;
         f->m_TeamHandicapA.fill(0);
         f->m_TeamHandicapB.fill(0);
     }
@@ -337,9 +337,9 @@ int CollectPlayedFixturesB(League& league, std::vector<CFixture*>& list, CTime w
 
 namespace {
 
-void ProcessFixtureSide(League& doc, CFixture& f, int side, StandingsPass* pass) {
-    doc.m_EnteringAverageCutoffReached =
-        doc.m_EnteringAverageCutoffRound != 0 && f.m_Round >= doc.m_EnteringAverageCutoffRound ? TRUE : FALSE;
+void ProcessFixtureSide(League& league, CFixture& f, int side, StandingsPass* pass) {
+    league.m_EnteringAverageCutoffReached =
+        league.m_EnteringAverageCutoffRound != 0 && f.m_Round >= league.m_EnteringAverageCutoffRound ? TRUE : FALSE;
 
     // A match against a BYE team is finished as soon as it is met, with nothing to count.
     if (SlotWalk::IsByeMatch(f)) {
@@ -349,21 +349,21 @@ void ProcessFixtureSide(League& doc, CFixture& f, int side, StandingsPass* pass)
         return;
     }
     if (Counted(f, side) || !f.HasBowled(side)) return;
-    if (doc.m_AsOfCutoff && DatePlayed(f, side) >= doc.m_AsOfCutoffTime) return;
+    if (league.m_AsOfCutoff && DatePlayed(f, side) >= league.m_AsOfCutoffTime) return;
 
-    const BOOL competition = doc.m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
+    const BOOL competition = league.m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
     CTeam* team = side == CFixture::kSideA ? f.m_pTeamA : f.m_pTeamB;
     if (team && team->m_StartRound != 0 && team->m_StartRound == f.m_Round) StartFilledVacancy(*team, competition);
 
     if (competition == Competition::Handicap)
-        side == CFixture::kSideA ? ProcessSideAHcap(doc, &f, pass) : ProcessSideBHcap(doc, &f, pass);
+        side == CFixture::kSideA ? ProcessSideAHcap(league, &f, pass) : ProcessSideBHcap(league, &f, pass);
     else
-        side == CFixture::kSideA ? ProcessSideAScratch(doc, &f, pass) : ProcessSideBScratch(doc, &f, pass);
+        side == CFixture::kSideA ? ProcessSideAScratch(league, &f, pass) : ProcessSideBScratch(league, &f, pass);
     Counted(f, side) = TRUE;
 
     // Two sides that bowled together are one event.
     if (side == CFixture::kSideA && f.m_PlayedB && f.m_DatePlayedB == f.m_DatePlayedA)
-        ProcessFixtureSide(doc, f, CFixture::kSideB, pass);
+        ProcessFixtureSide(league, f, CFixture::kSideB, pass);
 }
 
 }  // namespace

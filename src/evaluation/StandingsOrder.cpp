@@ -16,7 +16,7 @@ constexpr int kSecondRule = 1;
 
 // The three rules of one competition, defaults applied. An unset third handicap rule is Handicap
 // Pinfall, as the handicap set-up page shows it, so that the order is the one the secretary sees chosen.
-Rules RulesOf(const League& doc, bool hcp) {
+Rules RulesOf(const League& league, bool hcp) {
     constexpr Rules kScratchDefaults = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
                                         StandingsRule::ScratchPinfall};
     constexpr Rules kHcapDefaults = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
@@ -25,7 +25,7 @@ Rules RulesOf(const League& doc, bool hcp) {
     const Rules& defaults = hcp ? kHcapDefaults : kScratchDefaults;
     Rules rules{};
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        const auto code = static_cast<BYTE>((doc.m_StandingsRules >> shifts[i]) & StandingsRule::kMask);
+        const auto code = static_cast<BYTE>((league.m_StandingsRules >> shifts[i]) & StandingsRule::kMask);
         rules[i] = code == StandingsRule::Default ? defaults[i] : code;
     }
     return rules;
@@ -40,17 +40,17 @@ Selection::TeamRanking<Keys> ByRules(const Rules& rules) {
     return ranking;
 }
 
-void OrderStandings(League& doc, bool hcp) {
+void OrderStandings(League& league, bool hcp) {
     const Selection::TeamPlace position = Selection::Member(hcp ? &CTeam::m_OrderA : &CTeam::m_OrderB);
-    Selection::ClearTeamPlaces(doc.m_Teams, position);
-    const int places = doc.m_Teams.GetCount() - doc.m_NumByeTeams;
-    const int last = Selection::PlaceTeams(doc.m_Teams, places, position, ByRules(RulesOf(doc, hcp)));
-    if (last != 0) doc.m_StandingsWork[1] = last;
+    Selection::ClearTeamPlaces(league.m_Teams, position);
+    const int places = league.m_Teams.GetCount() - league.m_NumByeTeams;
+    const int last = Selection::PlaceTeams(league.m_Teams, places, position, ByRules(RulesOf(league, hcp)));
+    if (last != 0) league.m_StandingsWork[1] = last;
 }
 
-void OrderPyramidStandings(League& doc, bool hcp) {
-    Selection::ClearTeamPlaces(doc.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
-    const BYTE tieBreak = RulesOf(doc, hcp)[kSecondRule];
+void OrderPyramidStandings(League& league, bool hcp) {
+    Selection::ClearTeamPlaces(league.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
+    const BYTE tieBreak = RulesOf(league, hcp)[kSecondRule];
     Selection::TeamRanking<Keys> ranking;
     ranking.keyOf = [hcp, tieBreak](const CTeam& team) -> std::optional<Keys> {
         const int won = hcp ? team.m_PyramidWonH : team.m_PyramidWonS;
@@ -58,8 +58,8 @@ void OrderPyramidStandings(League& doc, bool hcp) {
         return Keys{won, team.GetRankingKey(tieBreak), 0};
     };
     // The handicap order leaves BYE teams out of its count; the scratch order has always counted them.
-    const int places = hcp ? doc.m_NumTeams : doc.m_Teams.GetCount();
-    Selection::PlaceTeams(doc.m_Teams, places, Selection::Member(&CTeam::m_ReportPosition), ranking);
+    const int places = hcp ? league.m_NumTeams : league.m_Teams.GetCount();
+    Selection::PlaceTeams(league.m_Teams, places, Selection::Member(&CTeam::m_ReportPosition), ranking);
 }
 
 }  // namespace

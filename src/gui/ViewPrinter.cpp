@@ -15,13 +15,13 @@
 
 #include "app/CQuorvelView.h"
 #include "league/CQuorvelDoc.h"
-#include "league/DocModes.h"
+#include "league/LeagueModes.h"
 #include "platform/ProgramVersion.h"
 #include "platform/QtReportDc.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 
-// A print job (lay out, print every page, evaluate again) runs under one ScopedDocModes: the items of
+// A print job (lay out, print every page, evaluate again) runs under one ScopedLeagueModes: the items of
 // each page set the competition they show for the items after them, but the league shows what it showed
 // before the job once the job is done, whichever way the job ended.
 
@@ -88,7 +88,7 @@ bool ViewPrinter::PrintPages(CQuorvelView& view, QPagedPaintDevice& device, int 
 }
 
 void ViewPrinter::Print(bool showDialog) {
-    const ScopedDocModes modes(m_View.GetDocument());
+    const ScopedLeagueModes modes(m_View.GetDocument());
     const int last = PreparePages(m_View);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         PrintToChosenPdf(last);
@@ -147,7 +147,7 @@ bool ViewPrinter::PrintToPdf(const QString& path, int lastPage) {
 }
 
 void ViewPrinter::PrintPreview() {
-    const ScopedDocModes modes(m_View.GetDocument());
+    const ScopedLeagueModes modes(m_View.GetDocument());
     const int last = PreparePages(m_View);
     QPrintPreviewDialog preview(&m_Printer, m_Parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -166,7 +166,7 @@ void ViewPrinter::PrintSetup() {
 }
 
 bool ViewPrinter::PrintTo(const PrintTarget& target) {
-    const ScopedDocModes modes(m_View.GetDocument());
+    const ScopedLeagueModes modes(m_View.GetDocument());
     const int last = PreparePages(m_View);
     bool printed = false;
     if (target.kind == PrintTarget::Kind::PdfFile) {

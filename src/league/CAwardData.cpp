@@ -23,7 +23,7 @@ void CAwardData::Serialize(Archive& ar) {
 }
 
 void CAwardData::Copy(const CAwardData& other) {
-    m_Doc = other.m_Doc;
+    m_League = other.m_League;
     m_Id = other.m_Id;
     m_Round = other.m_Round;
     m_MatchNumber = other.m_MatchNumber;
@@ -38,7 +38,7 @@ void CAwardData::Copy(const CAwardData& other) {
 QString CAwardData::GetNameKey() const {
     // A manual award outlives its winner when the player is deleted; it then sorts as a nameless
     // winner rather than failing.
-    const CPlayer* winner = m_Doc ? m_Doc->FindPlayer(m_PlayerNumber) : nullptr;
+    const CPlayer* winner = m_League ? m_League->FindPlayer(m_PlayerNumber) : nullptr;
     if (!winner) return QString();
     return winner->m_Surname + QLatin1Char('=') + winner->m_Forename;
 }

@@ -31,7 +31,7 @@ public:
     // The winner's surname, "=", forename; empty when the winner is no longer a player of the league.
     QString GetNameKey() const;
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     WORD m_Id = 0;
     WORD m_Round = 0;  // 0 = not counted
     WORD m_MatchNumber = 0;

@@ -40,21 +40,22 @@ void CBonusPts::GetDescription(QString& text) const {
                         seriesGame, hcapScr);
 }
 
-int CBonusPts::Margin(const League& doc, bool equalGainsApplies) const {
-    return m_To - (equalGainsApplies && doc.m_EqualAverageGainsOverPoints ? 1 : 0);
+int CBonusPts::Margin(const League& league, bool equalGainsApplies) const {
+    return m_To - (equalGainsApplies && league.m_EqualAverageGainsOverPoints ? 1 : 0);
 }
 
-int CBonusPts::AwardedPoints(const League& doc) const {
-    return doc.m_PetersenPoints.WinPoints(m_Points, doc.m_HandicapCompetition, doc.IsHandicapAndScratch());
+int CBonusPts::AwardedPoints(const League& league) const {
+    return league.m_PetersenPoints.WinPoints(m_Points, league.m_HandicapCompetition, league.IsHandicapAndScratch());
 }
 
-CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& doc) const {
-    return {m_Rules, AwardedPoints(doc), Margin(doc, (m_Rules & BonusRule::OverAverageBy) != 0), doc.m_GamesPerMatch};
+CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& league) const {
+    return {m_Rules, AwardedPoints(league), Margin(league, (m_Rules & BonusRule::OverAverageBy) != 0),
+            league.m_GamesPerMatch};
 }
 
 int CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average) const {
     if (!player || player->m_RobotNumber != 0) return 0;
-    const League* doc = m_Doc ? m_Doc : player->m_Doc;
+    const League* doc = m_League ? m_League : player->m_League;
     if (!doc) return 0;
     return PrepareSoloTest(*doc).Bonus(score, average);
 }
@@ -70,7 +71,7 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture) const {
 int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture,
                                 const std::array<int, CFixture::kMaxGames>& gameTotals) const {
     if (!fixture) return 0;
-    const League* doc = m_Doc ? m_Doc : fixture->m_Doc;
+    const League* doc = m_League ? m_League : fixture->m_League;
     if (!doc) return 0;
     const int side = sideB ? CFixture::kSideB : CFixture::kSideA;
     const std::array<int, 5>& teamAverage = sideB ? fixture->m_TeamAverageB : fixture->m_TeamAverageA;

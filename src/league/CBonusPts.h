@@ -33,7 +33,7 @@ public:
     void GetDescription(QString& text) const;
     // The rule's points as the competition being evaluated holds points (CQuorvelDoc::m_HandicapCompetition):
     // its half points, or hundredths where Petersen points apply, as every other point value there.
-    int AwardedPoints(const League& doc) const;
+    int AwardedPoints(const League& league) const;
     // The rule's points (AwardedPoints) for one bowler's game or series.
     int CalcSoloBonus(CPlayer* player, WORD score, WORD average) const;
     // The rule's points (AwardedPoints) for side A (or side B) of a fixture as a team; each paid cell is
@@ -61,7 +61,7 @@ public:
             return points & -static_cast<int>(over | equal);
         }
     };
-    SoloTest PrepareSoloTest(const League& doc) const;
+    SoloTest PrepareSoloTest(const League& league) const;
 
     BYTE m_Rules = 0;                // BonusRule bits
     WORD m_From = 0;                 // lower bound of a range rule
@@ -69,9 +69,9 @@ public:
     BYTE m_Points = kNewRulePoints;  // half points
     DWORD m_Dword1 = 0;              // reserved, carried through the file unchanged
     DWORD m_Dword2 = 0;              // reserved, carried through the file unchanged
-    League* m_Doc = nullptr;         // set by the bonus calculation
+    League* m_League = nullptr;      // set by the bonus calculation
 
 private:
     // The margin a score must beat, less one when equalling the average earns over-average points.
-    int Margin(const League& doc, bool equalGainsApplies) const;
+    int Margin(const League& league, bool equalGainsApplies) const;
 };

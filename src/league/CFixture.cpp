@@ -71,7 +71,7 @@ CFixture::CFixture(BYTE round, BYTE teamA, BYTE teamB, int playersPerTeam)
 
 void CFixture::Reset() {
     CFixture cleared;
-    cleared.m_Doc = m_Doc;
+    cleared.m_League = m_League;
     cleared.m_TeamA = m_TeamA;
     cleared.m_TeamB = m_TeamB;
     cleared.m_pTeamA = m_pTeamA;
@@ -243,11 +243,11 @@ inline int CFixture::FixtureGames() const {
 }
 
 inline int CFixture::LeagueGames() const {
-    return m_Doc ? ClampIndex(m_Doc->m_GamesPerMatch, kMaxGames) : FixtureGames();
+    return m_League ? ClampIndex(m_League->m_GamesPerMatch, kMaxGames) : FixtureGames();
 }
 
 inline BOOL CFixture::LeagueUsesTeamHcp() const {
-    return m_Doc && m_Doc->m_TeamHandicap;
+    return m_League && m_League->m_TeamHandicap;
 }
 
 inline int CFixture::SlotHandicap(int game, int side, int position, BOOL withHcp) const {
@@ -319,7 +319,7 @@ BOOL CFixture::HasDuplicatePlayer() const {
 }
 
 BOOL CFixture::CheckBlindLimits() const {
-    if (!m_Doc || m_Doc->m_MaxBlindGames == 0) return FALSE;
+    if (!m_League || m_League->m_MaxBlindGames == 0) return FALSE;
     const int positions = Positions();
     for (int side : {kSideA, kSideB}) {
         if (!(side == kSideA ? m_PlayedA : m_PlayedB)) continue;
@@ -555,10 +555,10 @@ BOOL CFixture::HasDefaultedAllGames(int side) const {
 BOOL CFixture::IsGameCounted(int side, int game, int position, BOOL hcp) const {
     if (!ValidGame(game) || !ValidPosition(position)) return FALSE;
     const CPlayer* bowler = m_pPlayer[side][game][position];
-    if (bowler && bowler->m_RobotNumber != 0 && m_Doc && m_Doc->m_RobotsCannotGainPoints) return FALSE;
+    if (bowler && bowler->m_RobotNumber != 0 && m_League && m_League->m_RobotsCannotGainPoints) return FALSE;
     if (!(SlotFlags(side, position) & ForGame(NotCounted, game))) return TRUE;
     const BOOL blindCannotWin =
-        m_Doc && (hcp ? m_Doc->m_BlindScoresCannotWinPoints : m_Doc->ScratchBlindScoresCannotWinPoints());
+        m_League && (hcp ? m_League->m_BlindScoresCannotWinPoints : m_League->ScratchBlindScoresCannotWinPoints());
     return blindCannotWin ? FALSE : TRUE;
 }
 
@@ -609,8 +609,8 @@ BOOL CFixture::AllScoresEntered(BOOL sideA) const {
 // Handicaps and averages
 
 void CFixture::AssignHandicaps() {
-    if (!m_Doc) return;
-    const League& doc = *m_Doc;
+    if (!m_League) return;
+    const League& doc = *m_League;
     const int leagueGames = LeagueGames();
     // The league's games are cleared, the others keep their figures. A fixed bound lets the compiler lay the
     // few stores out in a row, where a variable one makes a general fill of them.

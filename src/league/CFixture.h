@@ -159,7 +159,7 @@ public:
     BOOL HasBowled(int side) const { return (side == kSideA ? m_PlayedA : m_PlayedB) != 0; }
 
     // ---- Members (the stored ones are listed with Serialize) ----
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     BYTE m_TeamA = 0;
     BYTE m_TeamB = 0;
     CTeam* m_pTeamA = nullptr;

@@ -161,7 +161,7 @@ void CPlayer::MakeFullName() {
         m_FullName = m_Surname;
     else if (m_Surname.isEmpty())
         m_FullName = m_Forename;
-    else if (m_Doc && m_Doc->m_SurnameFirst)
+    else if (m_League && m_League->m_SurnameFirst)
         m_FullName = m_Surname + QLatin1Char(' ') + m_Forename;
     else
         m_FullName = m_Forename + QLatin1Char(' ') + m_Surname;
@@ -193,7 +193,7 @@ void CPlayer::GetCategoryText(QString& text) const {
 
 // Inline: every average asks it, and only this file does.
 inline bool CPlayer::EnteringAverageUsable() const {
-    const bool cutoffReached = m_Doc && m_Doc->m_EnteringAverageCutoffReached;
+    const bool cutoffReached = m_League && m_League->m_EnteringAverageCutoffReached;
     return !(m_Status & PlayerStatus::IgnoreEnteringAverage) && !cutoffReached && m_EnteringAverage != 0;
 }
 
@@ -214,20 +214,20 @@ double CPlayer::CalcAverageInFull(BOOL hcp, int minGames) {
     const bool enteringUsable = EnteringAverageUsable();
     if (enteringUsable && games < minGames) result = m_EnteringAverage / double(kTenths);
 
-    if (hcp && m_Doc && m_Doc->m_DropEnabled) {
-        const int gamesToEstablish = m_Doc->m_DropGamesToEstablish;
+    if (hcp && m_League && m_League->m_DropEnabled) {
+        const int gamesToEstablish = m_League->m_DropGamesToEstablish;
         if (enteringUsable && games < gamesToEstablish) {
             m_DropBaseAverage = m_EnteringAverage;
             result = m_EnteringAverage / double(kTenths);
         } else if (games >= gamesToEstablish) {
             if (m_DropBaseAverage == 0 && games != 0) m_DropBaseAverage = static_cast<WORD>(pins * kTenths / games);
-            const int floor = m_DropBaseAverage / kTenths - m_Doc->m_DropMaxPinsBelowAverage;
+            const int floor = m_DropBaseAverage / kTenths - m_League->m_DropMaxPinsBelowAverage;
             result = std::max(result, static_cast<double>(floor));
         }
     }
 
-    if (m_Doc && !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
-        games >= m_Doc->m_ImprovementGamesCap[0] && m_ImprovedBase == 0)
+    if (m_League && !m_ImprovedBaseLocked && (m_League->m_ImprovementGamesCap[1] || m_League->m_ImprovementGamesFlag) &&
+        games >= m_League->m_ImprovementGamesCap[0] && m_ImprovedBase == 0)
         // Tenths of an average read from a damaged file may not fit the word.
         m_ImprovedBase = static_cast<WORD>(std::min(result * kTenths, double(std::numeric_limits<WORD>::max())));
 
@@ -256,19 +256,19 @@ WORD OwnOrSubstituteHigh(const League* doc, WORD own, WORD asSubstitute) {
 }  // namespace
 
 WORD CPlayer::GetHighGameScratch() const {
-    return OwnOrSubstituteHigh(m_Doc, m_HighGameScratch, m_CalcHighGameScratch);
+    return OwnOrSubstituteHigh(m_League, m_HighGameScratch, m_CalcHighGameScratch);
 }
 
 WORD CPlayer::GetHighGameHcap() const {
-    return OwnOrSubstituteHigh(m_Doc, m_HighGameHcap, m_CalcHighGameHcap);
+    return OwnOrSubstituteHigh(m_League, m_HighGameHcap, m_CalcHighGameHcap);
 }
 
 WORD CPlayer::GetHighSeriesScratch() const {
-    return OwnOrSubstituteHigh(m_Doc, m_HighSeriesScratch, m_CalcHighSeriesScratch);
+    return OwnOrSubstituteHigh(m_League, m_HighSeriesScratch, m_CalcHighSeriesScratch);
 }
 
 WORD CPlayer::GetHighSeriesHcap() const {
-    return OwnOrSubstituteHigh(m_Doc, m_HighSeriesHcap, m_CalcHighSeriesHcap);
+    return OwnOrSubstituteHigh(m_League, m_HighSeriesHcap, m_CalcHighSeriesHcap);
 }
 
 BOOL CPlayer::HitTest(const QTransform& logicalToDevice, const QPoint& point) const {
@@ -276,35 +276,35 @@ BOOL CPlayer::HitTest(const QTransform& logicalToDevice, const QPoint& point) co
 }
 
 double CPlayer::GetAverageChange() {
-    if (!m_Doc) return 0.0;
-    const int games = m_Doc->m_HandicapLeague ? m_GamesH : m_GamesS;
-    if (m_Doc->m_ImprovementGamesCap[1] && games <= m_Doc->m_ImprovementGamesCap[0]) return 0.0;
+    if (!m_League) return 0.0;
+    const int games = m_League->m_HandicapLeague ? m_GamesH : m_GamesS;
+    if (m_League->m_ImprovementGamesCap[1] && games <= m_League->m_ImprovementGamesCap[0]) return 0.0;
 
     const BOOL rolling = m_RollingAverage;
-    m_RollingAverage = rolling && m_Doc->m_PlayingAvgForMostImproved ? TRUE : FALSE;
-    const double average = CalcAverage(m_Doc->m_HandicapLeague, m_Doc->m_GamesWithEnteringAverage);
+    m_RollingAverage = rolling && m_League->m_PlayingAvgForMostImproved ? TRUE : FALSE;
+    const double average = CalcAverage(m_League->m_HandicapLeague, m_League->m_GamesWithEnteringAverage);
     m_RollingAverage = rolling;
     return average - m_ImprovedBase / double(kTenths);
 }
 
 double CPlayer::GetPercentGamesPlayed(int hcp, int round) const {
     const int games = hcp ? m_GamesH : m_GamesS;
-    if (games <= 0 || !m_Doc) return 0.0;
+    if (games <= 0 || !m_League) return 0.0;
 
     int possibleMatches = round;
     const bool bowlsForTeam =
         m_TeamNumber != 0 || m_RobotNumber != 0 || (m_Status & (PlayerStatus::Resigned | PlayerStatus::NotFloatingSub));
     if (bowlsForTeam) {
         possibleMatches = 0;
-        for (const CFixture* f : m_Doc->m_Fixtures) {
+        for (const CFixture* f : m_League->m_Fixtures) {
             if (f->m_Round > round || (f->m_TeamA != m_TeamNumber && f->m_TeamB != m_TeamNumber)) continue;
-            const CTeam* a = m_Doc->FindTeam(f->m_TeamA);
-            const CTeam* b = m_Doc->FindTeam(f->m_TeamB);
+            const CTeam* a = m_League->FindTeam(f->m_TeamA);
+            const CTeam* b = m_League->FindTeam(f->m_TeamB);
             if ((a && a->m_Bye) || (b && b->m_Bye)) continue;
             ++possibleMatches;
         }
     }
-    const int possibleGames = possibleMatches * m_Doc->m_GamesPerMatch;
+    const int possibleGames = possibleMatches * m_League->m_GamesPerMatch;
     return games * 100.0 / std::max(games, possibleGames);
 }
 
@@ -354,8 +354,8 @@ void CPlayer::ClearHighs(BOOL hcp) {
 }
 
 void CPlayer::ResetStatistics() {
-    if (!m_Doc) return;
-    const BOOL hcp = m_Doc->m_HandicapCompetition;
+    if (!m_League) return;
+    const BOOL hcp = m_League->m_HandicapCompetition;
     const CompetitionFigures& figures = FiguresOf(hcp);
     // A handicap split starts the bowler on the average he ended the last one with.
     m_EnteringAverage = hcp && m_GamesH ? static_cast<WORD>(m_PinsH * kTenths / m_GamesH) : 0;
@@ -376,20 +376,20 @@ void CPlayer::ResetStatistics() {
         m_Average = static_cast<WORD>(m_EnteringAverage / kTenths);
         m_StartAverage = m_EnteringAverage / double(kTenths);
         if (EnteringAverageUsable())
-            m_Handicap = m_Doc->ComputeHandicapFromAverage(m_EnteringAverage / double(kTenths), m_Status, m_GamesH);
+            m_Handicap = m_League->ComputeHandicapFromAverage(m_EnteringAverage / double(kTenths), m_Status, m_GamesH);
     }
 
-    const bool improvementCapWithoutFlag = m_Doc->m_ImprovementGamesCap[1] && m_Doc->m_ImprovementGamesFlag == 0;
+    const bool improvementCapWithoutFlag = m_League->m_ImprovementGamesCap[1] && m_League->m_ImprovementGamesFlag == 0;
     if (!m_ImprovedBaseLocked && !improvementCapWithoutFlag)
         m_ImprovedBase = m_StoredImprovedBase ? m_StoredImprovedBase : m_EnteringAverage;
 }
 
 void CPlayer::AddAverageBusterPoints(int score, const CFixture* fixture, int average) {
-    if (!m_Doc) return;
-    const int points = AverageBusterRule(*m_Doc).PointsFor(score, average);
+    if (!m_League) return;
+    const int points = AverageBusterRule(*m_League).PointsFor(score, average);
     if (points == 0) return;
     m_AverageBusterPoints += points;
-    if (fixture && fixture->m_Round == m_Doc->m_CurrentRound) m_RoundAverageBusterPoints += points;
+    if (fixture && fixture->m_Round == m_League->m_CurrentRound) m_RoundAverageBusterPoints += points;
 }
 
 namespace {
@@ -465,9 +465,9 @@ void ForEachHistorySlot(const CFixture& f, int p, int leagueGames, Visit visit) 
 }
 
 template <typename Visit>
-void ForEachHistoryPosition(const League& doc, Visit visit) {
-    const int leagueGames = std::clamp<int>(doc.m_GamesPerMatch, 0, CPlayer::kMaxGames);
-    for (const CFixture* f : doc.m_Fixtures) {
+void ForEachHistoryPosition(const League& league, Visit visit) {
+    const int leagueGames = std::clamp<int>(league.m_GamesPerMatch, 0, CPlayer::kMaxGames);
+    for (const CFixture* f : league.m_Fixtures) {
         const int positions = std::min<int>(f->m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
         for (int p = 0; p < positions; ++p) ForEachHistorySlot(*f, p, leagueGames, visit);
     }
@@ -478,30 +478,30 @@ void ForEachHistoryPosition(const League& doc, Visit visit) {
 void CPlayer::BuildSubstituteHistory() {
     m_SubstituteHistory.clear();
     // Number 0 marks an empty slot, never a player.
-    if (!m_Doc || m_Number == 0) return;
+    if (!m_League || m_Number == 0) return;
     HistoryDateText dateText;
-    ForEachHistoryPosition(*m_Doc, [this, &dateText](const HistorySlot& slot) {
+    ForEachHistoryPosition(*m_League, [this, &dateText](const HistorySlot& slot) {
         SubstituteHistoryEntry entry = slot.EntryOf(m_Number, dateText);
         if (entry.m_Games != 0) m_SubstituteHistory.push_back(std::move(entry));
     });
 }
 
-void CPlayer::BuildSubstituteHistories(League& doc) {
+void CPlayer::BuildSubstituteHistories(League& league) {
     // One walk of the fixtures for every bowler, where one per bowler would walk them all again for each:
     // each slot hands its entry to the bowlers numbered in it.
-    const PlayerIndex players(doc.m_Players);
+    const PlayerIndex players(league.m_Players);
     bool eachAlone = players.HasSharedNumbers();
-    for (CPlayer* player : doc.m_Players) {
+    for (CPlayer* player : league.m_Players) {
         player->m_SubstituteHistory.clear();
-        if (player->m_Doc && player->m_Doc != &doc) eachAlone = true;
+        if (player->m_League && player->m_League != &league) eachAlone = true;
     }
     if (eachAlone) {
         // Bowlers who share a number, or of another league: each walks the fixtures on his own.
-        for (CPlayer* player : doc.m_Players) player->BuildSubstituteHistory();
+        for (CPlayer* player : league.m_Players) player->BuildSubstituteHistory();
         return;
     }
     HistoryDateText dateText;
-    ForEachHistoryPosition(doc, [&players, &dateText](const HistorySlot& slot) {
+    ForEachHistoryPosition(league, [&players, &dateText](const HistorySlot& slot) {
         std::array<WORD, kMaxGames> seen{};
         for (int g = 0; g < kMaxGames; ++g) {
             const WORD number = slot.CountedNumber(g);
@@ -509,7 +509,7 @@ void CPlayer::BuildSubstituteHistories(League& doc) {
             if (number == 0 || std::find(seen.begin(), seen.begin() + g, number) != seen.begin() + g) continue;
             CPlayer* player = players.Find(number);
             // A bowler without his league has no history.
-            if (player && player->m_Doc) player->m_SubstituteHistory.push_back(slot.EntryOf(number, dateText));
+            if (player && player->m_League) player->m_SubstituteHistory.push_back(slot.EntryOf(number, dateText));
         }
     });
 }
@@ -528,8 +528,8 @@ void CPlayer::DumpSubstituteHistory() const {
 }
 
 BOOL CPlayer::CheckBlindGameLimit(DWORD blindBit) const {
-    if (blindBit == 0 || m_RobotNumber != 0 || !m_Doc) return FALSE;
-    const WORD limit = m_Doc->m_MaxBlindGames;
+    if (blindBit == 0 || m_RobotNumber != 0 || !m_League) return FALSE;
+    const WORD limit = m_League->m_MaxBlindGames;
     if (m_BlindGamesH < limit && m_BlindGamesS < limit) return FALSE;
     // The leading space is part of the program's text.
     const QString text = QStringLiteral(" %1 %2 %3")

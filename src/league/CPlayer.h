@@ -87,10 +87,10 @@ public:
     void AddAverageBusterPoints(int score, const CFixture* fixture, int average);
     void BuildSubstituteHistory();
     // Every bowler's history of the league at once, as BuildSubstituteHistory gives each.
-    static void BuildSubstituteHistories(League& doc);
+    static void BuildSubstituteHistories(League& league);
     void DumpSubstituteHistory() const;
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     // The last game scores of each competition, oldest first.
     QVector<WORD> m_WindowS;
     QVector<WORD> m_WindowH;

@@ -97,8 +97,8 @@ void CTeam::Serialize(Archive& ar) {
 }
 
 int CTeam::GetRankingKey(BYTE mode) const {
-    if (!m_Doc) return 0;
-    const bool hcp = m_Doc->m_HandicapCompetition != 0;
+    if (!m_League) return 0;
+    const bool hcp = m_League->m_HandicapCompetition != 0;
     const std::int64_t won = hcp ? m_WonH : m_WonS;
     const std::int64_t lost = hcp ? m_LostH : m_LostS;
 
@@ -120,7 +120,7 @@ int CTeam::GetRankingKey(BYTE mode) const {
             const std::int64_t pins = static_cast<std::int32_t>(hcp ? m_PinsH : m_PinsS);
             const std::int64_t games = hcp ? m_GamesH : m_GamesS;
             // A league of no players per team (a damaged file) has no team average rather than a crash.
-            key = pins == 0 || games == 0 ? 0 : Ratio(pins, kAverageScale, games * m_Doc->m_PlayersPerTeam);
+            key = pins == 0 || games == 0 ? 0 : Ratio(pins, kAverageScale, games * m_League->m_PlayersPerTeam);
             break;
         }
         case kRuleGamesPlayed:
@@ -132,7 +132,7 @@ int CTeam::GetRankingKey(BYTE mode) const {
         case kRankByCombinedPercentageWins: {
             std::int64_t numerator = std::int64_t(m_WonH) + m_WonS;
             std::int64_t denominator = numerator + m_LostS + m_LostH;
-            if (m_Doc->m_PyramidScoring) {
+            if (m_League->m_PyramidScoring) {
                 numerator += std::int64_t(m_PyramidWonH) + m_PyramidWonS;
                 denominator += std::int64_t(m_PyramidWonH) + m_PyramidWonS + m_PyramidLostH + m_PyramidLostS;
             }
@@ -142,14 +142,14 @@ int CTeam::GetRankingKey(BYTE mode) const {
         default:
             break;
     }
-    if (m_Doc->m_Divisions) key += (std::int64_t(m_Doc->m_DivisionBase) - m_Division) * kDivisionWeight;
+    if (m_League->m_Divisions) key += (std::int64_t(m_League->m_DivisionBase) - m_Division) * kDivisionWeight;
     // The keys are 32-bit; a figure too large for them wraps as it always has.
     return static_cast<std::int32_t>(key);
 }
 
 void CTeam::SortMembers() {
-    if (m_Members.size() < 2 || !m_Doc) return;
-    const BYTE order = m_Doc->m_TeamOrder;
+    if (m_Members.size() < 2 || !m_League) return;
+    const BYTE order = m_League->m_TeamOrder;
     if (order != kOrderByEnteringAverage && order != kOrderByAverage && order != kOrderBySurname &&
         order != kOrderByForename)
         return;
@@ -164,11 +164,11 @@ void CTeam::SortMembers() {
     std::vector<Member> members;
     members.reserve(static_cast<std::size_t>(m_Members.size()));
     for (WORD number : m_Members) {
-        CPlayer* player = m_Doc->FindPlayer(number);
+        CPlayer* player = m_League->FindPlayer(number);
         double average = 0.0;
         if (player && order == kOrderByEnteringAverage) average = player->m_EnteringAverage;
         if (player && order == kOrderByAverage)
-            average = player->CalcAverage(m_Doc->m_HandicapCompetition, m_Doc->m_GamesWithEnteringAverage);
+            average = player->CalcAverage(m_League->m_HandicapCompetition, m_League->m_GamesWithEnteringAverage);
         members.push_back({number, player, average});
     }
 
@@ -202,7 +202,7 @@ std::vector<CPlayer*> CTeam::HumanMembers() const {
     std::vector<CPlayer*> humans;
     humans.reserve(static_cast<std::size_t>(m_Members.size()));
     for (WORD number : m_Members) {
-        CPlayer* player = m_Doc ? m_Doc->FindPlayer(number) : nullptr;
+        CPlayer* player = m_League ? m_League->FindPlayer(number) : nullptr;
         if (!player || player->m_RobotNumber == 0) humans.push_back(player);
     }
     return humans;
@@ -213,9 +213,9 @@ int CTeam::CountHumanMembers() const {
 }
 
 BOOL CTeam::AllMembersExist() const {
-    if (!m_Doc) return m_Members.isEmpty() ? TRUE : FALSE;
+    if (!m_League) return m_Members.isEmpty() ? TRUE : FALSE;
     return std::all_of(m_Members.cbegin(), m_Members.cend(),
-                       [this](WORD number) { return m_Doc->FindPlayer(number) != nullptr; })
+                       [this](WORD number) { return m_League->FindPlayer(number) != nullptr; })
                ? TRUE
                : FALSE;
 }

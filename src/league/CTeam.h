@@ -53,7 +53,7 @@ public:
     // logical (twips) to device units first.
     BOOL HitTest(const QTransform& logicalToDevice, const QPoint& point) const;
 
-    League* m_Doc = nullptr;
+    League* m_League = nullptr;
     QString m_Name;
     WORD m_Number = 0;
     WORD m_Captain = 0;  // player number, 0 = nobody

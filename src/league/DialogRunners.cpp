@@ -70,7 +70,7 @@ BOOL CQuorvelDoc::RunScoreEntry5(CFixture* fixture) {
 int CQuorvelDoc::SelectTeams() {
     m_pSelectedTeams.reset();
     CDlg_Select_Teams dlg;
-    dlg.m_Doc = this;
+    dlg.m_Shown = this;
     if (dlg.DoModal() != IDOK || dlg.m_SelectedCount == 0 || !m_pSelectedTeams) return 0;
     m_SelectedTeamIndex = 0;
     m_pSelectedTeam = m_pSelectedTeams->front();
@@ -79,20 +79,20 @@ int CQuorvelDoc::SelectTeams() {
 
 CTeam* CQuorvelDoc::SelectTeam() {
     CDlg_Select_Team dlg;
-    dlg.m_Doc = this;
+    dlg.m_League = this;
     return dlg.DoModal() == IDOK ? dlg.m_Team : nullptr;
 }
 
 CPlayer* CQuorvelDoc::SelectPlayer() {
     CDlg_Select_Player dlg;
-    dlg.m_Doc = this;
+    dlg.m_League = this;
     dlg.m_Player = nullptr;
     return dlg.DoModal() == IDOK ? dlg.m_Player : nullptr;
 }
 
 CFixture* CQuorvelDoc::SelectFixture(int round, BOOL playedOnly) {
     CDlg_Select_Fixture dlg;
-    dlg.m_Doc = this;
+    dlg.m_League = this;
     dlg.m_ByRound = TRUE;
     dlg.m_Round = round;
     dlg.m_PlayedOnly = playedOnly ? 1 : 0;
@@ -223,7 +223,7 @@ BOOL CQuorvelDoc::AddPlayersFromDatabase() {
     WORD number = static_cast<WORD>(m_Players.GetCount() + 1);
     while (FindPlayer(number)) ++number;
     auto player = std::make_unique<CPlayer>(QStringLiteral(" "), number);
-    player->m_Doc = this;
+    player->m_League = this;
     player->m_Pin = number;
     player->m_TeamNumber = 0;
 
@@ -374,7 +374,7 @@ void TakeVenueDialog(CVenue& venue, const CDlg_Venue_Details& dlg) {
 CVenue* CQuorvelDoc::SelectVenue() {
     if (m_Venues.GetCount() < 2) return m_Venues.GetHead();
     CDlg_Select_Venue dlg;
-    dlg.m_Doc = this;
+    dlg.m_League = this;
     if (dlg.DoModal() != IDOK) return nullptr;
     return dlg.m_VenueId > 0 && dlg.m_VenueId <= kLargestVenueId ? FindVenue(static_cast<BYTE>(dlg.m_VenueId))
                                                                  : nullptr;

@@ -37,16 +37,16 @@ class SideCounting {
 public:
     SideCounting(const CFixture& fixture, int side)
         : m_Fixture(fixture),
-          m_Doc(fixture.m_Doc),
+          m_League(fixture.m_League),
           m_Side(side),
           m_Defaulted(fixture.Defaulted(side)),
-          m_IncludeBlind(m_Doc && m_Doc->m_IncludeBlindPinfall),
-          m_EveryCellInPinfall(m_IncludeBlind && !m_Doc->DefaultedGamesLeftOutOfPinfall()),
-          m_RobotIfDefaulted(m_Doc && m_Doc->m_PlayRobotIfOpponentsDefault),
-          m_RobotsLeftOut(SomeRobotLeftOut(m_Doc)) {
+          m_IncludeBlind(m_League && m_League->m_IncludeBlindPinfall),
+          m_EveryCellInPinfall(m_IncludeBlind && !m_League->DefaultedGamesLeftOutOfPinfall()),
+          m_RobotIfDefaulted(m_League && m_League->m_PlayRobotIfOpponentsDefault),
+          m_RobotsLeftOut(SomeRobotLeftOut(m_League)) {
         // Only a side that defaulted a game can have the league's robot bowl for it.
         const CRobot* standIn = m_RobotIfDefaulted && m_Defaulted
-                                    ? m_Doc->GetRobot(static_cast<BYTE>(m_Doc->m_DefaultRobotMode + 1))
+                                    ? m_League->GetRobot(static_cast<BYTE>(m_League->m_DefaultRobotMode + 1))
                                     : nullptr;
         m_StandInCounts = !(standIn && standIn->m_NotCounted);
     }
@@ -85,8 +85,8 @@ private:
     // A bowler whose pins stay out of his team's game total: a robot whose rule says so. Humans, in nearly
     // every slot, are settled by their robot number alone.
     bool LeftOut(const CPlayer* player) const {
-        if (!player || player->m_RobotNumber == 0 || !m_Doc) return false;
-        const CRobot* rule = m_Doc->GetRobot(player->m_RobotNumber);
+        if (!player || player->m_RobotNumber == 0 || !m_League) return false;
+        const CRobot* rule = m_League->GetRobot(player->m_RobotNumber);
         return rule && rule->m_NotCounted;
     }
     static bool SomeRobotLeftOut(const League* doc) {
@@ -95,7 +95,7 @@ private:
     }
 
     const CFixture& m_Fixture;
-    const League* m_Doc;
+    const League* m_League;
     const int m_Side;
     const BYTE m_Defaulted;
     const bool m_IncludeBlind;

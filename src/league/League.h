@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "league/DocModes.h"
 #include "league/EvaluationState.h"
+#include "league/LeagueModes.h"
 #include "league/LeagueRecords.h"
 #include "league/LeagueSettings.h"
 #include "league/StoredLayouts.h"
@@ -23,7 +23,7 @@
 class League : public LeagueSettings,
                public LeagueRecords,
                public StoredLayouts,
-               public DocModes,
+               public LeagueModes,
                public EvaluationState {
 public:
     League() = default;
@@ -74,9 +74,9 @@ private:
 // it without this header is told so by the compiler (an inline function used but never defined).
 
 inline bool CPlayer::AverageMayLatch(BOOL hcp) const {
-    if (!m_Doc) return false;
-    if (hcp && m_Doc->m_DropEnabled) return true;
-    return !m_ImprovedBaseLocked && (m_Doc->m_ImprovementGamesCap[1] || m_Doc->m_ImprovementGamesFlag) &&
+    if (!m_League) return false;
+    if (hcp && m_League->m_DropEnabled) return true;
+    return !m_ImprovedBaseLocked && (m_League->m_ImprovementGamesCap[1] || m_League->m_ImprovementGamesFlag) &&
            m_ImprovedBase == 0;
 }
 

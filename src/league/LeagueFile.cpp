@@ -61,62 +61,62 @@ constexpr int kIdSideA = 1;
 constexpr int kIdSideB = 0;
 
 // Too short a pyramid string gives the first place as many points as there are teams.
-void FillPyramidPoints(League& doc) {
-    const int teams = doc.m_Teams.GetCount();
-    if (doc.m_PyramidPoints.size() >= teams) return;
+void FillPyramidPoints(League& league) {
+    const int teams = league.m_Teams.GetCount();
+    if (league.m_PyramidPoints.size() >= teams) return;
     QString points;
     for (int place = 0; place < teams; ++place) points.append(QChar(static_cast<char16_t>(teams - place)));
-    doc.m_PyramidPoints = points;
+    league.m_PyramidPoints = points;
 }
 
 // The first player of each id stays; the later ones are deleted.
-void DropDuplicatePlayers(League& doc) {
+void DropDuplicatePlayers(League& league) {
     std::vector<bool> seen(std::numeric_limits<WORD>::max() + 1, false);
     std::vector<const CPlayer*> duplicates;
-    for (const CPlayer* player : doc.m_Players) {
+    for (const CPlayer* player : league.m_Players) {
         if (seen[player->m_Number]) {
             qDebug("Duplicate Player");
             duplicates.push_back(player);
         }
         seen[player->m_Number] = true;
     }
-    for (const CPlayer* player : duplicates) doc.m_Players.Remove(player);
+    for (const CPlayer* player : duplicates) league.m_Players.Remove(player);
 }
 
 // Every player knows the league and its display name, and is on the roster of its team.
-void LinkPlayers(League& doc) {
-    for (CPlayer* player : doc.m_Players) {
-        player->m_Doc = &doc;
+void LinkPlayers(League& league) {
+    for (CPlayer* player : league.m_Players) {
+        player->m_League = &league;
         player->MakeFullName();
         if (player->m_TeamNumber == 0) continue;
-        CTeam* team = doc.FindTeam(player->m_TeamNumber);
+        CTeam* team = league.FindTeam(player->m_TeamNumber);
         if (team && !team->m_Members.contains(player->m_Number)) team->m_Members.append(player->m_Number);
     }
 }
 
 // Only the flags of the games the league plays are kept.
-void MaskFixtureFlags(League& doc) {
-    const int games = doc.m_GamesPerMatch;
+void MaskFixtureFlags(League& league) {
+    const int games = league.m_GamesPerMatch;
     DWORD slotMask = 0;
     for (int game = 0; game < games; ++game) slotMask |= kGameFlagBits << game;
-    for (CFixture* fixture : doc.m_Fixtures) {
+    for (CFixture* fixture : league.m_Fixtures) {
         fixture->m_DefaultedA &= kDefaultedMask[games - 1];
         fixture->m_DefaultedB &= kDefaultedMask[games - 1];
         for (int position = 0; position < CFixture::kMaxPlayersPerTeam; ++position) {
             fixture->m_SlotFlagsA[position] &= slotMask;
             fixture->m_SlotFlagsB[position] &= slotMask;
         }
-        fixture->m_Doc = &doc;
-        fixture->m_pTeamA = doc.FindTeam(fixture->m_TeamA);
-        fixture->m_pTeamB = doc.FindTeam(fixture->m_TeamB);
+        fixture->m_League = &league;
+        fixture->m_pTeamA = league.FindTeam(fixture->m_TeamA);
+        fixture->m_pTeamB = league.FindTeam(fixture->m_TeamB);
     }
 }
 
 // For a fixture that a side has bowled: the players and substitutes of its slots.
-void ResolveSlotPlayers(const League& doc, const PlayerIndex& players, CFixture& fixture) {
+void ResolveSlotPlayers(const League& league, const PlayerIndex& players, CFixture& fixture) {
     const int positions = std::min<int>(fixture.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
     for (int position = 0; position < positions; ++position) {
-        for (int game = 0; game < doc.m_GamesPerMatch; ++game) {
+        for (int game = 0; game < league.m_GamesPerMatch; ++game) {
             const DWORD substitute = kSubstituteBit << game;
             fixture.m_pPlayer[CFixture::kSideA][game][position] =
                 players.Find(fixture.m_PlayerId[game][kIdSideA][position]);
@@ -133,39 +133,39 @@ void ResolveSlotPlayers(const League& doc, const PlayerIndex& players, CFixture&
 }
 
 // The fixtures after a load, the season's rounds and the current round.
-void ResolveFixturesAndCurrentRound(League& doc) {
-    const PlayerIndex players(doc.m_Players);
+void ResolveFixturesAndCurrentRound(League& league) {
+    const PlayerIndex players(league.m_Players);
     std::array<int, kCountedRounds> played{};
-    doc.m_SeasonComplete = TRUE;
-    doc.m_NumRounds = 0;
-    for (CFixture* fixture : doc.m_Fixtures) {
-        fixture->m_GamesPerMatch = doc.m_GamesPerMatch;
+    league.m_SeasonComplete = TRUE;
+    league.m_NumRounds = 0;
+    for (CFixture* fixture : league.m_Fixtures) {
+        fixture->m_GamesPerMatch = league.m_GamesPerMatch;
         if (fixture->m_TeamA == 0 && fixture->m_TeamB == 0) fixture->m_PositionRound = TRUE;
         if (!fixture->m_PlayedA && !fixture->m_PlayedB) {
-            doc.m_SeasonComplete = FALSE;
+            league.m_SeasonComplete = FALSE;
         } else {
-            ResolveSlotPlayers(doc, players, *fixture);
+            ResolveSlotPlayers(league, players, *fixture);
             if (fixture->m_Round < kCountedRounds) ++played[fixture->m_Round];
         }
-        doc.m_NumRounds = std::max(doc.m_NumRounds, fixture->m_Round);
+        league.m_NumRounds = std::max(league.m_NumRounds, fixture->m_Round);
     }
 
-    BYTE current = doc.m_SeasonComplete ? doc.m_NumRounds : 1;
-    for (int round = 1; round <= doc.m_NumRounds; ++round) {
+    BYTE current = league.m_SeasonComplete ? league.m_NumRounds : 1;
+    for (int round = 1; round <= league.m_NumRounds; ++round) {
         if (round >= kCountedRounds || played[round] < kPlayedMatchesOfABowledRound) {
             current = static_cast<BYTE>(round - 1);
             break;
         }
     }
-    if (doc.m_SeasonComplete) current = doc.m_NumRounds;
-    doc.m_CurrentRound = current;
+    if (league.m_SeasonComplete) current = league.m_NumRounds;
+    league.m_CurrentRound = current;
 }
 
 // When storing: the selected threshold travels as bit 15 of its entry.
-void MarkSelectedThreshold(League& doc) {
-    if (doc.m_ScoreThresholds.isEmpty()) return;
-    doc.m_SelectedThreshold = std::clamp(doc.m_SelectedThreshold, 0, int(doc.m_ScoreThresholds.size()) - 1);
-    doc.m_ScoreThresholds[doc.m_SelectedThreshold] |= kSelectedThresholdBit;
+void MarkSelectedThreshold(League& league) {
+    if (league.m_ScoreThresholds.isEmpty()) return;
+    league.m_SelectedThreshold = std::clamp(league.m_SelectedThreshold, 0, int(league.m_ScoreThresholds.size()) - 1);
+    league.m_ScoreThresholds[league.m_SelectedThreshold] |= kSelectedThresholdBit;
 }
 
 }  // namespace
@@ -178,27 +178,27 @@ void LeagueSettings::ResetScoreThresholds() {
 namespace {
 
 // Sixteen thresholds, the selected one without its mark.
-void NormaliseThresholds(League& doc) {
-    doc.m_SelectedThreshold = kDefaultSelectedThreshold;
-    if (doc.m_ScoreThresholds.size() < kThresholdCount) {
-        doc.ResetScoreThresholds();
+void NormaliseThresholds(League& league) {
+    league.m_SelectedThreshold = kDefaultSelectedThreshold;
+    if (league.m_ScoreThresholds.size() < kThresholdCount) {
+        league.ResetScoreThresholds();
         return;
     }
     bool found = false;
     for (int i = 0; i < kThresholdCount; ++i) {
-        WORD& entry = doc.m_ScoreThresholds[i];
+        WORD& entry = league.m_ScoreThresholds[i];
         if (!(entry & kSelectedThresholdBit)) continue;
         // A damaged file may mark more than one; the first is the selected one and none keeps the mark.
         entry &= static_cast<WORD>(~kSelectedThresholdBit);
-        if (!found) doc.m_SelectedThreshold = i;
+        if (!found) league.m_SelectedThreshold = i;
         found = true;
     }
 }
 
 // Each roster lists only players, and each listed player carries the team's number.
-void RebuildRosters(League& doc) {
-    const PlayerIndex players(doc.m_Players);
-    for (CTeam* team : doc.m_Teams) {
+void RebuildRosters(League& league) {
+    const PlayerIndex players(league.m_Players);
+    for (CTeam* team : league.m_Teams) {
         team->m_Members.removeIf([&](WORD id) { return players.Find(id) == nullptr; });
         for (WORD id : team->m_Members) players.Find(id)->m_TeamNumber = team->m_Number;
     }
@@ -231,11 +231,11 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
     ar.SerializeList(league.m_Teams, AllowList<CTeam>::Of<CTeam>());
     FillPyramidPoints(league);
     for (CTeam* team : league.m_Teams) {
-        team->m_Doc = &league;
+        team->m_League = &league;
         team->m_ReportPosition = 0;
         team->m_pPyramidFixture = nullptr;
     }
-    if (league.m_pFloatingSubsTeam) league.m_pFloatingSubsTeam->m_Doc = &league;
+    if (league.m_pFloatingSubsTeam) league.m_pFloatingSubsTeam->m_League = &league;
 
     // The players.
     ar.SerializeList(league.m_Players, AllowList<CPlayer>::Of<CPlayer>());

@@ -93,14 +93,14 @@ void SecondOptionBits(LeagueSettings& d, DWORD* pack, const DWORD* unpack) {
 // Round dates, whatever the file held: blocks of rounds beyond the season go (free dates stay), and a league
 // left without round dates gets one block per round, dated by the round's first match. Dropping the
 // blocks first means a list that held only such blocks is filled at once, as the next read would.
-void NormaliseRoundDates(League& doc) {
-    doc.m_RoundDates.RemoveIf(
-        [&](const CFreeWeek* week) { return !week->m_FreeDate && week->m_FirstRound > doc.m_NumRounds; });
-    if (!doc.m_RoundDates.IsEmpty()) return;
-    doc.m_RoundsPerDate = 1;
-    for (const CFixture* fixture : doc.m_Fixtures) {
+void NormaliseRoundDates(League& league) {
+    league.m_RoundDates.RemoveIf(
+        [&](const CFreeWeek* week) { return !week->m_FreeDate && week->m_FirstRound > league.m_NumRounds; });
+    if (!league.m_RoundDates.IsEmpty()) return;
+    league.m_RoundsPerDate = 1;
+    for (const CFixture* fixture : league.m_Fixtures) {
         if (fixture->m_MatchNumber != 1) continue;
-        auto* block = doc.m_RoundDates.Emplace<CFreeWeek>();
+        auto* block = league.m_RoundDates.Emplace<CFreeWeek>();
         block->m_FreeDate = FALSE;
         block->m_Date = fixture->m_DateDue;
         block->m_FirstRound = fixture->m_Round;
@@ -109,50 +109,50 @@ void NormaliseRoundDates(League& doc) {
 }
 
 // Blind rules of a file before version 30: the one blind rule of the old file flags, for every category.
-void ConvertOldBlindRules(League& doc) {
-    CBlindScore& rule = *doc.m_pBlindScore[0];
+void ConvertOldBlindRules(League& league) {
+    CBlindScore& rule = *league.m_pBlindScore[0];
     rule.m_AppliesToAll = TRUE;
-    const WORD value = doc.m_LegacyBlindScores[0];
-    if (doc.m_FileFlags & kOldBlindFlat) {
+    const WORD value = league.m_LegacyBlindScores[0];
+    if (league.m_FileFlags & kOldBlindFlat) {
         rule.m_Method = CBlindScore::FlatScore;
-        rule.m_FlatGross = doc.m_LegacyBlindScores[0];
-        rule.m_FlatScore = doc.m_LegacyBlindScores[1];
-    } else if (doc.m_FileFlags & kOldBlindTeamPercentage) {
+        rule.m_FlatGross = league.m_LegacyBlindScores[0];
+        rule.m_FlatScore = league.m_LegacyBlindScores[1];
+    } else if (league.m_FileFlags & kOldBlindTeamPercentage) {
         // The old team percentage is the header's percentage byte, a whole percentage as the rule keeps it.
         rule.m_Method = CBlindScore::TeamAveragePercentage;
-        rule.m_Percentage = doc.m_LegacyPercentBytes[1];
-    } else if (doc.m_FileFlags & kOldBlindPlayerPercentage) {
+        rule.m_Percentage = league.m_LegacyPercentBytes[1];
+    } else if (league.m_FileFlags & kOldBlindPlayerPercentage) {
         rule.m_Method = CBlindScore::PlayerAveragePercentage;
         rule.m_Percentage = value;
-    } else if (doc.m_FileFlags & kOldBlindPlayerAndHcpPercentage) {
+    } else if (league.m_FileFlags & kOldBlindPlayerAndHcpPercentage) {
         rule.m_Method = CBlindScore::PlayerAvgAndHcpPercentage;
         rule.m_Percentage = value;
-    } else if (doc.m_FileFlags & kOldBlindLessPins) {
+    } else if (league.m_FileFlags & kOldBlindLessPins) {
         // The old files kept pins and the handicap deduction as the two bytes of one word, pins first.
         rule.m_Method = CBlindScore::PlayerAverageLessPins;
         rule.m_Pins = static_cast<WORD>(value & 0xFF);
         rule.m_HcpDeduction = static_cast<WORD>(value >> 8);
     }
-    for (int i = 1; i < LeagueRecords::kHcpCategoryCount; ++i) *doc.m_pBlindScore[i] = rule;
+    for (int i = 1; i < LeagueRecords::kHcpCategoryCount; ++i) *league.m_pBlindScore[i] = rule;
 }
 
 // Points per game of a file before version 46: the single per-game points of the header, for the games played.
-void ConvertOldGamePoints(League& doc) {
-    const std::array<BYTE, 4> perKind = {doc.m_LegacyTeamPoints[1], doc.m_LegacyPointBytes[3],
-                                         doc.m_LegacyTeamPoints[0], doc.m_LegacyPointBytes[2]};
+void ConvertOldGamePoints(League& league) {
+    const std::array<BYTE, 4> perKind = {league.m_LegacyTeamPoints[1], league.m_LegacyPointBytes[3],
+                                         league.m_LegacyTeamPoints[0], league.m_LegacyPointBytes[2]};
     for (int kind = 0; kind < 4; ++kind)
         for (int game = 0; game < kGamesPerKind; ++game)
-            doc.m_GamePoints[kind * kGamesPerKind + game] = game < doc.m_GamesPerMatch ? perKind[kind] : 0;
+            league.m_GamePoints[kind * kGamesPerKind + game] = game < league.m_GamesPerMatch ? perKind[kind] : 0;
 }
 
 // Vacancy rules of a file before version 71: the four vacancy rules from three header bytes each.
-void ConvertOldRobots(League& doc) {
+void ConvertOldRobots(League& league) {
     for (int i = 0; i < LeagueRecords::kRobotCount; ++i) {
-        CRobot& robot = *doc.m_pRobot[i];
-        const BYTE average = doc.m_LegacyRobotBytes[3 * i];
-        const BYTE mode = doc.m_LegacyRobotBytes[3 * i + 1];
-        const BYTE value = doc.m_LegacyRobotBytes[3 * i + 2];
-        robot.m_NotCounted = static_cast<BYTE>(doc.m_OptionFlag2Bit1);
+        CRobot& robot = *league.m_pRobot[i];
+        const BYTE average = league.m_LegacyRobotBytes[3 * i];
+        const BYTE mode = league.m_LegacyRobotBytes[3 * i + 1];
+        const BYTE value = league.m_LegacyRobotBytes[3 * i + 2];
+        robot.m_NotCounted = static_cast<BYTE>(league.m_OptionFlag2Bit1);
         robot.m_Average = average;
         // A mode that names no rule scores as a flat robot, as a stored rule's does.
         robot.m_Mode = mode <= CRobot::OpposingScore ? mode : CRobot::FlatScore;
@@ -241,7 +241,7 @@ void SerializeLeagueTail(Archive& ar, League& league) {
             for (CAwardData* award : manual) ar.WriteObject(award);
         } else {
             ar.SerializeList(league.m_AwardResults, AllowList<CAwardData>::Of<CAwardData>());
-            for (CAwardData* award : league.m_AwardResults) award->m_Doc = &league;
+            for (CAwardData* award : league.m_AwardResults) award->m_League = &league;
         }
     }
 
@@ -269,7 +269,7 @@ void SerializeLeagueTail(Archive& ar, League& league) {
             league.m_pScoreSheetStyle->Serialize(ar);
         } else {
             // The new style belongs to the document of the one it replaces, if any.
-            auto style = std::make_unique<CRepItem_ScoreSheet>(league.m_pScoreSheetStyle->m_pDoc);
+            auto style = std::make_unique<CRepItem_ScoreSheet>(league.m_pScoreSheetStyle->m_Shown);
             style->Serialize(ar);
             league.m_pScoreSheetStyle = std::move(style);
         }

@@ -88,7 +88,7 @@ void StoreBasicDetails(CQuorvelDoc& doc, const CDlg_New_League& dlg) {
 
 CTeam* AddTeam(CQuorvelDoc& doc, const QString& name, int number) {
     auto* team = doc.m_Teams.Emplace<CTeam>(name, static_cast<WORD>(number));
-    team->m_Doc = &doc;
+    team->m_League = &doc;
     team->m_OrderA = team->m_OrderB = team->m_ReportPosition = static_cast<WORD>(number);
     return team;
 }
@@ -127,7 +127,7 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
     ResetScoreThresholds();
 
     CDlg_New_League dlg;
-    dlg.m_Doc = this;
+    dlg.m_League = this;
     dlg.m_GamesIndex = kFileNewGamesIndex;
     dlg.m_Teams = kFileNewTeams;
     dlg.m_TeamSize = 0;
@@ -172,7 +172,7 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
     }
     if (m_ScratchLeague) {
         CDlg_Scratch_Setup setup;
-        setup.m_Doc = this;
+        setup.m_League = this;
         setup.DoModal();
     }
     BuildLaneTable(0);
@@ -192,7 +192,7 @@ BOOL CQuorvelDoc::NewLeagueFromOld() {
         static_cast<int>(m_AwardMinPct[3] * static_cast<double>(roundsOfSeason) * m_GamesPerMatch / 100.0);
 
     CDlg_New_League dlg;
-    dlg.m_Doc = this;
+    dlg.m_League = this;
     PresetFromLeague(dlg, *this);
     if (dlg.DoModal() != IDOK) return FALSE;
     const int newCount = dlg.m_Teams;
@@ -205,7 +205,7 @@ BOOL CQuorvelDoc::NewLeagueFromOld() {
         for (CTeam* team : added) m_Teams.Remove(team);
     };
     CDlg_GetNewTeams teams;
-    teams.m_Doc = this;
+    teams.m_League = this;
     teams.m_TeamCount = newCount;
     teams.m_AvailableCount = std::max(oldCount, newCount);
     if (teams.DoModal() != IDOK) {
@@ -222,7 +222,7 @@ BOOL CQuorvelDoc::NewLeagueFromOld() {
     StoreBasicDetails(*this, dlg);
     m_NumByeTeams = 0;
     for (CTeam* team : m_Teams) {
-        team->m_Doc = this;
+        team->m_League = this;
         team->m_OptionFlag3 = FALSE;
         team->m_OmitFromHiStats = FALSE;
     }

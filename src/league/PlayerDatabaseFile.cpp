@@ -75,7 +75,7 @@ BOOL CQuorvelDoc::UpdatePlayerFromDatabase(CPlayer& player) {
     if (!m_pPlayerDatabase->CopyToPlayer(player)) return FALSE;
     // Resigning belongs to the league, not to the bowler's record.
     player.m_Status |= resigned;
-    player.m_Doc = this;
+    player.m_League = this;
     player.MakeFullName();
     MarkModified();
     return TRUE;

@@ -94,7 +94,7 @@ void InsertPositionRound(League& league, int round, BOOL scratch) {
     for (int k = 1; k <= matches; ++k) {
         auto fixture =
             std::make_unique<CFixture>(static_cast<BYTE>(round), BYTE{0}, BYTE{0}, int{league.m_PlayersPerTeam});
-        fixture->m_Doc = &league;
+        fixture->m_League = &league;
         fixture->m_MatchNumber = static_cast<BYTE>(k);
         fixture->m_GamesPerMatch = league.m_GamesPerMatch;
         fixture->m_PositionRound = TRUE;

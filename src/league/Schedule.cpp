@@ -69,7 +69,7 @@ void BuildSchedule(League& league, const ScheduleChoice& choice) {
                 if (swapped) std::swap(a, b);
                 auto* fixture =
                     league.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{league.m_PlayersPerTeam});
-                fixture->m_Doc = &league;
+                fixture->m_League = &league;
                 // The extra slot of an odd league keeps its number without a team unless a BYE team has it.
                 fixture->m_pTeamA = league.FindTeam(a);
                 fixture->m_pTeamB = league.FindTeam(b);
@@ -101,11 +101,11 @@ constexpr int kDaysBetweenNights = 7;
 // Dates rounds first..last from start, one week between nights and the rounds of a night the minutes
 // between rounds apart, nights counted from round 1 of the season. Each night gets its round-date block;
 // a first round that falls inside a night opens a block of its own for the rest of that night.
-std::vector<CTime> DateExtension(League& doc, int first, int last, const CTime& start) {
+std::vector<CTime> DateExtension(League& league, int first, int last, const CTime& start) {
     std::vector<CTime> dates(static_cast<std::size_t>(last) + 1);
-    const int perNight = std::max<int>(doc.m_RoundsPerDate, 1);
+    const int perNight = std::max<int>(league.m_RoundsPerDate, 1);
     const CTimeSpan week(kDaysBetweenNights * kSecondsPerDay);
-    const CTimeSpan betweenRounds(doc.m_MinutesBetweenRounds * kSecondsPerMinute);
+    const CTimeSpan betweenRounds(league.m_MinutesBetweenRounds * kSecondsPerMinute);
     CTime nightStart = start;
     CTime date = start;
     for (int r = first; r <= last; ++r) {
@@ -120,7 +120,7 @@ std::vector<CTime> DateExtension(League& doc, int first, int last, const CTime& 
         }
         dates[r] = date;
         if (inNight == 0 || r == first) {
-            auto* entry = doc.m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
+            auto* entry = league.m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
             entry->m_FirstRound = static_cast<BYTE>(r);
             entry->m_LastRound = static_cast<BYTE>(std::min(r + perNight - 1 - inNight, last));
             entry->m_Date = date;
@@ -132,22 +132,24 @@ std::vector<CTime> DateExtension(League& doc, int first, int last, const CTime& 
 
 // Appends the fixtures of rounds first..last from the pairing table, starting `offset` bytes into a
 // reading that swaps home and away on every pass through the table.
-void AppendExtension(League& doc, int first, int last, int offset, const CTime& start) {
-    const BYTE* table = GetPairingTable(doc.m_NumTeams);
-    const int length = GetPairingTableLength(doc.m_NumTeams);
+void AppendExtension(League& league, int first, int last, int offset, const CTime& start) {
+    const BYTE* table = GetPairingTable(league.m_NumTeams);
+    const int length = GetPairingTableLength(league.m_NumTeams);
     // Without a table there are no pairings to make: the season gets neither dates nor rounds.
     if (last < first || !table || length <= 0) return;
-    doc.m_MinutesBetweenRounds = static_cast<BYTE>(kMinutesPerPlayer * doc.m_PlayersPerTeam + kMinutesBetweenTeams);
-    doc.m_NumRounds = static_cast<BYTE>(last);
-    const std::vector<CTime> dates = DateExtension(doc, first, last, start);
-    const int matches = (doc.m_NumTeams + 1) / 2;
+    league.m_MinutesBetweenRounds =
+        static_cast<BYTE>(kMinutesPerPlayer * league.m_PlayersPerTeam + kMinutesBetweenTeams);
+    league.m_NumRounds = static_cast<BYTE>(last);
+    const std::vector<CTime> dates = DateExtension(league, first, last, start);
+    const int matches = (league.m_NumTeams + 1) / 2;
     int p = std::max(offset, 0);
     bool swapped = (p / length) % 2 == 1;
     p %= length;
     // A slot names the team in that place of the team list.
-    auto teamInSlot = [&doc](BYTE slot) -> BYTE {
+    auto teamInSlot = [&league](BYTE slot) -> BYTE {
         const int index = int{slot} - 1;
-        return index >= 0 && index < doc.m_Teams.GetCount() ? static_cast<BYTE>(doc.m_Teams[index]->m_Number) : BYTE{0};
+        return index >= 0 && index < league.m_Teams.GetCount() ? static_cast<BYTE>(league.m_Teams[index]->m_Number)
+                                                               : BYTE{0};
     };
     for (int r = first; r <= last; ++r) {
         for (int k = 1; k <= matches; ++k) {
@@ -158,17 +160,18 @@ void AppendExtension(League& doc, int first, int last, int offset, const CTime& 
             BYTE a = teamInSlot(table[p]);
             BYTE b = teamInSlot(table[p + 1]);
             if (swapped) std::swap(a, b);
-            auto* fixture = doc.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{doc.m_PlayersPerTeam});
-            fixture->m_Doc = &doc;
-            fixture->m_pTeamA = doc.FindTeam(a);
-            fixture->m_pTeamB = doc.FindTeam(b);
+            auto* fixture =
+                league.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(r), a, b, int{league.m_PlayersPerTeam});
+            fixture->m_League = &league;
+            fixture->m_pTeamA = league.FindTeam(a);
+            fixture->m_pTeamB = league.FindTeam(b);
             fixture->m_MatchNumber = static_cast<BYTE>(k);
             fixture->m_DateDue = fixture->m_DatePlayedA = fixture->m_DatePlayedB = dates[r];
-            fixture->m_GamesPerMatch = doc.m_GamesPerMatch;
+            fixture->m_GamesPerMatch = league.m_GamesPerMatch;
             p += 2;
         }
     }
-    doc.MarkModified();
+    league.MarkModified();
 }
 
 }  // namespace
@@ -186,9 +189,9 @@ void ExtendScheduleRestart(League& league, int first, int rounds, int /*unused*/
     AppendExtension(league, first, std::min(first + rounds - 1, kMaxRounds), 0, start ? *start : CTime());
 }
 
-int CountPositionRounds(const League& doc) {
+int CountPositionRounds(const League& league) {
     int count = 0;
-    for (const CFixture* f : doc.m_Fixtures)
+    for (const CFixture* f : league.m_Fixtures)
         if (f->m_PositionRound && f->m_MatchNumber == 1) ++count;
     return count;
 }
@@ -213,6 +216,6 @@ QString ScheduleRefusal(int teams, int first, int last) {
     return {};
 }
 
-int CountPlayingTeams(const League& doc) {
-    return doc.m_Teams.GetCount() - doc.m_NumByeTeams;
+int CountPlayingTeams(const League& league) {
+    return league.m_Teams.GetCount() - league.m_NumByeTeams;
 }

@@ -8,9 +8,9 @@ class League;
 
 // Position rounds already in the season, one per first match of a position round: those rounds were
 // not taken from the pairing table, so a season that goes on with the table leaves them out.
-int CountPositionRounds(const League& doc);
+int CountPositionRounds(const League& league);
 // Teams that play: the team list without its BYE and dropped teams.
-int CountPlayingTeams(const League& doc);
+int CountPlayingTeams(const League& league);
 
 // The league sizes a schedule can be made for: those a pairing table covers.
 // An odd league of 3 plays the 4-slot table with a free slot.

@@ -23,14 +23,14 @@ SubstituteLine SubstituteLine::FromFixture(const CFixture& f, int side, int posi
     return line;
 }
 
-void SubstituteLine::WriteTo(League& doc, CFixture& f, int side, int position) const {
+void SubstituteLine::WriteTo(League& league, CFixture& f, int side, int position) const {
     if (position < 0 || position >= CFixture::kMaxPlayersPerTeam) return;
     DWORD& flags = f.SlotFlags(side, position);
     const DWORD pacersBefore = flags & AllGames(Substitute);
     flags &= ~AllGames(Substitute);
     for (int g = 0; g < kGames; ++g) {
         const auto score = static_cast<WORD>(std::clamp(m_Score[g], 0, 0xFFFF));
-        CPlayer* bowler = m_PlayerNumber[g] ? doc.FindPlayer(m_PlayerNumber[g]) : nullptr;
+        CPlayer* bowler = m_PlayerNumber[g] ? league.FindPlayer(m_PlayerNumber[g]) : nullptr;
         if (!bowler) {
             // No such bowler: the game keeps whoever bowled it, pacer or not.
             flags |= pacersBefore & ForGame(Substitute, g);
@@ -48,7 +48,7 @@ void SubstituteLine::WriteTo(League& doc, CFixture& f, int side, int position) c
             f.m_Average[g][side][position] = bowler->m_Average;
         }
     }
-    const int games = std::clamp<int>(doc.m_GamesPerMatch, 1, kGames);
+    const int games = std::clamp<int>(league.m_GamesPerMatch, 1, kGames);
     for (int g = 0; g < games; ++g) f.m_Handicap[g][side][position] = m_Handicap[g];
     flags &= ~AllGames(NonQualifying);
     for (int g = 0; g < games; ++g) {

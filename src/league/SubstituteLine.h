@@ -26,5 +26,5 @@ struct SubstituteLine {
     // Writes a confirmed line back into the position: each game's bowler and score as a pacer or as the
     // position's own, the handicaps and non-qualifying marks of the league's games. A number naming no
     // player of the league leaves that game's bowler as he was. Nothing outside the position changes.
-    void WriteTo(League& doc, CFixture& fixture, int side, int position) const;
+    void WriteTo(League& league, CFixture& fixture, int side, int position) const;
 };

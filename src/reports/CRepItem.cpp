@@ -64,14 +64,14 @@ void CRepItem::SerializeKind(Archive& ar) {
 
 void CRepItem::CopyBase(const CRepItem& other) {
     CopyKindAndPage(other);
-    m_Doc = other.m_Doc;
+    m_Shown = other.m_Shown;
     m_X = other.m_X;
     m_Y = other.m_Y;
     m_Generated = other.m_Generated;
 }
 
 void CRepItem::KeepBase(const CRepItem& kept, BaseCopy base) {
-    m_Doc = kept.m_Doc;
+    m_Shown = kept.m_Shown;
     m_X = kept.m_X;
     m_Y = kept.m_Y;
     m_Generated = kept.m_Generated;

@@ -128,11 +128,11 @@ public:
     // The block of an item's alignment setting: 1 centred, 2 right, any other left.
     static void WriteHtmlDivAligned(HtmlWriter& html, BYTE align, const CFontData& font, const HtmlContent& text);
 
-    ShownLeague* m_Doc = nullptr;  // not owned; set again by every layout pass, null after reading
-    std::int32_t m_X = 0;          // twips
-    std::int32_t m_Y = 0;          // twips, negative downwards
-    BYTE m_Kind = 0;               // RepItemKind
-    int m_Page = 1;                // never stored; wider than the old byte so that long displays do not wrap
+    ShownLeague* m_Shown = nullptr;  // not owned; set again by every layout pass, null after reading
+    std::int32_t m_X = 0;            // twips
+    std::int32_t m_Y = 0;            // twips, negative downwards
+    BYTE m_Kind = 0;                 // RepItemKind
+    int m_Page = 1;                  // never stored; wider than the old byte so that long displays do not wrap
     BYTE m_Spare = 0;
     BOOL m_Generated = FALSE;  // made by a layout pass, deleted before the next one and never stored
 
@@ -173,8 +173,8 @@ protected:
     void SerializeKind(Archive& ar);
     // font := the document's default font of the slot, when the item has a document that has the slot.
     // Returns whether it copied.
-    bool CopyDefaultFont(CFontData& font, int slot) const { return CopyDefaultFont(m_Doc, font, slot); }
-    // The same from a league the item keeps apart from m_Doc.
+    bool CopyDefaultFont(CFontData& font, int slot) const { return CopyDefaultFont(m_Shown, font, slot); }
+    // The same from a league the item keeps apart from m_Shown.
     static bool CopyDefaultFont(const ShownLeague* doc, CFontData& font, int slot);
 
 private:

@@ -33,16 +33,16 @@ void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& doc, int y
 }
 
 int CRepItem_Heading::GetHeight(ReportDc& dc) {
-    if (!m_Doc) return 0;
-    EnsureFontMeasured(dc, m_Doc->m_HeadingFont);
-    return ReportLineStep(kHeadingRowPercent, m_Doc->m_HeadingFont, ReportZoomPercent(m_Doc)) * kHeadingRows;
+    if (!m_Shown) return 0;
+    EnsureFontMeasured(dc, m_Shown->m_HeadingFont);
+    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont, ReportZoomPercent(m_Shown)) * kHeadingRows;
 }
 
 void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
-    if (!m_Doc) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    const ShownLeague& doc = *m_Shown;
     const CFontData& font = doc.m_HeadingFont;
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, ZoomedFontHeight(font, zoom),
                      QStringLiteral("System Error - Failed to create Hddr font in ri_head"));
@@ -70,15 +70,15 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
 }
 
 int CRepItem_Title::GetHeight(ReportDc& dc) {
-    if (!m_Doc) return 0;
-    EnsureFontMeasured(dc, m_Doc->m_HeadingFont);
-    return ReportLineStep(kHeadingRowPercent, m_Doc->m_HeadingFont, kUnzoomedPercent);
+    if (!m_Shown) return 0;
+    EnsureFontMeasured(dc, m_Shown->m_HeadingFont);
+    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont, kUnzoomedPercent);
 }
 
 void CRepItem_Title::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
-    const CFontData& font = m_Doc->m_HeadingFont;
+    if (!m_Shown) return;
+    const CFontData& font = m_Shown->m_HeadingFont;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
-    CRepItem_Heading::DrawTitleLine(dc, *m_Doc, m_Y, m_Text, kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+    CRepItem_Heading::DrawTitleLine(dc, *m_Shown, m_Y, m_Text, kReportLeftEdge, kReportCentreLine, kReportRightEdge);
 }

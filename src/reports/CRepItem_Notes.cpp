@@ -68,31 +68,31 @@ QStringList CRepItem_Notes::SplitLines(const QString& text) {
 }
 
 int CRepItem_Notes::MeasureLines(ReportDc& dc) {
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     EnsureFontMeasured(dc, m_TitleFont);
     EnsureFontMeasured(dc, m_TextFont);
     int height = m_Title.isEmpty() ? 0 : ReportLineStep(kTitlePercent, m_TitleFont, zoom);
     // Measured in the font, zoom and width the body is drawn in, so the room taken is the room drawn.
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_TextFont, ZoomedFontHeight(m_TextFont, zoom), QString());
-    const int left = ReportZoom(m_Doc, kReportLeftEdge);
-    const int right = ReportZoom(m_Doc, kReportRightEdge);
+    const int left = ReportZoom(m_Shown, kReportLeftEdge);
+    const int right = ReportZoom(m_Shown, kReportRightEdge);
     const int step = ReportLineStep(kBodyPercent, m_TextFont, zoom);
     for (const QString& line : SplitLines(m_Text)) height += step * CountWrappedLines(dc, left, line, right);
     return height;
 }
 
 void CRepItem_Notes::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Doc);
-    const int left = ReportZoom(m_Doc, kReportLeftEdge);
-    const int right = ReportZoom(m_Doc, kReportRightEdge);
+    const int zoom = ReportZoomPercent(m_Shown);
+    const int left = ReportZoom(m_Shown, kReportLeftEdge);
+    const int right = ReportZoom(m_Shown, kReportRightEdge);
     KeepFontAndColour keep(dc);
     int y = m_Y;
     if (!m_Title.isEmpty()) {
         SelectReportFont(dc, m_TitleFont, ZoomedFontHeight(m_TitleFont, zoom), QString());
         switch (m_Align) {
             case kCentre:
-                DrawTextCentred(dc, ReportZoom(m_Doc, kReportCentreLine), y, m_Title);
+                DrawTextCentred(dc, ReportZoom(m_Shown, kReportCentreLine), y, m_Title);
                 break;
             case kRight:
                 DrawTextRightAligned(dc, right, y, m_Title);

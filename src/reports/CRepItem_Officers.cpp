@@ -22,21 +22,21 @@ QString Entry(const QString& name, const QString& phone) {
 }  // namespace
 
 CFontData& CRepItem_Officers::Font() const {
-    return m_Doc->m_pCurrentReport ? m_Doc->m_pCurrentReport->m_HeadingFont : m_Doc->m_HeadingFont;
+    return m_Shown->m_pCurrentReport ? m_Shown->m_pCurrentReport->m_HeadingFont : m_Shown->m_HeadingFont;
 }
 
 int CRepItem_Officers::GetHeight(ReportDc& dc) {
-    if (!m_Doc) return 0;
+    if (!m_Shown) return 0;
     CFontData& font = Font();
     EnsureFontMeasured(dc, font);
-    return kRows * ReportLineStep(kRowPercent, font, ReportZoomPercent(m_Doc));
+    return kRows * ReportLineStep(kRowPercent, font, ReportZoomPercent(m_Shown));
 }
 
 void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    const ShownLeague& doc = *m_Shown;
     const CFontData& font = Font();
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, ZoomedFontHeight(font, zoom),
                      QStringLiteral("System Error - Failed to create Hddr font in ri_cst"));
@@ -63,8 +63,8 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_Officers::WriteHTML(HtmlWriter& html) {
-    if (!m_Doc) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    const ShownLeague& doc = *m_Shown;
     const CFontData& font = Font();
     const HtmlContent space = HtmlContent::Markup(QStringLiteral("&nbsp;&nbsp;"));
     auto row = [&](const QString& leftLabel, const QString& leftName, const QString& rightName,

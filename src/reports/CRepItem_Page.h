@@ -16,7 +16,7 @@ public:
     const char* GetClassName() const override { return kClassName; }
     QString GetName() const override { return QStringLiteral("New Page"); }
     // One whole page, zoomed like the page limits it is measured against on the screen.
-    int GetHeight(ReportDc&) override { return m_Doc ? m_Doc->ApplyZoom(kNewPageHeight) : kNewPageHeight; }
+    int GetHeight(ReportDc&) override { return m_Shown ? m_Shown->ApplyZoom(kNewPageHeight) : kNewPageHeight; }
 
     void CopyFrom(const CRepItem_Page& other) { CopySettings(*this, other); }
 };

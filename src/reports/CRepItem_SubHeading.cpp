@@ -37,15 +37,15 @@ void CRepItem_SubHeading::CopyFrom(const CRepItem_SubHeading& other) {
 }
 
 int CRepItem_SubHeading::GetHeight(ReportDc& dc) {
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     const int spaces = (m_SpaceAbove + m_SpaceBelow) * kTwipsPerInch / kHundredthsPerInch * zoom / kUnzoomedPercent;
     EnsureFontMeasured(dc, m_Font);
     return ReportLineStep(kLinePercent, m_Font, zoom) - spaces;
 }
 
 void CRepItem_SubHeading::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const int y = m_Y - z(m_SpaceAbove * kTwipsPerInch / kHundredthsPerInch);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), kFontCreateFailedMessage);

@@ -22,7 +22,7 @@ int SpaceTwips(int hundredths) {
 
 int CRepItem_line::GetHeight(ReportDc&) {
     const int spaces = m_SpaceAbove + m_SpaceBelow;
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     // Scaled in whole steps, as the zoomed screen always has: the inch first, then the spaces.
     const int inch = kTwipsPerInch * zoom / kUnzoomedPercent;
     return -(zoom * (inch * spaces / zoom) / kUnzoomedPercent) - (zoom * kRuleRoom / kUnzoomedPercent);
@@ -30,7 +30,7 @@ int CRepItem_line::GetHeight(ReportDc&) {
 
 void CRepItem_line::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_WidthPercent == 0) return;
-    auto zoom = [this](int v) { return ReportZoom(m_Doc, v); };
+    auto zoom = [this](int v) { return ReportZoom(m_Shown, v); };
     const int usable = zoom(kReportPageWidth) - 2 * zoom(kReportLeftEdge);
     const int length = static_cast<int>(m_WidthPercent / 100.0 * usable);
     const int x = zoom(kReportCentreLine) - length / 2;

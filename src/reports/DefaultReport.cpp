@@ -15,16 +15,16 @@ constexpr BYTE kPlayerStatsScratch = 1;
 // league runs (scratch first), and the players listed by team.
 std::unique_ptr<CRepForm> ShownLeague::CreateDefaultReport() {
     auto form = std::make_unique<CRepForm>();
-    form->m_Items.Emplace<CRepItem_Officers>()->m_Doc = this;
+    form->m_Items.Emplace<CRepItem_Officers>()->m_Shown = this;
 
     auto* standings = form->m_Items.Emplace<CRepItem_CustomStandings>();
-    standings->m_Doc = this;
+    standings->m_Shown = this;
     standings->m_Basis = static_cast<WORD>(m_ScratchLeague ? StandingsBasis::Scratch : StandingsBasis::Handicap);
     standings->m_DefaultsPending = TRUE;
     standings->SetDefaultColumns();
 
     auto* players = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-    players->m_Doc = this;
+    players->m_Shown = this;
     players->m_Basis = (m_ScratchLeague && !m_HandicapLeague) ? kPlayerStatsScratch : kPlayerStatsHandicap;
     players->m_DefaultsPending = TRUE;
     players->m_ListByTeam = 1;

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "evaluation/Rankings.h"
-#include "league/DocModes.h"
 #include "league/FontSlot.h"
+#include "league/LeagueModes.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
@@ -67,7 +67,7 @@ int PaginateUnzoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc
     int y = kReportFirstItemTop;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         const int height = item->GetHeight(dc);
         const bool overflow = y + height < kReportBottomLimit;
         if (overflow || y == kReportFirstItemTop) {
@@ -100,7 +100,7 @@ int ShownLeague::LayoutItemList(ReportDc&) {
     int page = 0;
     for (int k = 0; k < m_DisplayItems.GetCount(); ++k) {
         CRepItem* item = m_DisplayItems[k];
-        item->m_Doc = this;
+        item->m_Shown = this;
         page = k / perPage + 1;
         PlaceItem(item, kReportLeftEdge,
                   kItemSlots[static_cast<std::size_t>(perPage)][static_cast<std::size_t>(k % perPage)], page);
@@ -126,7 +126,7 @@ int ShownLeague::LayoutFixtures(ReportDc& dc) {
     if (items.IsEmpty()) return 0;
     bool titles = true;
     for (CRepItem* item : items) {
-        item->m_Doc = this;
+        item->m_Shown = this;
         // The lists by team carry a title of their own for each team.
         if (item->m_Kind == static_cast<BYTE>(RepItemKind::FixTeam)) titles = false;
     }
@@ -145,7 +145,7 @@ int ShownLeague::LayoutFixtures(ReportDc& dc) {
             if (titles) {
                 y += AddPageHeading(*this, items, i, pages, kReportLeftEdge, y, dc);
                 auto title = std::make_unique<CRepItem_Title>();
-                title->m_Doc = this;
+                title->m_Shown = this;
                 title->m_Generated = TRUE;
                 title->m_Text = QStringLiteral("Fixtures by Round");
                 PlaceItem(title.get(), kReportLeftEdge, y, pages);
@@ -248,7 +248,7 @@ int ShownLeague::LayoutResults(ReportDc& dc) {
 
 void ShownLeague::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
     // The result items switch the competition shown while they draw; each page starts from the same one.
-    const ScopedDocMode competition(m_HandicapCompetition);
+    const ScopedLeagueMode competition(m_HandicapCompetition);
     DrawItemsOfPage(m_DisplayListC, dc, info);
 }
 
@@ -275,7 +275,7 @@ int ShownLeague::LayoutRecapSheets(ReportDc& dc) {
     int slot = 0;
     int lastSetting = -1;
     for (CRepItem* item : m_DisplayListF) {
-        item->m_Doc = this;
+        item->m_Shown = this;
         auto* sheet = dynamic_cast<CRepItem_ScoreSheet*>(item);
         if (!sheet) continue;
         EnsureFontMeasured(dc, sheet->m_HeaderFont);
@@ -353,7 +353,7 @@ int ShownLeague::LayoutGeneralItems(ReportDc& dc) {
         const auto* row = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(list[index]);
         if (!row || !row->m_LineMode) return 0;
         auto captions = std::make_unique<CRepItem_Venue_Hi_Stats>();
-        captions->m_Doc = this;
+        captions->m_Shown = this;
         captions->m_Generated = TRUE;
         captions->m_LineMode = TRUE;
         captions->m_HeadingFont = m_VenueHeaderFont;
@@ -382,7 +382,7 @@ int ShownLeague::LayoutAccounts(ReportDc& dc) {
     int y = kAccountsBottomLimit;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
-        item->m_Doc = this;
+        item->m_Shown = this;
         const int height = item->GetHeight(dc);
         const bool overflow = y + height < kAccountsBottomLimit;
         if (overflow) ++pages;

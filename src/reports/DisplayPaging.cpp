@@ -9,7 +9,7 @@
 
 int AddPageHeading(ShownLeague& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc) {
     auto heading = std::make_unique<CRepItem_Heading>();
-    heading->m_Doc = &doc;
+    heading->m_Shown = &doc;
     heading->m_Generated = TRUE;
     heading->m_Text = doc.m_ReportTitle;
     PlaceItem(heading.get(), x, y, page);
@@ -31,7 +31,7 @@ int PaginateZoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, 
     int page = paging.firstPage;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         if (paging.prepare) paging.prepare(*item);
         item->m_Page = page;
         int height = item->GetHeight(dc);

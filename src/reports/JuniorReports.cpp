@@ -40,7 +40,7 @@ constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "Ma
 // Builds the items of one report into the display list.
 class JuniorItems {
 public:
-    JuniorItems(ShownLeague& doc) : m_Doc(doc) {}
+    JuniorItems(ShownLeague& doc) : m_Shown(doc) {}
 
     // An empty item taking the room of one line of the font; the texts that follow stand on it.
     void Line(int font) { Add(font, QString(), kReportLeftEdge, kStart, TRUE); }
@@ -53,8 +53,8 @@ public:
 
 private:
     CRepItem_Text* Add(int font, const QString& text, int x, int align, BOOL visible) {
-        auto* item = m_Doc.m_DisplayListI.Emplace<CRepItem_Text>();
-        if (const CFontData* source = m_Doc.m_JuniorReport.m_Fonts[static_cast<std::size_t>(font)].get())
+        auto* item = m_Shown.m_DisplayListI.Emplace<CRepItem_Text>();
+        if (const CFontData* source = m_Shown.m_JuniorReport.m_Fonts[static_cast<std::size_t>(font)].get())
             *item->m_pFont = *source;
         item->m_Text = text;
         item->m_AnchorX = x;
@@ -63,7 +63,7 @@ private:
         return item;
     }
 
-    ShownLeague& m_Doc;
+    ShownLeague& m_Shown;
 };
 
 bool IsListedJunior(const CPlayer& p) {
@@ -237,7 +237,7 @@ int ShownLeague::LayoutJuniors(ReportDc& dc) {
     int y = kReportFirstItemTop;
     int page = 1;
     for (CRepItem* item : doc.m_DisplayListI) {
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->m_Y = y;
         y += item->GetHeight(dc);
         if (y < kReportBottomLimit) {

@@ -47,7 +47,7 @@ void ExpandLateGames(ShownLeague& doc, CRepItem_LateGames& item, ObjectList<CRep
         const CTeam* teamB = doc.FindTeam(fixture->m_TeamB);
         if ((teamA && teamA->m_Bye) || (teamB && teamB->m_Bye)) continue;
         auto* row = items.Emplace<CRepItem_LateGames>();
-        row->m_Doc = &doc;
+        row->m_Shown = &doc;
         row->m_Generated = TRUE;
         row->m_DetailFont = item.m_DetailFont;
         row->m_pFixture = fixture;
@@ -86,14 +86,14 @@ void SetAnalysisRange(ShownLeague& doc, CRepItem_Analysis1& item) {
 class PlayerStatsRows {
 public:
     PlayerStatsRows(ShownLeague& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items)
-        : m_Doc(doc), m_Item(item), m_Items(items) {}
+        : m_Shown(doc), m_Item(item), m_Items(items) {}
 
     int PerRow() const { return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries; }
 
     CRepItem_PlayerStats* Append() {
         auto* row = m_Items.Emplace<CRepItem_PlayerStats>();
         row->CopyFrom(m_Item);
-        row->m_Doc = &m_Doc;
+        row->m_Shown = &m_Shown;
         row->m_Generated = TRUE;
         row->m_RowCount = 0;
         row->m_RowIds = {};
@@ -107,11 +107,11 @@ public:
             if (!row || row->m_RowCount == PerRow()) row = Append();
             row->m_RowIds[static_cast<std::size_t>(row->m_RowCount++)] = id;
         };
-        for (int i = 0; i < m_Doc.m_NumTeams && i < m_Doc.m_Teams.GetCount(); ++i) {
-            const CTeam* team = m_Doc.m_Teams.GetAt(i);
+        for (int i = 0; i < m_Shown.m_NumTeams && i < m_Shown.m_Teams.GetCount(); ++i) {
+            const CTeam* team = m_Shown.m_Teams.GetAt(i);
             if (!team->m_Folded) add(team->m_Number);
         }
-        if (m_Doc.m_FloatingSubsAsTeam && m_Doc.m_pFloatingSubsTeam) add(0);
+        if (m_Shown.m_FloatingSubsAsTeam && m_Shown.m_pFloatingSubsTeam) add(0);
         Append();
     }
 
@@ -119,10 +119,10 @@ public:
     void ByPlayer() {
         // Every status bit: the list's own filter picks the bowlers below, so that "everyone" also holds a
         // bowler stored without a male, female or junior bit.
-        RankPlayersByAverage(m_Doc, m_Doc.m_HandicapLeague, CountActivePlayers(m_Doc), kEveryStatus, 0, 0);
+        RankPlayersByAverage(m_Shown, m_Shown.m_HandicapLeague, CountActivePlayers(m_Shown), kEveryStatus, 0, 0);
         const int filter = m_Item.m_SexFilter & kSexFilterBits;
         const WORD sexMask = SexFilterMask(filter);
-        const std::vector<CPlayer*> listed = PlayersInRankOrder(m_Doc, [&](const CPlayer& player) {
+        const std::vector<CPlayer*> listed = PlayersInRankOrder(m_Shown, [&](const CPlayer& player) {
             return PlayerFilters::IsActive(player) && (filter >= kSexFilterAll || (player.m_Status & sexMask));
         });
         const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), PerRow());
@@ -141,7 +141,7 @@ private:
     static constexpr WORD kEveryStatus = 0xFFFF;
     static constexpr BYTE kSexFilterBits = 0x0F;
 
-    ShownLeague& m_Doc;
+    ShownLeague& m_Shown;
     const CRepItem_PlayerStats& m_Item;
     ObjectList<CRepItem>& m_Items;
 };
@@ -152,7 +152,7 @@ void ShownLeague::PrepareReport() {
     if (!m_pCurrentReport) return;
     CRepForm& form = *m_pCurrentReport;
     m_ReportTitle = form.m_Name;
-    // Set for the drawing that follows: preparing is part of a paint, print or export, whose ScopedDocModes
+    // Set for the drawing that follows: preparing is part of a paint, print or export, whose ScopedLeagueModes
     // gives the league back the flag its evaluation left.
     m_EnteringAverageCutoffReached =
         m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
@@ -164,7 +164,7 @@ void ShownLeague::PrepareReport() {
     while (!form.m_Items.IsEmpty()) work.push_back(form.m_Items.DetachAt(0));
     for (std::unique_ptr<CRepItem>& owned : work) {
         CRepItem* item = form.m_Items.AddTail(std::move(owned));
-        item->m_Doc = this;
+        item->m_Shown = this;
         switch (static_cast<RepItemKind>(item->m_Kind)) {
             case RepItemKind::Awards:
                 if (auto* awards = dynamic_cast<CRepItem_Awards*>(item)) {
@@ -277,6 +277,6 @@ int ShownLeague::LayoutReport(ReportDc& dc, int) {
 
 void ShownLeague::DrawReportPage(ReportDc& dc, const PrintInfo& info) {
     if (!m_pCurrentReport) return;
-    for (CRepItem* item : m_pCurrentReport->m_Items) item->m_Doc = this;
+    for (CRepItem* item : m_pCurrentReport->m_Items) item->m_Shown = this;
     DrawItemsOfPage(m_pCurrentReport->m_Items, dc, info);
 }

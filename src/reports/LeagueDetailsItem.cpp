@@ -30,11 +30,11 @@ void LeagueDetailsItem::SelectFont(ReportDc& dc, const CFontData& font) const {
 }
 
 int LeagueDetailsItem::ZoomPercent() const {
-    return ReportZoomPercent(m_Doc);
+    return ReportZoomPercent(m_Shown);
 }
 
 int LeagueDetailsItem::Zoom(int twips) const {
-    return ReportZoom(m_Doc, twips);
+    return ReportZoom(m_Shown, twips);
 }
 
 int LeagueDetailsItem::LineStep(const CFontData& font) const {

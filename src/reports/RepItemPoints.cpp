@@ -33,27 +33,27 @@ QString FormatHundredthPoints(int value) {
     return sign + QStringLiteral("%1.%2").arg(whole).arg(cents, 2, 10, QLatin1Char('0'));
 }
 
-bool PointsHeldInHundredths(const League& doc, bool handicap) {
-    const bool scratchOn = doc.m_ScratchLeague && doc.m_PetersenPoints.m_ScratchOn;
-    const bool handicapOn = doc.m_HandicapLeague && doc.m_PetersenPoints.m_HandicapOn;
-    const bool bothRun = doc.m_ScratchLeague && doc.m_HandicapLeague;
+bool PointsHeldInHundredths(const League& league, bool handicap) {
+    const bool scratchOn = league.m_ScratchLeague && league.m_PetersenPoints.m_ScratchOn;
+    const bool handicapOn = league.m_HandicapLeague && league.m_PetersenPoints.m_HandicapOn;
+    const bool bothRun = league.m_ScratchLeague && league.m_HandicapLeague;
     return (handicap ? handicapOn : scratchOn) || (bothRun && (scratchOn || handicapOn));
 }
 
 QString CRepItem::FormatPoints(int value) const {
-    return FormatPointsOf(m_Doc, m_Doc && m_Doc->m_HandicapCompetition, value);
+    return FormatPointsOf(m_Shown, m_Shown && m_Shown->m_HandicapCompetition, value);
 }
 
 QString CRepItem::FormatPointsOrBlank(int value) const {
-    const bool hundredths = m_Doc && PointsHeldInHundredths(*m_Doc, m_Doc->m_HandicapCompetition);
+    const bool hundredths = m_Shown && PointsHeldInHundredths(*m_Shown, m_Shown->m_HandicapCompetition);
     if (value == 0 && !hundredths) return QStringLiteral(" ");
     return FormatPoints(value);
 }
 
 QString CRepItem::FormatScratchPoints(int value) const {
-    return FormatPointsOf(m_Doc, false, value);
+    return FormatPointsOf(m_Shown, false, value);
 }
 
 QString CRepItem::FormatHandicapPoints(int value) const {
-    return FormatPointsOf(m_Doc, true, value);
+    return FormatPointsOf(m_Shown, true, value);
 }

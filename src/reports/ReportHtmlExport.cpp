@@ -91,7 +91,7 @@ void WriteList(HtmlWriter& html, ShownLeague& doc, const ObjectList<CRepItem>& i
     html.Markup(kListTableStart);
     for (CRepItem* item : items) {
         if (!item) continue;
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         if (inRows) html.Markup(u"<TR><TD>");
         item->WriteHTML(html);
         if (inRows) html.Markup(u"</TD></TR>\n");
@@ -108,7 +108,7 @@ void WriteReportItems(HtmlWriter& html, ShownLeague& doc) {
     bool standingsOpen = false;
     for (CRepItem* item : doc.m_pCurrentReport->m_Items) {
         if (!item || IsKind(item, RepItemKind::PageHeading)) continue;
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         const bool playerStats = IsKind(item, RepItemKind::CustomPlayerStats);
         const bool standings = IsKind(item, RepItemKind::CustomStandings);
         if (playerStatsOpen && !playerStats) {
@@ -133,7 +133,7 @@ void WriteBody(HtmlWriter& html, ShownLeague& doc) {
     switch (doc.m_DisplayMode) {
         case kModeResults: {
             // The result items switch the competition they show as they go.
-            const ScopedDocMode competition(doc.m_HandicapCompetition);
+            const ScopedLeagueMode competition(doc.m_HandicapCompetition);
             WriteList(html, doc, doc.m_DisplayListC);
             break;
         }
@@ -171,7 +171,7 @@ QString DefaultHtmlFileName(const QString& title) {
 
 QByteArray BuildReportHtml(ShownLeague& doc) {
     // Writing the page is drawing it: the league shows what it showed before.
-    const ScopedDocModes modes(doc);
+    const ScopedLeagueModes modes(doc);
     HtmlWriter html;
     WriteHead(html, doc);
     WriteHeaderTable(html, doc);

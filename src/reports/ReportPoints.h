@@ -14,4 +14,4 @@ QString FormatHundredthPoints(int value);
 // Whether the match points of a competition (handicap or scratch) are held in hundredths: Petersen
 // points are on for that competition, or the league runs both and Petersen points are on for either.
 // The switch of a competition the league does not run is stale and counts for nothing.
-bool PointsHeldInHundredths(const League& doc, bool handicap);
+bool PointsHeldInHundredths(const League& league, bool handicap);

@@ -8,7 +8,7 @@
 
 // An item that shows scratch or handicap figures shows its basis before it computes or draws, and leaves
 // it set for the items after it. Items draw only inside a paint, print or HTML export, whose
-// ScopedDocModes gives the league back its own competition when the whole job is done.
+// ScopedLeagueModes gives the league back its own competition when the whole job is done.
 inline void ShowCompetition(ShownLeague& doc, bool handicap) {
     doc.m_HandicapCompetition = handicap ? TRUE : FALSE;
 }

@@ -46,7 +46,7 @@ protected:
             user.Click(IDOK);
         });
         Admin dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         EXPECT_EQ(dlg.DoModal(), IDOK);
     }
     // On a management page: a new type of that description and amount text.
@@ -243,7 +243,7 @@ TEST_F(AccountsDialog, EnterOnPostIncomeKeepsTheSheetOpenElsewhereItFinishes) {
         EXPECT_TRUE(dlg.IsEnded());
     });
     Admin dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
@@ -275,7 +275,7 @@ TEST_F(AccountsDialog, EnterWithANewItemTypedAddsItAndKeepsTheSheetOpen) {
         EXPECT_TRUE(dlg.IsEnded());
     });
     Admin dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     EXPECT_EQ(dlg.DoModal(), IDOK);
     for (const auto* types : {&doc.m_IncomeItemTypes, &doc.m_ExpenseItemTypes}) {
         ASSERT_EQ(types->GetCount(), 2);
@@ -340,7 +340,7 @@ protected:
     // The player's arrears dialog, run on Ann Jones; the test's dialog script answers it.
     void RunPlayerArrears() {
         CDlg_Player_Arrears dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.m_pPlayer = &player;
         dlg.DoModal();
     }
@@ -391,7 +391,7 @@ TEST_F(ArrearsDialogs, TheSameAmountOrClearingNothingLeavesTheLeagueUnmodified) 
         user.Click(IDOK);  // the edit loses the focus before OK
     });
     CDlg_Team_Arrears teamDlg;
-    teamDlg.m_Doc = &doc;
+    teamDlg.m_League = &doc;
     teamDlg.m_pTeam = &team;
     teamDlg.DoModal();
     EXPECT_EQ(team.m_Arrears, -1250);

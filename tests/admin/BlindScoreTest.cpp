@@ -21,7 +21,7 @@ protected:
     // Runs the dialog as the League menu does: working copies in, and back after OK only.
     int RunBlind(const std::function<void(B&, DialogDriver&)>& act) {
         B dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.CopyFrom(doc);
         host.ExpectDialog<B>([&](B& shown) {
             DialogDriver user(shown);

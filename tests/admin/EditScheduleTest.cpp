@@ -56,7 +56,7 @@ protected:
             act(dlg, user);
         });
         D dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         return dlg.DoModal();
     }
     void ShowRound3(D& dlg, DialogDriver& user) { user.Select(D::kIdRounds, RowOf(dlg, D::kIdRounds, 3)); }

@@ -47,7 +47,7 @@ protected:
     }
     // Runs the list dialog, kept to read afterwards; `act` works it as the user and must close it.
     int Run(const std::function<void(L&, DialogDriver&)>& act) {
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         host.ExpectDialog<L>([&](L& shown) {
             DialogDriver user(shown);
             act(shown, user);

@@ -27,7 +27,7 @@ protected:
             DialogDriver user(dlg);
             act(dlg, user);
         });
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.m_StartLane = 1;
         return dlg.DoModal();
     }

@@ -24,7 +24,7 @@ protected:
     }
     int RunWith(int startA, int startB, const std::function<void(D&, DialogDriver&)>& act) {
         D dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.m_StartCategoryA = startA;
         dlg.m_StartCategoryB = startB;
         dlg.m_UseEnteringAverage = TRUE;

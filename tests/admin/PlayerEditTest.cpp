@@ -169,7 +169,7 @@ TEST_F(PlayerEditTest, ASinglesTeamTakesTheBowlersName) {
 
 TEST_F(PlayerEditTest, RemoveAsksAndTakesATeamlessUnusedBowlerOutOfTheLeague) {
     CPlayer* player = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Ann Extra"), 17);
-    player->m_Doc = &doc;
+    player->m_League = &doc;
     const int result = Edit(*player, [&](E& dlg, DialogDriver&, DialogDriver& page) {
         ASSERT_TRUE(dlg.m_Page1.IsItemEnabled(P1::kIdRemove));
         host.ExpectMessage(QStringLiteral("Confirm remove player 'Ann Extra'"), IDNO);
@@ -186,7 +186,7 @@ TEST_F(PlayerEditTest, RemoveAsksAndTakesATeamlessUnusedBowlerOutOfTheLeague) {
 
 TEST_F(PlayerEditTest, ASubstituteSlotKeepsRemoveDisabled) {
     CPlayer* player = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Ann Extra"), 17);
-    player->m_Doc = &doc;
+    player->m_League = &doc;
     doc.m_Fixtures[1]->SubstituteId(2, 1, 3) = 17;
     Edit(*player, [&](E& dlg, DialogDriver& user, DialogDriver&) {
         EXPECT_FALSE(dlg.m_Page1.IsItemEnabled(P1::kIdRemove));
@@ -359,7 +359,7 @@ TEST_F(AddPlayersTest, ANewPlayerTakesTheFirstFreeNumberFromTheCountOn) {
          {Case{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}, 13}, Case{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}, 15}}) {
         CQuorvelDoc league;
         league.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
-        for (WORD n : c.numbers) league.m_Players.Emplace<CPlayer>(QStringLiteral("P"), n)->m_Doc = &league;
+        for (WORD n : c.numbers) league.m_Players.Emplace<CPlayer>(QStringLiteral("P"), n)->m_League = &league;
         Pick(kAddNew);
         host.ExpectDialog<E>([](E& dlg) {
             DialogDriver(dlg.m_Page1).Type(P1::kIdSurname, QStringLiteral("Jones"));

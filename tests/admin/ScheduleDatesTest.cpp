@@ -311,7 +311,7 @@ protected:
 
 TEST_F(GetNewTeamsTest, MovesTeamsUntilEnoughAndRefusesTooFew) {
     CDlg_GetNewTeams dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_TeamCount = 3;
     dlg.m_AvailableCount = 12;  // two numbers without a team are not offered
     host.ExpectDialog<CDlg_GetNewTeams>([](CDlg_GetNewTeams& d) {
@@ -395,7 +395,7 @@ TEST_F(AssignVenuesTest, TheChosenNightsGetTheVenueAndClearAllEmptiesEveryMatch)
     // Three nights of two rounds, two matches a round.
     ASSERT_EQ(doc.m_RoundDates.GetCount(), 3);
     CDlg_Assign_Venues dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     std::vector<int> afterAssign;
     host.ExpectDialog<CDlg_Assign_Venues>([&](CDlg_Assign_Venues& d) {
         using V = CDlg_Assign_Venues;

@@ -26,7 +26,10 @@ protected:
     template <typename T>
     int Run(const std::function<void(T&, DialogDriver&)>& act) {
         T dlg;
-        dlg.m_Doc = &doc;
+        if constexpr (requires { dlg.m_League; })
+            dlg.m_League = &doc;
+        else
+            dlg.m_Doc = &doc;
         host.ExpectDialog<T>([&](T& shown) {
             DialogDriver user(shown);
             act(shown, user);

@@ -30,7 +30,7 @@ protected:
     }
     int Resequence(CTeam& team, const std::function<void(R&, DialogDriver&)>& act) {
         R dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         dlg.m_pTeam = &team;
         host.ExpectDialog<R>([&](R& shown) {
             DialogDriver user(shown);

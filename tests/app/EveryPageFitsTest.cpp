@@ -151,7 +151,7 @@ void AddPacers(ShownLeague& doc) {
 template <typename T>
 T* AddItem(ShownLeague& doc, CRepForm& form) {
     T* item = form.m_Items.Emplace<T>();
-    item->m_Doc = &doc;
+    item->m_Shown = &doc;
     item->ApplyDefaultFonts();
     return item;
 }
@@ -291,7 +291,7 @@ void AddOtherItemsLayout(ShownLeague& doc) {
     CRepForm& form = AddLayout(doc, "Every other item");
     for (const LayoutItemClass& kind : LayoutItemClasses()) {
         std::unique_ptr<CRepItem> item = kind.make();
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->ApplyDefaultFonts();
         if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item.get())) {
             analysis->m_LeagueDoc = &doc;

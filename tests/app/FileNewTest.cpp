@@ -332,7 +332,7 @@ protected:
         p1->m_PinsH = 2000;
         // A bowler on no roster.
         auto* loose = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Loose Bowler"), WORD{99});
-        loose->m_Doc = &doc;
+        loose->m_League = &doc;
         doc.m_AwardResults.Emplace<CAwardData>(WORD{1});
         doc.m_AccountPostings.Emplace<CAccountItem>(WORD{1}, TRUE);
         doc.m_IncomeItemTypes.Emplace<CAccountItemType>();

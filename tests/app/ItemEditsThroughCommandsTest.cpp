@@ -333,7 +333,7 @@ protected:
         doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
         doc.m_pCurrentReport->m_Items.RemoveAll();
         item = doc.m_pCurrentReport->m_Items.AddTail(GetParam().make());
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->ApplyDefaultFonts();
         doc.SetModifiedFlag(FALSE);
     }
@@ -508,7 +508,7 @@ TEST_F(StyleFromRecapSheets, EveryChangeStaysAndMarksTheLeague) {
 
 TEST_F(StyleFromRecapSheets, PlayerStatsEditsTheSheetsOwnTableAndItsFontsReachNoLayoutItem) {
     auto* layoutTable = doc.m_pCurrentReport->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-    layoutTable->m_Doc = &doc;
+    layoutTable->m_Shown = &doc;
     const std::int32_t layoutHeight = layoutTable->m_HeaderFont.m_Height;
     RecapSheets(
         [](CDlg_ScoresheetStyle&, DialogDriver& user) {

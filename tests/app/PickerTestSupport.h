@@ -18,7 +18,13 @@ inline QStringList ListRows(Dialog& dlg, int id) {
 // Runs a picker on the league with `act` as the user and returns its result.
 template <typename T>
 int RunPicker(HeadlessHost& host, CQuorvelDoc& doc, T& dlg, const std::function<void(T&, DialogDriver&)>& act) {
-    dlg.m_Doc = &doc;
+    // Each picker holds the narrowest part of the league it reads.
+    if constexpr (requires { dlg.m_League; })
+        dlg.m_League = &doc;
+    else if constexpr (requires { dlg.m_Shown; })
+        dlg.m_Shown = &doc;
+    else
+        dlg.m_Doc = &doc;
     host.ExpectDialog<T>([&](T& shown) {
         DialogDriver user(shown);
         act(shown, user);

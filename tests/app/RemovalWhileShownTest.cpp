@@ -75,7 +75,7 @@ protected:
     }
     void AddExtra() {
         CPlayer* extra = doc.m_Players.Emplace<CPlayer>(kExtra, WORD(13));
-        extra->m_Doc = &doc;
+        extra->m_League = &doc;
         extra->m_Forename = QStringLiteral("Ann");
         extra->m_Surname = QStringLiteral("Extra");
     }
@@ -284,7 +284,7 @@ TEST_F(RemovalWhileShown, AnyRecordLeavingItsListEmptiesTheDisplays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         auto* sheet = doc.m_DisplayListG.Emplace<CRepItem_Player>();
-        sheet->m_Doc = &doc;
+        sheet->m_Shown = &doc;
         sheet->m_Player = doc.m_Players.GetTail();
         doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::PlayerDetails);
         c.remove();

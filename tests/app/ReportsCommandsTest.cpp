@@ -113,7 +113,7 @@ TEST_F(ReportsCommandsTest, TheLastLayoutIsNeverDeleted) {
     doc.m_pCurrentReport = doc.m_ReportForms.GetHead();
     host.ExpectDialog<CDlg_ReportSelect>([](CDlg_ReportSelect& dlg) { DialogDriver(dlg).PressEnter(); });
     CDlg_ReportSelect dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_Shown = &doc;
     dlg.m_DeleteMode = TRUE;
     dlg.DoModal();
     EXPECT_EQ(Order(), (QStringList{"C"}));

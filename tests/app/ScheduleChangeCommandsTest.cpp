@@ -363,7 +363,7 @@ TEST_F(ContractLeague, TheDroppedPairGoesLastMarkedAndCountedAsByeTeams) {
         DialogDriver(dlg).PressEscape();
     });
     Contract again;
-    again.m_Doc = &doc;
+    again.m_League = &doc;
     again.DoModal();
     // Four teams cannot become two: the command says so before it asks anything.
     host.ExpectMessage(QStringLiteral("The league cannot have 2 teams.  Fixtures can be made for 3 to 50 teams."));

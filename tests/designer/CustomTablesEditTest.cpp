@@ -46,7 +46,7 @@ protected:
 
 TEST_F(CustomTablesEditTest, StandingsColumnsCentreAndTheWidthEditKeepsTheFormerWidthOnARefusal) {
     CRepItem_CustomStandings item;
-    item.m_Doc = &doc;
+    item.m_Shown = &doc;
     SetWidths(item.m_Columns, {50, 190, 50, 50, 50}, 3);
     host.ExpectDialog<Standings>([](Standings& dlg) {
         DialogDriver user(dlg.m_Page1);
@@ -71,7 +71,7 @@ TEST_F(CustomTablesEditTest, StandingsColumnsCentreAndTheWidthEditKeepsTheFormer
 
 TEST_F(CustomTablesEditTest, StandingsBasisBoxesGiveCombinedWithTheSourceBits) {
     CRepItem_CustomStandings item;
-    item.m_Doc = &doc;
+    item.m_Shown = &doc;
     item.m_Basis = 0;  // scratch
     host.ExpectDialog<Standings>([](Standings& dlg) {
         DialogDriver(dlg).SelectTab(2);
@@ -108,12 +108,12 @@ TEST_F(CustomTablesEditTest, StandingsBasisBoxesGiveCombinedWithTheSourceBits) {
 TEST_F(CustomTablesEditTest, CancelRestoresTheStoredRecordByteForByte) {
     CRepForm form;
     auto* standings = form.m_Items.Emplace<CRepItem_CustomStandings>();
-    standings->m_Doc = &doc;
+    standings->m_Shown = &doc;
     standings->m_DefaultsPending = TRUE;
     standings->SetDefaultColumns();
     SetWidths(standings->m_Columns, {40, 60}, 5);
     auto* players = form.m_Items.Emplace<CRepItem_CustomPlayerStats>();
-    players->m_Doc = &doc;
+    players->m_Shown = &doc;
     players->m_DefaultsPending = TRUE;
     players->SetDefaultColumns();
     players->m_TeamGap = 9;
@@ -153,7 +153,7 @@ TEST_F(CustomTablesEditTest, CancelRestoresTheStoredRecordByteForByte) {
 
 TEST_F(CustomTablesEditTest, PlayerStatsColumnsDesignAndDefaults) {
     CRepItem_CustomPlayerStats item;
-    item.m_Doc = &doc;
+    item.m_Shown = &doc;
     item.m_ColumnsAcross = 0;
     SetWidths(item.m_Columns, {15, 30, 15}, 2);
     item.m_ListByTeam = 0;
@@ -224,8 +224,8 @@ TEST_F(CustomTablesEditTest, TheTeamGapByteHoldsTheListFlagAndSevenBitsOfGap) {
 TEST_F(CustomTablesEditTest, ApplyFontsReachesEveryPlayerTableOfTheEditorAndNoOtherKind) {
     CRepForm& layout = *doc.m_pCurrentReport;
     layout.m_Items.RemoveAll();
-    for (int i = 0; i < 3; ++i) layout.m_Items.Emplace<CRepItem_CustomPlayerStats>()->m_Doc = &doc;
-    layout.m_Items.Emplace<CRepItem_CustomStandings>()->m_Doc = &doc;
+    for (int i = 0; i < 3; ++i) layout.m_Items.Emplace<CRepItem_CustomPlayerStats>()->m_Shown = &doc;
+    layout.m_Items.Emplace<CRepItem_CustomStandings>()->m_Shown = &doc;
     const CFontData standingsFont = static_cast<CRepItem_CustomStandings*>(layout.m_Items.GetAt(3))->m_HeaderFont;
 
     host.ExpectDialog<CDlg_Report_Edit>([](CDlg_Report_Edit& editor) {
@@ -242,7 +242,7 @@ TEST_F(CustomTablesEditTest, ApplyFontsReachesEveryPlayerTableOfTheEditorAndNoOt
     });
     host.ExpectFont(BoldChoice(20));
     CDlg_Report_Edit editor;
-    editor.m_Doc = &doc;
+    editor.m_Shown = &doc;
     editor.m_pReport = &layout;
     ASSERT_EQ(editor.DoModal(), IDOK);
     for (int i = 0; i < 3; ++i)
@@ -252,7 +252,7 @@ TEST_F(CustomTablesEditTest, ApplyFontsReachesEveryPlayerTableOfTheEditorAndNoOt
 
     // A recap sheet's table keeps its fonts to itself, and with no editor open nothing else changes.
     CRepItem_CustomPlayerStats sheetTable;
-    sheetTable.m_Doc = &doc;
+    sheetTable.m_Shown = &doc;
     sheetTable.m_Embedded = 1;
     host.ExpectDialog<Players>([](Players& dlg) {
         DialogDriver(dlg).SelectTab(1);
@@ -281,7 +281,7 @@ TEST_F(CustomTablesEditTest, AnItemEditConfirmedThenEditorCancelLeavesTheLayout)
         DialogDriver(dlg).Click(IDOK);
     });
     CDlg_Report_Edit editor;
-    editor.m_Doc = &doc;
+    editor.m_Shown = &doc;
     editor.m_pReport = &layout;
     EXPECT_EQ(editor.DoModal(), IDCANCEL);
     EXPECT_EQ(StoreReportLayout(layout).toHex(), before.toHex());

@@ -51,7 +51,7 @@ protected:
     // Scripts the item's next Edit: `act` is the user in the dialog of type D.
     template <typename D, typename Item>
     void Script(Item& item, std::function<void(D&, DialogDriver&)> act) {
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         host.ExpectDialog<D>([act](D& dlg) {
             DialogDriver user(dlg);
             act(dlg, user);
@@ -329,7 +329,7 @@ TEST_F(ItemEditDialogsTest, ApplyFontsReachesEveryItemOfTheKindInTheEditorAndNoO
         host.ExpectFont(BoldChoice(20));
         host.ExpectFont(BoldChoice(8));
         CDlg_Report_Edit editor;
-        editor.m_Doc = &doc;
+        editor.m_Shown = &doc;
         editor.m_pReport = &layout;
         ASSERT_EQ(editor.DoModal(), IDOK) << c.name;
         for (int i = 0; i < 3; ++i)

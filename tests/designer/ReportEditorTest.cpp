@@ -23,7 +23,7 @@ protected:
 
     int Run() {
         Edit dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_Shown = &doc;
         dlg.m_pReport = doc.m_pCurrentReport;
         dlg.m_Name = doc.m_pCurrentReport->m_Name;
         const int result = dlg.DoModal();
@@ -116,7 +116,7 @@ TEST_F(ReportEditorTest, ThePickerOffersAwardsAndBustersOnlyWhenTheLeagueHasThem
     QStringList offered;
     ExpectPicker(QString(), &offered);
     CDlg_Report_AddNewItem picker;
-    picker.m_Doc = &doc;
+    picker.m_Shown = &doc;
     EXPECT_EQ(picker.DoModal(), IDCANCEL);
     EXPECT_EQ(offered.front(), QStringLiteral("Average Busters"));
     EXPECT_TRUE(offered.contains(QStringLiteral("Awards")));

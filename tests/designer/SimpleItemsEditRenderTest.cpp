@@ -45,7 +45,7 @@ TEST_F(SimpleItemsEditRenderTest, APageOfItemsSetThroughTheirDialogsRenders) {
     auto* note = layout.m_Items.Emplace<CRepItem_Notes>();
     auto* date = layout.m_Items.Emplace<CRepItem_Date>();
     for (CRepItem* item : layout.m_Items) {
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->ApplyDefaultFonts();
     }
 

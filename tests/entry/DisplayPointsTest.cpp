@@ -23,7 +23,7 @@ protected:
         });
         Points dlg;
         dlg.m_pFixture = f;
-        dlg.m_Doc = doc;
+        dlg.m_Shown = doc;
         dlg.DoModal();
     }
     static QString Cell(Points& dlg, int side, int row, int column) {

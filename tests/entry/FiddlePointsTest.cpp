@@ -32,7 +32,7 @@ protected:
             look(dlg, person);
         });
         Fiddle dlg;
-        dlg.m_Doc = doc;
+        dlg.m_Shown = doc;
         dlg.m_pFixture = f;
         dlg.m_AdjustHcapA = values[0];
         dlg.m_AdjustHcapB = values[1];

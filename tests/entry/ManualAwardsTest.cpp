@@ -64,12 +64,12 @@ TEST_F(ManualAwards, OffersTheManualCategoriesAndTheBowlersOfTheMatch) {
     Category(2, QStringLiteral("Sportsman"), AwardRule::Manual);
     Category(3, QStringLiteral("High Game"), AwardRule::Manual);
     auto* pacer = doc->m_Players.Emplace<CPlayer>(QStringLiteral("Pace Maker"), WORD(20));
-    pacer->m_Doc = doc;
+    pacer->m_League = doc;
     f->SlotFlags(kA, 1) |= ForGame(Substitute, 2);
     f->SubstituteId(2, kA, 1) = 20;
     // Side B's second bowler is replaced in game 1 by a bowler whose side then defaulted that game.
     auto* defaulter = doc->m_Players.Emplace<CPlayer>(QStringLiteral("Absent Friend"), WORD(21));
-    defaulter->m_Doc = doc;
+    defaulter->m_League = doc;
     f->PlayerId(0, kB, 1) = 21;
     f->m_DefaultedB = DefaultedGames::Game1;
     Run([&](CDlg_Get_Score&, DialogDriver& user) {

@@ -20,7 +20,7 @@ protected:
     // A league player without a team.
     CPlayer& AddPlayer(WORD number, const char* name, int handicap = 0) {
         CPlayer* p = doc->m_Players.AddTail(std::make_unique<CPlayer>(QString::fromLatin1(name), number));
-        p->m_Doc = doc;
+        p->m_League = doc;
         p->m_Handicap = handicap;
         p->m_Average = 0;
         return *p;

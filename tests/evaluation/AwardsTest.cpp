@@ -18,8 +18,8 @@ using namespace FixtureSlotFlags;
 constexpr int kA = CFixture::kSideA;
 constexpr int kB = CFixture::kSideB;
 
-CAwards& Define(League& doc, WORD id, BYTE rule, BYTE series, WORD low, WORD high, WORD extra2 = 0) {
-    auto* definition = doc.m_AwardDefinitions.Emplace<CAwards>();
+CAwards& Define(League& league, WORD id, BYTE rule, BYTE series, WORD low, WORD high, WORD extra2 = 0) {
+    auto* definition = league.m_AwardDefinitions.Emplace<CAwards>();
     definition->m_Id = id;
     definition->m_RuleType = rule;
     definition->m_Series = series;
@@ -111,7 +111,7 @@ TEST_F(AwardEvaluation, AwardCarriesTheMatchAndTheScore) {
     EXPECT_EQ(award.m_Score, 230);
     EXPECT_EQ(award.m_Average, 170);
     EXPECT_EQ(award.m_Game, 2);
-    EXPECT_EQ(award.m_Doc, &doc);
+    EXPECT_EQ(award.m_League, &doc);
     ASSERT_EQ(doc.m_AwardResultsWork.GetCount(), 1);
     EXPECT_NE(doc.m_AwardResultsWork.GetHead(), &award) << "the work list holds a copy";
 }
@@ -339,9 +339,9 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
     }
     std::mt19937 random(20240601);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const auto make = [&](League& doc) {
+    const auto make = [&](League& league) {
         auto award = std::make_unique<CAwardData>();
-        award->m_Doc = &doc;
+        award->m_League = &league;
         award->m_AwardId = static_cast<WORD>(pick(1, 3));
         award->m_Round = static_cast<WORD>(pick(1, 3));
         award->m_Score = static_cast<WORD>(pick(200, 203));
@@ -361,7 +361,7 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
             auto award = make(batch);
             auto copy = std::make_unique<CAwardData>();
             copy->Copy(*award);
-            copy->m_Doc = &single;
+            copy->m_League = &single;
             auto work = std::make_unique<CAwardData>();
             work->Copy(*copy);
             auto workCopy = std::make_unique<CAwardData>();
@@ -379,7 +379,7 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
             award->m_Id = static_cast<WORD>(i + 1);  // tells equal awards apart
             auto copy = std::make_unique<CAwardData>();
             copy->Copy(*award);
-            copy->m_Doc = &single;
+            copy->m_League = &single;
             auto copyWork = std::make_unique<CAwardData>();
             copyWork->Copy(*copy);
             auto work = std::make_unique<CAwardData>();
@@ -420,7 +420,7 @@ TEST(AwardEvaluationScale, LargestLeagueAwardsEveryGameAndSeriesInOrder) {
             const auto a = static_cast<BYTE>((match + round) % 50 + 1);
             const auto b = static_cast<BYTE>((match + round + 25) % 50 + 1);
             auto* f = doc.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(round), a, b, 5);
-            f->m_Doc = &doc;
+            f->m_League = &doc;
             f->m_MatchNumber = static_cast<BYTE>(match + 1);
             f->m_GamesPerMatch = 4;
             f->m_PlayedA = f->m_PlayedB = 1;

@@ -56,7 +56,7 @@ TEST_F(BonusPoints, SoloOverAverage) {
         EXPECT_EQ(f->m_SoloBonusCopy[kA][1 * 5 + 1], c.bonus);
         EXPECT_EQ(f->m_BonusA[5 + 1], c.bonus) << "running total of game 2";
         EXPECT_EQ(f->m_SoloBonusCopy[kA][30 + 1], c.bonus);
-        EXPECT_EQ(doc->m_BonusRules.GetHead()->m_Doc, doc);
+        EXPECT_EQ(doc->m_BonusRules.GetHead()->m_League, doc);
     }
 }
 

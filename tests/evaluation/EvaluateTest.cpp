@@ -54,7 +54,7 @@ TEST_F(EvaluationDriver, TheSeasonResetStartsFromTheEnteringAverage) {
     EXPECT_EQ(p.m_ImprovedBase, kEnteringAverage);
     EXPECT_TRUE(p.m_RollingAverage);
     EXPECT_EQ(p.m_WindowSize, 9);
-    EXPECT_EQ(p.m_Doc, &doc);
+    EXPECT_EQ(p.m_League, &doc);
 
     const CPlayer& ignored = Player(2);
     EXPECT_EQ(ignored.m_EnteringAverage, kEnteringAverage) << "kept, only not used";

@@ -215,7 +215,7 @@ TEST_F(Rankings, FloatingSubstitutes) {
     MakePlayers(2);
     for (int i = 0; i < 4; ++i) {
         auto* p = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub"), static_cast<WORD>(10 + i));
-        p->m_Doc = &doc;
+        p->m_League = &doc;
     }
     doc.FindPlayer(11)->m_Status |= PlayerStatus::Resigned;
     doc.m_FloatingSubsAsTeam = FALSE;

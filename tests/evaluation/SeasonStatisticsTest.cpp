@@ -250,7 +250,7 @@ TEST_F(SeasonStatistics, LatchedAveragesTakeTheGameThatReachesTheirCount) {
     doc.m_DropGamesToEstablish = 2;
     doc.m_DropMaxPinsBelowAverage = 5;
     CPlayer& p = *Player(1);
-    ASSERT_EQ(p.m_Doc, &doc);
+    ASSERT_EQ(p.m_League, &doc);
     AccumulatePlayerStatsHcap(doc, f);
     EXPECT_EQ(p.m_ImprovedBase, 2000);
     EXPECT_EQ(p.m_DropBaseAverage, 2000);

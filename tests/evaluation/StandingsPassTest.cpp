@@ -241,13 +241,13 @@ TEST_F(StandingsPass, AGameEqualToTheAverageIsNotOverIt) {
 // m_Average was left holding: here the other competition's 170 against a scratch 190.
 TEST_F(StandingsPass, TheReferenceIsTheAverageOfTheCompetitionEvaluated) {
     CPlayer& p = Player(1);
-    p.m_Doc = &doc;
+    p.m_League = &doc;
     p.m_GamesS = 3;
     p.m_PinsS = 3 * 190;
     p.m_Average = 170;
     doc.m_ImprovementGamesFlag = 0;  // no figure can latch
     doc.m_HandicapCompetition = FALSE;
-    F(1, 1).m_Doc = &doc;
+    F(1, 1).m_League = &doc;
     ProcessSideAScratch(doc, &F(1, 1));
     EXPECT_EQ(p.m_GamesOverAverageS, 0) << "180 is not over 190";
     EXPECT_EQ(p.m_Average, 190);
@@ -307,9 +307,9 @@ TEST_F(StandingsPass, CollectedSidesAreInTheOrderTheyWereBowled) {
 }
 
 // Every figure the evaluation writes, as one list of numbers.
-std::vector<long long> Figures(const League& doc) {
+std::vector<long long> Figures(const League& league) {
     std::vector<long long> v;
-    for (const CTeam* t : doc.m_Teams) {
+    for (const CTeam* t : league.m_Teams) {
         for (long long x : {(long long)t->m_GamesH, (long long)t->m_GamesS, (long long)t->m_SeasonGamesH,
                             (long long)t->m_SeasonGamesS, (long long)t->m_WonH, (long long)t->m_WonS,
                             (long long)t->m_LostH, (long long)t->m_LostS, (long long)t->m_PinsS, (long long)t->m_PinsH,
@@ -320,14 +320,14 @@ std::vector<long long> Figures(const League& doc) {
         v.insert(v.end(), t->m_TeamHighs.begin(), t->m_TeamHighs.end());
         v.insert(v.end(), t->m_HighVenue.begin(), t->m_HighVenue.end());
     }
-    for (const CPlayer* p : doc.m_Players) {
+    for (const CPlayer* p : league.m_Players) {
         for (long long x : {(long long)p->m_GamesH, (long long)p->m_GamesS, (long long)p->m_PinsH,
                             (long long)p->m_PinsS, (long long)p->m_HandicapPins, (long long)p->m_Average,
                             (long long)p->m_Handicap, (long long)p->m_HighGameScratch, (long long)p->m_HighSeriesHcap,
                             (long long)p->m_BlindGamesH, (long long)p->m_GamesOverAverageS, (long long)p->m_WinsH})
             v.push_back(x);
     }
-    for (const CFixture* f : doc.m_Fixtures) {
+    for (const CFixture* f : league.m_Fixtures) {
         for (long long x : {(long long)f->m_HandicapPointsA, (long long)f->m_HandicapPointsB,
                             (long long)f->m_ScratchPointsA, (long long)f->m_ScratchPointsB, (long long)f->m_DefaultedB})
             v.push_back(x);

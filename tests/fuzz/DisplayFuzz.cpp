@@ -19,7 +19,7 @@
 #include "app/CommandRouter.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CQuorvelDoc.h"
-#include "league/DocModes.h"
+#include "league/LeagueModes.h"
 #include "platform/DialogDriver.h"
 #include "platform/HeadlessHost.h"
 #include "platform/RecordingDc.h"
@@ -100,7 +100,7 @@ void DrawEveryPage(CQuorvelView& view) {
         view.OnDraw(dc);
     }
     // As a print job (the Print command, the command line's /pt) runs it.
-    const ScopedDocModes modes(view.GetDocument());
+    const ScopedLeagueModes modes(view.GetDocument());
     RecordingDc layout(true);
     const int pages = std::max(1, view.OnPreparePrinting(layout));
     for (int page = 1; page <= pages && page <= kPagesDrawn; ++page) {

@@ -24,7 +24,7 @@ protected:
 // and the mouse reaches the league and the posting page.
 TEST_F(AccountsGuiTest, EveryPageRendersAndATypedItemTypeReachesTheLeague) {
     CDlg_Accounts_Admin dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     QtDialogHost qtHost(dlg, nullptr);
     qtHost.Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));

@@ -40,7 +40,7 @@ TEST_F(AwardsDialogGui, EveryPageRendersAndATypedCategoryReachesTheLeague) {
     CQuorvelDoc doc;
     LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
     CDlg_Awards dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     QtDialogHost qtHost(dlg, nullptr);
     qtHost.Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
@@ -89,7 +89,7 @@ TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         CDlg_Awards dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
         QtDialogHost qtHost(dlg, nullptr);
         QWidget* window = qtHost.Window();
         window->show();

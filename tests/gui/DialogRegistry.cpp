@@ -108,6 +108,8 @@ using Made = std::unique_ptr<Dialog>;
 // Gives a dialog what its opener gives it: the league, and the match, bowler or team it is about.
 template <typename T>
 void Wire(T& dlg, DialogFixture& f) {
+    if constexpr (requires { dlg.m_League = &f.Doc(); }) dlg.m_League = &f.Doc();
+    if constexpr (requires { dlg.m_Shown = &f.Doc(); }) dlg.m_Shown = &f.Doc();
     if constexpr (requires { dlg.m_Doc = &f.Doc(); }) dlg.m_Doc = &f.Doc();
     if constexpr (requires { dlg.m_pFixture = &f.PlayedMatch(); }) dlg.m_pFixture = &f.PlayedMatch();
     if constexpr (requires { dlg.m_pPlayer = &f.Player(); }) dlg.m_pPlayer = &f.Player();
@@ -126,7 +128,7 @@ Made Plain(DialogFixture& f) {
 template <typename T, typename Item>
 Made OnItem(DialogFixture& f) {
     Item& item = f.Keep<Item>();
-    if constexpr (requires { item.m_Doc = &f.Doc(); }) item.m_Doc = &f.Doc();
+    item.m_Shown = &f.Doc();
     return std::make_unique<T>(item);
 }
 
@@ -146,7 +148,7 @@ Made SheetSubs(DialogFixture& f, int players) {
     sheet.m_Doc = &f.League(players);
     sheet.m_pFixture = &f.PlayedMatch(*sheet.m_Doc);
     auto dlg = std::make_unique<T>();
-    dlg->m_Doc = sheet.m_Doc;
+    dlg->m_League = sheet.m_Doc;
     dlg->m_pFixture = sheet.m_pFixture;
     dlg->m_pScoreDialog = &sheet;
     return dlg;

@@ -60,7 +60,7 @@ TEST_F(ItemEditDialogsGuiTest, EveryItemDialogRendersAndTypedValuesReachTheItem)
     CRepItem_HiTeam team;
     CRepItem_HiWeek week;
     CRepItem_Analysis1 analysis;
-    analysis.m_Doc = &doc;
+    analysis.m_Shown = &doc;
     CRepItem_best best;
     CRepItem_Date date;
     CRepItem_Notes note;

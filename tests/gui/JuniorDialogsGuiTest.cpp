@@ -31,7 +31,7 @@ TEST(JuniorDialogsGui, TheListShowsItsLinesAndDateAndTheEditorTakesTypedAges) {
     cadets->m_MaxAge = 11;
 
     L list;
-    list.m_Doc = &doc;
+    list.m_League = &doc;
     QtDialogHost listHost(list, nullptr);
     listHost.Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(listHost.Window()));

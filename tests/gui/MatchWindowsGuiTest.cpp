@@ -60,16 +60,16 @@ protected:
 
 TEST_F(MatchWindowsGui, EveryWindowRendersEveryControl) {
     CDlg_Exclusions exclusions;
-    exclusions.m_Doc = doc;
+    exclusions.m_League = doc;
     exclusions.m_pFixture = f;
     CDlg_Apply_Manual_Awards awards;
-    awards.m_Doc = doc;
+    awards.m_League = doc;
     awards.m_pFixture = f;
     CDlg_Display_Points points;
-    points.m_Doc = doc;
+    points.m_Shown = doc;
     points.m_pFixture = f;
     CDlg_Fiddle_Points fiddle;
-    fiddle.m_Doc = doc;
+    fiddle.m_Shown = doc;
     fiddle.m_pFixture = f;
     CDlg_Display_Player_Details details;
     details.m_pPlayer = &player;
@@ -90,7 +90,7 @@ TEST_F(MatchWindowsGui, EveryWindowRendersEveryControl) {
 
 TEST_F(MatchWindowsGui, ChoicesOnTheWidgetsReachTheHandlers) {
     CDlg_Fiddle_Points fiddle;
-    fiddle.m_Doc = doc;
+    fiddle.m_Shown = doc;
     fiddle.m_pFixture = f;
     {
         QtDialogHost qt(fiddle, nullptr);
@@ -105,7 +105,7 @@ TEST_F(MatchWindowsGui, ChoicesOnTheWidgetsReachTheHandlers) {
     }
 
     CDlg_Display_Points points;
-    points.m_Doc = doc;
+    points.m_Shown = doc;
     points.m_pFixture = f;
     QtDialogHost qt(points, nullptr);
     Show(qt);

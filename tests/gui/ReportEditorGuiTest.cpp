@@ -29,7 +29,7 @@ TEST_F(ReportEditorGuiTest, AClickedRowMovesDownAndOkHandsTheOrderToTheLayout) {
     CRepForm& layout = *doc.m_pCurrentReport;
 
     CDlg_Report_Edit dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_Shown = &doc;
     dlg.m_pReport = &layout;
     dlg.m_Name = layout.m_Name;
     QtDialogHost qtHost(dlg, nullptr);
@@ -65,7 +65,7 @@ TEST_F(ReportEditorGuiTest, TheCustomStandingsSheetShowsItsPagesAndATypedWidthRe
     CQuorvelDoc doc;
     PrepareDesignerLeague(doc, true, true);
     CRepItem_CustomStandings item;
-    item.m_Doc = &doc;
+    item.m_Shown = &doc;
     for (int w : {50, 190, 50}) {
         auto* column = item.m_Columns.Emplace<CRepItem_CustomItem>();
         column->m_StatId = 3;

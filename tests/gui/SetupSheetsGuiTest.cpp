@@ -86,7 +86,7 @@ TEST_F(SetupSheetsGuiTest, EnterOnPostIncomeKeepsLeagueAccountsOpen) {
     subs->m_Income = TRUE;
     subs->m_Description = QStringLiteral("Subs");
     CDlg_Accounts_Admin dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     QtDialogHost qtHost(dlg, nullptr);
     qtHost.Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
@@ -131,16 +131,16 @@ TEST_F(SetupSheetsGuiTest, EnterOnPostIncomeKeepsLeagueAccountsOpen) {
 
 TEST_F(SetupSheetsGuiTest, TheOtherSheetsShowEveryPage) {
     CDlg_Scratch_Setup scratch;
-    scratch.m_Doc = &doc;
+    scratch.m_League = &doc;
     ShowEveryPage(scratch);
 
     CDlg_Blind_Score blind;
-    blind.m_Doc = &doc;
+    blind.m_League = &doc;
     blind.CopyFrom(doc);
     ShowEveryPage(blind);
 
     CDlg_Misc_Setup misc;
-    misc.m_Doc = &doc;
+    misc.m_League = &doc;
     ShowEveryPage(misc, [&](QtDialogHost& qtHost, int tab) {
         if (tab == CDlg_Misc_Setup::kSplitSeasonTab) {
             qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/misc-setup-splits.png"));

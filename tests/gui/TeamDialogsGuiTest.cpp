@@ -65,7 +65,7 @@ TEST_F(TeamDialogsGuiTest, TheTeamEditorShowsEveryControlAndATypedNameReachesThe
 TEST_F(TeamDialogsGuiTest, TheBowlerOrderMovesTheSelectedBowlerByItsButtons) {
     CTeam& team = *doc.FindTeam(1);
     CDlg_Team_Resequence dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
     dlg.m_pTeam = &team;
     QtDialogHost qtHost(dlg, nullptr);
     qtHost.Window()->show();

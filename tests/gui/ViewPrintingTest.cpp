@@ -61,7 +61,7 @@ protected:
         form->m_HeadingFont.m_Bold = 1;
         form->m_Items.Emplace<CRepItem_Officers>();
         auto* stats = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-        stats->m_Doc = &doc;
+        stats->m_Shown = &doc;
         stats->m_DefaultsPending = TRUE;
         stats->m_ListByTeam = 1;
         stats->SetDefaultColumns();

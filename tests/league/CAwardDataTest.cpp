@@ -12,7 +12,7 @@ namespace {
 TEST(CAwardDataTest, ConstructionGivesTheIdAndZeroElsewhere) {
     const CAwardData a(42);
     EXPECT_EQ(a.m_Id, 42);
-    EXPECT_EQ(a.m_Doc, nullptr);
+    EXPECT_EQ(a.m_League, nullptr);
     for (int v : {a.m_Round, a.m_MatchNumber, a.m_AwardId, a.m_PlayerNumber, a.m_Average, a.m_Game, a.m_Score})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(a.m_RuleType, 0);
@@ -60,11 +60,11 @@ TEST(CAwardDataTest, CopyTakesEveryFieldWithTheDocument) {
     League doc;
     CAwardData source;
     LoadRecord(IdentityFields().Byte(2).Word(290), 82, source);
-    source.m_Doc = &doc;
+    source.m_League = &doc;
     source.m_Average = 180;
     CAwardData copy;
     copy.Copy(source);
-    EXPECT_EQ(copy.m_Doc, &doc);
+    EXPECT_EQ(copy.m_League, &doc);
     EXPECT_EQ(copy.m_Average, 180);
     EXPECT_EQ(StoreRecord(copy), StoreRecord(source));
 }
@@ -73,9 +73,9 @@ TEST(CAwardDataTest, CopyTakesEveryFieldWithTheDocument) {
 class AwardOrderTest : public ::testing::Test {
 protected:
     WORD AddPlayer(const QString& surname, const QString& forename) {
-        const auto number = static_cast<WORD>(m_Doc.m_Players.GetCount() + 1);
-        auto* p = m_Doc.m_Players.Emplace<CPlayer>(forename + QLatin1Char(' ') + surname, number);
-        p->m_Doc = &m_Doc;
+        const auto number = static_cast<WORD>(m_League.m_Players.GetCount() + 1);
+        auto* p = m_League.m_Players.Emplace<CPlayer>(forename + QLatin1Char(' ') + surname, number);
+        p->m_League = &m_League;
         p->m_Surname = surname;
         p->m_Forename = forename;
         return number;
@@ -83,7 +83,7 @@ protected:
 
     CAwardData Award(WORD awardId, WORD round, WORD player, WORD score = 0) {
         CAwardData a(static_cast<WORD>(++m_LastId));
-        a.m_Doc = &m_Doc;
+        a.m_League = &m_League;
         a.m_AwardId = awardId;
         a.m_Round = round;
         a.m_PlayerNumber = player;
@@ -100,7 +100,7 @@ protected:
         return ids;
     }
 
-    League m_Doc;
+    League m_League;
     int m_LastId = 0;
 };
 
@@ -151,7 +151,7 @@ TEST_F(AwardOrderTest, AWinnerNoLongerInTheLeagueSortsWithAnEmptyName) {
     CAwardData gone = Award(1, 1, 99);
     CAwardData kept = Award(1, 1, ashAnn);
     CAwardData unattached = Award(1, 1, ashAnn);
-    unattached.m_Doc = nullptr;
+    unattached.m_League = nullptr;
 
     EXPECT_TRUE(gone.GetNameKey().isEmpty());
     EXPECT_EQ(kept.GetNameKey(), QStringLiteral("Ash=Ann"));

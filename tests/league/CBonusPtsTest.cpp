@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         doc.m_GamesPerMatch = 3;
         LeagueBuilder(doc).Teams(2, 2).Fixture(1, 1, 2).Played(1, 1);
-        rule.m_Doc = &doc;
+        rule.m_League = &doc;
         rule.m_Points = 2;
     }
     League doc;

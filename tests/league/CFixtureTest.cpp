@@ -481,7 +481,7 @@ TEST(CFixture, CancelledEntryRestoresTheWholeMatchFromTheSnapshot) {
 TEST(CFixture, ResetClearsResultsAndKeepsTheSchedule) {
     CFixture f = Read(Build(kCurrentVersion, SampleImage()), kCurrentVersion);
     League doc;
-    f.m_Doc = &doc;
+    f.m_League = &doc;
     f.m_GamesPerMatch = 3;
     f.m_LaneOffset = 2;
     f.m_Average[0][kA][0] = 150;
@@ -490,7 +490,7 @@ TEST(CFixture, ResetClearsResultsAndKeepsTheSchedule) {
     const CFixture before = f;
     f.Reset();
 
-    EXPECT_EQ(f.m_Doc, before.m_Doc);
+    EXPECT_EQ(f.m_League, before.m_League);
     EXPECT_EQ(f.m_Round, before.m_Round);
     EXPECT_EQ(f.m_TeamA, before.m_TeamA);
     EXPECT_EQ(f.m_PlayersPerTeam, before.m_PlayersPerTeam);

@@ -392,7 +392,7 @@ TEST_F(PlayerDatabaseFileTest, UpdatingALeaguePlayerKeepsResignedAndRebuildsTheN
     player.m_Status = PlayerStatus::Female | PlayerStatus::Resigned;
     EXPECT_TRUE(doc.UpdatePlayerFromDatabase(player));
     EXPECT_EQ(player.m_Status, PlayerStatus::Male | PlayerStatus::Resigned);
-    EXPECT_EQ(player.m_Doc, &doc);
+    EXPECT_EQ(player.m_League, &doc);
     EXPECT_EQ(player.m_FullName, QStringLiteral("Smith John"));
     EXPECT_TRUE(doc.IsModified());
     // The record itself never holds Resigned.

@@ -328,7 +328,7 @@ TEST_F(CPlayerTest, CalcAverageWithEnteringAverage) {
         for (const BYTE improvementRule : {BYTE{1}, BYTE{0}})
             for (const BOOL hcp : {FALSE, TRUE}) {
                 CPlayer p(QStringLiteral("P"), 40);
-                p.m_Doc = &doc;
+                p.m_League = &doc;
                 (hcp ? p.m_GamesH : p.m_GamesS) = c.games;
                 (hcp ? p.m_PinsH : p.m_PinsS) = c.pins;
                 p.m_EnteringAverage = c.entering;
@@ -385,7 +385,7 @@ TEST_F(CPlayerTest, CalcAverageMaximumDrop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CPlayer p(QStringLiteral("P"), 40);
-        p.m_Doc = &doc;
+        p.m_League = &doc;
         (c.hcp ? p.m_GamesH : p.m_GamesS) = c.games;
         (c.hcp ? p.m_PinsH : p.m_PinsS) = c.pins;
         p.m_EnteringAverage = c.entering;
@@ -407,7 +407,7 @@ TEST_F(CPlayerTest, CalcAverageSetsMostImprovedBaseOnce) {
     EXPECT_EQ(player->m_ImprovedBase, 1666) << "a base once set stays";
 
     CPlayer locked(QStringLiteral("L"), 41);
-    locked.m_Doc = &doc;
+    locked.m_League = &doc;
     locked.m_ImprovedBaseLocked = TRUE;
     locked.m_GamesS = 9;
     locked.m_PinsS = 1500;
@@ -460,7 +460,7 @@ TEST_F(CPlayerTest, PercentGamesPlayed) {
     LeagueBuilder(doc).Fixture(1, 1, 2).Fixture(2, 1, 3).Fixture(3, 2, 1).Fixture(4, 1, 2).Fixture(5, 1, 2);
 
     CPlayer floater(QStringLiteral("F"), 50);
-    floater.m_Doc = &doc;
+    floater.m_League = &doc;
     floater.m_GamesS = 15;
     EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(0, 10), 50.0);
     floater.m_GamesH = 3;
@@ -629,7 +629,7 @@ TEST_F(CPlayerTest, SubstituteHistoriesOfTheWholeLeagueAreEachBowlersOwn) {
     ASSERT_EQ(player->m_SubstituteHistory.size(), 3u) << "two line-ups and one game as a substitute";
     EXPECT_EQ(player->m_SubstituteHistory[1].m_Pins, 180);
 
-    doc.m_Players.AddTail(std::make_unique<CPlayer>(QStringLiteral("Second One"), WORD(2)))->m_Doc = &doc;
+    doc.m_Players.AddTail(std::make_unique<CPlayer>(QStringLiteral("Second One"), WORD(2)))->m_League = &doc;
     expectEachOwn();
 }
 

@@ -94,7 +94,7 @@ TEST_F(CQuorvelDocTest, ConstructorDefaults) {
     EXPECT_EQ(doc.m_pAwardRestrictions->m_RulesOn, 0);
     ASSERT_NE(doc.m_pScoreSheetStyle, nullptr);
     EXPECT_EQ(doc.m_pScoreSheetStyle->m_Kind, static_cast<BYTE>(RepItemKind::ScoreSheet));
-    EXPECT_EQ(doc.m_pScoreSheetStyle->m_Doc, &doc);
+    EXPECT_EQ(doc.m_pScoreSheetStyle->m_Shown, &doc);
     ASSERT_NE(doc.m_pPlayerDatabase, nullptr);
     EXPECT_TRUE(doc.m_pPlayerDatabase->m_Records.IsEmpty());
     for (const auto& slot : doc.m_pFontSlots) EXPECT_EQ(slot, nullptr);
@@ -270,7 +270,7 @@ void FillEverything(CQuorvelDoc& doc) {
     doc.m_AwardResults.Emplace<CAwardData>();
     doc.m_AwardResultsWork.Emplace<CAwardData>();
     doc.m_JuniorCategories.Emplace<CJuniorCategory>();
-    for (auto* list : DisplayLists(doc)) list->Emplace<CRepItem>()->m_Doc = &doc;
+    for (auto* list : DisplayLists(doc)) list->Emplace<CRepItem>()->m_Shown = &doc;
     auto* form = doc.m_ReportForms.Emplace<CRepForm>();
     form->m_Items.Emplace<CRepItem>();
     doc.m_pCurrentReport = form;

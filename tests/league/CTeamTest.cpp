@@ -199,7 +199,7 @@ TEST_F(CTeamTest, SortMembersByName) {
     team->m_Members.clear();
     for (int i = 0; i < 5; ++i) {
         auto* p = doc.m_Players.Emplace<CPlayer>(QString(), static_cast<WORD>(20 + i));
-        p->m_Doc = &doc;
+        p->m_League = &doc;
         p->m_Surname = surnames[i];
         p->m_Forename = QString(QChar(u'e' - i));
         team->m_Members.append(p->m_Number);
@@ -245,7 +245,7 @@ TEST_F(CTeamTest, SortMembersByAverageKeepsEqualsInOrder) {
 TEST_F(CTeamTest, HumanMembersLeaveOutRobotsAndLeaveTheRosterAlone) {
     auto robot = [&](WORD number, BYTE rule) {
         auto* p = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Vacancy"), number);
-        p->m_Doc = &doc;
+        p->m_League = &doc;
         p->m_RobotNumber = rule;
     };
     robot(91, 1);

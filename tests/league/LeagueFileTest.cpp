@@ -70,13 +70,13 @@ TEST(LeagueFileTest, TheGoldenLeagueLoadsToItsValues) {
     ASSERT_EQ(doc.m_Teams.GetCount(), 2);
     const CTeam* pinPals = doc.m_Teams[0];
     EXPECT_EQ(pinPals->m_Name, QStringLiteral("Pin Pals"));
-    EXPECT_EQ(pinPals->m_Doc, &doc);
+    EXPECT_EQ(pinPals->m_League, &doc);
     EXPECT_EQ(pinPals->m_Members, (QVector<WORD>{1, 2}));
     EXPECT_TRUE(doc.m_Teams[1]->m_OmitFromHiStats);
 
     ASSERT_EQ(doc.m_Players.GetCount(), 4);
     const CPlayer* clark = doc.m_Players[2];
-    EXPECT_EQ(clark->m_Doc, &doc);
+    EXPECT_EQ(clark->m_League, &doc);
     EXPECT_EQ(clark->m_TeamNumber, 2);
     EXPECT_EQ(clark->m_BirthYear, 2012);
     // The header's option flags put the surname first.
@@ -85,7 +85,7 @@ TEST(LeagueFileTest, TheGoldenLeagueLoadsToItsValues) {
 
     ASSERT_EQ(doc.m_Fixtures.GetCount(), 2);
     const CFixture* second = doc.m_Fixtures[1];
-    EXPECT_EQ(second->m_Doc, &doc);
+    EXPECT_EQ(second->m_League, &doc);
     EXPECT_EQ(second->m_pTeamA, doc.m_Teams[1]);
     EXPECT_EQ(second->m_pTeamB, doc.m_Teams[0]);
     EXPECT_EQ(second->m_GamesPerMatch, 3);
@@ -117,7 +117,7 @@ TEST(LeagueFileTest, TheGoldenLeagueLoadsToItsValues) {
     EXPECT_EQ(doc.m_EnteringAverageCutoffRound, 4);
     EXPECT_EQ(doc.m_SeriesToEstablishAverage, 2);
     ASSERT_EQ(doc.m_AwardResults.GetCount(), 1);
-    EXPECT_EQ(doc.m_AwardResults[0]->m_Doc, &doc);
+    EXPECT_EQ(doc.m_AwardResults[0]->m_League, &doc);
     EXPECT_EQ(doc.m_AwardResults[0]->m_Score, 245);
     EXPECT_EQ(doc.m_pBlindScore[2]->m_Pins, 12);
     EXPECT_EQ(doc.m_pBlindScore[2]->m_HcpDeduction, 9);

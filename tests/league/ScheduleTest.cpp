@@ -75,7 +75,7 @@ TEST_F(GenerateSchedule, EightTeamsWeeklyFromATuesdayEvening) {
         EXPECT_EQ(f->m_DatePlayed, due);
         EXPECT_EQ(f->m_DatePlayedA, due);
         EXPECT_EQ(f->m_DatePlayedB, due);
-        EXPECT_EQ(f->m_Doc, &doc);
+        EXPECT_EQ(f->m_League, &doc);
         EXPECT_EQ(f->m_pTeamA, doc.FindTeam(f->m_TeamA));
         EXPECT_EQ(f->m_pTeamB, doc.FindTeam(f->m_TeamB));
         ASSERT_NE(f->m_pTeamA, nullptr);

@@ -27,7 +27,7 @@ protected:
             doc.m_Players[i]->m_AverageBusterPoints = season[i];
             doc.m_Players[i]->m_RoundAverageBusterPoints = -season[i];
         }
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_Y = -1000;
     }
 

@@ -79,7 +79,7 @@ protected:
         f = Issue({3, 4, 2, 0, 2, 0, 0});
         g = Issue({9, 3, 3, 200, 1, 150, 1});
         g->m_MatchNumber = 7;
-        awards.m_Doc = &doc;
+        awards.m_Shown = &doc;
         awards.m_SexFilter = 3;
         // A bold header: its lines are 127 % of 200 high, 254 twips.
         awards.m_HeaderFont.m_Bold = 1;
@@ -192,7 +192,7 @@ TEST_F(AwardsItemsTest, ManualAwardsShowTheirGameAndGoneCategoriesAndMatchesShow
     };
     for (const Case& c : cases) {
         CRepItem_AwardsDetail line;
-        line.m_Doc = &doc;
+        line.m_Shown = &doc;
         line.m_pAward = c.award;
         dc.Clear();
         line.Draw(dc, PrintInfo{1, 1});
@@ -201,7 +201,7 @@ TEST_F(AwardsItemsTest, ManualAwardsShowTheirGameAndGoneCategoriesAndMatchesShow
     // A category marked deleted is removed as well.
     doc.m_AwardDefinitions[2]->m_Extra1 = 1;
     CRepItem_AwardsDetail line;
-    line.m_Doc = &doc;
+    line.m_Shown = &doc;
     line.m_pAward = e;
     dc.Clear();
     line.Draw(dc, PrintInfo{1, 1});
@@ -240,7 +240,7 @@ TEST_F(AwardsItemsTest, ListLinesWriteTablesOfTheirOwnWithLeagueTextEscaped) {
                                   "</TR>\n</TABLE></CENTER>\n\n");
 
     CRepItem_AwardsDetail line;
-    line.m_Doc = &doc;
+    line.m_Shown = &doc;
     line.m_pAward = d;
     const QString start = QStringLiteral("<CENTER><TABLE COLS=5 WIDTH=80% >\n<TR> ");
     const QString end = QStringLiteral("</TR>\n</TABLE></CENTER>\n\n");

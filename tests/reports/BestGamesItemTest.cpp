@@ -49,7 +49,7 @@ protected:
     CRepItem_best* AddBest(WORD count, BYTE game, BYTE twoColumns = 0) {
         if (!doc.m_pCurrentReport) doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::make_unique<CRepForm>());
         auto* item = doc.m_pCurrentReport->m_Items.Emplace<CRepItem_best>();
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->m_NumberToList = count;
         item->m_Game = game;
         item->m_TwoColumns = twoColumns;
@@ -166,7 +166,7 @@ TEST_F(BestGamesItemTest, RowsOfTheLongestListCarryNoCopyOfIt) {
 
 TEST_F(BestGamesItemTest, TitlesAndTheCurrentRound) {
     CRepItem_best best;
-    best.m_Doc = &doc;
+    best.m_Shown = &doc;
     best.m_ToRound = 12;
     EXPECT_EQ(best.TitleText(), "Best 50 Scratch Series by any Bowler  from Round 1 to Round 12.");
     best.m_Teams = TRUE;
@@ -189,7 +189,7 @@ TEST_F(BestGamesItemTest, TitlesAndTheCurrentRound) {
 TEST_F(BestGamesItemTest, ASubstituteWhoBowledOnlyGameTwoIsOfferedThatGame) {
     CFixture& fixture = *doc.FindFixture(1, 1);
     CPlayer& sub = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sam Sub"), WORD(7));
-    sub.m_Doc = &doc;
+    sub.m_League = &doc;
     fixture.SlotFlags(CFixture::kSideB, 2) |= FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, 1);
     fixture.m_pSubstitute[CFixture::kSideB][1][2] = &sub;
     fixture.SubstituteId(1, CFixture::kSideB, 2) = 7;

@@ -505,7 +505,7 @@ TEST_F(CRepFormTest, ReadsEveryItemRecordBackWhole) {
     EXPECT_EQ(stats.m_Columns[1]->m_Align, 1);
     EXPECT_EQ(stats.m_Columns[1]->m_Width, 300);
     for (const CRepItem* item : form->m_Items) {
-        EXPECT_EQ(item->m_Doc, nullptr);
+        EXPECT_EQ(item->m_Shown, nullptr);
         EXPECT_EQ(item->m_Page, 1);
     }
 
@@ -841,7 +841,7 @@ TEST_F(CRepFormTest, CopyTakesLayoutItemsOnlyWithEachClassesCopy) {
     auto& odd = Add<CRepItem_line>(original);
     odd.m_Kind = 30;
     for (CRepItem* item : original.m_Items) {
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->m_X = 720;
         item->m_Y = -2000;
         item->m_Page = 4;
@@ -864,7 +864,7 @@ TEST_F(CRepFormTest, CopyTakesLayoutItemsOnlyWithEachClassesCopy) {
         const CRepItem* item = copy.m_Items[i];
         EXPECT_FALSE(item->m_Generated);
         // The best-games copy also makes that item's rows, which need the league.
-        EXPECT_EQ(item->m_Doc, i == 19 ? &doc : nullptr);
+        EXPECT_EQ(item->m_Shown, i == 19 ? &doc : nullptr);
         EXPECT_EQ(item->m_X, 0);
         EXPECT_EQ(item->m_Y, 0);
         // Every class's copy takes page and spare byte but the two custom tables', which take no base member.

@@ -166,7 +166,7 @@ TEST_F(CRepItemEditTest, ItemsWithoutSettingsSayThereIsNothingToEdit) {
 TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
     ShownLeague doc;
     CRepItem from(RepItemKind::Line);
-    from.m_Doc = &doc;
+    from.m_Shown = &doc;
     from.m_X = 720;
     from.m_Y = -1440;
     from.m_Page = 3;
@@ -174,7 +174,7 @@ TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
     from.m_Generated = TRUE;
     CRepItem to;
     to.CopyBase(from);
-    EXPECT_EQ(to.m_Doc, &doc);
+    EXPECT_EQ(to.m_Shown, &doc);
     EXPECT_EQ(to.m_X, 720);
     EXPECT_EQ(to.m_Y, -1440);
     EXPECT_EQ(to.m_Kind, 9);
@@ -221,7 +221,7 @@ TEST_F(CRepItemTest, DefaultFontsComeFromTheSlotsOfEachKind) {
     stats.m_ColumnsAcross = 2;
     for (CRepItem* item :
          std::initializer_list<CRepItem*>{&sub, &note, &summary, &late, &fix, &date, &floaters, &stats}) {
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->ApplyDefaultFonts();
     }
     EXPECT_TRUE(SameStoredFont(sub.m_Font, slot(13)));
@@ -252,7 +252,7 @@ TEST_F(CRepItemTest, DefaultFontsNeedADocumentWithTheSlots) {
     ShownLeague doc;
     doc.m_pFontSlots[FontSlot::SecretaryNotesDets] = std::make_unique<CFontData>(SampleFont(1));
     CRepItem_Notes note;
-    note.m_Doc = &doc;
+    note.m_Shown = &doc;
     note.ApplyDefaultFonts();
     EXPECT_TRUE(SameStoredFont(note.m_TitleFont, CFontData{}));
     EXPECT_TRUE(SameStoredFont(note.m_TextFont, CFontData{}));

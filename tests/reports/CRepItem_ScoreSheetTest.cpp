@@ -178,17 +178,17 @@ TEST_F(ScoreSheetTest, ASheetOfTheDocumentOwnsANoteAndATableOfTheTwoTeams) {
 
     CRepItem_ScoreSheet sheet(&doc);
     EXPECT_EQ(sheet.m_Kind, 27);
-    EXPECT_EQ(sheet.m_pDoc, &doc);
+    EXPECT_EQ(sheet.m_Shown, &doc);
     EXPECT_EQ(sheet.m_PlayerLines, 4);
     EXPECT_EQ(sheet.m_SheetsPerPage, 2);
     EXPECT_EQ(sheet.m_SideBySide, 1);
     ASSERT_NE(sheet.m_pNote, nullptr);
-    EXPECT_EQ(sheet.m_pNote->m_Doc, &doc);
+    EXPECT_EQ(sheet.m_pNote->m_Shown, &doc);
     EXPECT_EQ(sheet.m_pNote->m_Title, "Title");
     EXPECT_TRUE(SameStoredFont(sheet.m_pNote->m_TitleFont, SampleFont(FontSlot::SecretaryNotesHddr)));
     ASSERT_NE(sheet.m_pPlayerStats, nullptr);
     const CRepItem_CustomPlayerStats& table = *sheet.m_pPlayerStats;
-    EXPECT_EQ(table.m_Doc, &doc);
+    EXPECT_EQ(table.m_Shown, &doc);
     EXPECT_EQ(table.m_ListByTeam, 1);
     EXPECT_EQ(table.m_ColumnsAcross, 1);
     EXPECT_EQ(table.m_RowCount, 2);

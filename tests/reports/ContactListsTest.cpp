@@ -39,7 +39,7 @@ protected:
 class PlayerCardsTest : public ContactListTest {
 protected:
     PlayerCardsTest() {
-        cards.m_Doc = &doc;
+        cards.m_Shown = &doc;
         cards.m_X = 720;
         cards.m_Y = kTop;
         cards.m_NameFont.m_Bold = 1;
@@ -218,7 +218,7 @@ TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {
 class CaptainsTest : public ContactListTest {
 protected:
     CaptainsTest() {
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_Y = kTop;
         item.m_HeaderFont.m_Bold = 1;
         for (int i = 0; i < 3; ++i) item.m_pTeam[static_cast<std::size_t>(i)] = doc.m_Teams[i];

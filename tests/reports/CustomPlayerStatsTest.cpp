@@ -38,7 +38,7 @@ protected:
     // A bowler whose every figure is set by hand, each chosen so that the column's formula shows.
     CPlayer& SampleBowler() {
         CPlayer& p = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Ann O'Neil"), 7);
-        p.m_Doc = &doc;
+        p.m_League = &doc;
         p.m_Status = PlayerStatus::Female;
         p.m_GamesH = 3;
         p.m_PinsH = 545;  // 181.67 a game
@@ -62,7 +62,7 @@ protected:
 
     std::pair<QString, QString> Cell(BYTE stat, CPlayer* player, BYTE basis, int number = 4) {
         CRepItem_PlayerItem column(static_cast<PlayerStatColumn>(stat), QStringLiteral("H"), 2, 10);
-        column.m_Doc = &doc;
+        column.m_Shown = &doc;
         column.m_pPlayer = player;
         column.m_RowBasis = basis;
         column.m_Number = number;
@@ -158,7 +158,7 @@ TEST_F(PlayerColumnTest, ScratchListAndEmptyFigures) {
 
     // A bowler without games, entering average or category.
     CPlayer& fresh = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("New Bowler"), 8);
-    fresh.m_Doc = &doc;
+    fresh.m_League = &doc;
     const CellCase empty[] = {
         {4, "", nullptr},     {5, "", nullptr},      {14, "", nullptr},    {18, " 0.00", nullptr},
         {20, "0", nullptr},   {21, "0.00", nullptr}, {22, "0.0", nullptr}, {23, "0.00", nullptr},
@@ -175,7 +175,7 @@ TEST_F(PlayerColumnTest, NamesInATeamListMarkCaptainsReservesAndCountedBowlers) 
     CTeam team(QStringLiteral("Strikers"), 1);
     team.m_Captain = 7;
     CRepItem_PlayerItem column(S::Name, QStringLiteral("Name"), 0, 40);
-    column.m_Doc = &doc;
+    column.m_Shown = &doc;
     column.m_pPlayer = &p;
     column.m_pTeam = &team;
     column.m_ByTeam = TRUE;
@@ -253,7 +253,7 @@ protected:
     void Bowlers(int count) {
         for (int i = 1; i <= count; ++i) {
             CPlayer& p = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Bowler %1").arg(i), static_cast<WORD>(i));
-            p.m_Doc = &doc;
+            p.m_League = &doc;
             p.m_Status = PlayerStatus::Male;
             p.m_GamesH = 3;
             p.m_PinsH = static_cast<WORD>(3 * (201 - i));
@@ -262,7 +262,7 @@ protected:
 
     std::vector<CRepItem_CustomPlayerStats*> Expand(CRepItem_CustomPlayerStats& table) {
         items.RemoveAll();
-        table.m_Doc = &doc;
+        table.m_Shown = &doc;
         table.ExpandRows(items);
         std::vector<CRepItem_CustomPlayerStats*> rows;
         for (CRepItem* row : items) rows.push_back(dynamic_cast<CRepItem_CustomPlayerStats*>(row));
@@ -289,7 +289,7 @@ TEST_F(PlayerStatsTableTest, ThreeAcrossTheListRunsDownEachBlockInTurn) {
     EXPECT_EQ(Blocks(Expand(table)), (std::vector<std::vector<int>>{{1, 4, 6, 3}, {2, 5, 7, 3}, {3, 0, 0, 1}}));
     // Blocks of 3, 3 and 2: the last line holds 3 and 6 only.
     CPlayer& eighth = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Bowler 8"), 8);
-    eighth.m_Doc = &doc;
+    eighth.m_League = &doc;
     eighth.m_Status = PlayerStatus::Male;
     eighth.m_GamesH = 3;
     eighth.m_PinsH = 3 * 150;
@@ -336,7 +336,7 @@ protected:
         table.m_ListByTeam = 1;
         table.m_ColumnsAcross = 1;
         table.m_DefaultsPending = TRUE;
-        table.m_Doc = &doc;
+        table.m_Shown = &doc;
         table.SetDefaultColumns();
     }
 
@@ -356,7 +356,7 @@ TEST_F(TeamListTest, FiveTeamsTwoAcross) {
     EXPECT_EQ(Teams(Expand(table)), (std::vector<std::vector<CTeam*>>{{t[0], t[1]}, {t[2], t[3]}, {t[4]}}));
 
     // The floating substitutes as a team share the last row; folded teams are left out.
-    doc.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), 99)->m_Doc = &doc;
+    doc.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), 99)->m_League = &doc;
     doc.BuildFloatingSubsTeam();
     ASSERT_NE(doc.m_pFloatingSubsTeam, nullptr);
     t[1]->m_Folded = TRUE;
@@ -491,7 +491,7 @@ TEST_F(TeamListTest, TeamLinesOfEachKind) {
     EXPECT_EQ(texts.last(), QStringLiteral("Eavg 320 (2 Players)"));
     // A team without bowlers.
     CTeam empty(QStringLiteral("Empty"), 50);
-    empty.m_Doc = &doc;
+    empty.m_League = &doc;
     row.m_TeamAverageKind = 0;
     EXPECT_EQ(row.ComputeTeamLine(empty).count, 0);
 }
@@ -515,13 +515,13 @@ TEST_F(TeamListTest, HtmlWritesHeadingAndMemberLinesWithEmptyCellsForShortTeams)
 TEST_F(TeamListTest, TwoSubsOnlyTablesInOneLayoutDrawSafely) {
     for (int i = 0; i < 5; ++i) {
         CPlayer& p = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub %1").arg(i), static_cast<WORD>(200 + i));
-        p.m_Doc = &doc;
+        p.m_League = &doc;
         p.m_Status = PlayerStatus::Male;
     }
     auto form = std::make_unique<CRepForm>();
     for (BYTE across : {BYTE(2), BYTE(0)}) {
         auto* subs = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-        subs->m_Doc = &doc;
+        subs->m_Shown = &doc;
         subs->m_ListByTeam = 1;
         subs->m_SubsOnly = TRUE;
         subs->m_ColumnsAcross = across;
@@ -579,7 +579,7 @@ TEST_F(PlayerStatsTableTest, PlayerListDrawsHeadingsAndBowlersBlockByBlock) {
     Bowlers(3);
     table.m_ColumnsAcross = 1;
     table.m_DefaultsPending = TRUE;
-    table.m_Doc = &doc;
+    table.m_Shown = &doc;
     table.SetDefaultColumns();
     const auto rows = Expand(table);
     ASSERT_EQ(rows.size(), 2u);

@@ -38,7 +38,7 @@ protected:
     // The evaluated figures of one team, each chosen so that every column's formula shows in its text.
     CTeam& SampleTeam() {
         CTeam& t = *doc.m_Teams.Emplace<CTeam>(QStringLiteral("Pins & <Needles>"), 1);
-        t.m_Doc = &doc;
+        t.m_League = &doc;
         t.m_GamesS = 6;
         t.m_GamesH = 3;
         t.m_PinsS = 4805;          // scratch pins of the scratch competition
@@ -71,7 +71,7 @@ protected:
     // The column's texts, drawn and in HTML, for one row.
     std::pair<QString, QString> Cell(BYTE stat, CTeam* team, BYTE basis, int position = 2) {
         CRepItem_CustomItem column(static_cast<TeamStatColumn>(stat), QStringLiteral("H"), 2, 50);
-        column.m_Doc = &doc;
+        column.m_Shown = &doc;
         column.m_pTeam = team;
         column.m_RowBasis = basis;
         column.m_Position = position;
@@ -260,7 +260,7 @@ protected:
             doc.m_Teams[i]->m_WonS = won[i];
             doc.m_Teams[i]->m_Name = QStringLiteral("Team %1").arg(QChar(u'A' + i));
         }
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_Basis = kScratch;
         item.m_DefaultsPending = TRUE;
         item.SetDefaultColumns();
@@ -401,7 +401,7 @@ TEST_F(StandingsTableTest, CombinedTableAddsUpTheChosenPoints) {
     EXPECT_EQ(doc.m_Teams[3]->m_Points, 48);
     EXPECT_EQ(doc.m_Teams[3]->m_PointsLost, 6);
     EXPECT_EQ(rows[0]->m_Columns[3]->m_StatId, BYTE(S::PointsWon));
-    rows[0]->m_Columns[3]->m_Doc = &doc;
+    rows[0]->m_Columns[3]->m_Shown = &doc;
     rows[0]->m_Columns[3]->m_pTeam = rows[0]->RowTeam();
     rows[0]->m_Columns[3]->m_RowBasis = kCombined;
     EXPECT_EQ(rows[0]->m_Columns[3]->CellText(false), QStringLiteral("24 "));

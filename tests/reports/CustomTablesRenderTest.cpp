@@ -56,13 +56,13 @@ TEST(CustomTablesRenderTest, StandingsAndPlayerStatisticsRenderToAnImage) {
 
     auto form = std::make_unique<CRepForm>();
     auto* standings = form->m_Items.Emplace<CRepItem_CustomStandings>();
-    standings->m_Doc = &doc;
+    standings->m_Shown = &doc;
     standings->m_Basis = static_cast<WORD>(StandingsBasis::Handicap);
     standings->m_DefaultsPending = TRUE;
     standings->SetDefaultColumns();
     for (BYTE byTeam : {BYTE(1), BYTE(0)}) {
         auto* stats = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-        stats->m_Doc = &doc;
+        stats->m_Shown = &doc;
         stats->m_ListByTeam = byTeam;
         stats->m_TeamAverage = byTeam;
         stats->m_DefaultsPending = TRUE;

@@ -280,7 +280,7 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
     doc.m_Teams.GetAt(2)->m_Folded = TRUE;
     // A bowler without a team: the preparation makes the floating substitutes' team of such players.
     CPlayer* free = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), WORD(6));
-    free->m_Doc = &doc;
+    free->m_League = &doc;
     free->m_Status = PlayerStatus::Female;
     auto* stats = Add<CRepItem_PlayerStats>(Layout());
     stats->m_ByTeam = TRUE;
@@ -374,7 +374,7 @@ TEST_F(DisplayLayoutTest, ResultsLeaveAGapAfterEveryResult) {
     doc.m_HandicapCompetition = TRUE;
     struct Switcher : SizedItem {
         Switcher() : SizedItem(-100) {}
-        void Draw(ReportDc&, const PrintInfo&) override { m_Doc->m_HandicapCompetition = FALSE; }
+        void Draw(ReportDc&, const PrintInfo&) override { m_Shown->m_HandicapCompetition = FALSE; }
     };
     Add<Switcher>(doc.m_DisplayListC);
     doc.LayoutResults(dc);

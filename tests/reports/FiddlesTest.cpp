@@ -33,7 +33,7 @@ protected:
         CFixture& f = *doc.m_Fixtures[0];
         f.m_PointsAdjust = adjust;
         CRepItem_Fiddles item;
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_pFixture = &f;
         return item.LineText();
     }
@@ -67,7 +67,7 @@ TEST_F(Fiddles, TheLineShowsTheCompetitionsAdjusted) {
 TEST_F(Fiddles, AMatchDeletedUnderTheReportDrawsNothing) {
     doc.m_Fixtures[1]->m_PointsAdjust = {0, 0, 1, 0};
     CRepItem_Fiddles item;
-    item.m_Doc = &doc;
+    item.m_Shown = &doc;
     item.m_pFixture = doc.m_Fixtures[1];
     RemoveRoundFixtures(doc, 5);
     RecordingDc dc;
@@ -92,7 +92,7 @@ TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
         SCOPED_TRACE(c.printing);
         doc.m_Printing = c.printing;
         CRepItem_Fiddles item;
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_pFixture = doc.m_Fixtures[0];
         RecordingDc dc;
         EXPECT_EQ(item.GetHeight(dc), c.height);

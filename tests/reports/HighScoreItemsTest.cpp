@@ -68,7 +68,7 @@ protected:
     // An individual table at the layout's first place, its columns as given and the rest unused.
     std::unique_ptr<HP> Table(std::initializer_list<std::array<BYTE, 4>> columns, BYTE rows = 3) {
         auto item = std::make_unique<HP>();
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->m_X = 720;
         item->m_Y = -720;
         item->m_NumberToList = rows;
@@ -342,7 +342,7 @@ protected:
     }
     std::unique_ptr<CRepItem_HiTeam> Table(BYTE stat, BYTE rows) {
         auto item = std::make_unique<CRepItem_HiTeam>();
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->m_X = 720;
         item->m_Y = -720;
         item->m_NumberToList = rows;
@@ -389,7 +389,7 @@ class RoundTableTest : public HighScoreItemsTest {
 protected:
     std::unique_ptr<CRepItem_HiWeek> Table(BYTE stat, BYTE basis, BYTE sex, BYTE category, BOOL team) {
         auto item = std::make_unique<CRepItem_HiWeek>();
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->m_X = 720;
         item->m_Y = -720;
         item->m_ColUnused = {0, 1, 1, 1};

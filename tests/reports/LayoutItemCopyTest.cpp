@@ -113,10 +113,10 @@ TEST_F(LayoutItemCopyTest, ACopyStoresEveryStoredSettingOfTheOriginal) {
                 auto original = ReadWhole(c, bytes);
                 if (!original) continue;
                 ++altered;
-                original->m_Doc = &doc;
+                original->m_Shown = &doc;
 
                 auto copy = c.make();
-                copy->m_Doc = &doc;
+                copy->m_Shown = &doc;
                 c.copy(*copy, *original);
 
                 if (leftBehind != LeftBehindByClass().end()) leftBehind->second(*original);

@@ -44,7 +44,7 @@ protected:
     template <typename T, typename... Args>
     std::unique_ptr<T> Item(Args&&... args) {
         auto item = std::make_unique<T>(std::forward<Args>(args)...);
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->m_X = 720;
         item->m_Y = -1000;
         return item;

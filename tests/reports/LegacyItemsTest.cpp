@@ -73,7 +73,7 @@ void BuildLeague(ShownLeague& doc) {
 
 std::unique_ptr<CRepItem_Standings> StandingsOf(ShownLeague& doc, BYTE kind, BYTE basis) {
     auto item = std::make_unique<CRepItem_Standings>();
-    item->m_Doc = &doc;
+    item->m_Shown = &doc;
     item->m_StandingsKind = kind;
     item->m_Basis = basis;
     item->m_X = 720;
@@ -498,7 +498,7 @@ TEST_F(LegacyPlayerStatsTest, EnteringAverageMarkStandsBeforeTheHandicapWhileItS
         league.m_GamesWithEnteringAverage = 10;
         c.set(league, player);
         CRepItem_PlayerStats row;
-        row.m_Doc = &league;
+        row.m_Shown = &league;
         row.m_Generated = TRUE;
         row.m_Basis = 1;
         row.m_RowCount = 1;
@@ -656,7 +656,7 @@ TEST_F(LegacyHtmlTest, PlayerStatisticsByTeam) {
 
 TEST_F(LegacyPlayerStatsTest, NumbersThatFindNobodyLeaveTheirEntriesEmpty) {
     CRepItem_PlayerStats row;
-    row.m_Doc = &doc;
+    row.m_Shown = &doc;
     row.m_Generated = TRUE;
     row.m_Basis = 1;
     row.m_RowCount = 2;
@@ -752,7 +752,7 @@ TEST(LegacyPointsTextTest, HundredthsOnlyWhereTheLeagueScoresPetersenPoints) {
         doc.m_PetersenPoints.m_ScratchOn = c.scratchSwitch;
         doc.m_PetersenPoints.m_HandicapOn = c.handicapSwitch;
         CRepItem item;
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         for (const BOOL shown : {FALSE, TRUE}) {
             // A single competition is shown as itself.
             if (!(c.scratchLeague && c.handicapLeague) && shown) continue;

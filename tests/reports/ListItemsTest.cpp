@@ -31,7 +31,7 @@ protected:
 
     template <typename T>
     void Place(T& item, int y = -1000) {
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_X = 720;
         item.m_Y = y;
     }
@@ -99,7 +99,7 @@ protected:
         for (int i = 0; i < 5; ++i) {
             const auto number = static_cast<WORD>(doc.m_Players.GetCount() + 1);
             auto* player = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub %1").arg(i + 1), number);
-            player->m_Doc = &doc;
+            player->m_League = &doc;
             player->m_EnteringAverage = 1655;
             player->m_PhoneHome = QStringLiteral("555-%1").arg(i);
         }

@@ -247,7 +247,7 @@ TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
               "Individual Payment 5.50  [Subs (2.50) + Prize fund (3.00)]");
     // Before the fold the team is on the sheet and pays.
     CRepItem_Treas3 round3(3);
-    round3.m_Doc = &doc;
+    round3.m_Shown = &doc;
     EXPECT_EQ(round3.CountPayingPlayers(), 4 + 2 + 4);
 }
 
@@ -290,15 +290,15 @@ TEST_F(TreasurerSheet, LaidOutTwiceGivesIdenticalHeadings) {
 TEST_F(TreasurerSheet, WithoutPaymentsDueTheBracketsAreEmptyAndOneBlankLineIsKept) {
     doc.m_WeeklyPayments.RemoveAll();
     CRepItem_Treas1 first(4);
-    first.m_Doc = &doc;
+    first.m_Shown = &doc;
     EXPECT_EQ(first.Text(), "Individual Payment 0.00  []");
     CRepItem_Treas3 last(4);
-    last.m_Doc = &doc;
+    last.m_Shown = &doc;
     EXPECT_EQ(last.GetHeight(dc), -240);
     // A side whose team number names no team draws nothing.
     doc.m_Fixtures[0]->m_TeamB = 99;
     CRepItem_Treas2 match(4, doc.m_Fixtures[0], FALSE);
-    match.m_Doc = &doc;
+    match.m_Shown = &doc;
     EXPECT_EQ(match.ShownTeam(1), nullptr);
     EXPECT_NE(match.ShownTeam(0), nullptr);
 }
@@ -425,7 +425,7 @@ TEST_F(VenueReports, StatisticsCountTheVenueAgainstTheLeague) {
     Match(1, 1, {{150, 160, 170}, {100, 0, 0}}, {{200, 210, 220}, {0, 0, 0}});
     Match(2, 9, {{120, 130, 140}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});  // a venue id naming no venue
     CRepItem_Venue_Stats stats(venue);
-    stats.m_Doc = &doc;
+    stats.m_Shown = &doc;
     stats.CollectStatistics();
     EXPECT_EQ(stats.m_VenueMatches, 1);
     EXPECT_EQ(stats.m_VenueGames, 7);
@@ -447,7 +447,7 @@ TEST_F(VenueReports, StatisticsCountTheVenueAgainstTheLeague) {
     }
 
     CRepItem_Venue_Stats none(doc.m_Venues.Emplace<CVenue>());
-    none.m_Doc = &doc;
+    none.m_Shown = &doc;
     none.CollectStatistics();
     EXPECT_EQ(none.GetHeight(dc), -1100);
 }
@@ -458,7 +458,7 @@ TEST_F(VenueReports, TheVenueLabelShowsTheDifferenceAndEqualAveragesAreGreen) {
     EXPECT_EQ(CRepItem_Venue_Stats::VenueLabel(170.0, 170.0), "Venue ( 0.00)");
     Match(1, 1, {{150, 160, 170}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});
     CRepItem_Venue_Stats stats(venue);
-    stats.m_Doc = &doc;
+    stats.m_Shown = &doc;
     stats.CollectStatistics();
     stats.Draw(dc, PrintInfo{});
     std::vector<COLORREF> bars;
@@ -471,7 +471,7 @@ TEST_F(VenueReports, TheVenueLabelShowsTheDifferenceAndEqualAveragesAreGreen) {
 
 TEST_F(VenueReports, HighScoreBlocksListFullTablesAndMeasureWhatTheyDraw) {
     CRepItem_Venue_Hi_Stats block;
-    block.m_Doc = &doc;
+    block.m_Shown = &doc;
     block.m_pVenue = venue;
     block.m_Y = -720;
     doc.ComputeVenueHighScores();
@@ -513,7 +513,7 @@ TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {
     bowler->m_VenuePinsS[3] = 0;
     bowler->m_VenueGamesS[3] = 2;  // bowled, but averages 0.0: an empty cell
     CRepItem_Venue_Hi_Stats line;
-    line.m_Doc = &doc;
+    line.m_Shown = &doc;
     line.m_LineMode = TRUE;
     line.m_pPlayer = bowler;
     line.m_X = 720;
@@ -522,7 +522,7 @@ TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {
     EXPECT_EQ(PlacedTexts(dc), QStringList({"720,-1000 Forename1 Surname1", "4000,-1000 166.8"}));
 
     CRepItem_Venue_Hi_Stats captions;
-    captions.m_Doc = &doc;
+    captions.m_Shown = &doc;
     captions.m_LineMode = TRUE;
     dc.Clear();
     captions.Draw(dc, PrintInfo{});
@@ -564,7 +564,7 @@ TEST_F(VenueReports, EachReportRendersItsFirstPageToAPng) {
     auto render = [&](const char* file, const std::function<void()>& fill) {
         doc.m_DisplayListH.RemoveAll();
         fill();
-        for (CRepItem* item : doc.m_DisplayListH) item->m_Doc = &doc;
+        for (CRepItem* item : doc.m_DisplayListH) item->m_Shown = &doc;
         return RenderPageToPng(file, [&](ReportDc& page) {
             const int count = doc.LayoutGeneralItems(page);
             PrintInfo info;
@@ -583,7 +583,7 @@ TEST_F(VenueReports, EachReportRendersItsFirstPageToAPng) {
                      [&] {
                          for (CVenue* v : doc.m_Venues) {
                              auto* stats = doc.m_DisplayListH.Emplace<CRepItem_Venue_Stats>(v);
-                             stats->m_Doc = &doc;
+                             stats->m_Shown = &doc;
                              stats->CollectStatistics();
                          }
                      }),

@@ -61,7 +61,7 @@ protected:
     // The points column of the printed standings: each team's name and points, in standings order.
     QStringList PrintedPoints() {
         CRepItem_Standings item;
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_StandingsKind = CRepItem_Standings::kPointsTable;
         item.m_Basis = 0;
         item.m_X = 720;

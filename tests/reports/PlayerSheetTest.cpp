@@ -48,7 +48,7 @@ protected:
         build.Scores(4, 1, CFixture::kSideA, {{0, 180, 0}});
         Match(4).m_Handicap[1][0][0] = 12;
 
-        sheet.m_Doc = &doc;
+        sheet.m_Shown = &doc;
         sheet.m_Player = doc.m_Players[0];
         sheet.m_X = 720;
         sheet.m_Y = kTop;
@@ -297,7 +297,7 @@ TEST(PlayerSheetLongSeason, SixtyOneRowsAreSpacedCloser) {
     ShownLeague doc;
     BuildLongSeason(doc);
     CRepItem_Player sheet;
-    sheet.m_Doc = &doc;
+    sheet.m_Shown = &doc;
     sheet.m_Player = doc.m_Players[0];
     sheet.m_Y = kTop;
     RecordingDc dc(true);

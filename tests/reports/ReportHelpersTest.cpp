@@ -73,7 +73,7 @@ TEST(ReportTextTest, WrappedLinesCentreOnThePagesCentreLineAtAnyZoom) {
     doc.m_Zoom = TRUE;
     doc.m_ZoomPercent = 150;
     CRepItem item;
-    item.m_Doc = &doc;
+    item.m_Shown = &doc;
     RecordingDc dc;
     EXPECT_EQ(item.DrawTextWrappedCentred(dc, 0, -720, QStringLiteral("abc def ghij"), 700, -300), 2);
     EXPECT_EQ(dc.Log(), QStringList({"TextOut 5410,-720 \"abc def\"", "TextOut 5560,-1020 \"ghij\""}));
@@ -181,7 +181,7 @@ TEST(ReportTextTest, ABowlersForenameGoesToItsInitialBeforeTheNameIsCut) {
         ShownLeague league;
         league.m_SurnameFirst = c.surnameFirst ? TRUE : FALSE;
         CPlayer player(QString(), 1);
-        player.m_Doc = &league;
+        player.m_League = &league;
         player.m_Forename = c.forename;
         player.m_Surname = c.surname;
         player.MakeFullName();
@@ -248,7 +248,7 @@ TEST(ReportPointsTest, HundredthsFollowTheMatchPointsRuleOfTheCompetitionShown) 
         doc.m_PetersenPoints.m_HandicapOn = k.handicapPetersen;
         doc.m_HandicapCompetition = k.showingHandicap;
         CRepItem item;
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         const std::string label = std::to_string(&k - cases.data());
         EXPECT_EQ(item.FormatPoints(1), k.points) << label;
         EXPECT_EQ(item.FormatScratchPoints(1), k.scratchPoints) << label;

@@ -27,7 +27,7 @@ public:
     explicit MarkerItem(RepItemKind kind, QString marker = {}) : CRepItem(kind), m_Marker(std::move(marker)) {}
     void WriteHTML(HtmlWriter& html) override {
         html.Markup(QStringLiteral("[%1%2]\n").arg(m_Kind).arg(m_Marker));
-        if (m_Doc) m_Doc->m_HandicapCompetition = !m_Doc->m_HandicapCompetition;
+        if (m_Shown) m_Shown->m_HandicapCompetition = !m_Shown->m_HandicapCompetition;
     }
 
 private:
@@ -205,7 +205,7 @@ TEST_F(ReportHtmlExportTest, PlayerStatisticsRowsShareOneTableClosedBeforeTheNex
 TEST_F(ReportHtmlExportTest, TheRowsOfARealPlayerStatisticsItemStandInOneTable) {
     LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
     auto* stats = doc.m_pCurrentReport->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-    stats->m_Doc = &doc;
+    stats->m_Shown = &doc;
     stats->m_DefaultsPending = TRUE;
     stats->m_ListByTeam = 1;
     stats->SetDefaultColumns();

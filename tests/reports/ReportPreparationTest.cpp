@@ -43,12 +43,12 @@ protected:
 TEST_F(ReportPreparationTest, TeamRowsFindTheFloatingSubstitutesTheyShowAfterEveryRebuild) {
     LeagueBuilder(doc).Teams(2, 2);
     CPlayer* free = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), WORD(9));
-    free->m_Doc = &doc;
+    free->m_League = &doc;
     free->m_Status = PlayerStatus::Male;
     for (BOOL subsOnly : {FALSE, TRUE}) {
         auto* table =
             static_cast<CRepItem_CustomPlayerStats*>(Layout().AddTail(std::make_unique<CRepItem_CustomPlayerStats>()));
-        table->m_Doc = &doc;
+        table->m_Shown = &doc;
         table->m_ListByTeam = 1;
         table->m_SubsOnly = subsOnly;
         table->m_DefaultsPending = TRUE;
@@ -143,7 +143,7 @@ TEST_F(LegacyPlayerRowsTest, BowlersRunDownTheColumnsByAverage) {
             auto* row = dynamic_cast<CRepItem_PlayerStats*>(Layout()[i]);
             ASSERT_NE(row, nullptr);
             EXPECT_EQ(row->m_SexFilter, c.filter);
-            EXPECT_EQ(row->m_Doc, &doc);
+            EXPECT_EQ(row->m_Shown, &doc);
         }
     }
 }
@@ -202,7 +202,7 @@ protected:
 
     void Issue(ObjectList<CAwardData>& list, char name, const Won& won) {
         auto* award = list.Emplace<CAwardData>();
-        award->m_Doc = &doc;
+        award->m_League = &doc;
         award->m_AwardId = won.awardId;
         award->m_PlayerNumber = won.player;
         award->m_Round = won.round;

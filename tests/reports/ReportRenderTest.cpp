@@ -28,9 +28,9 @@ bool HasInk(const QImage& image, const QRect& area) {
 // (The custom standings table that comes between them in the full program is not in this build.)
 void AddDefaultLayout(ShownLeague& doc) {
     auto form = std::make_unique<CRepForm>();
-    form->m_Items.Emplace<CRepItem_Officers>()->m_Doc = &doc;
+    form->m_Items.Emplace<CRepItem_Officers>()->m_Shown = &doc;
     auto* stats = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-    stats->m_Doc = &doc;
+    stats->m_Shown = &doc;
     stats->m_Basis = 0;
     stats->m_DefaultsPending = TRUE;
     stats->m_ListByTeam = 1;

@@ -40,7 +40,7 @@ protected:
         b.Teams(2, 4).Teams(0, 4);
         doc.m_PlayersPerTeam = 4;
         auto* sub = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sam Sub"), WORD(20));
-        sub->m_Doc = &doc;
+        sub->m_League = &doc;
         b.Fixture(12, 1, 2).Played(12, 1).RosterLineup(12, 1);
         b.Scores(12, 1, 0, {{200, 180, 220}, {150, 0, 160}, {140, 150, 160}, {130, 140, 150}});
         b.Scores(12, 1, 1, {{170, 170, 170}, {160, 160, 160}, {150, 150, 150}, {140, 140, 140}});
@@ -61,7 +61,7 @@ protected:
         fixture->m_ScratchPointsA = 4;
         fixture->m_ScratchGamePointsA = {2, 0, 2, 0, 0};
         fixture->m_BonusA[5] = 1;
-        sheet.m_Doc = &doc;
+        sheet.m_Shown = &doc;
         sheet.m_pFixture = fixture;
         sheet.m_X = 720;
         sheet.m_Y = -1000;
@@ -176,7 +176,7 @@ TEST_F(ResultSheetTest, DrawnExtentNeverPassesTheHeight) {
         ShownLeague& d = doc;
         c.set(d, *fixture);
         CRepItem_Result item;
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_pFixture = fixture;
         item.m_X = 720;
         item.m_Y = -1000;
@@ -211,7 +211,7 @@ TEST_F(ResultSheetTest, ABowlerReplacedInGameTwoAndBackInGameThreeTakesTwoRows) 
         CFixture copy = *fixture;
         copy.PlayerId(1, CFixture::kSideB, 2) = copy.PlayerId(0, CFixture::kSideB, 2);
         CRepItem_Result other;
-        other.m_Doc = &doc;
+        other.m_Shown = &doc;
         other.m_pFixture = &copy;
         return other.GetHeight(dc);
     }();

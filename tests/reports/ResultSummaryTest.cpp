@@ -42,7 +42,7 @@ protected:
         CFixture* second = doc.FindFixture(1, 2);
         second->m_ScratchPointsA = 16;
         for (CFixture* f : doc.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
-        summary.m_Doc = &doc;
+        summary.m_Shown = &doc;
         summary.m_X = 720;
         summary.m_Y = -1000;
         summary.m_Round = 1;

@@ -132,7 +132,7 @@ protected:
 
 TEST_F(SheetsRender, RecordSheetWithTenRowsItsGraphAndBars) {
     CRepItem_Player sheet;
-    sheet.m_Doc = &doc;
+    sheet.m_Shown = &doc;
     sheet.m_Player = doc.m_Players[0];
     sheet.m_X = 720;
     sheet.m_Y = -720;
@@ -151,7 +151,7 @@ TEST_F(SheetsRender, RecordSheetWithTenRowsItsGraphAndBars) {
 
 TEST_F(SheetsRender, TeamGraphPage) {
     CRepItem_TeamGraphic graph;
-    graph.m_Doc = &doc;
+    graph.m_Shown = &doc;
     graph.m_pTeam = doc.m_Teams[0];
     graph.m_X = 720;
     graph.m_Y = -720;

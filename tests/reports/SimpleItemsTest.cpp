@@ -41,7 +41,7 @@ protected:
     void Zoom() { doc.m_Printing = FALSE; }
 
     void Place(CRepItem& item, int y = -720) {
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_X = doc.ApplyZoom(720);
         item.m_Y = y;
     }
@@ -396,7 +396,7 @@ TEST_F(OfficersTest, FontComesFromTheCurrentLayoutAtEveryZoom) {
 TEST_F(OfficersTest, HtmlHasNamesButNoTelephones) {
     ShownLeague empty;
     CRepItem_Officers officers;
-    officers.m_Doc = &empty;
+    officers.m_Shown = &empty;
     HtmlWriter html;
     officers.WriteHTML(html);
     const QString open = QStringLiteral("<font face='Arial'><font color='#000000'>");

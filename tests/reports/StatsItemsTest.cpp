@@ -134,7 +134,7 @@ TEST_F(StatsItemsTest, TheDefaultLayoutFollowsTheCompetitionsTheLeagueRuns) {
         FillFontSlots(doc);
         auto form = doc.CreateDefaultReport();
         ASSERT_EQ(form->m_Items.GetCount(), 3);
-        EXPECT_EQ(form->m_Items[0]->m_Doc, &doc);
+        EXPECT_EQ(form->m_Items[0]->m_Shown, &doc);
         const auto* standings = dynamic_cast<const CRepItem_CustomStandings*>(form->m_Items[1]);
         const auto* players = dynamic_cast<const CRepItem_CustomPlayerStats*>(form->m_Items[2]);
         ASSERT_TRUE(standings && players);
@@ -359,7 +359,7 @@ TEST_F(StatsItemsTest, ReadingBoundsWhatIndexesATable) {
 template <typename T>
 std::pair<CFontData, CFontData> AppliedFonts(ShownLeague* doc) {
     T item;
-    item.m_Doc = doc;
+    item.m_Shown = doc;
     item.ApplyDefaultFonts();
     return {item.m_HeaderFont, item.m_DetailFont};
 }
@@ -410,7 +410,7 @@ TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
     CRepItem_CustomStandings standings;
     CRepItem_HiTeam team;
     for (CRepItem* item : std::initializer_list<CRepItem*>{&awards, &standings, &team}) {
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->ApplyDefaultFonts();
     }
     EXPECT_TRUE(SameStoredFont(awards.m_DetailFont, standard));
@@ -425,27 +425,27 @@ TEST_F(StatsItemsTest, CopiesTakeWhatEachItemsCopyTakes) {
 
     // Report preparation makes the best-games rows by copying: the rows need the league and their flag.
     CRepItem_best best;
-    best.m_Doc = &doc;
+    best.m_Shown = &doc;
     best.m_Generated = TRUE;
     best.m_RowIndex = 4;
     best.m_X = 720;
     best.m_Page = 3;
     CRepItem_best row;
     row.CopyFrom(best);
-    EXPECT_EQ(row.m_Doc, &doc);
+    EXPECT_EQ(row.m_Shown, &doc);
     EXPECT_EQ(row.m_Generated, TRUE);
     EXPECT_EQ(row.m_RowIndex, 4);
     EXPECT_EQ(row.m_Page, 3);
     EXPECT_EQ(row.m_X, 0);
 
     CRepItem_Analysis1 analysis;
-    analysis.m_Doc = &doc;
+    analysis.m_Shown = &doc;
     analysis.m_LeagueDoc = &league;
     analysis.m_RowGame[3] = 5;
     CRepItem_Analysis1 analysisCopy;
     analysisCopy.CopyFrom(analysis);
     EXPECT_EQ(analysisCopy.m_LeagueDoc, &league);
-    EXPECT_EQ(analysisCopy.m_Doc, nullptr);
+    EXPECT_EQ(analysisCopy.m_Shown, nullptr);
     EXPECT_EQ(analysisCopy.m_RowGame[3], 5);
 
     CRepItem_PlayerStats stats;

@@ -46,7 +46,7 @@ protected:
 class TeamDetailsTest : public TeamSheetTest {
 protected:
     TeamDetailsTest() {
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_pTeam = team;
         item.m_X = 720;
         item.m_Y = kTop;
@@ -152,7 +152,7 @@ protected:
         Match(1).m_HandicapPointsA = 6;
         team->m_SeasonGamesH = 8;
         team->m_HandicapPinsH = 5591;
-        item.m_Doc = &doc;
+        item.m_Shown = &doc;
         item.m_pTeam = team;
         item.m_X = 720;
         item.m_Y = kTop;
@@ -314,7 +314,7 @@ TEST(TeamGraphLongSeason, MoreThanSixtyMatchesAreSpacedCloser) {
     doc.m_Teams[0]->m_SeasonGamesS = 61;
     doc.m_Teams[0]->m_SeasonGamesH = 61;
     CRepItem_TeamGraphic graph;
-    graph.m_Doc = &doc;
+    graph.m_Shown = &doc;
     graph.m_pTeam = doc.m_Teams[0];
     graph.m_Y = kTop;
     RecordingDc dc(true);

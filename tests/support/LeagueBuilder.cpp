@@ -8,43 +8,44 @@
 
 LeagueBuilder& LeagueBuilder::Teams(int count, int playersPerTeam) {
     for (int t = 0; t < count; ++t) {
-        const auto teamNumber = static_cast<WORD>(m_Doc.m_Teams.GetCount() + 1);
-        auto* team = m_Doc.m_Teams.Emplace<CTeam>(QStringLiteral("Team %1").arg(teamNumber), teamNumber);
-        team->m_Doc = &m_Doc;
+        const auto teamNumber = static_cast<WORD>(m_League.m_Teams.GetCount() + 1);
+        auto* team = m_League.m_Teams.Emplace<CTeam>(QStringLiteral("Team %1").arg(teamNumber), teamNumber);
+        team->m_League = &m_League;
         for (int p = 0; p < playersPerTeam; ++p) {
-            const auto number = static_cast<WORD>(m_Doc.m_Players.GetCount() + 1);
-            auto* player = m_Doc.m_Players.Emplace<CPlayer>(QStringLiteral("Forename%1 Surname%1").arg(number), number);
-            player->m_Doc = &m_Doc;
+            const auto number = static_cast<WORD>(m_League.m_Players.GetCount() + 1);
+            auto* player =
+                m_League.m_Players.Emplace<CPlayer>(QStringLiteral("Forename%1 Surname%1").arg(number), number);
+            player->m_League = &m_League;
             player->m_Surname = QStringLiteral("Surname%1").arg(number);
             player->m_Forename = QStringLiteral("Forename%1").arg(number);
             player->m_TeamNumber = teamNumber;
             team->m_Members.append(number);
         }
     }
-    m_Doc.m_NumTeams = static_cast<BYTE>(m_Doc.m_NumTeams + count);
-    m_Doc.m_PlayersPerTeam = static_cast<BYTE>(playersPerTeam);
+    m_League.m_NumTeams = static_cast<BYTE>(m_League.m_NumTeams + count);
+    m_League.m_PlayersPerTeam = static_cast<BYTE>(playersPerTeam);
     return *this;
 }
 
 LeagueBuilder& LeagueBuilder::ByeTeam() {
-    const auto number = static_cast<WORD>(m_Doc.m_Teams.GetCount() + 1);
-    auto* team = m_Doc.m_Teams.Emplace<CTeam>(QStringLiteral("BYE"), number);
-    team->m_Doc = &m_Doc;
+    const auto number = static_cast<WORD>(m_League.m_Teams.GetCount() + 1);
+    auto* team = m_League.m_Teams.Emplace<CTeam>(QStringLiteral("BYE"), number);
+    team->m_League = &m_League;
     team->m_Bye = TRUE;
-    ++m_Doc.m_NumByeTeams;
+    ++m_League.m_NumByeTeams;
     return *this;
 }
 
 LeagueBuilder& LeagueBuilder::Fixture(BYTE round, BYTE teamA, BYTE teamB) {
-    const auto inRound = std::count_if(m_Doc.m_Fixtures.begin(), m_Doc.m_Fixtures.end(),
+    const auto inRound = std::count_if(m_League.m_Fixtures.begin(), m_League.m_Fixtures.end(),
                                        [round](const CFixture* f) { return f->m_Round == round; });
-    auto* fixture = m_Doc.m_Fixtures.Emplace<CFixture>(round, teamA, teamB, int(m_Doc.m_PlayersPerTeam));
-    fixture->m_Doc = &m_Doc;
+    auto* fixture = m_League.m_Fixtures.Emplace<CFixture>(round, teamA, teamB, int(m_League.m_PlayersPerTeam));
+    fixture->m_League = &m_League;
     fixture->m_MatchNumber = static_cast<BYTE>(inRound + 1);
-    fixture->m_GamesPerMatch = m_Doc.m_GamesPerMatch;
-    fixture->m_pTeamA = m_Doc.FindTeam(teamA);
-    fixture->m_pTeamB = m_Doc.FindTeam(teamB);
-    m_Doc.m_NumRounds = std::max(m_Doc.m_NumRounds, round);
+    fixture->m_GamesPerMatch = m_League.m_GamesPerMatch;
+    fixture->m_pTeamA = m_League.FindTeam(teamA);
+    fixture->m_pTeamB = m_League.FindTeam(teamB);
+    m_League.m_NumRounds = std::max(m_League.m_NumRounds, round);
     return *this;
 }
 
@@ -54,7 +55,7 @@ LeagueBuilder& LeagueBuilder::Round(BYTE round, std::initializer_list<std::pair<
 }
 
 CFixture& LeagueBuilder::Existing(BYTE round, BYTE matchNumber, const char* what) {
-    CFixture* fixture = m_Doc.FindFixture(round, matchNumber);
+    CFixture* fixture = m_League.FindFixture(round, matchNumber);
     if (!fixture) throw std::invalid_argument(std::string("LeagueBuilder::") + what + ": no such fixture");
     return *fixture;
 }
@@ -71,7 +72,7 @@ LeagueBuilder& LeagueBuilder::Lineup(BYTE round, BYTE matchNumber, int side, std
     CFixture& fixture = Existing(round, matchNumber, "Lineup");
     int position = 0;
     for (WORD number : players) {
-        CPlayer* player = number ? m_Doc.FindPlayer(number) : nullptr;
+        CPlayer* player = number ? m_League.FindPlayer(number) : nullptr;
         if (number && !player) throw std::invalid_argument("LeagueBuilder::Lineup: no such player");
         if (side == CFixture::kSideA)
             fixture.SetPlayerA(position++, player);
@@ -95,7 +96,7 @@ LeagueBuilder& LeagueBuilder::RosterLineup(BYTE round, BYTE matchNumber) {
         const CTeam* team = side == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
         if (!team) continue;
         for (int i = 0; i < std::min<int>(fixture.m_PlayersPerTeam, team->m_Members.size()); ++i) {
-            CPlayer* player = m_Doc.FindPlayer(team->m_Members[i]);
+            CPlayer* player = m_League.FindPlayer(team->m_Members[i]);
             side == CFixture::kSideA ? fixture.SetPlayerA(i, player) : fixture.SetPlayerB(i, player);
         }
     }

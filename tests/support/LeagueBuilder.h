@@ -9,7 +9,7 @@
 // across the league, BYE teams, and fixtures numbered by match within their round.
 class LeagueBuilder {
 public:
-    explicit LeagueBuilder(League& doc) : m_Doc(doc) {}
+    explicit LeagueBuilder(League& league) : m_League(league) {}
 
     // Adds `count` teams of `playersPerTeam` players each and makes that the league's shape.
     LeagueBuilder& Teams(int count, int playersPerTeam);
@@ -36,5 +36,5 @@ public:
 private:
     CFixture& Existing(BYTE round, BYTE matchNumber, const char* what);
 
-    League& m_Doc;
+    League& m_League;
 };

@@ -26,7 +26,7 @@ constexpr int kDpi = 96;
 template <typename T>
 T* AddFirst(CQuorvelDoc& doc, int index) {
     auto* item = static_cast<T*>(doc.m_pCurrentReport->m_Items.InsertAt(index, std::make_unique<T>()));
-    item->m_Doc = &doc;
+    item->m_Shown = &doc;
     item->ApplyDefaultFonts();
     return item;
 }

@@ -88,7 +88,7 @@ protected:
         auto form = std::make_unique<CRepForm>();
         form->m_Name = QStringLiteral("Slots");
         for (auto& item : items) {
-            item->m_Doc = &doc;
+            item->m_Shown = &doc;
             item->ApplyDefaultFonts();
             form->m_Items.AddTail(std::move(item));
         }
@@ -223,7 +223,7 @@ TEST_F(ListItemSlots, FloatingSubstitutesKeepTheirNamesAndNumbersToTheirColumns)
 TEST_F(ListItemSlots, ShortTeamDetailsKeepEveryNameToItsSlot) {
     for (CTeam* team : doc.m_Teams) {
         auto* item = doc.m_DisplayItems.Emplace<CRepItem_TeamDets>();
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->m_pTeam = team;
     }
     doc.m_RecapSheetsPerPage = 3;

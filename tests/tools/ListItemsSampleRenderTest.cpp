@@ -57,7 +57,7 @@ TEST_F(SampleLists, LayoutPageOfSummaryOutstandingFixturesDateAndFloatingSubs) {
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QStringLiteral("Lists");
     auto add = [&](auto item) {
-        item->m_Doc = &doc;
+        item->m_Shown = &doc;
         item->ApplyDefaultFonts();
         return form->m_Items.AddTail(std::move(item));
     };
@@ -81,12 +81,12 @@ TEST_F(SampleLists, LayoutPageOfSummaryOutstandingFixturesDateAndFloatingSubs) {
 TEST_F(SampleLists, FixturesByRoundPage) {
     for (int round = 13; round <= 15; ++round) {
         auto* week = doc.m_DisplayListD.Emplace<CRepItem_FixWeek>();
-        week->m_Doc = &doc;
+        week->m_Shown = &doc;
         week->ApplyDefaultFonts();
         week->m_Round = static_cast<BYTE>(round);
         if (round == 13) {
             auto* free = doc.m_DisplayListD.Emplace<CRepItem_FreeWeek>();
-            free->m_Doc = &doc;
+            free->m_Shown = &doc;
             free->ApplyDefaultFonts();
             free->m_Date = CTime(2025, 12, 25, 12, 0, 0);
             free->m_Reason = QStringLiteral("Christmas");

@@ -155,7 +155,7 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
     // The next round's fixtures, three to a line.
     doc.m_FixtureColumns = 3;
     CRepItem_FixWeek week;
-    week.m_Doc = &doc;
+    week.m_Shown = &doc;
     week.m_Round = static_cast<WORD>(doc.m_CurrentRound + 1);
     week.m_X = 720;
     week.m_Y = -720;
@@ -207,7 +207,7 @@ TEST(SampleLeagueRender, TeamGraphRendersAtTheDefaultZoomAndOnPaper) {
     CQuorvelDoc doc;
     OpenSample(doc, dir);
     CRepItem_TeamGraphic graph;
-    graph.m_Doc = &doc;
+    graph.m_Shown = &doc;
     graph.m_pTeam = doc.m_Teams[0];
     graph.m_X = 720;
     graph.m_Y = -720;

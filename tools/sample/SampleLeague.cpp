@@ -112,14 +112,14 @@ std::vector<int> AddTeams(ShownLeague& doc, const SampleLeagueShape& shape, std:
     for (int t = 0; t < shape.teams; ++t) {
         const auto teamNumber = static_cast<WORD>(t + 1);
         auto* team = doc.m_Teams.Emplace<CTeam>(TeamName(t), teamNumber);
-        team->m_Doc = &doc;
+        team->m_League = &doc;
         for (int p = 0; p < shape.playersPerTeam; ++p) {
             const int index = doc.m_Players.GetCount();
             const auto number = static_cast<WORD>(index + 1);
             const QString forename = QLatin1String(kForenames[static_cast<std::size_t>(index) % kForenames.size()]);
             const QString surname = QLatin1String(kSurnames[static_cast<std::size_t>(index) % kSurnames.size()]);
             auto* player = doc.m_Players.Emplace<CPlayer>(forename + u' ' + surname, number);
-            player->m_Doc = &doc;
+            player->m_League = &doc;
             player->m_Forename = forename;
             player->m_Surname = surname;
             player->m_Status = index % 3 == 1 ? PlayerStatus::Female : PlayerStatus::Male;
@@ -142,7 +142,7 @@ void AddUnattachedBowlers(ShownLeague& doc, int count) {
         const QString forename = QLatin1String(kForenames[static_cast<std::size_t>(index) % kForenames.size()]);
         const QString surname = QLatin1String(kSurnames[static_cast<std::size_t>(index) % kSurnames.size()]);
         auto* player = doc.m_Players.Emplace<CPlayer>(forename + u' ' + surname, static_cast<WORD>(index + 1));
-        player->m_Doc = &doc;
+        player->m_League = &doc;
         player->m_Forename = forename;
         player->m_Surname = surname;
         player->m_Status = index % 3 == 1 ? PlayerStatus::Female : PlayerStatus::Male;

@@ -16,15 +16,15 @@ void AccountsRowItem::EnsureFont(ReportDc& dc) {
 }
 
 void AccountsRowItem::SelectFont(ReportDc& dc) const {
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, ReportZoomPercent(m_Doc)), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, ReportZoomPercent(m_Shown)), kFontCreateFailedMessage);
 }
 
 int AccountsRowItem::Zoom(int twips) const {
-    return ReportZoom(m_Doc, twips);
+    return ReportZoom(m_Shown, twips);
 }
 
 int AccountsRowItem::RowHeight() const {
-    return ReportLineStep(kRowPercent, m_Font, ReportZoomPercent(m_Doc));
+    return ReportLineStep(kRowPercent, m_Font, ReportZoomPercent(m_Shown));
 }
 
 void AccountsRowItem::DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour,

@@ -15,8 +15,8 @@ constexpr int kAmountWidth = 8;
 }  // namespace
 
 QString CRepItem_AccItem::Description() const {
-    if (m_Doc) {
-        const ObjectList<CAccountItemType>& types = m_Income ? m_Doc->m_IncomeItemTypes : m_Doc->m_ExpenseItemTypes;
+    if (m_Shown) {
+        const ObjectList<CAccountItemType>& types = m_Income ? m_Shown->m_IncomeItemTypes : m_Shown->m_ExpenseItemTypes;
         for (const CAccountItemType* type : types)
             if (type->m_Id == m_ItemType) return type->m_Description;
     }

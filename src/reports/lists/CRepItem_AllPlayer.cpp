@@ -98,11 +98,11 @@ int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
 }
 
 int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
-    if (m_Doc) m_Doc->m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+    if (m_Shown) m_Shown->m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     const int lines = std::max(CardLines(m_pPlayerLeft, false), CardLines(m_pPlayerRight, true));
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_NameFont);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     const int nameLine = ReportLineStep(kLinePercent, m_NameFont, zoom);
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont, zoom);
     // Half a detail line of space below.
@@ -116,8 +116,8 @@ void CRepItem_AllPlayer::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard) const {
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int twips) { return ReportZoom(m_Doc, twips); };
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int twips) { return ReportZoom(m_Shown, twips); };
     const int nameLine = ReportLineStep(kLinePercent, m_NameFont, zoom);
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont, zoom);
     auto selectDetail = [&] {
@@ -181,7 +181,7 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     }
     if (m_ShowAssociationType) {
         const int type = player.m_MembershipType;
-        const QStringList types = m_Doc ? m_Doc->m_MembershipTypes : QStringList();
+        const QStringList types = m_Shown ? m_Shown->m_MembershipTypes : QStringList();
         QString typeText = QStringLiteral("None");
         if (type != 0) {
             typeText =

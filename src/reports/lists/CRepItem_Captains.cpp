@@ -20,8 +20,8 @@ constexpr int kRectWidth = 2880;  // raw twips
 
 CPlayer* CRepItem_Captains::CaptainOf(int column) const {
     const CTeam* team = m_pTeam[static_cast<std::size_t>(column)];
-    if (!team || team->m_Folded || team->m_Captain == 0 || !m_Doc) return nullptr;
-    return m_Doc->FindPlayer(team->m_Captain);
+    if (!team || team->m_Folded || team->m_Captain == 0 || !m_Shown) return nullptr;
+    return m_Shown->FindPlayer(team->m_Captain);
 }
 
 QStringList CRepItem_Captains::ColumnLines(int column) const {
@@ -56,7 +56,7 @@ QStringList CRepItem_Captains::ColumnLines(int column) const {
 }
 
 int CRepItem_Captains::RowHeight(const CFontData& font) const {
-    return ReportLineStep(kLinePercent, font, ReportZoomPercent(m_Doc));
+    return ReportLineStep(kLinePercent, font, ReportZoomPercent(m_Shown));
 }
 
 int CRepItem_Captains::GetHeight(ReportDc&) {
@@ -78,7 +78,7 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
         lines[static_cast<std::size_t>(column)] = ColumnLines(column);
         longest = std::max<std::size_t>(longest, lines[static_cast<std::size_t>(column)].size());
     }
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
     int row = RowHeight(m_HeaderFont);
     int y = m_Y;
@@ -87,11 +87,11 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
         for (int column = 0; column < kColumns; ++column) {
             const QStringList& texts = lines[static_cast<std::size_t>(column)];
             if (line >= static_cast<std::size_t>(texts.size())) continue;
-            const int x = ReportZoom(m_Doc, kColumnX[static_cast<std::size_t>(column)]);
+            const int x = ReportZoom(m_Shown, kColumnX[static_cast<std::size_t>(column)]);
             // Each line keeps to its column: up to the next column's start, the last to the right margin.
             const int end =
                 column + 1 < kColumns ? kColumnX[static_cast<std::size_t>(column) + 1] - kColumnGap : kReportRightEdge;
-            DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], ReportZoom(m_Doc, end) - x);
+            DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], ReportZoom(m_Shown, end) - x);
             drawn = true;
             // The right-click menu finds the team by its name, and the captain by his.
             const QRect rect(QPoint(x, y), QPoint(x + kRectWidth, y + row));

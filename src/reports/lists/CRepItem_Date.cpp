@@ -58,8 +58,8 @@ int CRepItem_Date::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_Date::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
-    const QString text = FormatReportDate(m_Format, m_Doc->m_LastSaved);
+    if (!m_Shown) return;
+    const QString text = FormatReportDate(m_Format, m_Shown->m_LastSaved);
     if (text.isEmpty()) return;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
@@ -73,8 +73,8 @@ void CRepItem_Date::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_Date::WriteHTML(HtmlWriter& html) {
-    if (!m_Doc) return;
-    const QString text = FormatReportDate(m_Format, m_Doc->m_LastSaved);
+    if (!m_Shown) return;
+    const QString text = FormatReportDate(m_Format, m_Shown->m_LastSaved);
     if (text.isEmpty()) return;
     WriteHtmlDivAligned(html, m_Align, m_Font, text);
 }

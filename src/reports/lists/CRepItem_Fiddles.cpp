@@ -22,18 +22,18 @@ int CRepItem_Fiddles::GetHeight(ReportDc& dc) {
         m_FontTaken = true;
     }
     EnsureFontMeasured(dc, m_Font);
-    return ReportLineStep(kLinePercent, m_Font, ReportZoomPercent(m_Doc));
+    return ReportLineStep(kLinePercent, m_Font, ReportZoomPercent(m_Shown));
 }
 
 QString CRepItem_Fiddles::LineText() const {
-    if (!m_Doc || !m_pFixture) return QString();
+    if (!m_Shown || !m_pFixture) return QString();
     // The schedule's date editing can delete a round while this report is shown: a match no longer in
     // the league is not looked at.
-    const auto& fixtures = m_Doc->m_Fixtures;
+    const auto& fixtures = m_Shown->m_Fixtures;
     if (std::find(fixtures.begin(), fixtures.end(), m_pFixture) == fixtures.end()) return QString();
     const CFixture& f = *m_pFixture;
-    const CTeam* teamA = m_Doc->FindTeam(f.m_TeamA);
-    const CTeam* teamB = m_Doc->FindTeam(f.m_TeamB);
+    const CTeam* teamA = m_Shown->FindTeam(f.m_TeamA);
+    const CTeam* teamB = m_Shown->FindTeam(f.m_TeamB);
     QString text = QStringLiteral("%1 %2  ").arg(QStringLiteral("Round")).arg(f.m_Round);
     text += (teamA ? teamA->m_Name : QString()) + QStringLiteral(" v ") + (teamB ? teamB->m_Name : QString());
     // Each competition's adjustments in its own points unit.
@@ -54,6 +54,6 @@ void CRepItem_Fiddles::Draw(ReportDc& dc, const PrintInfo&) {
     const QString text = LineText();
     if (text.isEmpty()) return;
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, ReportZoomPercent(m_Doc)), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, ReportZoomPercent(m_Shown)), kFontCreateFailedMessage);
     DrawTextClipped(dc, m_X, m_Y, text);
 }

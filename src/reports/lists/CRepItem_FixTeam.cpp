@@ -46,8 +46,8 @@ int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc || !m_pFixture) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown || !m_pFixture) return;
+    ShownLeague& doc = *m_Shown;
     const CFixture& fixture = *m_pFixture;
     KeepFontAndColour keep(dc);
     auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage); };

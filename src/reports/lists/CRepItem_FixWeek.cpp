@@ -218,26 +218,26 @@ QString CRepItem_FixWeek::HeadingText(const CFixture& first) const {
 }
 
 int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
-    if (m_Round == 0 || !m_Doc) return 0;
+    if (m_Round == 0 || !m_Shown) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     const int heading = ReportLineStep(kRowPercent, m_HeaderFont, zoom);
-    for (const CFixture* fixture : m_Doc->m_Fixtures) {
+    for (const CFixture* fixture : m_Shown->m_Fixtures) {
         if (fixture->m_Round != m_Round) continue;
         if (fixture->m_TeamA == 0 || fixture->m_TeamB == 0) return heading;
         break;
     }
-    const int columns = Columns(*m_Doc);
-    const int lines = (m_Doc->m_FixturesPerRound[m_Round] + columns - 1) / columns;
+    const int columns = Columns(*m_Shown);
+    const int lines = (m_Shown->m_FixturesPerRound[m_Round] + columns - 1) / columns;
     return heading + lines * ReportLineStep(kRowPercent, m_DetailFont, zoom);
 }
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
-    if (m_Round == 0 || !m_Doc) return;
-    ShownLeague& doc = *m_Doc;
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    if (m_Round == 0 || !m_Shown) return;
+    ShownLeague& doc = *m_Shown;
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     const int columns = Columns(doc);
     const int detailLine = ReportLineStep(kRowPercent, m_DetailFont, zoom);
@@ -303,8 +303,8 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
-    if (m_Round == 0 || !m_Doc) return;
-    ShownLeague& doc = *m_Doc;
+    if (m_Round == 0 || !m_Shown) return;
+    ShownLeague& doc = *m_Shown;
     const int columns = Columns(doc);
     int byes = 0;
     int written = 0;

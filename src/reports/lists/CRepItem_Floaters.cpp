@@ -124,7 +124,7 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
     const int title = ReportLineStep(kRowPercent, m_TitleFont, kUnzoomedPercent);
-    const int subs = m_Doc ? m_Doc->m_NumFloatingSubs : 0;
+    const int subs = m_Shown ? m_Shown->m_NumFloatingSubs : 0;
     if (subs <= 0) return title;
     const int rows = m_TwoPerLine ? (subs + 1) / 2 : subs;
     return title + ReportLineStep(kRowPercent, m_HeaderFont, kUnzoomedPercent) +
@@ -132,8 +132,8 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    ShownLeague& doc = *m_Shown;
     KeepFontAndColour keep(dc);
     int y = m_Y;
     SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
@@ -189,8 +189,8 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
     WriteHtmlDivCentre(html, m_TitleFont, QStringLiteral("Floating Substitutes"));
-    if (!m_Doc || m_Doc->m_NumFloatingSubs <= 0) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown || m_Shown->m_NumFloatingSubs <= 0) return;
+    ShownLeague& doc = *m_Shown;
     // The page lists the figures every secretary can compare: with a team handicap the bowlers' own
     // handicap figures mean little, so the scratch set is shown.
     const BOOL hcp = doc.m_HandicapLeague && !doc.m_TeamHandicap;

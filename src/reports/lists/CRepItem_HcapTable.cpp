@@ -64,8 +64,8 @@ int PlaceEntries(int count, Visit&& entry) {
 
 QString CRepItem_HcapTable::HeadingText() const {
     const std::optional<Row> row = RowOf(m_Category);
-    if (!row || !m_Doc) return QString();
-    const ShownLeague& doc = *m_Doc;
+    if (!row || !m_Shown) return QString();
+    const ShownLeague& doc = *m_Shown;
     return QStringLiteral("%1 ").arg(QString::fromUtf16(row->label)) +
            QStringLiteral("%1 = %2% of %3,")
                .arg(QStringLiteral("Handicap"))
@@ -84,8 +84,8 @@ int CRepItem_HcapTable::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_HcapTable::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!RowOf(m_Category) || !m_Doc) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!RowOf(m_Category) || !m_Shown) return;
+    const ShownLeague& doc = *m_Shown;
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc);

@@ -41,21 +41,21 @@ constexpr int kSideBStart = 6120;
 }  // namespace
 
 QString CRepItem_LateGames::SideTeamName(bool sideA) const {
-    const CTeam* team = m_Doc ? m_Doc->FindTeam(sideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB) : nullptr;
+    const CTeam* team = m_Shown ? m_Shown->FindTeam(sideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB) : nullptr;
     return team ? team->m_Name : QStringLiteral("??? Team not known! ???");
 }
 
 int CRepItem_LateGames::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     if (m_Generated) return m_pFixture ? ReportLineStep(kRowPercent, m_DetailFont, zoom) : 0;
     return HeadingShown() ? ReportLineStep(kHeadingPercent, m_HeaderFont, zoom) : 0;
 }
 
 void CRepItem_LateGames::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     if (!m_Generated) {
         if (!HeadingShown()) return;

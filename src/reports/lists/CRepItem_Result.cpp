@@ -140,9 +140,9 @@ struct CRepItem_Result::Plan {
 
 CRepItem_Result::Plan CRepItem_Result::MakePlan() const {
     Plan plan;
-    plan.doc = m_Doc;
+    plan.doc = m_Shown;
     plan.fixture = m_pFixture;
-    const ShownLeague& doc = *m_Doc;
+    const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
     plan.players = std::clamp(static_cast<int>(f.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
     plan.games = std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
@@ -163,7 +163,7 @@ CRepItem_Result::Plan CRepItem_Result::MakePlan() const {
         }
     }
     plan.substituteRows = std::max(plan.substitutes[0], plan.substitutes[1]);
-    plan.zoom = ReportZoomPercent(m_Doc);
+    plan.zoom = ReportZoomPercent(m_Shown);
     const int h = m_Font.m_Height * plan.zoom / kPercent;
     plan.row = (kRowPercent + (m_Font.m_Bold ? 2 : 0) + (m_Font.m_Underline ? 2 : 0)) * h / kPercent;
     plan.gap = kGap * plan.zoom / kPercent;
@@ -171,7 +171,7 @@ CRepItem_Result::Plan CRepItem_Result::MakePlan() const {
 }
 
 int CRepItem_Result::GetHeight(ReportDc& dc) {
-    if (!m_Doc || !m_pFixture) return 0;
+    if (!m_Shown || !m_pFixture) return 0;
     // The sheet's fonts are the general heading face at 8 points, plain and bold.
     if (m_Font.m_TextHeight == 0) {
         CopyDefaultFont(m_Font, FontSlot::GeneralHeader);
@@ -188,9 +188,9 @@ int CRepItem_Result::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int firstRowTop, bool& anyMarked) {
-    const ShownLeague& doc = *m_Doc;
+    const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const int x0 = m_X + (side == CFixture::kSideB ? z(kHalf) : 0);
     const int threshold = doc.m_GameMarkThreshold;
     const int seriesMark = plan.games * (threshold + 1) - 1;
@@ -251,9 +251,9 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
 }
 
 void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstRowTop) {
-    const ShownLeague& doc = *m_Doc;
+    const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const int threshold = doc.m_GameMarkThreshold;
     const int seriesMark = plan.games * (threshold + 1) - 1;
     for (int side = 0; side < CFixture::kSides; ++side) {
@@ -311,11 +311,11 @@ void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstR
 }
 
 void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc || !m_pFixture) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown || !m_pFixture) return;
+    const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
     const Plan plan = MakePlan();
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.SelectPen(ReportPen{});
     dc.SetTextColour(kBlack);
@@ -529,7 +529,7 @@ void Cell(HtmlWriter& html, const CFontData& font, const QString& text, bool rig
 
 void CRepItem_Result::WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, int side, int position, int row,
                                            bool& anyMarked) {
-    const ShownLeague& doc = *m_Doc;
+    const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
     const CFontData font = SlotFont(doc, FontSlot::ResultsLowScores);
     std::array<QString, 7> cells;
@@ -567,8 +567,8 @@ void CRepItem_Result::WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, i
 }
 
 void CRepItem_Result::WriteHTML(HtmlWriter& html) {
-    if (!m_Doc || !m_pFixture) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown || !m_pFixture) return;
+    const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
     const Plan plan = MakePlan();
     const CFontData titleFont = SlotFont(doc, FontSlot::ResultsTitle);

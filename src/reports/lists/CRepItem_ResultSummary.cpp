@@ -141,13 +141,13 @@ struct CRepItem_ResultSummary::Row {
 };
 
 bool CRepItem_ResultSummary::ShowsHandicap() const {
-    return m_HandicapPoints || m_PyramidHandicapPoints || (m_Doc && !m_Doc->m_ScratchLeague);
+    return m_HandicapPoints || m_PyramidHandicapPoints || (m_Shown && !m_Shown->m_ScratchLeague);
 }
 
 std::vector<CRepItem_ResultSummary::Row> CRepItem_ResultSummary::Rows() const {
     std::vector<Row> rows;
-    if (!m_Doc) return rows;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return rows;
+    const ShownLeague& doc = *m_Shown;
     const bool hcp = ShowsHandicap();
     const int games = LeagueGames(doc);
     for (const CFixture* fixture : doc.m_Fixtures) {
@@ -189,7 +189,7 @@ QString CRepItem_ResultSummary::TitleText(bool matchHigh) const {
                        .arg(ShownRound());
     text += matchHigh ? QStringLiteral("  ") : QStringLiteral(" ");
     // A round without any fixture has no date to give.
-    for (const CFixture* fixture : m_Doc->m_Fixtures) {
+    for (const CFixture* fixture : m_Shown->m_Fixtures) {
         if (fixture->m_Round != ShownRound()) continue;
         text += fixture->m_DateDue.Format(QStringLiteral("%d %b %y %H:%M."));
         break;
@@ -199,13 +199,13 @@ QString CRepItem_ResultSummary::TitleText(bool matchHigh) const {
 
 QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchHigh) const {
     CTime date;
-    m_Doc->GetRoundDate(ShownRound(), date);
+    m_Shown->GetRoundDate(ShownRound(), date);
     if (league) {
-        const QString average = FixedDecimals(GetLeagueGameAverageToDate(*m_Doc, date), 6, 2);
+        const QString average = FixedDecimals(GetLeagueGameAverageToDate(*m_Shown, date), 6, 2);
         if (html && matchHigh) return QStringLiteral("League Average Game %1").arg(average);
         return QStringLiteral("League Average Game %1%2").arg(average, html ? QStringLiteral("   ") : QString());
     }
-    const QString average = FixedDecimals(GetRoundGameAverage(*m_Doc, ShownRound()), 6, 2);
+    const QString average = FixedDecimals(GetRoundGameAverage(*m_Shown, ShownRound()), 6, 2);
     if (html && matchHigh) return QStringLiteral("Round %1 Average Game %2").arg(ShownRound()).arg(average);
     return QStringLiteral("Round %1 Average Game %2%3")
         .arg(ShownRound())
@@ -213,17 +213,17 @@ QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchH
 }
 
 int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
-    if (ShownRound() == 0 || !m_Doc) return 0;
+    if (ShownRound() == 0 || !m_Shown) return 0;
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     const int row =
         std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
                   ReportLineStep(kRowPercent, m_LoseFont, zoom)});
-    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont, zoom) + row * m_Doc->m_MatchesPerRound[ShownRound()];
+    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont, zoom) + row * m_Shown->m_MatchesPerRound[ShownRound()];
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
-    if (ShownRound() == 0 || !m_Doc) return;
+    if (ShownRound() == 0 || !m_Shown) return;
     KeepFontAndColour keep(dc);
     if (m_WithMatchHigh)
         DrawWithMatchHigh(dc);
@@ -260,8 +260,8 @@ std::pair<int, int> DrawTeamName(ReportDc& dc, int x, int y, const QString& name
 }  // namespace
 
 void CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh, int rows) {
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const int header = ReportLineStep(kHeaderPercent, m_HeaderFont, zoom);
     const int row =
         std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
@@ -274,9 +274,9 @@ void CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh, 
 }
 
 void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
-    const ShownLeague& doc = *m_Doc;
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const ShownLeague& doc = *m_Shown;
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const bool hcp = ShowsHandicap();
     const int games = LeagueGames(doc);
     const BasicColumns& columns = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
@@ -366,9 +366,9 @@ std::pair<int, const CPlayer*> HighSeries(const ShownLeague& doc, const CFixture
 }  // namespace
 
 void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
-    const ShownLeague& doc = *m_Doc;
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const ShownLeague& doc = *m_Shown;
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const bool hcp = ShowsHandicap();
     const int header = ReportLineStep(kHeaderPercent, m_HeaderFont, zoom);
     const int row =
@@ -436,7 +436,7 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
 }
 
 void CRepItem_ResultSummary::WriteHTML(HtmlWriter& html) {
-    if (ShownRound() == 0 || !m_Doc) return;
+    if (ShownRound() == 0 || !m_Shown) return;
     if (m_WithMatchHigh)
         WriteHtmlWithMatchHigh(html);
     else
@@ -455,7 +455,7 @@ void EmptyCells(HtmlWriter& html, int count) {
 }  // namespace
 
 void CRepItem_ResultSummary::WriteHtmlBasic(HtmlWriter& html) {
-    const int games = LeagueGames(*m_Doc);
+    const int games = LeagueGames(*m_Shown);
     const bool hcp = ShowsHandicap();
     WriteHtmlDivCentre(html, m_HeaderFont, TitleText(false).section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
     html.Markup(kSummaryTable);
@@ -522,7 +522,7 @@ void CRepItem_ResultSummary::WriteHtmlWithMatchHigh(HtmlWriter& html) {
                 EmptyCells(html, 2);
                 continue;
             }
-            best[s] = HighSeries(*m_Doc, *match.fixture, s, hcp);
+            best[s] = HighSeries(*m_Shown, *match.fixture, s, hcp);
             WriteHtmlCellLeft(html, m_DetailFont, side.total);
             WriteHtmlCellLeft(html, m_DetailFont,
                               hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));

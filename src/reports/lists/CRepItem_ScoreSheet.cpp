@@ -15,8 +15,8 @@ constexpr int kSheetTeams = 2;
 }  // namespace
 
 CRepItem_ScoreSheet::CRepItem_ScoreSheet(ShownLeague* doc)
-    : CRepItem(RepItemKind::ScoreSheet), m_pDoc(doc), m_PlayerLines(doc ? doc->m_PlayersPerTeam : 0) {
-    m_Doc = doc;
+    : CRepItem(RepItemKind::ScoreSheet), m_Shown(doc), m_PlayerLines(doc ? doc->m_PlayersPerTeam : 0) {
+    m_Shown = doc;
     EnsureSubItems();
     m_pNote->ApplyDefaultFonts();
     m_pPlayerStats->m_DefaultsPending = TRUE;
@@ -29,12 +29,12 @@ CRepItem_ScoreSheet::~CRepItem_ScoreSheet() = default;
 void CRepItem_ScoreSheet::EnsureSubItems() {
     if (!m_pNote) {
         m_pNote = std::make_unique<CRepItem_Notes>();
-        m_pNote->m_Doc = m_pDoc;
+        m_pNote->m_Shown = m_Shown;
     }
     if (!m_pPlayerStats) {
         m_pPlayerStats = std::make_unique<CRepItem_CustomPlayerStats>();
         CRepItem_CustomPlayerStats& table = *m_pPlayerStats;
-        table.m_Doc = m_pDoc;
+        table.m_Shown = m_Shown;
         table.m_ListByTeam = 1;
         table.m_ColumnsAcross = kSheetColumnsAcross;
         table.m_RowCount = kSheetTeams;
@@ -71,7 +71,7 @@ void CRepItem_ScoreSheet::CopyFrom(const CRepItem_ScoreSheet& other) {
     CopyKindAndPage(other);
     m_HeaderFont = other.m_HeaderFont;
     m_NameFont = other.m_NameFont;
-    m_pDoc = other.m_pDoc;
+    m_Shown = other.m_Shown;
     m_pFixture = other.m_pFixture;
     m_PrintNote = other.m_PrintNote;
     m_PrintPlayerStats = other.m_PrintPlayerStats;

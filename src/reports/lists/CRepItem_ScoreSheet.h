@@ -38,7 +38,7 @@ public:
     // player table.
     void CopyFrom(const CRepItem_ScoreSheet& other);
 
-    ShownLeague* m_pDoc = nullptr;   // the sheet's document, which its note and table get too
+    ShownLeague* m_Shown = nullptr;  // the sheet's document, which its note and table get too
     CFixture* m_pFixture = nullptr;  // the match printed; not stored
     BYTE m_PrintNote = 0;
     BYTE m_PrintPlayerStats = 0;

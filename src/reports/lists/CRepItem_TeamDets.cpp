@@ -83,13 +83,13 @@ bool UsesEnteringAverage(const ShownLeague& doc, const CPlayer& player) {
 }  // namespace
 
 int CRepItem_TeamDets::GetHeight(ReportDc&) {
-    const int perPage = ItemListItemsPerPage(m_Doc ? m_Doc->m_RecapSheetsPerPage : 1);
+    const int perPage = ItemListItemsPerPage(m_Shown ? m_Shown->m_RecapSheetsPerPage : 1);
     return -kReportFirstItemTop - kReportPageHeight / perPage;
 }
 
 void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc || !m_pTeam) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown || !m_pTeam) return;
+    ShownLeague& doc = *m_Shown;
     const CTeam& team = *m_pTeam;
     KeepFontAndColour keep(dc);
     auto z = [&doc](int twips) { return doc.ApplyZoom(twips); };

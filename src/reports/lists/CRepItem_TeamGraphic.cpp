@@ -5,7 +5,7 @@
 #include <array>
 
 #include "league/AwardIndex.h"
-#include "league/DocModes.h"
+#include "league/LeagueModes.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
@@ -75,8 +75,8 @@ int CRepItem_TeamGraphic::GetHeight(ReportDc&) {
 
 std::vector<CRepItem_TeamGraphic::Match> CRepItem_TeamGraphic::ListMatches() const {
     std::vector<Match> matches;
-    if (!m_Doc || !m_pTeam) return matches;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown || !m_pTeam) return matches;
+    const ShownLeague& doc = *m_Shown;
     const int nextRound = std::min<int>(doc.m_CurrentRound + 1, doc.m_NumRounds);
     CTime cutOff;
     for (const CFixture* fixture : doc.m_Fixtures) {
@@ -102,13 +102,13 @@ std::vector<CRepItem_TeamGraphic::Match> CRepItem_TeamGraphic::ListMatches() con
 }
 
 void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc || !m_pTeam) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown || !m_pTeam) return;
+    ShownLeague& doc = *m_Shown;
     const CTeam& team = *m_pTeam;
     KeepFontAndColour keepFont(dc);
     const ReportPen pen = dc.Pen();
     // Rows switch the competition shown; the league gets back the one it had.
-    ScopedDocMode keepCompetition(doc.m_HandicapCompetition);
+    ScopedLeagueMode keepCompetition(doc.m_HandicapCompetition);
 
     Page page{dc, doc, team, TeamPageFont(doc, true), TeamPageFont(doc, false)};
     page.players = std::max<int>(doc.m_PlayersPerTeam, 1);

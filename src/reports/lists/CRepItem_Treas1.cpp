@@ -12,10 +12,10 @@ constexpr int kLeft = 720;
 }  // namespace
 
 QString CRepItem_Treas1::Text() const {
-    if (!m_Doc) return QString();
+    if (!m_Shown) return QString();
     std::int64_t due = 0;
     QString items;
-    for (const CPaymentItem* payment : PaymentsDue(*m_Doc, m_Round)) {
+    for (const CPaymentItem* payment : PaymentsDue(*m_Shown, m_Round)) {
         due += payment->m_Amount;
         items += QStringLiteral("%1%2 (%3)")
                      .arg(items.isEmpty() ? QString() : QStringLiteral(" + "), payment->m_Description,
@@ -32,7 +32,7 @@ int CRepItem_Treas1::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_Treas1::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     KeepFontAndColour keep(dc);
     EnsureFont(dc, m_Font, FontSlot::GeneralHeader);
     SelectFont(dc, m_Font);

@@ -31,15 +31,15 @@ QString CRepItem_Treas2::AmountText(std::int64_t due, std::int64_t arrears) {
 }
 
 CTeam* CRepItem_Treas2::ShownTeam(int side) const {
-    if (!m_Doc || !m_pFixture) return nullptr;
-    CTeam* team = m_Doc->FindTeam(side == 0 ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
+    if (!m_Shown || !m_pFixture) return nullptr;
+    CTeam* team = m_Shown->FindTeam(side == 0 ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
     return team && !WithdrawnBefore(*team, m_Round) ? team : nullptr;
 }
 
 std::vector<CPlayer*> CRepItem_Treas2::ListedMembers(const CTeam& team) const {
     std::vector<CPlayer*> members;
     for (WORD number : team.m_Members) {
-        CPlayer* player = m_Doc->FindPlayer(number);
+        CPlayer* player = m_Shown->FindPlayer(number);
         if (player && player->m_RobotNumber == 0 && !(player->m_Status & PlayerStatus::Resigned))
             members.push_back(player);
     }
@@ -50,7 +50,7 @@ int CRepItem_Treas2::GetHeight(ReportDc& dc) {
     EnsureFont(dc, m_DetailFont, FontSlot::GeneralDetail);
     EnsureFont(dc, m_HeaderFont, FontSlot::GeneralHeader);
     int height = 2 * RowHeight(m_HeaderFont);
-    if (!m_ListPlayers || !m_Doc || !m_pFixture) return height;
+    if (!m_ListPlayers || !m_Shown || !m_pFixture) return height;
     // Room for the longer of the two member lists drawn.
     std::size_t members = 0;
     for (int side = 0; side < 2; ++side)
@@ -64,8 +64,8 @@ int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
     const QSize name = dc.GetTextExtent(team.m_Name);
     DrawTextClipped(dc, x, y, team.m_Name);
     RecordRect(team.m_Rects, x, y, name);
-    const std::int64_t due = m_Doc->SumPaymentsDueForRound(m_Round) * PayingMembers(*m_Doc, team);
-    DrawTextClipped(dc, amountX + name.width(), y, AmountText(due, TeamArrears(*m_Doc, team)));
+    const std::int64_t due = m_Shown->SumPaymentsDueForRound(m_Round) * PayingMembers(*m_Shown, team);
+    DrawTextClipped(dc, amountX + name.width(), y, AmountText(due, TeamArrears(*m_Shown, team)));
     y -= dc.GetTextMetrics().height;
     if (!m_ListPlayers) return 0;
     SelectFont(dc, m_DetailFont);
@@ -82,7 +82,7 @@ int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
 }
 
 void CRepItem_Treas2::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     KeepFontAndColour keep(dc);
     EnsureFont(dc, m_DetailFont, FontSlot::GeneralDetail);
     EnsureFont(dc, m_HeaderFont, FontSlot::GeneralHeader);

@@ -16,9 +16,9 @@ constexpr int kLineHeight = -240;
 
 int CRepItem_Treas3::CountPayingPlayers() const {
     int players = 0;
-    for (const CTeam* team : m_Doc->m_Teams) {
+    for (const CTeam* team : m_Shown->m_Teams) {
         if (WithdrawnBefore(*team, m_Round) || team->m_OptionFlag3) continue;
-        players += PayingMembers(*m_Doc, *team);
+        players += PayingMembers(*m_Shown, *team);
     }
     return players;
 }
@@ -31,12 +31,12 @@ QString CRepItem_Treas3::CollectionText(std::int64_t due) {
 int CRepItem_Treas3::GetHeight(ReportDc& dc) {
     EnsureFont(dc, m_DetailFont, FontSlot::GeneralDetail);
     EnsureFont(dc, m_HeaderFont, FontSlot::GeneralHeader);
-    const int lines = m_Doc ? static_cast<int>(PaymentsDue(*m_Doc, m_Round).size()) : 0;
+    const int lines = m_Shown ? static_cast<int>(PaymentsDue(*m_Shown, m_Round).size()) : 0;
     return (lines + 1) * Zoom(kLineHeight);
 }
 
 void CRepItem_Treas3::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     KeepFontAndColour keep(dc);
     EnsureFont(dc, m_DetailFont, FontSlot::GeneralDetail);
     EnsureFont(dc, m_HeaderFont, FontSlot::GeneralHeader);
@@ -44,7 +44,7 @@ void CRepItem_Treas3::Draw(ReportDc& dc, const PrintInfo&) {
     SelectFont(dc, m_HeaderFont);
     const int step = dc.GetTextMetrics().height;
     int y = m_Y - step;
-    for (const CPaymentItem* payment : PaymentsDue(*m_Doc, m_Round)) {
+    for (const CPaymentItem* payment : PaymentsDue(*m_Shown, m_Round)) {
         DrawTextClipped(dc, Zoom(kLeft), y, payment->m_Description);
         DrawTextRightAligned(dc, Zoom(kRight), y,
                              CollectionText(static_cast<std::int64_t>(payment->m_Amount) * players));

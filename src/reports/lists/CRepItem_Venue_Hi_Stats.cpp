@@ -68,10 +68,10 @@ int CRepItem_Venue_Hi_Stats::AverageTenths(const CPlayer& player, BYTE venueId) 
 }
 
 void CRepItem_Venue_Hi_Stats::RefreshFromDocument() {
-    if (!m_Doc) return;
-    m_HeadingFont = m_Doc->m_VenueHeaderFont;
-    m_DetailFont = m_Doc->m_VenueDetailFont;
-    if (!m_LineMode) m_Rows = RowsFor(m_Doc->m_VenueStatsCount);
+    if (!m_Shown) return;
+    m_HeadingFont = m_Shown->m_VenueHeaderFont;
+    m_DetailFont = m_Shown->m_VenueDetailFont;
+    if (!m_LineMode) m_Rows = RowsFor(m_Shown->m_VenueStatsCount);
 }
 
 int CRepItem_Venue_Hi_Stats::HeadingStep() const {
@@ -97,12 +97,12 @@ int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
     // The block measures what it draws: the name, then each section's titles, rows and a blank line.
     const int top = -kNameDrop + HeadingStep();
     if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return top + HeadingStep();
-    const int sections = m_Doc && m_Doc->m_HandicapLeague ? kAllSections : kScratchSections;
+    const int sections = m_Shown && m_Shown->m_HandicapLeague ? kAllSections : kScratchSections;
     return top + sections * (2 * HeadingStep() + std::clamp(m_Rows, 0, kMaxRows) * DetailStep());
 }
 
 void CRepItem_Venue_Hi_Stats::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     KeepFontAndColour keep(dc);
     if (m_LineMode)
         DrawLine(dc);
@@ -120,7 +120,7 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
         DrawTextCentred(dc, kCentre, y, QStringLiteral("No Matches Played."));
         return;
     }
-    const int sections = m_Doc->m_HandicapLeague ? kAllSections : kScratchSections;
+    const int sections = m_Shown->m_HandicapLeague ? kAllSections : kScratchSections;
     const int rows = std::clamp(m_Rows, 0, kMaxRows);
     for (int s = 0; s < sections; ++s) {
         const Section& section = kSections[s];
@@ -156,13 +156,13 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
 }
 
 void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
-    const int venues = m_Doc->m_Venues.GetCount();
+    const int venues = m_Shown->m_Venues.GetCount();
     if (venues == 0) return;  // no venues, no columns
     const int width = kColumnsWidth / venues;
     if (!m_pPlayer) {
         SelectPlain(dc, m_HeadingFont);
         for (int i = 0; i < venues; ++i) {
-            DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, m_Y, m_Doc->m_Venues[i]->m_Texts[0],
+            DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, m_Y, m_Shown->m_Venues[i]->m_Texts[0],
                                  width - kColumnGap);
         }
         return;
@@ -172,7 +172,7 @@ void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
     const int nameEnd = kColumnsLeft + width - dc.GetTextExtent(QStringLiteral("000.0")).width() - kColumnGap;
     DrawTextClipped(dc, m_X, m_Y, m_pPlayer->m_FullName, nameEnd - m_X);
     for (int i = 0; i < venues; ++i) {
-        m_pVenue = m_Doc->m_Venues[i];
+        m_pVenue = m_Shown->m_Venues[i];
         const int average = AverageTenths(*m_pPlayer, m_pVenue->m_Id);
         if (average == 0) continue;
         DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, m_Y,

@@ -50,8 +50,8 @@ void CRepItem_Venue_Stats::CollectStatistics() {
     m_LeagueGames = m_LeaguePins = m_VenueGames = m_VenuePins = m_VenueMatches = 0;
     m_LeagueBands.fill(0);
     m_VenueBands.fill(0);
-    if (!m_Doc) return;
-    for (const CFixture* match : m_Doc->m_Fixtures) {
+    if (!m_Shown) return;
+    for (const CFixture* match : m_Shown->m_Fixtures) {
         int games = 0;
         int pins = 0;
         std::array<int, kBands> bands{};

@@ -106,8 +106,8 @@ int CRepItem_ScoreSheet::StackedNameWidth(int games) {
 
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure() const {
     Measures m;
-    const ShownLeague& doc = *m_pDoc;
-    m.zoom = ReportZoomPercent(m_pDoc);
+    const ShownLeague& doc = *m_Shown;
+    m.zoom = ReportZoomPercent(m_Shown);
     m.games = Games(doc);
     auto measures = [&](const CFontData& font, int& t, int& p, int& row) {
         const int height = std::abs(font.m_Height * m.zoom / kPercent);
@@ -131,7 +131,7 @@ CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure() const {
 }
 
 int CRepItem_ScoreSheet::GridHeight(const Measures& m) const {
-    const int totals = static_cast<int>(TotalRows(*m_pDoc, !m_SideBySide).size());
+    const int totals = static_cast<int>(TotalRows(*m_Shown, !m_SideBySide).size());
     if (m_SideBySide) return 2 * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
     int height = m.rowH;
     for (int side = 0; side < CFixture::kSides; ++side)
@@ -142,12 +142,12 @@ int CRepItem_ScoreSheet::GridHeight(const Measures& m) const {
 // The height follows the rows the drawing steps by, so sheets packed by height never overlap.
 int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     // A sheet without a match (the style itself) is measured as any item that does not measure itself.
-    if (!m_pDoc || !m_pFixture) return CRepItem::GetHeight(dc);
+    if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
     const Measures m = Measure();
     int height = -GridHeight(m);
-    if (!m_PrintNextOpponents) height -= ReportZoom(m_pDoc, kNoOpponentsGap);
+    if (!m_PrintNextOpponents) height -= ReportZoom(m_Shown, kNoOpponentsGap);
     if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
     if (m_PrintLanes) height -= m.tN;
     if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
@@ -155,7 +155,7 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
 }
 
 const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
-    const ShownLeague& doc = *m_pDoc;
+    const ShownLeague& doc = *m_Shown;
     if (!(doc.m_TeamHandicap && m_PrintTeamAverage)) return *m_pFixture;
     // Built once per drawing: every part of the sheet holds on to the same copy while it draws.
     auto& copy = const_cast<std::unique_ptr<CFixture>&>(m_PrefilledMatch);
@@ -182,16 +182,16 @@ const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
 
 QString CRepItem_ScoreSheet::FirstLaneText() const {
     if (m_OverrideLane) return QString::number(m_OverrideLane);
-    return LaneText(FirstLaneOfMatch(*m_pDoc, *m_pFixture, m_ByeMatchesBefore));
+    return LaneText(FirstLaneOfMatch(*m_Shown, *m_pFixture, m_ByeMatchesBefore));
 }
 
 QString CRepItem_ScoreSheet::SecondLaneText() const {
     if (m_OverrideLane) return QString::number(m_OverrideLane + 1);
-    return LaneText(SecondLaneOfMatch(*m_pDoc, *m_pFixture, m_ByeMatchesBefore));
+    return LaneText(SecondLaneOfMatch(*m_Shown, *m_pFixture, m_ByeMatchesBefore));
 }
 
 QString CRepItem_ScoreSheet::OpponentsText(int side) const {
-    ShownLeague& doc = *m_pDoc;
+    ShownLeague& doc = *m_Shown;
     const QString prefix = QStringLiteral("Opponents next round: ");
     const WORD teamNumber = side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
     const CFixture* next = doc.FindFixtureOfTeam(teamNumber, m_pFixture->m_Round + 1);
@@ -220,19 +220,19 @@ const CPlayer* LinePlayer(const ShownLeague& doc, const CFixture& match, int sid
 }  // namespace
 
 QString CRepItem_ScoreSheet::LineName(int side, int line) const {
-    const CPlayer* player = LinePlayer(*m_pDoc, *m_pFixture, side, line);
+    const CPlayer* player = LinePlayer(*m_Shown, *m_pFixture, side, line);
     return player ? player->m_FullName : QString();
 }
 
 QString CRepItem_ScoreSheet::LineHandicap(int side, int line) const {
-    const ShownLeague& doc = *m_pDoc;
+    const ShownLeague& doc = *m_Shown;
     if (!doc.m_HandicapLeague || doc.m_TeamHandicap) return QString();
     const CPlayer* player = LinePlayer(doc, *m_pFixture, side, line);
     return player ? QString::number(player->m_Handicap) : QString();
 }
 
 QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
-    const ShownLeague& doc = *m_pDoc;
+    const ShownLeague& doc = *m_Shown;
     CPlayer* player = const_cast<CPlayer*>(LinePlayer(doc, *m_pFixture, side, line));
     if (!player) return QString();
     int average = 0;
@@ -249,13 +249,13 @@ QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
 }
 
 void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_pDoc || !m_pFixture) return;
-    ShownLeague& doc = *m_pDoc;
+    if (!m_Shown || !m_pFixture) return;
+    ShownLeague& doc = *m_Shown;
     doc.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.Pen();
     const Measures m = Measure();
-    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     int y = m_Y;
     const bool bothTeams = doc.FindTeam(m_pFixture->m_TeamA) && doc.FindTeam(m_pFixture->m_TeamB);
     if (bothTeams) {
@@ -268,7 +268,7 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_PrintNextOpponents) y -= z(kNoOpponentsGap);
     const int x = z(kSheetLeft);
     if (m_PrintPlayerStats && m_pPlayerStats) {
-        m_pPlayerStats->m_Doc = m_pDoc;
+        m_pPlayerStats->m_Shown = m_Shown;
         m_pPlayerStats->m_X = x;
         m_pPlayerStats->m_Y = y;
         y += m_pPlayerStats->GetHeight(dc);
@@ -298,7 +298,7 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
         y -= m.tN;
     }
     if (m_PrintNote && m_pNote) {
-        m_pNote->m_Doc = m_pDoc;
+        m_pNote->m_Shown = m_Shown;
         m_pNote->m_X = x;
         m_pNote->m_Y = y;
         m_pNote->Draw(dc, PrintInfo{});
@@ -307,7 +307,7 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CFixture& match, int top,
                                        const QString& right) {
-    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, m.zoom), kFontCreateFailedMessage);
     Box(dc, z(kSheetLeft), top, z(kSheetWidth), m.rowH);
     const QString date = match.m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p"));
@@ -316,15 +316,15 @@ void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CF
     const int centre = z(kRightHalfLeft);
     const int dateEnd = z(kSheetLeft) + m.pH + dc.GetTextExtent(date).width() + m.pH;
     const int rightStart = z(kSheetLeft + kSheetWidth) - m.pH - dc.GetTextExtent(right).width() - m.pH;
-    const FittedText league = FitText(dc, m_pDoc->m_LeagueName, 2 * std::min(centre - dateEnd, rightStart - centre));
+    const FittedText league = FitText(dc, m_Shown->m_LeagueName, 2 * std::min(centre - dateEnd, rightStart - centre));
     DrawFitted(dc, centre - league.width / 2, top - m.pH, league);
     DrawTextRightAligned(dc, z(kSheetLeft + kSheetWidth) - m.pH, top - m.pH, right);
 }
 
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top) {
-    const ShownLeague& doc = *m_pDoc;
+    const ShownLeague& doc = *m_Shown;
     const CFixture& match = PrintedMatch();
-    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
     const int g = m.games;
@@ -445,9 +445,9 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
 }
 
 int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
-    const ShownLeague& doc = *m_pDoc;
+    const ShownLeague& doc = *m_Shown;
     const CFixture& match = PrintedMatch();
-    auto z = [this](int v) { return ReportZoom(m_pDoc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
     const int g = m.games;

@@ -54,13 +54,13 @@ void TreasurerItem::EnsureFont(ReportDc& dc, CFontData& font, int slot) {
 }
 
 void TreasurerItem::SelectFont(ReportDc& dc, const CFontData& font) const {
-    SelectReportFont(dc, font, ZoomedFontHeight(font, ReportZoomPercent(m_Doc)), kFontCreateFailedMessage);
+    SelectReportFont(dc, font, ZoomedFontHeight(font, ReportZoomPercent(m_Shown)), kFontCreateFailedMessage);
 }
 
 int TreasurerItem::Zoom(int twips) const {
-    return ReportZoom(m_Doc, twips);
+    return ReportZoom(m_Shown, twips);
 }
 
 int TreasurerItem::RowHeight(const CFontData& font) const {
-    return ReportLineStep(kRowPercent, font, ReportZoomPercent(m_Doc));
+    return ReportLineStep(kRowPercent, font, ReportZoomPercent(m_Shown));
 }

@@ -18,7 +18,7 @@ constexpr int kLinePercent = 125;
 
 int AwardsLineHeight(const CRepItem& item, ReportDc& dc, CFontData& font) {
     EnsureFontMeasured(dc, font);
-    return ReportLineStep(kLinePercent, font, ReportZoomPercent(item.m_Doc));
+    return ReportLineStep(kLinePercent, font, ReportZoomPercent(item.m_Shown));
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ const QString kTableEnd = QStringLiteral("</TABLE></CENTER>\n\n");
 
 // Selects a line's font at the zoom and sets its colour.
 void SelectLineFont(const CRepItem& item, ReportDc& dc, const CFontData& font) {
-    SelectReportFont(dc, font, ZoomedFontHeight(font, ReportZoomPercent(item.m_Doc)), kFontCreateFailedMessage);
+    SelectReportFont(dc, font, ZoomedFontHeight(font, ReportZoomPercent(item.m_Shown)), kFontCreateFailedMessage);
 }
 
 // What a detail line shows of its award. Draw and HTML blank a missing score and average differently.
@@ -86,7 +86,7 @@ QString OrBlank(const QString& text) {
 }  // namespace
 
 void CRepItem_AwardsHeading::Draw(ReportDc& dc, const PrintInfo&) {
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     SelectLineFont(*this, dc, m_Font);
     if (m_IsTitle) {
@@ -120,12 +120,12 @@ void CRepItem_AwardsHeading::WriteHTML(HtmlWriter& html) {
 
 void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_pAward) return;
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     SelectLineFont(*this, dc, m_Font);
-    const AwardLine line = DescribeAward(m_Doc, *m_pAward);
+    const AwardLine line = DescribeAward(m_Shown, *m_pAward);
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-    DrawBowlerName(dc, z(kNameX), m_Y, m_Doc ? m_Doc->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
+    DrawBowlerName(dc, z(kNameX), m_Y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
                    z(kAwardX) - z(kNameX) - blank);
     DrawNameBeforeFigure(dc, z(kAwardX), m_Y, line.award, z(kDateRight), line.date);
     DrawTextRightAligned(dc, z(kScoreRight), m_Y, line.score);
@@ -134,7 +134,7 @@ void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_AwardsDetail::WriteHTML(HtmlWriter& html) {
     if (!m_pAward) return;
-    const AwardLine line = DescribeAward(m_Doc, *m_pAward);
+    const AwardLine line = DescribeAward(m_Shown, *m_pAward);
     html.Markup(kTableStart);
     html.Markup(u"<TR> ");
     WriteHtmlCellLeft(html, m_Font, line.winner);

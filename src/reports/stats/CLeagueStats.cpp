@@ -38,10 +38,10 @@ QString Word(const std::array<const char16_t*, N>& words, BYTE index) {
 }  // namespace
 
 CLeagueStats::CLeagueStats(const ShownLeague* league, const CRepItem_Analysis1& item)
-    : m_FromRound(item.CoveredRounds().first), m_ToRound(item.CoveredRounds().last), m_Doc(league), m_Item(item) {
-    if (m_Doc) {
+    : m_FromRound(item.CoveredRounds().first), m_ToRound(item.CoveredRounds().last), m_Shown(league), m_Item(item) {
+    if (m_Shown) {
         // The fixtures stand in round order: the first one past the range ends the walk.
-        for (const CFixture* fixture : m_Doc->m_Fixtures) {
+        for (const CFixture* fixture : m_Shown->m_Fixtures) {
             if (fixture->m_Round < m_FromRound) continue;
             if (fixture->m_Round > m_ToRound) break;
             if (fixture->m_PlayedA) AddSide(*fixture, CFixture::kSideA);
@@ -53,8 +53,8 @@ CLeagueStats::CLeagueStats(const ShownLeague* league, const CRepItem_Analysis1& 
 
 void CLeagueStats::AddSide(const CFixture& fixture, int side) {
     using namespace FixtureSlotFlags;
-    const int positions = std::min<int>(m_Doc->m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
-    const int games = std::min<int>(m_Doc->m_GamesPerMatch, CFixture::kMaxGames);
+    const int positions = std::min<int>(m_Shown->m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
+    const int games = std::min<int>(m_Shown->m_GamesPerMatch, CFixture::kMaxGames);
     const BYTE defaulted = fixture.Defaulted(side);
     for (int p = 0; p < positions; ++p) {
         const DWORD flags = fixture.SlotFlags(side, p);
@@ -70,7 +70,7 @@ void CLeagueStats::AddSide(const CFixture& fixture, int side) {
                 const int handicap = fixture.m_Handicap[g][side][p];
                 ++m_GamesBowled;
                 m_ScratchPins += score;
-                if (m_Doc->m_HandicapLeague) m_HandicapPins += score + handicap;
+                if (m_Shown->m_HandicapLeague) m_HandicapPins += score + handicap;
                 const CPlayer* bowler = fixture.m_pPlayer[side][g][p];
                 for (int r = 0; r < kRows; ++r) {
                     const auto i = static_cast<std::size_t>(r);

@@ -47,6 +47,6 @@ private:
     bool RowTakes(const CPlayer* player, int value, int row) const;
     void Count(int value, int row);
 
-    const ShownLeague* m_Doc;
+    const ShownLeague* m_Shown;
     const CRepItem_Analysis1& m_Item;
 };

@@ -70,7 +70,7 @@ public:
     RowBytes m_RowGame{};      // AnalysisGame: 0 every game, 1 series, 2 to 5 game 1 to 4
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
-    // The league every operation of the item uses in place of m_Doc; set by report preparation and by
+    // The league every operation of the item uses in place of m_Shown; set by report preparation and by
     // the layout editor. Not owned.
     ShownLeague* m_LeagueDoc = nullptr;
 

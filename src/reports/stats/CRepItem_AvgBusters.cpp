@@ -59,37 +59,37 @@ void CRepItem_AvgBusters::CopyFrom(const CRepItem_AvgBusters& other) {
 void CRepItem_AvgBusters::Prepare() {
     m_SeasonLeaders.clear();
     m_RoundLeaders.clear();
-    if (!m_Doc) {
+    if (!m_Shown) {
         m_ShownCount = 0;
         return;
     }
-    const int placed = RankAverageBuster(*m_Doc);
+    const int placed = RankAverageBuster(*m_Shown);
     m_ShownCount = static_cast<BYTE>(std::clamp<int>(placed, 0, m_NumberToList));
-    m_SeasonLeaders = Leaders(*m_Doc, m_ShownCount, &CPlayer::m_AvgBusterPosition, &CPlayer::m_AverageBusterPoints);
+    m_SeasonLeaders = Leaders(*m_Shown, m_ShownCount, &CPlayer::m_AvgBusterPosition, &CPlayer::m_AverageBusterPoints);
     m_RoundLeaders =
-        Leaders(*m_Doc, m_ShownCount, &CPlayer::m_RoundAvgBusterPosition, &CPlayer::m_RoundAverageBusterPoints);
+        Leaders(*m_Shown, m_ShownCount, &CPlayer::m_RoundAvgBusterPosition, &CPlayer::m_RoundAverageBusterPoints);
 }
 
 QString CRepItem_AvgBusters::TitleText(bool withRound) const {
     QString title = QStringLiteral("%1 %2 %3")
                         .arg(QStringLiteral("Top"), QStringLiteral("Average"),
                              m_ShownCount > 1 ? QStringLiteral("Busters") : QStringLiteral("Buster"));
-    if (withRound && m_Doc)
-        title += QStringLiteral(" %1 %2").arg(QStringLiteral("for Round")).arg(m_Doc->m_CurrentRound);
+    if (withRound && m_Shown)
+        title += QStringLiteral(" %1 %2").arg(QStringLiteral("for Round")).arg(m_Shown->m_CurrentRound);
     return title;
 }
 
 int CRepItem_AvgBusters::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     const int lines = (m_ShownCount + 1) / 2;
     return ReportLineStep(kLinePercent, m_HeaderFont, zoom) + lines * ReportLineStep(kLinePercent, m_DetailFont, zoom);
 }
 
 void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     int y = m_Y;
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
@@ -108,7 +108,7 @@ void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
             return;
         }
         DrawNameBeforeFigure(dc, z(nameX), y, leaders[i].name, z(pointsRight), QString::number(leaders[i].points),
-                             m_Doc ? m_Doc->FindPlayer(leaders[i].player) : nullptr);
+                             m_Shown ? m_Shown->FindPlayer(leaders[i].player) : nullptr);
     };
     for (int line = 0; 2 * line < m_ShownCount; ++line) {
         drawEntry(2 * line + 1, kLeftNameX, kLeftPointsRight);

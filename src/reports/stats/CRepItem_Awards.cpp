@@ -106,8 +106,8 @@ void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
 }
 
 void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
-    if (!m_IndividualStyle || !m_Doc) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_IndividualStyle || !m_Shown) return;
+    ShownLeague& doc = *m_Shown;
     int first = m_FromRound;
     int last = m_ToRound;
     if (m_AllRounds) {
@@ -140,13 +140,13 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
                          .arg(QStringLiteral("thru"), QStringLiteral("Round"))
                          .arg(m_ToRound);
         auto* line = items.Emplace<CRepItem_AwardsHeading>();
-        line->m_Doc = m_Doc;
+        line->m_Shown = m_Shown;
         line->m_IsTitle = 1;
         line->m_Text = title;
         line->m_Font = m_HeaderFont;
     }
     auto* captions = items.Emplace<CRepItem_AwardsHeading>();
-    captions->m_Doc = m_Doc;
+    captions->m_Shown = m_Shown;
     captions->m_Font = m_HeaderFont;
 
     // The work list holds each category's awards highest score first, so the first one kept per player
@@ -165,7 +165,7 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
         if (!m_AllAwards && award->m_AwardId != m_AwardId) continue;
         if (onePerPlayer && !listed.emplace(winner->m_Number, award->m_AwardId).second) continue;
         auto* line = items.Emplace<CRepItem_AwardsDetail>();
-        line->m_Doc = m_Doc;
+        line->m_Shown = m_Shown;
         line->m_pAward = award;
         line->m_Font = m_DetailFont;
     }
@@ -179,7 +179,7 @@ const CAwards* CRepItem_Awards::FindCategory(const ShownLeague* doc, WORD id) {
 
 QString CRepItem_Awards::GetColumnAwardName(int column) const {
     if (column < 0 || column >= static_cast<int>(kColumnCount)) return QString();
-    const CAwards* category = FindCategory(m_Doc, m_ColumnAwardId[static_cast<std::size_t>(column)]);
+    const CAwards* category = FindCategory(m_Shown, m_ColumnAwardId[static_cast<std::size_t>(column)]);
     return category ? category->m_Description : QStringLiteral("No Award");
 }
 
@@ -260,8 +260,8 @@ std::vector<int> SlotEnds(const ShownLeague* doc, const ColumnPlaces& places) {
 void CRepItem_Awards::PrepareTable() {
     for (auto& cells : m_TableCells) cells.clear();
     m_ShownRows = 0;
-    if (m_IndividualStyle || !m_Doc) return;
-    ShownLeague& doc = *m_Doc;
+    if (m_IndividualStyle || !m_Shown) return;
+    ShownLeague& doc = *m_Shown;
     // More rows than bowlers would only lay out empty lines, page after page.
     m_ShownRows = std::min<int>(m_NumberToList, doc.m_Players.GetCount());
     ShowTheLeaguesCompetition(doc);
@@ -282,7 +282,7 @@ int CRepItem_Awards::GetHeight(ReportDc& dc) {
     if (m_IndividualStyle) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     const int header = ReportLineStep(kLinePercent, m_HeaderFont, zoom);
     // The rows and the caption line count whether or not any column is in use.
     return (m_ShownRows + 1) * ReportLineStep(kLinePercent, m_DetailFont, zoom) + header + (m_PrintTitle ? header : 0);
@@ -290,8 +290,8 @@ int CRepItem_Awards::GetHeight(ReportDc& dc) {
 
 void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_IndividualStyle) return;
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     int y = m_Y;
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
@@ -303,15 +303,15 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
     }
     const std::vector<std::size_t> used = UsedColumns();
     if (used.empty()) return;
-    const ColumnPlaces places = PlaceColumns(m_Doc, used.size());
-    const std::vector<int> ends = SlotEnds(m_Doc, places);
+    const ColumnPlaces places = PlaceColumns(m_Shown, used.size());
+    const std::vector<int> ends = SlotEnds(m_Shown, places);
     for (std::size_t k = 0; k < used.size(); ++k) {
         const std::size_t i = used[k];
         DrawNameBeforeFigure(dc, places.left[k], y, GetColumnAwardName(static_cast<int>(i)),
                              places.left[k] + places.width, GetCategoryFilterLabel(m_ColumnSex[i] & kSexFilterBits));
     }
     y += header;
-    if (m_Doc) ShowTheLeaguesCompetition(*m_Doc);
+    if (m_Shown) ShowTheLeaguesCompetition(*m_Shown);
 
     SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
     const int step = ReportLineStep(kLinePercent, m_DetailFont, zoom);
@@ -322,9 +322,9 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
             const TableCell& cell = cells[static_cast<std::size_t>(row)];
             const int x = places.left[k];
             DrawFigureThenName(dc, x, y, CellFigure(cell), cell.name, ends[k] - x,
-                               m_Doc ? m_Doc->FindPlayer(cell.player) : nullptr);
+                               m_Shown ? m_Shown->FindPlayer(cell.player) : nullptr);
             // The newest drawing of a name comes first for the right-click.
-            if (CPlayer* player = m_Doc ? m_Doc->FindPlayer(cell.player) : nullptr)
+            if (CPlayer* player = m_Shown ? m_Shown->FindPlayer(cell.player) : nullptr)
                 player->m_Rects.prepend(QRect(QPoint(x, y), QPoint(x + z(kHitWidth), y - z(kHitHeight))));
         }
         y += step;
@@ -350,7 +350,7 @@ void CRepItem_Awards::WriteHTML(HtmlWriter& html) {
                               GetCategoryFilterLabel(m_ColumnSex[i] & kSexFilterBits));
     }
     html.Markup(u"</TR>\n");
-    if (m_Doc) ShowTheLeaguesCompetition(*m_Doc);
+    if (m_Shown) ShowTheLeaguesCompetition(*m_Shown);
     for (int row = 0; row < m_ShownRows; ++row) {
         html.Markup(u"<TR>\n");
         for (std::size_t i : used) {

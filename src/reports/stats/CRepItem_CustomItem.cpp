@@ -101,7 +101,7 @@ void CRepItem_CustomItem::CopyFrom(const CRepItem_CustomItem& other) {
 }
 
 int CRepItem_CustomItem::CellWidth() const {
-    return ReportZoom(m_Doc, m_Width * kTwipsPerInch / kHundredthsPerInch);
+    return ReportZoom(m_Shown, m_Width * kTwipsPerInch / kHundredthsPerInch);
 }
 
 int CRepItem_CustomItem::PositionInDivision(const ShownLeague* doc, const CTeam& team, int position) {
@@ -119,13 +119,13 @@ QString CRepItem_CustomItem::CellText(bool html) const {
     if (m_HeadingRow) return m_Heading;
     if (!m_pTeam) return QString();
     const CTeam& team = *m_pTeam;
-    const TeamFigures f = FiguresOf(team, m_RowBasis, m_Doc);
+    const TeamFigures f = FiguresOf(team, m_RowBasis, m_Shown);
     using S = TeamStatColumn;
     switch (static_cast<S>(m_StatId)) {
         case S::Space:
             return QString();
         case S::Position:
-            return QString::number(PositionInDivision(m_Doc, team, m_Position));
+            return QString::number(PositionInDivision(m_Shown, team, m_Position));
         case S::TeamName:
             return team.m_Name;
         case S::PointsWon:

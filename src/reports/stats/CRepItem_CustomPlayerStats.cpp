@@ -155,7 +155,7 @@ void CRepItem_CustomPlayerStats::ApplyDefaultFonts() {
     }};
     if (m_ColumnsAcross > kMaxColumnsAcross) return;
     // A league without the one-bowler header slot keeps no custom player defaults at all.
-    if (!m_Doc || !m_Doc->m_pFontSlots[FontSlot::CustomPlayerStats1ColHddr]) return;
+    if (!m_Shown || !m_Shown->m_pFontSlots[FontSlot::CustomPlayerStats1ColHddr]) return;
     CopyDefaultFont(m_HeaderFont, kSlots[m_ColumnsAcross][0]);
     CopyDefaultFont(m_DetailFont, kSlots[m_ColumnsAcross][1]);
 }
@@ -215,22 +215,22 @@ int CRepItem_CustomPlayerStats::BlockCount() const {
 }
 
 int CRepItem_CustomPlayerStats::BlockWidth() const {
-    return ReportZoom(m_Doc, kReportContentWidth / BlockCount());
+    return ReportZoom(m_Shown, kReportContentWidth / BlockCount());
 }
 
 CTeam* CRepItem_CustomPlayerStats::RowTeam(int k) const {
     if (k < 0 || k >= kMaxRowEntries || k >= m_RowCount) return nullptr;
-    return m_RowTeams[static_cast<std::size_t>(k)].Resolve(m_Doc);
+    return m_RowTeams[static_cast<std::size_t>(k)].Resolve(m_Shown);
 }
 
 CPlayer* CRepItem_CustomPlayerStats::RowPlayer(int k) const {
-    if (k < 0 || k >= kMaxRowEntries || !m_Doc) return nullptr;
+    if (k < 0 || k >= kMaxRowEntries || !m_Shown) return nullptr;
     const WORD number = m_RowPlayers[static_cast<std::size_t>(k)];
-    return number != 0 ? m_Doc->FindPlayer(number) : nullptr;
+    return number != 0 ? m_Shown->FindPlayer(number) : nullptr;
 }
 
 void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     if (m_ListByTeam)
         ExpandTeamRows(items);
     else
@@ -240,7 +240,7 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
 CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRepItem>& items) const {
     auto* row = items.Emplace<CRepItem_CustomPlayerStats>();
     row->CopyFrom(*this);
-    row->m_Doc = m_Doc;
+    row->m_Shown = m_Shown;
     row->m_Generated = TRUE;
     row->m_RowCount = 0;
     row->m_RowTeams = {};
@@ -250,7 +250,7 @@ CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRe
 }
 
 void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
-    ShownLeague& doc = *m_Doc;
+    ShownLeague& doc = *m_Shown;
     const int perRow = BlockCount();
     std::vector<CTeam*> teams;
     if (m_SubsOnly) {
@@ -271,7 +271,7 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
 }
 
 std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
-    ShownLeague& doc = *m_Doc;
+    ShownLeague& doc = *m_Shown;
     const int active = CountActivePlayers(doc);
     const BOOL handicap = m_Basis == kScratchBasis ? FALSE : TRUE;
     switch (m_SortOrder) {
@@ -347,7 +347,7 @@ int CRepItem_CustomPlayerStats::MemberLines(const RowMembers& members) {
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     if (!m_ListByTeam)
         return m_Generated ? ReportLineStep(kLinePercent, m_DetailFont, zoom)
                            : ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
@@ -355,13 +355,13 @@ int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     const int lines = MemberLines(MembersOfRow()) + (m_TeamAverage ? 1 : 0);
     int height = lines * ReportLineStep(kLinePercent, m_DetailFont, zoom) +
                  ReportLineStep(kTeamHeadingPercent, m_HeaderFont, zoom);
-    if (m_TeamGap != 0) height += ReportZoom(m_Doc, kTwipsPerInch) * m_TeamGap / -kHundredthsPerInch;
+    if (m_TeamGap != 0) height += ReportZoom(m_Shown, kTwipsPerInch) * m_TeamGap / -kHundredthsPerInch;
     return height;
 }
 
 void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font,
                                                CTeam* team, CPlayer* player, int number) const {
-    column.m_Doc = m_Doc;
+    column.m_Shown = m_Shown;
     column.m_CellWidth = column.m_Width * (BlockWidth() / kPercent);
     column.m_HeadingRow = heading ? TRUE : FALSE;
     column.m_RowBasis = m_Basis;
@@ -382,8 +382,8 @@ void CRepItem_CustomPlayerStats::SetMembersOnLine(Line& line, const RowMembers& 
 
 CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine(CTeam& team) const {
     TeamLine line;
-    if (!m_Doc) return line;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return line;
+    ShownLeague& doc = *m_Shown;
     std::vector<CPlayer*> members = team.HumanMembers();
     const int counted = std::min<int>(doc.m_PlayersPerTeam, static_cast<int>(members.size()));
     std::erase(members, nullptr);
@@ -465,7 +465,7 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
     for (int k = 0; k < BlockCount(); ++k) {
         const auto b = static_cast<std::size_t>(k);
         if (line.teamsOnly && !line.teams[b]) continue;
-        const int blockLeft = ReportZoom(m_Doc, kReportLeftEdge) + k * blockWidth;
+        const int blockLeft = ReportZoom(m_Shown, kReportLeftEdge) + k * blockWidth;
         int x = blockLeft;
         std::vector<CRepItem_StatColumn*> cells;
         std::vector<int> lefts;
@@ -480,7 +480,7 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
         }
         // A block's texts keep to the block: the next block starts with a text of its own.
         CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths,
-                                         std::min(blockLeft + blockWidth, ReportZoom(m_Doc, kReportRightEdge)));
+                                         std::min(blockLeft + blockWidth, ReportZoom(m_Shown, kReportRightEdge)));
         std::size_t c = 0;
         for (CRepItem_PlayerItem* column : m_Columns) {
             column->m_X = lefts[c++];
@@ -520,7 +520,7 @@ CRepItem_CustomPlayerStats::Line CRepItem_CustomPlayerStats::PlayerListLine() co
 
 void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     if (m_ListByTeam && !m_Generated) return;
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
     SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
@@ -550,7 +550,7 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     for (int k = 0; k < BlockCount(); ++k) {
         CTeam* team = line.teams[static_cast<std::size_t>(k)];
         if (team)
-            DrawTextClipped(dc, ReportZoom(m_Doc, kReportLeftEdge) + k * BlockWidth(), y,
+            DrawTextClipped(dc, ReportZoom(m_Shown, kReportLeftEdge) + k * BlockWidth(), y,
                             TeamLineText(ComputeTeamLine(*team)),
                             BlockWidth() - dc.GetTextExtent(QStringLiteral(" ")).width());
     }

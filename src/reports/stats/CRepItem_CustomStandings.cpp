@@ -164,8 +164,8 @@ CTeam* TeamAtPosition(const ShownLeague& doc, StandingsBasis basis, int position
 }  // namespace
 
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
-    if (!m_Doc) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    ShownLeague& doc = *m_Shown;
     const StandingsBasis basis = Basis();
     // The rows take their teams and positions here; the teams keep the positions they store.
     const KeepStoredStandingsOrder keep(doc);
@@ -200,7 +200,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
         if (team->m_Bye) continue;
         auto* row = items.Emplace<CRepItem_CustomStandings>();
         row->CopyFrom(*this);
-        row->m_Doc = m_Doc;
+        row->m_Shown = m_Shown;
         row->m_Position = position;
         row->m_Generated = TRUE;
         row->m_NewDivision = newDivision ? TRUE : FALSE;
@@ -209,8 +209,8 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
 }
 
 QString CRepItem_CustomStandings::TitleText() const {
-    if (!m_Doc) return QString();
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return QString();
+    const ShownLeague& doc = *m_Shown;
     const QString name = GetStandingsTypeName(static_cast<int>(Basis()));
     const CFixture* dated = nullptr;
     for (const CFixture* fixture : doc.m_Fixtures) {
@@ -248,7 +248,7 @@ QString CRepItem_CustomStandings::TitleText() const {
 int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     if (!m_Generated)
         return ReportLineStep(kTitlePercent, m_HeaderFont, zoom) + ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
     const CTeam* team = RowTeam();
@@ -259,13 +259,13 @@ int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
 
 void CRepItem_CustomStandings::PrepareColumn(CRepItem_CustomItem& column, CTeam* team) const {
     column.m_Font = m_Generated ? m_DetailFont : m_HeaderFont;
-    column.m_Doc = m_Doc;
+    column.m_Shown = m_Shown;
     column.m_HeadingRow = m_Generated ? FALSE : TRUE;
     column.m_RowBasis = static_cast<BYTE>(m_Basis & kBasisMask);
     column.m_Position = m_Position;
     column.m_pTeam = team;
     if (!m_Generated || !team) return;
-    const int place = CRepItem_CustomItem::PositionInDivision(m_Doc, *team, m_Position);
+    const int place = CRepItem_CustomItem::PositionInDivision(m_Shown, *team, m_Position);
     if (place < 1 || place > kColouredPositions) return;
     const COLORREF colours[kColouredPositions] = {m_Colour1st, m_Colour2nd, m_Colour3rd};
     column.m_Font.m_Colour = colours[place - 1];
@@ -275,8 +275,8 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     CTeam* team = RowTeam();
     // A row whose team has gone since the preparation has nothing to show.
     if (m_Generated && !team) return;
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const COLORREF colour = dc.TextColour();
     KeepFontAndColour keep(dc);
     const QString device = dc.IsPrinting() ? QStringLiteral("printer") : QStringLiteral("screen");

@@ -46,7 +46,7 @@ public:
     // The title line: which standings, after which round, on which date.
     QString TitleText() const;
     // The team of a generated row as it stands now; null for the layout's item or a team gone since.
-    CTeam* RowTeam() const { return m_Team.Resolve(m_Doc); }
+    CTeam* RowTeam() const { return m_Team.Resolve(m_Shown); }
 
     int m_Position = 0;  // of a generated row, from 1
     BOOL m_DefaultsPending = FALSE;

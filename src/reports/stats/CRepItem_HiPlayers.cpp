@@ -66,7 +66,7 @@ void CRepItem_HiPlayers::ApplyDefaultFonts() {
 
 QString CRepItem_HiPlayers::ColumnHeading(std::size_t column) const {
     const BYTE stat = m_ColStat[column];
-    const bool both = m_Doc && m_Doc->m_ScratchLeague && m_Doc->m_HandicapLeague;
+    const bool both = m_Shown && m_Shown->m_ScratchLeague && m_Shown->m_HandicapLeague;
     const QString basis = GetScoreBasisLabel(ShownBasis(column));
     // A statistic no editor makes (only a damaged file holds one) heads an empty column.
     const QString word = stat > Game4 ? QString() : GetPlayerStatName(stat);
@@ -76,7 +76,7 @@ QString CRepItem_HiPlayers::ColumnHeading(std::size_t column) const {
                 .arg(QStringLiteral("Most"), word, stat == MostImproved ? QString() : basis);
         return QStringLiteral("%1 %2").arg(QStringLiteral("Most"), word);
     }
-    if (m_Doc && m_Doc->m_HandicapLeague && (stat == Game || stat == Series))
+    if (m_Shown && m_Shown->m_HandicapLeague && (stat == Game || stat == Series))
         return QStringLiteral("%1 %2 %3").arg(QStringLiteral("High"), word, basis);
     if (word.isEmpty()) return QStringLiteral("High");
     return QStringLiteral("%1 %2").arg(QStringLiteral("High"), word);
@@ -91,8 +91,8 @@ QString CRepItem_HiPlayers::FilterLabel(std::size_t column) const {
 
 void CRepItem_HiPlayers::Prepare() {
     ResetRows(RowsToList());
-    if (!m_Doc || CountShownColumns() == 0) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown || CountShownColumns() == 0) return;
+    ShownLeague& doc = *m_Shown;
     const int games = doc.m_GamesPerMatch * GetRoundInSplit(doc);
     for (std::size_t i = 0; i < kThresholdCount; ++i)
         m_MinGamesToQualify[i] = static_cast<int>(games * doc.m_AwardMinFraction[i]);
@@ -102,7 +102,7 @@ void CRepItem_HiPlayers::Prepare() {
 }
 
 void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
-    ShownLeague& doc = *m_Doc;
+    ShownLeague& doc = *m_Shown;
     const BYTE stat = m_ColStat[column];
     const BYTE basis = ShownBasis(column) ? 1 : 0;
     const bool both = doc.m_ScratchLeague && doc.m_HandicapLeague;
@@ -170,7 +170,7 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             break;
         }
         case MostImproved: {
-            const ScopedDocMode ranked(doc.m_HandicapCompetition, competition);
+            const ScopedLeagueMode ranked(doc.m_HandicapCompetition, competition);
             placed = RankPlayersByMostImproved(doc, rows, mask, m_MinGamesToQualify[3], category);
             break;
         }

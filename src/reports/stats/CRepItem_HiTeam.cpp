@@ -46,8 +46,8 @@ void CRepItem_HiTeam::Prepare() {
     ResetRows(rows);
     for (int r = 0; r < rows; ++r)
         for (Cell& cell : RowAt(r)) cell.drawn = cell.html = kNoneQualified;
-    if (!m_Doc) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    ShownLeague& doc = *m_Shown;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         if (!IsShown(i)) continue;
         const bool hcp = ShownBasis(i) != 0;

@@ -29,12 +29,12 @@ void CRepItem_HiWeek::CopyFrom(const CRepItem_HiWeek& other) {
 
 BYTE CRepItem_HiWeek::ShownBasis(std::size_t column) const {
     const BYTE basis = m_ColBasis[column];
-    return basis == kHandicapBasis && m_Doc && !m_Doc->m_HandicapLeague ? 0 : basis;
+    return basis == kHandicapBasis && m_Shown && !m_Shown->m_HandicapLeague ? 0 : basis;
 }
 
 QString CRepItem_HiWeek::ColumnHeading(std::size_t column) const {
     const int round = m_Round;
-    const int perDate = m_Doc ? m_Doc->m_RoundsPerDate : 1;
+    const int perDate = m_Shown ? m_Shown->m_RoundsPerDate : 1;
     const int first = std::max(1, round - perDate + 1);
     const QString stat = GetPlayerStatName(m_ColStat[column]);
     const QString basis = GetScoreBasisLabel(ShownBasis(column));
@@ -63,8 +63,8 @@ QString CRepItem_HiWeek::ColumnHeading(std::size_t column) const {
 void CRepItem_HiWeek::Prepare() {
     const int rows = RowsToList();
     ResetRows(rows);
-    if (!m_Doc) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    const ShownLeague& doc = *m_Shown;
     m_Round = doc.m_CurrentRound;
     // Before the first round there is nothing recent to list.
     if (doc.m_CurrentRound == 0) return;

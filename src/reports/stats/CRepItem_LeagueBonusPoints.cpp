@@ -9,12 +9,12 @@
 int CRepItem_LeagueBonusPoints::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc, true);
-    const int rules = m_Doc ? m_Doc->m_BonusRules.GetCount() : 0;
+    const int rules = m_Shown ? m_Shown->m_BonusRules.GetCount() : 0;
     return LineStep(m_HeaderFont) + (rules + 1) * LineStep(m_DetailFont);
 }
 
 void CRepItem_LeagueBonusPoints::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc, true);
@@ -24,7 +24,7 @@ void CRepItem_LeagueBonusPoints::Draw(ReportDc& dc, const PrintInfo&) {
     DrawTextCentred(dc, centre, y, QStringLiteral("Bonus Points"));
     y += LineStep(m_HeaderFont);
     SelectFont(dc, m_DetailFont);
-    for (const CBonusPts* rule : m_Doc->m_BonusRules) {
+    for (const CBonusPts* rule : m_Shown->m_BonusRules) {
         QString text;
         rule->GetDescription(text);
         DrawTextCentred(dc, centre, y, text);

@@ -83,8 +83,8 @@ QString LeagueDetailsPoints(int halfPoints) {
 
 int CRepItem_LeaguePoints::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);
-    if (!m_Doc) return 0;
-    const CompetitionRules rules = RulesOf(*m_Doc, m_Handicap != FALSE);
+    if (!m_Shown) return 0;
+    const CompetitionRules rules = RulesOf(*m_Shown, m_Handicap != FALSE);
     const int lines = rules.individual && rules.team   ? kLinesWithBoth
                       : rules.individual || rules.team ? kLinesWithOne
                                                        : kLinesWithNeither;
@@ -92,8 +92,8 @@ int CRepItem_LeaguePoints::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    const ShownLeague& doc = *m_Shown;
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc);

@@ -3,9 +3,9 @@
 #include <QPoint>
 #include <algorithm>
 
-#include "league/DocModes.h"
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
+#include "league/LeagueModes.h"
 #include "league/NameTables.h"
 #include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
@@ -109,13 +109,13 @@ void CRepItem_Player::EnsureFonts(ReportDc& dc) {
 
 int CRepItem_Player::GetHeight(ReportDc& dc) {
     EnsureFonts(dc);
-    return -ReportZoom(m_Doc, kReportPageHeight);
+    return -ReportZoom(m_Shown, kReportPageHeight);
 }
 
 std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
     std::vector<Row> rows;
-    if (!m_Doc || !m_Player) return rows;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown || !m_Player) return rows;
+    const ShownLeague& doc = *m_Shown;
     const WORD number = m_Player->m_Number;
     // The table reaches the next round's night; its last match sets the cut-off.
     const int nextRound = std::min<int>(doc.m_CurrentRound + 1, doc.m_NumRounds);
@@ -158,12 +158,12 @@ std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
 }
 
 void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc || !m_Player) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown || !m_Player) return;
+    ShownLeague& doc = *m_Shown;
     KeepFontAndColour keepFont(dc);
     const ReportPen pen = dc.Pen();
     // Rows switch the competition shown; the league gets back the one it had.
-    ScopedDocMode keepCompetition(doc.m_HandicapCompetition);
+    ScopedLeagueMode keepCompetition(doc.m_HandicapCompetition);
     EnsureFonts(dc);
     ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
 

@@ -76,7 +76,7 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
     const bool scratch = m_RowBasis == kScratchBasis;
     const int games = scratch ? player.m_GamesS : player.m_GamesH;
     const unsigned pins = scratch ? player.m_PinsS : player.m_PinsH;
-    const int minGames = m_Doc ? m_Doc->m_GamesWithEnteringAverage : 0;
+    const int minGames = m_Shown ? m_Shown->m_GamesWithEnteringAverage : 0;
     auto average10 = [&] { return static_cast<int>(player.CalcAverage(scratch ? FALSE : TRUE, minGames) * kTenths); };
     auto realAverage10 = [&] {
         WithoutRollingWindow plain(player);
@@ -182,8 +182,8 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::AverageBuster:
             return QString::number(player.m_AverageBusterPoints);
         case S::PctGamesPlayed:
-            return FixedDecimals(player.GetPercentGamesPlayed(m_Doc ? m_Doc->m_HandicapLeague : FALSE,
-                                                              m_Doc ? m_Doc->m_CurrentRound : 0),
+            return FixedDecimals(player.GetPercentGamesPlayed(m_Shown ? m_Shown->m_HandicapLeague : FALSE,
+                                                              m_Shown ? m_Shown->m_CurrentRound : 0),
                                  4, 1);
         case S::Error:
         default:
@@ -193,11 +193,11 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
 }
 
 QString CRepItem_PlayerItem::LastMatchText(bool handicap) const {
-    if (!m_Doc) return QString();
+    if (!m_Shown) return QString();
     const WORD number = m_pPlayer->m_Number;
     const CFixture* found = nullptr;
-    for (const CFixture* fixture : m_Doc->m_Fixtures) {
-        if (fixture->m_Round == m_Doc->m_CurrentRound && fixture->IsPlayerInFixture(number, TRUE)) {
+    for (const CFixture* fixture : m_Shown->m_Fixtures) {
+        if (fixture->m_Round == m_Shown->m_CurrentRound && fixture->IsPlayerInFixture(number, TRUE)) {
             found = fixture;
             break;
         }

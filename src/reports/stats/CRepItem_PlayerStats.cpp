@@ -104,23 +104,23 @@ void CRepItem_PlayerStats::Edit() {
 }
 
 CTeam* CRepItem_PlayerStats::SlotTeam(int slot) const {
-    if (!m_Doc || slot < 0 || slot >= std::min(m_RowCount, kMaxRowEntries)) return nullptr;
+    if (!m_Shown || slot < 0 || slot >= std::min(m_RowCount, kMaxRowEntries)) return nullptr;
     const WORD id = m_RowIds[static_cast<std::size_t>(slot)];
-    if (CTeam* team = id != 0 ? m_Doc->FindTeam(id) : nullptr) return team;
-    return m_Doc->m_pFloatingSubsTeam.get();
+    if (CTeam* team = id != 0 ? m_Shown->FindTeam(id) : nullptr) return team;
+    return m_Shown->m_pFloatingSubsTeam.get();
 }
 
 bool CRepItem_PlayerStats::ShowsHandicap() const {
-    if (m_Doc->m_HandicapLeague && m_Doc->m_ScratchLeague) return m_Basis != 0;
-    return m_Doc->m_HandicapLeague != FALSE;
+    if (m_Shown->m_HandicapLeague && m_Shown->m_ScratchLeague) return m_Basis != 0;
+    return m_Shown->m_HandicapLeague != FALSE;
 }
 
 bool CRepItem_PlayerStats::ShowsHandicapColumn() const {
-    return ShowsHandicap() && !m_Doc->m_TeamHandicap;
+    return ShowsHandicap() && !m_Shown->m_TeamHandicap;
 }
 
 CRepItem_PlayerStats::Cells CRepItem_PlayerStats::CellsOf(CPlayer& player) const {
-    const ShownLeague& doc = *m_Doc;
+    const ShownLeague& doc = *m_Shown;
     const bool handicap = ShowsHandicap();
     // The handicap still rests on the entering average.
     const bool entering = !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) &&
@@ -151,8 +151,8 @@ int CRepItem_PlayerStats::GetHeight(ReportDc&) {
 }
 
 void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
-    ShowCompetition(*m_Doc, ShowsHandicap());
+    if (!m_Shown) return;
+    ShowCompetition(*m_Shown, ShowsHandicap());
     if (m_Generated && m_RowCount == 0) return;
     if (m_ByTeam && !m_Generated) return;
     KeepFontAndColour keep(dc);
@@ -160,7 +160,7 @@ void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
     // up against the average after it).
     SavedDcState kept(dc);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
-    SelectLegacyItemFont(dc, m_Doc);
+    SelectLegacyItemFont(dc, m_Shown);
     if (m_ByTeam)
         DrawByTeam(dc);
     else
@@ -180,7 +180,7 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         }
         if (c >= m_RowCount) break;
         const WORD id = m_RowIds[static_cast<std::size_t>(c)];
-        CPlayer* player = id != 0 ? m_Doc->FindPlayer(id) : nullptr;
+        CPlayer* player = id != 0 ? m_Shown->FindPlayer(id) : nullptr;
         if (!player) continue;
         const Cells cells = CellsOf(*player);
         const QString handicap = QStringLiteral(" %1%2").arg(cells.mark, cells.handicap);
@@ -233,8 +233,8 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
 }
 
 void CRepItem_PlayerStats::WriteHTML(HtmlWriter& html) {
-    if (!m_Doc) return;
-    ShowCompetition(*m_Doc, ShowsHandicap());
+    if (!m_Shown) return;
+    ShowCompetition(*m_Shown, ShowsHandicap());
     if (m_Generated && m_RowCount == 0) {
         html.Markup(u"</TABLE></CENTER>\n");
         return;
@@ -278,7 +278,7 @@ void CRepItem_PlayerStats::WriteRanked(HtmlWriter& html) {
     html.Markup(u"<TR>\n");
     for (int c = 0; c < Columns(); ++c) {
         const WORD id = m_RowIds[static_cast<std::size_t>(c)];
-        WritePlayerCells(html, c < m_RowCount && id != 0 ? m_Doc->FindPlayer(id) : nullptr);
+        WritePlayerCells(html, c < m_RowCount && id != 0 ? m_Shown->FindPlayer(id) : nullptr);
     }
     html.Markup(u"</TR>\n");
 }

@@ -128,7 +128,7 @@ class Table {
 public:
     Table(CRepItem_Standings& item, ShownLeague& doc)
         : m_Item(item),
-          m_Doc(doc),
+          m_Shown(doc),
           m_Handicap(item.ShownBasis() != 0),
           m_HandicapPins(m_Handicap && HasHandicapPinfallRule()) {}
 
@@ -139,21 +139,21 @@ public:
         switch (m_Item.m_StandingsKind) {
             case CRepItem_Standings::kPointsTable:
                 if (m_Handicap) {
-                    OrderStandingsHcap(m_Doc);
+                    OrderStandingsHcap(m_Shown);
                     m_Position = &CTeam::m_OrderA;
                 } else {
-                    OrderStandingsScratch(m_Doc);
+                    OrderStandingsScratch(m_Shown);
                     m_Position = &CTeam::m_OrderB;
                 }
                 return;
             case CRepItem_Standings::kWonLost:
-                OrderStandingsCombined(m_Doc, std::nullopt);
+                OrderStandingsCombined(m_Shown, std::nullopt);
                 break;
             default:
                 if (m_Handicap)
-                    OrderPyramidStandingsHcap(m_Doc);
+                    OrderPyramidStandingsHcap(m_Shown);
                 else
-                    OrderPyramidStandingsScratch(m_Doc);
+                    OrderPyramidStandingsScratch(m_Shown);
                 break;
         }
         m_Position = &CTeam::m_ReportPosition;
@@ -163,7 +163,7 @@ public:
     // said once, as the order should number every team.
     template <typename Row>
     void ForEachPosition(Row&& row) const {
-        const int positions = m_Doc.m_Teams.GetCount() - m_Doc.m_NumByeTeams;
+        const int positions = m_Shown.m_Teams.GetCount() - m_Shown.m_NumByeTeams;
         for (int position = 1; position <= positions; ++position) {
             CTeam* team = TeamAt(position);
             if (!team) {
@@ -264,27 +264,27 @@ public:
 private:
     bool HasHandicapPinfallRule() const {
         for (const int shift : StandingsRule::kHcapShift)
-            if (((m_Doc.m_StandingsRules >> shift) & StandingsRule::kMask) == StandingsRule::HandicapPinfall)
+            if (((m_Shown.m_StandingsRules >> shift) & StandingsRule::kMask) == StandingsRule::HandicapPinfall)
                 return true;
         return false;
     }
 
     long long Pins(const CTeam& team) const {
         if (m_HandicapPins) return team.m_PinsH;
-        if (!m_Doc.m_ScratchLeague || m_Handicap) return team.m_HandicapPinsH;
+        if (!m_Shown.m_ScratchLeague || m_Handicap) return team.m_HandicapPinsH;
         return team.m_PinsS;
     }
 
     long long Games(const CTeam& team) const { return m_Handicap ? team.m_GamesH : team.m_GamesS; }
 
     CTeam* TeamAt(int position) const {
-        for (CTeam* team : m_Doc.m_Teams)
+        for (CTeam* team : m_Shown.m_Teams)
             if (team->*m_Position == position) return team;
         return nullptr;
     }
 
     CRepItem_Standings& m_Item;
-    ShownLeague& m_Doc;
+    ShownLeague& m_Shown;
     bool m_Handicap;
     bool m_HandicapPins;
     WORD CTeam::*m_Position = &CTeam::m_ReportPosition;
@@ -311,16 +311,16 @@ void CRepItem_Standings::CopyFrom(const CRepItem_Standings& other) {
 }
 
 BYTE CRepItem_Standings::ShownBasis() const {
-    if (!m_Doc) return m_Basis;
-    BYTE basis = m_Basis != 0 && !m_Doc->m_HandicapLeague ? 0 : m_Basis;
-    if (basis == 0 && !m_Doc->m_ScratchLeague) basis = 1;
+    if (!m_Shown) return m_Basis;
+    BYTE basis = m_Basis != 0 && !m_Shown->m_HandicapLeague ? 0 : m_Basis;
+    if (basis == 0 && !m_Shown->m_ScratchLeague) basis = 1;
     return basis;
 }
 
 int CRepItem_Standings::GetHeight(ReportDc&) {
-    if (!m_Doc) return 0;
-    const int divisionRows = m_Doc->m_DivisionBase >= 1 ? m_Doc->m_DivisionBase : 1;
-    return -(kHeightMargin + kRowHeight * (m_Doc->m_NumTeams + kTitleAndCaptionRows + divisionRows));
+    if (!m_Shown) return 0;
+    const int divisionRows = m_Shown->m_DivisionBase >= 1 ? m_Shown->m_DivisionBase : 1;
+    return -(kHeightMargin + kRowHeight * (m_Shown->m_NumTeams + kTitleAndCaptionRows + divisionRows));
 }
 
 void CRepItem_Standings::Edit() {
@@ -330,13 +330,13 @@ void CRepItem_Standings::Edit() {
 }
 
 void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
-    if (!m_Doc) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    ShownLeague& doc = *m_Shown;
     ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
     const KeepStoredStandingsOrder keepOrder(doc);
     KeepFontAndColour keep(dc);
-    SelectLegacyItemFont(dc, m_Doc);
+    SelectLegacyItemFont(dc, m_Shown);
     Table table(*this, doc);
     table.Order();
     const bool handicap = table.Handicap();
@@ -404,8 +404,8 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
-    if (!m_Doc) return;
-    ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    ShownLeague& doc = *m_Shown;
     ShowCompetition(doc, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
     const KeepStoredStandingsOrder keepOrder(doc);

@@ -24,7 +24,7 @@ void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_S
     int next = rightEdge;
     for (std::size_t k = cells.size(); k-- > 0;) {
         CRepItem_StatColumn& cell = *cells[k];
-        SelectReportFont(dc, cell.m_Font, ZoomedFontHeight(cell.m_Font, ReportZoomPercent(cell.m_Doc)), QString());
+        SelectReportFont(dc, cell.m_Font, ZoomedFontHeight(cell.m_Font, ReportZoomPercent(cell.m_Shown)), QString());
         cell.m_SlotEnd = next - dc.GetTextExtent(QStringLiteral(" ")).width();
         const QString text = cell.DrawnText();
         if (text.isEmpty()) continue;
@@ -43,7 +43,7 @@ void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_S
 
 QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft,
                                         const CPlayer* player) {
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     const int lineHeight = ReportLineStep(kLinePercent, m_Font, zoom);
     const COLORREF colour = dc.TextColour();
     // The table has said already when its font cannot be made.

@@ -64,7 +64,7 @@ void CRepItem_best::ApplyDefaultFonts() {
 void CRepItem_best::CopyFrom(const CRepItem_best& other) {
     // A generated row is a copy that still belongs to its league; the list is the layout item's own.
     CopySettings(*this, other);
-    m_Doc = other.m_Doc;
+    m_Shown = other.m_Shown;
     m_Generated = other.m_Generated;
 }
 
@@ -123,8 +123,8 @@ int CRepItem_best::InsertBestTeam(int score, CTeam* team, const CTime& date) {
 
 void CRepItem_best::ComputeBestPlayers() {
     ResetList();
-    if (!m_Doc) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    const ShownLeague& doc = *m_Shown;
     using namespace FixtureSlotFlags;
     const WORD mask = SexFilterMask(m_Sex & kSexBits);
     const int games = LeagueGames(doc);
@@ -200,8 +200,8 @@ void CRepItem_best::ComputeBestPlayers() {
 
 void CRepItem_best::ComputeBestTeams() {
     ResetList();
-    if (!m_Doc) return;
-    const ShownLeague& doc = *m_Doc;
+    if (!m_Shown) return;
+    const ShownLeague& doc = *m_Shown;
     const int games = LeagueGames(doc);
     const BOOL hcp = m_ScoreKind == kHandicapKind ? TRUE : FALSE;
     const bool overAverage = m_ScoreKind == kOverAverageKind;
@@ -232,15 +232,15 @@ void CRepItem_best::ComputeBestTeams() {
 }
 
 WORD CRepItem_best::FirstRound() const {
-    return m_CurrentRoundOnly && m_Doc ? m_Doc->m_CurrentRound : m_FromRound;
+    return m_CurrentRoundOnly && m_Shown ? m_Shown->m_CurrentRound : m_FromRound;
 }
 
 WORD CRepItem_best::LastRound() const {
-    return m_CurrentRoundOnly && m_Doc ? m_Doc->m_CurrentRound : m_ToRound;
+    return m_CurrentRoundOnly && m_Shown ? m_Shown->m_CurrentRound : m_ToRound;
 }
 
 void CRepItem_best::Prepare() {
-    if (!m_Doc) return;
+    if (!m_Shown) return;
     if (m_Teams)
         ComputeBestTeams();
     else
@@ -293,7 +293,7 @@ QString CRepItem_best::TitleText() const {
 }
 
 int CRepItem_best::GetHeight(ReportDc& dc) {
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     if (!m_Generated) {
         EnsureFontMeasured(dc, m_HeaderFont);
         return ReportLineStep(kTitlePercent, m_HeaderFont, zoom);
@@ -304,20 +304,20 @@ int CRepItem_best::GetHeight(ReportDc& dc) {
 
 void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&edges)[4], const QString& missing, int y,
                               int line) const {
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     if (!entry.listed) {
         DrawTextRightAligned(dc, z(edges[2]), y, missing);
         return;
     }
     DrawTextRightAligned(dc, z(edges[0]), y, QString::number(entry.position));
     const int nameX = z(edges[1]);
-    const CPlayer* bowler = !entry.team && m_Doc ? m_Doc->FindPlayer(entry.number) : nullptr;
+    const CPlayer* bowler = !entry.team && m_Shown ? m_Shown->FindPlayer(entry.number) : nullptr;
     DrawNameBeforeFigure(dc, nameX, y, entry.name, z(edges[2]), QStringLiteral("  %1").arg(entry.score), bowler);
-    if (m_Doc) {
+    if (m_Shown) {
         const QRect rect(QPoint(nameX, y), QPoint(nameX + z(kHitWidth), y + line));
         if (entry.team) {
-            if (CTeam* team = m_Doc->FindTeam(entry.number)) team->m_Rects.append(rect);
-        } else if (CPlayer* player = m_Doc->FindPlayer(entry.number)) {
+            if (CTeam* team = m_Shown->FindTeam(entry.number)) team->m_Rects.append(rect);
+        } else if (CPlayer* player = m_Shown->FindPlayer(entry.number)) {
             player->m_Rects.append(rect);
         }
     }
@@ -325,12 +325,12 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&edge
 }
 
 void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     KeepFontAndColour keep(dc);
     const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
     if (!m_Generated) {
         SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), failure);
-        auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+        auto z = [this](int v) { return ReportZoom(m_Shown, v); };
         DrawTitleCentred(dc, z(kReportCentreLine), m_Y, TitleText(), z(kReportRightEdge) - z(kReportLeftEdge));
         return;
     }

@@ -81,8 +81,8 @@ int HighScoreTableItem::CountShownColumns() const {
 }
 
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLefts() const {
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
-    const int width = kColumnWidth * ReportZoomPercent(m_Doc) / kUnzoomedPercent;
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
+    const int width = kColumnWidth * ReportZoomPercent(m_Shown) / kUnzoomedPercent;
     const int half = width / 2;
     std::vector<int> edges;
     switch (CountShownColumns()) {
@@ -114,32 +114,32 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLeft
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnSlotEnds(
     const std::array<int, kColumnCount>& lefts) const {
     std::array<int, kColumnCount> ends{};
-    int end = ReportZoom(m_Doc, kReportRightEdge);
+    int end = ReportZoom(m_Shown, kReportRightEdge);
     for (std::size_t i = kColumnCount; i-- > 0;) {
         if (!IsShown(i)) continue;
         ends[i] = end;
-        end = lefts[i] - ReportZoom(m_Doc, kColumnGap);
+        end = lefts[i] - ReportZoom(m_Shown, kColumnGap);
     }
     return ends;
 }
 
 BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
-    if (m_Doc && !m_Doc->m_HandicapLeague) return 0;
+    if (m_Shown && !m_Shown->m_HandicapLeague) return 0;
     return m_ColBasis[column];
 }
 
 int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Doc);
+    const int zoom = ReportZoomPercent(m_Shown);
     return ReportLineStep(m_HeadingPercent, m_HeaderFont, zoom) +
            RowsToList() * ReportLineStep(kLinePercent, m_DetailFont, zoom);
 }
 
 void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CountShownColumns() == 0) return;
-    const int zoom = ReportZoomPercent(m_Doc);
-    auto z = [this](int v) { return ReportZoom(m_Doc, v); };
+    const int zoom = ReportZoomPercent(m_Shown);
+    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const std::array<int, kColumnCount> lefts = ColumnLefts();
     const std::array<int, kColumnCount> ends = ColumnSlotEnds(lefts);
     KeepFontAndColour keep(dc);
@@ -160,11 +160,11 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
             const Cell& cell = row[i];
             if (!IsShown(i) || (cell.figure.isEmpty() && cell.drawn.isEmpty())) continue;
             CPlayer* bowler = nullptr;
-            if (m_Doc && cell.number != 0) {
+            if (m_Shown && cell.number != 0) {
                 const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + z(kHitWidth), y + z(HitHeight())));
                 if (cell.team) {
-                    if (CTeam* team = m_Doc->FindTeam(cell.number)) team->m_Rects.append(rect);
-                } else if ((bowler = m_Doc->FindPlayer(cell.number))) {
+                    if (CTeam* team = m_Shown->FindTeam(cell.number)) team->m_Rects.append(rect);
+                } else if ((bowler = m_Shown->FindPlayer(cell.number))) {
                     bowler->m_Rects.append(rect);
                 }
             }

@@ -3,54 +3,54 @@
 #include "platform/CTime.h"
 #include "platform/Types.h"
 
-// The document's modes are the members of DocModes that say how the figures are worked out or shown at the moment,
+// The document's modes are the members of LeagueModes that say how the figures are worked out or shown at the moment,
 // rather than what the league holds: the competition shown (m_HandicapCompetition), whether the entering
 // average cut-off is reached (m_EnteringAverageCutoffReached), the split the standings pass waits for
 // (m_CurrentSplitIndex) and the as-of cut-off (m_AsOfCutoff). Code that changes one for a while changes it
-// through a ScopedDocMode, which puts the value back when it leaves its scope, however it leaves it: an
+// through a ScopedLeagueMode, which puts the value back when it leaves its scope, however it leaves it: an
 // early return or an exception can no longer leave the league in the other competition.
 //
 // Who else may write them, and leave what they wrote:
 // - m_HandicapCompetition: reading or making a league and its set-up (the league's own competition);
 //   score entry (the competition its sheets are worked in: entering results, setting a position round,
 //   a sheet's points); report items through ShowCompetition (reports/ShownCompetition.h), only inside
-//   the ScopedDocModes of a paint, print or export.
+//   the ScopedLeagueModes of a paint, print or export.
 // - m_EnteringAverageCutoffReached: the evaluation, which leaves it as of the last round it processed;
-//   the report preparation, for the drawing inside a paint's ScopedDocModes.
+//   the report preparation, for the drawing inside a paint's ScopedLeagueModes.
 // - m_CurrentSplitIndex: the standings pass alone, which leaves it for the split items to read.
 // - m_AsOfCutoff: nobody; it is only ever set for a while.
 //
-//     ScopedDocMode competition(doc.m_HandicapCompetition, TRUE);  // handicap until the end of the scope
+//     ScopedLeagueMode competition(doc.m_HandicapCompetition, TRUE);  // handicap until the end of the scope
 //     competition.Set(FALSE);                                       // then scratch; the old value returns
-struct DocModes {
+struct LeagueModes {
     // The competition being evaluated or shown. Its lasting value is the league's own competition, set
     // when a league is read or made and when the set-up changes it; score entry sets the competition its
-    // sheets are worked in. Any other change is for a while and goes through a ScopedDocMode; report items
-    // set theirs with ShowCompetition, inside the ScopedDocModes of the paint, print or export that draws
+    // sheets are worked in. Any other change is for a while and goes through a ScopedLeagueMode; report items
+    // set theirs with ShowCompetition, inside the ScopedLeagueModes of the paint, print or export that draws
     // them.
     BOOL m_HandicapCompetition = FALSE;
     // Set while the round being processed is at or past the cut-off: no entering average is used then.
     // The evaluation leaves it as of the last round it processed, the report preparation sets it for the
-    // drawing inside the paint's ScopedDocModes, and any other change is for a while, through a
-    // ScopedDocMode.
+    // drawing inside the paint's ScopedLeagueModes, and any other change is for a while, through a
+    // ScopedLeagueMode.
     BOOL m_EnteringAverageCutoffReached = FALSE;
     // The next split whose start the pass waits for: written by the standings pass alone, which leaves it
     // for the split items to read.
     int m_CurrentSplitIndex = 0;
     // While set, sides bowled at or after m_AsOfCutoffTime are not counted. Never lasting: set only
-    // through a ScopedDocMode.
+    // through a ScopedLeagueMode.
     BOOL m_AsOfCutoff = FALSE;
     CTime m_AsOfCutoffTime;
 };
 
 template <typename T>
-class ScopedDocMode {
+class ScopedLeagueMode {
 public:
-    explicit ScopedDocMode(T& mode) : m_Mode(mode), m_Saved(mode) {}
-    ScopedDocMode(T& mode, T value) : m_Mode(mode), m_Saved(mode) { m_Mode = value; }
-    ~ScopedDocMode() { m_Mode = m_Saved; }
-    ScopedDocMode(const ScopedDocMode&) = delete;
-    ScopedDocMode& operator=(const ScopedDocMode&) = delete;
+    explicit ScopedLeagueMode(T& mode) : m_Mode(mode), m_Saved(mode) {}
+    ScopedLeagueMode(T& mode, T value) : m_Mode(mode), m_Saved(mode) { m_Mode = value; }
+    ~ScopedLeagueMode() { m_Mode = m_Saved; }
+    ScopedLeagueMode(const ScopedLeagueMode&) = delete;
+    ScopedLeagueMode& operator=(const ScopedLeagueMode&) = delete;
 
     // Changes the mode again; the value it had when the guard was made still returns at the end.
     void Set(T value) { m_Mode = value; }
@@ -65,17 +65,17 @@ private:
 // items inside it set the competition they show and leave it for the items after them, and the
 // preparation sets the cut-off flag for the drawing, but what the document shows next starts from the
 // modes the league had, not from those of the last page drawn.
-class ScopedDocModes {
+class ScopedLeagueModes {
 public:
-    explicit ScopedDocModes(DocModes& doc)
+    explicit ScopedLeagueModes(LeagueModes& doc)
         : m_Competition(doc.m_HandicapCompetition),
           m_CutoffReached(doc.m_EnteringAverageCutoffReached),
           m_SplitIndex(doc.m_CurrentSplitIndex),
           m_AsOfCutoff(doc.m_AsOfCutoff) {}
 
 private:
-    ScopedDocMode<BOOL> m_Competition;
-    ScopedDocMode<BOOL> m_CutoffReached;
-    ScopedDocMode<int> m_SplitIndex;
-    ScopedDocMode<BOOL> m_AsOfCutoff;
+    ScopedLeagueMode<BOOL> m_Competition;
+    ScopedLeagueMode<BOOL> m_CutoffReached;
+    ScopedLeagueMode<int> m_SplitIndex;
+    ScopedLeagueMode<BOOL> m_AsOfCutoff;
 };
