@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLeague.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
 
 namespace {

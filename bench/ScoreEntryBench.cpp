@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLeague.h"
+#include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Get_Score.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 
 namespace {
@@ -29,7 +29,8 @@ void LeaveScoreCell(benchmark::State& state, const BenchLeagueShape& shape) {
     match->m_DatePlayedB = match->m_DatePlayedA + CTimeSpan(1, 0, 0, 0);
 
     CDlg_Get_Score sheet({shape.playersPerTeam, true});
-    sheet.m_Doc = &doc;
+    sheet.m_Shown = &doc;
+    sheet.m_Flows = &doc;
     sheet.m_pFixture = match;
     sheet.StartModal(nullptr);
     DialogDriver user(sheet);

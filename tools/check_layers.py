@@ -18,18 +18,19 @@ RANK = {
     "entry": 4,
     "admin": 4,
     "designer": 4,
-    "app": 5,
-    "gui": 6,
+    "document": 5,
+    "app": 6,
+    "gui": 7,
 }
 SIDE_BY_SIDE = {"entry", "admin", "designer"}
 
 # The league file stores the report layouts, so league/ may include the stored layout: the layout,
 # the item base and the item classes, never the drawing or display code.
 STORED_LAYOUT = re.compile(r"^reports/((stats|lists)/)?(CRepForm|CRepItem[A-Za-z0-9_]*)\.h$")
-# The document's few flows that ask the user run the dialogs of higher layers; they stay in these two
-# files so that the exception stays visible. From app/ they may include only the pickers.
-DIALOG_FLOWS = {"league/DialogRunners.cpp", "league/NewLeague.cpp"}
-PICKER = re.compile(r"^app/CDlg_[A-Za-z0-9_]*\.h$")
+# The document's runners choose records with the pickers, which live with the commands in app/: the
+# runners' file may include those dialogs' headers, nothing else of app/.
+PICKER_RUNNERS = {"document/DialogRunners.cpp"}
+PICKER = re.compile(r"^app/CDlg_Select[A-Za-z0-9_]*\.h$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -45,7 +46,7 @@ def allowed(source, include):
         return True
     if top == "league" and STORED_LAYOUT.match(include):
         return True
-    if source in DIALOG_FLOWS and (it in SIDE_BY_SIDE or PICKER.match(include)):
+    if source in PICKER_RUNNERS and PICKER.match(include):
         return True
     return False
 

@@ -28,7 +28,12 @@ class LayerCheck(unittest.TestCase):
             ("evaluation/Evaluate.cpp", "reports/CRepForm.h"),
             ("league/CPlayer.cpp", "reports/DisplayLayouts.h"),
             ("league/CPlayer.cpp", "admin/CDlg_Duration.h"),
-            ("league/DialogRunners.cpp", "app/CQuorvelView.h"),
+            ("document/DialogRunners.cpp", "app/CQuorvelView.h"),
+            ("league/DialogRunners.cpp", "app/CDlg_SelectRound.h"),
+            ("league/NewLeague.cpp", "admin/CDlg_Duration.h"),
+            ("admin/CDlg_Player_Edit.cpp", "document/CQuorvelDoc.h"),
+            ("entry/CDlg_Get_Score.cpp", "document/LeagueChangeEnd.h"),
+            ("document/NewLeague.cpp", "app/CDlg_SelectRound.h"),
             ("entry/CDlg_Get_Score.cpp", "admin/CDlg_Duration.h"),
             ("admin/CDlg_X.cpp", "app/CDlg_SelectRound.h"),
         ]
@@ -40,9 +45,10 @@ class LayerCheck(unittest.TestCase):
 
     def test_named_exceptions_and_downward_includes_pass(self):
         code, out = run_on({
-            "league/CQuorvelDoc.cpp": '#include "reports/CRepForm.h"\n#include "reports/stats/CRepItem_HiTeam.h"\n',
-            "league/DialogRunners.cpp": '#include "entry/CDlg_Get_Score.h"\n#include "app/CDlg_SelectRound.h"\n',
-            "league/NewLeague.cpp": '#include "admin/CDlg_Duration.h"\n',
+            "league/LeagueFile.cpp": '#include "reports/CRepForm.h"\n#include "reports/stats/CRepItem_HiTeam.h"\n',
+            "document/DialogRunners.cpp": '#include "entry/CDlg_Get_Score.h"\n#include "app/CDlg_SelectRound.h"\n',
+            "document/NewLeague.cpp": '#include "admin/CDlg_Duration.h"\n#include "designer/CDlg_X.h"\n',
+            "app/CQuorvelView.cpp": '#include "document/CQuorvelDoc.h"\n',
             "gui/CMainFrame.cpp": '#include "app/CQuorvelView.h"\n#include "platform/UiHost.h"\n',
             "entry/CDlg_Get_Score.cpp": '#include "reports/CRepItem.h"\n#include "entry/Other.h"\n',
         })

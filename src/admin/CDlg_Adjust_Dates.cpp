@@ -7,7 +7,8 @@
 #include "admin/CDlg_Add_Position_Week.h"
 #include "admin/CDlg_Free_Week_Reason.h"
 #include "league/CFreeWeek.h"
-#include "league/CQuorvelDoc.h"
+#include "league/DocumentFlows.h"
+#include "league/League.h"
 #include "league/RoundEdits.h"
 #include "league/Schedule.h"
 #include "platform/UiHost.h"
@@ -92,12 +93,12 @@ int CDlg_Adjust_Dates::IntervalDays() {
 }
 
 CFreeWeek* CDlg_Adjust_Dates::Entry(int index) const {
-    const auto& list = m_Doc->m_RoundDates;
+    const auto& list = m_League->m_RoundDates;
     return index >= 0 && index < list.GetCount() ? list.GetAt(index) : nullptr;
 }
 
 CFreeWeek* CDlg_Adjust_Dates::LastBlock() const {
-    const auto& list = m_Doc->m_RoundDates;
+    const auto& list = m_League->m_RoundDates;
     for (int i = list.GetCount() - 1; i >= 0; --i)
         if (!list.GetAt(i)->m_FreeDate) return list.GetAt(i);
     return nullptr;
@@ -113,11 +114,11 @@ int CDlg_Adjust_Dates::SelectedIndex(bool complain) {
 }
 
 void CDlg_Adjust_Dates::Refill(int select) {
-    MarkPositionRounds(*m_Doc);
+    MarkPositionRounds(*m_League);
     DlgItem list = Item(kIdList);
     list.ResetContent();
     QString text;
-    for (const CFreeWeek* entry : m_Doc->m_RoundDates) {
+    for (const CFreeWeek* entry : m_League->m_RoundDates) {
         entry->GetDescription(text);
         list.AddString(text);
     }
@@ -127,19 +128,19 @@ void CDlg_Adjust_Dates::Refill(int select) {
 }
 
 void CDlg_Adjust_Dates::UpdateDelPosition() {
-    const auto& fixtures = m_Doc->m_Fixtures;
+    const auto& fixtures = m_League->m_Fixtures;
     const bool any = std::any_of(fixtures.begin(), fixtures.end(),
                                  [](const CFixture* f) { return f->m_PositionRound && f->m_MatchNumber == 1; });
     EnableItem(kIdDelPosition, any);
 }
 
 void CDlg_Adjust_Dates::SetTimes(int hour, int minute) {
-    for (CFreeWeek* entry : m_Doc->m_RoundDates) entry->m_Date = WithTime(entry->m_Date, hour, minute);
+    for (CFreeWeek* entry : m_League->m_RoundDates) entry->m_Date = WithTime(entry->m_Date, hour, minute);
 }
 
 void CDlg_Adjust_Dates::ShiftFrom(int index, int steps) {
     const int days = IntervalDays() * steps;
-    const auto& list = m_Doc->m_RoundDates;
+    const auto& list = m_League->m_RoundDates;
     for (int i = std::max(0, index); i < list.GetCount(); ++i) {
         CFreeWeek* entry = list.GetAt(i);
         entry->m_Date = DaysLater(entry->m_Date, days);
@@ -148,13 +149,13 @@ void CDlg_Adjust_Dates::ShiftFrom(int index, int steps) {
 
 void CDlg_Adjust_Dates::AddRound() {
     CFreeWeek* last = LastBlock();
-    if (!last || m_Doc->m_NumRounds >= kMaxRounds) return;
-    ++m_Doc->m_NumRounds;
-    const int newRound = m_Doc->m_NumRounds;
+    if (!last || m_League->m_NumRounds >= kMaxRounds) return;
+    ++m_League->m_NumRounds;
+    const int newRound = m_League->m_NumRounds;
     if (m_RoundsPerDate > 1 && last->m_LastRound - last->m_FirstRound + 1 < m_RoundsPerDate) {
         last->m_LastRound = static_cast<BYTE>(newRound);
     } else {
-        auto* next = m_Doc->m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
+        auto* next = m_League->m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
         next->m_FirstRound = next->m_LastRound = static_cast<BYTE>(newRound);
         next->m_Date = DaysLater(last->m_Date, IntervalDays());
     }
@@ -162,19 +163,19 @@ void CDlg_Adjust_Dates::AddRound() {
 }
 
 void CDlg_Adjust_Dates::RemoveFinalRound() {
-    if (m_Doc->m_NumRounds > 0) --m_Doc->m_NumRounds;
+    if (m_League->m_NumRounds > 0) --m_League->m_NumRounds;
     CFreeWeek* last = LastBlock();
     if (last) {
         if (m_RoundsPerDate > 1 && last->m_LastRound > last->m_FirstRound)
             --last->m_LastRound;
         else
-            m_Doc->m_RoundDates.Remove(last);
+            m_League->m_RoundDates.Remove(last);
     }
     UpdateDelPosition();
 }
 
 bool CDlg_Adjust_Dates::ConfirmLosingResults(int firstRound, int lastRound) {
-    const int played = CountFixturesWithResults(*m_Doc, firstRound, lastRound);
+    const int played = CountFixturesWithResults(*m_League, firstRound, lastRound);
     if (played == 0) return true;
     return MessageBox(QString::asprintf("%d matches already played will be removed!  Continue?", played),
                       MB_YESNO | MB_DEFBUTTON2) == IDYES;
@@ -213,11 +214,11 @@ void CDlg_Adjust_Dates::OnAddFree() {
     if (reason.m_InsertAfter) {
         free->m_Date = DaysLater(date, IntervalDays());
         ShiftFrom(index + 1, 1);
-        m_Doc->m_RoundDates.InsertAt(index + 1, std::move(free));
+        m_League->m_RoundDates.InsertAt(index + 1, std::move(free));
     } else {
         free->m_Date = date;
         ShiftFrom(index, 1);
-        m_Doc->m_RoundDates.InsertAt(index, std::move(free));
+        m_League->m_RoundDates.InsertAt(index, std::move(free));
     }
     SetTimes(date.GetHour(), date.GetMinute());
     Refill(index);
@@ -226,7 +227,7 @@ void CDlg_Adjust_Dates::OnAddFree() {
 void CDlg_Adjust_Dates::OnDelFree() {
     const int index = SelectedIndex(true);
     if (index < 0 || !Entry(index)->m_FreeDate) return;
-    m_Doc->m_RoundDates.RemoveAt(index);
+    m_League->m_RoundDates.RemoveAt(index);
     ShiftFrom(index, -1);
     Refill(index);
 }
@@ -246,9 +247,9 @@ void CDlg_Adjust_Dates::OnDoubleClicked() {
 
 void CDlg_Adjust_Dates::OnChangeDate() {
     const int index = SelectedIndex(true);
-    if (index < 0) return;
+    if (index < 0 || !m_Flows) return;
     CTime date = Entry(index)->m_Date;
-    if (!m_Doc->RunChangeRoundDate(date)) return;
+    if (!m_Flows->RunChangeRoundDate(date)) return;
     const CFreeWeek* before = Entry(index - 1);
     const CFreeWeek* after = Entry(index + 1);
     if ((before && date <= before->m_Date) || (after && date >= after->m_Date)) {
@@ -266,7 +267,7 @@ void CDlg_Adjust_Dates::OnResetFromStart() {
     if (m_RoundsPerDate <= 1) {
         const int days = IntervalDays();
         int k = 0;
-        for (CFreeWeek* entry : m_Doc->m_RoundDates) entry->m_Date = DaysLater(start, days * k++);
+        for (CFreeWeek* entry : m_League->m_RoundDates) entry->m_Date = DaysLater(start, days * k++);
     }
     SetTimes(start.GetHour(), start.GetMinute());
     Refill(0);
@@ -274,35 +275,35 @@ void CDlg_Adjust_Dates::OnResetFromStart() {
 
 void CDlg_Adjust_Dates::OnResetTimes() {
     const CFreeWeek* first = Entry(0);
-    if (!first) return;
+    if (!first || !m_Flows) return;
     CTime date = first->m_Date;
-    if (!m_Doc->RunChangeRoundDate(date)) return;
+    if (!m_Flows->RunChangeRoundDate(date)) return;
     SetTimes(date.GetHour(), date.GetMinute());
     Refill(Item(kIdList).GetCurSel());
 }
 
 void CDlg_Adjust_Dates::OnAddPosition() {
     CDlg_Add_Position_Week dlg;
-    dlg.m_League = m_Doc;
+    dlg.m_League = m_League;
     if (dlg.DoModal() != IDOK) return;
     const int round = dlg.m_Round;
     const QString question = QString::asprintf("%s %d.  %s.", "Add Position Round", round, "Click Yes To Confirm");
     if (MessageBox(question, MB_YESNO) != IDYES) return;
-    if (m_Doc->m_NumRounds >= kMaxRounds || !LastBlock()) return;
+    if (m_League->m_NumRounds >= kMaxRounds || !LastBlock()) return;
     AddRound();
-    InsertPositionRound(*m_Doc, round, dlg.m_Scratch);
+    InsertPositionRound(*m_League, round, dlg.m_Scratch);
     UpdateDelPosition();
     Refill(Item(kIdList).GetCurSel());
 }
 
 void CDlg_Adjust_Dates::OnDelPosition() {
     std::vector<int> rounds;
-    for (const CFixture* f : m_Doc->m_Fixtures)
+    for (const CFixture* f : m_League->m_Fixtures)
         if (f->m_PositionRound && f->m_MatchNumber == 1) rounds.push_back(f->m_Round);
     for (int round : rounds) {
         if (MessageBox(QString::asprintf("%s %d?", "Del Position Round", round), MB_YESNO) != IDYES) continue;
         if (!ConfirmLosingResults(round, round)) return;
-        RemoveRoundFixtures(*m_Doc, round);
+        RemoveRoundFixtures(*m_League, round);
         RemoveFinalRound();
         Refill(Item(kIdList).GetCurSel());
         return;
@@ -310,12 +311,12 @@ void CDlg_Adjust_Dates::OnDelPosition() {
 }
 
 void CDlg_Adjust_Dates::OnDeleteFinal() {
-    const int rounds = m_Doc->m_NumRounds;
+    const int rounds = m_League->m_NumRounds;
     if (rounds <= 1) return;
     const QString question = QString::asprintf("%s %d.  %s", "Delete Final Round", rounds, "Click Yes To Confirm");
     if (MessageBox(question, MB_YESNO) != IDYES) return;
     if (!ConfirmLosingResults(rounds, rounds)) return;
-    RemoveRoundFixtures(*m_Doc, rounds);
+    RemoveRoundFixtures(*m_League, rounds);
     RemoveFinalRound();
     Refill(Item(kIdList).GetCurSel());
 }

@@ -3,7 +3,8 @@
 #include "platform/CTime.h"
 #include "platform/Dialog.h"
 
-class CQuorvelDoc;
+class DocumentFlows;
+class League;
 class CFreeWeek;
 
 // "Adjust Fixture Dates" (template 178): edits the round-date list and the shape of the season in
@@ -31,7 +32,9 @@ public:
 
     CDlg_Adjust_Dates();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_League = nullptr;
+    // The document's flows: the date-and-time dialog of score entry.
+    DocumentFlows* m_Flows = nullptr;
     int m_MinutesBetweenRounds = kFewestMinutes;
     int m_RoundsPerDate = 1;
 

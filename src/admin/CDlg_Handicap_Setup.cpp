@@ -1,8 +1,8 @@
 #include "admin/CDlg_Handicap_Setup.h"
 
 #include "admin/SetupSheet.h"
-#include "league/CQuorvelDoc.h"
-#include "league/LeagueChange.h"
+#include "league/DocumentFlows.h"
+#include "league/ShownLeague.h"
 
 CDlg_Handicap_Setup::CDlg_Handicap_Setup() : Dialog(SetupSheetTemplate(kTemplateId, 380, 174)) {}
 
@@ -11,7 +11,7 @@ void CDlg_Handicap_Setup::OnInitDialog() {
     SetCaption(QStringLiteral("Handicap League Setup"));
     for (LiveEditing<PropertyPage>* page : std::initializer_list<LiveEditing<PropertyPage>*>{
              &m_Page1, &m_Page2, &m_Page3, &m_Page4, &m_Page5, &m_Page6, &m_Page7}) {
-        page->m_League = m_Doc;
+        page->m_League = m_Shown;
     }
     CreateSetupSheet(*this, m_Sheet,
                      {{&m_Page1, QStringLiteral("Handicap")},
@@ -25,9 +25,9 @@ void CDlg_Handicap_Setup::OnInitDialog() {
 
 void CDlg_Handicap_Setup::OnOK() {
     // The figures on show follow the new rules at once; the opener evaluates again afterwards.
-    if (m_Doc && m_Doc->IsModified()) {
-        m_Doc->m_DisplayMode = DisplayState::kDisplayCurrentReport;
-        EndLeagueChange(*m_Doc, LeagueChange::Figures);
+    if (m_Shown && m_Flows && m_Flows->LeagueModified()) {
+        m_Shown->m_DisplayMode = DisplayState::kDisplayCurrentReport;
+        m_Flows->EndChange(LeagueChange::Figures);
     }
     EndDialog(IDOK);
 }

@@ -11,7 +11,8 @@
 #include "platform/Dialog.h"
 #include "platform/PropertySheet.h"
 
-class CQuorvelDoc;
+class DocumentFlows;
+class ShownLeague;
 
 // The handicap competition's pages that the scratch sheet shares.
 class CDlg_Handicap_Setup_PP4 : public CompetitionPetersenPage {
@@ -36,7 +37,9 @@ public:
 
     CDlg_Handicap_Setup();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
+    // The document's flows: the figures on show follow the new rules at OK.
+    DocumentFlows* m_Flows = nullptr;
 
     PropertySheet m_Sheet;
     CDlg_Handicap_Setup_PP1 m_Page1;

@@ -2,7 +2,6 @@
 
 #include "admin/SetupSheet.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 
 namespace {
 
@@ -28,7 +27,8 @@ void CDlg_Player_Edit::OnInitDialog() {
         EnableItem(id, !m_HideRepeat);
         ShowItem(id, !m_HideRepeat);
     }
-    m_Page1.m_League = m_Page2.m_League = m_Page3.m_League = m_Doc;
+    m_Page1.m_League = m_Page2.m_League = m_Page3.m_League = m_League;
+    m_Page3.m_Flows = m_Flows;
     m_Page1.m_pPlayer = m_Page2.m_pPlayer = m_Page3.m_pPlayer = m_pPlayer;
     m_Page1.m_pOwner = this;
     CreateSetupSheet(*this, m_Sheet,

@@ -7,7 +7,8 @@
 #include "platform/PropertySheet.h"
 
 class CPlayer;
-class CQuorvelDoc;
+class DocumentFlows;
+class League;
 
 // "Player Edit" (template 209): one bowler on three live pages, with no copy to fall back on: every way
 // of closing keeps what was changed. The add-player flow shows "Repeat" and "Format Text".
@@ -20,8 +21,9 @@ public:
     // The parent window of the original call is not used: the dialog has none.
     explicit CDlg_Player_Edit(void* parent = nullptr);
 
-    // The document that holds the player's league: the pages add to its player database.
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_League = nullptr;
+    // The document's flows: the pages add to its player database.
+    DocumentFlows* m_Flows = nullptr;
     CPlayer* m_pPlayer = nullptr;
     BOOL m_HideRepeat = TRUE;
     BOOL m_Repeat = FALSE;

@@ -4,8 +4,8 @@
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
+#include "league/League.h"
 #include "platform/DecimalText.h"
 #include "platform/UiHost.h"
 

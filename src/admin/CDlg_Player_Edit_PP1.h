@@ -3,12 +3,11 @@
 #include "admin/LiveEditing.h"
 #include "platform/PropertyPage.h"
 
-class CQuorvelDoc;
 class CPlayer;
 
 // "Player": names, team, status, category, designation, PIN, the two averages and the status checks of
 // one bowler, written into the player as the user changes them.
-class CDlg_Player_Edit_PP1 : public LiveEditing<PropertyPage, CQuorvelDoc> {
+class CDlg_Player_Edit_PP1 : public LiveEditing<PropertyPage> {
 public:
     static constexpr int kTemplateId = 210;
     static constexpr int kIdForename = 1415;

@@ -1,7 +1,7 @@
 #include "admin/CDlg_Player_Edit_PP2.h"
 
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 
 namespace {
 

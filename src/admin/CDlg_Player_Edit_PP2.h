@@ -5,11 +5,10 @@
 #include "admin/LiveEditing.h"
 #include "platform/PropertyPage.h"
 
-class CQuorvelDoc;
 class CPlayer;
 
 // "Contact Details": address, postcode, the three telephones and the two user fields.
-class CDlg_Player_Edit_PP2 : public LiveEditing<PropertyPage, CQuorvelDoc> {
+class CDlg_Player_Edit_PP2 : public LiveEditing<PropertyPage> {
 public:
     static constexpr int kTemplateId = 211;
     static constexpr int kIdForenameHeading = 1397;

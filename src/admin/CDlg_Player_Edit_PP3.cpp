@@ -1,7 +1,8 @@
 #include "admin/CDlg_Player_Edit_PP3.h"
 
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
+#include "league/DocumentFlows.h"
+#include "league/League.h"
 #include "platform/UiHost.h"
 
 namespace {
@@ -115,7 +116,7 @@ void CDlg_Player_Edit_PP3::OfferExpiryToAll() {
         other->m_ExpiryDay = day;
         other->m_ExpiryMonth = month;
         other->m_ExpiryYear = year;
-        m_League->AddPlayerToDatabase(*other);
+        if (m_Flows) m_Flows->AddPlayerToDatabase(*other);
     }
     m_League->MarkModified();
 }

@@ -3,11 +3,11 @@
 #include "admin/LiveEditing.h"
 #include "platform/PropertyPage.h"
 
-class CQuorvelDoc;
 class CPlayer;
+class DocumentFlows;
 
 // "Miscellaneous": date of birth and the membership of the bowling association.
-class CDlg_Player_Edit_PP3 : public LiveEditing<PropertyPage, CQuorvelDoc> {
+class CDlg_Player_Edit_PP3 : public LiveEditing<PropertyPage> {
 public:
     static constexpr int kTemplateId = 212;
     static constexpr int kIdForenameHeading = 1397;
@@ -24,6 +24,8 @@ public:
     CDlg_Player_Edit_PP3();
 
     CPlayer* m_pPlayer = nullptr;
+    // The document's flows: the player database the membership details are written to.
+    DocumentFlows* m_Flows = nullptr;
     int m_BirthDay = 0;
     int m_BirthMonthRow = -1;
     int m_BirthYear = 0;

@@ -18,8 +18,8 @@
 //      loses no change made in another;
 //   3. marks the league modified when something was written;
 //   4. refreshes what the page enables and shows (RefreshEnabling).
-// Base is Dialog or PropertyPage; Part is the part of the league the page writes (League unless the page runs
-// one of the document's flows, as the player editor's pages do):
+// Base is Dialog or PropertyPage. A page that needs one of the document's flows is handed them beside
+// the league (league/DocumentFlows.h):
 //
 //     class CDlg_Player_Edit_PP1 : public LiveEditing<PropertyPage> {
 //         CDlg_Player_Edit_PP1() : LiveEditing(Template()) {
@@ -31,13 +31,13 @@
 //             dx.Check(kIdFemale, m_Female);
 //         }
 //     };
-template <typename Base, typename Part = League>
+template <typename Base>
 class LiveEditing : public Base {
 public:
     using Base::Base;
 
     // The league the page writes and marks modified; set by the dialog before the page is shown.
-    Part* m_League = nullptr;
+    League* m_League = nullptr;
 
 protected:
     using Write = std::function<void()>;

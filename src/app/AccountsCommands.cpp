@@ -8,7 +8,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Treas1.h"

@@ -4,7 +4,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 bool AwardsCommand(CQuorvelView& view, int id) {
     if (id != ID_LEAGUE_AWARDS) return false;

@@ -1,7 +1,7 @@
 #include "app/CDlg_Select_From_Database.h"
 
+#include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Display_Player_Details.h"
-#include "league/CQuorvelDoc.h"
 
 CDlg_Select_From_Database::CDlg_Select_From_Database() : Dialog(SelectFromDatabaseTemplate()) {
     OnChanged(kIdMask, [this] { FillList(); });

@@ -9,7 +9,7 @@
 #include "app/CommandRouter.h"
 #include "app/CommandTarget.h"
 #include "app/RecentFileList.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 class CQuorvelView;
 class DocumentCommands;

@@ -11,7 +11,7 @@
 #include "app/PrintHost.h"
 #include "app/ViewCommandGroups.h"
 #include "app/ViewWindow.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/LeagueModes.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"

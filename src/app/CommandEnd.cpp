@@ -1,7 +1,7 @@
 #include "app/CommandEnd.h"
 
 #include "app/CQuorvelView.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 void FinishCommand(CQuorvelView& view, LeagueChange change) {
     CQuorvelDoc& doc = view.GetDocument();

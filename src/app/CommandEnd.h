@@ -1,6 +1,6 @@
 #pragma once
 
-#include "league/LeagueChange.h"
+#include "document/LeagueChangeEnd.h"
 
 class CQuorvelView;
 

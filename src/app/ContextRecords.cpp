@@ -1,7 +1,7 @@
 #include "app/ContextRecords.h"
 
 #include "app/CQuorvelView.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 namespace {
 

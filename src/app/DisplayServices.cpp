@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
 

@@ -12,7 +12,7 @@
 #include "app/PickerLists.h"
 #include "app/PositionRoundQuestion.h"
 #include "designer/CDlg_ScoresheetStyle.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"
 #include "reports/CRepItem_Page.h"

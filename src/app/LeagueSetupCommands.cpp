@@ -10,7 +10,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 namespace {
 
@@ -23,10 +23,17 @@ template <typename Sheet>
 void RunLiveSheet(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     Sheet dlg;
-    if constexpr (requires { dlg.m_League; })
-        dlg.m_League = &doc;
-    else
-        dlg.m_Doc = &doc;
+    dlg.m_League = &doc;
+    dlg.DoModal();
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
+}
+
+// The handicap sheet is live too, and at OK also brings the figures on show up to date.
+void RunHandicapSetup(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CDlg_Handicap_Setup dlg;
+    dlg.m_Shown = &doc;
+    dlg.m_Flows = &doc;
     dlg.DoModal();
     FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
@@ -54,7 +61,7 @@ bool LeagueSetupCommand(CQuorvelView& view, int id) {
             RunLiveSheet<CDlg_Scratch_Setup>(view);
             return true;
         case ID_LEAGUE_HANDICAP_SETUP:
-            RunLiveSheet<CDlg_Handicap_Setup>(view);
+            RunHandicapSetup(view);
             return true;
         case ID_LEAGUE_MISC_SETUP:
             RunLiveSheet<CDlg_Misc_Setup>(view);

@@ -11,8 +11,8 @@
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/ContextRecords.h"
+#include "document/CQuorvelDoc.h"
 #include "evaluation/Rankings.h"
-#include "league/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/Archive.h"
 #include "platform/UiHost.h"
@@ -34,7 +34,8 @@ void EditPlayer(CQuorvelView& view) {
     const WORD number = player->m_Number;
     {
         CDlg_Player_Edit dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
+        dlg.m_Flows = &doc;
         dlg.m_pPlayer = player;
         dlg.DoModal();
     }

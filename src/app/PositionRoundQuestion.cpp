@@ -1,6 +1,6 @@
 #include "app/PositionRoundQuestion.h"
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 
 bool IsUnsetPositionRound(const CFixture& fixture) {

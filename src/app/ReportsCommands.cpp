@@ -11,7 +11,7 @@
 #include "designer/CDlg_ReportSelect.h"
 #include "designer/CDlg_Report_Edit.h"
 #include "designer/CDlg_Reports_Fonts_Edit.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"

@@ -8,7 +8,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Result.h"
 

@@ -7,7 +7,7 @@
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/LeagueModes.h"
 #include "platform/UiHost.h"
 

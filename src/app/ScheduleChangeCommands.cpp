@@ -14,7 +14,7 @@
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "league/RoundEdits.h"
 #include "league/Schedule.h"

@@ -4,7 +4,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"

@@ -2,7 +2,7 @@
 
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 bool StandingsCommand(CQuorvelView& view, int id) {
     if (id != ID_VIEW_STANDINGS) return false;

@@ -9,7 +9,7 @@
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/ContextRecords.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "reports/DisplayMode.h"
 
 namespace {

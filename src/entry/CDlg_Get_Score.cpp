@@ -10,13 +10,15 @@
 #include "entry/CDlg_Exclusions.h"
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "entry/CDlg_Get_Score_Subs.h"
+#include "entry/CDlg_Substitutes.h"
 #include "evaluation/AbsentSlots.h"
 #include "evaluation/Awards.h"
 #include "evaluation/Handicaps.h"
 #include "evaluation/MatchPoints.h"
-#include "league/CQuorvelDoc.h"
+#include "league/DocumentFlows.h"
 #include "league/LeagueChange.h"
 #include "league/LeagueModes.h"
+#include "league/ShownLeague.h"
 #include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
 #include "platform/Settings.h"
@@ -82,21 +84,21 @@ CDlg_Get_Score::CDlg_Get_Score(ScoreSheetVariant variant)
 
 int CDlg_Get_Score::Positions() const {
     int positions = m_pFixture ? m_pFixture->m_PlayersPerTeam : 0;
-    if (m_Doc) positions = std::min<int>(positions, m_Doc->m_PlayersPerTeam);
+    if (m_Shown) positions = std::min<int>(positions, m_Shown->m_PlayersPerTeam);
     return std::clamp(positions, 1, m_Variant.rows);
 }
 
 int CDlg_Get_Score::LeagueGames() const {
-    return std::clamp<int>(m_Doc ? m_Doc->m_GamesPerMatch : kGames, 1, kGames);
+    return std::clamp<int>(m_Shown ? m_Shown->m_GamesPerMatch : kGames, 1, kGames);
 }
 
 CTeam* CDlg_Get_Score::TeamOf(int side) const {
-    if (!m_Doc || !m_pFixture) return nullptr;
-    return m_Doc->FindTeam(side == kA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
+    if (!m_Shown || !m_pFixture) return nullptr;
+    return m_Shown->FindTeam(side == kA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
 }
 
 unsigned CDlg_Get_Score::MaxScore() const {
-    return m_Doc && m_Doc->m_FivePinRules ? kMaxScoreFivePin : kMaxScore;
+    return m_Shown && m_Shown->m_FivePinRules ? kMaxScoreFivePin : kMaxScore;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,19 +127,19 @@ void CDlg_Get_Score::DoDataExchange(DataExchange& dx) {
 
 void CDlg_Get_Score::OnInitDialog() {
     Dialog::OnInitDialog();
-    if (!m_Doc || !m_pFixture) {
+    if (!m_Shown || !m_pFixture) {
         ReportMisuse(QStringLiteral("a score sheet opened without its league or match"));
         EndDialog(IDCANCEL);
         return;
     }
-    m_PointsItem.m_Shown = m_Doc;
+    m_PointsItem.m_Shown = m_Shown;
 
     DWORD random = 0;
     RegGetDword(kRegistryKey, kRegRandomScoreGenerator, random, 0);
     if (random == 0) ShowItem(kIdRandom, false);
 
     SetTexts();
-    m_AutoTab = m_Doc->m_OptionFlagBit25;
+    m_AutoTab = m_Shown->m_OptionFlagBit25;
     ShowGameColumns();
 
     FillFreshLineup(kA);
@@ -204,7 +206,7 @@ void CDlg_Get_Score::SetTexts() {
 }
 
 void CDlg_Get_Score::ShowGameColumns() {
-    const int games = m_Doc ? m_Doc->m_GamesPerMatch : kGames;
+    const int games = m_Shown ? m_Shown->m_GamesPerMatch : kGames;
     if (games < 1 || games >= kGames) return;
     // The controls of game column g (from 0) of both sides.
     const auto column = [this](int g) {
@@ -241,22 +243,22 @@ void CDlg_Get_Score::FillFreshLineup(int side) {
     if (m_pFixture->HasBowled(side)) return;
     const CTeam* team = TeamOf(side);
     for (int i = 0; i < Positions(); ++i) {
-        CPlayer* member = team && i < team->m_Members.size() ? m_Doc->FindPlayer(team->m_Members[i]) : nullptr;
+        CPlayer* member = team && i < team->m_Members.size() ? m_Shown->FindPlayer(team->m_Members[i]) : nullptr;
         m_pFixture->SlotFlags(side, i) = 0;
         side == kA ? m_pFixture->SetPlayerA(i, member) : m_pFixture->SetPlayerB(i, member);
     }
 }
 
 void CDlg_Get_Score::TakeLastRoundOrder(int side) {
-    if (m_pFixture->HasBowled(side) || m_pFixture->m_Round <= 1 || !m_Doc->m_RepeatLastRoundOrder) return;
+    if (m_pFixture->HasBowled(side) || m_pFixture->m_Round <= 1 || !m_Shown->m_RepeatLastRoundOrder) return;
     const BYTE teamNumber = side == kA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
-    const CFixture* before = m_Doc->FindFixtureByRoundAndTeam(static_cast<BYTE>(m_pFixture->m_Round - 1), teamNumber);
+    const CFixture* before = m_Shown->FindFixtureByRoundAndTeam(static_cast<BYTE>(m_pFixture->m_Round - 1), teamNumber);
     if (!before) return;
     const int sideThen = before->m_TeamA == teamNumber ? kA : kB;
     const CTeam* team = TeamOf(side);
     for (int i = 0; i < Positions(); ++i) {
-        CPlayer* player = m_Doc->FindPlayer(before->PlayerId(0, sideThen, i));
-        if (!player && team && i < team->m_Members.size()) player = m_Doc->FindPlayer(team->m_Members[i]);
+        CPlayer* player = m_Shown->FindPlayer(before->PlayerId(0, sideThen, i));
+        if (!player && team && i < team->m_Members.size()) player = m_Shown->FindPlayer(team->m_Members[i]);
         side == kA ? m_pFixture->SetPlayerA(i, player) : m_pFixture->SetPlayerB(i, player);
     }
 }
@@ -272,14 +274,14 @@ void CDlg_Get_Score::FillCombos(int side) {
         if (r >= Positions()) continue;
         if (team) {
             for (WORD number : team->m_Members) {
-                const CPlayer* member = m_Doc->FindPlayer(number);
+                const CPlayer* member = m_Shown->FindPlayer(number);
                 if (!member) continue;
                 combo.SetItemDataPtr(combo.AddString(member->m_FullName), member);
             }
         }
         // The game-1 bowler of the position, found by number: the fixture's pointers are only a cache.
         const WORD number = m_pFixture->PlayerId(0, side, r);
-        const CPlayer* bowler = number ? m_Doc->FindPlayer(number) : nullptr;
+        const CPlayer* bowler = number ? m_Shown->FindPlayer(number) : nullptr;
         if (!bowler) continue;
         int row = -1;
         for (int i = 0; i < combo.GetCount() && row < 0; ++i) {
@@ -297,8 +299,8 @@ void CDlg_Get_Score::FillCombos(int side) {
 void CDlg_Get_Score::DecideCompetitions() {
     const CFixture& f = *m_pFixture;
     const bool fromScratch = f.m_PositionRound && f.m_PositionRoundScratch;
-    m_HandicapMatch = m_Doc->m_HandicapLeague && (!fromScratch || m_Doc->m_PositionGamesBoth);
-    m_ScratchMatch = m_Doc->m_ScratchLeague && (!f.m_PositionRound || f.m_PositionRoundScratch);
+    m_HandicapMatch = m_Shown->m_HandicapLeague && (!fromScratch || m_Shown->m_PositionGamesBoth);
+    m_ScratchMatch = m_Shown->m_ScratchLeague && (!f.m_PositionRound || f.m_PositionRoundScratch);
     if (!m_HandicapMatch) HideHandicapControls();
 }
 
@@ -337,7 +339,7 @@ void CDlg_Get_Score::DisableRowsOutOfUse() {
     // A row past the match's positions, or whose bowler the league does not know, takes nothing.
     for (int side : {kA, kB}) {
         for (int r = 0; r < m_Variant.rows; ++r) {
-            if (r < Positions() && m_Doc->FindPlayer(m_pFixture->PlayerId(0, side, r))) continue;
+            if (r < Positions() && m_Shown->FindPlayer(m_pFixture->PlayerId(0, side, r))) continue;
             for (int g = 0; g < kGames; ++g) EnableItem(IdsOf(side).cell[r][g], false);
         }
     }
@@ -374,18 +376,18 @@ void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
     // The standings are worked out in the handicap competition, which gives the handicaps; the cells
     // are then derived in the competition the caller chose.
     {
-        m_Doc->ResetSeasonStatistics();
-        const ScopedLeagueMode handicap(m_Doc->m_HandicapCompetition, TRUE);
-        m_Doc->RecalculateAsOfDate(date);
-        if (sideA) CalcNewBowlerHandicapsA(*m_Doc, m_pFixture);
-        if (sideB) CalcNewBowlerHandicapsB(*m_Doc, m_pFixture);
+        m_Shown->ResetSeasonStatistics();
+        const ScopedLeagueMode handicap(m_Shown->m_HandicapCompetition, TRUE);
+        m_Shown->RecalculateAsOfDate(date);
+        if (sideA) CalcNewBowlerHandicapsA(*m_Shown, m_pFixture);
+        if (sideB) CalcNewBowlerHandicapsB(*m_Shown, m_pFixture);
     }
     // The recomputation set both teams' counts as they stood before this match.
     CaptureBlindBase();
 }
 
 void CDlg_Get_Score::RecalcCells() {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     RestoreBlindBase();
     RecomputeAsOf(kA);
     DeriveCells(kA);
@@ -403,7 +405,7 @@ void CDlg_Get_Score::DeriveCells(int side) {
     // Game by game, row by row: each blind score sees the blind games counted before it.
     for (int g = 0; g < LeagueGames(); ++g) {
         const bool defaulted = defaultedByte & DefaultedGames::ForGame(g);
-        const BYTE marker = defaulted ? static_cast<BYTE>(m_Doc->m_PlayRobotIfOpponentsDefault + 1) : 0;
+        const BYTE marker = defaulted ? static_cast<BYTE>(m_Shown->m_PlayRobotIfOpponentsDefault + 1) : 0;
         for (int r = 0; r < Positions(); ++r) {
             const int id = IdsOf(side).cell[r][g];
             const CPlayer* bowler = f.m_pPlayer[side][g][r];
@@ -415,14 +417,14 @@ void CDlg_Get_Score::DeriveCells(int side) {
             const bool nonQualifying = flags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, g);
             int& handicap = f.m_Handicap[g][side][r];
             if (blind) {
-                const auto score = static_cast<WORD>(AbsentSlotScore(*m_Doc, &f, side, r, g, marker));
+                const auto score = static_cast<WORD>(AbsentSlotScore(*m_Shown, &f, side, r, g, marker));
                 f.m_Score[g][side][r] = score;
                 scores[r][g] = score;
                 if (!defaulted && team) {
                     ++team->m_BlindGamesH;
                     ++team->m_BlindGamesS;
                 }
-                handicap = AbsentSlotHandicap(*m_Doc, &f, side, r, g, marker);
+                handicap = AbsentSlotHandicap(*m_Shown, &f, side, r, g, marker);
             } else if (defaulted) {
                 handicap = 0;
             } else if (!nonQualifying) {
@@ -437,7 +439,7 @@ void CDlg_Get_Score::DeriveCells(int side) {
 // Totals, dates played and points
 
 void CDlg_Get_Score::RefreshTotals() {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     CFixture& f = *m_pFixture;
     AutoPlayed(kA);
     AutoPlayed(kB);
@@ -446,7 +448,7 @@ void CDlg_Get_Score::RefreshTotals() {
     const bool bothPlayed = f.m_PlayedA && f.m_PlayedB;
     if (m_HandicapMatch && bothPlayed) ComputePoints(TRUE);
     if (m_ScratchMatch && bothPlayed) ComputePoints(FALSE);
-    if (m_Doc->m_TeamHandicap) f.AssignHandicaps();
+    if (m_Shown->m_TeamHandicap) f.AssignHandicaps();
     for (int side : {kA, kB}) {
         ShowRowFigures(side);
         ShowTeamRows(side);
@@ -473,14 +475,14 @@ void CDlg_Get_Score::ShowDatePlayed(int side) {
 
 void CDlg_Get_Score::ComputePoints(BOOL handicap) {
     CFixture& f = *m_pFixture;
-    if (handicap) m_Doc->m_HandicapCompetition = TRUE;
-    CalcNewBowlerHandicapsA(*m_Doc, &f);
-    CalcNewBowlerHandicapsB(*m_Doc, &f);
+    if (handicap) m_Shown->m_HandicapCompetition = TRUE;
+    CalcNewBowlerHandicapsA(*m_Shown, &f);
+    CalcNewBowlerHandicapsB(*m_Shown, &f);
     // The cells are derived in the competition whose points follow, so the sheet shows what the
     // evaluation will give.
-    if (!handicap) m_Doc->m_HandicapCompetition = FALSE;
+    if (!handicap) m_Shown->m_HandicapCompetition = FALSE;
     RecalcCells();
-    if (handicap && m_Doc->m_TeamHandicap) f.AssignHandicaps();
+    if (handicap && m_Shown->m_TeamHandicap) f.AssignHandicaps();
     if (handicap) {
         f.m_HandicapPointsA = f.m_HandicapPointsB = 0;
         f.m_HandicapPointsDone = FALSE;
@@ -489,7 +491,7 @@ void CDlg_Get_Score::ComputePoints(BOOL handicap) {
         f.m_ScratchPointsDone = FALSE;
     }
     f.m_CountedA = f.m_CountedB = TRUE;
-    ComputeMatchPoints(*m_Doc, &f);
+    ComputeMatchPoints(*m_Shown, &f);
     const int pointsA = handicap ? f.m_HandicapPointsA : f.m_ScratchPointsA;
     const int pointsB = handicap ? f.m_HandicapPointsB : f.m_ScratchPointsB;
     for (int side : {kA, kB}) {
@@ -515,7 +517,7 @@ void CDlg_Get_Score::ShowRowFigures(int side) {
             handicaps += f.m_Handicap[g][side][r];
         }
         SetItemInt(ids.series[r], series);
-        if (m_HandicapMatch) SetItemInt(ids.handicapSeries[r], series + (m_Doc->m_TeamHandicap ? 0 : handicaps));
+        if (m_HandicapMatch) SetItemInt(ids.handicapSeries[r], series + (m_Shown->m_TeamHandicap ? 0 : handicaps));
         SetItemInt(ids.handicap[r], f.m_Handicap[0][side][r]);
     }
 }
@@ -530,7 +532,7 @@ void CDlg_Get_Score::ShowTeamRows(int side) {
         const int scratch = f.GameTotal(side, g, FALSE);
         const int withHcp = f.GameTotal(side, g, TRUE);
         int handicap = 0;
-        if (m_Doc->m_TeamHandicap) {
+        if (m_Shown->m_TeamHandicap) {
             handicap = side == kA ? f.m_TeamHandicapA[g] : f.m_TeamHandicapB[g];
         } else if (g < LeagueGames()) {
             // The positions in use whose pins go into the team's total.
@@ -557,12 +559,12 @@ bool CDlg_Get_Score::IsScoreTyped() const {
     // Every character counts by its distance from "0", so a letter moves on as a large number would.
     int value = 0;
     for (QChar c : m_CellText) value = value * 10 + (c.unicode() - u'0');
-    const int threshold = m_Doc && m_Doc->m_FivePinRules ? kAutoTabThresholdFivePin : kAutoTabThreshold;
+    const int threshold = m_Shown && m_Shown->m_FivePinRules ? kAutoTabThresholdFivePin : kAutoTabThreshold;
     return value > threshold;
 }
 
 void CDlg_Get_Score::OnScoreChange(int side, int row, int game) {
-    if (!m_Doc || !m_Doc->m_OptionFlagBit25) return;
+    if (!m_Shown || !m_Shown->m_OptionFlagBit25) return;
     m_CellText = ItemText(IdsOf(side).cell[row][game]).left(4);
     // Moving on makes the cell lose the focus, which commits it.
     if (IsScoreTyped()) NextDlgCtrl();
@@ -584,7 +586,7 @@ void CDlg_Get_Score::OnScoreSetFocus(int id) {
 
 void CDlg_Get_Score::OnAutoTab() {
     UpdateData(true);
-    if (m_Doc) m_Doc->m_OptionFlagBit25 = m_AutoTab;
+    if (m_Shown) m_Shown->m_OptionFlagBit25 = m_AutoTab;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -607,10 +609,10 @@ void CDlg_Get_Score::OnPlayerSelChange(int side, int row) {
 }
 
 bool CDlg_Get_Score::EditSubstitutes(int side, int row) {
-    if (!m_Doc || !m_pFixture || row < 0 || row >= Positions()) return false;
+    if (!m_Shown || !m_pFixture || row < 0 || row >= Positions()) return false;
     SubstituteLine line = SubstituteLine::FromFixture(*m_pFixture, side, row);
-    if (!m_Doc->RunSubstitutesDialog(&line)) return false;
-    line.WriteTo(*m_Doc, *m_pFixture, side, row);
+    if (!RunSubstitutesDialog(*m_Shown, &line)) return false;
+    line.WriteTo(*m_Shown, *m_pFixture, side, row);
     ShowPosition(side, row);
     return true;
 }
@@ -638,13 +640,13 @@ void CDlg_Get_Score::ShowPosition(int side, int row) {
 }
 
 void CDlg_Get_Score::OnSubs(int side) {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     if (m_Variant.rows == 1) {
         if (!EditSubstitutes(side, 0)) return;
     } else {
         CDlg_Get_Score_Subs chooser(m_Variant.rows);
         chooser.m_pScoreDialog = this;
-        chooser.m_League = m_Doc;
+        chooser.m_League = m_Shown;
         chooser.m_pFixture = m_pFixture;
         chooser.m_SideA = side == kA ? TRUE : FALSE;
         chooser.DoModal();
@@ -654,7 +656,7 @@ void CDlg_Get_Score::OnSubs(int side) {
 }
 
 void CDlg_Get_Score::OnBlinds(int side) {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     CDlg_Get_Score5_Blinds blinds;
     blinds.m_pFixture = m_pFixture;
     blinds.m_GamesPerMatch = LeagueGames();
@@ -664,7 +666,7 @@ void CDlg_Get_Score::OnBlinds(int side) {
 }
 
 void CDlg_Get_Score::OnDefaulted(int side, int game) {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     // A refused cell has had its message; the box is handled all the same.
     UpdateData(true);
     CFixture& f = *m_pFixture;
@@ -672,7 +674,7 @@ void CDlg_Get_Score::OnDefaulted(int side, int game) {
     BYTE& defaulted = side == kA ? f.m_DefaultedA : f.m_DefaultedB;
     const BYTE bit = DefaultedGames::ForGame(game);
     defaulted = ticked ? (defaulted | bit) : (defaulted & ~bit);
-    const bool robots = m_Doc->m_PlayRobotIfOpponentsDefault;
+    const bool robots = m_Shown->m_PlayRobotIfOpponentsDefault;
     const DWORD blind = FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, game);
     if (ticked || robots) {
         for (int r = 0; r < m_Variant.rows; ++r) ScoresOf(side)[r][game] = 0;
@@ -694,7 +696,7 @@ void CDlg_Get_Score::OnDefaulted(int side, int game) {
 }
 
 void CDlg_Get_Score::OnPlayed(int side) {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     UpdateData(true);
     CFixture& f = *m_pFixture;
     BYTE& played = side == kA ? f.m_PlayedA : f.m_PlayedB;
@@ -712,7 +714,7 @@ void CDlg_Get_Score::OnPlayed(int side) {
 }
 
 void CDlg_Get_Score::OnChangeDatePlayed(int side) {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     CFixture& f = *m_pFixture;
     CTime& date = side == kA ? f.m_DatePlayedA : f.m_DatePlayedB;
     CDlg_Change_Date_Played dlg;
@@ -734,17 +736,17 @@ void CDlg_Get_Score::OnChangeDatePlayed(int side) {
 }
 
 void CDlg_Get_Score::OnNewPlayer() {
-    if (!m_Doc || !m_pFixture) return;
-    while (m_Doc->AddPlayersFromDatabase() != 0) {
+    if (!m_Shown || !m_pFixture || !m_Flows) return;
+    while (m_Flows->AddPlayersFromDatabase() != 0) {
     }
-    m_Doc->m_NumFloatingSubs = m_Doc->BuildFloatingSubsTeam();
+    m_Shown->m_NumFloatingSubs = m_Shown->BuildFloatingSubsTeam();
     // The new bowlers were marked as they joined; the dialog shows them when it fills itself again.
-    EndLeagueChange(*m_Doc, LeagueChange::Figures | LeagueChange::KeepScreen);
+    m_Flows->EndChange(LeagueChange::Figures | LeagueChange::KeepScreen);
     OnInitDialog();
 }
 
 void CDlg_Get_Score::OnRandom() {
-    if (!m_Doc || !m_pFixture || !m_Random) return;
+    if (!m_Shown || !m_pFixture || !m_Random) return;
     CFixture& f = *m_pFixture;
     for (int side : {kA, kB}) {
         for (int r = 0; r < Positions(); ++r) {
@@ -766,31 +768,31 @@ void CDlg_Get_Score::OnRandom() {
 }
 
 void CDlg_Get_Score::OnExclude(int side) {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     // The exclusions count only for the high scores, which the evaluation works out after the sheet.
     CDlg_Exclusions exclusions;
-    exclusions.m_League = m_Doc;
+    exclusions.m_League = m_Shown;
     exclusions.m_pFixture = m_pFixture;
     exclusions.m_SideA = side == kA ? TRUE : FALSE;
     exclusions.DoModal();
 }
 
 void CDlg_Get_Score::OnAwards() {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     const bool anyManual =
-        std::any_of(m_Doc->m_AwardDefinitions.begin(), m_Doc->m_AwardDefinitions.end(),
+        std::any_of(m_Shown->m_AwardDefinitions.begin(), m_Shown->m_AwardDefinitions.end(),
                     [](const CAwards* category) { return category->m_RuleType == AwardRule::Manual; });
     if (!anyManual) {
         MessageBox(kNoManualAwards, MB_OK);
         return;
     }
     CDlg_Apply_Manual_Awards dlg;
-    dlg.m_League = m_Doc;
+    dlg.m_League = m_Shown;
     dlg.m_pFixture = m_pFixture;
     if (dlg.DoModal() != IDOK || !dlg.m_pAwardCategory || !dlg.m_pPlayer) return;
     // A new id above every issued one: after an award was taken out, the count alone would repeat one.
     WORD highest = 0;
-    for (const CAwardData* issued : m_Doc->m_AwardResults) highest = std::max(highest, issued->m_Id);
+    for (const CAwardData* issued : m_Shown->m_AwardResults) highest = std::max(highest, issued->m_Id);
     auto award = std::make_unique<CAwardData>();
     award->m_Id = static_cast<WORD>(highest + 1);
     award->m_Round = m_pFixture->m_Round;
@@ -799,20 +801,20 @@ void CDlg_Get_Score::OnAwards() {
     award->m_PlayerNumber = dlg.m_pPlayer->m_Number;
     award->m_Game = static_cast<WORD>(dlg.m_Game);
     award->m_RuleType = AwardRule::Manual;
-    InsertAwardData(*m_Doc, std::move(award));
+    InsertAwardData(*m_Shown, std::move(award));
     // The award is the league's at once: cancelling the sheet puts back only the match.
-    m_Doc->MarkModified();
+    m_Shown->MarkModified();
 }
 
 void CDlg_Get_Score::OnPoints() {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     if (!m_PlayedA || !m_PlayedB) {
         MessageBox(kBothTeamsMustHavePlayed, MB_OK);
         return;
     }
     CDlg_Display_Points points;
     points.m_pFixture = m_pFixture;
-    points.m_Shown = m_Doc;
+    points.m_Shown = m_Shown;
     points.DoModal();
 }
 
@@ -822,7 +824,7 @@ void CDlg_Get_Score::OnPoints() {
 QString CDlg_Get_Score::IncompleteTeamMessage() const {
     for (int side : {kA, kB}) {
         for (int r = 0; r < Positions(); ++r) {
-            if (m_Doc->FindPlayer(m_pFixture->PlayerId(0, side, r))) continue;
+            if (m_Shown->FindPlayer(m_pFixture->PlayerId(0, side, r))) continue;
             const CTeam* team = TeamOf(side);
             return QStringLiteral("%1 : %2").arg(team ? team->m_Name : QString(), kIncompleteTeam);
         }
@@ -831,7 +833,7 @@ QString CDlg_Get_Score::IncompleteTeamMessage() const {
 }
 
 void CDlg_Get_Score::OnOK() {
-    if (!m_Doc || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture) return;
     UpdateData(true);
     const QString incomplete = IncompleteTeamMessage();
     if (!incomplete.isEmpty()) {

@@ -11,7 +11,8 @@
 #include "reports/CRepItem.h"
 
 class CFixture;
-class CQuorvelDoc;
+class DocumentFlows;
+class ShownLeague;
 class CTeam;
 
 // What sets one score sheet apart from the others: its bowlers a side and the one rule that depends on
@@ -24,8 +25,8 @@ struct ScoreSheetVariant {
 // The score sheet of one match ("Score"): one row per bowler of each side, a cell per game, each row's
 // handicap and series, each side's team rows, dates played and match points. It edits the fixture in
 // place: a score goes into the fixture when its cell loses the focus, and the totals follow at once.
-// The runner sets m_Doc and m_pFixture, runs it, and puts its snapshot of the fixture back on Cancel
-// (CQuorvelDoc::RunScoreEntry1 to RunScoreEntry5).
+// The runner sets m_Shown, m_Flows and m_pFixture, runs it, and puts its snapshot of the fixture back
+// on Cancel (CQuorvelDoc::RunScoreEntry1 to RunScoreEntry5).
 class CDlg_Get_Score : public Dialog {
 public:
     static constexpr int kMaxRows = ScoreSheet::kMaxRows;
@@ -41,7 +42,9 @@ public:
     int Rows() const { return m_Variant.rows; }
 
     // ---- Members ----
-    CQuorvelDoc* m_Doc = nullptr;
+    ShownLeague* m_Shown = nullptr;
+    // The document's flows: adding a bowler from the player database, the end of a change.
+    DocumentFlows* m_Flows = nullptr;
     CFixture* m_pFixture = nullptr;
     CRepItem m_PointsItem;  // formats the points texts; given the document at opening
     QString m_Text;         // the round line at opening, then the points texts

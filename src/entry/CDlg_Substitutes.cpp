@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/CQuorvelDoc.h"
+#include "league/League.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -59,15 +59,15 @@ int CDlg_Substitutes::PresetHandicap(int handicap) {
 }
 
 int CDlg_Substitutes::GamesInPlay() const {
-    return std::clamp<int>(m_Doc ? m_Doc->m_GamesPerMatch : kGames, 1, kGames);
+    return std::clamp<int>(m_League ? m_League->m_GamesPerMatch : kGames, 1, kGames);
 }
 
 unsigned CDlg_Substitutes::MaxScore() const {
-    return m_Doc && m_Doc->m_FivePinRules ? kMaxScoreFivePin : kMaxScore;
+    return m_League && m_League->m_FivePinRules ? kMaxScoreFivePin : kMaxScore;
 }
 
 void CDlg_Substitutes::OnInitDialog() {
-    if (!m_Doc || !m_pLine) {
+    if (!m_League || !m_pLine) {
         ReportMisuse(QStringLiteral("the substitutes opened without a league or a line"));
         EndDialog(IDCANCEL);
         return;
@@ -82,8 +82,8 @@ void CDlg_Substitutes::OnInitDialog() {
     SetItemText(1628, QStringLiteral("Hcp"));
     SetItemText(1629, QStringLiteral("Score"));
     SetItemText(1630, QStringLiteral("Pacer"));
-    if (m_Doc->m_NumFloatingSubs == 0) EnableItem(kIdFromFloatingSubs, false);
-    m_HandicapEntry = m_Doc->m_HandicapLeague && !m_Doc->m_TeamHandicap ? TRUE : FALSE;
+    if (m_League->m_NumFloatingSubs == 0) EnableItem(kIdFromFloatingSubs, false);
+    m_HandicapEntry = m_League->m_HandicapLeague && !m_League->m_TeamHandicap ? TRUE : FALSE;
     if (!m_HandicapEntry) {
         m_GameHandicap.fill(0);
         for (int id : kIdHandicap) EnableItem(id, false);
@@ -130,16 +130,16 @@ void CDlg_Substitutes::SelectPlayer(int game, const CPlayer* player) {
 
 void CDlg_Substitutes::RefillPlayerLists() {
     std::vector<const CPlayer*> source;
-    if (m_FromFloatingSubs && m_Doc->BuildFloatingSubsTeam() > 0 && m_Doc->m_pFloatingSubsTeam) {
-        for (WORD number : m_Doc->m_pFloatingSubsTeam->m_Members) source.push_back(m_Doc->FindPlayer(number));
+    if (m_FromFloatingSubs && m_League->BuildFloatingSubsTeam() > 0 && m_League->m_pFloatingSubsTeam) {
+        for (WORD number : m_League->m_pFloatingSubsTeam->m_Members) source.push_back(m_League->FindPlayer(number));
     }
     if (m_FromTeam) {
-        if (const CTeam* team = m_Doc->FindTeam(m_TeamNumber)) {
-            for (WORD number : team->m_Members) source.push_back(m_Doc->FindPlayer(number));
+        if (const CTeam* team = m_League->FindTeam(m_TeamNumber)) {
+            for (WORD number : team->m_Members) source.push_back(m_League->FindPlayer(number));
         }
     }
     if (m_FromLeague) {
-        for (const CPlayer* player : m_Doc->m_Players) source.push_back(player);
+        for (const CPlayer* player : m_League->m_Players) source.push_back(player);
     }
     for (int g = 0; g < GamesInPlay(); ++g) {
         DlgItem combo = Item(kIdPlayer[g]);
@@ -159,7 +159,7 @@ void CDlg_Substitutes::RefillPlayerLists() {
         // or the floating substitutes may not, so he is added to them whatever they hold, and that entry
         // is the one chosen (a member of the list is then listed twice, both entries the same bowler).
         if (m_FromLeague && chosen) continue;
-        const CPlayer* own = number ? m_Doc->FindPlayer(number) : nullptr;
+        const CPlayer* own = number ? m_League->FindPlayer(number) : nullptr;
         if (!own) continue;
         const int row = combo.AddString(own->m_FullName);
         combo.SetItemDataPtr(row, own);
@@ -237,4 +237,29 @@ void CDlg_Substitutes::OnOK() {
         m_pLine->m_Handicap[g] = m_GameHandicap[g];
     }
     EndDialog(IDOK);
+}
+
+BOOL RunSubstitutesDialog(League& league, SubstituteLine* line) {
+    if (!line) return FALSE;
+    CDlg_Substitutes dlg;
+    dlg.m_League = &league;
+    dlg.m_TeamNumber = line->m_TeamNumber;
+    const int games = std::clamp<int>(league.m_GamesPerMatch, 1, SubstituteLine::kGames);
+    for (int g = 0; g < games; ++g) {
+        dlg.m_NonQual[g] = line->m_NonQualifying[g];
+        // A score the dialog cannot show as a whole number stands as 0.
+        dlg.m_GameScore[g] = static_cast<unsigned>(std::max(line->m_Score[g], 0));
+        dlg.m_Pacer[g] = line->m_Substitute[g];
+        const CPlayer* bowler = line->m_PlayerNumber[g] ? league.FindPlayer(line->m_PlayerNumber[g]) : nullptr;
+        if (bowler && league.m_HandicapLeague)
+            dlg.m_GameHandicap[g] = CDlg_Substitutes::PresetHandicap(bowler->m_Handicap);
+    }
+    dlg.m_pLine = line;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    for (int g = 0; g < SubstituteLine::kGames; ++g) {
+        line->m_Score[g] = static_cast<int>(dlg.m_GameScore[g]);
+        line->m_Substitute[g] = dlg.m_Pacer[g];
+        line->m_NonQualifying[g] = dlg.m_NonQual[g];
+    }
+    return TRUE;
 }

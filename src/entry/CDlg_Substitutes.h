@@ -6,12 +6,12 @@
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 
-class CQuorvelDoc;
 class CPlayer;
+class League;
 
 // "Substitutes, Pacers, Incomplete games" (template 223): one position of one side, game by game: the
 // bowler, handicap and score, whether the game is non-qualifying and whether its bowler is a pacer.
-// CQuorvelDoc::RunSubstitutesDialog presets it from a line and copies the result back on OK; the
+// RunSubstitutesDialog presets it from a line and copies the result back on OK; the
 // bowler lists write the line's player numbers at once.
 class CDlg_Substitutes : public Dialog {
 public:
@@ -32,7 +32,7 @@ public:
 
     CDlg_Substitutes();
 
-    CQuorvelDoc* m_Doc = nullptr;
+    League* m_League = nullptr;
     BOOL m_HandicapEntry = FALSE;
     BYTE m_TeamNumber = 0;
     SubstituteLine* m_pLine = nullptr;
@@ -70,3 +70,7 @@ private:
     // refilled, unless the box refuses to be unticked.
     void ChooseSource(BOOL& chosen, bool mayUntick);
 };
+
+// The substitutes of one position of a score sheet, edited on the line; TRUE when confirmed, with the
+// line's scores, pacer and non-qualifying marks taken from the dialog; FALSE leaves it unused.
+BOOL RunSubstitutesDialog(League& league, SubstituteLine* line);

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "app/CQuorvelView.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/LeagueModes.h"
 #include "platform/ProgramVersion.h"
 #include "platform/QtReportDc.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/CQuorvelView.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
 #include "platform/UiHost.h"
 

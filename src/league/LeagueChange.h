@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <type_traits>
 
-class CQuorvelDoc;
-
 // What a command, or a flow of the league or a dialog that runs without one, did to the league, said once
-// at its end. The closing step acts on it in one order: the modified mark, then the evaluation, then the
-// screen, so no change can evaluate a league it has not yet marked or repaint figures it has not yet
-// worked out. Displays that showed a removed record are forgotten by the removal itself
+// at its end (document/LeagueChangeEnd.h). The closing step acts on it in one order: the modified mark,
+// then the evaluation, then the screen, so no change can evaluate a league it has not yet marked or
+// repaint figures it has not yet worked out. Displays that showed a removed record are forgotten by the removal itself
 // (ObjectList::SetRemovalWatch), not here.
 enum class LeagueChange : unsigned {
     // Nothing stored changed and no figure can differ: only the screen is drawn again.
@@ -35,13 +32,3 @@ constexpr bool Has(LeagueChange set, LeagueChange flag) {
     using U = std::underlying_type_t<LeagueChange>;
     return (static_cast<U>(set) & static_cast<U>(flag)) != 0;
 }
-
-// The league's part of ending a change, in that order: the modified mark, then the evaluation, through
-// `evaluate` when given (a view evaluates through its services), else the league's own.
-void SettleLeagueChange(CQuorvelDoc& doc, LeagueChange change,
-                        const std::function<void(CQuorvelDoc&)>& evaluate = nullptr);
-
-// The end of a change where no command of the view runs (the league's own flows, a dialog that shows
-// new figures while it is open): the change settled, then every view of the league draws it again,
-// unless the screen is kept. A command ends through FinishCommand instead.
-void EndLeagueChange(CQuorvelDoc& doc, LeagueChange change);

@@ -1,5 +1,5 @@
 // The season of a new league: its round dates and the round-robin fixtures, built from the choice the
-// new-league flow (league/NewLeague.cpp) asked for.
+// new-league flow (document/NewLeague.cpp) asked for.
 #include "league/Schedule.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "SetupSheetTestSupport.h"
 #include "admin/CDlg_Awards.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "admin/CDlg_Handicap_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "admin/SetupSheetTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "admin/CDlg_Junior_Categories.h"
 #include "admin/CDlg_Junior_Category_Edit.h"
 #include "admin/CDlg_Junior_Fonts.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 

@@ -3,7 +3,7 @@
 #include "admin/CDlg_Custom_Lanes.h"
 #include "admin/CDlg_Lane_Allocation.h"
 #include "admin/CDlg_Squad_Delay_Times.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"

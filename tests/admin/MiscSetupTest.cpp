@@ -2,7 +2,7 @@
 
 #include "admin/CDlg_Misc_Setup.h"
 #include "admin/SetupSheetTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 namespace {
 

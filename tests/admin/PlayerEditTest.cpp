@@ -3,8 +3,8 @@
 #include "admin/CDlg_Player_Edit.h"
 #include "admin/SetupSheetTestSupport.h"
 #include "app/CDlg_Select_From_Database.h"
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/DataExchange.h"
 #include "support/ScopedLocale.h"
@@ -25,7 +25,8 @@ protected:
     // Runs the editor on a player as Player > Edit does; `act` works the first page and closes it.
     int Edit(CPlayer& player, const std::function<void(E&, DialogDriver&, DialogDriver&)>& act) {
         E dlg;
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
+        dlg.m_Flows = &doc;
         dlg.m_pPlayer = &player;
         host.ExpectDialog<E>([&](E& shown) {
             DialogDriver user(shown);

@@ -8,9 +8,9 @@
 #include "admin/CDlg_Free_Week_Reason.h"
 #include "admin/CDlg_GetNewTeams.h"
 #include "admin/CDlg_New_Schedule_Rule.h"
+#include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "league/CFreeWeek.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/RoundEdits.h"
@@ -41,7 +41,8 @@ protected:
         });
     }
     int Run() {
-        dlg.m_Doc = &doc;
+        dlg.m_League = &doc;
+        dlg.m_Flows = &doc;
         dlg.m_RoundsPerDate = doc.m_RoundsPerDate;
         dlg.m_MinutesBetweenRounds = doc.m_MinutesBetweenRounds;
         return dlg.DoModal();
@@ -289,7 +290,7 @@ TEST_F(AdjustDatesTest, TheMinutesComboShowsEveryStoredValueItOffers) {
         LeagueBuilder(league).Teams(4, 1);
         BuildSchedule(league, ScheduleChoice{3, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 1});
         AD d;
-        d.m_Doc = &league;
+        d.m_League = &league;
         d.m_MinutesBetweenRounds = c.stored;
         host.ExpectDialog<AD>([&](AD& shown) {
             EXPECT_EQ(shown.ItemText(AD::kIdMinutes), QString::fromLatin1(c.shown)) << c.stored;

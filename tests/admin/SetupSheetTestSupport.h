@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
@@ -26,10 +26,13 @@ protected:
     template <typename T>
     int Run(const std::function<void(T&, DialogDriver&)>& act) {
         T dlg;
-        if constexpr (requires { dlg.m_League; })
+        // The handicap sheet takes what is shown and the document's flows; the others the league.
+        if constexpr (requires { dlg.m_Flows; }) {
+            dlg.m_Shown = &doc;
+            dlg.m_Flows = &doc;
+        } else {
             dlg.m_League = &doc;
-        else
-            dlg.m_Doc = &doc;
+        }
         host.ExpectDialog<T>([&](T& shown) {
             DialogDriver user(shown);
             act(shown, user);

@@ -3,7 +3,7 @@
 #include "admin/CDlg_Edit_Team.h"
 #include "admin/CDlg_Team_Resequence.h"
 #include "admin/SetupSheetTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/DataExchange.h"
 #include "support/ScopedLocale.h"

@@ -12,7 +12,7 @@
 
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Settings.h"
 #include "platform/UiHost.h"
 #include "support/FileSizeLimit.h"

@@ -7,7 +7,7 @@
 #include "app/CommandRouter.h"
 #include "app/PrintHost.h"
 #include "app/ViewWindow.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/stats/CRepItem_Player.h"

@@ -5,7 +5,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/DialogDriver.h"
 #include "sample/SampleLeague.h"

@@ -8,7 +8,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "support/HeadlessUiTest.h"

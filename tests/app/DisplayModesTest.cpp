@@ -21,7 +21,7 @@
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
 #include "designer/CDlg_ScoresheetStyle.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"

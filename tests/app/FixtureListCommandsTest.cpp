@@ -12,7 +12,7 @@
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
 #include "designer/CDlg_ScoresheetStyle.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/lists/CRepItem_FixTeam.h"

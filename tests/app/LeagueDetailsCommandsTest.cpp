@@ -3,7 +3,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/DisplayMode.h"
 #include "support/HeadlessUiTest.h"

@@ -11,7 +11,7 @@
 #include "app/CommandRouter.h"
 #include "app/LeagueSetupCommands.h"
 #include "app/ViewWindow.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"

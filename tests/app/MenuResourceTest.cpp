@@ -8,7 +8,7 @@
 #include "app/CommandRouter.h"
 #include "app/MenuResource.h"
 #include "app/StringTable.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 namespace {
 

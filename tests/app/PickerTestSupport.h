@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "platform/HeadlessHost.h"
 

@@ -13,7 +13,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
 #include "platform/SaveFile.h"

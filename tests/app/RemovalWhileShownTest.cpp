@@ -19,7 +19,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "designer/CDlg_ReportSelect.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"

@@ -8,7 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"

@@ -6,7 +6,7 @@
 #include "app/CDlg_Select_Fixture.h"
 #include "app/CDlg_Select_Rounds.h"
 #include "app/PickerTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

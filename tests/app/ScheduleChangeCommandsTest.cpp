@@ -15,7 +15,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Title.h"

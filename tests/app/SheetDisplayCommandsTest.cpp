@@ -8,7 +8,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"

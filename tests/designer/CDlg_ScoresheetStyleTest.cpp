@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "designer/CDlg_ScoresheetStyle.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "support/HeadlessUiTest.h"

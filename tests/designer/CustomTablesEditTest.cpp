@@ -4,7 +4,7 @@
 #include "designer/CDlg_RepItem_Edit_Custom_Standings.h"
 #include "designer/CDlg_Report_Edit.h"
 #include "designer/DesignerTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
 #include "reports/CDlg_GetColour.h"

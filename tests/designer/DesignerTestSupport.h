@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <memory>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CFontData.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportLayoutFile.h"

@@ -7,7 +7,7 @@
 #include "designer/CDlg_RepItem_Edit_Note.h"
 #include "designer/CDlg_RepItem_Edit_SubHeading.h"
 #include "designer/DesignerTestSupport.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "platform/QtReportDc.h"
 #include "reports/CRepItem_Notes.h"

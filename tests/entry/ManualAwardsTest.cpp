@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Apply_Manual_Awards.h"
 #include "entry/ScoreEntryLeague.h"
 #include "evaluation/Awards.h"
-#include "league/CQuorvelDoc.h"
 
 namespace {
 

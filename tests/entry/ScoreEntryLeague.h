@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Get_Score.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

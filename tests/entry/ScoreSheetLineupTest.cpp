@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "entry/CDlg_Substitutes.h"
 #include "entry/ScoreEntryLeague.h"
-#include "league/CQuorvelDoc.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST_F(ScoreSheetSubstitutes, TheRunnerPresetsCurrentHandicapsOnlyWhereHandicaps
         SubstituteLine line = SubstituteLine::FromFixture(*f, kA, 0);
         line.m_Handicap.fill(9);
         host.ExpectDialog<Subs>([](Subs& subs) { DialogDriver(subs).Click(IDOK); });
-        ASSERT_TRUE(doc->RunSubstitutesDialog(&line));
+        ASSERT_TRUE(RunSubstitutesDialog(*doc, &line));
         EXPECT_EQ(line.m_Handicap[0], c.expected);
         EXPECT_EQ(line.m_Handicap[3], 0) << "past the league's games";
     }

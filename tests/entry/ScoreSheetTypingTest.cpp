@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include "document/CQuorvelDoc.h"
 #include "entry/ScoreEntryLeague.h"
-#include "league/CQuorvelDoc.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "BenchLeagueBuilder.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/CRobot.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"

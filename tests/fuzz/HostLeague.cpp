@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "sample/SampleLeague.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "HostLeague.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"

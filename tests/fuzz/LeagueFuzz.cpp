@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
 
 namespace {

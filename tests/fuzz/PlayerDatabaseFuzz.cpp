@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "HostLeague.h"
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
 
 namespace {

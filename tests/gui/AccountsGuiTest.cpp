@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "admin/CDlg_Accounts_Admin.h"
+#include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
-#include "league/CQuorvelDoc.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

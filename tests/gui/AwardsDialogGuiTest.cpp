@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "admin/CDlg_Awards.h"
+#include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
 #include "gui/SheetPages.h"
 #include "league/CAwards.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

@@ -111,6 +111,7 @@ void Wire(T& dlg, DialogFixture& f) {
     if constexpr (requires { dlg.m_League = &f.Doc(); }) dlg.m_League = &f.Doc();
     if constexpr (requires { dlg.m_Shown = &f.Doc(); }) dlg.m_Shown = &f.Doc();
     if constexpr (requires { dlg.m_Doc = &f.Doc(); }) dlg.m_Doc = &f.Doc();
+    if constexpr (requires { dlg.m_Flows = &f.Doc(); }) dlg.m_Flows = &f.Doc();
     if constexpr (requires { dlg.m_pFixture = &f.PlayedMatch(); }) dlg.m_pFixture = &f.PlayedMatch();
     if constexpr (requires { dlg.m_pPlayer = &f.Player(); }) dlg.m_pPlayer = &f.Player();
     if constexpr (requires { dlg.m_pTeam = &f.Team(); }) dlg.m_pTeam = &f.Team();
@@ -136,8 +137,10 @@ Made OnItem(DialogFixture& f) {
 template <typename T>
 Made OnMatch(DialogFixture& f, int players) {
     auto dlg = std::make_unique<T>();
-    dlg->m_Doc = &f.League(players);
-    dlg->m_pFixture = &f.PlayedMatch(*dlg->m_Doc);
+    CQuorvelDoc& doc = f.League(players);
+    dlg->m_Shown = &doc;
+    dlg->m_Flows = &doc;
+    dlg->m_pFixture = &f.PlayedMatch(doc);
     return dlg;
 }
 
@@ -145,10 +148,12 @@ Made OnMatch(DialogFixture& f, int players) {
 template <typename T, typename Sheet>
 Made SheetSubs(DialogFixture& f, int players) {
     auto& sheet = f.Keep<Sheet>();
-    sheet.m_Doc = &f.League(players);
-    sheet.m_pFixture = &f.PlayedMatch(*sheet.m_Doc);
+    CQuorvelDoc& doc = f.League(players);
+    sheet.m_Shown = &doc;
+    sheet.m_Flows = &doc;
+    sheet.m_pFixture = &f.PlayedMatch(doc);
     auto dlg = std::make_unique<T>();
-    dlg->m_League = sheet.m_Doc;
+    dlg->m_League = &doc;
     dlg->m_pFixture = sheet.m_pFixture;
     dlg->m_pScoreDialog = &sheet;
     return dlg;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 class CFixture;
 class CPlayer;

@@ -15,12 +15,12 @@
 #include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
+#include "document/CQuorvelDoc.h"
 #include "entry/ScoreSheetTemplate.h"
 #include "gui/CMainFrame.h"
 #include "gui/ModalScript.h"
 #include "gui/QtUiHost.h"
 #include "gui/ViewWidget.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/Clock.h"
 
 namespace {

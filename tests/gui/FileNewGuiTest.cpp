@@ -17,11 +17,11 @@
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
 #include "app/RecentFileList.h"
+#include "document/CQuorvelDoc.h"
 #include "gui/CMainFrame.h"
 #include "gui/ModalScript.h"
 #include "gui/QtUiHost.h"
 #include "league/CFreeWeek.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/Clock.h"
 

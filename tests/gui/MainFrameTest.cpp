@@ -21,8 +21,8 @@
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
 #include "app/MenuResource.h"
+#include "document/CQuorvelDoc.h"
 #include "gui/CMainFrame.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/Settings.h"
 #include "support/HeadlessUiTest.h"
 

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "app/CDlg_Select_From_Database.h"
+#include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
-#include "league/CQuorvelDoc.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

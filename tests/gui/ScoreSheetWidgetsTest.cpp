@@ -45,7 +45,8 @@ protected:
                 sheet = std::make_unique<CDlg_Get_Score5>();
                 break;
         }
-        sheet->m_Doc = doc;
+        sheet->m_Shown = doc;
+        sheet->m_Flows = doc;
         sheet->m_pFixture = f;
         return sheet;
     }

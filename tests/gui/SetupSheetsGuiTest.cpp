@@ -11,8 +11,8 @@
 #include "admin/CDlg_Handicap_Setup.h"
 #include "admin/CDlg_Misc_Setup.h"
 #include "admin/CDlg_Scratch_Setup.h"
+#include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
-#include "league/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
@@ -63,7 +63,8 @@ protected:
 TEST_F(SetupSheetsGuiTest, TheHandicapSheetShowsEveryPageAndATypedValueReachesTheLeague) {
     doc.m_HcpCombined = FALSE;
     CDlg_Handicap_Setup dlg;
-    dlg.m_Doc = &doc;
+    dlg.m_Shown = &doc;
+    dlg.m_Flows = &doc;
     ShowEveryPage(dlg, [&](QtDialogHost& qtHost, int tab) {
         if (tab != 0) return;
         const int id = CDlg_Handicap_Setup_PP1::Id(HcpCategory::Male, CDlg_Handicap_Setup_PP1::kPercent);

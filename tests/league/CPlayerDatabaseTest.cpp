@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "RecordBytes.h"
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"

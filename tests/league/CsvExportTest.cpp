@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "admin/CDlg_Get_Export_Data_Fields.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/CsvExport.h"
 #include "platform/DialogDriver.h"
 #include "platform/SaveFile.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CRobot.h"
 #include "platform/Archive.h"
 

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <array>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/LeagueBytes.h"

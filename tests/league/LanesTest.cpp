@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/Schedule.h"
 #include "support/LeagueBuilder.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
-#include "league/CQuorvelDoc.h"
 #include "league/LeagueBytes.h"
 #include "league/LeagueFile.h"
 #include "league/LeagueTestDoc.h"

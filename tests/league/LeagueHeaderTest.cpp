@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/LeagueBytes.h"
 #include "league/LeagueFile.h"
 

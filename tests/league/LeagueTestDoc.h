@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
-#include "league/CQuorvelDoc.h"
 
 // Holds the folder so that it outlives the document, whose destructor still writes the database.
 class DatabaseFolder {

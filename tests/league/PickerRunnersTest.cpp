@@ -4,7 +4,7 @@
 #include "app/CDlg_Select_Player.h"
 #include "app/CDlg_Select_Team.h"
 #include "app/CDlg_Select_Teams.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

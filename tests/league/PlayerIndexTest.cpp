@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "league/LeagueTestDoc.h"
 #include "platform/Archive.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "admin/CDlg_Duration.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"

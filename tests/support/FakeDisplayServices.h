@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/DisplayServices.h"
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/ReportDc.h"
 #include "reports/PrintInfo.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "sample/SampleLeague.h"
 
 // Opens the sample league as `make run` does: written to its file at `path`, then read back into `doc`.

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/PrintInfo.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"

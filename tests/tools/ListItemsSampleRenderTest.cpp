@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "reports/CRepForm.h"
 #include "reports/DrawnTexts.h"
 #include "reports/PrintInfo.h"

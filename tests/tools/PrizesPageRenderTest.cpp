@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include "document/CQuorvelDoc.h"
 #include "league/CAwards.h"
-#include "league/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"

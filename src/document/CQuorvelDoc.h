@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "league/DocumentFlows.h"
 #include "league/ShownLeague.h"
 #include "platform/Document.h"
 #include "platform/Types.h"
@@ -13,7 +14,6 @@ class CPlayer;
 class CRepForm;
 class CTeam;
 class CVenue;
-struct SubstituteLine;
 
 // The league document: the league that is open, as it is shown, with the flows that ask the user or touch
 // files (new, open, save and the file's sections, the dialog runners and pickers, File > New, the player
@@ -21,7 +21,7 @@ struct SubstituteLine;
 // code that needs less takes the part it needs (League, ShownLeague or one of their parts). One object
 // lives for the whole run; New and Open empty it (DeleteContents) and fill it again, so a setting a
 // league does not touch keeps the value of the league before it.
-class CQuorvelDoc : public Document, public ShownLeague {
+class CQuorvelDoc : public Document, public ShownLeague, public DocumentFlows {
 public:
     CQuorvelDoc();
     ~CQuorvelDoc() override;
@@ -41,7 +41,7 @@ public:
     // before, asking about outstanding matches, teams already set and a leader nobody can catch.
     void SetPositionWeek(int round);
 
-    // ---- A new league (league/NewLeague.cpp) ----
+    // ---- A new league (document/NewLeague.cpp) ----
     // Asks for the season's length and start ("Set Fixture List") and builds its round dates and
     // fixtures from the teams; FALSE when the user cancelled, and then nothing has changed.
     BOOL GenerateSchedule();
@@ -54,7 +54,7 @@ public:
     // "Adjust Fixture Dates" on the round-date list; after it every fixture is dated from the list.
     void AdjustFixtureDates();
 
-    // ---- Dialog runners (league/DialogRunners.cpp) ----
+    // ---- Dialog runners (document/DialogRunners.cpp) ----
     // Score entry.
     // The score sheet of the match for teams of 1 to 5 bowlers; TRUE when it closed with OK (the
     // league is then marked modified), FALSE after Cancel, with the match put back as it was, or when
@@ -80,7 +80,7 @@ public:
     // league, the database and the team chosen. Returns the editor's "Repeat" check when a player was
     // added (the caller then adds another), else 0; a discarded addition leaves players and teams as
     // they were.
-    BOOL AddPlayersFromDatabase();
+    BOOL AddPlayersFromDatabase() override;
     // Venues. The one venue of the league, or the one the venue picker chooses; null on Cancel or when
     // there is none.
     CVenue* SelectVenue();
@@ -97,10 +97,7 @@ public:
     // Schedule dates.
     // "Change Date/Time." with its "Set for both teams." box hidden; TRUE, with the date and time
     // chosen in `date`, after OK.
-    BOOL RunChangeRoundDate(CTime& date);
-    // The substitutes of one position of a score sheet, edited on the line; TRUE when confirmed, with
-    // the line's scores, pacer and non-qualifying marks taken from the dialog; FALSE leaves it unused.
-    BOOL RunSubstitutesDialog(SubstituteLine* line);
+    BOOL RunChangeRoundDate(CTime& date) override;
 
     // The player database (m_pPlayerDatabase) and its file in m_DatabasePath, shared by every league.
     void LoadPlayerDatabase();
@@ -110,7 +107,11 @@ public:
     // Fills the player from the record of its m_UniqueId; FALSE when there is none.
     BOOL UpdatePlayerFromDatabase(CPlayer& player);
     // Writes the player into the database, giving it an id from its name first when it has none.
-    int AddPlayerToDatabase(CPlayer& player);
+    int AddPlayerToDatabase(CPlayer& player) override;
+
+    // What a dialog asks of the document while it is open (league/DocumentFlows.h).
+    BOOL LeagueModified() const override { return IsModified(); }
+    void EndChange(LeagueChange change) override;
 
     // The league file (league/LeagueFile.h) read into the document or written from it; a read also
     // links the player database and sets up what is shown of the new league.

@@ -1,8 +1,8 @@
-#include "league/LeagueChange.h"
+#include "document/LeagueChangeEnd.h"
 
 #include <QtGlobal>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 void SettleLeagueChange(CQuorvelDoc& doc, LeagueChange change, const std::function<void(CQuorvelDoc&)>& evaluate) {
     // A change marked by its dialog and marked again here would hide which of the two does it.
@@ -21,4 +21,8 @@ void EndLeagueChange(CQuorvelDoc& doc, LeagueChange change) {
     Q_ASSERT(!Has(change, LeagueChange::FirstPage));
     SettleLeagueChange(doc, change);
     if (!Has(change, LeagueChange::KeepScreen)) doc.UpdateAllViews();
+}
+
+void CQuorvelDoc::EndChange(LeagueChange change) {
+    EndLeagueChange(*this, change);
 }

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"

@@ -14,15 +14,13 @@
 #include "app/CDlg_Select_Team.h"
 #include "app/CDlg_Select_Teams.h"
 #include "app/CDlg_Select_Venue.h"
+#include "document/CQuorvelDoc.h"
+#include "document/LeagueChangeEnd.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/CDlg_Get_Score.h"
-#include "entry/CDlg_Substitutes.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "league/CsvExport.h"
-#include "league/LeagueChange.h"
-#include "league/SubstituteLine.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 
@@ -37,7 +35,8 @@ BOOL RunScoreSheet(CQuorvelDoc& doc, CFixture* fixture) {
     if (!fixture || !doc.FindTeam(fixture->m_TeamA) || !doc.FindTeam(fixture->m_TeamB)) return FALSE;
     const CFixture snapshot(*fixture);
     Sheet sheet;
-    sheet.m_Doc = &doc;
+    sheet.m_Shown = &doc;
+    sheet.m_Flows = &doc;
     sheet.m_pFixture = fixture;
     if (sheet.DoModal() == IDOK) {
         doc.MarkModified();
@@ -241,7 +240,8 @@ BOOL CQuorvelDoc::AddPlayersFromDatabase() {
     for (CTeam* team : m_Teams) teams.push_back({team, team->m_Members, team->m_Name});
 
     CDlg_Player_Edit editor;
-    editor.m_Doc = this;
+    editor.m_League = this;
+    editor.m_Flows = this;
     editor.m_pPlayer = player.get();
     editor.m_HideRepeat = FALSE;
     editor.m_Repeat = TRUE;
@@ -308,30 +308,6 @@ void CQuorvelDoc::ExportPlayers(int source) {
     if (dlg.DoModal() != IDOK || dlg.m_FieldCount <= 0) return;
     const std::vector<int> fields(dlg.m_Fields.begin(), dlg.m_Fields.begin() + dlg.m_FieldCount);
     WriteExport(path, PlayersCsv(*this, source, fields, dlg.m_UseDoubleQuotes));
-}
-
-BOOL CQuorvelDoc::RunSubstitutesDialog(SubstituteLine* line) {
-    if (!line) return FALSE;
-    CDlg_Substitutes dlg;
-    dlg.m_Doc = this;
-    dlg.m_TeamNumber = line->m_TeamNumber;
-    const int games = std::clamp<int>(m_GamesPerMatch, 1, SubstituteLine::kGames);
-    for (int g = 0; g < games; ++g) {
-        dlg.m_NonQual[g] = line->m_NonQualifying[g];
-        // A score the dialog cannot show as a whole number stands as 0.
-        dlg.m_GameScore[g] = static_cast<unsigned>(std::max(line->m_Score[g], 0));
-        dlg.m_Pacer[g] = line->m_Substitute[g];
-        const CPlayer* bowler = line->m_PlayerNumber[g] ? FindPlayer(line->m_PlayerNumber[g]) : nullptr;
-        if (bowler && m_HandicapLeague) dlg.m_GameHandicap[g] = CDlg_Substitutes::PresetHandicap(bowler->m_Handicap);
-    }
-    dlg.m_pLine = line;
-    if (dlg.DoModal() != IDOK) return FALSE;
-    for (int g = 0; g < SubstituteLine::kGames; ++g) {
-        line->m_Score[g] = static_cast<int>(dlg.m_GameScore[g]);
-        line->m_Substitute[g] = dlg.m_Pacer[g];
-        line->m_NonQualifying[g] = dlg.m_NonQual[g];
-    }
-    return TRUE;
 }
 
 // ---- Venues ----

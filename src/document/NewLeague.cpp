@@ -12,12 +12,12 @@
 #include "admin/CDlg_Handicap_Setup.h"
 #include "admin/CDlg_New_League.h"
 #include "admin/CDlg_Scratch_Setup.h"
+#include "document/CQuorvelDoc.h"
+#include "document/LeagueChangeEnd.h"
 #include "league/CAwardData.h"
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
-#include "league/CQuorvelDoc.h"
 #include "league/CTeam.h"
-#include "league/LeagueChange.h"
 #include "league/RoundEdits.h"
 #include "league/Schedule.h"
 #include "platform/UiHost.h"
@@ -167,7 +167,8 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
     m_HandicapCompetition = m_HandicapLeague;
     if (m_HandicapLeague) {
         CDlg_Handicap_Setup setup;
-        setup.m_Doc = this;
+        setup.m_Shown = this;
+        setup.m_Flows = this;
         setup.DoModal();
     }
     if (m_ScratchLeague) {
@@ -292,7 +293,8 @@ void CQuorvelDoc::AdjustFixtureDates() {
     m_RoundDates.RemoveIf([this](const CFreeWeek* e) { return !e->m_FreeDate && e->m_FirstRound > m_NumRounds; });
     MarkPositionRounds(*this);
     CDlg_Adjust_Dates dlg;
-    dlg.m_Doc = this;
+    dlg.m_League = this;
+    dlg.m_Flows = this;
     dlg.m_RoundsPerDate = m_RoundsPerDate;
     dlg.m_MinutesBetweenRounds = m_MinutesBetweenRounds;
     if (dlg.DoModal() != IDOK) return;

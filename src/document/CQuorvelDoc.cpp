@@ -1,4 +1,4 @@
-#include "league/CQuorvelDoc.h"
+#include "document/CQuorvelDoc.h"
 
 #include <algorithm>
 
