@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "evaluation/Evaluate.h"
 #include "league/CAwards.h"
 #include "league/CBonusPts.h"
 #include "league/CFontData.h"
@@ -174,5 +175,5 @@ void GiveOpenedLeagueReports(ShownLeague& doc) {
 void BuildOpenedLeague(ShownLeague& doc, const BenchLeagueShape& shape) {
     BuildBenchLeague(doc, shape);
     GiveOpenedLeagueReports(doc);
-    doc.Evaluate();
+    Evaluate(doc);
 }

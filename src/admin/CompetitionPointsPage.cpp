@@ -87,7 +87,7 @@ void CompetitionPointsPage::RefreshEnabling() {
     SetItemInt(kIdIndividualTotal, individual);
     SetItemInt(kIdTeamTotal, team);
     SetItemInt(kIdBonus, m_Competition.maxBonusPoints(*m_League) / 2);
-    SetItemInt(kIdMaxPoints, (m_League->*m_Competition.maxMatchPoints)() / 2);
+    SetItemInt(kIdMaxPoints, m_Competition.maxMatchPoints(*m_League) / 2);
 
     for (int c = 0; c < kColumns; ++c) {
         const bool played = c == kSeries || c < games;

@@ -19,7 +19,7 @@ const CompetitionSetup& CompetitionSetup::Handicap() {
         s.teamSeries = &LeagueSettings::m_HcpTeamSeriesPoints;
         s.mostWinsCountsPoints = &LeagueSettings::m_MostWinsCountsPoints;
         s.blindScoresCannotWin = &LeagueSettings::m_BlindScoresCannotWinPoints;
-        s.maxMatchPoints = &League::GetMaxMatchPointsHcap;
+        s.maxMatchPoints = &MaxMatchPointsHcap;
         s.maxBonusPoints = &GetMaxBonusPointsHcap;
         s.petersenOn = &CPetersenPoints::m_HandicapOn;
         s.pinsTable = &CPetersenPoints::m_TableD;
@@ -44,7 +44,7 @@ const CompetitionSetup& CompetitionSetup::Scratch() {
         s.teamSeries = &LeagueSettings::m_ScrTeamSeriesPoints;
         s.mostWinsCountsPoints = &LeagueSettings::m_MostWinsCountsPointsScratch;
         s.blindScoresCannotWin = &LeagueSettings::m_OptionFlagBit19;
-        s.maxMatchPoints = &League::GetMaxMatchPointsScratch;
+        s.maxMatchPoints = &MaxMatchPointsScratch;
         s.maxBonusPoints = &GetMaxBonusPointsScratch;
         s.petersenOn = &CPetersenPoints::m_ScratchOn;
         s.pinsTable = &CPetersenPoints::m_TableC;

@@ -21,7 +21,7 @@ struct CompetitionSetup {
     BYTE League::*teamSeries = nullptr;
     BOOL League::*mostWinsCountsPoints = nullptr;
     BOOL League::*blindScoresCannotWin = nullptr;
-    int (League::*maxMatchPoints)() const = nullptr;
+    int (*maxMatchPoints)(const League&) = nullptr;
     int (*maxBonusPoints)(const League&) = nullptr;
     // Petersen points: the competition's switch and the table whose entry 4 is its pins per point.
     BOOL CPetersenPoints::*petersenOn = nullptr;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
 
@@ -71,5 +72,5 @@ void DisplayServices::DrawPage(CQuorvelDoc& doc, ReportDc& dc, const PrintInfo& 
 }
 
 void DisplayServices::Evaluate(CQuorvelDoc& doc) {
-    doc.Evaluate();
+    ::Evaluate(doc);
 }

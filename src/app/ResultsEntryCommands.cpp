@@ -8,6 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/PickerLists.h"
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "league/LeagueModes.h"
 #include "platform/UiHost.h"
 
@@ -156,7 +157,7 @@ void OnAmendResults(CQuorvelView& view) {
 
     const int inForce = RoundInForce(doc, *fixture);
     if (inForce <= 1) {
-        doc.ResetSeasonStatistics();
+        ResetSeasonStatistics(doc);
     } else {
         SetCurrentRound(doc, inForce - 1);
         // The sheet shows the figures of its own night: worked out for it, not as the command's end.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "evaluation/Evaluate.h"
 #include "league/CJuniorReportData.h"
 #include "league/CPlayer.h"
 #include "league/LeagueFile.h"
@@ -103,6 +104,7 @@ void CQuorvelDoc::Serialize(Archive& ar) {
     LeagueLoadHooks hooks;
     hooks.defaultLayout = [this] { return CreateDefaultReport(); };
     hooks.linkDatabase = [this] { LinkPlayerDatabase(); };
+    hooks.evaluate = [](League& league) { Evaluate(league); };
     SerializeLeague(ar, *this, hooks);
     if (ar.IsLoading()) {
         m_ReportTitle = m_pCurrentReport->m_Name;

@@ -18,9 +18,11 @@
 #include "document/LeagueChangeEnd.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/CDlg_Get_Score.h"
+#include "evaluation/Evaluate.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CsvExport.h"
+#include "league/HcpSettings.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 
@@ -123,7 +125,7 @@ void CQuorvelDoc::SetPositionWeek(int round) {
     m_HandicapCompetition = !(unplayed && unplayed->m_PositionRoundScratch);
     const bool handicap = m_HandicapCompetition != FALSE;
     m_CurrentRound = static_cast<BYTE>(std::max(round - 1, 0));
-    Evaluate();
+    Evaluate(*this);
 
     int outstanding = 0;
     std::vector<CFixture*> matches;
@@ -262,7 +264,7 @@ BOOL CQuorvelDoc::AddPlayersFromDatabase() {
     AddPlayerToDatabase(*added);
     if (added->m_EnteringAverage != 0) {
         added->m_Average = static_cast<WORD>(added->m_EnteringAverage / 10);
-        added->m_Handicap = ComputeHandicapFromAverage(added->m_Average, added->m_Status, added->m_GamesH);
+        added->m_Handicap = HcpSettings::HandicapFromAverage(*this, added->m_Average, added->m_Status, added->m_GamesH);
     }
     if (CTeam* team = added->m_TeamNumber ? FindTeam(added->m_TeamNumber) : nullptr) {
         if (m_PlayersPerTeam == 1) team->m_Name = added->m_FullName;

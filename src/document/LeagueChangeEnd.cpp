@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 
 void SettleLeagueChange(CQuorvelDoc& doc, LeagueChange change, const std::function<void(CQuorvelDoc&)>& evaluate) {
     // A change marked by its dialog and marked again here would hide which of the two does it.
@@ -13,7 +14,7 @@ void SettleLeagueChange(CQuorvelDoc& doc, LeagueChange change, const std::functi
     if (evaluate)
         evaluate(doc);
     else
-        doc.Evaluate();
+        Evaluate(doc);
 }
 
 void EndLeagueChange(CQuorvelDoc& doc, LeagueChange change) {

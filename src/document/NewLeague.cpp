@@ -14,6 +14,7 @@
 #include "admin/CDlg_Scratch_Setup.h"
 #include "document/CQuorvelDoc.h"
 #include "document/LeagueChangeEnd.h"
+#include "evaluation/MatchPoints.h"
 #include "league/CAwardData.h"
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
@@ -82,8 +83,8 @@ void StoreBasicDetails(CQuorvelDoc& doc, const CDlg_New_League& dlg) {
     doc.m_PyramidScoring = dlg.m_Pyramid;
     doc.m_ScratchLeague = dlg.m_Scratch;
     doc.m_HandicapLeague = dlg.m_Handicap;
-    doc.m_PositionRoundWork[0] = doc.GetMaxMatchPointsHcap();
-    doc.m_PositionRoundWork[1] = doc.GetMaxMatchPointsScratch();
+    doc.m_PositionRoundWork[0] = MaxMatchPointsHcap(doc);
+    doc.m_PositionRoundWork[1] = MaxMatchPointsScratch(doc);
 }
 
 CTeam* AddTeam(CQuorvelDoc& doc, const QString& name, int number) {

@@ -1,6 +1,7 @@
 #include "entry/CDlg_Fiddle_Points.h"
 
 #include "evaluation/CompetitionPoints.h"
+#include "evaluation/MatchPoints.h"
 #include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 
@@ -70,8 +71,8 @@ void CDlg_Fiddle_Points::OnInitDialog() {
 void CDlg_Fiddle_Points::FillChoices(bool handicap) {
     const ShownLeague& doc = *m_Shown;
     const int maxHalves = doc.m_PyramidScoring ? doc.m_PyramidMaxAdjust * kPyramidHalvesPerPoint
-                          : handicap           ? doc.GetMaxMatchPointsHcap()
-                                               : doc.GetMaxMatchPointsScratch();
+                          : handicap           ? MaxMatchPointsHcap(doc)
+                                               : MaxMatchPointsScratch(doc);
     // One half point in the competition's unit: the evaluation adds the adjustment to points held in
     // that unit, so the offered values are whole half points of it.
     const int step = CompetitionPoints(doc, handicap ? TRUE : FALSE).InUnits(1);

@@ -13,6 +13,7 @@
 #include "entry/CDlg_Substitutes.h"
 #include "evaluation/AbsentSlots.h"
 #include "evaluation/Awards.h"
+#include "evaluation/Evaluate.h"
 #include "evaluation/Handicaps.h"
 #include "evaluation/MatchPoints.h"
 #include "league/DocumentFlows.h"
@@ -376,9 +377,9 @@ void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
     // The standings are worked out in the handicap competition, which gives the handicaps; the cells
     // are then derived in the competition the caller chose.
     {
-        m_Shown->ResetSeasonStatistics();
+        ResetSeasonStatistics(*m_Shown);
         const ScopedLeagueMode handicap(m_Shown->m_HandicapCompetition, TRUE);
-        m_Shown->RecalculateAsOfDate(date);
+        RecalculateAsOfDate(*m_Shown, date);
         if (sideA) CalcNewBowlerHandicapsA(*m_Shown, m_pFixture);
         if (sideB) CalcNewBowlerHandicapsB(*m_Shown, m_pFixture);
     }

@@ -6,6 +6,7 @@
 
 #include "evaluation/SlotWalk.h"
 #include "league/HcpCategory.h"
+#include "league/HcpSettings.h"
 #include "league/League.h"
 
 namespace {
@@ -224,8 +225,8 @@ int AbsentSlotHandicap(League& league, const CFixture* fixture, int side, int po
             const CTeam* team = SideTeam(league, *fixture, side);
             const long long bowlerGames = team ? static_cast<long long>(fixture->m_PlayersPerTeam) * team->m_GamesH : 0;
             if (bowlerGames == 0) return 0;
-            return league.ComputeHandicapFromAverage(team->m_HandicapPinsH / double(bowlerGames),
-                                                     slot.own ? slot.own->m_Status : 0, kEstablishedGames);
+            return HcpSettings::HandicapFromAverage(league, team->m_HandicapPinsH / double(bowlerGames),
+                                                    slot.own ? slot.own->m_Status : 0, kEstablishedGames);
         }
         case CBlindScore::PlayerAvgAndHcpPercentage:
             return league.PercentOfAverage(ownHandicap, rule.m_Percentage);

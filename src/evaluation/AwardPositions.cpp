@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "evaluation/Awards.h"
-#include "evaluation/PlayerFilters.h"
 #include "evaluation/Rankings.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/AwardIndex.h"
 #include "league/League.h"
+#include "league/PlayerFilters.h"
+#include "league/PlayerGroups.h"
 
 // Steps of this file alone.
 // Steps of ComputeAwardPositions: `list` is an AwardList, `group` an AwardGroup, `category` 0 to 3.

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "evaluation/AwardMerge.h"
-#include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/AverageBusterRule.h"
 #include "league/FixtureCounting.h"
 #include "league/League.h"
+#include "league/PlayerFilters.h"
 #include "platform/UiHost.h"
 
 namespace {

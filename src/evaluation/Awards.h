@@ -20,5 +20,3 @@ void ComputeAwardPositions(League& league);
 void ComputeAverageBusterPoints(League& league);
 // The number of current-round places handed out; 100 when the 101st was.
 int RankAverageBuster(League& league);
-// Players who are neither robots nor resigned, by group and average category (m_CategoryCounts).
-void CountPlayersByCategory(League& league);

@@ -1,11 +1,12 @@
+#include "evaluation/Evaluate.h"
+
 #include <algorithm>
 
 #include "evaluation/Awards.h"
-#include "evaluation/PlayerFilters.h"
 #include "evaluation/RoundDates.h"
-#include "evaluation/SlotWalk.h"
 #include "evaluation/Standings.h"
 #include "league/Competition.h"
+#include "league/HcpSettings.h"
 #include "league/League.h"
 #include "league/LeagueModes.h"
 #include "league/PlayerStatus.h"
@@ -13,10 +14,7 @@
 namespace {
 
 constexpr int kTenths = 10;
-constexpr CTimeSpan kBeyondSchedule(8640000);  // 100 days
-constexpr int kSplitStartEntries = 12;
 constexpr BYTE kMaxCount = 0xFF;
-const char* const kNoJuniorCategory = "No Cat. for Age.";
 
 void ResetPlayer(League& league, CPlayer& p) {
     p.m_League = &league;
@@ -52,7 +50,8 @@ void ResetPlayer(League& league, CPlayer& p) {
     // Until his first counted game a bowler stands on his entering average.
     p.m_Average = static_cast<WORD>(entering / kTenths);
     p.m_StartAverage = entering / double(kTenths);
-    p.m_Handicap = entering != 0 ? league.ComputeHandicapFromAverage(entering / double(kTenths), p.m_Status, 0) : 0;
+    p.m_Handicap =
+        entering != 0 ? HcpSettings::HandicapFromAverage(league, entering / double(kTenths), p.m_Status, 0) : 0;
 
     p.m_ImprovedBase = 0;
     const bool capWithoutFlag = league.m_ImprovementGamesCap[1] != 0 && league.m_ImprovementGamesFlag == 0;
@@ -102,122 +101,59 @@ void BuildDivisionTables(League& league) {
 
 }  // namespace
 
-void League::Evaluate() {
-    if (m_CurrentRound == 0) m_CurrentRound = 1;
-    ResetSeasonStatistics();
-    BuildDivisionTables(*this);
+void Evaluate(League& league) {
+    if (league.m_CurrentRound == 0) league.m_CurrentRound = 1;
+    ResetSeasonStatistics(league);
+    BuildDivisionTables(league);
 
     {
         // Each competition's pass runs in its own competition; the one shown stays shown.
-        ScopedLeagueMode competition(m_HandicapCompetition);
-        if (m_HandicapLeague) {
+        ScopedLeagueMode competition(league.m_HandicapCompetition);
+        if (league.m_HandicapLeague) {
             competition.Set(Competition::Handicap);
-            ComputeStandings(*this, m_CurrentRound);
-            OrderStandingsHcap(*this);
+            ComputeStandings(league, league.m_CurrentRound);
+            OrderStandingsHcap(league);
         }
-        if (m_ScratchLeague) {
+        if (league.m_ScratchLeague) {
             competition.Set(Competition::Scratch);
-            ComputeStandings(*this, m_CurrentRound);
-            OrderStandingsScratch(*this);
+            ComputeStandings(league, league.m_CurrentRound);
+            OrderStandingsScratch(league);
         }
     }
 
-    EvaluateAwards(*this, m_CurrentRound);
-    ComputeAwardPositions(*this);
-    ComputeAverageBusterPoints(*this);
-    RankAverageBuster(*this);
+    EvaluateAwards(league, league.m_CurrentRound);
+    ComputeAwardPositions(league);
+    ComputeAverageBusterPoints(league);
+    RankAverageBuster(league);
 }
 
-void League::ResetSeasonStatistics() {
-    m_EnteringAverageCutoffReached = FALSE;
-    for (CPlayer* player : m_Players) ResetPlayer(*this, *player);
-    for (CTeam* team : m_Teams) ResetTeam(*this, *team);
+void ResetSeasonStatistics(League& league) {
+    league.m_EnteringAverageCutoffReached = FALSE;
+    for (CPlayer* player : league.m_Players) ResetPlayer(league, *player);
+    for (CTeam* team : league.m_Teams) ResetTeam(league, *team);
 }
 
-void League::RecalculateAsOfDate(CTime cutoff) {
-    m_AsOfCutoffTime = cutoff;
-    const ScopedLeagueMode asOf(m_AsOfCutoff, TRUE);
+void RecalculateAsOfDate(League& league, CTime cutoff) {
+    league.m_AsOfCutoffTime = cutoff;
+    const ScopedLeagueMode asOf(league.m_AsOfCutoff, TRUE);
 
-    const BOOL current = m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
-    if (m_RecalcFrequency > 1) {
+    const BOOL current = league.m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
+    if (league.m_RecalcFrequency > 1) {
         // The other competition first, the one shown second; each adds to what the one before left.
-        ScopedLeagueMode shown(m_HandicapCompetition);
+        ScopedLeagueMode shown(league.m_HandicapCompetition);
         const BOOL order[] = {!current, current};
         for (BOOL competition : order) {
-            const BOOL runs = competition == Competition::Handicap ? m_HandicapLeague : m_ScratchLeague;
+            const BOOL runs = competition == Competition::Handicap ? league.m_HandicapLeague : league.m_ScratchLeague;
             if (!runs) continue;
             shown.Set(competition);
-            ComputeStandings(*this, m_CurrentRound - 1);
+            ComputeStandings(league, league.m_CurrentRound - 1);
         }
     }
 
-    const RoundDates dates = RoundDates::Build(*this);
-    m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
+    const RoundDates dates = RoundDates::Build(league);
+    league.m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
     int round = 1;
-    while (round <= m_NumRounds && !(dates.At(round) > cutoff)) ++round;
-    if (round > m_NumRounds) round = m_NumRounds;
-    ComputeStandings(*this, std::max(round - 1, 0));
-}
-
-void League::AssignJuniorCategories() {
-    // With no categories left every junior still loses the old one: no report may name a category
-    // that is gone.
-    const int year = m_JuniorAgeDate.GetYear();
-    const int month = m_JuniorAgeDate.GetMonth();
-    const int day = m_JuniorAgeDate.GetDay();
-    for (CPlayer* player : m_Players) {
-        const bool junior = player->m_Status & PlayerStatus::Junior;
-        if (player->m_RobotNumber != 0 || (player->m_Status & PlayerStatus::Resigned) || !junior) continue;
-        const int age = PlayerFilters::JuniorAge(*player, year, month, day);
-        player->m_JuniorCategory = 0;
-        player->m_JuniorCategoryName = QString::fromLatin1(kNoJuniorCategory);
-        if (age == 0) continue;
-        for (const CJuniorCategory* category : m_JuniorCategories) {
-            if (category->m_MinAge <= age && age <= category->m_MaxAge) {
-                player->m_JuniorCategory = category->m_Id;
-                player->m_JuniorCategoryName = category->m_Name;
-                break;
-            }
-        }
-    }
-}
-
-void League::UpdateSplitSeasonState() {
-    m_SplitsActive = FALSE;
-    m_NumSplits = 0;
-    if (m_LegacySplits) {
-        m_SplitsActive = TRUE;
-        m_NumSplits = m_LegacySplitCount;
-    }
-    if (m_SplitsEnabled) {
-        m_SplitsActive = TRUE;
-        // Every entry is looked at: a zero entry does not end the count.
-        m_NumSplits +=
-            static_cast<int>(std::count_if(m_SplitStartRounds.begin(), m_SplitStartRounds.begin() + kSplitStartEntries,
-                                           [](BYTE start) { return start != 0; }));
-    }
-}
-
-void League::CountFixturesPerRound() {
-    m_FixturesPerRound.fill(0);
-    m_MatchesPerRound.fill(0);
-    for (const CFixture* f : m_Fixtures) {
-        // The counts are bytes: a round of more fixtures than that stays at the most a byte holds.
-        BYTE& fixtures = m_FixturesPerRound[f->m_Round];
-        if (fixtures < kMaxCount) ++fixtures;
-        BYTE& matches = m_MatchesPerRound[f->m_Round];
-        if (!SlotWalk::IsByeMatch(*f) && matches < kMaxCount) ++matches;
-    }
-}
-
-void League::GetRoundDate(WORD round, CTime& date) const {
-    for (const CFixture* f : m_Fixtures) {
-        if (f->m_Round == round) {
-            date = f->m_DateDue;
-            return;
-        }
-    }
-    // A league without fixtures has no dates at all.
-    const CFixture* last = m_Fixtures.GetTail();
-    date = last ? last->m_DateDue + kBeyondSchedule : CTime();
+    while (round <= league.m_NumRounds && !(dates.At(round) > cutoff)) ++round;
+    if (round > league.m_NumRounds) round = league.m_NumRounds;
+    ComputeStandings(league, std::max(round - 1, 0));
 }

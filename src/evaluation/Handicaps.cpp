@@ -2,40 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cmath>
 
 #include "evaluation/SlotWalk.h"
 #include "league/FixtureCounting.h"
-#include "league/HcpCategory.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 
 namespace {
 
-constexpr int kPercent = 100;
-// Far beyond any bowler's average; keeps a wild value from overflowing the integer arithmetic.
-constexpr double kAverageLimit = 100000.0;
 constexpr int kMaxWord = 0xFFFF;
-
-int RowOf(const League& league, WORD status) {
-    return league.m_HcpCombined ? HcpCategory::Combined : HcpCategory::OfStatus(status);
-}
-
-// The formula both forms share, once each has settled the whole-pin average.
-int HandicapFormula(const League& league, int average, WORD status) {
-    const int row = RowOf(league, status);
-    // Wide enough for any stored basis and percentage; the result of sane settings is unchanged.
-    const long long wide = static_cast<long long>(HcpSettings::Basis(league, row) - average) *
-                           HcpSettings::Percent(league, row) / kPercent;
-    int handicap = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
-    if (HcpSettings::MinimumEnabled(league, row) && handicap < HcpSettings::Minimum(league, row))
-        handicap = HcpSettings::Minimum(league, row);
-    if (HcpSettings::MaximumEnabled(league, row) && handicap > HcpSettings::Maximum(league, row))
-        handicap = HcpSettings::Maximum(league, row);
-    return handicap;
-}
 
 // A game that gives its bowler a first average: a human bowler with neither an entering average in
 // force nor a game of the handicap competition, in a game his side bowled and that counts.
@@ -112,14 +88,7 @@ void CalcNewBowlerHandicaps(League& league, CFixture& fixture, int side) {
 int ComputeHandicap(const League& league, WORD pins, WORD games, WORD status) {
     // The games are those the handicap is for: with three scratch games, the fourth is the first with one.
     if (pins == 0 || games == 0 || games <= league.m_ScratchGamesBeforeHandicap) return 0;
-    return HandicapFormula(league, pins / games, status);
-}
-
-int League::ComputeHandicapFromAverage(double average, WORD status, WORD games) const {
-    if (average == 0.0 || std::isnan(average)) return 0;
-    // Here the games are those already behind the bowler.
-    if (m_ScratchGamesBeforeHandicap != 0 && games < m_ScratchGamesBeforeHandicap) return 0;
-    return HandicapFormula(*this, static_cast<int>(std::clamp(average, -kAverageLimit, kAverageLimit)), status);
+    return HcpSettings::Formula(league, pins / games, status);
 }
 
 void CalcNewBowlerHandicapsA(League& league, CFixture* fixture) {

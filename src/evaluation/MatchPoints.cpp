@@ -139,12 +139,12 @@ std::array<int, 2> MatchMaxima(const League& league, const CompetitionPoints& co
 
 }  // namespace
 
-int League::GetMaxMatchPointsHcap() const {
-    return MaxMatchPoints(*this, CompetitionPoints(*this, TRUE), GetMaxBonusPointsHcap(*this));
+int MaxMatchPointsHcap(const League& league) {
+    return MaxMatchPoints(league, CompetitionPoints(league, TRUE), GetMaxBonusPointsHcap(league));
 }
 
-int League::GetMaxMatchPointsScratch() const {
-    return MaxMatchPoints(*this, CompetitionPoints(*this, FALSE), GetMaxBonusPointsScratch(*this));
+int MaxMatchPointsScratch(const League& league) {
+    return MaxMatchPoints(league, CompetitionPoints(league, FALSE), GetMaxBonusPointsScratch(league));
 }
 
 void ComputeMatchPoints(League& league, CFixture* fixture, StandingsPass* pass) {

@@ -25,3 +25,6 @@ void CalcBonusPoints(League& league, CFixture* fixture, int& bonusA, int& bonusB
 void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB);
 int GetMaxBonusPointsHcap(const League& league);
 int GetMaxBonusPointsScratch(const League& league);
+// The most points one side can win in a match of the competition, in half points.
+int MaxMatchPointsHcap(const League& league);
+int MaxMatchPointsScratch(const League& league);

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "evaluation/PlayerFilters.h"
 #include "evaluation/Selection.h"
 #include "league/AwardIndex.h"
 #include "league/League.h"
+#include "league/PlayerFilters.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "evaluation/SlotWalk.h"
 #include "league/Competition.h"
 #include "league/FixtureCounting.h"
+#include "league/HcpSettings.h"
 #include "league/League.h"
 #include "league/SeasonHighs.h"
 
@@ -23,7 +24,7 @@ constexpr auto AddToCounter = EvaluationCounters::Add;
 
 void BringHandicapUpToDate(League& league, CPlayer& player, BYTE round) {
     const double average = player.CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
-    player.m_Handicap = league.ComputeHandicapFromAverage(average, player.m_Status, player.m_GamesH);
+    player.m_Handicap = HcpSettings::HandicapFromAverage(league, average, player.m_Status, player.m_GamesH);
     player.m_HandicapRound = round;
 }
 

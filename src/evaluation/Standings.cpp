@@ -9,6 +9,7 @@
 #include "evaluation/SlotWalk.h"
 #include "evaluation/StandingsPass.h"
 #include "league/Competition.h"
+#include "league/HcpSettings.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "league/SeasonHighs.h"
@@ -301,7 +302,8 @@ void ComputeStandings(League& league, int lastRound) {
                     player->m_HandicapRound == round)
                     continue;
                 const double average = player->CalcAverage(Competition::Handicap, league.m_GamesWithEnteringAverage);
-                player->m_Handicap = league.ComputeHandicapFromAverage(average, player->m_Status, player->m_GamesH);
+                player->m_Handicap =
+                    HcpSettings::HandicapFromAverage(league, average, player->m_Status, player->m_GamesH);
             }
         }
     }

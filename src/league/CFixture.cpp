@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/CRobot.h"
 #include "league/FixtureCounting.h"
+#include "league/HcpSettings.h"
 #include "league/League.h"
 
 namespace {
@@ -674,7 +675,7 @@ void CFixture::AssignHandicaps() {
     int ratedHandicap = 0;
     auto handicapOf = [&](int average) {
         if (!rated || average != ratedAverage) {
-            ratedHandicap = doc.ComputeHandicapFromAverage(average, kNoCategory, kEstablishedGames);
+            ratedHandicap = HcpSettings::HandicapFromAverage(doc, average, kNoCategory, kEstablishedGames);
             ratedAverage = average;
             rated = true;
         }

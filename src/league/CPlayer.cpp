@@ -10,6 +10,7 @@
 #include "league/CFixture.h"
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
+#include "league/HcpSettings.h"
 #include "league/HitRects.h"
 #include "league/League.h"
 #include "league/PlayerIndex.h"
@@ -376,7 +377,8 @@ void CPlayer::ResetStatistics() {
         m_Average = static_cast<WORD>(m_EnteringAverage / kTenths);
         m_StartAverage = m_EnteringAverage / double(kTenths);
         if (EnteringAverageUsable())
-            m_Handicap = m_League->ComputeHandicapFromAverage(m_EnteringAverage / double(kTenths), m_Status, m_GamesH);
+            m_Handicap =
+                HcpSettings::HandicapFromAverage(*m_League, m_EnteringAverage / double(kTenths), m_Status, m_GamesH);
     }
 
     const bool improvementCapWithoutFlag = m_League->m_ImprovementGamesCap[1] && m_League->m_ImprovementGamesFlag == 0;

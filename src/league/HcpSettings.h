@@ -34,4 +34,11 @@ inline bool MinimumEnabled(const LeagueSettings& doc, int row) {
 inline bool MaximumEnabled(const LeagueSettings& doc, int row) {
     return doc.m_HcpMaxEnabled[Detail::kEnabledIndex[row]] != FALSE;
 }
+
+// The handicap of a whole-pin average for a bowler of that status, under the row's basis, percentage,
+// minimum and maximum.
+int Formula(const LeagueSettings& league, int average, WORD status);
+// The handicap an average gives a bowler of that status who has bowled `games` games: none before the
+// league's scratch games are behind him.
+int HandicapFromAverage(const LeagueSettings& league, double average, WORD status, WORD games);
 }  // namespace HcpSettings

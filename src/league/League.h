@@ -41,19 +41,8 @@ public:
     // The league has fixtures and every team it is set up for, BYE teams included.
     BOOL IsLeagueReady() const;
 
-    // ---- Evaluation steps the league's own file and records still call; defined in src/evaluation ----
-    // The handicap an average gives a bowler of that status who has bowled `games` games.
-    int ComputeHandicapFromAverage(double average, WORD status, WORD games) const;
-    // The most points one side can win in a match, in half points.
-    int GetMaxMatchPointsHcap() const;
-    int GetMaxMatchPointsScratch() const;
-    // The whole league from the stored results: season reset, division tables, the standings pass and
-    // order of each competition the league runs, awards and average busters. Keeps m_HandicapCompetition.
-    void Evaluate();
-    // Every bowler back to his entering average, every team back to nothing.
-    void ResetSeasonStatistics();
-    // The standings of the current competition as they stood just before `cutoff`, for score entry.
-    void RecalculateAsOfDate(CTime cutoff);
+    // ---- Kept from the league's own records when it is read and as it changes (not figures: those are
+    // the evaluation's, src/evaluation/Evaluate.h) ----
     // Juniors that are neither robots nor resigned get the first category that fits their age.
     void AssignJuniorCategories();
     void UpdateSplitSeasonState();

@@ -284,9 +284,9 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
     // What both directions do last; only a load evaluates.
     league.UpdateSplitSeasonState();
     league.AssignJuniorCategories();
-    if (!storing) {
-        league.Evaluate();
-        if (league.m_TeamHandicap && league.m_ZeroBasedTeamHcp) league.Evaluate();
+    if (!storing && hooks.evaluate) {
+        hooks.evaluate(league);
+        if (league.m_TeamHandicap && league.m_ZeroBasedTeamHcp) hooks.evaluate(league);
     }
     RebuildRosters(league);
     league.CountFixturesPerRound();

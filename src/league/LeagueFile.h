@@ -42,10 +42,15 @@ struct LeagueLoadHooks {
     // Links the bowlers with the player database once the whole file is read, before the league is
     // worked out: a file that fails to read never gets there.
     std::function<void()> linkDatabase;
+    // Works the league out once it is read, where the file's own steps need the figures (the evaluation
+    // sits above the file: src/evaluation/Evaluate.h). A load without it leaves every worked-out figure
+    // at what the file holds.
+    std::function<void(League&)> evaluate;
 };
 
 // Writes the whole league at the current version, or reads a file of any version up to it. Both
-// directions normalise the league in memory the same way; a load works the league out. A file that
+// directions normalise the league in memory the same way; a load works the league out through
+// `hooks.evaluate`. A file that
 // cannot be read ends in ArchiveError (a later version in LaterVersionError); the caller empties the
 // league.
 void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks = {});

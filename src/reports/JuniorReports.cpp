@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "evaluation/PlayerFilters.h"
 #include "evaluation/Rankings.h"
+#include "league/PlayerFilters.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "reports/CRepItem_Text.h"

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "evaluation/Awards.h"
-#include "evaluation/PlayerFilters.h"
 #include "evaluation/Rankings.h"
+#include "league/PlayerFilters.h"
+#include "league/PlayerGroups.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"

@@ -22,6 +22,7 @@
 #include "app/DisplayCases.h"
 #include "designer/CDlg_ScoresheetStyle.h"
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
@@ -119,7 +120,7 @@ protected:
         doc.m_LastSaved = CTime(2026, 12, 13, 12, 0, 0);
         doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
         doc.m_ReportForms.AddTail(EveryItemOnBothBasesLayout());
-        doc.Evaluate();
+        Evaluate(doc);
         doc.m_Loading = FALSE;
         ASSERT_TRUE(doc.IsLeagueReady());
         view.OnInitialUpdate();

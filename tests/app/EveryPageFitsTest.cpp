@@ -12,6 +12,7 @@
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "league/CAwards.h"
 #include "league/CFixture.h"
 #include "league/FixtureSlotFlags.h"
@@ -328,7 +329,7 @@ protected:
             doc.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assn");
             doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
         }
-        doc.Evaluate();
+        Evaluate(doc);
         ASSERT_TRUE(doc.IsLeagueReady());
         view.OnInitialUpdate();
     }
@@ -358,7 +359,7 @@ protected:
             ASSERT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
         }
         ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
-        doc.Evaluate();
+        Evaluate(doc);
         ASSERT_TRUE(doc.IsLeagueReady());
         view.OnInitialUpdate();
     }

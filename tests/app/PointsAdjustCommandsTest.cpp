@@ -7,6 +7,7 @@
 #include "app/CommandRouter.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Fiddle_Points.h"
+#include "evaluation/MatchPoints.h"
 #include "platform/DialogDriver.h"
 #include "reports/lists/CRepItem_Fiddles.h"
 #include "support/CountingWindow.h"
@@ -96,7 +97,7 @@ TEST_F(PointsAdjust, AdjustmentWritesTheFourValuesAndEvaluates) {
         user.PressEnter();
     });
     ASSERT_TRUE(router.Dispatch(ID_POINTS_ADJUSTMENT));
-    const int most = doc.GetMaxMatchPointsScratch();
+    const int most = MaxMatchPointsScratch(doc);
     EXPECT_EQ(f->m_PointsAdjust, (Adjust{0, 0, most, 2}));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_CurrentRound, 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/ScoreEntryLeague.h"
+#include "evaluation/Evaluate.h"
 #include "league/LeagueFile.h"
 #include "platform/Archive.h"
 
@@ -20,7 +21,7 @@ TEST_F(ScoreEntryRunner, EverySizeTakesTheScoresAndTheEvaluationAgreesWithTheShe
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(testing::Message() << n << " a side");
         Build(n);
-        doc->Evaluate();
+        Evaluate(*doc);
         ASSERT_EQ(Player(1).m_Handicap, 10);
         ASSERT_EQ(Player(n + 1).m_Handicap, 15);
         QStringList points;
@@ -56,7 +57,7 @@ TEST_F(ScoreEntryRunner, EverySizeTakesTheScoresAndTheEvaluationAgreesWithTheShe
         EXPECT_TRUE(f->m_PlayedA && f->m_PlayedB && f->m_Played);
         EXPECT_EQ(f->m_DatePlayed, Due());
 
-        doc->Evaluate();
+        Evaluate(*doc);
         EXPECT_EQ(f->m_ScratchPointsA, 8);
         EXPECT_EQ(f->m_ScratchPointsB, 2);
         EXPECT_EQ(f->m_HandicapPointsA, 4);

@@ -7,6 +7,7 @@
 #include "app/CDlg_Select_From_Database.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/ScoreEntryLeague.h"
+#include "evaluation/Evaluate.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -197,7 +198,7 @@ TEST_F(ScoreSheetMatchControls, ASideMovedToAnotherDateTakesTheHandicapsOfThatDa
         const CTime week2 = Due() + CTimeSpan(7, 0, 0, 0);
         second->m_DateDue = second->m_DatePlayed = second->m_DatePlayedA = second->m_DatePlayedB = week2;
         doc->m_CurrentRound = 2;
-        doc->Evaluate();
+        Evaluate(*doc);
         const WORD bowlerB = Team(2).m_Members[0];
         const int currentB = Player(bowlerB).m_Handicap;
         const int currentA = Player(Team(1).m_Members[0]).m_Handicap;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/ScoreEntryLeague.h"
+#include "evaluation/Evaluate.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ TEST_F(ScoreSheetRecalc, SidesBowledOnDifferentDatesTakeTheHandicapsOfTheirOwnDa
     const CTime week2 = Due() + CTimeSpan(7, 0, 0, 0);
     second->m_DateDue = second->m_DatePlayed = second->m_DatePlayedA = second->m_DatePlayedB = week2;
     doc->m_CurrentRound = 2;
-    doc->Evaluate();
+    Evaluate(*doc);
     const int current = Player(2).m_Handicap;
     ASSERT_NE(current, 15) << "round 1 has changed team 2's handicap from its entering 170";
     f = second;

@@ -261,8 +261,8 @@ TEST_F(BonusPoints, MaximumCounts) {
     doc->m_ScrIndividualPoints = TRUE;
     doc->m_HcpTeamPoints = FALSE;
     doc->m_HcpIndividualPoints = TRUE;
-    EXPECT_EQ(doc->GetMaxMatchPointsScratch(), (6 + 4) + 4 * (3 + 1) + overAverage + 2 * 3 * 4);
-    EXPECT_EQ(doc->GetMaxMatchPointsHcap(), 4 * (9 + 2) + overAverage);
+    EXPECT_EQ(MaxMatchPointsScratch(*doc), (6 + 4) + 4 * (3 + 1) + overAverage + 2 * 3 * 4);
+    EXPECT_EQ(MaxMatchPointsHcap(*doc), 4 * (9 + 2) + overAverage);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "evaluation/Evaluate.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
 
@@ -61,7 +62,7 @@ protected:
     }
     void EvaluateTo(int round) {
         doc.m_CurrentRound = static_cast<BYTE>(round);
-        doc.Evaluate();
+        Evaluate(doc);
     }
 
     League doc;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/CalendarLeague.h"
+#include "evaluation/Evaluate.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 
@@ -13,7 +14,7 @@ TEST_F(EvaluationDriver, EachCompetitionIsEvaluatedAndTheSwitchRestored) {
         SCOPED_TRACE(before);
         doc.m_HandicapLeague = FALSE;
         doc.m_HandicapCompetition = before;
-        doc.Evaluate();
+        Evaluate(doc);
         EXPECT_EQ(doc.m_HandicapCompetition, before);
         EXPECT_EQ(Team(1).m_SeasonGamesS, 6 * kGames);
         EXPECT_EQ(Team(1).m_SeasonGamesH, 0);
@@ -23,7 +24,7 @@ TEST_F(EvaluationDriver, EachCompetitionIsEvaluatedAndTheSwitchRestored) {
     }
     doc.m_HandicapLeague = TRUE;
     doc.m_ScratchLeague = FALSE;
-    doc.Evaluate();
+    Evaluate(doc);
     EXPECT_EQ(doc.m_HandicapCompetition, TRUE);
     EXPECT_EQ(Team(1).m_SeasonGamesS, 0);
     EXPECT_EQ(Player(1).m_GamesH, 6 * kGames);
@@ -31,19 +32,19 @@ TEST_F(EvaluationDriver, EachCompetitionIsEvaluatedAndTheSwitchRestored) {
 
 TEST_F(EvaluationDriver, RoundZeroIsEvaluatedAsRoundOne) {
     doc.m_CurrentRound = 0;
-    doc.Evaluate();
+    Evaluate(doc);
     EXPECT_EQ(doc.m_CurrentRound, 1);
     EXPECT_EQ(Team(1).m_SeasonGamesH, kGames);
 }
 
 TEST_F(EvaluationDriver, TheSeasonResetStartsFromTheEnteringAverage) {
-    doc.Evaluate();
+    Evaluate(doc);
     Player(2).m_Status |= PlayerStatus::IgnoreEnteringAverage;
     Player(3).m_StoredImprovedBase = 1750;
     Player(4).m_ImprovedBaseLocked = TRUE;
     doc.m_RollingAverage = TRUE;
     doc.m_RollingAverageGames = 9;
-    doc.ResetSeasonStatistics();
+    ResetSeasonStatistics(doc);
 
     const CPlayer& p = Player(1);
     EXPECT_EQ(p.m_GamesH + p.m_GamesS + p.m_PinsH + p.m_PinsS + p.m_HighGameScratch + p.m_HighSeriesHcap, 0);
@@ -71,7 +72,7 @@ TEST_F(EvaluationDriver, TheSeasonResetStartsFromTheEnteringAverage) {
 
     // Handicaps wait for the scratch games: nobody starts the season with one.
     doc.m_ScratchGamesBeforeHandicap = 3;
-    doc.ResetSeasonStatistics();
+    ResetSeasonStatistics(doc);
     EXPECT_EQ(Player(1).m_Handicap, 0);
 }
 
@@ -92,7 +93,7 @@ TEST_F(EvaluationDriver, DivisionTablesCountTeamsAndTheTeamsBefore) {
     doc.m_Divisions = TRUE;
     const BYTE divisions[] = {1, 1, 2, 3};
     for (int t = 0; t < 4; ++t) Team(t + 1).m_Division = divisions[t];
-    doc.Evaluate();
+    Evaluate(doc);
     const auto& tables = doc.m_DivisionTables;
     EXPECT_EQ((std::array{tables[1], tables[2], tables[3]}), (std::array<BYTE, 3>{2, 1, 1}));
     EXPECT_EQ((std::array{tables[17], tables[18], tables[19]}), (std::array<BYTE, 3>{0, 2, 3}));
@@ -100,19 +101,19 @@ TEST_F(EvaluationDriver, DivisionTablesCountTeamsAndTheTeamsBefore) {
 
     // A division beyond the tables is left out of them; off, the tables are empty.
     Team(4).m_Division = 40;
-    doc.Evaluate();
+    Evaluate(doc);
     EXPECT_EQ(tables[19], 3);
     EXPECT_EQ(tables[20], 3);
     doc.m_Divisions = FALSE;
-    doc.Evaluate();
+    Evaluate(doc);
     EXPECT_EQ(tables, (std::array<BYTE, 32>{}));
 }
 
 TEST_F(EvaluationDriver, RecalculateAsOfDateBeforeTheFirstRoundCountsNothing) {
     doc.m_HandicapCompetition = TRUE;
-    doc.Evaluate();
-    doc.ResetSeasonStatistics();
-    doc.RecalculateAsOfDate(RoundDate(1) - CTimeSpan(1, 0, 0, 0));
+    Evaluate(doc);
+    ResetSeasonStatistics(doc);
+    RecalculateAsOfDate(doc, RoundDate(1) - CTimeSpan(1, 0, 0, 0));
     EXPECT_FALSE(doc.m_AsOfCutoff);
     EXPECT_EQ(Player(1).m_GamesH, 0);
     EXPECT_EQ(Player(1).m_Average, 180);
@@ -126,8 +127,8 @@ TEST_F(EvaluationDriver, RecalculateAsOfDateOnARoundsDateCountsTheSidesBowledBef
     BowlSide(5, 1, kA, RoundDate(5) - CTimeSpan(2, 0, 0, 0));
     Score(3, 1, kA, 200);
     doc.m_HandicapCompetition = TRUE;
-    doc.ResetSeasonStatistics();
-    doc.RecalculateAsOfDate(RoundDate(5));
+    ResetSeasonStatistics(doc);
+    RecalculateAsOfDate(doc, RoundDate(5));
     EXPECT_FALSE(doc.m_AsOfCutoff);
     EXPECT_TRUE(doc.m_SeasonComplete);
     EXPECT_EQ(Team(1).m_GamesH, 5 * kGames);
@@ -145,7 +146,7 @@ TEST_F(EvaluationDriver, AByeMatchIsFinishedWithoutCountingAnything) {
     CFixture& bye = *doc.m_Fixtures.GetTail();
     bye.m_PlayedA = 1;
     bye.m_DatePlayedA = RoundDate(1);
-    doc.Evaluate();
+    Evaluate(doc);
     EXPECT_TRUE(bye.m_PlayedB && bye.m_CountedA && bye.m_CountedB);
     EXPECT_TRUE(bye.m_ScratchPointsDone && bye.m_HandicapPointsDone);
     EXPECT_EQ(Team(1).m_SeasonGamesH, 6 * kGames);

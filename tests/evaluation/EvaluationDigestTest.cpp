@@ -6,6 +6,7 @@
 
 #include "BenchLeagueBuilder.h"
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "league/CRobot.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
@@ -202,11 +203,11 @@ TEST(EvaluationDigest, EveryFigureOfTheBenchmarkLeagueStaysAsItIs) {
         // Saving fills in what a league file always holds (the pyramid points of every position among
         // them): the league is evaluated as it would be once read back.
         Digest(doc);
-        doc.Evaluate();
+        Evaluate(doc);
         const QByteArray first = Digest(doc);
         EXPECT_EQ(first.toStdString(), variant.digest) << variant.name;
         // Nothing of the last evaluation lingers in the next.
-        doc.Evaluate();
+        Evaluate(doc);
         EXPECT_EQ(Digest(doc), first) << variant.name << ": evaluated twice";
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/Handicaps.h"
+#include "league/HcpSettings.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "support/LeagueBuilder.h"
@@ -18,25 +19,25 @@ TEST(ComputeHandicapFromAverage, FormulaRowsAndLimits) {
     doc.m_HcpMaxEnabled = {FALSE, FALSE, FALSE, FALSE};
 
     doc.m_HcpCombined = TRUE;
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150.9, PlayerStatus::Female, 999), 37) << "(200 - 150) x 75%";
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(210.0, 0, 999), -7);
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(0.0, 0, 999), 0);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.9, PlayerStatus::Female, 999), 37) << "(200 - 150) x 75%";
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 210.0, 0, 999), -7);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 0.0, 0, 999), 0);
 
     doc.m_HcpCombined = FALSE;
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150, PlayerStatus::Male, 9), 42) << "(210 - 150) x 70%";
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150, PlayerStatus::Female, 9), 56) << "(220 - 150) x 80%";
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150, PlayerStatus::Female | PlayerStatus::Junior, 9), 72)
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Male, 9), 42) << "(210 - 150) x 70%";
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Female, 9), 56) << "(220 - 150) x 80%";
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Female | PlayerStatus::Junior, 9), 72)
         << "junior wins over female: (230 - 150) x 90%";
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150, 0, 9), 42) << "no category bits: the male row";
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, 0, 9), 42) << "no category bits: the male row";
 
     doc.m_HcpMaxEnabled[1] = TRUE;  // male maximum, entry 2 of the maximums
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150, 0, 9), 30);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, 0, 9), 30);
     doc.m_HcpMinEnabled[2] = TRUE;  // female minimum, entry 1 of the minimums
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(219, PlayerStatus::Female, 9), 5);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 219, PlayerStatus::Female, 9), 5);
 
     doc.m_ScratchGamesBeforeHandicap = 3;
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150, PlayerStatus::Female, 2), 0);
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150, PlayerStatus::Female, 3), 56);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Female, 2), 0);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Female, 3), 56);
 }
 
 struct FormulaCase {
@@ -73,9 +74,9 @@ TEST(ComputeHandicap, FormulaAndGamesGate) {
 
     League doc;
     doc.m_HcpPercent[0] = 100;
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(220.0, PlayerStatus::Male, 9), -20);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 220.0, PlayerStatus::Male, 9), -20);
     doc.m_HcpMinEnabled[0] = TRUE;
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(220.0, PlayerStatus::Male, 9), 0);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 220.0, PlayerStatus::Male, 9), 0);
 }
 
 TEST(ComputeHandicap, CategoryRowsAsTheAverageForm) {

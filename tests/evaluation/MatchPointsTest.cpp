@@ -237,7 +237,7 @@ TEST_F(MatchPoints, PetersenMaximumOfAnOddHalfPointIsFiftyHundredthsOver) {
 
     constexpr int kMaximum = 450;
     EXPECT_EQ(doc->m_PositionRoundWork[1], kMaximum);
-    EXPECT_EQ(doc->GetMaxMatchPointsScratch(), 9) << "the same maximum in half points";
+    EXPECT_EQ(MaxMatchPointsScratch(*doc), 9) << "the same maximum in half points";
     // Side A: game 1.00 and series 3.00, and 9 pins at 30 a point, 0.30.
     EXPECT_EQ(f->m_ScratchPointCells[kA][kSeriesCell], 30);
     EXPECT_EQ(f->m_ScratchPointCells[kB][kSeriesCell], 20);

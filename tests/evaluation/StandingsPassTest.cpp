@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "evaluation/CalendarLeague.h"
+#include "evaluation/Evaluate.h"
 #include "evaluation/Standings.h"
 #include "league/League.h"
 
@@ -283,7 +284,7 @@ TEST_F(StandingsPass, ComputeStandingsOfRoundZeroClearsThePassAndCountsNothing) 
     EvaluateTo(6);
     doc.m_HandicapCompetition = TRUE;
     F(3, 1).m_HandicapPointsA = 99;
-    doc.ResetSeasonStatistics();
+    ResetSeasonStatistics(doc);
     ComputeStandings(doc, 0);
     for (const CFixture* f : doc.m_Fixtures) {
         EXPECT_FALSE(f->m_CountedA || f->m_CountedB || f->m_StatsAddedA || f->m_StatsAddedB);
@@ -353,9 +354,9 @@ TEST_F(StandingsPass, EvaluatingTwiceGivesTheSameFigures) {
     Team(4).m_Folded = TRUE;
     Team(4).m_ScoreToRound = 5;
     doc.m_RecalcFrequency = 2;
-    doc.Evaluate();
+    Evaluate(doc);
     const std::vector<long long> first = Figures(doc);
-    doc.Evaluate();
+    Evaluate(doc);
     EXPECT_EQ(Figures(doc), first);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/Archive.h"
 #include "sample/SampleLeague.h"
@@ -62,5 +63,5 @@ void ReadHostLeague(CQuorvelDoc& doc) {
     }
     Archive ar(HostLeagueBytes());
     doc.Serialize(ar);
-    doc.Evaluate();
+    Evaluate(doc);
 }

@@ -75,6 +75,7 @@
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "entry/CDlg_Substitutes.h"
+#include "evaluation/Evaluate.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -171,7 +172,7 @@ CQuorvelDoc& DialogFixture::League(int players) {
         SampleLeagueShape shape = SampleShape();
         shape.playersPerTeam = players;
         BuildSampleLeague(*doc, shape);
-        doc->Evaluate();
+        Evaluate(*doc);
     }
     return *doc;
 }

@@ -12,6 +12,7 @@
 #include "entry/CDlg_Exclusions.h"
 #include "entry/CDlg_Fiddle_Points.h"
 #include "entry/ScoreEntryLeague.h"
+#include "evaluation/MatchPoints.h"
 #include "gui/QtDialogHost.h"
 #include "league/League.h"
 
@@ -100,7 +101,7 @@ TEST_F(MatchWindowsGui, ChoicesOnTheWidgetsReachTheHandlers) {
         sideA->setCurrentIndex(0);
         sideA->activated(0);  // as the drop-down list does when a row is chosen
         QCoreApplication::processEvents();
-        EXPECT_EQ(fiddle.m_AdjustScratchA, doc->GetMaxMatchPointsScratch());
+        EXPECT_EQ(fiddle.m_AdjustScratchA, MaxMatchPointsScratch(*doc));
         fiddle.EndDialog(IDCANCEL);
     }
 

@@ -13,6 +13,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandLine.h"
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "gui/CMainFrame.h"
 #include "gui/ModalScript.h"
 #include "gui/ViewPrinter.h"
@@ -183,7 +184,7 @@ TEST(ViewPrintingModes, APrintJobLeavesTheLeaguesModesAsItFoundThem) {
     CQuorvelDoc& doc = app.GetDocument();
     BuildSampleLeague(doc, SampleShape());
     doc.m_HandicapCompetition = doc.m_HandicapLeague;
-    doc.Evaluate();
+    Evaluate(doc);
     doc.m_Loading = FALSE;
     app.GetView().OnInitialUpdate();
     QTemporaryDir dir;

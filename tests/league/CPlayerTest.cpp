@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/CPlayer.h"
+#include "league/HcpSettings.h"
 #include "league/League.h"
 #include "league/RecordBytes.h"
 #include "support/LeagueBuilder.h"
@@ -667,15 +668,15 @@ TEST(CQuorvelDocHandicap, FromAverageByRow) {
     doc.m_HcpPercent = {75, 60, 90, 80};                // Combined, Female, Junior, Male
     doc.m_HcpMax = {100, 15, 100, 100};                 // Combined, Female, Male, Junior
     doc.m_HcpMaxEnabled = {FALSE, FALSE, TRUE, FALSE};  // Combined, Male, Female, Junior
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150.9, PlayerStatus::Male, 9), (210 - 150) * 80 / 100);
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150.0, PlayerStatus::Female, 9), 15);
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150.0, PlayerStatus::Female | PlayerStatus::Junior, 9), 27);
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(0.0, PlayerStatus::Male, 9), 0);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.9, PlayerStatus::Male, 9), (210 - 150) * 80 / 100);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.0, PlayerStatus::Female, 9), 15);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.0, PlayerStatus::Female | PlayerStatus::Junior, 9), 27);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 0.0, PlayerStatus::Male, 9), 0);
     doc.m_HcpCombined = TRUE;
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(210.0, PlayerStatus::Male, 9), -7);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 210.0, PlayerStatus::Male, 9), -7);
     doc.m_ScratchGamesBeforeHandicap = 3;
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150.0, PlayerStatus::Male, 2), 0);
-    EXPECT_EQ(doc.ComputeHandicapFromAverage(150.0, PlayerStatus::Male, 3), 37);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.0, PlayerStatus::Male, 2), 0);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.0, PlayerStatus::Male, 3), 37);
 }
 
 }  // namespace

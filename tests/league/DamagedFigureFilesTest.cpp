@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CRobot.h"
 #include "platform/Archive.h"
@@ -82,7 +83,7 @@ TEST_F(DamagedFigureFiles, APointsAdjustmentBeyondAnyMatchIsHeldAndAddsUpAsHeld)
 
         // The same league without the adjustment: the team's points differ by exactly the adjustment.
         damaged->m_PointsAdjust[entry] = 0;
-        doc.Evaluate();
+        Evaluate(doc);
         EXPECT_EQ(std::int64_t(won), std::int64_t(team->*wonOf) + held);
         EXPECT_EQ(std::int64_t(lost), std::int64_t(team->*lostOf) - held);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "league/CPlayerDatabase.h"
 #include "league/LeagueBytes.h"
 #include "league/LeagueFile.h"
@@ -318,7 +319,7 @@ void BuildSmallLeague(Target& league) {
     form->m_Name = QStringLiteral("Standings");
     league.m_ReportForms.AddTail(std::move(form));
     league.m_pCurrentReport = league.m_ReportForms.GetHead();
-    league.Evaluate();
+    Evaluate(league);
 }
 
 QByteArray SaveLeague(League& league) {
@@ -337,10 +338,13 @@ TEST(LeagueFileTest, ALeagueWithoutADocumentWritesAndReadsAsTheDocumentDoes) {
     const QByteArray alone = SaveLeague(league);
     EXPECT_TRUE(SameBytes(alone, Save(doc)));
 
+    // Worked out on reading as the document works it out.
+    LeagueLoadHooks evaluated;
+    evaluated.evaluate = [](League& l) { Evaluate(l); };
     League reread;
     {
         Archive ar(alone);
-        SerializeLeague(ar, reread);
+        SerializeLeague(ar, reread, evaluated);
         EXPECT_TRUE(ar.AtEnd()) << ar.Remaining() << " bytes left unread";
     }
     ASSERT_EQ(reread.m_ReportForms.GetCount(), 1);
@@ -352,7 +356,7 @@ TEST(LeagueFileTest, ALeagueWithoutADocumentWritesAndReadsAsTheDocumentDoes) {
     League third;
     {
         Archive ar(again);
-        SerializeLeague(ar, third);
+        SerializeLeague(ar, third, evaluated);
     }
     EXPECT_TRUE(SameBytes(SaveLeague(third), again));
 

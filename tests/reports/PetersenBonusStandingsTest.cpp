@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DrawnTexts.h"
+#include "evaluation/Evaluate.h"
 #include "league/CBonusPts.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
@@ -79,7 +80,7 @@ protected:
 };
 
 TEST_F(PetersenBonusStandingsTest, TheRangeBonusAddsAWholePoint) {
-    doc.Evaluate();
+    Evaluate(doc);
     EXPECT_EQ(Team(1).m_WonS, 530);
     EXPECT_EQ(Team(2).m_WonS, 330);
     EXPECT_EQ(doc.m_PositionRoundWork[1], 0);
@@ -93,7 +94,7 @@ TEST_F(PetersenBonusStandingsTest, TheRangeBonusAddsAWholePoint) {
 //   team 2: 3.30 won; lost 0.50 - 3.30 = -2.80.
 TEST_F(PetersenBonusStandingsTest, TheMaximumCountsAnOverAverageBonusInHundredthsToo) {
     AddRule(BonusRule::OverAverageBy, 0, 20, 1);
-    doc.Evaluate();
+    Evaluate(doc);
     EXPECT_EQ(doc.m_PositionRoundWork[1], 50);
     EXPECT_EQ(Team(1).m_WonS, 580);
     EXPECT_EQ(Team(1).m_LostS, 50 - 580);

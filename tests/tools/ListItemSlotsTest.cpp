@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "reports/CRepForm.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
@@ -79,7 +80,7 @@ protected:
             player->m_PhoneMobile = QStringLiteral("07700 900%1").arg(p, 3, 10, QLatin1Char('0'));
         }
         doc.CountFixturesPerRound();
-        doc.Evaluate();
+        Evaluate(doc);
         doc.m_Printing = TRUE;
     }
 

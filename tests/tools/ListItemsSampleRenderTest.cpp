@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "reports/CRepForm.h"
 #include "reports/DrawnTexts.h"
 #include "reports/PrintInfo.h"
@@ -27,7 +28,7 @@ protected:
         BuildSampleLeague(doc, SampleShape());
         // As reading the file does: the items size themselves by the matches of a round.
         doc.CountFixturesPerRound();
-        doc.Evaluate();
+        Evaluate(doc);
         doc.m_Printing = TRUE;
         doc.m_LastSaved = CTime(2025, 4, 3, 12, 0, 0);
     }

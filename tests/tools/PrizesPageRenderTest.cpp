@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "league/CAwards.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
@@ -48,7 +49,7 @@ TEST(PrizesPageRender, AnalysisBustersAndAwardsRenderToAnImage) {
     AddCategory(doc, 2, "Series 600 - 900", 600, 900, 1);
     AddCategory(doc, 3, "Game 200 - 219", 200, 219, 0);
     doc.m_AvgBusterUnits = 10;
-    doc.Evaluate();
+    Evaluate(doc);
     ASSERT_FALSE(doc.m_AwardResults.IsEmpty());
 
     auto form = std::make_unique<CRepForm>();

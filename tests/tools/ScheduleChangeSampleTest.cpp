@@ -17,6 +17,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "document/CQuorvelDoc.h"
+#include "evaluation/Evaluate.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
@@ -236,7 +237,7 @@ protected:
     std::vector<int> Order() {
         doc.m_CurrentRound = 12;
         doc.m_HandicapCompetition = TRUE;
-        doc.Evaluate();
+        Evaluate(doc);
         std::vector<int> order(doc.m_NumTeams);
         for (const CTeam* team : doc.m_Teams)
             if (team->m_OrderA >= 1 && team->m_OrderA <= doc.m_NumTeams) order[team->m_OrderA - 1] = team->m_Number;

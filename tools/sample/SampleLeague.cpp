@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "league/HcpSettings.h"
 #include "league/PlayerStatus.h"
 #include "league/Schedule.h"
 #include "league/ShownLeague.h"
@@ -157,7 +158,8 @@ void UpdateAverages(ShownLeague& doc, const std::vector<int>& pins, const std::v
         const double average =
             games[n] > 0 ? static_cast<double>(pins[n]) / games[n] : player->m_EnteringAverage / double(kTenths);
         player->m_Average = static_cast<WORD>(average);
-        player->m_Handicap = doc.ComputeHandicapFromAverage(average, player->m_Status, static_cast<WORD>(games[n]));
+        player->m_Handicap =
+            HcpSettings::HandicapFromAverage(doc, average, player->m_Status, static_cast<WORD>(games[n]));
     }
 }
 

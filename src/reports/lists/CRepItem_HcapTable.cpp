@@ -96,7 +96,7 @@ void CRepItem_HcapTable::Draw(ReportDc& dc, const PrintInfo&) {
     const int step = LineStep(m_DetailFont);
     PlaceEntries(kLastAverage - kFirstAverage + 1, [&](int i, int x, int line) {
         const int average = kFirstAverage + i;
-        const int handicap = doc.ComputeHandicapFromAverage(average, m_Category, kGamesBehindHim);
+        const int handicap = HcpSettings::HandicapFromAverage(doc, average, m_Category, kGamesBehindHim);
         DrawTextClipped(dc, Zoom(x), top + line * step, QStringLiteral("%1 : %2").arg(average).arg(handicap));
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "evaluation/MatchPoints.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
@@ -43,17 +44,21 @@ struct CompetitionRules {
 
 CompetitionRules RulesOf(const ShownLeague& doc, bool handicap) {
     if (handicap)
-        return {doc.m_HcpIndividualPoints != FALSE, doc.m_HcpTeamPoints != FALSE,
-                kHandicapIndividualGames,           kHandicapTeamGames,
-                doc.m_HcpIndividualSeriesPoints,    doc.m_HcpTeamSeriesPoints,
-                doc.GetMaxMatchPointsHcap(),        QStringLiteral("Handicap")};
+        return {doc.m_HcpIndividualPoints != FALSE,
+                doc.m_HcpTeamPoints != FALSE,
+                kHandicapIndividualGames,
+                kHandicapTeamGames,
+                doc.m_HcpIndividualSeriesPoints,
+                doc.m_HcpTeamSeriesPoints,
+                MaxMatchPointsHcap(doc),
+                QStringLiteral("Handicap")};
     return {doc.m_ScrIndividualPoints != FALSE,
             doc.m_ScrTeamPoints != FALSE,
             kScratchIndividualGames,
             kScratchTeamGames,
             doc.m_ScrIndividualSeriesPoints,
             doc.m_ScrTeamSeriesPoints,
-            doc.GetMaxMatchPointsScratch(),
+            MaxMatchPointsScratch(doc),
             QStringLiteral("Scratch")};
 }
 

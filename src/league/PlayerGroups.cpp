@@ -1,9 +1,10 @@
+#include "league/PlayerGroups.h"
+
 #include <algorithm>
 #include <memory>
 
-#include "evaluation/Awards.h"
-#include "evaluation/PlayerFilters.h"
 #include "league/League.h"
+#include "league/PlayerFilters.h"
 
 namespace {
 
