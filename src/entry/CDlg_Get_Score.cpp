@@ -16,9 +16,9 @@
 #include "evaluation/Evaluate.h"
 #include "evaluation/Handicaps.h"
 #include "evaluation/MatchPoints.h"
+#include "league/Competition.h"
 #include "league/DocumentFlows.h"
 #include "league/LeagueChange.h"
-#include "league/LeagueModes.h"
 #include "league/ShownLeague.h"
 #include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
@@ -376,13 +376,10 @@ void CDlg_Get_Score::RecomputeAsOf(int side) {
 void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
     // The standings are worked out in the handicap competition, which gives the handicaps; the cells
     // are then derived in the competition the caller chose.
-    {
-        ResetSeasonStatistics(*m_Shown);
-        const ScopedLeagueMode handicap(m_Shown->m_HandicapCompetition, TRUE);
-        RecalculateAsOfDate(*m_Shown, date);
-        if (sideA) CalcNewBowlerHandicapsA(*m_Shown, m_pFixture);
-        if (sideB) CalcNewBowlerHandicapsB(*m_Shown, m_pFixture);
-    }
+    ResetSeasonStatistics(*m_Shown);
+    RecalculateAsOfDate(*m_Shown, date, Competition::Handicap);
+    if (sideA) CalcNewBowlerHandicapsA(*m_Shown, m_pFixture);
+    if (sideB) CalcNewBowlerHandicapsB(*m_Shown, m_pFixture);
     // The recomputation set both teams' counts as they stood before this match.
     CaptureBlindBase();
 }
@@ -418,14 +415,15 @@ void CDlg_Get_Score::DeriveCells(int side) {
             const bool nonQualifying = flags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, g);
             int& handicap = f.m_Handicap[g][side][r];
             if (blind) {
-                const auto score = static_cast<WORD>(AbsentSlotScore(*m_Shown, &f, side, r, g, marker));
+                const auto score = static_cast<WORD>(
+                    AbsentSlotScore(*m_Shown, &f, side, r, g, marker, m_Shown->m_HandicapCompetition));
                 f.m_Score[g][side][r] = score;
                 scores[r][g] = score;
                 if (!defaulted && team) {
                     ++team->m_BlindGamesH;
                     ++team->m_BlindGamesS;
                 }
-                handicap = AbsentSlotHandicap(*m_Shown, &f, side, r, g, marker);
+                handicap = AbsentSlotHandicap(*m_Shown, &f, side, r, g, marker, m_Shown->m_HandicapCompetition);
             } else if (defaulted) {
                 handicap = 0;
             } else if (!nonQualifying) {
@@ -492,7 +490,7 @@ void CDlg_Get_Score::ComputePoints(BOOL handicap) {
         f.m_ScratchPointsDone = FALSE;
     }
     f.m_CountedA = f.m_CountedB = TRUE;
-    ComputeMatchPoints(*m_Shown, &f);
+    ComputeMatchPoints(*m_Shown, &f, handicap ? Competition::Handicap : Competition::Scratch);
     const int pointsA = handicap ? f.m_HandicapPointsA : f.m_ScratchPointsA;
     const int pointsB = handicap ? f.m_HandicapPointsB : f.m_ScratchPointsB;
     for (int side : {kA, kB}) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "evaluation/SlotWalk.h"
+#include "league/Competition.h"
 #include "league/HcpCategory.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
@@ -36,6 +37,7 @@ struct AbsentSlot {
     CPlayer* own;
     CPlayer* opponent;
     BYTE robotNumber;  // 0: the blind rule of own's category
+    bool hcp;          // the competition the slot counts in
 };
 
 bool ValidSlot(const CFixture* fixture, int side, int position, int game) {
@@ -43,13 +45,13 @@ bool ValidSlot(const CFixture* fixture, int side, int position, int game) {
            position < CFixture::kMaxPlayersPerTeam && game >= 0 && game < CFixture::kMaxGames;
 }
 
-AbsentSlot Resolve(const League& league, const CFixture& fixture, int side, int position, int game,
-                   BYTE asDefaultRobot) {
+AbsentSlot Resolve(const League& league, const CFixture& fixture, int side, int position, int game, BYTE asDefaultRobot,
+                   BOOL competition) {
     CPlayer* own = fixture.m_pPlayer[side][game][position];
     CPlayer* opponent = fixture.m_pPlayer[SlotWalk::OtherSide(side)][game][position];
     const BYTE robot =
         asDefaultRobot ? static_cast<BYTE>(league.m_DefaultRobotMode + 1) : (own ? own->m_RobotNumber : 0);
-    return {fixture, side, position, game, own, opponent, robot};
+    return {fixture, side, position, game, own, opponent, robot, competition == Competition::Handicap};
 }
 
 const CBlindScore& BlindRuleOf(const League& league, const CPlayer* own) {
@@ -58,10 +60,9 @@ const CBlindScore& BlindRuleOf(const League& league, const CPlayer* own) {
     return *league.m_pBlindScore[HcpCategory::OfStatus(own ? own->m_Status : 0)];
 }
 
-// A bowler's average in the competition being evaluated, in whole pins.
-int CurrentAverage(const League& league, CPlayer* player) {
-    return player ? TruncToInt(player->CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage))
-                  : 0;
+// A bowler's average in the slot's competition, in whole pins.
+int CurrentAverage(const League& league, const AbsentSlot& slot, CPlayer* player) {
+    return player ? TruncToInt(player->CalcAverage(slot.hcp ? TRUE : FALSE, league.m_GamesWithEnteringAverage)) : 0;
 }
 
 int StoredAverage(const CPlayer* player) {
@@ -80,7 +81,7 @@ struct TeamValue {
 // Blind method 3: a percentage of the side's team average per bowler. Until the team has bowled in the
 // competition, or when no team has the side's number, the rule's flat value of the competition.
 TeamValue TeamAverageValue(const League& league, const AbsentSlot& slot, const CBlindScore& rule) {
-    const bool hcp = league.m_HandicapCompetition;
+    const bool hcp = slot.hcp;
     const CTeam* team = SideTeam(league, slot.fixture, slot.side);
     const long long games = team ? (hcp ? team->m_GamesH : team->m_GamesS) : 0;
     const long long bowlerGames = slot.fixture.m_PlayersPerTeam * games;
@@ -93,7 +94,7 @@ TeamValue TeamAverageValue(const League& league, const AbsentSlot& slot, const C
 int IncrementalDeduction(const League& league, const AbsentSlot& slot) {
     const auto& [before, perStep, most, pinsPerStep] = league.m_IncrementalBlind;
     if (league.m_IncrementalBlindMode == 0 || perStep == 0) return 0;
-    const bool hcp = league.m_HandicapCompetition;
+    const bool hcp = slot.hcp;
     WORD blindGames = 0;
     if (league.m_IncrementalBlindMode == kIncrementalPerTeam) {
         const CTeam* team = SideTeam(league, slot.fixture, slot.side);
@@ -121,10 +122,10 @@ int BlindScore(const League& league, const AbsentSlot& slot) {
             break;
         case CBlindScore::PlayerAveragePercentage:
         case CBlindScore::PlayerAvgAndHcpPercentage:
-            score = LeagueSettings::PercentOfAverage(CurrentAverage(league, slot.own), rule.m_Percentage);
+            score = LeagueSettings::PercentOfAverage(CurrentAverage(league, slot, slot.own), rule.m_Percentage);
             break;
         case CBlindScore::PlayerAverageLessPins:
-            score = CurrentAverage(league, slot.own) - rule.m_Pins - IncrementalDeduction(league, slot);
+            score = CurrentAverage(league, slot, slot.own) - rule.m_Pins - IncrementalDeduction(league, slot);
             break;
         case CBlindScore::TeamAveragePercentage: {
             const TeamValue team = TeamAverageValue(league, slot, rule);
@@ -134,7 +135,7 @@ int BlindScore(const League& league, const AbsentSlot& slot) {
             break;
         }
         case CBlindScore::PlayerAvgAndHcpLessPins:
-            score = CurrentAverage(league, slot.own) - rule.m_Pins;
+            score = CurrentAverage(league, slot, slot.own) - rule.m_Pins;
             break;
         case CBlindScore::OpponentAvgLessPins:
             score = StoredAverage(slot.opponent) - rule.m_Pins;
@@ -160,9 +161,9 @@ long long VacancyScore(const League& league, const AbsentSlot& slot, const CRobo
         case CRobot::FlatScore:
             return static_cast<long long>(robot.m_Average) - IncrementalDeduction(league, slot);
         case CRobot::OpposingAvgPercent:
-            return LeagueSettings::PercentOfAverage(CurrentAverage(league, slot.opponent), robot.m_Percentage);
+            return LeagueSettings::PercentOfAverage(CurrentAverage(league, slot, slot.opponent), robot.m_Percentage);
         case CRobot::OpposingAvgLessPins: {
-            const long long score = CurrentAverage(league, slot.opponent) - static_cast<long long>(robot.m_Pins);
+            const long long score = CurrentAverage(league, slot, slot.opponent) - static_cast<long long>(robot.m_Pins);
             return score < 1 ? robot.m_Average : score;
         }
         case CRobot::OpposingScore:
@@ -178,9 +179,10 @@ int LeagueSettings::PercentOfAverage(int average, DWORD percentage) {
     return TruncToInt(average - std::trunc((kPercent - percentage) * average / kPercent));
 }
 
-int AbsentSlotScore(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+int AbsentSlotScore(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot,
+                    BOOL competition) {
     if (!ValidSlot(fixture, side, position, game)) return 0;
-    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot);
+    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot, competition);
     long long score = 0;
     if (slot.robotNumber == 0) {
         score = BlindScore(league, slot);
@@ -190,10 +192,11 @@ int AbsentSlotScore(League& league, const CFixture* fixture, int side, int posit
     return static_cast<int>(std::clamp<long long>(score, 0, kMaxScore));
 }
 
-int AbsentSlotHandicap(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+int AbsentSlotHandicap(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot,
+                       BOOL competition) {
     if (!ValidSlot(fixture, side, position, game) || !league.m_HandicapLeague) return 0;
     if (fixture->m_PositionRound && fixture->m_PositionRoundScratch && !league.m_PositionGamesBoth) return 0;
-    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot);
+    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot, competition);
 
     if (slot.robotNumber != 0) {
         const CRobot* robot = league.GetRobot(slot.robotNumber);
@@ -201,7 +204,7 @@ int AbsentSlotHandicap(League& league, const CFixture* fixture, int side, int po
         if (robot->m_Mode == CRobot::FlatScore) return FlatRobotHandicap(*robot);
         if (slot.opponent && slot.opponent->m_RobotNumber == 0) return slot.opponent->m_Handicap;
         // An opposing robot's handicap is in its cell, not in the player record. The other side's pass
-        // may not have reached that cell yet in &league evaluation (a side bowled late is taken after its
+        // may not have reached that cell yet in this evaluation (a side bowled late is taken after its
         // opponents), so a flat robot's, which needs nothing else, is worked out here: read from the cell
         // it would be the last evaluation's figure, and evaluating twice would give two answers.
         const int other = SlotWalk::OtherSide(side);
@@ -240,9 +243,10 @@ int AbsentSlotHandicap(League& league, const CFixture* fixture, int side, int po
     }
 }
 
-int AbsentSlotAverage(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot) {
+int AbsentSlotAverage(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot,
+                      BOOL competition) {
     if (!ValidSlot(fixture, side, position, game)) return 0;
-    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot);
+    const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot, competition);
 
     if (slot.robotNumber != 0) {
         const CRobot* robot = league.GetRobot(slot.robotNumber);

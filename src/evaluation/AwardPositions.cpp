@@ -231,7 +231,7 @@ static void RankTeamAwardList(League& league, int list, BYTE rule) {
     };
     Selection::ClearTeamPlaces(league.m_Teams, place);
 
-    // A team first in a list &league one conflicts with gives its place up here: the last places.
+    // A team first in a list this one conflicts with gives its place up here: the last places.
     int places = league.m_Teams.GetCount();
     for (CTeam* team : league.m_Teams) {
         if (team->m_OptionFlag3 || places < 1) continue;

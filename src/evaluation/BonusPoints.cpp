@@ -67,14 +67,15 @@ void AddToRunningTotals(CFixture& f, int side, int column, int paid) {
 using SideGameTotals = std::array<std::array<int, CFixture::kMaxGames>, CFixture::kSides>;
 
 void ApplyAverageRule(const League& league, const CBonusPts& rule, CFixture& f, const SideGameTotals& gameTotals,
-                      int games, const SideBonus& bonus) {
+                      int games, const SideBonus& bonus, BOOL competition) {
     if (Has(rule, BonusRule::Team)) {
-        for (int side : kBothSides) *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side]);
+        for (int side : kBothSides)
+            *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side], competition);
         return;
     }
     // The rule and the league's margin are the same for every bowler of the match: taken once into a local,
     // which the stores into the cells cannot touch.
-    const CBonusPts::SoloTest test = rule.PrepareSoloTest(league);
+    const CBonusPts::SoloTest test = rule.PrepareSoloTest(league, competition);
     auto soloBonus = [&test](const CPlayer* bowler, WORD score, WORD average) -> int {
         if (!bowler || bowler->m_RobotNumber != 0) return 0;
         return test.Bonus(score, average);
@@ -113,8 +114,8 @@ void ApplyAverageRule(const League& league, const CBonusPts& rule, CFixture& f, 
 
 // A range rule pays its points once for every value of its kind within the range.
 void ApplyRangeRule(const League& league, const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals,
-                    int games, const SideBonus& bonus) {
-    const int points = rule.AwardedPoints(league);
+                    int games, const SideBonus& bonus, BOOL competition) {
+    const int points = rule.AwardedPoints(league, competition);
     auto pay = [&](int side, int value) {
         if (rule.m_From <= value && value <= rule.m_To) *bonus[side] += points;
     };
@@ -141,7 +142,8 @@ void ApplyRangeRule(const League& league, const CBonusPts& rule, const CFixture&
 
 }  // namespace
 
-void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB) {
+void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB,
+                   BOOL competition) {
     bonusA = 0;
     bonusB = 0;
     const SideBonus bonus{&bonusA, &bonusB};
@@ -151,23 +153,24 @@ void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals&
         // Winning all points is settled after the match; handicap rules are not applied.
         if (Has(*rule, BonusRule::WinningAllPoints | BonusRule::Handicap)) continue;
         if (Has(*rule, BonusRule::OverAverageBy | BonusRule::EqualsAverage))
-            ApplyAverageRule(league, *rule, f, totals.scratch, games, bonus);
+            ApplyAverageRule(league, *rule, f, totals.scratch, games, bonus, competition);
         else
-            ApplyRangeRule(league, *rule, f, totals.scratch, games, bonus);
+            ApplyRangeRule(league, *rule, f, totals.scratch, games, bonus, competition);
     }
 }
 
-void CalcBonusPoints(League& league, CFixture* fixture, int& bonusA, int& bonusB) {
+void CalcBonusPoints(League& league, CFixture* fixture, int& bonusA, int& bonusB, BOOL competition) {
     bonusA = 0;
     bonusB = 0;
     if (!fixture) return;
-    PayBonusRules(league, *fixture, fixture->GameTotalsOfBothSides(), bonusA, bonusB);
+    PayBonusRules(league, *fixture, fixture->GameTotalsOfBothSides(), bonusA, bonusB, competition);
 }
 
-void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB) {
+void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB,
+                        BOOL competition) {
     if (!fixture) return;
     // The bonus joins the competition being evaluated, whose match totals take its bonus fields.
-    const CompetitionPoints comp(league, league.m_HandicapCompetition);
+    const CompetitionPoints comp(league, competition);
     // When exactly one side scored nothing, the other side won every point.
     auto payIfShutOut = [&](int a, int b, int points) {
         if ((a == 0) == (b == 0)) return;
@@ -177,10 +180,11 @@ void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& 
         if (!Has(*rule, BonusRule::WinningAllPoints)) continue;
         if (Has(*rule, BonusRule::Team)) {
             payIfShutOut(std::accumulate(pointsA.begin(), pointsA.end(), 0),
-                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->AwardedPoints(league));
+                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->AwardedPoints(league, competition));
             continue;
         }
-        for (int g = 0; g < CFixture::kMaxGames; ++g) payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(league));
+        for (int g = 0; g < CFixture::kMaxGames; ++g)
+            payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(league, competition));
     }
 }
 

@@ -166,7 +166,8 @@ inline Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture
 
 // The bonus rules' points of each side of a fixture (CQuorvelDoc::CalcBonusPoints), for a caller that has
 // the fixture's game totals at hand.
-void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB);
+void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB,
+                   BOOL competition);
 
 // The most bonus one side can take in a match from the rules of each competition, handicap first
 // (CQuorvelDoc::GetMaxBonusPointsHcap and ...Scratch): each rule's points as often as it can pay, in half

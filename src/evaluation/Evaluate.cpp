@@ -107,16 +107,17 @@ void Evaluate(League& league) {
     BuildDivisionTables(league);
 
     {
-        // Each competition's pass runs in its own competition; the one shown stays shown.
-        ScopedLeagueMode competition(league.m_HandicapCompetition);
+        // The records' own orders (a team's members by average, its ranking keys) read the competition
+        // shown, so each competition is shown while its pass and order run; the one shown before stays.
+        ScopedLeagueMode shown(league.m_HandicapCompetition);
         if (league.m_HandicapLeague) {
-            competition.Set(Competition::Handicap);
-            ComputeStandings(league, league.m_CurrentRound);
+            shown.Set(Competition::Handicap);
+            ComputeStandings(league, league.m_CurrentRound, Competition::Handicap);
             OrderStandingsHcap(league);
         }
         if (league.m_ScratchLeague) {
-            competition.Set(Competition::Scratch);
-            ComputeStandings(league, league.m_CurrentRound);
+            shown.Set(Competition::Scratch);
+            ComputeStandings(league, league.m_CurrentRound, Competition::Scratch);
             OrderStandingsScratch(league);
         }
     }
@@ -133,20 +134,20 @@ void ResetSeasonStatistics(League& league) {
     for (CTeam* team : league.m_Teams) ResetTeam(league, *team);
 }
 
-void RecalculateAsOfDate(League& league, CTime cutoff) {
+void RecalculateAsOfDate(League& league, CTime cutoff, BOOL competition) {
     league.m_AsOfCutoffTime = cutoff;
     const ScopedLeagueMode asOf(league.m_AsOfCutoff, TRUE);
+    // As in Evaluate, each pass shows its competition for the records' own orders.
+    ScopedLeagueMode shown(league.m_HandicapCompetition);
 
-    const BOOL current = league.m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
     if (league.m_RecalcFrequency > 1) {
-        // The other competition first, the one shown second; each adds to what the one before left.
-        ScopedLeagueMode shown(league.m_HandicapCompetition);
-        const BOOL order[] = {!current, current};
-        for (BOOL competition : order) {
-            const BOOL runs = competition == Competition::Handicap ? league.m_HandicapLeague : league.m_ScratchLeague;
+        // The other competition first, the one asked for second; each adds to what the one before left.
+        const BOOL order[] = {!competition, competition};
+        for (BOOL each : order) {
+            const BOOL runs = each == Competition::Handicap ? league.m_HandicapLeague : league.m_ScratchLeague;
             if (!runs) continue;
-            shown.Set(competition);
-            ComputeStandings(league, league.m_CurrentRound - 1);
+            shown.Set(each);
+            ComputeStandings(league, league.m_CurrentRound - 1, each);
         }
     }
 
@@ -155,5 +156,6 @@ void RecalculateAsOfDate(League& league, CTime cutoff) {
     int round = 1;
     while (round <= league.m_NumRounds && !(dates.At(round) > cutoff)) ++round;
     if (round > league.m_NumRounds) round = league.m_NumRounds;
-    ComputeStandings(league, std::max(round - 1, 0));
+    shown.Set(competition);
+    ComputeStandings(league, std::max(round - 1, 0), competition);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CTime.h"
+#include "platform/Types.h"
 
 class League;
 
@@ -11,5 +12,6 @@ class League;
 void Evaluate(League& league);
 // Every bowler back to his entering average, every team back to nothing.
 void ResetSeasonStatistics(League& league);
-// The standings of the current competition as they stood just before `cutoff`, for score entry.
-void RecalculateAsOfDate(League& league, CTime cutoff);
+// The standings of the competition (Competition::Handicap or Scratch) as they stood just before
+// `cutoff`, for score entry.
+void RecalculateAsOfDate(League& league, CTime cutoff, BOOL competition);

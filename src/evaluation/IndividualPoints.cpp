@@ -52,10 +52,10 @@ int PointsCredit(Duel::Outcome outcome, BYTE halfPoints) {
 }  // namespace
 
 void CalcIndividualPoints(League& league, CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB,
-                          MatchPointRow& hcpA, MatchPointRow& hcpB) {
+                          MatchPointRow& hcpA, MatchPointRow& hcpB, BOOL competition) {
     if (!fixture) return;
     CFixture& f = *fixture;
-    const CompetitionPoints comp(league, league.m_HandicapCompetition);
+    const CompetitionPoints comp(league, competition);
     const BOOL hcp = comp.Hcp();
     const std::array<MatchPointRow*, CFixture::kSides> points{hcp ? &hcpA : &scratchA, hcp ? &hcpB : &scratchB};
     const GainRights rights = RightsOf(league, f);

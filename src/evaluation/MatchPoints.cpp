@@ -147,10 +147,10 @@ int MaxMatchPointsScratch(const League& league) {
     return MaxMatchPoints(league, CompetitionPoints(league, FALSE), GetMaxBonusPointsScratch(league));
 }
 
-void ComputeMatchPoints(League& league, CFixture* fixture, StandingsPass* pass) {
+void ComputeMatchPoints(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass) {
     if (!fixture) return;
     CFixture& f = *fixture;
-    const CompetitionPoints comp(league, league.m_HandicapCompetition);
+    const CompetitionPoints comp(league, competition);
     if (!IsDue(league, f, comp)) return;
 
     const SideFlags defaultedAll{f.HasDefaultedAllGames(kA) != FALSE, f.HasDefaultedAllGames(kB) != FALSE};
@@ -174,7 +174,7 @@ void ComputeMatchPoints(League& league, CFixture* fixture, StandingsPass* pass) 
     SidePair ruleBonus{};
     const bool bothCompetitions = league.m_HandicapLeague && league.m_ScratchLeague;
     if (league.m_BonusRules.GetCount() > 0 && (!bothCompetitions || !comp.Hcp()))
-        PayBonusRules(league, f, gameTotals, ruleBonus[kA], ruleBonus[kB]);
+        PayBonusRules(league, f, gameTotals, ruleBonus[kA], ruleBonus[kB], competition);
 
     auto storeBonus = [&] {
         for (int side : kBothSides) comp.Bonus(f, side) = ruleBonus[side];
@@ -196,9 +196,9 @@ void ComputeMatchPoints(League& league, CFixture* fixture, StandingsPass* pass) 
         // The individual duels add to the accumulators of the competition being evaluated only.
         std::array<MatchPointRow, CFixture::kSides> other{};
         if (comp.Hcp())
-            CalcIndividualPoints(league, fixture, other[kA], other[kB], points[kA], points[kB]);
+            CalcIndividualPoints(league, fixture, other[kA], other[kB], points[kA], points[kB], competition);
         else
-            CalcIndividualPoints(league, fixture, points[kA], points[kB], other[kA], other[kB]);
+            CalcIndividualPoints(league, fixture, points[kA], points[kB], other[kA], other[kB], competition);
     }
 
     std::array<SidePair, CFixture::kMaxGames> totals{};
@@ -221,7 +221,7 @@ void ComputeMatchPoints(League& league, CFixture* fixture, StandingsPass* pass) 
     if (sum[kA] != 0 && sum[kA] == sum[kB])
         for (int side : kBothSides) comp.AddDrawn(TeamOf(f, side));
 
-    CalcAllPointsBonus(league, fixture, points[kA], points[kB]);
+    CalcAllPointsBonus(league, fixture, points[kA], points[kB], competition);
 
     // Points lost are the match maximum less the points won, both in the competition's own unit. A
     // competition whose points are in hundredths (its Petersen switch, or either switch in a league of

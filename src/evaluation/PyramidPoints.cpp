@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "evaluation/Standings.h"
+#include "league/Competition.h"
 #include "league/League.h"
 
 // Steps of this file alone.
 // Runs the split reset of the standings pass when the next split starts at this round.
-static void StartSplitForPyramid(League& league, int round);
+static void StartSplitForPyramid(League& league, int round, BOOL competition);
 
 namespace {
 
@@ -27,9 +28,9 @@ struct Entrant {
 
 class PyramidRound {
 public:
-    PyramidRound(League& league, const std::vector<CTeam*>& byNumber)
+    PyramidRound(League& league, const std::vector<CTeam*>& byNumber, BOOL competition)
         : m_League(league),
-          m_Hcp(league.m_HandicapCompetition != 0),
+          m_Hcp(competition == Competition::Handicap),
           m_ByNumber(byNumber),
           m_Entrants(byNumber.size()) {}
 
@@ -119,7 +120,7 @@ private:
 
 }  // namespace
 
-void ComputePyramidPoints(League& league, int lastRound) {
+void ComputePyramidPoints(League& league, int lastRound, BOOL competition) {
     if (lastRound < 1 || !league.m_PyramidScoring) return;
 
     // Teams take part by their numbers 1 to the size of the list; the first team of a number counts.
@@ -137,9 +138,9 @@ void ComputePyramidPoints(League& league, int lastRound) {
 
     bool earning = true;
     for (int round = 1; round <= rounds; ++round) {
-        StartSplitForPyramid(league, round);
+        StartSplitForPyramid(league, round, competition);
         for (CTeam* team : league.m_Teams) team->m_pPyramidFixture = nullptr;
-        PyramidRound scoring(league, byNumber);
+        PyramidRound scoring(league, byNumber, competition);
         for (CFixture* fixture : fixturesOf[static_cast<std::size_t>(round)])
             if (!scoring.Enter(*fixture)) earning = false;
         // Points are earned only while every match so far is complete: a round with a side still to bowl
@@ -150,7 +151,7 @@ void ComputePyramidPoints(League& league, int lastRound) {
     }
 }
 
-static void StartSplitForPyramid(League& league, int round) {
+static void StartSplitForPyramid(League& league, int round, BOOL competition) {
     if (!league.m_SplitsActive || league.m_CurrentSplitIndex < 0 || league.m_CurrentSplitIndex >= league.m_NumSplits)
         return;
     bool starts = false;
@@ -163,6 +164,6 @@ static void StartSplitForPyramid(League& league, int round) {
             league.m_LegacySplitLength != 0 && round == league.m_CurrentSplitIndex * league.m_LegacySplitLength + 1;
     }
     if (!starts) return;
-    ResetSplitTotals(league, 0);
+    ResetSplitTotals(league, competition);
     ++league.m_CurrentSplitIndex;
 }

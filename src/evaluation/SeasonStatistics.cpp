@@ -22,8 +22,8 @@ using EvaluationCounters::Raise;
 using EvaluationCounters::RaiseWithVenue;
 constexpr auto AddToCounter = EvaluationCounters::Add;
 
-void BringHandicapUpToDate(League& league, CPlayer& player, BYTE round) {
-    const double average = player.CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
+void BringHandicapUpToDate(League& league, CPlayer& player, BYTE round, BOOL competition) {
+    const double average = player.CalcAverage(competition, league.m_GamesWithEnteringAverage);
     player.m_Handicap = HcpSettings::HandicapFromAverage(league, average, player.m_Status, player.m_GamesH);
     player.m_HandicapRound = round;
 }
@@ -82,8 +82,8 @@ BOOL SameNumberInEveryGame(const CFixture& fixture, int side, int position) {
 // every game of the match (by his number as well), every game counts for him and no other flag asks for a
 // look game by game, he keeps no rolling window and his average can latch no figure, so that nothing
 // between his games reads what they add. Most positions of most matches.
-CPlayer* OneBowlerForAllGames(const League& league, const CFixture& fixture, int side, int position, DWORD flags,
-                              int games) {
+CPlayer* OneBowlerForAllGames(const CFixture& fixture, int side, int position, DWORD flags, int games,
+                              BOOL competition) {
     if (!CountsForBowlerInEveryGame(fixture, side, position) || flags != 0) return nullptr;
     if (games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
     CPlayer* const bowler = fixture.m_pPlayer[side][0][position];
@@ -91,7 +91,7 @@ CPlayer* OneBowlerForAllGames(const League& league, const CFixture& fixture, int
     // His series goes by the players' numbers.
     if (!SameNumberInEveryGame(fixture, side, position)) return nullptr;
     if (bowler->m_RollingAverage) return nullptr;
-    if (bowler->AverageMayLatch(league.m_HandicapCompetition)) return nullptr;
+    if (bowler->AverageMayLatch(competition)) return nullptr;
     return bowler;
 }
 
@@ -145,10 +145,11 @@ void AddSeriesOfOneBowler(League& league, const CFixture& fixture, CPlayer& bowl
         RaiseWithVenue(bowler.m_HighGameScratch, bowler.m_HighVenue[SeasonHigh::GameScratch], best, venue);
         RaiseWithVenue(bowler.m_HighSeriesScratch, bowler.m_HighVenue[SeasonHigh::SeriesScratch], pins, venue);
     }
+    constexpr BOOL kCompetition = kHandicap ? Competition::Handicap : Competition::Scratch;
     if (updateDue)
-        BringHandicapUpToDate(league, bowler, fixture.m_Round);
+        BringHandicapUpToDate(league, bowler, fixture.m_Round, kCompetition);
     else
-        bowler.CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
+        bowler.CalcAverage(kCompetition, league.m_GamesWithEnteringAverage);
 }
 
 // One bowler in every game of the match, none of them blind or non-qualifying.
@@ -182,13 +183,13 @@ void AddPosition(League& league, CFixture& fixture, int side, int position, BOOL
     // average is the dearest step of a game. `owed` is the bowler whose last average is still to come.
     CPlayer* owed = nullptr;
     auto settle = [&] {
-        if (owed) owed->CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
+        if (owed) owed->CalcAverage(competition, league.m_GamesWithEnteringAverage);
         owed = nullptr;
     };
     const DWORD flags = fixture.SlotFlags(side, position);
     const bool hcp = competition == Competition::Handicap;
     const int games = SlotWalk::LeagueGames(league);
-    if (CPlayer* one = OneBowlerForAllGames(league, fixture, side, position, flags, games)) {
+    if (CPlayer* one = OneBowlerForAllGames(fixture, side, position, flags, games, competition)) {
         if (hcp)
             AddSeriesOfOneBowler<true>(league, fixture, *one, side, position, games, updateDue);
         else
@@ -199,14 +200,14 @@ void AddPosition(League& league, CFixture& fixture, int side, int position, BOOL
         CPlayer* bowler = fixture.m_pPlayer[side][g][position];
         if (!bowler || !CountsForBowler(fixture, side, position, g)) continue;
         // A bowler who may not latch now may not after more games either: asked once per run of games.
-        const bool latches = bowler != owed && bowler->AverageMayLatch(league.m_HandicapCompetition);
+        const bool latches = bowler != owed && bowler->AverageMayLatch(competition);
         if (bowler != owed) settle();
         if (hcp)
             AddGame<true>(fixture, *bowler, flags, side, position, g);
         else
             AddGame<false>(fixture, *bowler, flags, side, position, g);
         if (latches)
-            bowler->CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage);
+            bowler->CalcAverage(competition, league.m_GamesWithEnteringAverage);
         else
             owed = bowler;
     }
@@ -222,7 +223,7 @@ void AddPosition(League& league, CFixture& fixture, int side, int position, BOOL
                        : (g == 0 || g < SlotWalk::LeagueGames(league)) && !SlotWalk::IsDefaulted(fixture, side, g);
             CPlayer* bowler = fixture.m_pPlayer[side][g][position];
             if (!bowled || !bowler) continue;
-            BringHandicapUpToDate(league, *bowler, fixture.m_Round);
+            BringHandicapUpToDate(league, *bowler, fixture.m_Round, competition);
             // That worked out his average too, and a second time on the same figures changes nothing.
             if (bowler == owed) owed = nullptr;
         }
@@ -292,7 +293,7 @@ void AccumulateSubstituteStats(League& league, CFixture& fixture, int side, BOOL
             if (!hcp) continue;
             Raise(sub->m_CalcHighSeriesHcap, groups[i].pins + groups[i].games * sub->m_Handicap);
             // Whatever the recalculation frequency: his next match as a substitute needs the new figure.
-            BringHandicapUpToDate(league, *sub, fixture.m_Round);
+            BringHandicapUpToDate(league, *sub, fixture.m_Round, competition);
         }
     }
 }

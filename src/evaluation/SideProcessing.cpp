@@ -66,6 +66,9 @@ public:
     }
 
 private:
+    // The competition the side is taken into.
+    BOOL Taken() const { return m_Hcp ? Competition::Handicap : Competition::Scratch; }
+
     // A position-round match set from one competition's standings is bowled for that competition only,
     // unless the league counts position games in both.
     bool BelongsToCompetition() const {
@@ -175,9 +178,10 @@ private:
                 int& handicap = f.m_Handicap[g][side][i];
                 if (flags & FixtureSlotFlags::ForGame(Blind, g)) {
                     // Scored before the counts grow: the deduction of this game counts the blinds before it.
-                    f.m_Score[g][side][i] = static_cast<WORD>(AbsentSlotScore(m_League, &f, side, i, g, asRobot));
-                    average = AbsentSlotAverage(m_League, &f, side, i, g, asRobot);
-                    if (hcp) handicap = AbsentSlotHandicap(m_League, &f, side, i, g, asRobot);
+                    f.m_Score[g][side][i] =
+                        static_cast<WORD>(AbsentSlotScore(m_League, &f, side, i, g, asRobot, Taken()));
+                    average = AbsentSlotAverage(m_League, &f, side, i, g, asRobot, Taken());
+                    if (hcp) handicap = AbsentSlotHandicap(m_League, &f, side, i, g, asRobot, Taken());
                     if (!gameDefaulted) {
                         if (team) ++TeamBlindGames(*team);
                         if (bowler) ++PlayerBlindGames(*bowler);

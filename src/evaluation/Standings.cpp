@@ -17,8 +17,8 @@
 // Steps of this file alone.
 // Takes one side into the pass (once; not when it has not bowled or bowled at or after the cut-off);
 // `pass` is the standings pass that takes it, none for a side taken on its own.
-static void ProcessFixtureSideA(League& league, CFixture* fixture, StandingsPass* pass = nullptr);
-static void ProcessFixtureSideB(League& league, CFixture* fixture, StandingsPass* pass = nullptr);
+static void ProcessFixtureSideA(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass);
+static void ProcessFixtureSideB(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass);
 
 namespace {
 
@@ -191,8 +191,7 @@ private:
 
 }  // namespace
 
-void ComputeStandings(League& league, int lastRound) {
-    const BOOL competition = league.m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
+void ComputeStandings(League& league, int lastRound, BOOL competition) {
     const RoundDates dates = RoundDates::Build(league);
     league.m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
 
@@ -220,8 +219,9 @@ void ComputeStandings(League& league, int lastRound) {
         else
             AccumulatePlayerStatsScratch(league, f);
     };
-    auto processSide = [&league, &pass](CFixture* f, int side) {
-        side == CFixture::kSideA ? ProcessFixtureSideA(league, f, &pass) : ProcessFixtureSideB(league, f, &pass);
+    auto processSide = [&league, &pass, competition](CFixture* f, int side) {
+        side == CFixture::kSideA ? ProcessFixtureSideA(league, f, competition, &pass)
+                                 : ProcessFixtureSideB(league, f, competition, &pass);
     };
 
     league.m_CurrentSplitIndex = 1;
@@ -246,14 +246,14 @@ void ComputeStandings(League& league, int lastRound) {
                 nextLegacySplit += league.m_LegacySplitLength;
             }
             if (splitStarts) {
-                ResetSplitTotals(league, 0);
+                ResetSplitTotals(league, competition);
                 if (league.m_ResetPlayerStatsEachSplit)
-                    for (CPlayer* player : league.m_Players) player->ResetStatistics();
+                    for (CPlayer* player : league.m_Players) player->ResetStatistics(competition);
                 ++league.m_CurrentSplitIndex;
             }
         }
 
-        // The sides bowled in &league window, in the order they were bowled; at equal times side B first.
+        // The sides bowled in this window, in the order they were bowled; at equal times side B first.
         bowledA.Collect(windowEnd, sidesA);
         bowledB.Collect(windowEnd, sidesB);
         auto a = sidesA.begin();
@@ -265,13 +265,13 @@ void ComputeStandings(League& league, int lastRound) {
             processSide(f, takeB ? CFixture::kSideB : CFixture::kSideA);
             if (BowledBefore(*f, other, windowEnd)) {
                 processSide(f, other);
-                ComputeMatchPoints(league, f, &pass);
+                ComputeMatchPoints(league, f, competition, &pass);
             }
             addGames(f);
         }
 
         // In list order: the matches of earlier rounds take their points once their second side is in
-        // (a side counted in a later window), and the sides of &league round not yet taken are.
+        // (a side counted in a later window), and the sides of this round not yet taken are.
         std::vector<Listed>& awaiting = rounds.Awaiting();
         const std::vector<Listed>& current = rounds.Round(round);
         auto early = awaiting.begin();
@@ -279,17 +279,17 @@ void ComputeStandings(League& league, int lastRound) {
         while (early != awaiting.end() || now != current.end()) {
             if (now == current.end() || (early != awaiting.end() && early->index < now->index)) {
                 CFixture* f = (early++)->fixture;
-                if (f->m_CountedA && f->m_CountedB) ComputeMatchPoints(league, f, &pass);
+                if (f->m_CountedA && f->m_CountedB) ComputeMatchPoints(league, f, competition, &pass);
                 continue;
             }
             CFixture* f = (now++)->fixture;
             if (f->m_CountedA && f->m_CountedB) continue;
             const bool bowledA = BowledBefore(*f, CFixture::kSideA, windowEnd);
             const bool bowledB = BowledBefore(*f, CFixture::kSideB, windowEnd);
-            if (bowledA) ProcessFixtureSideA(league, f, &pass);
-            if (bowledB) ProcessFixtureSideB(league, f, &pass);
+            if (bowledA) ProcessFixtureSideA(league, f, competition, &pass);
+            if (bowledB) ProcessFixtureSideB(league, f, competition, &pass);
             addGames(f);
-            if (bowledA && bowledB) ComputeMatchPoints(league, f, &pass);
+            if (bowledA && bowledB) ComputeMatchPoints(league, f, competition, &pass);
         }
         std::erase_if(awaiting, [competition](const Listed& l) { return PointsDone(*l.fixture, competition); });
 
@@ -297,7 +297,7 @@ void ComputeStandings(League& league, int lastRound) {
             league.m_RecalcFrequency == 1 || (league.m_RecalcFrequency > 1 && round % league.m_RecalcFrequency == 0);
         if (competition == Competition::Handicap && handicapsDue) {
             for (CPlayer* player : league.m_Players) {
-                // Bowlers brought up to date after their own match of &league round keep that figure.
+                // Bowlers brought up to date after their own match of this round keep that figure.
                 if ((player->m_Status & PlayerStatus::Resigned) || player->m_RobotNumber != 0 ||
                     player->m_HandicapRound == round)
                     continue;
@@ -308,7 +308,7 @@ void ComputeStandings(League& league, int lastRound) {
         }
     }
 
-    if (league.m_PyramidScoring) ComputePyramidPoints(league, lastRound);
+    if (league.m_PyramidScoring) ComputePyramidPoints(league, lastRound, competition);
     if (league.m_TeamOrder != kTeamOrderNone && league.m_TeamOrder != kTeamOrderRepeatLastRound)
         for (CTeam* team : league.m_Teams) team->SortMembers();
 }
@@ -339,7 +339,7 @@ int CollectPlayedFixturesB(League& league, std::vector<CFixture*>& list, CTime w
 
 namespace {
 
-void ProcessFixtureSide(League& league, CFixture& f, int side, StandingsPass* pass) {
+void ProcessFixtureSide(League& league, CFixture& f, int side, BOOL competition, StandingsPass* pass) {
     league.m_EnteringAverageCutoffReached =
         league.m_EnteringAverageCutoffRound != 0 && f.m_Round >= league.m_EnteringAverageCutoffRound ? TRUE : FALSE;
 
@@ -353,7 +353,6 @@ void ProcessFixtureSide(League& league, CFixture& f, int side, StandingsPass* pa
     if (Counted(f, side) || !f.HasBowled(side)) return;
     if (league.m_AsOfCutoff && DatePlayed(f, side) >= league.m_AsOfCutoffTime) return;
 
-    const BOOL competition = league.m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
     CTeam* team = side == CFixture::kSideA ? f.m_pTeamA : f.m_pTeamB;
     if (team && team->m_StartRound != 0 && team->m_StartRound == f.m_Round) StartFilledVacancy(*team, competition);
 
@@ -365,23 +364,23 @@ void ProcessFixtureSide(League& league, CFixture& f, int side, StandingsPass* pa
 
     // Two sides that bowled together are one event.
     if (side == CFixture::kSideA && f.m_PlayedB && f.m_DatePlayedB == f.m_DatePlayedA)
-        ProcessFixtureSide(league, f, CFixture::kSideB, pass);
+        ProcessFixtureSide(league, f, CFixture::kSideB, competition, pass);
 }
 
 }  // namespace
 
-static void ProcessFixtureSideA(League& league, CFixture* fixture, StandingsPass* pass) {
-    if (fixture) ProcessFixtureSide(league, *fixture, CFixture::kSideA, pass);
+static void ProcessFixtureSideA(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass) {
+    if (fixture) ProcessFixtureSide(league, *fixture, CFixture::kSideA, competition, pass);
 }
 
-static void ProcessFixtureSideB(League& league, CFixture* fixture, StandingsPass* pass) {
-    if (fixture) ProcessFixtureSide(league, *fixture, CFixture::kSideB, pass);
+static void ProcessFixtureSideB(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass) {
+    if (fixture) ProcessFixtureSide(league, *fixture, CFixture::kSideB, competition, pass);
 }
 
-void ResetSplitTotals(League& league, int /*unused*/) {
+void ResetSplitTotals(League& league, BOOL competition) {
     // Season games, drawn matches, pyramid points and blind games run on across splits.
     for (CTeam* team : league.m_Teams) {
-        if (league.m_HandicapCompetition) {
+        if (competition == Competition::Handicap) {
             team->m_WonH = team->m_LostH = 0;
             team->m_PinsH = 0;
             team->m_HandicapPinsH = 0;
@@ -407,5 +406,5 @@ void ResetSplitTotals(League& league, int /*unused*/) {
         }
     }
     if (league.m_ResetHighStatsEachSplit)
-        for (CPlayer* player : league.m_Players) ClearPlayerHighs(*player, league.m_HandicapCompetition);
+        for (CPlayer* player : league.m_Players) ClearPlayerHighs(*player, competition);
 }

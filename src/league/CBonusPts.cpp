@@ -44,32 +44,32 @@ int CBonusPts::Margin(const League& league, bool equalGainsApplies) const {
     return m_To - (equalGainsApplies && league.m_EqualAverageGainsOverPoints ? 1 : 0);
 }
 
-int CBonusPts::AwardedPoints(const League& league) const {
-    return league.m_PetersenPoints.WinPoints(m_Points, league.m_HandicapCompetition, league.IsHandicapAndScratch());
+int CBonusPts::AwardedPoints(const League& league, BOOL competition) const {
+    return league.m_PetersenPoints.WinPoints(m_Points, competition, league.IsHandicapAndScratch());
 }
 
-CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& league) const {
-    return {m_Rules, AwardedPoints(league), Margin(league, (m_Rules & BonusRule::OverAverageBy) != 0),
+CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& league, BOOL competition) const {
+    return {m_Rules, AwardedPoints(league, competition), Margin(league, (m_Rules & BonusRule::OverAverageBy) != 0),
             league.m_GamesPerMatch};
 }
 
-int CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average) const {
+int CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average, BOOL competition) const {
     if (!player || player->m_RobotNumber != 0) return 0;
     const League* doc = m_League ? m_League : player->m_League;
     if (!doc) return 0;
-    return PrepareSoloTest(*doc).Bonus(score, average);
+    return PrepareSoloTest(*doc, competition).Bonus(score, average);
 }
 
-int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture) const {
+int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, BOOL competition) const {
     if (!fixture) return 0;
     const int side = sideB ? CFixture::kSideB : CFixture::kSideA;
     std::array<int, CFixture::kMaxGames> gameTotals{};
     for (int g = 0; g < CFixture::kMaxGames; ++g) gameTotals[g] = fixture->GameTotal(side, g, FALSE);
-    return CalcFixtureBonus(sideB, fixture, gameTotals);
+    return CalcFixtureBonus(sideB, fixture, gameTotals, competition);
 }
 
-int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture,
-                                const std::array<int, CFixture::kMaxGames>& gameTotals) const {
+int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, const std::array<int, CFixture::kMaxGames>& gameTotals,
+                                BOOL competition) const {
     if (!fixture) return 0;
     const League* doc = m_League ? m_League : fixture->m_League;
     if (!doc) return 0;
@@ -81,7 +81,7 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture,
     // An EqualsAverage rule reaching here is paid by the same over test: the team form has no equality rule.
     const int margin = Margin(*doc, true);
     const int leagueGames = std::clamp<int>(doc->m_GamesPerMatch, 0, CFixture::kMaxGames);
-    const int points = AwardedPoints(*doc);
+    const int points = AwardedPoints(*doc, competition);
     // A cell holds one rule's points: even 255 half points in hundredths fit in a word.
     const WORD cell = static_cast<WORD>(points);
 

@@ -354,9 +354,8 @@ void CPlayer::ClearHighs(BOOL hcp) {
     m_HighVenue[figures.highSeriesSlot] = 0;
 }
 
-void CPlayer::ResetStatistics() {
+void CPlayer::ResetStatistics(BOOL hcp) {
     if (!m_League) return;
-    const BOOL hcp = m_League->m_HandicapCompetition;
     const CompetitionFigures& figures = FiguresOf(hcp);
     // A handicap split starts the bowler on the average he ended the last one with.
     m_EnteringAverage = hcp && m_GamesH ? static_cast<WORD>(m_PinsH * kTenths / m_GamesH) : 0;

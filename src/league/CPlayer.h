@@ -77,8 +77,8 @@ public:
     BOOL HitTest(const QTransform& logicalToDevice, const QPoint& point) const;
     double GetAverageChange();
     double GetPercentGamesPlayed(int hcp, int round) const;
-    // Clears the figures of the competition being evaluated, at the start of a split.
-    void ResetStatistics();
+    // Clears the figures of one competition (hcp: the handicap one), at the start of a split.
+    void ResetStatistics(BOOL hcp);
     // Clears the four season highs of one competition, the highs by game and their venues.
     void ClearHighs(BOOL hcp);
     // Asks whether to change a player who has reached the league's blind-game limit, when blindBit marks the

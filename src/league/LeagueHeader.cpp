@@ -280,7 +280,7 @@ void LoadLeagueHeader(Archive& ar, League& league) {
         ar >> league.m_VicePresidentName >> league.m_VicePresidentPhone >> league.m_NumByeTeams;
         ReadLanes(ar, league.m_CustomLanes, matches);
     } else {
-        // BYE teams came with &league version; a count left from the league before would make &league
+        // BYE teams came with this version; a count left from the league before would make this
         // league look incomplete.
         league.m_NumByeTeams = 0;
     }

@@ -341,7 +341,7 @@ void SerializeLeagueTail(Archive& ar, League& league) {
         league.m_TailInts.fill(0);
     }
     for (BYTE& points : league.m_HiTeamGamePoints) points &= static_cast<BYTE>(~kHiTeamGameSwitch);
-    // The largest adjustment came with &league version; older leagues get the default, not the value
+    // The largest adjustment came with this version; older leagues get the default, not the value
     // of the league open before.
     if (!storing && v < kVersionPyramidAdjust) league.m_PyramidMaxAdjust = kDefaultPyramidMaxAdjust;
 

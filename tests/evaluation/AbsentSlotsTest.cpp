@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/AbsentSlots.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 #include "support/LeagueBuilder.h"
@@ -20,7 +21,6 @@ protected:
     void SetUp() override {
         doc.m_GamesPerMatch = 3;
         doc.m_HandicapLeague = TRUE;
-        doc.m_HandicapCompetition = TRUE;
         LeagueBuilder(doc)
             .Teams(2, 3)
             .Fixture(1, 1, 2)
@@ -45,9 +45,16 @@ protected:
         team->m_GamesS = 6;
     }
     CBlindScore& Rule(int entry) { return *doc.m_pBlindScore[entry]; }
-    int Score(BYTE asDefaultRobot = 0) { return AbsentSlotScore(doc, f, kA, 0, kGame, asDefaultRobot); }
-    int Handicap(BYTE asDefaultRobot = 0) { return AbsentSlotHandicap(doc, f, kA, 0, kGame, asDefaultRobot); }
-    int Average(BYTE asDefaultRobot = 0) { return AbsentSlotAverage(doc, f, kA, 0, kGame, asDefaultRobot); }
+    int Score(BYTE asDefaultRobot = 0) { return AbsentSlotScore(doc, f, kA, 0, kGame, asDefaultRobot, competition); }
+    int Handicap(BYTE asDefaultRobot = 0) {
+        return AbsentSlotHandicap(doc, f, kA, 0, kGame, asDefaultRobot, competition);
+    }
+    int Average(BYTE asDefaultRobot = 0) {
+        return AbsentSlotAverage(doc, f, kA, 0, kGame, asDefaultRobot, competition);
+    }
+
+    // The competition the slot is worked out in.
+    BOOL competition = Competition::Handicap;
 
     League doc;
     CFixture* f = nullptr;
@@ -108,7 +115,7 @@ TEST_F(AbsentSlots, TeamAverageBeforeTheTeamHasBowled) {
     EXPECT_EQ(Score(), 150) << "handicap competition: the flat gross score";
     EXPECT_EQ(Handicap(), 0);
     EXPECT_EQ(Average(), 150);
-    doc.m_HandicapCompetition = FALSE;
+    competition = Competition::Scratch;
     EXPECT_EQ(Score(), 120) << "scratch competition: the flat score";
     EXPECT_EQ(Average(), 120);
 
@@ -174,7 +181,7 @@ TEST_F(AbsentSlots, IncrementalBlindDeductions) {
     doc.m_IncrementalBlindMode = 2;
     doc.FindTeam(1)->m_BlindGamesH = 21;
     EXPECT_EQ(Score(), 160);
-    doc.m_HandicapCompetition = FALSE;
+    competition = Competition::Scratch;
     own->m_PinsS = 1800;
     own->m_GamesS = 10;
     EXPECT_EQ(Score(), 170) << "the team has no scratch blind games";
@@ -245,10 +252,10 @@ TEST_F(AbsentSlots, DefaultRobotAndNumbersThatNameNoRule) {
     EXPECT_EQ(Handicap(1), 0);
     EXPECT_EQ(Average(1), 0);
 
-    EXPECT_EQ(AbsentSlotScore(doc, nullptr, kA, 0, 0, 0), 0);
-    EXPECT_EQ(AbsentSlotScore(doc, f, 2, 0, 0, 0), 0);
-    EXPECT_EQ(AbsentSlotHandicap(doc, f, kA, CFixture::kMaxPlayersPerTeam, 0, 0), 0);
-    EXPECT_EQ(AbsentSlotAverage(doc, f, kA, 0, CFixture::kMaxGames, 0), 0);
+    EXPECT_EQ(AbsentSlotScore(doc, nullptr, kA, 0, 0, 0, competition), 0);
+    EXPECT_EQ(AbsentSlotScore(doc, f, 2, 0, 0, 0, competition), 0);
+    EXPECT_EQ(AbsentSlotHandicap(doc, f, kA, CFixture::kMaxPlayersPerTeam, 0, 0, competition), 0);
+    EXPECT_EQ(AbsentSlotAverage(doc, f, kA, 0, CFixture::kMaxGames, 0, competition), 0);
     // A slot nobody fills is scored from nothing, without a crash.
     f->SetPlayerA(0, nullptr);
     EXPECT_EQ(Score(), 120);

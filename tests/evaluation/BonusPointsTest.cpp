@@ -20,7 +20,7 @@ class BonusPoints : public PointsLeague {
 protected:
     void Bonus() {
         bonusA = bonusB = -1;
-        CalcBonusPoints(*doc, f, bonusA, bonusB);
+        CalcBonusPoints(*doc, f, bonusA, bonusB, competition);
     }
     int bonusA = 0, bonusB = 0;
 };
@@ -147,7 +147,7 @@ TEST_F(BonusPoints, WinningAllPoints) {
         SCOPED_TRACE(testing::Message() << "rule bits " << int(c.rules));
         Build(1, 3);
         AddRule(BonusRule::WinningAllPoints | c.rules, 0, 0, 6);
-        CalcAllPointsBonus(*doc, f, c.a, c.b);
+        CalcAllPointsBonus(*doc, f, c.a, c.b, competition);
         EXPECT_EQ(f->m_ScratchBonusA, c.bonusA);
         EXPECT_EQ(f->m_ScratchBonusB, c.bonusB);
         EXPECT_EQ(f->m_HandicapBonusA + f->m_HandicapBonusB, 0) << "the handicap figures are left alone";
@@ -163,7 +163,7 @@ TEST_F(BonusPoints, WinningAllPointsJoinsTheEvaluatedCompetition) {
     ScoresA({{150}});
     ScoresB({{100}});
     for (BOOL hcp : {FALSE, TRUE}) {
-        doc->m_HandicapCompetition = hcp;
+        competition = hcp;
         Compute();
     }
     EXPECT_EQ(f->m_ScratchPointsA, 2 + 2);
@@ -220,7 +220,7 @@ TEST_F(BonusPoints, UnderPetersenPointsEveryBonusIsInHundredths) {
         ScoresA({{160, 151}, {150, 150}});
         ScoresB({{150, 150}, {140, 140}});
         Bonus();
-        CalcAllPointsBonus(*doc, f, {2, 0}, {0, 2});
+        CalcAllPointsBonus(*doc, f, {2, 0}, {0, 2}, competition);
         const std::vector<int> paid = figures();
         if (c.unit == 1) {
             if (halfPoints.empty()) halfPoints = paid;

@@ -2,6 +2,7 @@
 
 #include "evaluation/CalendarLeague.h"
 #include "evaluation/Evaluate.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
 
@@ -110,10 +111,9 @@ TEST_F(EvaluationDriver, DivisionTablesCountTeamsAndTheTeamsBefore) {
 }
 
 TEST_F(EvaluationDriver, RecalculateAsOfDateBeforeTheFirstRoundCountsNothing) {
-    doc.m_HandicapCompetition = TRUE;
     Evaluate(doc);
     ResetSeasonStatistics(doc);
-    RecalculateAsOfDate(doc, RoundDate(1) - CTimeSpan(1, 0, 0, 0));
+    RecalculateAsOfDate(doc, RoundDate(1) - CTimeSpan(1, 0, 0, 0), Competition::Handicap);
     EXPECT_FALSE(doc.m_AsOfCutoff);
     EXPECT_EQ(Player(1).m_GamesH, 0);
     EXPECT_EQ(Player(1).m_Average, 180);
@@ -126,9 +126,8 @@ TEST_F(EvaluationDriver, RecalculateAsOfDateBeforeTheFirstRoundCountsNothing) {
 TEST_F(EvaluationDriver, RecalculateAsOfDateOnARoundsDateCountsTheSidesBowledBefore) {
     BowlSide(5, 1, kA, RoundDate(5) - CTimeSpan(2, 0, 0, 0));
     Score(3, 1, kA, 200);
-    doc.m_HandicapCompetition = TRUE;
     ResetSeasonStatistics(doc);
-    RecalculateAsOfDate(doc, RoundDate(5));
+    RecalculateAsOfDate(doc, RoundDate(5), Competition::Handicap);
     EXPECT_FALSE(doc.m_AsOfCutoff);
     EXPECT_TRUE(doc.m_SeasonComplete);
     EXPECT_EQ(Team(1).m_GamesH, 5 * kGames);

@@ -19,14 +19,13 @@ protected:
     // Individual points of the evaluated competition, straight from the duels.
     void Duels() {
         scrA = scrB = hcpA = hcpB = Row{};
-        CalcIndividualPoints(*doc, f, scrA, scrB, hcpA, hcpB);
+        CalcIndividualPoints(*doc, f, scrA, scrB, hcpA, hcpB, competition);
     }
     WORD Cell(int side, int position, int column) const {
-        const CFixture::PointCells& cells =
-            doc->m_HandicapCompetition ? f->m_HandicapPointCells : f->m_ScratchPointCells;
+        const CFixture::PointCells& cells = competition ? f->m_HandicapPointCells : f->m_ScratchPointCells;
         return cells[side][position * kColumns + column];
     }
-    WORD Wins(int player) { return doc->m_HandicapCompetition ? Player(player).m_WinsH : Player(player).m_WinsS; }
+    WORD Wins(int player) { return competition ? Player(player).m_WinsH : Player(player).m_WinsS; }
 
     Row scrA{}, scrB{}, hcpA{}, hcpB{};
 };
@@ -85,7 +84,7 @@ TEST_F(IndividualPoints, BlindScoresThatCannotWin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp << ", switches " << c.scratchSwitch << c.hcpSwitch);
         Build(2, 1);
-        doc->m_HandicapCompetition = c.hcp;
+        competition = c.hcp;
         doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
         doc->m_GamePoints = {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2};
         doc->m_OptionFlagBit19 = c.scratchSwitch;
@@ -139,7 +138,7 @@ TEST_F(IndividualPoints, SeriesEligibility) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp);
         Build(1, 3);
-        doc->m_HandicapCompetition = c.hcp;
+        competition = c.hcp;
         doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
         doc->m_OptionFlagBit19 = doc->m_BlindScoresCannotWinPoints = TRUE;
         doc->m_GamePoints = {0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2};
@@ -173,7 +172,7 @@ TEST_F(IndividualPoints, WinCounters) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp << ", counts points " << c.countsPoints
                                         << ", lineup change " << c.lineupChange);
         Build(1, 2);
-        doc->m_HandicapCompetition = c.hcp;
+        competition = c.hcp;
         doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
         doc->m_GamePoints = {0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 2, 2};
         doc->m_ScrIndividualSeriesPoints = doc->m_HcpIndividualSeriesPoints = 6;
@@ -191,7 +190,7 @@ TEST_F(IndividualPoints, WinCounters) {
 TEST_F(IndividualPoints, TeamHandicapDuelsAreBowledScratch) {
     for (BOOL teamHandicap : {FALSE, TRUE}) {
         Build(1, 1);
-        doc->m_HandicapCompetition = TRUE;
+        competition = TRUE;
         doc->m_HcpIndividualPoints = TRUE;
         doc->m_TeamHandicap = teamHandicap;
         doc->m_GamePoints[12] = 2;

@@ -51,7 +51,7 @@ TEST_F(MatchPoints, GamesAndTiesInHalfPoints) {
             EXPECT_EQ(Team(team).m_DrawnS, c.drawn);
             EXPECT_EQ(Team(team).m_WonH, 0);
         }
-        ComputeMatchPoints(*doc, f);
+        ComputeMatchPoints(*doc, f, competition);
         EXPECT_EQ(Team(1).m_WonS, c.pointsA) << "a match is taken once per pass";
         EXPECT_EQ(Team(1).m_GamesLostS, c.gamesLostA);
     }
@@ -63,7 +63,7 @@ TEST_F(MatchPoints, OnItsOwnAMatchIsSummedFromItsCells) {
     doc->m_GamePoints[0] = 2;
     ScoresA({{160}});
     ScoresB({{150}});
-    ComputeStandings(*doc, 1);
+    ComputeStandings(*doc, 1, competition);
     ASSERT_TRUE(f->m_ScratchPointsDone);
     EXPECT_EQ(f->m_ScratchPointsA, 2);
     EXPECT_EQ(f->m_ScratchPointsB, 0);
@@ -81,7 +81,7 @@ TEST_F(MatchPoints, MatchMaximaComeFromThePassOrFromTheSettings) {
     doc->m_GamePoints[0] = 2;
     ScoresA({{160}});
     ScoresB({{150}});
-    ComputeStandings(*doc, 1);
+    ComputeStandings(*doc, 1, competition);
     EXPECT_EQ(doc->m_PositionRoundWork[1], 2);
     EXPECT_EQ(Team(2).m_LostS, 2);
 
@@ -193,7 +193,7 @@ TEST_F(MatchPoints, BothCompetitionsWithPetersenForOne) {
     f->m_PointsAdjust = {10, 0, -50, 0};  // already in hundredths, as the totals they join
 
     constexpr int kMaximum = (3 + 4) * 50;  // an odd number of half points is 3.50 points
-    doc->m_HandicapCompetition = FALSE;
+    competition = Competition::Scratch;
     Compute();
     EXPECT_EQ(f->m_ScratchPointCells[kA][kTeamCell], 150);
     EXPECT_EQ(f->m_ScratchPointCells[kA][kSeriesCell], 200) << "no pinfall points without the scratch switch";
@@ -204,7 +204,7 @@ TEST_F(MatchPoints, BothCompetitionsWithPetersenForOne) {
     EXPECT_EQ(Team(1).m_LostS, kMaximum - 300);
     EXPECT_EQ(Team(2).m_LostS, kMaximum);
 
-    doc->m_HandicapCompetition = TRUE;
+    competition = Competition::Handicap;
     Compute();
     // 160 pins with handicap at 50 a point: 3.10 points; 150 pins: 3.00.
     EXPECT_EQ(f->m_HandicapPointCells[kB][kTeamCell], 150);
@@ -269,7 +269,7 @@ TEST_F(MatchPoints, PositionRoundCountsInTheCompetitionThatSetIt) {
         f->m_PositionRound = TRUE;
         f->m_PositionRoundScratch = c.setFromScratch;
         doc->m_PositionGamesBoth = c.bothCompetitions;
-        doc->m_HandicapCompetition = c.hcp;
+        competition = c.hcp;
         Compute();
         EXPECT_EQ(c.hcp ? f->m_HandicapPointsDone : f->m_ScratchPointsDone, c.taken);
         EXPECT_EQ(c.hcp ? Team(1).m_WonH : Team(1).m_WonS, c.taken ? 2 : 0);
@@ -294,7 +294,7 @@ TEST_F(MatchPoints, HighTeamGameAndRuleBonus) {
         AddRule(0, 100, 120, 2);  // solo range: one game of each side
         ScoresA({{150, 110}});
         ScoresB({{150, 120}});
-        doc->m_HandicapCompetition = c.hcp;
+        competition = c.hcp;
         Compute();
         for (int side : {kA, kB}) {
             const int bonus = c.hcp ? (side == kA ? f->m_HandicapBonusA : f->m_HandicapBonusB)

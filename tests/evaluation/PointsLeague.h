@@ -6,6 +6,7 @@
 
 #include "evaluation/MatchPoints.h"
 #include "evaluation/StandingsPass.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
 
@@ -20,6 +21,7 @@ protected:
     void NewLeague() {
         m_League = std::make_unique<League>();
         doc = m_League.get();
+        competition = Competition::Scratch;
     }
     void Build(int players, int games) {
         NewLeague();
@@ -42,14 +44,14 @@ protected:
     // A pass of the evaluated competition takes the match afresh, clearing only that competition's
     // figures of the fixture, as the standings pass does; on its own unless a pass is given.
     void Compute(StandingsPass* pass = nullptr) {
-        if (doc->m_HandicapCompetition) {
+        if (competition == Competition::Handicap) {
             f->m_HandicapPointsDone = FALSE;
             f->m_HandicapPointsA = f->m_HandicapPointsB = f->m_HandicapBonusA = f->m_HandicapBonusB = 0;
         } else {
             f->m_ScratchPointsDone = FALSE;
             f->m_ScratchPointsA = f->m_ScratchPointsB = f->m_ScratchBonusA = f->m_ScratchBonusB = 0;
         }
-        ComputeMatchPoints(*doc, f, pass);
+        ComputeMatchPoints(*doc, f, competition, pass);
     }
     CTeam& Team(int number) { return *doc->FindTeam(static_cast<WORD>(number)); }
     CPlayer& Player(int number) { return *doc->FindPlayer(static_cast<WORD>(number)); }
@@ -65,4 +67,6 @@ protected:
     std::unique_ptr<League> m_League = std::make_unique<League>();
     League* doc = m_League.get();
     CFixture* f = nullptr;
+    // The competition the match is taken into.
+    BOOL competition = Competition::Scratch;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "evaluation/Standings.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
 
@@ -59,7 +60,7 @@ TEST_F(PyramidPoints, EqualTotalsShareTheirPositions) {
     // Teams 1, 3 and 5 tie for the highest game: positions 1 to 3 shared, (10 + 8 + 6) x 2 / 3 = 16 each,
     // 20 - 16 = 4 lost; team 2 takes position 4 alone, teams 4 and 6 share 5 and 6: (2 + 1) x 2 / 2 = 3.
     PlayRound(1, {200, 150, 200, 100, 200, 100});
-    ComputePyramidPoints(doc, 1);
+    ComputePyramidPoints(doc, 1, Competition::Scratch);
     EXPECT_EQ(Won(), (std::vector<int>{16, 8, 16, 3, 16, 3}));
     EXPECT_EQ(Lost(), (std::vector<int>{4, 12, 4, 17, 4, 17}));
 
@@ -73,11 +74,10 @@ TEST_F(PyramidPoints, EqualTotalsShareTheirPositions) {
 }
 
 TEST_F(PyramidPoints, SeriesAndHandicapCompetition) {
-    doc.m_HandicapCompetition = TRUE;
     doc.m_PyramidScoreGame = {FALSE, FALSE, FALSE, FALSE, TRUE};
     PlayRound(1, {200, 150, 100, 120, 90, 80});
     doc.FindFixture(1, 3)->m_Handicap[0][kB][0] = 200;  // team 6 bowls 80 + 200
-    ComputePyramidPoints(doc, 1);
+    ComputePyramidPoints(doc, 1, Competition::Handicap);
     EXPECT_EQ(Team(6).m_PyramidWonH, 20);
     EXPECT_EQ(Team(1).m_PyramidWonH, 16);
     EXPECT_EQ(doc.FindFixture(1, 3)->m_HandicapGamePointsB[4], 20) << "the series entry";
@@ -88,7 +88,7 @@ TEST_F(PyramidPoints, TeamWithoutAFixtureSharesTheLastPlaces) {
     LeagueBuilder(doc).Teams(1, 1);  // team 7 has no match in the round
     doc.m_PyramidPoints = Table({10, 8, 6, 4, 2, 1, 1});
     PlayRound(1, {200, 190, 180, 170, 160, 0});
-    ComputePyramidPoints(doc, 1);
+    ComputePyramidPoints(doc, 1, Competition::Scratch);
     // Team 6 (0 pins) and team 7 (no match) share positions 6 and 7: (1 + 1) x 2 / 2 = 2.
     EXPECT_EQ(Team(6).m_PyramidWonS, 2);
     EXPECT_EQ(Team(7).m_PyramidWonS, 2);
@@ -101,12 +101,12 @@ TEST_F(PyramidPoints, AnUnfinishedRoundStopsThePointsForTheRestOfTheCall) {
     PlayRound(3, {200, 150, 100, 120, 90, 80});
     doc.FindFixture(2, 3)->m_PlayedB = 0;
     doc.FindFixture(3, 1)->m_ScratchPyramidA = 99;  // left from an earlier evaluation
-    ComputePyramidPoints(doc, 3);
+    ComputePyramidPoints(doc, 3, Competition::Scratch);
     EXPECT_EQ(Team(1).m_PyramidWonS, 20) << "round 1 only";
     EXPECT_EQ(doc.FindFixture(2, 1)->m_ScratchPyramidA, 0);
     EXPECT_EQ(doc.FindFixture(3, 1)->m_ScratchPyramidA, 0) << "cleared all the same";
 
-    ComputePyramidPoints(doc, 0);
+    ComputePyramidPoints(doc, 0, Competition::Scratch);
     EXPECT_EQ(Team(1).m_PyramidWonS, 20) << "nothing below round 1";
 }
 
@@ -118,7 +118,7 @@ TEST_F(PyramidPoints, DefaultedSidesAdjustmentsAndShortTables) {
     match1.m_PointsAdjust[0] = 7;  // handicap side A: another competition
     // Positions 5 and 6 are worth nothing: a stored zero and the end of a short table.
     doc.m_PyramidPoints = Table({10, 8, 6, 4, 255});
-    ComputePyramidPoints(doc, 1);
+    ComputePyramidPoints(doc, 1, Competition::Scratch);
     EXPECT_EQ(Team(2).m_PyramidWonS, 5) << "a defaulted side earns nothing but keeps its adjustment";
     EXPECT_EQ(Team(2).m_PyramidLostS, 0);
     EXPECT_EQ(match1.m_ScratchPyramidB, 0);
@@ -131,7 +131,7 @@ TEST_F(PyramidPoints, DefaultedSidesAdjustmentsAndShortTables) {
 TEST_F(PyramidPoints, NothingWithoutPyramidScoring) {
     PlayRound(1, {200, 150, 100, 120, 90, 80});
     doc.m_PyramidScoring = FALSE;
-    ComputePyramidPoints(doc, 1);
+    ComputePyramidPoints(doc, 1, Competition::Scratch);
     EXPECT_EQ(Won(), (std::vector<int>(6, 0)));
 }
 

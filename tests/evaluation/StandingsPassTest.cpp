@@ -6,6 +6,7 @@
 #include "evaluation/CalendarLeague.h"
 #include "evaluation/Evaluate.h"
 #include "evaluation/Standings.h"
+#include "league/Competition.h"
 #include "league/League.h"
 
 namespace {
@@ -247,7 +248,6 @@ TEST_F(StandingsPass, TheReferenceIsTheAverageOfTheCompetitionEvaluated) {
     p.m_PinsS = 3 * 190;
     p.m_Average = 170;
     doc.m_ImprovementGamesFlag = 0;  // no figure can latch
-    doc.m_HandicapCompetition = FALSE;
     F(1, 1).m_League = &doc;
     ProcessSideAScratch(doc, &F(1, 1));
     EXPECT_EQ(p.m_GamesOverAverageS, 0) << "180 is not over 190";
@@ -282,10 +282,9 @@ TEST_F(StandingsPass, ARoundBeyondTheDateListIsCountedByDateAlone) {
 
 TEST_F(StandingsPass, ComputeStandingsOfRoundZeroClearsThePassAndCountsNothing) {
     EvaluateTo(6);
-    doc.m_HandicapCompetition = TRUE;
     F(3, 1).m_HandicapPointsA = 99;
     ResetSeasonStatistics(doc);
-    ComputeStandings(doc, 0);
+    ComputeStandings(doc, 0, Competition::Handicap);
     for (const CFixture* f : doc.m_Fixtures) {
         EXPECT_FALSE(f->m_CountedA || f->m_CountedB || f->m_StatsAddedA || f->m_StatsAddedB);
         EXPECT_FALSE(f->m_HandicapPointsDone);

@@ -507,7 +507,6 @@ TEST_F(CPlayerTest, AverageBusterPoints) {
 }
 
 TEST_F(CPlayerTest, ResetStatisticsOfTheHandicapCompetition) {
-    doc.m_HandicapCompetition = TRUE;
     doc.m_HcpCombined = TRUE;  // basis 200, 75 per cent
     player->m_GamesH = 9;
     player->m_PinsH = 1845;  // 205.0
@@ -520,7 +519,7 @@ TEST_F(CPlayerTest, ResetStatisticsOfTheHandicapCompetition) {
     player->m_WindowS = {190};
     player->m_StoredImprovedBase = 1900;
 
-    player->ResetStatistics();
+    player->ResetStatistics(TRUE);
     EXPECT_EQ(player->m_EnteringAverage, 2050);
     EXPECT_EQ(player->m_GamesH, 0);
     EXPECT_EQ(player->m_PinsH, 0);
@@ -538,9 +537,8 @@ TEST_F(CPlayerTest, ResetStatisticsOfTheHandicapCompetition) {
     EXPECT_EQ(player->m_HighGameScratch, 230);
     EXPECT_EQ(player->m_WindowS, (QVector<WORD>{190}));
 
-    doc.m_HandicapCompetition = FALSE;
     player->m_StoredImprovedBase = 0;
-    player->ResetStatistics();
+    player->ResetStatistics(FALSE);
     EXPECT_EQ(player->m_EnteringAverage, 0);
     EXPECT_EQ(player->m_GamesS, 0);
     EXPECT_EQ(player->m_HighGameScratch, 0);
