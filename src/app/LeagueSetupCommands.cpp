@@ -17,23 +17,23 @@ namespace {
 constexpr std::array<int, 4> kCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP,
                                        ID_LEAGUE_MISC_SETUP};
 
+// What a live sheet is given: the league it writes; the handicap sheet, which also brings the figures on
+// show up to date at OK, what is shown and the document's flows.
+template <typename Sheet>
+void HandOver(Sheet& dlg, CQuorvelDoc& doc) {
+    dlg.m_League = &doc;
+}
+void HandOver(CDlg_Handicap_Setup& dlg, CQuorvelDoc& doc) {
+    dlg.m_Shown = &doc;
+    dlg.m_Flows = &doc;
+}
+
 // The live sheets write the league as they go and mark it modified themselves; however they close, the
 // league is evaluated again and shown.
 template <typename Sheet>
 void RunLiveSheet(CQuorvelView& view) {
-    CQuorvelDoc& doc = view.GetDocument();
     Sheet dlg;
-    dlg.m_League = &doc;
-    dlg.DoModal();
-    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
-}
-
-// The handicap sheet is live too, and at OK also brings the figures on show up to date.
-void RunHandicapSetup(CQuorvelView& view) {
-    CQuorvelDoc& doc = view.GetDocument();
-    CDlg_Handicap_Setup dlg;
-    dlg.m_Shown = &doc;
-    dlg.m_Flows = &doc;
+    HandOver(dlg, view.GetDocument());
     dlg.DoModal();
     FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
@@ -61,7 +61,7 @@ bool LeagueSetupCommand(CQuorvelView& view, int id) {
             RunLiveSheet<CDlg_Scratch_Setup>(view);
             return true;
         case ID_LEAGUE_HANDICAP_SETUP:
-            RunHandicapSetup(view);
+            RunLiveSheet<CDlg_Handicap_Setup>(view);
             return true;
         case ID_LEAGUE_MISC_SETUP:
             RunLiveSheet<CDlg_Misc_Setup>(view);

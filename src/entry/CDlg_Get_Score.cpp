@@ -134,6 +134,7 @@ void CDlg_Get_Score::OnInitDialog() {
         return;
     }
     m_PointsItem.m_Shown = m_Shown;
+    m_CellCompetition = m_Shown->m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
 
     DWORD random = 0;
     RegGetDword(kRegistryKey, kRegRandomScoreGenerator, random, 0);
@@ -415,15 +416,15 @@ void CDlg_Get_Score::DeriveCells(int side) {
             const bool nonQualifying = flags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, g);
             int& handicap = f.m_Handicap[g][side][r];
             if (blind) {
-                const auto score = static_cast<WORD>(
-                    AbsentSlotScore(*m_Shown, &f, side, r, g, marker, m_Shown->m_HandicapCompetition));
+                const auto score =
+                    static_cast<WORD>(AbsentSlotScore(*m_Shown, &f, side, r, g, marker, m_CellCompetition));
                 f.m_Score[g][side][r] = score;
                 scores[r][g] = score;
                 if (!defaulted && team) {
                     ++team->m_BlindGamesH;
                     ++team->m_BlindGamesS;
                 }
-                handicap = AbsentSlotHandicap(*m_Shown, &f, side, r, g, marker, m_Shown->m_HandicapCompetition);
+                handicap = AbsentSlotHandicap(*m_Shown, &f, side, r, g, marker, m_CellCompetition);
             } else if (defaulted) {
                 handicap = 0;
             } else if (!nonQualifying) {
@@ -474,12 +475,11 @@ void CDlg_Get_Score::ShowDatePlayed(int side) {
 
 void CDlg_Get_Score::ComputePoints(BOOL handicap) {
     CFixture& f = *m_pFixture;
-    if (handicap) m_Shown->m_HandicapCompetition = TRUE;
     CalcNewBowlerHandicapsA(*m_Shown, &f);
     CalcNewBowlerHandicapsB(*m_Shown, &f);
     // The cells are derived in the competition whose points follow, so the sheet shows what the
-    // evaluation will give.
-    if (!handicap) m_Shown->m_HandicapCompetition = FALSE;
+    // evaluation will give; the competition shown is not the sheet's to change.
+    m_CellCompetition = handicap ? Competition::Handicap : Competition::Scratch;
     RecalcCells();
     if (handicap && m_Shown->m_TeamHandicap) f.AssignHandicaps();
     if (handicap) {

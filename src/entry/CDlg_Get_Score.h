@@ -53,6 +53,9 @@ public:
     BOOL m_ScoresCompleteB = FALSE;
     BOOL m_HandicapMatch = FALSE;
     BOOL m_ScratchMatch = FALSE;
+    // The competition the blind and vacancy cells are derived in: the one shown at opening, then the one
+    // whose points were worked out last.
+    BOOL m_CellCompetition = FALSE;
     CTime m_AsOfDateA;
     CTime m_AsOfDateB;
     BOOL m_AutoTab = FALSE;

@@ -106,20 +106,15 @@ void Evaluate(League& league) {
     ResetSeasonStatistics(league);
     BuildDivisionTables(league);
 
-    {
-        // The records' own orders (a team's members by average, its ranking keys) read the competition
-        // shown, so each competition is shown while its pass and order run; the one shown before stays.
-        ScopedLeagueMode shown(league.m_HandicapCompetition);
-        if (league.m_HandicapLeague) {
-            shown.Set(Competition::Handicap);
-            ComputeStandings(league, league.m_CurrentRound, Competition::Handicap);
-            OrderStandingsHcap(league);
-        }
-        if (league.m_ScratchLeague) {
-            shown.Set(Competition::Scratch);
-            ComputeStandings(league, league.m_CurrentRound, Competition::Scratch);
-            OrderStandingsScratch(league);
-        }
+    // Each competition the league runs has a pass and an order of its own; the competition shown is
+    // left as it is.
+    if (league.m_HandicapLeague) {
+        ComputeStandings(league, league.m_CurrentRound, Competition::Handicap);
+        OrderStandingsHcap(league);
+    }
+    if (league.m_ScratchLeague) {
+        ComputeStandings(league, league.m_CurrentRound, Competition::Scratch);
+        OrderStandingsScratch(league);
     }
 
     EvaluateAwards(league, league.m_CurrentRound);
@@ -137,8 +132,6 @@ void ResetSeasonStatistics(League& league) {
 void RecalculateAsOfDate(League& league, CTime cutoff, BOOL competition) {
     league.m_AsOfCutoffTime = cutoff;
     const ScopedLeagueMode asOf(league.m_AsOfCutoff, TRUE);
-    // As in Evaluate, each pass shows its competition for the records' own orders.
-    ScopedLeagueMode shown(league.m_HandicapCompetition);
 
     if (league.m_RecalcFrequency > 1) {
         // The other competition first, the one asked for second; each adds to what the one before left.
@@ -146,7 +139,6 @@ void RecalculateAsOfDate(League& league, CTime cutoff, BOOL competition) {
         for (BOOL each : order) {
             const BOOL runs = each == Competition::Handicap ? league.m_HandicapLeague : league.m_ScratchLeague;
             if (!runs) continue;
-            shown.Set(each);
             ComputeStandings(league, league.m_CurrentRound - 1, each);
         }
     }
@@ -156,6 +148,5 @@ void RecalculateAsOfDate(League& league, CTime cutoff, BOOL competition) {
     int round = 1;
     while (round <= league.m_NumRounds && !(dates.At(round) > cutoff)) ++round;
     if (round > league.m_NumRounds) round = league.m_NumRounds;
-    shown.Set(competition);
     ComputeStandings(league, std::max(round - 1, 0), competition);
 }

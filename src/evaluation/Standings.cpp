@@ -310,7 +310,7 @@ void ComputeStandings(League& league, int lastRound, BOOL competition) {
 
     if (league.m_PyramidScoring) ComputePyramidPoints(league, lastRound, competition);
     if (league.m_TeamOrder != kTeamOrderNone && league.m_TeamOrder != kTeamOrderRepeatLastRound)
-        for (CTeam* team : league.m_Teams) team->SortMembers();
+        for (CTeam* team : league.m_Teams) team->SortMembers(competition);
 }
 
 namespace {

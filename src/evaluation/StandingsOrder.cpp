@@ -31,10 +31,12 @@ Rules RulesOf(const League& league, bool hcp) {
     return rules;
 }
 
-Selection::TeamRanking<Keys> ByRules(const Rules& rules) {
+// Ranks by the three rules' keys in one competition (hcp: the handicap one).
+Selection::TeamRanking<Keys> ByRules(const Rules& rules, BOOL hcp) {
     Selection::TeamRanking<Keys> ranking;
-    ranking.keyOf = [rules](const CTeam& team) -> std::optional<Keys> {
-        return Keys{team.GetRankingKey(rules[0]), team.GetRankingKey(rules[1]), team.GetRankingKey(rules[2])};
+    ranking.keyOf = [rules, hcp](const CTeam& team) -> std::optional<Keys> {
+        return Keys{team.GetRankingKey(rules[0], hcp), team.GetRankingKey(rules[1], hcp),
+                    team.GetRankingKey(rules[2], hcp)};
     };
     ranking.isDemoted = [](const CTeam& team) { return team.m_OmitFromStandings != 0; };
     return ranking;
@@ -44,7 +46,7 @@ void OrderStandings(League& league, bool hcp) {
     const Selection::TeamPlace position = Selection::Member(hcp ? &CTeam::m_OrderA : &CTeam::m_OrderB);
     Selection::ClearTeamPlaces(league.m_Teams, position);
     const int places = league.m_Teams.GetCount() - league.m_NumByeTeams;
-    const int last = Selection::PlaceTeams(league.m_Teams, places, position, ByRules(RulesOf(league, hcp)));
+    const int last = Selection::PlaceTeams(league.m_Teams, places, position, ByRules(RulesOf(league, hcp), hcp));
     if (last != 0) league.m_StandingsWork[1] = last;
 }
 
@@ -52,10 +54,12 @@ void OrderPyramidStandings(League& league, bool hcp) {
     Selection::ClearTeamPlaces(league.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
     const BYTE tieBreak = RulesOf(league, hcp)[kSecondRule];
     Selection::TeamRanking<Keys> ranking;
-    ranking.keyOf = [hcp, tieBreak](const CTeam& team) -> std::optional<Keys> {
+    // The tie-break is the competition shown's, as the pyramid tables are shown ones.
+    const BOOL shown = league.m_HandicapCompetition;
+    ranking.keyOf = [hcp, tieBreak, shown](const CTeam& team) -> std::optional<Keys> {
         const int won = hcp ? team.m_PyramidWonH : team.m_PyramidWonS;
         if (won < 0) return std::nullopt;
-        return Keys{won, team.GetRankingKey(tieBreak), 0};
+        return Keys{won, team.GetRankingKey(tieBreak, shown), 0};
     };
     // The handicap order leaves BYE teams out of its count; the scratch order has always counted them.
     const int places = hcp ? league.m_NumTeams : league.m_Teams.GetCount();
@@ -105,8 +109,9 @@ void OrderStandingsCombined(League& league, std::optional<WORD> basis) {
         if (rule == StandingsRule::PointsScored) rule = StandingsRule::Points;
         if (rule == StandingsRule::PercentageWins) rule = StandingsRule::CombinedPercentageWins;
     }
+    // The rules other than the points take the keys of the competition shown.
     Selection::PlaceTeams(league.m_Teams, league.m_Teams.GetCount(), Selection::Member(&CTeam::m_ReportPosition),
-                          ByRules(rules));
+                          ByRules(rules, league.m_HandicapCompetition));
 }
 
 void OrderPyramidStandingsScratch(League& league) {

@@ -96,9 +96,8 @@ void CTeam::Serialize(Archive& ar) {
     UnpackOptions();
 }
 
-int CTeam::GetRankingKey(BYTE mode) const {
+int CTeam::GetRankingKey(BYTE mode, BOOL hcp) const {
     if (!m_League) return 0;
-    const bool hcp = m_League->m_HandicapCompetition != 0;
     const std::int64_t won = hcp ? m_WonH : m_WonS;
     const std::int64_t lost = hcp ? m_LostH : m_LostS;
 
@@ -147,7 +146,7 @@ int CTeam::GetRankingKey(BYTE mode) const {
     return static_cast<std::int32_t>(key);
 }
 
-void CTeam::SortMembers() {
+void CTeam::SortMembers(BOOL hcp) {
     if (m_Members.size() < 2 || !m_League) return;
     const BYTE order = m_League->m_TeamOrder;
     if (order != kOrderByEnteringAverage && order != kOrderByAverage && order != kOrderBySurname &&
@@ -168,7 +167,7 @@ void CTeam::SortMembers() {
         double average = 0.0;
         if (player && order == kOrderByEnteringAverage) average = player->m_EnteringAverage;
         if (player && order == kOrderByAverage)
-            average = player->CalcAverage(m_League->m_HandicapCompetition, m_League->m_GamesWithEnteringAverage);
+            average = player->CalcAverage(hcp, m_League->m_GamesWithEnteringAverage);
         members.push_back({number, player, average});
     }
 

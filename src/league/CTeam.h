@@ -38,10 +38,12 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
 
-    // The team's standings key for one ranking mode in the competition being evaluated; larger is better.
-    int GetRankingKey(BYTE mode) const;
-    // Orders the roster by the league's member order.
-    void SortMembers();
+    // The team's standings key for one ranking mode in one competition (hcp: the handicap one); larger
+    // is better.
+    int GetRankingKey(BYTE mode, BOOL hcp) const;
+    // Orders the roster by the league's member order; an order by average takes the averages of one
+    // competition (hcp: the handicap one).
+    void SortMembers(BOOL hcp);
     // The members who are not robots, in roster order, each as the league's player or null for a number
     // that is no player of the league (such a number counts as a bowler). The lists that walk the bowlers
     // before the robots walk these; the roster keeps its own order, so drawing a list changes nothing.

@@ -58,12 +58,12 @@ int League::BuildFloatingSubsTeam() {
 
     if (m_FloatingSubsAsTeam) {
         m_pFloatingSubsTeam->m_Number = kFloatingSubsTeamNumber;
-        m_pFloatingSubsTeam->SortMembers();
+        m_pFloatingSubsTeam->SortMembers(m_HandicapCompetition);
     } else if (m_FloatingSubsTeamOption != 0) {
         // The pseudo team has a member order of its own; the league's is put back afterwards.
         const BYTE leagueOrder = m_TeamOrder;
         m_TeamOrder = m_FloatingSubsTeamOption;
-        m_pFloatingSubsTeam->SortMembers();
+        m_pFloatingSubsTeam->SortMembers(m_HandicapCompetition);
         m_TeamOrder = leagueOrder;
     }
     return count;

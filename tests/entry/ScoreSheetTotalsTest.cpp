@@ -111,6 +111,27 @@ TEST_F(ScoreSheetTotals, TheLastMissingScoreTicksPlayedAndShowsTheDate) {
     });
 }
 
+// The sheet works out the points of both competitions as the user types, each in its own competition;
+// the competition shown when it opened is the one shown after it, however it closes.
+TEST_F(ScoreSheetTotals, TheSheetLeavesTheCompetitionShownAsItWas) {
+    for (BOOL shown : {TRUE, FALSE}) {
+        for (bool ok : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "shown " << shown << (ok ? ", OK" : ", Escape"));
+            BuildPlayed(2);
+            doc->m_HandicapCompetition = shown;
+            Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
+                EXPECT_NE(sheet.ItemText(Ids(kA).hcpPoints), " ") << "the handicap points are worked out";
+                EXPECT_NE(sheet.ItemText(Ids(kA).scrPoints), " ") << "and the scratch points";
+                TypeRow(user, kA, 0, {190, 160, 170});
+                user.Focus(Cell(kB, 0, 0));
+                ok ? user.PressEnter() : user.PressEscape();
+                EXPECT_TRUE(sheet.IsEnded());
+            });
+            EXPECT_EQ(doc->m_HandicapCompetition, shown);
+        }
+    }
+}
+
 // ---- Cell recalculation ----
 
 class ScoreSheetRecalc : public ScoreSheetTotals {

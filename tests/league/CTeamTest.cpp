@@ -168,28 +168,27 @@ TEST_F(CTeamTest, RankingKeys) {
         {FALSE, 9, 0},
     };
     for (const Case& c : cases) {
-        doc.m_HandicapCompetition = c.hcp;
-        EXPECT_EQ(team->GetRankingKey(c.mode), c.key) << "mode " << int(c.mode) << (c.hcp ? " handicap" : " scratch");
+        EXPECT_EQ(team->GetRankingKey(c.mode, c.hcp), c.key)
+            << "mode " << int(c.mode) << (c.hcp ? " handicap" : " scratch");
     }
 
     doc.m_PyramidScoring = TRUE;
-    EXPECT_EQ(team->GetRankingKey(8), (90 + 30) * 10000 / (140 + 100));
+    EXPECT_EQ(team->GetRankingKey(8, FALSE), (90 + 30) * 10000 / (140 + 100));
 
     doc.m_Divisions = TRUE;
     doc.m_DivisionBase = 3;
     team->m_Division = 1;
-    EXPECT_EQ(team->GetRankingKey(0), 2001000);
+    EXPECT_EQ(team->GetRankingKey(0, FALSE), 2001000);
 }
 
 TEST_F(CTeamTest, RankingKeysWithoutAnythingToDivideBy) {
-    doc.m_HandicapCompetition = TRUE;
-    EXPECT_EQ(team->GetRankingKey(2), 0);
-    EXPECT_EQ(team->GetRankingKey(8), 0);
+    EXPECT_EQ(team->GetRankingKey(2, TRUE), 0);
+    EXPECT_EQ(team->GetRankingKey(8, TRUE), 0);
     team->m_PinsH = 1280;
-    EXPECT_EQ(team->GetRankingKey(4), 0) << "no games";
+    EXPECT_EQ(team->GetRankingKey(4, TRUE), 0) << "no games";
     team->m_GamesH = 16;
     doc.m_PlayersPerTeam = 0;
-    EXPECT_EQ(team->GetRankingKey(4), 0) << "no players per team";
+    EXPECT_EQ(team->GetRankingKey(4, TRUE), 0) << "no players per team";
 }
 
 TEST_F(CTeamTest, SortMembersByName) {
@@ -206,16 +205,16 @@ TEST_F(CTeamTest, SortMembersByName) {
     }
 
     doc.m_TeamOrder = 4;
-    team->SortMembers();
+    team->SortMembers(FALSE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{21, 24, 20, 23, 22}));
 
     doc.m_TeamOrder = 5;
-    team->SortMembers();
+    team->SortMembers(FALSE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{24, 23, 22, 21, 20}));
 
     doc.m_TeamOrder = 3;
     team->m_Members = {22, 20, 24};
-    team->SortMembers();
+    team->SortMembers(FALSE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{22, 20, 24}));
 }
 
@@ -223,10 +222,10 @@ TEST_F(CTeamTest, SortMembersByAverageKeepsEqualsInOrder) {
     const WORD entering[] = {1500, 1700, 1500, 1800};
     for (int i = 0; i < 4; ++i) doc.FindPlayer(static_cast<WORD>(i + 1))->m_EnteringAverage = entering[i];
     doc.m_TeamOrder = 1;
-    team->SortMembers();
+    team->SortMembers(FALSE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{4, 2, 1, 3}));
 
-    // By the average of the competition being evaluated.
+    // By the average of the competition asked for.
     const WORD pins[] = {1500, 1600, 1700, 1600};
     for (int i = 0; i < 4; ++i) {
         CPlayer* p = doc.FindPlayer(static_cast<WORD>(i + 1));
@@ -235,9 +234,8 @@ TEST_F(CTeamTest, SortMembersByAverageKeepsEqualsInOrder) {
         p->m_PinsH = pins[i];
     }
     doc.m_TeamOrder = 2;
-    doc.m_HandicapCompetition = TRUE;
     team->m_Members = {1, 2, 3, 4};
-    team->SortMembers();
+    team->SortMembers(TRUE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{3, 2, 4, 1}));
     EXPECT_EQ(doc.FindPlayer(3)->m_Average, 170) << "the average is worked out on the way";
 }
