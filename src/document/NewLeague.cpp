@@ -119,9 +119,8 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
         return TRUE;
     }
 
-    DeleteContents();
-    SetPathName(QString());
-    SetModifiedFlag(FALSE);
+    // A league from scratch starts as any new document: emptied, unnamed and unmodified.
+    Document::OnNewDocument();
     m_NewLeagueFolder.clear();
     m_NumByeTeams = 0;
     for (auto& font : m_pFontSlots) font = std::make_unique<CFontData>();

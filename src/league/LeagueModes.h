@@ -12,9 +12,10 @@
 //
 // Who else may write them, and leave what they wrote:
 // - m_HandicapCompetition: reading or making a league and its set-up (the league's own competition);
-//   score entry (the competition its sheets are worked in: entering results, setting a position round,
-//   a sheet's points); report items through ShowCompetition (reports/ShownCompetition.h), only inside
-//   the ScopedLeagueModes of a paint, print or export.
+//   the results flows that show the competition of a position round (entering results, setting a
+//   position round); report items through ShowCompetition (reports/ShownCompetition.h), only inside
+//   the ScopedLeagueModes of a paint, print or export. The evaluation and the score sheet never write
+//   it: their steps take the competition they work in as an argument.
 // - m_EnteringAverageCutoffReached: the evaluation, which leaves it as of the last round it processed;
 //   the report preparation, for the drawing inside a paint's ScopedLeagueModes.
 // - m_CurrentSplitIndex: the standings pass alone, which leaves it for the split items to read.
@@ -23,11 +24,12 @@
 //     ScopedLeagueMode competition(doc.m_HandicapCompetition, TRUE);  // handicap until the end of the scope
 //     competition.Set(FALSE);                                       // then scratch; the old value returns
 struct LeagueModes {
-    // The competition being evaluated or shown. Its lasting value is the league's own competition, set
-    // when a league is read or made and when the set-up changes it; score entry sets the competition its
-    // sheets are worked in. Any other change is for a while and goes through a ScopedLeagueMode; report items
-    // set theirs with ShowCompetition, inside the ScopedLeagueModes of the paint, print or export that draws
-    // them.
+    // The competition shown. Its lasting value is the league's own competition, set when a league is read
+    // or made and when the set-up changes it; entering results and setting a position round show the
+    // competition of the round's position matches. Any other change is for a while and goes through a
+    // ScopedLeagueMode; report items set theirs with ShowCompetition, inside the ScopedLeagueModes of the
+    // paint, print or export that draws them. What is worked out takes its competition as an argument
+    // (Competition::Handicap or Scratch), never from here.
     BOOL m_HandicapCompetition = FALSE;
     // Set while the round being processed is at or past the cut-off: no entering average is used then.
     // The evaluation leaves it as of the last round it processed, the report preparation sets it for the
