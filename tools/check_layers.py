@@ -27,10 +27,6 @@ SIDE_BY_SIDE = {"entry", "admin", "designer"}
 # The league file stores the report layouts, so league/ may include the stored layout: the layout,
 # the item base and the item classes, never the drawing or display code.
 STORED_LAYOUT = re.compile(r"^reports/((stats|lists)/)?(CRepForm|CRepItem[A-Za-z0-9_]*)\.h$")
-# The document's runners choose records with the pickers, which live with the commands in app/: the
-# runners' file may include those dialogs' headers, nothing else of app/.
-PICKER_RUNNERS = {"document/DialogRunners.cpp"}
-PICKER = re.compile(r"^app/CDlg_Select[A-Za-z0-9_]*\.h$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -45,8 +41,6 @@ def allowed(source, include):
     if RANK[it] < RANK[top]:
         return True
     if top == "league" and STORED_LAYOUT.match(include):
-        return True
-    if source in PICKER_RUNNERS and PICKER.match(include):
         return True
     return False
 

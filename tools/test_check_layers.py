@@ -29,13 +29,13 @@ class LayerCheck(unittest.TestCase):
             ("league/CPlayer.cpp", "reports/DisplayLayouts.h"),
             ("league/CPlayer.cpp", "admin/CDlg_Duration.h"),
             ("document/DialogRunners.cpp", "app/CQuorvelView.h"),
-            ("league/DialogRunners.cpp", "app/CDlg_SelectRound.h"),
+            ("league/DialogRunners.cpp", "document/CDlg_SelectRound.h"),
             ("league/NewLeague.cpp", "admin/CDlg_Duration.h"),
             ("admin/CDlg_Player_Edit.cpp", "document/CQuorvelDoc.h"),
             ("entry/CDlg_Get_Score.cpp", "document/LeagueChangeEnd.h"),
-            ("document/NewLeague.cpp", "app/CDlg_SelectRound.h"),
+            ("document/DialogRunners.cpp", "app/CDlg_Select_Team.h"),
             ("entry/CDlg_Get_Score.cpp", "admin/CDlg_Duration.h"),
-            ("admin/CDlg_X.cpp", "app/CDlg_SelectRound.h"),
+            ("admin/CDlg_X.cpp", "document/CDlg_SelectRound.h"),
         ]
         for source, include in cases:
             with self.subTest(source=source, include=include):
@@ -46,7 +46,7 @@ class LayerCheck(unittest.TestCase):
     def test_named_exceptions_and_downward_includes_pass(self):
         code, out = run_on({
             "league/LeagueFile.cpp": '#include "reports/CRepForm.h"\n#include "reports/stats/CRepItem_HiTeam.h"\n',
-            "document/DialogRunners.cpp": '#include "entry/CDlg_Get_Score.h"\n#include "app/CDlg_SelectRound.h"\n',
+            "document/DialogRunners.cpp": '#include "entry/CDlg_Get_Score.h"\n#include "document/CDlg_SelectRound.h"\n',
             "document/NewLeague.cpp": '#include "admin/CDlg_Duration.h"\n#include "designer/CDlg_X.h"\n',
             "app/CQuorvelView.cpp": '#include "document/CQuorvelDoc.h"\n',
             "gui/CMainFrame.cpp": '#include "app/CQuorvelView.h"\n#include "platform/UiHost.h"\n',

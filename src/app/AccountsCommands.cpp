@@ -4,10 +4,10 @@
 
 #include "admin/ArrearsDialog.h"
 #include "admin/CDlg_Accounts_Admin.h"
-#include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
+#include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"

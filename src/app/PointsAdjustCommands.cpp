@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
+#include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Fiddle_Points.h"
 #include "platform/UiHost.h"

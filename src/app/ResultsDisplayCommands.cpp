@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <set>
 
-#include "app/CDlg_SelectRound.h"
-#include "app/CDlg_Select_Rounds.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
-#include "app/PickerLists.h"
+#include "document/CDlg_SelectRound.h"
+#include "document/CDlg_Select_Rounds.h"
 #include "document/CQuorvelDoc.h"
+#include "document/PickerLists.h"
 #include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Result.h"
 

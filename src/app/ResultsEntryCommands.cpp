@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
-#include "app/PickerLists.h"
+#include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
+#include "document/PickerLists.h"
 #include "evaluation/Evaluate.h"
 #include "league/LeagueModes.h"
 #include "platform/UiHost.h"

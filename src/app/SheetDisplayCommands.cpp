@@ -1,9 +1,9 @@
 #include "app/SheetDisplayCommands.h"
 
-#include "app/CDlg_Select_Players.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
+#include "document/CDlg_Select_Players.h"
 #include "document/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"

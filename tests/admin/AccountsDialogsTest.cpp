@@ -7,7 +7,7 @@
 #include "admin/CDlg_Accounts_Admin.h"
 #include "admin/CDlg_Accounts_Confirm.h"
 #include "admin/CDlg_Venue_Details.h"
-#include "app/CDlg_Select_Venue.h"
+#include "document/CDlg_Select_Venue.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"

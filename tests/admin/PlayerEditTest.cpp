@@ -2,7 +2,7 @@
 
 #include "admin/CDlg_Player_Edit.h"
 #include "admin/SetupSheetTestSupport.h"
-#include "app/CDlg_Select_From_Database.h"
+#include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CTeam.h"

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
@@ -24,6 +23,7 @@
 #include "designer/CDlg_Report_Edit.h"
 #include "designer/CDlg_ScoresheetStyle.h"
 #include "designer/HighScoreEditDialog.h"
+#include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CAwards.h"
 #include "platform/DialogDriver.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/CDlg_SelectRound.h"
-#include "app/CDlg_Select_Fixture.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "document/CDlg_SelectRound.h"
+#include "document/CDlg_Select_Fixture.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Fiddle_Points.h"
 #include "evaluation/MatchPoints.h"

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "app/CDlg_Select_From_Database.h"
-#include "app/CDlg_Select_Player.h"
-#include "app/CDlg_Select_Players.h"
-#include "app/CDlg_Select_Team.h"
-#include "app/CDlg_Select_Teams.h"
-#include "app/CDlg_Select_Venue.h"
 #include "app/PickerTestSupport.h"
+#include "document/CDlg_Select_From_Database.h"
+#include "document/CDlg_Select_Player.h"
+#include "document/CDlg_Select_Players.h"
+#include "document/CDlg_Select_Team.h"
+#include "document/CDlg_Select_Teams.h"
+#include "document/CDlg_Select_Venue.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Display_Player_Details.h"
 #include "platform/DialogDriver.h"

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "app/CDlg_SelectRound.h"
-#include "app/CDlg_Select_Fixture.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/ViewWindow.h"
+#include "document/CDlg_SelectRound.h"
+#include "document/CDlg_Select_Fixture.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/CountingWindow.h"

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "app/CDlg_SelectRound.h"
-#include "app/CDlg_Select_Fixture.h"
-#include "app/CDlg_Select_Rounds.h"
 #include "app/PickerTestSupport.h"
+#include "document/CDlg_SelectRound.h"
+#include "document/CDlg_Select_Fixture.h"
+#include "document/CDlg_Select_Rounds.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"

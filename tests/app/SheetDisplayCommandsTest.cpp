@@ -3,11 +3,11 @@
 #include <QPoint>
 #include <QTemporaryDir>
 
-#include "app/CDlg_Select_Players.h"
-#include "app/CDlg_Select_Teams.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "document/CDlg_Select_Players.h"
+#include "document/CDlg_Select_Teams.h"
 #include "document/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "admin/CDlg_Player_Edit.h"
-#include "app/CDlg_Select_From_Database.h"
+#include "document/CDlg_Select_From_Database.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/ScoreEntryLeague.h"
 #include "evaluation/Evaluate.h"

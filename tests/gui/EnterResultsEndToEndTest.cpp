@@ -12,9 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
+#include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/ScoreSheetTemplate.h"
 #include "gui/CMainFrame.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/CDlg_Select_From_Database.h"
+#include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
 #include "support/HeadlessUiTest.h"

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "app/CDlg_SelectRound.h"
 #include "app/CQuorvelApp.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "designer/CDlg_ScoresheetStyle.h"
+#include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/ViewPrinter.h"
 #include "league/CPlayer.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/CDlg_Select_Fixture.h"
-#include "app/CDlg_Select_Player.h"
-#include "app/CDlg_Select_Team.h"
-#include "app/CDlg_Select_Teams.h"
+#include "document/CDlg_Select_Fixture.h"
+#include "document/CDlg_Select_Player.h"
+#include "document/CDlg_Select_Team.h"
+#include "document/CDlg_Select_Teams.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"

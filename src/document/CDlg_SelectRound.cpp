@@ -1,6 +1,6 @@
-#include "app/CDlg_SelectRound.h"
+#include "document/CDlg_SelectRound.h"
 
-#include "app/PickerLists.h"
+#include "document/PickerLists.h"
 
 CDlg_SelectRound::CDlg_SelectRound() : Dialog(SelectRoundTemplate()) {
     OnDoubleClick(kIdList, [this] { OnOK(); });

@@ -1,4 +1,4 @@
-#include "app/CDlg_Select_From_Database.h"
+#include "document/CDlg_Select_From_Database.h"
 
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Display_Player_Details.h"

@@ -1,6 +1,6 @@
-#include "app/CDlg_Select_Team.h"
+#include "document/CDlg_Select_Team.h"
 
-#include "app/PickerLists.h"
+#include "document/PickerLists.h"
 #include "league/LeagueRecords.h"
 
 CDlg_Select_Team::CDlg_Select_Team() : Dialog(SelectTeamTemplate()) {

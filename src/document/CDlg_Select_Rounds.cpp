@@ -1,6 +1,6 @@
-#include "app/CDlg_Select_Rounds.h"
+#include "document/CDlg_Select_Rounds.h"
 
-#include "app/PickerLists.h"
+#include "document/PickerLists.h"
 
 CDlg_Select_Rounds::CDlg_Select_Rounds() : Dialog(SelectRoundsTemplate()) {}
 

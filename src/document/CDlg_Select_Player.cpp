@@ -1,6 +1,6 @@
-#include "app/CDlg_Select_Player.h"
+#include "document/CDlg_Select_Player.h"
 
-#include "app/PickerLists.h"
+#include "document/PickerLists.h"
 #include "league/LeagueRecords.h"
 
 CDlg_Select_Player::CDlg_Select_Player() : Dialog(SelectPlayerTemplate()) {

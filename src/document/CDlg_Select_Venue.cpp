@@ -1,4 +1,4 @@
-#include "app/CDlg_Select_Venue.h"
+#include "document/CDlg_Select_Venue.h"
 
 #include "league/LeagueRecords.h"
 

@@ -1,6 +1,6 @@
-#include "app/CDlg_Select_Players.h"
+#include "document/CDlg_Select_Players.h"
 
-#include "app/PickerLists.h"
+#include "document/PickerLists.h"
 #include "league/ShownLeague.h"
 
 CDlg_Select_Players::CDlg_Select_Players() : Dialog(SelectPlayersTemplate()) {

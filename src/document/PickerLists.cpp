@@ -1,4 +1,4 @@
-#include "app/PickerLists.h"
+#include "document/PickerLists.h"
 
 #include <bitset>
 

@@ -1,6 +1,6 @@
-#include "app/CDlg_Select_Teams.h"
+#include "document/CDlg_Select_Teams.h"
 
-#include "app/PickerLists.h"
+#include "document/PickerLists.h"
 #include "league/ShownLeague.h"
 
 CDlg_Select_Teams::CDlg_Select_Teams() : Dialog(SelectTeamsTemplate()) {}

@@ -1,6 +1,6 @@
-#include "app/CDlg_Select_Fixture.h"
+#include "document/CDlg_Select_Fixture.h"
 
-#include "app/PickerLists.h"
+#include "document/PickerLists.h"
 #include "league/League.h"
 
 CDlg_Select_Fixture::CDlg_Select_Fixture() : Dialog(SelectFixtureTemplate()) {
