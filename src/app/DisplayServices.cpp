@@ -74,3 +74,7 @@ void DisplayServices::DrawPage(CQuorvelDoc& doc, ReportDc& dc, const PrintInfo& 
 void DisplayServices::Evaluate(CQuorvelDoc& doc) {
     ::Evaluate(doc);
 }
+
+void DisplayServices::EvaluateAsOfRound(CQuorvelDoc& doc, int round) {
+    ::EvaluateAsOfRound(doc, round);
+}

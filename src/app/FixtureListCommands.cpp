@@ -117,14 +117,9 @@ void OnRecapSheets(CQuorvelView& view) {
     const int round = picker.m_Round;
     doc.m_DisplayListF.RemoveAll();
     doc.m_RecapSheetRound = static_cast<BYTE>(round);
-    // The sheets print the averages and handicaps in force before the round: the evaluations here make
-    // the figures they print, they do not close the command.
-    const int before = round > 1 ? round - 1 : round;
-    if (doc.m_CurrentRound != before) {
-        doc.m_CurrentRound = static_cast<BYTE>(before);
-        view.Services().Evaluate(doc);
-    }
-    view.Services().Evaluate(doc);
+    // The sheets print the averages and handicaps in force before the round, and the round before
+    // stays current. One evaluation: a second one gives the same figures.
+    view.Services().EvaluateAsOfRound(doc, round - 1);
     EditStyle(view, true);
     RecapSheetMaker maker(doc);
     maker.AskOverride();
@@ -144,8 +139,8 @@ void OnRecapSheets(CQuorvelView& view) {
 
 void OnMakeupRecapSheets(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    // The sheets print today's figures: worked out before they are made, not the command's end.
-    view.Services().Evaluate(doc);
+    // The sheets print today's figures: those of the current round.
+    view.Services().EvaluateAsOfRound(doc, doc.m_CurrentRound);
     EditStyle(view, false);
     doc.m_DisplayListF.RemoveAll();
     RecapSheetMaker maker(doc);

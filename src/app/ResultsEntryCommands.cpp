@@ -99,10 +99,8 @@ void OnEnterResults(CQuorvelView& view) {
     const int round = PickRound(doc, 0, FALSE, doc.m_CurrentRound);
     if (round == 0 || !SetPositionRoundsUpTo(doc, round)) return;
 
-    // The averages and handicaps of the sheets are those in force before the round: worked out here for
-    // the sheets, not as the command's end.
-    SetCurrentRound(doc, round - 1);
-    view.Services().Evaluate(doc);
+    // The averages and handicaps of the sheets are those in force before the round.
+    view.Services().EvaluateAsOfRound(doc, round - 1);
     if (const CFixture* first = doc.FindUnplayedFixtureInRound(round); first && first->m_PositionRound)
         doc.m_HandicapCompetition = first->m_PositionRoundScratch ? FALSE : TRUE;
 
@@ -159,9 +157,8 @@ void OnAmendResults(CQuorvelView& view) {
     if (inForce <= 1) {
         ResetSeasonStatistics(doc);
     } else {
-        SetCurrentRound(doc, inForce - 1);
-        // The sheet shows the figures of its own night: worked out for it, not as the command's end.
-        view.Services().Evaluate(doc);
+        // The sheet shows the figures of its own night.
+        view.Services().EvaluateAsOfRound(doc, inForce - 1);
     }
     {
         // The sheet's averages are those of its round: past the cut-off they take no entering average.

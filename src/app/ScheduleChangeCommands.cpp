@@ -179,8 +179,8 @@ void FillNewTeams(CQuorvelView& view, const CTeam& first, const CTeam& second) {
         while (doc.AddPlayersFromDatabase()) {
         }
         doc.m_NumFloatingSubs = doc.BuildFloatingSubsTeam();
-        // Each pass works on the bowlers added so far; the command closes in its caller.
-        view.Services().Evaluate(doc);
+        // Each pass gives the bowlers added so far their figures; the command closes in its caller.
+        view.Services().EvaluateAsOfRound(doc, doc.m_CurrentRound);
         const CTeam& shortTeam = first.m_Members.size() < doc.m_PlayersPerTeam ? first : second;
         const int members = static_cast<int>(shortTeam.m_Members.size());
         if (members >= doc.m_PlayersPerTeam) return;

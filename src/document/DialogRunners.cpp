@@ -121,11 +121,12 @@ std::vector<CTeam*> TeamsInStandingsOrder(const CQuorvelDoc& doc, bool handicap,
 }  // namespace
 
 void CQuorvelDoc::SetPositionWeek(int round) {
+    // The positions come from the standings after the round before, in the position round's own
+    // competition, which is the one shown from here on.
     const CFixture* unplayed = FindUnplayedFixtureInRound(round);
-    m_HandicapCompetition = !(unplayed && unplayed->m_PositionRoundScratch);
-    const bool handicap = m_HandicapCompetition != FALSE;
-    m_CurrentRound = static_cast<BYTE>(std::max(round - 1, 0));
-    Evaluate(*this);
+    const bool handicap = !(unplayed && unplayed->m_PositionRoundScratch);
+    m_HandicapCompetition = handicap ? TRUE : FALSE;
+    EvaluateAsOfRound(*this, round - 1);
 
     int outstanding = 0;
     std::vector<CFixture*> matches;

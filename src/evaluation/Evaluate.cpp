@@ -1,6 +1,7 @@
 #include "evaluation/Evaluate.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "evaluation/Awards.h"
 #include "evaluation/RoundDates.h"
@@ -121,6 +122,11 @@ void Evaluate(League& league) {
     ComputeAwardPositions(league);
     ComputeAverageBusterPoints(league);
     RankAverageBuster(league);
+}
+
+void EvaluateAsOfRound(League& league, int round) {
+    league.m_CurrentRound = static_cast<BYTE>(std::clamp(round, 1, static_cast<int>(std::numeric_limits<BYTE>::max())));
+    Evaluate(league);
 }
 
 void ResetSeasonStatistics(League& league) {

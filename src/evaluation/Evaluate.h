@@ -10,6 +10,9 @@ class League;
 // Season reset, division tables, the standings pass and order of each competition the league runs,
 // awards and average busters. The competition shown (m_HandicapCompetition) is the same afterwards.
 void Evaluate(League& league);
+// The figures in force after `round` (0 counts as 1), worked out before a flow shows or enters them:
+// the league's current round becomes that round, then the whole league is evaluated.
+void EvaluateAsOfRound(League& league, int round);
 // Every bowler back to his entering average, every team back to nothing.
 void ResetSeasonStatistics(League& league);
 // The standings of the competition (Competition::Handicap or Scratch) as they stood just before

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "admin/CDlg_Lane_Override.h"
 #include "admin/CDlg_Lane_Print_Dets.h"
@@ -149,6 +150,9 @@ TEST_F(FixtureLists, RecapSheetsWithLaneOverrideProposeOddLanesAndDropACancelled
     EXPECT_EQ(doc.FindFixture(3, 2)->m_LaneOffset, -1);
     EXPECT_EQ(doc.m_RecapSheetRound, 3);
     EXPECT_EQ(doc.m_DisplayMode, kRecap);
+    // The sheets print the figures in force before their round, which stays current.
+    EXPECT_EQ(services.asOfRounds, std::vector<int>{2});
+    EXPECT_EQ(doc.m_CurrentRound, 2);
 }
 
 TEST_F(FixtureLists, MakeupRecapSheetsGiveEachUnplayedMatchItsOwnByes) {
@@ -160,6 +164,7 @@ TEST_F(FixtureLists, MakeupRecapSheetsGiveEachUnplayedMatchItsOwnByes) {
     ASSERT_EQ(doc.m_DisplayListF.GetCount(), 2);
     for (CRepItem* item : doc.m_DisplayListF) EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(item)->m_ByeMatchesBefore, 1);
     EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(doc.m_DisplayListF[0])->m_pFixture, doc.FindFixture(1, 4));
+    EXPECT_EQ(services.asOfRounds, std::vector<int>{2});  // today's figures
 }
 
 TEST_F(FixtureLists, DisplayByRoundListsRoundsAndTheFreeDateBetween) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +38,12 @@ public:
         if (onDraw) onDraw(doc, dc, info);
     }
     void Evaluate(CQuorvelDoc&) override { ++evaluations; }
+    // Counted as an evaluation; the round becomes current, as the real one makes it.
+    void EvaluateAsOfRound(CQuorvelDoc& doc, int round) override {
+        doc.m_CurrentRound = static_cast<BYTE>(std::clamp(round, 1, 255));
+        asOfRounds.push_back(round);
+        ++evaluations;
+    }
 
     std::map<BYTE, int> pages;
     // What a page draws, for tests that look at the drawing or the rectangles recorded by it.
@@ -44,4 +51,5 @@ public:
     std::vector<LayOutCall> layOuts;
     std::vector<DrawCall> draws;
     int evaluations = 0;
+    std::vector<int> asOfRounds;  // the rounds asked for by EvaluateAsOfRound, in order
 };
