@@ -470,6 +470,9 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
         std::vector<CRepItem_StatColumn*> cells;
         std::vector<int> lefts;
         std::vector<int> widths;
+        cells.reserve(static_cast<std::size_t>(m_Columns.size()));
+        lefts.reserve(static_cast<std::size_t>(m_Columns.size()));
+        widths.reserve(static_cast<std::size_t>(m_Columns.size()));
         for (CRepItem_PlayerItem* column : m_Columns) {
             PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
                           line.players[b], line.numbers[b]);

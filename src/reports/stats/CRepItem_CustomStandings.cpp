@@ -300,6 +300,9 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     std::vector<CRepItem_StatColumn*> cells;
     std::vector<int> lefts;
     std::vector<int> widths;
+    cells.reserve(static_cast<std::size_t>(m_Columns.size()));
+    lefts.reserve(static_cast<std::size_t>(m_Columns.size()));
+    widths.reserve(static_cast<std::size_t>(m_Columns.size()));
     for (CRepItem_CustomItem* column : m_Columns) {
         PrepareColumn(*column, team);
         cells.push_back(column);

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "platform/ReportDc.h"
+#include "platform/ReportFont.h"
 #include "reports/ReportFontUse.h"
 #include "reports/stats/ColumnCell.h"
 
 namespace {
 
 constexpr int kLinePercent = 115;
+
+// A text that starts at its cell's left edge (a name, most often), rather than centred or right-aligned.
+bool StartsAtLeft(BYTE align) {
+    return align != CRepItem_StatColumn::kAlignCentre && align != CRepItem_StatColumn::kAlignRight;
+}
 
 }  // namespace
 
@@ -21,24 +27,46 @@ void CRepItem_StatColumn::Serialize(Archive& ar) {
 
 void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_StatColumn*>& cells,
                                       const std::vector<int>& lefts, const std::vector<int>& widths, int rightEdge) {
-    int next = rightEdge;
-    for (std::size_t k = cells.size(); k-- > 0;) {
-        CRepItem_StatColumn& cell = *cells[k];
-        SelectReportFont(dc, cell.m_Font, ZoomedFontHeight(cell.m_Font, ReportZoomPercent(cell.m_Shown)), QString());
-        cell.m_SlotEnd = next - dc.GetTextExtent(QStringLiteral(" ")).width();
-        const QString text = cell.DrawnText();
-        if (text.isEmpty()) continue;
-        switch (cell.m_Align) {
-            case kAlignCentre:
-                next = cell.Centring()(lefts[k], widths[k], dc.GetTextExtent(text).width());
-                break;
-            case kAlignRight:
-                next = lefts[k] + widths[k] - dc.GetTextExtent(text).width();
-                break;
-            default:
-                next = lefts[k];
+    if (cells.empty()) return;
+    // Only a text that starts at its cell's left edge reads its slot end, so only those cells and the first
+    // text to the right of each are measured: the rows of a page each set their slots.
+    // A cell's font, selected only where the context does not hold it already: the cells of a row most
+    // often share the table's font.
+    const auto select = [&](const CRepItem_StatColumn& cell) {
+        const int height = ZoomedFontHeight(cell.m_Font, ReportZoomPercent(cell.m_Shown));
+        ReportFont font;
+        if (cell.m_Font.CreatePrintFont(font)) {
+            font.height = height;
+            if (dc.Font() == font && dc.TextColour() == cell.m_Font.m_Colour) return;
         }
+        SelectReportFont(dc, cell.m_Font, height, QString());
+    };
+    // Where a cell's text starts on the line.
+    const auto textStart = [&](std::size_t k, const QString& text) {
+        const CRepItem_StatColumn& cell = *cells[k];
+        if (StartsAtLeft(cell.m_Align)) return lefts[k];
+        select(cell);
+        const int extent = dc.GetTextExtent(text).width();
+        return cell.m_Align == kAlignCentre ? cell.Centring()(lefts[k], widths[k], extent)
+                                            : lefts[k] + widths[k] - extent;
+    };
+
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        CRepItem_StatColumn& cell = *cells[k];
+        cell.m_SlotEnd = 0;
+        if (!StartsAtLeft(cell.m_Align)) continue;
+        int next = rightEdge;
+        for (std::size_t j = k + 1; j < cells.size(); ++j) {
+            const QString text = cells[j]->DrawnText();
+            if (text.isEmpty()) continue;
+            next = textStart(j, text);
+            break;
+        }
+        select(cell);
+        cell.m_SlotEnd = next - dc.GetTextExtent(QStringLiteral(" ")).width();
     }
+    // The row's cells are drawn from the first one's font on, as when every cell was measured.
+    select(*cells.front());
 }
 
 QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft,
@@ -50,8 +78,7 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
     SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), QString());
     // A text that starts at the cell's left edge (a name, most often) keeps to the room up to the next text
     // on its line; centred and right-aligned figures are never narrowed.
-    const bool startsAtLeft = m_Align != kAlignCentre && m_Align != kAlignRight;
-    if (startsAtLeft && width > 0) {
+    if (StartsAtLeft(m_Align) && width > 0) {
         const int room = m_SlotEnd > m_X ? m_SlotEnd - m_X : width;
         const CRepItem::FittedText shown = CRepItem::FitBowlerName(dc, player, text, std::max(1, room));
         CRepItem::DrawFitted(dc, m_X, m_Y, shown);
