@@ -16,6 +16,23 @@ bool StartsAtLeft(BYTE align) {
     return align != CRepItem_StatColumn::kAlignCentre && align != CRepItem_StatColumn::kAlignRight;
 }
 
+// Selects a cell's font and colour unless the context holds them already: the cells of a row most often
+// share the table's font, and a row is drawn for every team or bowler of a page.
+void SelectCellFont(ReportDc& dc, const CRepItem_StatColumn& cell) {
+    const int height = ZoomedFontHeight(cell.m_Font, ReportZoomPercent(cell.m_Shown));
+    ReportFont font;
+    if (cell.m_Font.CreatePrintFont(font)) {
+        font.height = height;
+        if (dc.Font() == font && dc.TextColour() == cell.m_Font.m_Colour) return;
+    }
+    SelectReportFont(dc, cell.m_Font, height, QString());
+}
+
+// Gives the context back the text colour it had before a cell drew.
+void RestoreTextColour(ReportDc& dc, COLORREF colour) {
+    if (dc.TextColour() != colour) dc.SetTextColour(colour);
+}
+
 }  // namespace
 
 CRepItem_StatColumn::CRepItem_StatColumn(BYTE stat, const QString& heading, BYTE align, WORD width)
@@ -30,22 +47,12 @@ void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_S
     if (cells.empty()) return;
     // Only a text that starts at its cell's left edge reads its slot end, so only those cells and the first
     // text to the right of each are measured: the rows of a page each set their slots.
-    // A cell's font, selected only where the context does not hold it already: the cells of a row most
-    // often share the table's font.
-    const auto select = [&](const CRepItem_StatColumn& cell) {
-        const int height = ZoomedFontHeight(cell.m_Font, ReportZoomPercent(cell.m_Shown));
-        ReportFont font;
-        if (cell.m_Font.CreatePrintFont(font)) {
-            font.height = height;
-            if (dc.Font() == font && dc.TextColour() == cell.m_Font.m_Colour) return;
-        }
-        SelectReportFont(dc, cell.m_Font, height, QString());
-    };
+
     // Where a cell's text starts on the line.
     const auto textStart = [&](std::size_t k, const QString& text) {
         const CRepItem_StatColumn& cell = *cells[k];
         if (StartsAtLeft(cell.m_Align)) return lefts[k];
-        select(cell);
+        SelectCellFont(dc, cell);
         const int extent = dc.GetTextExtent(text).width();
         return cell.m_Align == kAlignCentre ? cell.Centring()(lefts[k], widths[k], extent)
                                             : lefts[k] + widths[k] - extent;
@@ -62,11 +69,11 @@ void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_S
             next = textStart(j, text);
             break;
         }
-        select(cell);
+        SelectCellFont(dc, cell);
         cell.m_SlotEnd = next - dc.GetTextExtent(QStringLiteral(" ")).width();
     }
     // The row's cells are drawn from the first one's font on, as when every cell was measured.
-    select(*cells.front());
+    SelectCellFont(dc, *cells.front());
 }
 
 QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft,
@@ -75,14 +82,14 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
     const int lineHeight = ReportLineStep(kLinePercent, m_Font, zoom);
     const COLORREF colour = dc.TextColour();
     // The table has said already when its font cannot be made.
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), QString());
+    SelectCellFont(dc, *this);
     // A text that starts at the cell's left edge (a name, most often) keeps to the room up to the next text
     // on its line; centred and right-aligned figures are never narrowed.
     if (StartsAtLeft(m_Align) && width > 0) {
         const int room = m_SlotEnd > m_X ? m_SlotEnd - m_X : width;
         const CRepItem::FittedText shown = CRepItem::FitBowlerName(dc, player, text, std::max(1, room));
         CRepItem::DrawFitted(dc, m_X, m_Y, shown);
-        dc.SetTextColour(colour);
+        RestoreTextColour(dc, colour);
         return QRect(QPoint(m_X, m_Y), QPoint(m_X + shown.width, m_Y + lineHeight));
     }
     // A heading over a figure keeps inside its own cell, a blank short of it, so that two headings never
@@ -92,12 +99,12 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
         const CRepItem::FittedText shown = CRepItem::FitText(dc, text, std::max(1, width - blank));
         const int left = m_Align == kAlignRight ? m_X + width - shown.width : centredLeft(m_X, width, shown.width);
         CRepItem::DrawFitted(dc, left, m_Y, shown);
-        dc.SetTextColour(colour);
+        RestoreTextColour(dc, colour);
         return QRect(QPoint(left, m_Y), QPoint(left + shown.width, m_Y + lineHeight));
     }
     const int extent = dc.GetTextExtent(text).width();
     const int left = DrawColumnText(dc, m_X, m_Y, width, m_Align, text, centredLeft(m_X, width, extent));
-    dc.SetTextColour(colour);
+    RestoreTextColour(dc, colour);
     return QRect(QPoint(left, m_Y), QPoint(left + extent, m_Y + lineHeight));
 }
 
