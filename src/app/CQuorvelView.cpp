@@ -25,7 +25,6 @@ constexpr double kTwipsPerInch = 1440.0;
 // The print dialog counts pages in 16 bits.
 constexpr int kMaxPrintPages = 0xFFFF;
 const QPoint kTopOfPage(0, 0);
-const QPoint kBottomOfPage(0, kReportBottomLimit);
 
 // The File commands others carry out, always enabled, with the texts the view gives them.
 constexpr std::pair<int, const char16_t*> kFileCommandTexts[] = {
@@ -193,6 +192,12 @@ QSize CQuorvelView::GetTotalSize() const {
     return m_Doc.m_Zoom ? m_Doc.m_ZoomedPageSize : m_Doc.m_PageSize;
 }
 
+QPoint CQuorvelView::BottomOfPage() const {
+    // The scroll position is a point of the page as the screen shows it, so at a zoom the page's bottom
+    // limit lies further down: truncated towards zero, as every zoomed position is.
+    return QPoint(0, static_cast<int>(kReportBottomLimit * m_Doc.ScreenScale()));
+}
+
 void CQuorvelView::ScrollToPosition(QPoint logical) {
     const QSize total = GetTotalSize();
     const auto clientTwips = [](int pixels, double perInch) {
@@ -266,7 +271,7 @@ bool CQuorvelView::OnKeyDown(int key) {
             ScrollToPosition(kTopOfPage);
             return true;
         case Qt::Key_End:
-            ScrollToPosition(kBottomOfPage);
+            ScrollToPosition(BottomOfPage());
             return true;
         default:
             return false;
@@ -354,7 +359,7 @@ bool CQuorvelView::OnCommand(int id) {
             ScrollToPosition(kTopOfPage);
             return true;
         case ID_VIEW_BOTTOM_OF_PAGE:
-            ScrollToPosition(kBottomOfPage);
+            ScrollToPosition(BottomOfPage());
             return true;
         case ID_VIEW_BACK:
             OnBack();

@@ -72,6 +72,8 @@ public:
     QPoint GetScrollPosition() const { return m_ScrollPosition; }
     // Moves to a logical position, kept within the page less the client area.
     void ScrollToPosition(QPoint logical);
+    // Where "Bottom of page" and End scroll to: the page's bottom limit at the screen's zoom.
+    QPoint BottomOfPage() const;
     // The window's client area, in device pixels, and its resolution.
     void SetClientArea(QSize pixels, QPointF pixelsPerInch);
     // The mapping of the screen: the page's twips, in which the items record where they drew, to client

@@ -210,6 +210,23 @@ TEST_F(CQuorvelViewTest, PageKeysMoveWithinTheDisplayAndAlwaysScrollToTheTop) {
     EXPECT_FALSE(view.OnKeyDown(Qt::Key_A));
 }
 
+// The zoomed page is half as tall again, and its bottom limit with it: "Bottom of page" and End reach
+// the same part of the page at either size.
+TEST_F(CQuorvelViewTest, BottomOfPageIsThePagesBottomLimitAtTheZoomShown) {
+    MakeReady();
+    Show(kFixtures, 1);
+    view.SetClientArea(QSize(400, 40), QPointF(96, 96));  // 600 twips high: the limit is never clamped
+    for (const auto& [zoom, bottom] : {std::pair{FALSE, -15840}, std::pair{TRUE, -23760}}) {
+        doc.m_Zoom = zoom;
+        view.ScrollToPosition(QPoint(0, 0));
+        ASSERT_TRUE(router.Dispatch(ID_VIEW_BOTTOM_OF_PAGE));
+        EXPECT_EQ(view.GetScrollPosition(), QPoint(0, bottom)) << zoom;
+        view.ScrollToPosition(QPoint(0, 0));
+        EXPECT_TRUE(view.OnKeyDown(Qt::Key_End));
+        EXPECT_EQ(view.GetScrollPosition(), QPoint(0, bottom)) << zoom;
+    }
+}
+
 TEST_F(CQuorvelViewTest, EscapeWithoutBackReturnsToTheCurrentReportAtPageOne) {
     MakeReady();
     Show(kResults, 3);
