@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/PickerTestSupport.h"
+#include "document/PickerTestSupport.h"
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CDlg_Select_Player.h"
 #include "document/CDlg_Select_Players.h"

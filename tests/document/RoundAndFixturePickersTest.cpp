@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/PickerTestSupport.h"
+#include "document/PickerTestSupport.h"
 #include "document/CDlg_SelectRound.h"
 #include "document/CDlg_Select_Fixture.h"
 #include "document/CDlg_Select_Rounds.h"
