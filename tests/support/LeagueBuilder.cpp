@@ -1,5 +1,7 @@
 #include "support/LeagueBuilder.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -113,4 +115,22 @@ LeagueBuilder& LeagueBuilder::Scores(BYTE round, BYTE matchNumber, int side,
         ++position;
     }
     return *this;
+}
+
+CPlayer Bowler(const char* surname, const char* forename, DWORD id) {
+    CPlayer p(QString(), 1);
+    p.m_Surname = QString::fromUtf8(surname);
+    p.m_Forename = QString::fromUtf8(forename);
+    p.m_UniqueId = id;
+    return p;
+}
+
+Pairs RoundPairs(const League& league, int round) {
+    Pairs pairs;
+    for (const CFixture* f : league.m_Fixtures) {
+        if (f->m_Round != round) continue;
+        EXPECT_EQ(f->m_MatchNumber, pairs.size() + 1) << "round " << round;
+        pairs.emplace_back(f->m_TeamA, f->m_TeamB);
+    }
+    return pairs;
 }

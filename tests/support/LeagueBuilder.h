@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "league/League.h"
 
@@ -38,3 +39,10 @@ private:
 
     League& m_League;
 };
+
+// A bowler of no league, by name and player database id.
+CPlayer Bowler(const char* surname, const char* forename, DWORD id = 0);
+
+// The pairings of a round (team A, team B), by match number; a match numbered out of turn fails the test.
+using Pairs = std::vector<std::pair<int, int>>;
+Pairs RoundPairs(const League& league, int round);
