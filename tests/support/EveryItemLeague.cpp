@@ -1,0 +1,252 @@
+#include "support/EveryItemLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "league/CAwards.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/FixtureSlotFlags.h"
+#include "league/ShownLeague.h"
+#include "reports/CRepForm.h"
+#include "reports/LayoutItemClasses.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_HiWeek.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
+
+namespace {
+
+// Names as long as the records let a secretary type them: 31-character teams, 38- to 40-character
+// bowlers, a 60-character association.
+const char* const kLongTeams[] = {
+    "Harbourside Gutter Gang Bowlers", "Strike Force Veterans Eleven XI", "Wednesday Night Wombling Wonder",
+    "Pinsetters Mechanical Mayhem Co", "Eastbridge Thunder Pins Gallery", "Morning Glories Spare Collector",
+    "Ten Pin Wizards of Westchurches", "Lucky Split Brigade of Marshcot", "Woolhampton Wanderers' Strikers",
+    "Maximum Wood Bowling Syndicates",
+};
+const char* const kLongForenames[] = {"Jacqueline", "Bartholomew", "Maximiliana", "Christopher", "Alexandrina"};
+const char* const kLongSurnames[] = {"Jonesborough-Wetherby-Vance", "Fitzwilliam-Hughes-Mortimer",
+                                     "Quillington-Ravensworth-Hale", "Montgomery-Wolstenholme-Ash",
+                                     "Worthington-Featherstonehaugh"};
+constexpr int kLongTeamLength = 31;
+constexpr int kShortestLongName = 38;
+constexpr int kLongestLongName = 40;
+constexpr int kLongAssociationLength = 60;
+
+template <typename T>
+T* AddItem(ShownLeague& doc, CRepForm& form) {
+    T* item = form.m_Items.Emplace<T>();
+    item->m_Shown = &doc;
+    item->ApplyDefaultFonts();
+    return item;
+}
+
+CRepForm& AddLayout(ShownLeague& doc, const char* name) {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QString::fromLatin1(name);
+    form->m_HeadingFont.m_Bold = 1;
+    return *doc.m_ReportForms.AddTail(std::move(form));
+}
+
+// The high-score tables four across, with the longest headings their filters give.
+void AddHighScoreLayout(ShownLeague& doc) {
+    CRepForm& form = AddLayout(doc, "High scores");
+    using P = CRepItem_HiPlayers;
+    const std::vector<std::array<BYTE, 4>> playerStats = {{P::Game, P::Series, P::Average, P::MostImproved},
+                                                          {P::GamesOverAverage, P::MostWins, P::PctWins, P::Game1}};
+    for (const auto& stats : playerStats) {
+        auto* players = AddItem<P>(doc, form);
+        players->m_NumberToList = 8;
+        players->m_ColStat = stats;
+        players->m_ColBasis = {1, 0, 1, 0};
+        players->m_ColSex = {0, 1, 3, 2};
+        players->m_ColCategory = {2, 0, 0, 1};
+    }
+    auto* teams = AddItem<CRepItem_HiTeam>(doc, form);
+    teams->m_NumberToList = 8;
+    teams->m_ColStat = {CRepItem_HiTeam::Game, CRepItem_HiTeam::Series, CRepItem_HiTeam::Average,
+                        CRepItem_HiTeam::PinFall};
+    teams->m_ColBasis = {1, 1, 0, 1};
+    auto* round = AddItem<CRepItem_HiWeek>(doc, form);
+    round->m_NumberToList = 8;
+    round->m_ColStat = {0, 1, 0, 1};
+    round->m_ColBasis = {1, 1, 0, 1};
+    round->m_ColSex = {0, 3, 3, 3};
+    round->m_ColCategory = {2, 0, 0, 0};
+    round->m_ColTeam = {FALSE, FALSE, TRUE, TRUE};
+    for (const BOOL byTeam : {FALSE, TRUE}) {
+        auto* best = AddItem<CRepItem_best>(doc, form);
+        best->m_Teams = byTeam;
+        best->m_TwoColumns = 1;
+        best->m_NumberToList = 10;
+        best->m_ScoreKind = byTeam ? 1 : 2;
+        best->m_FromRound = 1;
+        best->m_ToRound = 12;
+    }
+    AddItem<CRepItem_AvgBusters>(doc, form)->m_NumberToList = 8;
+}
+
+// Custom standings of every basis, divisions and all, and the legacy tables of both competitions.
+void AddStandingsLayout(ShownLeague& doc) {
+    CRepForm& form = AddLayout(doc, "Standings");
+    const std::vector<WORD> bases = {
+        static_cast<WORD>(StandingsBasis::Scratch),
+        static_cast<WORD>(StandingsBasis::Handicap),
+        static_cast<WORD>(static_cast<WORD>(StandingsBasis::Combined) | CombinedSource::Scratch |
+                          CombinedSource::Handicap | CombinedSource::PyramidScratch | CombinedSource::PyramidHandicap),
+        static_cast<WORD>(StandingsBasis::PyramidScratch),
+        static_cast<WORD>(StandingsBasis::PyramidHandicap),
+    };
+    for (const WORD basis : bases) {
+        auto* standings = AddItem<CRepItem_CustomStandings>(doc, form);
+        standings->m_Basis = basis;
+        standings->m_DefaultsPending = TRUE;
+        standings->SetDefaultColumns();
+    }
+    for (const BYTE kind : {0, 1, 2})
+        for (const BYTE basis : {0, 1}) {
+            auto* legacy = AddItem<CRepItem_Standings>(doc, form);
+            legacy->m_StandingsKind = kind;
+            legacy->m_Basis = basis;
+        }
+}
+
+// The player tables three across, and by team.
+void AddPlayerLayout(ShownLeague& doc) {
+    CRepForm& form = AddLayout(doc, "Player statistics");
+    for (const BYTE across : {2, 1, 0}) {
+        auto* players = AddItem<CRepItem_CustomPlayerStats>(doc, form);
+        players->m_ColumnsAcross = across;
+        players->m_ListByTeam = across == 0 ? 1 : 0;
+        players->m_TeamAverage = across == 0 ? TRUE : FALSE;
+        players->m_DefaultsPending = TRUE;
+        players->SetDefaultColumns();
+        players->m_HeaderFont.m_Bold = 1;
+        // Three across, the figures of the default columns want a smaller face than the one-across
+        // table's, as a secretary sets it.
+        if (across == 2)
+            for (CFontData* font : {&players->m_HeaderFont, &players->m_DetailFont}) {
+                font->m_PointSize = 8;
+                font->m_Height = -160;
+                font->m_ScreenHeight = -11;
+                font->m_TextHeight = 0;
+            }
+    }
+    for (const BOOL byTeam : {FALSE, TRUE}) {
+        auto* players = AddItem<CRepItem_PlayerStats>(doc, form);
+        players->m_ByTeam = byTeam;
+        players->m_Basis = 1;
+        players->m_SexFilter = 3;
+    }
+}
+
+// The awards list and the Hi Awards table four across, over award categories the evaluation issues to
+// several bowlers.
+void AddAwardsLayout(ShownLeague& doc) {
+    struct Category {
+        WORD id;
+        BYTE rule;
+        BYTE series;
+        WORD low, high;
+    };
+    for (const Category& c :
+         {Category{1, AwardRule::AbsoluteRange, 0, 255, 300}, Category{2, AwardRule::AbsoluteRange, 1, 660, 900},
+          Category{3, AwardRule::OverAverage, 0, 70, 300}, Category{4, AwardRule::OverAverage, 1, 130, 900}}) {
+        auto* category = doc.m_AwardDefinitions.Emplace<CAwards>();
+        category->m_Id = c.id;
+        category->m_RuleType = c.rule;
+        category->m_Series = c.series;
+        category->m_Low = c.low;
+        category->m_High = c.high;
+        category->MakeDescription();
+    }
+    CRepForm& form = AddLayout(doc, "Awards");
+    auto* table = AddItem<CRepItem_Awards>(doc, form);
+    table->m_IndividualStyle = FALSE;
+    table->m_ColumnAwardId = {1, 2, 3, 4};
+    table->m_ColumnSex = {3, 3, 0, 1};
+    table->m_NumberToList = 8;
+    table->m_SexFilter = 3;
+    auto* list = AddItem<CRepItem_Awards>(doc, form);
+    list->m_SexFilter = 3;
+}
+
+// Every other kind a layout holds, as a new item of the kind is made, the analysis three across.
+void AddOtherItemsLayout(ShownLeague& doc) {
+    CRepForm& form = AddLayout(doc, "Every other item");
+    for (const LayoutItemClass& kind : LayoutItemClasses()) {
+        std::unique_ptr<CRepItem> item = kind.make();
+        item->m_Shown = &doc;
+        item->ApplyDefaultFonts();
+        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item.get())) {
+            analysis->m_LeagueDoc = &doc;
+            analysis->m_Columns = 2;
+        }
+        if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(item.get())) summary->m_HandicapPoints = TRUE;
+        form.m_Items.AddTail(std::move(item));
+    }
+}
+
+}  // namespace
+
+void GiveLongNames(ShownLeague& doc) {
+    std::size_t t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name = QString::fromLatin1(kLongTeams[t++ % std::size(kLongTeams)]);
+        ASSERT_EQ(team->m_Name.size(), kLongTeamLength);
+    }
+    std::size_t p = 0;
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Forename = QString::fromLatin1(kLongForenames[p % std::size(kLongForenames)]);
+        for (std::size_t s = p / std::size(kLongForenames);; ++s) {
+            player->m_Surname = QString::fromLatin1(kLongSurnames[s % std::size(kLongSurnames)]);
+            if (player->m_Forename.size() + 1 + player->m_Surname.size() <= kLongestLongName) break;
+        }
+        player->MakeFullName();
+        ASSERT_GE(player->m_FullName.size(), kShortestLongName);
+        ++p;
+    }
+    doc.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assoc");
+    ASSERT_EQ(doc.m_BowlingAssociation.size(), kLongAssociationLength);
+    doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
+}
+
+// The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.
+void AddPacers(ShownLeague& doc) {
+    std::vector<CPlayer*> floating;
+    for (CPlayer* player : doc.m_Players)
+        if (player->m_TeamNumber == 0) floating.push_back(player);
+    ASSERT_FALSE(floating.empty());
+    int game = 0;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round != doc.m_CurrentRound || game >= static_cast<int>(floating.size())) continue;
+        constexpr int kPosition = 1;
+        fixture->SlotFlags(CFixture::kSideA, kPosition) |=
+            FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game);
+        fixture->SubstituteId(game, CFixture::kSideA, kPosition) = floating[static_cast<std::size_t>(game)]->m_Number;
+        fixture->m_SubstituteScore[game][CFixture::kSideA][kPosition] = static_cast<WORD>(190 + 10 * game);
+        ++game;
+    }
+    ASSERT_EQ(game, static_cast<int>(floating.size()));
+}
+
+void AddEveryItemLayouts(ShownLeague& doc) {
+    AddHighScoreLayout(doc);
+    AddStandingsLayout(doc);
+    AddPlayerLayout(doc);
+    AddAwardsLayout(doc);
+    AddOtherItemsLayout(doc);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class ShownLeague;
+
+// Every name as long as the records let a secretary type it: 31-character teams, 38- to 40-character
+// bowlers, a 60-character association with its sanction number.
+void GiveLongNames(ShownLeague& doc);
+// The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.
+void AddPacers(ShownLeague& doc);
+// A layout of each kind of table, every table set to draw the most it can, with the award categories
+// its awards tables list: high scores, standings, player statistics, awards and every other item.
+void AddEveryItemLayouts(ShownLeague& doc);
