@@ -93,6 +93,7 @@ void CQuorvelDoc::DeleteContents() {
     m_Loading = TRUE;
     // Each part says what it forgets; what is shown goes first, as it points into the records.
     DisplayState::ForgetLeague();
+    LeagueModes::ForgetLeague();
     EvaluationState::ForgetLeague();
     LeagueRecords::ForgetLeague();
     StoredLayouts::ForgetLeague();

@@ -30,8 +30,9 @@ struct DisplayState {
     DisplayState(const DisplayState&) = delete;
     DisplayState& operator=(const DisplayState&) = delete;
 
-    // What is shown of a league that a new one must not inherit: the selection and the items of the
-    // built-in displays. The display mode, titles, zoom and lane table stay until the new league sets them.
+    // What is shown of a league that a new one must not inherit: the selection, the items of the
+    // built-in displays and the rounds its recap and treasurer's sheets were made for. The display mode,
+    // titles, zoom and lane table stay until the new league sets them.
     void ForgetLeague();
     // The zoom the user keeps (the view reads it from the settings), kept within bounds for this run: a
     // zoom far out of range makes pages of no size or of sizes that overflow.

@@ -24,6 +24,12 @@
 //     ScopedLeagueMode competition(doc.m_HandicapCompetition, TRUE);  // handicap until the end of the scope
 //     competition.Set(FALSE);                                       // then scratch; the old value returns
 struct LeagueModes {
+    // A new league starts from the modes of a new document: reading or making it sets its own
+    // competition, and its first evaluation the cut-off flag and the split, so nothing of the last
+    // league's paint or evaluation (nor the as-of time its last as-of figures were worked out to) is
+    // left for the next one to start from. A mode added here is forgotten with the others.
+    void ForgetLeague() { *this = LeagueModes(); }
+
     // The competition shown. Its lasting value is the league's own competition, set when a league is read
     // or made and when the set-up changes it; entering results and setting a position round show the
     // competition of the round's position matches. Any other change is for a while and goes through a
