@@ -33,7 +33,7 @@ CTime DaysLater(const CTime& date, int days) {
 
 }  // namespace
 
-CDlg_Adjust_Dates::CDlg_Adjust_Dates() : Dialog(AdjustTemplate()) {
+CDlg_Adjust_Dates::CDlg_Adjust_Dates(DocumentFlows& flows) : Dialog(AdjustTemplate()), m_Flows(flows) {
     OnSelChange(kIdList, [this] { OnSelChanged(); });
     OnDoubleClick(kIdList, [this] { OnDoubleClicked(); });
     OnClicked(kIdAddFree, [this] { OnAddFree(); });
@@ -247,9 +247,9 @@ void CDlg_Adjust_Dates::OnDoubleClicked() {
 
 void CDlg_Adjust_Dates::OnChangeDate() {
     const int index = SelectedIndex(true);
-    if (index < 0 || !m_Flows) return;
+    if (index < 0) return;
     CTime date = Entry(index)->m_Date;
-    if (!m_Flows->RunChangeRoundDate(date)) return;
+    if (!m_Flows.RunChangeRoundDate(date)) return;
     const CFreeWeek* before = Entry(index - 1);
     const CFreeWeek* after = Entry(index + 1);
     if ((before && date <= before->m_Date) || (after && date >= after->m_Date)) {
@@ -275,9 +275,9 @@ void CDlg_Adjust_Dates::OnResetFromStart() {
 
 void CDlg_Adjust_Dates::OnResetTimes() {
     const CFreeWeek* first = Entry(0);
-    if (!first || !m_Flows) return;
+    if (!first) return;
     CTime date = first->m_Date;
-    if (!m_Flows->RunChangeRoundDate(date)) return;
+    if (!m_Flows.RunChangeRoundDate(date)) return;
     SetTimes(date.GetHour(), date.GetMinute());
     Refill(Item(kIdList).GetCurSel());
 }

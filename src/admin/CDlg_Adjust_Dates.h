@@ -30,11 +30,11 @@ public:
     static constexpr int kMostMinutes = 90;
     static constexpr int kMinuteStep = 5;
 
-    CDlg_Adjust_Dates();
+    // The document's flows: the date-and-time dialog of score entry.
+    explicit CDlg_Adjust_Dates(DocumentFlows& flows);
 
     League* m_League = nullptr;
-    // The document's flows: the date-and-time dialog of score entry.
-    DocumentFlows* m_Flows = nullptr;
+    DocumentFlows& m_Flows;
     int m_MinutesBetweenRounds = kFewestMinutes;
     int m_RoundsPerDate = 1;
 

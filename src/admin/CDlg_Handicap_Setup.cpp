@@ -4,7 +4,8 @@
 #include "league/DocumentFlows.h"
 #include "league/ShownLeague.h"
 
-CDlg_Handicap_Setup::CDlg_Handicap_Setup() : Dialog(SetupSheetTemplate(kTemplateId, 380, 174)) {}
+CDlg_Handicap_Setup::CDlg_Handicap_Setup(DocumentFlows& flows)
+    : Dialog(SetupSheetTemplate(kTemplateId, 380, 174)), m_Flows(flows) {}
 
 void CDlg_Handicap_Setup::OnInitDialog() {
     Dialog::OnInitDialog();
@@ -25,9 +26,9 @@ void CDlg_Handicap_Setup::OnInitDialog() {
 
 void CDlg_Handicap_Setup::OnOK() {
     // The figures on show follow the new rules at once; the opener evaluates again afterwards.
-    if (m_Shown && m_Flows && m_Flows->LeagueModified()) {
+    if (m_Shown && m_Flows.LeagueModified()) {
         m_Shown->m_DisplayMode = DisplayState::kDisplayCurrentReport;
-        m_Flows->EndChange(LeagueChange::Figures);
+        m_Flows.EndChange(LeagueChange::Figures);
     }
     EndDialog(IDOK);
 }

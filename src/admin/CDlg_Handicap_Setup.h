@@ -35,11 +35,11 @@ class CDlg_Handicap_Setup : public Dialog {
 public:
     static constexpr int kTemplateId = 182;
 
-    CDlg_Handicap_Setup();
+    // The document's flows: the figures on show follow the new rules at OK.
+    explicit CDlg_Handicap_Setup(DocumentFlows& flows);
 
     ShownLeague* m_Shown = nullptr;
-    // The document's flows: the figures on show follow the new rules at OK.
-    DocumentFlows* m_Flows = nullptr;
+    DocumentFlows& m_Flows;
 
     PropertySheet m_Sheet;
     CDlg_Handicap_Setup_PP1 m_Page1;

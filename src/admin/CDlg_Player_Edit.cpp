@@ -18,7 +18,7 @@ const DialogTemplate& EditTemplate() {
 
 }  // namespace
 
-CDlg_Player_Edit::CDlg_Player_Edit(void* /*parent*/) : Dialog(EditTemplate()) {}
+CDlg_Player_Edit::CDlg_Player_Edit(DocumentFlows& flows, void* /*parent*/) : Dialog(EditTemplate()), m_Page3(flows) {}
 
 void CDlg_Player_Edit::OnInitDialog() {
     Dialog::OnInitDialog();
@@ -28,7 +28,6 @@ void CDlg_Player_Edit::OnInitDialog() {
         ShowItem(id, !m_HideRepeat);
     }
     m_Page1.m_League = m_Page2.m_League = m_Page3.m_League = m_League;
-    m_Page3.m_Flows = m_Flows;
     m_Page1.m_pPlayer = m_Page2.m_pPlayer = m_Page3.m_pPlayer = m_pPlayer;
     m_Page1.m_pOwner = this;
     CreateSetupSheet(*this, m_Sheet,

@@ -18,12 +18,11 @@ public:
     static constexpr int kIdRepeat = 1021;
     static constexpr int kIdFormatText = 1022;
 
-    // The parent window of the original call is not used: the dialog has none.
-    explicit CDlg_Player_Edit(void* parent = nullptr);
+    // The document's flows: the pages add to its player database. The parent window of the original call
+    // is not used: the dialog has none.
+    explicit CDlg_Player_Edit(DocumentFlows& flows, void* parent = nullptr);
 
     League* m_League = nullptr;
-    // The document's flows: the pages add to its player database.
-    DocumentFlows* m_Flows = nullptr;
     CPlayer* m_pPlayer = nullptr;
     BOOL m_HideRepeat = TRUE;
     BOOL m_Repeat = FALSE;

@@ -39,7 +39,7 @@ int MonthRow(BYTE month) {
 
 }  // namespace
 
-CDlg_Player_Edit_PP3::CDlg_Player_Edit_PP3() : LiveEditing(PageTemplate()) {
+CDlg_Player_Edit_PP3::CDlg_Player_Edit_PP3(DocumentFlows& flows) : LiveEditing(PageTemplate()), m_Flows(flows) {
     LiveEdit(kIdBirthDay, [this] { m_pPlayer->m_BirthDay = static_cast<BYTE>(m_BirthDay); });
     LiveSelect(kIdBirthMonth, [this] {
         if (m_BirthMonthRow >= 0) m_pPlayer->m_BirthMonth = static_cast<BYTE>(m_BirthMonthRow + 1);
@@ -116,7 +116,7 @@ void CDlg_Player_Edit_PP3::OfferExpiryToAll() {
         other->m_ExpiryDay = day;
         other->m_ExpiryMonth = month;
         other->m_ExpiryYear = year;
-        if (m_Flows) m_Flows->AddPlayerToDatabase(*other);
+        m_Flows.AddPlayerToDatabase(*other);
     }
     m_League->MarkModified();
 }

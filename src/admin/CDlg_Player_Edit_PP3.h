@@ -21,11 +21,11 @@ public:
     static constexpr int kIdExpiryMonth = 1428;
     static constexpr int kIdExpiryYear = 1430;
 
-    CDlg_Player_Edit_PP3();
+    // The document's flows: the player database the membership details are written to.
+    explicit CDlg_Player_Edit_PP3(DocumentFlows& flows);
 
     CPlayer* m_pPlayer = nullptr;
-    // The document's flows: the player database the membership details are written to.
-    DocumentFlows* m_Flows = nullptr;
+    DocumentFlows& m_Flows;
     int m_BirthDay = 0;
     int m_BirthMonthRow = -1;
     int m_BirthYear = 0;

@@ -17,25 +17,28 @@ namespace {
 constexpr std::array<int, 4> kCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP,
                                        ID_LEAGUE_MISC_SETUP};
 
-// What a live sheet is given: the league it writes; the handicap sheet, which also brings the figures on
-// show up to date at OK, what is shown and the document's flows.
-template <typename Sheet>
-void HandOver(Sheet& dlg, CQuorvelDoc& doc) {
-    dlg.m_League = &doc;
-}
-void HandOver(CDlg_Handicap_Setup& dlg, CQuorvelDoc& doc) {
-    dlg.m_Shown = &doc;
-    dlg.m_Flows = &doc;
-}
-
 // The live sheets write the league as they go and mark it modified themselves; however they close, the
 // league is evaluated again and shown.
-template <typename Sheet>
-void RunLiveSheet(CQuorvelView& view) {
-    Sheet dlg;
-    HandOver(dlg, view.GetDocument());
+void RunLiveSheet(CQuorvelView& view, Dialog& dlg) {
     dlg.DoModal();
     FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
+}
+
+// A live sheet that is given the league it writes.
+template <typename Sheet>
+void RunLeagueSheet(CQuorvelView& view) {
+    Sheet dlg;
+    dlg.m_League = &view.GetDocument();
+    RunLiveSheet(view, dlg);
+}
+
+// The handicap sheet also brings the figures on show up to date at OK: it is given what is shown and the
+// document's flows.
+void RunHandicapSetup(CQuorvelView& view) {
+    CQuorvelDoc& doc = view.GetDocument();
+    CDlg_Handicap_Setup dlg(doc);
+    dlg.m_Shown = &doc;
+    RunLiveSheet(view, dlg);
 }
 
 // The blind settings are edited on working copies, copied back after OK only. OK marks the league
@@ -58,13 +61,13 @@ bool LeagueSetupCommand(CQuorvelView& view, int id) {
             RunBlindScoreSetup(view);
             return true;
         case ID_LEAGUE_SCRATCH_SETUP:
-            RunLiveSheet<CDlg_Scratch_Setup>(view);
+            RunLeagueSheet<CDlg_Scratch_Setup>(view);
             return true;
         case ID_LEAGUE_HANDICAP_SETUP:
-            RunLiveSheet<CDlg_Handicap_Setup>(view);
+            RunHandicapSetup(view);
             return true;
         case ID_LEAGUE_MISC_SETUP:
-            RunLiveSheet<CDlg_Misc_Setup>(view);
+            RunLeagueSheet<CDlg_Misc_Setup>(view);
             return true;
         default:
             return false;

@@ -33,9 +33,8 @@ void EditPlayer(CQuorvelView& view) {
     if (!player) return;
     const WORD number = player->m_Number;
     {
-        CDlg_Player_Edit dlg;
+        CDlg_Player_Edit dlg(doc);
         dlg.m_League = &doc;
-        dlg.m_Flows = &doc;
         dlg.m_pPlayer = player;
         dlg.DoModal();
     }

@@ -36,9 +36,8 @@ template <typename Sheet>
 BOOL RunScoreSheet(CQuorvelDoc& doc, CFixture* fixture) {
     if (!fixture || !doc.FindTeam(fixture->m_TeamA) || !doc.FindTeam(fixture->m_TeamB)) return FALSE;
     const CFixture snapshot(*fixture);
-    Sheet sheet;
+    Sheet sheet(doc);
     sheet.m_Shown = &doc;
-    sheet.m_Flows = &doc;
     sheet.m_pFixture = fixture;
     if (sheet.DoModal() == IDOK) {
         doc.MarkModified();
@@ -242,9 +241,8 @@ BOOL CQuorvelDoc::AddPlayersFromDatabase() {
     std::vector<TeamState> teams;
     for (CTeam* team : m_Teams) teams.push_back({team, team->m_Members, team->m_Name});
 
-    CDlg_Player_Edit editor;
+    CDlg_Player_Edit editor(*this);
     editor.m_League = this;
-    editor.m_Flows = this;
     editor.m_pPlayer = player.get();
     editor.m_HideRepeat = FALSE;
     editor.m_Repeat = TRUE;

@@ -166,9 +166,8 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
     m_CurrentRound = 1;
     m_HandicapCompetition = m_HandicapLeague;
     if (m_HandicapLeague) {
-        CDlg_Handicap_Setup setup;
+        CDlg_Handicap_Setup setup(*this);
         setup.m_Shown = this;
-        setup.m_Flows = this;
         setup.DoModal();
     }
     if (m_ScratchLeague) {
@@ -292,9 +291,8 @@ void CQuorvelDoc::AdjustFixtureDates() {
     if (m_RoundsPerDate == 0) m_RoundsPerDate = 1;
     m_RoundDates.RemoveIf([this](const CFreeWeek* e) { return !e->m_FreeDate && e->m_FirstRound > m_NumRounds; });
     MarkPositionRounds(*this);
-    CDlg_Adjust_Dates dlg;
+    CDlg_Adjust_Dates dlg(*this);
     dlg.m_League = this;
-    dlg.m_Flows = this;
     dlg.m_RoundsPerDate = m_RoundsPerDate;
     dlg.m_MinutesBetweenRounds = m_MinutesBetweenRounds;
     if (dlg.DoModal() != IDOK) return;

@@ -49,8 +49,8 @@ const SideIds& IdsOf(int side) {
 
 }  // namespace
 
-CDlg_Get_Score::CDlg_Get_Score(ScoreSheetVariant variant)
-    : Dialog(ScoreSheet::Template(variant.rows)), m_Variant(variant) {
+CDlg_Get_Score::CDlg_Get_Score(ScoreSheetVariant variant, DocumentFlows& flows)
+    : Dialog(ScoreSheet::Template(variant.rows)), m_Flows(flows), m_Variant(variant) {
     m_Variant.rows = std::clamp(m_Variant.rows, 1, kMaxRows);
     for (int side : {kA, kB}) {
         for (int r = 0; r < m_Variant.rows; ++r) {
@@ -735,12 +735,12 @@ void CDlg_Get_Score::OnChangeDatePlayed(int side) {
 }
 
 void CDlg_Get_Score::OnNewPlayer() {
-    if (!m_Shown || !m_pFixture || !m_Flows) return;
-    while (m_Flows->AddPlayersFromDatabase() != 0) {
+    if (!m_Shown || !m_pFixture) return;
+    while (m_Flows.AddPlayersFromDatabase() != 0) {
     }
     m_Shown->m_NumFloatingSubs = m_Shown->BuildFloatingSubsTeam();
     // The new bowlers were marked as they joined; the dialog shows them when it fills itself again.
-    m_Flows->EndChange(LeagueChange::Figures | LeagueChange::KeepScreen);
+    m_Flows.EndChange(LeagueChange::Figures | LeagueChange::KeepScreen);
     OnInitDialog();
 }
 

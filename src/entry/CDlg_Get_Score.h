@@ -25,8 +25,8 @@ struct ScoreSheetVariant {
 // The score sheet of one match ("Score"): one row per bowler of each side, a cell per game, each row's
 // handicap and series, each side's team rows, dates played and match points. It edits the fixture in
 // place: a score goes into the fixture when its cell loses the focus, and the totals follow at once.
-// The runner sets m_Shown, m_Flows and m_pFixture, runs it, and puts its snapshot of the fixture back
-// on Cancel (CQuorvelDoc::RunScoreEntry1 to RunScoreEntry5).
+// The runner makes it with the document's flows, sets m_Shown and m_pFixture, runs it, and puts its snapshot of the
+// fixture back on Cancel (CQuorvelDoc::RunScoreEntry1 to RunScoreEntry5).
 class CDlg_Get_Score : public Dialog {
 public:
     static constexpr int kMaxRows = ScoreSheet::kMaxRows;
@@ -37,14 +37,14 @@ public:
     static constexpr unsigned kMaxScore = 300;
     static constexpr unsigned kMaxScoreFivePin = 450;
 
-    explicit CDlg_Get_Score(ScoreSheetVariant variant);
+    // The document's flows: adding a bowler from the player database, the end of a change.
+    CDlg_Get_Score(ScoreSheetVariant variant, DocumentFlows& flows);
 
     int Rows() const { return m_Variant.rows; }
 
     // ---- Members ----
     ShownLeague* m_Shown = nullptr;
-    // The document's flows: adding a bowler from the player database, the end of a change.
-    DocumentFlows* m_Flows = nullptr;
+    DocumentFlows& m_Flows;
     CFixture* m_pFixture = nullptr;
     CRepItem m_PointsItem;  // formats the points texts; given the document at opening
     QString m_Text;         // the round line at opening, then the points texts
@@ -158,25 +158,25 @@ private:
 
 class CDlg_Get_Score1 : public CDlg_Get_Score {
 public:
-    CDlg_Get_Score1() : CDlg_Get_Score({1, false}) {}
+    explicit CDlg_Get_Score1(DocumentFlows& flows) : CDlg_Get_Score({1, false}, flows) {}
 };
 
 class CDlg_Get_Score2 : public CDlg_Get_Score {
 public:
-    CDlg_Get_Score2() : CDlg_Get_Score({2, true}) {}
+    explicit CDlg_Get_Score2(DocumentFlows& flows) : CDlg_Get_Score({2, true}, flows) {}
 };
 
 class CDlg_Get_Score3 : public CDlg_Get_Score {
 public:
-    CDlg_Get_Score3() : CDlg_Get_Score({3, true}) {}
+    explicit CDlg_Get_Score3(DocumentFlows& flows) : CDlg_Get_Score({3, true}, flows) {}
 };
 
 class CDlg_Get_Score4 : public CDlg_Get_Score {
 public:
-    CDlg_Get_Score4() : CDlg_Get_Score({4, true}) {}
+    explicit CDlg_Get_Score4(DocumentFlows& flows) : CDlg_Get_Score({4, true}, flows) {}
 };
 
 class CDlg_Get_Score5 : public CDlg_Get_Score {
 public:
-    CDlg_Get_Score5() : CDlg_Get_Score({5, true}) {}
+    explicit CDlg_Get_Score5(DocumentFlows& flows) : CDlg_Get_Score({5, true}, flows) {}
 };

@@ -8,10 +8,10 @@ class CTime;
 
 // What a dialog may ask of the document it was opened on. Running a dialog of another folder or a
 // picker, the player database file and the end of a change are the document's flows, which sit above
-// the dialogs (src/document/); the document implements this, and whoever opens a dialog that needs a
-// flow hands it the document here (m_Flows), beside the part of the league the dialog edits. A dialog
-// never includes the document nor casts to it. A dialog opened without flows (a test of its own logic)
-// skips what would need one.
+// the dialogs (src/document/); the document implements this. A dialog that needs a flow takes it as a
+// constructor argument (a reference, kept as m_Flows), beside the part of the league it edits, so a
+// dialog cannot be made without the flows it runs and the compiler checks every opener. A dialog never
+// includes the document nor casts to it; a test of its own logic hands it a document too.
 class DocumentFlows {
 public:
     // "Change Date/Time." for a night of the schedule; TRUE, with the date chosen in `date`, after OK.

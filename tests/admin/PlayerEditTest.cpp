@@ -24,9 +24,8 @@ protected:
 
     // Runs the editor on a player as Player > Edit does; `act` works the first page and closes it.
     int Edit(CPlayer& player, const std::function<void(E&, DialogDriver&, DialogDriver&)>& act) {
-        E dlg;
+        E dlg(doc);
         dlg.m_League = &doc;
-        dlg.m_Flows = &doc;
         dlg.m_pPlayer = &player;
         host.ExpectDialog<E>([&](E& shown) {
             DialogDriver user(shown);

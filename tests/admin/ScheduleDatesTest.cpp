@@ -42,7 +42,6 @@ protected:
     }
     int Run() {
         dlg.m_League = &doc;
-        dlg.m_Flows = &doc;
         dlg.m_RoundsPerDate = doc.m_RoundsPerDate;
         dlg.m_MinutesBetweenRounds = doc.m_MinutesBetweenRounds;
         return dlg.DoModal();
@@ -59,7 +58,7 @@ protected:
     }
 
     CQuorvelDoc doc;
-    AD dlg;
+    AD dlg{doc};
 };
 
 TEST_F(AdjustDatesTest, AddFreeDateOnTheFirstEntryMovesTheSeasonAndInsertsNothing) {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <type_traits>
 
 #include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
@@ -25,14 +26,18 @@ protected:
     // Runs a dialog of type T on the league; `act` works it and must close it. Returns the result.
     template <typename T>
     int Run(const std::function<void(T&, DialogDriver&)>& act) {
-        T dlg;
-        // The handicap sheet takes what is shown and the document's flows; the others the league.
-        if constexpr (requires { dlg.m_Flows; }) {
+        // The handicap sheet is made with the document's flows and takes what is shown; the others the
+        // league.
+        T dlg = [this] {
+            if constexpr (std::is_constructible_v<T, DocumentFlows&>)
+                return T(doc);
+            else
+                return T();
+        }();
+        if constexpr (requires { dlg.m_Shown; })
             dlg.m_Shown = &doc;
-            dlg.m_Flows = &doc;
-        } else {
+        else
             dlg.m_League = &doc;
-        }
         host.ExpectDialog<T>([&](T& shown) {
             DialogDriver user(shown);
             act(shown, user);

@@ -1,5 +1,7 @@
 #include "DialogRegistry.h"
 
+#include <type_traits>
+
 #include "admin/ArrearsDialog.h"
 #include "admin/CDlg_Accounts_Admin.h"
 #include "admin/CDlg_Accounts_Confirm.h"
@@ -112,16 +114,20 @@ void Wire(T& dlg, DialogFixture& f) {
     if constexpr (requires { dlg.m_League = &f.Doc(); }) dlg.m_League = &f.Doc();
     if constexpr (requires { dlg.m_Shown = &f.Doc(); }) dlg.m_Shown = &f.Doc();
     if constexpr (requires { dlg.m_Doc = &f.Doc(); }) dlg.m_Doc = &f.Doc();
-    if constexpr (requires { dlg.m_Flows = &f.Doc(); }) dlg.m_Flows = &f.Doc();
     if constexpr (requires { dlg.m_pFixture = &f.PlayedMatch(); }) dlg.m_pFixture = &f.PlayedMatch();
     if constexpr (requires { dlg.m_pPlayer = &f.Player(); }) dlg.m_pPlayer = &f.Player();
     if constexpr (requires { dlg.m_pTeam = &f.Team(); }) dlg.m_pTeam = &f.Team();
 }
 
-// A dialog built as its opener builds it, with the league and its records wired in.
+// A dialog built as its opener builds it, with the document's flows where it runs them, and the league
+// and its records wired in.
 template <typename T>
 Made Plain(DialogFixture& f) {
-    auto dlg = std::make_unique<T>();
+    std::unique_ptr<T> dlg;
+    if constexpr (std::is_constructible_v<T, DocumentFlows&>)
+        dlg = std::make_unique<T>(f.Doc());
+    else
+        dlg = std::make_unique<T>();
     Wire(*dlg, f);
     return dlg;
 }
@@ -137,10 +143,9 @@ Made OnItem(DialogFixture& f) {
 // A score sheet for teams of `players`, on a bowled match of a league with teams of that size.
 template <typename T>
 Made OnMatch(DialogFixture& f, int players) {
-    auto dlg = std::make_unique<T>();
     CQuorvelDoc& doc = f.League(players);
+    auto dlg = std::make_unique<T>(doc);
     dlg->m_Shown = &doc;
-    dlg->m_Flows = &doc;
     dlg->m_pFixture = &f.PlayedMatch(doc);
     return dlg;
 }
@@ -148,10 +153,9 @@ Made OnMatch(DialogFixture& f, int players) {
 // The substitutes chooser of a score sheet, which it calls back; the sheet itself is not shown.
 template <typename T, typename Sheet>
 Made SheetSubs(DialogFixture& f, int players) {
-    auto& sheet = f.Keep<Sheet>();
     CQuorvelDoc& doc = f.League(players);
+    auto& sheet = f.Keep<Sheet>(doc);
     sheet.m_Shown = &doc;
-    sheet.m_Flows = &doc;
     sheet.m_pFixture = &f.PlayedMatch(doc);
     auto dlg = std::make_unique<T>();
     dlg->m_League = &doc;

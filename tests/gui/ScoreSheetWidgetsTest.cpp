@@ -30,23 +30,22 @@ protected:
         std::unique_ptr<CDlg_Get_Score> sheet;
         switch (players) {
             case 1:
-                sheet = std::make_unique<CDlg_Get_Score1>();
+                sheet = std::make_unique<CDlg_Get_Score1>(*doc);
                 break;
             case 2:
-                sheet = std::make_unique<CDlg_Get_Score2>();
+                sheet = std::make_unique<CDlg_Get_Score2>(*doc);
                 break;
             case 3:
-                sheet = std::make_unique<CDlg_Get_Score3>();
+                sheet = std::make_unique<CDlg_Get_Score3>(*doc);
                 break;
             case 4:
-                sheet = std::make_unique<CDlg_Get_Score4>();
+                sheet = std::make_unique<CDlg_Get_Score4>(*doc);
                 break;
             default:
-                sheet = std::make_unique<CDlg_Get_Score5>();
+                sheet = std::make_unique<CDlg_Get_Score5>(*doc);
                 break;
         }
         sheet->m_Shown = doc;
-        sheet->m_Flows = doc;
         sheet->m_pFixture = f;
         return sheet;
     }

@@ -62,9 +62,8 @@ protected:
 
 TEST_F(SetupSheetsGuiTest, TheHandicapSheetShowsEveryPageAndATypedValueReachesTheLeague) {
     doc.m_HcpCombined = FALSE;
-    CDlg_Handicap_Setup dlg;
+    CDlg_Handicap_Setup dlg(doc);
     dlg.m_Shown = &doc;
-    dlg.m_Flows = &doc;
     ShowEveryPage(dlg, [&](QtDialogHost& qtHost, int tab) {
         if (tab != 0) return;
         const int id = CDlg_Handicap_Setup_PP1::Id(HcpCategory::Male, CDlg_Handicap_Setup_PP1::kPercent);
