@@ -43,7 +43,7 @@ int ByeMatchesBefore(const CQuorvelDoc& doc, const CFixture& match) {
     int byes = 0;
     for (const CFixture* fixture : doc.m_Fixtures) {
         if (fixture == &match) break;
-        if (fixture->m_Round == match.m_Round && PickerLists::IsByeFixture(*fixture)) ++byes;
+        if (fixture->m_Round == match.m_Round && fixture->IsByeMatch()) ++byes;
     }
     return byes;
 }
@@ -127,7 +127,7 @@ void OnRecapSheets(CQuorvelView& view) {
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->m_Round != round) continue;
         // BYE matches take no lanes: the matches after one move down a pair.
-        if (PickerLists::IsByeFixture(*fixture)) {
+        if (fixture->IsByeMatch()) {
             fixture->m_LaneOffset = -++byes;
             continue;
         }
@@ -147,7 +147,7 @@ void OnMakeupRecapSheets(CQuorvelView& view) {
     maker.AskOverride();
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->m_Round > doc.m_CurrentRound) continue;
-        if (PickerLists::IsByeFixture(*fixture) || PickerLists::IsFullyEntered(*fixture)) continue;
+        if (fixture->IsByeMatch() || PickerLists::IsFullyEntered(*fixture)) continue;
         // Each make-up sheet takes the lanes of its own round's bye matches.
         if (!maker.Add(*fixture, ByeMatchesBefore(doc, *fixture))) return;
     }
@@ -225,7 +225,7 @@ void AddTeamFixtures(CQuorvelDoc& doc, const CDlg_Lane_Print_Dets& dlg, const CT
         int byes = 0;
         for (CFixture* fixture : doc.m_Fixtures) {
             if (fixture->m_Round != round) continue;
-            if (PickerLists::IsByeFixture(*fixture)) ++byes;
+            if (fixture->IsByeMatch()) ++byes;
             const bool plays = fixture->m_TeamA == team.m_Number || fixture->m_TeamB == team.m_Number;
             if (!plays && !fixture->m_PositionRound) continue;
             while (next < pending.size() && pending[next]->m_Date < fixture->m_DateDue)

@@ -28,7 +28,7 @@ void OnResultsByRound(CQuorvelView& view) {
     doc.m_ReportTitle = QStringLiteral("%1 %2").arg(QStringLiteral("Results for Round")).arg(dlg.m_Round);
     doc.m_ResultsTitle = doc.m_ReportTitle;
     for (CFixture* fixture : doc.m_Fixtures)
-        if (fixture->m_Round == dlg.m_Round && !PickerLists::IsByeFixture(*fixture))
+        if (fixture->m_Round == dlg.m_Round && !fixture->IsByeMatch())
             doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
     view.ShowDisplay(kResults);
 }
@@ -64,7 +64,7 @@ void OnResultsByTeam(CQuorvelView& view) {
     doc.m_ReportTitle = QStringLiteral("%1 for %2").arg(QStringLiteral("Results"), team->m_Name);
     doc.m_ResultsTitle = doc.m_ReportTitle;
     for (CFixture* fixture : doc.m_Fixtures) {
-        if (PickerLists::IsByeFixture(*fixture)) continue;
+        if (fixture->IsByeMatch()) continue;
         if (!everyRound && !rounds.count(fixture->m_Round)) continue;
         const bool asA = fixture->m_TeamA == team->m_Number && fixture->m_PlayedA;
         const bool asB = fixture->m_TeamB == team->m_Number && fixture->m_PlayedB;

@@ -108,7 +108,7 @@ void OnEnterResults(CQuorvelView& view) {
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->m_Round < round) continue;
         if (fixture->m_Round > round) break;
-        if (PickerLists::IsByeFixture(*fixture) || PickerLists::IsFullyEntered(*fixture)) continue;
+        if (fixture->IsByeMatch() || PickerLists::IsFullyEntered(*fixture)) continue;
         if (RefuseIncompleteTeam(doc, *fixture)) continue;
         sheetOpened = true;
         const bool entered = RunScoreEntry(doc, fixture);

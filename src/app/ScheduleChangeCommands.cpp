@@ -243,7 +243,7 @@ int CountUnplayedBefore(const CQuorvelDoc& doc, int round) {
     int count = 0;
     for (const CFixture* f : doc.m_Fixtures) {
         if (f->m_Round >= round) break;
-        if (!f->m_PlayedA && !f->m_PlayedB && !PickerLists::IsByeFixture(*f)) ++count;
+        if (!f->m_PlayedA && !f->m_PlayedB && !f->IsByeMatch()) ++count;
     }
     return count;
 }

@@ -1,6 +1,7 @@
 #include "document/CDlg_SelectRound.h"
 
 #include "document/PickerLists.h"
+#include "league/CFixture.h"
 
 CDlg_SelectRound::CDlg_SelectRound() : Dialog(SelectRoundTemplate()) {
     OnDoubleClick(kIdList, [this] { OnOK(); });
@@ -21,7 +22,7 @@ void CDlg_SelectRound::OnInitDialog() {
     list.SetColumnWidth(kColumnWidth);
     const auto passes = [this](const CFixture& fixture) {
         if (m_ShowAll) return true;
-        return !PickerLists::IsByeFixture(fixture) && int(PickerLists::IsFullyEntered(fixture)) == m_Played;
+        return !fixture.IsByeMatch() && int(PickerLists::IsFullyEntered(fixture)) == m_Played;
     };
     const int row = m_League ? PickerLists::FillRounds(*m_League, list, passes, m_Round) : -1;
     if (list.GetCount() > 0) list.SetCurSel(row >= 0 ? row : 0);

@@ -16,7 +16,7 @@ const DialogTemplate& CDlg_Select_Fixture::SelectFixtureTemplate() {
 }
 
 bool CDlg_Select_Fixture::Passes(const CFixture& fixture) const {
-    if (!PickerLists::IsInSeason(*m_League, fixture) || PickerLists::IsByeFixture(fixture)) return false;
+    if (!PickerLists::IsInSeason(*m_League, fixture) || fixture.IsByeMatch()) return false;
     if (PickerLists::IsFullyEntered(fixture) != (m_PlayedOnly != 0)) return false;
     if (m_ByRound) return m_Round == 0 || fixture.m_Round == m_Round;
     return m_TeamId == 0 || fixture.m_TeamA == m_TeamId || fixture.m_TeamB == m_TeamId;

@@ -1,6 +1,7 @@
 #include "document/CDlg_Select_Rounds.h"
 
 #include "document/PickerLists.h"
+#include "league/CFixture.h"
 
 CDlg_Select_Rounds::CDlg_Select_Rounds() : Dialog(SelectRoundsTemplate()) {}
 
@@ -18,7 +19,7 @@ void CDlg_Select_Rounds::OnInitDialog() {
     DlgItem list = Item(kIdList);
     list.SetColumnWidth(kColumnWidth);
     const auto passes = [this](const CFixture& fixture) {
-        if (!m_ShowAll && PickerLists::IsByeFixture(fixture)) return false;
+        if (!m_ShowAll && fixture.IsByeMatch()) return false;
         return !m_PlayedOnly || PickerLists::IsFullyEntered(fixture);
     };
     if (m_League) PickerLists::FillRounds(*m_League, list, passes, -1);

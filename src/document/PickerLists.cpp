@@ -2,7 +2,6 @@
 
 #include <bitset>
 
-#include "evaluation/SlotWalk.h"
 #include "league/League.h"
 #include "platform/Dialog.h"
 
@@ -15,10 +14,6 @@ constexpr int kRoundValues = 256;
 
 bool IsFullyEntered(const CFixture& fixture) {
     return fixture.m_PlayedA && fixture.m_PlayedB;
-}
-
-bool IsByeFixture(const CFixture& fixture) {
-    return SlotWalk::IsByeMatch(fixture);
 }
 
 bool IsInSeason(const League& league, const CFixture& fixture) {

@@ -16,8 +16,6 @@ namespace PickerLists {
 
 // Both sides have bowled.
 bool IsFullyEntered(const CFixture& fixture);
-// Either side's team is a BYE team.
-bool IsByeFixture(const CFixture& fixture);
 // The fixture belongs to a round of the season: not round 0, not beyond the last round.
 bool IsInSeason(const League& league, const CFixture& fixture);
 // The team's name, or "Team 7" for a number that names no team of the league.

@@ -45,9 +45,4 @@ inline bool SameBowlerInEveryGame(const CFixture& fixture, int side, int positio
     return same;
 }
 
-// A match against a BYE team: nothing of it is bowled or counted.
-inline bool IsByeMatch(const CFixture& fixture) {
-    return (fixture.m_pTeamA && fixture.m_pTeamA->m_Bye) || (fixture.m_pTeamB && fixture.m_pTeamB->m_Bye);
-}
-
 }  // namespace SlotWalk

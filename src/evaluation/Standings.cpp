@@ -344,7 +344,7 @@ void ProcessFixtureSide(League& league, CFixture& f, int side, BOOL competition,
         league.m_EnteringAverageCutoffRound != 0 && f.m_Round >= league.m_EnteringAverageCutoffRound ? TRUE : FALSE;
 
     // A match against a BYE team is finished as soon as it is met, with nothing to count.
-    if (SlotWalk::IsByeMatch(f)) {
+    if (f.IsByeMatch()) {
         f.m_CountedA = f.m_CountedB = TRUE;
         f.m_PlayedA = f.m_PlayedB = 1;
         f.m_ScratchPointsDone = f.m_HandicapPointsDone = TRUE;

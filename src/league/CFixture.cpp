@@ -5,6 +5,7 @@
 
 #include "league/CPlayer.h"
 #include "league/CRobot.h"
+#include "league/CTeam.h"
 #include "league/FixtureCounting.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
@@ -63,6 +64,10 @@ int ClampIndex(int value, int count) {
 }
 
 }  // namespace
+
+bool CFixture::IsByeMatch() const {
+    return (m_pTeamA && m_pTeamA->m_Bye) || (m_pTeamB && m_pTeamB->m_Bye);
+}
 
 CFixture::CFixture(BYTE round, BYTE teamA, BYTE teamB, int playersPerTeam)
     : m_TeamA(teamA),

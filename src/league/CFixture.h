@@ -130,6 +130,9 @@ public:
     BOOL CountsInGameTotal(int side, int game, int position) const;
 
     // ---- Checks ----
+    // A match against a BYE team: a free round for the other side, with nothing of it bowled or counted,
+    // listed or given lanes.
+    bool IsByeMatch() const;
     BOOL HasDefaultedAllGamesA() const { return HasDefaultedAllGames(kSideA); }
     BOOL HasDefaultedAllGamesB() const { return HasDefaultedAllGames(kSideB); }
     BOOL HasDefaultedAllGames(int side) const;

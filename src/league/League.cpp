@@ -12,11 +12,6 @@ constexpr int kSplitStartEntries = 12;
 constexpr BYTE kMaxCount = 0xFF;
 const char* const kNoJuniorCategory = "No Cat. for Age.";
 
-// A match against the BYE team is a free round for the other side, not a match.
-bool IsByeMatch(const CFixture& fixture) {
-    return (fixture.m_pTeamA && fixture.m_pTeamA->m_Bye) || (fixture.m_pTeamB && fixture.m_pTeamB->m_Bye);
-}
-
 }  // namespace
 
 BOOL League::IsLeagueReady() const {
@@ -70,7 +65,7 @@ void League::CountFixturesPerRound() {
         BYTE& fixtures = m_FixturesPerRound[f->m_Round];
         if (fixtures < kMaxCount) ++fixtures;
         BYTE& matches = m_MatchesPerRound[f->m_Round];
-        if (!IsByeMatch(*f) && matches < kMaxCount) ++matches;
+        if (!f->IsByeMatch() && matches < kMaxCount) ++matches;
     }
 }
 

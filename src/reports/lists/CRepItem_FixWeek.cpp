@@ -98,7 +98,7 @@ ColumnNames WidestNamesByColumn(ReportDc& dc, const ShownLeague& doc, int column
     std::unordered_map<int, int> matchesOfRound;
     ColumnNames widest;
     for (const CFixture* fixture : doc.m_Fixtures) {
-        if (UnsetPositionRound(*fixture) || IsByeMatch(doc, *fixture)) continue;
+        if (UnsetPositionRound(*fixture) || fixture->IsByeMatch()) continue;
         const auto k = static_cast<std::size_t>(matchesOfRound[fixture->m_Round]++ % columns);
         widest.first[k] = std::max(widest.first[k], width(fixture->m_TeamA));
         widest.second[k] = std::max(widest.second[k], width(fixture->m_TeamB));
@@ -119,7 +119,7 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
     auto z = [&doc](int v) { return doc.ApplyZoom(v); };
     std::vector<const CFixture*> shown;
     for (const CFixture* fixture : doc.m_Fixtures)
-        if (fixture->m_Round == round && !UnsetPositionRound(*fixture) && !IsByeMatch(doc, *fixture))
+        if (fixture->m_Round == round && !UnsetPositionRound(*fixture) && !fixture->IsByeMatch())
             shown.push_back(fixture);
     auto width = [&](int team) { return dc.GetTextExtent(TeamName(doc, team)).width(); };
     RoundLayout layout;
@@ -143,7 +143,7 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
         int byes = 0;
         for (const CFixture* fixture : doc.m_Fixtures) {
             if (fixture->m_Round != round || UnsetPositionRound(*fixture)) continue;
-            if (IsByeMatch(doc, *fixture)) {
+            if (fixture->IsByeMatch()) {
                 ++byes;
                 continue;
             }
@@ -274,7 +274,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
             placed = LayOutRound(dc, doc, m_Round, columns, dateWidth, m_OmitLanes != 0);
         }
         if (UnsetPositionRound(*fixture)) continue;
-        if (IsByeMatch(doc, *fixture)) {
+        if (fixture->IsByeMatch()) {
             ++byes;
             continue;
         }
@@ -330,7 +330,7 @@ void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
             html.Markup(QStringLiteral("<CENTER><TABLE WIDTH=99% COLS=%1>\n").arg(2 * columns));
         }
         if (UnsetPositionRound(*fixture)) continue;
-        if (IsByeMatch(doc, *fixture)) {
+        if (fixture->IsByeMatch()) {
             ++byes;
             continue;
         }

@@ -151,7 +151,7 @@ std::vector<CRepItem_ResultSummary::Row> CRepItem_ResultSummary::Rows() const {
     const bool hcp = ShowsHandicap();
     const int games = LeagueGames(doc);
     for (const CFixture* fixture : doc.m_Fixtures) {
-        if (fixture->m_Round != ShownRound() || IsByeMatch(doc, *fixture)) continue;
+        if (fixture->m_Round != ShownRound() || fixture->IsByeMatch()) continue;
         Row row;
         row.fixture = fixture;
         // A position round set from the other competition's standings is not scored in this one.

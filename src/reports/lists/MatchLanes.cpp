@@ -25,12 +25,6 @@ QString LaneText(std::optional<int> lane) {
     return lane ? QString::number(*lane) : QStringLiteral("?");
 }
 
-bool IsByeMatch(const ShownLeague& doc, const CFixture& fixture) {
-    const CTeam* a = doc.FindTeam(fixture.m_TeamA);
-    const CTeam* b = doc.FindTeam(fixture.m_TeamB);
-    return (a && a->m_Bye) || (b && b->m_Bye);
-}
-
 QString TeamName(const ShownLeague& doc, int number) {
     const CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr;
     return team ? team->m_Name : QString();

@@ -14,8 +14,6 @@ std::optional<int> FirstLaneOfMatch(const ShownLeague& doc, const CFixture& fixt
 std::optional<int> SecondLaneOfMatch(const ShownLeague& doc, const CFixture& fixture, int byesBefore);
 // A lane as "%d", or "?" where there is none to print.
 QString LaneText(std::optional<int> lane);
-// Whether either team of the match is a BYE team; such matches take no lanes.
-bool IsByeMatch(const ShownLeague& doc, const CFixture& fixture);
 // The team's name, or an empty text when the number matches no team.
 QString TeamName(const ShownLeague& doc, int number);
 // Rebuilds the lane table for the match's venue, or for the league's own lanes when it has none (venue

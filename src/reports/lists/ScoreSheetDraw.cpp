@@ -67,7 +67,7 @@ int ByeMatchesBefore(const ShownLeague& doc, const CFixture& match) {
     int byes = 0;
     for (const CFixture* fixture : doc.m_Fixtures) {
         if (fixture == &match) break;
-        if (fixture->m_Round == match.m_Round && IsByeMatch(doc, *fixture)) ++byes;
+        if (fixture->m_Round == match.m_Round && fixture->IsByeMatch()) ++byes;
     }
     return byes;
 }
