@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "document/PickerTestSupport.h"
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CDlg_Select_Player.h"
 #include "document/CDlg_Select_Players.h"
@@ -10,6 +9,7 @@
 #include "document/CDlg_Select_Teams.h"
 #include "document/CDlg_Select_Venue.h"
 #include "document/CQuorvelDoc.h"
+#include "document/PickerTestSupport.h"
 #include "entry/CDlg_Display_Player_Details.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"

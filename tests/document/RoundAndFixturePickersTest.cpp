@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "document/PickerTestSupport.h"
 #include "document/CDlg_SelectRound.h"
 #include "document/CDlg_Select_Fixture.h"
 #include "document/CDlg_Select_Rounds.h"
 #include "document/CQuorvelDoc.h"
+#include "document/PickerTestSupport.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
