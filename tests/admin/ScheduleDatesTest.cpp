@@ -288,7 +288,7 @@ TEST_F(AdjustDatesTest, TheMinutesComboShowsEveryStoredValueItOffers) {
         CQuorvelDoc league;
         LeagueBuilder(league).Teams(4, 1);
         BuildSchedule(league, ScheduleChoice{3, kWeekly, CTime(2024, 9, 3, 18, 0, 0), 1});
-        AD d;
+        AD d(league);
         d.m_League = &league;
         d.m_MinutesBetweenRounds = c.stored;
         host.ExpectDialog<AD>([&](AD& shown) {

@@ -28,7 +28,7 @@ protected:
     int Run(const std::function<void(T&, DialogDriver&)>& act) {
         // The handicap sheet is made with the document's flows and takes what is shown; the others the
         // league.
-        T dlg = [this] {
+        T dlg = [&] {
             if constexpr (std::is_constructible_v<T, DocumentFlows&>)
                 return T(doc);
             else
