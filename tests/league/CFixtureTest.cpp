@@ -5,6 +5,7 @@
 
 #include "HandBytes.h"
 #include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "platform/Archive.h"
 
@@ -515,6 +516,31 @@ TEST(CFixture, ResetClearsResultsAndKeepsTheSchedule) {
     EXPECT_EQ(f.m_SlotFlagsA, (std::array<DWORD, 5>{}));
     EXPECT_EQ(f.m_ScratchPointsB, 0);
     EXPECT_EQ(f.m_CountedA, 0);
+}
+
+// A match is a BYE match when either of its teams is a BYE team, whichever side it plays; a side with no
+// team linked (a position round not yet set) makes none.
+TEST(CFixture, AByeTeamOnEitherSideMakesAByeMatch) {
+    CTeam plain(QStringLiteral("Owls"), 1);
+    CTeam bye(QStringLiteral("BYE"), 2);
+    bye.m_Bye = TRUE;
+    struct Case {
+        const char* name;
+        CTeam* a;
+        CTeam* b;
+        bool byeMatch;
+    };
+    const Case cases[] = {
+        {"two teams", &plain, &plain, false},         {"BYE on side A", &bye, &plain, true},
+        {"BYE on side B", &plain, &bye, true},        {"no teams yet", nullptr, nullptr, false},
+        {"BYE against no team", nullptr, &bye, true},
+    };
+    for (const Case& c : cases) {
+        CFixture fixture(1, 1, 2, 3);
+        fixture.m_pTeamA = c.a;
+        fixture.m_pTeamB = c.b;
+        EXPECT_EQ(fixture.IsByeMatch(), c.byeMatch) << c.name;
+    }
 }
 
 }  // namespace
