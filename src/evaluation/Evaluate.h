@@ -1,5 +1,6 @@
 #pragma once
 
+#include "league/Competition.h"
 #include "platform/CTime.h"
 #include "platform/Types.h"
 
@@ -15,6 +16,5 @@ void Evaluate(League& league);
 void EvaluateAsOfRound(League& league, int round);
 // Every bowler back to his entering average, every team back to nothing.
 void ResetSeasonStatistics(League& league);
-// The standings of the competition (Competition::Handicap or Scratch) as they stood just before
-// `cutoff`, for score entry.
-void RecalculateAsOfDate(League& league, CTime cutoff, BOOL competition);
+// The standings of the competition as they stood just before `cutoff`, for score entry.
+void RecalculateAsOfDate(League& league, CTime cutoff, Competition competition);

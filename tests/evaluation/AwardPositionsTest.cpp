@@ -17,6 +17,12 @@ constexpr int kJunior = PlayerStatus::Junior;
 constexpr int kAllThree = AwardGroup::kAllThreeMask;
 constexpr int kEveryone = AwardGroup::kEveryoneMask;
 
+// A prize list as the report items look it up.
+struct List {
+    CPlayer* (*find)(const League&, Competition, int, int, int);
+    Competition competition;
+};
+
 // Round 4 of a three-game handicap league; players 1 to `count` of one team, all male, each with 12
 // games of both competitions and no highs yet.
 class AwardPositions : public ::testing::Test {
@@ -45,19 +51,20 @@ protected:
     }
     int Number(const CPlayer* p) { return p ? p->m_Number : 0; }
     // Who holds places 1 to n of a list, by the lookup the report items use.
-    std::vector<int> Holders(CPlayer* (*find)(const League&, int, int, int), int group, int n, int category = 0) {
+    std::vector<int> Holders(List list, int group, int n, int category = 0) {
         std::vector<int> holders;
-        for (int place = 1; place <= n; ++place) holders.push_back(Number(find(doc, place, group, category)));
+        for (int place = 1; place <= n; ++place)
+            holders.push_back(Number(list.find(doc, list.competition, place, group, category)));
         return holders;
     }
 
     League doc;
 };
 
-constexpr auto kGS = &FindPlayerAtGameScratchPosition;
-constexpr auto kGH = &FindPlayerAtGameHcapPosition;
-constexpr auto kSS = &FindPlayerAtSeriesScratchPosition;
-constexpr auto kSH = &FindPlayerAtSeriesHcapPosition;
+constexpr List kGS{&FindPlayerAtGamePosition, Competition::Scratch};
+constexpr List kGH{&FindPlayerAtGamePosition, Competition::Handicap};
+constexpr List kSS{&FindPlayerAtSeriesPosition, Competition::Scratch};
+constexpr List kSH{&FindPlayerAtSeriesPosition, Competition::Handicap};
 
 TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder) {
     MakePlayers(6);
@@ -85,11 +92,11 @@ TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder)
     // A resigned player is never returned, whatever place he last held; a kind that names no group
     // looks at the plain positions.
     P(2).m_Status |= PlayerStatus::Resigned;
-    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, kEveryone, 0), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, kEveryone, 0), nullptr);
     P(4).m_PlainPositions[AwardList::GameScratch] = 1;
-    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, 3, 0), &P(4));
-    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 0, kEveryone, 0), nullptr);
-    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, kEveryone, 9), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, 3, 0), &P(4));
+    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 0, kEveryone, 0), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, kEveryone, 9), nullptr);
 }
 
 TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
