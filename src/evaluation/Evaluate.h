@@ -9,7 +9,8 @@ class League;
 // The whole league worked out from its stored results.
 
 // Season reset, division tables, the standings pass and order of each competition the league runs,
-// awards and average busters. The competition shown (m_HandicapCompetition) is the same afterwards.
+// awards and average busters. The figures depend on the league alone: the competition shown is
+// neither read nor changed.
 void Evaluate(League& league);
 // The figures in force after `round` (0 counts as 1), worked out before a flow shows or enters them:
 // the league's current round becomes that round, then the whole league is evaluated.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "evaluation/Rankings.h"
@@ -240,6 +241,29 @@ TEST_F(Rankings, FloatingSubstitutes) {
     for (int n : {10, 12, 13}) doc.FindPlayer(static_cast<WORD>(n))->m_Status |= PlayerStatus::NotFloatingSub;
     EXPECT_EQ(doc.BuildFloatingSubsTeam(), 0);
     EXPECT_FALSE(doc.m_pFloatingSubsTeam);
+}
+
+// Ordered by average, the floating substitutes go by the averages of the league's own competition, the
+// handicap one here, whichever competition is shown while the roster is built.
+TEST_F(Rankings, FloatingSubstitutesOrderedInTheLeaguesOwnCompetition) {
+    MakePlayers(1);
+    doc.m_HandicapLeague = doc.m_ScratchLeague = TRUE;
+    doc.m_FloatingSubsAsTeam = TRUE;
+    doc.m_TeamOrder = 2;  // by average
+    // Sub 10 has the better scratch average, sub 11 the better handicap one.
+    const std::array<std::array<WORD, 2>, 2> pins = {{{1800, 1500}, {1500, 1800}}};  // scratch, handicap
+    for (int i = 0; i < 2; ++i) {
+        auto* p = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub"), static_cast<WORD>(10 + i));
+        p->m_League = &doc;
+        p->m_GamesS = p->m_GamesH = 10;
+        p->m_PinsS = pins[static_cast<std::size_t>(i)][0];
+        p->m_PinsH = pins[static_cast<std::size_t>(i)][1];
+    }
+    for (BOOL shown : {FALSE, TRUE}) {
+        doc.m_HandicapCompetition = shown;
+        EXPECT_EQ(doc.BuildFloatingSubsTeam(), 2);
+        EXPECT_EQ(doc.m_pFloatingSubsTeam->m_Members, (QVector<WORD>{11, 10})) << "handicap shown " << shown;
+    }
 }
 
 TEST(RoundInSplit, CountsFromTheStartOfTheSplit) {
