@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "evaluation/MatchPoints.h"
 #include "league/LeagueSettings.h"
 
 namespace {
@@ -86,8 +87,8 @@ void CompetitionPointsPage::RefreshEnabling() {
     const int team = m_TeamOn ? rowTotal(m_Team) : 0;
     SetItemInt(kIdIndividualTotal, individual);
     SetItemInt(kIdTeamTotal, team);
-    SetItemInt(kIdBonus, m_Competition.maxBonusPoints(*m_League) / 2);
-    SetItemInt(kIdMaxPoints, m_Competition.maxMatchPoints(*m_League) / 2);
+    SetItemInt(kIdBonus, GetMaxBonusPoints(*m_League, m_Competition.competition) / 2);
+    SetItemInt(kIdMaxPoints, MaxMatchPoints(*m_League, m_Competition.competition) / 2);
 
     for (int c = 0; c < kColumns; ++c) {
         const bool played = c == kSeries || c < games;

@@ -1,13 +1,12 @@
 #include "admin/CompetitionSetup.h"
 
-#include "evaluation/MatchPoints.h"
 #include "league/League.h"
 #include "league/StandingsRule.h"
 
 const CompetitionSetup& CompetitionSetup::Handicap() {
     static const CompetitionSetup setup = [] {
         CompetitionSetup s;
-        s.handicap = TRUE;
+        s.competition = Competition::Handicap;
         s.standingsShift = {StandingsRule::kHcapShift[0], StandingsRule::kHcapShift[1], StandingsRule::kHcapShift[2]};
         s.standingsDefault = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
                               StandingsRule::HandicapPinfall};
@@ -19,8 +18,6 @@ const CompetitionSetup& CompetitionSetup::Handicap() {
         s.teamSeries = &LeagueSettings::m_HcpTeamSeriesPoints;
         s.mostWinsCountsPoints = &LeagueSettings::m_MostWinsCountsPoints;
         s.blindScoresCannotWin = &LeagueSettings::m_BlindScoresCannotWinPoints;
-        s.maxMatchPoints = &MaxMatchPointsHcap;
-        s.maxBonusPoints = &GetMaxBonusPointsHcap;
         s.petersenOn = &CPetersenPoints::m_HandicapOn;
         s.pinsTable = &CPetersenPoints::m_TableD;
         return s;
@@ -31,7 +28,7 @@ const CompetitionSetup& CompetitionSetup::Handicap() {
 const CompetitionSetup& CompetitionSetup::Scratch() {
     static const CompetitionSetup setup = [] {
         CompetitionSetup s;
-        s.handicap = FALSE;
+        s.competition = Competition::Scratch;
         s.standingsShift = {StandingsRule::kScratchShift[0], StandingsRule::kScratchShift[1],
                             StandingsRule::kScratchShift[2]};
         s.standingsDefault = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
@@ -44,8 +41,6 @@ const CompetitionSetup& CompetitionSetup::Scratch() {
         s.teamSeries = &LeagueSettings::m_ScrTeamSeriesPoints;
         s.mostWinsCountsPoints = &LeagueSettings::m_MostWinsCountsPointsScratch;
         s.blindScoresCannotWin = &LeagueSettings::m_OptionFlagBit19;
-        s.maxMatchPoints = &MaxMatchPointsScratch;
-        s.maxBonusPoints = &GetMaxBonusPointsScratch;
         s.petersenOn = &CPetersenPoints::m_ScratchOn;
         s.pinsTable = &CPetersenPoints::m_TableC;
         return s;

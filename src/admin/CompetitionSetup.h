@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "league/Competition.h"
 #include "league/League.h"
 
 // Where the settings of one competition live in the league: the handicap and the scratch set-up
 // sheets show the same standings, points and Petersen pages, each page reading this table for the
 // competition it edits.
 struct CompetitionSetup {
-    BOOL handicap = FALSE;
+    Competition competition = Competition::Scratch;
     // m_StandingsRules: the shift of rules 1 to 3 and the rule an unset field stands for.
     std::array<int, 3> standingsShift{};
     std::array<BYTE, 3> standingsDefault{};
@@ -21,8 +22,6 @@ struct CompetitionSetup {
     BYTE League::*teamSeries = nullptr;
     BOOL League::*mostWinsCountsPoints = nullptr;
     BOOL League::*blindScoresCannotWin = nullptr;
-    int (*maxMatchPoints)(const League&) = nullptr;
-    int (*maxBonusPoints)(const League&) = nullptr;
     // Petersen points: the competition's switch and the table whose entry 4 is its pins per point.
     BOOL CPetersenPoints::*petersenOn = nullptr;
     std::array<BYTE, CPetersenPoints::kTableSize> CPetersenPoints::*pinsTable = nullptr;

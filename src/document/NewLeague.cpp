@@ -83,8 +83,8 @@ void StoreBasicDetails(CQuorvelDoc& doc, const CDlg_New_League& dlg) {
     doc.m_PyramidScoring = dlg.m_Pyramid;
     doc.m_ScratchLeague = dlg.m_Scratch;
     doc.m_HandicapLeague = dlg.m_Handicap;
-    doc.m_PositionRoundWork[0] = MaxMatchPointsHcap(doc);
-    doc.m_PositionRoundWork[1] = MaxMatchPointsScratch(doc);
+    doc.m_PositionRoundWork[0] = MaxMatchPoints(doc, Competition::Handicap);
+    doc.m_PositionRoundWork[1] = MaxMatchPoints(doc, Competition::Scratch);
 }
 
 CTeam* AddTeam(CQuorvelDoc& doc, const QString& name, int number) {

@@ -71,11 +71,10 @@ void CDlg_Fiddle_Points::OnInitDialog() {
 void CDlg_Fiddle_Points::FillChoices(bool handicap) {
     const ShownLeague& doc = *m_Shown;
     const int maxHalves = doc.m_PyramidScoring ? doc.m_PyramidMaxAdjust * kPyramidHalvesPerPoint
-                          : handicap           ? MaxMatchPointsHcap(doc)
-                                               : MaxMatchPointsScratch(doc);
+                                               : MaxMatchPoints(doc, CompetitionOf(handicap));
     // One half point in the competition's unit: the evaluation adds the adjustment to points held in
     // that unit, so the offered values are whole half points of it.
-    const int step = CompetitionPoints(doc, handicap ? TRUE : FALSE).InUnits(1);
+    const int step = CompetitionPoints(doc, CompetitionOf(handicap)).InUnits(1);
     const int sideA = handicap ? m_AdjustHcapA : m_AdjustScratchA;
     const int sideB = handicap ? m_AdjustHcapB : m_AdjustScratchB;
     DlgItem listA = Item(kIdSideA);

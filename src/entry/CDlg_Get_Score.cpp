@@ -134,7 +134,7 @@ void CDlg_Get_Score::OnInitDialog() {
         return;
     }
     m_PointsItem.m_Shown = m_Shown;
-    m_CellCompetition = m_Shown->m_HandicapCompetition ? Competition::Handicap : Competition::Scratch;
+    m_CellCompetition = ShownCompetition(*m_Shown);
 
     DWORD random = 0;
     RegGetDword(kRegistryKey, kRegRandomScoreGenerator, random, 0);
@@ -479,7 +479,7 @@ void CDlg_Get_Score::ComputePoints(BOOL handicap) {
     CalcNewBowlerHandicapsB(*m_Shown, &f);
     // The cells are derived in the competition whose points follow, so the sheet shows what the
     // evaluation will give; the competition shown is not the sheet's to change.
-    m_CellCompetition = handicap ? Competition::Handicap : Competition::Scratch;
+    m_CellCompetition = CompetitionOf(handicap);
     RecalcCells();
     if (handicap && m_Shown->m_TeamHandicap) f.AssignHandicaps();
     if (handicap) {
@@ -490,7 +490,7 @@ void CDlg_Get_Score::ComputePoints(BOOL handicap) {
         f.m_ScratchPointsDone = FALSE;
     }
     f.m_CountedA = f.m_CountedB = TRUE;
-    ComputeMatchPoints(*m_Shown, &f, handicap ? Competition::Handicap : Competition::Scratch);
+    ComputeMatchPoints(*m_Shown, &f, CompetitionOf(handicap));
     const int pointsA = handicap ? f.m_HandicapPointsA : f.m_ScratchPointsA;
     const int pointsB = handicap ? f.m_HandicapPointsB : f.m_ScratchPointsB;
     for (int side : {kA, kB}) {

@@ -5,6 +5,7 @@
 
 #include "entry/ScoreRandom.h"
 #include "entry/ScoreSheetTemplate.h"
+#include "league/Competition.h"
 #include "platform/CTime.h"
 #include "platform/Dialog.h"
 #include "platform/Types.h"
@@ -55,7 +56,7 @@ public:
     BOOL m_ScratchMatch = FALSE;
     // The competition the blind and vacancy cells are derived in: the one shown at opening, then the one
     // whose points were worked out last.
-    BOOL m_CellCompetition = FALSE;
+    Competition m_CellCompetition = Competition::Scratch;
     CTime m_AsOfDateA;
     CTime m_AsOfDateB;
     BOOL m_AutoTab = FALSE;

@@ -46,7 +46,7 @@ bool ValidSlot(const CFixture* fixture, int side, int position, int game) {
 }
 
 AbsentSlot Resolve(const League& league, const CFixture& fixture, int side, int position, int game, BYTE asDefaultRobot,
-                   BOOL competition) {
+                   Competition competition) {
     CPlayer* own = fixture.m_pPlayer[side][game][position];
     CPlayer* opponent = fixture.m_pPlayer[SlotWalk::OtherSide(side)][game][position];
     const BYTE robot =
@@ -180,7 +180,7 @@ int LeagueSettings::PercentOfAverage(int average, DWORD percentage) {
 }
 
 int AbsentSlotScore(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot,
-                    BOOL competition) {
+                    Competition competition) {
     if (!ValidSlot(fixture, side, position, game)) return 0;
     const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot, competition);
     long long score = 0;
@@ -193,7 +193,7 @@ int AbsentSlotScore(League& league, const CFixture* fixture, int side, int posit
 }
 
 int AbsentSlotHandicap(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot,
-                       BOOL competition) {
+                       Competition competition) {
     if (!ValidSlot(fixture, side, position, game) || !league.m_HandicapLeague) return 0;
     if (fixture->m_PositionRound && fixture->m_PositionRoundScratch && !league.m_PositionGamesBoth) return 0;
     const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot, competition);
@@ -244,7 +244,7 @@ int AbsentSlotHandicap(League& league, const CFixture* fixture, int side, int po
 }
 
 int AbsentSlotAverage(League& league, const CFixture* fixture, int side, int position, int game, BYTE asDefaultRobot,
-                      BOOL competition) {
+                      Competition competition) {
     if (!ValidSlot(fixture, side, position, game)) return 0;
     const AbsentSlot slot = Resolve(league, *fixture, side, position, game, asDefaultRobot, competition);
 

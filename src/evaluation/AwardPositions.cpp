@@ -9,6 +9,7 @@
 #include "evaluation/Selection.h"
 #include "evaluation/SlotWalk.h"
 #include "league/AwardIndex.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerFilters.h"
 #include "league/PlayerGroups.h"
@@ -91,6 +92,16 @@ ListOrder OnlyOneListOrder(bool hcpFirst, bool seriesFirst) {
     }
     return seriesFirst ? ListOrder{GameHcap, GameScratch, SeriesHcap, SeriesScratch}
                        : ListOrder{SeriesHcap, SeriesScratch, GameHcap, GameScratch};
+}
+
+// The games a player needs the list's minimum of: those of the list's own competition, whatever is shown.
+// A league that runs one competition has no games of the other, so its lists of the other kind count the
+// games of the competition it runs.
+int GamesForList(const League& league, const CPlayer& player, int list) {
+    const bool handicapList = IsHcap(list);
+    const bool runsIt = (handicapList ? league.m_HandicapLeague : league.m_ScratchLeague) != FALSE;
+    const Competition counted = runsIt ? CompetitionOf(handicapList) : OwnCompetition(league);
+    return IsHandicap(counted) ? player.m_GamesH : player.m_GamesS;
 }
 
 CPlayer* PlayerAt(const ObjectList<CPlayer>& players, int group, int list, int category, int place) {
@@ -191,8 +202,7 @@ static void RankAwardList(League& league, int list, int category) {
         if (setsRank && category == 0) p->m_RankPosition = 0;
         if (!PlayerFilters::IsActive(*p) || !PlayerFilters::PassesTeamRule(league, *p)) continue;
         if (category != 0 && p->m_AverageCategory != category) continue;
-        const int games = league.m_HandicapCompetition ? p->m_GamesH : p->m_GamesS;
-        if (games < minimum)
+        if (GamesForList(league, *p, list) < minimum)
             tooFewGames.push_back(p);
         else
             ranked.push_back({p, PlayerFilters::RankingHigh(league, *p, list)});

@@ -67,15 +67,15 @@ void AddToRunningTotals(CFixture& f, int side, int column, int paid) {
 using SideGameTotals = std::array<std::array<int, CFixture::kMaxGames>, CFixture::kSides>;
 
 void ApplyAverageRule(const League& league, const CBonusPts& rule, CFixture& f, const SideGameTotals& gameTotals,
-                      int games, const SideBonus& bonus, BOOL competition) {
+                      int games, const SideBonus& bonus, Competition competition) {
     if (Has(rule, BonusRule::Team)) {
         for (int side : kBothSides)
-            *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side], competition);
+            *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side], IsHandicap(competition));
         return;
     }
     // The rule and the league's margin are the same for every bowler of the match: taken once into a local,
     // which the stores into the cells cannot touch.
-    const CBonusPts::SoloTest test = rule.PrepareSoloTest(league, competition);
+    const CBonusPts::SoloTest test = rule.PrepareSoloTest(league, IsHandicap(competition));
     auto soloBonus = [&test](const CPlayer* bowler, WORD score, WORD average) -> int {
         if (!bowler || bowler->m_RobotNumber != 0) return 0;
         return test.Bonus(score, average);
@@ -114,8 +114,8 @@ void ApplyAverageRule(const League& league, const CBonusPts& rule, CFixture& f, 
 
 // A range rule pays its points once for every value of its kind within the range.
 void ApplyRangeRule(const League& league, const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals,
-                    int games, const SideBonus& bonus, BOOL competition) {
-    const int points = rule.AwardedPoints(league, competition);
+                    int games, const SideBonus& bonus, Competition competition) {
+    const int points = rule.AwardedPoints(league, IsHandicap(competition));
     auto pay = [&](int side, int value) {
         if (rule.m_From <= value && value <= rule.m_To) *bonus[side] += points;
     };
@@ -143,7 +143,7 @@ void ApplyRangeRule(const League& league, const CBonusPts& rule, const CFixture&
 }  // namespace
 
 void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB,
-                   BOOL competition) {
+                   Competition competition) {
     bonusA = 0;
     bonusB = 0;
     const SideBonus bonus{&bonusA, &bonusB};
@@ -159,7 +159,7 @@ void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals&
     }
 }
 
-void CalcBonusPoints(League& league, CFixture* fixture, int& bonusA, int& bonusB, BOOL competition) {
+void CalcBonusPoints(League& league, CFixture* fixture, int& bonusA, int& bonusB, Competition competition) {
     bonusA = 0;
     bonusB = 0;
     if (!fixture) return;
@@ -167,7 +167,7 @@ void CalcBonusPoints(League& league, CFixture* fixture, int& bonusA, int& bonusB
 }
 
 void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& pointsA, const MatchPointRow& pointsB,
-                        BOOL competition) {
+                        Competition competition) {
     if (!fixture) return;
     // The bonus joins the competition being evaluated, whose match totals take its bonus fields.
     const CompetitionPoints comp(league, competition);
@@ -180,11 +180,12 @@ void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& 
         if (!Has(*rule, BonusRule::WinningAllPoints)) continue;
         if (Has(*rule, BonusRule::Team)) {
             payIfShutOut(std::accumulate(pointsA.begin(), pointsA.end(), 0),
-                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->AwardedPoints(league, competition));
+                         std::accumulate(pointsB.begin(), pointsB.end(), 0),
+                         rule->AwardedPoints(league, IsHandicap(competition)));
             continue;
         }
         for (int g = 0; g < CFixture::kMaxGames; ++g)
-            payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(league, competition));
+            payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(league, IsHandicap(competition)));
     }
 }
 
@@ -203,10 +204,6 @@ std::array<int, 2> MaxBonusPointsOfBoth(const League& league) {
     return {handicap, scratch};
 }
 
-int GetMaxBonusPointsHcap(const League& league) {
-    return MaxBonusPointsOfBoth(league)[0];
-}
-
-int GetMaxBonusPointsScratch(const League& league) {
-    return MaxBonusPointsOfBoth(league)[1];
+int GetMaxBonusPoints(const League& league, Competition competition) {
+    return MaxBonusPointsOfBoth(league)[IsHandicap(competition) ? 0 : 1];
 }

@@ -6,6 +6,7 @@
 #include "evaluation/MatchPoints.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "platform/Types.h"
 
@@ -20,12 +21,12 @@ public:
     // Point cells of a side: 25 individual cells [position][column], then the team's five.
     static constexpr int kTeamCells = CFixture::kMaxPlayersPerTeam * kColumns;
 
-    CompetitionPoints(const League& league, BOOL hcp)
+    CompetitionPoints(const League& league, Competition competition)
         : m_League(league),
-          m_Hcp(hcp ? TRUE : FALSE),
+          m_Hcp(IsHandicap(competition)),
           m_Unit(league.m_PetersenPoints.WinPoints(1, m_Hcp, BothCompetitions())) {}
 
-    BOOL Hcp() const { return m_Hcp; }
+    bool Hcp() const { return m_Hcp; }
 
     // ---- The league's settings of this competition (stored points are half points) ----
     BOOL TeamPointsOn() const { return m_Hcp ? m_League.m_HcpTeamPoints : m_League.m_ScrTeamPoints; }
@@ -108,7 +109,7 @@ private:
     BOOL BothCompetitions() const { return m_League.IsHandicapAndScratch(); }
 
     const League& m_League;
-    BOOL m_Hcp;
+    bool m_Hcp;
     int m_Unit;  // a half point in this competition's unit
 };
 
@@ -167,7 +168,7 @@ inline Duel Settle(const CompetitionPoints& comp, const std::array<int, CFixture
 // The bonus rules' points of each side of a fixture (CQuorvelDoc::CalcBonusPoints), for a caller that has
 // the fixture's game totals at hand.
 void PayBonusRules(League& league, CFixture& f, const CFixture::MatchGameTotals& totals, int& bonusA, int& bonusB,
-                   BOOL competition);
+                   Competition competition);
 
 // The most bonus one side can take in a match from the rules of each competition, handicap first
 // (CQuorvelDoc::GetMaxBonusPointsHcap and ...Scratch): each rule's points as often as it can pay, in half

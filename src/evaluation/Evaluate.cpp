@@ -111,11 +111,11 @@ void Evaluate(League& league) {
     // left as it is.
     if (league.m_HandicapLeague) {
         ComputeStandings(league, league.m_CurrentRound, Competition::Handicap);
-        OrderStandingsHcap(league);
+        OrderStandings(league, Competition::Handicap);
     }
     if (league.m_ScratchLeague) {
         ComputeStandings(league, league.m_CurrentRound, Competition::Scratch);
-        OrderStandingsScratch(league);
+        OrderStandings(league, Competition::Scratch);
     }
 
     EvaluateAwards(league, league.m_CurrentRound);
@@ -135,15 +135,15 @@ void ResetSeasonStatistics(League& league) {
     for (CTeam* team : league.m_Teams) ResetTeam(league, *team);
 }
 
-void RecalculateAsOfDate(League& league, CTime cutoff, BOOL competition) {
+void RecalculateAsOfDate(League& league, CTime cutoff, Competition competition) {
     league.m_AsOfCutoffTime = cutoff;
     const ScopedLeagueMode asOf(league.m_AsOfCutoff, TRUE);
 
     if (league.m_RecalcFrequency > 1) {
         // The other competition first, the one asked for second; each adds to what the one before left.
-        const BOOL order[] = {!competition, competition};
-        for (BOOL each : order) {
-            const BOOL runs = each == Competition::Handicap ? league.m_HandicapLeague : league.m_ScratchLeague;
+        const Competition other = IsHandicap(competition) ? Competition::Scratch : Competition::Handicap;
+        for (Competition each : {other, competition}) {
+            const BOOL runs = IsHandicap(each) ? league.m_HandicapLeague : league.m_ScratchLeague;
             if (!runs) continue;
             ComputeStandings(league, league.m_CurrentRound - 1, each);
         }

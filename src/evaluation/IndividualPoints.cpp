@@ -29,7 +29,8 @@ int OpponentPosition(const League& league, int position, int game, int players, 
     return game < std::min(players, games) ? (position + game) % players : position;
 }
 
-BOOL IsGameCounted(const CFixture& f, int side, int game, int position, BOOL hcp) {
+BOOL IsGameCounted(const CFixture& f, int side, int game, int position, Competition competition) {
+    const BOOL hcp = IsHandicap(competition);
     return side == kA ? f.IsGameCountedA(game, position, hcp) : f.IsGameCountedB(game, position, hcp);
 }
 
@@ -52,11 +53,11 @@ int PointsCredit(Duel::Outcome outcome, BYTE halfPoints) {
 }  // namespace
 
 void CalcIndividualPoints(League& league, CFixture* fixture, MatchPointRow& scratchA, MatchPointRow& scratchB,
-                          MatchPointRow& hcpA, MatchPointRow& hcpB, BOOL competition) {
+                          MatchPointRow& hcpA, MatchPointRow& hcpB, Competition competition) {
     if (!fixture) return;
     CFixture& f = *fixture;
     const CompetitionPoints comp(league, competition);
-    const BOOL hcp = comp.Hcp();
+    const bool hcp = comp.Hcp();
     const std::array<MatchPointRow*, CFixture::kSides> points{hcp ? &hcpA : &scratchA, hcp ? &hcpB : &scratchB};
     const GainRights rights = RightsOf(league, f);
     const int players = FixturePositions(f);
@@ -82,7 +83,7 @@ void CalcIndividualPoints(League& league, CFixture* fixture, MatchPointRow& scra
             const std::array<int, CFixture::kSides> slot{i, OpponentPosition(league, i, g, players, games)};
             std::array<bool, CFixture::kSides> mayGain{};
             for (int side : kBothSides) {
-                mayGain[side] = rights.game[side][g] && IsGameCounted(f, side, g, slot[side], hcp);
+                mayGain[side] = rights.game[side][g] && IsGameCounted(f, side, g, slot[side], competition);
                 counted[side][slot[side]] = counted[side][slot[side]] || mayGain[side];
             }
             const BYTE gamePoints = comp.IndividualGamePoints(g);

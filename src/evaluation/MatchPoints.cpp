@@ -108,7 +108,7 @@ void ApplyDefaults(const League& league, const SideFlags& defaultedAll,
 }
 
 // The most points a side can take in a match of the competition, in half points, given its most bonus.
-int MaxMatchPoints(const League& league, const CompetitionPoints& comp, int maxBonus) {
+int MostPoints(const League& league, const CompetitionPoints& comp, int maxBonus) {
     const int games = LeagueGames(league);
     int total = 0;
     if (comp.TeamPointsOn()) {
@@ -130,24 +130,20 @@ int MaxMatchPoints(const League& league, const CompetitionPoints& comp, int maxB
 // and a side winning every point would be shown losing some and winning more than all of them.
 std::array<int, 2> MatchMaxima(const League& league, const CompetitionPoints& comp) {
     const std::array<int, 2> maxBonus = MaxBonusPointsOfBoth(league);
-    const CompetitionPoints other(league, !comp.Hcp());
+    const CompetitionPoints other(league, comp.Hcp() ? Competition::Scratch : Competition::Handicap);
     const CompetitionPoints& hcp = comp.Hcp() ? comp : other;
     const CompetitionPoints& scratch = comp.Hcp() ? other : comp;
-    return {hcp.InUnits(MaxMatchPoints(league, hcp, maxBonus[0])),
-            scratch.InUnits(MaxMatchPoints(league, scratch, maxBonus[1]))};
+    return {hcp.InUnits(MostPoints(league, hcp, maxBonus[0])),
+            scratch.InUnits(MostPoints(league, scratch, maxBonus[1]))};
 }
 
 }  // namespace
 
-int MaxMatchPointsHcap(const League& league) {
-    return MaxMatchPoints(league, CompetitionPoints(league, TRUE), GetMaxBonusPointsHcap(league));
+int MaxMatchPoints(const League& league, Competition competition) {
+    return MostPoints(league, CompetitionPoints(league, competition), GetMaxBonusPoints(league, competition));
 }
 
-int MaxMatchPointsScratch(const League& league) {
-    return MaxMatchPoints(league, CompetitionPoints(league, FALSE), GetMaxBonusPointsScratch(league));
-}
-
-void ComputeMatchPoints(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass) {
+void ComputeMatchPoints(League& league, CFixture* fixture, Competition competition, StandingsPass* pass) {
     if (!fixture) return;
     CFixture& f = *fixture;
     const CompetitionPoints comp(league, competition);

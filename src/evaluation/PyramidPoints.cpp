@@ -8,7 +8,7 @@
 
 // Steps of this file alone.
 // Runs the split reset of the standings pass when the next split starts at this round.
-static void StartSplitForPyramid(League& league, int round, BOOL competition);
+static void StartSplitForPyramid(League& league, int round, Competition competition);
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Entrant {
 
 class PyramidRound {
 public:
-    PyramidRound(League& league, const std::vector<CTeam*>& byNumber, BOOL competition)
+    PyramidRound(League& league, const std::vector<CTeam*>& byNumber, Competition competition)
         : m_League(league),
           m_Hcp(competition == Competition::Handicap),
           m_ByNumber(byNumber),
@@ -120,7 +120,7 @@ private:
 
 }  // namespace
 
-void ComputePyramidPoints(League& league, int lastRound, BOOL competition) {
+void ComputePyramidPoints(League& league, int lastRound, Competition competition) {
     if (lastRound < 1 || !league.m_PyramidScoring) return;
 
     // Teams take part by their numbers 1 to the size of the list; the first team of a number counts.
@@ -151,7 +151,7 @@ void ComputePyramidPoints(League& league, int lastRound, BOOL competition) {
     }
 }
 
-static void StartSplitForPyramid(League& league, int round, BOOL competition) {
+static void StartSplitForPyramid(League& league, int round, Competition competition) {
     if (!league.m_SplitsActive || league.m_CurrentSplitIndex < 0 || league.m_CurrentSplitIndex >= league.m_NumSplits)
         return;
     bool starts = false;

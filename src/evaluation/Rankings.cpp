@@ -12,6 +12,7 @@
 #include "league/AwardIndex.h"
 #include "league/League.h"
 #include "league/PlayerFilters.h"
+#include "league/SeasonHighs.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ bool InGroup(const CPlayer& p, WORD mask) {
 bool InCategory(const CPlayer& p, BYTE category) {
     return category == 0 || p.m_AverageCategory == category;
 }
-int EvaluatedGames(const League& league, const CPlayer& p) {
-    return league.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
+int GamesIn(Competition competition, const CPlayer& p) {
+    return IsHandicap(competition) ? p.m_GamesH : p.m_GamesS;
 }
 
 // The one player ranking: every player's m_RankPosition cleared, then places 1, 2, ... to the eligible
@@ -85,30 +86,12 @@ int RankByHigh(League& league, int list, int count) {
 }
 
 // Eligible for the average and game-number rankings.
-bool AverageEligible(const League& league, const CPlayer& p, WORD mask, int minGames, BYTE category) {
+bool AverageEligible(const League& league, const CPlayer& p, Competition gamesIn, WORD mask, int minGames,
+                     BYTE category) {
     if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(league, p) || !InGroup(p, mask) ||
         !InCategory(p, category))
         return false;
-    return minGames < 1 || EvaluatedGames(league, p) >= minGames;
-}
-
-int RankByHighGameNumber(League& league, int game, BOOL hcp, int count, WORD mask, int minGames, BYTE category) {
-    return RankForReport<WORD>(league.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
-        if (!AverageEligible(league, p, mask, minGames, category)) return std::nullopt;
-        return p.m_HighByGame[static_cast<std::size_t>(game)][hcp ? 1 : 0];
-    });
-}
-
-int RankByWins(League& league, bool hcp, int count, WORD mask, int minGames, BYTE category, BOOL percentage) {
-    return RankForReport<WORD>(league.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
-        const int games = hcp ? p.m_GamesH : p.m_GamesS;
-        if (!PlayerFilters::IsActive(p) || !InGroup(p, mask) || !InCategory(p, category) || games < minGames)
-            return std::nullopt;
-        const WORD wins = hcp ? p.m_WinsH : p.m_WinsS;
-        if (!percentage) return wins;
-        if (games == 0) return WORD(0);
-        return static_cast<WORD>(std::min<std::int64_t>(wins * kWinsPercentScale / games, kMaxWord));
-    });
+    return minGames < 1 || GamesIn(gamesIn, p) >= minGames;
 }
 
 // Team rankings: omitted and BYE teams take the last places, the others go by value.
@@ -158,28 +141,21 @@ int RankPlayersByName(League& league) {
         std::less<QString>());
 }
 
-int RankPlayersByHighSeriesScratch(League& league, int count) {
-    return RankByHigh(league, SeriesScratch, count);
+int RankPlayersByHighSeries(League& league, Competition competition, int count) {
+    return RankByHigh(league, IsHandicap(competition) ? SeriesHcap : SeriesScratch, count);
 }
 
-int RankPlayersByHighSeriesHcap(League& league, int count) {
-    return RankByHigh(league, SeriesHcap, count);
+int RankPlayersByHighGame(League& league, Competition competition, int count) {
+    return RankByHigh(league, IsHandicap(competition) ? GameHcap : GameScratch, count);
 }
 
-int RankPlayersByHighGameScratch(League& league, int count) {
-    return RankByHigh(league, GameScratch, count);
-}
-
-int RankPlayersByHighGameHcap(League& league, int count) {
-    return RankByHigh(league, GameHcap, count);
-}
-
-int RankPlayersByMostImproved(League& league, int count, WORD groupMask, int minGames, BYTE category) {
+int RankPlayersByMostImproved(League& league, Competition gamesIn, int count, WORD groupMask, int minGames,
+                              BYTE category) {
     const double floor = league.m_ShowNegativeImprovements ? kNegativeImprovementFloor : 0.0;
     return RankForReport<double>(league.m_Players, count, [&](CPlayer& p) -> std::optional<double> {
         if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(league, p) || p.m_ImprovedBaseLocked ||
             p.m_ImprovedBase == 0 || !InGroup(p, groupMask) || !InCategory(p, category) ||
-            EvaluatedGames(league, p) < minGames)
+            GamesIn(gamesIn, p) < minGames)
             return std::nullopt;
         const double gain = p.GetAverageChange();
         if (gain < floor) return std::nullopt;
@@ -203,40 +179,49 @@ int RankPlayersByAwardCount(League& league, WORD awardId, WORD groupMask, int co
     });
 }
 
-int RankPlayersByGamesOverAverage(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+int RankPlayersByGamesOverAverage(League& league, Competition competition, int count, WORD groupMask, int minGames,
+                                  BYTE category) {
+    const bool hcp = IsHandicap(competition);
     return RankForReport<int>(league.m_Players, count, [&](CPlayer& p) -> std::optional<int> {
-        const int games = hcp ? p.m_GamesH : p.m_GamesS;
+        const int games = GamesIn(competition, p);
         if (p.m_EnteringAverage == 0 || !InGroup(p, groupMask) || !InCategory(p, category) || games < minGames)
             return std::nullopt;
         return hcp ? p.m_GamesOverAverageH : p.m_GamesOverAverageS;
     });
 }
 
-int RankPlayersByWinsScratch(League& league, int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
-    return RankByWins(league, false, count, groupMask, minGames, category, percentage);
+int RankPlayersByWins(League& league, Competition competition, int count, WORD groupMask, int minGames, BYTE category,
+                      BOOL percentage) {
+    const bool hcp = IsHandicap(competition);
+    return RankForReport<WORD>(league.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
+        const int games = GamesIn(competition, p);
+        if (!PlayerFilters::IsActive(p) || !InGroup(p, groupMask) || !InCategory(p, category) || games < minGames)
+            return std::nullopt;
+        const WORD wins = hcp ? p.m_WinsH : p.m_WinsS;
+        if (!percentage) return wins;
+        if (games == 0) return WORD(0);
+        return static_cast<WORD>(std::min<std::int64_t>(wins * kWinsPercentScale / games, kMaxWord));
+    });
 }
 
-int RankPlayersByWinsHcap(League& league, int count, WORD groupMask, int minGames, BYTE category, BOOL percentage) {
-    return RankByWins(league, true, count, groupMask, minGames, category, percentage);
-}
-
-int RankPlayersByAverage(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
+int RankPlayersByAverage(League& league, Competition competition, Competition gamesIn, int count, WORD groupMask,
+                         int minGames, BYTE category) {
     return RankForReport<double>(league.m_Players, count, [&](CPlayer& p) -> std::optional<double> {
-        if (!AverageEligible(league, p, groupMask, minGames, category)) return std::nullopt;
-        const double average = p.CalcAverage(hcp, league.m_GamesWithEnteringAverage);
+        if (!AverageEligible(league, p, gamesIn, groupMask, minGames, category)) return std::nullopt;
+        const double average = p.CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
         p.m_StartAverage = average;
         // Bowlers who have not bowled yet rank behind everyone who has.
-        const int games = hcp ? p.m_GamesH : p.m_GamesS;
+        const int games = GamesIn(competition, p);
         return games == 0 ? average / kHundredths : average;
     });
 }
 
-int RankPlayersByAverageGain(League& league, BOOL hcp, int count) {
+int RankPlayersByAverageGain(League& league, Competition competition, int count) {
     return RankForReport<int>(league.m_Players, count, [&](CPlayer& p) -> std::optional<int> {
         if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(league, p) ||
             !InGroup(p, PlayerStatus::CategoryMask))
             return std::nullopt;
-        const double average = p.CalcAverage(hcp, league.m_GamesWithEnteringAverage);
+        const double average = p.CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
         const int gain = p.m_EnteringAverage == 0
                              ? kGainWithoutEnteringAverage
                              : static_cast<int>(average * kTenths) - static_cast<int>(p.m_EnteringAverage);
@@ -245,20 +230,13 @@ int RankPlayersByAverageGain(League& league, BOOL hcp, int count) {
     });
 }
 
-int RankPlayersByHighGame1(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankByHighGameNumber(league, 0, hcp, count, groupMask, minGames, category);
-}
-
-int RankPlayersByHighGame2(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankByHighGameNumber(league, 1, hcp, count, groupMask, minGames, category);
-}
-
-int RankPlayersByHighGame3(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankByHighGameNumber(league, 2, hcp, count, groupMask, minGames, category);
-}
-
-int RankPlayersByHighGame4(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category) {
-    return RankByHighGameNumber(league, 3, hcp, count, groupMask, minGames, category);
+int RankPlayersByHighGameNumber(League& league, int game, Competition competition, Competition gamesIn, int count,
+                                WORD groupMask, int minGames, BYTE category) {
+    const std::size_t entry = IsHandicap(competition) ? SeasonHigh::ByGameHcap : SeasonHigh::ByGameScratch;
+    return RankForReport<WORD>(league.m_Players, count, [&](CPlayer& p) -> std::optional<WORD> {
+        if (!AverageEligible(league, p, gamesIn, groupMask, minGames, category)) return std::nullopt;
+        return p.m_HighByGame[static_cast<std::size_t>(game)][entry];
+    });
 }
 
 int CountActivePlayers(const League& league) {
@@ -266,31 +244,27 @@ int CountActivePlayers(const League& league) {
                                           [](const CPlayer* p) { return PlayerFilters::IsActive(*p); }));
 }
 
-CPlayer* FindPlayerAtSeriesScratchPosition(const League& league, int position, int group, int category) {
-    return FindAtPosition(league.m_Players, SeriesScratch, position, group, category);
+CPlayer* FindPlayerAtSeriesPosition(const League& league, Competition competition, int position, int group,
+                                    int category) {
+    return FindAtPosition(league.m_Players, IsHandicap(competition) ? SeriesHcap : SeriesScratch, position, group,
+                          category);
 }
 
-CPlayer* FindPlayerAtSeriesHcapPosition(const League& league, int position, int group, int category) {
-    return FindAtPosition(league.m_Players, SeriesHcap, position, group, category);
+CPlayer* FindPlayerAtGamePosition(const League& league, Competition competition, int position, int group,
+                                  int category) {
+    return FindAtPosition(league.m_Players, IsHandicap(competition) ? GameHcap : GameScratch, position, group,
+                          category);
 }
 
-CPlayer* FindPlayerAtGameScratchPosition(const League& league, int position, int group, int category) {
-    return FindAtPosition(league.m_Players, GameScratch, position, group, category);
-}
-
-CPlayer* FindPlayerAtGameHcapPosition(const League& league, int position, int group, int category) {
-    return FindAtPosition(league.m_Players, GameHcap, position, group, category);
-}
-
-void RankTeamsByHcapAverage(League& league) {
-    RankTeams(league, [&league](CTeam& team) {
-        team.m_AverageH =
-            AverageCounts(league, team) ? Ratio(static_cast<std::int32_t>(team.m_PinsH), team.m_GamesH) : 0.0;
-        return team.m_AverageH;
-    });
-}
-
-void RankTeamsByScratchAverage(League& league) {
+void RankTeamsByAverage(League& league, Competition competition) {
+    if (IsHandicap(competition)) {
+        RankTeams(league, [&league](CTeam& team) {
+            team.m_AverageH =
+                AverageCounts(league, team) ? Ratio(static_cast<std::int32_t>(team.m_PinsH), team.m_GamesH) : 0.0;
+            return team.m_AverageH;
+        });
+        return;
+    }
     RankTeams(league, [&league](CTeam& team) {
         const double pins = league.m_HandicapLeague ? team.m_HandicapPinsH : static_cast<std::int32_t>(team.m_PinsS);
         const int games = team.m_GamesS != 0 ? team.m_GamesS : team.m_GamesH;
@@ -299,14 +273,14 @@ void RankTeamsByScratchAverage(League& league) {
     });
 }
 
-void RankTeamsByScratchPinfall(League& league) {
+void RankTeamsByPinfall(League& league, Competition competition) {
+    if (IsHandicap(competition)) {
+        RankTeams(league, [](CTeam& team) { return static_cast<double>(team.m_PinsH); });
+        return;
+    }
     RankTeams(league, [&league](CTeam& team) {
         return league.m_ScratchLeague ? static_cast<double>(team.m_PinsS) : static_cast<double>(team.m_HandicapPinsH);
     });
-}
-
-void RankTeamsByHcapPinfall(League& league) {
-    RankTeams(league, [](CTeam& team) { return static_cast<double>(team.m_PinsH); });
 }
 
 int GetRoundInSplit(const League& league) {

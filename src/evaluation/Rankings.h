@@ -1,40 +1,38 @@
 #pragma once
 
+#include "league/Competition.h"
 #include "platform/Types.h"
 
 class CPlayer;
 class League;
 
-// Rankings for the reports: each hands out positions (m_RankPosition) and returns how many of them a report may list.
-
-// Each hands out positions (m_RankPosition) and returns how many of them a report may list.
+// Rankings for the reports: each hands out positions (m_RankPosition) and returns how many of them a report
+// may list. `competition` is the competition whose figures rank; `gamesIn`, where a ranking has it, the
+// competition whose games a player needs at least minGames of.
 int RankPlayersByName(League& league);
-int RankPlayersByHighSeriesScratch(League& league, int count);
-int RankPlayersByHighSeriesHcap(League& league, int count);
-int RankPlayersByHighGameScratch(League& league, int count);
-int RankPlayersByHighGameHcap(League& league, int count);
-int RankPlayersByMostImproved(League& league, int count, WORD groupMask, int minGames, BYTE category);
+int RankPlayersByHighSeries(League& league, Competition competition, int count);
+int RankPlayersByHighGame(League& league, Competition competition, int count);
+int RankPlayersByMostImproved(League& league, Competition gamesIn, int count, WORD groupMask, int minGames,
+                              BYTE category);
 int RankPlayersByAwardCount(League& league, WORD awardId, WORD groupMask, int count);
-int RankPlayersByGamesOverAverage(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
-int RankPlayersByWinsScratch(League& league, int count, WORD groupMask, int minGames, BYTE category, BOOL percentage);
-int RankPlayersByWinsHcap(League& league, int count, WORD groupMask, int minGames, BYTE category, BOOL percentage);
-int RankPlayersByAverage(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
-int RankPlayersByAverageGain(League& league, BOOL hcp, int count);
-int RankPlayersByHighGame1(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
-int RankPlayersByHighGame2(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
-int RankPlayersByHighGame3(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
-int RankPlayersByHighGame4(League& league, BOOL hcp, int count, WORD groupMask, int minGames, BYTE category);
+int RankPlayersByGamesOverAverage(League& league, Competition competition, int count, WORD groupMask, int minGames,
+                                  BYTE category);
+int RankPlayersByWins(League& league, Competition competition, int count, WORD groupMask, int minGames, BYTE category,
+                      BOOL percentage);
+int RankPlayersByAverage(League& league, Competition competition, Competition gamesIn, int count, WORD groupMask,
+                         int minGames, BYTE category);
+int RankPlayersByAverageGain(League& league, Competition competition, int count);
+// The highest score as game n (0 to 3) of a match.
+int RankPlayersByHighGameNumber(League& league, int game, Competition competition, Competition gamesIn, int count,
+                                WORD groupMask, int minGames, BYTE category);
 int CountActivePlayers(const League& league);
 // The player holding a prize position; `group` is a PlayerStatus group mask (4, 2, 1, 7) or 255 for
 // everyone, any other value looks at the plain positions. Resigned players are never returned.
-CPlayer* FindPlayerAtSeriesScratchPosition(const League& league, int position, int group, int category);
-CPlayer* FindPlayerAtSeriesHcapPosition(const League& league, int position, int group, int category);
-CPlayer* FindPlayerAtGameScratchPosition(const League& league, int position, int group, int category);
-CPlayer* FindPlayerAtGameHcapPosition(const League& league, int position, int group, int category);
+CPlayer* FindPlayerAtSeriesPosition(const League& league, Competition competition, int position, int group,
+                                    int category);
+CPlayer* FindPlayerAtGamePosition(const League& league, Competition competition, int position, int group, int category);
 // Report positions of every team (m_ReportPosition); the averages are kept in m_AverageH, m_AverageS.
-void RankTeamsByHcapAverage(League& league);
-void RankTeamsByScratchAverage(League& league);
-void RankTeamsByScratchPinfall(League& league);
-void RankTeamsByHcapPinfall(League& league);
+void RankTeamsByAverage(League& league, Competition competition);
+void RankTeamsByPinfall(League& league, Competition competition);
 // The current round counted from the start of the current split.
 int GetRoundInSplit(const League& league);

@@ -22,8 +22,8 @@ using EvaluationCounters::Raise;
 using EvaluationCounters::RaiseWithVenue;
 constexpr auto AddToCounter = EvaluationCounters::Add;
 
-void BringHandicapUpToDate(League& league, CPlayer& player, BYTE round, BOOL competition) {
-    const double average = player.CalcAverage(competition, league.m_GamesWithEnteringAverage);
+void BringHandicapUpToDate(League& league, CPlayer& player, BYTE round, Competition competition) {
+    const double average = player.CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
     player.m_Handicap = HcpSettings::HandicapFromAverage(league, average, player.m_Status, player.m_GamesH);
     player.m_HandicapRound = round;
 }
@@ -83,7 +83,7 @@ BOOL SameNumberInEveryGame(const CFixture& fixture, int side, int position) {
 // look game by game, he keeps no rolling window and his average can latch no figure, so that nothing
 // between his games reads what they add. Most positions of most matches.
 CPlayer* OneBowlerForAllGames(const CFixture& fixture, int side, int position, DWORD flags, int games,
-                              BOOL competition) {
+                              Competition competition) {
     if (!CountsForBowlerInEveryGame(fixture, side, position) || flags != 0) return nullptr;
     if (games <= 0 || games != SlotWalk::FixtureGames(fixture)) return nullptr;
     CPlayer* const bowler = fixture.m_pPlayer[side][0][position];
@@ -91,7 +91,7 @@ CPlayer* OneBowlerForAllGames(const CFixture& fixture, int side, int position, D
     // His series goes by the players' numbers.
     if (!SameNumberInEveryGame(fixture, side, position)) return nullptr;
     if (bowler->m_RollingAverage) return nullptr;
-    if (bowler->AverageMayLatch(competition)) return nullptr;
+    if (bowler->AverageMayLatch(IsHandicap(competition))) return nullptr;
     return bowler;
 }
 
@@ -145,11 +145,11 @@ void AddSeriesOfOneBowler(League& league, const CFixture& fixture, CPlayer& bowl
         RaiseWithVenue(bowler.m_HighGameScratch, bowler.m_HighVenue[SeasonHigh::GameScratch], best, venue);
         RaiseWithVenue(bowler.m_HighSeriesScratch, bowler.m_HighVenue[SeasonHigh::SeriesScratch], pins, venue);
     }
-    constexpr BOOL kCompetition = kHandicap ? Competition::Handicap : Competition::Scratch;
+    constexpr Competition kCompetition = kHandicap ? Competition::Handicap : Competition::Scratch;
     if (updateDue)
         BringHandicapUpToDate(league, bowler, fixture.m_Round, kCompetition);
     else
-        bowler.CalcAverage(kCompetition, league.m_GamesWithEnteringAverage);
+        bowler.CalcAverage(kHandicap, league.m_GamesWithEnteringAverage);
 }
 
 // One bowler in every game of the match, none of them blind or non-qualifying.
@@ -158,7 +158,7 @@ bool BowledSeries(const CFixture& fixture, int side, int position) {
            !SlotWalk::HasFlagInAnyGame(fixture, side, position, NotCounted);
 }
 
-void AddSeriesHighs(const League& league, const CFixture& fixture, int side, int position, BOOL competition) {
+void AddSeriesHighs(const League& league, const CFixture& fixture, int side, int position, Competition competition) {
     CPlayer* bowler = fixture.m_pPlayer[side][0][position];
     if (!bowler || SlotWalk::HasFlagInAnyGame(fixture, side, position, ExcludeFromHighs)) return;
     long long scratch = 0;
@@ -170,20 +170,20 @@ void AddSeriesHighs(const League& league, const CFixture& fixture, int side, int
     }
     RaiseWithVenue(bowler->m_HighSeriesScratch, bowler->m_HighVenue[SeasonHigh::SeriesScratch], scratch,
                    fixture.m_VenueId);
-    if (competition != Competition::Handicap) return;
+    if (!IsHandicap(competition)) return;
     const long long series = scratch + (league.m_TeamHandicap ? 0 : handicap);
     RaiseWithVenue(bowler->m_HighSeriesHcap, bowler->m_HighVenue[SeasonHigh::SeriesHcap], series, fixture.m_VenueId);
 }
 
 // `updateDue`: whether the fixture's round brings the bowlers' handicaps up to date.
-void AddPosition(League& league, CFixture& fixture, int side, int position, BOOL competition, bool updateDue) {
+void AddPosition(League& league, CFixture& fixture, int side, int position, Competition competition, bool updateDue) {
     // A bowler's average is worked out after each game he adds, once the rolling window has the score, so
     // that a rolling average includes it as a season average does. Only the last of those averages stays,
     // unless one of them may latch a figure (CPlayer::AverageMayLatch): the others are skipped, as the
     // average is the dearest step of a game. `owed` is the bowler whose last average is still to come.
     CPlayer* owed = nullptr;
     auto settle = [&] {
-        if (owed) owed->CalcAverage(competition, league.m_GamesWithEnteringAverage);
+        if (owed) owed->CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
         owed = nullptr;
     };
     const DWORD flags = fixture.SlotFlags(side, position);
@@ -200,14 +200,14 @@ void AddPosition(League& league, CFixture& fixture, int side, int position, BOOL
         CPlayer* bowler = fixture.m_pPlayer[side][g][position];
         if (!bowler || !CountsForBowler(fixture, side, position, g)) continue;
         // A bowler who may not latch now may not after more games either: asked once per run of games.
-        const bool latches = bowler != owed && bowler->AverageMayLatch(competition);
+        const bool latches = bowler != owed && bowler->AverageMayLatch(IsHandicap(competition));
         if (bowler != owed) settle();
         if (hcp)
             AddGame<true>(fixture, *bowler, flags, side, position, g);
         else
             AddGame<false>(fixture, *bowler, flags, side, position, g);
         if (latches)
-            bowler->CalcAverage(competition, league.m_GamesWithEnteringAverage);
+            bowler->CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
         else
             owed = bowler;
     }
@@ -232,7 +232,7 @@ void AddPosition(League& league, CFixture& fixture, int side, int position, BOOL
     settle();
 }
 
-void AccumulatePlayerStats(League& league, CFixture& fixture, BOOL competition) {
+void AddPlayerStats(League& league, CFixture& fixture, Competition competition) {
     // A team handicap league brings handicaps up to date in the standings pass instead.
     const bool updateDue = competition == Competition::Handicap && league.m_RecalcFrequency != 0 &&
                            fixture.m_Round % league.m_RecalcFrequency == 0 && !league.m_TeamHandicap;
@@ -246,7 +246,7 @@ void AccumulatePlayerStats(League& league, CFixture& fixture, BOOL competition) 
 
 // The substitute games of one side: each substitute's games go to his own figures and his own highs,
 // and the games one substitute bowled at a position in the match make his series there.
-void AccumulateSubstituteStats(League& league, CFixture& fixture, int side, BOOL competition) {
+void AddSubstituteStats(League& league, CFixture& fixture, int side, Competition competition) {
     struct Group {
         WORD number = 0;
         long long pins = 0;
@@ -300,26 +300,14 @@ void AccumulateSubstituteStats(League& league, CFixture& fixture, int side, BOOL
 
 }  // namespace
 
-void AccumulatePlayerStatsHcap(League& league, CFixture* fixture) {
-    if (fixture) AccumulatePlayerStats(league, *fixture, Competition::Handicap);
+void AccumulatePlayerStats(League& league, CFixture* fixture, Competition competition) {
+    if (fixture) AddPlayerStats(league, *fixture, competition);
 }
 
-void AccumulatePlayerStatsScratch(League& league, CFixture* fixture) {
-    if (fixture) AccumulatePlayerStats(league, *fixture, Competition::Scratch);
+void AccumulateSubstituteStatsA(League& league, CFixture* fixture, Competition competition) {
+    if (fixture) AddSubstituteStats(league, *fixture, CFixture::kSideA, competition);
 }
 
-void AccumulateSubstituteStatsHcapA(League& league, CFixture* fixture) {
-    if (fixture) AccumulateSubstituteStats(league, *fixture, CFixture::kSideA, Competition::Handicap);
-}
-
-void AccumulateSubstituteStatsHcapB(League& league, CFixture* fixture) {
-    if (fixture) AccumulateSubstituteStats(league, *fixture, CFixture::kSideB, Competition::Handicap);
-}
-
-void AccumulateSubstituteStatsScratchA(League& league, CFixture* fixture) {
-    if (fixture) AccumulateSubstituteStats(league, *fixture, CFixture::kSideA, Competition::Scratch);
-}
-
-void AccumulateSubstituteStatsScratchB(League& league, CFixture* fixture) {
-    if (fixture) AccumulateSubstituteStats(league, *fixture, CFixture::kSideB, Competition::Scratch);
+void AccumulateSubstituteStatsB(League& league, CFixture* fixture, Competition competition) {
+    if (fixture) AddSubstituteStats(league, *fixture, CFixture::kSideB, competition);
 }

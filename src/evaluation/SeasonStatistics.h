@@ -1,5 +1,6 @@
 #pragma once
 
+#include "league/Competition.h"
 #include "platform/Types.h"
 
 class CFixture;
@@ -8,10 +9,7 @@ class League;
 // The bowlers' season figures, added side by side as the standings pass takes the matches.
 
 // Add the games of each counted side not yet added to its bowlers' figures of one competition.
-void AccumulatePlayerStatsHcap(League& league, CFixture* fixture);
-void AccumulatePlayerStatsScratch(League& league, CFixture* fixture);
-// Add one side's substitute games to the substitutes' own figures.
-void AccumulateSubstituteStatsHcapA(League& league, CFixture* fixture);
-void AccumulateSubstituteStatsHcapB(League& league, CFixture* fixture);
-void AccumulateSubstituteStatsScratchA(League& league, CFixture* fixture);
-void AccumulateSubstituteStatsScratchB(League& league, CFixture* fixture);
+void AccumulatePlayerStats(League& league, CFixture* fixture, Competition competition);
+// Add one side's substitute games to the substitutes' own figures of one competition.
+void AccumulateSubstituteStatsA(League& league, CFixture* fixture, Competition competition);
+void AccumulateSubstituteStatsB(League& league, CFixture* fixture, Competition competition);

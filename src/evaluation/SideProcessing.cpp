@@ -28,13 +28,14 @@ constexpr int kTeamFigureEntries = 5;  // games 1 to 4 and the series
 // the side they complete and in the figures of the competition they add to, so they share this walk.
 class SidePass {
 public:
-    SidePass(League& league, CFixture& fixture, int side, BOOL competition, StandingsPass* pass)
+    SidePass(League& league, CFixture& fixture, int side, Competition competition, StandingsPass* pass)
         : m_League(league),
           m_Pass(pass),
           m_F(fixture),
           m_Side(side),
           m_Other(SlotWalk::OtherSide(side)),
-          m_Hcp(competition == Competition::Handicap),
+          m_Competition(competition),
+          m_Hcp(IsHandicap(competition)),
           m_Team(side == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB),
           m_Opponents(side == CFixture::kSideA ? fixture.m_pTeamB : fixture.m_pTeamA),
           m_Games(SlotWalk::LeagueGames(league)),
@@ -66,9 +67,6 @@ public:
     }
 
 private:
-    // The competition the side is taken into.
-    BOOL Taken() const { return m_Hcp ? Competition::Handicap : Competition::Scratch; }
-
     // A position-round match set from one competition's standings is bowled for that competition only,
     // unless the league counts position games in both.
     bool BelongsToCompetition() const {
@@ -179,9 +177,9 @@ private:
                 if (flags & FixtureSlotFlags::ForGame(Blind, g)) {
                     // Scored before the counts grow: the deduction of this game counts the blinds before it.
                     f.m_Score[g][side][i] =
-                        static_cast<WORD>(AbsentSlotScore(m_League, &f, side, i, g, asRobot, Taken()));
-                    average = AbsentSlotAverage(m_League, &f, side, i, g, asRobot, Taken());
-                    if (hcp) handicap = AbsentSlotHandicap(m_League, &f, side, i, g, asRobot, Taken());
+                        static_cast<WORD>(AbsentSlotScore(m_League, &f, side, i, g, asRobot, m_Competition));
+                    average = AbsentSlotAverage(m_League, &f, side, i, g, asRobot, m_Competition);
+                    if (hcp) handicap = AbsentSlotHandicap(m_League, &f, side, i, g, asRobot, m_Competition);
                     if (!gameDefaulted) {
                         if (team) ++TeamBlindGames(*team);
                         if (bowler) ++PlayerBlindGames(*bowler);
@@ -270,12 +268,10 @@ private:
     }
 
     void AccumulateSubstitutes(int side) {
-        const bool sideA = side == CFixture::kSideA;
-        if (m_Hcp)
-            sideA ? AccumulateSubstituteStatsHcapA(m_League, &m_F) : AccumulateSubstituteStatsHcapB(m_League, &m_F);
+        if (side == CFixture::kSideA)
+            AccumulateSubstituteStatsA(m_League, &m_F, m_Competition);
         else
-            sideA ? AccumulateSubstituteStatsScratchA(m_League, &m_F)
-                  : AccumulateSubstituteStatsScratchB(m_League, &m_F);
+            AccumulateSubstituteStatsB(m_League, &m_F, m_Competition);
     }
 
     void AddPinfall(const CFixture::SideTotals& totals) {
@@ -353,6 +349,7 @@ private:
     CFixture& m_F;
     const int m_Side;
     const int m_Other;
+    const Competition m_Competition;
     const bool m_Hcp;
     CTeam* const m_Team;  // either team may be missing: its figures are then skipped
     CTeam* const m_Opponents;
@@ -362,18 +359,10 @@ private:
 
 }  // namespace
 
-void ProcessSideAHcap(League& league, CFixture* fixture, StandingsPass* pass) {
-    if (fixture) SidePass(league, *fixture, CFixture::kSideA, Competition::Handicap, pass).Run();
+void ProcessSideA(League& league, CFixture* fixture, Competition competition, StandingsPass* pass) {
+    if (fixture) SidePass(league, *fixture, CFixture::kSideA, competition, pass).Run();
 }
 
-void ProcessSideBHcap(League& league, CFixture* fixture, StandingsPass* pass) {
-    if (fixture) SidePass(league, *fixture, CFixture::kSideB, Competition::Handicap, pass).Run();
-}
-
-void ProcessSideAScratch(League& league, CFixture* fixture, StandingsPass* pass) {
-    if (fixture) SidePass(league, *fixture, CFixture::kSideA, Competition::Scratch, pass).Run();
-}
-
-void ProcessSideBScratch(League& league, CFixture* fixture, StandingsPass* pass) {
-    if (fixture) SidePass(league, *fixture, CFixture::kSideB, Competition::Scratch, pass).Run();
+void ProcessSideB(League& league, CFixture* fixture, Competition competition, StandingsPass* pass) {
+    if (fixture) SidePass(league, *fixture, CFixture::kSideB, competition, pass).Run();
 }

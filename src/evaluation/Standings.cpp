@@ -17,8 +17,8 @@
 // Steps of this file alone.
 // Takes one side into the pass (once; not when it has not bowled or bowled at or after the cut-off);
 // `pass` is the standings pass that takes it, none for a side taken on its own.
-static void ProcessFixtureSideA(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass);
-static void ProcessFixtureSideB(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass);
+static void ProcessFixtureSideA(League& league, CFixture* fixture, Competition competition, StandingsPass* pass);
+static void ProcessFixtureSideB(League& league, CFixture* fixture, Competition competition, StandingsPass* pass);
 
 namespace {
 
@@ -44,7 +44,7 @@ bool BowledBefore(const CFixture& f, int side, CTime windowEnd) {
 
 // The team's figures of the current competition before the round from which a filled vacancy counts:
 // what the vacancy scored is dropped and the team starts from the points it was given.
-void StartFilledVacancy(CTeam& team, BOOL competition) {
+void StartFilledVacancy(CTeam& team, Competition competition) {
     if (competition == Competition::Handicap) {
         team.m_GamesH = 0;
         team.m_PinsH = 0;
@@ -72,9 +72,9 @@ void StartFilledVacancy(CTeam& team, BOOL competition) {
 }
 
 // A handicap split clears the scratch highs as well.
-void ClearPlayerHighs(CPlayer& player, BOOL competition) {
+void ClearPlayerHighs(CPlayer& player, Competition competition) {
     player.ClearHighs(FALSE);
-    if (competition == Competition::Handicap) player.ClearHighs(TRUE);
+    if (IsHandicap(competition)) player.ClearHighs(TRUE);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ CTime RoundDates::At(int round) const {
 
 namespace {
 
-bool PointsDone(const CFixture& f, BOOL competition) {
+bool PointsDone(const CFixture& f, Competition competition) {
     return competition == Competition::Handicap ? f.m_HandicapPointsDone : f.m_ScratchPointsDone;
 }
 
@@ -173,7 +173,7 @@ public:
     }
 
     // The round before `round` joins the earlier rounds, in list order.
-    void OpenRound(int round, BOOL competition) {
+    void OpenRound(int round, Competition competition) {
         std::vector<Listed> joining;
         for (const Listed& l : Round(round - 1))
             if (!PointsDone(*l.fixture, competition)) joining.push_back(l);
@@ -191,7 +191,7 @@ private:
 
 }  // namespace
 
-void ComputeStandings(League& league, int lastRound, BOOL competition) {
+void ComputeStandings(League& league, int lastRound, Competition competition) {
     const RoundDates dates = RoundDates::Build(league);
     league.m_SeasonComplete = dates.m_SeasonComplete ? TRUE : FALSE;
 
@@ -213,12 +213,7 @@ void ComputeStandings(League& league, int lastRound, BOOL competition) {
     }
     StandingsPass pass;
 
-    auto addGames = [&](CFixture* f) {
-        if (competition == Competition::Handicap)
-            AccumulatePlayerStatsHcap(league, f);
-        else
-            AccumulatePlayerStatsScratch(league, f);
-    };
+    auto addGames = [&](CFixture* f) { AccumulatePlayerStats(league, f, competition); };
     auto processSide = [&league, &pass, competition](CFixture* f, int side) {
         side == CFixture::kSideA ? ProcessFixtureSideA(league, f, competition, &pass)
                                  : ProcessFixtureSideB(league, f, competition, &pass);
@@ -248,7 +243,7 @@ void ComputeStandings(League& league, int lastRound, BOOL competition) {
             if (splitStarts) {
                 ResetSplitTotals(league, competition);
                 if (league.m_ResetPlayerStatsEachSplit)
-                    for (CPlayer* player : league.m_Players) player->ResetStatistics(competition);
+                    for (CPlayer* player : league.m_Players) player->ResetStatistics(IsHandicap(competition));
                 ++league.m_CurrentSplitIndex;
             }
         }
@@ -301,7 +296,7 @@ void ComputeStandings(League& league, int lastRound, BOOL competition) {
                 if ((player->m_Status & PlayerStatus::Resigned) || player->m_RobotNumber != 0 ||
                     player->m_HandicapRound == round)
                     continue;
-                const double average = player->CalcAverage(Competition::Handicap, league.m_GamesWithEnteringAverage);
+                const double average = player->CalcAverage(TRUE, league.m_GamesWithEnteringAverage);
                 player->m_Handicap =
                     HcpSettings::HandicapFromAverage(league, average, player->m_Status, player->m_GamesH);
             }
@@ -310,7 +305,7 @@ void ComputeStandings(League& league, int lastRound, BOOL competition) {
 
     if (league.m_PyramidScoring) ComputePyramidPoints(league, lastRound, competition);
     if (league.m_TeamOrder != kTeamOrderNone && league.m_TeamOrder != kTeamOrderRepeatLastRound)
-        for (CTeam* team : league.m_Teams) team->SortMembers(competition);
+        for (CTeam* team : league.m_Teams) team->SortMembers(IsHandicap(competition));
 }
 
 namespace {
@@ -339,7 +334,7 @@ int CollectPlayedFixturesB(League& league, std::vector<CFixture*>& list, CTime w
 
 namespace {
 
-void ProcessFixtureSide(League& league, CFixture& f, int side, BOOL competition, StandingsPass* pass) {
+void ProcessFixtureSide(League& league, CFixture& f, int side, Competition competition, StandingsPass* pass) {
     league.m_EnteringAverageCutoffReached =
         league.m_EnteringAverageCutoffRound != 0 && f.m_Round >= league.m_EnteringAverageCutoffRound ? TRUE : FALSE;
 
@@ -356,10 +351,8 @@ void ProcessFixtureSide(League& league, CFixture& f, int side, BOOL competition,
     CTeam* team = side == CFixture::kSideA ? f.m_pTeamA : f.m_pTeamB;
     if (team && team->m_StartRound != 0 && team->m_StartRound == f.m_Round) StartFilledVacancy(*team, competition);
 
-    if (competition == Competition::Handicap)
-        side == CFixture::kSideA ? ProcessSideAHcap(league, &f, pass) : ProcessSideBHcap(league, &f, pass);
-    else
-        side == CFixture::kSideA ? ProcessSideAScratch(league, &f, pass) : ProcessSideBScratch(league, &f, pass);
+    side == CFixture::kSideA ? ProcessSideA(league, &f, competition, pass)
+                             : ProcessSideB(league, &f, competition, pass);
     Counted(f, side) = TRUE;
 
     // Two sides that bowled together are one event.
@@ -369,15 +362,15 @@ void ProcessFixtureSide(League& league, CFixture& f, int side, BOOL competition,
 
 }  // namespace
 
-static void ProcessFixtureSideA(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass) {
+static void ProcessFixtureSideA(League& league, CFixture* fixture, Competition competition, StandingsPass* pass) {
     if (fixture) ProcessFixtureSide(league, *fixture, CFixture::kSideA, competition, pass);
 }
 
-static void ProcessFixtureSideB(League& league, CFixture* fixture, BOOL competition, StandingsPass* pass) {
+static void ProcessFixtureSideB(League& league, CFixture* fixture, Competition competition, StandingsPass* pass) {
     if (fixture) ProcessFixtureSide(league, *fixture, CFixture::kSideB, competition, pass);
 }
 
-void ResetSplitTotals(League& league, BOOL competition) {
+void ResetSplitTotals(League& league, Competition competition) {
     // Season games, drawn matches, pyramid points and blind games run on across splits.
     for (CTeam* team : league.m_Teams) {
         if (competition == Competition::Handicap) {

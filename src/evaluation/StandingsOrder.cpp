@@ -16,7 +16,8 @@ constexpr int kSecondRule = 1;
 
 // The three rules of one competition, defaults applied. An unset third handicap rule is Handicap
 // Pinfall, as the handicap set-up page shows it, so that the order is the one the secretary sees chosen.
-Rules RulesOf(const League& league, bool hcp) {
+Rules RulesOf(const League& league, Competition competition) {
+    const bool hcp = IsHandicap(competition);
     constexpr Rules kScratchDefaults = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
                                         StandingsRule::ScratchPinfall};
     constexpr Rules kHcapDefaults = {StandingsRule::PointsScored, StandingsRule::PercentageWins,
@@ -31,9 +32,10 @@ Rules RulesOf(const League& league, bool hcp) {
     return rules;
 }
 
-// Ranks by the three rules' keys in one competition (hcp: the handicap one).
-Selection::TeamRanking<Keys> ByRules(const Rules& rules, BOOL hcp) {
+// Ranks by the three rules' keys in one competition.
+Selection::TeamRanking<Keys> ByRules(const Rules& rules, Competition competition) {
     Selection::TeamRanking<Keys> ranking;
+    const BOOL hcp = IsHandicap(competition);
     ranking.keyOf = [rules, hcp](const CTeam& team) -> std::optional<Keys> {
         return Keys{team.GetRankingKey(rules[0], hcp), team.GetRankingKey(rules[1], hcp),
                     team.GetRankingKey(rules[2], hcp)};
@@ -42,41 +44,35 @@ Selection::TeamRanking<Keys> ByRules(const Rules& rules, BOOL hcp) {
     return ranking;
 }
 
-void OrderStandings(League& league, bool hcp) {
-    const Selection::TeamPlace position = Selection::Member(hcp ? &CTeam::m_OrderA : &CTeam::m_OrderB);
+}  // namespace
+
+void OrderStandings(League& league, Competition competition) {
+    const Selection::TeamPlace position =
+        Selection::Member(IsHandicap(competition) ? &CTeam::m_OrderA : &CTeam::m_OrderB);
     Selection::ClearTeamPlaces(league.m_Teams, position);
     const int places = league.m_Teams.GetCount() - league.m_NumByeTeams;
-    const int last = Selection::PlaceTeams(league.m_Teams, places, position, ByRules(RulesOf(league, hcp), hcp));
+    const int last =
+        Selection::PlaceTeams(league.m_Teams, places, position, ByRules(RulesOf(league, competition), competition));
     if (last != 0) league.m_StandingsWork[1] = last;
 }
 
-void OrderPyramidStandings(League& league, bool hcp) {
+void OrderPyramidStandings(League& league, Competition competition, Competition tieBreakIn) {
+    const bool hcp = IsHandicap(competition);
     Selection::ClearTeamPlaces(league.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
-    const BYTE tieBreak = RulesOf(league, hcp)[kSecondRule];
+    const BYTE tieBreak = RulesOf(league, competition)[kSecondRule];
     Selection::TeamRanking<Keys> ranking;
-    // The tie-break is the competition shown's, as the pyramid tables are shown ones.
-    const BOOL shown = league.m_HandicapCompetition;
-    ranking.keyOf = [hcp, tieBreak, shown](const CTeam& team) -> std::optional<Keys> {
+    const BOOL tieBreakHcp = IsHandicap(tieBreakIn);
+    ranking.keyOf = [hcp, tieBreak, tieBreakHcp](const CTeam& team) -> std::optional<Keys> {
         const int won = hcp ? team.m_PyramidWonH : team.m_PyramidWonS;
         if (won < 0) return std::nullopt;
-        return Keys{won, team.GetRankingKey(tieBreak, shown), 0};
+        return Keys{won, team.GetRankingKey(tieBreak, tieBreakHcp), 0};
     };
     // The handicap order leaves BYE teams out of its count; the scratch order has always counted them.
     const int places = hcp ? league.m_NumTeams : league.m_Teams.GetCount();
     Selection::PlaceTeams(league.m_Teams, places, Selection::Member(&CTeam::m_ReportPosition), ranking);
 }
 
-}  // namespace
-
-void OrderStandingsHcap(League& league) {
-    OrderStandings(league, true);
-}
-
-void OrderStandingsScratch(League& league) {
-    OrderStandings(league, false);
-}
-
-void OrderStandingsCombined(League& league, std::optional<WORD> basis) {
+void OrderStandingsCombined(League& league, std::optional<WORD> basis, Competition keys) {
     Selection::ClearTeamPlaces(league.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
     for (CTeam* team : league.m_Teams) {
         if (!basis) {
@@ -104,20 +100,11 @@ void OrderStandingsCombined(League& league, std::optional<WORD> basis) {
         }
     }
 
-    Rules rules = RulesOf(league, true);
+    Rules rules = RulesOf(league, Competition::Handicap);
     for (BYTE& rule : rules) {
         if (rule == StandingsRule::PointsScored) rule = StandingsRule::Points;
         if (rule == StandingsRule::PercentageWins) rule = StandingsRule::CombinedPercentageWins;
     }
-    // The rules other than the points take the keys of the competition shown.
     Selection::PlaceTeams(league.m_Teams, league.m_Teams.GetCount(), Selection::Member(&CTeam::m_ReportPosition),
-                          ByRules(rules, league.m_HandicapCompetition));
-}
-
-void OrderPyramidStandingsScratch(League& league) {
-    OrderPyramidStandings(league, false);
-}
-
-void OrderPyramidStandingsHcap(League& league) {
-    OrderPyramidStandings(league, true);
+                          ByRules(rules, keys));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerFilters.h"
 
@@ -56,14 +57,18 @@ int League::BuildFloatingSubsTeam() {
     }
     if (!m_pFloatingSubsTeam) return count;
 
+    // An order by average takes the averages of the league's own competition, the one it shows when
+    // nothing else is shown for a while: the roster is the same whether it is built while a report item or
+    // a position round of the other competition is shown or not.
+    const BOOL ownHandicap = IsHandicap(OwnCompetition(*this));
     if (m_FloatingSubsAsTeam) {
         m_pFloatingSubsTeam->m_Number = kFloatingSubsTeamNumber;
-        m_pFloatingSubsTeam->SortMembers(m_HandicapCompetition);
+        m_pFloatingSubsTeam->SortMembers(ownHandicap);
     } else if (m_FloatingSubsTeamOption != 0) {
         // The pseudo team has a member order of its own; the league's is put back afterwards.
         const BYTE leagueOrder = m_TeamOrder;
         m_TeamOrder = m_FloatingSubsTeamOption;
-        m_pFloatingSubsTeam->SortMembers(m_HandicapCompetition);
+        m_pFloatingSubsTeam->SortMembers(ownHandicap);
         m_TeamOrder = leagueOrder;
     }
     return count;

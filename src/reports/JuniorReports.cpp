@@ -155,8 +155,9 @@ void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
 
 // One "Stats" section: how it ranks, where it looks players up, which high it shows and where.
 struct StatsSection {
-    int (*rank)(League&, int);
-    CPlayer* (*find)(const League&, int, int, int);
+    int (*rank)(League&, Competition, int);
+    CPlayer* (*find)(const League&, Competition, int, int, int);
+    Competition competition;
     int list;  // AwardList
     int valueEndX;
     int nameX;
@@ -164,19 +165,22 @@ struct StatsSection {
 };
 
 const std::array<StatsSection, CJuniorReport::kOptionCount> kSections = {{
-    {&RankPlayersByHighGameHcap, &FindPlayerAtGameHcapPosition, AwardList::GameHcap, 1152, 1296, "Hgh"},
-    {&RankPlayersByHighGameScratch, &FindPlayerAtGameScratchPosition, AwardList::GameScratch, 3600, 3744, "Hgs"},
-    {&RankPlayersByHighSeriesHcap, &FindPlayerAtSeriesHcapPosition, AwardList::SeriesHcap, 6192, 6336, "Hsh"},
-    {&RankPlayersByHighSeriesScratch, &FindPlayerAtSeriesScratchPosition, AwardList::SeriesScratch, 8640, 8784, "Hss"},
+    {&RankPlayersByHighGame, &FindPlayerAtGamePosition, Competition::Handicap, AwardList::GameHcap, 1152, 1296, "Hgh"},
+    {&RankPlayersByHighGame, &FindPlayerAtGamePosition, Competition::Scratch, AwardList::GameScratch, 3600, 3744,
+     "Hgs"},
+    {&RankPlayersByHighSeries, &FindPlayerAtSeriesPosition, Competition::Handicap, AwardList::SeriesHcap, 6192, 6336,
+     "Hsh"},
+    {&RankPlayersByHighSeries, &FindPlayerAtSeriesPosition, Competition::Scratch, AwardList::SeriesScratch, 8640, 8784,
+     "Hss"},
 }};
 
 // The first five juniors of the category in the section's ranking, best first.
 std::vector<const CPlayer*> SectionPlayers(ShownLeague& doc, const StatsSection& section, WORD category) {
     std::vector<const CPlayer*> found;
-    section.rank(doc, CountActivePlayers(doc));
+    section.rank(doc, section.competition, CountActivePlayers(doc));
     // Every position holds at most one player: the walk ends at the first empty one, within the list.
     for (int position = 1; position <= doc.m_Players.GetCount(); ++position) {
-        const CPlayer* p = section.find(doc, position, kPlainPositions, 0);
+        const CPlayer* p = section.find(doc, section.competition, position, kPlainPositions, 0);
         if (!p || static_cast<int>(found.size()) == kStatsPerCategory) break;
         if (p->m_JuniorCategory == category) found.push_back(p);
     }

@@ -120,7 +120,8 @@ public:
     void ByPlayer() {
         // Every status bit: the list's own filter picks the bowlers below, so that "everyone" also holds a
         // bowler stored without a male, female or junior bit.
-        RankPlayersByAverage(m_Shown, m_Shown.m_HandicapLeague, CountActivePlayers(m_Shown), kEveryStatus, 0, 0);
+        RankPlayersByAverage(m_Shown, OwnCompetition(m_Shown), OwnCompetition(m_Shown), CountActivePlayers(m_Shown),
+                             kEveryStatus, 0, 0);
         const int filter = m_Item.m_SexFilter & kSexFilterBits;
         const WORD sexMask = SexFilterMask(filter);
         const std::vector<CPlayer*> listed = PlayersInRankOrder(m_Shown, [&](const CPlayer& player) {

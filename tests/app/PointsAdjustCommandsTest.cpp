@@ -97,7 +97,7 @@ TEST_F(PointsAdjust, AdjustmentWritesTheFourValuesAndEvaluates) {
         user.PressEnter();
     });
     ASSERT_TRUE(router.Dispatch(ID_POINTS_ADJUSTMENT));
-    const int most = MaxMatchPointsScratch(doc);
+    const int most = MaxMatchPoints(doc, Competition::Scratch);
     EXPECT_EQ(f->m_PointsAdjust, (Adjust{0, 0, most, 2}));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_CurrentRound, 2);

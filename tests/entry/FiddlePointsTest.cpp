@@ -22,8 +22,8 @@ protected:
         doc->m_GamePoints = {};
         for (int g = 0; g < 3; ++g) doc->m_GamePoints[g] = doc->m_GamePoints[8 + g] = 1;
         doc->m_ScrTeamSeriesPoints = doc->m_HcpTeamSeriesPoints = 3;
-        ASSERT_EQ(MaxMatchPointsScratch(*doc), 6);
-        ASSERT_EQ(MaxMatchPointsHcap(*doc), 6);
+        ASSERT_EQ(MaxMatchPoints(*doc, Competition::Scratch), 6);
+        ASSERT_EQ(MaxMatchPoints(*doc, Competition::Handicap), 6);
     }
     // Runs the dialog on the match with the four values; `look` sees it open and ends it. Returns the
     // result; the values come back in `values`.

@@ -54,7 +54,7 @@ protected:
     }
 
     // The competition the slot is worked out in.
-    BOOL competition = Competition::Handicap;
+    Competition competition = Competition::Handicap;
 
     League doc;
     CFixture* f = nullptr;

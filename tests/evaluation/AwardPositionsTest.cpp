@@ -17,6 +17,12 @@ constexpr int kJunior = PlayerStatus::Junior;
 constexpr int kAllThree = AwardGroup::kAllThreeMask;
 constexpr int kEveryone = AwardGroup::kEveryoneMask;
 
+// A prize list as the report items look it up.
+struct List {
+    CPlayer* (*find)(const League&, Competition, int, int, int);
+    Competition competition;
+};
+
 // Round 4 of a three-game handicap league; players 1 to `count` of one team, all male, each with 12
 // games of both competitions and no highs yet.
 class AwardPositions : public ::testing::Test {
@@ -45,19 +51,20 @@ protected:
     }
     int Number(const CPlayer* p) { return p ? p->m_Number : 0; }
     // Who holds places 1 to n of a list, by the lookup the report items use.
-    std::vector<int> Holders(CPlayer* (*find)(const League&, int, int, int), int group, int n, int category = 0) {
+    std::vector<int> Holders(List list, int group, int n, int category = 0) {
         std::vector<int> holders;
-        for (int place = 1; place <= n; ++place) holders.push_back(Number(find(doc, place, group, category)));
+        for (int place = 1; place <= n; ++place)
+            holders.push_back(Number(list.find(doc, list.competition, place, group, category)));
         return holders;
     }
 
     League doc;
 };
 
-constexpr auto kGS = &FindPlayerAtGameScratchPosition;
-constexpr auto kGH = &FindPlayerAtGameHcapPosition;
-constexpr auto kSS = &FindPlayerAtSeriesScratchPosition;
-constexpr auto kSH = &FindPlayerAtSeriesHcapPosition;
+constexpr List kGS{&FindPlayerAtGamePosition, Competition::Scratch};
+constexpr List kGH{&FindPlayerAtGamePosition, Competition::Handicap};
+constexpr List kSS{&FindPlayerAtSeriesPosition, Competition::Scratch};
+constexpr List kSH{&FindPlayerAtSeriesPosition, Competition::Handicap};
 
 TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder) {
     MakePlayers(6);
@@ -85,25 +92,43 @@ TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder)
     // A resigned player is never returned, whatever place he last held; a kind that names no group
     // looks at the plain positions.
     P(2).m_Status |= PlayerStatus::Resigned;
-    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, kEveryone, 0), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, kEveryone, 0), nullptr);
     P(4).m_PlainPositions[AwardList::GameScratch] = 1;
-    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, 3, 0), &P(4));
-    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 0, kEveryone, 0), nullptr);
-    EXPECT_EQ(FindPlayerAtGameScratchPosition(doc, 1, kEveryone, 9), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, 3, 0), &P(4));
+    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 0, kEveryone, 0), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, kEveryone, 9), nullptr);
 }
 
+// Each list counts the games of its own competition, whichever is shown; a league that runs one
+// competition has no games of the other, and its lists of the other kind count those it runs.
 TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
+    struct Case {
+        const char* what;
+        BOOL scratchLeague;
+        std::vector<int> gameScratch;  // the everyone places 1 to 6 of each game list
+        std::vector<int> gameHcap;
+    };
+    const Case cases[] = {
+        {"both competitions", TRUE, {2, 3, 5, 6, 4, 1}, {1, 2, 3, 5, 6, 4}},
+        {"handicap only", FALSE, {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}},
+    };
     MakePlayers(6);
     doc.m_AwardMinFraction[1] = 0.5;  // High Individual Game: half of 4 rounds x 3 games
-    doc.m_HandicapCompetition = FALSE;
-    for (int n = 1; n <= 6; ++n) P(n).m_HighGameScratch = static_cast<WORD>(300 - n);
-    P(1).m_GamesS = 5;
-    P(4).m_GamesS = 5;
-    P(4).m_GamesH = 50;  // the games of the competition in hand count
-    ComputeAwardPositions(doc);
-    EXPECT_EQ(doc.m_AwardWork[0], 6);
-    EXPECT_EQ(Holders(kGS, kEveryone, 6), (std::vector<int>{2, 3, 5, 6, 4, 1}));
-    EXPECT_EQ(Holders(kSS, kEveryone, 1), (std::vector<int>{1})) << "no minimum for the series";
+    for (int n = 1; n <= 6; ++n) Highs(n, {WORD(300 - n), WORD(300 - n), 0, 0});
+    P(1).m_GamesS = 5;  // enough handicap games, too few scratch ones
+    P(4).m_GamesS = 5;  // too few of either
+    P(4).m_GamesH = 5;
+    for (const Case& c : cases)
+        for (BOOL shown : {FALSE, TRUE}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", handicap shown " << shown);
+            doc.m_ScratchLeague = c.scratchLeague;
+            doc.m_HandicapCompetition = shown;
+            ComputeAwardPositions(doc);
+            EXPECT_EQ(doc.m_AwardWork[0], 6);
+            EXPECT_EQ(Holders(kGS, kEveryone, 6), c.gameScratch);
+            EXPECT_EQ(Holders(kGH, kEveryone, 6), c.gameHcap);
+            EXPECT_EQ(Holders(kSS, kEveryone, 1), (std::vector<int>{1})) << "no minimum for the series";
+        }
 }
 
 TEST_F(AwardPositions, CategoriesRankTheirOwnPlayers) {

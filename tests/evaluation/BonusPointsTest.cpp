@@ -163,7 +163,7 @@ TEST_F(BonusPoints, WinningAllPointsJoinsTheEvaluatedCompetition) {
     ScoresA({{150}});
     ScoresB({{100}});
     for (BOOL hcp : {FALSE, TRUE}) {
-        competition = hcp;
+        competition = CompetitionOf(hcp);
         Compute();
     }
     EXPECT_EQ(f->m_ScratchPointsA, 2 + 2);
@@ -238,11 +238,11 @@ TEST_F(BonusPoints, UnderPetersenPointsEveryBonusIsInHundredths) {
 
 TEST_F(BonusPoints, MaximumCounts) {
     Build(4, 3);
-    EXPECT_EQ(GetMaxBonusPointsHcap(*doc), 0);
+    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Handicap), 0);
     AddRule(BonusRule::OverAverageBy | kSoloGame, 0, 20, 2);
     AddRule(BonusRule::EqualsAverage | kSoloGame, 0, 0, 2);
-    EXPECT_EQ(GetMaxBonusPointsHcap(*doc), 2 * 3 * 4);
-    EXPECT_EQ(GetMaxBonusPointsScratch(*doc), 2 * (2 * 3 * 4));
+    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Handicap), 2 * 3 * 4);
+    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Scratch), 2 * (2 * 3 * 4));
 
     AddRule(BonusRule::OverAverageBy | kTeamSeries, 0, 0, 1);
     AddRule(BonusRule::OverAverageBy | kTeamGame, 0, 0, 4);
@@ -250,8 +250,8 @@ TEST_F(BonusPoints, MaximumCounts) {
     AddRule(kSoloGame, 200, 300, 10);                                           // a range: never counted
     AddRule(BonusRule::WinningAllPoints | BonusRule::OverAverageBy, 0, 0, 10);  // nor this
     const int overAverage = 2 * 3 * 4 + 1 + 4 * 3 + 6 * 4;
-    EXPECT_EQ(GetMaxBonusPointsHcap(*doc), overAverage);
-    EXPECT_EQ(GetMaxBonusPointsScratch(*doc), overAverage + 2 * 3 * 4);
+    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Handicap), overAverage);
+    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Scratch), overAverage + 2 * 3 * 4);
 
     doc->m_GamePoints = {2, 2, 2, 8, 1, 1, 1, 8, 4, 4, 4, 8, 3, 3, 3, 8};  // entries of game 4 are not played
     doc->m_ScrTeamSeriesPoints = 4;
@@ -261,8 +261,8 @@ TEST_F(BonusPoints, MaximumCounts) {
     doc->m_ScrIndividualPoints = TRUE;
     doc->m_HcpTeamPoints = FALSE;
     doc->m_HcpIndividualPoints = TRUE;
-    EXPECT_EQ(MaxMatchPointsScratch(*doc), (6 + 4) + 4 * (3 + 1) + overAverage + 2 * 3 * 4);
-    EXPECT_EQ(MaxMatchPointsHcap(*doc), 4 * (9 + 2) + overAverage);
+    EXPECT_EQ(MaxMatchPoints(*doc, Competition::Scratch), (6 + 4) + 4 * (3 + 1) + overAverage + 2 * 3 * 4);
+    EXPECT_EQ(MaxMatchPoints(*doc, Competition::Handicap), 4 * (9 + 2) + overAverage);
 }
 
 }  // namespace

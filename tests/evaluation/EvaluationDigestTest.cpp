@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <array>
 #include <functional>
 
 #include "BenchLeagueBuilder.h"
@@ -154,6 +155,51 @@ TEST(EvaluationDigest, EveryFigureOfTheBenchmarkLeagueStaysAsItIs) {
         // Nothing of the last evaluation lingers in the next.
         Evaluate(doc);
         EXPECT_EQ(Digest(doc), first) << variant.name << ": evaluated twice";
+    }
+}
+
+// The figures depend on the league alone: evaluated while either competition is shown, the league saves the
+// same bytes and its bowlers and teams hold the same figures. A minimum of games for the prizes makes the
+// prize lists count games, of which a competition the league does not run has none.
+TEST(EvaluationDigest, TheCompetitionShownChangesNoFigure) {
+    const ScopedFixedClock clock(1700000000);
+    // Every game of the season: a bowler short of one game of a list's competition is short of it.
+    const auto everyGameForPrizes = [](CQuorvelDoc& doc) {
+        doc.m_AwardMinFraction[1] = 1.0;
+        doc.m_AwardMinFraction[2] = 1.0;
+    };
+    const Variant variants[] = {
+        {"benchmark league", [](CQuorvelDoc&) {}, nullptr},
+        {"handicap only, prize minimum",
+         [&](CQuorvelDoc& doc) {
+             doc.m_ScratchLeague = FALSE;
+             everyGameForPrizes(doc);
+         },
+         nullptr},
+        {"both competitions, prize minimum", everyGameForPrizes, nullptr},
+        {"scratch only, prize minimum",
+         [&](CQuorvelDoc& doc) {
+             doc.m_HandicapLeague = FALSE;
+             everyGameForPrizes(doc);
+         },
+         nullptr},
+    };
+    for (const Variant& variant : variants) {
+        std::array<std::string, 2> digests;
+        for (BOOL shown : {FALSE, TRUE}) {
+            CQuorvelDoc doc;
+            BuildBenchLeague(doc, kLargestLeague);
+            GiveOpenedLeagueReports(doc);
+            variant.settings(doc);
+            Digest(doc);
+            doc.m_HandicapCompetition = shown;
+            Evaluate(doc);
+            EXPECT_EQ(doc.m_HandicapCompetition, shown) << variant.name << ": the competition shown stays";
+            // The competition shown is saved with the league: both are compared under the league's own.
+            doc.m_HandicapCompetition = doc.m_HandicapLeague;
+            digests[static_cast<std::size_t>(shown)] = Digest(doc).toStdString();
+        }
+        EXPECT_EQ(digests[0], digests[1]) << variant.name;
     }
 }
 

@@ -22,10 +22,10 @@ protected:
         CalcIndividualPoints(*doc, f, scrA, scrB, hcpA, hcpB, competition);
     }
     WORD Cell(int side, int position, int column) const {
-        const CFixture::PointCells& cells = competition ? f->m_HandicapPointCells : f->m_ScratchPointCells;
+        const CFixture::PointCells& cells = IsHandicap(competition) ? f->m_HandicapPointCells : f->m_ScratchPointCells;
         return cells[side][position * kColumns + column];
     }
-    WORD Wins(int player) { return competition ? Player(player).m_WinsH : Player(player).m_WinsS; }
+    WORD Wins(int player) { return IsHandicap(competition) ? Player(player).m_WinsH : Player(player).m_WinsS; }
 
     Row scrA{}, scrB{}, hcpA{}, hcpB{};
 };
@@ -84,7 +84,7 @@ TEST_F(IndividualPoints, BlindScoresThatCannotWin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp << ", switches " << c.scratchSwitch << c.hcpSwitch);
         Build(2, 1);
-        competition = c.hcp;
+        competition = CompetitionOf(c.hcp);
         doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
         doc->m_GamePoints = {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2};
         doc->m_OptionFlagBit19 = c.scratchSwitch;
@@ -138,7 +138,7 @@ TEST_F(IndividualPoints, SeriesEligibility) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp);
         Build(1, 3);
-        competition = c.hcp;
+        competition = CompetitionOf(c.hcp);
         doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
         doc->m_OptionFlagBit19 = doc->m_BlindScoresCannotWinPoints = TRUE;
         doc->m_GamePoints = {0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2};
@@ -172,7 +172,7 @@ TEST_F(IndividualPoints, WinCounters) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp << ", counts points " << c.countsPoints
                                         << ", lineup change " << c.lineupChange);
         Build(1, 2);
-        competition = c.hcp;
+        competition = CompetitionOf(c.hcp);
         doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
         doc->m_GamePoints = {0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 2, 2};
         doc->m_ScrIndividualSeriesPoints = doc->m_HcpIndividualSeriesPoints = 6;
@@ -190,7 +190,7 @@ TEST_F(IndividualPoints, WinCounters) {
 TEST_F(IndividualPoints, TeamHandicapDuelsAreBowledScratch) {
     for (BOOL teamHandicap : {FALSE, TRUE}) {
         Build(1, 1);
-        competition = TRUE;
+        competition = Competition::Handicap;
         doc->m_HcpIndividualPoints = TRUE;
         doc->m_TeamHandicap = teamHandicap;
         doc->m_GamePoints[12] = 2;

@@ -237,7 +237,7 @@ TEST_F(MatchPoints, PetersenMaximumOfAnOddHalfPointIsFiftyHundredthsOver) {
 
     constexpr int kMaximum = 450;
     EXPECT_EQ(doc->m_PositionRoundWork[1], kMaximum);
-    EXPECT_EQ(MaxMatchPointsScratch(*doc), 9) << "the same maximum in half points";
+    EXPECT_EQ(MaxMatchPoints(*doc, Competition::Scratch), 9) << "the same maximum in half points";
     // Side A: game 1.00 and series 3.00, and 9 pins at 30 a point, 0.30.
     EXPECT_EQ(f->m_ScratchPointCells[kA][kSeriesCell], 30);
     EXPECT_EQ(f->m_ScratchPointCells[kB][kSeriesCell], 20);
@@ -269,7 +269,7 @@ TEST_F(MatchPoints, PositionRoundCountsInTheCompetitionThatSetIt) {
         f->m_PositionRound = TRUE;
         f->m_PositionRoundScratch = c.setFromScratch;
         doc->m_PositionGamesBoth = c.bothCompetitions;
-        competition = c.hcp;
+        competition = CompetitionOf(c.hcp);
         Compute();
         EXPECT_EQ(c.hcp ? f->m_HandicapPointsDone : f->m_ScratchPointsDone, c.taken);
         EXPECT_EQ(c.hcp ? Team(1).m_WonH : Team(1).m_WonS, c.taken ? 2 : 0);
@@ -294,7 +294,7 @@ TEST_F(MatchPoints, HighTeamGameAndRuleBonus) {
         AddRule(0, 100, 120, 2);  // solo range: one game of each side
         ScoresA({{150, 110}});
         ScoresB({{150, 120}});
-        competition = c.hcp;
+        competition = CompetitionOf(c.hcp);
         Compute();
         for (int side : {kA, kB}) {
             const int bonus = c.hcp ? (side == kA ? f->m_HandicapBonusA : f->m_HandicapBonusB)

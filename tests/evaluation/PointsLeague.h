@@ -68,5 +68,5 @@ protected:
     League* doc = m_League.get();
     CFixture* f = nullptr;
     // The competition the match is taken into.
-    BOOL competition = Competition::Scratch;
+    Competition competition = Competition::Scratch;
 };

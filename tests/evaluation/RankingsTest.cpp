@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "evaluation/Rankings.h"
@@ -43,16 +44,16 @@ TEST_F(Rankings, CountThreeOfFiveHandsOutFourPlaces) {
     P(1).m_CalcHighSeriesScratch = 690;  // bowled as a substitute
     P(5).m_PlainPositions[AwardList::SeriesScratch] = 9;
 
-    EXPECT_EQ(RankPlayersByHighSeriesScratch(doc, 3), 3);
+    EXPECT_EQ(RankPlayersByHighSeries(doc, Competition::Scratch, 3), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 1, 2, 3})) << "equal 650s keep list order";
     EXPECT_EQ(P(3).m_PlainPositions[AwardList::SeriesScratch], 4);
     EXPECT_EQ(P(5).m_PlainPositions[AwardList::SeriesScratch], 0);
-    EXPECT_EQ(RankPlayersByHighSeriesScratch(doc, 10), 5) << "never more than the eligible players";
+    EXPECT_EQ(RankPlayersByHighSeries(doc, Competition::Scratch, 10), 5) << "never more than the eligible players";
 
     doc.m_OptionFlag2Bit9 = TRUE;  // stored highs only
-    EXPECT_EQ(RankPlayersByHighSeriesScratch(doc, 1), 1);
+    EXPECT_EQ(RankPlayersByHighSeries(doc, Competition::Scratch, 1), 1);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 2}));
-    EXPECT_EQ(RankPlayersByHighSeriesScratch(doc, 0), 0);
+    EXPECT_EQ(RankPlayersByHighSeries(doc, Competition::Scratch, 0), 0);
     EXPECT_EQ(Ranked(), (std::vector<int>{4}));
 }
 
@@ -80,16 +81,16 @@ TEST_F(Rankings, WinsByCountOrByPercentage) {
         P(n).m_WinsH = wins[n - 1];
         P(n).m_GamesH = games[n - 1];
     }
-    EXPECT_EQ(RankPlayersByWinsScratch(doc, 9, PlayerStatus::Male, 0, 0, FALSE), 4);
+    EXPECT_EQ(RankPlayersByWins(doc, Competition::Scratch, 9, PlayerStatus::Male, 0, 0, FALSE), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 3, 2, 1}));
     // 6 half wins in 3 games is 10000 (100.00%); 9 in 5 is 9000. A figure past 16 bits is held at the top
     // rather than wrapped to a small one.
-    EXPECT_EQ(RankPlayersByWinsHcap(doc, 9, PlayerStatus::Male, 2, 0, TRUE), 3);
+    EXPECT_EQ(RankPlayersByWins(doc, Competition::Handicap, 9, PlayerStatus::Male, 2, 0, TRUE), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
     P(4).m_GamesH = 1;
-    EXPECT_EQ(RankPlayersByWinsHcap(doc, 9, PlayerStatus::Male, 0, 0, TRUE), 4);
+    EXPECT_EQ(RankPlayersByWins(doc, Competition::Handicap, 9, PlayerStatus::Male, 0, 0, TRUE), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 2, 3, 1}));
-    EXPECT_EQ(RankPlayersByWinsHcap(doc, 9, PlayerStatus::Female, 0, 0, TRUE), 0);
+    EXPECT_EQ(RankPlayersByWins(doc, Competition::Handicap, 9, PlayerStatus::Female, 0, 0, TRUE), 0);
 }
 
 TEST_F(Rankings, AwardCountsCountOnlyListedAwardsOfLivePlayers) {
@@ -124,15 +125,16 @@ TEST_F(Rankings, AveragesAndGains) {
         P(n).m_EnteringAverageStored = 1700;
     }
     P(3).m_StartAverage = 190.0;  // no games: ranks by 1.9 behind every bowler with games
-    EXPECT_EQ(RankPlayersByAverage(doc, TRUE, 9, PlayerStatus::Male, 0, 0), 4);
+    EXPECT_EQ(RankPlayersByAverage(doc, Competition::Handicap, ShownCompetition(doc), 9, PlayerStatus::Male, 0, 0), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 1, 4, 3}));
     EXPECT_DOUBLE_EQ(P(2).m_StartAverage, 200.0);
-    EXPECT_EQ(RankPlayersByAverage(doc, TRUE, 9, PlayerStatus::Male, 10, 0), 3) << "minimum games";
+    EXPECT_EQ(RankPlayersByAverage(doc, Competition::Handicap, ShownCompetition(doc), 9, PlayerStatus::Male, 10, 0), 3)
+        << "minimum games";
 
     // Gains in tenths against the entering average of 170.0; no entering average counts as -300.
     P(1).m_EnteringAverage = 0;
     P(4).m_EnteringAverage = 1900;  // 150 - 190 = -40 pins: -400 tenths is not above the floor
-    EXPECT_EQ(RankPlayersByAverageGain(doc, TRUE, 9), 3);
+    EXPECT_EQ(RankPlayersByAverageGain(doc, Competition::Handicap, 9), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
 }
 
@@ -147,12 +149,12 @@ TEST_F(Rankings, MostImprovedNeedsABaseAndEnoughGames) {
         P(n).m_GamesH = 10;
         P(n).m_ImprovedBase = base[n - 1];
     }
-    EXPECT_EQ(RankPlayersByMostImproved(doc, 9, PlayerStatus::Male, 6, 0), 2);
+    EXPECT_EQ(RankPlayersByMostImproved(doc, ShownCompetition(doc), 9, PlayerStatus::Male, 6, 0), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 1})) << "+20 and +10; -10 is not shown; no base, no place";
 
     doc.m_ShowNegativeImprovements = TRUE;
     P(1).m_GamesH = 5;
-    EXPECT_EQ(RankPlayersByMostImproved(doc, 9, PlayerStatus::Male, 6, 0), 2);
+    EXPECT_EQ(RankPlayersByMostImproved(doc, ShownCompetition(doc), 9, PlayerStatus::Male, 6, 0), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 2}));
 }
 
@@ -162,9 +164,13 @@ TEST_F(Rankings, GameNumberAndGamesOverAverage) {
     P(2).m_HighByGame[2] = {220, 230};
     P(3).m_HighByGame[2] = {210, 250};
     P(3).m_AverageCategory = 2;
-    EXPECT_EQ(RankPlayersByHighGame3(doc, FALSE, 9, PlayerStatus::Male, 0, 0), 3);
+    EXPECT_EQ(
+        RankPlayersByHighGameNumber(doc, 2, Competition::Scratch, ShownCompetition(doc), 9, PlayerStatus::Male, 0, 0),
+        3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(RankPlayersByHighGame3(doc, TRUE, 9, PlayerStatus::Male, 0, 2), 1);
+    EXPECT_EQ(
+        RankPlayersByHighGameNumber(doc, 2, Competition::Handicap, ShownCompetition(doc), 9, PlayerStatus::Male, 0, 2),
+        1);
     EXPECT_EQ(Ranked(), (std::vector<int>{3}));
 
     P(1).m_GamesOverAverageS = 4;
@@ -172,7 +178,7 @@ TEST_F(Rankings, GameNumberAndGamesOverAverage) {
     P(1).m_GamesS = 9;
     P(2).m_GamesOverAverageS = 7;  // no entering average
     P(2).m_GamesS = 9;
-    EXPECT_EQ(RankPlayersByGamesOverAverage(doc, FALSE, 9, PlayerStatus::Male, 9, 0), 1);
+    EXPECT_EQ(RankPlayersByGamesOverAverage(doc, Competition::Scratch, 9, PlayerStatus::Male, 9, 0), 1);
     EXPECT_EQ(Ranked(), (std::vector<int>{1}));
 }
 
@@ -196,18 +202,18 @@ TEST_F(Rankings, TeamRankingsPutOmittedTeamsLast) {
         return out;
     };
 
-    RankTeamsByHcapAverage(doc);
+    RankTeamsByAverage(doc, Competition::Handicap);
     EXPECT_EQ(report(), (std::vector<int>{2, 5, 4, 3, 1}));
     EXPECT_DOUBLE_EQ(doc.FindTeam(1)->m_AverageH, 180.0);
     EXPECT_DOUBLE_EQ(doc.FindTeam(3)->m_AverageH, 0.0);
 
-    RankTeamsByScratchAverage(doc);
+    RankTeamsByAverage(doc, Competition::Scratch);
     EXPECT_DOUBLE_EQ(doc.FindTeam(1)->m_AverageS, 160.0) << "handicap league: scratch pins of the handicap games";
     EXPECT_EQ(report(), (std::vector<int>{2, 5, 4, 3, 1}));
 
-    RankTeamsByHcapPinfall(doc);
+    RankTeamsByPinfall(doc, Competition::Handicap);
     EXPECT_EQ(report(), (std::vector<int>{3, 5, 1, 4, 2}));
-    RankTeamsByScratchPinfall(doc);
+    RankTeamsByPinfall(doc, Competition::Scratch);
     EXPECT_EQ(report(), (std::vector<int>{3, 5, 1, 4, 2}));
 }
 
@@ -235,6 +241,29 @@ TEST_F(Rankings, FloatingSubstitutes) {
     for (int n : {10, 12, 13}) doc.FindPlayer(static_cast<WORD>(n))->m_Status |= PlayerStatus::NotFloatingSub;
     EXPECT_EQ(doc.BuildFloatingSubsTeam(), 0);
     EXPECT_FALSE(doc.m_pFloatingSubsTeam);
+}
+
+// Ordered by average, the floating substitutes go by the averages of the league's own competition, the
+// handicap one here, whichever competition is shown while the roster is built.
+TEST_F(Rankings, FloatingSubstitutesOrderedInTheLeaguesOwnCompetition) {
+    MakePlayers(1);
+    doc.m_HandicapLeague = doc.m_ScratchLeague = TRUE;
+    doc.m_FloatingSubsAsTeam = TRUE;
+    doc.m_TeamOrder = 2;  // by average
+    // Sub 10 has the better scratch average, sub 11 the better handicap one.
+    const std::array<std::array<WORD, 2>, 2> pins = {{{1800, 1500}, {1500, 1800}}};  // scratch, handicap
+    for (int i = 0; i < 2; ++i) {
+        auto* p = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub"), static_cast<WORD>(10 + i));
+        p->m_League = &doc;
+        p->m_GamesS = p->m_GamesH = 10;
+        p->m_PinsS = pins[static_cast<std::size_t>(i)][0];
+        p->m_PinsH = pins[static_cast<std::size_t>(i)][1];
+    }
+    for (BOOL shown : {FALSE, TRUE}) {
+        doc.m_HandicapCompetition = shown;
+        EXPECT_EQ(doc.BuildFloatingSubsTeam(), 2);
+        EXPECT_EQ(doc.m_pFloatingSubsTeam->m_Members, (QVector<WORD>{11, 10})) << "handicap shown " << shown;
+    }
 }
 
 TEST(RoundInSplit, CountsFromTheStartOfTheSplit) {

@@ -66,7 +66,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(GameByGameOrTogether, SeasonStatisticsEitherWalk, ::testing::Bool());
 
 TEST_P(SeasonStatisticsEitherWalk, HandicapCompetitionFiguresAndHighs) {
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsH, 580);
     EXPECT_EQ(p.m_HandicapPins, 640);
@@ -91,7 +91,7 @@ TEST_P(SeasonStatisticsEitherWalk, HandicapCompetitionFiguresAndHighs) {
     doc.m_TeamHandicap = TRUE;
     f->m_StatsAddedA = FALSE;
     Player(1)->m_HighSeriesHcap = 0;
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_HighSeriesHcap, 580);
 }
 
@@ -101,7 +101,7 @@ TEST_P(SeasonStatisticsEitherWalk, HighsAreRaisedOnlyByALargerValue) {
     p.m_HighVenue[kGameScratch] = 3;
     p.m_HighSeriesHcap = 700;
     p.m_HighVenue[kSeriesHcap] = 3;
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(p.m_HighVenue[kGameScratch], 3) << "an equal game keeps the earlier venue";
     EXPECT_EQ(p.m_HighSeriesHcap, 700);
     EXPECT_EQ(p.m_HighVenue[kSeriesHcap], 3);
@@ -110,7 +110,7 @@ TEST_P(SeasonStatisticsEitherWalk, HighsAreRaisedOnlyByALargerValue) {
 
 TEST_F(SeasonStatistics, ExcludedGameCountsButSetsNoHigh) {
     f->m_SlotFlagsA[0] = ForGame(ExcludeFromHighs, 1);
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsH, 580);
     EXPECT_EQ(p.m_GamesH, 3);
@@ -123,7 +123,7 @@ TEST_F(SeasonStatistics, ExcludedGameCountsButSetsNoHigh) {
 
 TEST_F(SeasonStatistics, NonQualifyingGameAddsNothingAndStopsTheSeries) {
     f->m_SlotFlagsA[0] = ForGame(NonQualifying, 1);
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsH, 370);
     EXPECT_EQ(p.m_HandicapPins, 410);
@@ -137,14 +137,14 @@ TEST_F(SeasonStatistics, NonQualifyingGameAddsNothingAndStopsTheSeries) {
     f->m_DefaultedA = DefaultedGames::Game3;
     Player(2)->m_GamesH = 0;
     f->m_Score[2][kA][1] = 150;
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(Player(2)->m_GamesH, 2);
     EXPECT_EQ(Player(2)->m_HighSeriesScratch, 150);
 }
 
 TEST_F(SeasonStatistics, ABowlerReplacedAfterGameTwo) {
     Replace(2, 7);
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_GamesH, 2);
     EXPECT_EQ(Player(7)->m_GamesH, 1);
     EXPECT_EQ(Player(7)->m_PinsH, 180);
@@ -177,7 +177,7 @@ TEST_F(SeasonStatistics, WhenHandicapsAreBroughtUpToDate) {
             Player(n)->m_HandicapRound = 0;
             Player(n)->m_Handicap = 99;
         }
-        AccumulatePlayerStatsHcap(doc, f);
+        AccumulatePlayerStats(doc, f, Competition::Handicap);
         EXPECT_EQ(Player(1)->m_HandicapRound, c.due ? c.round : 0) << int(c.frequency) << " " << int(c.round);
         EXPECT_EQ(Player(4)->m_Handicap != 99, c.due) << int(c.frequency) << " " << int(c.round);
     }
@@ -185,14 +185,14 @@ TEST_F(SeasonStatistics, WhenHandicapsAreBroughtUpToDate) {
 
 TEST_F(SeasonStatistics, EachSideIsAddedOncePerPass) {
     f->m_CountedB = FALSE;
-    AccumulatePlayerStatsHcap(doc, f);
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_GamesH, 3);
     EXPECT_EQ(Player(4)->m_GamesH, 0) << "side B is not counted yet";
     EXPECT_FALSE(f->m_StatsAddedB);
 
     f->m_CountedB = TRUE;
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_GamesH, 3);
     EXPECT_EQ(Player(4)->m_GamesH, 3);
 }
@@ -200,7 +200,7 @@ TEST_F(SeasonStatistics, EachSideIsAddedOncePerPass) {
 TEST_P(SeasonStatisticsEitherWalk, ScratchCompetitionFiguresAndVenues) {
     doc.m_HandicapCompetition = FALSE;
     Player(1)->m_Handicap = 44;
-    AccumulatePlayerStatsScratch(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Scratch);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsS, 580);
     EXPECT_EQ(p.m_GamesS, 3);
@@ -221,7 +221,7 @@ TEST_P(SeasonStatisticsEitherWalk, ScratchCompetitionFiguresAndVenues) {
     for (BYTE venue : {BYTE(200), BYTE(0)}) {
         f->m_VenueId = venue;
         f->m_StatsAddedA = FALSE;
-        AccumulatePlayerStatsScratch(doc, f);
+        AccumulatePlayerStats(doc, f, Competition::Scratch);
     }
     EXPECT_EQ(p.m_VenuePinsS[200], 580);
     EXPECT_EQ(p.m_VenueGamesS[200], 3);
@@ -236,7 +236,7 @@ TEST_F(SeasonStatistics, RollingAverageIncludesTheGameJustAdded) {
     p.m_RollingAverage = TRUE;
     p.m_WindowSize = 2;
     p.m_WindowH = {100, 100};
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(p.m_WindowH, (QVector<WORD>{210, 180}));
     EXPECT_EQ(p.m_Average, 195);
 }
@@ -251,7 +251,7 @@ TEST_F(SeasonStatistics, LatchedAveragesTakeTheGameThatReachesTheirCount) {
     doc.m_DropMaxPinsBelowAverage = 5;
     CPlayer& p = *Player(1);
     ASSERT_EQ(p.m_League, &doc);
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(p.m_ImprovedBase, 2000);
     EXPECT_EQ(p.m_DropBaseAverage, 2000);
     EXPECT_EQ(p.m_Average, 195) << "193 raised to the floor of 200 less 5";
@@ -263,7 +263,7 @@ TEST_F(SeasonStatistics, LatchedAveragesTakeTheGameThatReachesTheirCount) {
         Player(n)->m_PinsH = Player(n)->m_GamesH = 0;
         Player(n)->m_ImprovedBase = 0;
     }
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(p.m_ImprovedBase, 2000);
     EXPECT_EQ(p.m_Average, 193);
 
@@ -271,7 +271,7 @@ TEST_F(SeasonStatistics, LatchedAveragesTakeTheGameThatReachesTheirCount) {
     f->m_StatsAddedA = FALSE;
     p.m_PinsH = p.m_GamesH = 0;
     p.m_ImprovedBase = 1500;
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(p.m_ImprovedBase, 1500);
     EXPECT_EQ(p.m_Average, 193);
 }
@@ -280,7 +280,7 @@ TEST_P(SeasonStatisticsEitherWalk, CountersStopAtTheirRange) {
     Player(1)->m_PinsH = 65500;
     Player(1)->m_HandicapPins = 5;
     f->m_Handicap[0][kA][0] = -200;
-    AccumulatePlayerStatsHcap(doc, f);
+    AccumulatePlayerStats(doc, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_PinsH, 65535);
     EXPECT_EQ(Player(1)->m_HandicapPins, 230 + 200) << "the first game's -10 stops at 0";
 }
@@ -292,7 +292,7 @@ TEST_F(SeasonStatistics, SubstituteInGameThree) {
     sub.m_Average = 170;
     Substitute(kA, 2, 7, 200);
     Substitute(kB, 2, 8, 150);
-    AccumulateSubstituteStatsHcapA(doc, f);
+    AccumulateSubstituteStatsA(doc, f, Competition::Handicap);
 
     EXPECT_EQ(sub.m_PinsH, 200);
     EXPECT_EQ(sub.m_HandicapPins, 212);
@@ -310,7 +310,7 @@ TEST_F(SeasonStatistics, SubstituteInGameThree) {
     EXPECT_EQ(Player(8)->m_GamesH, 0) << "side B has a call of its own";
     EXPECT_EQ(Player(1)->m_GamesH, 0) << "the regular bowler is not touched here";
 
-    AccumulateSubstituteStatsHcapB(doc, f);
+    AccumulateSubstituteStatsB(doc, f, Competition::Handicap);
     EXPECT_EQ(Player(8)->m_PinsH, 150);
 }
 
@@ -321,7 +321,7 @@ TEST_F(SeasonStatistics, OneSubstitutesGamesAtAPositionMakeHisSeries) {
     Substitute(kA, 1, 7, 200);
     Substitute(kA, 2, 7, 180);
     Substitute(kA, 0, 8, 150);
-    AccumulateSubstituteStatsScratchA(doc, f);
+    AccumulateSubstituteStatsA(doc, f, Competition::Scratch);
 
     EXPECT_EQ(sub.m_PinsS, 380);
     EXPECT_EQ(sub.m_GamesS, 2);

@@ -38,7 +38,7 @@ protected:
 TEST_F(StandingsOrder, FullTiesKeepListOrderAndLaterRulesBreakTies) {
     MakeTeams(5);
     for (CTeam* t : doc.m_Teams) t->m_WonH = 10;
-    OrderStandingsHcap(doc);
+    OrderStandings(doc, Competition::Handicap);
     EXPECT_EQ(OrderA(), (std::vector<int>{1, 2, 3, 4, 5}));
 
     // Equal points and percentage: the handicap pinfall decides; team 2 stays ahead of team 3 on a tie.
@@ -46,7 +46,7 @@ TEST_F(StandingsOrder, FullTiesKeepListOrderAndLaterRulesBreakTies) {
     Team(3).m_PinsH = 900;
     Team(5).m_PinsH = 1000;
     Team(4).m_WonH = 12;
-    OrderStandingsHcap(doc);
+    OrderStandings(doc, Competition::Handicap);
     EXPECT_EQ(OrderA(), (std::vector<int>{5, 3, 4, 1, 2}));
     EXPECT_EQ(doc.m_StandingsWork[1], 5);
 }
@@ -57,7 +57,7 @@ TEST_F(StandingsOrder, OmittedTeamsTakeTheLastPlacesInTheOrderMet) {
     Team(3).m_OmitFromStandings = TRUE;
     Team(7).m_OmitFromStandings = TRUE;
     doc.m_HandicapCompetition = FALSE;
-    OrderStandingsScratch(doc);
+    OrderStandings(doc, Competition::Scratch);
     std::vector<int> order;
     for (const CTeam* t : doc.m_Teams) order.push_back(t->m_OrderB);
     EXPECT_EQ(order, (std::vector<int>{8, 7, 10, 6, 5, 4, 9, 3, 2, 1}));
@@ -68,7 +68,7 @@ TEST_F(StandingsOrder, ByeTeamsAreLeftOutOfTheCountButNotPassedOver) {
     LeagueBuilder(doc).ByeTeam();
     Team(1).m_WonH = 4;
     Team(4).m_WonH = 6;  // the BYE team, ranked like any other
-    OrderStandingsHcap(doc);
+    OrderStandings(doc, Competition::Handicap);
     EXPECT_EQ(OrderA(), (std::vector<int>{2, 3, 0, 1}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(StandingsOrder, DivisionsOrderTeamsDivisionByDivision) {
         Team(i + 1).m_Division = static_cast<BYTE>(divisions[i]);
         Team(i + 1).m_WonH = won[i];
     }
-    OrderStandingsHcap(doc);
+    OrderStandings(doc, Competition::Handicap);
     EXPECT_EQ(OrderA(), (std::vector<int>{3, 1, 4, 2}));
 }
 
@@ -90,14 +90,14 @@ TEST_F(StandingsOrder, ContractedTeamKeepsNoPlaceUnlessItIsLastAndAPlaceIsLeft) 
     MakeTeams(4);
     Team(2).m_OptionFlag3 = TRUE;
     Team(2).m_WonH = 100;
-    OrderStandingsHcap(doc);
+    OrderStandings(doc, Competition::Handicap);
     EXPECT_EQ(OrderA(), (std::vector<int>{1, 0, 2, 3}));
     EXPECT_EQ(Team(2).m_ReportPosition, 4);
 
     // The place nobody could take goes to the last team of the list when it holds none.
     Team(2).m_OptionFlag3 = FALSE;
     Team(4).m_OptionFlag3 = TRUE;
-    OrderStandingsHcap(doc);
+    OrderStandings(doc, Competition::Handicap);
     EXPECT_EQ(OrderA(), (std::vector<int>{2, 1, 3, 4}));
 }
 
@@ -111,14 +111,14 @@ TEST_F(StandingsOrder, RulesComeFromTheirBitsWithDefaults) {
 
     // Scratch rule 1 Scratch Pinfall, the others unset.
     doc.m_StandingsRules = StandingsRule::ScratchPinfall << StandingsRule::kScratchShift[0];
-    OrderStandingsScratch(doc);
+    OrderStandings(doc, Competition::Scratch);
     EXPECT_EQ(Team(2).m_OrderB, 1);
     EXPECT_EQ(Team(1).m_OrderB, 2) << "equal pinfall: rule 2 default, Percentage Wins";
     EXPECT_EQ(Team(3).m_OrderB, 3);
 
     // Handicap bits do not touch the scratch order.
     doc.m_StandingsRules = StandingsRule::GamesPlayed << StandingsRule::kHcapShift[0];
-    OrderStandingsScratch(doc);
+    OrderStandings(doc, Competition::Scratch);
     EXPECT_EQ(Team(1).m_OrderB, 1);
 }
 
@@ -126,7 +126,7 @@ TEST_F(StandingsOrder, UnsetThirdHandicapRuleIsHandicapPinfall) {
     MakeTeams(2);
     Team(1).m_HandicapPinsH = 900;  // the scratch pinfall of the handicap competition
     Team(2).m_PinsH = 1000;
-    OrderStandingsHcap(doc);
+    OrderStandings(doc, Competition::Handicap);
     EXPECT_EQ(OrderA(), (std::vector<int>{2, 1}));
 }
 
@@ -139,12 +139,12 @@ TEST_F(StandingsOrder, CombinedOrderAddsTheChosenPoints) {
     Team(3).m_PyramidLostH = 5;
     Team(3).m_LostH = 2;
 
-    OrderStandingsCombined(doc, std::nullopt);
+    OrderStandingsCombined(doc, std::nullopt, ShownCompetition(doc));
     EXPECT_EQ(Team(1).m_Points, 11);
     EXPECT_EQ(Team(2).m_Points, 12);
     EXPECT_EQ(Report(), (std::vector<int>{2, 1, 3}));
 
-    OrderStandingsCombined(doc, CombinedSource::Handicap | CombinedSource::PyramidHandicap);
+    OrderStandingsCombined(doc, CombinedSource::Handicap | CombinedSource::PyramidHandicap, ShownCompetition(doc));
     EXPECT_EQ(Team(3).m_Points, 30);
     EXPECT_EQ(Team(3).m_PointsLost, 7);
     EXPECT_EQ(Team(1).m_Points, 1);
@@ -153,7 +153,7 @@ TEST_F(StandingsOrder, CombinedOrderAddsTheChosenPoints) {
     // Equal points: the combined percentage of wins decides.
     Team(1).m_WonH = 12;
     Team(1).m_LostS = 4;
-    OrderStandingsCombined(doc, kCombinedBasis | CombinedSource::Handicap);
+    OrderStandingsCombined(doc, kCombinedBasis | CombinedSource::Handicap, ShownCompetition(doc));
     EXPECT_EQ(Team(2).m_ReportPosition, 1);
     EXPECT_EQ(Team(1).m_ReportPosition, 2);
 }
@@ -168,12 +168,12 @@ TEST_F(StandingsOrder, PyramidOrders) {
     Team(3).m_LostS = 0;
     Team(4).m_PyramidWonS = -2;  // never a candidate
     doc.m_HandicapCompetition = FALSE;
-    OrderPyramidStandingsScratch(doc);
+    OrderPyramidStandings(doc, Competition::Scratch, ShownCompetition(doc));
     EXPECT_EQ(Report(), (std::vector<int>{3, 1, 2, 0, 4})) << "the BYE team counts in the scratch order";
 
     for (CTeam* t : doc.m_Teams) t->m_PyramidWonH = 5 - t->m_Number;
     Team(4).m_PyramidWonH = 0;
-    OrderPyramidStandingsHcap(doc);
+    OrderPyramidStandings(doc, Competition::Handicap, ShownCompetition(doc));
     EXPECT_EQ(Report(), (std::vector<int>{1, 2, 3, 4, 0})) << "four places: BYE teams are not counted";
 }
 

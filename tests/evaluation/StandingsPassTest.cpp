@@ -249,7 +249,7 @@ TEST_F(StandingsPass, TheReferenceIsTheAverageOfTheCompetitionEvaluated) {
     p.m_Average = 170;
     doc.m_ImprovementGamesFlag = 0;  // no figure can latch
     F(1, 1).m_League = &doc;
-    ProcessSideAScratch(doc, &F(1, 1));
+    ProcessSideA(doc, &F(1, 1), Competition::Scratch);
     EXPECT_EQ(p.m_GamesOverAverageS, 0) << "180 is not over 190";
     EXPECT_EQ(p.m_Average, 190);
 }

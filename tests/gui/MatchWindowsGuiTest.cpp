@@ -101,7 +101,7 @@ TEST_F(MatchWindowsGui, ChoicesOnTheWidgetsReachTheHandlers) {
         sideA->setCurrentIndex(0);
         sideA->activated(0);  // as the drop-down list does when a row is chosen
         QCoreApplication::processEvents();
-        EXPECT_EQ(fiddle.m_AdjustScratchA, MaxMatchPointsScratch(*doc));
+        EXPECT_EQ(fiddle.m_AdjustScratchA, MaxMatchPoints(*doc, Competition::Scratch));
         fiddle.EndDialog(IDCANCEL);
     }
 

@@ -173,7 +173,8 @@ struct Standing {
     int position;
 };
 
-void ExpectStanding(const CTeam& team, BOOL hcp, const Standing& s) {
+void ExpectStanding(const CTeam& team, Competition competition, const Standing& s) {
+    const bool hcp = IsHandicap(competition);
     SCOPED_TRACE(team.m_Name.toStdString() + (hcp ? ", handicap" : ", scratch"));
     EXPECT_EQ(hcp ? team.m_WonH : team.m_WonS, s.won);
     EXPECT_EQ(hcp ? team.m_LostH : team.m_LostS, s.lost);

@@ -273,41 +273,39 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
 std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
     ShownLeague& doc = *m_Shown;
     const int active = CountActivePlayers(doc);
-    const BOOL handicap = m_Basis == kScratchBasis ? FALSE : TRUE;
+    const Competition competition = CompetitionOf(m_Basis != kScratchBasis);
     switch (m_SortOrder) {
         case kByPinfall:
             RankByPinfall(doc, active);
             break;
         case kByWins:
-            if (handicap)
-                RankPlayersByWinsHcap(doc, active, kEveryCategory, 0, 0, FALSE);
-            else
-                RankPlayersByWinsScratch(doc, active, kEveryCategory, 0, 0, FALSE);
+            RankPlayersByWins(doc, competition, active, kEveryCategory, 0, 0, FALSE);
             break;
         case kByHighGameHcap:
-            RankPlayersByHighGameHcap(doc, active);
+            RankPlayersByHighGame(doc, Competition::Handicap, active);
             break;
         case kByHighGameScratch:
-            RankPlayersByHighGameScratch(doc, active);
+            RankPlayersByHighGame(doc, Competition::Scratch, active);
             break;
         case kByHighSeriesHcap:
-            RankPlayersByHighSeriesHcap(doc, active);
+            RankPlayersByHighSeries(doc, Competition::Handicap, active);
             break;
         case kByHighSeriesScratch:
-            RankPlayersByHighSeriesScratch(doc, active);
+            RankPlayersByHighSeries(doc, Competition::Scratch, active);
             break;
         case kByGamesOverAverage:
-            RankPlayersByGamesOverAverage(doc, handicap, active, kEveryCategory, 0, 0);
+            RankPlayersByGamesOverAverage(doc, competition, active, kEveryCategory, 0, 0);
             break;
         case kByAverageGain:
-            RankPlayersByAverageGain(doc, handicap, active);
+            RankPlayersByAverageGain(doc, competition, active);
             break;
         case kBySurname:
             RankPlayersByName(doc);
             break;
         case kByAverage:
         default:
-            RankPlayersByAverage(doc, handicap, active, kEveryCategory, 0, 0);
+            // No minimum of games: the competition whose games count does not matter.
+            RankPlayersByAverage(doc, competition, competition, active, kEveryCategory, 0, 0);
     }
 
     std::vector<CPlayer*> listed =
@@ -415,12 +413,13 @@ CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine
                 if (firstFemale != members.end()) std::iter_swap(members.begin() + (n - 1), firstFemale);
             }
             for (CPlayer* p : members) p->m_CountedInTeamLine = FALSE;
-            const BOOL hcp = m_Basis == kScratchBasis ? FALSE : TRUE;
+            const Competition competition = CompetitionOf(m_Basis != kScratchBasis);
             for (int i = 0; i < n; ++i) {
                 CPlayer& p = *members[static_cast<std::size_t>(i)];
                 p.m_CountedInTeamLine = TRUE;
                 line.entering += p.m_EnteringAverage / kTenths;
-                line.average += static_cast<long>(p.CalcAverage(hcp, doc.m_GamesWithEnteringAverage));
+                line.average +=
+                    static_cast<long>(p.CalcAverage(IsHandicap(competition), doc.m_GamesWithEnteringAverage));
             }
             line.count = n;
             break;

@@ -134,22 +134,22 @@ bool OrderStandings(ShownLeague& doc, StandingsBasis basis, WORD basisWord) {
     switch (basis) {
         case StandingsBasis::Scratch:
             ShowCompetition(doc, false);
-            OrderStandingsScratch(doc);
+            ::OrderStandings(doc, Competition::Scratch);
             return true;
         case StandingsBasis::Handicap:
             ShowCompetition(doc, true);
-            OrderStandingsHcap(doc);
+            ::OrderStandings(doc, Competition::Handicap);
             return true;
         case StandingsBasis::Combined:
-            OrderStandingsCombined(doc, basisWord);
+            OrderStandingsCombined(doc, basisWord, ShownCompetition(doc));
             return true;
         case StandingsBasis::PyramidScratch:
             ShowCompetition(doc, false);
-            OrderPyramidStandingsScratch(doc);
+            OrderPyramidStandings(doc, Competition::Scratch, Competition::Scratch);
             return true;
         case StandingsBasis::PyramidHandicap:
             ShowCompetition(doc, true);
-            OrderPyramidStandingsHcap(doc);
+            OrderPyramidStandings(doc, Competition::Handicap, Competition::Handicap);
             return true;
     }
     return false;

@@ -128,19 +128,19 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             WORD value = 0;
             switch (list) {
                 case GameScratch:
-                    player = FindPlayerAtGameScratchPosition(doc, r, mask, category);
+                    player = FindPlayerAtGamePosition(doc, Competition::Scratch, r, mask, category);
                     if (player) value = player->GetHighGameScratch();
                     break;
                 case GameHcap:
-                    player = FindPlayerAtGameHcapPosition(doc, r, mask, category);
+                    player = FindPlayerAtGamePosition(doc, Competition::Handicap, r, mask, category);
                     if (player) value = player->GetHighGameHcap();
                     break;
                 case SeriesScratch:
-                    player = FindPlayerAtSeriesScratchPosition(doc, r, mask, category);
+                    player = FindPlayerAtSeriesPosition(doc, Competition::Scratch, r, mask, category);
                     if (player) value = player->GetHighSeriesScratch();
                     break;
                 default:
-                    player = FindPlayerAtSeriesHcapPosition(doc, r, mask, category);
+                    player = FindPlayerAtSeriesPosition(doc, Competition::Handicap, r, mask, category);
                     if (player) value = player->GetHighSeriesHcap();
                     break;
             }
@@ -162,7 +162,8 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
                     rolling.push_back(p->m_RollingAverage);
                     p->m_RollingAverage = FALSE;
                 }
-            placed = RankPlayersByAverage(doc, competition, rows, mask, m_MinGamesToQualify[0], category);
+            placed = RankPlayersByAverage(doc, CompetitionOf(competition), ShownCompetition(doc), rows, mask,
+                                          m_MinGamesToQualify[0], category);
             if (fullAverage) {
                 std::size_t k = 0;
                 for (CPlayer* p : doc.m_Players) p->m_RollingAverage = rolling[k++];
@@ -170,29 +171,27 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             break;
         }
         case MostImproved: {
-            const ScopedLeagueMode ranked(doc.m_HandicapCompetition, competition);
-            placed = RankPlayersByMostImproved(doc, rows, mask, m_MinGamesToQualify[3], category);
+            placed = RankPlayersByMostImproved(doc, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[3],
+                                               category);
             break;
         }
         case GamesOverAverage:
-            placed = RankPlayersByGamesOverAverage(doc, competition, rows, mask, m_MinGamesToQualify[4], category);
+            placed = RankPlayersByGamesOverAverage(doc, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[4],
+                                                   category);
             break;
         case MostWins:
             ShowCompetition(doc, competition != FALSE);
-            placed = competition ? RankPlayersByWinsHcap(doc, rows, mask, m_MinGamesToQualify[0], category, FALSE)
-                                 : RankPlayersByWinsScratch(doc, rows, mask, m_MinGamesToQualify[0], category, FALSE);
+            placed =
+                RankPlayersByWins(doc, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[0], category, FALSE);
             break;
         case PctWins:
             ShowCompetition(doc, competition != FALSE);
-            placed = basis ? RankPlayersByWinsHcap(doc, rows, mask, m_MinGamesToQualify[0], category, TRUE)
-                           : RankPlayersByWinsScratch(doc, rows, mask, m_MinGamesToQualify[0], category, TRUE);
+            placed = RankPlayersByWins(doc, CompetitionOf(basis), rows, mask, m_MinGamesToQualify[0], category, TRUE);
             break;
         default: {
             if (stat > Game4) return;
-            using Ranking = int (*)(League&, BOOL, int, WORD, int, BYTE);
-            static constexpr Ranking kByGame[] = {&RankPlayersByHighGame1, &RankPlayersByHighGame2,
-                                                  &RankPlayersByHighGame3, &RankPlayersByHighGame4};
-            placed = kByGame[stat - Game1](doc, basis, rows, mask, m_MinGamesToQualify[0], category);
+            placed = RankPlayersByHighGameNumber(doc, stat - Game1, CompetitionOf(basis), ShownCompetition(doc), rows,
+                                                 mask, m_MinGamesToQualify[0], category);
             break;
         }
     }

@@ -52,17 +52,10 @@ void CRepItem_HiTeam::Prepare() {
         if (!IsShown(i)) continue;
         const bool hcp = ShownBasis(i) != 0;
         const Stat stat = ColumnStat(i);
-        if (stat == Average) {
-            if (hcp)
-                RankTeamsByHcapAverage(doc);
-            else
-                RankTeamsByScratchAverage(doc);
-        } else if (stat == PinFall) {
-            if (hcp)
-                RankTeamsByHcapPinfall(doc);
-            else
-                RankTeamsByScratchPinfall(doc);
-        }
+        if (stat == Average)
+            RankTeamsByAverage(doc, CompetitionOf(hcp));
+        else if (stat == PinFall)
+            RankTeamsByPinfall(doc, CompetitionOf(hcp));
         using namespace AwardList;
         const std::size_t list = static_cast<std::size_t>(stat == Game ? (hcp ? GameHcap : GameScratch)
                                                                        : (hcp ? SeriesHcap : SeriesScratch));

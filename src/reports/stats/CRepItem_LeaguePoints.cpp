@@ -50,7 +50,7 @@ CompetitionRules RulesOf(const ShownLeague& doc, bool handicap) {
                 kHandicapTeamGames,
                 doc.m_HcpIndividualSeriesPoints,
                 doc.m_HcpTeamSeriesPoints,
-                MaxMatchPointsHcap(doc),
+                MaxMatchPoints(doc, Competition::Handicap),
                 QStringLiteral("Handicap")};
     return {doc.m_ScrIndividualPoints != FALSE,
             doc.m_ScrTeamPoints != FALSE,
@@ -58,7 +58,7 @@ CompetitionRules RulesOf(const ShownLeague& doc, bool handicap) {
             kScratchTeamGames,
             doc.m_ScrIndividualSeriesPoints,
             doc.m_ScrTeamSeriesPoints,
-            MaxMatchPointsScratch(doc),
+            MaxMatchPoints(doc, Competition::Scratch),
             QStringLiteral("Scratch")};
 }
 

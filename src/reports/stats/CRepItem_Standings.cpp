@@ -138,22 +138,14 @@ public:
     void Order() {
         switch (m_Item.m_StandingsKind) {
             case CRepItem_Standings::kPointsTable:
-                if (m_Handicap) {
-                    OrderStandingsHcap(m_Shown);
-                    m_Position = &CTeam::m_OrderA;
-                } else {
-                    OrderStandingsScratch(m_Shown);
-                    m_Position = &CTeam::m_OrderB;
-                }
+                OrderStandings(m_Shown, CompetitionOf(m_Handicap));
+                m_Position = m_Handicap ? &CTeam::m_OrderA : &CTeam::m_OrderB;
                 return;
             case CRepItem_Standings::kWonLost:
-                OrderStandingsCombined(m_Shown, std::nullopt);
+                OrderStandingsCombined(m_Shown, std::nullopt, ShownCompetition(m_Shown));
                 break;
             default:
-                if (m_Handicap)
-                    OrderPyramidStandingsHcap(m_Shown);
-                else
-                    OrderPyramidStandingsScratch(m_Shown);
+                OrderPyramidStandings(m_Shown, CompetitionOf(m_Handicap), ShownCompetition(m_Shown));
                 break;
         }
         m_Position = &CTeam::m_ReportPosition;
