@@ -97,7 +97,12 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
         return FALSE;
     }
     if (!OpenDocumentFile(info.fileName)) return FALSE;
-    if (m_Print) return m_Print(target) ? TRUE : FALSE;
+    if (m_Print) {
+        const bool printed = m_Print(target);
+        // The bowlers the print linked are not in the player database: the script that ran it must hear
+        // of it, though the pages were printed.
+        return printed && !m_Doc.PlayerDatabaseUnwritten() ? TRUE : FALSE;
+    }
     // Pages are printed by the main window; an application object running without one cannot print.
     const QString where = target.kind == PrintTarget::Kind::PdfFile
                               ? QStringLiteral("the PDF file %1").arg(QDir::toNativeSeparators(target.name))

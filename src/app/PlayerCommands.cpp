@@ -155,9 +155,7 @@ void DeleteDatabasePlayer(CQuorvelView& view) {
     CPlayerDatabase* database = doc.m_pPlayerDatabase.get();
     CPlayerDatabaseRecord* record = database ? database->FindRecord(scratch.m_UniqueId) : nullptr;
     if (!record) return;
-    database->m_Records.Remove(record);
-    database->m_pCurrent = nullptr;
-    database->m_Modified = TRUE;
+    database->RemoveRecord(record);
     if (CPlayer* linked = doc.FindPlayerByDatabaseId(scratch.m_UniqueId)) {
         linked->m_UniqueId = 0;
         // The link is stored with the league; nothing shown depends on it.

@@ -6,8 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "platform/ReadFile.h"
-#include "platform/SaveFile.h"
 #include "platform/Settings.h"
+#include "platform/SharedFile.h"
 
 namespace {
 
@@ -124,16 +124,23 @@ QByteArray EscapedValue(const QString& path) {
 
 RecentFileList::RecentFileList(int size) : m_MaxSize(size) {}
 
+void RecentFileList::Apply(const Change& change, QStringList& files, int maxSize) {
+    files.removeAll(change.file);
+    if (!change.add) return;
+    files.prepend(change.file);
+    while (files.size() > maxSize) files.removeLast();
+}
+
 void RecentFileList::Add(const QString& path) {
     if (path.isEmpty() || m_MaxSize <= 0) return;
-    const QString file = Normalised(path);
-    m_Files.removeAll(file);
-    m_Files.prepend(file);
-    while (m_Files.size() > m_MaxSize) m_Files.removeLast();
+    m_Changes.push_back({true, Normalised(path)});
+    Apply(m_Changes.back(), m_Files, m_MaxSize);
 }
 
 void RecentFileList::Remove(int index) {
-    if (index >= 0 && index < m_Files.size()) m_Files.removeAt(index);
+    if (index < 0 || index >= m_Files.size()) return;
+    m_Changes.push_back({false, m_Files[index]});
+    Apply(m_Changes.back(), m_Files, m_MaxSize);
 }
 
 QString RecentFileList::MenuText(int index) const {
@@ -201,19 +208,36 @@ void RecentFileList::ReadList() {
         TellOnce(error + QStringLiteral(" Quorvel starts with no recent files and leaves the file as it is."));
         return;
     }
-    for (const QString& file : ParseProfile(bytes, m_MaxSize)) {
-        const QString normalised = Normalised(file);
-        if (!m_Files.contains(normalised)) m_Files.push_back(normalised);
-    }
+    m_Files = ListedFiles(bytes, m_MaxSize);
 }
 
-void RecentFileList::WriteList() const {
+QStringList RecentFileList::ListedFiles(const QByteArray& bytes, int maxSize) {
+    QStringList files;
+    for (const QString& file : ParseProfile(bytes, maxSize)) {
+        const QString normalised = Normalised(file);
+        if (!files.contains(normalised)) files.push_back(normalised);
+    }
+    return files;
+}
+
+void RecentFileList::WriteList() {
     if (m_LeaveAlone) return;
-    const QString path = ProfilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QByteArray before;
-    ReadWholeFile(path, &before, nullptr, kMaxSettingsFileSize);
+    QStringList merged;
     QString error;
-    if (!WriteFileAtomically(path, ProfileBytes(m_Files, before), &error))
+    const bool written = UpdateSharedFile(
+        ProfilePath(), kMaxSettingsFileSize,
+        [this, &merged](const std::optional<QByteArray>& now, QByteArray* out, QString*) {
+            // The list as other runs left it, with this run's changes made again on top.
+            if (now) merged = ListedFiles(*now, m_MaxSize);
+            for (const Change& change : m_Changes) Apply(change, merged, m_MaxSize);
+            *out = ProfileBytes(merged, now.value_or(QByteArray()));
+            return true;
+        },
+        &error);
+    if (!written) {
         TellOnce(QStringLiteral("Unable to write the recent-file list %1").arg(error));
+        return;
+    }
+    m_Files = merged;
+    m_Changes.clear();
 }

@@ -3,10 +3,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // The recent-file list of the File menu: the most recent league first, at most four, kept in the
 // user's profile (section "Recent File List", values "File1" to "File4" of ProfilePath()). The profile is
-// read through the bounded reader and written whole through the one writing path.
+// read through the bounded reader. Every run on the machine writes it, so a write applies this run's
+// additions and removals to the list as the profile has it then, under the profile's lock, and the list
+// shown becomes that.
 class RecentFileList {
 public:
     static constexpr int kDefaultSize = 4;
@@ -28,7 +31,8 @@ public:
     // A profile that is no regular file or is too large to be one is refused, said once, and left as it
     // is for the rest of the run: the list starts empty and is not written.
     void ReadList();
-    void WriteList() const;
+    // A write that fails is said once, and its changes stay for the next write.
+    void WriteList();
 
     // The profile's text, both ways: the files of "File1" onwards up to maxSize (an empty or repeated
     // entry skipped), and the text that holds the files, keeping what else the profile held before.
@@ -39,7 +43,17 @@ public:
     static QString ProfilePath();
 
 private:
+    // One change of this run not yet written: a file put first, or a file taken off.
+    struct Change {
+        bool add;
+        QString file;
+    };
+    static void Apply(const Change& change, QStringList& files, int maxSize);
+    // The files of the profile's bytes as the list holds them: absolute, each once.
+    static QStringList ListedFiles(const QByteArray& bytes, int maxSize);
+
     int m_MaxSize;
     QStringList m_Files;
+    std::vector<Change> m_Changes;
     bool m_LeaveAlone = false;
 };

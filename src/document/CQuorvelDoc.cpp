@@ -115,7 +115,8 @@ void CQuorvelDoc::Serialize(Archive& ar) {
 }
 
 void CQuorvelDoc::LinkPlayerDatabase() {
-    if (!m_pPlayerDatabase) LoadPlayerDatabase();
+    // Read again: another run may have added or changed bowlers since this one last read the file.
+    LoadPlayerDatabase();
     for (CPlayer* player : m_Players) {
         if (player->m_Status & PlayerStatus::Resigned) continue;
         if (player->m_UniqueId != 0 && UpdatePlayerFromDatabase(*player)) continue;

@@ -99,10 +99,16 @@ public:
     // chosen in `date`, after OK.
     BOOL RunChangeRoundDate(CTime& date) override;
 
-    // The player database (m_pPlayerDatabase) and its file in m_DatabasePath, shared by every league.
+    // The player database (m_pPlayerDatabase) and its file in m_DatabasePath, shared by every league and
+    // by every run on the machine. A load takes the file as it is now, keeping this run's changes that
+    // are not yet written.
     void LoadPlayerDatabase();
-    // Writes the file when something changed, unless it could not be read this run.
-    void SavePlayerDatabase();
+    // Writes this run's changes, when there are any, into the file as it is now (unless the file could not
+    // be read this run). A write that fails is said once, until one succeeds, and its changes stay to be
+    // written by the next save; FALSE then.
+    BOOL SavePlayerDatabase();
+    // The last write of the player database failed: changes of this run are not in the file.
+    BOOL PlayerDatabaseUnwritten() const;
     QString PlayerDatabaseFilePath() const;
     // Fills the player from the record of its m_UniqueId; FALSE when there is none.
     BOOL UpdatePlayerFromDatabase(CPlayer& player);

@@ -1,12 +1,11 @@
 // The document's side of the player database: the file it lives in, and the copies between the
 // league's players and their records.
 #include <QDir>
-#include <QFileInfo>
+#include <optional>
 
 #include "document/CQuorvelDoc.h"
-#include "platform/Archive.h"
 #include "platform/ReadFile.h"
-#include "platform/SaveFile.h"
+#include "platform/SharedFile.h"
 #include "platform/UiHost.h"
 
 QString CQuorvelDoc::PlayerDatabaseFilePath() const {
@@ -22,51 +21,65 @@ void CQuorvelDoc::LoadPlayerDatabase() {
     // A file found unreadable stays unread and unwritten for the rest of the run, and is spoken of once.
     if (database.m_ReadOnly) return;
 
+    // Other runs write the file too: it is taken as it is now, with this run's changes not yet written
+    // kept on top of it. No file yet: the first save makes one.
     const QString path = PlayerDatabaseFilePath();
-    // No file yet: the first save makes one.
-    if (!QFileInfo::exists(path)) return;
-
+    std::optional<QByteArray> bytes;
     QString problem;
-    QByteArray bytes;
-    if (ReadWholeFile(path, &bytes, &problem)) {
-        try {
-            Archive ar(bytes);
-            database.Serialize(ar);
-            if (ar.AtEnd()) return;
-            // Bytes beyond the records mean a file of some other kind: writing it back would lose them.
-            problem = QStringLiteral("%1: unexpected data after the records").arg(QDir::toNativeSeparators(path));
-        } catch (const ArchiveError& error) {
-            problem =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), QString::fromStdString(error.what()));
+    ObjectList<CPlayerDatabaseRecord> records;
+    if (ReadSharedFile(path, kMaxReadFileSize, &bytes, &problem)) {
+        if (!bytes || CPlayerDatabase::ReadRecords(*bytes, records, &problem)) {
+            database.TakeRecords(database.Merged(records));
+            return;
         }
+        problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), problem);
     }
 
     // The database is shared by every league on the machine: a file this run cannot read must not be
     // replaced by what little this run knows, so the run goes on with an empty database it never saves.
     database.m_Records.RemoveAll();
     database.m_pCurrent = nullptr;
-    database.m_Modified = FALSE;
+    database.ChangesWritten();
     database.m_ReadOnly = TRUE;
     database.m_ReadProblem = QString::asprintf(kPlayerDatabaseUnreadableMessage, qUtf8Printable(problem));
     MessageBox(database.m_ReadProblem, MB_OK);
 }
 
-void CQuorvelDoc::SavePlayerDatabase() {
+BOOL CQuorvelDoc::SavePlayerDatabase() {
     CPlayerDatabase* database = m_pPlayerDatabase.get();
-    if (!database || !database->m_Modified || database->m_ReadOnly) return;
+    if (!database || !database->m_Modified || database->m_ReadOnly) return TRUE;
 
-    // The folder may not exist yet; a failure here shows as a failure to write below.
-    if (!m_DatabasePath.isEmpty()) QDir().mkpath(m_DatabasePath);
-    bool written = false;
-    try {
-        Archive ar;
-        database->Serialize(ar);
-        written = WriteFileAtomically(PlayerDatabaseFilePath(), ar.Bytes(), nullptr);
-    } catch (const ArchiveError&) {
-        written = false;
+    ObjectList<CPlayerDatabaseRecord> merged;
+    QString error;
+    const bool written = UpdateSharedFile(
+        PlayerDatabaseFilePath(), kMaxReadFileSize,
+        [database, &merged](const std::optional<QByteArray>& now, QByteArray* out, QString* reason) {
+            ObjectList<CPlayerDatabaseRecord> records;
+            // What another run made of the file since this run read it is not this run's to replace.
+            if (now && !CPlayerDatabase::ReadRecords(*now, records, reason)) {
+                *reason = QStringLiteral("it can no longer be read (%1), and was left as it is.").arg(*reason);
+                return false;
+            }
+            merged = database->Merged(records);
+            *out = CPlayerDatabase::StoredBytes(merged);
+            return true;
+        },
+        &error);
+    if (written) {
+        database->TakeRecords(std::move(merged));
+        database->ChangesWritten();
+        database->m_WriteProblem.clear();
+        return TRUE;
     }
-    // Nothing is said; the change stays pending, so a later save tries again.
-    if (!written) database->m_Modified = TRUE;
+    // The changes stay pending, so a later save tries again; said once until one succeeds.
+    const bool said = !database->m_WriteProblem.isEmpty();
+    database->m_WriteProblem = QString::asprintf(kPlayerDatabaseUnwrittenMessage, qUtf8Printable(error));
+    if (!said) MessageBox(database->m_WriteProblem, MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
+BOOL CQuorvelDoc::PlayerDatabaseUnwritten() const {
+    return m_pPlayerDatabase && !m_pPlayerDatabase->m_WriteProblem.isEmpty();
 }
 
 BOOL CQuorvelDoc::UpdatePlayerFromDatabase(CPlayer& player) {

@@ -53,8 +53,13 @@ void CopyBirthDate(const From& from, To& to) {
     }
 }
 
+const AllowList<CPlayerDatabaseRecord>& AllowedRecords() {
+    static const auto kAllowed = AllowList<CPlayerDatabaseRecord>::Of<CPlayerDatabaseRecord>();
+    return kAllowed;
+}
+
 // The record as the file stores it, to tell whether a copy changed it.
-QByteArray StoredBytes(CPlayerDatabaseRecord& record) {
+QByteArray RecordBytes(CPlayerDatabaseRecord& record) {
     Archive ar;
     record.Serialize(ar);
     return ar.Bytes();
@@ -69,17 +74,70 @@ void CopyPlayerToRecord(const CPlayer& player, CPlayerDatabaseRecord& record) {
 }  // namespace
 
 void CPlayerDatabase::Serialize(Archive& ar) {
-    static const auto kAllowed = AllowList<CPlayerDatabaseRecord>::Of<CPlayerDatabaseRecord>();
     if (ar.IsStoring()) {
-        ar.SerializeList(m_Records, kAllowed);
+        ar.SerializeList(m_Records, AllowedRecords());
     } else {
         // Read aside, so a damaged file leaves the records as they were.
         ObjectList<CPlayerDatabaseRecord> loaded;
-        ar.SerializeList(loaded, kAllowed);
-        m_Records = std::move(loaded);
-        m_pCurrent = nullptr;
-        m_SearchIndex = m_SearchEnd = 0;
+        ar.SerializeList(loaded, AllowedRecords());
+        TakeRecords(std::move(loaded));
     }
+    ChangesWritten();
+}
+
+bool CPlayerDatabase::ReadRecords(const QByteArray& bytes, ObjectList<CPlayerDatabaseRecord>& out, QString* problem) {
+    out.RemoveAll();
+    try {
+        Archive ar(bytes);
+        ObjectList<CPlayerDatabaseRecord> loaded;
+        ar.SerializeList(loaded, AllowedRecords());
+        // Bytes beyond the records mean a file of some other kind: writing it back would lose them.
+        if (!ar.AtEnd()) {
+            if (problem) *problem = QStringLiteral("unexpected data after the records");
+            return false;
+        }
+        out = std::move(loaded);
+        return true;
+    } catch (const ArchiveError& error) {
+        if (problem) *problem = QString::fromStdString(error.what());
+        return false;
+    }
+}
+
+QByteArray CPlayerDatabase::StoredBytes(ObjectList<CPlayerDatabaseRecord>& records) {
+    Archive ar;
+    ar.SerializeList(records, AllowedRecords());
+    return ar.Bytes();
+}
+
+ObjectList<CPlayerDatabaseRecord> CPlayerDatabase::Merged(const ObjectList<CPlayerDatabaseRecord>& now) const {
+    ObjectList<CPlayerDatabaseRecord> merged;
+    std::set<DWORD> placed;
+    const auto placeOurs = [&](DWORD id) {
+        if (!placed.insert(id).second) return;
+        for (const CPlayerDatabaseRecord* record : m_Records)
+            if (record->m_Id == id) merged.AddTail(std::make_unique<CPlayerDatabaseRecord>(*record));
+    };
+    for (const CPlayerDatabaseRecord* record : now) {
+        if (m_ChangedIds.count(record->m_Id) != 0)
+            placeOurs(record->m_Id);
+        else
+            merged.AddTail(std::make_unique<CPlayerDatabaseRecord>(*record));
+    }
+    // Records this run added that the file does not have yet go at the end, in this run's order.
+    for (const CPlayerDatabaseRecord* record : m_Records)
+        if (m_ChangedIds.count(record->m_Id) != 0) placeOurs(record->m_Id);
+    return merged;
+}
+
+void CPlayerDatabase::TakeRecords(ObjectList<CPlayerDatabaseRecord> records) {
+    m_Records = std::move(records);
+    m_pCurrent = nullptr;
+    m_SearchIndex = m_SearchEnd = 0;
+}
+
+void CPlayerDatabase::ChangesWritten() {
+    m_ChangedIds.clear();
     m_Modified = FALSE;
 }
 
@@ -98,9 +156,9 @@ BOOL CPlayerDatabase::UpdateFromPlayer(const CPlayer& player) {
     if (!record) return FALSE;
     // A record that already holds what the player has is left unmarked, so that linking a league whose
     // bowlers are all in the database does not write the file again (and over a newer one).
-    const QByteArray before = StoredBytes(*record);
+    const QByteArray before = RecordBytes(*record);
     CopyPlayerToRecord(player, *record);
-    if (StoredBytes(*record) != before) m_Modified = TRUE;
+    if (RecordBytes(*record) != before) Changed(record->m_Id);
     return TRUE;
 }
 
@@ -123,12 +181,20 @@ void CPlayerDatabase::AddFromPlayer(CPlayer& player) {
     record->m_Id = player.m_UniqueId;
     CopyPlayerToRecord(player, *record);
     m_pCurrent = m_Records.AddTail(std::move(record));
-    m_Modified = TRUE;
+    Changed(m_pCurrent->m_Id);
 }
 
 void CPlayerDatabase::RemoveRecord(CPlayerDatabaseRecord* record) {
     if (record == m_pCurrent) m_pCurrent = nullptr;
-    if (m_Records.Remove(record)) m_Modified = TRUE;
+    if (!m_Records.Contains(record)) return;
+    const DWORD id = record->m_Id;
+    m_Records.Remove(record);
+    Changed(id);
+}
+
+void CPlayerDatabase::Changed(DWORD id) {
+    m_ChangedIds.insert(id);
+    m_Modified = TRUE;
 }
 
 bool CPlayerDatabase::SurnameStartsWith(const CPlayerDatabaseRecord& record) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <set>
 
 #include "league/CPlayerDatabaseRecord.h"
 #include "platform/ObjectList.h"
@@ -12,9 +14,14 @@ class CPlayer;
 // Said once, when the database file is there but cannot be read; %s is the file and the reason.
 inline constexpr const char* kPlayerDatabaseUnreadableMessage =
     "The player database could not be read and will not be changed: %s";
+// Said when a write of the database fails, once until a write succeeds; %s is the file and the reason.
+inline constexpr const char* kPlayerDatabaseUnwrittenMessage =
+    "The player database could not be written, so the bowlers changed since its last write are not in it: %s";
 
 // The bowlers kept across leagues, in file order. Every change of the records sets m_Modified, and
-// the file is written only when it is set.
+// the file is written only when it is set. The file is shared by every run on the machine: each change
+// also notes the id of the record it touched, and a write applies those records, and only those, to the
+// file as it is then.
 class CPlayerDatabase {
 public:
     // The file is the archive stream of the record array alone; the digits in its name are its only
@@ -23,6 +30,21 @@ public:
 
     // Stores or loads the records; either way the database then matches the file.
     void Serialize(Archive& ar);
+
+    // The records the bytes of a database file hold; false, with the reason, for bytes that are no such
+    // file (damaged, or with more after the records), leaving `out` empty.
+    static bool ReadRecords(const QByteArray& bytes, ObjectList<CPlayerDatabaseRecord>& out, QString* problem);
+    static QByteArray StoredBytes(ObjectList<CPlayerDatabaseRecord>& records);
+    // This run's changes applied to the records as another copy of the file has them: the records of each
+    // id this run touched take the place of that copy's records of the id (at the first of them, or at the
+    // end when it has none; an id this run removed leaves none), whole; every other record stays as the
+    // copy has it.
+    ObjectList<CPlayerDatabaseRecord> Merged(const ObjectList<CPlayerDatabaseRecord>& now) const;
+    // The records become these (as a read or a write of the file leaves them); changes not yet written
+    // stay noted.
+    void TakeRecords(ObjectList<CPlayerDatabaseRecord> records);
+    // The file now holds every change: none is pending.
+    void ChangesWritten();
 
     // The first record with the id, or null; it becomes m_pCurrent.
     CPlayerDatabaseRecord* FindRecord(DWORD id);
@@ -59,7 +81,13 @@ public:
     // The file was there but could not be read: this run never writes it, so it is not lost.
     BOOL m_ReadOnly = FALSE;
     QString m_ReadProblem;  // what was said about it
+    // The ids of the records this run added, changed or removed since the file was last written.
+    std::set<DWORD> m_ChangedIds;
+    // Why the last write failed, said once; empty since a write succeeded.
+    QString m_WriteProblem;
 
 private:
     bool SurnameStartsWith(const CPlayerDatabaseRecord& record) const;
+    // The record of the id was added, changed or removed.
+    void Changed(DWORD id);
 };

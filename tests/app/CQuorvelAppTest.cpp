@@ -13,11 +13,14 @@
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
 #include "platform/Settings.h"
 #include "platform/UiHost.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
 #include "support/HostileFiles.h"
+#include "support/LeagueBuilder.h"
 
 namespace {
 
@@ -145,6 +148,52 @@ TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndPrintThroughTheMainWindowOn
     EXPECT_EQ(app.GetExitCode(), 0);
     EXPECT_EQ(seen.kind, PrintTarget::Kind::Printer);
     EXPECT_EQ(seen.name, QStringLiteral("Office Laser"));
+}
+
+// A window whose player database cannot be written says so once, naming the file and why, keeps the
+// bowlers it could not write, and writes them all once it can; the leagues and the folder are left alone.
+TEST_F(CQuorvelAppTest, AWindowSaysOnceThatThePlayerDatabaseCannotBeWrittenAndWritesItOnceItCan) {
+    const QString blocker = Path(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write("not a folder"), 0);
+    }
+    const QString folder = blocker + QStringLiteral("/db");
+    ASSERT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
+    QStringList leagues;
+    for (const QString& day : {QStringLiteral("Mon"), QStringLiteral("Tue")}) {
+        CQuorvelDoc doc;
+        LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}});
+        for (CPlayer* player : doc.m_Players) player->m_Surname = day + QString::number(player->m_Number);
+        leagues << Path(day + QStringLiteral(".tpb"));
+        ASSERT_TRUE(doc.OnSaveDocument(leagues.back())) << doc.GetLastError().toStdString();
+    }
+    const QStringList before = FolderSnapshot(dir.path());
+
+    CQuorvelApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    CQuorvelDoc& doc = app.GetDocument();
+    host.ExpectMessage(QString::asprintf(
+        kPlayerDatabaseUnwrittenMessage,
+        qUtf8Printable(folder + QStringLiteral("/PlayBase003.qvdb: %1 is a file, not a folder.").arg(blocker))));
+    ASSERT_TRUE(app.OpenDocumentFile(leagues[0]));
+    // The next league's bowlers and an edit cannot be written either; nothing more is said.
+    ASSERT_TRUE(app.OpenDocumentFile(leagues[1]));
+    CPlayer* edited = doc.m_Players.GetHead();
+    edited->m_PhoneHome = QStringLiteral("0101");
+    doc.AddPlayerToDatabase(*edited);
+    EXPECT_FALSE(doc.SavePlayerDatabase());
+    EXPECT_TRUE(doc.PlayerDatabaseUnwritten());
+    EXPECT_EQ(FolderSnapshot(dir.path()), before);
+
+    ASSERT_TRUE(QFile::remove(blocker));
+    EXPECT_TRUE(doc.SavePlayerDatabase());
+    CQuorvelDoc reader;
+    QStringList written;
+    for (const CPlayerDatabaseRecord* record : reader.m_pPlayerDatabase->m_Records)
+        written << record->m_Surname + u' ' + record->m_PhoneHome;
+    EXPECT_EQ(written, (QStringList{"Mon1 ", "Mon2 ", "Mon3 ", "Mon4 ", "Tue1 0101", "Tue2 ", "Tue3 ", "Tue4 "}));
 }
 
 TEST_F(CQuorvelAppTest, CommandsGoToTheirOwnersAndUnownedOnesStayDisabled) {

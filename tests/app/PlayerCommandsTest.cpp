@@ -182,8 +182,9 @@ TEST_F(PlayerCommands, CategoriesTakeTheStartsBackWhateverCloses) {
 }
 
 TEST_F(PlayerCommands, AFailedDatabaseWriteLeavesTheOldFileAndTheChangePending) {
-    doc.m_pPlayerDatabase->m_Modified = TRUE;
-    doc.SavePlayerDatabase();
+    // The file holds the database's two records, as an earlier run wrote them.
+    ASSERT_TRUE(WriteFileAtomically(doc.PlayerDatabaseFilePath(),
+                                    CPlayerDatabase::StoredBytes(doc.m_pPlayerDatabase->m_Records), nullptr));
     QFile file(doc.PlayerDatabaseFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
@@ -198,6 +199,11 @@ TEST_F(PlayerCommands, AFailedDatabaseWriteLeavesTheOldFileAndTheChangePending) 
             page.Type(P1::kIdSurname, QStringLiteral("Changed"));
             DialogDriver(dlg).PressEnter();
         });
+        // Said at the first failure, naming the file and the reason; the second is no news.
+        if (at == FailAt::Write)
+            host.ExpectMessage(QString::asprintf(
+                kPlayerDatabaseUnwrittenMessage,
+                qUtf8Printable(doc.PlayerDatabaseFilePath() + QStringLiteral(": No space left on device"))));
         {
             ScopedSaveDevices disk([at](const QString& path) { return std::make_unique<FailingDisk>(path, at); });
             ASSERT_TRUE(router.Dispatch(ID_PLAYER_EDIT));
@@ -209,7 +215,7 @@ TEST_F(PlayerCommands, AFailedDatabaseWriteLeavesTheOldFileAndTheChangePending) 
     }
 
     // The next write that succeeds takes the pending change to the disk.
-    doc.SavePlayerDatabase();
+    EXPECT_TRUE(doc.SavePlayerDatabase());
     EXPECT_FALSE(doc.m_pPlayerDatabase->m_Modified);
     CQuorvelDoc reader;
     reader.m_DatabasePath = dir.path();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
@@ -13,9 +14,11 @@
 #include "platform/Settings.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
+#include "support/HostileFiles.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
+
 
 // Every document here keeps its database in a folder of its own, through the settings value the
 // document reads when it is made; a message the test does not expect fails it.
@@ -224,10 +227,12 @@ TEST_F(PlayerDatabaseFileTest, ASaveThatFailsHalfWayLeavesTheOldFile) {
         p.m_Address1 = QString(60, QChar(u'a' + i % 26));
         doc.AddPlayerToDatabase(p);
     }
+    host.ExpectMessage(QString::asprintf(kPlayerDatabaseUnwrittenMessage,
+                                         qUtf8Printable(FilePath() + QStringLiteral(": File too large"))));
     {
         ScopedFileSizeLimit limit(kLimit);
         ASSERT_TRUE(limit.IsSet());
-        doc.SavePlayerDatabase();
+        EXPECT_FALSE(doc.SavePlayerDatabase());
     }
     EXPECT_EQ(Contents(FilePath()), before);
     EXPECT_TRUE(doc.m_pPlayerDatabase->m_Modified);
@@ -294,6 +299,152 @@ TEST_F(PlayerDatabaseFileTest, AFolderInPlaceOfTheFileIsLeftAlone) {
         doc.AddPlayerToDatabase(p);
     }
     EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+}
+
+// Two windows on one machine, each with a league open: what one wrote is in the other's database once it
+// reads the file again, and what the other has not written yet stays with it.
+TEST_F(PlayerDatabaseFileTest, AReadKeepsTheChangesNotYetWrittenOnTopOfWhatAnotherRunWrote) {
+    SeedFile({{"Smith", "John"}});
+    CQuorvelDoc first;
+    CPlayer jones = Bowler("Jones", "Ann");
+    first.AddPlayerToDatabase(jones);
+    CPlayer smith = Bowler("Smith", "John");
+    smith.m_PhoneHome = QStringLiteral("first's");
+    first.AddPlayerToDatabase(smith);
+    {
+        CQuorvelDoc second;
+        CPlayer brown = Bowler("Brown", "Bob");
+        second.AddPlayerToDatabase(brown);
+        ASSERT_TRUE(second.SavePlayerDatabase());
+    }
+    first.LoadPlayerDatabase();
+    const CPlayerDatabase& db = *first.m_pPlayerDatabase;
+    EXPECT_TRUE(db.m_Modified);
+    QStringList names;
+    for (const CPlayerDatabaseRecord* record : db.m_Records) names << record->m_Surname;
+    EXPECT_EQ(names, (QStringList{"Smith", "Brown", "Jones"}));
+    EXPECT_EQ(db.m_Records[0]->m_PhoneHome, QStringLiteral("first's"));
+
+    ASSERT_TRUE(first.SavePlayerDatabase());
+    CQuorvelDoc reader;
+    names.clear();
+    for (const CPlayerDatabaseRecord* record : reader.m_pPlayerDatabase->m_Records) names << record->m_Surname;
+    EXPECT_EQ(names, (QStringList{"Smith", "Brown", "Jones"}));
+}
+
+// A window started before a print from a script added a bowler's details opens a league of that bowler:
+// the league takes the details the file has now, and its write leaves them in the file.
+TEST_F(PlayerDatabaseFileTest, OpeningALeagueReadsTheBowlersAnotherRunWroteSinceTheStart) {
+    const QString league = m_Dir.filePath(QStringLiteral("league.tpb"));
+    const DWORD id = CPlayerDatabase::NameId(QStringLiteral("Surname1 Forename1"));
+    {
+        CQuorvelDoc maker;
+        LeagueBuilder(maker).Teams(2, 1).Round(1, {{1, 2}});
+        // Linked in an earlier season, so the league holds the bowler's id.
+        maker.m_Players.GetHead()->m_UniqueId = id;
+        ASSERT_TRUE(maker.OnSaveDocument(league)) << maker.GetLastError().toStdString();
+    }
+    CQuorvelDoc window;
+    {
+        CQuorvelDoc print;
+        CPlayer bowler = Bowler("Surname1", "Forename1", id);
+        bowler.m_PhoneHome = QStringLiteral("0101");
+        print.AddPlayerToDatabase(bowler);
+        ASSERT_TRUE(print.SavePlayerDatabase());
+    }
+    ASSERT_TRUE(window.OnOpenDocument(league)) << window.GetLastError().toStdString();
+    EXPECT_EQ(window.m_Players.GetHead()->m_PhoneHome, QStringLiteral("0101"));
+    CQuorvelDoc reader;
+    const CPlayerDatabaseRecord* record = reader.m_pPlayerDatabase->FindRecord(id);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_PhoneHome, QStringLiteral("0101"));
+    EXPECT_EQ(reader.m_pPlayerDatabase->m_Records.GetCount(), 2);
+}
+
+// A write that cannot be made is said once, naming the file and the reason; it changes nothing on disk,
+// the change stays for the next write, and once the cause is gone the next write puts it in the file.
+TEST_F(PlayerDatabaseFileTest, AWriteThatFailsIsSaidOnceAndTheChangeWaitsForTheNextWrite) {
+    const QString blocker = m_Dir.filePath(QStringLiteral("blocker"));
+    const struct {
+        const char* what;
+        // Makes the write fail; returns the folder the database is in then.
+        std::function<QString()> spoil;
+        std::function<QString()> reason;
+        std::function<void()> mend;
+    } cases[] = {
+        {"a file where the database folder should be",
+         [&] {
+             QFile file(blocker);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return blocker + QStringLiteral("/db");
+         },
+         [&] { return QStringLiteral("%1 is a file, not a folder.").arg(blocker); }, [&] { QFile::remove(blocker); }},
+        {"a folder in place of the lock",
+         [&] {
+             EXPECT_TRUE(QDir().mkpath(FilePath() + QStringLiteral(".lock")));
+             return m_Folder;
+         },
+         [&] { return QStringLiteral("its lock %1.lock is not a file.").arg(FilePath()); },
+         [&] { QDir(FilePath() + QStringLiteral(".lock")).removeRecursively(); }},
+        {"a file another run damaged after this run read it",
+         [&] {
+             EXPECT_TRUE(WriteFileAtomically(FilePath(), Contents(FilePath()) + "tail", nullptr));
+             return m_Folder;
+         },
+         [] {
+             return QStringLiteral(
+                 "it can no longer be read (unexpected data after the records), and was left as it is.");
+         },
+         [&] {
+             QByteArray bytes = Contents(FilePath());
+             bytes.chop(4);
+             EXPECT_TRUE(WriteFileAtomically(FilePath(), bytes, nullptr));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseFolder(m_Dir.filePath(QStringLiteral("db")));
+        QFile::remove(FilePath());
+        SeedFile({{"Smith", "John"}});
+        CQuorvelDoc doc;
+        const QString folder = c.spoil();
+        doc.m_DatabasePath = folder;
+        m_Folder = folder;
+        // Nothing is left beside the database or made in its place: the files of its folder are as they
+        // were, and so are the names in the folder above.
+        const auto snapshot = [this] {
+            return FolderSnapshot(m_Dir.filePath(QStringLiteral("db"))) +
+                   QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = snapshot();
+
+        host.ExpectMessage(QString::asprintf(kPlayerDatabaseUnwrittenMessage,
+                                             qUtf8Printable(FilePath() + QStringLiteral(": ") + c.reason())));
+        CPlayer jones = Bowler("Jones", "Ann");
+        doc.AddPlayerToDatabase(jones);
+        EXPECT_FALSE(doc.SavePlayerDatabase());
+        EXPECT_TRUE(doc.PlayerDatabaseUnwritten());
+        // Said once: the next write that fails for the same cause says nothing more.
+        CPlayer brown = Bowler("Brown", "Bob");
+        doc.AddPlayerToDatabase(brown);
+        EXPECT_FALSE(doc.SavePlayerDatabase());
+        EXPECT_EQ(snapshot(), before);
+
+        c.mend();
+        EXPECT_TRUE(doc.SavePlayerDatabase());
+        EXPECT_FALSE(doc.PlayerDatabaseUnwritten());
+        EXPECT_FALSE(doc.m_pPlayerDatabase->m_Modified);
+        CQuorvelDoc reader;
+        reader.m_DatabasePath = folder;
+        reader.LoadPlayerDatabase();
+        QStringList names;
+        for (const CPlayerDatabaseRecord* record : reader.m_pPlayerDatabase->m_Records) names << record->m_Surname;
+        // The bowler the file had stays; the two this run added follow it.
+        const QStringList written = {QStringLiteral("Jones"), QStringLiteral("Brown")};
+        EXPECT_EQ(names, folder == m_Dir.filePath(QStringLiteral("db")) ? QStringList{QStringLiteral("Smith")} + written
+                                                                        : written);
+        EXPECT_FALSE(QFileInfo::exists(FilePath() + QStringLiteral(".lock")));
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "document/CQuorvelDoc.h"
 #include "gui/DisplayPlatform.h"
 #include "gui/ViewPrinter.h"
+#include "league/CPlayerDatabase.h"
+#include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"
@@ -308,6 +310,62 @@ TEST(CommandLinePrint, PrintingALeagueWhoseBowlersAreAllInTheDatabaseLeavesTheDa
     EXPECT_EQ(second.exitCode, 0) << second.standardError.toStdString();
     EXPECT_EQ(Read(database), bytes);
     EXPECT_EQ(QFileInfo(database).lastModified(), stamp);
+}
+
+// A player database this print cannot write: the print is made all the same, the run says why in one line
+// and ends with status 1, and the user's files are as they were. A read-only folder does not stop root, so
+// the causes here are ones that stop any user: a file where the database's folder should be, and a folder
+// where its lock should be.
+TEST(CommandLinePrint, APlayerDatabaseThatCannotBeWrittenFailsThePrintRunInOneLineAndKeepsThePdf) {
+    const struct {
+        const char* what;
+        // Makes the write fail in `dir`; returns the database folder and the reason the run is to give.
+        std::function<std::pair<QString, QString>(const QString& dir)> spoil;
+    } cases[] = {
+        {"a file where the folder should be",
+         [](const QString& dir) {
+             const QString blocker = dir + QStringLiteral("/blocker");
+             QFile file(blocker);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return std::pair{blocker + QStringLiteral("/db"),
+                              QStringLiteral("%1 is a file, not a folder.").arg(blocker)};
+         }},
+        {"a folder where the lock should be",
+         [](const QString& dir) {
+             const QString folder = dir + QStringLiteral("/db");
+             const QString lock = folder + QStringLiteral("/PlayBase003.qvdb.lock");
+             EXPECT_TRUE(QDir().mkpath(lock));
+             return std::pair{folder, QStringLiteral("its lock %1 is not a file.").arg(lock)};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QTemporaryDir settings;
+        const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 1);
+        const auto [folder, reason] = c.spoil(dir.path());
+        QProcessEnvironment environment = Offscreen();
+        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.path());
+        {
+            const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
+            qputenv("QUORVEL_SETTINGS_DIR", settings.path().toLocal8Bit());
+            EXPECT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
+            qputenv("QUORVEL_SETTINGS_DIR", previous);
+        }
+        const QStringList before = FolderSnapshot(dir.path()) + FolderSnapshot(folder);
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+
+        const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
+        EXPECT_EQ(run.exitCode, 1);
+        const QString database = folder + QStringLiteral("/PlayBase003.qvdb");
+        EXPECT_EQ(run.standardError, QStringLiteral("Quorvel: ") +
+                                         QString::asprintf(kPlayerDatabaseUnwrittenMessage,
+                                                           qUtf8Printable(database + QStringLiteral(": ") + reason)) +
+                                         u'\n');
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        QFile::remove(pdf);
+        EXPECT_EQ(FolderSnapshot(dir.path()) + FolderSnapshot(folder), before);
+    }
 }
 
 // The settings file and the recent-file list as things no reader may wait on or take whole: the print runs

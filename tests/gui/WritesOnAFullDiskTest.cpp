@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -32,10 +33,32 @@ QByteArray Read(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteOld(const QString& path) {
+void WriteOld(const QString& path, const QByteArray& old) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(kOldFile), kOldFile.size());
+    ASSERT_EQ(file.write(old), old.size());
+}
+
+// A player database file as another run left it, for the write to merge into.
+QByteArray OneBowlerDatabase() {
+    CPlayerDatabase database;
+    CPlayer bowler;
+    bowler.m_Surname = QStringLiteral("Earlier");
+    bowler.m_Forename = QStringLiteral("Run");
+    bowler.m_UniqueId = CPlayerDatabase::NameId(QStringLiteral("Earlier Run"));
+    database.AddFromPlayer(bowler);
+    return CPlayerDatabase::StoredBytes(database.m_Records);
+}
+
+// The size of the lock a shared file's write makes beside it.
+qint64 LockFileSize() {
+    static const qint64 size = [] {
+        QTemporaryDir dir;
+        QLockFile lock(dir.filePath(QStringLiteral("probe.lock")));
+        EXPECT_TRUE(lock.tryLock(0));
+        return QFileInfo(dir.filePath(QStringLiteral("probe.lock"))).size();
+    }();
+    return size;
 }
 
 // Every file the program writes, written by the command a user gives, onto a disk that fills part way.
@@ -46,8 +69,11 @@ protected:
         QString fileName;
         // Writes the file as the user's command would; true when the program takes it as written.
         std::function<bool(const QString& path)> write;
-        // What the program says when the write fails (nothing where it is silent), given the path.
-        std::function<std::optional<QString>(const QString& path)> failure;
+        // What the program says when the write fails (nothing where it is silent), given the path and the
+        // byte at which the disk fills.
+        std::function<std::optional<QString>(const QString& path, qint64 cut)> failure;
+        // The file as it is before the write, when the writer reads it first (kOldFile otherwise).
+        QByteArray old = kOldFile;
     };
 
     WritesOnAFullDiskTest() : doc(app.GetDocument()), view(app.GetView()), printer(view, nullptr) {
@@ -87,16 +113,34 @@ protected:
                  // A failed save leaves the league to be saved again.
                  return !doc.IsModified();
              },
-             [](const QString& path) { return QStringLiteral("Unable to save %1: %2").arg(path, kTooLarge); }});
-        writers.push_back({"player database", QString::fromLatin1(CPlayerDatabase::kFileName),
-                           [this](const QString& path) {
-                               doc.m_DatabasePath = QFileInfo(path).path();
-                               doc.m_pPlayerDatabase->m_Modified = TRUE;
-                               doc.SavePlayerDatabase();
-                               // Nothing is said; a failed write stays pending for the next one.
-                               return !doc.m_pPlayerDatabase->m_Modified;
-                           },
-                           [](const QString&) { return std::optional<QString>(); }});
+             [](const QString& path, qint64) { return QStringLiteral("Unable to save %1: %2").arg(path, kTooLarge); }});
+        writers.push_back(
+            {"player database", QString::fromLatin1(CPlayerDatabase::kFileName),
+             [this](const QString& path) {
+                 doc.m_DatabasePath = QFileInfo(path).path();
+                 // Every bowler's details change, so that the write has each of them to put in the file.
+                 ++edits;
+                 for (CPlayer* player : doc.m_Players) {
+                     player->m_User1 = QString::number(edits);
+                     doc.AddPlayerToDatabase(*player);
+                 }
+                 // Each disk here fails a write of its own, said as the first failure after a success is.
+                 doc.m_pPlayerDatabase->m_WriteProblem.clear();
+                 if (expected) host.ExpectMessage(*expected);
+                 const bool written = doc.SavePlayerDatabase() == TRUE;
+                 // A failed write stays pending for the next one.
+                 EXPECT_EQ(doc.m_pPlayerDatabase->m_Modified == FALSE, written);
+                 return written;
+             },
+             [](const QString& path, qint64 cut) {
+                 // The lock beside the file is written first; a disk too full for it fails there.
+                 const QString reason = cut < LockFileSize()
+                                            ? QStringLiteral("its lock %1.lock could not be written.").arg(path)
+                                            : kTooLarge;
+                 return std::optional<QString>(QString::asprintf(kPlayerDatabaseUnwrittenMessage,
+                                                                 qUtf8Printable(path + QStringLiteral(": ") + reason)));
+             },
+             OneBowlerDatabase()});
         writers.push_back({"settings", QFileInfo(SettingsFilePath()).fileName(),
                            [](const QString& path) {
                                const QByteArray folder = qgetenv("QUORVEL_SETTINGS_DIR");
@@ -106,21 +150,22 @@ protected:
                                qputenv("QUORVEL_SETTINGS_DIR", folder);
                                return written == TRUE;
                            },
-                           [](const QString&) { return std::optional<QString>(); }});
-        writers.push_back(
-            {"CSV export", QStringLiteral("scores.csv"),
-             [this](const QString& path) {
-                 return Command(
-                     path, [this] { doc.ExportRoundScores(0); }, expected);
-             },
-             [](const QString& path) { return QStringLiteral("Unable to write %1: %2").arg(path, kTooLarge); }});
+                           [](const QString&, qint64) { return std::optional<QString>(); }});
+        writers.push_back({"CSV export", QStringLiteral("scores.csv"),
+                           [this](const QString& path) {
+                               return Command(
+                                   path, [this] { doc.ExportRoundScores(0); }, expected);
+                           },
+                           [](const QString& path, qint64) {
+                               return QStringLiteral("Unable to write %1: %2").arg(path, kTooLarge);
+                           }});
         writers.push_back(
             {"layout export", QStringLiteral("layout.rep"),
              [this](const QString& path) {
                  return Command(
                      path, [this] { app.GetRouter().Dispatch(ID_REPORTS_EXPORT); }, expected);
              },
-             [](const QString& path) {
+             [](const QString& path, qint64) {
                  return QStringLiteral("Unable to open Report Export file!\n\n%1: %2").arg(path, kTooLarge);
              }});
         writers.push_back({"HTML export", QStringLiteral("report.htm"),
@@ -128,7 +173,7 @@ protected:
                                return Command(
                                    path, [this] { app.GetRouter().Dispatch(ID_HTML_REPORT); }, expected);
                            },
-                           [](const QString& path) {
+                           [](const QString& path, qint64) {
                                return QStringLiteral("Unable to open HTML file!\n\n%1: %2").arg(path, kTooLarge);
                            }});
         writers.push_back({"PDF print", QStringLiteral("report.pdf"),
@@ -136,7 +181,7 @@ protected:
                                if (expected) host.ExpectMessage(*expected, IDOK);
                                return printer.PrintTo({PrintTarget::Kind::PdfFile, path});
                            },
-                           [](const QString& path) {
+                           [](const QString& path, qint64) {
                                return QStringLiteral("Unable to write the PDF file %1: %2").arg(path, kTooLarge);
                            }});
         return writers;
@@ -149,6 +194,8 @@ protected:
     QTemporaryDir databaseDir;
     // The failure the writer in hand is expected to report, while a limit holds.
     std::optional<QString> expected;
+    // How many times the player database writer changed the bowlers.
+    int edits = 0;
 };
 
 TEST_F(WritesOnAFullDiskTest, EveryWriterCutShortReportsItAndLeavesTheOldFileAndNothingElse) {
@@ -166,8 +213,8 @@ TEST_F(WritesOnAFullDiskTest, EveryWriterCutShortReportsItAndLeavesTheOldFileAnd
             SCOPED_TRACE("the disk fills at byte " + std::to_string(cut) + " of " + std::to_string(size));
             QTemporaryDir folder;
             const QString path = folder.filePath(writer.fileName);
-            WriteOld(path);
-            expected = writer.failure(path);
+            WriteOld(path, writer.old);
+            expected = writer.failure(path, cut);
             bool written = true;
             {
                 const ScopedFileSizeLimit full(static_cast<rlim_t>(cut));
@@ -175,7 +222,7 @@ TEST_F(WritesOnAFullDiskTest, EveryWriterCutShortReportsItAndLeavesTheOldFileAnd
                 written = writer.write(path);
             }
             EXPECT_FALSE(written);
-            EXPECT_EQ(Read(path), kOldFile);
+            EXPECT_EQ(Read(path), writer.old);
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                       QStringList{writer.fileName});
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -277,6 +278,91 @@ TEST(CPlayerDatabaseTest, SurnameSearchByPrefix) {
 
     CPlayerDatabase empty;
     EXPECT_EQ(empty.FindFirstBySurname(QString()), 0u);
+}
+
+// ---- Merging this run's changes into the file as another run left it ----
+
+// Records as "id:phone", in order.
+QStringList Listed(const ObjectList<CPlayerDatabaseRecord>& records) {
+    QStringList listed;
+    for (const CPlayerDatabaseRecord* record : records)
+        listed << QStringLiteral("%1:%2").arg(record->m_Id).arg(record->m_PhoneHome);
+    return listed;
+}
+
+ObjectList<CPlayerDatabaseRecord> Records(const QStringList& listed) {
+    ObjectList<CPlayerDatabaseRecord> records;
+    for (const QString& entry : listed) {
+        auto record = std::make_unique<CPlayerDatabaseRecord>();
+        record->m_Id = entry.section(u':', 0, 0).toUInt();
+        record->m_PhoneHome = entry.section(u':', 1);
+        records.AddTail(std::move(record));
+    }
+    return records;
+}
+
+CPlayer Phoned(DWORD id, const char* phone) {
+    CPlayer p = Bowler("", "", id);
+    p.m_Status = 0;  // as a new record has it
+    p.m_PhoneHome = QString::fromUtf8(phone);
+    return p;
+}
+
+// What this run read decides nothing by itself: only the records it added, changed or removed replace the
+// file's, whole, and every other record is as the file has it now.
+TEST(CPlayerDatabaseTest, AWriteAppliesOnlyTheRecordsThisRunTouchedToTheFileAsItIsNow) {
+    const struct {
+        const char* what;
+        QStringList read;
+        std::function<void(CPlayerDatabase&)> change;
+        QStringList now;
+        QStringList written;
+    } cases[] = {
+        {"nothing changed here", {"1:a"}, [](CPlayerDatabase&) {}, {"1:z", "2:b"}, {"1:z", "2:b"}},
+        {"a record changed here replaces the file's in its place",
+         {"1:a", "2:b", "3:c"},
+         [](CPlayerDatabase& db) { db.UpdateFromPlayer(Phoned(2, "B")); },
+         {"1:a", "2:x", "3:c", "4:d"},
+         {"1:a", "2:B", "3:c", "4:d"}},
+        {"a record removed here leaves the file",
+         {"1:a", "2:b", "3:c"},
+         [](CPlayerDatabase& db) { db.RemoveRecord(db.FindRecord(2)); },
+         {"1:a", "2:x", "3:c"},
+         {"1:a", "3:c"}},
+        {"a record added here goes after the file's",
+         {"1:a"},
+         [](CPlayerDatabase& db) {
+             CPlayer p = Phoned(5, "e");
+             db.AddFromPlayer(p);
+         },
+         {"1:a", "4:d"},
+         {"1:a", "4:d", "5:e"}},
+        {"records this run did not touch are the file's",
+         {"1:a", "2:b"},
+         [](CPlayerDatabase& db) {
+             CPlayer p = Phoned(3, "c");
+             db.AddFromPlayer(p);
+         },
+         {"1:z", "2:y"},
+         {"1:z", "2:y", "3:c"}},
+        {"a record removed elsewhere stays removed unless this run changed it",
+         {"1:a", "2:b", "3:c"},
+         [](CPlayerDatabase& db) { db.UpdateFromPlayer(Phoned(3, "C")); },
+         {"1:a"},
+         {"1:a", "3:C"}},
+        {"a record unchanged by an update is not this run's to write",
+         {"1:a", "2:b"},
+         [](CPlayerDatabase& db) { db.UpdateFromPlayer(Phoned(2, "b")); },
+         {"1:a", "2:x"},
+         {"1:a", "2:x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlayerDatabase db;
+        db.TakeRecords(Records(c.read));
+        c.change(db);
+        EXPECT_EQ(Listed(db.Merged(Records(c.now))), c.written);
+    }
 }
 
 }  // namespace

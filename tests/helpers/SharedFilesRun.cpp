@@ -1,0 +1,108 @@
+// A second run of the program for the tests of the files every run shares (the player database, the
+// recent-file list): the document and the recent-file list of a run, driven step by step from standard
+// input, one command a line, words split at tabs. Each command answers one line on standard output: "ok",
+// or "failed" with what went wrong. A write that finds the lock held by another says "waiting" first, so a
+// test holding the lock knows this run waits on it. The settings (and so the database folder) come from
+// $QUORVEL_SETTINGS_DIR.
+//
+//   open <league>                        opens a league file (its bowlers are linked to the database)
+//   load                                 reads the database file as it is now
+//   put <surname> <forename> <phone> <postcode>
+//                                        writes a bowler into the database as the player editor does: the
+//                                        record's details, if there is one, with the two given ("-" keeps
+//                                        the record's)
+//   remove <surname> <forename>          takes the bowler's record out, as Database > Delete a player does
+//   save                                 writes the database's changes
+//   recent-read                          reads the recent-file list
+//   recent-add <path>                    puts a league first on the list and writes the list
+//   recent-remove <path>                 takes a league off the list and writes the list
+#include <QGuiApplication>
+#include <QStringList>
+#include <iostream>
+#include <string>
+
+#include "app/RecentFileList.h"
+#include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
+#include "platform/HeadlessHost.h"
+#include "platform/SharedFile.h"
+
+namespace {
+
+const QString kKeep = QStringLiteral("-");
+
+void Answer(const QString& line) {
+    std::cout << line.toStdString() << std::endl;
+}
+
+CPlayer Bowler(const QString& surname, const QString& forename) {
+    CPlayer player;
+    player.m_Surname = surname;
+    player.m_Forename = forename;
+    player.m_UniqueId = CPlayerDatabase::NameId(surname + u' ' + forename);
+    return player;
+}
+
+bool Run(CQuorvelDoc& doc, RecentFileList& recent, const QStringList& words) {
+    const QString& command = words.value(0);
+    if (command == QStringLiteral("open") && words.size() == 2) return doc.OnOpenDocument(words[1]) == TRUE;
+    if (command == QStringLiteral("load")) {
+        doc.LoadPlayerDatabase();
+        return true;
+    }
+    if (command == QStringLiteral("put") && words.size() == 5) {
+        CPlayer player = Bowler(words[1], words[2]);
+        doc.m_pPlayerDatabase->CopyToPlayer(player);
+        if (words[3] != kKeep) player.m_PhoneHome = words[3];
+        if (words[4] != kKeep) player.m_Postcode = words[4];
+        doc.AddPlayerToDatabase(player);
+        return true;
+    }
+    if (command == QStringLiteral("remove") && words.size() == 3) {
+        CPlayerDatabase& database = *doc.m_pPlayerDatabase;
+        CPlayerDatabaseRecord* record = database.FindRecord(Bowler(words[1], words[2]).m_UniqueId);
+        if (!record) return false;
+        database.RemoveRecord(record);
+        return true;
+    }
+    if (command == QStringLiteral("save")) return doc.SavePlayerDatabase() == TRUE;
+    if (command == QStringLiteral("recent-read")) {
+        recent.ReadList();
+        return true;
+    }
+    if (command == QStringLiteral("recent-add") && words.size() == 2) {
+        recent.Add(words[1]);
+        recent.WriteList();
+        return true;
+    }
+    if (command == QStringLiteral("recent-remove") && words.size() == 2) {
+        const int index = static_cast<int>(recent.Files().indexOf(words[1]));
+        if (index < 0) return false;
+        recent.Remove(index);
+        recent.WriteList();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    // Nothing is scripted: every message the program would show is unexpected here, and goes to the answer
+    // of the command that raised it.
+    HeadlessHost host;
+    ScopedUiHost installHost(host);
+    SetSharedFileWaitObserver([](const QString&) { Answer(QStringLiteral("waiting")); });
+
+    CQuorvelDoc doc;
+    RecentFileList recent;
+    for (std::string line; std::getline(std::cin, line);) {
+        const QStringList words = QString::fromStdString(line).split(QLatin1Char('\t'));
+        const bool done = Run(doc, recent, words);
+        const QString said = host.TakeUnexpected().join(QLatin1Char(' '));
+        Answer(done && said.isEmpty() ? QStringLiteral("ok") : QStringLiteral("failed ") + said);
+    }
+    return 0;
+}
