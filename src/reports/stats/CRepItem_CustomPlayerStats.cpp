@@ -362,7 +362,8 @@ FigureShapes CRepItem_CustomPlayerStats::RowFigures() const {
             for (CPlayer* member : members[static_cast<std::size_t>(k)]) bowlers.push_back({member, RowTeam(k), 0});
     } else {
         for (int k = 0; k < kMaxRowEntries; ++k)
-            if (CPlayer* player = RowPlayer(k)) bowlers.push_back({player, nullptr, m_RowNumbers[std::size_t(k)]});
+            if (CPlayer* player = RowPlayer(k))
+                bowlers.push_back({player, nullptr, m_RowNumbers[static_cast<std::size_t>(k)]});
     }
     return FiguresOf(bowlers);
 }
