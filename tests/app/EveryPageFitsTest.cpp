@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "app/CQuorvelView.h"
@@ -15,6 +16,8 @@
 #include "evaluation/Evaluate.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 #include "support/SavedSample.h"
@@ -36,7 +39,28 @@ struct TextRule {
     bool mayShorten = true;
     bool mayCondense = true;
     QStringList mayBeCondensed;  // texts condensed where condensing is otherwise a fault
+    QStringList headings;        // column headings, never cut short, whatever the names beside them
 };
+
+// Whether the text is one of the headings cut short: its start, or nothing at all, before "…".
+bool CutHeading(const QString& text, const QStringList& headings) {
+    const qsizetype at = text.indexOf(u'\u2026');
+    if (at < 0 || !text.mid(at + 1).trimmed().isEmpty()) return false;
+    const QString start = text.left(at).trimmed();
+    return std::any_of(headings.begin(), headings.end(), [&](const QString& heading) {
+        return start.size() < heading.size() && heading.startsWith(start);
+    });
+}
+
+// Texts side by side on one line stand apart by half a blank at least, in the narrower of their fonts:
+// closer than that, a figure reads as part of its neighbour ("-4" beside "206.8" as "-4206.8"). The
+// tables keep a blank between columns; the results' scores stand two thirds of one apart.
+bool RunTogether(const PaintedText& a, const PaintedText& b) {
+    // The ink's rectangles run upwards: top() is the lowest twip, bottom() the highest.
+    if (std::max(a.ink.top(), b.ink.top()) > std::min(a.ink.bottom(), b.ink.bottom())) return false;
+    const int gap = a.ink.right() < b.ink.left() ? b.ink.left() - a.ink.right() - 1 : a.ink.left() - b.ink.right() - 1;
+    return gap >= 0 && gap < std::min(a.blank, b.blank) / 2;
+}
 
 // What is wrong with one page: texts that overlap, texts outside the margins and the texts condensed or
 // shortened that the rule does not allow.
@@ -56,14 +80,34 @@ QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& r
         if (!rule.mayCondense && a.stretch != kFontStretchNormal && !rule.mayBeCondensed.contains(a.text))
             faults << QStringLiteral("condensed to %1 %: \"%2\"").arg(a.stretch).arg(a.text);
         if (!rule.mayShorten && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
+        if (CutHeading(a.text, rule.headings)) faults << QStringLiteral("heading cut: \"%1\"").arg(a.text);
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const PaintedText& b = placed[j];
             // The same text drawn twice in the same place is one text (a bold line drawn over itself).
             if (a.text == b.text && a.ink == b.ink) continue;
-            if (a.ink.intersects(b.ink)) faults << QStringLiteral("\"%1\" over \"%2\"").arg(a.text, b.text);
+            if (a.ink.intersects(b.ink))
+                faults << QStringLiteral("\"%1\" over \"%2\"").arg(a.text, b.text);
+            else if (RunTogether(a, b))
+                faults << QStringLiteral("\"%1\" runs into \"%2\"").arg(a.text, b.text);
         }
     }
     return faults;
+}
+
+// The headings of the custom tables' columns in the league's layouts.
+QStringList ColumnHeadings(const ShownLeague& doc) {
+    QStringList headings;
+    auto add = [&](const QString& heading) {
+        if (!heading.isEmpty() && !headings.contains(heading)) headings << heading;
+    };
+    for (const CRepForm* form : doc.m_ReportForms)
+        for (const CRepItem* item : form->m_Items) {
+            if (const auto* players = dynamic_cast<const CRepItem_CustomPlayerStats*>(item))
+                for (const CRepItem_PlayerItem* column : players->m_Columns) add(column->m_Heading);
+            if (const auto* standings = dynamic_cast<const CRepItem_CustomStandings*>(item))
+                for (const CRepItem_CustomItem* column : standings->m_Columns) add(column->m_Heading);
+        }
+    return headings;
 }
 
 // A display the menus offer beyond the shared table: the three-column fixture list and the outstanding
@@ -201,25 +245,34 @@ const TextRule kEveryItemRule{false, true, {}};
 
 TEST_F(EveryPageFitsTest, TheSampleLeaguePrintsEveryNameWholeAndNothingOverAnything) {
     OpenSample(false);
-    EXPECT_EQ(CheckEveryDisplay(kSampleRule, QStringLiteral("sample-pages")).join(u'\n').toStdString(), "");
+    TextRule rule = kSampleRule;
+    rule.headings = ColumnHeadings(doc);
+    EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("sample-pages")).join(u'\n').toStdString(), "");
 }
 
 TEST_F(EveryPageFitsTest, LongNamesKeepToTheirSlotsOnEveryPage) {
     OpenSample(true);
-    EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("long-names")).join(u'\n').toStdString(), "");
+    TextRule rule;
+    rule.headings = ColumnHeadings(doc);
+    EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("long-names")).join(u'\n').toStdString(), "");
 }
 
 // A league whose layouts hold every kind of layout item, each drawing the most columns it can: with its
-// own names no name is narrowed or shortened, only the column headings named here; with long names every
-// text keeps to its slot.
+// own names no name is narrowed or shortened, no heading cut and no figure near another; with long names
+// every text keeps to its slot, the headings and figures still whole and apart.
 TEST_F(EveryPageFitsTest, EveryItemKindPrintsItsOwnNamesWhole) {
     OpenEveryItemLeague(false);
-    EXPECT_EQ(CheckEveryDisplay(kEveryItemRule, QStringLiteral("every-item")).join(u'\n').toStdString(), "");
+    TextRule rule = kEveryItemRule;
+    rule.headings = ColumnHeadings(doc);
+    ASSERT_TRUE(rule.headings.contains(QStringLiteral("Gms")));
+    EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("every-item")).join(u'\n').toStdString(), "");
 }
 
 TEST_F(EveryPageFitsTest, EveryItemKindKeepsLongNamesToTheirSlots) {
     OpenEveryItemLeague(true);
-    EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("every-item-long")).join(u'\n').toStdString(), "");
+    TextRule rule;
+    rule.headings = ColumnHeadings(doc);
+    EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("every-item-long")).join(u'\n').toStdString(), "");
 }
 
 }  // namespace

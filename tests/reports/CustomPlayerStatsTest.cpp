@@ -601,6 +601,53 @@ TEST_F(PlayerStatsTableTest, PlayerListDrawsHeadingsAndBowlersBlockByBlock) {
     EXPECT_TRUE(html.Html().endsWith(QStringLiteral("</TR>\n")));
 }
 
+// The default columns, one to three across, as a list and team by team: a bowler with a handicap of -4
+// beside an average of 206.8 and a four-figure PIN. Every figure column is drawn as wide as its widest
+// figure and its whole heading need, a blank clear of its neighbour; the names give way, and nothing starts
+// in the left margin. The recording context's characters are 100 twips wide in the 10-point fonts.
+TEST_F(PlayerStatsTableTest, DefaultColumnsDrawEveryFigureWholeAndApartAndEveryHeadingWhole) {
+    LeagueBuilder(doc).Teams(4, 3);
+    CPlayer& first = *doc.m_Players[0];
+    first.m_Handicap = -4;
+    first.m_GamesH = 5;
+    first.m_PinsH = 1034;
+    first.m_GamesS = 5;
+    first.m_PinsS = 1034;
+    first.m_Pin = 1234;
+    constexpr int kBlank = 100;
+    for (const BYTE basis : {kHandicapBasis, kScratchBasis})
+        for (const BYTE byTeam : {0, 1})
+            for (const BYTE across : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << "basis " << int(basis) << ", by team " << int(byTeam) << ", "
+                                                << int(across) + 1 << " across");
+                CRepItem_CustomPlayerStats defaults;
+                defaults.m_Basis = basis;
+                defaults.m_ListByTeam = byTeam;
+                defaults.m_ColumnsAcross = across;
+                defaults.m_DefaultsPending = TRUE;
+                defaults.SetDefaultColumns();
+                std::vector<CRepItem_CustomPlayerStats*> rows = Expand(defaults);
+                rows.insert(rows.begin(), &defaults);
+                RecordingDc page;
+                int y = -720;
+                for (CRepItem_CustomPlayerStats* row : rows) {
+                    row->m_Y = y;
+                    row->Draw(page, PrintInfo{});
+                    y -= 2000;
+                }
+                EXPECT_EQ(Overprints(page, kBlank), QStringList());
+                const QStringList texts = page.Texts();
+                EXPECT_TRUE(texts.contains(QStringLiteral("206.8")) || texts.contains(QStringLiteral("206")));
+                if (basis == kHandicapBasis) EXPECT_TRUE(texts.contains(QStringLiteral("-4")));
+                EXPECT_TRUE(texts.contains(QStringLiteral("Gms")));
+                EXPECT_FALSE(
+                    std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains(u'\u2026'); }));
+                for (const RecordedCall& call : page.Calls())
+                    if (call.operation == DcOperation::TextOut)
+                        EXPECT_GE(call.points[0].x(), 720) << call.text.toStdString();
+            }
+}
+
 TEST(CustomPlayerStatsDefaults, ColumnWidthsAddUpAsEachLayoutNeeds) {
     const int expected[3][2] = {{97, 97}, {97, 97}, {95, 95}};
     const int columns[3][2] = {{13, 10}, {8, 7}, {5, 4}};

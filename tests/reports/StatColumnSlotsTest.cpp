@@ -89,3 +89,94 @@ TEST(StatColumnSlots, ARowWithoutALeftTextOrWithoutCellsMeasuresNothing) {
     CRepItem_StatColumn::SetSlotEnds(empty, {}, {}, {}, kRightEdge);
     EXPECT_TRUE(empty.Calls().empty());
 }
+
+// Where a row draws its figure columns: each at least as wide as its widest figure over the table and its
+// whole heading (condensed to three quarters at the most), a blank clear of the text before it; the name
+// gives up the room, keeping a twip. In the recording context a character of the 200-twip fonts is 100
+// twips wide, and so is a blank.
+namespace {
+
+class FigureColumn : public CRepItem_StatColumn {
+public:
+    FigureColumn(bool name, const QString& heading, BYTE align)
+        : CRepItem_StatColumn(kSomeStatistic, heading, align, 0), m_Name(name) {}
+    QString DrawnText() const override { return QString(); }
+    bool ShowsName() const override { return m_Name; }
+    CentredLeft Centring() const override {
+        return [](int x, int width, int extent) { return x + (width - extent) / 2; };
+    }
+
+private:
+    static constexpr BYTE kSomeStatistic = 3;
+    bool m_Name;
+};
+
+struct ColumnCase {
+    const char* name;
+    bool showsName;
+    const char* heading;
+    int width;
+    std::vector<const char*> figures;  // over every row of the table
+};
+
+struct FigureRowCase {
+    const char* what;
+    std::vector<ColumnCase> columns;
+    std::vector<int> lefts;  // drawn, the row starting at 1000
+    std::vector<int> widths;
+};
+
+}  // namespace
+
+TEST(StatColumnSlots, FigureColumnsHoldTheirWidestFigureAndWholeHeadingAndTheNameGivesWay) {
+    CFontData font;
+    font.m_Height = -200;
+    const std::vector<FigureRowCase> cases = {
+        {"figures and headings that fit keep the stored widths",
+         {{"Name", true, "Name", 2000, {}},
+          {"Hcp", false, "Hcp", 500, {"-4", "12"}},
+          {"Avg", false, "Avg", 600, {"206.8"}}},
+         {1000, 3000, 3500},
+         {2000, 500, 600}},
+        {"a figure wider than its cell takes the room from the name, the columns after it staying put",
+         {{"Name", true, "Name", 2000, {}},
+          {"Hcp", false, "Hcp", 500, {"-4"}},
+          {"Avg", false, "Avg", 500, {"206.8", "99.0"}}},
+         {1000, 2900, 3400},
+         {1900, 500, 600}},
+        {"a figure before the name pushes the name on and narrows it",
+         {{"Pin", false, "", 300, {"7", "123"}}, {"Space", false, "", 100, {}}, {"Name", true, "Name", 2000, {}}},
+         {1000, 1400, 1500},
+         {400, 100, 1900}},
+        {"a heading is condensed to three quarters and no further, a blank short of the cell",
+         {{"Name", true, "Name", 2000, {}}, {"Hgs", false, "Hgs", 250, {"12"}}, {"Gms", false, "Gms", 250, {"36"}}},
+         {1000, 2850, 3175},
+         {1850, 325, 325}},
+        {"a name too narrow for the figures keeps a twip; the rest runs on past the row's end",
+         {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
+         {1000, 1001},
+         {1, 600}},
+    };
+    for (const FigureRowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::unique_ptr<FigureColumn>> owned;
+        std::vector<CRepItem_StatColumn*> cells;
+        std::vector<int> lefts;
+        std::vector<int> widths;
+        FigureShapes figures;
+        int x = 1000;
+        for (const ColumnCase& column : c.columns) {
+            owned.push_back(std::make_unique<FigureColumn>(column.showsName, QString::fromLatin1(column.heading),
+                                                           CRepItem_StatColumn::kAlignRight));
+            cells.push_back(owned.back().get());
+            for (const char* figure : column.figures) figures.Add(cells.size() - 1, QString::fromLatin1(figure));
+            lefts.push_back(x);
+            widths.push_back(column.width);
+            x += column.width;
+        }
+        RecordingDc dc;
+        CRepItem_StatColumn::FitFigureColumns(dc, cells, lefts, widths, figures, font, font);
+        EXPECT_EQ(lefts, c.lefts);
+        EXPECT_EQ(widths, c.widths);
+    }
+}

@@ -124,27 +124,23 @@ void AddStandingsLayout(ShownLeague& doc) {
         }
 }
 
-// The player tables three across, and by team.
+// The custom player tables one, two and three across, as a list and team by team, on both bases, each as
+// a new table comes: its default columns in its default fonts, as a secretary gets them.
 void AddPlayerLayout(ShownLeague& doc) {
     CRepForm& form = AddLayout(doc, "Player statistics");
-    for (const BYTE across : {2, 1, 0}) {
-        auto* players = AddItem<CRepItem_CustomPlayerStats>(doc, form);
-        players->m_ColumnsAcross = across;
-        players->m_ListByTeam = across == 0 ? 1 : 0;
-        players->m_TeamAverage = across == 0 ? TRUE : FALSE;
-        players->m_DefaultsPending = TRUE;
-        players->SetDefaultColumns();
-        players->m_HeaderFont.m_Bold = 1;
-        // Three across, the figures of the default columns want a smaller face than the one-across
-        // table's, as a secretary sets it.
-        if (across == 2)
-            for (CFontData* font : {&players->m_HeaderFont, &players->m_DetailFont}) {
-                font->m_PointSize = 8;
-                font->m_Height = -160;
-                font->m_ScreenHeight = -11;
-                font->m_TextHeight = 0;
+    constexpr BYTE kHandicap = 0;
+    constexpr BYTE kScratch = 1;
+    for (const BYTE basis : {kHandicap, kScratch})
+        for (const BYTE byTeam : {0, 1})
+            for (const BYTE across : {0, 1, 2}) {
+                auto* players = AddItem<CRepItem_CustomPlayerStats>(doc, form);
+                players->m_Basis = basis;
+                players->m_ColumnsAcross = across;
+                players->m_ListByTeam = byTeam;
+                players->m_TeamAverage = byTeam && across == 0 ? TRUE : FALSE;
+                players->m_DefaultsPending = TRUE;
+                players->SetDefaultColumns();
             }
-    }
     for (const BOOL byTeam : {FALSE, TRUE}) {
         auto* players = AddItem<CRepItem_PlayerStats>(doc, form);
         players->m_ByTeam = byTeam;
@@ -241,6 +237,12 @@ void AddPacers(ShownLeague& doc) {
         ++game;
     }
     ASSERT_EQ(game, static_cast<int>(floating.size()));
+}
+
+void GiveThreeFigurePins(ShownLeague& doc) {
+    constexpr int kFirstPin = 101;
+    int pin = kFirstPin;
+    for (CPlayer* player : doc.m_Players) player->m_Pin = static_cast<WORD>(pin++);
 }
 
 void AddEveryItemLayouts(ShownLeague& doc) {

@@ -7,6 +7,9 @@ class ShownLeague;
 void GiveLongNames(ShownLeague& doc);
 // The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.
 void AddPacers(ShownLeague& doc);
+// PINs of three figures, as an association numbers its bowlers: the one-across player table's first
+// column is narrowest of all.
+void GiveThreeFigurePins(ShownLeague& doc);
 // A layout of each kind of table, every table set to draw the most it can, with the award categories
 // its awards tables list: high scores, standings, player statistics, awards and every other item.
 void AddEveryItemLayouts(ShownLeague& doc);

@@ -6,10 +6,10 @@
 
 #include "platform/RecordingDc.h"
 
-// Every pair of texts drawn on the same line whose cells overlap, as "first | second" in drawing
-// order; empty when nothing on the page overprints anything else. Widths are the recording context's
-// own, measured in the font each text was drawn in.
-inline QStringList Overprints(const RecordingDc& dc) {
+// Every pair of texts drawn on the same line whose cells overlap, or stand closer than `apart` twips, as
+// "first | second" in drawing order; empty when nothing on the page overprints anything else. Widths are
+// the recording context's own, measured in the font each text was drawn in.
+inline QStringList Overprints(const RecordingDc& dc, int apart = 0) {
     struct Span {
         int y;
         int left;
@@ -29,7 +29,8 @@ inline QStringList Overprints(const RecordingDc& dc) {
         for (std::size_t j = i + 1; j < spans.size(); ++j) {
             const Span& a = spans[i];
             const Span& b = spans[j];
-            if (a.y == b.y && a.left < b.right && b.left < a.right) found << a.text + QStringLiteral(" | ") + b.text;
+            if (a.y == b.y && a.left < b.right + apart && b.left < a.right + apart)
+                found << a.text + QStringLiteral(" | ") + b.text;
         }
     return found;
 }

@@ -40,7 +40,7 @@ void TextKeepingDc::PaintText(int x, int y, const QString& text, const ReportRec
         // QRect's right and top are inclusive: a text ending where the next begins does not meet it.
         painted.push_back({text,
                            QRect(QPoint(left, y - metrics.height), QPoint(right - 1, y - metrics.internalLeading - 1)),
-                           Font().stretch});
+                           Font().stretch, GetTextExtent(QStringLiteral(" ")).width()});
     }
     QtReportDc::PaintText(x, y, text, clip);
 }

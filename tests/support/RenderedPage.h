@@ -57,6 +57,7 @@ struct PaintedText {
     QString text;
     QRect ink;
     int stretch = kFontStretchNormal;
+    int blank = 0;  // the width of a blank in the font it was painted in
 };
 
 // A Qt context that keeps every text it paints, measured with the metrics it draws with.

@@ -33,6 +33,7 @@ inline void BuildEveryItemLeague(CQuorvelDoc& writer, bool longNames) {
     for (CTeam* team : writer.m_Teams)
         team->m_Division = static_cast<BYTE>(team->m_Number <= writer.m_Teams.GetCount() / 2 ? 1 : 2);
     AddPacers(writer);
+    GiveThreeFigurePins(writer);
     if (longNames) GiveLongNames(writer);
     AddEveryItemLayouts(writer);
 }

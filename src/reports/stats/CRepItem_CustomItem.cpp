@@ -221,7 +221,7 @@ CRepItem_StatColumn::CentredLeft CRepItem_CustomItem::Centring() const {
 
 void CRepItem_CustomItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (!HasCell()) return;
-    const QRect rect = DrawCellText(dc, CellWidth(), CellText(false), Centring());
+    const QRect rect = DrawCellText(dc, m_DrawnWidth >= 0 ? m_DrawnWidth : CellWidth(), CellText(false), Centring());
     if (!m_HeadingRow && m_StatId == static_cast<BYTE>(TeamStatColumn::TeamName)) m_pTeam->m_Rects.append(rect);
 }
 

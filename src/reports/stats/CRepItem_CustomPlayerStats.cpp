@@ -262,6 +262,10 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
             if (!team->m_Folded && !team->m_OptionFlag3) teams.push_back(team);
         if (doc.m_FloatingSubsAsTeam && doc.m_pFloatingSubsTeam) teams.push_back(doc.m_pFloatingSubsTeam.get());
     }
+    std::vector<ListedBowler> bowlers;
+    for (CTeam* team : teams)
+        for (CPlayer* member : team->HumanMembers()) bowlers.push_back({member, team, 0});
+    m_Figures = std::make_shared<const FigureShapes>(FiguresOf(bowlers));
     for (std::size_t first = 0; first < teams.size(); first += static_cast<std::size_t>(perRow)) {
         CRepItem_CustomPlayerStats* row = AppendRow(items);
         const std::size_t count = std::min(teams.size() - first, static_cast<std::size_t>(perRow));
@@ -316,6 +320,10 @@ std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
 
 void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items) {
     const std::vector<CPlayer*> listed = RankedPlayers();
+    std::vector<ListedBowler> bowlers;
+    bowlers.reserve(listed.size());
+    for (CPlayer* player : listed) bowlers.push_back({player, nullptr, player->m_ListNumber});
+    m_Figures = std::make_shared<const FigureShapes>(FiguresOf(bowlers));
     const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), BlockCount());
     for (int j = 0; j < length[0]; ++j) {
         CRepItem_CustomPlayerStats* row = AppendRow(items);
@@ -327,6 +335,35 @@ void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items) {
             row->m_RowCount = static_cast<int>(k) + 1;
         }
     }
+}
+
+FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowler>& bowlers) const {
+    FigureShapes figures;
+    for (const ListedBowler& bowler : bowlers) {
+        std::size_t k = 0;
+        for (CRepItem_PlayerItem* column : m_Columns) {
+            if (!column->ShowsName()) {
+                PrepareColumn(*column, false, m_DetailFont, bowler.team, bowler.player, bowler.number);
+                figures.Add(k, column->DrawnText());
+            }
+            ++k;
+        }
+    }
+    return figures;
+}
+
+FigureShapes CRepItem_CustomPlayerStats::RowFigures() const {
+    std::vector<ListedBowler> bowlers;
+    if (m_ListByTeam) {
+        const RowMembers members = MembersOfRow();
+        for (int k = 0; k < m_RowCount && k < kMaxRowEntries; ++k)
+            for (CPlayer* member : members[static_cast<std::size_t>(k)]) bowlers.push_back({member, RowTeam(k), 0});
+    } else {
+        for (int k = 0; k < kMaxRowEntries; ++k)
+            if (CPlayer* player = RowPlayer(k))
+                bowlers.push_back({player, nullptr, m_RowNumbers[static_cast<std::size_t>(k)]});
+    }
+    return FiguresOf(bowlers);
 }
 
 CRepItem_CustomPlayerStats::RowMembers CRepItem_CustomPlayerStats::MembersOfRow() const {
@@ -459,7 +496,8 @@ CRepItem_CustomPlayerStats::Line CRepItem_CustomPlayerStats::RowTeamsLine() cons
     return line;
 }
 
-void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line) {
+void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line,
+                                          const FigureShapes& figures) {
     const int blockWidth = BlockWidth();
     for (int k = 0; k < BlockCount(); ++k) {
         const auto b = static_cast<std::size_t>(k);
@@ -480,11 +518,13 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
             widths.push_back(column->m_CellWidth);
             x += column->m_CellWidth;
         }
+        CRepItem_StatColumn::FitFigureColumns(dc, cells, lefts, widths, figures, m_HeaderFont, m_DetailFont);
         // A block's texts keep to the block: the next block starts with a text of its own.
         CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths,
                                          std::min(blockLeft + blockWidth, ReportZoom(m_Shown, kReportRightEdge)));
         std::size_t c = 0;
         for (CRepItem_PlayerItem* column : m_Columns) {
+            column->m_CellWidth = widths[c];
             column->m_X = lefts[c++];
             column->m_Y = y;
             if (column->m_StatId != static_cast<BYTE>(PlayerStatColumn::Space)) column->Draw(dc, info);
@@ -526,15 +566,18 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
     SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+    FigureShapes own;
+    if (!m_Figures) own = RowFigures();
+    const FigureShapes& figures = m_Figures ? *m_Figures : own;
     if (!m_ListByTeam) {
-        DrawLine(dc, info, m_Y, PlayerListLine());
+        DrawLine(dc, info, m_Y, PlayerListLine(), figures);
         return;
     }
 
     Line line = RowTeamsLine();
     int y = m_Y;
     line.heading = true;
-    DrawLine(dc, info, y, line);
+    DrawLine(dc, info, y, line, figures);
     y += ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
     if (m_TeamAverage && m_TeamAverageKind == kTopMaleAndFemale)
         for (CTeam* team : line.teams)
@@ -544,7 +587,7 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     const int lines = MemberLines(members);
     for (int m = 0; m < lines; ++m) {
         SetMembersOnLine(line, members, m);
-        DrawLine(dc, info, y, line);
+        DrawLine(dc, info, y, line, figures);
         y += ReportLineStep(kLinePercent, m_DetailFont, zoom);
     }
     if (!m_TeamAverage) return;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -81,6 +82,10 @@ public:
     std::array<WORD, kMaxRowEntries> m_RowPlayers{};  // player numbers, 0 = the block is empty
     std::array<int, kMaxRowEntries> m_RowNumbers{};
     ColumnList<CRepItem_PlayerItem> m_Columns;  // of one block, left to right
+    // The figures of every bowler the table lists, gathered with its rows and shared by them, so that
+    // every row draws its figure columns alike; none for a table drawn without them (a recap sheet's),
+    // which takes its own row's figures. Not stored.
+    std::shared_ptr<const FigureShapes> m_Figures;
 
 private:
     // The cells of one line across the blocks: headings or bowlers, and the team of each block. A team
@@ -94,7 +99,7 @@ private:
     };
     Line RowTeamsLine() const;
     Line PlayerListLine() const;
-    void DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line);
+    void DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line, const FigureShapes& figures);
     void WriteLine(HtmlWriter& html, const Line& line);
 
     int BlockCount() const;
@@ -116,6 +121,16 @@ private:
     void PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font, CTeam* team, CPlayer* player,
                        int number) const;
     QString TeamLineText(const TeamLine& line) const;
+    // The figures each column shows for the bowlers given, with their teams (a team list) or their list
+    // numbers (a player list).
+    struct ListedBowler {
+        CPlayer* player = nullptr;
+        CTeam* team = nullptr;
+        int number = 0;
+    };
+    FigureShapes FiguresOf(const std::vector<ListedBowler>& bowlers) const;
+    // The figures of this row's own bowlers, for a table drawn without its rows' figures.
+    FigureShapes RowFigures() const;
     // Puts on the line the bowler of member line m of each block with a team (its m-th bowler), or null.
     static void SetMembersOnLine(Line& line, const RowMembers& members, int m);
 };

@@ -184,6 +184,11 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
         PostReportNotice(gapMessage);
 
     const int rows = doc.m_Teams.GetCount() - doc.m_NumByeTeams;
+    auto figures = std::make_shared<FigureShapes>();
+    for (int position = 1; position <= rows; ++position)
+        if (CTeam* team = TeamAtPosition(doc, basis, position); team && !team->m_Bye)
+            AddFigures(*figures, team, position);
+    m_Figures = std::move(figures);
     for (int position = 1; position <= rows; ++position) {
         CTeam* team = TeamAtPosition(doc, basis, position);
         if (!team) {
@@ -271,6 +276,19 @@ void CRepItem_CustomStandings::PrepareColumn(CRepItem_CustomItem& column, CTeam*
     column.m_Font.m_Colour = colours[place - 1];
 }
 
+void CRepItem_CustomStandings::AddFigures(FigureShapes& figures, CTeam* team, int position) const {
+    std::size_t k = 0;
+    for (CRepItem_CustomItem* column : m_Columns) {
+        if (!column->ShowsName()) {
+            PrepareColumn(*column, team);
+            column->m_HeadingRow = FALSE;
+            column->m_Position = position;
+            figures.Add(k, column->DrawnText());
+        }
+        ++k;
+    }
+}
+
 void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     CTeam* team = RowTeam();
     // A row whose team has gone since the preparation has nothing to show.
@@ -297,6 +315,9 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
         dc.SetTextColour(colour);
     }
     if (team && team->m_OmitFromStandings) return;
+    // A row drawn without the table's figures (one made by hand) measures its own.
+    FigureShapes own;
+    if (!m_Figures && team) AddFigures(own, team, m_Position);
     std::vector<CRepItem_StatColumn*> cells;
     std::vector<int> lefts;
     std::vector<int> widths;
@@ -310,9 +331,12 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
         widths.push_back(column->CellWidth());
         x += z(column->m_Width * kTwipsPerInch / kHundredthsPerInch);
     }
+    CRepItem_StatColumn::FitFigureColumns(dc, cells, lefts, widths, m_Figures ? *m_Figures : own, m_HeaderFont,
+                                          m_DetailFont);
     CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths, z(kReportRightEdge));
     std::size_t k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
+        column->m_DrawnWidth = widths[k];
         column->m_X = lefts[k++];
         column->m_Y = y;
         if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font, zoom);

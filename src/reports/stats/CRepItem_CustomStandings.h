@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
@@ -61,8 +62,13 @@ public:
     CFontData m_DetailFont;
     ColumnList<CRepItem_CustomItem> m_Columns;  // left to right
     WORD m_Basis = 0;                           // StandingsBasis in bits 0-3, CombinedSource bits 8-11
+    // The figures of every row of the table, gathered with the rows and shared by them, so that every row
+    // draws its figure columns alike; none for a row drawn without them, which takes its own. Not stored.
+    std::shared_ptr<const FigureShapes> m_Figures;
 
 private:
     // Gives a column the row it draws or writes: the fonts, flags, position, team and position colour.
     void PrepareColumn(CRepItem_CustomItem& column, CTeam* team) const;
+    // Adds the figures each column shows for the team at a standings position.
+    void AddFigures(FigureShapes& figures, CTeam* team, int position) const;
 };

@@ -31,6 +31,7 @@ public:
     // list read differently in HTML.
     QString CellText(bool html) const;
     QString DrawnText() const override { return CellKind() == Cell::Text ? CellText(false) : QString(); }
+    bool ShowsName() const override { return m_StatId == static_cast<BYTE>(PlayerStatColumn::Name); }
 
     int m_CellWidth = 0;  // twips, set by the table
     BOOL m_ByTeam = FALSE;

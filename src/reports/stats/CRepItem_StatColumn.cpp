@@ -1,6 +1,7 @@
 #include "reports/stats/CRepItem_StatColumn.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
@@ -26,6 +27,26 @@ void SelectCellFont(ReportDc& dc, const CRepItem_StatColumn& cell) {
         if (dc.Font() == font && dc.TextColour() == cell.m_Font.m_Colour) return;
     }
     SelectReportFont(dc, cell.m_Font, height, QString());
+}
+
+// The widest of the ten digits in the selected font: a figure's shape is measured with it in every place,
+// so that no figure of the shape is wider.
+QChar WidestDigit(ReportDc& dc) {
+    QChar widest = QChar(FigureShapes::kDigit);
+    int widestWidth = -1;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        const int width = dc.GetTextExtent(QString(QChar(digit))).width();
+        if (width > widestWidth) {
+            widestWidth = width;
+            widest = QChar(digit);
+        }
+    }
+    return widest;
+}
+
+int ShapeWidth(ReportDc& dc, QString shape, QChar digit) {
+    shape.replace(QChar(FigureShapes::kDigit), digit);
+    return dc.GetTextExtent(shape).width();
 }
 
 // Gives the context back the text colour it had before a cell drew.
@@ -76,6 +97,62 @@ void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_S
     SelectCellFont(dc, *cells.front());
 }
 
+void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, const std::vector<CRepItem_StatColumn*>& cells,
+                                           std::vector<int>& lefts, std::vector<int>& widths,
+                                           const FigureShapes& figures, const CFontData& headingFont,
+                                           const CFontData& figureFont) {
+    if (cells.empty()) return;
+    const int zoom = ReportZoomPercent(cells.front()->m_Shown);
+    std::vector<int> need(cells.size(), 0);
+
+    SelectReportFont(dc, figureFont, ZoomedFontHeight(figureFont, zoom), QString());
+    const int figureBlank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    std::optional<QChar> digit;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (cells[k]->ShowsName()) continue;
+        for (const QString& shape : figures.Of(k)) {
+            if (!digit) digit = WidestDigit(dc);
+            need[k] = std::max(need[k], ShapeWidth(dc, shape, *digit) + figureBlank);
+        }
+    }
+
+    // A heading may be condensed as far as a name, never shortened.
+    SelectReportFont(dc, headingFont, ZoomedFontHeight(headingFont, zoom), QString());
+    const int headingBlank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const ReportFont heading = dc.Font();
+    ReportFont narrowest = heading;
+    narrowest.stretch = std::min(heading.stretch, CRepItem::kNarrowestStretch);
+    dc.SelectFont(narrowest);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const CRepItem_StatColumn& cell = *cells[k];
+        if (cell.ShowsName() || cell.m_Heading.isEmpty() || cell.m_StatId == 0) continue;
+        need[k] = std::max(need[k], dc.GetTextExtent(cell.m_Heading).width() + headingBlank);
+    }
+    dc.SelectFont(heading);
+
+    int wanted = 0;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (!cells[k]->ShowsName()) wanted += std::max(0, need[k] - widths[k]);
+    if (wanted == 0) return;
+    std::vector<int> drawn = widths;
+    for (std::size_t k = 0; k < cells.size() && wanted > 0; ++k) {
+        if (!cells[k]->ShowsName()) continue;
+        // A name keeps a twip of room, so that it is still fitted to its slot rather than drawn whole.
+        const int given = std::min(wanted, std::max(0, drawn[k] - 1));
+        drawn[k] -= given;
+        wanted -= given;
+    }
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        if (!cells[k]->ShowsName()) drawn[k] = std::max(drawn[k], need[k]);
+    // What the names could not give runs on into the room at the row's end.
+    int shift = 0;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        lefts[k] += shift;
+        shift += drawn[k] - widths[k];
+        widths[k] = drawn[k];
+    }
+}
+
 QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft,
                                         const CPlayer* player) {
     const int zoom = ReportZoomPercent(m_Shown);
@@ -85,7 +162,7 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
     SelectCellFont(dc, *this);
     // A text that starts at the cell's left edge (a name, most often) keeps to the room up to the next text
     // on its line; centred and right-aligned figures are never narrowed.
-    if (StartsAtLeft(m_Align) && width > 0) {
+    if (ShowsName() && width > 0) {
         const int room = m_SlotEnd > m_X ? m_SlotEnd - m_X : width;
         const CRepItem::FittedText shown = CRepItem::FitBowlerName(dc, player, text, std::max(1, room));
         CRepItem::DrawFitted(dc, m_X, m_Y, shown);
@@ -93,11 +170,13 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
         return QRect(QPoint(m_X, m_Y), QPoint(m_X + shown.width, m_Y + lineHeight));
     }
     // A heading over a figure keeps inside its own cell, a blank short of it, so that two headings never
-    // run together.
+    // run together; the table has made the cell wide enough for the whole heading.
     if (m_HeadingRow && width > 0) {
         const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
         const CRepItem::FittedText shown = CRepItem::FitText(dc, text, std::max(1, width - blank));
-        const int left = m_Align == kAlignRight ? m_X + width - shown.width : centredLeft(m_X, width, shown.width);
+        int left = m_X;
+        if (m_Align == kAlignRight) left = m_X + width - shown.width;
+        if (m_Align == kAlignCentre) left = centredLeft(m_X, width, shown.width);
         CRepItem::DrawFitted(dc, left, m_Y, shown);
         RestoreTextColour(dc, colour);
         return QRect(QPoint(left, m_Y), QPoint(left + shown.width, m_Y + lineHeight));

@@ -6,6 +6,7 @@
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/stats/FigureShapes.h"
 
 class CPlayer;
 class CTeam;
@@ -36,6 +37,17 @@ public:
 
     // The text the cell draws for the row the table set; empty when it draws none.
     virtual QString DrawnText() const = 0;
+    // Whether the column shows a name, fitted to its room by the text rule, rather than figures, which
+    // are always drawn whole.
+    virtual bool ShowsName() const { return false; }
+    // Widens each figure column of a row, cell k from lefts[k] and widths[k] wide, to hold the widest of
+    // its figures over the table (in `figureFont`) and its whole heading (in `headingFont`, condensed at
+    // most as far as a name), each a blank clear of the text before it. The name columns give up the
+    // room the figures take; where they have too little, the row runs on into the room left at its end.
+    // Stored widths stay as they are: this is only where the cells are drawn.
+    static void FitFigureColumns(ReportDc& dc, const std::vector<CRepItem_StatColumn*>& cells, std::vector<int>& lefts,
+                                 std::vector<int>& widths, const FigureShapes& figures, const CFontData& headingFont,
+                                 const CFontData& figureFont);
     // Sets m_SlotEnd of each cell of a row drawn left to right, cell k from lefts[k] and widths[k] wide,
     // in the font the table gave it: the room of a text runs up to the next text drawn on the line, less
     // a blank, or up to `rightEdge`.
