@@ -1,5 +1,7 @@
 #include "reports/CRepItem_Heading.h"
 
+#include <algorithm>
+
 #include "league/ShownLeague.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
@@ -7,6 +9,7 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -23,12 +26,20 @@ void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& doc, int y
                                      int centre, int right) {
     const QString program = QLatin1String(kQuorvelTitle);
     const int programLeft = right - dc.GetTextExtent(program).width();
-    // The title stays centred, as wide as the room on its narrower side allows; the league name keeps
-    // to the left of it, so a long one never runs through it.
-    const FittedText shownTitle = FitText(dc, title, 2 * (programLeft - kHeadingGap - centre));
-    const int titleLeft = centre - shownTitle.width / 2;
-    DrawFitted(dc, titleLeft, y, shownTitle);
-    DrawTextClipped(dc, left, y, doc.m_LeagueName, (title.isEmpty() ? programLeft : titleLeft) - kHeadingGap - left);
+    // The league name and the title share the line up to the program's name: both whole when they fit,
+    // else narrowed alike, and only then cut. The title stays centred where the league name leaves it the
+    // room, else it follows the name.
+    const int room = programLeft - kHeadingGap - left;
+    if (title.isEmpty()) {
+        DrawFitted(dc, left, y, FitText(dc, doc.m_LeagueName, room));
+    } else {
+        const auto [league, shownTitle] = FitSideBySide(dc, doc.m_LeagueName, title, room - kHeadingGap);
+        const int latest = programLeft - kHeadingGap - shownTitle.width;
+        const int titleLeft =
+            std::max(left + league.width + kHeadingGap, std::min(centre - shownTitle.width / 2, latest));
+        DrawFitted(dc, titleLeft, y, shownTitle);
+        DrawFitted(dc, left, y, league);
+    }
     DrawTextRightAligned(dc, right, y, program);
 }
 
@@ -54,11 +65,13 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     const int y2 = m_Y + ReportLineStep(kSecondRowPercent, font, zoom);
     const QString page =
         QStringLiteral("  (%1 %2/%3)").arg(QStringLiteral("Page")).arg(info.m_CurPage).arg(info.m_MaxPage);
-    QString sanction = doc.m_BowlingAssociation;
+    // The sanction number goes with the association as a mark: whole, or left out whole.
+    QString sanctionNumber;
     if (!doc.m_SanctionNumber.isEmpty()) {
-        if (!sanction.isEmpty()) sanction += QLatin1Char(' ');
-        sanction += QStringLiteral("Sanction Number ") + doc.m_SanctionNumber;
+        if (!doc.m_BowlingAssociation.isEmpty()) sanctionNumber += QLatin1Char(' ');
+        sanctionNumber += QStringLiteral("Sanction Number ") + doc.m_SanctionNumber;
     }
+    const QString sanction = doc.m_BowlingAssociation + sanctionNumber;
     // The page number sits centred unless the association line needs that room: then it ends at the
     // right edge, and the association line takes everything up to it (its two leading blanks keep them
     // apart). Only beyond that is the association line narrowed.
@@ -66,7 +79,8 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     int pageLeft = centre - pageWidth / 2;
     if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = doc.ApplyZoom(kReportRightEdge) - pageWidth;
     DrawTextClipped(dc, pageLeft, y2, page);
-    if (!sanction.isEmpty()) DrawTextClipped(dc, left, y2, sanction, pageLeft - left);
+    if (!sanction.isEmpty())
+        DrawFitted(dc, left, y2, FitTextWithMark(dc, doc.m_BowlingAssociation, sanctionNumber, pageLeft - left));
 }
 
 int CRepItem_Title::GetHeight(ReportDc& dc) {

@@ -8,6 +8,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -49,7 +50,6 @@ namespace {
 // The title's line takes 120 % of its font, a body line 125 %.
 constexpr int kTitlePercent = 120;
 constexpr int kBodyPercent = 125;
-enum Align : BYTE { kCentre = 1, kRight = 2 };
 
 }  // namespace
 
@@ -90,16 +90,7 @@ void CRepItem_Notes::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y;
     if (!m_Title.isEmpty()) {
         SelectReportFont(dc, m_TitleFont, ZoomedFontHeight(m_TitleFont, zoom), QString());
-        switch (m_Align) {
-            case kCentre:
-                DrawTextCentred(dc, ReportZoom(m_Shown, kReportCentreLine), y, m_Title);
-                break;
-            case kRight:
-                DrawTextRightAligned(dc, right, y, m_Title);
-                break;
-            default:
-                DrawTextClipped(dc, left, y, m_Title);
-        }
+        DrawTitleAligned(dc, m_Align, left, right, y, m_Title);
         y += ReportLineStep(kTitlePercent, m_TitleFont, zoom);
     }
     if (m_Text.isEmpty()) return;

@@ -1,5 +1,7 @@
 #include "reports/CRepItem_Officers.h"
 
+#include <algorithm>
+
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
@@ -7,6 +9,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -44,16 +47,19 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     const int left = doc.ApplyZoom(kReportLeftEdge);
     const int right = doc.ApplyZoom(kReportRightEdge);
     const int gap = doc.ApplyZoom(kLabelGap);
+    // The two entries share the line between the labels, a clear gap apart: an entry takes the room the
+    // other leaves, and a name gives way before the telephone number after it, which is whole or left out.
+    const int middleGap = std::max(2 * gap, EmWidth(dc));
     auto row = [&](int y, const QString& leftLabel, const QString& leftEntry, const QString& rightLabel,
                    const QString& rightEntry) {
-        // Each officer's entry keeps to its half of the line.
-        const int centre = doc.ApplyZoom(kReportCentreLine);
         const int leftEntryX = left + gap + dc.GetTextExtent(leftLabel).width();
         const int rightEntryEnd = right - gap - dc.GetTextExtent(rightLabel).width();
+        const auto [shownLeft, shownRight] =
+            FitSideBySide(dc, leftEntry, rightEntry, rightEntryEnd - leftEntryX - middleGap);
         DrawTextClipped(dc, left, y, leftLabel);
-        DrawTextClipped(dc, leftEntryX, y, leftEntry, centre - gap / 2 - leftEntryX);
+        DrawFitted(dc, leftEntryX, y, shownLeft);
         DrawTextRightAligned(dc, right, y, rightLabel);
-        DrawTextRightAligned(dc, rightEntryEnd, y, rightEntry, rightEntryEnd - centre - gap / 2);
+        DrawFitted(dc, rightEntryEnd - shownRight.width, y, shownRight);
     };
     row(m_Y, QStringLiteral("President"), Entry(doc.m_PresidentName, doc.m_PresidentPhone), QStringLiteral("Secretary"),
         Entry(doc.m_SecretaryName, doc.m_SecretaryPhone));

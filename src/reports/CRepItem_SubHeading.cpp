@@ -7,6 +7,7 @@
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kLinePercent = 115;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kHundredthsPerInch = 100;
 
-enum Align : BYTE { kLeft = 0, kCentre = 1, kRight = 2 };
+constexpr BYTE kRight = 2;
 
 }  // namespace
 
@@ -49,19 +50,10 @@ void CRepItem_SubHeading::Draw(ReportDc& dc, const PrintInfo&) {
     const int y = m_Y - z(m_SpaceAbove * kTwipsPerInch / kHundredthsPerInch);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), kFontCreateFailedMessage);
-    switch (m_Align) {
-        case kLeft:
-            DrawTextClipped(dc, z(kReportLeftEdge), y, m_Text);
-            break;
-        case kCentre:
-            DrawTextCentred(dc, z(kReportCentreLine), y, m_Text);
-            break;
-        case kRight:
-            DrawTextRightAligned(dc, z(kReportRightEdge), y, m_Text);
-            break;
-        default:
-            DrawTextClipped(dc, m_X, y, m_Text);
-    }
+    // The text a secretary typed keeps within the margins, whatever its length; an alignment the item
+    // does not know starts it at the item's x.
+    const int left = m_Align <= kRight ? z(kReportLeftEdge) : m_X;
+    DrawTitleAligned(dc, m_Align, left, z(kReportRightEdge), y, m_Text);
 }
 
 void CRepItem_SubHeading::WriteHTML(HtmlWriter& html) {

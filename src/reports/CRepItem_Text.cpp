@@ -1,7 +1,11 @@
 #include "reports/CRepItem_Text.h"
 
+#include <algorithm>
+
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -21,9 +25,11 @@ void CRepItem_Text::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, *m_pFont, m_pFont->m_Height, QString());
     switch (m_Align) {
-        case kCentre:
-            DrawTextCentred(dc, m_AnchorX, m_Y, m_Text);
+        case kCentre: {
+            const int margins = 2 * std::min(m_AnchorX - kReportLeftEdge, kReportRightEdge - m_AnchorX);
+            DrawTitleCentred(dc, m_AnchorX, m_Y, m_Text, m_MaxWidth != 0 ? m_MaxWidth : margins);
             break;
+        }
         case kEnd:
             DrawTextRightAligned(dc, m_AnchorX, m_Y, m_Text);
             break;

@@ -23,6 +23,7 @@ public:
     BOOL m_Visible = FALSE;  // takes vertical room
     int m_AnchorX = kDefaultAnchorX;
     int m_Align = 0;  // 0 starts at the anchor, 1 centred on it, 2 ends at it
-    // A text that starts at the anchor is shortened to this width, so it stays in its column; 0: no limit.
+    // A text that starts at the anchor is fitted to this width, so it stays in its column; 0: no limit. A
+    // centred text is fitted to it too; 0: as wide as the margins let it be about its anchor.
     int m_MaxWidth = 0;
 };

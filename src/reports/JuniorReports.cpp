@@ -28,6 +28,10 @@ constexpr int kCategoryCentreX = 8928;
 // the next ranking takes, so a long name never runs into it.
 constexpr int kColumnGap = 144;
 constexpr int kFigureRoom = 576;
+// A category name keeps clear of the widest birthday ("28 Sep 2010") and within the right margin.
+constexpr int kBirthdayRoom = 1296;
+constexpr int kCategoryRoom =
+    2 * std::min(kReportRightEdge - kCategoryCentreX, kCategoryCentreX - kBirthdayX - kBirthdayRoom - kColumnGap);
 constexpr int kStatsPerCategory = 5;
 // Not an award kind: the look-ups then read the plain ranking positions.
 constexpr int kPlainPositions = 240;
@@ -48,6 +52,10 @@ public:
     // A text starting at x that keeps left of rightLimit.
     void Name(int font, const QString& text, int x, int rightLimit) {
         Add(font, text, x, kStart, FALSE)->m_MaxWidth = std::max(1, rightLimit - x);
+    }
+    // A text centred on x and kept to the room about it.
+    void Centred(int font, const QString& text, int x, int room) {
+        Add(font, text, x, kCentre, FALSE)->m_MaxWidth = room;
     }
     void Title(const QString& text) { Add(CJuniorReport::kTitleFont, text, kCentreX, kCentre, TRUE); }
 
@@ -122,8 +130,12 @@ QString FullName(const CPlayer& p) {
 void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
     JuniorItems items(doc);
     const CTime& date = doc.m_JuniorAgeDate;
-    const QString reference = date.Format(QStringLiteral("%d %b %Y"));
-    items.Title(QStringLiteral("%1 %2").arg(QStringLiteral("Juniors and their Categories as set on : "), reference));
+    // A reference date never set is no date: the title says nothing of one rather than show 1970.
+    if (date.GetTime() == CTime::kInvalidTime)
+        items.Title(QStringLiteral("Juniors and their Categories"));
+    else
+        items.Title(QStringLiteral("%1 %2").arg(QStringLiteral("Juniors and their Categories as set on : "),
+                                                date.Format(QStringLiteral("%d %b %Y"))));
     constexpr int header = CJuniorReport::kListHeaderFont;
     items.Line(header);
     items.Text(header, QStringLiteral("Age"), kAgeEndX, kEnd);
@@ -149,7 +161,7 @@ void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
         if (age != 0) items.Text(detail, QString::number(age), kAgeEndX, kEnd);
         items.Name(detail, FullName(*p), kNameX, kBirthdayX - kColumnGap);
         items.Text(detail, BirthdayText(*p), kBirthdayX, kStart);
-        items.Text(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCentre);
+        items.Centred(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCategoryRoom);
     }
 }
 

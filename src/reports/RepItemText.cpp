@@ -9,6 +9,7 @@
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextBoundaries.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -16,13 +17,23 @@ int TextWidth(ReportDc& dc, const QString& text) {
     return dc.GetTextExtent(text).width();
 }
 
-// Where a mark that belongs to the name starts (the captain's or a reserve's, after a blank); the text's
-// length when it carries none. The mark stays whole when the name before it is shortened.
+// Where a mark that belongs to the text starts: a closing group in brackets after a blank (the captain's
+// "(c)", a venue, a telephone number, a date), with the blanks before it. The text's length when it ends
+// in none; 0 when the text is nothing but its mark. A mark is drawn whole or left out whole.
 qsizetype NameMarkStart(const QString& text) {
-    static const QString kMarks[] = {QStringLiteral(" (c)"), QStringLiteral(" (cr)"), QStringLiteral(" (r)")};
-    for (const QString& mark : kMarks)
-        if (text.size() > mark.size() && text.endsWith(mark)) return text.size() - mark.size();
-    return text.size();
+    if (!text.endsWith(u')')) return text.size();
+    // The bracket that opens the last one, brackets inside the group ("((01632) 960123)") paired off.
+    qsizetype open = text.size() - 1;
+    for (int depth = 0; open >= 0; --open) {
+        if (text[open] == u')') ++depth;
+        if (text[open] == u'(' && --depth == 0) break;
+    }
+    if (open < 0) return text.size();
+    qsizetype start = open;
+    while (start > 0 && text[start - 1] == u' ') --start;
+    // A bracket inside a word ("Smith(s)") opens no mark.
+    if (start > 0 && start == open) return text.size();
+    return start;
 }
 
 void TextOutUnlessEmpty(ReportDc& dc, int x, int y, const QString& text) {
@@ -60,6 +71,9 @@ std::vector<QString> WrapLines(ReportDc& dc, int x, const QString& text, int rig
     }
 }
 
+constexpr BYTE kTitleCentred = 1;
+constexpr BYTE kTitleRight = 2;
+
 }  // namespace
 
 namespace {
@@ -70,6 +84,8 @@ std::optional<CRepItem::FittedText> Condensed(ReportDc& dc, const QString& text,
     const ReportFont base = dc.Font();
     const int natural = TextWidth(dc, text);
     if (natural <= slot || text.isEmpty()) return CRepItem::FittedText{text, base.stretch, natural};
+    // No stretch fits a text into a slot of no room, nor a text that takes none into less.
+    if (natural <= 0 || slot <= 0) return std::nullopt;
     // Outline advances scale with the stretch, so the first guess is the proportion itself; a step or
     // two more covers the rounding. Each try is one measurement of the whole text.
     ReportFont condensed = base;
@@ -87,41 +103,62 @@ std::optional<CRepItem::FittedText> Condensed(ReportDc& dc, const QString& text,
     return CRepItem::FittedText{text, condensed.stretch, width};
 }
 
-// The longest start of the text that fits the slot at the narrowest stretch with "…", its mark and a
-// blank's room after them, found by halving the range of lengths, so the text is measured a few times
-// whatever its length. Empty when not even "…" and the mark fit. The context keeps its font.
-CRepItem::FittedText Shortened(ReportDc& dc, const QString& text, int slot) {
+CRepItem::FittedText FitPlain(ReportDc& dc, const QString& text, int slot);
+
+// The longest start of the name that fits the slot at the narrowest stretch with "…", the mark and a
+// blank's room after them, found by halving the range of lengths, so the name is measured a few times
+// whatever its length. A mark stays only beside at least the name's first character; else it is left out
+// whole and the name alone is fitted. Empty when not even "…" fits. The context keeps its font.
+CRepItem::FittedText Shortened(ReportDc& dc, const QString& name, const QString& mark, int slot) {
     const ReportFont base = dc.Font();
     ReportFont condensed = base;
     condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
     dc.SelectFont(condensed);
-    const int room = slot - TextWidth(dc, QStringLiteral(" "));
-    const qsizetype markAt = NameMarkStart(text);
-    const QString mark = text.mid(markAt);
-    const std::vector<int> bounds = CharacterBoundaries(text.left(markAt));
+    // A slot below nothing is no room at all, and keeps the subtraction in range.
+    const int room = std::max(slot, 0) - TextWidth(dc, QStringLiteral(" "));
+    const std::vector<int> bounds = CharacterBoundaries(name);
     auto shortened = [&](std::size_t characters) {
-        QString start = text.left(bounds[characters]);
+        QString start = name.left(bounds[characters]);
         while (start.endsWith(u' ')) start.chop(1);
         return start + QStringLiteral("\u2026") + mark;
     };
-    std::size_t fits = 0;
-    std::size_t tooLong = bounds.size() - 1;
-    CRepItem::FittedText fitted{shortened(0), condensed.stretch, TextWidth(dc, shortened(0))};
-    while (tooLong - fits > 1) {
+    const std::size_t characters = bounds.size() - 1;
+    std::size_t fits = mark.isEmpty() ? 0 : 1;
+    std::size_t tooLong = characters;
+    std::optional<CRepItem::FittedText> fitted;
+    if (fits < tooLong) {
+        const QString fewest = shortened(fits);
+        const int fewestWidth = TextWidth(dc, fewest);
+        if (fewestWidth <= room) fitted = CRepItem::FittedText{fewest, condensed.stretch, fewestWidth};
+    }
+    while (fitted && tooLong - fits > 1) {
         const std::size_t middle = (fits + tooLong) / 2;
         const QString candidate = shortened(middle);
         const int candidateWidth = TextWidth(dc, candidate);
         if (candidateWidth <= room) {
             fits = middle;
-            fitted = {candidate, condensed.stretch, candidateWidth};
+            fitted = CRepItem::FittedText{candidate, condensed.stretch, candidateWidth};
         } else {
             tooLong = middle;
         }
     }
     dc.SelectFont(base);
-    // Not even "…" and the mark fit: nothing of the name is drawn rather than something over its neighbour.
-    if (fitted.width > room) fitted = {QString(), base.stretch, 0};
-    return fitted;
+    if (fitted) return *fitted;
+    // The mark goes whole rather than be cut, and the name takes the slot alone.
+    if (!mark.isEmpty()) return FitPlain(dc, name, slot);
+    // Not even "…" fits: nothing is drawn rather than something over its neighbour.
+    return CRepItem::FittedText{QString(), base.stretch, 0};
+}
+
+CRepItem::FittedText Shortened(ReportDc& dc, const QString& text, int slot) {
+    const qsizetype markAt = NameMarkStart(text);
+    return Shortened(dc, text.left(markAt), text.mid(markAt), slot);
+}
+
+// A text fitted by the rule with no shorter form of its own.
+CRepItem::FittedText FitPlain(ReportDc& dc, const QString& text, int slot) {
+    if (auto whole = Condensed(dc, text, slot)) return *whole;
+    return Shortened(dc, text, slot);
 }
 
 }  // namespace
@@ -241,4 +278,69 @@ void CRepItem::DrawBox(ReportDc& dc, int x, int y, int width, int height) {
     dc.LineTo(x + width, y - height);
     dc.LineTo(x, y - height);
     dc.LineTo(x, y);
+}
+
+CRepItem::FittedText FitTextWithMark(ReportDc& dc, const QString& text, const QString& mark, int slot) {
+    if (auto whole = Condensed(dc, text + mark, slot)) return *whole;
+    return Shortened(dc, text, mark, slot);
+}
+
+int NarrowestWidth(ReportDc& dc, const QString& text) {
+    const ReportFont base = dc.Font();
+    ReportFont condensed = base;
+    condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
+    dc.SelectFont(condensed);
+    const int width = TextWidth(dc, text);
+    dc.SelectFont(base);
+    return width;
+}
+
+std::pair<int, int> ShareRoom(int firstWhole, int firstNarrowest, int secondWhole, int secondNarrowest, int room) {
+    const long long whole = static_cast<long long>(firstWhole) + secondWhole;
+    if (whole <= room) return {room - secondWhole, secondWhole};
+    int first = 0;
+    if (static_cast<long long>(firstNarrowest) + secondNarrowest <= room) {
+        // In proportion to the widths, so that both are narrowed about alike.
+        first = static_cast<int>(static_cast<long long>(room) * firstWhole / whole);
+        first = std::clamp(first, firstNarrowest, room - secondNarrowest);
+    } else {
+        first = std::min(firstNarrowest, std::max(room / 2, room - secondNarrowest));
+    }
+    return {first, room - first};
+}
+
+std::pair<CRepItem::FittedText, CRepItem::FittedText> FitSideBySide(ReportDc& dc, const QString& first,
+                                                                    const QString& second, int room) {
+    const int firstWhole = TextWidth(dc, first);
+    const int secondWhole = TextWidth(dc, second);
+    // Narrowed widths are measured only when the two do not fit whole.
+    const bool whole = static_cast<long long>(firstWhole) + secondWhole <= room;
+    const auto [firstSlot, secondSlot] = ShareRoom(firstWhole, whole ? firstWhole : NarrowestWidth(dc, first),
+                                                   secondWhole, whole ? secondWhole : NarrowestWidth(dc, second), room);
+    return {CRepItem::FitText(dc, first, firstSlot), CRepItem::FitText(dc, second, secondSlot)};
+}
+
+int EmWidth(const ReportDc& dc) {
+    // A negative height is the em itself; a positive one the whole cell, a little more.
+    const int height = dc.Font().height;
+    if (height < 0) return -height;
+    return height > 0 ? height : -kDefaultFontHeight;
+}
+
+void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int slot) {
+    const CRepItem::FittedText fitted = CRepItem::FitText(dc, text, slot);
+    CRepItem::DrawFitted(dc, centreX - fitted.width / 2, y, fitted);
+}
+
+void DrawTitleAligned(ReportDc& dc, BYTE align, int left, int right, int y, const QString& text) {
+    switch (align) {
+        case kTitleCentred:
+            DrawTitleCentred(dc, left + (right - left) / 2, y, text, right - left);
+            break;
+        case kTitleRight:
+            CRepItem::DrawTextRightAligned(dc, right, y, text, std::max(1, right - left));
+            break;
+        default:
+            CRepItem::DrawTextClipped(dc, left, y, text, std::max(1, right - left));
+    }
 }

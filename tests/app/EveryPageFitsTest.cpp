@@ -12,6 +12,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
+#include "app/PageFaults.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "reports/CRepForm.h"
@@ -28,71 +29,6 @@
 // not fit are condensed or shortened into their slots; its pages are kept in the build folder to be
 // looked at (long-names-*.png).
 namespace {
-
-constexpr int kMarginTop = -kReportLeftEdge;  // the same half inch all round
-constexpr int kMarginBottom = -kReportPageHeight + kReportLeftEdge;
-
-// What a page may do to its texts to fit them: with long names, anything the slots call for; with a
-// league's own names, no name shortened and, unless allowed, none condensed; the column headings named
-// may be condensed, to keep a blank clear of their neighbours.
-struct TextRule {
-    bool mayShorten = true;
-    bool mayCondense = true;
-    QStringList mayBeCondensed;  // texts condensed where condensing is otherwise a fault
-    QStringList headings;        // column headings, never cut short, whatever the names beside them
-};
-
-// Whether the text is one of the headings cut short: its start, or nothing at all, before "…".
-bool CutHeading(const QString& text, const QStringList& headings) {
-    const qsizetype at = text.indexOf(u'\u2026');
-    if (at < 0 || !text.mid(at + 1).trimmed().isEmpty()) return false;
-    const QString start = text.left(at).trimmed();
-    return std::any_of(headings.begin(), headings.end(), [&](const QString& heading) {
-        return start.size() < heading.size() && heading.startsWith(start);
-    });
-}
-
-// Texts side by side on one line stand apart by half a blank at least, in the narrower of their fonts:
-// closer than that, a figure reads as part of its neighbour ("-4" beside "206.8" as "-4206.8"). The
-// tables keep a blank between columns; the results' scores stand two thirds of one apart.
-bool RunTogether(const PaintedText& a, const PaintedText& b) {
-    // The ink's rectangles run upwards: top() is the lowest twip, bottom() the highest.
-    if (std::max(a.ink.top(), b.ink.top()) > std::min(a.ink.bottom(), b.ink.bottom())) return false;
-    const int gap = a.ink.right() < b.ink.left() ? b.ink.left() - a.ink.right() - 1 : a.ink.left() - b.ink.right() - 1;
-    return gap >= 0 && gap < std::min(a.blank, b.blank) / 2;
-}
-
-// What is wrong with one page: texts that overlap, texts outside the margins and the texts condensed or
-// shortened that the rule does not allow.
-QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& rule) {
-    QStringList faults;
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const PaintedText& a = placed[i];
-        // The ink's rectangle runs upwards: its top() is the lowest twip, its bottom() the highest.
-        if (a.ink.left() < kReportLeftEdge || a.ink.right() >= kReportRightEdge || a.ink.bottom() >= kMarginTop ||
-            a.ink.top() < kMarginBottom)
-            faults << QStringLiteral("outside the margins: \"%1\" from x %2 to %3, y %4 to %5")
-                          .arg(a.text)
-                          .arg(a.ink.left())
-                          .arg(a.ink.right() + 1)
-                          .arg(a.ink.bottom() + 1)
-                          .arg(a.ink.top());
-        if (!rule.mayCondense && a.stretch != kFontStretchNormal && !rule.mayBeCondensed.contains(a.text))
-            faults << QStringLiteral("condensed to %1 %: \"%2\"").arg(a.stretch).arg(a.text);
-        if (!rule.mayShorten && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
-        if (CutHeading(a.text, rule.headings)) faults << QStringLiteral("heading cut: \"%1\"").arg(a.text);
-        for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            const PaintedText& b = placed[j];
-            // The same text drawn twice in the same place is one text (a bold line drawn over itself).
-            if (a.text == b.text && a.ink == b.ink) continue;
-            if (a.ink.intersects(b.ink))
-                faults << QStringLiteral("\"%1\" over \"%2\"").arg(a.text, b.text);
-            else if (RunTogether(a, b))
-                faults << QStringLiteral("\"%1\" runs into \"%2\"").arg(a.text, b.text);
-        }
-    }
-    return faults;
-}
 
 // The headings of the custom tables' columns in the league's layouts.
 QStringList ColumnHeadings(const ShownLeague& doc) {
@@ -230,13 +166,15 @@ protected:
 
 // The sample's names wider than the column their table gives them: the default player table's name column
 // (a quarter of the line one across) and the three-column fixture list's thirds of the line, which the
-// longest pair of names of a round overfills; and the one-across player table's "Gms", which stands a
-// blank clear of "Diff" only a little condensed. Condensed, never shortened.
+// longest pair of names of a round overfills once its columns stand an em apart and its lane numbers two
+// blanks from the names; and the one-across player table's "Gms", which stands a blank clear of "Diff"
+// only a little condensed. Condensed, never shortened.
 const TextRule kSampleRule{
     false,
     false,
     {QStringLiteral(" Jasper Dunmore (c)"), QStringLiteral("Midnight Gutters"), QStringLiteral("Harbour Gutters"),
-     QStringLiteral("Crimson Spares"), QStringLiteral("Gms")}};
+     QStringLiteral("Crimson Spares"), QStringLiteral("Velvet Spares"), QStringLiteral("Lucky Strikers"),
+     QStringLiteral("Silver Strikers"), QStringLiteral("Copper Hooks"), QStringLiteral("Gms")}};
 // Every kind of item with its own names: nothing shortened. The legacy three-column player statistics
 // condense their captions ("Hcp", "Gms", "Pins") and, by team, the names beside them ("Dermot Dunmore",
 // "*Jasper Dunmore", "Midnight Gutters"); the three-across custom player table its captions; the round

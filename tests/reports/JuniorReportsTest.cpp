@@ -129,6 +129,31 @@ TEST_F(JuniorReports, ALeagueWithoutJuniorsShowsTitleAndCaptions) {
     EXPECT_EQ(Lines().size(), 2);
 }
 
+// A league whose reference date was never set names no date, rather than the first day of 1970.
+TEST_F(JuniorReports, AReferenceDateNeverSetShowsNoDate) {
+    doc.m_JuniorAgeDate = CTime();
+    LayOut(CJuniorReport::kAllJuniors);
+    EXPECT_EQ(Lines().first(), QStringLiteral("Juniors and their Categories"));
+}
+
+// A category name as long as a secretary types it keeps clear of the birthdays and within the margin.
+TEST_F(JuniorReports, ALongCategoryNameKeepsClearOfTheBirthdays) {
+    Junior(0, "Amy", "Ash", {28, 9, 2010});
+    Category(1, "Under Eighteens of the Eastbridge Junior Development Squad", 5, 17);
+    doc.AssignJuniorCategories();
+    LayOut(CJuniorReport::kAllJuniors);
+    dc.Clear();
+    for (CRepItem* item : doc.m_DisplayListI) item->Draw(dc, PrintInfo{});
+    EXPECT_EQ(Overprints(dc), QStringList());
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.operation != DcOperation::TextOut) continue;
+        RecordingDc measure;
+        measure.SelectFont(call.state.font);
+        EXPECT_LE(call.points[0].x() + measure.GetTextExtent(call.text).width(), 10800) << call.text.toStdString();
+        EXPECT_GE(call.points[0].x(), 720) << call.text.toStdString();
+    }
+}
+
 TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {
     Junior(0, "Amy", "Ash", {1, 3, 2010});   // 11: Juniors
     Junior(1, "Ben", "Bell", {1, 3, 2013});  // 8: Cadets

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -17,6 +20,7 @@
 #include "reports/ReportChoosers.h"
 #include "reports/ReportLabels.h"
 #include "reports/ReportPoints.h"
+#include "reports/TextFitting.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -145,6 +149,119 @@ TEST(ReportTextTest, FittingALongTextMeasuresItAFewTimes) {
     EXPECT_LE(fitted.width, 1000);
     EXPECT_TRUE(fitted.text.endsWith(QStringLiteral("\u2026 (c)")));
     EXPECT_LE(dc.measured, 16);
+}
+
+// The fitting arithmetic holds for any slot and any text: a slot below nothing, of nothing, of one twip or
+// of all the room an int holds; a text that is empty, that measures nothing, or that is nothing but a mark.
+// Nothing drawn is wider than its slot, and a mark is whole or not drawn at all.
+TEST(ReportTextTest, FittingHoldsForAnySlotAndAnyText) {
+    // U+200B takes no room, as in the faces the pages are printed in.
+    class ZeroWidthSpaceDc : public RecordingDc {
+    public:
+        QSize GetTextExtent(const QString& text) const override {
+            return RecordingDc::GetTextExtent(QString(text).remove(QChar(0x200B)));
+        }
+    };
+    const QString zeroWidth = QStringLiteral("\u200B");
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        QString text;
+        int slot;
+        QString fitted;
+    };
+    const std::vector<Case> cases = {
+        {"", kMin, ""},
+        {"", -1, ""},
+        {"", 0, ""},
+        {"", kMax, ""},
+        {zeroWidth, kMin, ""},
+        {zeroWidth, -1, ""},
+        {zeroWidth, 0, zeroWidth},
+        {zeroWidth, 1, zeroWidth},
+        {zeroWidth, kMax, zeroWidth},
+        {"(c)", kMin, ""},
+        {"(c)", -1, ""},
+        {"(c)", 0, ""},
+        {"(c)", 1, ""},
+        {"(c)", 200, ""},
+        {"(c)", 226, "(c)"},
+        {"(c)", kMax, "(c)"},
+        {" (c)", 250, ""},
+        {" (c)", kMax, " (c)"},
+        {"Hello", kMin, ""},
+        {"Hello", -1, ""},
+        {"Hello", 0, ""},
+        {"Hello", 1, ""},
+        {"Hello", kMax, "Hello"},
+    };
+    for (const Case& c : cases) {
+        ZeroWidthSpaceDc dc;
+        const CRepItem::FittedText fitted = CRepItem::FitText(dc, c.text, c.slot);
+        EXPECT_EQ(fitted.text, c.fitted) << c.text.toStdString() << " in " << c.slot;
+        EXPECT_LE(fitted.width, std::max(c.slot, 0)) << c.text.toStdString() << " in " << c.slot;
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
+}
+
+// A figure, a date, a telephone number or a mark inside a text (a closing group in brackets, or a mark the
+// caller names) is drawn whole or left out whole, and the name beside it gives way first: it keeps at least
+// its first character beside the mark, else the mark goes and the name takes the slot alone.
+TEST(ReportTextTest, AFigureOrMarkInsideATextIsWholeOrLeftOutWhole) {
+    const QString dots = QStringLiteral("\u2026");
+    struct Case {
+        QString text;
+        QString mark;  // named by the caller; empty: the text's own closing group
+        int slot;
+        QString drawn;  // "text @stretch"
+    };
+    // The recording context's characters are 100 twips wide, 75 at the narrowest.
+    const QString phone = QStringLiteral("Ann Smith  (01632 960123)");  // 25 characters
+    const std::vector<Case> cases = {
+        {phone, "", 2500, phone + " @100"},
+        {phone, "", 2000, phone + " @80"},
+        {phone, "", 1800, "Ann Sm" + dots + "  (01632 960123) @75"},
+        {phone, "", 1300, "Ann Smith @100"},
+        {phone, "", 500, "Ann" + dots + " @75"},
+        {"Annabel  ((01632) 960123)", "", 1800, "Anna" + dots + "  ((01632) 960123) @75"},
+        {"Annabel  ((01632) 960123)", "", 1300, "Annabel @100"},
+        {"Kingpins (Riverside Bowl)", "", 1500, "K" + dots + " (Riverside Bowl) @75"},
+        {"Kingpins (Riverside Bowl)", "", 1000, "Kingpins @100"},
+        {"Jasper Dunmore (c)", "", 500, "Jasp" + dots + " @75"},
+        {"Riverside Lanes", "  26 Sep 24", 2000, "Riverside Lanes  26 Sep 24 @76"},
+        {"Riverside Lanes", "  26 Sep 24", 1500, "Riversi" + dots + "  26 Sep 24 @75"},
+        {"Riverside Lanes", "  26 Sep 24", 900, "Riverside" + dots + " @75"},
+        {"", "Sanction Number 77", 1000, " @100"},
+    };
+    for (const Case& c : cases) {
+        RecordingDc dc;
+        const CRepItem::FittedText fitted =
+            c.mark.isEmpty() ? CRepItem::FitText(dc, c.text, c.slot) : FitTextWithMark(dc, c.text, c.mark, c.slot);
+        EXPECT_EQ(QStringLiteral("%1 @%2").arg(fitted.text).arg(fitted.stretch), c.drawn)
+            << c.text.toStdString() << " in " << c.slot;
+        EXPECT_LE(fitted.width, c.slot);
+    }
+}
+
+// Two texts on one line share its room: each whole when both fit, both narrowed alike when that fits, else
+// each keeps at least half and the one that needs less leaves the rest to the other.
+TEST(ReportTextTest, TwoTextsShareTheRoomOfTheirLine) {
+    struct Case {
+        int firstWhole, firstNarrowest, secondWhole, secondNarrowest, room;
+        std::pair<int, int> slots;
+    };
+    const std::vector<Case> cases = {
+        {300, 225, 400, 300, 1000, {600, 400}},
+        {800, 600, 400, 300, 1000, {666, 334}},
+        {4000, 3000, 400, 300, 1000, {700, 300}},
+        {400, 300, 4000, 3000, 1000, {300, 700}},
+        {4000, 3000, 4000, 3000, 1000, {500, 500}},
+        {0, 0, 0, 0, 0, {0, 0}},
+        {2000000000, 1500000000, 2000000000, 1500000000, 1000, {500, 500}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShareRoom(c.firstWhole, c.firstNarrowest, c.secondWhole, c.secondNarrowest, c.room), c.slots)
+            << c.firstWhole << " and " << c.secondWhole << " in " << c.room;
 }
 
 // A bowler's name too wide even condensed keeps its surname: the forename goes to its initial, condensed

@@ -16,6 +16,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "support/HeadlessUiTest.h"
+#include "support/Overprints.h"
 
 namespace {
 
@@ -108,9 +109,11 @@ TEST_F(ItemDrawTest, PageHeadingShowsTitleLeagueProgramPageAndSanction) {
     }
 }
 
-// A long league name stops short of the centred title: condensed, then shortened. A long association line
-// is information: the page number moves to the right edge and the line is drawn whole before it. What fits
-// is drawn whole, and nothing moves.
+// The league name and the title share the heading's line: a long league name is drawn whole and the title
+// moves off the centre to follow it; when both are too wide they are narrowed alike, and only then cut. A
+// long association line is information: the page number moves to the right edge and the line is drawn
+// whole before it, its sanction number a mark that is whole or left out whole. What fits is drawn whole,
+// and nothing moves.
 TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
     CRepItem_Heading heading;
     Place(heading);
@@ -118,13 +121,29 @@ TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
     doc.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
     doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
     heading.Draw(dc, PrintInfo{1, 1});
-    // "Standings" starts at 5310: the league name has 4446 twips before it, a gap kept, which 57 characters,
-    // "…" and a blank's room fill at three quarters of 100 twips. The page number ends at the right edge.
+    // The league name's 6500 twips end at 7220; the title follows a gap of 144 after it.
     EXPECT_EQ(TextCalls(dc),
-              QStringList({"TextOut 5310,-720 \"Standings\"",
-                           "TextOut 720,-720 \"The Eastbridge and District Tuesday Evening Mixed Handica\u2026\"",
+              QStringList({"TextOut 7364,-720 \"Standings\"",
+                           "TextOut 720,-720 \"The Eastbridge and District Tuesday Evening Mixed Handicap League\"",
                            "TextOut 9700,-720 \"Quorvel 2.0\"", "TextOut 9600,-960 \"  (Page 1/1)\"",
                            "TextOut 720,-960 \"Eastbridge Tenpin Association Sanction Number ETA-24-017\""}));
+
+    // 90 characters and the title's 9 share the 8692 twips before the program's name: each narrowed to 87 %.
+    doc.m_LeagueName = QString(90, QLatin1Char('L'));
+    dc.Clear();
+    heading.Draw(dc, PrintInfo{1, 1});
+    QStringList drawn;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut && call.points[0].y() == -720)
+            drawn << QStringLiteral("%1 %2 @%3").arg(call.points[0].x()).arg(call.text).arg(call.state.font.stretch);
+    EXPECT_EQ(drawn, QStringList({"8694 Standings @87", "720 " + doc.m_LeagueName + " @87", "9700 Quorvel 2.0 @100"}));
+
+    // An association too long for its line gives way before its sanction number.
+    doc.m_BowlingAssociation = QString(100, QLatin1Char('A'));
+    dc.Clear();
+    heading.Draw(dc, PrintInfo{1, 1});
+    EXPECT_TRUE(dc.Texts().last().endsWith(QStringLiteral("\u2026 Sanction Number ETA-24-017")))
+        << dc.Texts().last().toStdString();
 
     // Exactly as wide as the room: whole.
     doc.m_BowlingAssociation = QString(44, QLatin1Char('A'));
@@ -189,6 +208,36 @@ TEST_F(ItemDrawTest, SubHeadingSitsBelowItsSpaceInItsAlignment) {
     dc.Clear();
     sub.Draw(dc, PrintInfo{});
     EXPECT_EQ(TextCalls(dc), QStringList("TextOut 5410,-1072 \"Results\""));
+}
+
+// A sub-heading or a note's title keeps within the margins in every alignment: condensed, then shortened.
+TEST_F(ItemDrawTest, SubHeadingsAndNoteTitlesKeepWithinTheMargins) {
+    for (const int length : {120, 150})
+        for (const BYTE align : {0, 1, 2, 7}) {
+            CRepItem_SubHeading sub;
+            Place(sub);
+            sub.m_Text = QString(length, QLatin1Char('S'));
+            sub.m_Align = align;
+            CRepItem_Notes note;
+            Place(note, -2000);
+            note.m_Title = QString(length, QLatin1Char('N'));
+            note.m_Text.clear();
+            note.m_Align = align;
+            dc.Clear();
+            sub.Draw(dc, PrintInfo{});
+            note.Draw(dc, PrintInfo{});
+            int drawn = 0;
+            for (const RecordedCall& call : dc.Calls()) {
+                if (call.operation != DcOperation::TextOut) continue;
+                ++drawn;
+                RecordingDc measure;
+                measure.SelectFont(call.state.font);
+                EXPECT_GE(call.points[0].x(), 720) << length << " " << int(align);
+                EXPECT_LE(call.points[0].x() + measure.GetTextExtent(call.text).width(), 10800)
+                    << length << " " << int(align);
+            }
+            EXPECT_EQ(drawn, 2);
+        }
 }
 
 TEST_F(ItemDrawTest, SubHeadingHtmlIsABlockInItsAlignment) {
@@ -370,6 +419,29 @@ TEST_F(OfficersTest, TwoRowsOfLabelsAndEntries) {
                                  "TextOut 1864,-980 \"  (777)\"",
                                  "TextOut 9900,-980 \"Treasurer\"",
                              }));
+}
+
+// An entry takes the room the other entry of its row leaves; a telephone number is whole or left out whole,
+// the name before it giving way first.
+TEST_F(OfficersTest, AnEntryTakesTheRoomTheOtherLeavesAndKeepsItsTelephoneWhole) {
+    doc.m_PresidentName = QStringLiteral("Bartholomew Fitzwilliam-Hughes");
+    doc.m_PresidentPhone = QStringLiteral("01632 960201");
+    doc.m_SecretaryPhone.clear();
+    doc.m_VicePresidentName = QStringLiteral("Maximiliana Quillington-Ravensworth");
+    doc.m_VicePresidentPhone = QStringLiteral("01632 960202");
+    doc.m_TreasurerName = QStringLiteral("Alexandrina Worthington-Featherstonehaugh");
+    doc.m_TreasurerPhone = QStringLiteral("07700 900461");
+    CRepItem_Officers officers;
+    Place(officers);
+    officers.Draw(dc, PrintInfo{});
+    // Beside "Bob" the president's 46 characters are drawn whole, past the centre line.
+    EXPECT_EQ(TextCalls(dc)[1], "TextOut 1764,-720 \"Bartholomew Fitzwilliam-Hughes  (01632 960201)\"");
+    // The second row's entries need more than the 7604 twips between the labels even narrowed, and each
+    // more than half of them: both names are cut in their halves, and both numbers stay whole.
+    const QStringList texts = dc.Texts();
+    EXPECT_EQ(texts[5], QStringLiteral("Maximiliana Quillington-Ravenswo\u2026  (01632 960202)"));
+    EXPECT_EQ(texts[7], QStringLiteral("Alexandrina Worthington-Feathers\u2026  (07700 900461)"));
+    EXPECT_EQ(Overprints(dc), QStringList());
 }
 
 // The current layout's heading font, on paper and on the zoomed screen alike: the screen's context scales

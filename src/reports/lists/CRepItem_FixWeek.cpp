@@ -14,6 +14,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
 
 namespace {
@@ -47,10 +48,12 @@ constexpr int kRowPercent = 115;
 constexpr int kFreeDatePercent = 125;
 constexpr int kNameGap = 360;
 constexpr int kLaneGap = 72;
-// In two and three columns: the lanes closer together, and this much room between a lane and a name.
+// In two and three columns: the lanes closer together, and at least this much room between a lane and a
+// name; a word space wide at the least, so that lane numbers never read as part of a name.
 constexpr int kNarrowLaneGap = 36;
 constexpr int kLaneToName = 36;
-// Room kept free between one column's second team and the next column's first.
+// Room kept free between the date and the names of a one-column list; between two columns of a line an
+// em of the font at the least, so that one column's last team never reads on into the next's first.
 constexpr int kColumnGap = 72;
 constexpr int kMaxColumns = 3;
 
@@ -136,7 +139,10 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
 
     // Several columns to a line: the names come as close to the lanes as the widest lane number allows,
     // given room for two figures at least, so that rounds at venues of fewer lanes line up with the rest.
-    layout.laneGap = z(kNarrowLaneGap);
+    // The two lanes stand two word spaces apart, and a name two word spaces from its lane: a word space
+    // more than a name's own.
+    const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
+    layout.laneGap = std::max(z(kNarrowLaneGap), space);
     int widestMiddle = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
     if (!omitLanes) {
         widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(QStringLiteral("00")).width());
@@ -152,12 +158,13 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
                 widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(lane).width());
         }
     }
-    layout.nameGap = widestMiddle + z(kLaneToName);
+    layout.nameGap = widestMiddle + std::max(z(kLaneToName), 2 * space);
     const int gap = layout.nameGap;
+    const int columnGap = std::max(z(kColumnGap), EmWidth(dc));
     const ColumnNames widest = WidestNamesByColumn(dc, doc, columns);
     const std::array<int, kMaxColumns>& widestFirst = widest.first;
     const std::array<int, kMaxColumns>& widestSecond = widest.second;
-    const int line = z(kReportRightEdge) - z(kReportLeftEdge) - (columns - 1) * z(kColumnGap);
+    const int line = z(kReportRightEdge) - z(kReportLeftEdge) - (columns - 1) * columnGap;
     std::array<int, kMaxColumns> spans{};
     int needed = 0;
     for (int c = 0; c < columns; ++c) {
@@ -179,7 +186,7 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
                               ? widestFirst[k] + (room - widestFirst[k] - widestSecond[k]) / 2
                               : std::min(widestFirst[k], std::max(room / 2, room - widestSecond[k]));
         layout.centre[k] = left + first + gap;
-        left += spans[k] + z(kColumnGap);
+        left += spans[k] + columnGap;
     }
 
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -191,7 +198,7 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
             room.second = z(kReportRightEdge) - layout.centre[column] - gap;
             continue;
         }
-        const int shared = layout.centre[column + 1] - layout.centre[column] - 2 * gap - z(kColumnGap);
+        const int shared = layout.centre[column + 1] - layout.centre[column] - 2 * gap - columnGap;
         const int second = width(shown[i]->m_TeamB);
         const int next = width(shown[i + 1]->m_TeamA);
         room.second = std::max(shared / 2, shared - next);
@@ -373,7 +380,8 @@ int CRepItem_FreeWeek::GetHeight(ReportDc& dc) {
 void CRepItem_FreeWeek::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    DrawTextClipped(dc, kReportLeftEdge, m_Y, Text());
+    // The reason a secretary typed keeps within the margins.
+    DrawTextClipped(dc, kReportLeftEdge, m_Y, Text(), kReportContentWidth);
 }
 
 void CRepItem_FreeWeek::WriteHTML(HtmlWriter& html) {

@@ -22,4 +22,8 @@ public:
     static QStringList Paragraphs(const QString& directions);
 
     CVenue* m_pVenue = nullptr;  // not owned
+
+private:
+    // The name, then the telephone, address and postcode after it on its line.
+    void DrawFirstLine(ReportDc& dc, const CVenue& venue);
 };

@@ -10,6 +10,7 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -131,14 +132,15 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
         SelectPlain(dc, m_DetailFont);
         const QString format = QString::fromUtf16(section.dateFormat);
         for (int k = 0; k < rows; ++k) {
-            // The left list's names and dates run up to the right list's scores, the right's to the margin.
+            // The left list's names and dates run up to an em short of the right list's scores, the right's
+            // to the margin.
             const CVenue::HighSubject& rightWho = venue.m_HighWho[section.rightList][k];
             const int leftEnd =
                 std::holds_alternative<std::monostate>(rightWho)
                     ? kRightTextX
                     : kRightScoreRight -
                           dc.GetTextExtent(QString::number(venue.m_HighScore[section.rightList][k])).width() -
-                          kColumnGap;
+                          std::max(kColumnGap, EmWidth(dc));
             for (const auto& [list, scoreRight, textX, textEnd] :
                  {std::tuple{section.leftList, kLeftScoreRight, kLeftTextX, leftEnd},
                   std::tuple{section.rightList, kRightScoreRight, kRightTextX, kReportRightEdge}}) {
@@ -147,7 +149,9 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
                 DrawTextRightAligned(dc, scoreRight, y, QString::number(venue.m_HighScore[list][k]));
                 const CFixture* match = venue.m_HighFixture[list][k];
                 const QString date = match ? match->m_DatePlayed.Format(format) : QString();
-                DrawTextClipped(dc, textX, y, QStringLiteral("%1  %2").arg(SubjectName(who), date), textEnd - textX);
+                // The date is whole or left out whole; the name gives way first.
+                DrawFitted(dc, textX, y,
+                           FitTextWithMark(dc, SubjectName(who), QStringLiteral("  ") + date, textEnd - textX));
             }
             y += DetailStep();
         }

@@ -36,11 +36,6 @@ int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, in
     return figureX;
 }
 
-void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int slot) {
-    const CRepItem::FittedText fitted = CRepItem::FitText(dc, text, slot);
-    CRepItem::DrawFitted(dc, centreX - fitted.width / 2, y, fitted);
-}
-
 void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
                         const CPlayer* player) {
     const QString whole = figure + name;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/Types.h"
+#include "reports/TextFitting.h"
 
 class CFontData;
 class CPlayer;
@@ -24,9 +25,6 @@ int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, in
 // and the name fitted to the rest of the slot, a bowler's (player given) by the bowler rule.
 void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
                         const CPlayer* player = nullptr);
-
-// A title fitted to the slot and centred on centreX.
-void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int slot);
 
 // The same cell as an HTML table cell in the font; the text is league text, escaped.
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+#include "platform/Types.h"
+#include "reports/CRepItem.h"
+
+class ReportDc;
+
+// Texts fitted by the one rule of CRepItem::FitText where a line holds more than one of them, where a
+// figure or a mark inside a text must stay whole, and where a title a secretary typed must keep within
+// the margins. Texts go in the context's selected font.
+
+// A text with a mark after it that is drawn whole or left out whole (a telephone number, a date): as
+// FitText, the text giving way first; the mark stays beside at least the text's first character, else it
+// is left out and the text takes the slot alone.
+CRepItem::FittedText FitTextWithMark(ReportDc& dc, const QString& text, const QString& mark, int slot);
+
+// The text's width at the narrowest stretch fitting may give it.
+int NarrowestWidth(ReportDc& dc, const QString& text);
+
+// How two texts on one line share the room between them, given their widths whole and at the narrowest:
+// each whole when both fit; else both narrowed alike when they fit so; else each keeps at least half of
+// the room, the one that needs less leaving the rest to the other. The two slots.
+std::pair<int, int> ShareRoom(int firstWhole, int firstNarrowest, int secondWhole, int secondNarrowest, int room);
+
+// Two texts fitted to the room they share, as ShareRoom shares it.
+std::pair<CRepItem::FittedText, CRepItem::FittedText> FitSideBySide(ReportDc& dc, const QString& first,
+                                                                    const QString& second, int room);
+
+// The selected font's em: the least gap that keeps two columns of its texts clearly apart.
+int EmWidth(const ReportDc& dc);
+
+// A title fitted to the slot and centred on centreX.
+void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int slot);
+
+// A title a secretary typed, kept between left and right: alignment 1 centred between them, 2 ending at
+// right, any other starting at left.
+void DrawTitleAligned(ReportDc& dc, BYTE align, int left, int right, int y, const QString& text);
