@@ -309,6 +309,7 @@ protected:
     void TearDown() override {
         HeadlessUiTest::TearDown();
         QFile::remove(SettingsFilePath());
+        ReloadSettings();
     }
 
     void UseFolder(const QString& folder) {
