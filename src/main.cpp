@@ -10,6 +10,7 @@
 #include "gui/CSplashScreenEx.h"
 #include "gui/DisplayPlatform.h"
 #include "gui/QtUiHost.h"
+#include "platform/FileName.h"
 #include "platform/Settings.h"
 #include "platform/UiHost.h"
 
@@ -61,8 +62,10 @@ int main(int argc, char** argv) {
     app.m_InstalledPrinters = QPrinterInfo::availablePrinterNames();
     app.m_DefaultPrinter = QPrinterInfo::defaultPrinterName();
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    // Qt has taken its own options out of argv by now. Qt's arguments() would read each as UTF-8 and put
+    // U+FFFD for a byte it cannot read: a league named in another encoding would be another file.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(FileNameFromBytes(argv[i]));
     if (!app.InitInstance(arguments)) return app.GetExitCode();
 
     frame.show();

@@ -84,14 +84,22 @@ bool CDlg_Edit_Team::StartPointsInHundredths(const League& league) {
     return PointsHeldInHundredths(league, false) || PointsHeldInHundredths(league, true);
 }
 
-std::optional<int> CDlg_Edit_Team::ParseStartPoints(const QString& text, bool hundredths) {
+std::optional<qint64> CDlg_Edit_Team::ParseStartPoints(const QString& text, bool hundredths) {
+    if (text.trimmed().isEmpty()) return 0;
     const std::optional<double> number = PointsNumber(text);
     if (!number) return std::nullopt;
     const double points = *number;
-    if (!(points > 0.0)) return 0;
     const double stored = hundredths ? std::trunc((points + kHundredthRounding) * kHundredthsPerPoint)
                                      : std::trunc(points * kHalvesPerPoint);
-    return stored >= kWordMax ? kWordMax : static_cast<int>(stored);
+    // Anything past the word is only ever refused: the figure needs no more than to stay past it.
+    if (stored > kWordMax) return qint64{kWordMax} + 1;
+    if (stored < 0) return -1;
+    return static_cast<qint64>(stored);
+}
+
+QString CDlg_Edit_Team::StartPointsRangeMessage(bool hundredths) {
+    const double most = kWordMax / (hundredths ? kHundredthsPerPoint : kHalvesPerPoint);
+    return kMsgEnterNumberRange.arg(QStringLiteral("0"), QString::number(most, 'f', hundredths ? 2 : 1));
 }
 
 QString CDlg_Edit_Team::FormatStartPoints(int value, bool hundredths) {
@@ -211,10 +219,12 @@ void CDlg_Edit_Team::OnStartPointsLeft(int id, WORD& field) {
     // Passing through the edit is no entry: the points shown stay as they are held.
     if (typed == shown) return;
     const bool hundredths = Hundredths();
-    const std::optional<int> points = ParseStartPoints(typed, hundredths);
-    if (!points) {
-        // What was typed is no number: said, and the points held stay as they were.
-        MessageBox(kMsgEnterNumber, MB_OK | MB_ICONEXCLAMATION);
+    const std::optional<qint64> points = ParseStartPoints(typed, hundredths);
+    // What was typed is no number, or one the team's word cannot hold: said, and the points held stay as
+    // they were (cut to fit, they would be points nobody typed).
+    const bool inRange = points && *points >= 0 && *points <= kWordMax;
+    if (!inRange) {
+        MessageBox(points ? StartPointsRangeMessage(hundredths) : kMsgEnterNumber, MB_OK | MB_ICONEXCLAMATION);
         SetItemText(id, shown);
         return;
     }

@@ -36,9 +36,12 @@ public:
     BOOL m_Modified = FALSE;
 
     // Start points as the team holds them: hundredths while Petersen points apply to a competition the
-    // league runs, else half points. A negative number reads as 0; text that is not one number (a point
-    // or the locale's mark, digits, an optional sign) reads as nothing.
-    static std::optional<int> ParseStartPoints(const QString& text, bool hundredths);
+    // league runs, else half points. An emptied field reads as 0; text that is not one number (a point
+    // or the locale's mark, digits, an optional sign) reads as nothing. The value is not bounded here:
+    // one beyond what the team's word holds (0 to kWordMax) is for the caller to refuse.
+    static std::optional<qint64> ParseStartPoints(const QString& text, bool hundredths);
+    // The message that refuses a value the field cannot hold: the range, in points.
+    static QString StartPointsRangeMessage(bool hundredths);
     static QString FormatStartPoints(int value, bool hundredths);
     static bool StartPointsInHundredths(const League& league);
 

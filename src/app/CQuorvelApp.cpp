@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "app/DocumentCommands.h"
 #include "app/StringTable.h"
+#include "platform/FileName.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/UiHost.h"
@@ -212,7 +213,7 @@ BOOL CQuorvelApp::DoSave(const QString& path, bool replace) {
 BOOL CQuorvelApp::DoFileSave() {
     const QString path = m_Doc.GetPathName();
     // A league without a file, or one whose file has become read-only, is saved under a new name.
-    if (path.isEmpty() || (QFileInfo::exists(path) && !QFileInfo(path).isWritable())) return DoSave(QString());
+    if (path.isEmpty() || (FileExists(path) && !FileIsWritable(path))) return DoSave(QString());
     return DoSave(path);
 }
 
@@ -231,7 +232,7 @@ void CQuorvelApp::OpenRecentFile(int index) {
     if (OpenDocumentFile(path)) return;
     // A file that is gone leaves the list; one that is there stays (the user may have cancelled the
     // question about unsaved changes, or the file may be readable again later).
-    if (!QFileInfo::exists(path)) {
+    if (!FileExists(path)) {
         m_RecentFiles.Remove(index);
         m_RecentFiles.WriteList();
     }

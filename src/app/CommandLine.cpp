@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/FileName.h"
+
 namespace {
 
 const QString kPrint = QStringLiteral("p");
@@ -90,14 +92,14 @@ QString UserFilePath(const QString& path) {
     // user's ":x.pdf" is a file in the working folder.
     const bool absolute = path.startsWith(u'/');
 #endif
-    return QDir::cleanPath(absolute ? path : QDir::currentPath() + u'/' + path);
+    return QDir::cleanPath(absolute ? path : CurrentFolder() + u'/' + path);
 }
 
 bool IsSameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
-    const QFileInfo first(UserFilePath(a));
-    const QFileInfo second(UserFilePath(b));
-    const QString canonical = first.canonicalFilePath();
-    if (!canonical.isEmpty() && canonical == second.canonicalFilePath()) return true;
-    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+    const QString first = UserFilePath(a);
+    const QString second = UserFilePath(b);
+    const QString canonical = CanonicalPath(first);
+    if (!canonical.isEmpty() && canonical == CanonicalPath(second)) return true;
+    return first == second;
 }

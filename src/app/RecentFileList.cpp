@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "platform/FileName.h"
 #include "platform/ReadFile.h"
 #include "platform/Settings.h"
 #include "platform/SharedFile.h"
@@ -117,7 +118,7 @@ QByteArray EscapedValue(const QString& path) {
             out += c;
         }
     }
-    return (out + u'"').toUtf8();
+    return FileNameBytes(out + u'"');
 }
 
 }  // namespace
@@ -158,7 +159,8 @@ QString RecentFileList::ProfilePath() {
 QStringList RecentFileList::ParseProfile(const QByteArray& bytes, int maxSize) {
     QString section;
     QStringList entries(maxSize);
-    const QString text = QString::fromUtf8(bytes);
+    // A path is bytes: a name in another encoding comes back from the file, and goes back to it, unchanged.
+    const QString text = FileNameFromBytes(bytes);
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
         if (const std::optional<QString> header = SectionHeader(line)) {

@@ -141,6 +141,10 @@ BOOL CQuorvelDoc::OnNewDocument() {
     return TRUE;
 }
 
+qint64 CQuorvelDoc::MaxFileSize() const {
+    return kMaxLeagueFileSize;
+}
+
 BOOL CQuorvelDoc::OnOpenDocument(const QString& path) {
     if (!Document::OnOpenDocument(path)) return FALSE;
     ResetSelection();

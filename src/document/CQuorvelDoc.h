@@ -29,6 +29,7 @@ public:
     void DeleteContents() override;
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const QString& path) override;
+    qint64 MaxFileSize() const override;
 
     // Empties every display list, lets go of the players and teams last chosen, and a built-in display
     // gives way to the current report, but for the junior display, which makes its items afresh from the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/FileName.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void HoldMessages(QtMsgType type, const QMessageLogContext& context, const QStri
 
 StartEnvironment StartEnvironment::OfProcess(int argc, char** argv) {
     StartEnvironment start;
-    for (int i = 1; i < argc; ++i) start.arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < argc; ++i) start.arguments.push_back(FileNameFromBytes(argv[i]));
     start.qpaPlatform = qgetenv("QT_QPA_PLATFORM");
     start.x11Display = qgetenv("DISPLAY");
     start.waylandDisplay = qgetenv("WAYLAND_DISPLAY");

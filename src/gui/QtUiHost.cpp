@@ -12,6 +12,7 @@
 #include "gui/QtDialogHost.h"
 #include "gui/QtFontChooser.h"
 #include "platform/FileFilter.h"
+#include "platform/FileName.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -124,7 +125,7 @@ namespace {
 QString LastFolder() {
     QString folder;
     RegGetString(kRegistryKey, kRegLastFolder, folder, QString());
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    return IsFolder(folder) ? folder : QString();
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QStrin
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!options.defaultName.isEmpty()) dialog.selectFile(options.defaultName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    path = dialog.selectedFiles().constFirst();
+    path = ChosenFilePath(dialog.selectedFiles().constFirst());
     RegWriteString(kRegistryKey, kRegLastFolder, QFileInfo(path).absolutePath());
     return true;
 }

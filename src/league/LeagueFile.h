@@ -15,6 +15,14 @@ class League;
 // The version every save writes; the reader takes every version from 0 up to it.
 constexpr BYTE kLeagueFileVersion = 82;
 
+// The largest file the league reader takes. The format's own limits bound a league: bowlers are numbered
+// by a word (65535 of them), a match has at most 5 bowlers a side and 4 games, a round at most 25
+// matches (50 teams), and a fixture's round is a byte (255 rounds). A league at every one of those limits,
+// each bowler with every text of the record filled and every match played in full, is 45.7 MB
+// (LeagueFileBound in tests/league works it out and says the figure); the bound leaves room above that
+// for what a secretary adds by hand (layouts, postings), and a file past it is refused by its size, unread.
+inline constexpr qint64 kMaxLeagueFileSize = qint64{64} * 1024 * 1024;
+
 // Said when a league file was written by a later version of the program. The file is refused as a
 // whole: the open fails and the file never becomes the league's file, so no save can overwrite it.
 class LaterVersionError : public ArchiveRefusal {

@@ -40,10 +40,14 @@ BOOL Document::OnNewDocument() {
     return TRUE;
 }
 
+qint64 Document::MaxFileSize() const {
+    return kMaxReadFileSize;
+}
+
 BOOL Document::OnOpenDocument(const QString& path) {
     m_LastErrorShown = FALSE;
     QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, &m_LastError)) return FALSE;
+    if (!ReadWholeFile(path, &bytes, &m_LastError, MaxFileSize())) return FALSE;
 
     DeleteContents();
     // The old contents are gone from here on; should the read fail, the flag says so.

@@ -48,6 +48,8 @@ public:
     // was. When its content is refused the document is emptied again and stays marked modified,
     // so the caller knows the old contents are gone and starts a new document.
     virtual BOOL OnOpenDocument(const QString& path);
+    // The largest file Open reads; a larger one is refused by its size, unread.
+    virtual qint64 MaxFileSize() const;
     // Writes the whole document through Serialize. The old file is replaced only when every byte
     // was written, so a failed save leaves it as it was. The path name is the caller's to set.
     virtual BOOL OnSaveDocument(const QString& path);

@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
 #include <cerrno>
+
+#include "platform/FileName.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -28,11 +29,22 @@ bool NotAFile(QString* error, const QString& path) {
     return Fail(error, QStringLiteral("Unable to open %1: it is not a file.").arg(Shown(path)));
 }
 
+// The sizes are said in bytes, whole: rounded to a megabyte, a file one byte over the bound would read as
+// no larger than the bound.
 bool TooLarge(QString* error, const QString& path, qint64 size, qint64 limit) {
-    const QLocale c = QLocale::c();
-    const auto mb = [&c](qint64 bytes) { return c.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat); };
-    return Fail(error, QStringLiteral("Unable to open %1: it is %2, more than the %3 a file of this program can be.")
-                           .arg(Shown(path), mb(size), mb(limit)));
+    return Fail(error, QStringLiteral("Unable to open %1: it is %2 bytes, more than the %3 bytes a file of this "
+                                      "program can be.")
+                           .arg(Shown(path))
+                           .arg(size)
+                           .arg(limit));
+}
+
+// A file that gave no size, or grew while it was read: what is known is that it holds more than the bound.
+bool GrewTooLarge(QString* error, const QString& path, qint64 limit) {
+    return Fail(error, QStringLiteral("Unable to open %1: it holds more than the %2 bytes a file of this program "
+                                      "can be.")
+                           .arg(Shown(path))
+                           .arg(limit));
 }
 
 #ifndef Q_OS_UNIX
@@ -46,7 +58,7 @@ bool ReadOpenFile(QFile& file, const QString& path, qint64 limit, QByteArray* ou
         if (chunk.isEmpty()) break;
         bytes += chunk;
     }
-    if (bytes.size() > limit) return TooLarge(error, path, bytes.size(), limit);
+    if (bytes.size() > limit) return GrewTooLarge(error, path, limit);
     *out = std::move(bytes);
     return true;
 }
@@ -81,7 +93,7 @@ bool ReadToEnd(int fd, const QString& path, qint64 limit, QByteArray* out, QStri
     }
     ::close(fd);
     // The file grew while it was read, or its size was not told.
-    if (bytes.size() > limit) return TooLarge(error, path, bytes.size(), limit);
+    if (bytes.size() > limit) return GrewTooLarge(error, path, limit);
     *out = std::move(bytes);
     return true;
 }
@@ -94,7 +106,7 @@ bool ReadWholeFile(const QString& path, QByteArray* out, QString* error, qint64 
 #ifdef Q_OS_UNIX
     // Opened without waiting (a named pipe with no writer would hold the open forever), then asked what
     // it is through the handle itself, so that what is read is what was checked.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(FileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Fail(error, QStringLiteral("Unable to open %1: %2").arg(Shown(path), qt_error_string(errno)));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

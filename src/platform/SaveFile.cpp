@@ -8,9 +8,15 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/FileName.h"
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
 #endif
 
 namespace {
@@ -25,6 +31,114 @@ bool DeviceFailed(const QIODevice& device, QString* reason) {
     return false;
 }
 
+#ifdef Q_OS_UNIX
+QString SystemReason(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Where a write to the path lands: the file a symbolic link names (a dotfile kept elsewhere), through
+// every link in turn, a relative link read from the link's own folder.
+QByteArray FollowLinks(const QByteArray& path) {
+    constexpr int kMostLinks = 40;  // as the system itself follows
+    QByteArray target = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+        QByteArray next(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(target.constData(), next.data(), static_cast<size_t>(next.size()));
+        if (length <= 0 || length >= next.size()) return target;
+        next.truncate(length);
+        if (!next.startsWith('/')) {
+            const qsizetype slash = target.lastIndexOf('/');
+            next.prepend(slash < 0 ? QByteArray() : target.left(slash + 1));
+        }
+        target = next;
+    }
+    return target;
+}
+
+// A temporary file beside the target, written and synced, then renamed into the target's place. The
+// path goes to the system as its own bytes (platform/FileName.h), so a name in any encoding is written
+// under that very name.
+class TemporaryFileDevice : public SaveDevice {
+public:
+    TemporaryFileDevice(const QString& path, bool replace)
+        : m_Target(FollowLinks(FileNameBytes(path))), m_Replace(replace) {}
+    ~TemporaryFileDevice() override { Cancel(); }
+
+    bool Open() override {
+        const qsizetype slash = m_Target.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray() : m_Target.left(slash + 1);
+        const QByteArray name = m_Target.mid(slash + 1);
+        m_Temporary = folder + '.' + name + ".XXXXXX";
+        m_Fd = ::mkostemp(m_Temporary.data(), O_CLOEXEC);
+        if (m_Fd < 0) {
+            m_Reason = SystemReason(errno);
+            m_Temporary.clear();
+            return false;
+        }
+        // The new file keeps the permissions of the one it replaces; a new one gets what the user's
+        // mask allows of read and write for all.
+        struct stat old {};
+        mode_t mode = 0;
+        if (::stat(m_Target.constData(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::fchmod(m_Fd, mode) != 0) return Failed();
+        return true;
+    }
+    bool Write(const QByteArray& bytes) override {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t written = ::write(m_Fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return Failed();
+            done += written;
+        }
+        return true;
+    }
+    bool Flush() override {
+        // Some file systems take the blocks only when the data goes to the disk. One that cannot sync
+        // at all says so (EINVAL, ENOTSUP), which is no failure of this write.
+        if (::fsync(m_Fd) != 0 && errno != EINVAL && errno != ENOTSUP) return Failed();
+        return true;
+    }
+    bool Commit() override {
+        const int fd = std::exchange(m_Fd, -1);
+        if (::close(fd) != 0) return Failed();
+        // A file that must not replace another is linked into place, which fails when the name is taken.
+        const bool placed = m_Replace ? ::rename(m_Temporary.constData(), m_Target.constData()) == 0
+                                      : ::link(m_Temporary.constData(), m_Target.constData()) == 0;
+        if (!placed) return Failed();
+        if (!m_Replace) ::unlink(m_Temporary.constData());
+        m_Temporary.clear();
+        return true;
+    }
+    void Cancel() override {
+        if (m_Fd >= 0) ::close(std::exchange(m_Fd, -1));
+        if (!m_Temporary.isEmpty()) ::unlink(m_Temporary.constData());
+        m_Temporary.clear();
+    }
+    QString ErrorString() const override { return m_Reason; }
+
+private:
+    bool Failed() {
+        const int code = errno;
+        m_Reason = SystemReason(code);
+        Cancel();
+        return false;
+    }
+
+    QByteArray m_Target;
+    bool m_Replace;
+    QByteArray m_Temporary;
+    int m_Fd = -1;
+    QString m_Reason;
+};
+#else
 class QSaveFileDevice : public SaveDevice {
 public:
     explicit QSaveFileDevice(const QString& path) : m_File(path) {
@@ -35,27 +149,10 @@ public:
     // would take a small file whole and fail only later, when nobody asks why.
     bool Open() override { return Done(m_File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); }
     bool Write(const QByteArray& bytes) override { return WriteWholeDevice(m_File, bytes, &m_Reason); }
-    bool Flush() override {
-        if (!m_File.flush() || m_File.error() != QFileDevice::NoError) return Done(false);
-#ifdef Q_OS_UNIX
-        // Some file systems take the blocks only when the data goes to the disk. One that cannot sync
-        // at all says so (EINVAL, ENOTSUP), which is no failure of this write.
-        if (::fsync(m_File.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-            m_Reason = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-#endif
-        return true;
-    }
-    bool Commit() override {
-        return Done(m_File.commit());
-    }
-    void Cancel() override {
-        m_File.cancelWriting();
-    }
-    QString ErrorString() const override {
-        return m_Reason;
-    }
+    bool Flush() override { return Done(m_File.flush() && m_File.error() == QFileDevice::NoError); }
+    bool Commit() override { return Done(m_File.commit()); }
+    void Cancel() override { m_File.cancelWriting(); }
+    QString ErrorString() const override { return m_Reason; }
 
 private:
     bool Done(bool ok) {
@@ -66,6 +163,7 @@ private:
     QSaveFile m_File;
     QString m_Reason;
 };
+#endif
 
 SaveDeviceFactory g_Factory;
 
@@ -75,7 +173,7 @@ SaveDeviceFactory g_Factory;
 bool IsReplaceable(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0) return S_ISREG(info.st_mode);
+    if (::stat(FileNameBytes(path).constData(), &info) == 0) return S_ISREG(info.st_mode);
     // A link that goes round in circles names nothing a save could put in its place.
     return errno != ELOOP;
 #else
@@ -84,11 +182,35 @@ bool IsReplaceable(const QString& path) {
 #endif
 }
 
+std::unique_ptr<SaveDevice> OpenDevice(const QString& path, bool replace) {
+    if (g_Factory) return g_Factory(path);
+#ifdef Q_OS_UNIX
+    return std::make_unique<TemporaryFileDevice>(path, replace);
+#else
+    // Without a way to refuse a taken name here, a file that must be new is checked for first.
+    if (!replace && QFileInfo::exists(path)) return nullptr;
+    return std::make_unique<QSaveFileDevice>(path);
+#endif
+}
+
+bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, bool replace) {
+    if (!IsReplaceable(path)) return Fail(error, path, QStringLiteral("it is not a file, and was left as it is."));
+    const std::unique_ptr<SaveDevice> file = OpenDevice(path, replace);
+    if (!file) return Fail(error, path, QStringLiteral("a file of that name is there already."));
+    if (!file->Open()) return Fail(error, path, file->ErrorString());
+    if (!file->Write(bytes) || !file->Flush()) {
+        const QString reason = file->ErrorString();
+        file->Cancel();
+        return Fail(error, path, reason);
+    }
+    if (!file->Commit()) return Fail(error, path, file->ErrorString());
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SaveDevice> OpenSaveDevice(const QString& path) {
-    if (g_Factory) return g_Factory(path);
-    return std::make_unique<QSaveFileDevice>(path);
+    return OpenDevice(path, true);
 }
 
 ScopedSaveDevices::ScopedSaveDevices(SaveDeviceFactory factory) : m_Previous(std::exchange(g_Factory, factory)) {}
@@ -110,16 +232,11 @@ bool WriteWholeDevice(QIODevice& device, const QByteArray& bytes, QString* reaso
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    if (!IsReplaceable(path)) return Fail(error, path, QStringLiteral("it is not a file, and was left as it is."));
-    const std::unique_ptr<SaveDevice> file = OpenSaveDevice(path);
-    if (!file->Open()) return Fail(error, path, file->ErrorString());
-    if (!file->Write(bytes) || !file->Flush()) {
-        const QString reason = file->ErrorString();
-        file->Cancel();
-        return Fail(error, path, reason);
-    }
-    if (!file->Commit()) return Fail(error, path, file->ErrorString());
-    return true;
+    return WriteThrough(path, bytes, error, true);
+}
+
+bool WriteNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    return WriteThrough(path, bytes, error, false);
 }
 
 QString WriteFailureText(const QString& text, const QString& error) {

@@ -11,6 +11,9 @@
 // followed to the file it names; a path that, after its links, names a folder, a device or a pipe is
 // refused and left as it is. On failure returns false and, when error is given, says why, naming the path.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+// The same for a file that must take no other's place: when the name is taken (even by a file made
+// meanwhile) nothing is written and the call fails.
+bool WriteNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 // Writes every byte to an open device, going on after a short write until the device refuses, then
 // flushes what the device holds back. A short write is no success: on failure returns false and, when

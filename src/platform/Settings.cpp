@@ -9,9 +9,12 @@
 #include <QVariant>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
+#include "platform/FileName.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 
@@ -112,22 +115,39 @@ QJsonValue ToJson(const QVariant& value) {
     }
 }
 
-void InsertPath(QJsonObject& root, const QStringList& parts, int index, const QJsonValue& value) {
-    const QString key = UnescapeKey(parts[index]);
-    if (index == parts.size() - 1) {
-        root.insert(key, value);
-        return;
+// The settings' groups as a tree, built once from the flat map: building the JSON objects from the
+// bottom up copies each once, where inserting path by path would copy a group for every value in it.
+struct JsonNode {
+    std::map<QString, std::unique_ptr<JsonNode>> children;
+    QJsonValue value;
+};
+
+QJsonValue ToJsonTree(const JsonNode& node) {
+    // A group wins over a value of the same name: in the map's order the value comes first, and the
+    // group was written over it.
+    if (node.children.empty()) return node.value;
+    QJsonObject object;
+    for (const auto& [key, child] : node.children) object.insert(UnescapeKey(key), ToJsonTree(*child));
+    return object;
+}
+
+QJsonDocument JsonOf(const SettingsMap& map) {
+    JsonNode root;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        JsonNode* node = &root;
+        for (const QString& part : it.key().split(QLatin1Char('/'))) {
+            std::unique_ptr<JsonNode>& child = node->children[part];
+            if (!child) child = std::make_unique<JsonNode>();
+            node = child.get();
+        }
+        node->children.clear();
+        node->value = ToJson(it.value());
     }
-    QJsonObject child = root.value(key).toObject();
-    InsertPath(child, parts, index + 1, value);
-    root.insert(key, child);
+    return QJsonDocument(ToJsonTree(root).toObject());
 }
 
 QByteArray WriteJson(const SettingsMap& map) {
-    QJsonObject root;
-    for (auto it = map.begin(); it != map.end(); ++it)
-        InsertPath(root, it.key().split(QLatin1Char('/')), 0, ToJson(it.value()));
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return JsonOf(map).toJson(QJsonDocument::Indented);
 }
 
 // The messages of this run, each said once: on standard error at once, and kept for the window to show
@@ -142,25 +162,61 @@ QStringList& PendingNotices() {
     return pending;
 }
 
-struct SettingsFile {
+// The settings as this run holds them: read from the file once, at the first value asked for, and
+// written from here whenever a value changes, so that no read of a value parses the file again.
+struct SettingsStore {
+    bool loaded = false;
+    // The file the memory was read from: a test that points the settings elsewhere starts afresh.
+    QString path;
     // Nothing is to be written over the file this run: it is no regular file, it is too large to be the
     // program's, or it could not be kept aside.
     bool leaveAlone = false;
+    // The settings grew past what the reader takes, and the user was told so.
+    bool toldTooLarge = false;
     SettingsMap map;
 };
+
+SettingsStore& Store() {
+    static SettingsStore store;
+    return store;
+}
+
+int& FileReads() {
+    static int reads = 0;
+    return reads;
+}
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// The name the index-th copy of an unreadable settings file is kept under: the first plain, the later
+// ones numbered, so that no copy ever takes another's place.
+QString KeptCopyPath(const QString& settings, int index) {
+    const QString first = settings + QStringLiteral(".unreadable");
+    return index == 0 ? first : first + QLatin1Char('.') + QString::number(index);
+}
+
 // A settings file the reader cannot take is kept byte for byte beside it before any setting is written
-// over it: it holds the user's own values, often one slip of a hand edit away from reading.
+// over it: it holds the user's own values, often one slip of a hand edit away from reading. Each slip
+// gets a copy of its own; the same bytes found again (a start that could not write its defaults) are
+// not copied twice.
 bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason) {
-    const QString kept = UnreadableSettingsCopyPath();
-    QByteArray already;
-    const bool keptBefore = ReadWholeFile(kept, &already, nullptr, kMaxSettingsFileSize) && already == bytes;
+    QString kept;
+    for (int index = 0;; ++index) {
+        const QString candidate = KeptCopyPath(path, index);
+        if (!FileExists(candidate) && !QFileInfo(candidate).isSymLink()) {
+            kept = candidate;
+            break;
+        }
+        QByteArray already;
+        if (ReadWholeFile(candidate, &already, nullptr, kMaxSettingsFileSize) && already == bytes) {
+            kept = candidate;
+            break;
+        }
+    }
     QString error;
-    if (keptBefore || WriteFileAtomically(kept, bytes, &error)) {
+    if (FileExists(kept) || WriteNewFileAtomically(kept, bytes, &error)) {
         TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
                                 "Quorvel starts with its default settings.")
                      .arg(Shown(path), reason, Shown(kept)));
@@ -172,13 +228,15 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
     return false;
 }
 
-SettingsFile ReadSettingsFile() {
-    SettingsFile file;
-    const QString path = SettingsFilePath();
+SettingsStore ReadSettingsFile(const QString& path) {
+    SettingsStore file;
+    file.loaded = true;
+    file.path = path;
     // No file yet (or a link to none, which the first write makes): the defaults, written as they are read.
-    if (!QFileInfo::exists(path)) return file;
+    if (!FileExists(path)) return file;
     QByteArray bytes;
     QString error;
+    ++FileReads();
     if (!ReadWholeFile(path, &bytes, &error, kMaxSettingsFileSize)) {
         TellOnce(error + QStringLiteral(" Quorvel starts with its default settings and leaves the file as it is."));
         file.leaveAlone = true;
@@ -191,33 +249,66 @@ SettingsFile ReadSettingsFile() {
     return file;
 }
 
+SettingsStore& LoadedStore() {
+    SettingsStore& store = Store();
+    const QString path = SettingsFilePath();
+    if (!store.loaded || store.path != path) store = ReadSettingsFile(path);
+    return store;
+}
+
+// The bytes the settings are written as: indented for the user who reads them, compact when indented
+// they would pass what the reader takes. Empty when even that is too much.
+QByteArray FileBytes(const SettingsMap& map) {
+    const QJsonDocument doc = JsonOf(map);
+    QByteArray bytes = doc.toJson(QJsonDocument::Indented);
+    if (bytes.size() <= kMaxSettingsFileSize) return bytes;
+    bytes = doc.toJson(QJsonDocument::Compact);
+    return bytes.size() <= kMaxSettingsFileSize ? bytes : QByteArray();
+}
+
+bool SameValue(const QVariant& a, const QVariant& b) {
+    return a.typeId() == b.typeId() && a == b;
+}
+
 BOOL WriteValue(const QString& key, const QString& valueName, const QVariant& value) {
-    SettingsFile file = ReadSettingsFile();
-    if (file.leaveAlone) return FALSE;
+    SettingsStore& store = LoadedStore();
     const QString path = SettingsPath(key, valueName);
+    // A value already held as it is needs no write (and leaves the user's own layout of the file alone).
+    const auto held = store.map.constFind(path);
+    if (held != store.map.cend() && SameValue(*held, value)) return store.leaveAlone ? FALSE : TRUE;
     // A group of the same name (a file edited by hand) would hide the value written, and a value where
     // the path needs a group would hide the group: both go first.
-    file.map.removeIf([&path](const auto& entry) {
+    store.map.removeIf([&path](const auto& entry) {
         const QString& other = entry.key();
         return other == path || other.startsWith(path + u'/') || path.startsWith(other + u'/');
     });
-    file.map.insert(path, value);
-    const QString target = SettingsFilePath();
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    // Nothing is said of a value that cannot be written: the read gave the default, and the next read
+    store.map.insert(path, value);
+    if (store.leaveAlone) return FALSE;
+    const QByteArray bytes = FileBytes(store.map);
+    if (bytes.isEmpty()) {
+        // The reader would refuse such a file at the next start: the file it can read stays.
+        if (!std::exchange(store.toldTooLarge, true))
+            TellOnce(QStringLiteral("The settings no longer fit in %1 (a settings file holds at most %2 bytes). "
+                                    "The file is left as it is, and this run's changes are not kept.")
+                         .arg(Shown(store.path))
+                         .arg(kMaxSettingsFileSize));
+        return FALSE;
+    }
+    QDir().mkpath(QFileInfo(store.path).absolutePath());
+    // Nothing is said of a value that cannot be written: the read gave the default, and the next start
     // tries again.
-    return WriteFileAtomically(target, WriteJson(file.map), nullptr) ? TRUE : FALSE;
+    return WriteFileAtomically(store.path, bytes, nullptr) ? TRUE : FALSE;
 }
 
 QVariant ReadValue(const QString& key, const QString& valueName) {
-    return ReadSettingsFile().map.value(SettingsPath(key, valueName));
+    return LoadedStore().map.value(SettingsPath(key, valueName));
 }
 
 }  // namespace
 
 QString SettingsFilePath() {
     const QByteArray dir = qgetenv("QUORVEL_SETTINGS_DIR");
-    if (!dir.isEmpty()) return QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("Quorvel2.json"));
+    if (!dir.isEmpty()) return QDir(FileNameFromBytes(dir)).filePath(QStringLiteral("Quorvel2.json"));
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(config).filePath(QStringLiteral("Brindlecote/Quorvel2.json"));
 }
@@ -280,14 +371,22 @@ QByteArray WriteSettingsJson(const QMap<QString, QVariant>& map) {
     return WriteJson(map);
 }
 
-QString UnreadableSettingsCopyPath() {
-    return SettingsFilePath() + QStringLiteral(".unreadable");
+QString UnreadableSettingsCopyPath(int index) {
+    return KeptCopyPath(SettingsFilePath(), index);
+}
+
+void ReloadSettings() {
+    Store() = SettingsStore{};
+}
+
+int SettingsFileReads() {
+    return FileReads();
 }
 
 void TellOnce(const QString& message) {
     if (Told().contains(message)) return;
     Told().insert(message);
-    std::fprintf(stderr, "Quorvel: %s\n", qUtf8Printable(message));
+    std::fprintf(stderr, "Quorvel: %s\n", TextBytes(message).constData());
     PendingNotices().push_back(message);
 }
 

@@ -45,9 +45,21 @@ QString SettingsFilePath();
 inline constexpr qint64 kMaxSettingsFileSize = qint64{1024} * 1024;
 
 // Where a settings file that cannot be read is kept, byte for byte, before new settings are written in
-// its place (an older copy there is replaced). A file the reader refuses (no regular file, or too large)
-// is neither kept nor written over: the run goes on with the defaults.
-QString UnreadableSettingsCopyPath();
+// its place: "Quorvel2.json.unreadable" for the first, then ".unreadable.1", ".2", ..., the first name
+// free, so that no copy kept ever takes another's place. A file the reader refuses (no regular file, or
+// too large) is neither kept nor written over: the run goes on with the defaults.
+QString UnreadableSettingsCopyPath(int index = 0);
+
+// The settings are read from their file once, at the first value a run asks for, and held in memory:
+// every later read is answered from there, and every value written is written from there with all the
+// others. A file the settings would outgrow (past kMaxSettingsFileSize even without its indentation) is
+// not written, and the user is told once.
+//
+// ReloadSettings forgets what is held, so that the next value asked for reads the file again, as the
+// next start of the program would (tests act out a start with it). SettingsFileReads counts the reads of
+// the file in this run.
+void ReloadSettings();
+int SettingsFileReads();
 
 // A problem with the user's own files found while the program starts, said once in the run: a line on
 // standard error at once, and kept for the main window to show once it is up.

@@ -1,9 +1,11 @@
 #include "platform/UiHost.h"
 
 #include <QDebug>
+#include <cstdio>
 #include <utility>
 
 #include "platform/Dialog.h"
+#include "platform/FileName.h"
 
 unsigned MessageBoxIcon(unsigned flags) {
     const unsigned icon = flags & MB_ICONMASK;
@@ -43,7 +45,9 @@ namespace {
 class FallbackHost : public UiHost {
 public:
     int MessageBox(const QString& text, unsigned flags) override {
-        qWarning().noquote() << "Quorvel:" << text;
+        // Straight to standard error rather than through Qt's log, which would write a file's name in
+        // another encoding as some other name.
+        std::fprintf(stderr, "Quorvel: %s\n", TextBytes(text).constData());
         return MessageBoxDismissAnswer(flags);
     }
     int RunModal(Dialog& dialog) override {

@@ -122,8 +122,10 @@ TEST_F(TeamEditTest, StartPointsAreHeldInTheUnitOfTheCompetitionsTheLeagueRuns) 
         {"scratch Petersen", TRUE, FALSE, TRUE, FALSE, "12.34", 1234, "12.34"},
         {"handicap Petersen in a league of both", TRUE, TRUE, FALSE, TRUE, "0.1", 10, "0.10"},
         {"stale handicap Petersen of a scratch league", TRUE, FALSE, FALSE, TRUE, "12.34", 24, "12 "},
-        {"negative", TRUE, FALSE, FALSE, FALSE, "-5", 0, "0 "},
-        {"beyond the word", TRUE, FALSE, TRUE, FALSE, "9999", 65535, "655.35"},
+        {"a Petersen league's largest", TRUE, FALSE, TRUE, FALSE, "655.35", 65535, "655.35"},
+        {"a half-point league's largest", TRUE, FALSE, FALSE, FALSE, "32767.5", 65535, "32767" + half},
+        {"an emptied field", TRUE, FALSE, FALSE, FALSE, "", 0, "0 "},
+        {"an emptied Petersen field", TRUE, FALSE, TRUE, FALSE, "  ", 0, "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,11 +166,11 @@ TEST_F(TeamEditTest, StartPointsAreOneNumberOrRefusedWithTheOldValueKept) {
     const Case cases[] = {
         {"C", "180.5", 361},     {"C", "180,5", -1},       {"C", "+12", 24},
         {"C", " 2.5 ", 5},       {"C", "1.234,5", -1},     {"C", "1,234.5", -1},
-        {"C", "1e3", -1},        {"C", "abc", -1},         {"C", "", -1},
+        {"C", "1e3", -1},        {"C", "abc", -1},         {"C", "", 0},
         {"C", "12 points", -1},  {"C", "0x10", -1},        {"en_GB", "180.5", 361},
         {"en_GB", "180,5", -1},  {"en_GB", "1,234.5", -1}, {"de_DE", "180,5", 361},
         {"de_DE", "180.5", 361}, {"de_DE", "1.234,5", -1}, {"de_DE", "1e3", -1},
-        {"de_DE", "-0,5", 0},
+        {"de_DE", "-0,01", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " \"" + c.typed + "\"");
@@ -191,6 +193,52 @@ TEST_F(TeamEditTest, StartPointsAreOneNumberOrRefusedWithTheOldValueKept) {
             &modified);
         EXPECT_EQ(team.m_StartPointsWon, c.stored < 0 ? kHeld : c.stored);
         EXPECT_EQ(modified, c.stored >= 0);
+    }
+}
+
+// The team holds its start points in one word: a value past it is refused with the range, in the unit of
+// the league, and the points held stay; cut to fit, they would be points nobody typed.
+TEST_F(TeamEditTest, StartPointsTheWordCannotHoldAreRefusedWithTheRange) {
+    const QString half = QString(QChar(0xBD));
+    struct Case {
+        const char* what;
+        BOOL petersen;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one hundredth past a Petersen league's largest", TRUE, "655.36", "Enter a number between 0 and 655.35."},
+        {"the tester's 700 in a Petersen league", TRUE, "700", "Enter a number between 0 and 655.35."},
+        {"a negative Petersen value", TRUE, "-1", "Enter a number between 0 and 655.35."},
+        {"one half past a half-point league's largest", FALSE, "32768", "Enter a number between 0 and 32767.5."},
+        {"the tester's 40000 in a half-point league", FALSE, "40000", "Enter a number between 0 and 32767.5."},
+        {"a number past every integer type", FALSE, "1000000000000000000000000000000",
+         "Enter a number between 0 and 32767.5."},
+        {"a negative half", FALSE, "-0.5", "Enter a number between 0 and 32767.5."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_ScratchLeague = TRUE;
+        doc.m_HandicapLeague = FALSE;
+        doc.m_PetersenPoints.m_ScratchOn = c.petersen;
+        doc.m_PetersenPoints.m_HandicapOn = FALSE;
+        CTeam& team = Team(1);
+        team.m_StartRound = 3;
+        team.m_StartPointsWon = 7;
+        const QString shown = c.petersen ? QStringLiteral("0.07") : "3" + half;
+        BOOL modified = FALSE;
+        EditTeam(
+            team,
+            [this, &c, &shown](T& dlg, DialogDriver& user) {
+                user.Type(T::kIdStartPointsWon, QString::fromLatin1(c.typed));
+                host.ExpectMessage(QString::fromLatin1(c.message));
+                user.Focus(T::kIdStartPointsLost);
+                EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), shown);
+                user.PressEnter();
+            },
+            &modified);
+        EXPECT_EQ(team.m_StartPointsWon, 7);
+        EXPECT_FALSE(modified);
     }
 }
 

@@ -12,11 +12,16 @@
 
 #include "app/CQuorvelApp.h"
 #include "app/CommandIds.h"
+#include "app/RecentFileList.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "platform/FileName.h"
+#include "platform/ReadFile.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/UiHost.h"
+#include "support/ByteNamedFiles.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
 #include "support/HostileFiles.h"
@@ -68,10 +73,12 @@ TEST_F(CQuorvelAppTest, TheZoomIsReadKeptInBoundsAndScalesThePage) {
         EXPECT_EQ(stored, c.stored);
     }
     QFile::remove(SettingsFilePath());
+    ReloadSettings();
 }
 
 TEST_F(CQuorvelAppTest, AMissingZoomIsStoredWithItsDefault) {
     QFile::remove(SettingsFilePath());
+    ReloadSettings();
     CQuorvelApp app;
     EXPECT_EQ(app.GetDocument().m_ZoomPercent, 150);
     DWORD stored = 0;
@@ -350,6 +357,58 @@ TEST_F(CQuorvelAppTest, RecentFilesOpenFromTheMenuAndAMissingOneLeavesTheList) {
     CQuorvelApp next;
     next.InitInstance({});
     EXPECT_EQ(next.GetRecentFiles().Files(), app.GetRecentFiles().Files());
+}
+
+// A league named in Latin-1 bytes opens from the recent-file list and from the chooser under its own
+// name, saves there, and the list keeps it byte for byte; a missing one is named in the message as it is.
+TEST_F(CQuorvelAppTest, ALeagueNamedInLatin1OpensSavesAndStaysOnTheRecentList) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ByteNamedFiles made;
+    const QString league = FileNameFromBytes(made.Add(folder + "/caf\xE9.tpb"));
+    {
+        CQuorvelDoc doc;
+        ASSERT_TRUE(doc.OnSaveDocument(league)) << doc.GetLastError().toStdString();
+    }
+    const QByteArray recent = "[Recent%20File%20List]\nFile1=\"" + folder + "/caf\xE9.tpb\"\n";
+    ASSERT_TRUE(WriteFileAtomically(RecentFileList::ProfilePath(), recent, nullptr));
+    {
+        CQuorvelApp app;
+        app.InitInstance({});
+        ASSERT_EQ(app.GetRecentFiles().GetSize(), 1);
+        EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_MRU_FILE1));
+        EXPECT_EQ(app.GetDocument().GetPathName(), league);
+        EXPECT_EQ(app.GetDocument().GetTitle(), FileNameFromBytes("caf\xE9.tpb"));
+        app.GetDocument().SetModifiedFlag(TRUE);
+        EXPECT_TRUE(app.DoFileSave());
+        host.ExpectOpenFile(league);
+        app.GetRouter().Dispatch(ID_FILE_OPEN);
+        EXPECT_EQ(app.GetDocument().GetPathName(), league);
+
+        const QString missing = FileNameFromBytes(folder + "/nul\xE9.tpb");
+        host.ExpectMessage(QStringLiteral("Unable to open %1: No such file or directory").arg(missing));
+        EXPECT_FALSE(app.OpenDocumentFile(missing));
+    }
+    QByteArray after;
+    ASSERT_TRUE(ReadWholeFile(RecentFileList::ProfilePath(), &after, nullptr));
+    EXPECT_EQ(after, recent);
+    struct stat info {};
+    EXPECT_EQ(::stat((folder + "/caf\xE9.tpb").constData(), &info), 0);
+}
+
+// A start reads the settings file once, whatever it reads and writes of them: the document's zoom and
+// database folder, the recent-file list beside them, the revision an About box reads, the window's place
+// at exit.
+TEST_F(CQuorvelAppTest, AStartReadsTheSettingsFileOnce) {
+    ReloadSettings();
+    const int before = SettingsFileReads();
+    {
+        CQuorvelApp app;
+        app.InitInstance({});
+        QString revision;
+        RegGetString(kRegistryKey, kRegSourceRevision, revision, kDefaultSourceRevision);
+        RegWriteString(kRegistryKey, kRegWindowPlacement, QStringLiteral("AdnQywADAAA="));
+    }
+    EXPECT_EQ(SettingsFileReads(), before + 1);
 }
 
 TEST_F(CQuorvelAppTest, OpenAsksForALeagueThroughTheChooser) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/RecentFileList.h"
+#include "platform/FileName.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
@@ -70,6 +71,28 @@ TEST_F(RecentFileListTest, SurvivesInTheProfile) {
     RecentFileList third;
     third.ReadList();
     EXPECT_EQ(third.Files(), QStringList{"/l/a.tpb"});
+}
+
+// A path is bytes: an entry whose name is no UTF-8 (a league named on a Latin-1 system) reads as the file
+// it names and goes back to the profile byte for byte, beside one in UTF-8.
+TEST_F(RecentFileListTest, AnEntryNamedInAnotherEncodingKeepsItsBytes) {
+    const QByteArray profile = "[Recent%20File%20List]\nFile1=\"/l/caf\xE9.tpb\"\nFile2=\"/l/r\xC3\xA9union.tpb\"\n";
+    const QStringList files = RecentFileList::ParseProfile(profile, RecentFileList::kDefaultSize);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(FileNameBytes(files[0]), QByteArray("/l/caf\xE9.tpb"));
+    EXPECT_EQ(files[1], QStringLiteral("/l/r\u00e9union.tpb"));
+    EXPECT_EQ(RecentFileList::ProfileBytes(files, profile), profile);
+
+    // Through the profile itself, as a start that opens the first entry again and its exit do.
+    ASSERT_TRUE(WriteFileAtomically(RecentFileList::ProfilePath(), profile, nullptr));
+    RecentFileList list;
+    list.ReadList();
+    ASSERT_EQ(list.GetSize(), 2);
+    list.Add(list[0]);
+    list.WriteList();
+    QByteArray after;
+    ASSERT_TRUE(ReadWholeFile(RecentFileList::ProfilePath(), &after, nullptr));
+    EXPECT_EQ(after, profile);
 }
 
 // Paths a user may well have: spaces, the profile's own marks (comma, semicolon, equals, quotes,

@@ -15,8 +15,14 @@ namespace {
 
 class CQuorvelDocTest : public ::testing::Test {
 protected:
-    void SetUp() override { QFile::remove(SettingsFilePath()); }
-    void TearDown() override { QFile::remove(SettingsFilePath()); }
+    void SetUp() override {
+        QFile::remove(SettingsFilePath());
+        ReloadSettings();
+    }
+    void TearDown() override {
+        QFile::remove(SettingsFilePath());
+        ReloadSettings();
+    }
 
     static DWORD StoredDword(const QString& name) {
         DWORD value = 0;

@@ -31,6 +31,7 @@ protected:
     void TearDown() override {
         HeadlessUiTest::TearDown();
         QFile::remove(SettingsFilePath());
+        ReloadSettings();
     }
 
     void UseFolder(const QString& folder) {

@@ -46,6 +46,7 @@ struct Start {
 };
 
 Start ReadAsAStartDoes() {
+    ReloadSettings();
     Start start;
     RegGetDword(kRegistryKey, kRegZoomPercentage, start.zoom, kDefaultZoomPercentage);
     RegGetString(kRegistryKey, kRegDatabasePath, start.database, QStringLiteral("default folder"));
@@ -121,6 +122,8 @@ void CheckRecentFileList(const QByteArray& bytes, qint64 run) {
 // file it writes, which the next start reads.
 void CheckUnreadableSettings(const QByteArray& bytes, qint64 run) {
     WriteFile(SettingsFilePath(), bytes, run);
+    // No copy is kept from an earlier input: this one's is the first.
+    QFile::remove(UnreadableSettingsCopyPath());
     const Start start = ReadAsAStartDoes();
     if (start.zoom != kDefaultZoomPercentage || start.database != QStringLiteral("default folder"))
         Finding("A start on unreadable settings took a value from them:", bytes);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -17,10 +18,14 @@
 #include "gui/DisplayPlatform.h"
 #include "gui/ViewPrinter.h"
 #include "league/CPlayerDatabase.h"
+#include "platform/FileName.h"
+#include "platform/ReadFile.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"
+#include "support/ByteNamedFiles.h"
 #include "support/FileSizeLimit.h"
 #include "support/HostileFiles.h"
 #include "support/LeagueBuilder.h"
@@ -401,6 +406,67 @@ TEST(CommandLinePrint, SettingsAndRecentFilesThatAreNoFilesLeaveThePrintOnTheDef
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Quorvel: Unable to open %1: it is ").arg(recentFiles)))
             << lines[1].toStdString();
     }
+}
+
+// The program started from a shell with names given as bytes that are no UTF-8 (QProcess would hand it
+// UTF-8): the shell makes them from octal escapes.
+ProgramRun RunWithByteNames(const QProcessEnvironment& environment, const QString& folder, const QString& script) {
+    QProcessEnvironment withProgram = environment;
+    withProgram.insert(QStringLiteral("QUORVEL"), kProgram);
+    QProcess shell;
+    shell.setProcessEnvironment(withProgram);
+    shell.setWorkingDirectory(folder);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    ProgramRun run;
+    if (!shell.waitForFinished(kRunTimeoutMs)) {
+        shell.kill();
+        shell.waitForFinished();
+        ADD_FAILURE() << script.toStdString() << " did not end";
+        return run;
+    }
+    run.exitCode = shell.exitCode();
+    run.standardError = FileNameFromBytes(shell.readAllStandardError());
+    return run;
+}
+
+// A league named in Latin-1 ("caf\xE9.tpb", no UTF-8) on a UTF-8 system: printed from the command line
+// to a PDF of the same kind of name beside it, and the recent-file list that holds it keeps its bytes. A
+// league of such a name that is not there is named in the message as the bytes given, not as another file.
+TEST(CommandLinePrint, ALeagueNamedInLatin1IsPrintedBesideItselfUnderItsOwnName) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ByteNamedFiles made;
+    const QString league = FileNameFromBytes(made.Add(folder + "/caf\xE9.tpb"));
+    made.Add(folder + "/caf\xE9.pdf");
+    SaveLeague(league, 2);
+    const QString settings = dir.filePath(QStringLiteral("settings"));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    const QByteArray recent = "[Recent%20File%20List]\nFile1=\"" + folder + "/caf\xE9.tpb\"\n";
+    const QString profile = settings + QStringLiteral("/Quorvel.ini");
+    ASSERT_TRUE(WriteFileAtomically(profile, recent, nullptr));
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+
+    const ProgramRun run = RunWithByteNames(
+        environment, dir.path(),
+        QStringLiteral(R"sh(exec "$QUORVEL" /pt "$(printf 'caf\351.tpb')" "$(printf 'caf\351.pdf')")sh"));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    QByteArray pdf;
+    QString error;
+    ASSERT_TRUE(ReadWholeFile(FileNameFromBytes(folder + "/caf\xE9.pdf"), &pdf, &error)) << error.toStdString();
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(page), 2);
+    QByteArray after;
+    ASSERT_TRUE(ReadWholeFile(profile, &after, nullptr));
+    EXPECT_EQ(after, recent);
+
+    const ProgramRun missing = RunWithByteNames(
+        environment, dir.path(), QStringLiteral(R"sh(exec "$QUORVEL" /pt "$(printf 'nul\351.tpb')" out.pdf)sh"));
+    EXPECT_NE(missing.exitCode, 0);
+    const QString named = FileNameFromBytes(folder + "/nul\xE9.tpb");
+    EXPECT_TRUE(missing.standardError.contains(named)) << FileNameBytes(missing.standardError).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out.pdf"))));
 }
 
 TEST(DisplayPlatform, TheDisplaysNamedComeFirstAndOffscreenStandsInOnlyWhereAPrintOrAFallbackNeedsIt) {

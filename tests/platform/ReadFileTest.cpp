@@ -39,9 +39,9 @@ TEST_F(ReadFileTest, RefusesWhatIsNotAFileAndWhatNoFileOfTheProgramCanBe) {
         {QStringLiteral("/dev/zero"), notAFile.arg(QStringLiteral("/dev/zero"))},
         {QStringLiteral("/dev/urandom"), notAFile.arg(QStringLiteral("/dev/urandom"))},
         {m_Dir.path(), notAFile.arg(m_Dir.path())},
-        {huge,
-         QStringLiteral("Unable to open %1: it is 300.0 MB, more than the 256.0 MB a file of this program can be.")
-             .arg(huge)},
+        {huge, QStringLiteral("Unable to open %1: it is 314572800 bytes, more than the 268435456 bytes a file of this "
+                              "program can be.")
+                   .arg(huge)},
         {PathOf(QStringLiteral("missing.tpb")),
          QStringLiteral("Unable to open %1: No such file or directory").arg(PathOf(QStringLiteral("missing.tpb")))},
     };
@@ -63,7 +63,10 @@ TEST_F(ReadFileTest, ReadsAFileUpToTheBoundWhole) {
     EXPECT_EQ(read, QByteArray("0123456789"));
     EXPECT_FALSE(ReadWholeFile(path, &read, &error, 9));
     EXPECT_TRUE(read.isEmpty());
-    EXPECT_TRUE(error.contains(QStringLiteral("it is 10 bytes"))) << error.toStdString();
+    // Both sizes to the byte: rounded, one byte over would read as no more than the bound.
+    EXPECT_EQ(error, QStringLiteral("Unable to open %1: it is 10 bytes, more than the 9 bytes a file of this program "
+                                    "can be.")
+                         .arg(path));
 }
 
 // Some file systems (network and FUSE mounts, /proc) give a size of 0 for a file that holds bytes: the
@@ -82,8 +85,8 @@ TEST_F(ReadFileTest, AFileThatSaysItIsEmptyIsReadToItsEnd) {
     // Its bytes still count against the bound, whatever size it gave.
     EXPECT_FALSE(ReadWholeFile(status, &read, &error, 16));
     EXPECT_TRUE(read.isEmpty());
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Unable to open /proc/self/status: it is 17 bytes")))
-        << error.toStdString();
+    EXPECT_EQ(error, QStringLiteral("Unable to open /proc/self/status: it holds more than the 16 bytes a file of "
+                                    "this program can be."));
 }
 
 }  // namespace

@@ -17,19 +17,29 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QFile::remove(SettingsFilePath());
+        RemoveSettingsFiles();
         TakeStartNotices();
     }
     void TearDown() override {
-        QFile::remove(SettingsFilePath());
-        QFile::remove(UnreadableSettingsCopyPath());
+        RemoveSettingsFiles();
         TakeStartNotices();
     }
 
+    static void RemoveSettingsFiles() {
+        QFile::remove(SettingsFilePath());
+        for (int index = 0; QFile::exists(UnreadableSettingsCopyPath(index)); ++index)
+            QFile::remove(UnreadableSettingsCopyPath(index));
+        ReloadSettings();
+    }
+
+    // The user's hand edit between two starts: the file is written, and the next value asked for is read
+    // as the next start reads it.
     static void WriteRaw(const QByteArray& json) {
         QFile file(SettingsFilePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(json);
+        file.close();
+        ReloadSettings();
     }
 
     static QJsonObject ReadRaw() {
@@ -110,7 +120,10 @@ public:
     explicit ScopedSettingsFolder(const QString& folder) : m_Previous(qgetenv("QUORVEL_SETTINGS_DIR")) {
         qputenv("QUORVEL_SETTINGS_DIR", folder.toLocal8Bit());
     }
-    ~ScopedSettingsFolder() { qputenv("QUORVEL_SETTINGS_DIR", m_Previous); }
+    ~ScopedSettingsFolder() {
+        qputenv("QUORVEL_SETTINGS_DIR", m_Previous);
+        ReloadSettings();
+    }
     ScopedSettingsFolder(const ScopedSettingsFolder&) = delete;
     ScopedSettingsFolder& operator=(const ScopedSettingsFolder&) = delete;
 
@@ -126,6 +139,7 @@ struct StartAndExit {
 };
 
 StartAndExit StartAndExitOnce() {
+    ReloadSettings();
     StartAndExit run;
     RegGetDword(kRegistryKey, kRegZoomPercentage, run.zoom, kDefaultZoomPercentage);
     RegGetString(kRegistryKey, kRegDatabasePath, run.database, QStringLiteral("/default/folder"));
@@ -140,8 +154,8 @@ QByteArray FileBytes(const QString& path) {
 }
 
 // One slip of a hand edit must not cost the user every value in the file: the file is kept, byte for
-// byte, beside the new one (an older kept copy replaced), the user is told once naming both, and the
-// start runs on the defaults.
+// byte, beside the new one under a name no other copy has (an older kept copy stays as it was), the user
+// is told once naming both, and the start runs on the defaults.
 TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
     const QByteArray values = R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":120,)"
                               R"("Database path":"/srv/league data","Last Folder":"/home/sec/leagues")";
@@ -157,18 +171,23 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
         {"100,000 levels of nesting", values + R"(,"Deep":)" + deep + "}}}}", "too deeply nested document at byte"},
         {"an array where the settings belong", "[" + values + "}}}}]", "it holds no object of settings"},
     };
-    const QString kept = UnreadableSettingsCopyPath();
+    const QByteArray older = "an older unreadable copy";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const ScopedSettingsFolder settings(folder.path());
         WriteRaw(c.bytes);
+        const QString first = UnreadableSettingsCopyPath();
+        const QString kept = UnreadableSettingsCopyPath(1);
         {
-            QFile older(kept);
-            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-            older.write("an older unreadable copy");
+            QFile copy(first);
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(older);
         }
         const StartAndExit run = StartAndExitOnce();
         EXPECT_EQ(run.zoom, kDefaultZoomPercentage);
         EXPECT_EQ(run.database, QStringLiteral("/default/folder"));
+        EXPECT_EQ(FileBytes(first), older);
         EXPECT_EQ(FileBytes(kept), c.bytes);
         const QStringList notices = TakeStartNotices();
         ASSERT_EQ(notices.size(), 1);
@@ -183,7 +202,125 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
         const StartAndExit again = StartAndExitOnce();
         EXPECT_EQ(again.zoom, kDefaultZoomPercentage);
         EXPECT_TRUE(TakeStartNotices().isEmpty());
+        EXPECT_EQ(FileBytes(first), older);
         EXPECT_EQ(FileBytes(kept), c.bytes);
+        EXPECT_FALSE(QFile::exists(UnreadableSettingsCopyPath(2)));
+    }
+}
+
+// A user who slips three times in turn keeps three copies, each as it was, and each message names the
+// copy just made: a later slip never takes the place of the copy that held the user's own values.
+TEST_F(SettingsTest, EachUnreadableFileInTurnIsKeptUnderANameOfItsOwn) {
+    const QByteArray slips[] = {
+        R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":120,}}}})",
+        R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":125 "Last Folder":"/a"}}}})",
+        "\xEF\xBB\xBF{ \"Zoom Percentage\": 130",
+    };
+    QStringList kept;
+    for (const QByteArray& slip : slips) {
+        WriteRaw(slip);
+        EXPECT_EQ(StartAndExitOnce().zoom, kDefaultZoomPercentage);
+        kept << UnreadableSettingsCopyPath(static_cast<int>(kept.size()));
+        const QStringList notices = TakeStartNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].contains(QStringLiteral("It has been kept as %1,").arg(kept.back())))
+            << notices[0].toStdString();
+    }
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_EQ(QFileInfo(kept[0]).fileName(), QStringLiteral("Quorvel2.json.unreadable"));
+    EXPECT_EQ(QFileInfo(kept[1]).fileName(), QStringLiteral("Quorvel2.json.unreadable.1"));
+    EXPECT_EQ(QFileInfo(kept[2]).fileName(), QStringLiteral("Quorvel2.json.unreadable.2"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(FileBytes(kept[i]), slips[i]) << i;
+}
+
+// A start reads the file once, however many values it asks for and writes: every later value comes from
+// memory. The next start reads it again.
+TEST_F(SettingsTest, AStartReadsTheSettingsFileOnce) {
+    WriteRaw(R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":120}}}})");
+    const int before = SettingsFileReads();
+    const StartAndExit run = StartAndExitOnce();
+    EXPECT_EQ(run.zoom, 120u);
+    QString revision;
+    RegGetString(kRegistryKey, kRegSourceRevision, revision, kDefaultSourceRevision);
+    DWORD random = 1;
+    RegGetDword(kRegistryKey, kRegRandomScoreGenerator, random, 0);
+    EXPECT_EQ(SettingsFileReads(), before + 1);
+    EXPECT_EQ(StartAndExitOnce().zoom, 120u);
+    EXPECT_EQ(SettingsFileReads(), before + 2);
+}
+
+// A settings file of many values that the reader takes. Its values, by path, and the file itself.
+struct LargeSettings {
+    QMap<QString, QVariant> values;
+    QByteArray bytes;
+};
+
+// Small numbers, deep in groups of the user's own (so that indenting them costs far more than they hold),
+// and one string that brings the file, written as `format`, to one byte under `size`.
+LargeSettings SettingsOfSize(qint64 size, QJsonDocument::JsonFormat format) {
+    const auto bytesOf = [format](const QJsonObject& kept, const QString& pad) {
+        QJsonObject notes{{QStringLiteral("Kept"), kept}, {QStringLiteral("Pad"), pad}};
+        return QJsonDocument(QJsonObject{{QStringLiteral("Notes"), notes}}).toJson(format);
+    };
+    const auto numbers = [](int count) {
+        QJsonObject kept;
+        for (int i = 0; i < count; ++i) kept.insert(QStringLiteral("n%1").arg(i, 6, 10, QLatin1Char('0')), i % 10);
+        return kept;
+    };
+    constexpr int kSample = 100;
+    const qint64 empty = bytesOf(numbers(0), QString()).size();
+    const qint64 each = (bytesOf(numbers(kSample), QString()).size() - empty) / kSample + 1;
+    const QJsonObject kept = numbers(static_cast<int>((size - empty) / each) - kSample);
+    const qint64 unpadded = bytesOf(kept, QString()).size();
+    LargeSettings settings;
+    settings.bytes = bytesOf(kept, QString(static_cast<qsizetype>(size - 1 - unpadded), u'x'));
+    ReadSettingsJson(settings.bytes, settings.values);
+    return settings;
+}
+
+// The program writes only what its reader takes. A file near the bound that the program must write to
+// (the window's place at exit) is written compact when indented it would pass the bound; one that even
+// compact would pass it is not written at all, the user is told once, and the file stays as it was. The
+// next start reads every value either way.
+TEST_F(SettingsTest, AFileNearTheBoundStillReadsWholeAfterAStartAndAnExit) {
+    const qint64 bound = kMaxSettingsFileSize;
+    struct Case {
+        const char* what;
+        qint64 size;
+        QJsonDocument::JsonFormat format;
+        bool written;
+    };
+    const Case cases[] = {
+        {"compact, far larger indented", 619 * 1024, QJsonDocument::Compact, true},
+        {"indented, just under the bound", bound - 64, QJsonDocument::Indented, true},
+        {"compact, just under the bound", bound - 16, QJsonDocument::Compact, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveSettingsFiles();
+        LargeSettings file = SettingsOfSize(c.size, c.format);
+        ASSERT_EQ(file.bytes.size(), c.size - 1);
+        WriteRaw(file.bytes);
+        for (int start = 0; start < 2; ++start) StartAndExitOnce();
+
+        const QByteArray after = FileBytes(SettingsFilePath());
+        EXPECT_LE(after.size(), bound);
+        QMap<QString, QVariant> read;
+        ASSERT_TRUE(ReadSettingsJson(after, read));
+        for (auto it = file.values.cbegin(); it != file.values.cend(); ++it)
+            ASSERT_EQ(read.value(it.key()), it.value()) << it.key().toStdString();
+        const QStringList notices = TakeStartNotices();
+        if (c.written) {
+            EXPECT_EQ(read.size(), file.values.size() + 3);
+            EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
+        } else {
+            EXPECT_EQ(after, file.bytes);
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_EQ(notices[0], QStringLiteral("The settings no longer fit in %1 (a settings file holds at most "
+                                                 "1048576 bytes). The file is left as it is, and this run's changes "
+                                                 "are not kept.")
+                                      .arg(SettingsFilePath()));
+        }
     }
 }
 
