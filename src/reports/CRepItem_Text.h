@@ -25,4 +25,6 @@ public:
     int m_Align = 0;  // 0 starts at the anchor, 1 centred on it, 2 ends at it
     // A text that starts at the anchor is shortened to this width, so it stays in its column; 0: no limit.
     int m_MaxWidth = 0;
+    // The bowler whose name the text is, shortened by the bowler rule; none for any other text.
+    const CPlayer* m_pBowler = nullptr;
 };

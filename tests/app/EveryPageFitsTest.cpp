@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "app/BowlerNameFaults.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
@@ -103,10 +104,34 @@ const char* const kLongForenames[] = {"Jacqueline", "Bartholomew", "Maximiliana"
 const char* const kLongSurnames[] = {"Jonesborough-Wetherby-Vance", "Fitzwilliam-Hughes-Mortimer",
                                      "Quillington-Ravensworth-Hale", "Montgomery-Wolstenholme-Ash",
                                      "Worthington-Featherstonehaugh"};
+// Teammates who share a surname and the first letters of their forenames (sisters, a married couple),
+// beyond Latin-1 too: the first two bowlers of each team.
+const char* const kTeammatePairs[][3] = {
+    {"Margaret", "Marjorie", "Featherstonehaugh-Cholmondeley"},
+    {"\u017Baneta", "\u017Bofia", "\u00D6berg-Featherstonehaugh-Lindqvist"},
+    {"Christabel", "Christiana", "Montgomery-Wolstenholme-Ashby"},
+};
 constexpr int kLongTeamLength = 31;
 constexpr int kShortestLongName = 38;
 constexpr int kLongestLongName = 40;
 constexpr int kLongAssociationLength = 60;
+
+void GiveTeammatePairs(ShownLeague& doc) {
+    std::size_t t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        if (team->m_Members.size() < 2) continue;
+        const auto& pair = kTeammatePairs[t++ % std::size(kTeammatePairs)];
+        for (const int i : {0, 1}) {
+            CPlayer* player = doc.FindPlayer(team->m_Members[i]);
+            ASSERT_NE(player, nullptr);
+            player->m_Forename = QString::fromUtf8(pair[i]);
+            player->m_Surname = QString::fromUtf8(pair[2]);
+            player->MakeFullName();
+            ASSERT_GE(player->m_FullName.size(), kShortestLongName);
+            ASSERT_LE(player->m_FullName.size(), kLongestLongName);
+        }
+    }
+}
 
 void GiveLongNames(ShownLeague& doc) {
     std::size_t t = 0;
@@ -128,6 +153,7 @@ void GiveLongNames(ShownLeague& doc) {
     doc.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assoc");
     ASSERT_EQ(doc.m_BowlingAssociation.size(), kLongAssociationLength);
     doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
+    GiveTeammatePairs(doc);
 }
 
 // The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.
@@ -337,7 +363,7 @@ protected:
     // The sample league in two divisions, with bowlers on no team (the floating substitutes) who paced a
     // game each, award categories and a layout of each kind of table, every table set to draw the most it can; with
     // long names or its own.
-    void OpenEveryItemLeague(bool longNames) {
+    void OpenEveryItemLeague(bool longNames, bool surnameFirst = false) {
         const QString path = folder.filePath(QStringLiteral("EveryItem.tpb"));
         {
             CQuorvelDoc writer;
@@ -350,6 +376,7 @@ protected:
             for (CTeam* team : writer.m_Teams)
                 team->m_Division = static_cast<BYTE>(team->m_Number <= writer.m_Teams.GetCount() / 2 ? 1 : 2);
             AddPacers(writer);
+            writer.m_SurnameFirst = surnameFirst ? TRUE : FALSE;
             if (longNames) GiveLongNames(writer);
             AddHighScoreLayout(writer);
             AddStandingsLayout(writer);
@@ -378,7 +405,9 @@ protected:
                 view.OnDraw(dc);
                 placed = std::move(dc.painted);
             }
-            for (const QString& fault : PageFaults(placed, rule))
+            QStringList pageFaults = PageFaults(placed, rule);
+            if (checkNames) pageFaults << printed_names::BowlerNameFaults(doc, placed);
+            for (const QString& fault : pageFaults)
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             if (!pngPrefix.isEmpty()) {
                 QString file = QStringLiteral("%1-%2-p%3.png").arg(pngPrefix, name).arg(page);
@@ -421,6 +450,8 @@ protected:
         return faults;
     }
 
+    // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
+    bool checkNames = false;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -449,6 +480,7 @@ TEST_F(EveryPageFitsTest, TheSampleLeaguePrintsEveryNameWholeAndNothingOverAnyth
 
 TEST_F(EveryPageFitsTest, LongNamesKeepToTheirSlotsOnEveryPage) {
     OpenSample(true);
+    checkNames = true;
     EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("long-names")).join(u'\n').toStdString(), "");
 }
 
@@ -462,7 +494,44 @@ TEST_F(EveryPageFitsTest, EveryItemKindPrintsItsOwnNamesWhole) {
 
 TEST_F(EveryPageFitsTest, EveryItemKindKeepsLongNamesToTheirSlots) {
     OpenEveryItemLeague(true);
+    checkNames = true;
     EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("every-item-long")).join(u'\n').toStdString(), "");
+}
+
+// The same with the league's names surname first: the forename part, shortened, stands last.
+TEST_F(EveryPageFitsTest, EveryItemKindTellsBowlersApartSurnameFirst) {
+    OpenEveryItemLeague(true, true);
+    checkNames = true;
+    EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("surname-first-long")).join(u'\n').toStdString(), "");
+}
+
+// Recap sheets with the bowlers' names filled in, side by side with their figures below and one team
+// above the other, in both name orders: the rows and the figures give way by the same rule.
+TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
+    for (const bool surnameFirst : {false, true}) {
+        OpenEveryItemLeague(true, surnameFirst);
+        checkNames = true;
+        for (const bool sideBySide : {true, false}) {
+            const QString name = QStringLiteral("recap names%1%2")
+                                     .arg(surnameFirst ? QStringLiteral(" surname first") : QString(),
+                                          sideBySide ? QString() : QStringLiteral(" stacked"));
+            SCOPED_TRACE(name.toStdString());
+            AcceptRound(host);
+            host.ExpectDialog<CDlg_ScoresheetStyle>([sideBySide](CDlg_ScoresheetStyle& d) {
+                DialogDriver user(d);
+                user.Check(CDlg_ScoresheetStyle::kIdFillInNames);
+                // One team above the other, a sheet with the figures below overfills its share of the page.
+                user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sideBySide);
+                user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sideBySide);
+                user.Click(IDOK);
+            });
+            host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
+            const BYTE round = doc.m_CurrentRound;
+            EXPECT_TRUE(router.Dispatch(ID_FIXTURES_RECAP_SHEETS));
+            EXPECT_EQ(CheckEveryPage(name, TextRule{}, QStringLiteral("long")).join(u'\n').toStdString(), "");
+            doc.m_CurrentRound = round;
+        }
+    }
 }
 
 }  // namespace

@@ -147,7 +147,10 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
                 DrawTextRightAligned(dc, scoreRight, y, QString::number(venue.m_HighScore[list][k]));
                 const CFixture* match = venue.m_HighFixture[list][k];
                 const QString date = match ? match->m_DatePlayed.Format(format) : QString();
-                DrawTextClipped(dc, textX, y, QStringLiteral("%1  %2").arg(SubjectName(who), date), textEnd - textX);
+                // A bowler's name gives way by the bowler rule, the date after it kept whole.
+                const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
+                DrawBowlerName(dc, textX, y, bowler ? *bowler : nullptr,
+                               QStringLiteral("%1  %2").arg(SubjectName(who), date), textEnd - textX);
             }
             y += DetailStep();
         }
@@ -170,7 +173,7 @@ void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
     SelectPlain(dc, m_DetailFont);
     // The name runs up to the widest average of the first venue's column.
     const int nameEnd = kColumnsLeft + width - dc.GetTextExtent(QStringLiteral("000.0")).width() - kColumnGap;
-    DrawTextClipped(dc, m_X, m_Y, m_pPlayer->m_FullName, nameEnd - m_X);
+    DrawBowlerName(dc, m_X, m_Y, m_pPlayer, m_pPlayer->m_FullName, nameEnd - m_X);
     for (int i = 0; i < venues; ++i) {
         m_pVenue = m_Shown->m_Venues[i];
         const int average = AverageTenths(*m_pPlayer, m_pVenue->m_Id);
