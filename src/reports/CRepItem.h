@@ -73,17 +73,22 @@ public:
     };
     static constexpr int kNarrowestStretch = 75;
     static FittedText FitText(ReportDc& dc, const QString& text, int slot);
-    // A bowler's name as drawn (`text` holds the player's full name, with any mark the item adds before
-    // or after it): as FitText, but when even condensed it does not fit, the forename goes to its initial
-    // ("B. Fitzwilliam-Hughes (c)"), condensed again where needed, before anything is cut: bowlers of one
-    // family or one team stay told apart by their surnames.
+    // A bowler's name as drawn (`text` holds the player's forename and surname, in either order, with any
+    // mark the item adds before or after them): as FitText, but when even condensed it does not fit, the
+    // forename is shortened first: to its initial ("B. Fitzwilliam-Hughes (c)"), or to the fewest letters
+    // that tell the bowler from every other bowler of the league who shares his surname ("Marg." and
+    // "Marj. Featherstonehaugh"), condensed again where needed. Only then is the surname cut from its end
+    // ("B. Fitzwilliam-H… (c)", "Fitzwilliam-H… B. (c)"), the forename part and the marks kept whole; where
+    // that cut would print him as another bowler of the league, the forename keeps the letters that tell
+    // them apart. Bowlers of one family or one team so stay told apart on every page alike.
     static FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot);
     // The same for a name an item keeps as text: `initialled` is the shorter form tried before the cut
     // (empty: none).
     static FittedText FitName(ReportDc& dc, const QString& text, const QString& initialled, int slot);
-    // `text` with the player's full name in it given with the forename's initial; `text` itself when the
-    // player has no forename and surname to tell apart, or the name is not in it.
-    static QString InitialledName(const CPlayer* player, const QString& text);
+    // The player's forename as a shortened name gives it: the fewest letters that tell it from the
+    // forenames of the league's other bowlers of the same surname, with "." ("M.", "Marg."); the whole
+    // forename when those letters are all of it.
+    static QString ShortForename(const CPlayer& player);
     // A bowler's name fitted to its slot and drawn from x, or to end at x; a slot of 0 draws it as it is.
     static void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
     static void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text,

@@ -34,6 +34,9 @@ void CRepItem_Text::Draw(ReportDc& dc, const PrintInfo&) {
             DrawTextRightAligned(dc, m_AnchorX, m_Y, m_Text);
             break;
         default:
-            DrawTextClipped(dc, m_AnchorX, m_Y, m_Text, m_MaxWidth);
+            if (m_pBowler)
+                DrawBowlerName(dc, m_AnchorX, m_Y, m_pBowler, m_Text, m_MaxWidth);
+            else
+                DrawTextClipped(dc, m_AnchorX, m_Y, m_Text, m_MaxWidth);
     }
 }

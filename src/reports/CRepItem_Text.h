@@ -26,4 +26,6 @@ public:
     // A text that starts at the anchor is fitted to this width, so it stays in its column; 0: no limit. A
     // centred text is fitted to it too; 0: as wide as the margins let it be about its anchor.
     int m_MaxWidth = 0;
+    // The bowler whose name the text is, shortened by the bowler rule; none for any other text.
+    const CPlayer* m_pBowler = nullptr;
 };

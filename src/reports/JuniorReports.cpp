@@ -49,9 +49,11 @@ public:
     // An empty item taking the room of one line of the font; the texts that follow stand on it.
     void Line(int font) { Add(font, QString(), kReportLeftEdge, kStart, TRUE); }
     void Text(int font, const QString& text, int x, int align) { Add(font, text, x, align, FALSE); }
-    // A text starting at x that keeps left of rightLimit.
-    void Name(int font, const QString& text, int x, int rightLimit) {
-        Add(font, text, x, kStart, FALSE)->m_MaxWidth = std::max(1, rightLimit - x);
+    // A bowler's name starting at x that keeps left of rightLimit.
+    void Name(int font, const CPlayer& bowler, const QString& text, int x, int rightLimit) {
+        CRepItem_Text* item = Add(font, text, x, kStart, FALSE);
+        item->m_MaxWidth = std::max(1, rightLimit - x);
+        item->m_pBowler = &bowler;
     }
     // A text centred on x and kept to the room about it.
     void Centred(int font, const QString& text, int x, int room) {
@@ -159,7 +161,7 @@ void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
         const int age =
             HasValidBirthday(*p) ? PlayerFilters::JuniorAge(*p, date.GetYear(), date.GetMonth(), date.GetDay()) : 0;
         if (age != 0) items.Text(detail, QString::number(age), kAgeEndX, kEnd);
-        items.Name(detail, FullName(*p), kNameX, kBirthdayX - kColumnGap);
+        items.Name(detail, *p, FullName(*p), kNameX, kBirthdayX - kColumnGap);
         items.Text(detail, BirthdayText(*p), kBirthdayX, kStart);
         items.Centred(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCategoryRoom);
     }
@@ -227,7 +229,7 @@ void BuildStats(ShownLeague& doc) {
                 items.Text(detail, QString::number(value), kSections[s].valueEndX, kEnd);
                 const int rightLimit =
                     s + 1 < kSections.size() ? kSections[s + 1].valueEndX - kFigureRoom : kReportRightEdge;
-                items.Name(detail, FullName(p), kSections[s].nameX, rightLimit);
+                items.Name(detail, p, FullName(p), kSections[s].nameX, rightLimit);
             }
         }
     }

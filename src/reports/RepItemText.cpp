@@ -175,24 +175,174 @@ CRepItem::FittedText CRepItem::FitName(ReportDc& dc, const QString& text, const 
     return Shortened(dc, shorterForm ? initialled : text, slot);
 }
 
-QString CRepItem::InitialledName(const CPlayer* player, const QString& text) {
-    if (!player || player->m_Forename.isEmpty() || player->m_Surname.isEmpty()) return text;
-    const QString& forename = player->m_Forename;
-    const QString initial = forename.left(NextBoundary(forename, 0)) + QLatin1Char('.');
-    QString initialled;
-    if (player->m_FullName == forename + QLatin1Char(' ') + player->m_Surname)
-        initialled = initial + QLatin1Char(' ') + player->m_Surname;
-    else if (player->m_FullName == player->m_Surname + QLatin1Char(' ') + forename)
-        initialled = player->m_Surname + QLatin1Char(' ') + initial;
-    else
-        return text;
-    const qsizetype at = text.indexOf(player->m_FullName);
-    if (at < 0) return text;
-    return QString(text).replace(at, player->m_FullName.size(), initialled);
+namespace {
+
+// Where each letter of a name starts (a letter with the accents written after it, one character even
+// outside the basic plane), followed by the name's length.
+std::vector<int> LetterBounds(const QString& name) {
+    std::vector<int> bounds;
+    for (int pos = 0; pos < name.size();) {
+        bounds.push_back(pos);
+        pos = NextBoundary(name, pos);
+        while (pos < name.size() && name[pos].isMark()) ++pos;
+    }
+    bounds.push_back(static_cast<int>(name.size()));
+    return bounds;
+}
+
+int LetterCount(const QString& name) {
+    return static_cast<int>(LetterBounds(name).size()) - 1;
+}
+
+// How many letters two names share at their start.
+int SharedLetters(const QString& a, const QString& b) {
+    const std::vector<int> first = LetterBounds(a);
+    const std::vector<int> second = LetterBounds(b);
+    std::size_t shared = 0;
+    while (shared + 1 < first.size() && shared + 1 < second.size() &&
+           QStringView(a).mid(first[shared], first[shared + 1] - first[shared]) ==
+               QStringView(b).mid(second[shared], second[shared + 1] - second[shared]))
+        ++shared;
+    return static_cast<int>(shared);
+}
+
+// The forename kept to its first `letters` letters, with "." when that leaves any out.
+QString ForenameForm(const QString& forename, int letters) {
+    const std::vector<int> bounds = LetterBounds(forename);
+    if (letters + 1 >= static_cast<int>(bounds.size())) return forename;
+    return forename.left(bounds[static_cast<std::size_t>(letters)]) + QLatin1Char('.');
+}
+
+bool HasBothNames(const CPlayer& player) {
+    return !player.m_Forename.isEmpty() && !player.m_Surname.isEmpty();
+}
+
+// Calls `visit` with every other bowler of the player's league that a shortened forename could print
+// alike: one with both names and another forename (nothing in a forename tells two of one name apart).
+template <typename Visit>
+void ForEachRival(const CPlayer& player, Visit visit) {
+    if (!player.m_League) return;
+    for (const CPlayer* other : player.m_League->m_Players)
+        if (other != &player && HasBothNames(*other) && other->m_Forename != player.m_Forename) visit(*other);
+}
+
+// The fewest letters of the forename that tell the bowler from the league's others of his surname.
+int LettersToTell(const CPlayer& player) {
+    int letters = 1;
+    ForEachRival(player, [&](const CPlayer& other) {
+        if (other.m_Surname == player.m_Surname)
+            letters = std::max(letters, SharedLetters(player.m_Forename, other.m_Forename) + 1);
+    });
+    return std::min(letters, LetterCount(player.m_Forename));
+}
+
+// Whether a bowler whose forename is given `letters` letters and whose surname is cut to `kept` prints as
+// another of the league: one whose forename gives the same and whose surname the cut leaves the same.
+bool PrintsAsAnother(const CPlayer& player, int letters, const QString& kept) {
+    const QString form = ForenameForm(player.m_Forename, letters);
+    bool alike = false;
+    ForEachRival(player, [&](const CPlayer& other) {
+        alike = alike || (other.m_Surname.size() > kept.size() && other.m_Surname.startsWith(kept) &&
+                          ForenameForm(other.m_Forename, letters) == form);
+    });
+    return alike;
+}
+
+// A bowler's name found in the text drawn for him: what stands before and after it, and its order.
+struct NameInText {
+    QString before;
+    QString after;
+    bool surnameFirst = false;
+
+    // The text with the forename given as `forename` and the surname as `surname`, followed by "…" when
+    // it is cut: the forename part keeps its place, first or last.
+    QString With(const QString& forename, const QString& surname, bool cut) const {
+        const QString dots = cut ? QStringLiteral("\u2026") : QString();
+        return surnameFirst ? before + surname + dots + QLatin1Char(' ') + forename + after
+                            : before + forename + QLatin1Char(' ') + surname + dots + after;
+    }
+};
+
+// The player's name in the text, in the league's order or the other; nothing when it is not there.
+std::optional<NameInText> FindName(const CPlayer& player, const QString& text) {
+    const bool leagueSurnameFirst = player.m_League && player.m_League->m_SurnameFirst;
+    for (const bool surnameFirst : {leagueSurnameFirst, !leagueSurnameFirst}) {
+        const QString name = surnameFirst ? player.m_Surname + QLatin1Char(' ') + player.m_Forename
+                                          : player.m_Forename + QLatin1Char(' ') + player.m_Surname;
+        const qsizetype at = text.indexOf(name);
+        if (at >= 0) return NameInText{text.left(at), text.mid(at + name.size()), surnameFirst};
+    }
+    return std::nullopt;
+}
+
+// A name whose surname is cut: the text drawn and what is left of the surname.
+struct SurnameCut {
+    CRepItem::FittedText fitted;
+    QString kept;
+};
+
+// The name with its surname cut to the most letters (one at least) that let it fit the slot at the
+// narrowest stretch with "…" and a blank's room after the whole, the forename part and the marks whole;
+// found by halving the range of lengths. Nothing when not even one letter fits. The context keeps its font.
+std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameInText& name, const QString& forename,
+                                     const QString& surname, int slot) {
+    const ReportFont base = dc.Font();
+    ReportFont condensed = base;
+    condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
+    dc.SelectFont(condensed);
+    const int room = slot - TextWidth(dc, QStringLiteral(" "));
+    const std::vector<int> bounds = LetterBounds(surname);
+    auto kept = [&](std::size_t letters) {
+        QString start = surname.left(bounds[letters]);
+        while (start.endsWith(u' ')) start.chop(1);
+        return start;
+    };
+    std::optional<SurnameCut> best;
+    std::size_t fits = 0;
+    std::size_t tooLong = bounds.size() - 1;  // the whole surname did not fit
+    while (tooLong - fits > 1) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        const QString start = kept(middle);
+        const QString candidate = name.With(forename, start, true);
+        const int width = TextWidth(dc, candidate);
+        if (width <= room) {
+            fits = middle;
+            best = SurnameCut{{candidate, condensed.stretch, width}, start};
+        } else {
+            tooLong = middle;
+        }
+    }
+    dc.SelectFont(base);
+    return best;
+}
+
+}  // namespace
+
+QString CRepItem::ShortForename(const CPlayer& player) {
+    return ForenameForm(player.m_Forename, LettersToTell(player));
 }
 
 CRepItem::FittedText CRepItem::FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
-    return FitName(dc, text, InitialledName(player, text), slot);
+    if (auto whole = Condensed(dc, text, slot)) return *whole;
+    const std::optional<NameInText> name =
+        player && HasBothNames(*player) ? FindName(*player, text) : std::optional<NameInText>();
+    if (!name) return Shortened(dc, text, slot);
+    const QString& forename = player->m_Forename;
+    const QString& surname = player->m_Surname;
+    const int told = LettersToTell(*player);
+    const QString shortForm = name->With(ForenameForm(forename, told), surname, false);
+    if (auto shorter = Condensed(dc, shortForm, slot)) return *shorter;
+    // The surname gives way; where what is left of it would print the bowler as another, the forename
+    // keeps a letter more, as long as some of the surname still fits.
+    std::optional<SurnameCut> first;
+    for (int letters = told; letters <= LetterCount(forename); ++letters) {
+        const std::optional<SurnameCut> cut = CutSurname(dc, *name, ForenameForm(forename, letters), surname, slot);
+        if (!cut) break;
+        if (!first) first = cut;
+        if (!PrintsAsAnother(*player, letters, cut->kept)) return cut->fitted;
+    }
+    if (first) return first->fitted;
+    return Shortened(dc, shortForm, slot);
 }
 
 void CRepItem::DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {

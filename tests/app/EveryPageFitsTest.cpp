@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/BowlerNameFaults.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
@@ -88,11 +89,11 @@ protected:
     // The sample league in two divisions, with bowlers on no team (the floating substitutes) who paced a
     // game each, award categories and a layout of each kind of table, every table set to draw the most it can; with
     // long names or its own.
-    void OpenEveryItemLeague(bool longNames) {
+    void OpenEveryItemLeague(bool longNames, bool surnameFirst = false) {
         const QString path = folder.filePath(QStringLiteral("EveryItem.tpb"));
         {
             CQuorvelDoc writer;
-            BuildEveryItemLeague(writer, longNames);
+            BuildEveryItemLeague(writer, longNames, surnameFirst);
             ASSERT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
         }
         ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
@@ -115,7 +116,9 @@ protected:
                 view.OnDraw(dc);
                 placed = std::move(dc.painted);
             }
-            for (const QString& fault : PageFaults(placed, rule))
+            QStringList pageFaults = PageFaults(placed, rule);
+            if (checkNames) pageFaults << printed_names::BowlerNameFaults(doc, placed);
+            for (const QString& fault : pageFaults)
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             if (!pngPrefix.isEmpty()) {
                 QString file = QStringLiteral("%1-%2-p%3.png").arg(pngPrefix, name).arg(page);
@@ -158,6 +161,8 @@ protected:
         return faults;
     }
 
+    // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
+    bool checkNames = false;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -191,6 +196,7 @@ TEST_F(EveryPageFitsTest, TheSampleLeaguePrintsEveryNameWholeAndNothingOverAnyth
 TEST_F(EveryPageFitsTest, LongNamesKeepToTheirSlotsOnEveryPage) {
     OpenSample(true);
     TextRule rule;
+    checkNames = true;
     rule.headings = ColumnHeadings(doc);
     EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("long-names")).join(u'\n').toStdString(), "");
 }
@@ -209,8 +215,45 @@ TEST_F(EveryPageFitsTest, EveryItemKindPrintsItsOwnNamesWhole) {
 TEST_F(EveryPageFitsTest, EveryItemKindKeepsLongNamesToTheirSlots) {
     OpenEveryItemLeague(true);
     TextRule rule;
+    checkNames = true;
     rule.headings = ColumnHeadings(doc);
     EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("every-item-long")).join(u'\n').toStdString(), "");
+}
+
+// The same with the league's names surname first: the forename part, shortened, stands last.
+TEST_F(EveryPageFitsTest, EveryItemKindTellsBowlersApartSurnameFirst) {
+    OpenEveryItemLeague(true, true);
+    checkNames = true;
+    EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("surname-first-long")).join(u'\n').toStdString(), "");
+}
+
+// Recap sheets with the bowlers' names filled in, side by side with their figures below and one team
+// above the other, in both name orders: the rows and the figures give way by the same rule.
+TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
+    for (const bool surnameFirst : {false, true}) {
+        OpenEveryItemLeague(true, surnameFirst);
+        checkNames = true;
+        for (const bool sideBySide : {true, false}) {
+            const QString name = QStringLiteral("recap names%1%2")
+                                     .arg(surnameFirst ? QStringLiteral(" surname first") : QString(),
+                                          sideBySide ? QString() : QStringLiteral(" stacked"));
+            SCOPED_TRACE(name.toStdString());
+            AcceptRound(host);
+            host.ExpectDialog<CDlg_ScoresheetStyle>([sideBySide](CDlg_ScoresheetStyle& d) {
+                DialogDriver user(d);
+                user.Check(CDlg_ScoresheetStyle::kIdFillInNames);
+                // One team above the other, a sheet with the figures below overfills its share of the page.
+                user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sideBySide);
+                user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sideBySide);
+                user.Click(IDOK);
+            });
+            host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
+            const BYTE round = doc.m_CurrentRound;
+            EXPECT_TRUE(router.Dispatch(ID_FIXTURES_RECAP_SHEETS));
+            EXPECT_EQ(CheckEveryPage(name, TextRule{}, QStringLiteral("long")).join(u'\n').toStdString(), "");
+            doc.m_CurrentRound = round;
+        }
+    }
 }
 
 }  // namespace

@@ -213,8 +213,13 @@ TEST_F(JuniorReports, LongNamesStayInTheirColumns) {
                 EXPECT_LT(call.state.font.stretch, kFontStretchNormal) << kind;
             }
         }
+        // Whole, or with the forename given up to its initial before the surname is cut.
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
-            return t.startsWith(QStringLiteral("Bartholomew Fitz"));
+            return t == QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth") ||
+                   t.startsWith(QStringLiteral("B. Fitzwilliam-"));
+        })) << kind;
+        EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+            return t.startsWith(QStringLiteral("Bartholomew")) && t.endsWith(u'\u2026');
         })) << kind;
     }
 }

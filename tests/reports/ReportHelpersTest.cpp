@@ -318,6 +318,79 @@ TEST(ReportTextTest, ABowlersForenameGoesToItsInitialBeforeTheNameIsCut) {
               "Bartholomew Fitzwill" + dots);
 }
 
+// No two bowlers print alike: a shortened forename keeps the fewest letters that tell the bowler from
+// the league's others of his surname ("Marg."/"Marj."), and more where cutting the surname would leave him
+// printed as another ("Ba."/"Be."). The surname is cut from its end; the forename part, first or last, and
+// the marks stay whole.
+TEST(ReportTextTest, ABowlersShortenedNameTellsHimFromTheLeaguesOthers) {
+    const QString dots = QStringLiteral("\u2026");
+    struct Bowler {
+        const char* forename;
+        const char* surname;
+    };
+    // The league's bowlers; the name drawn is the first one's of the case unless said otherwise.
+    const std::vector<Bowler> league = {
+        {"Margaret", "Featherstonehaugh-Cholmondeley"},
+        {"Marjorie", "Featherstonehaugh-Cholmondeley"},
+        {"Bartholomew", "Fitzwilliam-Hughes"},
+        {"Bernard", "Fitzwilliam-Hughson"},
+        {"Ann", "Smithson-Whitworth"},
+        {"Anne", "Smithson-Whitworth"},
+        {"\u017Baneta", "\u00D6berg-Lindqvist"},
+        {"\u017Bofia", "\u00D6berg-Lindqvist"},
+        {"Zachary", "\u00D6berg-Lindqvist"},
+        {"John", "Smith-Fotheringham"},
+        {"John", "Smith-Fotheringham"},
+    };
+    struct Case {
+        const char* what;
+        int bowler;  // index in the league
+        bool surnameFirst;
+        QString after;  // a mark the item adds
+        int slot;
+        QString drawn;  // "x text @stretch"
+    };
+    // Every character is 100 twips wide at 100 %; a cut leaves a blank's room (75 at 75 %) after the "…".
+    const std::vector<Case> cases = {
+        {"whole", 0, false, "", 3900, "5000 Margaret Featherstonehaugh-Cholmondeley @100"},
+        {"condensed", 0, false, "", 3000, "5000 Margaret Featherstonehaugh-Cholmondeley @76"},
+        {"told apart", 0, false, "", 2800, "5000 Marg. Featherstonehaugh-Cholmondeley @77"},
+        {"told apart", 1, false, "", 2800, "5000 Marj. Featherstonehaugh-Cholmondeley @77"},
+        {"cut, told apart", 1, false, "", 1900, "5000 Marj. Featherstonehaugh" + dots + " @75"},
+        {"surname first", 0, true, "", 2800, "5000 Featherstonehaugh-Cholmondeley Marg. @77"},
+        {"surname first, cut", 1, true, "", 1900, "5000 Featherstonehaugh" + dots + " Marj. @75"},
+        {"mark kept", 0, false, " (c)", 2100, "5000 Marg. Featherstonehaug" + dots + " (c) @75"},
+        {"surname first, mark kept", 0, true, " (c)", 2100, "5000 Featherstonehaug" + dots + " Marg. (c) @75"},
+        // Alone with his surname an initial does, until the cut would print him as Bernard.
+        {"initial", 2, false, "", 1800, "5000 B. Fitzwilliam-Hughes @85"},
+        {"cut like another", 2, false, "", 1500, "5000 Ba. Fitzwilliam-Hu" + dots + " @75"},
+        {"cut like another", 3, false, "", 1500, "5000 Be. Fitzwilliam-Hu" + dots + " @75"},
+        // The letters that tell Ann from Anne are her whole forename.
+        {"whole forename tells", 4, false, "", 1500, "5000 Ann Smithson-Whitw" + dots + " @75"},
+        {"beyond Latin-1", 6, false, "", 1500, "5000 \u017Ba. \u00D6berg-Lindqvist @78"},
+        {"beyond Latin-1", 7, false, "", 1500, "5000 \u017Bo. \u00D6berg-Lindqvist @78"},
+        {"another initial", 8, false, "", 1600, "5000 Z. \u00D6berg-Lindqvist @88"},
+        // Nothing in the forename tells two of one name apart: the initial it is.
+        {"one name twice", 9, false, "", 1500, "5000 J. Smith-Fothering" + dots + " @75"},
+    };
+    for (const Case& c : cases) {
+        ShownLeague doc;
+        doc.m_SurnameFirst = c.surnameFirst ? TRUE : FALSE;
+        WORD number = 0;
+        for (const Bowler& b : league) {
+            auto* player = doc.m_Players.Emplace<CPlayer>(QString(), ++number);
+            player->m_League = &doc;
+            player->m_Forename = QString::fromUtf8(b.forename);
+            player->m_Surname = QString::fromUtf8(b.surname);
+            player->MakeFullName();
+        }
+        const CPlayer& player = *doc.m_Players[c.bowler];
+        RecordingDc dc;
+        CRepItem::DrawBowlerName(dc, 5000, -720, &player, player.m_FullName + c.after, c.slot);
+        EXPECT_EQ(DrawnWithStretch(dc), QStringList(c.drawn)) << c.what << ": " << player.m_FullName.toStdString();
+    }
+}
+
 TEST(ReportTextTest, BoxIsATopEdgeOrAClosedOutline) {
     RecordingDc dc;
     CRepItem::DrawBox(dc, 720, -720, 1000, 0);

@@ -196,6 +196,31 @@ void AddOtherItemsLayout(ShownLeague& doc) {
     }
 }
 
+// Teammates who share a surname and the first letters of their forenames (sisters, a married couple),
+// beyond Latin-1 too: the first two bowlers of each team.
+const char* const kTeammatePairs[][3] = {
+    {"Margaret", "Marjorie", "Featherstonehaugh-Cholmondeley"},
+    {"\u017Baneta", "\u017Bofia", "\u00D6berg-Featherstonehaugh-Lindqvist"},
+    {"Christabel", "Christiana", "Montgomery-Wolstenholme-Ashby"},
+};
+
+void GiveTeammatePairs(ShownLeague& doc) {
+    std::size_t t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        if (team->m_Members.size() < 2) continue;
+        const auto& pair = kTeammatePairs[t++ % std::size(kTeammatePairs)];
+        for (const int i : {0, 1}) {
+            CPlayer* player = doc.FindPlayer(team->m_Members[i]);
+            ASSERT_NE(player, nullptr);
+            player->m_Forename = QString::fromUtf8(pair[i]);
+            player->m_Surname = QString::fromUtf8(pair[2]);
+            player->MakeFullName();
+            ASSERT_GE(player->m_FullName.size(), kShortestLongName);
+            ASSERT_LE(player->m_FullName.size(), kLongestLongName);
+        }
+    }
+}
+
 }  // namespace
 
 void GiveLongNames(ShownLeague& doc) {
@@ -218,6 +243,7 @@ void GiveLongNames(ShownLeague& doc) {
     doc.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assoc");
     ASSERT_EQ(doc.m_BowlingAssociation.size(), kLongAssociationLength);
     doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
+    GiveTeammatePairs(doc);
 }
 
 // The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.

@@ -2,7 +2,8 @@
 
 class ShownLeague;
 
-// Every name as long as the records let a secretary type it: 31-character teams, 38- to 40-character
+// Every name as long as the records let a secretary type it (the first two bowlers of each team sharing
+// a surname and the first letters of their forenames): 31-character teams, 38- to 40-character
 // bowlers, a 60-character association with its sanction number.
 void GiveLongNames(ShownLeague& doc);
 // The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.

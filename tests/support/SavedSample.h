@@ -23,7 +23,7 @@ inline QString OpenSavedSample(CQuorvelDoc& doc, const QString& path) {
 // The sample league in two divisions, with bowlers on no team (the floating substitutes) who paced a
 // game each, award categories and a layout of each kind of table; with long names or its own. Built
 // into `writer`, a new document, for the caller to save and open as a person would.
-inline void BuildEveryItemLeague(CQuorvelDoc& writer, bool longNames) {
+inline void BuildEveryItemLeague(CQuorvelDoc& writer, bool longNames, bool surnameFirst = false) {
     writer.OnNewDocument();
     SampleLeagueShape shape = SampleShape();
     shape.unattached = 3;
@@ -34,6 +34,7 @@ inline void BuildEveryItemLeague(CQuorvelDoc& writer, bool longNames) {
         team->m_Division = static_cast<BYTE>(team->m_Number <= writer.m_Teams.GetCount() / 2 ? 1 : 2);
     AddPacers(writer);
     GiveThreeFigurePins(writer);
+    writer.m_SurnameFirst = surnameFirst ? TRUE : FALSE;
     if (longNames) GiveLongNames(writer);
     AddEveryItemLayouts(writer);
 }

@@ -10,7 +10,6 @@
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TextBoundaries.h"
 
 namespace {
 
@@ -146,7 +145,8 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
         if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
             born = QStringLiteral(" [%1]").arg(*date);
     const QString& forename = player.m_Forename;
-    const QString initial = forename.isEmpty() ? forename : forename.left(NextBoundary(forename, 0)) + u'.';
+    // Shortened, the forename keeps the letters that tell the bowler from others of his surname.
+    const QString initial = forename.isEmpty() ? forename : ShortForename(player);
     selectDetail();
     const ReportFont detailFont = dc.Font();
     SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, zoom), kFontCreateFailedMessage);

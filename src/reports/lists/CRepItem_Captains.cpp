@@ -91,7 +91,12 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
             // Each line keeps to its column: up to the next column's start, the last to the right margin.
             const int end =
                 column + 1 < kColumns ? kColumnX[static_cast<std::size_t>(column) + 1] - kColumnGap : kReportRightEdge;
-            DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], ReportZoom(m_Shown, end) - x);
+            // The captain's name gives way by the bowler rule, his other lines as any text.
+            const int slot = ReportZoom(m_Shown, end) - x;
+            if (line == 1)
+                DrawBowlerName(dc, x, y, CaptainOf(column), texts[static_cast<qsizetype>(line)], slot);
+            else
+                DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], slot);
             drawn = true;
             // The right-click menu finds the team by its name, and the captain by his.
             const QRect rect(QPoint(x, y), QPoint(x + kRectWidth, y + row));

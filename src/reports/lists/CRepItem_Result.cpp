@@ -209,11 +209,11 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
                 opened = rowIndex;
                 SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
                 dc.SetTextColour(kBlack);
-                const QString name = PlayerName(doc, f.PlayerId(g, side, p));
-                DrawTextClipped(
-                    dc, x0 + z(kPlayerName), y, name,
+                const WORD id = f.PlayerId(g, side, p);
+                DrawBowlerName(
+                    dc, x0 + z(kPlayerName), y, doc.FindPlayer(id), PlayerName(doc, id),
                     NameRoom(dc, plan.playerHandicaps ? QString::number(handicap) : QString(), z, kPlayerName));
-                if (CPlayer* player = doc.FindPlayer(f.PlayerId(g, side, p)))
+                if (CPlayer* player = doc.FindPlayer(id))
                     player->m_Rects.prepend(
                         QRect(QPoint(x0 + z(kPlayerName), y), QPoint(x0 + z(kPlayerName) + z(2000), y + plan.row)));
                 if (plan.playerHandicaps) DrawTextRightAligned(dc, x0 + z(kHandicapEnd), y, QString::number(handicap));
@@ -270,8 +270,9 @@ void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstR
             };
             SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
             dc.SetTextColour(kBlue);
-            DrawTextClipped(
-                dc, x0 + z(kSubstituteName), y, PlayerName(doc, f.SubstituteId(first, side, p)),
+            const WORD id = f.SubstituteId(first, side, p);
+            DrawBowlerName(
+                dc, x0 + z(kSubstituteName), y, doc.FindPlayer(id), PlayerName(doc, id),
                 NameRoom(dc, plan.playerHandicaps ? QString::number(cell(f.m_SubstituteHandicap, first)) : QString(), z,
                          kSubstituteName));
             if (plan.playerHandicaps)

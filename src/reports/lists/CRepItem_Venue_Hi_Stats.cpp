@@ -149,9 +149,15 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
                 DrawTextRightAligned(dc, scoreRight, y, QString::number(venue.m_HighScore[list][k]));
                 const CFixture* match = venue.m_HighFixture[list][k];
                 const QString date = match ? match->m_DatePlayed.Format(format) : QString();
-                // The date is whole or left out whole; the name gives way first.
-                DrawFitted(dc, textX, y,
-                           FitTextWithMark(dc, SubjectName(who), QStringLiteral("  ") + date, textEnd - textX));
+                // The date is whole or left out whole; a bowler's name gives way first, by the bowler rule.
+                const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + date;
+                const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
+                const int slot = textEnd - textX;
+                FittedText fitted = bowler ? FitBowlerName(dc, *bowler, SubjectName(who) + mark, slot)
+                                           : FitTextWithMark(dc, SubjectName(who), mark, slot);
+                if (bowler && !mark.isEmpty() && !fitted.text.endsWith(mark))
+                    fitted = FitBowlerName(dc, *bowler, SubjectName(who), slot);
+                DrawFitted(dc, textX, y, fitted);
             }
             y += DetailStep();
         }
@@ -174,7 +180,7 @@ void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
     SelectPlain(dc, m_DetailFont);
     // The name runs up to the widest average of the first venue's column.
     const int nameEnd = kColumnsLeft + width - dc.GetTextExtent(QStringLiteral("000.0")).width() - kColumnGap;
-    DrawTextClipped(dc, m_X, m_Y, m_pPlayer->m_FullName, nameEnd - m_X);
+    DrawBowlerName(dc, m_X, m_Y, m_pPlayer, m_pPlayer->m_FullName, nameEnd - m_X);
     for (int i = 0; i < venues; ++i) {
         m_pVenue = m_Shown->m_Venues[i];
         const int average = AverageTenths(*m_pPlayer, m_pVenue->m_Id);

@@ -397,8 +397,8 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
             cells(left, rowTop, m.rowN, true);
             if (!m_FillInNames) continue;
             const int averageEnd = (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pN;
-            DrawTextClipped(
-                dc, left + m.pN, rowTop - m.pN, LineName(side, line),
+            DrawBowlerName(
+                dc, left + m.pN, rowTop - m.pN, LinePlayer(doc, *m_pFixture, side, line), LineName(side, line),
                 RoomBefore(dc, left + m.pN, nameRight(left) - m.pN, m.pN, {{averageEnd, LineAverage(side, line)}}));
             if (separate) DrawTextRightAligned(dc, hcpRight(left) - m.pN, rowTop - m.pN, LineHandicap(side, line));
             DrawTextRightAligned(dc, (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pN, rowTop - m.pN,
@@ -517,9 +517,10 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
             const int rowTop = y - line * m.rowN;
             cells(rowTop, m.rowN, separateLines);
             if (!m_FillInNames) continue;
-            DrawTextClipped(dc, left + m.pN, rowTop - m.pN, LineName(side, line),
-                            RoomBefore(dc, left + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
-                                       {{averageRight - m.pN, LineAverage(side, line)}}));
+            DrawBowlerName(dc, left + m.pN, rowTop - m.pN, LinePlayer(doc, *m_pFixture, side, line),
+                           LineName(side, line),
+                           RoomBefore(dc, left + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
+                                      {{averageRight - m.pN, LineAverage(side, line)}}));
             if (separateLines) {
                 const QString handicap = LineHandicap(side, line);
                 DrawTextRightAligned(dc, hcpRight - m.pN, rowTop - m.pN, handicap);

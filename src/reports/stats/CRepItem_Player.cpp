@@ -89,6 +89,10 @@ struct CRepItem_Player::Sheet {
     void TextEndingAt(int x, const QString& text) const { DrawTextRightAligned(dc, Z(x), y, text); }
     // A name from x that keeps left of `end`.
     void Name(int x, const QString& text, int end) const { DrawTextClipped(dc, Z(x), y, text, Z(end) - Z(x)); }
+    // A text holding the bowler's name, which gives way by the bowler rule.
+    void BowlerName(int x, const CPlayer& bowler, const QString& text, int end) const {
+        DrawBowlerName(dc, Z(x), y, &bowler, text, Z(end) - Z(x));
+    }
 };
 
 int CRepItem_Player::BandOf(int score) {
@@ -208,7 +212,7 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
         }
         name += QStringLiteral(" - ") + team;
     }
-    sheet.Name(kLabelX, name, kReportRightEdge);
+    sheet.BowlerName(kLabelX, player, name, kReportRightEdge);
 }
 
 void CRepItem_Player::DrawDetails(Sheet& sheet) const {

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "league/CPlayer.h"
+#include "league/ShownLeague.h"
+#include "reports/TextBoundaries.h"
+#include "support/RenderedPage.h"
+
+// Bowlers' names as a page prints them, read back from the texts painted: for the tests that check every
+// page. A name is read in either order (the captains and junior lists put the forename first whatever the
+// league's order), its forename whole or shortened with ".", its surname whole or cut with "…".
+
+namespace printed_names {
+
+// How a text prints a bowler: how many letters of his forename it keeps (all of them when it is whole)
+// and what it keeps of his surname, cut or whole.
+struct PrintedBowler {
+    int letters = 0;
+    bool wholeForename = false;
+    QString kept;
+    bool cut = false;
+};
+
+inline int LetterCount(const QString& name) {
+    return static_cast<int>(CharacterBoundaries(name).size()) - 1;
+}
+
+inline bool WordStart(const QString& text, qsizetype at) {
+    return at == 0 || !text[at - 1].isLetter();
+}
+
+// The forename at `at`, whole (not followed by a letter) or as its first letters and "."; its end.
+inline std::optional<qsizetype> ForenameAt(const QString& text, qsizetype at, const QString& forename,
+                                           PrintedBowler& out) {
+    const QStringView rest = QStringView(text).mid(at);
+    if (rest.startsWith(forename) && (rest.size() == forename.size() || !rest[forename.size()].isLetter())) {
+        out.letters = LetterCount(forename);
+        out.wholeForename = true;
+        return at + forename.size();
+    }
+    const std::vector<int> bounds = CharacterBoundaries(forename);
+    for (std::size_t k = 1; k + 1 < bounds.size(); ++k)
+        if (rest.startsWith(QStringView(forename).left(bounds[k])) && rest.size() > bounds[k] &&
+            rest[bounds[k]] == u'.') {
+            out.letters = static_cast<int>(k);
+            return at + bounds[k] + 1;
+        }
+    return std::nullopt;
+}
+
+// The surname at `at`, whole or as a start of it followed by "…"; its end.
+inline std::optional<qsizetype> SurnameAt(const QString& text, qsizetype at, const QString& surname,
+                                          PrintedBowler& out) {
+    const QStringView rest = QStringView(text).mid(at);
+    if (rest.startsWith(surname) && (rest.size() == surname.size() || !rest[surname.size()].isLetter())) {
+        out.kept = surname;
+        return at + surname.size();
+    }
+    qsizetype shared = 0;
+    while (shared < rest.size() && shared < surname.size() && rest[shared] == surname[shared]) ++shared;
+    if (shared == 0 || shared == rest.size() || rest[shared] != u'\u2026') return std::nullopt;
+    out.kept = surname.left(shared);
+    out.cut = true;
+    return at + shared + 1;
+}
+
+// Whether the text prints the bowler, forename first or surname first (the captains and juniors lists
+// put the forename first whatever the league's order), and how.
+inline std::optional<PrintedBowler> PrintedAs(const QString& text, const CPlayer& bowler) {
+    const QString& forename = bowler.m_Forename;
+    const QString& surname = bowler.m_Surname;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!WordStart(text, at)) continue;
+        PrintedBowler printed;
+        if (text[at] == forename[0])
+            if (const auto end = ForenameAt(text, at, forename, printed))
+                if (*end < text.size() && text[*end] == u' ' && SurnameAt(text, *end + 1, surname, printed))
+                    return printed;
+        printed = PrintedBowler{};
+        if (text[at] == surname[0])
+            if (const auto end = SurnameAt(text, at, surname, printed))
+                if (*end < text.size() && text[*end] == u' ' && ForenameAt(text, *end + 1, forename, printed))
+                    return printed;
+    }
+    return std::nullopt;
+}
+
+inline bool HasBothNames(const CPlayer& player) {
+    return !player.m_Forename.isEmpty() && !player.m_Surname.isEmpty();
+}
+
+// The forename's first `letters` letters, or the whole of it.
+inline QString ForenameStart(const QString& forename, int letters) {
+    const std::vector<int> bounds = CharacterBoundaries(forename);
+    return forename.left(bounds[std::min<std::size_t>(static_cast<std::size_t>(letters), bounds.size() - 1)]);
+}
+
+// What is wrong with the bowlers' names on one page: two teammates printed alike, a bowler whose surname
+// is cut while his forename is not as short as a name that tells him from the league's others allows,
+// and a bowler printed by his forename alone. Teammates of one forename are told apart by the end of their
+// surnames alone, which a cut takes: they are left out.
+inline QStringList BowlerNameFaults(const ShownLeague& doc, const std::vector<PaintedText>& placed) {
+    std::vector<const CPlayer*> bowlers;
+    for (const CPlayer* player : doc.m_Players)
+        if (HasBothNames(*player)) bowlers.push_back(player);
+    // The fewest letters that tell the bowler's forename from those of the others of his surname.
+    auto lettersToTell = [&](const CPlayer& bowler) {
+        int letters = 1;
+        for (const CPlayer* other : bowlers) {
+            if (other->m_Surname != bowler.m_Surname || other->m_Forename == bowler.m_Forename) continue;
+            int shared = 0;
+            while (ForenameStart(bowler.m_Forename, shared + 1) == ForenameStart(other->m_Forename, shared + 1) &&
+                   shared < LetterCount(bowler.m_Forename))
+                ++shared;
+            letters = std::max(letters, shared + 1);
+        }
+        return std::min(letters, LetterCount(bowler.m_Forename));
+    };
+    // Whether another bowler whose forename starts with the same `letters` letters (both shortened or
+    // both whole) has a surname the cut leaves as `kept`.
+    auto cutAlike = [&](const CPlayer& bowler, int letters, const QString& kept) {
+        const bool shortened = letters < LetterCount(bowler.m_Forename);
+        for (const CPlayer* other : bowlers)
+            if (other != &bowler && other->m_Forename != bowler.m_Forename && other->m_Surname.size() > kept.size() &&
+                other->m_Surname.startsWith(kept) &&
+                ForenameStart(other->m_Forename, letters) == ForenameStart(bowler.m_Forename, letters) &&
+                (letters < LetterCount(other->m_Forename)) == shortened)
+                return true;
+        return false;
+    };
+    QStringList faults;
+    for (const PaintedText& painted : placed) {
+        const QString& text = painted.text;
+        std::vector<std::pair<const CPlayer*, PrintedBowler>> printed;
+        for (const CPlayer* bowler : bowlers) {
+            if (const auto as = PrintedAs(text, *bowler)) printed.emplace_back(bowler, *as);
+            const qsizetype at = text.indexOf(bowler->m_Forename);
+            if (text.contains(u'\u2026') && at >= 0 && WordStart(text, at) &&
+                QStringView(text).mid(at + bowler->m_Forename.size()).trimmed().startsWith(u'\u2026'))
+                faults << QStringLiteral("\"%1\": %2's surname gone").arg(text, bowler->m_FullName);
+        }
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            const auto& [bowler, as] = printed[i];
+            for (std::size_t j = i + 1; j < printed.size(); ++j) {
+                const CPlayer& other = *printed[j].first;
+                if (bowler->m_TeamNumber != 0 && other.m_TeamNumber == bowler->m_TeamNumber &&
+                    other.m_Forename != bowler->m_Forename)
+                    faults << QStringLiteral("\"%1\" prints both %2 and %3")
+                                  .arg(text, bowler->m_FullName, other.m_FullName);
+            }
+            if (!as.cut) continue;
+            const int told = lettersToTell(*bowler);
+            if (as.letters < told)
+                faults << QStringLiteral("\"%1\": %2's forename too short to tell").arg(text, bowler->m_FullName);
+            else if (as.letters > told && !cutAlike(*bowler, as.letters - 1, as.kept))
+                faults << QStringLiteral("\"%1\": %2's surname cut before the forename").arg(text, bowler->m_FullName);
+        }
+    }
+    return faults;
+}
+
+}  // namespace printed_names
