@@ -8,6 +8,8 @@
 #include "league/LeagueFile.h"
 #include "league/PlayerStatus.h"
 #include "platform/Settings.h"
+#include "platform/SplashHook.h"
+#include "platform/UiHost.h"
 // The watches and DeleteContents empty the report layouts and display items.
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
@@ -103,10 +105,17 @@ void CQuorvelDoc::DeleteContents() {
 void CQuorvelDoc::Serialize(Archive& ar) {
     m_Loading = TRUE;
     LeagueLoadHooks hooks;
+    hooks.headerRead = [](const QString& leagueName) { ShowLoadSplash(leagueName); };
     hooks.defaultLayout = [this] { return CreateDefaultReport(); };
     hooks.linkDatabase = [this] { LinkPlayerDatabase(); };
     hooks.evaluate = [](League& league) { Evaluate(league); };
-    SerializeLeague(ar, *this, hooks);
+    try {
+        SerializeLeague(ar, *this, hooks);
+    } catch (const LaterVersionError&) {
+        // The open says why it refuses the file, and goes on to empty the league.
+        MessageBox(LaterVersionError::Message(), MB_OK);
+        throw;
+    }
     if (ar.IsLoading()) {
         m_ReportTitle = m_pCurrentReport->m_Name;
         BuildLaneTable(0);

@@ -25,6 +25,21 @@ QString TeamName(const League& league, int number) {
     return QStringLiteral("Team %1").arg(number);
 }
 
+DialogTemplate ListPickerTemplate(int templateId, int width, int height, int listId, unsigned listStyle) {
+    constexpr int kMargin = 7;
+    constexpr int kButtonWidth = 50;
+    constexpr int kButtonHeight = 14;
+    constexpr int kButtonRow = 21;  // from the button's top to the dialog's bottom
+    constexpr int kButtonGap = 16;
+    const int buttonTop = height - kButtonRow;
+    const int okLeft = width / 2 - kButtonWidth - kButtonGap / 2;
+    return DialogTemplate(templateId, QStringLiteral("Dialog"), width, height)
+        .ListBox(listId, kMargin, kMargin, width - 2 * kMargin, buttonTop - kButtonGap / 2 - kMargin, listStyle)
+        .DefButton(IDOK, QStringLiteral("OK"), okLeft, buttonTop, kButtonWidth, kButtonHeight)
+        .Button(IDCANCEL, QStringLiteral("Cancel"), okLeft + kButtonWidth + kButtonGap, buttonTop, kButtonWidth,
+                kButtonHeight);
+}
+
 std::optional<ItemData> TakeCurrentOrCancel(Dialog& dlg, int listId) {
     DlgItem list = dlg.Item(listId);
     const int row = list.GetCurSel();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/DialogTemplate.h"
 #include "platform/DlgItem.h"
 
 class CFixture;
@@ -25,6 +26,10 @@ QString TeamName(const League& league, int number);
 // fixture of the round in list order that passes, with the round as item data. Returns the row of `preset`'s round,
 // or -1 when it is not listed.
 int FillRounds(const League& league, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset);
+
+// The template of a picker of records: its list (`listId`, with `listStyle`) fills the dialog but for a
+// margin and the row of OK and Cancel below it, the two buttons centred. In dialog units.
+DialogTemplate ListPickerTemplate(int templateId, int width, int height, int listId, unsigned listStyle);
 
 // OK in a picker of one choice: the item data of the list's current row. With no row current there is
 // nothing to choose, and the picker closes as Cancel.

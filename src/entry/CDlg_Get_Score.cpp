@@ -4,6 +4,7 @@
 #include <climits>
 #include <memory>
 
+#include "entry/BlindGameQuestion.h"
 #include "entry/CDlg_Apply_Manual_Awards.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/CDlg_Display_Points.h"
@@ -843,7 +844,7 @@ void CDlg_Get_Score::OnOK() {
         MessageBox(kDuplicatePlayer, MB_OK);
         return;
     }
-    if (m_pFixture->CheckBlindLimits()) return;
+    if (m_pFixture->CheckBlindLimits(AskToChangeBlindBowler)) return;
     if (!UpdateData(true)) return;
     CommitResults();
     EndDialog(IDOK);

@@ -324,7 +324,7 @@ BOOL CFixture::HasDuplicatePlayer() const {
     return FALSE;
 }
 
-BOOL CFixture::CheckBlindLimits() const {
+BOOL CFixture::CheckBlindLimits(const std::function<bool(const CPlayer&)>& changePlayer) const {
     if (!m_League || m_League->m_MaxBlindGames == 0) return FALSE;
     const int positions = Positions();
     for (int side : {kSideA, kSideB}) {
@@ -334,7 +334,7 @@ BOOL CFixture::CheckBlindLimits() const {
                 const CPlayer* bowler = m_pPlayer[side][g][p];
                 if (!bowler) continue;
                 const DWORD blind = SlotFlags(side, p) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, g);
-                if (bowler->CheckBlindGameLimit(blind)) return TRUE;
+                if (bowler->CheckBlindGameLimit(blind) && changePlayer(*bowler)) return TRUE;
             }
     }
     return FALSE;

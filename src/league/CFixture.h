@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "league/FixtureSlotFlags.h"
 #include "platform/Archive.h"
@@ -59,9 +60,9 @@ public:
     void SetPlayerA(int position, CPlayer* player) { SetPlayer(kSideA, position, player); }
     void SetPlayerB(int position, CPlayer* player) { SetPlayer(kSideB, position, player); }
     BOOL HasDuplicatePlayer() const;
-    // Asks, game by game, about every bowler past the league's blind-game limit; TRUE at the first
-    // bowler the user chose to change.
-    BOOL CheckBlindLimits() const;
+    // Offers changePlayer, game by game, every bowler past the league's blind-game limit (the flow that
+    // runs the check asks the user); TRUE at the first bowler it chose to change.
+    BOOL CheckBlindLimits(const std::function<bool(const CPlayer&)>& changePlayer) const;
     BOOL SamePlayerAllGamesA(int position) const { return SamePlayerAllGames(kSideA, position); }
     BOOL SamePlayerAllGamesB(int position) const { return SamePlayerAllGames(kSideB, position); }
     int CountLineupChangesA(int position) { return CountLineupChanges(kSideA, position); }

@@ -16,7 +16,6 @@
 #include "league/PlayerIndex.h"
 #include "league/RecordVersion.h"
 #include "league/SeasonHighs.h"
-#include "platform/UiHost.h"
 
 namespace {
 
@@ -531,10 +530,5 @@ void CPlayer::DumpSubstituteHistory() const {
 BOOL CPlayer::CheckBlindGameLimit(DWORD blindBit) const {
     if (blindBit == 0 || m_RobotNumber != 0 || !m_League) return FALSE;
     const WORD limit = m_League->m_MaxBlindGames;
-    if (m_BlindGamesH < limit && m_BlindGamesS < limit) return FALSE;
-    // The leading space is part of the program's text.
-    const QString text = QStringLiteral(" %1 %2 %3")
-                             .arg(m_Forename, m_Surname,
-                                  QStringLiteral("has exceeded the blind game limit. Click 'Yes' to change player."));
-    return MessageBox(text, MB_YESNO) == IDYES ? TRUE : FALSE;
+    return m_BlindGamesH < limit && m_BlindGamesS < limit ? FALSE : TRUE;
 }

@@ -81,8 +81,8 @@ public:
     void ResetStatistics(BOOL hcp);
     // Clears the four season highs of one competition, the highs by game and their venues.
     void ClearHighs(BOOL hcp);
-    // Asks whether to change a player who has reached the league's blind-game limit, when blindBit marks the
-    // game as blind. TRUE when the user chose to change the player.
+    // TRUE when blindBit marks the game as blind and the player, a human bowler, has reached the league's
+    // blind-game limit: the score sheet then asks whether to change him (CFixture::CheckBlindLimits).
     BOOL CheckBlindGameLimit(DWORD blindBit) const;
     void AddAverageBusterPoints(int score, const CFixture* fixture, int average);
     void BuildSubstituteHistory();

@@ -11,8 +11,6 @@
 
 #include "league/League.h"
 #include "league/PlayerIndex.h"
-#include "platform/SplashHook.h"
-#include "platform/UiHost.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 
@@ -217,13 +215,10 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
         StoreLeagueHeader(ar, league);
     } else {
         ar >> league.m_FileVersion;
-        if (league.m_FileVersion > kLeagueFileVersion) {
-            MessageBox(LaterVersionError::Message(), MB_OK);
-            throw LaterVersionError();
-        }
+        if (league.m_FileVersion > kLeagueFileVersion) throw LaterVersionError();
         ar.SetVersion(league.m_FileVersion);
         LoadLeagueHeader(ar, league);
-        ShowLoadSplash(league.m_LeagueName);
+        if (hooks.headerRead) hooks.headerRead(league.m_LeagueName);
     }
     const BYTE v = league.m_FileVersion;
 

@@ -24,7 +24,8 @@ constexpr BYTE kLeagueFileVersion = 82;
 inline constexpr qint64 kMaxLeagueFileSize = qint64{64} * 1024 * 1024;
 
 // Said when a league file was written by a later version of the program. The file is refused as a
-// whole: the open fails and the file never becomes the league's file, so no save can overwrite it.
+// whole: the open fails and the file never becomes the league's file, so no save can overwrite it. The
+// reader tells nobody; the flow that opened the file shows Message().
 class LaterVersionError : public ArchiveRefusal {
 public:
     LaterVersionError();
@@ -43,8 +44,12 @@ DWORD PackBits(std::initializer_list<PackedBit> bits);
 // Each member 1 when its bit is set in the word, else 0.
 void UnpackBits(DWORD word, std::initializer_list<PackedBit> bits);
 
-// What a league read by a document gets beyond what the file holds; a league read on its own has neither.
+// What a league read by a document gets beyond what the file holds; a league read on its own has none of
+// it. The reader asks nobody and shows nothing: what a person sees during a load comes through here.
 struct LeagueLoadHooks {
+    // Called once the file's header is read, with the league's name, before the long part of the read:
+    // the document's open shows its splash there.
+    std::function<void(const QString& leagueName)> headerRead;
     // The layout a league without any receives, made where the file's layouts are read.
     std::function<std::unique_ptr<CRepForm>()> defaultLayout;
     // Links the bowlers with the player database once the whole file is read, before the league is

@@ -31,7 +31,7 @@ public:
 };
 
 // A file refused as a whole (a file of a later version) rather than damage found while reading. The
-// reader has already told the user why; the text is the whole message.
+// flow that opened the file has already told the user why; the text is the whole message.
 class ArchiveRefusal : public ArchiveError {
 public:
     using ArchiveError::ArchiveError;

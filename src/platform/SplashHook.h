@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
-// The small window that shows a league's name while its file loads. The league reader calls
-// ShowLoadSplash once the file's header is known; the GUI installs the window behind it, and
-// without one (tests, command-line printing) the call does nothing.
+// The small window that shows a league's name while its file loads. The document's open calls
+// ShowLoadSplash once the reader has the file's header (LeagueLoadHooks::headerRead); the GUI installs
+// the window behind it, and without one (tests, command-line printing) the call does nothing.
 using SplashHook = std::function<void(const QString& leagueName)>;
 
 // Installs the hook; an empty hook removes it. Returns the hook it replaced.

@@ -110,6 +110,8 @@ void CRepItem::Edit() {
 
 void CRepItem::ApplyDefaultFonts() {}
 
+void CRepItem::Prepare(ShownLeague&, ObjectList<CRepItem>&) {}
+
 bool CRepItem::CopyDefaultFont(const ShownLeague* doc, CFontData& font, int slot) {
     if (!doc || slot < 0 || slot >= LeagueSettings::kFontSlotCount) return false;
     const CFontData* source = doc->m_pFontSlots[static_cast<std::size_t>(slot)].get();

@@ -16,12 +16,14 @@ class HtmlContent;
 class HtmlWriter;
 class ReportDc;
 struct PrintInfo;
+template <typename T>
+class ObjectList;
 
 // The base of every report item: what kind it is, where it stands on which page, and the operations
 // every item answers. An item lives in one list (a layout or a display list), which owns it.
 //
 // The virtual operations keep the order the items have always had: class name, destructor, Serialize,
-// CopyBase, GetName, GetHeight, WriteHTML, Draw, Edit, ApplyDefaultFonts.
+// CopyBase, GetName, GetHeight, WriteHTML, Draw, Edit, ApplyDefaultFonts, Prepare.
 class CRepItem : public Serializable {
 public:
     static constexpr const char* kClassName = "CRepItem";
@@ -50,6 +52,11 @@ public:
     virtual void Edit();
     // Takes the document's default report fonts for the item's kind.
     virtual void ApplyDefaultFonts();
+    // Works out what the item shows before the lay-out. Report preparation calls it for each item of the
+    // layout in list order, after the item's m_Shown is set: it may read and change what `shown` holds
+    // (rankings, the competition shown) as it goes, and may append generated rows to `items`, the
+    // layout's own list. Most kinds have nothing to work out.
+    virtual void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items);
 
     // The name of a kind as the kind table gives it: "Standings" to "Average Busters" for kinds 2 to 22,
     // "Unknown" for every other kind.

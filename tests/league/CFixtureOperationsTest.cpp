@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "entry/BlindGameQuestion.h"
 #include "league/CFixture.h"
 #include "league/League.h"
 #include "support/HeadlessUiTest.h"
@@ -502,9 +505,9 @@ TEST_F(FixtureOps, AssignHandicapsStopsAfterClearingWhenItCannotRate) {
 
 namespace {
 
-// The blind-game limit: each bowler past it on a blind game is asked about, in side, position, game
-// order; Yes stops at once, No goes on; a robot, a game that is not blind or a bowler below the limit is
-// never asked about.
+// The blind-game limit: each bowler past it on a blind game is asked about (the score sheet's question),
+// in side, position, game order; Yes stops at once, No goes on; a robot, a game that is not blind or a bowler below the
+// limit is never asked about.
 class BlindLimits : public HeadlessUiTest {
 protected:
     void SetUp() override {
@@ -532,7 +535,7 @@ TEST_F(BlindLimits, NoLimitAsksNothing) {
     doc.m_MaxBlindGames = 0;
     Player(2).m_BlindGamesS = 10;
     f->m_SlotFlagsA[1] = AllGames(Blind);
-    EXPECT_FALSE(f->CheckBlindLimits());
+    EXPECT_FALSE(f->CheckBlindLimits(AskToChangeBlindBowler));
 }
 
 TEST_F(BlindLimits, OnlyBlindGamesOfBowlersAtTheLimitAreAskedAbout) {
@@ -545,7 +548,7 @@ TEST_F(BlindLimits, OnlyBlindGamesOfBowlersAtTheLimitAreAskedAbout) {
     Player(6).m_RobotNumber = 1;
     f->m_SlotFlagsB[2] = AllGames(Blind);
     host.ExpectMessage(Question(Player(2)), IDNO);
-    EXPECT_FALSE(f->CheckBlindLimits());
+    EXPECT_FALSE(f->CheckBlindLimits(AskToChangeBlindBowler));
 }
 
 TEST_F(BlindLimits, YesStopsAtTheFirstBowlerAndASideNotBowledIsSkipped) {
@@ -556,12 +559,27 @@ TEST_F(BlindLimits, YesStopsAtTheFirstBowlerAndASideNotBowledIsSkipped) {
     host.ExpectMessage(Question(Player(1)), IDNO);
     host.ExpectMessage(Question(Player(1)), IDNO);
     host.ExpectMessage(Question(Player(4)), IDYES);
-    EXPECT_TRUE(f->CheckBlindLimits());
+    EXPECT_TRUE(f->CheckBlindLimits(AskToChangeBlindBowler));
 
     f->m_PlayedB = 0;
     host.ExpectMessage(Question(Player(1)), IDNO);
     host.ExpectMessage(Question(Player(1)), IDNO);
-    EXPECT_FALSE(f->CheckBlindLimits());
+    EXPECT_FALSE(f->CheckBlindLimits(AskToChangeBlindBowler));
+}
+
+// The check itself shows nothing: it offers each bowler to the flow that runs it, which asks.
+TEST_F(BlindLimits, TheCheckOffersEachBowlerToItsCallerAndShowsNothing) {
+    Player(1).m_BlindGamesS = 3;
+    f->m_SlotFlagsA[0] = ForGame(Blind, 0) | ForGame(Blind, 2);
+    Player(4).m_BlindGamesH = 5;
+    f->m_SlotFlagsB[0] = AllGames(Blind);
+    std::vector<WORD> offered;
+    const auto keep = [&](const CPlayer& bowler) {
+        offered.push_back(bowler.m_Number);
+        return false;
+    };
+    EXPECT_FALSE(f->CheckBlindLimits(keep));
+    EXPECT_EQ(offered, (std::vector<WORD>{1, 1, 4, 4, 4}));
 }
 
 }  // namespace

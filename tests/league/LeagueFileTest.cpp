@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "league/LeagueBytes.h"
 #include "league/LeagueFile.h"
 #include "league/LeagueTestDoc.h"
+#include "platform/SplashHook.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -763,6 +765,36 @@ TEST_F(LeagueOpenFailureTest, AFileOfALaterVersionIsRefusedAndLeftAsItWas) {
     EXPECT_TRUE(m_Doc.GetPathName().isEmpty());
     EXPECT_EQ(m_Doc.GetTitle(), Document::kUntitled);
     EXPECT_EQ(ReadFile(path), later);
+}
+
+// The reader asks nobody and shows nothing: the splash and the refusal of a later version are the
+// document's open's. A league read on its own shows neither; the document shows the splash once, with
+// the league's name, and the refusal once (the test's strict host fails on any other message).
+TEST_F(LeagueOpenFailureTest, OnlyTheDocumentsOpenShowsTheSplashAndTheRefusal) {
+    QStringList splashes;
+    struct HookGuard {
+        SplashHook previous;
+        ~HookGuard() { SetSplashHook(std::move(previous)); }
+    } guard{SetSplashHook([&](const QString& name) { splashes << name; })};
+
+    League alone;
+    {
+        Archive ar(Golden());
+        SerializeLeague(ar, alone);
+    }
+    QByteArray later = Golden();
+    later[0] = char(83);
+    League refused;
+    Archive laterArchive(later);
+    EXPECT_THROW(SerializeLeague(laterArchive, refused), LaterVersionError);
+    EXPECT_TRUE(splashes.isEmpty());
+
+    ASSERT_FALSE(alone.m_LeagueName.isEmpty());
+    ASSERT_TRUE(m_Doc.OnOpenDocument(Put(QStringLiteral("first.tpb"), Golden())));
+    EXPECT_EQ(splashes, QStringList{alone.m_LeagueName});
+    host.ExpectMessage(LaterVersionError::Message(), IDOK);
+    EXPECT_FALSE(m_Doc.OnOpenDocument(Put(QStringLiteral("later.tpb"), later)));
+    EXPECT_EQ(splashes.size(), 1);
 }
 
 TEST_F(LeagueOpenFailureTest, ADamagedFileIsRefusedWithOneReasonAndTheLeagueLeftEmpty) {

@@ -1,5 +1,7 @@
 #include "reports/lists/CRepItem_LateGames.h"
 
+#include <vector>
+
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
@@ -27,6 +29,25 @@ void CRepItem_LateGames::ApplyDefaultFonts() {
 void CRepItem_LateGames::CopyFrom(const CRepItem_LateGames& other) {
     // The match belongs to a generated row, never to the layout's copy.
     CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_LateGames::m_pFixture);
+}
+
+void CRepItem_LateGames::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+    std::vector<CFixture*> late;
+    for (CFixture* fixture : shown.m_Fixtures) {
+        if (fixture->m_Round > shown.m_CurrentRound) break;
+        if (!fixture->m_PlayedA || !fixture->m_PlayedB) late.push_back(fixture);
+    }
+    m_OutstandingCount = static_cast<std::int32_t>(late.size());
+    for (CFixture* fixture : late) {
+        const CTeam* teamA = shown.FindTeam(fixture->m_TeamA);
+        const CTeam* teamB = shown.FindTeam(fixture->m_TeamB);
+        if ((teamA && teamA->m_Bye) || (teamB && teamB->m_Bye)) continue;
+        auto* row = items.Emplace<CRepItem_LateGames>();
+        row->m_Shown = &shown;
+        row->m_Generated = TRUE;
+        row->m_DetailFont = m_DetailFont;
+        row->m_pFixture = fixture;
+    }
 }
 
 namespace {

@@ -76,6 +76,13 @@ private:
     const CFixture& PrintedMatch() const;
     // The title row: the match's date and time, the league and the round (and lanes) at the right.
     void DrawTitleRow(ReportDc& dc, const Measures& m, const CFixture& match, int top, const QString& right);
+    // A side's heading in either layout, at the places its layout gives: `lead` and the team's name (with
+    // the team's average on a prefilled sheet) from the name cell's left, made to fit before the captions
+    // after it; then the handicap caption where the bowlers have their own handicaps, and "Avg" where
+    // the names are filled in.
+    struct HeadingPlaces;
+    void DrawSideHeading(ReportDc& dc, const Measures& m, const CFixture& match, int side, int top, const QString& lead,
+                         const HeadingPlaces& at);
     // Draws the grid from (x, y) and returns the y of its bottom.
     int DrawSideBySide(ReportDc& dc, const Measures& m, int top);
     int DrawStacked(ReportDc& dc, const Measures& m, int top);

@@ -321,6 +321,36 @@ void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CF
     DrawTextRightAligned(dc, z(kSheetLeft + kSheetWidth) - m.pH, top - m.pH, right);
 }
 
+// Where a side's heading puts its texts, in zoomed twips: each is an end before the cell's padding.
+struct CRepItem_ScoreSheet::HeadingPlaces {
+    int left = 0;     // of the name cell
+    int nameEnd = 0;  // of the room the name has when no caption comes sooner
+    int handicapEnd = 0;
+    QString handicapCaption;
+    // Whether the name gives way to a handicap caption wider than its own cell.
+    bool nameClearsHandicap = true;
+    int averageEnd = 0;
+};
+
+void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const CFixture& match, int side, int top,
+                                          const QString& lead, const HeadingPlaces& at) {
+    const CTeam* team = m_Shown->FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+    QString name = lead + (team ? team->m_Name : QString());
+    if (m.prefilled)
+        name += QStringLiteral(" [%1 %2]")
+                    .arg(QStringLiteral("Avg"))
+                    .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
+    const QString handicap = m.handicap && !m.teamHandicap ? at.handicapCaption : QString();
+    const QString average = m_FillInNames ? QStringLiteral("Avg") : QString();
+    const int x = at.left + m.pH;
+    DrawTextClipped(dc, x, top - m.pH, name,
+                    RoomBefore(dc, x, at.nameEnd - m.pH, m.pH,
+                               {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
+                                {at.averageEnd - m.pH, average}}));
+    if (!handicap.isEmpty()) DrawTextRightAligned(dc, at.handicapEnd - m.pH, top - m.pH, handicap);
+    if (!average.isEmpty()) DrawTextRightAligned(dc, at.averageEnd - m.pH, top - m.pH, average);
+}
+
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top) {
     const ShownLeague& doc = *m_Shown;
     const CFixture& match = PrintedMatch();
@@ -364,21 +394,13 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     for (int side = 0; side < CFixture::kSides; ++side) {
         const int left = halves[static_cast<std::size_t>(side)];
         cells(left, y, m.rowH, true);
-        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
-        QString name = team ? team->m_Name : QString();
-        if (m.prefilled)
-            name += QStringLiteral(" [%1 %2]")
-                        .arg(QStringLiteral("Avg"))
-                        .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
-        const int averageEnd = (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pH;
-        DrawTextClipped(dc, left + m.pH, y - m.pH, name,
-                        RoomBefore(dc, left + m.pH, nameRight(left) - m.pH, m.pH,
-                                   {{hcpRight(left) - m.pH, separate ? QStringLiteral("Hcp") : QString()},
-                                    {averageEnd, m_FillInNames ? QStringLiteral("Avg") : QString()}}));
-        if (separate) DrawTextRightAligned(dc, hcpRight(left) - m.pH, y - m.pH, QStringLiteral("Hcp"));
-        if (m_FillInNames)
-            DrawTextRightAligned(dc, (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pH, y - m.pH,
-                                 QStringLiteral("Avg"));
+        HeadingPlaces at;
+        at.left = left;
+        at.nameEnd = nameRight(left);
+        at.handicapEnd = hcpRight(left);
+        at.handicapCaption = QStringLiteral("Hcp");
+        at.averageEnd = m.teamHandicap ? hcpRight(left) : nameRight(left);
+        DrawSideHeading(dc, m, match, side, y, QString(), at);
         for (int i = 0; i < g; ++i)
             DrawTextRightAligned(dc, gameLeft(left, i + 1) - m.pH, y - m.pH, QStringLiteral("Gm %1").arg(i + 1));
         DrawTextRightAligned(dc, gameLeft(left, g + 1) - m.pH, y - m.pH, QStringLiteral("Ser"));
@@ -489,19 +511,17 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
         dc.SelectPen(thick);
         useHeader();
         cells(y, m.rowH, m.handicap);
-        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
-        QString heading = QStringLiteral("Lane %1  ").arg(side == 0 ? FirstLaneText() : SecondLaneText()) +
-                          (team ? team->m_Name : QString());
-        if (m.prefilled)
-            heading += QStringLiteral(" [%1 %2]")
-                           .arg(QStringLiteral("Avg"))
-                           .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
         const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
-        DrawTextClipped(dc, left + m.pH, y - m.pH, heading,
-                        RoomBefore(dc, left + m.pH, (m.handicap ? nameRight : hcpRight) - m.pH, m.pH,
-                                   {{averageRight - m.pH, m_FillInNames ? QStringLiteral("Avg") : QString()}}));
-        if (separateLines) DrawTextRightAligned(dc, hcpRight - m.pH, y - m.pH, QStringLiteral(" Hcp"));
-        if (m_FillInNames) DrawTextRightAligned(dc, averageRight - m.pH, y - m.pH, QStringLiteral("Avg"));
+        HeadingPlaces at;
+        at.left = left;
+        at.nameEnd = m.handicap ? nameRight : hcpRight;
+        at.handicapEnd = hcpRight;
+        at.handicapCaption = QStringLiteral(" Hcp");
+        // The lanes and the name have always run up to the name cell's own edge here.
+        at.nameClearsHandicap = false;
+        at.averageEnd = averageRight;
+        DrawSideHeading(dc, m, match, side, y,
+                        QStringLiteral("Lane %1  ").arg(side == 0 ? FirstLaneText() : SecondLaneText()), at);
         for (int i = 0; i < g; ++i)
             DrawTextRightAligned(dc, column(i + 1) - w / 3 - m.pH, y - m.pH, QString::number(i + 1));
         DrawTextRightAligned(dc, column(scrColumn + 1) - m.pH, y - m.pH, QStringLiteral("Scr "));

@@ -73,6 +73,17 @@ void CRepItem_Analysis1::CopyFrom(const CRepItem_Analysis1& other) {
     CopySettings(*this, other);
 }
 
+void CRepItem_Analysis1::Prepare(ShownLeague& shown, ObjectList<CRepItem>&) {
+    m_LeagueDoc = &shown;
+    const auto current = static_cast<WORD>(shown.m_CurrentRound);
+    Rounds rounds{m_FromRound, m_ToRound};
+    if (m_AllRoundsToCurrent) rounds = {1, current};
+    if (m_CurrentRoundOnly) rounds = {current, current};
+    if (rounds.first == 0) rounds.first = 1;
+    if (rounds.last == 0) rounds.last = current;
+    SetCoveredRounds(rounds);
+}
+
 QString CRepItem_Analysis1::TitleText() const {
     const Rounds rounds = CoveredRounds();
     QString title = QStringLiteral("%1 %2 %3")

@@ -42,6 +42,9 @@ public:
 
     // Kind, page, spare byte, the league, every setting, the ten rows and both fonts.
     void CopyFrom(const CRepItem_Analysis1& other);
+    // Takes `shown` as the item's league and counts the rounds its range boxes and the current round
+    // give; a round left 0 is the first or the current one.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // "Handicap League Statistics for Round 3 thru round 7"; a single round has no "thru round".
     QString TitleText() const;
 

@@ -56,6 +56,10 @@ void CRepItem_AvgBusters::CopyFrom(const CRepItem_AvgBusters& other) {
     CopySettings(*this, other);
 }
 
+void CRepItem_AvgBusters::Prepare(ShownLeague&, ObjectList<CRepItem>&) {
+    Prepare();
+}
+
 void CRepItem_AvgBusters::Prepare() {
     m_SeasonLeaders.clear();
     m_RoundLeaders.clear();

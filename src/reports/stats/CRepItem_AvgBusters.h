@@ -35,6 +35,8 @@ public:
     // shown place of the season and of the round with his points. Report preparation calls it, so later
     // rankings of other items cannot change what the screen, the printer and the HTML show.
     void Prepare();
+    // The same, in report preparation.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // "Top Average Busters", "Top Average Buster" for one, with " for Round 4" when asked.
     QString TitleText(bool withRound) const;
 

@@ -105,6 +105,11 @@ void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
                        &CRepItem_Awards::m_TableCells);
 }
 
+void CRepItem_Awards::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
+    PrepareTable();
+    ExpandRows(items);
+}
+
 void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_IndividualStyle || !m_Shown) return;
     ShownLeague& doc = *m_Shown;

@@ -36,6 +36,8 @@ public:
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     // The awards slots, when the league has the header slot.
     void ApplyDefaultFonts() override;
+    // The Hi Awards table's rows (PrepareTable), then the individual list's lines (ExpandRows).
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
 
     // Kind, page, spare byte, every setting and both fonts.
     void CopyFrom(const CRepItem_Awards& other);

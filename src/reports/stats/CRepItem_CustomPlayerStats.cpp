@@ -229,6 +229,10 @@ CPlayer* CRepItem_CustomPlayerStats::RowPlayer(int k) const {
     return number != 0 ? m_Shown->FindPlayer(number) : nullptr;
 }
 
+void CRepItem_CustomPlayerStats::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
+    ExpandRows(items);
+}
+
 void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_Shown) return;
     if (m_ListByTeam)

@@ -50,6 +50,8 @@ public:
     // Ranks and filters the bowlers, or gathers the teams, and appends the generated rows to the list
     // right after this item.
     void ExpandRows(ObjectList<CRepItem>& items);
+    // The rows, as ExpandRows.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // The team or bowler of block k of this row as it stands now, or null.
     CTeam* RowTeam(int k) const;
     CPlayer* RowPlayer(int k) const;

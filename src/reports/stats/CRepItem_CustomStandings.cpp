@@ -163,6 +163,10 @@ CTeam* TeamAtPosition(const ShownLeague& doc, StandingsBasis basis, int position
 
 }  // namespace
 
+void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
+    ExpandRows(items);
+}
+
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_Shown) return;
     ShownLeague& doc = *m_Shown;

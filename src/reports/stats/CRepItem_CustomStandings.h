@@ -44,6 +44,8 @@ public:
     // Orders the standings of the basis and appends one generated row per position to the list, in
     // position order: not for BYE teams, nor for positions no team holds.
     void ExpandRows(ObjectList<CRepItem>& items);
+    // The rows, as ExpandRows.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // The title line: which standings, after which round, on which date.
     QString TitleText() const;
     // The team of a generated row as it stands now; null for the layout's item or a team gone since.

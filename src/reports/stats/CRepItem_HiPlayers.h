@@ -39,6 +39,7 @@ public:
 
     // Refreshes the minimum games to qualify and collects every shown column's rows.
     void Prepare() override;
+    using HighScoreTableItem::Prepare;
     QString FullHeading(std::size_t column) const override {
         return ColumnHeading(column) + QLatin1Char(' ') + FilterLabel(column);
     }

@@ -26,6 +26,7 @@ public:
     void ApplyDefaultFonts() override;
 
     void Prepare() override;
+    using HighScoreTableItem::Prepare;
     QString FullHeading(std::size_t column) const override { return ColumnHeading(column); }
 
     void CopyFrom(const CRepItem_HiTeam& other) { CopySettings(*this, other); }

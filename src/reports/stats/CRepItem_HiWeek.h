@@ -26,6 +26,7 @@ public:
 
     // Takes the current round for the headings and collects every shown column's scores.
     void Prepare() override;
+    using HighScoreTableItem::Prepare;
     QString FullHeading(std::size_t column) const override { return ColumnHeading(column); }
     // A stored over-average basis (2) stays what it is in a league without handicap.
     BYTE ShownBasis(std::size_t column) const override;

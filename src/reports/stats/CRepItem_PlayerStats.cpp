@@ -6,15 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluation/Rankings.h"
 #include "league/NameTables.h"
+#include "league/PlayerFilters.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/SexFilter.h"
 #include "reports/ShownCompetition.h"
 #include "reports/stats/LegacyTables.h"
+#include "reports/stats/RankedColumns.h"
 
 namespace {
 
@@ -75,6 +79,72 @@ void WriteTextCell(HtmlWriter& html, const QString& text) {
     WriteEnclosed(html, u"<TD>", text, u"</TD>\n");
 }
 
+// The legacy player statistics item lists its teams or its bowlers in generated copies of itself, two
+// or three entries a row, then an empty row.
+class PlayerStatsRows {
+public:
+    PlayerStatsRows(ShownLeague& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items)
+        : m_Shown(doc), m_Item(item), m_Items(items) {}
+
+    int PerRow() const { return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries; }
+
+    CRepItem_PlayerStats* Append() {
+        auto* row = m_Items.Emplace<CRepItem_PlayerStats>();
+        row->CopyFrom(m_Item);
+        row->m_Shown = &m_Shown;
+        row->m_Generated = TRUE;
+        row->m_RowCount = 0;
+        row->m_RowIds = {};
+        return row;
+    }
+
+    // Team numbers row by row; the floating substitutes, shown as a team, as team 0.
+    void ByTeam() {
+        CRepItem_PlayerStats* row = nullptr;
+        auto add = [&](WORD id) {
+            if (!row || row->m_RowCount == PerRow()) row = Append();
+            row->m_RowIds[static_cast<std::size_t>(row->m_RowCount++)] = id;
+        };
+        for (int i = 0; i < m_Shown.m_NumTeams && i < m_Shown.m_Teams.GetCount(); ++i) {
+            const CTeam* team = m_Shown.m_Teams.GetAt(i);
+            if (!team->m_Folded) add(team->m_Number);
+        }
+        if (m_Shown.m_FloatingSubsAsTeam && m_Shown.m_pFloatingSubsTeam) add(0);
+        Append();
+    }
+
+    // The bowlers by average, running down the first column, then the next.
+    void ByPlayer() {
+        // Every status bit: the list's own filter picks the bowlers below, so that "everyone" also holds a
+        // bowler stored without a male, female or junior bit.
+        RankPlayersByAverage(m_Shown, OwnCompetition(m_Shown), OwnCompetition(m_Shown), CountActivePlayers(m_Shown),
+                             kEveryStatus, 0, 0);
+        const int filter = m_Item.m_SexFilter & kSexFilterBits;
+        const WORD sexMask = SexFilterMask(filter);
+        const std::vector<CPlayer*> listed = PlayersInRankOrder(m_Shown, [&](const CPlayer& player) {
+            return PlayerFilters::IsActive(player) && (filter >= kSexFilterAll || (player.m_Status & sexMask));
+        });
+        const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), PerRow());
+        for (int j = 0; j < length[0]; ++j) {
+            CRepItem_PlayerStats* row = Append();
+            for (std::size_t c = 0; c < static_cast<std::size_t>(PerRow()); ++c) {
+                if (j >= length[c]) continue;
+                row->m_RowIds[c] = listed[static_cast<std::size_t>(start[c] + j)]->m_Number;
+                row->m_RowCount = static_cast<int>(c) + 1;
+            }
+        }
+        Append();
+    }
+
+private:
+    static constexpr WORD kEveryStatus = 0xFFFF;
+    static constexpr BYTE kSexFilterBits = 0x0F;
+
+    ShownLeague& m_Shown;
+    const CRepItem_PlayerStats& m_Item;
+    ObjectList<CRepItem>& m_Items;
+};
+
 }  // namespace
 
 void CRepItem_PlayerStats::Serialize(Archive& ar) {
@@ -95,6 +165,14 @@ void CRepItem_PlayerStats::Serialize(Archive& ar) {
 
 void CRepItem_PlayerStats::CopyFrom(const CRepItem_PlayerStats& other) {
     CopySettings(*this, other);
+}
+
+void CRepItem_PlayerStats::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+    PlayerStatsRows rows(shown, *this, items);
+    if (m_ByTeam)
+        rows.ByTeam();
+    else
+        rows.ByPlayer();
 }
 
 void CRepItem_PlayerStats::Edit() {

@@ -32,6 +32,9 @@ public:
     // Kind, page, spare byte, the settings and the row's entries; not the document, position or
     // generated flag.
     void CopyFrom(const CRepItem_PlayerStats& other);
+    // Lists the item's teams or its bowlers in generated copies of itself after it, two or three
+    // entries a row, then an empty row.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
 
     BYTE m_Basis = 0;      // ScoreBasis: 0 scratch, 1 handicap figures
     BYTE m_SexFilter = 0;  // ranked list: 0 male, 1 female, 2 junior, any other value everyone

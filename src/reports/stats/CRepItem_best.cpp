@@ -239,6 +239,18 @@ WORD CRepItem_best::LastRound() const {
     return m_CurrentRoundOnly && m_Shown ? m_Shown->m_CurrentRound : m_ToRound;
 }
 
+void CRepItem_best::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
+    Prepare();
+    const int rows = RowCount();
+    for (int i = 0; i < rows; ++i) {
+        auto* row = items.Emplace<CRepItem_best>();
+        row->CopyFrom(*this);
+        row->m_Generated = TRUE;
+        row->m_RowIndex = static_cast<WORD>(i);
+        FillRow(*row);
+    }
+}
+
 void CRepItem_best::Prepare() {
     if (!m_Shown) return;
     if (m_Teams)

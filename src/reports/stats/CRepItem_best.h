@@ -53,6 +53,9 @@ public:
     // Settles the round range ("Current Round Only" takes the current round, and keeps it) and works
     // the item's list out.
     void Prepare();
+    // Prepare(), then the item's entries listed in generated rows after it, two entries a row in two
+    // columns; each row keeps the entries it shows.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // The rows preparation follows the item with: N, or (N + 1) / 2 in two columns.
     int RowCount() const { return m_TwoColumns ? (m_NumberToList + 1) / 2 : m_NumberToList; }
     // Gives a generated row of this item, by its row index, the entries it shows.

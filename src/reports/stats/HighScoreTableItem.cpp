@@ -73,6 +73,10 @@ constexpr int kColumnGap = 144;
 
 }  // namespace
 
+void HighScoreTableItem::Prepare(ShownLeague&, ObjectList<CRepItem>&) {
+    Prepare();
+}
+
 int HighScoreTableItem::CountShownColumns() const {
     int shown = 0;
     for (std::size_t i = 0; i < kColumnCount; ++i)

@@ -35,8 +35,10 @@ public:
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
 
-    // Works out the table's cells from the evaluated league; report preparation calls it.
+    // Works out the table's cells from the evaluated league.
     virtual void Prepare() = 0;
+    // Report preparation: Prepare(), so that the table keeps the rows it works out here.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // The heading the page and the export show above a column.
     virtual QString FullHeading(std::size_t column) const = 0;
 
