@@ -28,9 +28,8 @@ void LeaveScoreCell(benchmark::State& state, const BenchLeagueShape& shape) {
     }
     match->m_DatePlayedB = match->m_DatePlayedA + CTimeSpan(1, 0, 0, 0);
 
-    CDlg_Get_Score sheet({shape.playersPerTeam, true});
+    CDlg_Get_Score sheet({shape.playersPerTeam, true}, doc);
     sheet.m_Shown = &doc;
-    sheet.m_Flows = &doc;
     sheet.m_pFixture = match;
     sheet.StartModal(nullptr);
     DialogDriver user(sheet);
