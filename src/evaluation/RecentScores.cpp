@@ -62,12 +62,6 @@ const CTeam* TeamOf(const CFixture& fixture, int side) {
     return side == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
 }
 
-bool HasByeTeam(const CFixture& fixture) {
-    const CTeam* a = fixture.m_pTeamA;
-    const CTeam* b = fixture.m_pTeamB;
-    return (a && a->m_Bye) || (b && b->m_Bye);
-}
-
 // The counted pins and the number of scores from 1 to 300 of one side.
 void AddSide(const CFixture& fixture, int side, long long& pins, long long& scores) {
     for (int g = 0; g < CFixture::kMaxGames; ++g) pins += fixture.GameCountedTotal(side, g, FALSE);
@@ -162,7 +156,7 @@ double GetLeagueGameAverageToDate(const League& league, const CTime& date) {
     long long pins = 0;
     long long scores = 0;
     for (const CFixture* f : league.m_Fixtures) {
-        if (HasByeTeam(*f) || f->m_DatePlayed > date) continue;
+        if (f->IsByeMatch() || f->m_DatePlayed > date) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB})
             if (f->HasBowled(side)) AddSide(*f, side, pins, scores);
     }
