@@ -399,6 +399,8 @@ TEST_F(CQuorvelAppTest, ALeagueNamedInLatin1OpensSavesAndStaysOnTheRecentList) {
 // database folder, the recent-file list beside them, the revision an About box reads, the window's place
 // at exit.
 TEST_F(CQuorvelAppTest, AStartReadsTheSettingsFileOnce) {
+    // A file left by an earlier run, which this start reads.
+    RegWriteDword(kRegistryKey, kRegZoomPercentage, kDefaultZoomPercentage);
     ReloadSettings();
     const int before = SettingsFileReads();
     {
