@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // Every document here keeps its database in a folder of its own, through the settings value the
 // document reads when it is made; a message the test does not expect fails it.
 class PlayerDatabaseFileTest : public HeadlessUiTest {
