@@ -43,7 +43,9 @@ TEST(FileName, EveryNameTheSystemCanHoldComesBackByteForByte) {
         SCOPED_TRACE(c.what);
         const QString name = FileNameFromBytes(c.bytes);
         EXPECT_EQ(FileNameBytes(name), c.bytes);
-        if (c.utf8) EXPECT_EQ(name, QString::fromUtf8(c.bytes));
+        if (c.utf8) {
+            EXPECT_EQ(name, QString::fromUtf8(c.bytes));
+        }
         EXPECT_EQ(name.contains(QChar::ReplacementCharacter), false);
     }
 }

@@ -638,13 +638,17 @@ TEST_F(PlayerStatsTableTest, DefaultColumnsDrawEveryFigureWholeAndApartAndEveryH
                 EXPECT_EQ(Overprints(page, kBlank), QStringList());
                 const QStringList texts = page.Texts();
                 EXPECT_TRUE(texts.contains(QStringLiteral("206.8")) || texts.contains(QStringLiteral("206")));
-                if (basis == kHandicapBasis) EXPECT_TRUE(texts.contains(QStringLiteral("-4")));
+                if (basis == kHandicapBasis) {
+                    EXPECT_TRUE(texts.contains(QStringLiteral("-4")));
+                }
                 EXPECT_TRUE(texts.contains(QStringLiteral("Gms")));
                 EXPECT_FALSE(
                     std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.contains(u'\u2026'); }));
-                for (const RecordedCall& call : page.Calls())
-                    if (call.operation == DcOperation::TextOut)
+                for (const RecordedCall& call : page.Calls()) {
+                    if (call.operation == DcOperation::TextOut) {
                         EXPECT_GE(call.points[0].x(), 720) << call.text.toStdString();
+                    }
+                }
             }
 }
 
