@@ -172,8 +172,10 @@ QStringList RecentFileList::ParseProfile(const QByteArray& bytes, int maxSize) {
         const QString key = UnescapedName(line.left(equals).trimmed().toString());
         bool ok = false;
         const int number = key.startsWith(QStringLiteral("File")) ? key.mid(4).toInt(&ok) : 0;
+        // A name is the bytes it stands for: a quote or an escape between two bytes that are no UTF-8 on
+        // their own can leave them side by side as a character, and the entry is the file those bytes name.
         if (ok && number >= 1 && number <= maxSize && QString::number(number) == key.mid(4))
-            entries[number - 1] = UnescapedValue(line.mid(equals + 1).toString());
+            entries[number - 1] = FileNameFromBytes(FileNameBytes(UnescapedValue(line.mid(equals + 1).toString())));
     }
     QStringList files;
     for (const QString& file : entries)

@@ -93,6 +93,16 @@ TEST_F(RecentFileListTest, AnEntryNamedInAnotherEncodingKeepsItsBytes) {
     QByteArray after;
     ASSERT_TRUE(ReadWholeFile(RecentFileList::ProfilePath(), &after, nullptr));
     EXPECT_EQ(after, profile);
+
+    // Two bytes that are no UTF-8 apart but are together, parted by quotes or spelt as an escape: the
+    // entry is the file the bytes name together, and it reads the same when written back.
+    for (const QByteArray& split :
+         {QByteArray("File1=\"/l/\xC3\"\"\x88.tpb\""), QByteArray("File1=\"/l/\xC3\\xdc88.tpb\"")}) {
+        const QStringList read = RecentFileList::ParseProfile("[Recent%20File%20List]\n" + split, 1);
+        ASSERT_EQ(read.size(), 1) << split.toStdString();
+        EXPECT_EQ(read[0], QStringLiteral("/l/\u00c8.tpb")) << split.toStdString();
+        EXPECT_EQ(RecentFileList::ParseProfile(RecentFileList::ProfileBytes(read), 1), read);
+    }
 }
 
 // Paths a user may well have: spaces, the profile's own marks (comma, semicolon, equals, quotes,
