@@ -25,11 +25,10 @@ void CFontData::Copy(const CFontData& source) {
     *this = source;
 }
 
-int CFontData::ScaledHeight(int extraPercent, int zoomPercent) const {
-    const int height = m_Height * zoomPercent / kPercent;
+int CFontData::ScaledHeight(int extraPercent) const {
     const int spacing = kLineSpacingPercent + extraPercent + (m_Bold ? kBoldExtraPercent : 0) +
                         (m_Underline ? kUnderlineExtraPercent : 0);
-    return height * spacing / kPercent;
+    return m_Height * spacing / kPercent;
 }
 
 ReportFont CFontData::ToReportFont() const {

@@ -20,11 +20,11 @@ public:
     // Every member, the measured height included, so the copy needs no new measurement.
     void Copy(const CFontData& source);
 
-    // Height in twips (negative, downwards) of one line of text in this font, with line spacing, at the
-    // zoom given (100 when printing or unzoomed). extraPercent loosens the line (10 for a title).
-    int ScaledHeight(int extraPercent, int zoomPercent) const;
+    // Height in twips (negative, downwards) of one line of text in this font, with line spacing.
+    // extraPercent loosens the line (10 for a title).
+    int ScaledHeight(int extraPercent) const;
 
-    // The font as the drawing layer takes it, at the stored (unzoomed) height.
+    // The font as the drawing layer takes it, at its stored height.
     ReportFont ToReportFont() const;
     // Fills font for drawing; FALSE, without a message, when this font cannot be built.
     BOOL CreatePrintFont(ReportFont& font) const;

@@ -18,11 +18,10 @@ class ShownLeague : public League, public DisplayState {
 public:
     ShownLeague();
 
-    // Items lay out and draw in the page's own twips on every device: the screen's zoom is the scale of the
-    // context it paints through (ScreenScale), which grows text and lines, sizes and positions alike about
-    // the page's top-left corner. So a page value is the value an item draws with, zoom or not.
-    int ApplyZoom(int value) const;
-    // The scale the screen paints a page at: the zoom percentage / 100 while the zoom is on, else 1.
+    // The scale the screen paints a page at: the zoom percentage / 100 while the zoom is on, else 1. Items
+    // lay out and draw in the page's own twips on every device; the screen's zoom is only the scale of the
+    // context it paints through, which grows text and lines, sizes and positions alike about the page's
+    // top-left corner.
     double ScreenScale() const;
 
     // ---- Lanes (league/Lanes.cpp) ----
@@ -65,7 +64,7 @@ public:
     int LayoutCaptainsList(ReportDc& dc);
     void DrawCaptainsPage(ReportDc& dc, const PrintInfo& info);
     // The junior display (mode 16), drawn by DrawCaptainsPage: rebuilds the items of m_DisplayListI from
-    // the junior report settings while their rebuild flag is set, then paginates them unzoomed. Returns
+    // the junior report settings while their rebuild flag is set, then paginates them. Returns
     // the number of pages (1 for an empty list). In reports/JuniorReports.cpp.
     int LayoutJuniors(ReportDc& dc);
     int LayoutGeneralItems(ReportDc& dc);

@@ -46,23 +46,21 @@ void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& doc, int y
 int CRepItem_Heading::GetHeight(ReportDc& dc) {
     if (!m_Shown) return 0;
     EnsureFontMeasured(dc, m_Shown->m_HeadingFont);
-    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont, ReportZoomPercent(m_Shown)) * kHeadingRows;
+    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont) * kHeadingRows;
 }
 
 void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     if (!m_Shown) return;
     const ShownLeague& doc = *m_Shown;
     const CFontData& font = doc.m_HeadingFont;
-    const int zoom = ReportZoomPercent(m_Shown);
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, font, ZoomedFontHeight(font, zoom),
-                     QStringLiteral("System Error - Failed to create Hddr font in ri_head"));
+    SelectReportFont(dc, font, font.m_Height, QStringLiteral("System Error - Failed to create Hddr font in ri_head"));
 
-    const int left = doc.ApplyZoom(kReportLeftEdge);
-    const int centre = doc.ApplyZoom(kReportCentreLine);
-    DrawTitleLine(dc, doc, m_Y, doc.m_ReportTitle, left, centre, doc.ApplyZoom(kReportRightEdge));
+    const int left = kReportLeftEdge;
+    const int centre = kReportCentreLine;
+    DrawTitleLine(dc, doc, m_Y, doc.m_ReportTitle, left, centre, kReportRightEdge);
 
-    const int y2 = m_Y + ReportLineStep(kSecondRowPercent, font, zoom);
+    const int y2 = m_Y + ReportLineStep(kSecondRowPercent, font);
     const QString page =
         QStringLiteral("  (%1 %2/%3)").arg(QStringLiteral("Page")).arg(info.m_CurPage).arg(info.m_MaxPage);
     // The sanction number goes with the association as a mark: whole, or left out whole.
@@ -77,7 +75,7 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     // apart). Only beyond that is the association line narrowed.
     const int pageWidth = dc.GetTextExtent(page).width();
     int pageLeft = centre - pageWidth / 2;
-    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = doc.ApplyZoom(kReportRightEdge) - pageWidth;
+    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = kReportRightEdge - pageWidth;
     DrawTextClipped(dc, pageLeft, y2, page);
     if (!sanction.isEmpty())
         DrawFitted(dc, left, y2, FitTextWithMark(dc, doc.m_BowlingAssociation, sanctionNumber, pageLeft - left));
@@ -86,7 +84,7 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
 int CRepItem_Title::GetHeight(ReportDc& dc) {
     if (!m_Shown) return 0;
     EnsureFontMeasured(dc, m_Shown->m_HeadingFont);
-    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont, kUnzoomedPercent);
+    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont);
 }
 
 void CRepItem_Title::Draw(ReportDc& dc, const PrintInfo&) {

@@ -68,34 +68,32 @@ QStringList CRepItem_Notes::SplitLines(const QString& text) {
 }
 
 int CRepItem_Notes::MeasureLines(ReportDc& dc) {
-    const int zoom = ReportZoomPercent(m_Shown);
     EnsureFontMeasured(dc, m_TitleFont);
     EnsureFontMeasured(dc, m_TextFont);
-    int height = m_Title.isEmpty() ? 0 : ReportLineStep(kTitlePercent, m_TitleFont, zoom);
-    // Measured in the font, zoom and width the body is drawn in, so the room taken is the room drawn.
+    int height = m_Title.isEmpty() ? 0 : ReportLineStep(kTitlePercent, m_TitleFont);
+    // Measured in the font and width the body is drawn in, so the room taken is the room drawn.
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_TextFont, ZoomedFontHeight(m_TextFont, zoom), QString());
-    const int left = ReportZoom(m_Shown, kReportLeftEdge);
-    const int right = ReportZoom(m_Shown, kReportRightEdge);
-    const int step = ReportLineStep(kBodyPercent, m_TextFont, zoom);
+    SelectReportFont(dc, m_TextFont, m_TextFont.m_Height, QString());
+    const int left = kReportLeftEdge;
+    const int right = kReportRightEdge;
+    const int step = ReportLineStep(kBodyPercent, m_TextFont);
     for (const QString& line : SplitLines(m_Text)) height += step * CountWrappedLines(dc, left, line, right);
     return height;
 }
 
 void CRepItem_Notes::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Shown);
-    const int left = ReportZoom(m_Shown, kReportLeftEdge);
-    const int right = ReportZoom(m_Shown, kReportRightEdge);
+    const int left = kReportLeftEdge;
+    const int right = kReportRightEdge;
     KeepFontAndColour keep(dc);
     int y = m_Y;
     if (!m_Title.isEmpty()) {
-        SelectReportFont(dc, m_TitleFont, ZoomedFontHeight(m_TitleFont, zoom), QString());
+        SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, QString());
         DrawTitleAligned(dc, m_Align, left, right, y, m_Title);
-        y += ReportLineStep(kTitlePercent, m_TitleFont, zoom);
+        y += ReportLineStep(kTitlePercent, m_TitleFont);
     }
     if (m_Text.isEmpty()) return;
-    SelectReportFont(dc, m_TextFont, ZoomedFontHeight(m_TextFont, zoom), kFontCreateFailedMessage);
-    const int step = ReportLineStep(kBodyPercent, m_TextFont, zoom);
+    SelectReportFont(dc, m_TextFont, m_TextFont.m_Height, kFontCreateFailedMessage);
+    const int step = ReportLineStep(kBodyPercent, m_TextFont);
     for (const QString& line : SplitLines(m_Text)) {
         const int lines = m_CentreText ? DrawTextWrappedCentred(dc, left, y, line, right, step)
                                        : DrawTextWrapped(dc, left, y, line, right, step);

@@ -32,21 +32,19 @@ int CRepItem_Officers::GetHeight(ReportDc& dc) {
     if (!m_Shown) return 0;
     CFontData& font = Font();
     EnsureFontMeasured(dc, font);
-    return kRows * ReportLineStep(kRowPercent, font, ReportZoomPercent(m_Shown));
+    return kRows * ReportLineStep(kRowPercent, font);
 }
 
 void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown) return;
     const ShownLeague& doc = *m_Shown;
     const CFontData& font = Font();
-    const int zoom = ReportZoomPercent(m_Shown);
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, font, ZoomedFontHeight(font, zoom),
-                     QStringLiteral("System Error - Failed to create Hddr font in ri_cst"));
+    SelectReportFont(dc, font, font.m_Height, QStringLiteral("System Error - Failed to create Hddr font in ri_cst"));
 
-    const int left = doc.ApplyZoom(kReportLeftEdge);
-    const int right = doc.ApplyZoom(kReportRightEdge);
-    const int gap = doc.ApplyZoom(kLabelGap);
+    const int left = kReportLeftEdge;
+    const int right = kReportRightEdge;
+    const int gap = kLabelGap;
     // The two entries share the line between the labels, a clear gap apart: an entry takes the room the
     // other leaves, and a name gives way before the telephone number after it, which is whole or left out.
     const int middleGap = std::max(2 * gap, EmWidth(dc));
@@ -63,7 +61,7 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     };
     row(m_Y, QStringLiteral("President"), Entry(doc.m_PresidentName, doc.m_PresidentPhone), QStringLiteral("Secretary"),
         Entry(doc.m_SecretaryName, doc.m_SecretaryPhone));
-    row(m_Y + ReportLineStep(kSecondRowPercent, font, zoom), QStringLiteral("Vice Pres."),
+    row(m_Y + ReportLineStep(kSecondRowPercent, font), QStringLiteral("Vice Pres."),
         Entry(doc.m_VicePresidentName, doc.m_VicePresidentPhone), QStringLiteral("Treasurer"),
         Entry(doc.m_TreasurerName, doc.m_TreasurerPhone));
 }

@@ -15,8 +15,8 @@ public:
 
     const char* GetClassName() const override { return kClassName; }
     QString GetName() const override { return QStringLiteral("New Page"); }
-    // One whole page, zoomed like the page limits it is measured against on the screen.
-    int GetHeight(ReportDc&) override { return m_Shown ? m_Shown->ApplyZoom(kNewPageHeight) : kNewPageHeight; }
+    // One whole page, the height of the page limits it is measured against.
+    int GetHeight(ReportDc&) override { return kNewPageHeight; }
 
     void CopyFrom(const CRepItem_Page& other) { CopySettings(*this, other); }
 };

@@ -38,22 +38,19 @@ void CRepItem_SubHeading::CopyFrom(const CRepItem_SubHeading& other) {
 }
 
 int CRepItem_SubHeading::GetHeight(ReportDc& dc) {
-    const int zoom = ReportZoomPercent(m_Shown);
-    const int spaces = (m_SpaceAbove + m_SpaceBelow) * kTwipsPerInch / kHundredthsPerInch * zoom / kUnzoomedPercent;
+    const int spaces = (m_SpaceAbove + m_SpaceBelow) * kTwipsPerInch / kHundredthsPerInch;
     EnsureFontMeasured(dc, m_Font);
-    return ReportLineStep(kLinePercent, m_Font, zoom) - spaces;
+    return ReportLineStep(kLinePercent, m_Font) - spaces;
 }
 
 void CRepItem_SubHeading::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
-    const int y = m_Y - z(m_SpaceAbove * kTwipsPerInch / kHundredthsPerInch);
+    const int y = m_Y - (m_SpaceAbove * kTwipsPerInch / kHundredthsPerInch);
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
     // The text a secretary typed keeps within the margins, whatever its length; an alignment the item
     // does not know starts it at the item's x.
-    const int left = m_Align <= kRight ? z(kReportLeftEdge) : m_X;
-    DrawTitleAligned(dc, m_Align, left, z(kReportRightEdge), y, m_Text);
+    const int left = m_Align <= kRight ? kReportLeftEdge : m_X;
+    DrawTitleAligned(dc, m_Align, left, kReportRightEdge, y, m_Text);
 }
 
 void CRepItem_SubHeading::WriteHTML(HtmlWriter& html) {

@@ -18,7 +18,7 @@ public:
     QString GetName() const override { return QStringLiteral("SubHeading"); }
     // Opens the item's edit dialog (defined beside the dialog, in the designer).
     void Edit() override;
-    // One line of its font and both spaces, zoomed on the screen.
+    // One line of its font and both spaces.
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

@@ -17,7 +17,7 @@ enum Align { kStart = 0, kCentre = 1, kEnd = 2 };
 int CRepItem_Text::GetHeight(ReportDc& dc) {
     if (!m_Visible) return 0;
     EnsureFontMeasured(dc, *m_pFont);
-    return ReportLineStep(kLinePercent, *m_pFont, kUnzoomedPercent);
+    return ReportLineStep(kLinePercent, *m_pFont);
 }
 
 void CRepItem_Text::Draw(ReportDc& dc, const PrintInfo&) {

@@ -22,21 +22,16 @@ int SpaceTwips(int hundredths) {
 
 int CRepItem_line::GetHeight(ReportDc&) {
     const int spaces = m_SpaceAbove + m_SpaceBelow;
-    const int zoom = ReportZoomPercent(m_Shown);
-    // Scaled in whole steps, as the zoomed screen always has: the inch first, then the spaces.
-    const int inch = kTwipsPerInch * zoom / kUnzoomedPercent;
-    return -(zoom * (inch * spaces / zoom) / kUnzoomedPercent) - (zoom * kRuleRoom / kUnzoomedPercent);
+    return -SpaceTwips(spaces) - kRuleRoom;
 }
 
 void CRepItem_line::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_WidthPercent == 0) return;
-    auto zoom = [this](int v) { return ReportZoom(m_Shown, v); };
-    const int usable = zoom(kReportPageWidth) - 2 * zoom(kReportLeftEdge);
+    const int usable = kReportPageWidth - 2 * kReportLeftEdge;
     const int length = static_cast<int>(m_WidthPercent / 100.0 * usable);
-    const int x = zoom(kReportCentreLine) - length / 2;
-    const int y = m_Y - zoom(SpaceTwips(m_SpaceAbove));
-    const ReportPen previous =
-        dc.SelectPen(ReportPen{PenStyle::Solid, zoom(kThicknessUnit) * m_Thickness, RGB(0, 0, 0)});
+    const int x = kReportCentreLine - length / 2;
+    const int y = m_Y - SpaceTwips(m_SpaceAbove);
+    const ReportPen previous = dc.SelectPen(ReportPen{PenStyle::Solid, kThicknessUnit * m_Thickness, RGB(0, 0, 0)});
     dc.MoveTo(x, y);
     dc.LineTo(x + length, y);
     dc.SelectPen(previous);

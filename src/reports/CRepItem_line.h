@@ -18,7 +18,7 @@ public:
     QString GetName() const override { return QStringLiteral("Line"); }
     // Opens the item's edit dialog (defined beside the dialog, in the designer).
     void Edit() override;
-    // Both spaces and 72 twips for the rule itself, zoomed on the screen.
+    // Both spaces and 72 twips for the rule itself.
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;
     // A rule centred on the page, of its width in percent of the content width, below its space above.

@@ -59,10 +59,10 @@ void SetPlainHeadingFont(CFontData& font) {
 // inserts itself); returns the height of what it inserted.
 using AfterHeading = std::function<int(ObjectList<CRepItem>& items, int& index, int page, int y)>;
 
-// The paging of the treasurer's, captains' and general displays, never zoomed: a page heading first
+// The paging of the treasurer's, captains' and general displays: a page heading first
 // on every page, an item that would pass the bottom moved whole to the next page.
-int PaginateUnzoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc,
-                     const AfterHeading& afterHeading = {}) {
+int PaginateUnderHeadings(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc,
+                          const AfterHeading& afterHeading = {}) {
     int page = 1;
     int y = kReportFirstItemTop;
     for (int i = 0; i < items.GetCount(); ++i) {
@@ -114,7 +114,7 @@ void ShownLeague::DrawItemListPage(ReportDc& dc, const PrintInfo& info) {
 
 int ShownLeague::LayoutTeamStatistics(ReportDc& dc) {
     RemoveGeneratedHeadings(m_DisplayItems);
-    return PaginateUnzoomed(*this, m_DisplayItems, dc);
+    return PaginateUnderHeadings(*this, m_DisplayItems, dc);
 }
 
 // ---- Fixture lists ----
@@ -183,7 +183,7 @@ int ShownLeague::LayoutLeagueDetails(ReportDc& dc) {
                 if (m_HcpCategory[row]) items.Emplace<CRepItem_HcapTable>(kRows[row]);
         }
     }
-    return PaginateZoomed(*this, items, dc, ZoomedPaging{});
+    return PaginateStacked(*this, items, dc, StackedPaging{});
 }
 
 void ShownLeague::DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info) {
@@ -198,11 +198,11 @@ void ShownLeague::DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info) {
 
 int ShownLeague::LayoutPlayerRecords(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListG;
-    ZoomedPaging paging;
+    StackedPaging paging;
     paging.headings = false;
     // A record sheet is a whole page high, so the break it forces puts the first one on page 1.
     if (!items.IsEmpty() && items.GetHead()->m_Kind == static_cast<BYTE>(RepItemKind::Player)) paging.firstPage = 0;
-    return PaginateZoomed(*this, items, dc, paging);
+    return PaginateStacked(*this, items, dc, paging);
 }
 
 int ShownLeague::LayoutPlayerList(ReportDc& dc) {
@@ -228,7 +228,7 @@ int ShownLeague::LayoutPlayerList(ReportDc& dc) {
         cards->m_ShowUserData1 = m_PlayerListColumns[7];
         cards->m_ShowUserData2 = m_PlayerListColumns[8];
     }
-    return PaginateZoomed(*this, items, dc, ZoomedPaging{});
+    return PaginateStacked(*this, items, dc, StackedPaging{});
 }
 
 void ShownLeague::DrawPlayerPage(ReportDc& dc, const PrintInfo& info) {
@@ -241,9 +241,9 @@ int ShownLeague::LayoutResults(ReportDc& dc) {
     ObjectList<CRepItem>& items = m_DisplayListC;
     if (items.IsEmpty()) return 1;
     RemoveGeneratedHeadings(items);
-    ZoomedPaging paging;
+    StackedPaging paging;
     paging.gapAfter = kResultsGap;
-    return PaginateZoomed(*this, items, dc, paging);
+    return PaginateStacked(*this, items, dc, paging);
 }
 
 void ShownLeague::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
@@ -255,19 +255,18 @@ void ShownLeague::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
 // ---- Recap sheets ----
 
 int ShownLeague::LayoutRecapSheets(ReportDc& dc) {
-    const int zoom = ReportZoomPercent(this);
-    const int top = ApplyZoom(kReportFirstItemTop);
-    const int bottom = ApplyZoom(kReportBottomLimit);
-    const int left = ApplyZoom(kReportLeftEdge);
-    const int gap = ApplyZoom(-kReportFirstItemTop);
-    const int third = kReportPageHeight * zoom / 300;
-    const int quarter = kReportPageHeight * zoom / 400;
+    const int top = kReportFirstItemTop;
+    const int bottom = kReportBottomLimit;
+    const int left = kReportLeftEdge;
+    const int gap = -kReportFirstItemTop;
+    const int third = kReportPageHeight / 3;
+    const int quarter = kReportPageHeight / 4;
     const std::array<std::array<int, 4>, 5> slots = {{
         {},
         {top},
-        {top, ApplyZoom(kSecondHalfTop)},
+        {top, kSecondHalfTop},
         {top, top - third, top - 2 * third},
-        {top, top - quarter, ApplyZoom(kSecondHalfTop), top - 3 * quarter},
+        {top, top - quarter, kSecondHalfTop, top - 3 * quarter},
     }};
 
     int y = top;
@@ -323,7 +322,7 @@ int ShownLeague::LayoutTreasurer(ReportDc& dc) {
     SetPlainHeadingFont(m_HeadingFont);
     // Headings of the last lay-out would otherwise stand where the items before them now end.
     RemoveGeneratedHeadings(m_DisplayListA);
-    return PaginateUnzoomed(*this, m_DisplayListA, dc);
+    return PaginateUnderHeadings(*this, m_DisplayListA, dc);
 }
 
 void ShownLeague::DrawTreasurerPage(ReportDc& dc, const PrintInfo& info) {
@@ -332,7 +331,7 @@ void ShownLeague::DrawTreasurerPage(ReportDc& dc, const PrintInfo& info) {
 
 int ShownLeague::LayoutCaptainsList(ReportDc& dc) {
     RemoveGeneratedHeadings(m_DisplayListI);
-    return PaginateUnzoomed(*this, m_DisplayListI, dc);
+    return PaginateUnderHeadings(*this, m_DisplayListI, dc);
 }
 
 void ShownLeague::DrawCaptainsPage(ReportDc& dc, const PrintInfo& info) {
@@ -349,19 +348,20 @@ int ShownLeague::LayoutGeneralItems(ReportDc& dc) {
     });
     if (venueHighs) ComputeVenueHighScores();
     // The venue averages report puts its column captions under every page heading.
-    return PaginateUnzoomed(*this, items, dc, [this, &dc](ObjectList<CRepItem>& list, int& index, int page, int y) {
-        const auto* row = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(list[index]);
-        if (!row || !row->m_LineMode) return 0;
-        auto captions = std::make_unique<CRepItem_Venue_Hi_Stats>();
-        captions->m_Shown = this;
-        captions->m_Generated = TRUE;
-        captions->m_LineMode = TRUE;
-        captions->m_HeadingFont = m_VenueHeaderFont;
-        captions->m_DetailFont = m_VenueDetailFont;
-        captions->m_Rows = m_VenueStatsCount;
-        PlaceItem(captions.get(), kReportLeftEdge, y, page);
-        return list.InsertAt(index++, std::move(captions))->GetHeight(dc);
-    });
+    return PaginateUnderHeadings(*this, items, dc,
+                                 [this, &dc](ObjectList<CRepItem>& list, int& index, int page, int y) {
+                                     const auto* row = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(list[index]);
+                                     if (!row || !row->m_LineMode) return 0;
+                                     auto captions = std::make_unique<CRepItem_Venue_Hi_Stats>();
+                                     captions->m_Shown = this;
+                                     captions->m_Generated = TRUE;
+                                     captions->m_LineMode = TRUE;
+                                     captions->m_HeadingFont = m_VenueHeaderFont;
+                                     captions->m_DetailFont = m_VenueDetailFont;
+                                     captions->m_Rows = m_VenueStatsCount;
+                                     PlaceItem(captions.get(), kReportLeftEdge, y, page);
+                                     return list.InsertAt(index++, std::move(captions))->GetHeight(dc);
+                                 });
 }
 
 void ShownLeague::DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info) {

@@ -22,11 +22,11 @@ void RemoveGeneratedHeadings(ObjectList<CRepItem>& items) {
     items.RemoveIf([](const CRepItem* item) { return item->m_Generated && IsPageHeading(item); });
 }
 
-int PaginateZoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging) {
-    const int top = doc.ApplyZoom(kReportFirstItemTop);
-    const int bottom = doc.ApplyZoom(kReportBottomLimit);
-    const int left = doc.ApplyZoom(kReportLeftEdge);
-    const int gap = doc.ApplyZoom(paging.gapAfter);
+int PaginateStacked(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const StackedPaging& paging) {
+    const int top = kReportFirstItemTop;
+    const int bottom = kReportBottomLimit;
+    const int left = kReportLeftEdge;
+    const int gap = paging.gapAfter;
     int y = top;
     int page = paging.firstPage;
     for (int i = 0; i < items.GetCount(); ++i) {

@@ -37,10 +37,10 @@ int AddPageHeading(ShownLeague& doc, ObjectList<CRepItem>& items, int& index, in
 // Removes and deletes the page headings an earlier lay-out inserted.
 void RemoveGeneratedHeadings(ObjectList<CRepItem>& items);
 
-// How a zoomed display stacks its items down the pages.
-struct ZoomedPaging {
+// How a display stacks its items down the pages.
+struct StackedPaging {
     bool headings = true;  // a page heading starts every page (unless the page starts with one)
-    int gapAfter = 0;      // twips below every item, unzoomed
+    int gapAfter = 0;      // twips below every item
     int firstPage = 1;
     // Called on each item, in order, before it is measured.
     std::function<void(CRepItem&)> prepare;
@@ -49,7 +49,7 @@ struct ZoomedPaging {
 // Places the items from the top of the page downwards; an item that would pass the bottom limit starts
 // a new page, and a page break (one page high) does so taking no room. Returns the last
 // page.
-int PaginateZoomed(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const ZoomedPaging& paging);
+int PaginateStacked(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const StackedPaging& paging);
 
 // Draws, in list order, the items on the print information's current page.
 void DrawItemsOfPage(const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info);

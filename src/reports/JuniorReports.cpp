@@ -250,7 +250,7 @@ int ShownLeague::LayoutJuniors(ReportDc& dc) {
         else
             BuildAllJuniors(doc, data);
     }
-    // Never zoomed and no page headings; an item that passes the bottom starts the next page taking no
+    // No page headings; an item that passes the bottom starts the next page taking no
     // room there, so the texts of its line stand at the top.
     int y = kReportFirstItemTop;
     int page = 1;

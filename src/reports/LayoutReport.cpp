@@ -56,7 +56,7 @@ int ShownLeague::LayoutReport(ReportDc& dc, int) {
     int nextFixtures = m_CurrentRound + 1;
     int scratchSummary = m_CurrentRound;
     int handicapSummary = m_CurrentRound;
-    ZoomedPaging paging;
+    StackedPaging paging;
     paging.prepare = [&](CRepItem& item) {
         if (auto* fixtures = dynamic_cast<CRepItem_FixWeek*>(&item)) {
             fixtures->m_Round = m_CurrentRound >= m_NumRounds ? 0 : ShownRound(nextFixtures, m_NumRounds);
@@ -67,7 +67,7 @@ int ShownLeague::LayoutReport(ReportDc& dc, int) {
             --round;
         }
     };
-    return PaginateZoomed(*this, form.m_Items, dc, paging);
+    return PaginateStacked(*this, form.m_Items, dc, paging);
 }
 
 void ShownLeague::DrawReportPage(ReportDc& dc, const PrintInfo& info) {

@@ -25,18 +25,10 @@ void LeagueDetailsItem::EnsureHeaderFont(ReportDc& dc, bool forceBold) {
 
 void LeagueDetailsItem::SelectFont(ReportDc& dc, const CFontData& font) const {
     const COLORREF colour = dc.TextColour();
-    SelectReportFont(dc, font, ZoomedFontHeight(font, ZoomPercent()), kFontCreateFailedMessage);
+    SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(colour);
 }
 
-int LeagueDetailsItem::ZoomPercent() const {
-    return ReportZoomPercent(m_Shown);
-}
-
-int LeagueDetailsItem::Zoom(int twips) const {
-    return ReportZoom(m_Shown, twips);
-}
-
 int LeagueDetailsItem::LineStep(const CFontData& font) const {
-    return ReportLineStep(kPlainLinePercent, font, ZoomPercent());
+    return ReportLineStep(kPlainLinePercent, font);
 }

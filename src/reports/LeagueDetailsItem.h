@@ -21,10 +21,8 @@ protected:
     // header is bold whatever the slot says.
     void EnsureDetailFont(ReportDc& dc);
     void EnsureHeaderFont(ReportDc& dc, bool forceBold = false);
-    // Selects the font at its zoomed height; the text colour stays as the context has it.
+    // Selects the font at its own height; the text colour stays as the context has it.
     void SelectFont(ReportDc& dc, const CFontData& font) const;
-    int ZoomPercent() const;
-    int Zoom(int twips) const;
-    // One plain line of the font at the zoom.
+    // One plain line of the font.
     int LineStep(const CFontData& font) const;
 };

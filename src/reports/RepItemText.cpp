@@ -408,7 +408,7 @@ int CRepItem::DrawTextWrapped(ReportDc& dc, int x, int y, const QString& text, i
 
 int CRepItem::DrawTextWrappedCentred(ReportDc& dc, int x, int y, const QString& text, int rightEdge,
                                      int lineStep) const {
-    const int centre = m_Shown ? m_Shown->ApplyZoom(kReportCentreLine) : kReportCentreLine;
+    const int centre = kReportCentreLine;
     const std::vector<QString> lines = WrapLines(dc, x, text, rightEdge);
     for (const QString& line : lines) {
         DrawTextCentred(dc, centre, y, line);

@@ -1,31 +1,17 @@
 #include "reports/ReportFontUse.h"
 
 #include "league/CFontData.h"
-#include "league/ShownLeague.h"
 #include "platform/UiHost.h"
 
 namespace {
 
-constexpr int kPercent = 100;
 // A plain line's spacing, which CFontData::ScaledHeight adds its extra to.
 constexpr int kPlainLinePercent = 115;
 
 }  // namespace
 
-int ReportZoomPercent(const ShownLeague*) {
-    return kUnzoomedPercent;
-}
-
-int ReportZoom(const ShownLeague* doc, int value) {
-    return doc ? doc->ApplyZoom(value) : value;
-}
-
-int ZoomedFontHeight(const CFontData& font, int zoomPercent) {
-    return zoomPercent * font.m_Height / kPercent;
-}
-
-int ReportLineStep(int basePercent, const CFontData& font, int zoomPercent) {
-    return font.ScaledHeight(basePercent - kPlainLinePercent, zoomPercent);
+int ReportLineStep(int basePercent, const CFontData& font) {
+    return font.ScaledHeight(basePercent - kPlainLinePercent);
 }
 
 void EnsureFontMeasured(ReportDc& dc, CFontData& font) {

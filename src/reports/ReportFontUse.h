@@ -5,25 +5,12 @@
 #include "platform/ReportDc.h"
 
 class CFontData;
-class ShownLeague;
 
 // How the report items size and select their fonts.
 
-inline constexpr int kUnzoomedPercent = 100;
-
-// The zoom an item scales by, in percent: 100 on every device, as the screen's zoom is the scale of the
-// context it paints through (ShownLeague::ScreenScale).
-int ReportZoomPercent(const ShownLeague* doc);
-
-// A position or height as an item draws it (ShownLeague::ApplyZoom): the page's own twips.
-int ReportZoom(const ShownLeague* doc, int value);
-
-// A font's character height (twips, negative) at the zoom.
-int ZoomedFontHeight(const CFontData& font, int zoomPercent);
-
-// The height in twips (negative) of one line of a font: basePercent of its character height at the
-// zoom, 2 % more each for bold and underline. Divisions truncate towards zero.
-int ReportLineStep(int basePercent, const CFontData& font, int zoomPercent);
+// The height in twips (negative) of one line of a font: basePercent of its character height, 2 % more
+// each for bold and underline. Divisions truncate towards zero.
+int ReportLineStep(int basePercent, const CFontData& font);
 
 // Measures the font's line height on the context unless it has one already. Measuring selects the
 // font (or, when it cannot be built, says so and measures the font the context holds).

@@ -21,19 +21,15 @@ void DrawBox(ReportDc& dc, int left, int top, int right, int bottom) {
     dc.LineTo(left, top);
 }
 
-int AtZoom(int twips, int zoomPercent) {
-    return static_cast<int>(static_cast<long long>(twips) * zoomPercent / 100);
-}
-
-void DrawTick(ReportDc& dc, int right, int y, int zoomPercent) {
+void DrawTick(ReportDc& dc, int right, int y) {
     dc.MoveTo(right, y);
-    dc.LineTo(right + AtZoom(kTickLength, zoomPercent), y);
+    dc.LineTo(right + kTickLength, y);
 }
 
-void DrawBar(ReportDc& dc, int right, int y, int length, int zoomPercent) {
-    const ReportPen pen = dc.SelectPen(ReportPen{PenStyle::Solid, AtZoom(kBarPenWidth, zoomPercent), kRed});
-    const int start = right + AtZoom(kBarIndent, zoomPercent);
-    const int barY = y + AtZoom(kBarDrop, zoomPercent);
+void DrawBar(ReportDc& dc, int right, int y, int length) {
+    const ReportPen pen = dc.SelectPen(ReportPen{PenStyle::Solid, kBarPenWidth, kRed});
+    const int start = right + kBarIndent;
+    const int barY = y + kBarDrop;
     dc.MoveTo(start, barY);
     dc.LineTo(start + length, barY);
     dc.SelectPen(pen);

@@ -40,13 +40,10 @@ inline constexpr int kBarPenWidth = 72;
 
 // The box, side by side, in the context's pen.
 void DrawBox(ReportDc& dc, int left, int top, int right, int bottom);
-// A distance beside the box at a zoom percentage, truncated as the zoomed screen truncates.
-int AtZoom(int twips, int zoomPercent);
-// A band's tick on the box's right edge at y; its length follows the zoom given.
-void DrawTick(ReportDc& dc, int right, int y, int zoomPercent = 100);
-// A band's bar from the box's right edge at the tick y, length twips long, in the bars' red; its place
-// beside the box and its thickness follow the zoom given.
-void DrawBar(ReportDc& dc, int right, int y, int length, int zoomPercent = 100);
+// A band's tick on the box's right edge at y.
+void DrawTick(ReportDc& dc, int right, int y);
+// A band's bar from the box's right edge at the tick y, length twips long, in the bars' red.
+void DrawBar(ReportDc& dc, int right, int y, int length);
 // The games in a thin black line, their running average in a thicker red one. The pen is put back.
 void DrawLines(ReportDc& dc, std::span<const QPoint> games, std::span<const QPoint> average);
 

@@ -22,24 +22,20 @@ TEST(CFontDataTest, ScaledHeight) {
         const char* what;
         CFontData font;
         int extra;
-        int zoom;
         int expected;
     };
     const Case cases[] = {
-        {"default", CFontData(), 0, 100, -230},
-        {"default at 150 %", CFontData(), 0, 150, -345},
-        {"default, looser line", CFontData(), 10, 100, -250},
-        {"bold", Font(-200, 1, 0), 0, 100, -234},
-        {"underlined", Font(-200, 0, 1), 0, 100, -234},
-        {"bold and underlined", Font(-200, 1, 1), 0, 100, -238},
-        {"bold and underlined at 150 %", Font(-200, 1, 1), 0, 150, -357},
+        {"default", CFontData(), 0, -230},
+        {"default, looser line", CFontData(), 10, -250},
+        {"bold", Font(-200, 1, 0), 0, -234},
+        {"underlined", Font(-200, 0, 1), 0, -234},
+        {"bold and underlined", Font(-200, 1, 1), 0, -238},
         // Any non-zero flag byte counts once.
-        {"flag bytes above 1", Font(-200, 7, 255), 0, 100, -238},
-        // Each division truncates toward zero: -315 * 115 / 100 is -362.25.
-        {"10.5 pt at 150 %", Font(-210, 0, 0), 0, 150, -362},
-        {"10.5 pt at 33 %", Font(-210, 0, 0), 0, 33, -79},
+        {"flag bytes above 1", Font(-200, 7, 255), 0, -238},
+        // The division truncates toward zero: -210 * 115 / 100 is -241.5.
+        {"10.5 pt", Font(-210, 0, 0), 0, -241},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.font.ScaledHeight(c.extra, c.zoom), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(c.font.ScaledHeight(c.extra), c.expected) << c.what;
 }
 
 TEST(CFontDataTest, Description) {

@@ -183,9 +183,9 @@ TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
     EXPECT_EQ(to.m_Generated, TRUE);
 }
 
-// The zoom is the scale the screen paints at, never an item's sum: an item draws the page's own twips
-// whatever the zoom, so nothing it draws can stay behind while the rest grows.
-TEST_F(CRepItemTest, ItemsDrawThePagesTwipsAndTheScreenScalesThem) {
+// The zoom is the scale the screen paints at, never an item's sum: items draw the page's own twips and
+// the screen scales them while the zoom is on, printing or not.
+TEST_F(CRepItemTest, TheScreenScaleIsTheZoomWhileItIsOn) {
     ShownLeague doc;
     struct Case {
         BOOL zoom;
@@ -197,8 +197,6 @@ TEST_F(CRepItemTest, ItemsDrawThePagesTwipsAndTheScreenScalesThem) {
         doc.m_ZoomPercent = c.percent;
         for (const BOOL printing : {FALSE, TRUE}) {
             doc.m_Printing = printing;
-            EXPECT_EQ(doc.ApplyZoom(720), 720);
-            EXPECT_EQ(doc.ApplyZoom(-15840), -15840);
             EXPECT_DOUBLE_EQ(doc.ScreenScale(), c.scale) << c.zoom << " " << c.percent;
         }
     }

@@ -43,7 +43,7 @@ protected:
 
     void Place(CRepItem& item, int y = -720) {
         item.m_Shown = &doc;
-        item.m_X = doc.ApplyZoom(720);
+        item.m_X = 720;
         item.m_Y = y;
     }
 

@@ -249,7 +249,7 @@ TEST_F(TeamGraphTest, TheChartKeepsOneScaleAtEveryZoom) {
         EXPECT_EQ(TextsAt(dc, ticks[4].y() + 93), QStringList{"800"}) << zoom;
 
         RecordingDc measure;
-        measure.SelectFont(TeamPageFont(doc, false));
+        measure.SelectFont(TeamPageFont(false));
         const int ascent = measure.GetTextMetrics().ascent;
         for (const RecordedCall* bar : bars) {
             const int barTop = bar->points[0].y() + bar->state.pen.width / 2;

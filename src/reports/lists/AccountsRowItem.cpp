@@ -16,22 +16,18 @@ void AccountsRowItem::EnsureFont(ReportDc& dc) {
 }
 
 void AccountsRowItem::SelectFont(ReportDc& dc) const {
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, ReportZoomPercent(m_Shown)), kFontCreateFailedMessage);
-}
-
-int AccountsRowItem::Zoom(int twips) const {
-    return ReportZoom(m_Shown, twips);
+    SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
 }
 
 int AccountsRowItem::RowHeight() const {
-    return ReportLineStep(kRowPercent, m_Font, ReportZoomPercent(m_Shown));
+    return ReportLineStep(kRowPercent, m_Font);
 }
 
 void AccountsRowItem::DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour,
                              bool rightAligned) const {
     dc.SetTextColour(colour);
     if (rightAligned)
-        DrawTextRightAligned(dc, Zoom(x), y, text);
+        DrawTextRightAligned(dc, x, y, text);
     else
-        DrawTextClipped(dc, Zoom(x), y, text);
+        DrawTextClipped(dc, x, y, text);
 }

@@ -19,9 +19,8 @@ public:
 
 protected:
     void EnsureFont(ReportDc& dc);
-    // Selects the font at its zoomed height; the text colour is the font's until a text sets its own.
+    // Selects the font at its own height; the text colour is the font's until a text sets its own.
     void SelectFont(ReportDc& dc) const;
-    int Zoom(int twips) const;
     // One row of the font as the statement steps by it.
     int RowHeight() const;
     // A text starting at x, or ending there when rightAligned, in the colour given.

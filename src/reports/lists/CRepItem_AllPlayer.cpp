@@ -21,7 +21,7 @@ constexpr int kRightPhonesEnd = 10800;
 // Room kept free between the name and the first telephone number.
 constexpr int kNameGap = 144;
 constexpr int kPinValueOffset = 1440;   // raw twips
-constexpr int kTypeValueOffset = 1800;  // raw on the left card, zoomed on the right
+constexpr int kTypeValueOffset = 1800;  // twips
 constexpr int kLastDay = 31;
 constexpr int kLastMonth = 12;
 
@@ -101,9 +101,8 @@ int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
     const int lines = std::max(CardLines(m_pPlayerLeft, false), CardLines(m_pPlayerRight, true));
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_NameFont);
-    const int zoom = ReportZoomPercent(m_Shown);
-    const int nameLine = ReportLineStep(kLinePercent, m_NameFont, zoom);
-    const int detailLine = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    const int nameLine = ReportLineStep(kLinePercent, m_NameFont);
+    const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
     // Half a detail line of space below.
     return nameLine + (lines - 1) * detailLine + detailLine / 2;
 }
@@ -115,19 +114,15 @@ void CRepItem_AllPlayer::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard) const {
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int twips) { return ReportZoom(m_Shown, twips); };
-    const int nameLine = ReportLineStep(kLinePercent, m_NameFont, zoom);
-    const int detailLine = ReportLineStep(kLinePercent, m_DetailFont, zoom);
-    auto selectDetail = [&] {
-        SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
-    };
-    const int x = z(rightCard ? kRightCardX : kLeftCardX);
+    const int nameLine = ReportLineStep(kLinePercent, m_NameFont);
+    const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
+    auto selectDetail = [&] { SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage); };
+    const int x = rightCard ? kRightCardX : kLeftCardX;
     int y = m_Y;
 
     // The surname in the name font, the forename after it in the detail font, both before the first
     // telephone number on the card's first line.
-    const int phonesEnd = z(rightCard ? kRightPhonesEnd : kLeftPhonesEnd);
+    const int phonesEnd = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
     int nameEnd = phonesEnd;
     if (m_ShowTelephone) {
         selectDetail();
@@ -136,7 +131,7 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
               std::pair{&player.m_PhoneMobile, u"[M]"}}) {
             if (number->isEmpty()) continue;
             nameEnd = phonesEnd - dc.GetTextExtent(*number + QStringLiteral(" ") + QString::fromUtf16(tag)).width() -
-                      z(kNameGap);
+                      kNameGap;
             break;
         }
     }
@@ -149,7 +144,7 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     const QString initial = forename.isEmpty() ? forename : ShortForename(player);
     selectDetail();
     const ReportFont detailFont = dc.Font();
-    SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
     const ReportFont nameFont = dc.Font();
     const CardName name = FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename + born,
                                       initial + born, nameEnd - x);
@@ -189,7 +184,7 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
                     ? types[type - 1]
                     : QStringLiteral("%1 %2 %3").arg(QStringLiteral("Invalid"), QStringLiteral("value")).arg(type);
         }
-        DrawTextClipped(dc, x + (rightCard ? z(kTypeValueOffset) : kTypeValueOffset), y, typeText);
+        DrawTextClipped(dc, x + (rightCard ? kTypeValueOffset : kTypeValueOffset), y, typeText);
         line(QStringLiteral("Membership Type"));
     }
     if (m_ShowUserData1 && !player.m_User1.isEmpty()) line(player.m_User1);
@@ -197,7 +192,7 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
 
     if (m_ShowTelephone) {
         y = m_Y;
-        const int end = z(rightCard ? kRightPhonesEnd : kLeftPhonesEnd);
+        const int end = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
         const std::pair<const QString*, const char16_t*> phones[] = {
             {&player.m_PhoneHome, u"[H]"}, {&player.m_PhoneWork, u"[W]"}, {&player.m_PhoneMobile, u"[M]"}};
         for (const auto& [number, tag] : phones) {

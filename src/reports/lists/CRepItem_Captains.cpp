@@ -56,7 +56,7 @@ QStringList CRepItem_Captains::ColumnLines(int column) const {
 }
 
 int CRepItem_Captains::RowHeight(const CFontData& font) const {
-    return ReportLineStep(kLinePercent, font, ReportZoomPercent(m_Shown));
+    return ReportLineStep(kLinePercent, font);
 }
 
 int CRepItem_Captains::GetHeight(ReportDc&) {
@@ -78,8 +78,7 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
         lines[static_cast<std::size_t>(column)] = ColumnLines(column);
         longest = std::max<std::size_t>(longest, lines[static_cast<std::size_t>(column)].size());
     }
-    const int zoom = ReportZoomPercent(m_Shown);
-    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     int row = RowHeight(m_HeaderFont);
     int y = m_Y;
     for (std::size_t line = 0; line < longest; ++line) {
@@ -87,12 +86,12 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
         for (int column = 0; column < kColumns; ++column) {
             const QStringList& texts = lines[static_cast<std::size_t>(column)];
             if (line >= static_cast<std::size_t>(texts.size())) continue;
-            const int x = ReportZoom(m_Shown, kColumnX[static_cast<std::size_t>(column)]);
+            const int x = kColumnX[static_cast<std::size_t>(column)];
             // Each line keeps to its column: up to the next column's start, the last to the right margin.
             const int end =
                 column + 1 < kColumns ? kColumnX[static_cast<std::size_t>(column) + 1] - kColumnGap : kReportRightEdge;
             // The captain's name gives way by the bowler rule, his other lines as any text.
-            const int slot = ReportZoom(m_Shown, end) - x;
+            const int slot = end - x;
             if (line == 1)
                 DrawBowlerName(dc, x, y, CaptainOf(column), texts[static_cast<qsizetype>(line)], slot);
             else
@@ -106,7 +105,7 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
         }
         if (drawn) y += row;
         if (line == 0) {
-            SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+            SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
             row = RowHeight(m_DetailFont);
         }
     }

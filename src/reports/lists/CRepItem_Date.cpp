@@ -49,12 +49,12 @@ void CRepItem_Date::CopyFrom(const CRepItem_Date& other) {
     CopySettings(*this, other);
 }
 
-// The date item is never zoomed: its font, positions and spaces stand as stored.
+// The date item's font, positions and spaces stand as stored.
 int CRepItem_Date::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_Font);
     // A negative space before pulls the line up, so it shortens the item as well.
     const int space = m_SpaceBefore < 0 ? m_SpaceAfter + m_SpaceBefore : m_SpaceAfter;
-    return ReportLineStep(kLinePercent, m_Font, kUnzoomedPercent) - SpaceTwips(space);
+    return ReportLineStep(kLinePercent, m_Font) - SpaceTwips(space);
 }
 
 void CRepItem_Date::Draw(ReportDc& dc, const PrintInfo&) {

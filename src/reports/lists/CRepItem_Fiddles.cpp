@@ -22,7 +22,7 @@ int CRepItem_Fiddles::GetHeight(ReportDc& dc) {
         m_FontTaken = true;
     }
     EnsureFontMeasured(dc, m_Font);
-    return ReportLineStep(kLinePercent, m_Font, ReportZoomPercent(m_Shown));
+    return ReportLineStep(kLinePercent, m_Font);
 }
 
 QString CRepItem_Fiddles::LineText() const {
@@ -54,6 +54,6 @@ void CRepItem_Fiddles::Draw(ReportDc& dc, const PrintInfo&) {
     const QString text = LineText();
     if (text.isEmpty()) return;
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, ReportZoomPercent(m_Shown)), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
     DrawTextClipped(dc, m_X, m_Y, text);
 }

@@ -24,7 +24,7 @@ constexpr int kSlotGap = 144;
 
 // The taller of the two fonts' lines.
 int LineHeight(const CFontData& a, const CFontData& b) {
-    return std::min(ReportLineStep(kRowPercent, a, kUnzoomedPercent), ReportLineStep(kRowPercent, b, kUnzoomedPercent));
+    return std::min(ReportLineStep(kRowPercent, a), ReportLineStep(kRowPercent, b));
 }
 
 }  // namespace
@@ -38,7 +38,6 @@ const CFontData& CRepItem_FixTeam::FontOfTeam(int number) const {
     return m_TeamNumber == kNoParticularTeam || m_TeamNumber == number ? m_DetailFont : m_HeaderFont;
 }
 
-// The line is never zoomed.
 int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);

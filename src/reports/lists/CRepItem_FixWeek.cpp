@@ -119,21 +119,20 @@ ColumnNames WidestNamesByColumn(ReportDc& dc, const ShownLeague& doc, int column
 // first team of the next share the space, each whole when both fit, else each keeps at least half of it.
 // The first column starts at the left margin and the last ends at the right one.
 RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, int dateWidth, bool omitLanes) {
-    auto z = [&doc](int v) { return doc.ApplyZoom(v); };
     std::vector<const CFixture*> shown;
     for (const CFixture* fixture : doc.m_Fixtures)
         if (fixture->m_Round == round && !UnsetPositionRound(*fixture) && !fixture->IsByeMatch())
             shown.push_back(fixture);
     auto width = [&](int team) { return dc.GetTextExtent(TeamName(doc, team)).width(); };
     RoundLayout layout;
-    layout.nameGap = z(kNameGap);
-    layout.laneGap = z(kLaneGap);
+    layout.nameGap = kNameGap;
+    layout.laneGap = kLaneGap;
     if (columns == 1) {
-        const int centre = z(kReportCentreLine);
-        const int firstLeft = dateWidth > 0 ? z(kReportLeftEdge) + dateWidth + z(kColumnGap) : z(kReportLeftEdge);
+        const int centre = kReportCentreLine;
+        const int firstLeft = dateWidth > 0 ? kReportLeftEdge + dateWidth + kColumnGap : kReportLeftEdge;
         layout.centre[0] = centre;
         for (const CFixture* fixture : shown)
-            layout.rooms[fixture] = {centre - z(kNameGap) - firstLeft, z(kReportRightEdge) - centre - z(kNameGap)};
+            layout.rooms[fixture] = {centre - kNameGap - firstLeft, kReportRightEdge - centre - kNameGap};
         return layout;
     }
 
@@ -142,7 +141,7 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
     // The two lanes stand two word spaces apart, and a name two word spaces from its lane: a word space
     // more than a name's own.
     const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
-    layout.laneGap = std::max(z(kNarrowLaneGap), space);
+    layout.laneGap = std::max(kNarrowLaneGap, space);
     int widestMiddle = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
     if (!omitLanes) {
         widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(QStringLiteral("00")).width());
@@ -158,13 +157,13 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
                 widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(lane).width());
         }
     }
-    layout.nameGap = widestMiddle + std::max(z(kLaneToName), 2 * space);
+    layout.nameGap = widestMiddle + std::max(kLaneToName, 2 * space);
     const int gap = layout.nameGap;
-    const int columnGap = std::max(z(kColumnGap), EmWidth(dc));
+    const int columnGap = std::max(kColumnGap, EmWidth(dc));
     const ColumnNames widest = WidestNamesByColumn(dc, doc, columns);
     const std::array<int, kMaxColumns>& widestFirst = widest.first;
     const std::array<int, kMaxColumns>& widestSecond = widest.second;
-    const int line = z(kReportRightEdge) - z(kReportLeftEdge) - (columns - 1) * columnGap;
+    const int line = kReportRightEdge - kReportLeftEdge - (columns - 1) * columnGap;
     std::array<int, kMaxColumns> spans{};
     int needed = 0;
     for (int c = 0; c < columns; ++c) {
@@ -177,7 +176,7 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
         span = needed <= line ? span + (line - needed) / columns
                               : static_cast<int>(static_cast<long long>(line) * span / needed);
     }
-    int left = z(kReportLeftEdge);
+    int left = kReportLeftEdge;
     for (int c = 0; c < columns; ++c) {
         const auto k = static_cast<std::size_t>(c);
         const int room = spans[k] - 2 * gap;
@@ -192,10 +191,10 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto column = i % static_cast<std::size_t>(columns);
         NameRooms& room = layout.rooms[shown[i]];
-        if (column == 0) room.first = layout.centre[0] - gap - z(kReportLeftEdge);
+        if (column == 0) room.first = layout.centre[0] - gap - kReportLeftEdge;
         const bool lastOnLine = static_cast<int>(column) == columns - 1 || i + 1 == shown.size();
         if (lastOnLine) {
-            room.second = z(kReportRightEdge) - layout.centre[column] - gap;
+            room.second = kReportRightEdge - layout.centre[column] - gap;
             continue;
         }
         const int shared = layout.centre[column + 1] - layout.centre[column] - 2 * gap - columnGap;
@@ -228,8 +227,7 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
     if (m_Round == 0 || !m_Shown) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Shown);
-    const int heading = ReportLineStep(kRowPercent, m_HeaderFont, zoom);
+    const int heading = ReportLineStep(kRowPercent, m_HeaderFont);
     for (const CFixture* fixture : m_Shown->m_Fixtures) {
         if (fixture->m_Round != m_Round) continue;
         if (fixture->m_TeamA == 0 || fixture->m_TeamB == 0) return heading;
@@ -237,22 +235,20 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
     }
     const int columns = Columns(*m_Shown);
     const int lines = (m_Shown->m_FixturesPerRound[m_Round] + columns - 1) / columns;
-    return heading + lines * ReportLineStep(kRowPercent, m_DetailFont, zoom);
+    return heading + lines * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_Round == 0 || !m_Shown) return;
     ShownLeague& doc = *m_Shown;
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     const int columns = Columns(doc);
-    const int detailLine = ReportLineStep(kRowPercent, m_DetailFont, zoom);
+    const int detailLine = ReportLineStep(kRowPercent, m_DetailFont);
     const QString dateFormat = m_OmitTime ? QStringLiteral("%a %d %b %y") : QStringLiteral("%a %d %b %y at %I:%M %p");
     const bool datePerMatch = columns == 1 && doc.m_SplitSessions;
     RoundLayout placed;
-    // Hit rectangles keep the unzoomed text height, as the view tests them against the drawn page.
-    const int rectHeight = ReportLineStep(kRowPercent, m_DetailFont, kUnzoomedPercent);
+    // Hit rectangles are a row of text high, as the view tests them against the drawn page.
+    const int rectHeight = ReportLineStep(kRowPercent, m_DetailFont);
     int y = m_Y;
     int byes = 0;
     int column = 0;
@@ -261,22 +257,22 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
         if (fixture->m_Round != m_Round) continue;
         if (first) {
             first = false;
-            SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+            SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
             BuildLanesForVenueOf(doc, *fixture);
             // The round's heading and its venue share the line; the venue keeps at least half of it.
             const QString heading = HeadingText(*fixture);
-            const int lineWidth = z(kReportRightEdge) - kReportLeftEdge;
+            const int lineWidth = kReportRightEdge - kReportLeftEdge;
             int headingRoom = lineWidth;
             if (const auto venue = VenueNameOf(doc, *fixture)) {
                 const int venueRoom =
-                    std::max(lineWidth / 2, lineWidth - dc.GetTextExtent(heading).width() - z(kColumnGap));
+                    std::max(lineWidth / 2, lineWidth - dc.GetTextExtent(heading).width() - kColumnGap);
                 const FittedText shownVenue = FitText(dc, *venue, venueRoom);
-                DrawFitted(dc, z(kReportRightEdge) - shownVenue.width, y, shownVenue);
-                headingRoom = lineWidth - shownVenue.width - z(kColumnGap);
+                DrawFitted(dc, kReportRightEdge - shownVenue.width, y, shownVenue);
+                headingRoom = lineWidth - shownVenue.width - kColumnGap;
             }
             DrawTextClipped(dc, kReportLeftEdge, y, heading, headingRoom);
-            y += ReportLineStep(kRowPercent, m_HeaderFont, zoom);
-            SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+            y += ReportLineStep(kRowPercent, m_HeaderFont);
+            SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
             const int dateWidth = datePerMatch ? dc.GetTextExtent(fixture->m_DateDue.Format(dateFormat)).width() : 0;
             placed = LayOutRound(dc, doc, m_Round, columns, dateWidth, m_OmitLanes != 0);
         }
@@ -301,7 +297,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
         }
         DrawFitted(dc, startB, y, nameB);
         RecordTeamRect(doc, fixture->m_TeamB, startB, startB + nameB.width, y, rectHeight);
-        if (datePerMatch) DrawTextClipped(dc, z(kReportLeftEdge), y, fixture->m_DateDue.Format(dateFormat));
+        if (datePerMatch) DrawTextClipped(dc, kReportLeftEdge, y, fixture->m_DateDue.Format(dateFormat));
         if (++column == columns) {
             column = 0;
             y += detailLine;
@@ -371,10 +367,9 @@ void CRepItem_FreeWeek::ApplyDefaultFonts() {
     CopyDefaultFont(m_DetailFont, FontSlot::FixturesByWeekDets);
 }
 
-// The free date's line is never zoomed.
 int CRepItem_FreeWeek::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
-    return ReportLineStep(kFreeDatePercent, m_HeaderFont, kUnzoomedPercent);
+    return ReportLineStep(kFreeDatePercent, m_HeaderFont);
 }
 
 void CRepItem_FreeWeek::Draw(ReportDc& dc, const PrintInfo&) {

@@ -123,12 +123,11 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_TitleFont);
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int title = ReportLineStep(kRowPercent, m_TitleFont, kUnzoomedPercent);
+    const int title = ReportLineStep(kRowPercent, m_TitleFont);
     const int subs = m_Shown ? m_Shown->m_NumFloatingSubs : 0;
     if (subs <= 0) return title;
     const int rows = m_TwoPerLine ? (subs + 1) / 2 : subs;
-    return title + ReportLineStep(kRowPercent, m_HeaderFont, kUnzoomedPercent) +
-           rows * ReportLineStep(kRowPercent, m_DetailFont, kUnzoomedPercent);
+    return title + ReportLineStep(kRowPercent, m_HeaderFont) + rows * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
@@ -139,7 +138,7 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
     DrawTextCentred(dc, kReportCentreLine, y, QStringLiteral("Floating Substitutes"));
     if (doc.m_NumFloatingSubs <= 0 || !doc.m_pFloatingSubsTeam) return;
-    y += ReportLineStep(kRowPercent, m_TitleFont, kUnzoomedPercent);
+    y += ReportLineStep(kRowPercent, m_TitleFont);
 
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     if (m_TwoPerLine) {
@@ -148,10 +147,10 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     } else {
         for (const Column& column : kOnePerLine) DrawAt(dc, column, 0, y, QString::fromLatin1(column.caption));
     }
-    y += ReportLineStep(kRowPercent, m_HeaderFont, kUnzoomedPercent);
+    y += ReportLineStep(kRowPercent, m_HeaderFont);
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    const int row = ReportLineStep(kRowPercent, m_DetailFont, kUnzoomedPercent);
+    const int row = ReportLineStep(kRowPercent, m_DetailFont);
     const BOOL hcp = doc.m_HandicapLeague;
     bool rightHalf = false;
     for (WORD id : doc.m_pFloatingSubsTeam->m_Members) {

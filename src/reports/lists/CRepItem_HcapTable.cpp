@@ -80,7 +80,7 @@ int CRepItem_HcapTable::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);
     const int wraps = PlaceEntries(kLastCountedAverage - kFirstAverage + 1, [](int, int, int) {});
     const int lines = 2 + wraps + 1;
-    return lines * ReportLineStep(kCountedLinePercent, m_DetailFont, ZoomPercent());
+    return lines * ReportLineStep(kCountedLinePercent, m_DetailFont);
 }
 
 void CRepItem_HcapTable::Draw(ReportDc& dc, const PrintInfo&) {
@@ -90,13 +90,13 @@ void CRepItem_HcapTable::Draw(ReportDc& dc, const PrintInfo&) {
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc);
     SelectFont(dc, m_HeaderFont);
-    DrawTextClipped(dc, Zoom(kEntryLeft), m_Y, HeadingText());
+    DrawTextClipped(dc, kEntryLeft, m_Y, HeadingText());
     const int top = m_Y + LineStep(m_HeaderFont);
     SelectFont(dc, m_DetailFont);
     const int step = LineStep(m_DetailFont);
     PlaceEntries(kLastAverage - kFirstAverage + 1, [&](int i, int x, int line) {
         const int average = kFirstAverage + i;
         const int handicap = HcpSettings::HandicapFromAverage(doc, average, m_Category, kGamesBehindHim);
-        DrawTextClipped(dc, Zoom(x), top + line * step, QStringLiteral("%1 : %2").arg(average).arg(handicap));
+        DrawTextClipped(dc, x, top + line * step, QStringLiteral("%1 : %2").arg(average).arg(handicap));
     });
 }

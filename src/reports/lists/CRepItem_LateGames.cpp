@@ -69,36 +69,33 @@ QString CRepItem_LateGames::SideTeamName(bool sideA) const {
 int CRepItem_LateGames::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Shown);
-    if (m_Generated) return m_pFixture ? ReportLineStep(kRowPercent, m_DetailFont, zoom) : 0;
-    return HeadingShown() ? ReportLineStep(kHeadingPercent, m_HeaderFont, zoom) : 0;
+    if (m_Generated) return m_pFixture ? ReportLineStep(kRowPercent, m_DetailFont) : 0;
+    return HeadingShown() ? ReportLineStep(kHeadingPercent, m_HeaderFont) : 0;
 }
 
 void CRepItem_LateGames::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     if (!m_Generated) {
         if (!HeadingShown()) return;
-        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom),
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height,
                          QStringLiteral("System Error - Failed to create Hddr font in ri_lates"));
         if (m_Align == kAlignCentre)
-            DrawTextCentred(dc, z(kReportCentreLine), m_Y, m_Title);
+            DrawTextCentred(dc, kReportCentreLine, m_Y, m_Title);
         else if (m_Align == kAlignRight)
-            DrawTextRightAligned(dc, z(kReportRightEdge), m_Y, m_Title);
+            DrawTextRightAligned(dc, kReportRightEdge, m_Y, m_Title);
         else
-            DrawTextClipped(dc, z(kReportLeftEdge), m_Y, m_Title);
+            DrawTextClipped(dc, kReportLeftEdge, m_Y, m_Title);
         return;
     }
     if (!m_pFixture) return;
-    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom),
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height,
                      QStringLiteral("System Error - Failed to create Dets font in ri_lates"));
-    DrawTextRightAligned(dc, z(kSideAEnd), m_Y, SideTeamName(true));
-    DrawTextClipped(dc, z(kSideBStart), m_Y, SideTeamName(false));
-    DrawTextCentred(dc, z(kReportCentreLine), m_Y, QStringLiteral("v"));
+    DrawTextRightAligned(dc, kSideAEnd, m_Y, SideTeamName(true));
+    DrawTextClipped(dc, kSideBStart, m_Y, SideTeamName(false));
+    DrawTextCentred(dc, kReportCentreLine, m_Y, QStringLiteral("v"));
     const QString when = QStringLiteral("%1 %2 - ").arg(QStringLiteral("Rnd")).arg(m_pFixture->m_Round, 2) +
                          m_pFixture->m_DateDue.Format(QStringLiteral("%b %d %y"));
-    DrawTextClipped(dc, z(kReportLeftEdge), m_Y, when);
+    DrawTextClipped(dc, kReportLeftEdge, m_Y, when);
 }
 
 void CRepItem_LateGames::WriteHTML(HtmlWriter& html) {

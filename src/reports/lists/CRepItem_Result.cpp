@@ -90,11 +90,10 @@ CFontData SlotFont(const ShownLeague& doc, int slot) {
 
 // The room of a bowler's name starting at `start` (from the side's left edge): up to the handicap drawn
 // after it, or without handicaps up to the widest first game, with a gap before it.
-template <typename Zoom>
-int NameRoom(ReportDc& dc, const QString& handicap, Zoom z, int start) {
-    const int next = handicap.isEmpty() ? z(kGameEnd[0]) - dc.GetTextExtent(QStringLiteral("000")).width()
-                                        : z(kHandicapEnd) - dc.GetTextExtent(handicap).width();
-    return next - z(kSlotGap) - z(start);
+int NameRoom(ReportDc& dc, const QString& handicap, int start) {
+    const int next = handicap.isEmpty() ? kGameEnd[0] - dc.GetTextExtent(QStringLiteral("000")).width()
+                                        : kHandicapEnd - dc.GetTextExtent(handicap).width();
+    return next - kSlotGap - start;
 }
 
 }  // namespace
@@ -113,9 +112,8 @@ struct CRepItem_Result::Plan {
     std::array<std::array<LineUp, CFixture::kMaxPlayersPerTeam>, 2> lineUps{};
     std::array<int, 2> substitutes{};  // summed over the positions
     int substituteRows = 0;            // S
-    int zoom = kPercent;
-    int row = 0;  // r, negative
-    int gap = 0;  // g, positive
+    int row = 0;                       // r, negative
+    int gap = 0;                       // g, positive
 
     int RowsOfPosition(int position) const {
         return 1 + std::max(lineUps[0][static_cast<std::size_t>(position)].changes,
@@ -163,10 +161,8 @@ CRepItem_Result::Plan CRepItem_Result::MakePlan() const {
         }
     }
     plan.substituteRows = std::max(plan.substitutes[0], plan.substitutes[1]);
-    plan.zoom = ReportZoomPercent(m_Shown);
-    const int h = m_Font.m_Height * plan.zoom / kPercent;
-    plan.row = (kRowPercent + (m_Font.m_Bold ? 2 : 0) + (m_Font.m_Underline ? 2 : 0)) * h / kPercent;
-    plan.gap = kGap * plan.zoom / kPercent;
+    plan.row = (kRowPercent + (m_Font.m_Bold ? 2 : 0) + (m_Font.m_Underline ? 2 : 0)) * m_Font.m_Height / kPercent;
+    plan.gap = kGap;
     return plan;
 }
 
@@ -190,8 +186,7 @@ int CRepItem_Result::GetHeight(ReportDc& dc) {
 void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int firstRowTop, bool& anyMarked) {
     const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
-    const int x0 = m_X + (side == CFixture::kSideB ? z(kHalf) : 0);
+    const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
     const int threshold = doc.m_GameMarkThreshold;
     const int seriesMark = plan.games * (threshold + 1) - 1;
     int top = firstRowTop;
@@ -207,16 +202,15 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
                 f.m_Handicap[static_cast<std::size_t>(g)][static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
             if (rowIndex > opened) {
                 opened = rowIndex;
-                SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+                SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
                 dc.SetTextColour(kBlack);
                 const WORD id = f.PlayerId(g, side, p);
-                DrawBowlerName(
-                    dc, x0 + z(kPlayerName), y, doc.FindPlayer(id), PlayerName(doc, id),
-                    NameRoom(dc, plan.playerHandicaps ? QString::number(handicap) : QString(), z, kPlayerName));
+                DrawBowlerName(dc, x0 + kPlayerName, y, doc.FindPlayer(id), PlayerName(doc, id),
+                               NameRoom(dc, plan.playerHandicaps ? QString::number(handicap) : QString(), kPlayerName));
                 if (CPlayer* player = doc.FindPlayer(id))
                     player->m_Rects.prepend(
-                        QRect(QPoint(x0 + z(kPlayerName), y), QPoint(x0 + z(kPlayerName) + z(2000), y + plan.row)));
-                if (plan.playerHandicaps) DrawTextRightAligned(dc, x0 + z(kHandicapEnd), y, QString::number(handicap));
+                        QRect(QPoint(x0 + kPlayerName, y), QPoint(x0 + kPlayerName + 2000, y + plan.row)));
+                if (plan.playerHandicaps) DrawTextRightAligned(dc, x0 + kHandicapEnd, y, QString::number(handicap));
             }
             const int score =
                 f.m_Score[static_cast<std::size_t>(g)][static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
@@ -224,26 +218,26 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
             anyMarked = anyMarked || marked;
             series += score;
             handicaps += handicap;
-            SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
+            SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(score > threshold ? kRed : kBlack);
             DrawTextRightAligned(
-                dc, x0 + z(kGameEnd[static_cast<std::size_t>(g)]), y,
+                dc, x0 + (kGameEnd[static_cast<std::size_t>(g)]), y,
                 QStringLiteral("%1%2").arg(score, 3).arg(marked ? QLatin1Char('*') : QLatin1Char(' ')));
             if (plan.playerHandicaps) {
-                SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+                SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
                 dc.SetTextColour(kBlack);
-                DrawTextRightAligned(dc, x0 + z(kHcpScoreEnd[static_cast<std::size_t>(g)]), y,
+                DrawTextRightAligned(dc, x0 + (kHcpScoreEnd[static_cast<std::size_t>(g)]), y,
                                      QString::number(score + handicap));
             }
         }
         const int seriesY = top + lineUp.changes * plan.row;
-        SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
+        SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(series > seriesMark ? kRed : kBlack);
-        DrawTextRightAligned(dc, x0 + z(kSeriesEnd), seriesY, QStringLiteral("%1").arg(series, 3));
+        DrawTextRightAligned(dc, x0 + kSeriesEnd, seriesY, QStringLiteral("%1").arg(series, 3));
         if (plan.playerHandicaps) {
-            SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+            SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(kBlack);
-            DrawTextRightAligned(dc, x0 + z(kHcpSeriesEnd), seriesY, QStringLiteral("%1").arg(series + handicaps, 3));
+            DrawTextRightAligned(dc, x0 + kHcpSeriesEnd, seriesY, QStringLiteral("%1").arg(series + handicaps, 3));
         }
         top += plan.RowsOfPosition(p) * plan.row - plan.gap;
     }
@@ -253,11 +247,10 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
 void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstRowTop) {
     const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const int threshold = doc.m_GameMarkThreshold;
     const int seriesMark = plan.games * (threshold + 1) - 1;
     for (int side = 0; side < CFixture::kSides; ++side) {
-        const int x0 = m_X + (side == CFixture::kSideB ? z(kHalf) : 0);
+        const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
         int y = firstRowTop;
         int rows = 0;
         for (int p = 0; p < plan.players && rows < plan.substitutes[static_cast<std::size_t>(side)]; ++p) {
@@ -268,15 +261,15 @@ void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstR
             auto cell = [&](const auto& grid, int g) {
                 return grid[static_cast<std::size_t>(g)][static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
             };
-            SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+            SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(kBlue);
             const WORD id = f.SubstituteId(first, side, p);
             DrawBowlerName(
-                dc, x0 + z(kSubstituteName), y, doc.FindPlayer(id), PlayerName(doc, id),
-                NameRoom(dc, plan.playerHandicaps ? QString::number(cell(f.m_SubstituteHandicap, first)) : QString(), z,
+                dc, x0 + kSubstituteName, y, doc.FindPlayer(id), PlayerName(doc, id),
+                NameRoom(dc, plan.playerHandicaps ? QString::number(cell(f.m_SubstituteHandicap, first)) : QString(),
                          kSubstituteName));
             if (plan.playerHandicaps)
-                DrawTextRightAligned(dc, x0 + z(kHandicapEnd), y, QString::number(cell(f.m_SubstituteHandicap, first)));
+                DrawTextRightAligned(dc, x0 + kHandicapEnd, y, QString::number(cell(f.m_SubstituteHandicap, first)));
             int series = 0;
             int handicaps = 0;
             for (int g = 0; g < plan.games; ++g) {
@@ -285,24 +278,24 @@ void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstR
                 const int handicap = cell(f.m_SubstituteHandicap, g);
                 series += score;
                 handicaps += handicap;
-                SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
+                SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
                 dc.SetTextColour(score > threshold ? kRed : kBlue);
-                DrawTextRightAligned(dc, x0 + z(kGameEnd[static_cast<std::size_t>(g)]), y,
+                DrawTextRightAligned(dc, x0 + (kGameEnd[static_cast<std::size_t>(g)]), y,
                                      QStringLiteral("%1 ").arg(score, 3));
                 if (plan.playerHandicaps) {
-                    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+                    SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
                     dc.SetTextColour(kBlue);
-                    DrawTextRightAligned(dc, x0 + z(kHcpScoreEnd[static_cast<std::size_t>(g)]), y,
+                    DrawTextRightAligned(dc, x0 + (kHcpScoreEnd[static_cast<std::size_t>(g)]), y,
                                          QString::number(score + handicap));
                 }
             }
-            SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
+            SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(series > seriesMark ? kRed : kBlue);
-            DrawTextRightAligned(dc, x0 + z(kSeriesEnd), y, QStringLiteral("%1").arg(series, 3));
+            DrawTextRightAligned(dc, x0 + kSeriesEnd, y, QStringLiteral("%1").arg(series, 3));
             if (plan.playerHandicaps) {
-                SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+                SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
                 dc.SetTextColour(kBlue);
-                DrawTextRightAligned(dc, x0 + z(kHcpSeriesEnd), y, QStringLiteral("%1").arg(series + handicaps, 3));
+                DrawTextRightAligned(dc, x0 + kHcpSeriesEnd, y, QStringLiteral("%1").arg(series + handicaps, 3));
             }
             y += plan.row;
             ++rows;
@@ -316,12 +309,11 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     const ShownLeague& doc = *m_Shown;
     const CFixture& f = *m_pFixture;
     const Plan plan = MakePlan();
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.SelectPen(ReportPen{});
     dc.SetTextColour(kBlack);
     const int height = plan.Height();
-    const int width = z(kSheetWidth);
+    const int width = kSheetWidth;
     const int bottom = m_Y + height;
     auto rule = [&](int y, int from, int to) {
         dc.MoveTo(from, y);
@@ -336,34 +328,33 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     // Header: team names, withdrawn marks, the round and the date each side bowled.
     int y = m_Y - plan.gap;
     for (int side = 0; side < CFixture::kSides; ++side) {
-        const int x0 = m_X + (side == CFixture::kSideB ? z(kHalf) : 0);
+        const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
         CTeam* team = doc.FindTeam(side == CFixture::kSideA ? f.m_TeamA : f.m_TeamB);
         const CTime& played = side == CFixture::kSideA ? f.m_DatePlayedA : f.m_DatePlayedB;
         const QString bowledOn =
             QStringLiteral("R%1 %2").arg(f.m_Round).arg(played.Format(QStringLiteral("%d %b %y %H:%M")));
         // The team's name runs up to the withdrawn mark, or else the date, or else the other side's half.
-        SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
-        int nameEnd = x0 + z(kHalf) - z(kSlotGap);
+        SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
+        int nameEnd = x0 + kHalf - kSlotGap;
         if (plan.bowled[static_cast<std::size_t>(side)])
-            nameEnd = x0 + z(kDateEnd) - dc.GetTextExtent(bowledOn).width() - z(kSlotGap);
+            nameEnd = x0 + kDateEnd - dc.GetTextExtent(bowledOn).width() - kSlotGap;
         if (plan.withdrawn[static_cast<std::size_t>(side)])
-            nameEnd = x0 + z(kWithdrawnEnd) - dc.GetTextExtent(QStringLiteral("[Withdrawn]")).width() - z(kSlotGap);
-        SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
+            nameEnd = x0 + kWithdrawnEnd - dc.GetTextExtent(QStringLiteral("[Withdrawn]")).width() - kSlotGap;
+        SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
         if (team) {
-            DrawTextClipped(dc, x0 + z(kTeamName), y, team->m_Name, nameEnd - x0 - z(kTeamName));
-            team->m_Rects.append(
-                QRect(QPoint(x0 + z(kTeamName), y), QPoint(x0 + z(kTeamName) + z(2000), y + plan.row)));
+            DrawTextClipped(dc, x0 + kTeamName, y, team->m_Name, nameEnd - x0 - kTeamName);
+            team->m_Rects.append(QRect(QPoint(x0 + kTeamName, y), QPoint(x0 + kTeamName + 2000, y + plan.row)));
         }
-        SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+        SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
         if (plan.withdrawn[static_cast<std::size_t>(side)])
-            DrawTextRightAligned(dc, x0 + z(kWithdrawnEnd), y, QStringLiteral(" [Withdrawn]"));
-        if (plan.bowled[static_cast<std::size_t>(side)]) DrawTextRightAligned(dc, x0 + z(kDateEnd), y, bowledOn);
+            DrawTextRightAligned(dc, x0 + kWithdrawnEnd, y, QStringLiteral(" [Withdrawn]"));
+        if (plan.bowled[static_cast<std::size_t>(side)]) DrawTextRightAligned(dc, x0 + kDateEnd, y, bowledOn);
     }
     int lastRule = y + plan.row;
     rule(lastRule, m_X, m_X + width);
-    const int centre = m_X + z(kHalf);
+    const int centre = m_X + kHalf;
     if (!plan.bowled[0] && !plan.bowled[1]) {
         dc.MoveTo(centre, m_Y);
         dc.LineTo(centre, bottom);
@@ -383,31 +374,30 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     }
 
     y = lastRule - plan.gap;
-    SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(kBlack);
-    if (anyMarked) DrawTextClipped(dc, m_X + z(kLegendX), y, QStringLiteral("* = Non qualifying"));
+    if (anyMarked) DrawTextClipped(dc, m_X + kLegendX, y, QStringLiteral("* = Non qualifying"));
     dc.MoveTo(centre, m_Y);
     dc.LineTo(centre, bottom);
 
     auto sideRules = [&](int ruleY) {
-        rule(ruleY, m_X + z(kRuleFrom), centre);
-        rule(ruleY, centre + z(kRuleFrom), m_X + width);
+        rule(ruleY, m_X + kRuleFrom, centre);
+        rule(ruleY, centre + kRuleFrom, m_X + width);
     };
     auto perSide = [&](auto&& draw) {
         for (int side = 0; side < CFixture::kSides; ++side)
-            if (plan.bowled[static_cast<std::size_t>(side)])
-                draw(side, m_X + (side == CFixture::kSideB ? z(kHalf) : 0));
+            if (plan.bowled[static_cast<std::size_t>(side)]) draw(side, m_X + (side == CFixture::kSideB ? kHalf : 0));
     };
     if (plan.TotalsRow()) {
         if (plan.players > 1) {
-            SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
+            SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(kBlack);
             perSide([&](int side, int x0) {
                 for (int g = 0; g < plan.games; ++g)
-                    DrawTextRightAligned(dc, x0 + z(kGameEnd[static_cast<std::size_t>(g)]), y,
+                    DrawTextRightAligned(dc, x0 + (kGameEnd[static_cast<std::size_t>(g)]), y,
                                          QString::number(f.GameTotal(side, g, FALSE)));
                 DrawTextRightAligned(
-                    dc, x0 + z(kMatchTotalEnd), y,
+                    dc, x0 + kMatchTotalEnd, y,
                     QString::number(side == CFixture::kSideA ? f.GetMatchTotalA(FALSE) : f.GetMatchTotalB(FALSE)));
             });
         }
@@ -416,31 +406,30 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
         y -= plan.gap;
     }
     if (plan.showHandicap) {
-        SelectReportFont(dc, m_Font, ZoomedFontHeight(m_Font, plan.zoom), kFontCreateFailedMessage);
+        SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
         perSide([&](int side, int x0) {
             int sum = 0;
             for (int g = 0; g < plan.games; ++g) {
                 const int handicap = f.GameTotal(side, g, TRUE) - f.GameTotal(side, g, FALSE);
                 sum += handicap;
-                DrawTextRightAligned(dc, x0 + z(kTeamHcpEnd[static_cast<std::size_t>(g)]), y,
-                                     QString::number(handicap));
+                DrawTextRightAligned(dc, x0 + (kTeamHcpEnd[static_cast<std::size_t>(g)]), y, QString::number(handicap));
             }
-            DrawTextRightAligned(dc, x0 + z(kTeamHcpSumEnd), y, QString::number(sum));
+            DrawTextRightAligned(dc, x0 + kTeamHcpSumEnd, y, QString::number(sum));
         });
         y += plan.row;
         sideRules(y);
         y -= plan.gap;
-        SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
+        SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
         perSide([&](int side, int x0) {
             int sum = 0;
             for (int g = 0; g < plan.games; ++g) {
                 const int total = f.GameTotal(side, g, TRUE);
                 sum += total;
-                DrawTextRightAligned(dc, x0 + z(kHcpScoreEnd[static_cast<std::size_t>(g)]), y, QString::number(total));
+                DrawTextRightAligned(dc, x0 + (kHcpScoreEnd[static_cast<std::size_t>(g)]), y, QString::number(total));
             }
-            DrawTextRightAligned(dc, x0 + z(kHcpSeriesEnd), y, QString::number(sum));
+            DrawTextRightAligned(dc, x0 + kHcpSeriesEnd, y, QString::number(sum));
         });
         y += plan.row;
         sideRules(y);
@@ -448,21 +437,21 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     }
 
     // Points: the labels always, the figures once both sides have bowled.
-    SelectReportFont(dc, m_BoldFont, ZoomedFontHeight(m_BoldFont, plan.zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(kBlack);
     const bool bothBowled = plan.bowled[0] && plan.bowled[1];
     auto pointsRow = [&](const QString& label, bool handicap) {
-        DrawTextClipped(dc, m_X + z(kLabelX), y, label);
+        DrawTextClipped(dc, m_X + kLabelX, y, label);
         if (bothBowled) {
             for (int side = 0; side < CFixture::kSides; ++side) {
-                const int x0 = m_X + (side == CFixture::kSideB ? z(kHalf) : 0);
+                const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
                 const bool a = side == CFixture::kSideA;
                 auto format = [&](int v) { return handicap ? FormatHandicapPoints(v) : FormatScratchPoints(v); };
                 const int total =
                     handicap
                         ? (a ? f.m_HandicapPointsA + f.m_HandicapPyramidA : f.m_HandicapPointsB + f.m_HandicapPyramidB)
                         : (a ? f.m_ScratchPointsA + f.m_ScratchPyramidA : f.m_ScratchPointsB + f.m_ScratchPyramidB);
-                DrawTextRightAligned(dc, x0 + z(kHandicapEnd), y, format(total));
+                DrawTextRightAligned(dc, x0 + kHandicapEnd, y, format(total));
                 const auto& gamePoints = handicap ? (a ? f.m_HandicapGamePointsA : f.m_HandicapGamePointsB)
                                                   : (a ? f.m_ScratchGamePointsA : f.m_ScratchGamePointsB);
                 const auto& bonus = a ? f.m_BonusA : f.m_BonusB;
@@ -472,7 +461,7 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
                     const int value = gamePoints[static_cast<std::size_t>(index)] +
                                       (handicap ? 0 : bonus[static_cast<std::size_t>(5 + index)]);
                     DrawTextRightAligned(
-                        dc, x0 + z(g < plan.games ? kHcpScoreEnd[static_cast<std::size_t>(g)] : kHcpSeriesEnd), y,
+                        dc, x0 + (g < plan.games ? kHcpScoreEnd[static_cast<std::size_t>(g)] : kHcpSeriesEnd), y,
                         format(value));
                 }
             }
@@ -483,15 +472,15 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     if (plan.ScratchPointsRow()) pointsRow(QStringLiteral("Scratch"), false);
 
     if (plan.bonus) {
-        const int bonusY = bottom - (plan.substituteRows + 1) * plan.row + z(15);
-        DrawTextClipped(dc, m_X + z(kLabelX), bonusY, QStringLiteral("Bonus Points"));
+        const int bonusY = bottom - (plan.substituteRows + 1) * plan.row + 15;
+        DrawTextClipped(dc, m_X + kLabelX, bonusY, QStringLiteral("Bonus Points"));
         for (int side = 0; side < CFixture::kSides; ++side) {
-            const int x0 = m_X + (side == CFixture::kSideB ? z(kHalf) : 0);
+            const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
             const auto& bonus = side == CFixture::kSideA ? f.m_BonusA : f.m_BonusB;
             for (int g = 0; g <= plan.games; ++g) {
                 const int index = g < plan.games ? g : 4;
                 DrawTextRightAligned(dc,
-                                     x0 + z(g < plan.games ? kHcpScoreEnd[static_cast<std::size_t>(g)] : kHcpSeriesEnd),
+                                     x0 + (g < plan.games ? kHcpScoreEnd[static_cast<std::size_t>(g)] : kHcpSeriesEnd),
                                      bonusY, FormatScratchPoints(bonus[static_cast<std::size_t>(5 + index)]));
             }
         }
@@ -500,7 +489,7 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     // The grid of the game columns, then the frame again over it.
     for (int side = 0; side < CFixture::kSides; ++side)
         for (int x : kGridLines) {
-            const int gx = m_X + z(x + (side == CFixture::kSideB ? kHalf : 0));
+            const int gx = m_X + (x + (side == CFixture::kSideB ? kHalf : 0));
             dc.MoveTo(gx, headerRule);
             dc.LineTo(gx, bottom);
         }

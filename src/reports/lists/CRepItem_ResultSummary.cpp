@@ -215,11 +215,9 @@ QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchH
 int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
     if (ShownRound() == 0 || !m_Shown) return 0;
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
-    const int zoom = ReportZoomPercent(m_Shown);
-    const int row =
-        std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
-                  ReportLineStep(kRowPercent, m_LoseFont, zoom)});
-    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont, zoom) + row * m_Shown->m_MatchesPerRound[ShownRound()];
+    const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
+                              ReportLineStep(kRowPercent, m_LoseFont)});
+    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont) + row * m_Shown->m_MatchesPerRound[ShownRound()];
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
@@ -233,9 +231,9 @@ void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
 
 namespace {
 
-// Selects a summary font at its zoomed height and colour.
-void UseFont(ReportDc& dc, const CFontData& font, int zoom) {
-    SelectReportFont(dc, font, ZoomedFontHeight(font, zoom), kFontCreateFailedMessage);
+// Selects a summary font at its own height and colour.
+void UseFont(ReportDc& dc, const CFontData& font) {
+    SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
 }
 
 void RecordRect(CTeam* team, int left, int right, int y, int height) {
@@ -260,46 +258,40 @@ std::pair<int, int> DrawTeamName(ReportDc& dc, int x, int y, const QString& name
 }  // namespace
 
 void CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh, int rows) {
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
-    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont, zoom);
-    const int row =
-        std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
-                  ReportLineStep(kRowPercent, m_LoseFont, zoom)});
-    UseFont(dc, m_HeaderFont, zoom);
-    DrawTextCentred(dc, z(kReportCentreLine), m_Y, TitleText(matchHigh));
+    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
+    const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
+                              ReportLineStep(kRowPercent, m_LoseFont)});
+    UseFont(dc, m_HeaderFont);
+    DrawTextCentred(dc, kReportCentreLine, m_Y, TitleText(matchHigh));
     const int y = m_Y + 2 * header + rows * row;
-    DrawTextClipped(dc, z(kTeamX), y, AveragesText(true, false, matchHigh));
-    DrawTextRightAligned(dc, z(kTeamBEnd), y, AveragesText(false, false, matchHigh));
+    DrawTextClipped(dc, kTeamX, y, AveragesText(true, false, matchHigh));
+    DrawTextRightAligned(dc, kTeamBEnd, y, AveragesText(false, false, matchHigh));
 }
 
 void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
     const ShownLeague& doc = *m_Shown;
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const bool hcp = ShowsHandicap();
     const int games = LeagueGames(doc);
     const BasicColumns& columns = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
-    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont, zoom);
-    const int row =
-        std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
-                  ReportLineStep(kRowPercent, m_LoseFont, zoom)});
+    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
+    const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
+                              ReportLineStep(kRowPercent, m_LoseFont)});
     const std::vector<Row> rows = Rows();
     DrawTitleAndAverages(dc, false, static_cast<int>(rows.size()));
 
     int y = m_Y + header;
-    UseFont(dc, m_HeaderFont, zoom);
-    DrawTextClipped(dc, z(kTeamX), y, QStringLiteral("Team"));
+    UseFont(dc, m_HeaderFont);
+    DrawTextClipped(dc, kTeamX, y, QStringLiteral("Team"));
     for (int g = 0; g < games; ++g) {
         const QString caption = QStringLiteral("G%1").arg(g + 1);
-        DrawTextRightAligned(dc, z(columns.gamesA[static_cast<std::size_t>(g)]), y, caption);
-        DrawTextRightAligned(dc, z(columns.gamesB[static_cast<std::size_t>(g)]), y, caption);
+        DrawTextRightAligned(dc, columns.gamesA[static_cast<std::size_t>(g)], y, caption);
+        DrawTextRightAligned(dc, columns.gamesB[static_cast<std::size_t>(g)], y, caption);
     }
-    DrawTextRightAligned(dc, z(columns.totalA), y, QStringLiteral("Tot"));
-    DrawTextRightAligned(dc, z(columns.pointsA), y, QStringLiteral("Pts"));
-    DrawTextRightAligned(dc, z(columns.pointsB), y, QStringLiteral("Pts"));
-    DrawTextRightAligned(dc, z(columns.totalB), y, QStringLiteral("Tot"));
-    DrawTextRightAligned(dc, z(kTeamBEnd), y, QStringLiteral("Team"));
+    DrawTextRightAligned(dc, columns.totalA, y, QStringLiteral("Tot"));
+    DrawTextRightAligned(dc, columns.pointsA, y, QStringLiteral("Pts"));
+    DrawTextRightAligned(dc, columns.pointsB, y, QStringLiteral("Pts"));
+    DrawTextRightAligned(dc, columns.totalB, y, QStringLiteral("Tot"));
+    DrawTextRightAligned(dc, kTeamBEnd, y, QStringLiteral("Team"));
     y += header;
 
     for (const Row& match : rows) {
@@ -307,37 +299,37 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
         const Side& b = match.sides[1];
         if (!match.Bowled() || !match.counts) {
             // The two names take the room either side of the note in the middle.
-            UseFont(dc, m_DetailFont, zoom);
+            UseFont(dc, m_DetailFont);
             const QString note = !match.Bowled() ? QStringLiteral("No Result yet.")
                                  : hcp ? QStringLiteral("%1 %2").arg(QStringLiteral("Hcp"), QStringLiteral("N/A"))
                                        : QStringLiteral("N/A");
-            const int noteLeft = z(kReportCentreLine) - dc.GetTextExtent(note).width() / 2;
+            const int noteLeft = kReportCentreLine - dc.GetTextExtent(note).width() / 2;
             const int noteRight = noteLeft + dc.GetTextExtent(note).width();
-            DrawTeamName(dc, z(kTeamX), y, a.name, std::max(1, noteLeft - z(kSlotGap) - z(kTeamX)), false);
-            DrawTeamName(dc, z(kTeamBEnd), y, b.name, std::max(1, z(kTeamBEnd) - noteRight - z(kSlotGap)), true);
-            DrawTextCentred(dc, z(kReportCentreLine), y, note);
+            DrawTeamName(dc, kTeamX, y, a.name, std::max(1, noteLeft - kSlotGap - kTeamX), false);
+            DrawTeamName(dc, kTeamBEnd, y, b.name, std::max(1, kTeamBEnd - noteRight - kSlotGap), true);
+            DrawTextCentred(dc, kReportCentreLine, y, note);
         } else {
             // Side A's name runs up to its first game's figure, side B's from its total to the edge.
-            UseFont(dc, m_DetailFont, zoom);
+            UseFont(dc, m_DetailFont);
             const int roomA =
-                RoomBeforeFigure(dc, z(kTeamX), z(columns.gamesA[0]), a.bowled ? a.games[0] : QString(), z(kSlotGap));
-            const int roomB = std::max(1, z(kTeamBEnd) - z(columns.totalB) - z(kSlotGap));
-            UseFont(dc, match.Loses(0) ? m_LoseFont : m_WinFont, zoom);
-            const auto [leftA, rightA] = DrawTeamName(dc, z(kTeamX), y, a.name, roomA, false);
+                RoomBeforeFigure(dc, kTeamX, columns.gamesA[0], a.bowled ? a.games[0] : QString(), kSlotGap);
+            const int roomB = std::max(1, kTeamBEnd - columns.totalB - kSlotGap);
+            UseFont(dc, match.Loses(0) ? m_LoseFont : m_WinFont);
+            const auto [leftA, rightA] = DrawTeamName(dc, kTeamX, y, a.name, roomA, false);
             RecordRect(a.team, leftA, rightA, y, row);
-            UseFont(dc, match.Loses(1) ? m_LoseFont : m_WinFont, zoom);
-            const auto [leftB, rightB] = DrawTeamName(dc, z(kTeamBEnd), y, b.name, roomB, true);
+            UseFont(dc, match.Loses(1) ? m_LoseFont : m_WinFont);
+            const auto [leftB, rightB] = DrawTeamName(dc, kTeamBEnd, y, b.name, roomB, true);
             RecordRect(b.team, leftB, rightB, y, row);
-            UseFont(dc, m_DetailFont, zoom);
+            UseFont(dc, m_DetailFont);
             for (int s = 0; s < CFixture::kSides; ++s) {
                 const Side& side = match.sides[static_cast<std::size_t>(s)];
                 if (!side.bowled) continue;
                 const auto& gameColumns = s == 0 ? columns.gamesA : columns.gamesB;
                 for (int g = 0; g < games; ++g)
-                    DrawTextRightAligned(dc, z(gameColumns[static_cast<std::size_t>(g)]), y,
+                    DrawTextRightAligned(dc, gameColumns[static_cast<std::size_t>(g)], y,
                                          side.games[static_cast<std::size_t>(g)]);
-                DrawTextRightAligned(dc, z(s == 0 ? columns.totalA : columns.totalB), y, side.total);
-                DrawTextRightAligned(dc, z(s == 0 ? columns.pointsA : columns.pointsB), y,
+                DrawTextRightAligned(dc, s == 0 ? columns.totalA : columns.totalB, y, side.total);
+                DrawTextRightAligned(dc, s == 0 ? columns.pointsA : columns.pointsB, y,
                                      hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
             }
         }
@@ -367,28 +359,25 @@ std::pair<int, const CPlayer*> HighSeries(const ShownLeague& doc, const CFixture
 
 void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
     const ShownLeague& doc = *m_Shown;
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const bool hcp = ShowsHandicap();
-    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont, zoom);
-    const int row =
-        std::min({ReportLineStep(kRowPercent, m_DetailFont, zoom), ReportLineStep(kRowPercent, m_WinFont, zoom),
-                  ReportLineStep(kRowPercent, m_LoseFont, zoom)});
+    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
+    const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
+                              ReportLineStep(kRowPercent, m_LoseFont)});
     const std::vector<Row> rows = Rows();
     DrawTitleAndAverages(dc, true, static_cast<int>(rows.size()));
 
     int y = m_Y + header;
-    UseFont(dc, m_HeaderFont, zoom);
-    DrawTextClipped(dc, z(kTeamX), y, QStringLiteral("Team"));
-    DrawTextRightAligned(dc, z(kHighTotalA), y, QStringLiteral("Total"));
-    DrawTextRightAligned(dc, z(kHighPointsA), y, QStringLiteral("Pts"));
-    DrawTextClipped(dc, z(kHighTeamB), y, QStringLiteral("Team"));
-    DrawTextRightAligned(dc, z(kHighTotalB), y, QStringLiteral("Total"));
-    DrawTextRightAligned(dc, z(kHighPointsB), y, QStringLiteral("Pts"));
+    UseFont(dc, m_HeaderFont);
+    DrawTextClipped(dc, kTeamX, y, QStringLiteral("Team"));
+    DrawTextRightAligned(dc, kHighTotalA, y, QStringLiteral("Total"));
+    DrawTextRightAligned(dc, kHighPointsA, y, QStringLiteral("Pts"));
+    DrawTextClipped(dc, kHighTeamB, y, QStringLiteral("Team"));
+    DrawTextRightAligned(dc, kHighTotalB, y, QStringLiteral("Total"));
+    DrawTextRightAligned(dc, kHighPointsB, y, QStringLiteral("Pts"));
     DrawTextRightAligned(
-        dc, z(kHighNameEnd), y,
+        dc, kHighNameEnd, y,
         QStringLiteral("%1 %2 %3").arg(QStringLiteral("Match"), QStringLiteral("High"), QStringLiteral("Series")));
-    DrawTextClipped(dc, z(kHighSeriesX), y, hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"));
+    DrawTextClipped(dc, kHighSeriesX, y, hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"));
     y += header;
 
     for (const Row& match : rows) {
@@ -396,40 +385,39 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
         const Side& b = match.sides[1];
         if (!match.Bowled() || !match.counts) {
             // Only the names: side A's up to side B's, side B's to the edge.
-            UseFont(dc, m_DetailFont, zoom);
-            DrawTeamName(dc, z(kTeamX), y, a.name, z(kHighTeamB) - z(kSlotGap) - z(kTeamX), false);
-            DrawTeamName(dc, z(kHighTeamB), y, b.name, z(kReportRightEdge) - z(kHighTeamB), false);
+            UseFont(dc, m_DetailFont);
+            DrawTeamName(dc, kTeamX, y, a.name, kHighTeamB - kSlotGap - kTeamX, false);
+            DrawTeamName(dc, kHighTeamB, y, b.name, kReportRightEdge - kHighTeamB, false);
             y += row;
             continue;
         }
-        const int starts[2] = {z(kTeamX), z(kHighTeamB)};
+        const int starts[2] = {kTeamX, kHighTeamB};
         const int totals[2] = {kHighTotalA, kHighTotalB};
         const int points[2] = {kHighPointsA, kHighPointsB};
         std::pair<int, const CPlayer*> best[2];
         for (int s = 0; s < CFixture::kSides; ++s) {
             const Side& side = match.sides[static_cast<std::size_t>(s)];
             // A name runs up to its side's total.
-            UseFont(dc, m_DetailFont, zoom);
-            const int room =
-                RoomBeforeFigure(dc, starts[s], z(totals[s]), side.bowled ? side.total : QString(), z(kSlotGap));
-            UseFont(dc, match.Loses(s) ? m_LoseFont : m_WinFont, zoom);
+            UseFont(dc, m_DetailFont);
+            const int room = RoomBeforeFigure(dc, starts[s], totals[s], side.bowled ? side.total : QString(), kSlotGap);
+            UseFont(dc, match.Loses(s) ? m_LoseFont : m_WinFont);
             const auto [left, right] = DrawTeamName(dc, starts[s], y, side.name, room, false);
             RecordRect(side.team, left, right, y, row);
             best[s] = side.bowled ? HighSeries(doc, *match.fixture, s, hcp) : std::pair<int, const CPlayer*>{};
             if (!side.bowled) continue;
-            UseFont(dc, m_DetailFont, zoom);
-            DrawTextRightAligned(dc, z(totals[s]), y, side.total);
-            DrawTextRightAligned(dc, z(points[s]), y,
+            UseFont(dc, m_DetailFont);
+            DrawTextRightAligned(dc, totals[s], y, side.total);
+            DrawTextRightAligned(dc, points[s], y,
                                  hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
         }
         const auto& high = best[1].first > best[0].first ? best[1] : best[0];
         if (high.first > 0) {
-            UseFont(dc, m_DetailFont, zoom);
+            UseFont(dc, m_DetailFont);
             // The bowler's name takes the room between team B's points and the series.
-            DrawBowlerNameRightAligned(dc, z(kHighNameEnd), y, high.second,
+            DrawBowlerNameRightAligned(dc, kHighNameEnd, y, high.second,
                                        high.second ? high.second->m_FullName : QStringLiteral("???"),
-                                       z(kHighNameEnd) - z(kHighPointsB) - z(kSlotGap));
-            DrawTextClipped(dc, z(kHighSeriesX), y, QString::number(high.first));
+                                       kHighNameEnd - kHighPointsB - kSlotGap);
+            DrawTextClipped(dc, kHighSeriesX, y, QString::number(high.first));
         }
         y += row;
     }

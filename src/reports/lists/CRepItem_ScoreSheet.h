@@ -62,7 +62,7 @@ public:
     // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
     QString FirstLaneText() const;
     QString SecondLaneText() const;
-    // Bowler-line widths as the grid draws them (unzoomed), for the two layouts.
+    // Bowler-line widths as the grid draws them, for the two layouts.
     static int SideBySideNameWidth(int games);
     static int StackedNameWidth(int games);
     static int StackedColumnUnit(int games);

@@ -92,16 +92,15 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
     ShownLeague& doc = *m_Shown;
     const CTeam& team = *m_pTeam;
     KeepFontAndColour keep(dc);
-    auto z = [&doc](int twips) { return doc.ApplyZoom(twips); };
-    const ReportFont bold = TeamPageFont(doc, true);
-    const ReportFont normal = TeamPageFont(doc, false);
+    const ReportFont bold = TeamPageFont(true);
+    const ReportFont normal = TeamPageFont(false);
     dc.SetTextColour(kBlack);
 
     dc.SelectFont(bold);
     int height = dc.GetTextMetrics().height;
     int y = m_Y;
     CRepItem_Heading::DrawTitleLine(dc, doc, y, QStringLiteral("[#%1] ").arg(team.m_Number) + team.m_Name, m_X,
-                                    z(kReportCentreLine), z(kReportRightEdge));
+                                    kReportCentreLine, kReportRightEdge);
 
     y = m_Y - height - height / 2;
     const std::pair<int, QString> teamCaptions[] = {
@@ -109,7 +108,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         {kGamesEnd, QStringLiteral("Games")},      {kPinsEnd, QStringLiteral("Pins")},
         {kHighGameEnd, QStringLiteral("Hi Game")}, {kHighSeriesEnd, QStringLiteral("Hi Series")},
         {kPointsEnd, QStringLiteral("Points")}};
-    for (const auto& [x, caption] : teamCaptions) DrawTextRightAligned(dc, z(x), y, caption);
+    for (const auto& [x, caption] : teamCaptions) DrawTextRightAligned(dc, x, y, caption);
     y -= height + height / kTenths;
 
     dc.SelectFont(normal);
@@ -118,14 +117,14 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
     auto teamLine = [&](bool handicap) {
         const TeamFigures f = FiguresOf(team, handicap);
         const double average = players * f.games != 0 ? static_cast<double>(f.pins) / (players * f.games) : 0.0;
-        DrawTextClipped(dc, z(kTeamLabelX), y, handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch"));
-        DrawTextRightAligned(dc, z(kPositionEnd), y, Number(f.position));
-        DrawTextRightAligned(dc, z(kAverageEnd), y, FixedDecimals(average, 5, 1));
-        DrawTextRightAligned(dc, z(kGamesEnd), y, Number(f.games));
-        DrawTextRightAligned(dc, z(kPinsEnd), y, Number(f.pins));
-        DrawTextRightAligned(dc, z(kHighGameEnd), y, Number(f.highGame));
-        DrawTextRightAligned(dc, z(kHighSeriesEnd), y, Number(f.highSeries));
-        DrawTextRightAligned(dc, z(kPointsEnd), y, handicap ? FormatHandicapPoints(f.won) : FormatScratchPoints(f.won));
+        DrawTextClipped(dc, kTeamLabelX, y, handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch"));
+        DrawTextRightAligned(dc, kPositionEnd, y, Number(f.position));
+        DrawTextRightAligned(dc, kAverageEnd, y, FixedDecimals(average, 5, 1));
+        DrawTextRightAligned(dc, kGamesEnd, y, Number(f.games));
+        DrawTextRightAligned(dc, kPinsEnd, y, Number(f.pins));
+        DrawTextRightAligned(dc, kHighGameEnd, y, Number(f.highGame));
+        DrawTextRightAligned(dc, kHighSeriesEnd, y, Number(f.highSeries));
+        DrawTextRightAligned(dc, kPointsEnd, y, handicap ? FormatHandicapPoints(f.won) : FormatScratchPoints(f.won));
         y -= height;
     };
     if (doc.m_HandicapLeague) teamLine(true);
@@ -135,9 +134,9 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
     dc.SelectFont(bold);
     height = dc.GetTextMetrics().height;
     const bool handicapColumn = doc.m_HandicapLeague && !doc.m_TeamHandicap;
-    DrawTextClipped(dc, z(kNameX), y, QStringLiteral("Players"));
-    DrawTextClipped(dc, z(kPinX), y, QStringLiteral("P.I.N."));
-    if (handicapColumn) DrawTextRightAligned(dc, z(kHandicapEnd), y, QStringLiteral("Hcap"));
+    DrawTextClipped(dc, kNameX, y, QStringLiteral("Players"));
+    DrawTextClipped(dc, kPinX, y, QStringLiteral("P.I.N."));
+    if (handicapColumn) DrawTextRightAligned(dc, kHandicapEnd, y, QStringLiteral("Hcap"));
     const std::pair<int, QString> playerCaptions[] = {{kPlayerAverageEnd, QStringLiteral("Avg")},
                                                       {kEnteringEnd, QStringLiteral("Ent. Avg")},
                                                       {kDiffEnd, QStringLiteral("Diff")},
@@ -145,47 +144,46 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
                                                       {kPlayerPinsEnd, QStringLiteral("Pins")},
                                                       {kPlayerHighGameEnd, QStringLiteral("Hi Gme.")},
                                                       {kPlayerHighSeriesEnd, QStringLiteral("Hi Series")}};
-    for (const auto& [x, caption] : playerCaptions) DrawTextRightAligned(dc, z(x), y, caption);
+    for (const auto& [x, caption] : playerCaptions) DrawTextRightAligned(dc, x, y, caption);
     QString played = QStringLiteral("% %1").arg(QStringLiteral("Played"));
     if (doc.m_HandicapLeague && doc.m_ScratchLeague) played += QStringLiteral("(H)");
-    DrawTextRightAligned(dc, z(kReportRightEdge), y, played);
+    DrawTextRightAligned(dc, kReportRightEdge, y, played);
     y -= height;
 
     dc.SelectFont(normal);
     height = dc.GetTextMetrics().height;
     const BOOL handicap = doc.m_HandicapLeague ? TRUE : FALSE;
     // A name runs up to the widest average the column beside it prints.
-    const int nameRoom =
-        z(kPlayerAverageEnd) - dc.GetTextExtent(QStringLiteral("000.0")).width() - z(kSlotGap) - z(kNameX);
+    const int nameRoom = kPlayerAverageEnd - dc.GetTextExtent(QStringLiteral("000.0")).width() - kSlotGap - kNameX;
     for (WORD number : team.m_Members) {
         // A member number naming nobody has nothing to show.
         CPlayer* player = doc.FindPlayer(number);
         if (!player || player->m_RobotNumber != 0) continue;
         const QString name = number == team.m_Captain ? QStringLiteral("*") + player->m_FullName : player->m_FullName;
-        DrawBowlerName(dc, z(kNameX), y, player, name, nameRoom);
-        player->m_Rects.append(QRect(QPoint(z(kNameX), y), QPoint(z(kNameX) + kNameRectWidth, y - height)));
-        DrawTextClipped(dc, z(kPinX), y, player->m_Pin ? Number(player->m_Pin) : QStringLiteral("__"));
+        DrawBowlerName(dc, kNameX, y, player, name, nameRoom);
+        player->m_Rects.append(QRect(QPoint(kNameX, y), QPoint(kNameX + kNameRectWidth, y - height)));
+        DrawTextClipped(dc, kPinX, y, player->m_Pin ? Number(player->m_Pin) : QStringLiteral("__"));
         const bool entering = UsesEnteringAverage(doc, *player);
         if (handicapColumn) {
-            DrawTextRightAligned(dc, z(kHandicapEnd), y, Number(player->m_Handicap));
+            DrawTextRightAligned(dc, kHandicapEnd, y, Number(player->m_Handicap));
             if (entering && player->m_GamesH < doc.m_GamesWithEnteringAverage)
-                DrawTextClipped(dc, z(kHandicapEnd), y, QStringLiteral("e"));
+                DrawTextClipped(dc, kHandicapEnd, y, QStringLiteral("e"));
         }
-        DrawTextRightAligned(dc, z(kPlayerGamesEnd), y, Number(handicap ? player->m_GamesH : player->m_GamesS));
-        DrawTextRightAligned(dc, z(kPlayerPinsEnd), y, Number(handicap ? player->m_PinsH : player->m_PinsS));
+        DrawTextRightAligned(dc, kPlayerGamesEnd, y, Number(handicap ? player->m_GamesH : player->m_GamesS));
+        DrawTextRightAligned(dc, kPlayerPinsEnd, y, Number(handicap ? player->m_PinsH : player->m_PinsS));
         const int tenths = player->m_EnteringAverage;
-        DrawTextRightAligned(dc, z(kEnteringEnd), y, QString::asprintf("%3d.%d", tenths / kTenths, tenths % kTenths));
+        DrawTextRightAligned(dc, kEnteringEnd, y, QString::asprintf("%3d.%d", tenths / kTenths, tenths % kTenths));
         const double average = player->CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
-        DrawTextRightAligned(dc, z(kPlayerAverageEnd), y, FixedDecimals(average, 5, 1));
-        if (entering) DrawTextRightAligned(dc, z(kDiffEnd), y, FixedDecimals(average - tenths / 10.0, 5, 1));
+        DrawTextRightAligned(dc, kPlayerAverageEnd, y, FixedDecimals(average, 5, 1));
+        if (entering) DrawTextRightAligned(dc, kDiffEnd, y, FixedDecimals(average - tenths / 10.0, 5, 1));
         const bool stored = doc.StoredHighsOnly();
         const int highGame =
             stored ? player->m_HighGameScratch : std::max(player->m_HighGameScratch, player->m_CalcHighGameScratch);
         const int highSeries = stored ? player->m_HighSeriesScratch
                                       : std::max(player->m_HighSeriesScratch, player->m_CalcHighSeriesScratch);
-        DrawTextRightAligned(dc, z(kPlayerHighGameEnd), y, Number(highGame));
-        DrawTextRightAligned(dc, z(kPlayerHighSeriesEnd), y, Number(highSeries));
-        DrawTextRightAligned(dc, z(kReportRightEdge), y,
+        DrawTextRightAligned(dc, kPlayerHighGameEnd, y, Number(highGame));
+        DrawTextRightAligned(dc, kPlayerHighSeriesEnd, y, Number(highSeries));
+        DrawTextRightAligned(dc, kReportRightEdge, y,
                              FixedDecimals(player->GetPercentGamesPlayed(handicap, doc.m_CurrentRound), 4, 1));
         y -= height;
     }

@@ -61,8 +61,6 @@ struct CRepItem_TeamGraphic::Page {
     int games = 0;
     std::vector<int> totals;  // scratch team totals of the games shown, in order
     std::array<int, kBands> bands{};
-
-    int Z(int twips) const { return doc.ApplyZoom(twips); }
 };
 
 int CRepItem_TeamGraphic::BandOf(int total, int players) {
@@ -110,7 +108,7 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     // Rows switch the competition shown; the league gets back the one it had.
     ScopedLeagueMode keepCompetition(doc.m_HandicapCompetition);
 
-    Page page{dc, doc, team, TeamPageFont(doc, true), TeamPageFont(doc, false)};
+    Page page{dc, doc, team, TeamPageFont(true), TeamPageFont(false)};
     page.players = std::max<int>(doc.m_PlayersPerTeam, 1);
     page.games = std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
     dc.SetTextColour(kBlack);
@@ -120,22 +118,21 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     page.height = metrics.height;
 
     page.y = m_Y;
-    CRepItem_Heading::DrawTitleLine(dc, doc, page.y, team.m_Name, page.Z(kLabelX), page.Z(kReportCentreLine),
-                                    page.Z(kReportRightEdge));
+    CRepItem_Heading::DrawTitleLine(dc, doc, page.y, team.m_Name, kLabelX, kReportCentreLine, kReportRightEdge);
     page.y -= 2 * page.lineStep;
 
     ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
     const bool handicap = doc.m_HandicapCompetition != FALSE;
-    page.frameLeft = page.Z(kBoxLeft);
+    page.frameLeft = kBoxLeft;
     page.frameTop = page.y;
-    page.frameBottom = page.frameTop - page.Z(kBoxHeight);
-    page.frameRight = page.frameLeft + page.Z(kBoxWidth);
+    page.frameBottom = page.frameTop - kBoxHeight;
+    page.frameRight = page.frameLeft + kBoxWidth;
 
     dc.SelectFont(page.normal);
     const int seasonGames = handicap ? team.m_SeasonGamesH : team.m_SeasonGamesS;
     auto figure = [&page](const QString& label, long value) {
-        DrawTextClipped(page.dc, page.Z(kLabelX), page.y, label);
-        DrawTextRightAligned(page.dc, page.Z(kValueEnd), page.y, Number(value));
+        DrawTextClipped(page.dc, kLabelX, page.y, label);
+        DrawTextRightAligned(page.dc, kValueEnd, page.y, Number(value));
         page.y -= page.lineStep;
     };
     figure(QStringLiteral("Games"), seasonGames);
@@ -159,8 +156,8 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
     ShownLeague& doc = page.doc;
     const bool handicapHeading = doc.m_HandicapCompetition != FALSE;
     const int rowStep = matches.size() > kCloseRowsAbove ? kCloseRowStep : page.height;
-    auto left = [&page](int x, const QString& text) { DrawTextClipped(page.dc, page.Z(x), page.y, text); };
-    auto right = [&page](int x, const QString& text) { DrawTextRightAligned(page.dc, page.Z(x), page.y, text); };
+    auto left = [&page](int x, const QString& text) { DrawTextClipped(page.dc, x, page.y, text); };
+    auto right = [&page](int x, const QString& text) { DrawTextRightAligned(page.dc, x, page.y, text); };
 
     page.y = page.frameBottom - page.lineStep;
     dc.SelectFont(page.bold);
@@ -243,8 +240,8 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
         if (!opponent) opponent = doc.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
         // The opponent's name takes the room after the running pins.
         if (opponent)
-            DrawTextRightAligned(dc, page.Z(kReportRightEdge), page.y, opponent->m_Name,
-                                 page.Z(kReportRightEdge) - page.Z(kPinsEnd) - page.Z(kSlotGap));
+            DrawTextRightAligned(dc, kReportRightEdge, page.y, opponent->m_Name,
+                                 kReportRightEdge - kPinsEnd - kSlotGap);
         page.y -= rowStep;
     }
 }
@@ -257,25 +254,24 @@ void CRepItem_TeamGraphic::DrawChart(Page& page) const {
     const int bottom = page.frameBottom;
     ScoreGraph::DrawBox(dc, left, top, right, bottom);
 
-    // Everything beside the box and the line inside it is drawn in the box's own scale, so at every
-    // zoom a game sits at its score on the axis.
-    const int zoom = ReportZoomPercent(&page.doc);
+    // Everything beside the box and the line inside it is drawn in the box's own scale, so
+    // a game sits at its score on the axis.
     const int most = *std::max_element(page.bands.begin(), page.bands.end());
-    const int unit = most ? page.Z(kLongestBar) / most : 0;
+    const int unit = most ? kLongestBar / most : 0;
     for (int k = 0; k < kBands; ++k) {
-        const int y = top - k * page.Z(kBandStep);
-        DrawTick(dc, right, y, zoom);
-        DrawTextRightAligned(dc, right + page.Z(kBandLabelEnd), y + page.Z(kBandLabelTop),
+        const int y = top - k * kBandStep;
+        DrawTick(dc, right, y);
+        DrawTextRightAligned(dc, right + kBandLabelEnd, y + kBandLabelTop,
                              Number(page.players * (kTopScore - kBandWidth * k)));
         const int count = page.bands[static_cast<std::size_t>(kBands - 1 - k)];
         if (count == 0) continue;
-        DrawTextRightAligned(dc, page.Z(kReportRightEdge), y + page.Z(kBandCountDrop), Number(count));
-        DrawBar(dc, right, y, count * unit, zoom);
+        DrawTextRightAligned(dc, kReportRightEdge, y + kBandCountDrop, Number(count));
+        DrawBar(dc, right, y, count * unit);
     }
 
     const int n = static_cast<int>(page.totals.size());
     if (n < 2) return;
-    const int step = static_cast<int>(static_cast<double>(page.Z(kBoxWidth)) / (n - 1));
+    const int step = static_cast<int>(static_cast<double>(kBoxWidth) / (n - 1));
     std::vector<QPoint> totals;
     std::vector<QPoint> average;
     long sum = 0;
@@ -283,8 +279,8 @@ void CRepItem_TeamGraphic::DrawChart(Page& page) const {
         const int perBowler = page.totals[static_cast<std::size_t>(i)] / page.players;
         sum += perBowler;
         const int x = left + i * step;
-        totals.emplace_back(x, bottom + page.Z(kTwipsPerPin * perBowler));
-        average.emplace_back(x, bottom + page.Z(kTwipsPerPin * static_cast<int>(sum / (i + 1))));
+        totals.emplace_back(x, bottom + (kTwipsPerPin * perBowler));
+        average.emplace_back(x, bottom + (kTwipsPerPin * static_cast<int>(sum / (i + 1))));
     }
     DrawLines(dc, totals, average);
 }

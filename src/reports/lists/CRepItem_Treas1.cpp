@@ -36,5 +36,5 @@ void CRepItem_Treas1::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureFont(dc, m_Font, FontSlot::GeneralHeader);
     SelectFont(dc, m_Font);
-    DrawTextClipped(dc, Zoom(kLeft), m_Y, Text());
+    DrawTextClipped(dc, kLeft, m_Y, Text());
 }

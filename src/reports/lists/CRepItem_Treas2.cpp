@@ -90,17 +90,17 @@ void CRepItem_Treas2::Draw(ReportDc& dc, const PrintInfo&) {
     int listed = 0;
     for (int side = 0; side < 2; ++side) {
         if (!teams[side]) continue;
-        listed = std::max(listed, DrawSide(dc, *teams[side], Zoom(kSideLeft[side]), Zoom(kAmountLeft[side])));
+        listed = std::max(listed, DrawSide(dc, *teams[side], kSideLeft[side], kAmountLeft[side]));
     }
     // One rule under each side, level below the longer member list.
     SelectFont(dc, m_HeaderFont);
     int ruleY = m_Y - dc.GetTextMetrics().height;
     SelectFont(dc, m_DetailFont);
-    ruleY -= listed * dc.GetTextMetrics().height + Zoom(kRuleGap);
+    ruleY -= listed * dc.GetTextMetrics().height + kRuleGap;
     for (int side = 0; side < 2; ++side) {
         if (!teams[side]) continue;
-        const int x = Zoom(kSideLeft[side]);
+        const int x = kSideLeft[side];
         dc.MoveTo(x, ruleY);
-        dc.LineTo(x + Zoom(kRuleWidth), ruleY);
+        dc.LineTo(x + kRuleWidth, ruleY);
     }
 }

@@ -32,7 +32,7 @@ int CRepItem_Treas3::GetHeight(ReportDc& dc) {
     EnsureFont(dc, m_DetailFont, FontSlot::GeneralDetail);
     EnsureFont(dc, m_HeaderFont, FontSlot::GeneralHeader);
     const int lines = m_Shown ? static_cast<int>(PaymentsDue(*m_Shown, m_Round).size()) : 0;
-    return (lines + 1) * Zoom(kLineHeight);
+    return (lines + 1) * kLineHeight;
 }
 
 void CRepItem_Treas3::Draw(ReportDc& dc, const PrintInfo&) {
@@ -45,9 +45,8 @@ void CRepItem_Treas3::Draw(ReportDc& dc, const PrintInfo&) {
     const int step = dc.GetTextMetrics().height;
     int y = m_Y - step;
     for (const CPaymentItem* payment : PaymentsDue(*m_Shown, m_Round)) {
-        DrawTextClipped(dc, Zoom(kLeft), y, payment->m_Description);
-        DrawTextRightAligned(dc, Zoom(kRight), y,
-                             CollectionText(static_cast<std::int64_t>(payment->m_Amount) * players));
+        DrawTextClipped(dc, kLeft, y, payment->m_Description);
+        DrawTextRightAligned(dc, kRight, y, CollectionText(static_cast<std::int64_t>(payment->m_Amount) * players));
         y -= step;
     }
 }

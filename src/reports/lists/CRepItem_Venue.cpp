@@ -22,7 +22,7 @@ constexpr int kFirstLineTexts[] = {kTelephone, 1, 2, 3, 4, kPostcode};
 // A piece after the last line break shorter than this is dropped.
 constexpr int kShortestLastPiece = 3;
 
-// The venue report is drawn unzoomed, so its fonts are too.
+// The venue report draws its fonts at their own heights.
 void SelectPlain(ReportDc& dc, const CFontData& font) {
     SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
 }

@@ -76,18 +76,18 @@ void CRepItem_Venue_Hi_Stats::RefreshFromDocument() {
 }
 
 int CRepItem_Venue_Hi_Stats::HeadingStep() const {
-    return ReportLineStep(kPlainLinePercent, m_HeadingFont, kUnzoomedPercent);
+    return ReportLineStep(kPlainLinePercent, m_HeadingFont);
 }
 
 int CRepItem_Venue_Hi_Stats::DetailStep() const {
-    return ReportLineStep(kPlainLinePercent, m_DetailFont, kUnzoomedPercent);
+    return ReportLineStep(kPlainLinePercent, m_DetailFont);
 }
 
 int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
     RefreshFromDocument();
     if (m_LineMode) {
         CFontData& font = m_pPlayer ? m_DetailFont : m_HeadingFont;
-        int height = ReportLineStep(kPlainLinePercent, font, kUnzoomedPercent);
+        int height = ReportLineStep(kPlainLinePercent, font);
         if (height == 0) {
             KeepFontAndColour keep(dc);
             font.BuildFont(dc);

@@ -92,7 +92,7 @@ QString CRepItem_Venue_Stats::VenueLabel(double venueAverage, double leagueAvera
 int CRepItem_Venue_Stats::GetHeight(ReportDc& dc) {
     EnsureHeaderFont(dc);
     EnsureDetailFont(dc);
-    return Zoom(m_VenueMatches != 0 ? kHeightWithMatches : kHeightWithoutMatches);
+    return m_VenueMatches != 0 ? kHeightWithMatches : kHeightWithoutMatches;
 }
 
 void CRepItem_Venue_Stats::Draw(ReportDc& dc, const PrintInfo&) {
@@ -100,48 +100,46 @@ void CRepItem_Venue_Stats::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureHeaderFont(dc);
     EnsureDetailFont(dc);
-    auto centred = [&](int y, const QString& text) { DrawTextCentred(dc, Zoom(kCentre), y, text); };
+    auto centred = [&](int y, const QString& text) { DrawTextCentred(dc, kCentre, y, text); };
     // One line of a section: its label, a bar of `length` twips in the colour, the frame of the full
     // scale, and the value; y then moves below it by `after`.
     auto barLine = [&](int& y, const QString& label, int length, COLORREF colour, double value, int after) {
-        DrawTextClipped(dc, Zoom(kLabelX), y, label);
+        DrawTextClipped(dc, kLabelX, y, label);
         const ReportBrush previous = dc.SelectBrush(ReportBrush{BrushStyle::Solid, colour});
-        dc.Rectangle(ReportRect{Zoom(kBarX), y, Zoom(kBarX) + Zoom(length), y - Zoom(kBarHeight)});
+        dc.Rectangle(ReportRect{kBarX, y, kBarX + length, y - kBarHeight});
         dc.SelectBrush(previous);
-        DrawBox(dc, Zoom(kBarX), y, Zoom(kScaleWidth), Zoom(kBarHeight));
-        DrawTextRightAligned(dc, Zoom(kValueRight), y, FixedDecimals(value, 6, 2));
+        DrawBox(dc, kBarX, y, kScaleWidth, kBarHeight);
+        DrawTextRightAligned(dc, kValueRight, y, FixedDecimals(value, 6, 2));
         y -= after;
     };
 
-    int y = m_Y - Zoom(360);
+    int y = m_Y - 360;
     SelectFont(dc, m_HeaderFont);
     centred(y, m_pVenue->m_Texts[0]);
-    y -= Zoom(440);
+    y -= 440;
     SelectFont(dc, m_DetailFont);
     centred(y, QStringLiteral("%1 %2").arg(m_VenueMatches).arg(QStringLiteral("matches played.")));
-    y -= Zoom(200) + Zoom(100);
+    y -= 200 + 100;
     if (m_VenueMatches == 0) return;
 
     const double leagueAverage = Ratio(m_LeaguePins, m_LeagueGames);
     const double venueAverage = Ratio(m_VenuePins, m_VenueGames);
     SelectFont(dc, m_HeaderFont);
     centred(y, QStringLiteral("Average Game"));
-    y -= Zoom(300);
+    y -= 300;
     SelectFont(dc, m_DetailFont);
-    barLine(y, QStringLiteral("League"), kPinsScale * static_cast<int>(leagueAverage), kBlack, leagueAverage,
-            Zoom(200) + Zoom(50));
+    barLine(y, QStringLiteral("League"), kPinsScale * static_cast<int>(leagueAverage), kBlack, leagueAverage, 200 + 50);
     barLine(y, VenueLabel(venueAverage, leagueAverage), kPinsScale * static_cast<int>(venueAverage),
-            venueAverage >= leagueAverage ? kGreen : kRed, venueAverage, Zoom(400));
+            venueAverage >= leagueAverage ? kGreen : kRed, venueAverage, 400);
 
     for (int b = 0; b < kBands; ++b) {
         SelectFont(dc, m_HeaderFont);
         centred(y, QString::fromUtf16(kBandRanges[b].title));
-        y -= Zoom(300);
+        y -= 300;
         SelectFont(dc, m_DetailFont);
         const double league = Ratio(m_LeagueBands[static_cast<std::size_t>(b)] * 100.0, m_LeagueGames);
         const double venue = Ratio(m_VenueBands[static_cast<std::size_t>(b)] * 100.0, m_VenueGames);
-        barLine(y, QStringLiteral("League"), kPercentScale * static_cast<int>(league), kBlack, league,
-                Zoom(200) + Zoom(50));
-        barLine(y, QStringLiteral("Venue"), kPercentScale * static_cast<int>(venue), kBlue, venue, Zoom(400));
+        barLine(y, QStringLiteral("League"), kPercentScale * static_cast<int>(league), kBlack, league, 200 + 50);
+        barLine(y, QStringLiteral("Venue"), kPercentScale * static_cast<int>(venue), kBlue, venue, 400);
     }
 }

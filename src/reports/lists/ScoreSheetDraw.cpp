@@ -80,7 +80,6 @@ void Box(ReportDc& dc, int x, int top, int width, int height) {
 
 // Row measures of the two fonts: text height t, pad p and the row t + 2p, positive twips.
 struct CRepItem_ScoreSheet::Measures {
-    int zoom = kPercent;
     int games = 3;
     int tH = 0, pH = 0, rowH = 0;
     int tN = 0, pN = 0, rowN = 0;
@@ -107,10 +106,9 @@ int CRepItem_ScoreSheet::StackedNameWidth(int games) {
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure() const {
     Measures m;
     const ShownLeague& doc = *m_Shown;
-    m.zoom = ReportZoomPercent(m_Shown);
     m.games = Games(doc);
     auto measures = [&](const CFontData& font, int& t, int& p, int& row) {
-        const int height = std::abs(font.m_Height * m.zoom / kPercent);
+        const int height = std::abs(font.m_Height);
         t = (kLineBase + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * height / kPercent;
         p = t / 8;
         row = t + 2 * p;
@@ -147,7 +145,7 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_NameFont);
     const Measures m = Measure();
     int height = -GridHeight(m);
-    if (!m_PrintNextOpponents) height -= ReportZoom(m_Shown, kNoOpponentsGap);
+    if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
     if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
     if (m_PrintLanes) height -= m.tN;
     if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
@@ -255,7 +253,6 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.Pen();
     const Measures m = Measure();
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     int y = m_Y;
     const bool bothTeams = doc.FindTeam(m_pFixture->m_TeamA) && doc.FindTeam(m_pFixture->m_TeamB);
     if (bothTeams) {
@@ -265,8 +262,8 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
         y = m_SideBySide ? DrawSideBySide(dc, m, y) : DrawStacked(dc, m, y);
     }
     dc.SelectPen(pen);
-    if (!m_PrintNextOpponents) y -= z(kNoOpponentsGap);
-    const int x = z(kSheetLeft);
+    if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
+    const int x = kSheetLeft;
     if (m_PrintPlayerStats && m_pPlayerStats) {
         m_pPlayerStats->m_Shown = m_Shown;
         m_pPlayerStats->m_X = x;
@@ -275,7 +272,7 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
         m_pPlayerStats->Draw(dc, PrintInfo{});
     }
     if (m_PrintLanes) {
-        SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, m.zoom), kFontCreateFailedMessage);
+        SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
         auto officerLane = [&](int index, const QString& known, const QString& unknown) -> QString {
             const BYTE team = doc.m_OfficerTeams[static_cast<std::size_t>(index)];
             if (team == 0) return unknown;
@@ -292,7 +289,7 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextClipped(
             dc, x, y, officerLane(0, QStringLiteral("Secretary on lane"), QStringLiteral("Secretary's lane unknown")));
         DrawTextRightAligned(
-            dc, z(kSheetLeft + kSheetWidth), y,
+            dc, kSheetLeft + kSheetWidth, y,
             officerLane(1, QStringLiteral("Treasurer on lane"), QStringLiteral("Treasurer's lane unknown")));
         doc.BuildLaneTable(m_pFixture->m_VenueId);
         y -= m.tN;
@@ -307,21 +304,20 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CFixture& match, int top,
                                        const QString& right) {
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
-    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, m.zoom), kFontCreateFailedMessage);
-    Box(dc, z(kSheetLeft), top, z(kSheetWidth), m.rowH);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    Box(dc, kSheetLeft, top, kSheetWidth, m.rowH);
     const QString date = match.m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p"));
-    DrawTextClipped(dc, z(kSheetLeft) + m.pH, top - m.pH, date);
+    DrawTextClipped(dc, kSheetLeft + m.pH, top - m.pH, date);
     // The league's name stays centred between the date and the round.
-    const int centre = z(kRightHalfLeft);
-    const int dateEnd = z(kSheetLeft) + m.pH + dc.GetTextExtent(date).width() + m.pH;
-    const int rightStart = z(kSheetLeft + kSheetWidth) - m.pH - dc.GetTextExtent(right).width() - m.pH;
+    const int centre = kRightHalfLeft;
+    const int dateEnd = kSheetLeft + m.pH + dc.GetTextExtent(date).width() + m.pH;
+    const int rightStart = (kSheetLeft + kSheetWidth) - m.pH - dc.GetTextExtent(right).width() - m.pH;
     const FittedText league = FitText(dc, m_Shown->m_LeagueName, 2 * std::min(centre - dateEnd, rightStart - centre));
     DrawFitted(dc, centre - league.width / 2, top - m.pH, league);
-    DrawTextRightAligned(dc, z(kSheetLeft + kSheetWidth) - m.pH, top - m.pH, right);
+    DrawTextRightAligned(dc, (kSheetLeft + kSheetWidth) - m.pH, top - m.pH, right);
 }
 
-// Where a side's heading puts its texts, in zoomed twips: each is an end before the cell's padding.
+// Where a side's heading puts its texts, in twips: each is an end before the cell's padding.
 struct CRepItem_ScoreSheet::HeadingPlaces {
     int left = 0;     // of the name cell
     int nameEnd = 0;  // of the room the name has when no caption comes sooner
@@ -354,15 +350,14 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top) {
     const ShownLeague& doc = *m_Shown;
     const CFixture& match = PrintedMatch();
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
     const int g = m.games;
-    const int nameW = z(SideBySideNameWidth(g));
-    const int hcpW = z(kHandicapWidth);
-    const int gameW = z(kGameWidth);
+    const int nameW = SideBySideNameWidth(g);
+    const int hcpW = kHandicapWidth;
+    const int gameW = kGameWidth;
     const bool separate = m.handicap && !m.teamHandicap;
-    const std::array<int, 2> halves = {z(kSheetLeft), z(kRightHalfLeft)};
+    const std::array<int, 2> halves = {kSheetLeft, kRightHalfLeft};
     auto nameRight = [&](int left) { return left + nameW; };
     auto hcpRight = [&](int left) { return left + nameW + hcpW; };
     auto gameLeft = [&](int left, int i) { return left + nameW + hcpW + i * gameW; };
@@ -378,9 +373,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
         }
         for (int i = 0; i <= g; ++i) Box(dc, gameLeft(left, i), rowTop, gameW, height);
     };
-    auto useName = [&] {
-        SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, m.zoom), kFontCreateFailedMessage);
-    };
+    auto useName = [&] { SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage); };
 
     // 1. Title row.
     dc.SelectPen(thick);
@@ -408,8 +401,8 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     // 3. Bowler lines.
     y -= m.rowH;
     const int lines = m.lines[0];
-    Box(dc, z(kSheetLeft), y, z(kHalfWidth), lines * m.rowN);
-    Box(dc, z(kSheetLeft), y, z(kSheetWidth), lines * m.rowN);
+    Box(dc, kSheetLeft, y, kHalfWidth, lines * m.rowN);
+    Box(dc, kSheetLeft, y, kSheetWidth, lines * m.rowN);
     dc.SelectPen(thin);
     useName();
     for (int line = 0; line < lines; ++line) {
@@ -431,7 +424,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     y -= lines * m.rowN;
     const std::vector<TotalRow> rows = TotalRows(doc, false);
     dc.SelectPen(thick);
-    Box(dc, z(kSheetLeft), y, z(kSheetWidth), static_cast<int>(rows.size()) * m.rowN);
+    Box(dc, kSheetLeft, y, kSheetWidth, static_cast<int>(rows.size()) * m.rowN);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int rowTop = y - static_cast<int>(r) * m.rowN;
         for (int side = 0; side < CFixture::kSides; ++side) {
@@ -460,7 +453,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
         DrawTextClipped(dc, halves[0] + m.pN, y - m.pN, OpponentsText(CFixture::kSideA),
                         halves[1] - halves[0] - 2 * m.pN);
         DrawTextClipped(dc, halves[1] + m.pN, y - m.pN, OpponentsText(CFixture::kSideB),
-                        z(kSheetLeft + kSheetWidth) - halves[1] - m.pN);
+                        (kSheetLeft + kSheetWidth) - halves[1] - m.pN);
         y -= m.rowN;
     }
     return y;
@@ -469,15 +462,14 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
 int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
     const ShownLeague& doc = *m_Shown;
     const CFixture& match = PrintedMatch();
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
     const int g = m.games;
-    const int w = z(StackedColumnUnit(g));
-    const int nameW = z(StackedNameWidth(g));
-    const int hcpW = z(kStackedHandicapWidth);
-    const int left = z(kSheetLeft);
-    const int width = z(kSheetWidth);
+    const int w = StackedColumnUnit(g);
+    const int nameW = StackedNameWidth(g);
+    const int hcpW = kStackedHandicapWidth;
+    const int left = kSheetLeft;
+    const int width = kSheetWidth;
     const int nameRight = left + nameW;
     const int hcpRight = left + nameW + hcpW;
     // Columns after the name and handicap: g games, g without heading, then Scr, Hcp and Total.
@@ -494,12 +486,8 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
         }
         for (int i = 0; i <= totalColumn; ++i) Box(dc, column(i), rowTop, w, height);
     };
-    auto useHeader = [&] {
-        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, m.zoom), kFontCreateFailedMessage);
-    };
-    auto useName = [&] {
-        SelectReportFont(dc, m_NameFont, ZoomedFontHeight(m_NameFont, m.zoom), kFontCreateFailedMessage);
-    };
+    auto useHeader = [&] { SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage); };
+    auto useName = [&] { SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage); };
     const bool separateLines = m.handicap && !m.teamHandicap;
 
     dc.SelectPen(thick);

@@ -54,13 +54,9 @@ void TreasurerItem::EnsureFont(ReportDc& dc, CFontData& font, int slot) {
 }
 
 void TreasurerItem::SelectFont(ReportDc& dc, const CFontData& font) const {
-    SelectReportFont(dc, font, ZoomedFontHeight(font, ReportZoomPercent(m_Shown)), kFontCreateFailedMessage);
-}
-
-int TreasurerItem::Zoom(int twips) const {
-    return ReportZoom(m_Shown, twips);
+    SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
 }
 
 int TreasurerItem::RowHeight(const CFontData& font) const {
-    return ReportLineStep(kRowPercent, font, ReportZoomPercent(m_Shown));
+    return ReportLineStep(kRowPercent, font);
 }

@@ -31,9 +31,8 @@ public:
 
 protected:
     void EnsureFont(ReportDc& dc, CFontData& font, int slot);
-    // Selects the font at its zoomed height in its own colour.
+    // Selects the font at its own height in its own colour.
     void SelectFont(ReportDc& dc, const CFontData& font) const;
-    int Zoom(int twips) const;
     // A table row of the font as the lay-out counts it.
     int RowHeight(const CFontData& font) const;
 };

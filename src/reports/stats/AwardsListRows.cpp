@@ -16,19 +16,19 @@ namespace {
 
 constexpr int kLinePercent = 125;
 
-int AwardsLineHeight(const CRepItem& item, ReportDc& dc, CFontData& font) {
+int AwardsLineHeight(ReportDc& dc, CFontData& font) {
     EnsureFontMeasured(dc, font);
-    return ReportLineStep(kLinePercent, font, ReportZoomPercent(item.m_Shown));
+    return ReportLineStep(kLinePercent, font);
 }
 
 }  // namespace
 
 int CRepItem_AwardsHeading::GetHeight(ReportDc& dc) {
-    return AwardsLineHeight(*this, dc, m_Font);
+    return AwardsLineHeight(dc, m_Font);
 }
 
 int CRepItem_AwardsDetail::GetHeight(ReportDc& dc) {
-    return AwardsLineHeight(*this, dc, m_Font);
+    return AwardsLineHeight(dc, m_Font);
 }
 
 namespace {
@@ -41,9 +41,9 @@ constexpr int kAverageRight = 10080;
 const QString kTableStart = QStringLiteral("<CENTER><TABLE COLS=5 WIDTH=80% >\n");
 const QString kTableEnd = QStringLiteral("</TABLE></CENTER>\n\n");
 
-// Selects a line's font at the zoom and sets its colour.
-void SelectLineFont(const CRepItem& item, ReportDc& dc, const CFontData& font) {
-    SelectReportFont(dc, font, ZoomedFontHeight(font, ReportZoomPercent(item.m_Shown)), kFontCreateFailedMessage);
+// Selects a line's font and sets its colour.
+void SelectLineFont(ReportDc& dc, const CFontData& font) {
+    SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
 }
 
 // What a detail line shows of its award. Draw and HTML blank a missing score and average differently.
@@ -86,18 +86,17 @@ QString OrBlank(const QString& text) {
 }  // namespace
 
 void CRepItem_AwardsHeading::Draw(ReportDc& dc, const PrintInfo&) {
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
-    SelectLineFont(*this, dc, m_Font);
+    SelectLineFont(dc, m_Font);
     if (m_IsTitle) {
-        DrawTitleCentred(dc, z(kReportCentreLine), m_Y, m_Text, z(kReportRightEdge) - z(kReportLeftEdge));
+        DrawTitleCentred(dc, kReportCentreLine, m_Y, m_Text, kReportRightEdge - kReportLeftEdge);
         return;
     }
-    DrawTextClipped(dc, z(kNameX), m_Y, QStringLiteral("Name"));
-    DrawTextClipped(dc, z(kAwardX), m_Y, QStringLiteral("Award"));
-    DrawTextRightAligned(dc, z(kDateRight), m_Y, QStringLiteral("Date"));
-    DrawTextRightAligned(dc, z(kScoreRight), m_Y, QStringLiteral("Score"));
-    DrawTextRightAligned(dc, z(kAverageRight), m_Y, QStringLiteral("Avg"));
+    DrawTextClipped(dc, kNameX, m_Y, QStringLiteral("Name"));
+    DrawTextClipped(dc, kAwardX, m_Y, QStringLiteral("Award"));
+    DrawTextRightAligned(dc, kDateRight, m_Y, QStringLiteral("Date"));
+    DrawTextRightAligned(dc, kScoreRight, m_Y, QStringLiteral("Score"));
+    DrawTextRightAligned(dc, kAverageRight, m_Y, QStringLiteral("Avg"));
 }
 
 void CRepItem_AwardsHeading::WriteHTML(HtmlWriter& html) {
@@ -120,16 +119,15 @@ void CRepItem_AwardsHeading::WriteHTML(HtmlWriter& html) {
 
 void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_pAward) return;
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
-    SelectLineFont(*this, dc, m_Font);
+    SelectLineFont(dc, m_Font);
     const AwardLine line = DescribeAward(m_Shown, *m_pAward);
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-    DrawBowlerName(dc, z(kNameX), m_Y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
-                   z(kAwardX) - z(kNameX) - blank);
-    DrawNameBeforeFigure(dc, z(kAwardX), m_Y, line.award, z(kDateRight), line.date);
-    DrawTextRightAligned(dc, z(kScoreRight), m_Y, line.score);
-    DrawTextRightAligned(dc, z(kAverageRight), m_Y, line.average);
+    DrawBowlerName(dc, kNameX, m_Y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
+                   kAwardX - kNameX - blank);
+    DrawNameBeforeFigure(dc, kAwardX, m_Y, line.award, kDateRight, line.date);
+    DrawTextRightAligned(dc, kScoreRight, m_Y, line.score);
+    DrawTextRightAligned(dc, kAverageRight, m_Y, line.average);
 }
 
 void CRepItem_AwardsDetail::WriteHTML(HtmlWriter& html) {

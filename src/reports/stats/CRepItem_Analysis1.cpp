@@ -106,9 +106,9 @@ int EnabledRows(const CRepItem_Analysis1& item) {
         std::count_if(item.m_RowEnabled.begin(), item.m_RowEnabled.end(), [](BYTE enabled) { return enabled != 0; }));
 }
 
-// The gap below the printed totals, in twips at the zoom.
+// The gap below the printed totals, in twips.
 int TotalsGap(const CRepItem_Analysis1& item) {
-    return ReportZoom(item.m_LeagueDoc, item.m_SpaceAfter * kTwipsPerInch / kHundredthsPerInch);
+    return item.m_SpaceAfter * kTwipsPerInch / kHundredthsPerInch;
 }
 
 }  // namespace
@@ -116,7 +116,6 @@ int TotalsGap(const CRepItem_Analysis1& item) {
 int CRepItem_Analysis1::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_LeagueDoc);
     int lines = EnabledRows(*this);
     int gap = 0;
     if (m_IncludeGeneralStats) {
@@ -124,36 +123,33 @@ int CRepItem_Analysis1::GetHeight(ReportDc& dc) {
         // The gap lies inside the item, so the rows below it never reach the next item.
         gap = TotalsGap(*this);
     }
-    return ReportLineStep(kTitlePercent, m_HeaderFont, zoom) +
-           lines * ReportLineStep(kLinePercent, m_DetailFont, zoom) - gap;
+    return ReportLineStep(kTitlePercent, m_HeaderFont) + lines * ReportLineStep(kLinePercent, m_DetailFont) - gap;
 }
 
 void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_LeagueDoc);
-    auto z = [this](int v) { return ReportZoom(m_LeagueDoc, v); };
     KeepFontAndColour keep(dc);
     int y = m_Y;
 
-    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     const QString title = TitleText();
-    DrawTextClipped(dc, z(kReportCentreLine) - dc.GetTextExtent(title).width() / 2, y, title);
-    y += ReportLineStep(kTitlePercent, m_HeaderFont, zoom);
+    DrawTextClipped(dc, kReportCentreLine - dc.GetTextExtent(title).width() / 2, y, title);
+    y += ReportLineStep(kTitlePercent, m_HeaderFont);
 
-    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
-    const int step = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const int step = ReportLineStep(kLinePercent, m_DetailFont);
     const CLeagueStats stats(m_LeagueDoc, *this);
     if (m_IncludeGeneralStats) {
         for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_LeagueDoc))) {
-            DrawTextClipped(dc, z(kTotalsCaptionX), y, line.caption);
-            DrawTextRightAligned(dc, z(kTotalsValueRight), y, QString::number(line.value));
+            DrawTextClipped(dc, kTotalsCaptionX, y, line.caption);
+            DrawTextRightAligned(dc, kTotalsValueRight, y, QString::number(line.value));
             y += step;
         }
         y -= TotalsGap(*this);
     }
     for (int row = 0; row < CLeagueStats::kRows; ++row) {
         if (!m_RowEnabled[static_cast<std::size_t>(row)]) continue;
-        DrawTextClipped(dc, z(kRowCaptionX), y, stats.GetRowCaption(row));
-        DrawTextRightAligned(dc, z(kRowValueRight), y, stats.m_RowText[static_cast<std::size_t>(row)]);
+        DrawTextClipped(dc, kRowCaptionX, y, stats.GetRowCaption(row));
+        DrawTextRightAligned(dc, kRowValueRight, y, stats.m_RowText[static_cast<std::size_t>(row)]);
         y += step;
     }
 }

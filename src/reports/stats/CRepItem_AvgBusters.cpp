@@ -86,32 +86,29 @@ QString CRepItem_AvgBusters::TitleText(bool withRound) const {
 int CRepItem_AvgBusters::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Shown);
     const int lines = (m_ShownCount + 1) / 2;
-    return ReportLineStep(kLinePercent, m_HeaderFont, zoom) + lines * ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    return ReportLineStep(kLinePercent, m_HeaderFont) + lines * ReportLineStep(kLinePercent, m_DetailFont);
 }
 
 void CRepItem_AvgBusters::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     int y = m_Y;
-    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     const QString title = TitleText(m_CurrentRoundOnly != FALSE);
-    DrawTitleCentred(dc, z(kReportCentreLine), y, title, z(kReportRightEdge) - z(kReportLeftEdge));
+    DrawTitleCentred(dc, kReportCentreLine, y, title, kReportRightEdge - kReportLeftEdge);
     if (m_ShownCount == 0) return;
-    y += ReportLineStep(kLinePercent, m_HeaderFont, zoom);
+    y += ReportLineStep(kLinePercent, m_HeaderFont);
 
-    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
-    const int step = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const int step = ReportLineStep(kLinePercent, m_DetailFont);
     const std::vector<Leader>& leaders = m_CurrentRoundOnly ? m_RoundLeaders : m_SeasonLeaders;
     auto drawEntry = [&](int place, int nameX, int pointsRight) {
         const auto i = static_cast<std::size_t>(place - 1);
         if (i >= leaders.size() || !leaders[i].held) {
-            DrawTextClipped(dc, z(nameX), y, QStringLiteral("None"));
+            DrawTextClipped(dc, nameX, y, QStringLiteral("None"));
             return;
         }
-        DrawNameBeforeFigure(dc, z(nameX), y, leaders[i].name, z(pointsRight), QString::number(leaders[i].points),
+        DrawNameBeforeFigure(dc, nameX, y, leaders[i].name, pointsRight, QString::number(leaders[i].points),
                              m_Shown ? m_Shown->FindPlayer(leaders[i].player) : nullptr);
     };
     for (int line = 0; 2 * line < m_ShownCount; ++line) {

@@ -221,25 +221,23 @@ struct ColumnPlaces {
     std::vector<int> left;
 };
 
-ColumnPlaces PlaceColumns(const ShownLeague* doc, std::size_t n) {
-    auto z = [doc](int v) { return ReportZoom(doc, v); };
+ColumnPlaces PlaceColumns(std::size_t n) {
     ColumnPlaces places;
-    const int w = z(kColumnPitch) - z(kColumnGap);
+    const int w = kColumnPitch - kColumnGap;
     places.width = w;
-    const int middle = z(kReportCentreLine) - w / 2;
+    const int middle = kReportCentreLine - w / 2;
     switch (n) {
         case 1:
             places.left = {middle};
             break;
         case 2:
-            places.left = {z(kTwoColumnCentres[0]) - w / 2, z(kTwoColumnCentres[1]) - w / 2};
+            places.left = {kTwoColumnCentres[0] - w / 2, kTwoColumnCentres[1] - w / 2};
             break;
         case 3:
-            places.left = {middle - w - z(kThreeColumnGap), middle, middle + w + z(kThreeColumnGap)};
+            places.left = {middle - w - kThreeColumnGap, middle, middle + w + kThreeColumnGap};
             break;
         case 4:
-            places.left = {z(kFourColumnEdges[0]), z(kFourColumnEdges[1]) - w, z(kFourColumnEdges[2]),
-                           z(kFourColumnEdges[3]) - w};
+            places.left = {kFourColumnEdges[0], kFourColumnEdges[1] - w, kFourColumnEdges[2], kFourColumnEdges[3] - w};
             break;
         default:
             break;
@@ -252,11 +250,10 @@ QString CellFigure(const CRepItem_Awards::TableCell& cell) {
 }
 
 // Where the room of each column's texts ends: at the next column, less a gap, or at the right margin.
-std::vector<int> SlotEnds(const ShownLeague* doc, const ColumnPlaces& places) {
+std::vector<int> SlotEnds(const ColumnPlaces& places) {
     std::vector<int> ends;
     for (std::size_t k = 0; k < places.left.size(); ++k)
-        ends.push_back(k + 1 < places.left.size() ? places.left[k + 1] - ReportZoom(doc, kSlotGap)
-                                                  : ReportZoom(doc, kReportRightEdge));
+        ends.push_back(k + 1 < places.left.size() ? places.left[k + 1] - kSlotGap : kReportRightEdge);
     return ends;
 }
 
@@ -287,29 +284,25 @@ int CRepItem_Awards::GetHeight(ReportDc& dc) {
     if (m_IndividualStyle) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Shown);
-    const int header = ReportLineStep(kLinePercent, m_HeaderFont, zoom);
+    const int header = ReportLineStep(kLinePercent, m_HeaderFont);
     // The rows and the caption line count whether or not any column is in use.
-    return (m_ShownRows + 1) * ReportLineStep(kLinePercent, m_DetailFont, zoom) + header + (m_PrintTitle ? header : 0);
+    return (m_ShownRows + 1) * ReportLineStep(kLinePercent, m_DetailFont) + header + (m_PrintTitle ? header : 0);
 }
 
 void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_IndividualStyle) return;
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     KeepFontAndColour keep(dc);
     int y = m_Y;
-    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
-    const int header = ReportLineStep(kLinePercent, m_HeaderFont, zoom);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    const int header = ReportLineStep(kLinePercent, m_HeaderFont);
     if (m_PrintTitle) {
-        DrawTitleCentred(dc, z(kReportCentreLine), y, QStringLiteral("Awards"),
-                         z(kReportRightEdge) - z(kReportLeftEdge));
+        DrawTitleCentred(dc, kReportCentreLine, y, QStringLiteral("Awards"), kReportRightEdge - kReportLeftEdge);
         y += header;
     }
     const std::vector<std::size_t> used = UsedColumns();
     if (used.empty()) return;
-    const ColumnPlaces places = PlaceColumns(m_Shown, used.size());
-    const std::vector<int> ends = SlotEnds(m_Shown, places);
+    const ColumnPlaces places = PlaceColumns(used.size());
+    const std::vector<int> ends = SlotEnds(places);
     for (std::size_t k = 0; k < used.size(); ++k) {
         const std::size_t i = used[k];
         DrawNameBeforeFigure(dc, places.left[k], y, GetColumnAwardName(static_cast<int>(i)),
@@ -318,8 +311,8 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
     y += header;
     if (m_Shown) ShowTheLeaguesCompetition(*m_Shown);
 
-    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
-    const int step = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const int step = ReportLineStep(kLinePercent, m_DetailFont);
     for (int row = 0; row < m_ShownRows; ++row) {
         for (std::size_t k = 0; k < used.size(); ++k) {
             const std::vector<TableCell>& cells = m_TableCells[used[k]];
@@ -330,7 +323,7 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
                                m_Shown ? m_Shown->FindPlayer(cell.player) : nullptr);
             // The newest drawing of a name comes first for the right-click.
             if (CPlayer* player = m_Shown ? m_Shown->FindPlayer(cell.player) : nullptr)
-                player->m_Rects.prepend(QRect(QPoint(x, y), QPoint(x + z(kHitWidth), y - z(kHitHeight))));
+                player->m_Rects.prepend(QRect(QPoint(x, y), QPoint(x + kHitWidth, y - kHitHeight)));
         }
         y += step;
     }

@@ -101,7 +101,7 @@ void CRepItem_CustomItem::CopyFrom(const CRepItem_CustomItem& other) {
 }
 
 int CRepItem_CustomItem::CellWidth() const {
-    return ReportZoom(m_Shown, m_Width * kTwipsPerInch / kHundredthsPerInch);
+    return m_Width * kTwipsPerInch / kHundredthsPerInch;
 }
 
 int CRepItem_CustomItem::PositionInDivision(const ShownLeague* doc, const CTeam& team, int position) {

@@ -215,7 +215,7 @@ int CRepItem_CustomPlayerStats::BlockCount() const {
 }
 
 int CRepItem_CustomPlayerStats::BlockWidth() const {
-    return ReportZoom(m_Shown, kReportContentWidth / BlockCount());
+    return kReportContentWidth / BlockCount();
 }
 
 CTeam* CRepItem_CustomPlayerStats::RowTeam(int k) const {
@@ -386,15 +386,12 @@ int CRepItem_CustomPlayerStats::MemberLines(const RowMembers& members) {
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Shown);
     if (!m_ListByTeam)
-        return m_Generated ? ReportLineStep(kLinePercent, m_DetailFont, zoom)
-                           : ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
+        return m_Generated ? ReportLineStep(kLinePercent, m_DetailFont) : ReportLineStep(kHeadingPercent, m_HeaderFont);
     if (!m_Generated) return 0;
     const int lines = MemberLines(MembersOfRow()) + (m_TeamAverage ? 1 : 0);
-    int height = lines * ReportLineStep(kLinePercent, m_DetailFont, zoom) +
-                 ReportLineStep(kTeamHeadingPercent, m_HeaderFont, zoom);
-    if (m_TeamGap != 0) height += ReportZoom(m_Shown, kTwipsPerInch) * m_TeamGap / -kHundredthsPerInch;
+    int height = lines * ReportLineStep(kLinePercent, m_DetailFont) + ReportLineStep(kTeamHeadingPercent, m_HeaderFont);
+    if (m_TeamGap != 0) height += kTwipsPerInch * m_TeamGap / -kHundredthsPerInch;
     return height;
 }
 
@@ -506,7 +503,7 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
     for (int k = 0; k < BlockCount(); ++k) {
         const auto b = static_cast<std::size_t>(k);
         if (line.teamsOnly && !line.teams[b]) continue;
-        const int blockLeft = ReportZoom(m_Shown, kReportLeftEdge) + k * blockWidth;
+        const int blockLeft = kReportLeftEdge + k * blockWidth;
         int x = blockLeft;
         std::vector<CRepItem_StatColumn*> cells;
         std::vector<int> lefts;
@@ -524,8 +521,7 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
         }
         CRepItem_StatColumn::FitFigureColumns(dc, cells, lefts, widths, figures, m_HeaderFont, m_DetailFont);
         // A block's texts keep to the block: the next block starts with a text of its own.
-        CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths,
-                                         std::min(blockLeft + blockWidth, ReportZoom(m_Shown, kReportRightEdge)));
+        CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths, std::min(blockLeft + blockWidth, kReportRightEdge));
         std::size_t c = 0;
         for (CRepItem_PlayerItem* column : m_Columns) {
             column->m_CellWidth = widths[c];
@@ -566,10 +562,9 @@ CRepItem_CustomPlayerStats::Line CRepItem_CustomPlayerStats::PlayerListLine() co
 
 void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     if (m_ListByTeam && !m_Generated) return;
-    const int zoom = ReportZoomPercent(m_Shown);
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), kFontCreateFailedMessage);
-    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), kFontCreateFailedMessage);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     FigureShapes own;
     if (!m_Figures) own = RowFigures();
     const FigureShapes& figures = m_Figures ? *m_Figures : own;
@@ -582,7 +577,7 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     int y = m_Y;
     line.heading = true;
     DrawLine(dc, info, y, line, figures);
-    y += ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
+    y += ReportLineStep(kHeadingPercent, m_HeaderFont);
     if (m_TeamAverage && m_TeamAverageKind == kTopMaleAndFemale)
         for (CTeam* team : line.teams)
             if (team) ComputeTeamLine(*team);
@@ -592,15 +587,14 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     for (int m = 0; m < lines; ++m) {
         SetMembersOnLine(line, members, m);
         DrawLine(dc, info, y, line, figures);
-        y += ReportLineStep(kLinePercent, m_DetailFont, zoom);
+        y += ReportLineStep(kLinePercent, m_DetailFont);
     }
     if (!m_TeamAverage) return;
-    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), QString());
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     for (int k = 0; k < BlockCount(); ++k) {
         CTeam* team = line.teams[static_cast<std::size_t>(k)];
         if (team)
-            DrawTextClipped(dc, ReportZoom(m_Shown, kReportLeftEdge) + k * BlockWidth(), y,
-                            TeamLineText(ComputeTeamLine(*team)),
+            DrawTextClipped(dc, kReportLeftEdge + k * BlockWidth(), y, TeamLineText(ComputeTeamLine(*team)),
                             BlockWidth() - dc.GetTextExtent(QStringLiteral(" ")).width());
     }
 }

@@ -257,12 +257,11 @@ QString CRepItem_CustomStandings::TitleText() const {
 int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);
-    const int zoom = ReportZoomPercent(m_Shown);
     if (!m_Generated)
-        return ReportLineStep(kTitlePercent, m_HeaderFont, zoom) + ReportLineStep(kHeadingPercent, m_HeaderFont, zoom);
+        return ReportLineStep(kTitlePercent, m_HeaderFont) + ReportLineStep(kHeadingPercent, m_HeaderFont);
     const CTeam* team = RowTeam();
     if (!team || team->m_OmitFromStandings) return 0;
-    const int line = ReportLineStep(kRowPercent, m_DetailFont, zoom);
+    const int line = ReportLineStep(kRowPercent, m_DetailFont);
     return m_NewDivision ? 2 * line : line;
 }
 
@@ -297,25 +296,23 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     CTeam* team = RowTeam();
     // A row whose team has gone since the preparation has nothing to show.
     if (m_Generated && !team) return;
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const COLORREF colour = dc.TextColour();
     KeepFontAndColour keep(dc);
     const QString device = dc.IsPrinting() ? QStringLiteral("printer") : QStringLiteral("screen");
     SelectReportFont(
-        dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom),
+        dc, m_HeaderFont, m_HeaderFont.m_Height,
         QStringLiteral("Major system error. Unable to create %1 Font for Custom Standings Hddr.").arg(device));
     SelectReportFont(
-        dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom),
+        dc, m_DetailFont, m_DetailFont.m_Height,
         QStringLiteral("Major system error. Unable to create %1 Font for Custom Standings Dets.").arg(device));
 
     int x = m_X;
     int y = m_Y;
     if (!m_Generated) {
-        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), QString());
-        DrawTitleCentred(dc, z(kReportCentreLine), y, TitleText(), z(kReportRightEdge) - z(kReportLeftEdge));
-        y += ReportLineStep(kTitlePercent, m_HeaderFont, zoom);
-        x = z(kReportLeftEdge);
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+        DrawTitleCentred(dc, kReportCentreLine, y, TitleText(), kReportRightEdge - kReportLeftEdge);
+        y += ReportLineStep(kTitlePercent, m_HeaderFont);
+        x = kReportLeftEdge;
         dc.SetTextColour(colour);
     }
     if (team && team->m_OmitFromStandings) return;
@@ -333,17 +330,17 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
         cells.push_back(column);
         lefts.push_back(x);
         widths.push_back(column->CellWidth());
-        x += z(column->m_Width * kTwipsPerInch / kHundredthsPerInch);
+        x += column->m_Width * kTwipsPerInch / kHundredthsPerInch;
     }
     CRepItem_StatColumn::FitFigureColumns(dc, cells, lefts, widths, m_Figures ? *m_Figures : own, m_HeaderFont,
                                           m_DetailFont);
-    CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths, z(kReportRightEdge));
+    CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths, kReportRightEdge);
     std::size_t k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
         column->m_DrawnWidth = widths[k];
         column->m_X = lefts[k++];
         column->m_Y = y;
-        if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font, zoom);
+        if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font);
         if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);
     }
 }

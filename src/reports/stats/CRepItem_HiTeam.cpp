@@ -38,7 +38,7 @@ QString CRepItem_HiTeam::ColumnHeading(std::size_t column) const {
 }
 
 int CRepItem_HiTeam::HitHeight() const {
-    return ReportLineStep(kLinePercent, m_DetailFont, kUnzoomedPercent);
+    return ReportLineStep(kLinePercent, m_DetailFont);
 }
 
 void CRepItem_HiTeam::Prepare() {

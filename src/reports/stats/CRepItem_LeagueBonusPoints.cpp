@@ -18,7 +18,7 @@ void CRepItem_LeagueBonusPoints::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc, true);
-    const int centre = Zoom(kReportCentreLine);
+    const int centre = kReportCentreLine;
     int y = m_Y;
     SelectFont(dc, m_HeaderFont);
     DrawTextCentred(dc, centre, y, QStringLiteral("Bonus Points"));

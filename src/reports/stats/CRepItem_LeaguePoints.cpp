@@ -112,15 +112,15 @@ void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextClipped(dc, m_X, y,
                         QStringLiteral("%1 %2 %3").arg(QStringLiteral("Handicap"), QStringLiteral("Points"), s));
     } else {
-        DrawTextClipped(dc, Zoom(kReportLeftEdge), y, QStringLiteral("Points"));
+        DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("Points"));
     }
     y += LineStep(m_HeaderFont);
 
     SelectFont(dc, m_DetailFont);
     const int step = LineStep(m_DetailFont);
     auto line = [&](const QString& caption, const QString& value) {
-        DrawTextClipped(dc, Zoom(kCaptionX), y, caption);
-        DrawTextRightAligned(dc, Zoom(kValueRightX), y, value);
+        DrawTextClipped(dc, kCaptionX, y, caption);
+        DrawTextRightAligned(dc, kValueRightX, y, value);
         y += step;
     };
     if (rules.individual) {

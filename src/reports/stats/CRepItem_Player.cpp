@@ -65,7 +65,7 @@ using GameCells = std::array<GameCell, CFixture::kMaxGames>;
 
 }  // namespace
 
-// What one Draw works with: the context, the league, the geometry at the zoom, and the score list.
+// What one Draw works with: the context, the league, the geometry, and the score list.
 struct CRepItem_Player::Sheet {
     ReportDc& dc;
     ShownLeague& doc;
@@ -84,14 +84,13 @@ struct CRepItem_Player::Sheet {
     std::size_t scoreCapacity = 0;  // rows x games, and a little spare
     std::array<int, kBands> bands{};
 
-    int Z(int twips) const { return doc.ApplyZoom(twips); }
-    void Text(int x, const QString& text) const { DrawTextClipped(dc, Z(x), y, text); }
-    void TextEndingAt(int x, const QString& text) const { DrawTextRightAligned(dc, Z(x), y, text); }
+    void Text(int x, const QString& text) const { DrawTextClipped(dc, x, y, text); }
+    void TextEndingAt(int x, const QString& text) const { DrawTextRightAligned(dc, x, y, text); }
     // A name from x that keeps left of `end`.
-    void Name(int x, const QString& text, int end) const { DrawTextClipped(dc, Z(x), y, text, Z(end) - Z(x)); }
+    void Name(int x, const QString& text, int end) const { DrawTextClipped(dc, x, y, text, end - x); }
     // A text holding the bowler's name, which gives way by the bowler rule.
     void BowlerName(int x, const CPlayer& bowler, const QString& text, int end) const {
-        DrawBowlerName(dc, Z(x), y, &bowler, text, Z(end) - Z(x));
+        DrawBowlerName(dc, x, y, &bowler, text, end - x);
     }
 };
 
@@ -113,7 +112,7 @@ void CRepItem_Player::EnsureFonts(ReportDc& dc) {
 
 int CRepItem_Player::GetHeight(ReportDc& dc) {
     EnsureFonts(dc);
-    return -ReportZoom(m_Shown, kReportPageHeight);
+    return -kReportPageHeight;
 }
 
 std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
@@ -172,16 +171,15 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
 
     Sheet sheet{dc, doc, *m_Player};
-    const int zoom = ReportZoomPercent(&doc);
-    sheet.headerStep = ReportLineStep(kLinePercent, m_HeaderFont, zoom);
-    sheet.detailStep = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    sheet.headerStep = ReportLineStep(kLinePercent, m_HeaderFont);
+    sheet.detailStep = ReportLineStep(kLinePercent, m_DetailFont);
     sheet.handicapColumns = doc.m_HandicapCompetition && !doc.m_TeamHandicap;
     sheet.players = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     sheet.games = std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
     sheet.boxTop = m_Y + 2 * sheet.headerStep;
-    sheet.boxLeft = sheet.Z(kBoxLeft);
-    sheet.boxRight = sheet.boxLeft + sheet.Z(kBoxWidth);
-    sheet.boxBottom = sheet.boxTop - sheet.Z(kBoxHeight);
+    sheet.boxLeft = kBoxLeft;
+    sheet.boxRight = sheet.boxLeft + kBoxWidth;
+    sheet.boxBottom = sheet.boxTop - kBoxHeight;
 
     DrawHeading(sheet);
     DrawDetails(sheet);
@@ -195,9 +193,9 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_Player::DrawHeading(Sheet& sheet) const {
     const CPlayer& player = sheet.player;
-    SelectSheetFont(sheet.dc, m_HeaderFont, sheet.Z(m_HeaderFont.m_Height));
+    SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
     sheet.y = m_Y;
-    if (m_Y == sheet.Z(kReportFirstItemTop)) sheet.TextEndingAt(kReportRightEdge, QString::fromUtf8(kQuorvelTitle));
+    if (m_Y == kReportFirstItemTop) sheet.TextEndingAt(kReportRightEdge, QString::fromUtf8(kQuorvelTitle));
     QString name = player.m_FullName;
     if (player.m_Pin != 0) name = QStringLiteral("%1 [%2] ").arg(player.m_FullName).arg(player.m_Pin);
     if (sheet.doc.m_PlayersPerTeam > 1) {
@@ -219,7 +217,7 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     CPlayer& player = *m_Player;
     const ShownLeague& doc = sheet.doc;
     const BOOL handicap = doc.m_HandicapCompetition;
-    SelectSheetFont(sheet.dc, m_DetailFont, sheet.Z(m_DetailFont.m_Height + kDetailShrink));
+    SelectSheetFont(sheet.dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
     sheet.y = sheet.boxTop;
     auto line = [&sheet](const QString& label, const QString& value) {
         sheet.Text(kLabelX, label);
@@ -278,7 +276,7 @@ void CRepItem_Player::DrawContact(Sheet& sheet) const {
 }
 
 void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
-    SelectSheetFont(sheet.dc, m_HeaderFont, sheet.Z(m_HeaderFont.m_Height));
+    SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
     // Below the details, and never beside the box.
     sheet.y = std::min(sheet.y, sheet.boxBottom + sheet.headerStep);
     const bool hcp = sheet.handicapColumns;
@@ -298,8 +296,8 @@ void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
 }
 
 void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const {
-    SelectSheetFont(sheet.dc, m_DetailFont, sheet.Z(m_DetailFont.m_Height + kDetailShrink));
-    const int step = rows.size() > kCloseRowsAbove ? sheet.Z(kCloseRowStep) : sheet.detailStep;
+    SelectSheetFont(sheet.dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
+    const int step = rows.size() > kCloseRowsAbove ? kCloseRowStep : sheet.detailStep;
     sheet.scoreCapacity = rows.size() * static_cast<std::size_t>(sheet.games) + kSpareScores;
     sheet.scores.reserve(sheet.scoreCapacity);
     int runningPins = 0;
@@ -411,18 +409,18 @@ void CRepItem_Player::DrawGraph(Sheet& sheet, int rows) const {
     const int most = *std::max_element(sheet.bands.begin(), sheet.bands.end());
     const int unit = most ? kBarLength / most : 0;
     for (int k = kBands - 1; k >= 0; --k) {
-        const int y = top - (kBands - 1 - k) * sheet.Z(kBandStep);
+        const int y = top - (kBands - 1 - k) * kBandStep;
         DrawTick(dc, right, y);
         DrawTextRightAligned(dc, right + kBandLabelEnd, y + kBandLabelDrop, Number(k * kBandWidth));
         const int count = sheet.bands[static_cast<std::size_t>(k)];
         if (count == 0) continue;
-        DrawTextRightAligned(dc, sheet.Z(kReportRightEdge), y + kBandCountDrop, Number(count));
+        DrawTextRightAligned(dc, kReportRightEdge, y + kBandCountDrop, Number(count));
         DrawBar(dc, right, y, unit * count);
     }
 
     const int n = std::min<int>(static_cast<int>(sheet.scores.size()), rows * sheet.games);
     if (n < 2) return;
-    const int step = static_cast<int>(static_cast<double>(sheet.Z(kBoxWidth)) / (n - 1));
+    const int step = static_cast<int>(static_cast<double>(kBoxWidth) / (n - 1));
     std::vector<QPoint> line;
     std::vector<QPoint> average;
     long sum = 0;
@@ -430,8 +428,8 @@ void CRepItem_Player::DrawGraph(Sheet& sheet, int rows) const {
         const int score = sheet.scores[static_cast<std::size_t>(i)];
         sum += score;
         const int x = left + i * step;
-        line.emplace_back(x, bottom + sheet.Z(kTwipsPerPin * score));
-        average.emplace_back(x, bottom + sheet.Z(kTwipsPerPin * static_cast<int>(sum / (i + 1))));
+        line.emplace_back(x, bottom + (kTwipsPerPin * score));
+        average.emplace_back(x, bottom + (kTwipsPerPin * static_cast<int>(sum / (i + 1))));
     }
     DrawLines(dc, line, average);
 }

@@ -26,7 +26,7 @@ constexpr BYTE kByTeamBit = 0x80;
 constexpr BYTE kTwoColumnsBit = 0x40;
 constexpr BYTE kFilterMask = 0x0F;
 
-// Plain twips; the item does not follow the zoom.
+// Plain twips.
 constexpr int kTwoColumnLine = -240;
 constexpr int kThreeColumnLine = -200;
 constexpr int kNameRectWidth = 2000;

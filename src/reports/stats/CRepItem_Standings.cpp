@@ -24,7 +24,7 @@
 
 namespace {
 
-// Plain twips from the item's top; the item does not follow the zoom.
+// Plain twips from the item's top.
 constexpr int kTitleCentre = 5760;
 constexpr int kCaptionOffset = -360;
 constexpr int kFirstRowOffset = -600;

@@ -20,7 +20,7 @@ bool StartsAtLeft(BYTE align) {
 // Selects a cell's font and colour unless the context holds them already: the cells of a row most often
 // share the table's font, and a row is drawn for every team or bowler of a page.
 void SelectCellFont(ReportDc& dc, const CRepItem_StatColumn& cell) {
-    const int height = ZoomedFontHeight(cell.m_Font, ReportZoomPercent(cell.m_Shown));
+    const int height = cell.m_Font.m_Height;
     ReportFont font;
     if (cell.m_Font.CreatePrintFont(font)) {
         font.height = height;
@@ -102,10 +102,9 @@ void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, const std::vector<CRepI
                                            const FigureShapes& figures, const CFontData& headingFont,
                                            const CFontData& figureFont) {
     if (cells.empty()) return;
-    const int zoom = ReportZoomPercent(cells.front()->m_Shown);
     std::vector<int> need(cells.size(), 0);
 
-    SelectReportFont(dc, figureFont, ZoomedFontHeight(figureFont, zoom), QString());
+    SelectReportFont(dc, figureFont, figureFont.m_Height, QString());
     const int figureBlank = dc.GetTextExtent(QStringLiteral(" ")).width();
     std::optional<QChar> digit;
     for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -117,7 +116,7 @@ void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, const std::vector<CRepI
     }
 
     // A heading may be condensed as far as a name, never shortened.
-    SelectReportFont(dc, headingFont, ZoomedFontHeight(headingFont, zoom), QString());
+    SelectReportFont(dc, headingFont, headingFont.m_Height, QString());
     const int headingBlank = dc.GetTextExtent(QStringLiteral(" ")).width();
     const ReportFont heading = dc.Font();
     ReportFont narrowest = heading;
@@ -155,8 +154,7 @@ void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, const std::vector<CRepI
 
 QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& text, CentredLeft centredLeft,
                                         const CPlayer* player) {
-    const int zoom = ReportZoomPercent(m_Shown);
-    const int lineHeight = ReportLineStep(kLinePercent, m_Font, zoom);
+    const int lineHeight = ReportLineStep(kLinePercent, m_Font);
     const COLORREF colour = dc.TextColour();
     // The table has said already when its font cannot be made.
     SelectCellFont(dc, *this);

@@ -305,49 +305,45 @@ QString CRepItem_best::TitleText() const {
 }
 
 int CRepItem_best::GetHeight(ReportDc& dc) {
-    const int zoom = ReportZoomPercent(m_Shown);
     if (!m_Generated) {
         EnsureFontMeasured(dc, m_HeaderFont);
-        return ReportLineStep(kTitlePercent, m_HeaderFont, zoom);
+        return ReportLineStep(kTitlePercent, m_HeaderFont);
     }
     EnsureFontMeasured(dc, m_DetailFont);
-    return ReportLineStep(kRowPercent, m_DetailFont, zoom);
+    return ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&edges)[4], const QString& missing, int y,
                               int line) const {
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     if (!entry.listed) {
-        DrawTextRightAligned(dc, z(edges[2]), y, missing);
+        DrawTextRightAligned(dc, edges[2], y, missing);
         return;
     }
-    DrawTextRightAligned(dc, z(edges[0]), y, QString::number(entry.position));
-    const int nameX = z(edges[1]);
+    DrawTextRightAligned(dc, edges[0], y, QString::number(entry.position));
+    const int nameX = edges[1];
     const CPlayer* bowler = !entry.team && m_Shown ? m_Shown->FindPlayer(entry.number) : nullptr;
-    DrawNameBeforeFigure(dc, nameX, y, entry.name, z(edges[2]), QStringLiteral("  %1").arg(entry.score), bowler);
+    DrawNameBeforeFigure(dc, nameX, y, entry.name, edges[2], QStringLiteral("  %1").arg(entry.score), bowler);
     if (m_Shown) {
-        const QRect rect(QPoint(nameX, y), QPoint(nameX + z(kHitWidth), y + line));
+        const QRect rect(QPoint(nameX, y), QPoint(nameX + kHitWidth, y + line));
         if (entry.team) {
             if (CTeam* team = m_Shown->FindTeam(entry.number)) team->m_Rects.append(rect);
         } else if (CPlayer* player = m_Shown->FindPlayer(entry.number)) {
             player->m_Rects.append(rect);
         }
     }
-    DrawTextRightAligned(dc, z(edges[3]), y, entry.date.Format(kDateFormat));
+    DrawTextRightAligned(dc, edges[3], y, entry.date.Format(kDateFormat));
 }
 
 void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
-    const int zoom = ReportZoomPercent(m_Shown);
     KeepFontAndColour keep(dc);
     const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
     if (!m_Generated) {
-        SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), failure);
-        auto z = [this](int v) { return ReportZoom(m_Shown, v); };
-        DrawTitleCentred(dc, z(kReportCentreLine), m_Y, TitleText(), z(kReportRightEdge) - z(kReportLeftEdge));
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, failure);
+        DrawTitleCentred(dc, kReportCentreLine, m_Y, TitleText(), kReportRightEdge - kReportLeftEdge);
         return;
     }
-    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), failure);
-    const int line = ReportLineStep(kRowPercent, m_DetailFont, zoom);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, failure);
+    const int line = ReportLineStep(kRowPercent, m_DetailFont);
     if (!m_TwoColumns) {
         DrawEntry(dc, m_Left, kOneColumn, kNoData, m_Y, line);
         return;

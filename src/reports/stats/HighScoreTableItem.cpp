@@ -85,25 +85,24 @@ int HighScoreTableItem::CountShownColumns() const {
 }
 
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLefts() const {
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
-    const int width = kColumnWidth * ReportZoomPercent(m_Shown) / kUnzoomedPercent;
+    const int width = kColumnWidth;
     const int half = width / 2;
     std::vector<int> edges;
     switch (CountShownColumns()) {
         case 1:
-            edges = {z(kOneColumnCentre) - half};
+            edges = {kOneColumnCentre - half};
             break;
         case 2:
-            edges = {z(kTwoColumnsLeftCentre) - half, z(kTwoColumnsRightCentre) - half};
+            edges = {kTwoColumnsLeftCentre - half, kTwoColumnsRightCentre - half};
             break;
         case 3: {
-            const int middle = z(kOneColumnCentre) - half;
-            edges = {middle - width - z(kThreeColumnsGap), middle, middle + z(kThreeColumnsGap) + width};
+            const int middle = kOneColumnCentre - half;
+            edges = {middle - width - kThreeColumnsGap, middle, middle + kThreeColumnsGap + width};
             break;
         }
         case 4:
-            edges = {z(kFourColumnsFirst), z(kFourColumnsSecondEnd) - width, z(kFourColumnsThird),
-                     z(kFourColumnsFourthEnd) - width};
+            edges = {kFourColumnsFirst, kFourColumnsSecondEnd - width, kFourColumnsThird,
+                     kFourColumnsFourthEnd - width};
             break;
         default:
             break;
@@ -118,11 +117,11 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLeft
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnSlotEnds(
     const std::array<int, kColumnCount>& lefts) const {
     std::array<int, kColumnCount> ends{};
-    int end = ReportZoom(m_Shown, kReportRightEdge);
+    int end = kReportRightEdge;
     for (std::size_t i = kColumnCount; i-- > 0;) {
         if (!IsShown(i)) continue;
         ends[i] = end;
-        end = lefts[i] - ReportZoom(m_Shown, kColumnGap);
+        end = lefts[i] - kColumnGap;
     }
     return ends;
 }
@@ -135,28 +134,24 @@ BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
 int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int zoom = ReportZoomPercent(m_Shown);
-    return ReportLineStep(m_HeadingPercent, m_HeaderFont, zoom) +
-           RowsToList() * ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    return ReportLineStep(m_HeadingPercent, m_HeaderFont) + RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
 }
 
 void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CountShownColumns() == 0) return;
-    const int zoom = ReportZoomPercent(m_Shown);
-    auto z = [this](int v) { return ReportZoom(m_Shown, v); };
     const std::array<int, kColumnCount> lefts = ColumnLefts();
     const std::array<int, kColumnCount> ends = ColumnSlotEnds(lefts);
     KeepFontAndColour keep(dc);
     const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
 
     int y = m_Y;
-    SelectReportFont(dc, m_HeaderFont, ZoomedFontHeight(m_HeaderFont, zoom), failure);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, failure);
     for (std::size_t i = 0; i < kColumnCount; ++i)
         if (IsShown(i)) DrawTextClipped(dc, lefts[i], y, FullHeading(i), ends[i] - lefts[i]);
-    y += ReportLineStep(m_HeadingPercent, m_HeaderFont, zoom);
+    y += ReportLineStep(m_HeadingPercent, m_HeaderFont);
 
-    SelectReportFont(dc, m_DetailFont, ZoomedFontHeight(m_DetailFont, zoom), failure);
-    const int line = ReportLineStep(kLinePercent, m_DetailFont, zoom);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, failure);
+    const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     for (int r = 0; r < rows; ++r) {
         const Row& row = (*m_Rows)[static_cast<std::size_t>(r)];
@@ -165,7 +160,7 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
             if (!IsShown(i) || (cell.figure.isEmpty() && cell.drawn.isEmpty())) continue;
             CPlayer* bowler = nullptr;
             if (m_Shown && cell.number != 0) {
-                const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + z(kHitWidth), y + z(HitHeight())));
+                const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + kHitWidth, y + (HitHeight())));
                 if (cell.team) {
                     if (CTeam* team = m_Shown->FindTeam(cell.number)) team->m_Rects.append(rect);
                 } else if ((bowler = m_Shown->FindPlayer(cell.number))) {

@@ -45,7 +45,7 @@ public:
     // Whether the column is shown, and how many are.
     bool IsShown(std::size_t column) const { return m_ColUnused[column] == 0; }
     int CountShownColumns() const;
-    // The left edge of each shown column, in column order, as the page (and its zoom) places them; a
+    // The left edge of each shown column, in column order, as the page places them; a
     // column that is not shown has none (0).
     std::array<int, kColumnCount> ColumnLefts() const;
     // The basis a column shows: a handicap basis reads as scratch while the league runs no handicap

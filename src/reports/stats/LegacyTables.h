@@ -9,8 +9,8 @@ class ReportDc;
 
 // What the older standings and player statistics items share.
 
-// They have no font of their own: they draw in the league's general detail font, black and unzoomed,
-// in plain twips. Selects it (the context keeps its own font when it cannot be built).
+// They have no font of their own: they draw in the league's general detail font, black, in plain
+// twips. Selects it (the context keeps its own font when it cannot be built).
 void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* doc);
 
 // The opening of their HTML tables, of the width given ("100%", "90%", "70%").

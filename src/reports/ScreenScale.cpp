@@ -1,0 +1,12 @@
+#include "league/ShownLeague.h"
+
+namespace {
+
+constexpr double kPercent = 100.0;
+
+}  // namespace
+
+double ShownLeague::ScreenScale() const {
+    if (!m_Zoom || m_ZoomPercent <= 0) return 1.0;
+    return m_ZoomPercent / kPercent;
+}
