@@ -8,7 +8,10 @@
 #include "evaluation/Evaluate.h"
 #include "league/CAwards.h"
 #include "league/CBonusPts.h"
+#include "league/CFixture.h"
 #include "league/CFontData.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 

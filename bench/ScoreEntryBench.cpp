@@ -3,6 +3,7 @@
 #include "BenchLeague.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Get_Score.h"
+#include "league/CFixture.h"
 #include "platform/DialogDriver.h"
 
 namespace {

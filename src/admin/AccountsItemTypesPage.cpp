@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "admin/MoneyEdit.h"
+#include "league/CAccountItemType.h"
 #include "league/League.h"
 #include "platform/DialogDriver.h"
 

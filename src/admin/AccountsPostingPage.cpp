@@ -4,6 +4,8 @@
 
 #include "admin/CDlg_Accounts_Confirm.h"
 #include "admin/MoneyEdit.h"
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
 #include "league/League.h"
 #include "platform/DataExchange.h"
 

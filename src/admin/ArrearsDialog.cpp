@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "admin/MoneyEdit.h"
+#include "league/CAccountItemType.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "league/Money.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/CAwards.h"
 #include "league/League.h"
 
 namespace AwardCategories {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "admin/MoneyEdit.h"
+#include "league/CPaymentItem.h"
 #include "league/League.h"
 #include "platform/DataExchange.h"
 #include "platform/UiHost.h"

@@ -6,6 +6,7 @@
 
 #include "admin/CDlg_Add_Position_Week.h"
 #include "admin/CDlg_Free_Week_Reason.h"
+#include "league/CFixture.h"
 #include "league/CFreeWeek.h"
 #include "league/DocumentFlows.h"
 #include "league/League.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
 #include "league/CFreeWeek.h"
 #include "league/CVenue.h"
 #include "league/LeagueRecords.h"

@@ -2,6 +2,7 @@
 
 #include "admin/AwardCategories.h"
 #include "admin/LiveEditing.h"
+#include "league/CAwards.h"
 #include "league/League.h"
 #include "platform/DataExchange.h"
 

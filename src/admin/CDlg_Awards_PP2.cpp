@@ -1,6 +1,8 @@
 #include "admin/CDlg_Awards_PP2.h"
 
 #include "admin/AwardCategories.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
 #include "league/League.h"
 #include "platform/UiHost.h"
 

@@ -1,6 +1,10 @@
 #include "admin/CDlg_Awards_PP3.h"
 
 #include "admin/LiveEditing.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 #include "platform/DataExchange.h"
 #include "platform/UiHost.h"

@@ -1,6 +1,7 @@
 #include "admin/CDlg_Blind_Score_PP1.h"
 
 #include "admin/LiveEditing.h"
+#include "league/CBlindScore.h"
 #include "league/NameTables.h"
 #include "platform/DataExchange.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "league/RoundEdits.h"

@@ -1,5 +1,6 @@
 #include "admin/CDlg_Handicap_Setup_PP8.h"
 
+#include "league/CBonusPts.h"
 #include "league/League.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "admin/CDlg_Junior_Category_Edit.h"
+#include "league/CJuniorCategory.h"
 #include "league/League.h"
 #include "platform/UiHost.h"
 

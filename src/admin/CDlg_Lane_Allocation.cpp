@@ -4,6 +4,7 @@
 
 #include "admin/CDlg_Custom_Lanes.h"
 #include "admin/CDlg_Squad_Delay_Times.h"
+#include "league/CFixture.h"
 #include "league/League.h"
 #include "league/ScheduleCounts.h"
 #include "platform/DataExchange.h"

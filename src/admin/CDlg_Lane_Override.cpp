@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/LeagueRecords.h"
 #include "platform/DataExchange.h"
 

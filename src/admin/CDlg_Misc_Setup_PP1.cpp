@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "league/CTeam.h"
 #include "league/League.h"
 
 namespace {

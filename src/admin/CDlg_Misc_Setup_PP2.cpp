@@ -1,5 +1,6 @@
 #include "admin/CDlg_Misc_Setup_PP2.h"
 
+#include "league/CAwardRestrictions.h"
 #include "league/League.h"
 
 namespace {

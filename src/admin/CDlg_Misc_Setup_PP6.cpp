@@ -1,6 +1,7 @@
 #include "admin/CDlg_Misc_Setup_PP6.h"
 
 #include "admin/RobotKinds.h"
+#include "league/CRobot.h"
 #include "league/League.h"
 
 namespace {

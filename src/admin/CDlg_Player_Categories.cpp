@@ -1,7 +1,9 @@
 #include "admin/CDlg_Player_Categories.h"
 
 #include "admin/LiveEditing.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 #include "platform/UiHost.h"
 
 namespace {

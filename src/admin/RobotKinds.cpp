@@ -1,5 +1,6 @@
 #include "admin/RobotKinds.h"
 
+#include "league/CRobot.h"
 #include "league/LeagueSettings.h"
 
 const std::array<QString, kRobotKindCount> kRobotKindNames{

@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "app/DocumentCommands.h"
 #include "app/StringTable.h"
+#include "league/DisplayState.h"
 #include "platform/FileName.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
@@ -45,8 +46,8 @@ CQuorvelApp::CQuorvelApp()
       m_View(std::make_unique<CQuorvelView>(m_Doc, m_Router)) {
     InitResources();
     // The zoom is the user's, kept in the settings; the league shown only holds it.
-    DWORD zoom = kDefaultZoomPercentage;
-    RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, kDefaultZoomPercentage);
+    DWORD zoom = DisplayState::kDefaultZoomPercent;
+    RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, DisplayState::kDefaultZoomPercent);
     m_Doc.SetZoomPercent(zoom);
     m_Router.SetTarget(CommandRouter::Stop::View, m_View.get());
     m_Router.SetTarget(CommandRouter::Stop::Document, m_DocumentCommands.get());

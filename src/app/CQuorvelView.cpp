@@ -12,6 +12,8 @@
 #include "app/ViewCommandGroups.h"
 #include "app/ViewWindow.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/LeagueModes.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"

@@ -2,6 +2,8 @@
 
 #include "app/CQuorvelView.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 
 namespace {
 

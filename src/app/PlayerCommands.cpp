@@ -13,6 +13,8 @@
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Rankings.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
 #include "league/FontSlot.h"
 #include "platform/Archive.h"
 #include "platform/UiHost.h"

@@ -8,6 +8,7 @@
 #include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Fiddle_Points.h"
+#include "league/CFixture.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Fiddles.h"

@@ -1,6 +1,7 @@
 #include "app/PositionRoundQuestion.h"
 
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
 #include "platform/UiHost.h"
 
 bool IsUnsetPositionRound(const CFixture& fixture) {

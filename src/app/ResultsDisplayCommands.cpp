@@ -9,6 +9,8 @@
 #include "document/CDlg_Select_Rounds.h"
 #include "document/CQuorvelDoc.h"
 #include "document/PickerLists.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Result.h"
 

@@ -9,6 +9,8 @@
 #include "document/CQuorvelDoc.h"
 #include "document/PickerLists.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/LeagueModes.h"
 #include "platform/UiHost.h"
 

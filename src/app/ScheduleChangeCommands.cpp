@@ -15,6 +15,8 @@
 #include "app/CommandIds.h"
 #include "document/CQuorvelDoc.h"
 #include "document/PickerLists.h"
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
 #include "league/CTeam.h"
 #include "league/RoundEdits.h"
 #include "league/Schedule.h"

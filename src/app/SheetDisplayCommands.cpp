@@ -5,6 +5,8 @@
 #include "app/CommandIds.h"
 #include "document/CDlg_Select_Players.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"

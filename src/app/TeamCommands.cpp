@@ -10,6 +10,7 @@
 #include "app/CommandIds.h"
 #include "app/ContextRecords.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CTeam.h"
 #include "reports/DisplayMode.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "document/CDlg_Select_Fixture.h"
 
 #include "document/PickerLists.h"
+#include "league/CFixture.h"
 #include "league/League.h"
 
 CDlg_Select_Fixture::CDlg_Select_Fixture() : Dialog(SelectFixtureTemplate()) {

@@ -2,6 +2,8 @@
 
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Display_Player_Details.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
 
 CDlg_Select_From_Database::CDlg_Select_From_Database() : Dialog(SelectFromDatabaseTemplate()) {
     OnChanged(kIdMask, [this] { FillList(); });

@@ -1,5 +1,6 @@
 #include "document/CDlg_Select_Venue.h"
 
+#include "league/CVenue.h"
 #include "league/LeagueRecords.h"
 
 CDlg_Select_Venue::CDlg_Select_Venue() : Dialog(SelectVenueTemplate()) {

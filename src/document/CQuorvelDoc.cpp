@@ -11,6 +11,7 @@
 #include "platform/SplashHook.h"
 #include "platform/UiHost.h"
 // The watches and DeleteContents empty the report layouts and display items.
+#include "league/CTeam.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 

@@ -2,6 +2,8 @@
 
 #include <bitset>
 
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "platform/Dialog.h"
 

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
 #include "platform/ReadFile.h"
 #include "platform/SharedFile.h"
 #include "platform/UiHost.h"

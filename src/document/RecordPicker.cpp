@@ -9,6 +9,8 @@
 #include "document/CDlg_Select_Team.h"
 #include "document/CDlg_Select_Teams.h"
 #include "document/PickerLists.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 
 namespace {

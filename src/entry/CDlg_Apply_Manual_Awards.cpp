@@ -1,6 +1,8 @@
 #include "entry/CDlg_Apply_Manual_Awards.h"
 
 #include "league/CAwards.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/LeagueRecords.h"
 #include "platform/DataExchange.h"
 

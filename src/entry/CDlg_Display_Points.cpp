@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/CRepItem.h"

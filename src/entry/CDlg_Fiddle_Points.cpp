@@ -2,6 +2,7 @@
 
 #include "evaluation/CompetitionPoints.h"
 #include "evaluation/MatchPoints.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "platform/DataExchange.h"
 

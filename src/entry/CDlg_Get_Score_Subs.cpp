@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "entry/CDlg_Get_Score.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/LeagueRecords.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "platform/DataExchange.h"
 

@@ -5,10 +5,16 @@
 #include <cmath>
 
 #include "evaluation/SlotWalk.h"
+#include "league/CBlindScore.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CRobot.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/HcpCategory.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "evaluation/CompetitionPoints.h"
 #include "evaluation/MatchPoints.h"
 #include "league/CBonusPts.h"
+#include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/League.h"
 

@@ -1,5 +1,6 @@
 #include "evaluation/CompetitionPoints.h"
 
+#include "league/CFixture.h"
 #include "league/League.h"
 
 GainRights RightsOf(const League& league, const CFixture& f) {

@@ -6,6 +6,8 @@
 #include "evaluation/Awards.h"
 #include "evaluation/RoundDates.h"
 #include "evaluation/Standings.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "evaluation/SlotWalk.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/FixtureCounting.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"

@@ -2,6 +2,7 @@
 
 #include "evaluation/CompetitionPoints.h"
 #include "evaluation/MatchPoints.h"
+#include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/League.h"
 

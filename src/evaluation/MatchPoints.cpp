@@ -7,6 +7,8 @@
 
 #include "evaluation/CompetitionPoints.h"
 #include "evaluation/StandingsPass.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "evaluation/Standings.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/League.h"
 

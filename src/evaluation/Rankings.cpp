@@ -10,7 +10,11 @@
 
 #include "evaluation/Selection.h"
 #include "league/AwardIndex.h"
+#include "league/CAwardData.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 #include "league/PlayerFilters.h"
 #include "league/SeasonHighs.h"
 

@@ -7,6 +7,9 @@
 
 #include "evaluation/RecentScoresQuery.h"
 #include "evaluation/SlotWalk.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FixtureCounting.h"
 #include "league/League.h"
 

@@ -6,10 +6,13 @@
 
 #include "evaluation/EvaluationCounters.h"
 #include "evaluation/SlotWalk.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/Competition.h"
 #include "league/FixtureCounting.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 #include "league/SeasonHighs.h"
 
 namespace {

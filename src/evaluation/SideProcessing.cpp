@@ -9,9 +9,13 @@
 #include "evaluation/SlotWalk.h"
 #include "evaluation/Standings.h"
 #include "evaluation/StandingsPass.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/FixtureCounting.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 #include "league/SeasonHighs.h"
 
 namespace {

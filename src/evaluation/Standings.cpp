@@ -8,9 +8,13 @@
 #include "evaluation/SeasonStatistics.h"
 #include "evaluation/SlotWalk.h"
 #include "evaluation/StandingsPass.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 #include "league/PlayerStatus.h"
 #include "league/SeasonHighs.h"
 

@@ -3,6 +3,7 @@
 
 #include "evaluation/Selection.h"
 #include "evaluation/Standings.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "league/StandingsRule.h"
 

@@ -8,11 +8,13 @@
 
 #include "league/AverageBusterRule.h"
 #include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/HcpSettings.h"
 #include "league/HitRects.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 #include "league/PlayerIndex.h"
 #include "league/RecordVersion.h"
 #include "league/SeasonHighs.h"

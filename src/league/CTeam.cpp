@@ -7,6 +7,7 @@
 #include "league/CPlayer.h"
 #include "league/HitRects.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 #include "league/RecordVersion.h"
 #include "league/TeamOptions.h"
 

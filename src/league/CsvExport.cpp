@@ -4,9 +4,15 @@
 
 #include <cmath>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
+#include "league/CPlayerDatabaseRecord.h"
+#include "league/CTeam.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/League.h"
 #include "league/NameTables.h"
+#include "league/PlayerAverage.h"
 #include "platform/FixedDecimals.h"
 
 // Steps of this file alone.

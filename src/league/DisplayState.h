@@ -9,7 +9,6 @@
 #include "league/CFontData.h"
 #include "league/LeagueSettings.h"
 #include "platform/ObjectList.h"
-#include "platform/Settings.h"
 #include "platform/Types.h"
 
 class CPlayer;
@@ -23,6 +22,8 @@ struct DisplayState {
     static constexpr int kPageHeight = 16560;
     static constexpr int kMinZoomPercent = 10;
     static constexpr int kMaxZoomPercent = 400;
+    // The zoom of a first run, until the user keeps one of his own in the settings.
+    static constexpr DWORD kDefaultZoomPercent = 150;
     static constexpr BYTE kDisplayCurrentReport = 7;
 
     DisplayState();
@@ -44,7 +45,7 @@ struct DisplayState {
     QString m_ReportTitle;
     QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
     BOOL m_Zoom = TRUE;
-    int m_ZoomPercent = static_cast<int>(kDefaultZoomPercentage);
+    int m_ZoomPercent = static_cast<int>(kDefaultZoomPercent);
     QSize m_PageSize{kPageWidth, kPageHeight};
     QSize m_ZoomedPageSize{kPageWidth * m_ZoomPercent / 100, kPageHeight* m_ZoomPercent / 100};
     BOOL m_Printing = FALSE;

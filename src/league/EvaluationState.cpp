@@ -1,5 +1,12 @@
 #include "league/EvaluationState.h"
 
+#include "league/CAwardData.h"
+#include "league/CBest.h"
+#include "league/CTeam.h"
+
+EvaluationState::EvaluationState() = default;
+EvaluationState::~EvaluationState() = default;
+
 void EvaluationState::ForgetLeague() {
     m_pFloatingSubsTeam.reset();
     for (auto& team : m_pFloatingTeams) team.reset();

@@ -3,15 +3,22 @@
 #include <array>
 #include <memory>
 
-#include "league/CAwardData.h"
-#include "league/CBest.h"
-#include "league/CTeam.h"
 #include "platform/ObjectList.h"
 #include "platform/Types.h"
+
+class CAwardData;
+class CBest;
+class CTeam;
 
 // The evaluation's work values: worked out afresh by each evaluation from the stored league, never stored.
 struct EvaluationState {
     static constexpr int kDivisionCount = 16;
+
+    // Out of line, where the work lists' records are whole.
+    EvaluationState();
+    ~EvaluationState();
+    EvaluationState(const EvaluationState&) = delete;
+    EvaluationState& operator=(const EvaluationState&) = delete;
 
     // What a new league does not inherit of the work values: the floating substitutes' teams, the award
     // work list and the work arrays. The rest is worked out afresh by the next evaluation.

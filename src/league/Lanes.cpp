@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "league/CFixture.h"
+#include "league/CVenue.h"
 #include "league/Schedule.h"
 #include "league/ShownLeague.h"
 

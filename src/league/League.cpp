@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CJuniorCategory.h"
+#include "league/CPlayer.h"
 #include "league/PlayerFilters.h"
 #include "league/PlayerStatus.h"
 

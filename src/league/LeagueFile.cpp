@@ -9,6 +9,10 @@
 #include <limits>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "league/League.h"
 #include "league/PlayerIndex.h"
 #include "reports/CRepForm.h"

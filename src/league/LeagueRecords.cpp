@@ -1,5 +1,22 @@
 #include "league/LeagueRecords.h"
 
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
+#include "league/CAwardData.h"
+#include "league/CAwardRestrictions.h"
+#include "league/CAwards.h"
+#include "league/CBlindScore.h"
+#include "league/CBonusPts.h"
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
+#include "league/CJuniorCategory.h"
+#include "league/CPaymentItem.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
+#include "league/CRobot.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
+
 namespace {
 
 template <typename T, typename Pred>

@@ -4,25 +4,28 @@
 #include <array>
 #include <memory>
 
-#include "league/CAccountItem.h"
-#include "league/CAccountItemType.h"
-#include "league/CAwardData.h"
-#include "league/CAwardRestrictions.h"
-#include "league/CAwards.h"
-#include "league/CBlindScore.h"
-#include "league/CBonusPts.h"
-#include "league/CFixture.h"
-#include "league/CFreeWeek.h"
-#include "league/CJuniorCategory.h"
-#include "league/CPaymentItem.h"
-#include "league/CPlayer.h"
-#include "league/CPlayerDatabase.h"
-#include "league/CRobot.h"
-#include "league/CTeam.h"
-#include "league/CVenue.h"
 #include "league/PlayerIndex.h"
 #include "platform/ObjectList.h"
 #include "platform/Types.h"
+
+// The records are declared, not included: a file that touches a record includes that record's header, so
+// a change to one record rebuilds the files about it and no others.
+class CAccountItem;
+class CAccountItemType;
+class CAwardData;
+class CAwardRestrictions;
+class CAwards;
+class CBlindScore;
+class CBonusPts;
+class CFixture;
+class CFreeWeek;
+class CJuniorCategory;
+class CPaymentItem;
+class CPlayer;
+class CPlayerDatabase;
+class CRobot;
+class CTeam;
+class CVenue;
 
 // The league's records: the stored lists, the objects owned for the whole run, and the finders over them.
 class LeagueRecords {

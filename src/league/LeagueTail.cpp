@@ -3,6 +3,18 @@
 // version holds and converts or defaults what it lacks.
 #include <algorithm>
 
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
+#include "league/CAwardData.h"
+#include "league/CAwardRestrictions.h"
+#include "league/CAwards.h"
+#include "league/CBlindScore.h"
+#include "league/CBonusPts.h"
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
+#include "league/CJuniorCategory.h"
+#include "league/CPaymentItem.h"
+#include "league/CRobot.h"
 #include "league/League.h"
 #include "league/LeagueFile.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerFilters.h"

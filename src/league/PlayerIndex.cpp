@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/CPlayer.h"
+
 void PlayerIndex::Build(const ObjectList<CPlayer>& players) {
     // As long as the highest number needs: leagues number their bowlers from 1 upwards.
     WORD highest = 0;

@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "league/CPlayer.h"
 #include "platform/ObjectList.h"
 #include "platform/Types.h"
+
+class CPlayer;
 
 // The players of a league by number: each number gives the first player of the list that has it, as a
 // search of the list from its head does.

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "league/CAwardData.h"
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
 #include "league/League.h"
 
 namespace {

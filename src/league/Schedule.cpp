@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "league/PairingTables.h"
 #include "league/ScheduleCounts.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 
 using namespace FixtureSlotFlags;

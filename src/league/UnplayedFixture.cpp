@@ -1,3 +1,4 @@
+#include "league/CFixture.h"
 #include "league/LeagueRecords.h"
 
 CFixture* LeagueRecords::FindUnplayedFixtureInRound(int round) const {

@@ -21,7 +21,6 @@ inline const QString kRegLastFolder = QStringLiteral("Last Folder");
 // The main window's size and place as the user left them (the window's own encoding, in base64).
 inline const QString kRegWindowPlacement = QStringLiteral("Window Placement");
 
-constexpr DWORD kDefaultZoomPercentage = 150;
 inline const QString kDefaultSourceRevision = QStringLiteral("!Unknown!");
 // The database folder of older installations, replaced by the default when found.
 inline const QString kOldInstallFolder = QStringLiteral("C:\\Program Files\\Quorvel");

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <map>
 
+#include "league/CAccountItem.h"
 #include "league/ShownLeague.h"
 #include "reports/CRepItem_line.h"
 #include "reports/lists/CRepItem_AccItem.h"

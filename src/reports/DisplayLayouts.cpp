@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "evaluation/Rankings.h"
+#include "league/CPaymentItem.h"
+#include "league/CPlayer.h"
 #include "league/FontSlot.h"
 #include "league/LeagueModes.h"
 #include "league/PlayerStatus.h"

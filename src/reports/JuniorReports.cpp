@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "evaluation/Rankings.h"
+#include "league/CJuniorCategory.h"
+#include "league/CPlayer.h"
 #include "league/PlayerFilters.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"

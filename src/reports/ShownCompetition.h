@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/ShownLeague.h"
 

@@ -1,6 +1,10 @@
 // The venues' high-score tables, recomputed from the results before the venue reports are drawn.
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/ShownLeague.h"

@@ -5,6 +5,9 @@
 #include "SetupSheetTestSupport.h"
 #include "admin/CDlg_Awards.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
+#include "league/CFixture.h"
 #include "platform/DialogDriver.h"
 
 namespace {

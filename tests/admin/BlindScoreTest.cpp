@@ -3,6 +3,7 @@
 #include "admin/CDlg_Blind_Score.h"
 #include "admin/SetupSheetTestSupport.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CBlindScore.h"
 
 namespace {
 

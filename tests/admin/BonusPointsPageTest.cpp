@@ -2,6 +2,7 @@
 
 #include "admin/CDlg_Misc_Setup.h"
 #include "admin/SetupSheetTestSupport.h"
+#include "league/CBonusPts.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "admin/CDlg_Edit_Schedule.h"
+#include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "league/Schedule.h"

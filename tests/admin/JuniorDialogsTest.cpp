@@ -9,6 +9,7 @@
 #include "admin/CDlg_Junior_Category_Edit.h"
 #include "admin/CDlg_Junior_Fonts.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CJuniorCategory.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 

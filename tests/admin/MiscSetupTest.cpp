@@ -3,6 +3,8 @@
 #include "admin/CDlg_Misc_Setup.h"
 #include "admin/SetupSheetTestSupport.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CRobot.h"
+#include "league/CTeam.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "admin/CDlg_Player_Categories.h"
 #include "admin/SetupSheetTestSupport.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 
 namespace {

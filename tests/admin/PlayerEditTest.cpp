@@ -4,6 +4,7 @@
 #include "admin/SetupSheetTestSupport.h"
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CTeam.h"
 #include "platform/DataExchange.h"

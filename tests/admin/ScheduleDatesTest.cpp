@@ -10,6 +10,7 @@
 #include "admin/CDlg_New_Schedule_Rule.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Change_Date_Played.h"
+#include "league/CFixture.h"
 #include "league/CFreeWeek.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"

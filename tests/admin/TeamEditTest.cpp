@@ -4,6 +4,7 @@
 #include "admin/CDlg_Team_Resequence.h"
 #include "admin/SetupSheetTestSupport.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/DataExchange.h"
 #include "support/ScopedLocale.h"

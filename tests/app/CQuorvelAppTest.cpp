@@ -16,6 +16,7 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "league/DisplayState.h"
 #include "platform/FileName.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
@@ -400,7 +401,7 @@ TEST_F(CQuorvelAppTest, ALeagueNamedInLatin1OpensSavesAndStaysOnTheRecentList) {
 // at exit.
 TEST_F(CQuorvelAppTest, AStartReadsTheSettingsFileOnce) {
     // A file left by an earlier run, which this start reads.
-    RegWriteDword(kRegistryKey, kRegZoomPercentage, kDefaultZoomPercentage);
+    RegWriteDword(kRegistryKey, kRegZoomPercentage, DisplayState::kDefaultZoomPercent);
     ReloadSettings();
     const int before = SettingsFileReads();
     {

@@ -8,6 +8,8 @@
 #include "app/PrintHost.h"
 #include "app/ViewWindow.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/stats/CRepItem_Player.h"

@@ -16,6 +16,8 @@
 #include "app/PageFaults.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"

@@ -14,6 +14,8 @@
 #include "document/CDlg_SelectRound.h"
 #include "document/CDlg_Select_Teams.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/lists/CRepItem_FixTeam.h"

@@ -10,6 +10,8 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CJuniorCategory.h"
+#include "league/CPlayer.h"
 #include "league/PlayerStatus.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"

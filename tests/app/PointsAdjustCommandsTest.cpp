@@ -8,6 +8,8 @@
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Fiddle_Points.h"
 #include "evaluation/MatchPoints.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "reports/lists/CRepItem_Fiddles.h"
 #include "support/CountingWindow.h"

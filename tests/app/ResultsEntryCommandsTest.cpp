@@ -9,6 +9,8 @@
 #include "document/CDlg_SelectRound.h"
 #include "document/CDlg_Select_Fixture.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"

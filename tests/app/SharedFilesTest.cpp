@@ -19,6 +19,7 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "league/DisplayState.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
@@ -108,7 +109,7 @@ protected:
         const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
         qputenv("QUORVEL_SETTINGS_DIR", SettingsFolder().toLocal8Bit());
         ASSERT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, m_Dir.filePath(QStringLiteral("db"))));
-        ASSERT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, kDefaultZoomPercentage));
+        ASSERT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, DisplayState::kDefaultZoomPercent));
         qputenv("QUORVEL_SETTINGS_DIR", previous);
     }
 

@@ -9,6 +9,8 @@
 #include "document/CDlg_Select_Players.h"
 #include "document/CDlg_Select_Teams.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"

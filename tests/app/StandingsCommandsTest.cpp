@@ -10,6 +10,7 @@
 #include "app/CommandRouter.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Awards.h"
+#include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"

@@ -16,6 +16,8 @@
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "league/CFontData.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
 #include "reports/CRepForm.h"

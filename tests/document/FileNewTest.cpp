@@ -18,6 +18,7 @@
 #include "league/CAccountItem.h"
 #include "league/CAccountItemType.h"
 #include "league/CAwardData.h"
+#include "league/CFixture.h"
 #include "league/CFreeWeek.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"

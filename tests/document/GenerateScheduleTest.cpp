@@ -7,6 +7,8 @@
 
 #include "admin/CDlg_Duration.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

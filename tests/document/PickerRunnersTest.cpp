@@ -5,6 +5,8 @@
 #include "document/CDlg_Select_Team.h"
 #include "document/CDlg_Select_Teams.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"

@@ -7,6 +7,8 @@
 #include "document/CDlg_Select_Rounds.h"
 #include "document/CQuorvelDoc.h"
 #include "document/PickerTestSupport.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

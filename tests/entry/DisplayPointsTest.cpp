@@ -3,6 +3,7 @@
 #include "entry/CDlg_Display_Points.h"
 #include "entry/ScoreEntryLeague.h"
 #include "league/CBonusPts.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 
 namespace {

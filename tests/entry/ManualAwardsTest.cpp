@@ -4,6 +4,9 @@
 #include "entry/CDlg_Apply_Manual_Awards.h"
 #include "entry/ScoreEntryLeague.h"
 #include "evaluation/Awards.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
+#include "league/CPlayer.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Get_Score.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

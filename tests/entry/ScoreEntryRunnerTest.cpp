@@ -2,6 +2,8 @@
 
 #include "entry/ScoreEntryLeague.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/LeagueFile.h"
 #include "platform/Archive.h"
 

@@ -6,6 +6,8 @@
 #include "entry/CDlg_Get_Score_Subs.h"
 #include "entry/CDlg_Substitutes.h"
 #include "entry/ScoreEntryLeague.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 
 namespace {
 

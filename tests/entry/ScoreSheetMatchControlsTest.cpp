@@ -8,6 +8,8 @@
 #include "entry/CDlg_Change_Date_Played.h"
 #include "entry/ScoreEntryLeague.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"

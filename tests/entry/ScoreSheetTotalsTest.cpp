@@ -2,6 +2,10 @@
 
 #include "entry/ScoreEntryLeague.h"
 #include "evaluation/Evaluate.h"
+#include "league/CBlindScore.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CRobot.h"
 
 namespace {
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/AbsentSlots.h"
+#include "league/CBlindScore.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CRobot.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"

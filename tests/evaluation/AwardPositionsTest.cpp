@@ -6,6 +6,10 @@
 #include "evaluation/Awards.h"
 #include "evaluation/Rankings.h"
 #include "league/AwardIndex.h"
+#include "league/CAwardRestrictions.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
 

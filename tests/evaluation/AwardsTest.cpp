@@ -7,6 +7,10 @@
 
 #include "evaluation/AwardMerge.h"
 #include "evaluation/Awards.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 #include "platform/HeadlessHost.h"
 #include "support/LeagueBuilder.h"

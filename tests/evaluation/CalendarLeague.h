@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
 

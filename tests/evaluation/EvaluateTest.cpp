@@ -2,6 +2,10 @@
 
 #include "evaluation/CalendarLeague.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
+#include "league/CJuniorCategory.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"

@@ -7,6 +7,8 @@
 #include "BenchLeagueBuilder.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/CRobot.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"

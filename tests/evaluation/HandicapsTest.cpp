@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/Handicaps.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"

@@ -4,6 +4,7 @@
 
 #include "evaluation/MatchPoints.h"
 #include "evaluation/PointsLeague.h"
+#include "league/CFixture.h"
 #include "league/League.h"
 
 namespace {

@@ -6,6 +6,10 @@
 
 #include "evaluation/MatchPoints.h"
 #include "evaluation/StandingsPass.h"
+#include "league/CBonusPts.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"

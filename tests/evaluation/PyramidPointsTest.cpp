@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "evaluation/Standings.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"

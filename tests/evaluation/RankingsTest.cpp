@@ -6,6 +6,9 @@
 
 #include "evaluation/Rankings.h"
 #include "league/AwardIndex.h"
+#include "league/CAwardData.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
 

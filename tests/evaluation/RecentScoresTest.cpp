@@ -4,6 +4,8 @@
 
 #include "evaluation/RecentScores.h"
 #include "evaluation/RecentScoresQuery.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/SeasonStatistics.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
 

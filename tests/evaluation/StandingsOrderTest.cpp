@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "evaluation/Standings.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 #include "league/StandingsRule.h"
 #include "support/LeagueBuilder.h"

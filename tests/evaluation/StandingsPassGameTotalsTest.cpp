@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/StandingsPass.h"
+#include "league/CFixture.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 #include "evaluation/CalendarLeague.h"
 #include "evaluation/Evaluate.h"
 #include "evaluation/Standings.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CRobot.h"
+#include "league/CTeam.h"
 #include "league/Competition.h"
 #include "league/League.h"
 

@@ -12,6 +12,7 @@
 
 #include "HostLeague.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/Archive.h"
 

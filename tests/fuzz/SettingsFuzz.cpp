@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "app/RecentFileList.h"
+#include "league/DisplayState.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -48,7 +49,7 @@ struct Start {
 Start ReadAsAStartDoes() {
     ReloadSettings();
     Start start;
-    RegGetDword(kRegistryKey, kRegZoomPercentage, start.zoom, kDefaultZoomPercentage);
+    RegGetDword(kRegistryKey, kRegZoomPercentage, start.zoom, DisplayState::kDefaultZoomPercent);
     RegGetString(kRegistryKey, kRegDatabasePath, start.database, QStringLiteral("default folder"));
     return start;
 }
@@ -125,7 +126,7 @@ void CheckUnreadableSettings(const QByteArray& bytes, qint64 run) {
     // No copy is kept from an earlier input: this one's is the first.
     QFile::remove(UnreadableSettingsCopyPath());
     const Start start = ReadAsAStartDoes();
-    if (start.zoom != kDefaultZoomPercentage || start.database != QStringLiteral("default folder"))
+    if (start.zoom != DisplayState::kDefaultZoomPercent || start.database != QStringLiteral("default folder"))
         Finding("A start on unreadable settings took a value from them:", bytes);
     if (ReadFile(UnreadableSettingsCopyPath()) != bytes) Finding("The unreadable settings were not kept:", bytes);
     SettingsMap after;
@@ -162,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each input's file gets a time of its own, long past.
     WriteFile(SettingsFilePath(), bytes, run);
     const Start start = ReadAsAStartDoes();
-    if (start.zoom != kDefaultZoomPercentage && map.value(kZoomPath).toLongLong() != start.zoom)
+    if (start.zoom != DisplayState::kDefaultZoomPercent && map.value(kZoomPath).toLongLong() != start.zoom)
         Finding("The zoom read is neither the default nor the stored value", QByteArray::number(start.zoom));
 
     const QByteArray afterStart = ReadFile(SettingsFilePath());

@@ -9,6 +9,7 @@
 #include "admin/CDlg_Accounts_Admin.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
+#include "league/CAccountItemType.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

@@ -80,6 +80,7 @@
 #include "evaluation/Evaluate.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
+#include "league/CRobot.h"
 #include "league/CTeam.h"
 #include "league/SubstituteLine.h"
 #include "platform/Dialog.h"

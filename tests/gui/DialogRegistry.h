@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 
 class CFixture;
 class CPlayer;

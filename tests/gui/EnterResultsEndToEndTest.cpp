@@ -21,6 +21,8 @@
 #include "gui/ModalScript.h"
 #include "gui/QtUiHost.h"
 #include "gui/ViewWidget.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "platform/Clock.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "gui/CMainFrame.h"
 #include "gui/ModalScript.h"
 #include "gui/QtUiHost.h"
+#include "league/CFixture.h"
 #include "league/CFreeWeek.h"
 #include "league/CTeam.h"
 #include "platform/Clock.h"

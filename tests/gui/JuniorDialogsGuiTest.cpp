@@ -10,6 +10,7 @@
 #include "admin/CDlg_Junior_Categories.h"
 #include "admin/CDlg_Junior_Category_Edit.h"
 #include "gui/QtDialogHost.h"
+#include "league/CJuniorCategory.h"
 #include "league/League.h"
 #include "support/HeadlessUiTest.h"
 

@@ -14,6 +14,8 @@
 #include "entry/ScoreEntryLeague.h"
 #include "evaluation/MatchPoints.h"
 #include "gui/QtDialogHost.h"
+#include "league/CAwards.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 
 namespace {

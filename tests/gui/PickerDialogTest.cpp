@@ -9,6 +9,8 @@
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

@@ -12,6 +12,7 @@
 #include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/ViewPrinter.h"
+#include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/Clock.h"

@@ -8,6 +8,7 @@
 
 #include "entry/ScoreEntryLeague.h"
 #include "gui/QtDialogHost.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 
 namespace {

@@ -13,6 +13,8 @@
 #include "admin/CDlg_Scratch_Setup.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
+#include "league/CAccountItemType.h"
+#include "league/CRobot.h"
 #include "league/HcpCategory.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"

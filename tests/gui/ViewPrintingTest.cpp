@@ -18,6 +18,7 @@
 #include "gui/ModalScript.h"
 #include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
+#include "league/CPlayer.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"

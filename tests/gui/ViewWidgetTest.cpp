@@ -11,6 +11,7 @@
 #include "document/CQuorvelDoc.h"
 #include "gui/CMainFrame.h"
 #include "gui/ViewWidget.h"
+#include "league/CTeam.h"
 #include "platform/ReportDc.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"

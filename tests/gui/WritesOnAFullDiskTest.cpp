@@ -13,6 +13,7 @@
 #include "app/CommandIds.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/ViewPrinter.h"
+#include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/Settings.h"
 #include "reports/CRepForm.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "league/CAwardData.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 #include "league/RecordBytes.h"
 

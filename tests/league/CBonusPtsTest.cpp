@@ -3,6 +3,7 @@
 #include "HandBytes.h"
 #include "league/CBonusPts.h"
 #include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 #include "platform/Archive.h"
 #include "support/LeagueBuilder.h"

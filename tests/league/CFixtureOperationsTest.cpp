@@ -4,6 +4,8 @@
 
 #include "entry/BlindGameQuestion.h"
 #include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CRobot.h"
 #include "league/League.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

@@ -7,9 +7,11 @@
 #include <tuple>
 #include <vector>
 
+#include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
+#include "league/PlayerAverage.h"
 #include "league/RecordBytes.h"
 #include "support/LeagueBuilder.h"
 

@@ -3,6 +3,7 @@
 #include <QTransform>
 #include <array>
 
+#include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "league/RecordBytes.h"

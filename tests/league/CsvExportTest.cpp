@@ -4,6 +4,9 @@
 
 #include "admin/CDlg_Get_Export_Data_Fields.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
 #include "league/CsvExport.h"
 #include "platform/DialogDriver.h"
 #include "platform/SaveFile.h"

@@ -11,8 +11,10 @@
 
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CRobot.h"
+#include "league/CTeam.h"
 #include "platform/Archive.h"
 
 namespace {

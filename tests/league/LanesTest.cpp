@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CVenue.h"
 #include "league/Schedule.h"
 #include "support/LeagueBuilder.h"
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
+#include "league/CTeam.h"
 #include "league/Schedule.h"
 #include "support/LeagueBuilder.h"
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "league/DisplayState.h"
 #include "platform/ReadFile.h"
 #include "platform/Settings.h"
 #include "support/HostileFiles.h"
@@ -141,7 +142,7 @@ struct StartAndExit {
 StartAndExit StartAndExitOnce() {
     ReloadSettings();
     StartAndExit run;
-    RegGetDword(kRegistryKey, kRegZoomPercentage, run.zoom, kDefaultZoomPercentage);
+    RegGetDword(kRegistryKey, kRegZoomPercentage, run.zoom, DisplayState::kDefaultZoomPercent);
     RegGetString(kRegistryKey, kRegDatabasePath, run.database, QStringLiteral("/default/folder"));
     RegWriteString(kRegistryKey, kRegWindowPlacement, QStringLiteral("AdnQywADAAA="));
     return run;
@@ -185,7 +186,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
             copy.write(older);
         }
         const StartAndExit run = StartAndExitOnce();
-        EXPECT_EQ(run.zoom, kDefaultZoomPercentage);
+        EXPECT_EQ(run.zoom, DisplayState::kDefaultZoomPercent);
         EXPECT_EQ(run.database, QStringLiteral("/default/folder"));
         EXPECT_EQ(FileBytes(first), older);
         EXPECT_EQ(FileBytes(kept), c.bytes);
@@ -200,7 +201,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
 
         // The new file reads, and a second start finds nothing to say.
         const StartAndExit again = StartAndExitOnce();
-        EXPECT_EQ(again.zoom, kDefaultZoomPercentage);
+        EXPECT_EQ(again.zoom, DisplayState::kDefaultZoomPercent);
         EXPECT_TRUE(TakeStartNotices().isEmpty());
         EXPECT_EQ(FileBytes(first), older);
         EXPECT_EQ(FileBytes(kept), c.bytes);
@@ -219,7 +220,7 @@ TEST_F(SettingsTest, EachUnreadableFileInTurnIsKeptUnderANameOfItsOwn) {
     QStringList kept;
     for (const QByteArray& slip : slips) {
         WriteRaw(slip);
-        EXPECT_EQ(StartAndExitOnce().zoom, kDefaultZoomPercentage);
+        EXPECT_EQ(StartAndExitOnce().zoom, DisplayState::kDefaultZoomPercent);
         kept << UnreadableSettingsCopyPath(static_cast<int>(kept.size()));
         const QStringList notices = TakeStartNotices();
         ASSERT_EQ(notices.size(), 1);
@@ -339,7 +340,7 @@ TEST_F(SettingsTest, WhatIsNoSettingsFileIsRefusedAtOnceAndLeftAsItIs) {
         const QStringList before = FolderSnapshot(folder.path());
         for (int start = 0; start < 2; ++start) {
             const StartAndExit run = StartAndExitOnce();
-            EXPECT_EQ(run.zoom, kDefaultZoomPercentage);
+            EXPECT_EQ(run.zoom, DisplayState::kDefaultZoomPercent);
             EXPECT_EQ(run.database, QStringLiteral("/default/folder"));
         }
         EXPECT_EQ(FolderSnapshot(folder.path()), before);
@@ -362,8 +363,8 @@ TEST_F(SettingsTest, NumberNoDwordHoldsIsReplacedByTheDefault) {
         SCOPED_TRACE(stored);
         WriteRaw(QByteArray(R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":)") + stored + "}}}}");
         DWORD zoom = 0;
-        EXPECT_EQ(RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, kDefaultZoomPercentage), TRUE);
-        EXPECT_EQ(zoom, kDefaultZoomPercentage);
+        EXPECT_EQ(RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, DisplayState::kDefaultZoomPercent), TRUE);
+        EXPECT_EQ(zoom, DisplayState::kDefaultZoomPercent);
         const QJsonObject key = ReadRaw()["SOFTWARE"].toObject()["Brindlecote"].toObject()["Quorvel2"].toObject();
         EXPECT_EQ(key["Zoom Percentage"].toDouble(), 150.0);
     }
@@ -376,7 +377,7 @@ TEST_F(SettingsTest, WritingADefaultKeepsEveryOtherValueAsTheFileHadIt) {
         R"("a":1,"a/b":2,"%2F":3,"c%":{"/":4,"":5},"":{"":6},"big":1e19,"half":0.5,"list":[1,"x"],"none":null)";
     WriteRaw("{" + others + R"(,"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Last Folder":"/home/x"}}}})");
     DWORD zoom = 0;
-    RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, kDefaultZoomPercentage);
+    RegGetDword(kRegistryKey, kRegZoomPercentage, zoom, DisplayState::kDefaultZoomPercent);
     QString folder;
     EXPECT_EQ(RegGetString(kRegistryKey, kRegLastFolder, folder, QString()), 1);
     EXPECT_EQ(folder, QStringLiteral("/home/x"));

@@ -5,6 +5,7 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
+#include "league/CFixture.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"

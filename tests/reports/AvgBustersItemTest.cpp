@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawnTexts.h"
+#include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"

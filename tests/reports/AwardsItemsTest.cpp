@@ -7,6 +7,7 @@
 #include "evaluation/Rankings.h"
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
+#include "league/CFixture.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "platform/UiHost.h"

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "league/CBest.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "DrawnTexts.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"

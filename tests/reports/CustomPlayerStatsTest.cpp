@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"

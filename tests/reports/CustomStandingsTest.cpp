@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"

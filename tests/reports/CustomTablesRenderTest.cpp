@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"

@@ -5,6 +5,12 @@
 #include <tuple>
 #include <vector>
 
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
+#include "league/CBonusPts.h"
+#include "league/CPaymentItem.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <cmath>
 
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/RoundEdits.h"
 #include "league/ShownLeague.h"

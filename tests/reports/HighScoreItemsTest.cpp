@@ -8,6 +8,8 @@
 #include "ReportTestSupport.h"
 #include "evaluation/Awards.h"
 #include "league/AwardIndex.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include "league/CJuniorCategory.h"
+#include "league/CPlayer.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"

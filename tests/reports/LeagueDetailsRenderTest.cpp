@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "league/CBonusPts.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"

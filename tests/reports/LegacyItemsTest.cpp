@@ -8,6 +8,8 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"

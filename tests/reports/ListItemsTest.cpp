@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "DrawnTexts.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"

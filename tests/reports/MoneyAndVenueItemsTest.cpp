@@ -6,6 +6,13 @@
 #include <variant>
 
 #include "DrawnTexts.h"
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
+#include "league/CFixture.h"
+#include "league/CPaymentItem.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "document/CQuorvelDoc.h"
+#include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
+#include "league/CPlayer.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"

@@ -11,6 +11,10 @@
 #include <memory>
 
 #include "DrawnTexts.h"
+#include "league/CBonusPts.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "DrawnTexts.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"

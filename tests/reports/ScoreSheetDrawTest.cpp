@@ -10,6 +10,8 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "league/CFixture.h"
 #include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "support/LeagueBuilder.h"

@@ -8,6 +8,9 @@
 #include <QRect>
 #include <functional>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "reports/PrintInfo.h"

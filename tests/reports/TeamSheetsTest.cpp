@@ -7,6 +7,9 @@
 
 #include "DrawnTexts.h"
 #include "SheetLeague.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/League.h"
 
 LeagueBuilder& LeagueBuilder::Teams(int count, int playersPerTeam) {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/League.h"
 
 // Builds a league in a document for tests: teams numbered from 1 with their players numbered from 1

@@ -7,6 +7,7 @@
 
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
 #include "reports/CRepForm.h"
 #include "reports/DrawnTexts.h"
 #include "reports/PrintInfo.h"

@@ -8,6 +8,7 @@
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "league/CAwards.h"
+#include "league/CPlayer.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"

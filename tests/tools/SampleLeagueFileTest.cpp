@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
 #include "sample/SampleLeague.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"

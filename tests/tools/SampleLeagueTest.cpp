@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CFreeWeek.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "sample/SampleLeague.h"
 

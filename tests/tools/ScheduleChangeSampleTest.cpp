@@ -18,6 +18,7 @@
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"

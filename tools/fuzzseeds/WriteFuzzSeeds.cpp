@@ -15,7 +15,9 @@
 #include "HostLeague.h"
 #include "app/RecentFileList.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "league/DisplayState.h"
 #include "league/LeagueBytes.h"
 #include "platform/Archive.h"
 #include "platform/Settings.h"
@@ -75,7 +77,7 @@ void WriteSettingsSeeds(const QString& folder) {
     QFile::remove(SettingsFilePath());
     DWORD number = 0;
     QString text;
-    RegGetDword(kRegistryKey, kRegZoomPercentage, number, kDefaultZoomPercentage);
+    RegGetDword(kRegistryKey, kRegZoomPercentage, number, DisplayState::kDefaultZoomPercent);
     // Fixed folders, not the run's own: the seeds are the same at every run of the tool.
     RegGetString(kRegistryKey, kRegDatabasePath, text, QStringLiteral("/home/secretary/.local/share/Brindlecote"));
     RegGetString(kRegistryKey, kRegSourceRevision, text, kDefaultSourceRevision);

@@ -5,6 +5,10 @@
 #include <random>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "league/HcpSettings.h"
 #include "league/PlayerStatus.h"
 #include "league/Schedule.h"

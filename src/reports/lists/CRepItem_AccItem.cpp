@@ -1,5 +1,6 @@
 #include "reports/lists/CRepItem_AccItem.h"
 
+#include "league/CAccountItemType.h"
 #include "league/Money.h"
 #include "league/ShownLeague.h"
 #include "reports/ReportFontUse.h"

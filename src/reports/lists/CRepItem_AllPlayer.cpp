@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <algorithm>
 
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
 #include "league/ShownLeague.h"

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
+#include "league/PlayerAverage.h"
 #include "league/RecordVersion.h"
 #include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"

@@ -5,6 +5,9 @@
 #include <array>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "evaluation/RecentScores.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
 #include "league/ShownLeague.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "league/AwardIndex.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/PlayerAverage.h"
 #include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "league/AwardIndex.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/LeagueModes.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"

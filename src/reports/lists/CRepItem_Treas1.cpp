@@ -1,5 +1,6 @@
 #include "reports/lists/CRepItem_Treas1.h"
 
+#include "league/CPaymentItem.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/ShownLeague.h"

@@ -3,6 +3,9 @@
 #include <QRect>
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/PlayerStatus.h"

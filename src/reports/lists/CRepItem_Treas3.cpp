@@ -1,5 +1,7 @@
 #include "reports/lists/CRepItem_Treas3.h"
 
+#include "league/CPaymentItem.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/ShownLeague.h"

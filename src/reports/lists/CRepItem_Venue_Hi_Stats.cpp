@@ -5,6 +5,10 @@
 #include <tuple>
 #include <variant>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "league/ShownLeague.h"
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CVenue.h"
 #include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"

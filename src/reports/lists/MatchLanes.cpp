@@ -1,5 +1,8 @@
 #include "reports/lists/MatchLanes.h"
 
+#include "league/CFixture.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "league/ShownLeague.h"
 
 namespace {

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/PlayerAverage.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/PrintInfo.h"

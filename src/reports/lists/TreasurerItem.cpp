@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "league/CPaymentItem.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"

@@ -1,6 +1,8 @@
 // The generated lines of an individual awards list.
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "evaluation/Awards.h"
+#include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "evaluation/Rankings.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
+#include "league/CPlayer.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
 #include "league/ShownLeague.h"

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <cstdint>
 
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "evaluation/Rankings.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
+#include "league/PlayerAverage.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"

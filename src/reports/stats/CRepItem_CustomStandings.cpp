@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "evaluation/Standings.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"

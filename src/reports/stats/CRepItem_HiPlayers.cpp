@@ -6,6 +6,7 @@
 
 #include "evaluation/Rankings.h"
 #include "league/AwardIndex.h"
+#include "league/CPlayer.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"

@@ -2,6 +2,7 @@
 
 #include "evaluation/Rankings.h"
 #include "league/AwardIndex.h"
+#include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"

@@ -5,6 +5,8 @@
 
 #include "evaluation/RecentScores.h"
 #include "evaluation/RecentScoresQuery.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "reports/HtmlWriter.h"

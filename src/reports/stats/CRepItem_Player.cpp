@@ -3,10 +3,14 @@
 #include <QPoint>
 #include <algorithm>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "league/LeagueModes.h"
 #include "league/NameTables.h"
+#include "league/PlayerAverage.h"
 #include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ProgramVersion.h"

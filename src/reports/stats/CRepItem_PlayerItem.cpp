@@ -5,7 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FixtureCounting.h"
+#include "league/PlayerAverage.h"
 #include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "evaluation/Rankings.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/NameTables.h"
+#include "league/PlayerAverage.h"
 #include "league/PlayerFilters.h"
 #include "league/PlayerStatus.h"
 #include "league/ShownLeague.h"

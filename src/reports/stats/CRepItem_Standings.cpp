@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "evaluation/Standings.h"
+#include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/ShownLeague.h"
 #include "league/StandingsRule.h"

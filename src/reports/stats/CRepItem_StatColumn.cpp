@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "league/CPlayer.h"
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
 #include "reports/ReportFontUse.h"

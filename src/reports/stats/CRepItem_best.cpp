@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "league/CBest.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"

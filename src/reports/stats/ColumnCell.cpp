@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/CPlayer.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem.h"
 #include "reports/HtmlContent.h"

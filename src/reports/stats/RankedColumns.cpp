@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 
 RankedColumns SplitIntoColumns(int count, int columns) {

@@ -1,5 +1,6 @@
 #include "reports/stats/ReportTeamRef.h"
 
+#include "league/CTeam.h"
 #include "league/ShownLeague.h"
 
 ReportTeamRef ReportTeamRef::Of(const ShownLeague& doc, const CTeam* team) {
