@@ -53,14 +53,15 @@ trap 'exit 1' INT TERM
 "$writer" "$scratch/leagues" >"$scratch/leagues.txt"
 
 # ---- The layouts printed from the command line, with no display ----
+# (the league of each name order opens on its first layout, printed as layout 1)
 while IFS=$'\t' read -r league layout; do
     name=$(basename "$league" .tpb)
+    [[ $name == *-layout-* ]] || continue
     pdf=$scratch/pdf/$name.pdf
     if ! env -u DISPLAY -u WAYLAND_DISPLAY "$program" /pt "$league" "$pdf" 2>"$scratch/pdf/$name.err"; then
         echo "print of $name ($layout) failed: $(cat "$scratch/pdf/$name.err")" >&2
         continue
     fi
-    [[ $name == *-layout-* ]] || continue
     pdftoppm -r 96 -png "$pdf" "$scratch/png/print-$name"
     echo "printed $name: $layout"
 done <"$scratch/leagues.txt"
