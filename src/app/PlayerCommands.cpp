@@ -13,6 +13,7 @@
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Rankings.h"
+#include "league/CJuniorReportData.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "league/FontSlot.h"
@@ -67,6 +68,8 @@ void SwitchSurnameFirst(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     doc.m_SurnameFirst = !doc.m_SurnameFirst;
     for (CPlayer* player : doc.m_Players) player->MakeFullName();
+    // The junior displays hold their names as text: built again, they name the juniors in the new order.
+    if (CJuniorReportData* juniors = doc.m_JuniorReport.m_pData.get()) juniors->m_Rebuild = TRUE;
     // The name order is stored with the league.
     FinishCommand(view, LeagueChange::StoredData);
 }

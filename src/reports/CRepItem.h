@@ -86,8 +86,8 @@ public:
     // that tell the bowler from every other bowler of the league who shares his surname ("Marg." and
     // "Marj. Featherstonehaugh"), condensed again where needed. Only then is the surname cut from its end
     // ("B. Fitzwilliam-H… (c)", "Fitzwilliam-H… B. (c)"), the forename part and the marks kept whole; where
-    // that cut would print him as another bowler of the league, the forename keeps the letters that tell
-    // them apart. Bowlers of one family or one team so stay told apart on every page alike.
+    // that cut would print him as another bowler, the forename keeps the letters that tell them apart, or
+    // where none does, the surname is cut in its middle ("H. Wolst…-Cavendish"). Two of one whole name print alike.
     static FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot);
     // The same for a name an item keeps as text: `initialled` is the shorter form tried before the cut
     // (empty: none).

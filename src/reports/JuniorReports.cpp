@@ -127,10 +127,6 @@ QString BirthdayText(const CPlayer& p) {
                              p.m_BirthYear);
 }
 
-QString FullName(const CPlayer& p) {
-    return QStringLiteral("%1 %2").arg(p.m_Forename, p.m_Surname);
-}
-
 void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
     JuniorItems items(doc);
     const CTime& date = doc.m_JuniorAgeDate;
@@ -163,7 +159,7 @@ void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
         const int age =
             HasValidBirthday(*p) ? PlayerFilters::JuniorAge(*p, date.GetYear(), date.GetMonth(), date.GetDay()) : 0;
         if (age != 0) items.Text(detail, QString::number(age), kAgeEndX, kEnd);
-        items.Name(detail, *p, FullName(*p), kNameX, kBirthdayX - kColumnGap);
+        items.Name(detail, *p, p->m_FullName, kNameX, kBirthdayX - kColumnGap);
         items.Text(detail, BirthdayText(*p), kBirthdayX, kStart);
         items.Centred(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCategoryRoom);
     }
@@ -231,7 +227,7 @@ void BuildStats(ShownLeague& doc) {
                 items.Text(detail, QString::number(value), kSections[s].valueEndX, kEnd);
                 const int rightLimit =
                     s + 1 < kSections.size() ? kSections[s + 1].valueEndX - kFigureRoom : kReportRightEdge;
-                items.Name(detail, p, FullName(p), kSections[s].nameX, rightLimit);
+                items.Name(detail, p, p.m_FullName, kSections[s].nameX, rightLimit);
             }
         }
     }

@@ -217,13 +217,25 @@ bool HasBothNames(const CPlayer& player) {
     return !player.m_Forename.isEmpty() && !player.m_Surname.isEmpty();
 }
 
-// Calls `visit` with every other bowler of the player's league that a shortened forename could print
-// alike: one with both names and another forename (nothing in a forename tells two of one name apart).
+// Calls `visit` with every other bowler of the player's league that his printed name could be taken for:
+// one with both names, and not both of his (two bowlers of one whole name cannot be told apart by it, and
+// trying would only cost them letters).
 template <typename Visit>
-void ForEachRival(const CPlayer& player, Visit visit) {
+void ForEachOtherName(const CPlayer& player, Visit visit) {
     if (!player.m_League) return;
     for (const CPlayer* other : player.m_League->m_Players)
-        if (other != &player && HasBothNames(*other) && other->m_Forename != player.m_Forename) visit(*other);
+        if (other != &player && HasBothNames(*other) &&
+            (other->m_Forename != player.m_Forename || other->m_Surname != player.m_Surname))
+            visit(*other);
+}
+
+// The same for those a shortened forename could tell him from: another forename (nothing in a forename
+// tells two of one forename apart).
+template <typename Visit>
+void ForEachRival(const CPlayer& player, Visit visit) {
+    ForEachOtherName(player, [&](const CPlayer& other) {
+        if (other.m_Forename != player.m_Forename) visit(other);
+    });
 }
 
 // The fewest letters of the forename that tell the bowler from the league's others of his surname.
@@ -236,14 +248,26 @@ int LettersToTell(const CPlayer& player) {
     return std::min(letters, LetterCount(player.m_Forename));
 }
 
+// What a cut leaves of a surname: its first letters, and after the "…" its last ones (none when the cut
+// takes the end).
+struct KeptOfSurname {
+    QString start;
+    QString end;
+
+    // Whether cutting `surname` could leave the same: something cut between a start and an end alike.
+    bool Fits(const QString& surname) const {
+        return surname.size() > start.size() + end.size() && surname.startsWith(start) && surname.endsWith(end);
+    }
+};
+
 // Whether a bowler whose forename is given `letters` letters and whose surname is cut to `kept` prints as
-// another of the league: one whose forename gives the same and whose surname the cut leaves the same.
-bool PrintsAsAnother(const CPlayer& player, int letters, const QString& kept) {
+// another of the league: one whose forename gives the same and whose surname a cut could leave the same,
+// whatever that bowler's own slot.
+bool PrintsAsAnother(const CPlayer& player, int letters, const KeptOfSurname& kept) {
     const QString form = ForenameForm(player.m_Forename, letters);
     bool alike = false;
-    ForEachRival(player, [&](const CPlayer& other) {
-        alike = alike || (other.m_Surname.size() > kept.size() && other.m_Surname.startsWith(kept) &&
-                          ForenameForm(other.m_Forename, letters) == form);
+    ForEachOtherName(player, [&](const CPlayer& other) {
+        alike = alike || (kept.Fits(other.m_Surname) && ForenameForm(other.m_Forename, letters) == form);
     });
     return alike;
 }
@@ -254,12 +278,12 @@ struct NameInText {
     QString after;
     bool surnameFirst = false;
 
-    // The text with the forename given as `forename` and the surname as `surname`, followed by "…" when
-    // it is cut: the forename part keeps its place, first or last.
-    QString With(const QString& forename, const QString& surname, bool cut) const {
-        const QString dots = cut ? QStringLiteral("\u2026") : QString();
-        return surnameFirst ? before + surname + dots + QLatin1Char(' ') + forename + after
-                            : before + forename + QLatin1Char(' ') + surname + dots + after;
+    // The text with the forename given as `forename` and the surname as `surname` followed by `cut` (what
+    // stands for the letters a cut took: nothing, "…", or "…" and the surname's end): the forename part
+    // keeps its place, first or last.
+    QString With(const QString& forename, const QString& surname, const QString& cut = QString()) const {
+        return surnameFirst ? before + surname + cut + QLatin1Char(' ') + forename + after
+                            : before + forename + QLatin1Char(' ') + surname + cut + after;
     }
 };
 
@@ -278,14 +302,15 @@ std::optional<NameInText> FindName(const CPlayer& player, const QString& text) {
 // A name whose surname is cut: the text drawn and what is left of the surname.
 struct SurnameCut {
     CRepItem::FittedText fitted;
-    QString kept;
+    KeptOfSurname kept;
 };
 
-// The name with its surname cut to the most letters (one at least) that let it fit the slot at the
-// narrowest stretch with "…" and a blank's room after the whole, the forename part and the marks whole;
-// found by halving the range of lengths. Nothing when not even one letter fits. The context keeps its font.
+// The name with its surname cut after the most of its first `within` letters (one at least) that let it
+// fit the slot at the narrowest stretch with "…", the surname's kept `end` and a blank's room after the
+// whole, the forename part and the marks whole; found by halving the range of lengths. Nothing when not
+// even one letter fits. The context keeps its font.
 std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameInText& name, const QString& forename,
-                                     const QString& surname, int slot) {
+                                     const QString& surname, std::size_t within, const QString& end, int slot) {
     const ReportFont base = dc.Font();
     ReportFont condensed = base;
     condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
@@ -294,26 +319,72 @@ std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameInText& name, const
     const std::vector<int> bounds = LetterBounds(surname);
     auto kept = [&](std::size_t letters) {
         QString start = surname.left(bounds[letters]);
-        while (start.endsWith(u' ')) start.chop(1);
+        // Before a kept end, the "…" also stands for a hyphen it follows ("Feath…-Cholmeley").
+        while (start.endsWith(u' ') || (!end.isEmpty() && start.endsWith(u'-'))) start.chop(1);
         return start;
     };
     std::optional<SurnameCut> best;
     std::size_t fits = 0;
-    std::size_t tooLong = bounds.size() - 1;  // the whole surname did not fit
+    std::size_t tooLong = within;
     while (tooLong - fits > 1) {
         const std::size_t middle = (fits + tooLong) / 2;
         const QString start = kept(middle);
-        const QString candidate = name.With(forename, start, true);
+        const QString candidate = name.With(forename, start, QStringLiteral("\u2026") + end);
         const int width = TextWidth(dc, candidate);
         if (width <= room) {
             fits = middle;
-            best = SurnameCut{{candidate, condensed.stretch, width}, start};
+            best = SurnameCut{{candidate, condensed.stretch, width}, {start, end}};
         } else {
             tooLong = middle;
         }
     }
     dc.SelectFont(base);
+    // A cut in the middle keeps a letter of the start at least.
+    if (best && !end.isEmpty() && best->kept.start.isEmpty()) return std::nullopt;
     return best;
+}
+
+// Where a surname's part starts: the blank or hyphen before the letter `letter` (0 when there is none).
+std::size_t PartStart(const QString& surname, const std::vector<int>& bounds, std::size_t letter) {
+    while (letter > 0 && surname[bounds[letter]] != u'-' && surname[bounds[letter]] != u' ') --letter;
+    return letter;
+}
+
+// For a bowler whom no letter of his forename tells from another whose surname starts as his does (two
+// "Margaret Featherstonehaugh-Chol…"): his surname cut in its middle, keeping its start and its end from
+// where it parts from theirs ("Featherstone…ley", "Featherstone…ton"), or as much more of the end as no
+// such bowler's surname ends in; the end taken back to the start of its part where that still fits and
+// tells him apart ("Feath…-Cholmondeley"). Nothing when no such cut fits the slot with a letter of the
+// start.
+std::optional<CRepItem::FittedText> CutSurnameBetween(ReportDc& dc, const NameInText& name, const CPlayer& player,
+                                                      int letters, int slot) {
+    const QString form = ForenameForm(player.m_Forename, letters);
+    const QString& surname = player.m_Surname;
+    const std::vector<int> bounds = LetterBounds(surname);
+    const std::size_t count = bounds.size() - 1;
+    // The letters his surname shares at its start with the closest of those his forename gives alike.
+    std::size_t shared = 0;
+    ForEachOtherName(player, [&](const CPlayer& other) {
+        if (ForenameForm(other.m_Forename, letters) == form)
+            shared = std::max(shared, static_cast<std::size_t>(SharedLetters(surname, other.m_Surname)));
+    });
+    // The cut keeping the letters from `from` on, and a letter before them left out, if it tells him apart.
+    auto keepingFrom = [&](std::size_t from) -> std::optional<SurnameCut> {
+        QString end = surname.mid(bounds[from]);
+        while (end.startsWith(u' ')) end.remove(0, 1);
+        return CutSurname(dc, name, form, surname, from, end, slot);
+    };
+    auto tells = [&](const SurnameCut& cut) { return !PrintsAsAnother(player, letters, cut.kept); };
+    for (std::size_t from = std::min(shared, count - 1); from >= 2; --from) {
+        const std::optional<SurnameCut> cut = keepingFrom(from);
+        if (!cut) return std::nullopt;
+        if (!tells(*cut)) continue;
+        const std::size_t part = PartStart(surname, bounds, from);
+        if (part >= 2 && part < from)
+            if (const std::optional<SurnameCut> whole = keepingFrom(part); whole && tells(*whole)) return whole->fitted;
+        return cut->fitted;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -330,17 +401,22 @@ CRepItem::FittedText CRepItem::FitBowlerName(ReportDc& dc, const CPlayer* player
     const QString& forename = player->m_Forename;
     const QString& surname = player->m_Surname;
     const int told = LettersToTell(*player);
-    const QString shortForm = name->With(ForenameForm(forename, told), surname, false);
+    const QString shortForm = name->With(ForenameForm(forename, told), surname);
     if (auto shorter = Condensed(dc, shortForm, slot)) return *shorter;
     // The surname gives way; where what is left of it would print the bowler as another, the forename
     // keeps a letter more, as long as some of the surname still fits.
+    const std::size_t surnameLetters = static_cast<std::size_t>(LetterCount(surname));
     std::optional<SurnameCut> first;
     for (int letters = told; letters <= LetterCount(forename); ++letters) {
-        const std::optional<SurnameCut> cut = CutSurname(dc, *name, ForenameForm(forename, letters), surname, slot);
+        const std::optional<SurnameCut> cut =
+            CutSurname(dc, *name, ForenameForm(forename, letters), surname, surnameLetters, QString(), slot);
         if (!cut) break;
         if (!first) first = cut;
         if (!PrintsAsAnother(*player, letters, cut->kept)) return cut->fitted;
     }
+    // No letter of the forename tells him apart: the cut keeps the end of his surname too.
+    if (first)
+        if (auto between = CutSurnameBetween(dc, *name, *player, told, slot)) return *between;
     if (first) return first->fitted;
     return Shortened(dc, shortForm, slot);
 }

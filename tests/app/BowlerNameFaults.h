@@ -14,18 +14,20 @@
 #include "support/RenderedPage.h"
 
 // Bowlers' names as a page prints them, read back from the texts painted: for the tests that check every
-// page. A name is read in either order (the captains and junior lists put the forename first whatever the
-// league's order), its forename whole or shortened with ".", its surname whole or cut with "…".
+// page. A name is read in either order (a list that forgets the league's order is a fault to tell), its
+// forename whole or shortened with ".", its surname whole, cut at its end with "…", or cut in its middle
+// ("Featherst…-Cholmeley").
 
 namespace printed_names {
 
-// How a text prints a bowler: how many letters of his forename it keeps (all of them when it is whole)
-// and what it keeps of his surname, cut or whole.
+// How a text prints a bowler: how many letters of his forename it keeps (all of them when it is whole),
+// what it keeps of his surname's start, cut or whole, and in which order.
 struct PrintedBowler {
     int letters = 0;
     bool wholeForename = false;
     QString kept;
     bool cut = false;
+    bool surnameFirst = false;
 };
 
 inline int LetterCount(const QString& name) {
@@ -55,7 +57,8 @@ inline std::optional<qsizetype> ForenameAt(const QString& text, qsizetype at, co
     return std::nullopt;
 }
 
-// The surname at `at`, whole or as a start of it followed by "…"; its end.
+// The surname at `at`, whole, or as a start of it followed by "…" and perhaps by an end of it (the longest
+// the text holds, not followed by a letter); its end.
 inline std::optional<qsizetype> SurnameAt(const QString& text, qsizetype at, const QString& surname,
                                           PrintedBowler& out) {
     const QStringView rest = QStringView(text).mid(at);
@@ -68,11 +71,16 @@ inline std::optional<qsizetype> SurnameAt(const QString& text, qsizetype at, con
     if (shared == 0 || shared == rest.size() || rest[shared] != u'\u2026') return std::nullopt;
     out.kept = surname.left(shared);
     out.cut = true;
-    return at + shared + 1;
+    // What follows the "…" straight on is the end of this surname, or the text prints someone else.
+    const QStringView after = rest.mid(shared + 1);
+    if (after.isEmpty() || !(after[0].isLetter() || after[0] == u'-')) return at + shared + 1;
+    for (qsizetype length = std::min(after.size(), surname.size() - shared - 1); length > 0; --length)
+        if (QStringView(surname).endsWith(after.left(length)) && (length == after.size() || !after[length].isLetter()))
+            return at + shared + 1 + length;
+    return std::nullopt;
 }
 
-// Whether the text prints the bowler, forename first or surname first (the captains and juniors lists
-// put the forename first whatever the league's order), and how.
+// Whether the text prints the bowler, forename first or surname first, and how.
 inline std::optional<PrintedBowler> PrintedAs(const QString& text, const CPlayer& bowler) {
     const QString& forename = bowler.m_Forename;
     const QString& surname = bowler.m_Surname;
@@ -84,6 +92,7 @@ inline std::optional<PrintedBowler> PrintedAs(const QString& text, const CPlayer
                 if (*end < text.size() && text[*end] == u' ' && SurnameAt(text, *end + 1, surname, printed))
                     return printed;
         printed = PrintedBowler{};
+        printed.surnameFirst = true;
         if (text[at] == surname[0])
             if (const auto end = SurnameAt(text, at, surname, printed))
                 if (*end < text.size() && text[*end] == u' ' && ForenameAt(text, *end + 1, forename, printed))
@@ -102,10 +111,10 @@ inline QString ForenameStart(const QString& forename, int letters) {
     return forename.left(bounds[std::min<std::size_t>(static_cast<std::size_t>(letters), bounds.size() - 1)]);
 }
 
-// What is wrong with the bowlers' names on one page: two teammates printed alike, a bowler whose surname
-// is cut while his forename is not as short as a name that tells him from the league's others allows,
-// and a bowler printed by his forename alone. Teammates of one forename are told apart by the end of their
-// surnames alone, which a cut takes: they are left out.
+// What is wrong with the bowlers' names on one page: two teammates printed alike (unless their whole names
+// are the same), a name printed against the league's order, a bowler whose surname is cut while his
+// forename is not as short as a name that tells him from the league's others allows, and a bowler printed
+// by his forename alone.
 inline QStringList BowlerNameFaults(const ShownLeague& doc, const std::vector<PaintedText>& placed) {
     std::vector<const CPlayer*> bowlers;
     for (const CPlayer* player : doc.m_Players)
@@ -151,10 +160,13 @@ inline QStringList BowlerNameFaults(const ShownLeague& doc, const std::vector<Pa
             for (std::size_t j = i + 1; j < printed.size(); ++j) {
                 const CPlayer& other = *printed[j].first;
                 if (bowler->m_TeamNumber != 0 && other.m_TeamNumber == bowler->m_TeamNumber &&
-                    other.m_Forename != bowler->m_Forename)
+                    other.m_FullName != bowler->m_FullName)
                     faults << QStringLiteral("\"%1\" prints both %2 and %3")
                                   .arg(text, bowler->m_FullName, other.m_FullName);
             }
+            if (as.surnameFirst != (doc.m_SurnameFirst != FALSE))
+                faults << QStringLiteral("\"%1\": %2 printed against the league's name order")
+                              .arg(text, bowler->m_FullName);
             if (!as.cut) continue;
             const int told = lettersToTell(*bowler);
             if (as.letters < told)

@@ -97,6 +97,25 @@ TEST_F(JuniorCommands, AllJuniorsAndStatsShowTheJuniorDisplayRebuiltFromScratch)
     EXPECT_FALSE(doc.IsModified());
 }
 
+// The junior display holds its names as texts: switching the league's name order names the juniors
+// afresh, not as they were when the display was built.
+TEST_F(JuniorCommands, SwitchingTheNameOrderNamesTheJuniorsInTheNewOrder) {
+    MakeReady();
+    ASSERT_TRUE(router.Dispatch(ID_JUNIORS_ALL));
+    RecordingDc dc;
+    auto names = [&] {
+        doc.LayoutJuniors(dc);
+        QStringList texts;
+        for (const CRepItem* item : doc.m_DisplayListI)
+            if (const auto* text = dynamic_cast<const CRepItem_Text*>(item); text && text->m_pBowler)
+                texts << text->m_Text;
+        return texts;
+    };
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Forename1 Surname1")});
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_SURNAME_FIRST));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Surname1 Forename1")});
+}
+
 TEST_F(JuniorCommands, DeletingTheLastCategoryLeavesNoJuniorNamingItAndRebuildsTheDisplayOnShow) {
     MakeReady();
     ASSERT_EQ(Kid().m_JuniorCategoryName, QStringLiteral("Cadets"));

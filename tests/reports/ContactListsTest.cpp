@@ -275,6 +275,23 @@ TEST_F(CaptainsTest, ColumnsListTheCaptainsDetailsThatHaveText) {
     EXPECT_TRUE(item.ColumnLines(2).isEmpty());
 }
 
+// A league that puts surnames first has its captains listed so too, the name still given way by the
+// bowler rule: a name too long for its column keeps its forename part, shortened, at its end.
+TEST_F(CaptainsTest, CaptainsAreNamedInTheLeaguesOrder) {
+    doc.m_SurnameFirst = TRUE;
+    CPlayer& captain = Player(0);
+    captain.MakeFullName();
+    EXPECT_EQ(item.ColumnLines(0)[1], QStringLiteral("Surname1 Forename1"));
+    captain.m_Forename = QStringLiteral("Bartholomew");
+    captain.m_Surname = QStringLiteral("Fitzwilliam-Montgomery-Smythe-Wolstenholme");
+    captain.MakeFullName();
+    item.Draw(dc, PrintInfo{});
+    const QStringList line = TextsAt(dc, kTop + kBoldLine);
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_TRUE(line[0].startsWith(QStringLiteral("Fitzwilliam-"))) << line[0].toStdString();
+    EXPECT_TRUE(line[0].endsWith(QStringLiteral(" B."))) << line[0].toStdString();
+}
+
 TEST_F(CaptainsTest, HeightLeavesASpareLineBelowTheLongestColumn) {
     // The first column's captain has his name and four lines of details.
     EXPECT_EQ(item.GetHeight(dc), kBoldLine + (5 + 1) * kPlainLine);

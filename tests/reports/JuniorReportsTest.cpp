@@ -40,6 +40,7 @@ protected:
         p.m_BirthDay = static_cast<BYTE>(birth.day);
         p.m_BirthMonth = static_cast<BYTE>(birth.month);
         p.m_BirthYear = static_cast<WORD>(birth.year);
+        p.MakeFullName();
         return p;
     }
     CJuniorCategory& Category(WORD id, const char* name, BYTE minAge, BYTE maxAge) {
@@ -191,6 +192,27 @@ TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {
     LayOut(CJuniorReport::kStats);
     EXPECT_TRUE(Lines().contains(QStringLiteral("230|Cat Cole|180|Amy Ash|600|Amy Ash|520|Cat Cole")));
     EXPECT_TRUE(Lines().contains(QStringLiteral("210|Amy Ash|150|Cat Cole|0|Cat Cole|500|Amy Ash")));
+}
+
+// A league that puts surnames first lists its juniors so in both reports; the order of "By name" stays
+// surname, then forename.
+TEST_F(JuniorReports, JuniorsAreNamedInTheLeaguesOrder) {
+    doc.m_SurnameFirst = TRUE;
+    doc.m_JuniorReport.m_ListByName = 1;
+    Junior(0, "Zoe", "Ash", {1, 3, 2010}).m_HighGameHcap = 210;
+    Junior(1, "Amy", "Bell", {1, 3, 2011}).m_HighGameHcap = 190;
+    for (int i = 2; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    Category(1, "Juniors", 5, 17);
+    doc.AssignJuniorCategories();
+    LayOut(CJuniorReport::kAllJuniors);
+    const QStringList all = Lines();
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(all[2], QStringLiteral("11|Ash Zoe|01 Mar 2010|Juniors"));
+    EXPECT_EQ(all[3], QStringLiteral("10|Bell Amy|01 Mar 2011|Juniors"));
+    LayOut(CJuniorReport::kStats);
+    const QStringList stats = Lines();
+    ASSERT_FALSE(stats.isEmpty());
+    EXPECT_TRUE(stats.back().startsWith(QStringLiteral("190|Bell Amy|"))) << stats.join(u'\n').toStdString();
 }
 
 // A junior's long name stops short of the birthday in "All Juniors" and of the next ranking's figure in

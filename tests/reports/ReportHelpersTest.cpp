@@ -320,8 +320,8 @@ TEST(ReportTextTest, ABowlersForenameGoesToItsInitialBeforeTheNameIsCut) {
 
 // No two bowlers print alike: a shortened forename keeps the fewest letters that tell the bowler from
 // the league's others of his surname ("Marg."/"Marj."), and more where cutting the surname would leave him
-// printed as another ("Ba."/"Be."). The surname is cut from its end; the forename part, first or last, and
-// the marks stay whole.
+// printed as another ("Ba."/"Be."). The surname is cut from its end, or where no forename letter tells
+// him from another, in its middle; the forename part, first or last, and the marks stay whole.
 TEST(ReportTextTest, ABowlersShortenedNameTellsHimFromTheLeaguesOthers) {
     const QString dots = QStringLiteral("\u2026");
     struct Bowler {
@@ -341,6 +341,10 @@ TEST(ReportTextTest, ABowlersShortenedNameTellsHimFromTheLeaguesOthers) {
         {"Zachary", "\u00D6berg-Lindqvist"},
         {"John", "Smith-Fotheringham"},
         {"John", "Smith-Fotheringham"},
+        {"Harriet", "Wolstenholme-Cavendish"},
+        {"Harriet", "Wolstenholme-Cavanagh"},
+        {"Harriet", "Featherstonehaughley"},
+        {"Harriet", "Featherstonehaughton"},
     };
     struct Case {
         const char* what;
@@ -372,6 +376,17 @@ TEST(ReportTextTest, ABowlersShortenedNameTellsHimFromTheLeaguesOthers) {
         {"another initial", 8, false, "", 1600, "5000 Z. \u00D6berg-Lindqvist @88"},
         // Nothing in the forename tells two of one name apart: the initial it is.
         {"one name twice", 9, false, "", 1500, "5000 J. Smith-Fothering" + dots + " @75"},
+        // Nor one forename given to two surnames that part only where the cut takes them: the cut keeps
+        // the end from where they part, back to the start of its part where that fits.
+        {"one forename", 11, false, "", 1500, "5000 H. Wolst" + dots + "-Cavendish @75"},
+        {"one forename", 12, false, "", 1500, "5000 H. Wolste" + dots + "-Cavanagh @75"},
+        {"one forename, surname first", 11, true, "", 1500, "5000 Wolst" + dots + "-Cavendish H. @75"},
+        {"one forename, mark kept", 12, false, " (c)", 1800, "5000 H. Wolste" + dots + "-Cavanagh (c) @75"},
+        {"one forename, no room for the part", 11, false, "", 900, "5000 H. W" + dots + "endish @75"},
+        {"one forename, no part", 13, false, "", 1500, "5000 H. Featherstone" + dots + "ley @75"},
+        {"one forename, no part", 14, false, "", 1500, "5000 H. Featherstone" + dots + "ton @75"},
+        // With not even that room, the surname is cut at its end as it must.
+        {"one forename, no room", 11, false, "", 800, "5000 H. Wolst" + dots + " @75"},
     };
     for (const Case& c : cases) {
         ShownLeague doc;

@@ -221,6 +221,34 @@ void GiveTeammatePairs(ShownLeague& doc) {
     }
 }
 
+// Teammates of one forename whose surnames differ only in letters a cut takes from their end: the third
+// bowler of the first team beside its first, and the third and fourth of the second.
+struct Namesake {
+    std::size_t team;
+    int member;
+    const char* forename;
+    const char* surname;
+};
+const Namesake kNamesakes[] = {
+    {0, 2, "Margaret", "Featherstonehaugh-Cholmondley"},
+    {1, 2, "Bartholomew", "Smithson-Wetherby-Cavendish"},
+    {1, 3, "Bartholomew", "Smithson-Wetherby-Cavanagh"},
+};
+
+void GiveNamesakes(ShownLeague& doc) {
+    for (const Namesake& namesake : kNamesakes) {
+        const CTeam* team = doc.m_Teams[static_cast<int>(namesake.team)];
+        ASSERT_GT(team->m_Members.size(), namesake.member);
+        CPlayer* player = doc.FindPlayer(team->m_Members[namesake.member]);
+        ASSERT_NE(player, nullptr);
+        player->m_Forename = QString::fromUtf8(namesake.forename);
+        player->m_Surname = QString::fromUtf8(namesake.surname);
+        player->MakeFullName();
+        ASSERT_GE(player->m_FullName.size(), kShortestLongName);
+        ASSERT_LE(player->m_FullName.size(), kLongestLongName);
+    }
+}
+
 }  // namespace
 
 void GiveLongNames(ShownLeague& doc) {
@@ -244,6 +272,7 @@ void GiveLongNames(ShownLeague& doc) {
     ASSERT_EQ(doc.m_BowlingAssociation.size(), kLongAssociationLength);
     doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
     GiveTeammatePairs(doc);
+    GiveNamesakes(doc);
 }
 
 // The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.

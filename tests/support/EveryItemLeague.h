@@ -3,8 +3,9 @@
 class ShownLeague;
 
 // Every name as long as the records let a secretary type it (the first two bowlers of each team sharing
-// a surname and the first letters of their forenames): 31-character teams, 38- to 40-character
-// bowlers, a 60-character association with its sanction number.
+// a surname and the first letters of their forenames; in the first two teams, teammates of one forename
+// whose surnames differ only near their end): 31-character teams, 38- to 40-character bowlers, a
+// 60-character association with its sanction number.
 void GiveLongNames(ShownLeague& doc);
 // The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.
 void AddPacers(ShownLeague& doc);

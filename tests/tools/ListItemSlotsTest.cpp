@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "document/CQuorvelDoc.h"
@@ -130,7 +131,7 @@ protected:
         std::vector<PaintedText> names;
         for (const auto& page : pages)
             for (const PaintedText& text : page)
-                if (text.text.contains(QStringLiteral("Jonesborough"))) names.push_back(text);
+                if (text.text.contains(QStringLiteral("Jones"))) names.push_back(text);
         return names;
     }
 
@@ -218,8 +219,13 @@ TEST_F(ListItemSlots, FloatingSubstitutesKeepTheirNamesAndNumbersToTheirColumns)
                   "");
         const std::vector<PaintedText> names = BowlerNames();
         EXPECT_EQ(names.size(), 5U);
-        for (const PaintedText& name : names)
-            EXPECT_TRUE(name.text.startsWith(QStringLiteral("J. Jonesborough"))) << name.text.toStdString();
+        // The forename gives way first; the surnames, alike but for their ends, keep those ends.
+        std::set<QString> distinct;
+        for (const PaintedText& name : names) {
+            EXPECT_TRUE(name.text.startsWith(QStringLiteral("J. Jonesboro"))) << name.text.toStdString();
+            distinct.insert(name.text);
+        }
+        EXPECT_EQ(distinct.size(), names.size());
     }
 }
 

@@ -41,7 +41,8 @@ QStringList CRepItem_Captains::ColumnLines(int column) const {
     }
     const CPlayer* captain = CaptainOf(column);
     if (!captain) return lines;
-    lines << captain->m_Forename + QStringLiteral(" ") + captain->m_Surname;
+    // In the league's name order, as every other list names a bowler.
+    lines << captain->m_FullName;
     auto add = [&lines](const QString& text) {
         if (!text.isEmpty()) lines << text;
     };
