@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNameForms.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextBoundaries.h"
@@ -322,27 +323,85 @@ QString CRepItem::ShortForename(const CPlayer& player) {
     return ForenameForm(player.m_Forename, LettersToTell(player));
 }
 
-CRepItem::FittedText CRepItem::FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
-    if (auto whole = Condensed(dc, text, slot)) return *whole;
-    const std::optional<NameInText> name =
-        player && HasBothNames(*player) ? FindName(*player, text) : std::optional<NameInText>();
+namespace {
+
+std::optional<NameInText> FindBowlerName(const CPlayer* player, const QString& text) {
+    return player && HasBothNames(*player) ? FindName(*player, text) : std::optional<NameInText>();
+}
+
+// The bowler rule, telling the form it printed the name in when asked for it (`form` not null).
+CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
+                               std::optional<BowlerNameForm>* form) {
+    if (auto whole = Condensed(dc, text, slot)) {
+        if (form && FindBowlerName(player, text)) *form = BowlerNameForm{player->m_Forename, player->m_Surname, false};
+        return *whole;
+    }
+    const std::optional<NameInText> name = FindBowlerName(player, text);
     if (!name) return Shortened(dc, text, slot);
     const QString& forename = player->m_Forename;
     const QString& surname = player->m_Surname;
     const int told = LettersToTell(*player);
     const QString shortForm = name->With(ForenameForm(forename, told), surname, false);
-    if (auto shorter = Condensed(dc, shortForm, slot)) return *shorter;
+    if (auto shorter = Condensed(dc, shortForm, slot)) {
+        if (form) *form = BowlerNameForm{ForenameForm(forename, told), surname, false};
+        return *shorter;
+    }
     // The surname gives way; where what is left of it would print the bowler as another, the forename
     // keeps a letter more, as long as some of the surname still fits.
     std::optional<SurnameCut> first;
+    int firstLetters = told;
     for (int letters = told; letters <= LetterCount(forename); ++letters) {
         const std::optional<SurnameCut> cut = CutSurname(dc, *name, ForenameForm(forename, letters), surname, slot);
         if (!cut) break;
-        if (!first) first = cut;
-        if (!PrintsAsAnother(*player, letters, cut->kept)) return cut->fitted;
+        if (!first) {
+            first = cut;
+            firstLetters = letters;
+        }
+        if (!PrintsAsAnother(*player, letters, cut->kept)) {
+            if (form) *form = BowlerNameForm{ForenameForm(forename, letters), cut->kept, true};
+            return cut->fitted;
+        }
     }
-    if (first) return first->fitted;
+    if (first) {
+        if (form) *form = BowlerNameForm{ForenameForm(forename, firstLetters), first->kept, true};
+        return first->fitted;
+    }
     return Shortened(dc, shortForm, slot);
+}
+
+}  // namespace
+
+CRepItem::FittedText CRepItem::FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
+    return FitBowler(dc, player, text, slot, nullptr);
+}
+
+CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
+                                       std::optional<BowlerNameForm>& form) {
+    form.reset();
+    return FitBowler(dc, player, text, slot, &form);
+}
+
+std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer& player, const QString& text, int slot,
+                                                    const BowlerNameForm& form) {
+    const std::optional<NameInText> name = FindBowlerName(&player, text);
+    if (!name) return std::nullopt;
+    int room = slot;
+    if (form.cut) {
+        // As the rule cuts: a blank's room, at the narrowest, after the "…".
+        const ReportFont base = dc.Font();
+        ReportFont condensed = base;
+        condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
+        dc.SelectFont(condensed);
+        room -= TextWidth(dc, QStringLiteral(" "));
+        dc.SelectFont(base);
+    }
+    return Condensed(dc, name->With(form.forename, form.surname, form.cut), room);
+}
+
+bool BowlerNameForm::ShorterThan(const BowlerNameForm& other) const {
+    if (cut != other.cut) return cut;
+    if (surname.size() != other.surname.size()) return surname.size() < other.surname.size();
+    return forename.size() < other.forename.size();
 }
 
 void CRepItem::DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {

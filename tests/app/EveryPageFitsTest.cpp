@@ -118,6 +118,7 @@ protected:
             }
             QStringList pageFaults = PageFaults(placed, rule);
             if (checkNames) pageFaults << printed_names::BowlerNameFaults(doc, placed);
+            if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
             for (const QString& fault : pageFaults)
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             if (!pngPrefix.isEmpty()) {
@@ -163,6 +164,8 @@ protected:
 
     // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
     bool checkNames = false;
+    // Whether each bowler must print in one form on each page (a recap sheet's).
+    bool checkOneForm = false;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -227,24 +230,45 @@ TEST_F(EveryPageFitsTest, EveryItemKindTellsBowlersApartSurnameFirst) {
     EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("surname-first-long")).join(u'\n').toStdString(), "");
 }
 
-// Recap sheets with the bowlers' names filled in, side by side with their figures below and one team
-// above the other, in both name orders: the rows and the figures give way by the same rule.
+// Every bowler's name his own, still as long: the first letter of each surname marks the bowler's team,
+// so that teammates keep their shared surname and no two bowlers of the league print alike, however short.
+void GiveEveryBowlerHisOwnName(ShownLeague& doc) {
+    constexpr int kLetters = 26;
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Surname.front() = QChar(u'A' + player->m_TeamNumber % kLetters);
+        player->MakeFullName();
+    }
+}
+
+// Recap sheets with the bowlers' names filled in, side by side and one team above the other, with and
+// without the player table below, in fixed slots and packed by height, in both name orders: the rows and
+// the table give way by the same rule, print each bowler alike, and keep above the bottom margin.
 TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
+    struct Sheets {
+        bool sideBySide;
+        bool playerStats;
+        int perPage;  // the style's entry: 0 packed by height
+    };
+    const Sheets kSheets[] = {{true, true, 2}, {false, false, 2}, {false, true, 2}, {true, true, 0}, {false, true, 0}};
     for (const bool surnameFirst : {false, true}) {
         OpenEveryItemLeague(true, surnameFirst);
+        GiveEveryBowlerHisOwnName(doc);
         checkNames = true;
-        for (const bool sideBySide : {true, false}) {
-            const QString name = QStringLiteral("recap names%1%2")
+        checkOneForm = true;
+        for (const Sheets& sheets : kSheets) {
+            const QString name = QStringLiteral("recap names%1%2%3%4")
                                      .arg(surnameFirst ? QStringLiteral(" surname first") : QString(),
-                                          sideBySide ? QString() : QStringLiteral(" stacked"));
+                                          sheets.sideBySide ? QString() : QStringLiteral(" stacked"),
+                                          sheets.playerStats ? QStringLiteral(" stats") : QString(),
+                                          sheets.perPage == 0 ? QStringLiteral(" economy") : QString());
             SCOPED_TRACE(name.toStdString());
             AcceptRound(host);
-            host.ExpectDialog<CDlg_ScoresheetStyle>([sideBySide](CDlg_ScoresheetStyle& d) {
+            host.ExpectDialog<CDlg_ScoresheetStyle>([&sheets](CDlg_ScoresheetStyle& d) {
                 DialogDriver user(d);
                 user.Check(CDlg_ScoresheetStyle::kIdFillInNames);
-                // One team above the other, a sheet with the figures below overfills its share of the page.
-                user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sideBySide);
-                user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sideBySide);
+                user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sheets.playerStats);
+                user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sheets.sideBySide);
+                user.Select(CDlg_ScoresheetStyle::kIdSheetsPerPage, sheets.perPage);
                 user.Click(IDOK);
             });
             host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
