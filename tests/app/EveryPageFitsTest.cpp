@@ -280,4 +280,22 @@ TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
     }
 }
 
+// The treasurer's sheet listing every team's members, some with arrears, under long team and bowler
+// names: each name keeps to its side's column, shortened by the bowler rule, its arrears whole beside it.
+TEST_F(EveryPageFitsTest, TreasurersSheetsKeepLongNamesToTheirColumns) {
+    for (const bool surnameFirst : {false, true}) {
+        OpenEveryItemLeague(true, surnameFirst);
+        checkNames = true;
+        doc.m_TreasurerListsPlayers = TRUE;
+        int p = 0;
+        for (CPlayer* player : doc.m_Players) player->m_Arrears = ++p % 2 == 0 ? 1234567 : 0;
+        for (CTeam* team : doc.m_Teams) team->m_Arrears = -98765;
+        const QString name = surnameFirst ? QStringLiteral("treasurer surname first") : QStringLiteral("treasurer");
+        SCOPED_TRACE(name.toStdString());
+        AcceptRound(host);
+        EXPECT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
+        EXPECT_EQ(CheckEveryPage(name, TextRule{}, QStringLiteral("long")).join(u'\n').toStdString(), "");
+    }
+}
+
 }  // namespace
