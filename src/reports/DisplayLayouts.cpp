@@ -275,6 +275,7 @@ int ShownLeague::LayoutRecapSheets(ReportDc& dc) {
     int page = 1;
     int slot = 0;
     int lastSetting = -1;
+    int slotSheetBottom = top;  // of the last sheet placed in a slot of this page
     for (CRepItem* item : m_DisplayListF) {
         item->m_Shown = this;
         auto* sheet = dynamic_cast<CRepItem_ScoreSheet*>(item);
@@ -302,11 +303,23 @@ int ShownLeague::LayoutRecapSheets(ReportDc& dc) {
         } else if (perPage == 1) {
             PlaceItem(sheet, left, top, page++);
         } else if (perPage <= CRepItem_ScoreSheet::kMaxSheetsPerPage) {
-            PlaceItem(sheet, left, slots[static_cast<std::size_t>(perPage)][static_cast<std::size_t>(slot)], page);
-            if (++slot == perPage) {
-                slot = 0;
-                ++page;
-            }
+            const auto& tops = slots[static_cast<std::size_t>(perPage)];
+            auto nextSlot = [&] {
+                if (++slot == perPage) {
+                    slot = 0;
+                    ++page;
+                }
+            };
+            // A sheet taller than its share of the page (its player table, its note) leaves the slots it
+            // reaches into to itself, and one that would pass the bottom goes to the top of the next page.
+            const int height = sheet->GetHeight(dc);
+            while (slot != 0 && (tops[static_cast<std::size_t>(slot)] > slotSheetBottom ||
+                                 tops[static_cast<std::size_t>(slot)] + height < bottom))
+                nextSlot();
+            const int sheetTop = tops[static_cast<std::size_t>(slot)];
+            PlaceItem(sheet, left, sheetTop, page);
+            slotSheetBottom = sheetTop + height;
+            nextSlot();
         }
     }
     // A fixed number of sheets a page advances the page after the last slot is filled.

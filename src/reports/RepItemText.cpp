@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNameForms.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextBoundaries.h"
@@ -305,6 +306,10 @@ struct SurnameCut {
     KeptOfSurname kept;
 };
 
+BowlerNameForm FormOfCut(const QString& forename, const KeptOfSurname& kept) {
+    return BowlerNameForm{forename, kept.start, QStringLiteral("\u2026") + kept.end};
+}
+
 // The name with its surname cut after the most of its first `within` letters (one at least) that let it
 // fit the slot at the narrowest stretch with "…", the surname's kept `end` and a blank's room after the
 // whole, the forename part and the marks whole; found by halving the range of lengths. Nothing when not
@@ -356,8 +361,8 @@ std::size_t PartStart(const QString& surname, const std::vector<int>& bounds, st
 // such bowler's surname ends in; the end taken back to the start of its part where that still fits and
 // tells him apart ("Feath…-Cholmondeley"). Nothing when no such cut fits the slot with a letter of the
 // start.
-std::optional<CRepItem::FittedText> CutSurnameBetween(ReportDc& dc, const NameInText& name, const CPlayer& player,
-                                                      int letters, int slot) {
+std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name, const CPlayer& player, int letters,
+                                            int slot) {
     const QString form = ForenameForm(player.m_Forename, letters);
     const QString& surname = player.m_Surname;
     const std::vector<int> bounds = LetterBounds(surname);
@@ -381,8 +386,8 @@ std::optional<CRepItem::FittedText> CutSurnameBetween(ReportDc& dc, const NameIn
         if (!tells(*cut)) continue;
         const std::size_t part = PartStart(surname, bounds, from);
         if (part >= 2 && part < from)
-            if (const std::optional<SurnameCut> whole = keepingFrom(part); whole && tells(*whole)) return whole->fitted;
-        return cut->fitted;
+            if (std::optional<SurnameCut> whole = keepingFrom(part); whole && tells(*whole)) return whole;
+        return cut;
     }
     return std::nullopt;
 }
@@ -393,32 +398,94 @@ QString CRepItem::ShortForename(const CPlayer& player) {
     return ForenameForm(player.m_Forename, LettersToTell(player));
 }
 
-CRepItem::FittedText CRepItem::FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
-    if (auto whole = Condensed(dc, text, slot)) return *whole;
-    const std::optional<NameInText> name =
-        player && HasBothNames(*player) ? FindName(*player, text) : std::optional<NameInText>();
+namespace {
+
+std::optional<NameInText> FindBowlerName(const CPlayer* player, const QString& text) {
+    return player && HasBothNames(*player) ? FindName(*player, text) : std::optional<NameInText>();
+}
+
+// The bowler rule, telling the form it printed the name in when asked for it (`form` not null).
+CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
+                               std::optional<BowlerNameForm>* form) {
+    if (auto whole = Condensed(dc, text, slot)) {
+        if (form && FindBowlerName(player, text)) *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};
+        return *whole;
+    }
+    const std::optional<NameInText> name = FindBowlerName(player, text);
     if (!name) return Shortened(dc, text, slot);
     const QString& forename = player->m_Forename;
     const QString& surname = player->m_Surname;
     const int told = LettersToTell(*player);
     const QString shortForm = name->With(ForenameForm(forename, told), surname);
-    if (auto shorter = Condensed(dc, shortForm, slot)) return *shorter;
+    if (auto shorter = Condensed(dc, shortForm, slot)) {
+        if (form) *form = BowlerNameForm{ForenameForm(forename, told), surname, QString()};
+        return *shorter;
+    }
     // The surname gives way; where what is left of it would print the bowler as another, the forename
     // keeps a letter more, as long as some of the surname still fits.
     const std::size_t surnameLetters = static_cast<std::size_t>(LetterCount(surname));
     std::optional<SurnameCut> first;
+    int firstLetters = told;
     for (int letters = told; letters <= LetterCount(forename); ++letters) {
         const std::optional<SurnameCut> cut =
             CutSurname(dc, *name, ForenameForm(forename, letters), surname, surnameLetters, QString(), slot);
         if (!cut) break;
-        if (!first) first = cut;
-        if (!PrintsAsAnother(*player, letters, cut->kept)) return cut->fitted;
+        if (!first) {
+            first = cut;
+            firstLetters = letters;
+        }
+        if (!PrintsAsAnother(*player, letters, cut->kept)) {
+            if (form) *form = FormOfCut(ForenameForm(forename, letters), cut->kept);
+            return cut->fitted;
+        }
     }
-    // No letter of the forename tells him apart: the cut keeps the end of his surname too.
-    if (first)
-        if (auto between = CutSurnameBetween(dc, *name, *player, told, slot)) return *between;
-    if (first) return first->fitted;
+    if (first) {
+        // No letter of the forename tells him apart: the cut keeps the end of his surname too.
+        if (const std::optional<SurnameCut> between = CutSurnameBetween(dc, *name, *player, told, slot)) {
+            if (form) *form = FormOfCut(ForenameForm(forename, told), between->kept);
+            return between->fitted;
+        }
+        if (form) *form = FormOfCut(ForenameForm(forename, firstLetters), first->kept);
+        return first->fitted;
+    }
     return Shortened(dc, shortForm, slot);
+}
+
+}  // namespace
+
+CRepItem::FittedText CRepItem::FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
+    return FitBowler(dc, player, text, slot, nullptr);
+}
+
+CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
+                                       std::optional<BowlerNameForm>& form) {
+    form.reset();
+    return FitBowler(dc, player, text, slot, &form);
+}
+
+std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer& player, const QString& text, int slot,
+                                                    const BowlerNameForm& form) {
+    const std::optional<NameInText> name = FindBowlerName(&player, text);
+    if (!name) return std::nullopt;
+    int room = slot;
+    if (!form.cut.isEmpty()) {
+        // As the rule cuts: a blank's room, at the narrowest, after the "…".
+        const ReportFont base = dc.Font();
+        ReportFont condensed = base;
+        condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
+        dc.SelectFont(condensed);
+        room -= TextWidth(dc, QStringLiteral(" "));
+        dc.SelectFont(base);
+    }
+    return Condensed(dc, name->With(form.forename, form.surname, form.cut), room);
+}
+
+bool BowlerNameForm::ShorterThan(const BowlerNameForm& other) const {
+    if (cut.isEmpty() != other.cut.isEmpty()) return !cut.isEmpty();
+    const qsizetype kept = surname.size() + cut.size();
+    const qsizetype otherKept = other.surname.size() + other.cut.size();
+    if (kept != otherKept) return kept < otherKept;
+    return forename.size() < other.forename.size();
 }
 
 void CRepItem::DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {

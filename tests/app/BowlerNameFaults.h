@@ -178,4 +178,28 @@ inline QStringList BowlerNameFaults(const ShownLeague& doc, const std::vector<Pa
     return faults;
 }
 
+// Bowlers printed in more than one form on one page: a recap sheet names each bowler on his line and in
+// the table below it, and prints him alike in both. Each text that prints a bowler otherwise than the
+// first text that names him on the page is a fault.
+inline QStringList MixedFormFaults(const ShownLeague& doc, const std::vector<PaintedText>& placed) {
+    QStringList faults;
+    for (const CPlayer* bowler : doc.m_Players) {
+        if (!HasBothNames(*bowler)) continue;
+        std::optional<std::pair<QString, PrintedBowler>> first;
+        for (const PaintedText& painted : placed) {
+            const auto as = PrintedAs(painted.text, *bowler);
+            if (!as) continue;
+            if (!first) {
+                first.emplace(painted.text, *as);
+                continue;
+            }
+            const PrintedBowler& was = first->second;
+            if (as->letters != was.letters || as->kept != was.kept || as->cut != was.cut)
+                faults << QStringLiteral("%1 printed as \"%2\" and as \"%3\"")
+                              .arg(bowler->m_FullName, first->first, painted.text);
+        }
+    }
+    return faults;
+}
+
 }  // namespace printed_names

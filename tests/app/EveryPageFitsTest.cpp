@@ -120,6 +120,7 @@ protected:
             }
             QStringList pageFaults = PageFaults(placed, rule);
             if (checkNames) pageFaults << printed_names::BowlerNameFaults(doc, placed);
+            if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
             for (const QString& fault : pageFaults)
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             if (!pngPrefix.isEmpty()) {
@@ -165,6 +166,8 @@ protected:
 
     // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
     bool checkNames = false;
+    // Whether each bowler must print in one form on each page (a recap sheet's).
+    bool checkOneForm = false;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -229,24 +232,45 @@ TEST_F(EveryPageFitsTest, EveryItemKindTellsBowlersApartSurnameFirst) {
     EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("surname-first-long")).join(u'\n').toStdString(), "");
 }
 
-// Recap sheets with the bowlers' names filled in, side by side with their figures below and one team
-// above the other, in both name orders: the rows and the figures give way by the same rule.
+// Every bowler's name his own, still as long: the first letter of each surname marks the bowler's team,
+// so that teammates keep their shared surname and no two bowlers of the league print alike, however short.
+void GiveEveryBowlerHisOwnName(ShownLeague& doc) {
+    constexpr int kLetters = 26;
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Surname.front() = QChar(u'A' + player->m_TeamNumber % kLetters);
+        player->MakeFullName();
+    }
+}
+
+// Recap sheets with the bowlers' names filled in, side by side and one team above the other, with and
+// without the player table below, in fixed slots and packed by height, in both name orders: the rows and
+// the table give way by the same rule, print each bowler alike, and keep above the bottom margin.
 TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
+    struct Sheets {
+        bool sideBySide;
+        bool playerStats;
+        int perPage;  // the style's entry: 0 packed by height
+    };
+    const Sheets kSheets[] = {{true, true, 2}, {false, false, 2}, {false, true, 2}, {true, true, 0}, {false, true, 0}};
     for (const bool surnameFirst : {false, true}) {
         OpenEveryItemLeague(true, surnameFirst);
+        GiveEveryBowlerHisOwnName(doc);
         checkNames = true;
-        for (const bool sideBySide : {true, false}) {
-            const QString name = QStringLiteral("recap names%1%2")
+        checkOneForm = true;
+        for (const Sheets& sheets : kSheets) {
+            const QString name = QStringLiteral("recap names%1%2%3%4")
                                      .arg(surnameFirst ? QStringLiteral(" surname first") : QString(),
-                                          sideBySide ? QString() : QStringLiteral(" stacked"));
+                                          sheets.sideBySide ? QString() : QStringLiteral(" stacked"),
+                                          sheets.playerStats ? QStringLiteral(" stats") : QString(),
+                                          sheets.perPage == 0 ? QStringLiteral(" economy") : QString());
             SCOPED_TRACE(name.toStdString());
             AcceptRound(host);
-            host.ExpectDialog<CDlg_ScoresheetStyle>([sideBySide](CDlg_ScoresheetStyle& d) {
+            host.ExpectDialog<CDlg_ScoresheetStyle>([&sheets](CDlg_ScoresheetStyle& d) {
                 DialogDriver user(d);
                 user.Check(CDlg_ScoresheetStyle::kIdFillInNames);
-                // One team above the other, a sheet with the figures below overfills its share of the page.
-                user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sideBySide);
-                user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sideBySide);
+                user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sheets.playerStats);
+                user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sheets.sideBySide);
+                user.Select(CDlg_ScoresheetStyle::kIdSheetsPerPage, sheets.perPage);
                 user.Click(IDOK);
             });
             host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
@@ -255,6 +279,24 @@ TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
             EXPECT_EQ(CheckEveryPage(name, TextRule{}, QStringLiteral("long")).join(u'\n').toStdString(), "");
             doc.m_CurrentRound = round;
         }
+    }
+}
+
+// The treasurer's sheet listing every team's members, some with arrears, under long team and bowler
+// names: each name keeps to its side's column, shortened by the bowler rule, its arrears whole beside it.
+TEST_F(EveryPageFitsTest, TreasurersSheetsKeepLongNamesToTheirColumns) {
+    for (const bool surnameFirst : {false, true}) {
+        OpenEveryItemLeague(true, surnameFirst);
+        checkNames = true;
+        doc.m_TreasurerListsPlayers = TRUE;
+        int p = 0;
+        for (CPlayer* player : doc.m_Players) player->m_Arrears = ++p % 2 == 0 ? 1234567 : 0;
+        for (CTeam* team : doc.m_Teams) team->m_Arrears = -98765;
+        const QString name = surnameFirst ? QStringLiteral("treasurer surname first") : QStringLiteral("treasurer");
+        SCOPED_TRACE(name.toStdString());
+        AcceptRound(host);
+        EXPECT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
+        EXPECT_EQ(CheckEveryPage(name, TextRule{}, QStringLiteral("long")).join(u'\n').toStdString(), "");
     }
 }
 

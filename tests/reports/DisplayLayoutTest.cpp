@@ -462,6 +462,42 @@ TEST_F(DisplayLayoutTest, RecapSheetsFillTheirSlots) {
               (std::vector<Placement>{{27, 1, -720}, {27, 1, -720 - 432 - 720}, {27, 1, -720 - 2 * (432 + 720)}}));
 }
 
+// A recap sheet of a known height, as one with its player table or its note below comes out.
+class SizedSheet : public CRepItem_ScoreSheet {
+public:
+    SizedSheet(BYTE perPage, int height) : m_Height(height) { m_SheetsPerPage = perPage; }
+    int GetHeight(ReportDc&) override { return m_Height; }
+
+    int m_Height;
+};
+
+// A sheet taller than its share of the page keeps the slots it reaches into to itself, and one that would
+// pass the bottom margin in its slot starts the next page.
+TEST_F(DisplayLayoutTest, RecapSheetsTallerThanTheirSlotsTakeTheRoomTheyNeed) {
+    struct Case {
+        BYTE perPage;
+        std::vector<int> heights;
+        std::vector<Placement> placed;
+        int pages;
+    };
+    const std::vector<Case> cases = {
+        // Each just fits its half; then the second half is 1 twip short.
+        {2, {-6840, -6840, -6840}, {{27, 1, -720}, {27, 1, -9000}, {27, 2, -720}}, 2},
+        {2, {-6840, -6841, -6840}, {{27, 1, -720}, {27, 2, -720}, {27, 2, -9000}}, 2},
+        // Reaching into the second third leaves the third to the next sheet, whose follower starts a page.
+        {3, {-7000, -4000, -4000}, {{27, 1, -720}, {27, 1, -11760}, {27, 2, -720}}, 2},
+        // Taller than a page: alone on each page, from its top.
+        {4, {-16000, -1000}, {{27, 1, -720}, {27, 2, -720}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.heights));
+        doc.m_DisplayListF.RemoveAll();
+        for (int height : c.heights) Add<SizedSheet>(doc.m_DisplayListF, c.perPage, height);
+        EXPECT_EQ(doc.LayoutRecapSheets(dc), c.pages);
+        EXPECT_EQ(Placements(doc.m_DisplayListF), c.placed);
+    }
+}
+
 TEST_F(DisplayLayoutTest, TreasurerLaidOutTwiceGivesIdenticalHeadings) {
     for (int i = 0; i < 10; ++i) Add<SizedItem>(doc.m_DisplayListA, -3000, RepItemKind::Treas2);
     EXPECT_EQ(doc.LayoutTreasurer(dc), 3);

@@ -10,6 +10,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 
 class CFixture;
+class OneFormPerBowler;
 class ShownLeague;
 
 // A recap (score) sheet for one match. The document keeps one as the style every sheet of the recap
@@ -83,9 +84,11 @@ private:
     struct HeadingPlaces;
     void DrawSideHeading(ReportDc& dc, const Measures& m, const CFixture& match, int side, int top, const QString& lead,
                          const HeadingPlaces& at);
+    // The whole sheet, every bowler's name through `names`.
+    void DrawSheet(ReportDc& dc, OneFormPerBowler& names);
     // Draws the grid from (x, y) and returns the y of its bottom.
-    int DrawSideBySide(ReportDc& dc, const Measures& m, int top);
-    int DrawStacked(ReportDc& dc, const Measures& m, int top);
+    int DrawSideBySide(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names);
+    int DrawStacked(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names);
     int GridHeight(const Measures& m) const;
     QString OpponentsText(int side) const;
     QString LineName(int side, int line) const;

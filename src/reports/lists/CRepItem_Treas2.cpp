@@ -20,6 +20,9 @@ constexpr int kSideLeft[2] = {774, 5814};
 constexpr int kAmountLeft[2] = {828, 5868};
 constexpr int kRuleWidth = 4320;
 constexpr int kRuleGap = 72;
+// A side's texts keep to its column: the width of the rule under it, which stops well short of the other
+// side's column.
+constexpr int kColumnWidth = kRuleWidth;
 
 void RecordRect(QList<QRect>& rects, int x, int y, QSize extent) {
     rects.append(QRect(QPoint(x, y), QPoint(x + extent.width(), y - extent.height())));
@@ -64,11 +67,15 @@ int CRepItem_Treas2::GetHeight(ReportDc& dc) {
 int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
     int y = m_Y;
     SelectFont(dc, m_HeaderFont);
-    const QSize name = dc.GetTextExtent(team.m_Name);
-    DrawTextClipped(dc, x, y, team.m_Name);
-    RecordRect(team.m_Rects, x, y, name);
+    // The amount is drawn whole after the name, which gives way to it.
     const std::int64_t due = m_Shown->SumPaymentsDueForRound(m_Round) * PayingMembers(*m_Shown, team);
-    DrawTextClipped(dc, amountX + name.width(), y, AmountText(due, TeamArrears(*m_Shown, team)));
+    const QString amount = AmountText(due, TeamArrears(*m_Shown, team));
+    const int amountGap = amountX - x;
+    const FittedText name =
+        FitText(dc, team.m_Name, std::max(1, kColumnWidth - amountGap - dc.GetTextExtent(amount).width()));
+    DrawFitted(dc, x, y, name);
+    RecordRect(team.m_Rects, x, y, QSize(name.width, dc.GetTextMetrics().height));
+    DrawTextClipped(dc, amountX + name.width, y, amount);
     y -= dc.GetTextMetrics().height;
     if (!m_ListPlayers) return 0;
     SelectFont(dc, m_DetailFont);
@@ -76,9 +83,11 @@ int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
     const std::vector<CPlayer*> members = ListedMembers(team);
     for (CPlayer* player : members) {
         QString text = player->m_FullName;
+        // The arrears, a mark of the name's own, stay whole when the name is shortened.
         if (player->m_Arrears != 0) text += QStringLiteral(" (%1)").arg(FormatMoney(player->m_Arrears));
-        DrawTextClipped(dc, x, y, text);
-        RecordRect(player->m_Rects, x, y, dc.GetTextExtent(text));
+        const FittedText fitted = FitBowlerName(dc, player, text, kColumnWidth);
+        DrawFitted(dc, x, y, fitted);
+        RecordRect(player->m_Rects, x, y, QSize(fitted.width, step));
         y -= step;
     }
     return static_cast<int>(members.size());

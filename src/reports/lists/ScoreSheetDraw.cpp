@@ -12,7 +12,9 @@
 #include "league/CTeam.h"
 #include "league/PlayerAverage.h"
 #include "league/ShownLeague.h"
+#include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNameForms.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -250,8 +252,48 @@ QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
     return QStringLiteral("%1%2").arg(entering ? QLatin1Char('e') : QLatin1Char(' ')).arg(average);
 }
 
+namespace {
+
+// The hit rectangles the names of a pass that only measures would add are taken back.
+class KeptHitRects {
+public:
+    explicit KeptHitRects(ShownLeague& doc) : m_Doc(doc) {
+        for (const CPlayer* player : doc.m_Players) m_Players.push_back(player->m_Rects.size());
+        for (const CTeam* team : doc.m_Teams) m_Teams.push_back(team->m_Rects.size());
+    }
+    ~KeptHitRects() {
+        std::size_t i = 0;
+        for (CPlayer* player : m_Doc.m_Players) player->m_Rects.resize(m_Players[i++]);
+        i = 0;
+        for (CTeam* team : m_Doc.m_Teams) team->m_Rects.resize(m_Teams[i++]);
+    }
+    KeptHitRects(const KeptHitRects&) = delete;
+    KeptHitRects& operator=(const KeptHitRects&) = delete;
+
+private:
+    ShownLeague& m_Doc;
+    std::vector<qsizetype> m_Players;
+    std::vector<qsizetype> m_Teams;
+};
+
+}  // namespace
+
+// A bowler may stand on his line of the grid and in the player table below it, in slots of other
+// widths and fonts: the sheet is measured through first, so that he prints in the one shortest form the
+// bowler rule gives him in any of them.
 void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
+    OneFormPerBowler names;
+    {
+        const KeptHitRects kept(*m_Shown);
+        MeasuringDc measuring(dc);
+        DrawSheet(measuring, names);
+    }
+    names.StopGathering();
+    DrawSheet(dc, names);
+}
+
+void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, OneFormPerBowler& names) {
     ShownLeague& doc = *m_Shown;
     doc.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     KeepFontAndColour keep(dc);
@@ -263,7 +305,7 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
         doc.BuildLaneTable(m_pFixture->m_VenueId);
         // The match may have changed since the last drawing: the prefilled copy is made afresh.
         m_PrefilledMatch.reset();
-        y = m_SideBySide ? DrawSideBySide(dc, m, y) : DrawStacked(dc, m, y);
+        y = m_SideBySide ? DrawSideBySide(dc, m, y, names) : DrawStacked(dc, m, y, names);
     }
     dc.SelectPen(pen);
     if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
@@ -273,7 +315,9 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
         m_pPlayerStats->m_X = x;
         m_pPlayerStats->m_Y = y;
         y += m_pPlayerStats->GetHeight(dc);
+        m_pPlayerStats->m_NameForms = &names;
         m_pPlayerStats->Draw(dc, PrintInfo{});
+        m_pPlayerStats->m_NameForms = nullptr;
     }
     if (m_PrintLanes) {
         SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
@@ -351,7 +395,7 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
     if (!average.isEmpty()) DrawTextRightAligned(dc, at.averageEnd - m.pH, top - m.pH, average);
 }
 
-int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top) {
+int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names) {
     const ShownLeague& doc = *m_Shown;
     const CFixture& match = PrintedMatch();
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
@@ -416,7 +460,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
             cells(left, rowTop, m.rowN, true);
             if (!m_FillInNames) continue;
             const int averageEnd = (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pN;
-            DrawBowlerName(
+            names.Draw(
                 dc, left + m.pN, rowTop - m.pN, LinePlayer(doc, *m_pFixture, side, line), LineName(side, line),
                 RoomBefore(dc, left + m.pN, nameRight(left) - m.pN, m.pN, {{averageEnd, LineAverage(side, line)}}));
             if (separate) DrawTextRightAligned(dc, hcpRight(left) - m.pN, rowTop - m.pN, LineHandicap(side, line));
@@ -463,7 +507,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     return y;
 }
 
-int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
+int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names) {
     const ShownLeague& doc = *m_Shown;
     const CFixture& match = PrintedMatch();
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
@@ -529,10 +573,9 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top) {
             const int rowTop = y - line * m.rowN;
             cells(rowTop, m.rowN, separateLines);
             if (!m_FillInNames) continue;
-            DrawBowlerName(dc, left + m.pN, rowTop - m.pN, LinePlayer(doc, *m_pFixture, side, line),
-                           LineName(side, line),
-                           RoomBefore(dc, left + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
-                                      {{averageRight - m.pN, LineAverage(side, line)}}));
+            names.Draw(dc, left + m.pN, rowTop - m.pN, LinePlayer(doc, *m_pFixture, side, line), LineName(side, line),
+                       RoomBefore(dc, left + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
+                                  {{averageRight - m.pN, LineAverage(side, line)}}));
             if (separateLines) {
                 const QString handicap = LineHandicap(side, line);
                 DrawTextRightAligned(dc, hcpRight - m.pN, rowTop - m.pN, handicap);

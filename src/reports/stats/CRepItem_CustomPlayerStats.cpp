@@ -164,7 +164,8 @@ void CRepItem_CustomPlayerStats::ApplyDefaultFonts() {
 }
 
 void CRepItem_CustomPlayerStats::CopyFrom(const CRepItem_CustomPlayerStats& other) {
-    CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomPlayerStats::m_Embedded);
+    CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomPlayerStats::m_Embedded,
+                       &CRepItem_CustomPlayerStats::m_NameForms);
 }
 
 void CRepItem_CustomPlayerStats::SetDefaultColumns() {
@@ -410,6 +411,7 @@ void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool
     column.m_pPlayer = player;
     column.m_Number = number;
     column.m_Font = font;
+    column.m_NameForms = m_NameForms;
 }
 
 void CRepItem_CustomPlayerStats::SetMembersOnLine(Line& line, const RowMembers& members, int m) {

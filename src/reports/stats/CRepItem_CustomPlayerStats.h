@@ -14,6 +14,7 @@
 
 class CPlayer;
 class CTeam;
+class OneFormPerBowler;
 
 // A table of bowlers with columns the user chooses, as a ranked player list or team by team. A recap
 // sheet owns one for the two teams of its match.
@@ -88,6 +89,9 @@ public:
     // every row draws its figure columns alike; none for a table drawn without them (a recap sheet's),
     // which takes its own row's figures. Not stored.
     std::shared_ptr<const FigureShapes> m_Figures;
+    // The bowlers' forms of the recap sheet drawing the table, which every name cell goes through; not
+    // owned, not stored, not copied.
+    OneFormPerBowler* m_NameForms = nullptr;
 
 private:
     // The cells of one line across the blocks: headings or bowlers, and the team of each block. A team

@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
+#include "reports/BowlerNameForms.h"
 #include "reports/ReportFontUse.h"
 #include "reports/stats/ColumnCell.h"
 
@@ -163,7 +164,8 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
     // on its line; centred and right-aligned figures are never narrowed.
     if (ShowsName() && width > 0) {
         const int room = m_SlotEnd > m_X ? m_SlotEnd - m_X : width;
-        const CRepItem::FittedText shown = CRepItem::FitBowlerName(dc, player, text, std::max(1, room));
+        const CRepItem::FittedText shown = m_NameForms ? m_NameForms->Fit(dc, player, text, std::max(1, room))
+                                                       : CRepItem::FitBowlerName(dc, player, text, std::max(1, room));
         CRepItem::DrawFitted(dc, m_X, m_Y, shown);
         RestoreTextColour(dc, colour);
         return QRect(QPoint(m_X, m_Y), QPoint(m_X + shown.width, m_Y + lineHeight));

@@ -10,6 +10,7 @@
 
 class CPlayer;
 class CTeam;
+class OneFormPerBowler;
 
 // What a column of the two custom tables (the standings and the player statistics) is besides the figure
 // it shows: a stored heading, alignment, statistic and width; the row the table tells it to draw; and how
@@ -34,6 +35,9 @@ public:
     // Where the room of a text that starts at the cell's left ends (the next text drawn on the line, less a
     // blank), set by the table before the cell; 0: the cell's right edge.
     int m_SlotEnd = 0;
+    // Where the table is part of a sheet that prints each bowler in one form, the forms it keeps; set by
+    // the table before the cell, not owned.
+    OneFormPerBowler* m_NameForms = nullptr;
 
     // The text the cell draws for the row the table set; empty when it draws none.
     virtual QString DrawnText() const = 0;

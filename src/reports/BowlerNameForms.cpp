@@ -1,0 +1,28 @@
+#include "reports/BowlerNameForms.h"
+
+#include "league/CPlayer.h"
+#include "platform/ReportDc.h"
+
+CRepItem::FittedText OneFormPerBowler::Fit(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
+    if (m_Gathering) {
+        std::optional<BowlerNameForm> form;
+        CRepItem::FittedText fitted = FitBowlerNameForm(dc, player, text, slot, form);
+        if (form) {
+            const auto [kept, added] = m_Shortest.try_emplace(player, *form);
+            if (!added && form->ShorterThan(kept->second)) kept->second = *form;
+        }
+        return fitted;
+    }
+    if (player)
+        if (const auto shortest = m_Shortest.find(player); shortest != m_Shortest.end())
+            if (auto fitted = FitBowlerNameAs(dc, *player, text, slot, shortest->second)) return *fitted;
+    return CRepItem::FitBowlerName(dc, player, text, slot);
+}
+
+void OneFormPerBowler::Draw(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {
+    if (slot == 0) {
+        if (!text.isEmpty()) dc.TextOut(x, y, text);
+        return;
+    }
+    CRepItem::DrawFitted(dc, x, y, Fit(dc, player, text, slot));
+}
