@@ -12,8 +12,8 @@
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 // The shape of a league built for a benchmark: every team plays every other twice (a double round
 // robin), every side bowls on its due date and every score is entered.

@@ -3,10 +3,10 @@
 #include <QImage>
 
 #include "BenchLeague.h"
-#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
+#include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
 
 namespace {

@@ -14,6 +14,8 @@ RANK = {
     "platform": 0,
     "league": 1,
     "evaluation": 2,
+    # What is shown of a league: the display state, the league as shown, the lanes and the screen scale.
+    "shown": 2.5,
     "reports": 3,
     "entry": 4,
     "admin": 4,
@@ -25,7 +27,8 @@ RANK = {
 SIDE_BY_SIDE = {"entry", "admin", "designer"}
 
 # The league file stores the report layouts, so league/ may include the stored layout: the layout,
-# the item base and the item classes, never the drawing or display code.
+# the item base and the item classes, never the drawing or display code. The display state holds the
+# displays' items, so shown/ may include them too.
 STORED_LAYOUT = re.compile(r"^reports/((stats|lists)/)?(CRepForm|CRepItem[A-Za-z0-9_]*)\.h$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -40,7 +43,7 @@ def allowed(source, include):
         return False
     if RANK[it] < RANK[top]:
         return True
-    if top == "league" and STORED_LAYOUT.match(include):
+    if top in ("league", "shown") and STORED_LAYOUT.match(include):
         return True
     return False
 

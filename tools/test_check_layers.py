@@ -36,6 +36,10 @@ class LayerCheck(unittest.TestCase):
             ("document/DialogRunners.cpp", "app/CDlg_Select_Team.h"),
             ("entry/CDlg_Get_Score.cpp", "admin/CDlg_Duration.h"),
             ("admin/CDlg_X.cpp", "document/CDlg_SelectRound.h"),
+            # The evaluation and the records read no display state; what is shown draws nothing itself.
+            ("evaluation/Evaluate.cpp", "shown/ShownLeague.h"),
+            ("league/CPlayer.cpp", "shown/DisplayState.h"),
+            ("shown/ShownLeague.cpp", "reports/DisplayLayouts.h"),
         ]
         for source, include in cases:
             with self.subTest(source=source, include=include):

@@ -2,7 +2,7 @@
 
 #include "admin/SetupSheet.h"
 #include "league/DocumentFlows.h"
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 CDlg_Handicap_Setup::CDlg_Handicap_Setup(DocumentFlows& flows)
     : Dialog(SetupSheetTemplate(kTemplateId, 380, 174)), m_Flows(flows) {}

@@ -11,11 +11,11 @@
 #include "app/CommandIds.h"
 #include "app/DocumentCommands.h"
 #include "app/StringTable.h"
-#include "league/DisplayState.h"
 #include "platform/FileName.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/UiHost.h"
+#include "shown/DisplayState.h"
 
 // The resources live in the core library, which is static: nothing would pull them in otherwise.
 // (The macro declares a function and so must stand outside any namespace.)

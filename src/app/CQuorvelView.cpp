@@ -190,6 +190,10 @@ void CQuorvelView::PagesChanged() {
 
 // ---- Scrolling ----
 
+double CQuorvelView::ScreenScale() const {
+    return m_Doc.ScreenScale();
+}
+
 QSize CQuorvelView::GetTotalSize() const {
     return m_Doc.m_Zoom ? m_Doc.m_ZoomedPageSize : m_Doc.m_PageSize;
 }

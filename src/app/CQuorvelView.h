@@ -30,6 +30,8 @@ public:
     CQuorvelView& operator=(const CQuorvelView&) = delete;
 
     CQuorvelDoc& GetDocument() const { return m_Doc; }
+    // The scale the screen paints the page at (the zoom while it is on), for the widget that paints it.
+    double ScreenScale() const;
     // Null leaves the view without a window, print host, or with the document's own services.
     void SetWindow(ViewWindow* window) { m_Window = window; }
     void SetPrintHost(PrintHost* host) { m_PrintHost = host; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "designer/ItemEditChoices.h"
-#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "designer/ItemEditChoices.h"
 #include "league/CAwards.h"
-#include "league/ShownLeague.h"
 #include "reports/stats/CRepItem_Awards.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "designer/CDlg_RepItem_Edit_Best.h"
 
 #include "designer/ItemEditChoices.h"
-#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

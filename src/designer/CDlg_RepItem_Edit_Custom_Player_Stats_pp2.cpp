@@ -3,9 +3,9 @@
 #include <array>
 
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

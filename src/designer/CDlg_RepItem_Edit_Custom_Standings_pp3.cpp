@@ -1,8 +1,8 @@
 #include "designer/CDlg_RepItem_Edit_Custom_Standings_pp3.h"
 
-#include "league/ShownLeague.h"
 #include "reports/ReportLabels.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "designer/CDlg_RepItem_Edit_Note.h"
 
 #include "designer/ItemEditChoices.h"
-#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/CRepItem_Notes.h"
+#include "shown/ShownLeague.h"
 
 CDlg_RepItem_Edit_Note::CDlg_RepItem_Edit_Note(CRepItem_Notes& item) : Dialog(NoteTemplate()), m_pItem(&item) {
     OnSelChange(kIdAlign, [this] {

@@ -1,7 +1,7 @@
 #include "designer/CDlg_ReportSelect.h"
 
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
+#include "shown/ShownLeague.h"
 
 CDlg_ReportSelect::CDlg_ReportSelect() : Dialog(ReportSelectTemplate()) {
     OnDoubleClick(kIdLayoutList, [this] { OnOK(); });

@@ -1,8 +1,8 @@
 #include "designer/CDlg_Report_AddNewItem.h"
 
-#include "league/ShownLeague.h"
 #include "reports/CRepItem.h"
 #include "reports/RepItemKind.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

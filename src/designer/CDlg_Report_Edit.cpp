@@ -2,7 +2,6 @@
 
 #include "designer/CDlg_Report_AddNewItem.h"
 #include "designer/ItemEditing.h"
-#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
@@ -13,6 +12,7 @@
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

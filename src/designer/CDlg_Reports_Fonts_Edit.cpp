@@ -3,10 +3,10 @@
 #include "league/CFontData.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportChoosers.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "shown/ShownLeague.h"
 
 CDlg_Reports_Fonts_Edit::CDlg_Reports_Fonts_Edit() : Dialog(FontsTemplate()) {
     OnSelChange(kIdSlotList, [this] { OnSelchangeSlot(); });

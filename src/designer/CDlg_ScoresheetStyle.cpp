@@ -1,10 +1,10 @@
 #include "designer/CDlg_ScoresheetStyle.h"
 
 #include "league/LeagueFile.h"
-#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/ReportChoosers.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

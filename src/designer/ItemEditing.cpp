@@ -1,8 +1,8 @@
 #include "designer/ItemEditing.h"
 
 #include "league/CFontData.h"
-#include "league/ShownLeague.h"
 #include "reports/ReportChoosers.h"
+#include "shown/ShownLeague.h"
 
 void ReportFontButton::Attach(Dialog& dialog, int buttonId, int descriptionId, std::function<CFontData&()> font) {
     m_Dialog = &dialog;

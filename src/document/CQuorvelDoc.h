@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "league/DocumentFlows.h"
-#include "league/ShownLeague.h"
 #include "platform/Document.h"
 #include "platform/Types.h"
+#include "shown/ShownLeague.h"
 
 class Archive;
 class CFixture;

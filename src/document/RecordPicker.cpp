@@ -11,7 +11,7 @@
 #include "document/PickerLists.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

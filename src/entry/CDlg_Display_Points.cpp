@@ -4,10 +4,10 @@
 
 #include "league/CFixture.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportPoints.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "evaluation/CompetitionPoints.h"
 #include "evaluation/MatchPoints.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "platform/DataExchange.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "league/Competition.h"
 #include "league/DocumentFlows.h"
 #include "league/LeagueChange.h"
-#include "league/ShownLeague.h"
 #include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
 #include "platform/Settings.h"
+#include "shown/ShownLeague.h"
 
 using namespace ScoreSheet;
 

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "app/CQuorvelView.h"
-#include "document/CQuorvelDoc.h"
 #include "platform/QtReportDc.h"
 #include "platform/UiHost.h"
 
@@ -104,7 +103,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
     // Exactly the mapping the view hit-tests with: the scroll position, in the screen's twips, at the top
     // left, and the page at the zoom beneath it, so that every item grows alike about the page's corner.
     painter.translate(-position.x() * PixelsPerTwipX(), position.y() * PixelsPerTwipY());
-    QtReportDc dc(painter, false, m_View.GetDocument().ScreenScale());
+    QtReportDc dc(painter, false, m_View.ScreenScale());
     m_View.OnDraw(dc);
     // A box may not open inside a paint: what the page had to say is shown once the paint is over.
     if (!PendingReportNotices().isEmpty())

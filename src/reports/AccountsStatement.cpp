@@ -2,12 +2,12 @@
 #include <map>
 
 #include "league/CAccountItem.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepItem_line.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_AccTotHead2.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

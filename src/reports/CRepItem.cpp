@@ -4,9 +4,9 @@
 #include <typeinfo>
 
 #include "league/CFontData.h"
-#include "league/ShownLeague.h"
 #include "platform/UiHost.h"
 #include "reports/ReportGeometry.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

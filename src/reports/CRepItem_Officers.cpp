@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/HtmlContent.h"
@@ -10,6 +9,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextFitting.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

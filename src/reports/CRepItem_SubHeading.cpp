@@ -2,12 +2,12 @@
 
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextFitting.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/StandingsBasis.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 // The custom player table's own basis values, which differ from the standings'.

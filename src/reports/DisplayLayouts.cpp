@@ -11,7 +11,6 @@
 #include "league/FontSlot.h"
 #include "league/LeagueModes.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Officers.h"
@@ -26,6 +25,7 @@
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

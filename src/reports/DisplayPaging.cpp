@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "league/ShownLeague.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
+#include "shown/ShownLeague.h"
 
 int AddPageHeading(ShownLeague& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc) {
     auto heading = std::make_unique<CRepItem_Heading>();

@@ -12,10 +12,10 @@
 #include "league/CPlayer.h"
 #include "league/PlayerFilters.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/DisplayPaging.h"
 #include "reports/ReportGeometry.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "league/PlayerGroups.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

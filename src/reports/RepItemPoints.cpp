@@ -1,9 +1,9 @@
 #include <QChar>
 #include <cstdlib>
 
-#include "league/ShownLeague.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportPoints.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

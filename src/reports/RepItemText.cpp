@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/BowlerNameForms.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextBoundaries.h"
 #include "reports/TextFitting.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 
@@ -408,7 +408,8 @@ std::optional<NameInText> FindBowlerName(const CPlayer* player, const QString& t
 CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
                                std::optional<BowlerNameForm>* form) {
     if (auto whole = Condensed(dc, text, slot)) {
-        if (form && FindBowlerName(player, text)) *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};
+        if (form && FindBowlerName(player, text))
+            *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};
         return *whole;
     }
     const std::optional<NameInText> name = FindBowlerName(player, text);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "league/CFontData.h"
-#include "league/ShownLeague.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
@@ -12,6 +11,7 @@
 #include "reports/DisplayMode.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "league/CFixture.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 // An item that shows scratch or handicap figures shows its basis before it computes or draws, and leaves
 // it set for the items after it. Items draw only inside a paint, print or HTML export, whose

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 bool CurrentSplitIsFinal(const ShownLeague& doc) {
     if (doc.m_SeasonComplete) return true;

@@ -7,8 +7,8 @@
 #include "league/CVenue.h"
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
-#include "league/ShownLeague.h"
 #include "league/VenueHighList.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

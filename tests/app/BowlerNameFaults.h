@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
 #include "reports/TextBoundaries.h"
+#include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
 
 // Bowlers' names as a page prints them, read back from the texts painted: for the tests that check every

@@ -19,11 +19,11 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
-#include "league/DisplayState.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/SharedFile.h"
+#include "shown/DisplayState.h"
 #include "support/LeagueBuilder.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include <cstdlib>
 
 #include "app/RecentFileList.h"
-#include "league/DisplayState.h"
 #include "platform/Settings.h"
+#include "shown/DisplayState.h"
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "designer/CDlg_RepItem_Edit_SubHeading.h"
 #include "designer/HighScoreEditDialog.h"
 #include "gui/QtDialogHost.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepItem_Notes.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/lists/CRepItem_Date.h"
@@ -35,6 +34,7 @@
 #include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_HiWeek.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "league/DisplayState.h"
 #include "platform/ReadFile.h"
 #include "platform/Settings.h"
+#include "shown/DisplayState.h"
 #include "support/HostileFiles.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "ReportTestSupport.h"
 #include "league/CFixture.h"
 #include "league/FixtureSlotFlags.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CLeagueStats.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 
 namespace {

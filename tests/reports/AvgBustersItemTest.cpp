@@ -2,11 +2,11 @@
 
 #include "DrawnTexts.h"
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 
 namespace {

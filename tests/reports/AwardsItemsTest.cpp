@@ -8,7 +8,6 @@
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
 #include "league/CFixture.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -21,6 +20,7 @@
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 
 namespace {

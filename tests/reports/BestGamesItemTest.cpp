@@ -12,12 +12,12 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/FixtureSlotFlags.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

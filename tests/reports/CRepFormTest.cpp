@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Notes.h"
@@ -32,6 +31,7 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "ReportTestSupport.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_Heading.h"
@@ -36,6 +35,7 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ReportTestSupport.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_CustomItem.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

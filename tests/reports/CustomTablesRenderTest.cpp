@@ -7,11 +7,11 @@
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"
 

@@ -12,7 +12,6 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
@@ -32,6 +31,7 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 
 namespace {

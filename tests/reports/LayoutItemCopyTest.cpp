@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ReportTestSupport.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
@@ -14,6 +13,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_HiWeek.h"
+#include "shown/ShownLeague.h"
 
 // A layout copy must take every stored setting of an item, but for the few a copy leaves behind on
 // purpose. Rather than naming fields (which lets a new member slip past), every stored byte of each

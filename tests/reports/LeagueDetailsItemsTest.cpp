@@ -9,12 +9,12 @@
 #include "ReportTestSupport.h"
 #include "league/CBonusPts.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 
 namespace {

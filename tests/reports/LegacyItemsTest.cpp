@@ -11,7 +11,6 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -20,6 +19,7 @@
 #include "reports/ReportLayoutFile.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

@@ -9,10 +9,10 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

@@ -9,11 +9,11 @@
 #include "SheetLeague.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

@@ -9,7 +9,6 @@
 
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "platform/StandardColours.h"
@@ -21,6 +20,7 @@
 #include "reports/ReportLabels.h"
 #include "reports/ReportPoints.h"
 #include "reports/TextFitting.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "league/CAwards.h"
 #include "league/CPlayer.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/PrintInfo.h"
@@ -24,6 +23,7 @@
 #include "reports/stats/CRepItem_AwardsHeading.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 
 namespace {

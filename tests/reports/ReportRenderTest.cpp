@@ -6,11 +6,11 @@
 #include <cmath>
 #include <memory>
 
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"
 

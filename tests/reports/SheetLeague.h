@@ -1,8 +1,8 @@
 #pragma once
 
 #include "league/CFixture.h"
-#include "league/ShownLeague.h"
 #include "platform/CTime.h"
+#include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 
 // The league the player and team sheet tests draw: two teams of four bowling three games, printing,

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "league/ShownLeague.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
@@ -15,6 +14,7 @@
 #include "reports/CRepItem_line.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
+#include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/Overprints.h"
 

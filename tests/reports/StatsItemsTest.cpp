@@ -6,7 +6,6 @@
 
 #include "ReportTestSupport.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/ReportLayoutFile.h"
@@ -21,6 +20,7 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

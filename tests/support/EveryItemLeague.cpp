@@ -11,7 +11,6 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/FixtureSlotFlags.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
@@ -26,6 +25,7 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "league/ShownLeague.h"
 #include "platform/QtReportDc.h"
 #include "reports/PrintInfo.h"
+#include "shown/ShownLeague.h"
 
 QString RenderedPagePath(const QString& fileName) {
     return QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(fileName);

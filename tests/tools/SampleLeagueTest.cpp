@@ -8,8 +8,8 @@
 #include "league/CFreeWeek.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "sample/SampleLeague.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

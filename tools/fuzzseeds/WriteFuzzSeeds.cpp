@@ -17,13 +17,13 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
-#include "league/DisplayState.h"
 #include "league/LeagueBytes.h"
 #include "platform/Archive.h"
 #include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
+#include "shown/DisplayState.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "league/HcpSettings.h"
 #include "league/PlayerStatus.h"
 #include "league/Schedule.h"
-#include "league/ShownLeague.h"
 #include "reports/CRepForm.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

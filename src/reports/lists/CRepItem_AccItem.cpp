@@ -2,8 +2,8 @@
 
 #include "league/CAccountItemType.h"
 #include "league/Money.h"
-#include "league/ShownLeague.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

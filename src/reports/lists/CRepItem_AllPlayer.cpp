@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

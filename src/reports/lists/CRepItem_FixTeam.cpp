@@ -6,11 +6,11 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/MatchLanes.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -18,6 +17,7 @@
 #include "reports/ReportGeometry.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

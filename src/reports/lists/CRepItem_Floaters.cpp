@@ -9,13 +9,13 @@
 #include "league/FontSlot.h"
 #include "league/PlayerAverage.h"
 #include "league/RecordVersion.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

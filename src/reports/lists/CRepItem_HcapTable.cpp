@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "league/HcpSettings.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

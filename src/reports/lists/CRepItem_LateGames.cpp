@@ -5,12 +5,12 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "shown/ShownLeague.h"
 
 CRepItem_LateGames::CRepItem_LateGames() : CRepItem(RepItemKind::LateGames) {
     m_HeaderFont.m_Bold = 1;

@@ -10,11 +10,11 @@
 #include "league/CTeam.h"
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

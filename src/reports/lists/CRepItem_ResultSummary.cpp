@@ -11,7 +11,6 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
@@ -19,6 +18,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/MatchLanes.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

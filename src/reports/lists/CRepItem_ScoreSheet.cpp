@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

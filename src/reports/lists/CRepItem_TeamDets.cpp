@@ -6,7 +6,6 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerAverage.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
@@ -14,6 +13,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/TeamPageFont.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/LeagueModes.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/ReportFontUse.h"
@@ -16,6 +15,7 @@
 #include "reports/ScoreGraph.h"
 #include "reports/ShownCompetition.h"
 #include "reports/lists/TeamPageFont.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

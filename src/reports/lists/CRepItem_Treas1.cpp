@@ -3,8 +3,8 @@
 #include "league/CPaymentItem.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
-#include "league/ShownLeague.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

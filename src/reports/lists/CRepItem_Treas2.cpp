@@ -9,9 +9,9 @@
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

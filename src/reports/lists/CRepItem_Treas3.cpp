@@ -4,9 +4,9 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
-#include "league/ShownLeague.h"
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextFitting.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "league/CFixture.h"
 #include "league/CVenue.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

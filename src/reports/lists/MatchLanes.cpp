@@ -3,7 +3,7 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

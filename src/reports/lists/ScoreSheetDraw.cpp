@@ -11,7 +11,6 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerAverage.h"
-#include "league/ShownLeague.h"
 #include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
 #include "reports/BowlerNameForms.h"
@@ -19,6 +18,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/MatchLanes.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "league/CAwards.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -13,6 +12,7 @@
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
 #include "reports/stats/ColumnCell.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "league/CPlayer.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

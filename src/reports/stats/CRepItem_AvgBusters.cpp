@@ -4,13 +4,13 @@
 
 #include "evaluation/Awards.h"
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/ColumnCell.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "league/CPlayer.h"
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -22,6 +21,7 @@
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
 #include "reports/stats/ColumnCell.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

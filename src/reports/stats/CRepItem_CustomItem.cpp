@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportPoints.h"
 #include "reports/stats/StandingsBasis.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/PlayerAverage.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/RankedColumns.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

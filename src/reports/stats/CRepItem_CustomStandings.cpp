@@ -7,7 +7,6 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlContent.h"
@@ -17,6 +16,7 @@
 #include "reports/ShownCompetition.h"
 #include "reports/SplitSeason.h"
 #include "reports/stats/ColumnCell.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "league/CPlayer.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportLabels.h"
 #include "reports/ReportPoints.h"
 #include "reports/SexFilter.h"
 #include "reports/ShownCompetition.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportLabels.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

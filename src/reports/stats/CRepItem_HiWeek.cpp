@@ -8,9 +8,9 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportLabels.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 
 #include "league/CBonusPts.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "shown/ShownLeague.h"
 
 int CRepItem_LeagueBonusPoints::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "evaluation/MatchPoints.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportPoints.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

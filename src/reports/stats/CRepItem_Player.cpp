@@ -11,7 +11,6 @@
 #include "league/LeagueModes.h"
 #include "league/NameTables.h"
 #include "league/PlayerAverage.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
@@ -19,6 +18,7 @@
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
 #include "reports/ShownCompetition.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "league/CTeam.h"
 #include "league/FixtureCounting.h"
 #include "league/PlayerAverage.h"
-#include "league/ShownLeague.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportPoints.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

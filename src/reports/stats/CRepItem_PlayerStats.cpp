@@ -13,7 +13,6 @@
 #include "league/PlayerAverage.h"
 #include "league/PlayerFilters.h"
 #include "league/PlayerStatus.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlWriter.h"
@@ -22,6 +21,7 @@
 #include "reports/ShownCompetition.h"
 #include "reports/stats/LegacyTables.h"
 #include "reports/stats/RankedColumns.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "evaluation/Standings.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "league/StandingsRule.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
@@ -22,6 +21,7 @@
 #include "reports/SplitSeason.h"
 #include "reports/stats/ColumnCell.h"
 #include "reports/stats/LegacyTables.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

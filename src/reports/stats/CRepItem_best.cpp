@@ -12,7 +12,6 @@
 #include "league/FixtureSlotFlags.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
-#include "league/ShownLeague.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -20,6 +19,7 @@
 #include "reports/ReportGeometry.h"
 #include "reports/SexFilter.h"
 #include "reports/stats/ColumnCell.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "league/CFontData.h"
 #include "league/FontSlot.h"
-#include "league/ShownLeague.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "shown/ShownLeague.h"
 
 void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* doc) {
     CFontData font;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "league/CPlayer.h"
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 RankedColumns SplitIntoColumns(int count, int columns) {
     RankedColumns split;

@@ -1,7 +1,7 @@
 #include "reports/stats/ReportTeamRef.h"
 
 #include "league/CTeam.h"
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 ReportTeamRef ReportTeamRef::Of(const ShownLeague& doc, const CTeam* team) {
     if (!team) return {};

@@ -1,8 +1,8 @@
-#include "league/DisplayState.h"
+#include "shown/DisplayState.h"
 
 #include <algorithm>
 
-// The display lists own report items: the league layer may include the stored layout.
+// The display lists own report items: the stored layout may be included here.
 #include "reports/CRepItem.h"
 
 DisplayState::DisplayState() {

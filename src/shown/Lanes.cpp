@@ -5,7 +5,7 @@
 #include "league/CFixture.h"
 #include "league/CVenue.h"
 #include "league/Schedule.h"
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "league/DisplayState.h"
 #include "league/League.h"
+#include "shown/DisplayState.h"
 
 class CFixture;
 class CRepForm;
@@ -24,7 +24,7 @@ public:
     // top-left corner.
     double ScreenScale() const;
 
-    // ---- Lanes (league/Lanes.cpp) ----
+    // ---- Lanes (shown/Lanes.cpp) ----
     static constexpr int kNoLane = 99;  // GetTeamLane's answer for a team without a fixture
     // Fills the lane table from the custom lanes, from the venue with that id (not 0), or from the
     // league's own lane settings.

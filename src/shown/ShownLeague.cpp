@@ -1,4 +1,4 @@
-#include "league/ShownLeague.h"
+#include "shown/ShownLeague.h"
 
 #include "reports/lists/CRepItem_ScoreSheet.h"
 
