@@ -467,6 +467,11 @@ TEST_F(TeamListTest, TeamLinesOfEachKind) {
     EXPECT_EQ(line.entering, 1600);
     EXPECT_EQ(line.average, 1650);
     EXPECT_EQ(line.count, 2);
+    // Printed as the averages they are, with their point.
+    EXPECT_EQ(row.TeamLineText(line), QStringLiteral("Eavg 160.0, Avg 165.0 (2 Players)"));
+    line.entering = 1692;
+    line.average = 7;
+    EXPECT_EQ(row.TeamLineText(line), QStringLiteral("Eavg 169.2, Avg 0.7 (2 Players)"));
 
     // Kind 1: the best entering averages, 170 and 165, but a female takes the last place when none of
     // them is one; the counted bowlers are marked.

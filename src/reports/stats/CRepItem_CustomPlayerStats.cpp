@@ -479,13 +479,28 @@ CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine
     return line;
 }
 
+namespace {
+
+// A figure in tenths as the averages print it: "169.2", "-0.5".
+QString TenthsText(long tenths) {
+    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
+    const long whole = std::labs(tenths);
+    return sign + QStringLiteral("%1.%2").arg(whole / kTenths).arg(whole % kTenths);
+}
+
+}  // namespace
+
 QString CRepItem_CustomPlayerStats::TeamLineText(const TeamLine& line) const {
     // A kind of line the program does not know draws nothing, not even the empty team's count.
     if (m_TeamAverageKind > kTeamAverage) return QString();
     if (line.count == 0) return QStringLiteral("0 Players");
     switch (m_TeamAverageKind) {
         case kFirstMembers:
-            return QString::asprintf("Eavg %3ld, Avg %3ld (%d Players)", line.entering, line.average, line.count);
+            // Both figures are tenths of a pin: printed with their point, as every other average is, not
+            // as a whole number ten times the average.
+            return QStringLiteral("Eavg %1, Avg %2 (%3 Players)")
+                .arg(TenthsText(line.entering), TenthsText(line.average))
+                .arg(line.count);
         case kTopMaleAndFemale:
             return QString::asprintf("Eavg %3ld (%d Players)", line.entering, line.count);
         case kTeamAverage:

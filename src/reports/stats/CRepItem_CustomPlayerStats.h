@@ -64,6 +64,8 @@ public:
         int count = 0;
     };
     TeamLine ComputeTeamLine(CTeam& team) const;
+    // The line's text for the item's kind of line; averages in tenths print with their point.
+    QString TeamLineText(const TeamLine& line) const;
 
     BYTE m_Embedded = 0;               // the table of a recap sheet; not stored
     BYTE m_Basis = 0;                  // 0 handicap figures, 1 scratch figures
@@ -126,7 +128,6 @@ private:
     // Sets a column up for one cell: position, width, flags, font and the line's bowler or team.
     void PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font, CTeam* team, CPlayer* player,
                        int number) const;
-    QString TeamLineText(const TeamLine& line) const;
     // The figures each column shows for the bowlers given, with their teams (a team list) or their list
     // numbers (a player list).
     struct ListedBowler {
