@@ -35,7 +35,13 @@ int PaginateStacked(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc,
         if (paging.prepare) paging.prepare(*item);
         item->m_Page = page;
         int height = item->GetHeight(dc);
-        if (y + height < bottom) {
+        int needed = height;
+        if (paging.keepWithFirstRow && !item->m_Generated && i + 1 < items.GetCount() && items[i + 1]->m_Generated) {
+            CRepItem* firstRow = items[i + 1];
+            firstRow->m_Shown = &doc;
+            needed += firstRow->GetHeight(dc);
+        }
+        if (y + needed < bottom) {
             y = top;
             ++page;
             if (IsNewPage(item)) height = 0;

@@ -42,6 +42,9 @@ struct StackedPaging {
     bool headings = true;  // a page heading starts every page (unless the page starts with one)
     int gapAfter = 0;      // twips below every item
     int firstPage = 1;
+    // Whether an item followed by the rows it generates (a table's title and headings) needs room for its
+    // first row too: rather than stand alone at the foot of a page, it starts the next with its rows.
+    bool keepWithFirstRow = false;
     // Called on each item, in order, before it is measured.
     std::function<void(CRepItem&)> prepare;
 };

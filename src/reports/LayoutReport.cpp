@@ -57,6 +57,7 @@ int ShownLeague::LayoutReport(ReportDc& dc, int) {
     int scratchSummary = m_CurrentRound;
     int handicapSummary = m_CurrentRound;
     StackedPaging paging;
+    paging.keepWithFirstRow = true;
     paging.prepare = [&](CRepItem& item) {
         if (auto* fixtures = dynamic_cast<CRepItem_FixWeek*>(&item)) {
             fixtures->m_Round = m_CurrentRound >= m_NumRounds ? 0 : ShownRound(nextFixtures, m_NumRounds);

@@ -19,6 +19,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
+#include "reports/DisplayPaging.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
@@ -160,6 +161,22 @@ protected:
             doc.m_pCurrentReport = form;
             view.ShowDisplay(DisplayState::kDisplayCurrentReport);
             faults << CheckEveryPage(QStringLiteral("layout ") + form->m_Name, rule, pngPrefix);
+            faults << TitlesLeftAlone(*form);
+        }
+        return faults;
+    }
+
+    // A table's title and headings print on the page of its first row, never alone at the foot of a page.
+    static QStringList TitlesLeftAlone(const CRepForm& form) {
+        QStringList faults;
+        for (int i = 0; i + 1 < form.m_Items.GetCount(); ++i) {
+            const CRepItem* item = form.m_Items[i];
+            const CRepItem* next = form.m_Items[i + 1];
+            if (!item->m_Generated && next->m_Generated && !IsPageHeading(next) && next->m_Page != item->m_Page)
+                faults << QStringLiteral("layout %1, page %2: the title of \"%3\" without its first row")
+                              .arg(form.m_Name)
+                              .arg(item->m_Page)
+                              .arg(item->GetName());
         }
         return faults;
     }

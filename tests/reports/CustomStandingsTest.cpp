@@ -7,8 +7,10 @@
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/DisplayPaging.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_CustomItem.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "shown/ShownLeague.h"
@@ -468,6 +470,51 @@ TEST_F(StandingsTableTest, LayoutItemDrawsTheTitleAndTheHeadings) {
     EXPECT_EQ(item.GetHeight(dc), -367 - 301);
     item.Draw(dc, PrintInfo{});
     EXPECT_EQ(dc.Texts().size(), 1);
+}
+
+TEST_F(StandingsTableTest, ATableWithoutColumnsHasNoBlankRowsUnderItsTitle) {
+    item.m_Columns.RemoveAll();
+    EXPECT_TRUE(Expand().empty());
+    // The order is still taken: the league shows the competition of the table.
+    doc.m_HandicapCompetition = TRUE;
+    Expand();
+    EXPECT_FALSE(doc.m_HandicapCompetition);
+}
+
+// An item of a fixed height: it fills the page down to where the table starts.
+class Filler : public CRepItem {
+public:
+    explicit Filler(int height) : m_Height(height) {}
+    int GetHeight(ReportDc&) override { return m_Height; }
+    void Draw(ReportDc&, const PrintInfo&) override {}
+
+private:
+    int m_Height;
+};
+
+TEST_F(StandingsTableTest, ATitleWithoutRoomForItsFirstRowStartsTheNextPageWithIt) {
+    // The title and headings take 668 twips, a row 275: after the filler there is room for the title
+    // alone, 100 twips to spare.
+    constexpr int kTitle = -367 - 301;
+    constexpr int kFiller = kReportBottomLimit - kReportFirstItemTop - kTitle + 100;
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        ObjectList<CRepItem> page;
+        page.Emplace<Filler>(kFiller);
+        auto* title = page.Emplace<CRepItem_CustomStandings>();
+        title->CopyFrom(item);
+        title->m_Shown = &doc;
+        title->ExpandRows(page);
+        ASSERT_EQ(page.GetCount(), 2 + 4);
+        StackedPaging paging;
+        paging.headings = false;
+        paging.keepWithFirstRow = keep;
+        EXPECT_EQ(PaginateStacked(doc, page, dc, paging), 2);
+        EXPECT_EQ(page[0]->m_Page, 1);
+        EXPECT_EQ(title->m_Page, keep ? 2 : 1);
+        EXPECT_EQ(page[2]->m_Page, 2);
+        if (keep) EXPECT_EQ(title->m_Y, kReportFirstItemTop);
+    }
 }
 
 TEST_F(StandingsTableTest, SpaceColumnsTakeTheirWidthButDrawNothing) {

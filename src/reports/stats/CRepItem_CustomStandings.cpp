@@ -176,6 +176,9 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     // The rows take their teams and positions here; the teams keep the positions they store.
     const KeepStoredStandingsOrder keep(doc);
     if (!OrderStandings(doc, basis, m_Basis)) return;
+    // A table without columns has nothing to show in a row: its rows would only be blank lines below
+    // the title, pushing what follows onto the next page.
+    if (m_Columns.IsEmpty()) return;
 
     // Only the plain standings are sure to number every team; the others may leave gaps.
     const bool complete = basis == StandingsBasis::Scratch || basis == StandingsBasis::Handicap;
