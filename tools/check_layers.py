@@ -27,8 +27,7 @@ RANK = {
 SIDE_BY_SIDE = {"entry", "admin", "designer"}
 
 # The league file stores the report layouts, so league/ may include the stored layout: the layout,
-# the item base and the item classes, never the drawing or display code. The display state holds the
-# displays' items, so shown/ may include them too.
+# the item base and the item classes, never the drawing or display code.
 STORED_LAYOUT = re.compile(r"^reports/((stats|lists)/)?(CRepForm|CRepItem[A-Za-z0-9_]*)\.h$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -43,7 +42,7 @@ def allowed(source, include):
         return False
     if RANK[it] < RANK[top]:
         return True
-    if top in ("league", "shown") and STORED_LAYOUT.match(include):
+    if top == "league" and STORED_LAYOUT.match(include):
         return True
     return False
 

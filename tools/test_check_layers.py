@@ -39,7 +39,8 @@ class LayerCheck(unittest.TestCase):
             # The evaluation and the records read no display state; what is shown draws nothing itself.
             ("evaluation/Evaluate.cpp", "shown/ShownLeague.h"),
             ("league/CPlayer.cpp", "shown/DisplayState.h"),
-            ("shown/ShownLeague.cpp", "reports/DisplayLayouts.h"),
+            ("shown/ScreenScale.cpp", "reports/DisplayLayouts.h"),
+            ("shown/Lanes.cpp", "reports/CRepItem.h"),
         ]
         for source, include in cases:
             with self.subTest(source=source, include=include):

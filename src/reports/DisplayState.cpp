@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-// The display lists own report items: the stored layout may be included here.
+// The display lists own report items, so the state is made and emptied here, where the items are whole.
 #include "reports/CRepItem.h"
 
 DisplayState::DisplayState() {
