@@ -513,7 +513,9 @@ TEST_F(StandingsTableTest, ATitleWithoutRoomForItsFirstRowStartsTheNextPageWithI
         EXPECT_EQ(page[0]->m_Page, 1);
         EXPECT_EQ(title->m_Page, keep ? 2 : 1);
         EXPECT_EQ(page[2]->m_Page, 2);
-        if (keep) EXPECT_EQ(title->m_Y, kReportFirstItemTop);
+        if (keep) {
+            EXPECT_EQ(title->m_Y, kReportFirstItemTop);
+        }
     }
 }
 
