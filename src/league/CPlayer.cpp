@@ -300,9 +300,7 @@ double CPlayer::GetPercentGamesPlayed(int hcp, int round) const {
         possibleMatches = 0;
         for (const CFixture* f : m_League->m_Fixtures) {
             if (f->m_Round > round || (f->m_TeamA != m_TeamNumber && f->m_TeamB != m_TeamNumber)) continue;
-            const CTeam* a = m_League->FindTeam(f->m_TeamA);
-            const CTeam* b = m_League->FindTeam(f->m_TeamB);
-            if ((a && a->m_Bye) || (b && b->m_Bye)) continue;
+            if (f->IsByeMatch()) continue;
             ++possibleMatches;
         }
     }

@@ -41,9 +41,7 @@ void CRepItem_LateGames::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     }
     m_OutstandingCount = static_cast<std::int32_t>(late.size());
     for (CFixture* fixture : late) {
-        const CTeam* teamA = shown.FindTeam(fixture->m_TeamA);
-        const CTeam* teamB = shown.FindTeam(fixture->m_TeamB);
-        if ((teamA && teamA->m_Bye) || (teamB && teamB->m_Bye)) continue;
+        if (fixture->IsByeMatch()) continue;
         auto* row = items.Emplace<CRepItem_LateGames>();
         row->m_Shown = &shown;
         row->m_Generated = TRUE;
