@@ -479,17 +479,6 @@ CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine
     return line;
 }
 
-namespace {
-
-// A figure in tenths as the averages print it: "169.2", "-0.5".
-QString TenthsText(long tenths) {
-    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
-    const long whole = std::labs(tenths);
-    return sign + QStringLiteral("%1.%2").arg(whole / kTenths).arg(whole % kTenths);
-}
-
-}  // namespace
-
 QString CRepItem_CustomPlayerStats::TeamLineText(const TeamLine& line) const {
     // A kind of line the program does not know draws nothing, not even the empty team's count.
     if (m_TeamAverageKind > kTeamAverage) return QString();

@@ -44,10 +44,6 @@ private:
     BOOL m_Saved;
 };
 
-QString Tenths(int value) {
-    return QString::asprintf("%d.%d", value / kTenths, value % kTenths);
-}
-
 // The win percentage of half-unit wins over games, rounded half up to the scale's last digit; 0
 // without games.
 std::int64_t WinPercentage(std::int64_t wins, std::int64_t games, std::int64_t scale) {
@@ -56,6 +52,12 @@ std::int64_t WinPercentage(std::int64_t wins, std::int64_t games, std::int64_t s
 }
 
 }  // namespace
+
+QString TenthsText(long tenths) {
+    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
+    const long whole = std::labs(tenths);
+    return sign + QStringLiteral("%1.%2").arg(whole / kTenths).arg(whole % kTenths);
+}
 
 void CRepItem_PlayerItem::CopyFrom(const CRepItem_PlayerItem& other) {
     CopySettings(*this, other, BaseCopy::None);
@@ -107,9 +109,9 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::Handicap:
             return QString::number(player.m_Handicap);
         case S::AvgPlaying:
-            return Tenths(average10());
+            return TenthsText(average10());
         case S::EnteringAvg:
-            return entering == 0 ? QString() : Tenths(entering);
+            return entering == 0 ? QString() : TenthsText(entering);
         case S::Difference: {
             if (entering == 0) return QString();
             int difference = realAverage10() - entering;
@@ -167,7 +169,7 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
             const bool hcp = m_StatId == static_cast<BYTE>(S::HcpPctWinsTenths);
             const auto v = static_cast<int>(WinPercentage(
                 hcp ? player.m_WinsH : player.m_WinsS, hcp ? player.m_GamesH : player.m_GamesS, kWinsToTenthsPercent));
-            return Tenths(v);
+            return TenthsText(v);
         }
         case S::LastMatchScr:
             return LastMatchText(false);
@@ -182,7 +184,7 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
             return QString::number(sum);
         }
         case S::RealAverage:
-            return Tenths(realAverage10());
+            return TenthsText(realAverage10());
         case S::AverageBuster:
             return QString::number(player.m_AverageBusterPoints);
         case S::PctGamesPlayed:

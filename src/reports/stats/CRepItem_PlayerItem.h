@@ -7,6 +7,9 @@
 
 class CPlayer;
 
+// A figure held in tenths of a pin as the averages print it: "169.2", "-0.5".
+QString TenthsText(long tenths);
+
 // One column of the custom player statistics table: its width is in percent of the block width and its
 // figure a bowler's (m_StatId a PlayerStatColumn; m_RowBasis 0 handicap, 1 scratch). The table owns its
 // columns and stores them as object records.
