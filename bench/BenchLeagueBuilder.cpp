@@ -170,13 +170,13 @@ void BuildBenchLeague(League& league, const BenchLeagueShape& shape) {
     league.CountFixturesPerRound();
 }
 
-void GiveOpenedLeagueReports(ShownLeague& doc) {
-    for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+void GiveOpenedLeagueReports(ShownLeague& shown) {
+    for (auto& slot : shown.m_pFontSlots) slot = std::make_unique<CFontData>();
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(shown.CreateDefaultReport());
 }
 
-void BuildOpenedLeague(ShownLeague& doc, const BenchLeagueShape& shape) {
-    BuildBenchLeague(doc, shape);
-    GiveOpenedLeagueReports(doc);
-    Evaluate(doc);
+void BuildOpenedLeague(ShownLeague& shown, const BenchLeagueShape& shape) {
+    BuildBenchLeague(shown, shape);
+    GiveOpenedLeagueReports(shown);
+    Evaluate(shown);
 }

@@ -21,7 +21,7 @@ void BuildBenchLeague(League& league, const BenchLeagueShape& shape);
 
 // What a league read from a file has besides its results: the default report fonts and the default
 // report layout, made current.
-void GiveOpenedLeagueReports(ShownLeague& doc);
+void GiveOpenedLeagueReports(ShownLeague& shown);
 
 // A league of that shape as a league read from a file is: GiveOpenedLeagueReports, and evaluated.
-void BuildOpenedLeague(ShownLeague& doc, const BenchLeagueShape& shape);
+void BuildOpenedLeague(ShownLeague& shown, const BenchLeagueShape& shape);

@@ -9,10 +9,10 @@ namespace {
 constexpr int kRepetitions = 15;
 
 void EvaluateLeague(benchmark::State& state, const BenchLeagueShape& shape) {
-    League doc;
-    BuildBenchLeague(doc, shape);
-    for (auto _ : state) Evaluate(doc);
-    state.counters["fixtures"] = doc.m_Fixtures.GetCount();
+    League league;
+    BuildBenchLeague(league, shape);
+    for (auto _ : state) Evaluate(league);
+    state.counters["fixtures"] = league.m_Fixtures.GetCount();
 }
 
 }  // namespace

@@ -15,32 +15,32 @@ constexpr int kRepetitions = 10;
 constexpr int kScreenDpi = 96;
 
 // A repaint lays out the whole current report and draws its first page.
-int LayoutAndDrawPage1(ShownLeague& doc, ReportDc& dc) {
-    const int pages = doc.LayoutReport(dc);
-    doc.DrawReportPage(dc, PrintInfo{1, pages});
+int LayoutAndDrawPage1(ShownLeague& shown, ReportDc& dc) {
+    const int pages = shown.LayoutReport(dc);
+    shown.DrawReportPage(dc, PrintInfo{1, pages});
     return pages;
 }
 
 void OnRecording(benchmark::State& state, const BenchLeagueShape& shape) {
-    ShownLeague doc;
-    BuildOpenedLeague(doc, shape);
+    ShownLeague shown;
+    BuildOpenedLeague(shown, shape);
     int pages = 0;
     for (auto _ : state) {
         RecordingDc dc;
-        pages = LayoutAndDrawPage1(doc, dc);
+        pages = LayoutAndDrawPage1(shown, dc);
     }
     state.counters["pages"] = pages;
 }
 
 void OnImage(benchmark::State& state, const BenchLeagueShape& shape) {
-    ShownLeague doc;
-    BuildOpenedLeague(doc, shape);
+    ShownLeague shown;
+    BuildOpenedLeague(shown, shape);
     QImage image = BlankReportPage(kScreenDpi);
     int pages = 0;
     for (auto _ : state) {
         image.fill(Qt::white);
         QtReportDc dc(image);
-        pages = LayoutAndDrawPage1(doc, dc);
+        pages = LayoutAndDrawPage1(shown, dc);
     }
     state.counters["pages"] = pages;
 }

@@ -13,8 +13,8 @@ constexpr int kLaneStep = 2;
 
 }  // namespace
 
-CDlg_Lane_Override::CDlg_Lane_Override(LeagueRecords* doc, CFixture* fixture)
-    : Dialog(OverrideTemplate()), m_League(doc), m_pFixture(fixture) {
+CDlg_Lane_Override::CDlg_Lane_Override(LeagueRecords* league, CFixture* fixture)
+    : Dialog(OverrideTemplate()), m_League(league), m_pFixture(fixture) {
     OnClicked(kIdDown, [this] { Step(-kLaneStep); });
     OnClicked(kIdUp, [this] { Step(kLaneStep); });
 }

@@ -21,7 +21,7 @@ public:
     static constexpr int kLowestLane = 1;
     static constexpr int kHighestLane = 255;
 
-    CDlg_Lane_Override(LeagueRecords* doc, CFixture* fixture);
+    CDlg_Lane_Override(LeagueRecords* league, CFixture* fixture);
 
     LeagueRecords* m_League;
     CFixture* m_pFixture;

@@ -7,7 +7,7 @@
 #include "platform/DataExchange.h"
 #include "reports/ReportChoosers.h"
 
-CDlg_Lane_Print_Dets::CDlg_Lane_Print_Dets(LeagueSettings* doc) : Dialog(PrintTemplate()), m_League(doc) {
+CDlg_Lane_Print_Dets::CDlg_Lane_Print_Dets(LeagueSettings* league) : Dialog(PrintTemplate()), m_League(league) {
     OnClicked(kIdTitleFont, [this] { ChooseFont(FontSlot::FixturesTitle); });
     OnClicked(kIdDetailFont, [this] { ChooseFont(DetailSlot()); });
     OnClicked(kIdHeaderFont, [this] { ChooseFont(HeaderSlot()); });

@@ -20,7 +20,7 @@ public:
     static constexpr int kIdDetailFontText = 1394;
     static constexpr int kIdHeaderFontText = 1395;
 
-    explicit CDlg_Lane_Print_Dets(LeagueSettings* doc);
+    explicit CDlg_Lane_Print_Dets(LeagueSettings* league);
 
     LeagueSettings* m_League;
     BOOL m_ByTeam = FALSE;        // in: fixtures by team, else by round

@@ -18,8 +18,8 @@ const DialogTemplate& ResequenceTemplate() {
 }
 
 // The name a member is listed by; a number naming no bowler shows empty, and keeps its place.
-QString MemberName(const LeagueRecords* doc, WORD number) {
-    const CPlayer* player = doc ? doc->FindPlayer(number) : nullptr;
+QString MemberName(const LeagueRecords* league, WORD number) {
+    const CPlayer* player = league ? league->FindPlayer(number) : nullptr;
     return player ? player->m_FullName : QString();
 }
 

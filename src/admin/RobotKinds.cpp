@@ -20,10 +20,10 @@ DWORD* RobotSecondValue(CRobot& robot) {
     }
 }
 
-QString RobotSecondHeading(const CRobot& robot, const LeagueSettings& doc) {
+QString RobotSecondHeading(const CRobot& robot, const LeagueSettings& league) {
     switch (robot.m_Mode) {
         case CRobot::FlatScore:
-            return doc.m_TeamHandicap ? QStringLiteral("Avg") : QStringLiteral("Hcp");
+            return league.m_TeamHandicap ? QStringLiteral("Avg") : QStringLiteral("Hcp");
         case CRobot::OpposingAvgPercent:
             return QStringLiteral("Pct");
         case CRobot::OpposingAvgLessPins:

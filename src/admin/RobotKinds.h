@@ -14,4 +14,4 @@ extern const std::array<QString, kRobotKindCount> kRobotKindNames;
 // What the second value of a robot rule is for its kind, and its heading; null (kinds 3 and beyond)
 // when the kind has none. The flat kind's heading reads "Avg" in a league with team handicap.
 DWORD* RobotSecondValue(CRobot& robot);
-QString RobotSecondHeading(const CRobot& robot, const LeagueSettings& doc);
+QString RobotSecondHeading(const CRobot& robot, const LeagueSettings& league);

@@ -46,8 +46,8 @@ const DisplayPair kPairs[] = {
 
 // The page heading of a display whose lay-out names no font of its own is the league's: the heading font
 // of its current report layout, as the League Details names and labels take it.
-void UseLeagueHeadingFont(ShownLeague& doc) {
-    doc.m_HeadingFont = doc.m_pCurrentReport ? doc.m_pCurrentReport->m_HeadingFont : CFontData();
+void UseLeagueHeadingFont(ShownLeague& shown) {
+    shown.m_HeadingFont = shown.m_pCurrentReport ? shown.m_pCurrentReport->m_HeadingFont : CFontData();
 }
 
 const DisplayPair* FindPair(BYTE mode) {

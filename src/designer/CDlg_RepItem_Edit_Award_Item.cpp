@@ -26,11 +26,11 @@ void TakeCategory(Dialog& dialog, int listId, WORD& id) {
 
 }  // namespace
 
-void ShowAwardCategories(Dialog& dialog, int listId, const ShownLeague* doc, WORD id) {
+void ShowAwardCategories(Dialog& dialog, int listId, const ShownLeague* shown, WORD id) {
     DlgItem list = dialog.Item(listId);
     list.ResetContent();
-    if (!doc) return;
-    for (const CAwards* category : doc->m_AwardDefinitions) {
+    if (!shown) return;
+    for (const CAwards* category : shown->m_AwardDefinitions) {
         if (category->m_Extra1) continue;
         const int row = list.AddString(category->m_Description);
         list.SetItemData(row, static_cast<ItemData>(category->m_Id));
@@ -215,8 +215,8 @@ void CDlg_RepItem_Edit_Award_Item_Pp2::Enable() {
 
 // ---- The dialog ----
 
-CDlg_RepItem_Edit_Award_Item::CDlg_RepItem_Edit_Award_Item(ShownLeague* doc, CRepItem_Awards& copy)
-    : Dialog(AwardsTemplate()), m_Shown(doc), m_pItem(&copy) {
+CDlg_RepItem_Edit_Award_Item::CDlg_RepItem_Edit_Award_Item(ShownLeague* shown, CRepItem_Awards& copy)
+    : Dialog(AwardsTemplate()), m_Shown(shown), m_pItem(&copy) {
     m_HeaderFontButton.Attach(*this, kIdHeaderFont, kIdHeaderFontText,
                               [this]() -> CFontData& { return m_pItem->m_HeaderFont; });
     m_DetailFontButton.Attach(*this, kIdDetailFont, kIdDetailFontText,

@@ -85,7 +85,7 @@ public:
     static constexpr int kIdDetailFontText = 1003;
     static constexpr int kIdApplyFonts = 1021;
 
-    CDlg_RepItem_Edit_Award_Item(ShownLeague* doc, CRepItem_Awards& copy);
+    CDlg_RepItem_Edit_Award_Item(ShownLeague* shown, CRepItem_Awards& copy);
 
     ShownLeague* m_Shown;
     CRepItem_Awards* m_pItem;
@@ -106,4 +106,4 @@ private:
 
 // Fills a list with the league's award categories that are not deleted, each row carrying its
 // category's id, and selects the row of `id` (none when no category has it).
-void ShowAwardCategories(Dialog& dialog, int listId, const ShownLeague* doc, WORD id);
+void ShowAwardCategories(Dialog& dialog, int listId, const ShownLeague* shown, WORD id);

@@ -97,10 +97,10 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnInitDialog() {
     for (const char* name : kTeamLineNames) Item(kIdTeamLine).AddString(QString::fromLatin1(name));
     for (const char* name : kSortNames) Item(kIdSortOrder).AddString(QString::fromLatin1(name));
 
-    const ShownLeague* doc = m_pItem->m_Shown;
-    if (doc && !doc->IsHandicapAndScratch()) {
+    const ShownLeague* shown = m_pItem->m_Shown;
+    if (shown && !shown->IsHandicapAndScratch()) {
         // A league with one competition lists that one's figures.
-        m_pItem->m_Basis = doc->m_ScratchLeague ? kScratchBasis : 0;
+        m_pItem->m_Basis = shown->m_ScratchLeague ? kScratchBasis : 0;
         EnableItem(kIdBasis, false);
     }
     ShowIndex(perLine, m_pItem->m_ColumnsAcross);
@@ -171,15 +171,15 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnPerLineChosen() {
 }
 
 void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnSetAsDefaults() {
-    ShownLeague* doc = m_pItem->m_Shown;
-    if (!doc || m_pItem->m_ColumnsAcross >= kDefaultSlots.size()) return;
+    ShownLeague* shown = m_pItem->m_Shown;
+    if (!shown || m_pItem->m_ColumnsAcross >= kDefaultSlots.size()) return;
     const auto& slots = kDefaultSlots[m_pItem->m_ColumnsAcross];
     for (std::size_t i = 0; i < 2; ++i) {
-        auto& slot = doc->m_pFontSlots[static_cast<std::size_t>(slots[i])];
+        auto& slot = shown->m_pFontSlots[static_cast<std::size_t>(slots[i])];
         if (!slot) slot = std::make_unique<CFontData>();
     }
-    doc->m_pFontSlots[static_cast<std::size_t>(slots[0])]->Copy(m_pItem->m_HeaderFont);
-    doc->m_pFontSlots[static_cast<std::size_t>(slots[1])]->Copy(m_pItem->m_DetailFont);
+    shown->m_pFontSlots[static_cast<std::size_t>(slots[0])]->Copy(m_pItem->m_HeaderFont);
+    shown->m_pFontSlots[static_cast<std::size_t>(slots[1])]->Copy(m_pItem->m_DetailFont);
     // The league's default fonts changed: that is the league's, and no Cancel undoes it.
-    doc->MarkModified();
+    shown->MarkModified();
 }

@@ -51,9 +51,9 @@ void CDlg_RepItem_Edit_Custom_Standings_pp3::OnInitDialog() {
     PropertyPage::OnInitDialog();
     SetItemText(kIdHandicap, QStringLiteral("%1 %2").arg(QStringLiteral("Handicap"), QStringLiteral("Standings")));
     SetItemText(kIdScratch, QStringLiteral("%1 %2").arg(QStringLiteral("Scratch"), QStringLiteral("Standings")));
-    const ShownLeague* doc = Doc();
-    const bool handicap = doc && doc->m_HandicapLeague;
-    const bool scratch = doc && doc->m_ScratchLeague;
+    const ShownLeague* shown = Doc();
+    const bool handicap = shown && shown->m_HandicapLeague;
+    const bool scratch = shown && shown->m_ScratchLeague;
     const bool pyramid = Pyramid();
     EnableItem(kIdPyramidHandicap, pyramid && handicap);
     EnableItem(kIdPyramidScratch, pyramid && scratch);

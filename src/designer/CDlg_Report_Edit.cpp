@@ -21,39 +21,39 @@ constexpr BYTE kPlayerStatsScratchBasis = 1;  // of the custom player statistics
 constexpr BYTE kAnalysisHandicapBasis = 1;
 
 // The copy of a layout item that the editor works on, with the league as its document.
-std::unique_ptr<CRepItem> WorkingCopy(ShownLeague* doc, const CRepItem& item) {
+std::unique_ptr<CRepItem> WorkingCopy(ShownLeague* shown, const CRepItem& item) {
     std::unique_ptr<CRepItem> copy = CloneLayoutItem(item);
     if (!copy) return nullptr;
-    copy->m_Shown = doc;
-    if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(copy.get())) analysis->m_LeagueDoc = doc;
+    copy->m_Shown = shown;
+    if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(copy.get())) analysis->m_ShownLeague = shown;
     return copy;
 }
 
-void ApplyNewItemDefaults(ShownLeague& doc, CRepItem& item) {
+void ApplyNewItemDefaults(ShownLeague& shown, CRepItem& item) {
     if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(&item)) {
-        if (doc.m_HandicapLeague)
+        if (shown.m_HandicapLeague)
             summary->m_HandicapPoints = TRUE;
         else
             summary->m_ScratchPoints = TRUE;
     } else if (auto* standings = dynamic_cast<CRepItem_CustomStandings*>(&item)) {
         standings->m_DefaultsPending = TRUE;
         // Scratch standings whenever the league has a scratch competition, both ones included.
-        const StandingsBasis basis = doc.m_ScratchLeague ? StandingsBasis::Scratch : StandingsBasis::Handicap;
+        const StandingsBasis basis = shown.m_ScratchLeague ? StandingsBasis::Scratch : StandingsBasis::Handicap;
         standings->m_Basis =
             static_cast<WORD>((standings->m_Basis & ~CRepItem_CustomStandings::kBasisMask) | static_cast<WORD>(basis));
         standings->SetDefaultColumns();
     } else if (auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(&item)) {
         players->m_DefaultsPending = TRUE;
         // Handicap figures when the league has both competitions.
-        players->m_Basis = doc.m_ScratchLeague && !doc.IsHandicapAndScratch() ? kPlayerStatsScratchBasis : 0;
+        players->m_Basis = shown.m_ScratchLeague && !shown.IsHandicapAndScratch() ? kPlayerStatsScratchBasis : 0;
         players->m_ListByTeam = 1;
         players->SetDefaultColumns();
     } else if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(&item)) {
-        analysis->m_LeagueDoc = &doc;
+        analysis->m_ShownLeague = &shown;
         analysis->m_AllRoundsToCurrent = 0;
         analysis->m_CurrentRoundOnly = 1;
         analysis->m_IncludeGeneralStats = 1;
-        analysis->m_LeagueBasis = doc.m_HandicapLeague && !doc.m_ScratchLeague ? kAnalysisHandicapBasis : 0;
+        analysis->m_LeagueBasis = shown.m_HandicapLeague && !shown.m_ScratchLeague ? kAnalysisHandicapBasis : 0;
         analysis->m_FromRound = 0;
         analysis->m_ToRound = 0;
         analysis->m_Columns = 0;
@@ -104,7 +104,7 @@ const DialogTemplate& CDlg_Report_Edit::ReportEditTemplate() {
     return t;
 }
 
-std::unique_ptr<CRepItem> CDlg_Report_Edit::MakeNewItem(ShownLeague& doc, BYTE kind) {
+std::unique_ptr<CRepItem> CDlg_Report_Edit::MakeNewItem(ShownLeague& shown, BYTE kind) {
     std::unique_ptr<CRepItem> item;
     for (const LayoutItemClass& layoutClass : LayoutItemClasses()) {
         std::unique_ptr<CRepItem> candidate = layoutClass.make();
@@ -114,8 +114,8 @@ std::unique_ptr<CRepItem> CDlg_Report_Edit::MakeNewItem(ShownLeague& doc, BYTE k
         }
     }
     if (!item) item = std::make_unique<CRepItem>();
-    item->m_Shown = &doc;
-    ApplyNewItemDefaults(doc, *item);
+    item->m_Shown = &shown;
+    ApplyNewItemDefaults(shown, *item);
     item->ApplyDefaultFonts();
     return item;
 }

@@ -41,7 +41,7 @@ public:
 
     // A new item of a kind the picker offers, with the league's extra defaults of its kind and its
     // default fonts; a kind outside the layout kinds gives a plain item of kind 0.
-    static std::unique_ptr<CRepItem> MakeNewItem(ShownLeague& doc, BYTE kind);
+    static std::unique_ptr<CRepItem> MakeNewItem(ShownLeague& shown, BYTE kind);
 
 protected:
     void OnInitDialog() override;

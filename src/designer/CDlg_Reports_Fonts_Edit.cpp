@@ -87,7 +87,7 @@ void CDlg_Reports_Fonts_Edit::OnApply() {
     for (CRepItem* item : report.m_Items) {
         // Items read from a file have no league until the next layout pass.
         item->m_Shown = m_Shown;
-        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) analysis->m_LeagueDoc = m_Shown;
+        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) analysis->m_ShownLeague = m_Shown;
         item->ApplyDefaultFonts();
     }
     m_Changed = TRUE;

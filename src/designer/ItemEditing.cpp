@@ -31,6 +31,6 @@ QString FontDescription(const CFontData& font) {
     return description;
 }
 
-ObjectList<CRepItem>* OpenReportEditList(const ShownLeague* doc) {
-    return doc ? doc->m_pReportEditList : nullptr;
+ObjectList<CRepItem>* OpenReportEditList(const ShownLeague* shown) {
+    return shown ? shown->m_pReportEditList : nullptr;
 }

@@ -60,14 +60,14 @@ QString FontDescription(const CFontData& font);
 // of the edited item's kind listed in the open layout editor (the edited item among them). Nothing
 // happens when no editor is open. Item names the class of that kind and its two fonts.
 template <typename Item>
-void ApplyFontsToAllOfKind(const ShownLeague* doc, const Item& edited);
+void ApplyFontsToAllOfKind(const ShownLeague* shown, const Item& edited);
 
 // The open layout editor's working copies, or null.
-ObjectList<CRepItem>* OpenReportEditList(const ShownLeague* doc);
+ObjectList<CRepItem>* OpenReportEditList(const ShownLeague* shown);
 
 template <typename Item>
-void ApplyFontsToAllOfKind(const ShownLeague* doc, const Item& edited) {
-    ObjectList<CRepItem>* list = OpenReportEditList(doc);
+void ApplyFontsToAllOfKind(const ShownLeague* shown, const Item& edited) {
+    ObjectList<CRepItem>* list = OpenReportEditList(shown);
     if (!list) return;
     for (CRepItem* row : *list) {
         if (!row || row->m_Kind != edited.m_Kind) continue;

@@ -119,11 +119,11 @@ void CDlg_Display_Points::OnInitDialog() {
 }
 
 void CDlg_Display_Points::ChooseCompetition() {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     bool choosable = false;
-    if (!doc.m_HandicapLeague) {
+    if (!shown.m_HandicapLeague) {
         m_ShowScratch = TRUE;
-    } else if (!doc.m_ScratchLeague) {
+    } else if (!shown.m_ScratchLeague) {
         m_ShowHandicap = TRUE;
     } else if (m_pFixture->m_PositionRound) {
         // A position-round match counts in the competition whose standings set it.

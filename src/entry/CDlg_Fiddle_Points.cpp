@@ -70,12 +70,12 @@ void CDlg_Fiddle_Points::OnInitDialog() {
 }
 
 void CDlg_Fiddle_Points::FillChoices(bool handicap) {
-    const ShownLeague& doc = *m_Shown;
-    const int maxHalves = doc.m_PyramidScoring ? doc.m_PyramidMaxAdjust * kPyramidHalvesPerPoint
-                                               : MaxMatchPoints(doc, CompetitionOf(handicap));
+    const ShownLeague& shown = *m_Shown;
+    const int maxHalves = shown.m_PyramidScoring ? shown.m_PyramidMaxAdjust * kPyramidHalvesPerPoint
+                                                 : MaxMatchPoints(shown, CompetitionOf(handicap));
     // One half point in the competition's unit: the evaluation adds the adjustment to points held in
     // that unit, so the offered values are whole half points of it.
-    const int step = CompetitionPoints(doc, CompetitionOf(handicap)).InUnits(1);
+    const int step = CompetitionPoints(shown, CompetitionOf(handicap)).InUnits(1);
     const int sideA = handicap ? m_AdjustHcapA : m_AdjustScratchA;
     const int sideB = handicap ? m_AdjustHcapB : m_AdjustScratchB;
     DlgItem listA = Item(kIdSideA);

@@ -48,8 +48,8 @@ void CDlg_Get_Score5_Blinds::OnInitDialog() {
     for (int g = games; g < kGames; ++g) {
         for (int r = 0; r < kRows; ++r) EnableItem(kIdBox[r][g], false);
     }
-    const League* doc = m_pFixture->m_League;
-    const int rows = std::clamp<int>(doc ? doc->m_PlayersPerTeam : kRows, 1, kRows);
+    const League* league = m_pFixture->m_League;
+    const int rows = std::clamp<int>(league ? league->m_PlayersPerTeam : kRows, 1, kRows);
     // A team of four has four positions: the rows past them are not shown at all, and stay disabled.
     for (int r = rows; r < kRows; ++r) {
         ShowItem(kIdName[r], false);
@@ -64,7 +64,7 @@ void CDlg_Get_Score5_Blinds::OnInitDialog() {
             m_Blind[r][g] = (m_SlotFlags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, g)) ? TRUE : FALSE;
         }
     }
-    const CTeam* team = doc ? doc->FindTeam(m_SideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB) : nullptr;
+    const CTeam* team = league ? league->FindTeam(m_SideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB) : nullptr;
     SetItemText(kIdTeam, team ? team->m_Name : QString());
     for (int r = 0; r < rows; ++r) {
         if (const CPlayer* player = m_pFixture->m_pPlayer[Side()][0][r]) SetItemText(kIdName[r], player->m_FullName);

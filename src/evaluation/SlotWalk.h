@@ -14,8 +14,8 @@ inline int OtherSide(int side) {
     return side == CFixture::kSideA ? CFixture::kSideB : CFixture::kSideA;
 }
 // The games the league plays.
-inline int LeagueGames(const LeagueSettings& doc) {
-    return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+inline int LeagueGames(const LeagueSettings& league) {
+    return std::clamp<int>(league.m_GamesPerMatch, 0, CFixture::kMaxGames);
 }
 // The games of the fixture's own shape.
 inline int FixtureGames(const CFixture& fixture) {

@@ -7,12 +7,12 @@
 // point for every so many pins above or below it.
 class AverageBusterRule {
 public:
-    explicit AverageBusterRule(const LeagueSettings& doc)
-        : m_PerGame(doc.m_AvgBusterPoints[0] != 0),
-          m_Equal(doc.m_AvgBusterPoints[1]),
-          m_Over(doc.m_AvgBusterPoints[2]),
-          m_Under(doc.m_AvgBusterPoints[3]),
-          m_Units(doc.m_AvgBusterUnits) {}
+    explicit AverageBusterRule(const LeagueSettings& league)
+        : m_PerGame(league.m_AvgBusterPoints[0] != 0),
+          m_Equal(league.m_AvgBusterPoints[1]),
+          m_Over(league.m_AvgBusterPoints[2]),
+          m_Under(league.m_AvgBusterPoints[3]),
+          m_Units(league.m_AvgBusterUnits) {}
 
     int PointsFor(int score, int average) const {
         if (m_PerGame) {

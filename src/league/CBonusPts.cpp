@@ -55,9 +55,9 @@ CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& league, BOOL compet
 
 int CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average, BOOL competition) const {
     if (!player || player->m_RobotNumber != 0) return 0;
-    const League* doc = m_League ? m_League : player->m_League;
-    if (!doc) return 0;
-    return PrepareSoloTest(*doc, competition).Bonus(score, average);
+    const League* league = m_League ? m_League : player->m_League;
+    if (!league) return 0;
+    return PrepareSoloTest(*league, competition).Bonus(score, average);
 }
 
 int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, BOOL competition) const {
@@ -71,17 +71,17 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, BOOL competition)
 int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, const std::array<int, CFixture::kMaxGames>& gameTotals,
                                 BOOL competition) const {
     if (!fixture) return 0;
-    const League* doc = m_League ? m_League : fixture->m_League;
-    if (!doc) return 0;
+    const League* league = m_League ? m_League : fixture->m_League;
+    if (!league) return 0;
     const int side = sideB ? CFixture::kSideB : CFixture::kSideA;
     const std::array<int, 5>& teamAverage = sideB ? fixture->m_TeamAverageB : fixture->m_TeamAverageA;
     std::array<WORD, 10>& bonus = sideB ? fixture->m_BonusB : fixture->m_BonusA;
     constexpr int kSeriesCell = 4;
     constexpr int kRunningTotals = 5;
     // An EqualsAverage rule reaching here is paid by the same over test: the team form has no equality rule.
-    const int margin = Margin(*doc, true);
-    const int leagueGames = std::clamp<int>(doc->m_GamesPerMatch, 0, CFixture::kMaxGames);
-    const int points = AwardedPoints(*doc, competition);
+    const int margin = Margin(*league, true);
+    const int leagueGames = std::clamp<int>(league->m_GamesPerMatch, 0, CFixture::kMaxGames);
+    const int points = AwardedPoints(*league, competition);
     // A cell holds one rule's points: even 255 half points in hundredths fit in a word.
     const WORD cell = static_cast<WORD>(points);
 

@@ -273,17 +273,17 @@ bool ValidGame(int game) {
 }
 
 // The vacancy rule of a player who is a robot, else null.
-const CRobot* RobotRuleOf(const League* doc, const CPlayer* player) {
-    if (!doc || !player || player->m_RobotNumber == 0) return nullptr;
-    return doc->GetRobot(player->m_RobotNumber);
+const CRobot* RobotRuleOf(const League* league, const CPlayer* player) {
+    if (!league || !player || player->m_RobotNumber == 0) return nullptr;
+    return league->GetRobot(player->m_RobotNumber);
 }
 
 // The averages a slot pair bowls on when either bowler is a robot: two robots bowl on a flat score (side
 // A's first) or the default; one robot on its flat score or else on its human opponent's average.
-void RobotPairAverages(const League* doc, const CPlayer* a, const CPlayer* b, int& avgA, int& avgB) {
+void RobotPairAverages(const League* league, const CPlayer* a, const CPlayer* b, int& avgA, int& avgB) {
     auto flatAverage = [](const CRobot* rule) { return rule && rule->m_Mode == CRobot::FlatScore; };
-    const CRobot* ruleA = RobotRuleOf(doc, a);
-    const CRobot* ruleB = RobotRuleOf(doc, b);
+    const CRobot* ruleA = RobotRuleOf(league, a);
+    const CRobot* ruleB = RobotRuleOf(league, b);
     if (ruleA && ruleB) {
         avgA = flatAverage(ruleA)   ? static_cast<int>(ruleA->m_Average)
                : flatAverage(ruleB) ? static_cast<int>(ruleB->m_Average)
@@ -616,7 +616,7 @@ BOOL CFixture::AllScoresEntered(BOOL sideA) const {
 
 void CFixture::AssignHandicaps() {
     if (!m_League) return;
-    const League& doc = *m_League;
+    const League& league = *m_League;
     const int leagueGames = LeagueGames();
     // The league's games are cleared, the others keep their figures. A fixed bound lets the compiler lay the
     // few stores out in a row, where a variable one makes a general fill of them.
@@ -625,7 +625,7 @@ void CFixture::AssignHandicaps() {
         m_TeamAverageA[g] = m_TeamAverageB[g] = 0;
         m_TeamHandicapA[g] = m_TeamHandicapB[g] = 0;
     }
-    if (m_Round == 1 && doc.m_FirstRoundScratch) return;
+    if (m_Round == 1 && league.m_FirstRoundScratch) return;
     for (int i = 0; i < Positions(); ++i)
         if (!m_pPlayer[kSideA][0][i] || !m_pPlayer[kSideB][0][i]) return;
 
@@ -642,7 +642,7 @@ void CFixture::AssignHandicaps() {
             int avgA = ownAverage(a);
             int avgB = ownAverage(b);
             // Nearly every pair is of two humans, who bowl on their own averages.
-            if (isRobot(a) || isRobot(b)) RobotPairAverages(&doc, a, b, avgA, avgB);
+            if (isRobot(a) || isRobot(b)) RobotPairAverages(&league, a, b, avgA, avgB);
             m_Average[g][kSideA][i] = avgA;
             m_Average[g][kSideB][i] = avgB;
             sumA[g] += avgA;
@@ -652,7 +652,7 @@ void CFixture::AssignHandicaps() {
     for (int g = 0; g < leagueGames; ++g) {
         // A side that defaulted the game is bowled by the robot at the opponents' strength; when both
         // defaulted, both take side B's.
-        if (doc.m_PlayRobotIfOpponentsDefault) {
+        if (league.m_PlayRobotIfOpponentsDefault) {
             if (m_DefaultedA & DefaultedGames::ForGame(g)) sumA[g] = sumB[g];
             if (m_DefaultedB & DefaultedGames::ForGame(g)) sumB[g] = sumA[g];
         }
@@ -660,8 +660,8 @@ void CFixture::AssignHandicaps() {
         m_TeamAverageB[g] = sumB[g];
     }
 
-    if (doc.m_ZeroBasedTeamHcp) {
-        const double percent = doc.m_HcpPercent[0];
+    if (league.m_ZeroBasedTeamHcp) {
+        const double percent = league.m_HcpPercent[0];
         for (int g = 0; g < leagueGames; ++g) {
             m_TeamHandicapA[g] = m_TeamHandicapB[g] = 0;
             if (m_TeamAverageA[g] > m_TeamAverageB[g])
@@ -680,7 +680,7 @@ void CFixture::AssignHandicaps() {
     int ratedHandicap = 0;
     auto handicapOf = [&](int average) {
         if (!rated || average != ratedAverage) {
-            ratedHandicap = HcpSettings::HandicapFromAverage(doc, average, kNoCategory, kEstablishedGames);
+            ratedHandicap = HcpSettings::HandicapFromAverage(league, average, kNoCategory, kEstablishedGames);
             ratedAverage = average;
             rated = true;
         }

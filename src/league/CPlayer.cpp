@@ -252,8 +252,8 @@ void CPlayer::PushScoreH(WORD score) {
 }
 
 namespace {
-WORD OwnOrSubstituteHigh(const League* doc, WORD own, WORD asSubstitute) {
-    return doc && doc->StoredHighsOnly() ? own : std::max(own, asSubstitute);
+WORD OwnOrSubstituteHigh(const League* league, WORD own, WORD asSubstitute) {
+    return league && league->StoredHighsOnly() ? own : std::max(own, asSubstitute);
 }
 }  // namespace
 

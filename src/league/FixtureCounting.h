@@ -89,9 +89,9 @@ private:
         const CRobot* rule = m_League->GetRobot(player->m_RobotNumber);
         return rule && rule->m_NotCounted;
     }
-    static bool SomeRobotLeftOut(const League* doc) {
-        return doc && std::any_of(doc->m_pRobot.begin(), doc->m_pRobot.end(),
-                                  [](const auto& robot) { return robot && robot->m_NotCounted; });
+    static bool SomeRobotLeftOut(const League* league) {
+        return league && std::any_of(league->m_pRobot.begin(), league->m_pRobot.end(),
+                                     [](const auto& robot) { return robot && robot->m_NotCounted; });
     }
 
     const CFixture& m_Fixture;

@@ -16,23 +16,23 @@ constexpr std::size_t kMinMaxIndex[HcpCategory::Count] = {0, 2, 1, 3};   // Comb
 constexpr std::size_t kEnabledIndex[HcpCategory::Count] = {0, 1, 2, 3};  // Combined, Male, Female, Junior
 }  // namespace Detail
 
-inline WORD Basis(const LeagueSettings& doc, int row) {
-    return doc.m_HcpBasis[Detail::kBasisIndex[row]];
+inline WORD Basis(const LeagueSettings& league, int row) {
+    return league.m_HcpBasis[Detail::kBasisIndex[row]];
 }
-inline WORD Percent(const LeagueSettings& doc, int row) {
-    return doc.m_HcpPercent[Detail::kPercentIndex[row]];
+inline WORD Percent(const LeagueSettings& league, int row) {
+    return league.m_HcpPercent[Detail::kPercentIndex[row]];
 }
-inline WORD Minimum(const LeagueSettings& doc, int row) {
-    return doc.m_HcpMin[Detail::kMinMaxIndex[row]];
+inline WORD Minimum(const LeagueSettings& league, int row) {
+    return league.m_HcpMin[Detail::kMinMaxIndex[row]];
 }
-inline WORD Maximum(const LeagueSettings& doc, int row) {
-    return doc.m_HcpMax[Detail::kMinMaxIndex[row]];
+inline WORD Maximum(const LeagueSettings& league, int row) {
+    return league.m_HcpMax[Detail::kMinMaxIndex[row]];
 }
-inline bool MinimumEnabled(const LeagueSettings& doc, int row) {
-    return doc.m_HcpMinEnabled[Detail::kEnabledIndex[row]] != FALSE;
+inline bool MinimumEnabled(const LeagueSettings& league, int row) {
+    return league.m_HcpMinEnabled[Detail::kEnabledIndex[row]] != FALSE;
 }
-inline bool MaximumEnabled(const LeagueSettings& doc, int row) {
-    return doc.m_HcpMaxEnabled[Detail::kEnabledIndex[row]] != FALSE;
+inline bool MaximumEnabled(const LeagueSettings& league, int row) {
+    return league.m_HcpMaxEnabled[Detail::kEnabledIndex[row]] != FALSE;
 }
 
 // The handicap of a whole-pin average for a bowler of that status, under the row's basis, percentage,

@@ -21,8 +21,8 @@
 // - m_CurrentSplitIndex: the standings pass alone, which leaves it for the split items to read.
 // - m_AsOfCutoff: nobody; it is only ever set for a while.
 //
-//     ScopedLeagueMode competition(doc.m_HandicapCompetition, TRUE);  // handicap until the end of the scope
-//     competition.Set(FALSE);                                       // then scratch; the old value returns
+//     ScopedLeagueMode competition(league.m_HandicapCompetition, TRUE);  // handicap until the end of the scope
+//     competition.Set(FALSE);                                          // then scratch; the old value returns
 struct LeagueModes {
     // A new league starts from the modes of a new document: reading or making it sets its own
     // competition, and its first evaluation the cut-off flag and the split, so nothing of the last
@@ -75,11 +75,11 @@ private:
 // modes the league had, not from those of the last page drawn.
 class ScopedLeagueModes {
 public:
-    explicit ScopedLeagueModes(LeagueModes& doc)
-        : m_Competition(doc.m_HandicapCompetition),
-          m_CutoffReached(doc.m_EnteringAverageCutoffReached),
-          m_SplitIndex(doc.m_CurrentSplitIndex),
-          m_AsOfCutoff(doc.m_AsOfCutoff) {}
+    explicit ScopedLeagueModes(LeagueModes& league)
+        : m_Competition(league.m_HandicapCompetition),
+          m_CutoffReached(league.m_EnteringAverageCutoffReached),
+          m_SplitIndex(league.m_CurrentSplitIndex),
+          m_AsOfCutoff(league.m_AsOfCutoff) {}
 
 private:
     ScopedLeagueMode<BOOL> m_Competition;

@@ -17,8 +17,8 @@ inline bool IsActive(const CPlayer& player) {
 }
 
 // Floating substitutes are left out when only team members may win.
-inline bool PassesTeamRule(const LeagueSettings& doc, const CPlayer& player) {
-    return !doc.m_OnlyTeamMembersEligible || player.m_TeamNumber != 0 ||
+inline bool PassesTeamRule(const LeagueSettings& league, const CPlayer& player) {
+    return !league.m_OnlyTeamMembersEligible || player.m_TeamNumber != 0 ||
            (player.m_Status & PlayerStatus::NotFloatingSub);
 }
 
@@ -31,11 +31,11 @@ inline WORD StoredHigh(const CPlayer& player, int list) {
 
 // The high a prize list ranks by: the larger of the stored high and the one of games bowled as a
 // substitute, unless the league uses the stored highs only.
-inline WORD RankingHigh(const LeagueSettings& doc, const CPlayer& player, int list) {
+inline WORD RankingHigh(const LeagueSettings& league, const CPlayer& player, int list) {
     const std::array<WORD, AwardList::Count> computed = {player.m_CalcHighGameScratch, player.m_CalcHighGameHcap,
                                                          player.m_CalcHighSeriesScratch, player.m_CalcHighSeriesHcap};
     const WORD stored = StoredHigh(player, list);
-    return doc.StoredHighsOnly() ? stored : std::max(stored, computed[static_cast<std::size_t>(list)]);
+    return league.StoredHighsOnly() ? stored : std::max(stored, computed[static_cast<std::size_t>(list)]);
 }
 
 // The age the junior categories go by: the age the bowler turns on his first birthday on or after the

@@ -112,9 +112,9 @@ void CRepItem::ApplyDefaultFonts() {}
 
 void CRepItem::Prepare(ShownLeague&, ObjectList<CRepItem>&) {}
 
-bool CRepItem::CopyDefaultFont(const ShownLeague* doc, CFontData& font, int slot) {
-    if (!doc || slot < 0 || slot >= LeagueSettings::kFontSlotCount) return false;
-    const CFontData* source = doc->m_pFontSlots[static_cast<std::size_t>(slot)].get();
+bool CRepItem::CopyDefaultFont(const ShownLeague* shown, CFontData& font, int slot) {
+    if (!shown || slot < 0 || slot >= LeagueSettings::kFontSlotCount) return false;
+    const CFontData* source = shown->m_pFontSlots[static_cast<std::size_t>(slot)].get();
     if (!source) return false;
     font = *source;
     return true;

@@ -187,7 +187,7 @@ protected:
     // Returns whether it copied.
     bool CopyDefaultFont(CFontData& font, int slot) const { return CopyDefaultFont(m_Shown, font, slot); }
     // The same from a league the item keeps apart from m_Shown.
-    static bool CopyDefaultFont(const ShownLeague* doc, CFontData& font, int slot);
+    static bool CopyDefaultFont(const ShownLeague* shown, CFontData& font, int slot);
 
 private:
     // Puts back the members of the base a copy does not take, as `kept` held them.

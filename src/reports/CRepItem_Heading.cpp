@@ -22,7 +22,7 @@ constexpr int kHeadingGap = 144;
 
 }  // namespace
 
-void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& doc, int y, const QString& title, int left,
+void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int y, const QString& title, int left,
                                      int centre, int right) {
     const QString program = QLatin1String(kQuorvelTitle);
     const int programLeft = right - dc.GetTextExtent(program).width();
@@ -31,9 +31,9 @@ void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& doc, int y
     // room, else it follows the name.
     const int room = programLeft - kHeadingGap - left;
     if (title.isEmpty()) {
-        DrawFitted(dc, left, y, FitText(dc, doc.m_LeagueName, room));
+        DrawFitted(dc, left, y, FitText(dc, shown.m_LeagueName, room));
     } else {
-        const auto [league, shownTitle] = FitSideBySide(dc, doc.m_LeagueName, title, room - kHeadingGap);
+        const auto [league, shownTitle] = FitSideBySide(dc, shown.m_LeagueName, title, room - kHeadingGap);
         const int latest = programLeft - kHeadingGap - shownTitle.width;
         const int titleLeft =
             std::max(left + league.width + kHeadingGap, std::min(centre - shownTitle.width / 2, latest));
@@ -51,25 +51,25 @@ int CRepItem_Heading::GetHeight(ReportDc& dc) {
 
 void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     if (!m_Shown) return;
-    const ShownLeague& doc = *m_Shown;
-    const CFontData& font = doc.m_HeadingFont;
+    const ShownLeague& shown = *m_Shown;
+    const CFontData& font = shown.m_HeadingFont;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QStringLiteral("System Error - Failed to create Hddr font in ri_head"));
 
     const int left = kReportLeftEdge;
     const int centre = kReportCentreLine;
-    DrawTitleLine(dc, doc, m_Y, doc.m_ReportTitle, left, centre, kReportRightEdge);
+    DrawTitleLine(dc, shown, m_Y, shown.m_ReportTitle, left, centre, kReportRightEdge);
 
     const int y2 = m_Y + ReportLineStep(kSecondRowPercent, font);
     const QString page =
         QStringLiteral("  (%1 %2/%3)").arg(QStringLiteral("Page")).arg(info.m_CurPage).arg(info.m_MaxPage);
     // The sanction number goes with the association as a mark: whole, or left out whole.
     QString sanctionNumber;
-    if (!doc.m_SanctionNumber.isEmpty()) {
-        if (!doc.m_BowlingAssociation.isEmpty()) sanctionNumber += QLatin1Char(' ');
-        sanctionNumber += QStringLiteral("Sanction Number ") + doc.m_SanctionNumber;
+    if (!shown.m_SanctionNumber.isEmpty()) {
+        if (!shown.m_BowlingAssociation.isEmpty()) sanctionNumber += QLatin1Char(' ');
+        sanctionNumber += QStringLiteral("Sanction Number ") + shown.m_SanctionNumber;
     }
-    const QString sanction = doc.m_BowlingAssociation + sanctionNumber;
+    const QString sanction = shown.m_BowlingAssociation + sanctionNumber;
     // The page number sits centred unless the association line needs that room: then it ends at the
     // right edge, and the association line takes everything up to it (its two leading blanks keep them
     // apart). Only beyond that is the association line narrowed.
@@ -78,7 +78,7 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = kReportRightEdge - pageWidth;
     DrawTextClipped(dc, pageLeft, y2, page);
     if (!sanction.isEmpty())
-        DrawFitted(dc, left, y2, FitTextWithMark(dc, doc.m_BowlingAssociation, sanctionNumber, pageLeft - left));
+        DrawFitted(dc, left, y2, FitTextWithMark(dc, shown.m_BowlingAssociation, sanctionNumber, pageLeft - left));
 }
 
 int CRepItem_Title::GetHeight(ReportDc& dc) {

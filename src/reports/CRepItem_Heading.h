@@ -23,7 +23,7 @@ public:
 
     // The title line the heading and the fixture lists' title item share: the title centred on
     // `centre`, the league's name from `left`, the program's name ending at `right`.
-    static void DrawTitleLine(ReportDc& dc, const ShownLeague& doc, int y, const QString& title, int left, int centre,
+    static void DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int y, const QString& title, int left, int centre,
                               int right);
 
     QString m_Text;  // the report title, set by the layouts; the drawing takes the document's

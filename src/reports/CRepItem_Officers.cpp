@@ -37,7 +37,7 @@ int CRepItem_Officers::GetHeight(ReportDc& dc) {
 
 void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown) return;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFontData& font = Font();
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QStringLiteral("System Error - Failed to create Hddr font in ri_cst"));
@@ -59,16 +59,16 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextRightAligned(dc, right, y, rightLabel);
         DrawFitted(dc, rightEntryEnd - shownRight.width, y, shownRight);
     };
-    row(m_Y, QStringLiteral("President"), Entry(doc.m_PresidentName, doc.m_PresidentPhone), QStringLiteral("Secretary"),
-        Entry(doc.m_SecretaryName, doc.m_SecretaryPhone));
+    row(m_Y, QStringLiteral("President"), Entry(shown.m_PresidentName, shown.m_PresidentPhone),
+        QStringLiteral("Secretary"), Entry(shown.m_SecretaryName, shown.m_SecretaryPhone));
     row(m_Y + ReportLineStep(kSecondRowPercent, font), QStringLiteral("Vice Pres."),
-        Entry(doc.m_VicePresidentName, doc.m_VicePresidentPhone), QStringLiteral("Treasurer"),
-        Entry(doc.m_TreasurerName, doc.m_TreasurerPhone));
+        Entry(shown.m_VicePresidentName, shown.m_VicePresidentPhone), QStringLiteral("Treasurer"),
+        Entry(shown.m_TreasurerName, shown.m_TreasurerPhone));
 }
 
 void CRepItem_Officers::WriteHTML(HtmlWriter& html) {
     if (!m_Shown) return;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFontData& font = Font();
     const HtmlContent space = HtmlContent::Markup(QStringLiteral("&nbsp;&nbsp;"));
     auto row = [&](const QString& leftLabel, const QString& leftName, const QString& rightName,
@@ -79,7 +79,7 @@ void CRepItem_Officers::WriteHTML(HtmlWriter& html) {
         html.Markup(u"</TR>\n");
     };
     html.Markup(u"<CENTER><TABLE COLS=2 WIDTH=\"100%\" >\n");
-    row(QStringLiteral("President"), doc.m_PresidentName, doc.m_SecretaryName, QStringLiteral("Secretary"));
-    row(QStringLiteral("Vice Pres."), doc.m_VicePresidentName, doc.m_TreasurerName, QStringLiteral("Treasurer"));
+    row(QStringLiteral("President"), shown.m_PresidentName, shown.m_SecretaryName, QStringLiteral("Secretary"));
+    row(QStringLiteral("Vice Pres."), shown.m_VicePresidentName, shown.m_TreasurerName, QStringLiteral("Treasurer"));
     html.Markup(u"</TABLE></CENTER>\n");
 }

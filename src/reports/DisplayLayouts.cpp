@@ -41,8 +41,8 @@ constexpr std::array<std::array<int, 4>, 5> kItemSlots = {{
 constexpr BYTE kEconomySheets = 0;
 constexpr int kSecondHalfTop = -9000;  // the second of two sheets, and the third of four
 
-void CopyFontSlot(const ShownLeague& doc, CFontData& font, int slot) {
-    if (const CFontData* source = doc.m_pFontSlots[static_cast<std::size_t>(slot)].get()) font = *source;
+void CopyFontSlot(const ShownLeague& shown, CFontData& font, int slot) {
+    if (const CFontData* source = shown.m_pFontSlots[static_cast<std::size_t>(slot)].get()) font = *source;
 }
 
 // The plain bold Arial of the treasurer's and accounts headings; underline and screen height stay.
@@ -63,20 +63,20 @@ using AfterHeading = std::function<int(ObjectList<CRepItem>& items, int& index, 
 
 // The paging of the treasurer's, captains' and general displays: a page heading first
 // on every page, an item that would pass the bottom moved whole to the next page.
-int PaginateUnderHeadings(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc,
+int PaginateUnderHeadings(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& dc,
                           const AfterHeading& afterHeading = {}) {
     int page = 1;
     int y = kReportFirstItemTop;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         const int height = item->GetHeight(dc);
         const bool overflow = y + height < kReportBottomLimit;
         if (overflow || y == kReportFirstItemTop) {
             if (overflow) ++page;
             y = kReportFirstItemTop;
             if (!IsPageHeading(item)) {
-                y += AddPageHeading(doc, items, i, page, kReportLeftEdge, y, dc);
+                y += AddPageHeading(shown, items, i, page, kReportLeftEdge, y, dc);
                 if (afterHeading) y += afterHeading(items, i, page, y);
             }
         }
@@ -86,8 +86,8 @@ int PaginateUnderHeadings(ShownLeague& doc, ObjectList<CRepItem>& items, ReportD
     return page;
 }
 
-CPlayer* PlayerAtRank(const ShownLeague& doc, int position) {
-    for (CPlayer* player : doc.m_Players)
+CPlayer* PlayerAtRank(const ShownLeague& shown, int position) {
+    for (CPlayer* player : shown.m_Players)
         if (player->m_RankPosition == position) return player;
     return nullptr;
 }

@@ -7,11 +7,11 @@
 #include "reports/ReportGeometry.h"
 #include "shown/ShownLeague.h"
 
-int AddPageHeading(ShownLeague& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc) {
+int AddPageHeading(ShownLeague& shown, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc) {
     auto heading = std::make_unique<CRepItem_Heading>();
-    heading->m_Shown = &doc;
+    heading->m_Shown = &shown;
     heading->m_Generated = TRUE;
-    heading->m_Text = doc.m_ReportTitle;
+    heading->m_Text = shown.m_ReportTitle;
     PlaceItem(heading.get(), x, y, page);
     CRepItem* inserted = items.InsertAt(index, std::move(heading));
     ++index;
@@ -22,7 +22,7 @@ void RemoveGeneratedHeadings(ObjectList<CRepItem>& items) {
     items.RemoveIf([](const CRepItem* item) { return item->m_Generated && IsPageHeading(item); });
 }
 
-int PaginateStacked(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const StackedPaging& paging) {
+int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& dc, const StackedPaging& paging) {
     const int top = kReportFirstItemTop;
     const int bottom = kReportBottomLimit;
     const int left = kReportLeftEdge;
@@ -31,14 +31,14 @@ int PaginateStacked(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc,
     int page = paging.firstPage;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         if (paging.prepare) paging.prepare(*item);
         item->m_Page = page;
         int height = item->GetHeight(dc);
         int needed = height;
         if (paging.keepWithFirstRow && !item->m_Generated && i + 1 < items.GetCount() && items[i + 1]->m_Generated) {
             CRepItem* firstRow = items[i + 1];
-            firstRow->m_Shown = &doc;
+            firstRow->m_Shown = &shown;
             needed += firstRow->GetHeight(dc);
         }
         if (y + needed < bottom) {
@@ -47,7 +47,7 @@ int PaginateStacked(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc,
             if (IsNewPage(item)) height = 0;
         }
         if (paging.headings && y == top && !IsPageHeading(item) && !IsNewPage(item))
-            y += AddPageHeading(doc, items, i, page, left, y, dc);
+            y += AddPageHeading(shown, items, i, page, left, y, dc);
         PlaceItem(item, left, y, page);
         y += height + gap;
     }

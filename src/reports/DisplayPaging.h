@@ -32,7 +32,7 @@ inline void PlaceItem(CRepItem* item, int x, int y, int page) {
 
 // Inserts a generated page heading with the document's report title before the item at index, which
 // then moves on to that item again. Returns the heading's height.
-int AddPageHeading(ShownLeague& doc, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc);
+int AddPageHeading(ShownLeague& shown, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc);
 
 // Removes and deletes the page headings an earlier lay-out inserted.
 void RemoveGeneratedHeadings(ObjectList<CRepItem>& items);
@@ -52,7 +52,7 @@ struct StackedPaging {
 // Places the items from the top of the page downwards; an item that would pass the bottom limit starts
 // a new page, and a page break (one page high) does so taking no room. Returns the last
 // page.
-int PaginateStacked(ShownLeague& doc, ObjectList<CRepItem>& items, ReportDc& dc, const StackedPaging& paging);
+int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& dc, const StackedPaging& paging);
 
 // Draws, in list order, the items on the print information's current page.
 void DrawItemsOfPage(const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info);

@@ -46,7 +46,7 @@ constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "Ma
 // Builds the items of one report into the display list.
 class JuniorItems {
 public:
-    JuniorItems(ShownLeague& doc) : m_Shown(doc) {}
+    JuniorItems(ShownLeague& shown) : m_Shown(shown) {}
 
     // An empty item taking the room of one line of the font; the texts that follow stand on it.
     void Line(int font) { Add(font, QString(), kReportLeftEdge, kStart, TRUE); }
@@ -96,13 +96,13 @@ int CompareUnits(const QString& a, const QString& b) {
 }
 
 // Gives every listed junior his place (m_JuniorOrder, 1 upwards) and everyone else 0.
-void OrderJuniors(ShownLeague& doc) {
+void OrderJuniors(ShownLeague& shown) {
     std::vector<CPlayer*> juniors;
-    for (CPlayer* p : doc.m_Players) {
+    for (CPlayer* p : shown.m_Players) {
         p->m_JuniorOrder = 0;
         if (IsListedJunior(*p)) juniors.push_back(p);
     }
-    if (doc.m_JuniorReport.m_ListByName) {
+    if (shown.m_JuniorReport.m_ListByName) {
         // Of two equal names the one later in the player list comes first.
         std::reverse(juniors.begin(), juniors.end());
         std::stable_sort(juniors.begin(), juniors.end(), [](const CPlayer* a, const CPlayer* b) {
@@ -127,9 +127,9 @@ QString BirthdayText(const CPlayer& p) {
                              p.m_BirthYear);
 }
 
-void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
-    JuniorItems items(doc);
-    const CTime& date = doc.m_JuniorAgeDate;
+void BuildAllJuniors(ShownLeague& shown, CJuniorReportData& data) {
+    JuniorItems items(shown);
+    const CTime& date = shown.m_JuniorAgeDate;
     // A reference date never set is no date: the title says nothing of one rather than show 1970.
     if (date.GetTime() == CTime::kInvalidTime)
         items.Title(QStringLiteral("Juniors and their Categories"));
@@ -144,11 +144,11 @@ void BuildAllJuniors(ShownLeague& doc, CJuniorReportData& data) {
     items.Text(header, QStringLiteral("Category"), kCategoryCentreX, kCentre);
 
     if (!data.m_Prepared) {
-        OrderJuniors(doc);
+        OrderJuniors(shown);
         data.m_Prepared = TRUE;
     }
     std::vector<const CPlayer*> listed;
-    for (const CPlayer* p : doc.m_Players)
+    for (const CPlayer* p : shown.m_Players)
         if (p->m_JuniorOrder > 0 && IsListedJunior(*p)) listed.push_back(p);
     std::stable_sort(listed.begin(), listed.end(),
                      [](const CPlayer* a, const CPlayer* b) { return a->m_JuniorOrder < b->m_JuniorOrder; });
@@ -187,27 +187,27 @@ const std::array<StatsSection, CJuniorReport::kOptionCount> kSections = {{
 }};
 
 // The first five juniors of the category in the section's ranking, best first.
-std::vector<const CPlayer*> SectionPlayers(ShownLeague& doc, const StatsSection& section, WORD category) {
+std::vector<const CPlayer*> SectionPlayers(ShownLeague& shown, const StatsSection& section, WORD category) {
     std::vector<const CPlayer*> found;
-    section.rank(doc, section.competition, CountActivePlayers(doc));
+    section.rank(shown, section.competition, CountActivePlayers(shown));
     // Every position holds at most one player: the walk ends at the first empty one, within the list.
-    for (int position = 1; position <= doc.m_Players.GetCount(); ++position) {
-        const CPlayer* p = section.find(doc, section.competition, position, kPlainPositions, 0);
+    for (int position = 1; position <= shown.m_Players.GetCount(); ++position) {
+        const CPlayer* p = section.find(shown, section.competition, position, kPlainPositions, 0);
         if (!p || static_cast<int>(found.size()) == kStatsPerCategory) break;
         if (p->m_JuniorCategory == category) found.push_back(p);
     }
     return found;
 }
 
-void BuildStats(ShownLeague& doc) {
-    JuniorItems items(doc);
+void BuildStats(ShownLeague& shown) {
+    JuniorItems items(shown);
     items.Title(QStringLiteral("Juniors High Stats By Category"));
     constexpr int header = CJuniorReport::kStatsHeaderFont;
     constexpr int detail = CJuniorReport::kStatsDetailFont;
-    for (const CJuniorCategory* category : doc.m_JuniorCategories) {
+    for (const CJuniorCategory* category : shown.m_JuniorCategories) {
         std::array<std::vector<const CPlayer*>, CJuniorReport::kOptionCount> lists;
         for (std::size_t s = 0; s < kSections.size(); ++s)
-            if (doc.m_JuniorReport.m_Options[s]) lists[s] = SectionPlayers(doc, kSections[s], category->m_Id);
+            if (shown.m_JuniorReport.m_Options[s]) lists[s] = SectionPlayers(shown, kSections[s], category->m_Id);
         // The handicap game list decides how many rows a category gets.
         const std::size_t rows = lists[0].size();
         if (rows == 0) continue;
@@ -223,7 +223,7 @@ void BuildStats(ShownLeague& doc) {
             for (std::size_t s = 0; s < kSections.size(); ++s) {
                 if (row >= lists[s].size()) continue;
                 const CPlayer& p = *lists[s][row];
-                const WORD value = PlayerFilters::RankingHigh(doc, p, kSections[s].list);
+                const WORD value = PlayerFilters::RankingHigh(shown, p, kSections[s].list);
                 items.Text(detail, QString::number(value), kSections[s].valueEndX, kEnd);
                 const int rightLimit =
                     s + 1 < kSections.size() ? kSections[s + 1].valueEndX - kFigureRoom : kReportRightEdge;
@@ -236,24 +236,24 @@ void BuildStats(ShownLeague& doc) {
 }  // namespace
 
 int ShownLeague::LayoutJuniors(ReportDc& dc) {
-    ShownLeague& doc = *this;
-    CJuniorReport& report = doc.m_JuniorReport;
+    ShownLeague& shown = *this;
+    CJuniorReport& report = shown.m_JuniorReport;
     if (!report.m_pData) report.m_pData = std::make_unique<CJuniorReportData>();
     CJuniorReportData& data = *report.m_pData;
     if (data.m_Rebuild) {
         data.m_Rebuild = FALSE;
-        doc.m_DisplayListI.RemoveAll();
+        shown.m_DisplayListI.RemoveAll();
         if (report.m_ReportKind == CJuniorReport::kStats)
-            BuildStats(doc);
+            BuildStats(shown);
         else
-            BuildAllJuniors(doc, data);
+            BuildAllJuniors(shown, data);
     }
     // No page headings; an item that passes the bottom starts the next page taking no
     // room there, so the texts of its line stand at the top.
     int y = kReportFirstItemTop;
     int page = 1;
-    for (CRepItem* item : doc.m_DisplayListI) {
-        item->m_Shown = &doc;
+    for (CRepItem* item : shown.m_DisplayListI) {
+        item->m_Shown = &shown;
         item->m_Y = y;
         y += item->GetHeight(dc);
         if (y < kReportBottomLimit) {

@@ -11,8 +11,8 @@ constexpr char16_t kOneHalfSign = 0xBD;
 constexpr int kHalvesPerPoint = 2;
 constexpr int kHundredthsPerPoint = 100;
 
-QString FormatPointsOf(const ShownLeague* doc, bool handicap, int value) {
-    return doc && PointsHeldInHundredths(*doc, handicap) ? FormatHundredthPoints(value) : FormatHalfPoints(value);
+QString FormatPointsOf(const ShownLeague* shown, bool handicap, int value) {
+    return shown && PointsHeldInHundredths(*shown, handicap) ? FormatHundredthPoints(value) : FormatHalfPoints(value);
 }
 
 }  // namespace

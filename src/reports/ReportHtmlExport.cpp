@@ -30,53 +30,54 @@ bool IsKind(const CRepItem* item, RepItemKind kind) {
 
 // The layout's heading font dresses the header table; a display shown without a layout takes the
 // default font.
-const CFontData& HeaderFont(const ShownLeague& doc) {
+const CFontData& HeaderFont(const ShownLeague& shown) {
     static const CFontData kDefaultFont;
-    return doc.m_pCurrentReport ? doc.m_pCurrentReport->m_HeadingFont : kDefaultFont;
+    return shown.m_pCurrentReport ? shown.m_pCurrentReport->m_HeadingFont : kDefaultFont;
 }
 
 QString HexColour(DWORD value) {
     return QString::number(value, 16).toUpper().rightJustified(6, QLatin1Char('0'));
 }
 
-void WriteHead(HtmlWriter& html, const ShownLeague& doc) {
+void WriteHead(HtmlWriter& html, const ShownLeague& shown) {
     html.Markup(u"<HTML>\n");
     html.Markup(u"<HEAD>\n");
     html.Markup(u"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">\n");
     html.Markup(u"<META NAME=\"GENERATOR\" CONTENT=\"Quorvel Tenpin Bowling League manager\">\n");
     html.Markup(u"<META NAME=\"KeyWords\" CONTENT=\"Quorvel Tenpin Bowling League Report\">\n");
     html.Markup(u"<TITLE>");
-    if (doc.m_pCurrentReport) html.Text(doc.m_pCurrentReport->m_Name);
+    if (shown.m_pCurrentReport) html.Text(shown.m_pCurrentReport->m_Name);
     html.Markup(u"</TITLE>\n");
     html.Markup(u"</HEAD>\n");
     html.Markup(u"\n<BODY TEXT=\"#000000\" ");
-    html.Markup(QStringLiteral("BGCOLOR=\"#%1\" ").arg(HexColour(doc.m_HtmlBackColour)));
+    html.Markup(QStringLiteral("BGCOLOR=\"#%1\" ").arg(HexColour(shown.m_HtmlBackColour)));
     html.Markup(u"LINK=\"#0000EE\" ");
     html.Markup(u"VLINK=\"#009900\" ");
     html.Markup(u"ALINK=\"#66FFFF\" ");
-    if (!doc.m_HtmlBackgroundImage.isEmpty()) {
+    if (!shown.m_HtmlBackgroundImage.isEmpty()) {
         html.Markup(u"BACKGROUND=\"");
-        html.Text(doc.m_HtmlBackgroundImage);
+        html.Text(shown.m_HtmlBackgroundImage);
         html.Markup(u"\" ");
     }
     html.Markup(u">\n");
 }
 
-void WriteHeaderTable(HtmlWriter& html, const ShownLeague& doc) {
-    const CFontData& font = HeaderFont(doc);
+void WriteHeaderTable(HtmlWriter& html, const ShownLeague& shown) {
+    const CFontData& font = HeaderFont(shown);
     html.Markup(u"<CENTER><TABLE BORDER=0 COLS=3 WIDTH=\"100%\" >\n");
     html.Markup(u"<TR>\n");
-    CRepItem::WriteHtmlCellLeft(html, font, doc.m_LeagueName);
-    CRepItem::WriteHtmlCellCentre(html, font, HtmlReportTitle(doc));
+    CRepItem::WriteHtmlCellLeft(html, font, shown.m_LeagueName);
+    CRepItem::WriteHtmlCellCentre(html, font, HtmlReportTitle(shown));
     // The program's name and version as plain text: the program has no web site to link to, and a link
     // to anything on the secretary's machine would be broken on a published page and show its folders.
     CRepItem::WriteHtmlCellRight(html, font, HtmlContent::Markup(QLatin1String(kQuorvelTitle)));
     html.Markup(u"</TR>\n");
-    if (!doc.m_BowlingAssociation.isEmpty() || !doc.m_SanctionNumber.isEmpty()) {
-        HtmlContent line = HtmlContent::Text(doc.m_BowlingAssociation);
-        if (!doc.m_SanctionNumber.isEmpty()) {
-            if (!doc.m_BowlingAssociation.isEmpty()) line += HtmlContent::Markup(QStringLiteral(" "));
-            line += HtmlContent::Markup(QStringLiteral("Sanction Number  ")) + HtmlContent::Text(doc.m_SanctionNumber);
+    if (!shown.m_BowlingAssociation.isEmpty() || !shown.m_SanctionNumber.isEmpty()) {
+        HtmlContent line = HtmlContent::Text(shown.m_BowlingAssociation);
+        if (!shown.m_SanctionNumber.isEmpty()) {
+            if (!shown.m_BowlingAssociation.isEmpty()) line += HtmlContent::Markup(QStringLiteral(" "));
+            line +=
+                HtmlContent::Markup(QStringLiteral("Sanction Number  ")) + HtmlContent::Text(shown.m_SanctionNumber);
         }
         html.Markup(u"<TR>\n");
         CRepItem::WriteHtmlCellLeft(html, font, line);
@@ -87,11 +88,11 @@ void WriteHeaderTable(HtmlWriter& html, const ShownLeague& doc) {
 
 // With inRows, each item sits in a row and cell of its own: a fixture list item writes a whole table,
 // which may not stand directly inside another.
-void WriteList(HtmlWriter& html, ShownLeague& doc, const ObjectList<CRepItem>& items, bool inRows = false) {
+void WriteList(HtmlWriter& html, ShownLeague& shown, const ObjectList<CRepItem>& items, bool inRows = false) {
     html.Markup(kListTableStart);
     for (CRepItem* item : items) {
         if (!item) continue;
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         if (inRows) html.Markup(u"<TR><TD>");
         item->WriteHTML(html);
         if (inRows) html.Markup(u"</TD></TR>\n");
@@ -102,13 +103,13 @@ void WriteList(HtmlWriter& html, ShownLeague& doc, const ObjectList<CRepItem>& i
 // The report's items in order. Rows of a custom player statistics item share one table that the export
 // opens; a custom standings item opens its own. Either table is closed before the first item that is
 // not part of it, and at the end.
-void WriteReportItems(HtmlWriter& html, ShownLeague& doc) {
-    if (!doc.m_pCurrentReport) return;
+void WriteReportItems(HtmlWriter& html, ShownLeague& shown) {
+    if (!shown.m_pCurrentReport) return;
     bool playerStatsOpen = false;
     bool standingsOpen = false;
-    for (CRepItem* item : doc.m_pCurrentReport->m_Items) {
+    for (CRepItem* item : shown.m_pCurrentReport->m_Items) {
         if (!item || IsKind(item, RepItemKind::PageHeading)) continue;
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         const bool playerStats = IsKind(item, RepItemKind::CustomPlayerStats);
         const bool standings = IsKind(item, RepItemKind::CustomStandings);
         if (playerStatsOpen && !playerStats) {
@@ -129,22 +130,22 @@ void WriteReportItems(HtmlWriter& html, ShownLeague& doc) {
     if (playerStatsOpen || standingsOpen) html.Markup(kTableEnd);
 }
 
-void WriteBody(HtmlWriter& html, ShownLeague& doc) {
-    switch (doc.m_DisplayMode) {
+void WriteBody(HtmlWriter& html, ShownLeague& shown) {
+    switch (shown.m_DisplayMode) {
         case kModeResults: {
             // The result items switch the competition they show as they go.
-            const ScopedLeagueMode competition(doc.m_HandicapCompetition);
-            WriteList(html, doc, doc.m_DisplayListC);
+            const ScopedLeagueMode competition(shown.m_HandicapCompetition);
+            WriteList(html, shown, shown.m_DisplayListC);
             break;
         }
         case kModeFixtures:
-            WriteList(html, doc, doc.m_DisplayListD, true);
+            WriteList(html, shown, shown.m_DisplayListD, true);
             break;
         case kModeCurrentReport:
             // As a paint does: the generated rows and the rankings the items keep are made afresh, so a
             // page exported before it was ever shown is the page the screen would show.
-            doc.PrepareReport();
-            WriteReportItems(html, doc);
+            shown.PrepareReport();
+            WriteReportItems(html, shown);
             break;
         default:
             break;
@@ -153,14 +154,14 @@ void WriteBody(HtmlWriter& html, ShownLeague& doc) {
 
 }  // namespace
 
-bool CanExportReportHtml(const ShownLeague& doc) {
-    return doc.m_DisplayMode == kModeFixtures || doc.m_DisplayMode == kModeResults ||
-           doc.m_DisplayMode == kModeCurrentReport;
+bool CanExportReportHtml(const ShownLeague& shown) {
+    return shown.m_DisplayMode == kModeFixtures || shown.m_DisplayMode == kModeResults ||
+           shown.m_DisplayMode == kModeCurrentReport;
 }
 
-QString HtmlReportTitle(const ShownLeague& doc) {
-    if (doc.m_DisplayMode == kModeResults) return doc.m_ResultsTitle;
-    return doc.m_pCurrentReport ? doc.m_pCurrentReport->m_Name : QString();
+QString HtmlReportTitle(const ShownLeague& shown) {
+    if (shown.m_DisplayMode == kModeResults) return shown.m_ResultsTitle;
+    return shown.m_pCurrentReport ? shown.m_pCurrentReport->m_Name : QString();
 }
 
 QString DefaultHtmlFileName(const QString& title) {
@@ -169,13 +170,13 @@ QString DefaultHtmlFileName(const QString& title) {
     return (unsafe ? QStringLiteral("Report") : title) + QStringLiteral(".htm");
 }
 
-QByteArray BuildReportHtml(ShownLeague& doc) {
+QByteArray BuildReportHtml(ShownLeague& shown) {
     // Writing the page is drawing it: the league shows what it showed before.
-    const ScopedLeagueModes modes(doc);
+    const ScopedLeagueModes modes(shown);
     HtmlWriter html;
-    WriteHead(html, doc);
-    WriteHeaderTable(html, doc);
-    WriteBody(html, doc);
+    WriteHead(html, shown);
+    WriteHeaderTable(html, shown);
+    WriteBody(html, shown);
     html.Markup(u"</BODY>\n");
     html.Markup(u"</HTML>\n");
     QString page = html.Html();
@@ -185,27 +186,27 @@ QByteArray BuildReportHtml(ShownLeague& doc) {
     return page.toLatin1();
 }
 
-bool WriteReportHtml(ShownLeague& doc, const QString& path, QString* error) {
-    if (!CanExportReportHtml(doc)) {
+bool WriteReportHtml(ShownLeague& shown, const QString& path, QString* error) {
+    if (!CanExportReportHtml(shown)) {
         if (error) *error = QStringLiteral("Only Standings and results available in HTML!");
         return false;
     }
-    return WriteFileAtomically(path, BuildReportHtml(doc), error);
+    return WriteFileAtomically(path, BuildReportHtml(shown), error);
 }
 
-void ExportReportHtml(ShownLeague& doc) {
-    if (!CanExportReportHtml(doc)) {
+void ExportReportHtml(ShownLeague& shown) {
+    if (!CanExportReportHtml(shown)) {
         MessageBox(QStringLiteral("Only Standings and results available in HTML!"), MB_OK);
         return;
     }
     FileDialogOptions options;
     options.filter = QStringLiteral("HTML Files (*.htm) | *.htm | All Files (*.*) | *.* ||");
     options.defaultExtension = QStringLiteral("htm");
-    options.defaultName = DefaultHtmlFileName(HtmlReportTitle(doc));
+    options.defaultName = DefaultHtmlFileName(HtmlReportTitle(shown));
     QString path;
     if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
     QString error;
-    if (!WriteReportHtml(doc, path, &error))
+    if (!WriteReportHtml(shown, path, &error))
         MessageBox(WriteFailureText(QStringLiteral("Unable to open HTML file!"), error), MB_OK);
     ShowReportNotices();
 }

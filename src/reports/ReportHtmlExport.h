@@ -11,19 +11,19 @@ class ShownLeague;
 // other character a numeric reference); league texts are escaped, the program's markup passes as it is.
 
 // Whether the display shown can be exported (current report, results, fixtures).
-bool CanExportReportHtml(const ShownLeague& doc);
+bool CanExportReportHtml(const ShownLeague& shown);
 // The report's title: the results title for the results, else the current layout's name.
-QString HtmlReportTitle(const ShownLeague& doc);
+QString HtmlReportTitle(const ShownLeague& shown);
 // The file name offered for a title: the title with ".htm", or "Report.htm" when the title is empty or
 // holds a character that has no place in a file name.
 QString DefaultHtmlFileName(const QString& title);
 
 // The page's bytes.
-QByteArray BuildReportHtml(ShownLeague& doc);
+QByteArray BuildReportHtml(ShownLeague& shown);
 // Writes the page to path through a temporary file, so a failed export leaves an old file as it was.
 // False, with the reason in error, when the display cannot be exported or the file cannot be written.
-bool WriteReportHtml(ShownLeague& doc, const QString& path, QString* error);
+bool WriteReportHtml(ShownLeague& shown, const QString& path, QString* error);
 
 // The export as the user runs it: refuses the other displays, asks for the file, writes it and says
 // when it cannot.
-void ExportReportHtml(ShownLeague& doc);
+void ExportReportHtml(ShownLeague& shown);

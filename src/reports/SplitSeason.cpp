@@ -4,10 +4,11 @@
 
 #include "shown/ShownLeague.h"
 
-bool CurrentSplitIsFinal(const ShownLeague& doc) {
-    if (doc.m_SeasonComplete) return true;
-    if (doc.m_LegacySplits) return doc.m_LegacySplitLength != 0 && doc.m_CurrentRound % doc.m_LegacySplitLength == 0;
-    const int split = doc.m_CurrentSplitIndex;
-    if (split < 0 || split >= static_cast<int>(doc.m_SplitStartRounds.size())) return false;
-    return doc.m_CurrentRound == doc.m_SplitStartRounds[static_cast<std::size_t>(split)] - 1;
+bool CurrentSplitIsFinal(const ShownLeague& shown) {
+    if (shown.m_SeasonComplete) return true;
+    if (shown.m_LegacySplits)
+        return shown.m_LegacySplitLength != 0 && shown.m_CurrentRound % shown.m_LegacySplitLength == 0;
+    const int split = shown.m_CurrentSplitIndex;
+    if (split < 0 || split >= static_cast<int>(shown.m_SplitStartRounds.size())) return false;
+    return shown.m_CurrentRound == shown.m_SplitStartRounds[static_cast<std::size_t>(split)] - 1;
 }

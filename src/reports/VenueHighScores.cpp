@@ -33,20 +33,20 @@ void EnterScore(CVenue& venue, int list, WORD score, CVenue::HighSubject who, CF
 }
 
 // Handicap tables leave out the position rounds set from the scratch standings.
-bool TakesHandicaps(const ShownLeague& doc, const CFixture& match) {
-    return doc.m_HandicapLeague && !(match.m_PositionRound && match.m_PositionRoundScratch);
+bool TakesHandicaps(const ShownLeague& shown, const CFixture& match) {
+    return shown.m_HandicapLeague && !(match.m_PositionRound && match.m_PositionRoundScratch);
 }
 
-int LeagueGames(const ShownLeague& doc) {
-    return std::min<int>(doc.m_GamesPerMatch, CFixture::kMaxGames);
+int LeagueGames(const ShownLeague& shown) {
+    return std::min<int>(shown.m_GamesPerMatch, CFixture::kMaxGames);
 }
 
-void AddPlayerScores(ShownLeague& doc, CVenue& venue, CFixture& match, int side) {
-    const bool handicaps = TakesHandicaps(doc, match);
+void AddPlayerScores(ShownLeague& shown, CVenue& venue, CFixture& match, int side) {
+    const bool handicaps = TakesHandicaps(shown, match);
     // A bowler's series is his part of the side's pinfall.
     const SideCounting counting(match, side);
     const int matchGames = std::min<int>(match.m_GamesPerMatch, CFixture::kMaxGames);
-    const int positions = std::min<int>(doc.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
+    const int positions = std::min<int>(shown.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
     for (int i = 0; i < positions; ++i) {
         CPlayer* player = match.m_pPlayer[side][0][i];
         if (!player) continue;
@@ -62,7 +62,7 @@ void AddPlayerScores(ShownLeague& doc, CVenue& venue, CFixture& match, int side)
             EnterScore(venue, VenueHighList::PlayerHandicapSeries, static_cast<WORD>(series + handicap), player,
                        &match);
         // A game counts as entered, blind or not.
-        for (int g = 0; g < LeagueGames(doc); ++g) {
+        for (int g = 0; g < LeagueGames(shown); ++g) {
             const int score = match.m_Score[g][side][i];
             EnterScore(venue, VenueHighList::PlayerScratchGame, static_cast<WORD>(score), player, &match);
             if (handicaps)
@@ -72,10 +72,10 @@ void AddPlayerScores(ShownLeague& doc, CVenue& venue, CFixture& match, int side)
     }
 }
 
-void AddTeamScores(ShownLeague& doc, CVenue& venue, CFixture& match, int side) {
+void AddTeamScores(ShownLeague& shown, CVenue& venue, CFixture& match, int side) {
     CTeam* team = side == CFixture::kSideA ? match.m_pTeamA : match.m_pTeamB;
     if (!team) return;
-    const bool handicaps = TakesHandicaps(doc, match);
+    const bool handicaps = TakesHandicaps(shown, match);
     const int matchGames = std::min<int>(match.m_GamesPerMatch, CFixture::kMaxGames);
     int series = 0;
     int seriesHcp = 0;
@@ -87,7 +87,7 @@ void AddTeamScores(ShownLeague& doc, CVenue& venue, CFixture& match, int side) {
     if (handicaps) EnterScore(venue, VenueHighList::TeamHandicapSeries, static_cast<WORD>(seriesHcp), team, &match);
     const int positions = std::min<int>(match.m_PlayersPerTeam, CFixture::kMaxPlayersPerTeam);
     const std::array<int, 5>& teamHandicap = side == CFixture::kSideA ? match.m_TeamHandicapA : match.m_TeamHandicapB;
-    for (int g = 0; g < LeagueGames(doc); ++g) {
+    for (int g = 0; g < LeagueGames(shown); ++g) {
         int scratch = 0;
         int withHcp = 0;
         // A defaulted game is no game of the side's at all: not even its team handicap enters.
@@ -97,7 +97,7 @@ void AddTeamScores(ShownLeague& doc, CVenue& venue, CFixture& match, int side) {
                 scratch += match.m_Score[g][side][i];
                 withHcp += match.m_Handicap[g][side][i];
             }
-            withHcp = doc.m_TeamHandicap ? scratch + teamHandicap[static_cast<std::size_t>(g)] : scratch + withHcp;
+            withHcp = shown.m_TeamHandicap ? scratch + teamHandicap[static_cast<std::size_t>(g)] : scratch + withHcp;
         }
         EnterScore(venue, VenueHighList::TeamScratchGame, static_cast<WORD>(scratch), team, &match);
         if (handicaps) EnterScore(venue, VenueHighList::TeamHandicapGame, static_cast<WORD>(withHcp), team, &match);

@@ -22,17 +22,17 @@ using Pairs = std::vector<std::pair<int, int>>;
 class EditSchedule : public HeadlessUiTest {
 protected:
     EditSchedule() {
-        LeagueBuilder league(doc);
-        league.Teams(8, 2);
-        BuildSchedule(doc, {7, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
-        for (BYTE match = 1; match <= 4; ++match) league.Played(3, match);
-        for (CFixture* f : doc.m_Fixtures)
+        LeagueBuilder builder(league);
+        builder.Teams(8, 2);
+        BuildSchedule(league, {7, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
+        for (BYTE match = 1; match <= 4; ++match) builder.Played(3, match);
+        for (CFixture* f : league.m_Fixtures)
             if (f->m_Round == 5) f->m_PositionRound = TRUE;
         original = RoundPairs(3);
     }
     Pairs RoundPairs(int round) const {
         Pairs pairs;
-        for (const CFixture* f : doc.m_Fixtures)
+        for (const CFixture* f : league.m_Fixtures)
             if (f->m_Round == round) pairs.emplace_back(f->m_TeamA, f->m_TeamB);
         return pairs;
     }
@@ -57,7 +57,7 @@ protected:
             act(dlg, user);
         });
         D dlg;
-        dlg.m_League = &doc;
+        dlg.m_League = &league;
         return dlg.DoModal();
     }
     void ShowRound3(D& dlg, DialogDriver& user) { user.Select(D::kIdRounds, RowOf(dlg, D::kIdRounds, 3)); }
@@ -83,7 +83,7 @@ protected:
                 {original[2].second, original[3].second}};
     }
 
-    League doc;
+    League league;
     Pairs original;
 };
 
@@ -94,7 +94,7 @@ TEST_F(EditSchedule, PositionRoundsAreNotOfferedAndRoundOneIsShown) {
         for (int row = 0; row < rounds.GetCount(); ++row) listed.push_back(int(rounds.GetItemData(row)));
         EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4, 6, 7}));
         EXPECT_EQ(rounds.GetRowText(2), QStringLiteral("Round 3"));
-        EXPECT_EQ(dlg.Item(D::kIdSideA).GetRowText(0), doc.FindTeam(doc.FindFixture(1, 1)->m_TeamA)->m_Name);
+        EXPECT_EQ(dlg.Item(D::kIdSideA).GetRowText(0), league.FindTeam(league.FindFixture(1, 1)->m_TeamA)->m_Name);
         EXPECT_EQ(dlg.Item(D::kIdSideB).GetCount(), 4);
         EXPECT_FALSE(dlg.IsItemEnabled(D::kIdReset));
         user.Click(IDOK);
@@ -111,7 +111,7 @@ TEST_F(EditSchedule, LeavingARearrangedRoundAsksAndNoPutsThePairsBack) {
         EXPECT_EQ(RoundPairs(3), original);
         user.Click(IDOK);
     });
-    for (BYTE match = 1; match <= 4; ++match) EXPECT_TRUE(doc.FindFixture(3, match)->m_Played);
+    for (BYTE match = 1; match <= 4; ++match) EXPECT_TRUE(league.FindFixture(3, match)->m_Played);
 }
 
 TEST_F(EditSchedule, YesErasesTheChangedMatchesAndKeepsARebuiltOne) {
@@ -121,10 +121,10 @@ TEST_F(EditSchedule, YesErasesTheChangedMatchesAndKeepsARebuiltOne) {
         user.Click(IDOK);
     });
     EXPECT_EQ(RoundPairs(3), Rearranged());
-    EXPECT_TRUE(doc.FindFixture(3, 1)->m_PlayedA);
+    EXPECT_TRUE(league.FindFixture(3, 1)->m_PlayedA);
     for (BYTE match = 2; match <= 4; ++match) {
-        EXPECT_FALSE(doc.FindFixture(3, match)->m_Played) << int(match);
-        EXPECT_FALSE(doc.FindFixture(3, match)->m_PlayedA) << int(match);
+        EXPECT_FALSE(league.FindFixture(3, match)->m_Played) << int(match);
+        EXPECT_FALSE(league.FindFixture(3, match)->m_PlayedA) << int(match);
     }
 }
 
@@ -148,13 +148,13 @@ TEST_F(EditSchedule, ResetAndEscapePutEveryPairBack) {
         });
         EXPECT_EQ(result, escape ? IDCANCEL : IDOK);
         EXPECT_EQ(RoundPairs(3), original) << escape;
-        for (BYTE match = 1; match <= 4; ++match) EXPECT_TRUE(doc.FindFixture(3, match)->m_Played);
+        for (BYTE match = 1; match <= 4; ++match) EXPECT_TRUE(league.FindFixture(3, match)->m_Played);
     }
 }
 
 TEST_F(EditSchedule, DamagedRoundsAreSkippedAndAMissingTeamStaysOutOfThePool) {
-    for (int i = 0; i < 26; ++i) LeagueBuilder(doc).Fixture(9, 1, 2);
-    doc.FindFixture(4, 2)->m_TeamB = 200;
+    for (int i = 0; i < 26; ++i) LeagueBuilder(league).Fixture(9, 1, 2);
+    league.FindFixture(4, 2)->m_TeamB = 200;
     Run([](D& dlg, DialogDriver& user) {
         DlgItem rounds = dlg.Item(D::kIdRounds);
         EXPECT_EQ(RowOf(dlg, D::kIdRounds, 9), -1);
@@ -164,7 +164,7 @@ TEST_F(EditSchedule, DamagedRoundsAreSkippedAndAMissingTeamStaysOutOfThePool) {
         EXPECT_EQ(dlg.Item(D::kIdPool).GetCount(), 7);
         user.PressEscape();
     });
-    EXPECT_EQ(doc.FindFixture(4, 2)->m_TeamB, 200);
+    EXPECT_EQ(league.FindFixture(4, 2)->m_TeamB, 200);
 }
 
 }  // namespace

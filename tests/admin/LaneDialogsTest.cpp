@@ -12,13 +12,13 @@ namespace {
 
 class LaneDialogs : public HeadlessUiTest {
 protected:
-    LaneDialogs() { LeagueBuilder(doc).Teams(2, 1).Fixture(4, 1, 2); }
-    League doc;
+    LaneDialogs() { LeagueBuilder(league).Teams(2, 1).Fixture(4, 1, 2); }
+    League league;
 };
 
 TEST_F(LaneDialogs, OverrideStepsByTwoWithinOneTo255) {
     using D = CDlg_Lane_Override;
-    D dlg(&doc, doc.FindFixture(4, 1));
+    D dlg(&league, league.FindFixture(4, 1));
     dlg.m_FirstLane = 253;
     host.ExpectDialog<D>([](D& d) {
         DialogDriver user(d);
@@ -37,7 +37,7 @@ TEST_F(LaneDialogs, OverrideStepsByTwoWithinOneTo255) {
     EXPECT_EQ(dlg.m_FirstLane, 255);
     EXPECT_FALSE(dlg.m_Cancelled);
 
-    D low(&doc, doc.FindFixture(4, 1));
+    D low(&league, league.FindFixture(4, 1));
     low.m_FirstLane = 1;
     host.ExpectDialog<D>([](D& d) {
         DialogDriver user(d);
@@ -53,8 +53,8 @@ TEST_F(LaneDialogs, OverrideStepsByTwoWithinOneTo255) {
 
 TEST_F(LaneDialogs, PrintDetailsTakesRoundsWithinTheSeasonAndShowsTheFontsOfItsList) {
     using D = CDlg_Lane_Print_Dets;
-    doc.m_NumRounds = 18;
-    D dlg(&doc);
+    league.m_NumRounds = 18;
+    D dlg(&league);
     dlg.m_ByTeam = TRUE;
     dlg.m_FirstRound = 4;
     dlg.m_LastRound = 18;
@@ -79,9 +79,9 @@ TEST_F(LaneDialogs, PrintDetailsTakesRoundsWithinTheSeasonAndShowsTheFontsOfItsL
 
 TEST_F(LaneDialogs, PrintDetailsFontButtonChangesTheLeaguesDefaultFont) {
     using D = CDlg_Lane_Print_Dets;
-    doc.m_NumRounds = 18;
-    doc.m_pFontSlots[FontSlot::FixturesByWeekHddr] = std::make_unique<CFontData>();
-    D dlg(&doc);
+    league.m_NumRounds = 18;
+    league.m_pFontSlots[FontSlot::FixturesByWeekHddr] = std::make_unique<CFontData>();
+    D dlg(&league);
     FontChoice bold;
     bold.weight = 700;
     host.ExpectDialog<D>([](D& d) {
@@ -92,7 +92,7 @@ TEST_F(LaneDialogs, PrintDetailsFontButtonChangesTheLeaguesDefaultFont) {
     host.ExpectFont(bold);
     dlg.DoModal();
     EXPECT_TRUE(dlg.m_FontsChanged);
-    EXPECT_EQ(doc.m_pFontSlots[FontSlot::FixturesByWeekHddr]->m_Bold, 1);
+    EXPECT_EQ(league.m_pFontSlots[FontSlot::FixturesByWeekHddr]->m_Bold, 1);
 }
 
 }  // namespace

@@ -115,9 +115,9 @@ inline QString ForenameStart(const QString& forename, int letters) {
 // are the same), a name printed against the league's order, a bowler whose surname is cut while his
 // forename is not as short as a name that tells him from the league's others allows, and a bowler printed
 // by his forename alone.
-inline QStringList BowlerNameFaults(const ShownLeague& doc, const std::vector<PaintedText>& placed) {
+inline QStringList BowlerNameFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
     std::vector<const CPlayer*> bowlers;
-    for (const CPlayer* player : doc.m_Players)
+    for (const CPlayer* player : shown.m_Players)
         if (HasBothNames(*player)) bowlers.push_back(player);
     // The fewest letters that tell the bowler's forename from those of the others of his surname.
     auto lettersToTell = [&](const CPlayer& bowler) {
@@ -164,7 +164,7 @@ inline QStringList BowlerNameFaults(const ShownLeague& doc, const std::vector<Pa
                     faults << QStringLiteral("\"%1\" prints both %2 and %3")
                                   .arg(text, bowler->m_FullName, other.m_FullName);
             }
-            if (as.surnameFirst != (doc.m_SurnameFirst != FALSE))
+            if (as.surnameFirst != (shown.m_SurnameFirst != FALSE))
                 faults << QStringLiteral("\"%1\": %2 printed against the league's name order")
                               .arg(text, bowler->m_FullName);
             if (!as.cut) continue;
@@ -181,9 +181,9 @@ inline QStringList BowlerNameFaults(const ShownLeague& doc, const std::vector<Pa
 // Bowlers printed in more than one form on one page: a recap sheet names each bowler on his line and in
 // the table below it, and prints him alike in both. Each text that prints a bowler otherwise than the
 // first text that names him on the page is a fault.
-inline QStringList MixedFormFaults(const ShownLeague& doc, const std::vector<PaintedText>& placed) {
+inline QStringList MixedFormFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
     QStringList faults;
-    for (const CPlayer* bowler : doc.m_Players) {
+    for (const CPlayer* bowler : shown.m_Players) {
         if (!HasBothNames(*bowler)) continue;
         std::optional<std::pair<QString, PrintedBowler>> first;
         for (const PaintedText& painted : placed) {

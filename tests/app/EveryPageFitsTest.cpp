@@ -35,12 +35,12 @@
 namespace {
 
 // The headings of the custom tables' columns in the league's layouts.
-QStringList ColumnHeadings(const ShownLeague& doc) {
+QStringList ColumnHeadings(const ShownLeague& shown) {
     QStringList headings;
     auto add = [&](const QString& heading) {
         if (!heading.isEmpty() && !headings.contains(heading)) headings << heading;
     };
-    for (const CRepForm* form : doc.m_ReportForms)
+    for (const CRepForm* form : shown.m_ReportForms)
         for (const CRepItem* item : form->m_Items) {
             if (const auto* players = dynamic_cast<const CRepItem_CustomPlayerStats*>(item))
                 for (const CRepItem_PlayerItem* column : players->m_Columns) add(column->m_Heading);
@@ -251,9 +251,9 @@ TEST_F(EveryPageFitsTest, EveryItemKindTellsBowlersApartSurnameFirst) {
 
 // Every bowler's name his own, still as long: the first letter of each surname marks the bowler's team,
 // so that teammates keep their shared surname and no two bowlers of the league print alike, however short.
-void GiveEveryBowlerHisOwnName(ShownLeague& doc) {
+void GiveEveryBowlerHisOwnName(ShownLeague& shown) {
     constexpr int kLetters = 26;
-    for (CPlayer* player : doc.m_Players) {
+    for (CPlayer* player : shown.m_Players) {
         player->m_Surname.front() = QChar(u'A' + player->m_TeamNumber % kLetters);
         player->MakeFullName();
     }

@@ -267,11 +267,11 @@ TEST_F(CQuorvelDocTest, ClearScreenRectsEmptiesEveryPlayerAndTeam) {
     for (CTeam* t : doc.m_Teams) EXPECT_TRUE(t->m_Rects.isEmpty());
 }
 
-template <typename Doc>
-auto DisplayLists(Doc& doc) {
-    return std::array{&doc.m_DisplayItems, &doc.m_DisplayListA, &doc.m_DisplayListB, &doc.m_DisplayListC,
-                      &doc.m_DisplayListD, &doc.m_DisplayListE, &doc.m_DisplayListF, &doc.m_DisplayListG,
-                      &doc.m_DisplayListH, &doc.m_DisplayListI};
+template <typename Shown>
+auto DisplayLists(Shown& shown) {
+    return std::array{&shown.m_DisplayItems, &shown.m_DisplayListA, &shown.m_DisplayListB, &shown.m_DisplayListC,
+                      &shown.m_DisplayListD, &shown.m_DisplayListE, &shown.m_DisplayListF, &shown.m_DisplayListG,
+                      &shown.m_DisplayListH, &shown.m_DisplayListI};
 }
 
 // A league with something in every list and slot that DeleteContents frees.

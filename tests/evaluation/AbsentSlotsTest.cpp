@@ -24,17 +24,17 @@ constexpr int kGame = 1;
 class AbsentSlots : public ::testing::Test {
 protected:
     void SetUp() override {
-        doc.m_GamesPerMatch = 3;
-        doc.m_HandicapLeague = TRUE;
-        LeagueBuilder(doc)
+        league.m_GamesPerMatch = 3;
+        league.m_HandicapLeague = TRUE;
+        LeagueBuilder(league)
             .Teams(2, 3)
             .Fixture(1, 1, 2)
             .Played(1, 1)
             .Lineup(1, 1, kA, {1, 2, 3})
             .Lineup(1, 1, kB, {4, 5, 6});
-        f = doc.FindFixture(1, 1);
-        own = doc.FindPlayer(1);
-        opponent = doc.FindPlayer(4);
+        f = league.FindFixture(1, 1);
+        own = league.FindPlayer(1);
+        opponent = league.FindPlayer(4);
         own->m_PinsH = 1800;
         own->m_GamesH = 10;
         own->m_Average = 180;
@@ -43,25 +43,25 @@ protected:
         opponent->m_GamesH = 10;
         opponent->m_Average = 170;
         opponent->m_Handicap = 31;
-        CTeam* team = doc.FindTeam(1);
+        CTeam* team = league.FindTeam(1);
         team->m_HandicapPinsH = 3 * 6 * 160;
         team->m_GamesH = 6;
         team->m_PinsS = 3 * 6 * 150;
         team->m_GamesS = 6;
     }
-    CBlindScore& Rule(int entry) { return *doc.m_pBlindScore[entry]; }
-    int Score(BYTE asDefaultRobot = 0) { return AbsentSlotScore(doc, f, kA, 0, kGame, asDefaultRobot, competition); }
+    CBlindScore& Rule(int entry) { return *league.m_pBlindScore[entry]; }
+    int Score(BYTE asDefaultRobot = 0) { return AbsentSlotScore(league, f, kA, 0, kGame, asDefaultRobot, competition); }
     int Handicap(BYTE asDefaultRobot = 0) {
-        return AbsentSlotHandicap(doc, f, kA, 0, kGame, asDefaultRobot, competition);
+        return AbsentSlotHandicap(league, f, kA, 0, kGame, asDefaultRobot, competition);
     }
     int Average(BYTE asDefaultRobot = 0) {
-        return AbsentSlotAverage(doc, f, kA, 0, kGame, asDefaultRobot, competition);
+        return AbsentSlotAverage(league, f, kA, 0, kGame, asDefaultRobot, competition);
     }
 
     // The competition the slot is worked out in.
     Competition competition = Competition::Handicap;
 
-    League doc;
+    League league;
     CFixture* f = nullptr;
     CPlayer* own = nullptr;
     CPlayer* opponent = nullptr;
@@ -102,19 +102,19 @@ TEST_F(AbsentSlots, ScoresBelowOneFallBackToTheFlatScoreAndTheCapIsForBlindsOnly
     own->m_StartAverage = 0.0;
     EXPECT_EQ(Score(), 120);
 
-    doc.m_MaxBlindScore = 200;
+    league.m_MaxBlindScore = 200;
     Rule(0).m_Method = 0;
     Rule(0).m_FlatScore = 215;
     EXPECT_EQ(Score(), 200);
     own->m_RobotNumber = 1;
-    doc.GetRobot(1)->m_Average = 215;
+    league.GetRobot(1)->m_Average = 215;
     EXPECT_EQ(Score(), 215) << "robots are never capped";
 }
 
 TEST_F(AbsentSlots, TeamAverageBeforeTheTeamHasBowled) {
     Rule(0).m_Method = 3;
-    doc.m_MaxBlindScore = 100;  // the fallbacks stand uncapped
-    CTeam* team = doc.FindTeam(1);
+    league.m_MaxBlindScore = 100;  // the fallbacks stand uncapped
+    CTeam* team = league.FindTeam(1);
     team->m_GamesH = 0;
     team->m_GamesS = 0;
     EXPECT_EQ(Score(), 150) << "handicap competition: the flat gross score";
@@ -161,7 +161,7 @@ TEST_F(AbsentSlots, TheRuleOfTheBowlersCategory) {
 
 TEST_F(AbsentSlots, IncrementalBlindDeductions) {
     // A flat robot of 120 loses the deduction; so does a blind of 180 less 10 pins.
-    doc.m_IncrementalBlindMode = 1;
+    league.m_IncrementalBlindMode = 1;
     own->m_RobotNumber = 1;
     struct Case {
         WORD blindGamesBefore;
@@ -183,26 +183,26 @@ TEST_F(AbsentSlots, IncrementalBlindDeductions) {
     // Counted per team, in the competition being evaluated.
     own->m_BlindGamesH = 0;
     Rule(0).m_Method = 2;
-    doc.m_IncrementalBlindMode = 2;
-    doc.FindTeam(1)->m_BlindGamesH = 21;
+    league.m_IncrementalBlindMode = 2;
+    league.FindTeam(1)->m_BlindGamesH = 21;
     EXPECT_EQ(Score(), 160);
     competition = Competition::Scratch;
     own->m_PinsS = 1800;
     own->m_GamesS = 10;
     EXPECT_EQ(Score(), 170) << "the team has no scratch blind games";
-    doc.FindTeam(1)->m_BlindGamesS = 24;
+    league.FindTeam(1)->m_BlindGamesS = 24;
     EXPECT_EQ(Score(), 155);
 
-    doc.m_IncrementalBlind[1] = 0;
+    league.m_IncrementalBlind[1] = 0;
     EXPECT_EQ(Score(), 170) << "no games per step, no deduction";
-    doc.m_IncrementalBlind[1] = 3;
-    doc.m_IncrementalBlindMode = 0;
+    league.m_IncrementalBlind[1] = 3;
+    league.m_IncrementalBlindMode = 0;
     EXPECT_EQ(Score(), 170);
 }
 
 TEST_F(AbsentSlots, VacancyRules) {
     own->m_RobotNumber = 2;
-    CRobot& robot = *doc.GetRobot(2);
+    CRobot& robot = *league.GetRobot(2);
     robot.m_FlatGross = 150;
 
     struct Case {
@@ -239,28 +239,28 @@ TEST_F(AbsentSlots, VacancyRules) {
     EXPECT_EQ(Handicap(), 17);
 
     robot.m_Mode = 0;
-    doc.m_TeamHandicap = TRUE;
+    league.m_TeamHandicap = TRUE;
     EXPECT_EQ(Average(), 150) << "a team-handicap league rates the flat robot gross";
 }
 
 TEST_F(AbsentSlots, DefaultRobotAndNumbersThatNameNoRule) {
-    doc.m_DefaultRobotMode = 2;
-    CRobot& robot = *doc.GetRobot(3);
+    league.m_DefaultRobotMode = 2;
+    CRobot& robot = *league.GetRobot(3);
     robot.m_Mode = 3;
     f->m_Score[kGame][kB][0] = 187;
     EXPECT_EQ(Score(), 120) << "without the flag the human's blind rule";
     EXPECT_EQ(Score(1), 187) << "robot 3 bowls for him";
     EXPECT_EQ(Handicap(1), 31);
 
-    doc.m_DefaultRobotMode = 7;
+    league.m_DefaultRobotMode = 7;
     EXPECT_EQ(Score(1), 0);
     EXPECT_EQ(Handicap(1), 0);
     EXPECT_EQ(Average(1), 0);
 
-    EXPECT_EQ(AbsentSlotScore(doc, nullptr, kA, 0, 0, 0, competition), 0);
-    EXPECT_EQ(AbsentSlotScore(doc, f, 2, 0, 0, 0, competition), 0);
-    EXPECT_EQ(AbsentSlotHandicap(doc, f, kA, CFixture::kMaxPlayersPerTeam, 0, 0, competition), 0);
-    EXPECT_EQ(AbsentSlotAverage(doc, f, kA, 0, CFixture::kMaxGames, 0, competition), 0);
+    EXPECT_EQ(AbsentSlotScore(league, nullptr, kA, 0, 0, 0, competition), 0);
+    EXPECT_EQ(AbsentSlotScore(league, f, 2, 0, 0, 0, competition), 0);
+    EXPECT_EQ(AbsentSlotHandicap(league, f, kA, CFixture::kMaxPlayersPerTeam, 0, 0, competition), 0);
+    EXPECT_EQ(AbsentSlotAverage(league, f, kA, 0, CFixture::kMaxGames, 0, competition), 0);
     // A slot nobody fills is scored from nothing, without a crash.
     f->SetPlayerA(0, nullptr);
     EXPECT_EQ(Score(), 120);
@@ -274,9 +274,9 @@ TEST_F(AbsentSlots, HandicapGates) {
     EXPECT_EQ(Handicap(), 25) << "set from the handicap standings";
     f->m_PositionRoundScratch = TRUE;
     EXPECT_EQ(Handicap(), 0) << "set from the scratch standings";
-    doc.m_PositionGamesBoth = TRUE;
+    league.m_PositionGamesBoth = TRUE;
     EXPECT_EQ(Handicap(), 25);
-    doc.m_HandicapLeague = FALSE;
+    league.m_HandicapLeague = FALSE;
     EXPECT_EQ(Handicap(), 0);
     EXPECT_EQ(Score(), 162) << "the score does not depend on the gates";
 }

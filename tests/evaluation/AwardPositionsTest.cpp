@@ -32,14 +32,14 @@ struct List {
 class AwardPositions : public ::testing::Test {
 protected:
     void MakePlayers(int count) {
-        doc.m_GamesPerMatch = 3;
-        doc.m_CurrentRound = 4;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
-        LeagueBuilder(doc).Teams(1, count);
-        for (CPlayer* p : doc.m_Players) p->m_GamesH = p->m_GamesS = 12;
+        league.m_GamesPerMatch = 3;
+        league.m_CurrentRound = 4;
+        league.m_HandicapLeague = TRUE;
+        league.m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
+        LeagueBuilder(league).Teams(1, count);
+        for (CPlayer* p : league.m_Players) p->m_GamesH = p->m_GamesS = 12;
     }
-    CPlayer& P(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer& P(int number) { return *league.FindPlayer(static_cast<WORD>(number)); }
     // Stored highs: game scratch, game handicap, series scratch, series handicap.
     void Highs(int number, std::array<WORD, 4> highs) {
         P(number).m_HighGameScratch = highs[0];
@@ -48,21 +48,21 @@ protected:
         P(number).m_HighSeriesHcap = highs[3];
     }
     void PlayerRule(BYTE rule, BYTE hcpFirst, BYTE seriesFirst) {
-        doc.m_pAwardRestrictions->m_RulesOn = 1;
-        doc.m_pAwardRestrictions->m_Options[3] = rule;
-        doc.m_pAwardRestrictions->m_Options[4] = hcpFirst;
-        doc.m_pAwardRestrictions->m_Options[5] = seriesFirst;
+        league.m_pAwardRestrictions->m_RulesOn = 1;
+        league.m_pAwardRestrictions->m_Options[3] = rule;
+        league.m_pAwardRestrictions->m_Options[4] = hcpFirst;
+        league.m_pAwardRestrictions->m_Options[5] = seriesFirst;
     }
     int Number(const CPlayer* p) { return p ? p->m_Number : 0; }
     // Who holds places 1 to n of a list, by the lookup the report items use.
     std::vector<int> Holders(List list, int group, int n, int category = 0) {
         std::vector<int> holders;
         for (int place = 1; place <= n; ++place)
-            holders.push_back(Number(list.find(doc, list.competition, place, group, category)));
+            holders.push_back(Number(list.find(league, list.competition, place, group, category)));
         return holders;
     }
 
-    League doc;
+    League league;
 };
 
 constexpr List kGS{&FindPlayerAtGamePosition, Competition::Scratch};
@@ -79,7 +79,7 @@ TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder)
         P(i + 1).m_HighGameScratch = high[i];
     }
     P(6).m_CalcHighGameScratch = 260;  // a substitute's game counts when higher than the stored one
-    ComputeAwardPositions(doc);
+    ComputeAwardPositions(league);
     EXPECT_EQ(Holders(kGS, kEveryone, 6), (std::vector<int>{6, 2, 3, 4, 5, 1}));
     EXPECT_EQ(Holders(kGS, kAllThree, 6), (std::vector<int>{6, 2, 3, 4, 5, 1}));
     EXPECT_EQ(Holders(kGS, kMale, 4), (std::vector<int>{6, 4, 1, 0}));
@@ -89,18 +89,18 @@ TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder)
     EXPECT_EQ(P(1).m_RankPosition, 1);
     EXPECT_EQ(P(6).m_RankPosition, 6);
 
-    doc.m_OptionFlag2Bit9 = TRUE;  // the stored highs only
-    ComputeAwardPositions(doc);
+    league.m_OptionFlag2Bit9 = TRUE;  // the stored highs only
+    ComputeAwardPositions(league);
     EXPECT_EQ(Holders(kGS, kEveryone, 2), (std::vector<int>{2, 3}));
 
     // A resigned player is never returned, whatever place he last held; a kind that names no group
     // looks at the plain positions.
     P(2).m_Status |= PlayerStatus::Resigned;
-    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, kEveryone, 0), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(league, Competition::Scratch, 1, kEveryone, 0), nullptr);
     P(4).m_PlainPositions[AwardList::GameScratch] = 1;
-    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, 3, 0), &P(4));
-    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 0, kEveryone, 0), nullptr);
-    EXPECT_EQ(FindPlayerAtGamePosition(doc, Competition::Scratch, 1, kEveryone, 9), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(league, Competition::Scratch, 1, 3, 0), &P(4));
+    EXPECT_EQ(FindPlayerAtGamePosition(league, Competition::Scratch, 0, kEveryone, 0), nullptr);
+    EXPECT_EQ(FindPlayerAtGamePosition(league, Competition::Scratch, 1, kEveryone, 9), nullptr);
 }
 
 // Each list counts the games of its own competition, whichever is shown; a league that runs one
@@ -117,7 +117,7 @@ TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
         {"handicap only", FALSE, {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}},
     };
     MakePlayers(6);
-    doc.m_AwardMinFraction[1] = 0.5;  // High Individual Game: half of 4 rounds x 3 games
+    league.m_AwardMinFraction[1] = 0.5;  // High Individual Game: half of 4 rounds x 3 games
     for (int n = 1; n <= 6; ++n) Highs(n, {WORD(300 - n), WORD(300 - n), 0, 0});
     P(1).m_GamesS = 5;  // enough handicap games, too few scratch ones
     P(4).m_GamesS = 5;  // too few of either
@@ -125,10 +125,10 @@ TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
     for (const Case& c : cases)
         for (BOOL shown : {FALSE, TRUE}) {
             SCOPED_TRACE(testing::Message() << c.what << ", handicap shown " << shown);
-            doc.m_ScratchLeague = c.scratchLeague;
-            doc.m_HandicapCompetition = shown;
-            ComputeAwardPositions(doc);
-            EXPECT_EQ(doc.m_AwardWork[0], 6);
+            league.m_ScratchLeague = c.scratchLeague;
+            league.m_HandicapCompetition = shown;
+            ComputeAwardPositions(league);
+            EXPECT_EQ(league.m_AwardWork[0], 6);
             EXPECT_EQ(Holders(kGS, kEveryone, 6), c.gameScratch);
             EXPECT_EQ(Holders(kGH, kEveryone, 6), c.gameHcap);
             EXPECT_EQ(Holders(kSS, kEveryone, 1), (std::vector<int>{1})) << "no minimum for the series";
@@ -142,8 +142,8 @@ TEST_F(AwardPositions, CategoriesRankTheirOwnPlayers) {
         P(n).m_AverageCategory = category[n - 1];
         P(n).m_HighSeriesHcap = static_cast<WORD>(600 + n);
     }
-    ComputeAwardPositions(doc);
-    EXPECT_EQ(doc.m_CategoryInUse, (std::array<WORD, 3>{2, 1, 0}));
+    ComputeAwardPositions(league);
+    EXPECT_EQ(league.m_CategoryInUse, (std::array<WORD, 3>{2, 1, 0}));
     EXPECT_EQ(Holders(kSH, kEveryone, 3, 1), (std::vector<int>{3, 1, 0}));
     EXPECT_EQ(Holders(kSH, kMale, 2, 2), (std::vector<int>{2, 0}));
     EXPECT_EQ(Holders(kSH, kEveryone, 1, 3), (std::vector<int>{0}));
@@ -156,7 +156,7 @@ TEST_F(AwardPositions, GameAndSeriesRuleWithHandicapFirst) {
     Highs(2, {240, 260, 600, 640});
     Highs(3, {230, 250, 480, 520});
     Highs(4, {220, 240, 470, 510});
-    ComputeAwardPositions(doc);
+    ComputeAwardPositions(league);
     EXPECT_EQ(Holders(kGH, kMale, 1), (std::vector<int>{1})) << "he keeps the handicap game";
     // He gave up the scratch game for the last place; the final order of stored highs lifts him to 2.
     EXPECT_EQ(Holders(kGS, kMale, 4), (std::vector<int>{2, 1, 3, 4}));
@@ -167,7 +167,7 @@ TEST_F(AwardPositions, GameAndSeriesRuleWithHandicapFirst) {
 
     // Scratch first: he keeps the scratch game and gives up the handicap one.
     PlayerRule(PrizeRule::GameAndSeries, 0, 0);
-    ComputeAwardPositions(doc);
+    ComputeAwardPositions(league);
     EXPECT_EQ(Holders(kGS, kMale, 1), (std::vector<int>{1}));
     EXPECT_EQ(Holders(kGH, kMale, 2), (std::vector<int>{2, 1}));
 }
@@ -179,7 +179,7 @@ TEST_F(AwardPositions, OnlyOneWithBothPrioritiesZeroKeepsTheScratchGame) {
     Highs(2, {250, 270, 700, 760});
     Highs(3, {240, 260, 690, 750});
     Highs(4, {230, 250, 680, 740});
-    ComputeAwardPositions(doc);
+    ComputeAwardPositions(league);
     // Settled in the order S-H, S-S, G-H, G-S: each leader already first elsewhere steps down.
     EXPECT_EQ(Holders(kSH, kMale, 4), (std::vector<int>{2, 1, 3, 4}));
     EXPECT_EQ(Holders(kSS, kMale, 1), (std::vector<int>{3}));
@@ -193,47 +193,47 @@ TEST_F(AwardPositions, HcpAndScratchRuleWithSeriesFirst) {
     Highs(1, {250, 200, 700, 500});
     Highs(2, {240, 260, 600, 510});
     Highs(3, {230, 250, 650, 520});
-    ComputeAwardPositions(doc);
+    ComputeAwardPositions(league);
     EXPECT_EQ(Holders(kSS, kMale, 1), (std::vector<int>{1})) << "first in G-S and S-S: he keeps the series";
     EXPECT_EQ(Holders(kGS, kMale, 1), (std::vector<int>{2}));
     EXPECT_EQ(Holders(kGH, kMale, 1), (std::vector<int>{2})) << "first in G-S and G-H: both kept";
 
     // Rules on but no handicap game bowled yet in a handicap league: nothing is settled.
-    for (CPlayer* p : doc.m_Players) p->m_GamesH = 0;
-    ComputeAwardPositions(doc);
+    for (CPlayer* p : league.m_Players) p->m_GamesH = 0;
+    ComputeAwardPositions(league);
     EXPECT_EQ(Holders(kGS, kMale, 1), (std::vector<int>{1}));
 }
 
 TEST_F(AwardPositions, TeamListsUnderTheTeamRule) {
     MakePlayers(1);
-    LeagueBuilder(doc).Teams(3, 1);
+    LeagueBuilder(league).Teams(3, 1);
     const std::array<WORD, 4> highs[] = {
         {900, 1000, 2600, 2900}, {800, 950, 2500, 2800}, {850, 990, 2550, 2850}, {700, 900, 2400, 2700}};
-    for (int t = 0; t < 4; ++t) doc.FindTeam(static_cast<WORD>(t + 1))->m_TeamHighs = highs[t];
-    doc.FindTeam(3)->m_OmitFromHiStats = TRUE;
+    for (int t = 0; t < 4; ++t) league.FindTeam(static_cast<WORD>(t + 1))->m_TeamHighs = highs[t];
+    league.FindTeam(3)->m_OmitFromHiStats = TRUE;
     const auto places = [&](int list) {
         std::vector<int> out;
-        for (const CTeam* t : doc.m_Teams) out.push_back(t->m_AwardPositions[static_cast<std::size_t>(list)]);
+        for (const CTeam* t : league.m_Teams) out.push_back(t->m_AwardPositions[static_cast<std::size_t>(list)]);
         return out;
     };
 
-    ComputeAwardPositions(doc);  // rules off: no exclusions
+    ComputeAwardPositions(league);  // rules off: no exclusions
     EXPECT_EQ(places(AwardList::GameScratch), (std::vector<int>{1, 2, 4, 3}));
     EXPECT_EQ(places(AwardList::SeriesHcap), (std::vector<int>{1, 2, 4, 3}));
 
     // Rule 1, scratch and game first: G-S, G-H, S-S, S-H; team 1 leads every list.
-    doc.m_pAwardRestrictions->m_RulesOn = 1;
-    doc.m_pAwardRestrictions->m_Options[0] = PrizeRule::GameAndSeries;
-    ComputeAwardPositions(doc);
+    league.m_pAwardRestrictions->m_RulesOn = 1;
+    league.m_pAwardRestrictions->m_Options[0] = PrizeRule::GameAndSeries;
+    ComputeAwardPositions(league);
     EXPECT_EQ(places(AwardList::GameScratch), (std::vector<int>{1, 2, 4, 3}));
     EXPECT_EQ(places(AwardList::GameHcap), (std::vector<int>{4, 1, 3, 2})) << "first in G-S, so last here";
     EXPECT_EQ(places(AwardList::SeriesScratch), (std::vector<int>{1, 2, 4, 3}));
     EXPECT_EQ(places(AwardList::SeriesHcap), (std::vector<int>{4, 1, 3, 2}));
 
     // Rule 3 with handicap first settles as rule 2 does: G-H, S-H, G-S, S-S.
-    doc.m_pAwardRestrictions->m_Options[0] = PrizeRule::OnlyOne;
-    doc.m_pAwardRestrictions->m_Options[1] = 1;
-    ComputeAwardPositions(doc);
+    league.m_pAwardRestrictions->m_Options[0] = PrizeRule::OnlyOne;
+    league.m_pAwardRestrictions->m_Options[1] = 1;
+    ComputeAwardPositions(league);
     EXPECT_EQ(places(AwardList::GameHcap), (std::vector<int>{1, 2, 4, 3}));
     EXPECT_EQ(places(AwardList::SeriesHcap), (std::vector<int>{4, 1, 3, 2}));
     EXPECT_EQ(places(AwardList::GameScratch), (std::vector<int>{4, 3, 2, 1}));
@@ -244,67 +244,67 @@ TEST_F(AwardPositions, TeamListsUnderTheTeamRule) {
 // ---- Average buster ----
 
 TEST(AverageBuster, PointsPerGameAndByUnits) {
-    League doc;
-    doc.m_GamesPerMatch = 3;
-    doc.m_CurrentRound = 2;
-    LeagueBuilder(doc).Teams(2, 2).Fixture(2, 1, 2).Played(2, 1);
-    LeagueBuilder(doc).Lineup(2, 1, CFixture::kSideA, {1, 2}).Lineup(2, 1, CFixture::kSideB, {3, 4});
-    LeagueBuilder(doc).Scores(2, 1, CFixture::kSideA, 0, {215, 200, 185});
-    LeagueBuilder(doc).Scores(2, 1, CFixture::kSideA, 1, {250, 250, 250});
-    CFixture& f = *doc.FindFixture(2, 1);
+    League league;
+    league.m_GamesPerMatch = 3;
+    league.m_CurrentRound = 2;
+    LeagueBuilder(league).Teams(2, 2).Fixture(2, 1, 2).Played(2, 1);
+    LeagueBuilder(league).Lineup(2, 1, CFixture::kSideA, {1, 2}).Lineup(2, 1, CFixture::kSideB, {3, 4});
+    LeagueBuilder(league).Scores(2, 1, CFixture::kSideA, 0, {215, 200, 185});
+    LeagueBuilder(league).Scores(2, 1, CFixture::kSideA, 1, {250, 250, 250});
+    CFixture& f = *league.FindFixture(2, 1);
     for (int g = 0; g < 3; ++g) f.m_Average[g][CFixture::kSideA][0] = f.m_Average[g][CFixture::kSideA][1] = 200;
     f.m_CountedA = TRUE;
     f.SlotFlags(CFixture::kSideA, 1) = FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, 0);
     f.m_DefaultedA = DefaultedGames::Game2;
-    doc.FindPlayer(2)->m_AvgBusterPosition = 9;
+    league.FindPlayer(2)->m_AvgBusterPosition = 9;
 
-    ComputeAverageBusterPoints(doc);
-    EXPECT_EQ(doc.FindPlayer(1)->m_AverageBusterPoints, 0) << "switched off";
-    EXPECT_EQ(doc.FindPlayer(2)->m_AvgBusterPosition, 9);
+    ComputeAverageBusterPoints(league);
+    EXPECT_EQ(league.FindPlayer(1)->m_AverageBusterPoints, 0) << "switched off";
+    EXPECT_EQ(league.FindPlayer(2)->m_AvgBusterPosition, 9);
 
-    doc.m_AvgBusterPoints = {1, 1, 3, 2};  // per game: equal 1, over 3, under 2
-    ComputeAverageBusterPoints(doc);
-    EXPECT_EQ(doc.FindPlayer(1)->m_AverageBusterPoints, 3 - 2) << "game 2 was defaulted";
-    EXPECT_EQ(doc.FindPlayer(1)->m_RoundAverageBusterPoints, 1);
-    EXPECT_EQ(doc.FindPlayer(2)->m_AverageBusterPoints, 3) << "the blind game counts for nothing";
-    EXPECT_EQ(doc.FindPlayer(2)->m_AvgBusterPosition, 0);
-    EXPECT_EQ(doc.FindPlayer(3)->m_AverageBusterPoints, 0) << "side B was not counted in the pass";
+    league.m_AvgBusterPoints = {1, 1, 3, 2};  // per game: equal 1, over 3, under 2
+    ComputeAverageBusterPoints(league);
+    EXPECT_EQ(league.FindPlayer(1)->m_AverageBusterPoints, 3 - 2) << "game 2 was defaulted";
+    EXPECT_EQ(league.FindPlayer(1)->m_RoundAverageBusterPoints, 1);
+    EXPECT_EQ(league.FindPlayer(2)->m_AverageBusterPoints, 3) << "the blind game counts for nothing";
+    EXPECT_EQ(league.FindPlayer(2)->m_AvgBusterPosition, 0);
+    EXPECT_EQ(league.FindPlayer(3)->m_AverageBusterPoints, 0) << "side B was not counted in the pass";
 
-    doc.FindPlayer(1)->m_AverageBusterPoints = 0;
-    doc.FindPlayer(1)->m_RobotNumber = 1;
-    doc.m_AvgBusterPoints = {0, 0, 0, 0};
-    doc.m_AvgBusterUnits = 10;
-    ComputeAverageBusterPoints(doc);
-    EXPECT_EQ(doc.FindPlayer(1)->m_AverageBusterPoints, 0) << "robots score nothing";
-    doc.FindPlayer(1)->m_RobotNumber = 0;
-    ComputeAverageBusterPoints(doc);
-    EXPECT_EQ(doc.FindPlayer(1)->m_AverageBusterPoints, 1 - 1) << "15 / 10 and -15 / 10, truncated";
+    league.FindPlayer(1)->m_AverageBusterPoints = 0;
+    league.FindPlayer(1)->m_RobotNumber = 1;
+    league.m_AvgBusterPoints = {0, 0, 0, 0};
+    league.m_AvgBusterUnits = 10;
+    ComputeAverageBusterPoints(league);
+    EXPECT_EQ(league.FindPlayer(1)->m_AverageBusterPoints, 0) << "robots score nothing";
+    league.FindPlayer(1)->m_RobotNumber = 0;
+    ComputeAverageBusterPoints(league);
+    EXPECT_EQ(league.FindPlayer(1)->m_AverageBusterPoints, 1 - 1) << "15 / 10 and -15 / 10, truncated";
 }
 
 TEST(AverageBuster, RankingStopsAfter101Places) {
-    League doc;
-    LeagueBuilder(doc).Teams(24, 5);  // 120 bowlers
+    League league;
+    LeagueBuilder(league).Teams(24, 5);  // 120 bowlers
     int i = 0;
-    for (CPlayer* p : doc.m_Players) {
+    for (CPlayer* p : league.m_Players) {
         p->m_AverageBusterPoints = 500 - i;
         p->m_RoundAverageBusterPoints = i < 37 ? i : -400;
         ++i;
     }
-    doc.FindPlayer(1)->m_Status |= PlayerStatus::Resigned;
-    doc.FindPlayer(2)->m_RobotNumber = 2;
-    doc.FindPlayer(3)->m_Status = 0;  // no group
-    doc.FindPlayer(4)->m_AverageBusterPoints = -400;
-    doc.FindPlayer(120)->m_AvgBusterPosition = 7;  // from an earlier ranking
-    EXPECT_EQ(RankAverageBuster(doc), 34) << "37 above -400, less the three left out";
-    EXPECT_EQ(doc.FindPlayer(5)->m_AvgBusterPosition, 1);
-    EXPECT_EQ(doc.FindPlayer(105)->m_AvgBusterPosition, 101);
-    EXPECT_EQ(doc.FindPlayer(106)->m_AvgBusterPosition, 0);
-    EXPECT_EQ(doc.FindPlayer(120)->m_AvgBusterPosition, 0);
-    EXPECT_EQ(doc.FindPlayer(4)->m_AvgBusterPosition, 0);
-    EXPECT_EQ(doc.FindPlayer(37)->m_RoundAvgBusterPosition, 1);
+    league.FindPlayer(1)->m_Status |= PlayerStatus::Resigned;
+    league.FindPlayer(2)->m_RobotNumber = 2;
+    league.FindPlayer(3)->m_Status = 0;  // no group
+    league.FindPlayer(4)->m_AverageBusterPoints = -400;
+    league.FindPlayer(120)->m_AvgBusterPosition = 7;  // from an earlier ranking
+    EXPECT_EQ(RankAverageBuster(league), 34) << "37 above -400, less the three left out";
+    EXPECT_EQ(league.FindPlayer(5)->m_AvgBusterPosition, 1);
+    EXPECT_EQ(league.FindPlayer(105)->m_AvgBusterPosition, 101);
+    EXPECT_EQ(league.FindPlayer(106)->m_AvgBusterPosition, 0);
+    EXPECT_EQ(league.FindPlayer(120)->m_AvgBusterPosition, 0);
+    EXPECT_EQ(league.FindPlayer(4)->m_AvgBusterPosition, 0);
+    EXPECT_EQ(league.FindPlayer(37)->m_RoundAvgBusterPosition, 1);
 
-    for (CPlayer* p : doc.m_Players) p->m_RoundAverageBusterPoints = 0;
-    EXPECT_EQ(RankAverageBuster(doc), 100) << "101 places handed out";
+    for (CPlayer* p : league.m_Players) p->m_RoundAverageBusterPoints = 0;
+    EXPECT_EQ(RankAverageBuster(league), 100) << "101 places handed out";
 }
 
 }  // namespace

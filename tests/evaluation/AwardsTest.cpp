@@ -38,16 +38,16 @@ CAwards& Define(League& league, WORD id, BYTE rule, BYTE series, WORD low, WORD 
 class AwardEvaluation : public ::testing::Test {
 protected:
     void SetUp() override {
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder(doc).Teams(2, 2).Fixture(1, 1, 2).Played(1, 1);
-        LeagueBuilder(doc).Lineup(1, 1, kA, {1, 2}).Lineup(1, 1, kB, {3, 4});
-        f = doc.FindFixture(1, 1);
+        league.m_GamesPerMatch = 3;
+        LeagueBuilder(league).Teams(2, 2).Fixture(1, 1, 2).Played(1, 1);
+        LeagueBuilder(league).Lineup(1, 1, kA, {1, 2}).Lineup(1, 1, kB, {3, 4});
+        f = league.FindFixture(1, 1);
         Player(1).m_GamesH = 30;
     }
-    CPlayer& Player(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer& Player(int number) { return *league.FindPlayer(static_cast<WORD>(number)); }
     // Player 1's games and the average the match records for him.
     void Bowl(std::initializer_list<WORD> scores, int average) {
-        LeagueBuilder(doc).Scores(1, 1, kA, 0, scores);
+        LeagueBuilder(league).Scores(1, 1, kA, 0, scores);
         for (int g = 0; g < 3; ++g) f->m_Average[g][kA][0] = average;
     }
     void Substitute(int game, int number, WORD score, WORD recordedAverage) {
@@ -58,11 +58,11 @@ protected:
         f->m_SubstituteAverage[game][kA][1] = recordedAverage;
     }
     int Awards() {
-        EvaluateAwards(doc, 1);
-        return doc.m_AwardResults.GetCount();
+        EvaluateAwards(league, 1);
+        return league.m_AwardResults.GetCount();
     }
 
-    League doc;
+    League league;
     CFixture* f = nullptr;
 };
 
@@ -95,18 +95,18 @@ TEST_F(AwardEvaluation, RulesQualifyAsTheirBoundsSay) {
         {"rule 2: a negative average", AwardRule::OverAverage, 0, 30, 60, 0, {20, 0, 0}, -20, 1},
     };
     for (const Case& c : cases) {
-        doc.m_AwardDefinitions.RemoveAll();
-        Define(doc, 1, c.rule, c.series, c.low, c.high, c.extra2);
+        league.m_AwardDefinitions.RemoveAll();
+        Define(league, 1, c.rule, c.series, c.low, c.high, c.extra2);
         Bowl(c.scores, c.average);
         EXPECT_EQ(Awards(), c.awards) << c.what;
     }
 }
 
 TEST_F(AwardEvaluation, AwardCarriesTheMatchAndTheScore) {
-    Define(doc, 7, AwardRule::OverAverage, 0, 50, 300);
+    Define(league, 7, AwardRule::OverAverage, 0, 50, 300);
     Bowl({160, 230, 150}, 170);
     ASSERT_EQ(Awards(), 1);
-    const CAwardData& award = *doc.m_AwardResults.GetHead();
+    const CAwardData& award = *league.m_AwardResults.GetHead();
     EXPECT_EQ(award.m_AwardId, 7);
     EXPECT_EQ(award.m_RuleType, AwardRule::OverAverage);
     EXPECT_EQ(award.m_Round, 1);
@@ -115,21 +115,21 @@ TEST_F(AwardEvaluation, AwardCarriesTheMatchAndTheScore) {
     EXPECT_EQ(award.m_Score, 230);
     EXPECT_EQ(award.m_Average, 170);
     EXPECT_EQ(award.m_Game, 2);
-    EXPECT_EQ(award.m_League, &doc);
-    ASSERT_EQ(doc.m_AwardResultsWork.GetCount(), 1);
-    EXPECT_NE(doc.m_AwardResultsWork.GetHead(), &award) << "the work list holds a copy";
+    EXPECT_EQ(award.m_League, &league);
+    ASSERT_EQ(league.m_AwardResultsWork.GetCount(), 1);
+    EXPECT_NE(league.m_AwardResultsWork.GetHead(), &award) << "the work list holds a copy";
 }
 
 TEST_F(AwardEvaluation, MinimumGamesForAverageRules) {
-    doc.m_TailInts[6] = 30;
-    Define(doc, 1, AwardRule::OverAverage, 0, 50, 300);
-    Define(doc, 2, AwardRule::AbsoluteRange, 0, 200, 300);
+    league.m_TailInts[6] = 30;
+    Define(league, 1, AwardRule::OverAverage, 0, 50, 300);
+    Define(league, 2, AwardRule::AbsoluteRange, 0, 200, 300);
     Bowl({230, 0, 0}, 170);
     EXPECT_EQ(Awards(), 2);
 
     Player(1).m_GamesH = 29;
     EXPECT_EQ(Awards(), 1) << "too few games for the average rule, not for the range";
-    EXPECT_EQ(doc.m_AwardResults.GetHead()->m_AwardId, 2);
+    EXPECT_EQ(league.m_AwardResults.GetHead()->m_AwardId, 2);
 
     Player(1).m_GamesH = 0;
     Player(1).m_GamesS = 30;
@@ -137,8 +137,8 @@ TEST_F(AwardEvaluation, MinimumGamesForAverageRules) {
 }
 
 TEST_F(AwardEvaluation, BlindAndNonQualifyingGamesWinNothing) {
-    Define(doc, 1, AwardRule::AbsoluteRange, 0, 200, 300);
-    Define(doc, 2, AwardRule::AbsoluteRange, 1, 600, 900);
+    Define(league, 1, AwardRule::AbsoluteRange, 0, 200, 300);
+    Define(league, 2, AwardRule::AbsoluteRange, 1, 600, 900);
     Bowl({250, 240, 230}, 150);
     EXPECT_EQ(Awards(), 4);
 
@@ -152,34 +152,34 @@ TEST_F(AwardEvaluation, BlindAndNonQualifyingGamesWinNothing) {
 }
 
 TEST_F(AwardEvaluation, SubstitutesWinWithTheirOwnFigures) {
-    Define(doc, 1, AwardRule::AbsoluteRange, 0, 200, 300, 150);
+    Define(league, 1, AwardRule::AbsoluteRange, 0, 200, 300, 150);
     Player(3).m_Average = 140;
     Substitute(1, 3, 210, 160);
     ASSERT_EQ(Awards(), 1) << "his own average 140 is under the limit";
-    EXPECT_EQ(doc.m_AwardResults.GetHead()->m_PlayerNumber, 3);
-    EXPECT_EQ(doc.m_AwardResults.GetHead()->m_Game, 2);
-    EXPECT_EQ(doc.m_AwardResults.GetHead()->m_Average, 140);
+    EXPECT_EQ(league.m_AwardResults.GetHead()->m_PlayerNumber, 3);
+    EXPECT_EQ(league.m_AwardResults.GetHead()->m_Game, 2);
+    EXPECT_EQ(league.m_AwardResults.GetHead()->m_Average, 140);
     Player(3).m_Average = 155;
     EXPECT_EQ(Awards(), 0);
 
     // Rule 4 takes the average the match recorded for him.
-    doc.m_AwardDefinitions.RemoveAll();
-    Define(doc, 2, AwardRule::OverOffAverageBelow, 0, 200, 300, 150);
+    league.m_AwardDefinitions.RemoveAll();
+    Define(league, 2, AwardRule::OverOffAverageBelow, 0, 200, 300, 150);
     EXPECT_EQ(Awards(), 0) << "recorded 160";
     Substitute(1, 3, 210, 145);
     EXPECT_EQ(Awards(), 1);
 
     // A series needs the same substitute in every game.
-    doc.m_AwardDefinitions.RemoveAll();
-    Define(doc, 3, AwardRule::OverOffAverageBelow, 1, 600, 900, 150);
+    league.m_AwardDefinitions.RemoveAll();
+    Define(league, 3, AwardRule::OverOffAverageBelow, 1, 600, 900, 150);
     Substitute(0, 3, 200, 145);
     EXPECT_EQ(Awards(), 0) << "not in game 3";
     Substitute(2, 4, 200, 145);
     EXPECT_EQ(Awards(), 0) << "another substitute in game 3";
     Substitute(2, 3, 200, 145);
     ASSERT_EQ(Awards(), 1);
-    EXPECT_EQ(doc.m_AwardResults.GetHead()->m_Score, 610);
-    EXPECT_EQ(doc.m_AwardResults.GetHead()->m_Average, 145);
+    EXPECT_EQ(league.m_AwardResults.GetHead()->m_Score, 610);
+    EXPECT_EQ(league.m_AwardResults.GetHead()->m_Average, 145);
 }
 
 // Definitions of every rule and kind evaluated together each find what they find alone, in the same
@@ -211,7 +211,7 @@ TEST_F(AwardEvaluation, DefinitionsTogetherFindWhatEachFindsAlone) {
     };
     std::mt19937 random(11);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    doc.m_TailInts[6] = 10;
+    league.m_TailInts[6] = 10;
     std::vector<int> found(std::size(rules));
     for (int trial = 0; trial < 100; ++trial) {
         for (int side : {kA, kB})
@@ -243,19 +243,19 @@ TEST_F(AwardEvaluation, DefinitionsTogetherFindWhatEachFindsAlone) {
         std::vector<std::vector<std::vector<int>>> aloneWork;
         WORD id = 0;
         for (const Rule& r : rules) {
-            doc.m_AwardDefinitions.RemoveAll();
-            Define(doc, ++id, r.rule, r.series, r.low, r.high, r.extra2);
-            EvaluateAwards(doc, 1);
-            alone.push_back(figures(doc.m_AwardResults, id));
-            aloneWork.push_back(figures(doc.m_AwardResultsWork, id));
+            league.m_AwardDefinitions.RemoveAll();
+            Define(league, ++id, r.rule, r.series, r.low, r.high, r.extra2);
+            EvaluateAwards(league, 1);
+            alone.push_back(figures(league.m_AwardResults, id));
+            aloneWork.push_back(figures(league.m_AwardResultsWork, id));
             found[id - 1u] += static_cast<int>(alone.back().size());
         }
 
-        doc.m_AwardDefinitions.RemoveAll();
+        league.m_AwardDefinitions.RemoveAll();
         id = 0;
-        for (const Rule& r : rules) Define(doc, ++id, r.rule, r.series, r.low, r.high, r.extra2);
+        for (const Rule& r : rules) Define(league, ++id, r.rule, r.series, r.low, r.high, r.extra2);
         // An evaluated award as a file may hold one, with figures of its own.
-        for (ObjectList<CAwardData>* list : {&doc.m_AwardResults, &doc.m_AwardResultsWork}) {
+        for (ObjectList<CAwardData>* list : {&league.m_AwardResults, &league.m_AwardResultsWork}) {
             auto stored = std::make_unique<CAwardData>(static_cast<WORD>(77));
             stored->m_RuleType = AwardRule::AbsoluteRange;
             stored->m_AwardId = 1;
@@ -263,11 +263,11 @@ TEST_F(AwardEvaluation, DefinitionsTogetherFindWhatEachFindsAlone) {
             list->AddTail(std::move(stored));
         }
         for (int run = 0; run < 2; ++run) {
-            EvaluateAwards(doc, 1);
+            EvaluateAwards(league, 1);
             for (int d = 1; d <= id; ++d) {
-                ASSERT_EQ(figures(doc.m_AwardResults, d), alone[static_cast<std::size_t>(d - 1)])
+                ASSERT_EQ(figures(league.m_AwardResults, d), alone[static_cast<std::size_t>(d - 1)])
                     << "trial " << trial << ", run " << run << ", definition " << d;
-                ASSERT_EQ(figures(doc.m_AwardResultsWork, d), aloneWork[static_cast<std::size_t>(d - 1)])
+                ASSERT_EQ(figures(league.m_AwardResultsWork, d), aloneWork[static_cast<std::size_t>(d - 1)])
                     << "trial " << trial << ", run " << run << ", definition " << d;
             }
         }
@@ -276,43 +276,43 @@ TEST_F(AwardEvaluation, DefinitionsTogetherFindWhatEachFindsAlone) {
 }
 
 TEST_F(AwardEvaluation, ManualAwardsStayAndEvaluatedOnesAreRebuilt) {
-    Define(doc, 1, AwardRule::AbsoluteRange, 0, 200, 300);
-    auto& retired = Define(doc, 2, AwardRule::AbsoluteRange, 0, 200, 300);
+    Define(league, 1, AwardRule::AbsoluteRange, 0, 200, 300);
+    auto& retired = Define(league, 2, AwardRule::AbsoluteRange, 0, 200, 300);
     retired.m_Extra1 = 1;
-    Define(doc, 3, AwardRule::Manual, 0, 0, 300);
+    Define(league, 3, AwardRule::Manual, 0, 0, 300);
     Bowl({250, 240, 0}, 150);
     auto manual = std::make_unique<CAwardData>();
     manual->m_AwardId = 3;
     manual->m_Round = 1;
     manual->m_PlayerNumber = 2;
-    CAwardData* kept = InsertAwardData(doc, std::move(manual));
+    CAwardData* kept = InsertAwardData(league, std::move(manual));
 
     for (int run = 0; run < 2; ++run) {
-        EvaluateAwards(doc, 1);
-        EXPECT_EQ(doc.m_AwardResults.GetCount(), 3) << run;
-        EXPECT_EQ(doc.m_AwardResultsWork.GetCount(), 2) << run;
-        EXPECT_TRUE(doc.m_AwardResults.Contains(kept));
+        EvaluateAwards(league, 1);
+        EXPECT_EQ(league.m_AwardResults.GetCount(), 3) << run;
+        EXPECT_EQ(league.m_AwardResultsWork.GetCount(), 2) << run;
+        EXPECT_TRUE(league.m_AwardResults.Contains(kept));
     }
-    EvaluateAwards(doc, 0);
-    EXPECT_EQ(doc.m_AwardResults.GetCount(), 1) << "no round included";
+    EvaluateAwards(league, 0);
+    EXPECT_EQ(league.m_AwardResults.GetCount(), 1) << "no round included";
 }
 
 TEST_F(AwardEvaluation, ListsKeepTheirOrdersWithTheNewestOfEqualsFirst) {
-    Define(doc, 1, AwardRule::AbsoluteRange, 0, 200, 300);
+    Define(league, 1, AwardRule::AbsoluteRange, 0, 200, 300);
     Bowl({250, 260, 250}, 150);
     // A manual award equal to the evaluated ones in the award list's order.
     auto manual = std::make_unique<CAwardData>();
     manual->m_AwardId = 1;
     manual->m_Round = 1;
     manual->m_PlayerNumber = 1;
-    InsertAwardData(doc, std::move(manual));
+    InsertAwardData(league, std::move(manual));
 
-    EvaluateAwards(doc, 1);
+    EvaluateAwards(league, 1);
     std::vector<int> games;
-    for (const CAwardData* a : doc.m_AwardResults) games.push_back(a->m_Game);
+    for (const CAwardData* a : league.m_AwardResults) games.push_back(a->m_Game);
     EXPECT_EQ(games, (std::vector<int>{3, 2, 1, 0})) << "found game 1, 2, 3; the manual one last";
     games.clear();
-    for (const CAwardData* a : doc.m_AwardResultsWork) games.push_back(a->m_Game);
+    for (const CAwardData* a : league.m_AwardResultsWork) games.push_back(a->m_Game);
     EXPECT_EQ(games, (std::vector<int>{2, 3, 1})) << "score first, then the newest";
 }
 
@@ -325,7 +325,7 @@ TEST_F(AwardEvaluation, ShowsTheWaitCursorWhileItRuns) {
         int begun = 0;
     } host;
     ScopedUiHost install(host);
-    EvaluateAwards(doc, 1);
+    EvaluateAwards(league, 1);
     EXPECT_EQ(host.begun, 1);
     EXPECT_EQ(host.WaitCursorDepth(), 0);
     EXPECT_TRUE(host.Unexpected().isEmpty());
@@ -335,11 +335,11 @@ TEST_F(AwardEvaluation, ShowsTheWaitCursorWhileItRuns) {
 TEST(AwardMerge, MatchesOneAtATimeInsertion) {
     League batch;
     League single;
-    for (League* doc : {&batch, &single}) {
-        LeagueBuilder(*doc).Teams(2, 3);
-        doc->FindPlayer(2)->m_Surname = QStringLiteral("\u00d6ster");  // above every ASCII letter
-        doc->FindPlayer(4)->m_Surname = QStringLiteral("Surname1");    // the same name as player 1
-        doc->FindPlayer(4)->m_Forename = QStringLiteral("Forename1");
+    for (League* league : {&batch, &single}) {
+        LeagueBuilder(*league).Teams(2, 3);
+        league->FindPlayer(2)->m_Surname = QStringLiteral("\u00d6ster");  // above every ASCII letter
+        league->FindPlayer(4)->m_Surname = QStringLiteral("Surname1");    // the same name as player 1
+        league->FindPlayer(4)->m_Forename = QStringLiteral("Forename1");
     }
     std::mt19937 random(20240601);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -355,9 +355,9 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
     };
 
     for (int trial = 0; trial < 200; ++trial) {
-        for (League* doc : {&batch, &single}) {
-            doc->m_AwardResults.RemoveAll();
-            doc->m_AwardResultsWork.RemoveAll();
+        for (League* league : {&batch, &single}) {
+            league->m_AwardResults.RemoveAll();
+            league->m_AwardResultsWork.RemoveAll();
         }
         // What a file may hold: an earlier list, in any order.
         const int listed = pick(0, 6);
@@ -409,9 +409,9 @@ TEST(AwardMerge, MatchesOneAtATimeInsertion) {
 
 // The largest league: 50 teams of five, four games, 98 rounds, and a definition every game meets.
 TEST(AwardEvaluationScale, LargestLeagueAwardsEveryGameAndSeriesInOrder) {
-    League doc;
-    doc.m_GamesPerMatch = 4;
-    LeagueBuilder(doc).Teams(50, 5);
+    League league;
+    league.m_GamesPerMatch = 4;
+    LeagueBuilder(league).Teams(50, 5);
 #ifdef NDEBUG
     constexpr int kRounds = 98;
 #else
@@ -423,8 +423,8 @@ TEST(AwardEvaluationScale, LargestLeagueAwardsEveryGameAndSeriesInOrder) {
         for (int match = 0; match < 25; ++match) {
             const auto a = static_cast<BYTE>((match + round) % 50 + 1);
             const auto b = static_cast<BYTE>((match + round + 25) % 50 + 1);
-            auto* f = doc.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(round), a, b, 5);
-            f->m_League = &doc;
+            auto* f = league.m_Fixtures.Emplace<CFixture>(static_cast<BYTE>(round), a, b, 5);
+            f->m_League = &league;
             f->m_MatchNumber = static_cast<BYTE>(match + 1);
             f->m_GamesPerMatch = 4;
             f->m_PlayedA = f->m_PlayedB = 1;
@@ -432,20 +432,20 @@ TEST(AwardEvaluationScale, LargestLeagueAwardsEveryGameAndSeriesInOrder) {
                 for (int p = 0; p < 5; ++p)
                     for (int g = 0; g < 4; ++g) {
                         const BYTE team = side == kA ? a : b;
-                        f->m_pPlayer[side][g][p] = doc.FindPlayer(static_cast<WORD>((team - 1) * 5 + p + 1));
+                        f->m_pPlayer[side][g][p] = league.FindPlayer(static_cast<WORD>((team - 1) * 5 + p + 1));
                         f->PlayerId(g, side, p) = f->m_pPlayer[side][g][p]->m_Number;
                         f->m_Score[g][side][p] =
                             static_cast<WORD>(std::uniform_int_distribution<int>(100, 299)(random));
                     }
         }
-    Define(doc, 1, AwardRule::AbsoluteRange, 0, 0, 300);
-    Define(doc, 2, AwardRule::AbsoluteRange, 1, 0, 1200);
+    Define(league, 1, AwardRule::AbsoluteRange, 0, 0, 300);
+    Define(league, 2, AwardRule::AbsoluteRange, 1, 0, 1200);
 
     // How long this takes is measured by `make bench` (EvaluateAwards/largest), never asserted here.
-    EvaluateAwards(doc, kRounds);
-    EXPECT_EQ(doc.m_AwardResults.GetCount(), kRounds * 25 * 2 * 5 * (4 + 1));
-    for (int i = 1; i < doc.m_AwardResults.GetCount(); i += 97)
-        ASSERT_FALSE(doc.m_AwardResults[i]->RanksBelow(*doc.m_AwardResults[i - 1])) << i;
+    EvaluateAwards(league, kRounds);
+    EXPECT_EQ(league.m_AwardResults.GetCount(), kRounds * 25 * 2 * 5 * (4 + 1));
+    for (int i = 1; i < league.m_AwardResults.GetCount(); i += 97)
+        ASSERT_FALSE(league.m_AwardResults[i]->RanksBelow(*league.m_AwardResults[i - 1])) << i;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class BonusPoints : public PointsLeague {
 protected:
     void Bonus() {
         bonusA = bonusB = -1;
-        CalcBonusPoints(*doc, f, bonusA, bonusB, competition);
+        CalcBonusPoints(*league, f, bonusA, bonusB, competition);
     }
     int bonusA = 0, bonusB = 0;
 };
@@ -43,7 +43,7 @@ TEST_F(BonusPoints, SoloOverAverage) {
         SCOPED_TRACE(testing::Message() << c.score << ", robot " << int(c.robot) << ", equal gains " << c.equalGains);
         Build(2, 3);
         AddRule(BonusRule::OverAverageBy | kSoloGame, 0, 20, 2);
-        doc->m_EqualAverageGainsOverPoints = c.equalGains;
+        league->m_EqualAverageGainsOverPoints = c.equalGains;
         Player(2).m_RobotNumber = c.robot;
         for (int side : {kA, kB})
             for (int i = 0; i < 2; ++i)
@@ -56,7 +56,7 @@ TEST_F(BonusPoints, SoloOverAverage) {
         EXPECT_EQ(f->m_SoloBonusCopy[kA][1 * 5 + 1], c.bonus);
         EXPECT_EQ(f->m_BonusA[5 + 1], c.bonus) << "running total of game 2";
         EXPECT_EQ(f->m_SoloBonusCopy[kA][30 + 1], c.bonus);
-        EXPECT_EQ(doc->m_BonusRules.GetHead()->m_League, doc);
+        EXPECT_EQ(league->m_BonusRules.GetHead()->m_League, league);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(BonusPoints, WinningAllPoints) {
         SCOPED_TRACE(testing::Message() << "rule bits " << int(c.rules));
         Build(1, 3);
         AddRule(BonusRule::WinningAllPoints | c.rules, 0, 0, 6);
-        CalcAllPointsBonus(*doc, f, c.a, c.b, competition);
+        CalcAllPointsBonus(*league, f, c.a, c.b, competition);
         EXPECT_EQ(f->m_ScratchBonusA, c.bonusA);
         EXPECT_EQ(f->m_ScratchBonusB, c.bonusB);
         EXPECT_EQ(f->m_HandicapBonusA + f->m_HandicapBonusB, 0) << "the handicap figures are left alone";
@@ -159,7 +159,7 @@ TEST_F(BonusPoints, WinningAllPoints) {
 TEST_F(BonusPoints, WinningAllPointsJoinsTheEvaluatedCompetition) {
     Build(1, 1);
     AddRule(BonusRule::WinningAllPoints | BonusRule::Team, 0, 0, 2);
-    doc->m_GamePoints[0] = doc->m_GamePoints[8] = 2;
+    league->m_GamePoints[0] = league->m_GamePoints[8] = 2;
     ScoresA({{150}});
     ScoresB({{100}});
     for (BOOL hcp : {FALSE, TRUE}) {
@@ -202,9 +202,9 @@ TEST_F(BonusPoints, UnderPetersenPointsEveryBonusIsInHundredths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Build(2, 2);
-        doc->m_PetersenPoints.m_ScratchOn = c.scratchSwitch;
-        doc->m_PetersenPoints.m_HandicapOn = c.handicapSwitch;
-        doc->m_HandicapLeague = c.handicapLeague;
+        league->m_PetersenPoints.m_ScratchOn = c.scratchSwitch;
+        league->m_PetersenPoints.m_HandicapOn = c.handicapSwitch;
+        league->m_HandicapLeague = c.handicapLeague;
         AddRule(BonusRule::OverAverageBy | kSoloSeries, 0, 10, 4);
         AddRule(BonusRule::EqualsAverage | kSoloGame, 0, 0, 1);
         AddRule(BonusRule::OverAverageBy | kTeamGame, 0, 0, 6);
@@ -220,7 +220,7 @@ TEST_F(BonusPoints, UnderPetersenPointsEveryBonusIsInHundredths) {
         ScoresA({{160, 151}, {150, 150}});
         ScoresB({{150, 150}, {140, 140}});
         Bonus();
-        CalcAllPointsBonus(*doc, f, {2, 0}, {0, 2}, competition);
+        CalcAllPointsBonus(*league, f, {2, 0}, {0, 2}, competition);
         const std::vector<int> paid = figures();
         if (c.unit == 1) {
             if (halfPoints.empty()) halfPoints = paid;
@@ -238,11 +238,11 @@ TEST_F(BonusPoints, UnderPetersenPointsEveryBonusIsInHundredths) {
 
 TEST_F(BonusPoints, MaximumCounts) {
     Build(4, 3);
-    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Handicap), 0);
+    EXPECT_EQ(GetMaxBonusPoints(*league, Competition::Handicap), 0);
     AddRule(BonusRule::OverAverageBy | kSoloGame, 0, 20, 2);
     AddRule(BonusRule::EqualsAverage | kSoloGame, 0, 0, 2);
-    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Handicap), 2 * 3 * 4);
-    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Scratch), 2 * (2 * 3 * 4));
+    EXPECT_EQ(GetMaxBonusPoints(*league, Competition::Handicap), 2 * 3 * 4);
+    EXPECT_EQ(GetMaxBonusPoints(*league, Competition::Scratch), 2 * (2 * 3 * 4));
 
     AddRule(BonusRule::OverAverageBy | kTeamSeries, 0, 0, 1);
     AddRule(BonusRule::OverAverageBy | kTeamGame, 0, 0, 4);
@@ -250,19 +250,19 @@ TEST_F(BonusPoints, MaximumCounts) {
     AddRule(kSoloGame, 200, 300, 10);                                           // a range: never counted
     AddRule(BonusRule::WinningAllPoints | BonusRule::OverAverageBy, 0, 0, 10);  // nor this
     const int overAverage = 2 * 3 * 4 + 1 + 4 * 3 + 6 * 4;
-    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Handicap), overAverage);
-    EXPECT_EQ(GetMaxBonusPoints(*doc, Competition::Scratch), overAverage + 2 * 3 * 4);
+    EXPECT_EQ(GetMaxBonusPoints(*league, Competition::Handicap), overAverage);
+    EXPECT_EQ(GetMaxBonusPoints(*league, Competition::Scratch), overAverage + 2 * 3 * 4);
 
-    doc->m_GamePoints = {2, 2, 2, 8, 1, 1, 1, 8, 4, 4, 4, 8, 3, 3, 3, 8};  // entries of game 4 are not played
-    doc->m_ScrTeamSeriesPoints = 4;
-    doc->m_HcpTeamSeriesPoints = 6;
-    doc->m_ScrIndividualSeriesPoints = 1;
-    doc->m_HcpIndividualSeriesPoints = 2;
-    doc->m_ScrIndividualPoints = TRUE;
-    doc->m_HcpTeamPoints = FALSE;
-    doc->m_HcpIndividualPoints = TRUE;
-    EXPECT_EQ(MaxMatchPoints(*doc, Competition::Scratch), (6 + 4) + 4 * (3 + 1) + overAverage + 2 * 3 * 4);
-    EXPECT_EQ(MaxMatchPoints(*doc, Competition::Handicap), 4 * (9 + 2) + overAverage);
+    league->m_GamePoints = {2, 2, 2, 8, 1, 1, 1, 8, 4, 4, 4, 8, 3, 3, 3, 8};  // entries of game 4 are not played
+    league->m_ScrTeamSeriesPoints = 4;
+    league->m_HcpTeamSeriesPoints = 6;
+    league->m_ScrIndividualSeriesPoints = 1;
+    league->m_HcpIndividualSeriesPoints = 2;
+    league->m_ScrIndividualPoints = TRUE;
+    league->m_HcpTeamPoints = FALSE;
+    league->m_HcpIndividualPoints = TRUE;
+    EXPECT_EQ(MaxMatchPoints(*league, Competition::Scratch), (6 + 4) + 4 * (3 + 1) + overAverage + 2 * 3 * 4);
+    EXPECT_EQ(MaxMatchPoints(*league, Competition::Handicap), 4 * (9 + 2) + overAverage);
 }
 
 }  // namespace

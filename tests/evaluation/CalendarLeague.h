@@ -27,30 +27,32 @@ protected:
     static constexpr WORD kScore = 180;
 
     void SetUp() override {
-        doc.m_GamesPerMatch = kGames;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        LeagueBuilder builder(doc);
+        league.m_GamesPerMatch = kGames;
+        league.m_HandicapLeague = TRUE;
+        league.m_ScratchLeague = TRUE;
+        LeagueBuilder builder(league);
         builder.Teams(4, 2);
         const std::pair<BYTE, BYTE> pairs[3][2] = {{{1, 2}, {3, 4}}, {{1, 3}, {2, 4}}, {{1, 4}, {2, 3}}};
         for (int round = 1; round <= kRounds; ++round) {
             for (const auto& [teamA, teamB] : pairs[(round - 1) % 3]) {
                 const auto r = static_cast<BYTE>(round);
                 builder.Fixture(r, teamA, teamB);
-                CFixture& f = *doc.m_Fixtures.GetTail();
+                CFixture& f = *league.m_Fixtures.GetTail();
                 builder.Played(r, f.m_MatchNumber).RosterLineup(r, f.m_MatchNumber);
                 f.m_DateDue = f.m_DatePlayed = f.m_DatePlayedA = f.m_DatePlayedB = RoundDate(round);
                 for (int side : {kA, kB}) Score(round, f.m_MatchNumber, side, kScore);
             }
         }
-        for (CPlayer* p : doc.m_Players) p->m_EnteringAverageStored = kEnteringAverage;
-        doc.m_CurrentRound = kRounds;
+        for (CPlayer* p : league.m_Players) p->m_EnteringAverageStored = kEnteringAverage;
+        league.m_CurrentRound = kRounds;
     }
 
     static CTime RoundDate(int round) { return CTime(2024, 1, 8, 19, 0, 0) + CTimeSpan(7 * (round - 1), 0, 0, 0); }
-    CFixture& F(int round, int match) { return *doc.FindFixture(static_cast<WORD>(round), static_cast<WORD>(match)); }
-    CTeam& Team(int number) { return *doc.FindTeam(static_cast<WORD>(number)); }
-    CPlayer& Player(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+    CFixture& F(int round, int match) {
+        return *league.FindFixture(static_cast<WORD>(round), static_cast<WORD>(match));
+    }
+    CTeam& Team(int number) { return *league.FindTeam(static_cast<WORD>(number)); }
+    CPlayer& Player(int number) { return *league.FindPlayer(static_cast<WORD>(number)); }
 
     // Every game of every position of one side.
     void Score(int round, int match, int side, WORD score) {
@@ -64,9 +66,9 @@ protected:
         (side == kA ? F(round, match).m_PlayedA : F(round, match).m_PlayedB) = 0;
     }
     void EvaluateTo(int round) {
-        doc.m_CurrentRound = static_cast<BYTE>(round);
-        Evaluate(doc);
+        league.m_CurrentRound = static_cast<BYTE>(round);
+        Evaluate(league);
     }
 
-    League doc;
+    League league;
 };

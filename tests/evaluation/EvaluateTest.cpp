@@ -17,39 +17,39 @@ class EvaluationDriver : public CalendarLeague {};
 TEST_F(EvaluationDriver, EachCompetitionIsEvaluatedAndTheSwitchRestored) {
     for (BOOL before : {FALSE, TRUE}) {
         SCOPED_TRACE(before);
-        doc.m_HandicapLeague = FALSE;
-        doc.m_HandicapCompetition = before;
-        Evaluate(doc);
-        EXPECT_EQ(doc.m_HandicapCompetition, before);
+        league.m_HandicapLeague = FALSE;
+        league.m_HandicapCompetition = before;
+        Evaluate(league);
+        EXPECT_EQ(league.m_HandicapCompetition, before);
         EXPECT_EQ(Team(1).m_SeasonGamesS, 6 * kGames);
         EXPECT_EQ(Team(1).m_SeasonGamesH, 0);
         EXPECT_EQ(Team(1).m_PinsH, 0u);
         EXPECT_EQ(Player(1).m_GamesH, 0);
         EXPECT_EQ(Player(1).m_GamesS, 6 * kGames);
     }
-    doc.m_HandicapLeague = TRUE;
-    doc.m_ScratchLeague = FALSE;
-    Evaluate(doc);
-    EXPECT_EQ(doc.m_HandicapCompetition, TRUE);
+    league.m_HandicapLeague = TRUE;
+    league.m_ScratchLeague = FALSE;
+    Evaluate(league);
+    EXPECT_EQ(league.m_HandicapCompetition, TRUE);
     EXPECT_EQ(Team(1).m_SeasonGamesS, 0);
     EXPECT_EQ(Player(1).m_GamesH, 6 * kGames);
 }
 
 TEST_F(EvaluationDriver, RoundZeroIsEvaluatedAsRoundOne) {
-    doc.m_CurrentRound = 0;
-    Evaluate(doc);
-    EXPECT_EQ(doc.m_CurrentRound, 1);
+    league.m_CurrentRound = 0;
+    Evaluate(league);
+    EXPECT_EQ(league.m_CurrentRound, 1);
     EXPECT_EQ(Team(1).m_SeasonGamesH, kGames);
 }
 
 TEST_F(EvaluationDriver, TheSeasonResetStartsFromTheEnteringAverage) {
-    Evaluate(doc);
+    Evaluate(league);
     Player(2).m_Status |= PlayerStatus::IgnoreEnteringAverage;
     Player(3).m_StoredImprovedBase = 1750;
     Player(4).m_ImprovedBaseLocked = TRUE;
-    doc.m_RollingAverage = TRUE;
-    doc.m_RollingAverageGames = 9;
-    ResetSeasonStatistics(doc);
+    league.m_RollingAverage = TRUE;
+    league.m_RollingAverageGames = 9;
+    ResetSeasonStatistics(league);
 
     const CPlayer& p = Player(1);
     EXPECT_EQ(p.m_GamesH + p.m_GamesS + p.m_PinsH + p.m_PinsS + p.m_HighGameScratch + p.m_HighSeriesHcap, 0);
@@ -60,7 +60,7 @@ TEST_F(EvaluationDriver, TheSeasonResetStartsFromTheEnteringAverage) {
     EXPECT_EQ(p.m_ImprovedBase, kEnteringAverage);
     EXPECT_TRUE(p.m_RollingAverage);
     EXPECT_EQ(p.m_WindowSize, 9);
-    EXPECT_EQ(p.m_League, &doc);
+    EXPECT_EQ(p.m_League, &league);
 
     const CPlayer& ignored = Player(2);
     EXPECT_EQ(ignored.m_EnteringAverage, kEnteringAverage) << "kept, only not used";
@@ -70,14 +70,14 @@ TEST_F(EvaluationDriver, TheSeasonResetStartsFromTheEnteringAverage) {
     EXPECT_EQ(Player(3).m_ImprovedBase, 1750);
     EXPECT_EQ(Player(4).m_ImprovedBase, 0);
 
-    for (const CTeam* team : doc.m_Teams) {
+    for (const CTeam* team : league.m_Teams) {
         EXPECT_EQ(team->m_GamesH + team->m_SeasonGamesS + team->m_WonH + team->m_LostS + team->m_PinsAgainstH, 0);
         EXPECT_EQ(team->m_TeamHighs, (std::array<WORD, 4>{}));
     }
 
     // Handicaps wait for the scratch games: nobody starts the season with one.
-    doc.m_ScratchGamesBeforeHandicap = 3;
-    ResetSeasonStatistics(doc);
+    league.m_ScratchGamesBeforeHandicap = 3;
+    ResetSeasonStatistics(league);
     EXPECT_EQ(Player(1).m_Handicap, 0);
 }
 
@@ -95,30 +95,30 @@ TEST_F(EvaluationDriver, VenueFiguresStartAgainAtEveryEvaluation) {
 }
 
 TEST_F(EvaluationDriver, DivisionTablesCountTeamsAndTheTeamsBefore) {
-    doc.m_Divisions = TRUE;
+    league.m_Divisions = TRUE;
     const BYTE divisions[] = {1, 1, 2, 3};
     for (int t = 0; t < 4; ++t) Team(t + 1).m_Division = divisions[t];
-    Evaluate(doc);
-    const auto& tables = doc.m_DivisionTables;
+    Evaluate(league);
+    const auto& tables = league.m_DivisionTables;
     EXPECT_EQ((std::array{tables[1], tables[2], tables[3]}), (std::array<BYTE, 3>{2, 1, 1}));
     EXPECT_EQ((std::array{tables[17], tables[18], tables[19]}), (std::array<BYTE, 3>{0, 2, 3}));
     EXPECT_EQ(tables[20], 4);
 
     // A division beyond the tables is left out of them; off, the tables are empty.
     Team(4).m_Division = 40;
-    Evaluate(doc);
+    Evaluate(league);
     EXPECT_EQ(tables[19], 3);
     EXPECT_EQ(tables[20], 3);
-    doc.m_Divisions = FALSE;
-    Evaluate(doc);
+    league.m_Divisions = FALSE;
+    Evaluate(league);
     EXPECT_EQ(tables, (std::array<BYTE, 32>{}));
 }
 
 TEST_F(EvaluationDriver, RecalculateAsOfDateBeforeTheFirstRoundCountsNothing) {
-    Evaluate(doc);
-    ResetSeasonStatistics(doc);
-    RecalculateAsOfDate(doc, RoundDate(1) - CTimeSpan(1, 0, 0, 0), Competition::Handicap);
-    EXPECT_FALSE(doc.m_AsOfCutoff);
+    Evaluate(league);
+    ResetSeasonStatistics(league);
+    RecalculateAsOfDate(league, RoundDate(1) - CTimeSpan(1, 0, 0, 0), Competition::Handicap);
+    EXPECT_FALSE(league.m_AsOfCutoff);
     EXPECT_EQ(Player(1).m_GamesH, 0);
     EXPECT_EQ(Player(1).m_Average, 180);
     EXPECT_EQ(Player(1).m_Handicap, 15);
@@ -130,10 +130,10 @@ TEST_F(EvaluationDriver, RecalculateAsOfDateBeforeTheFirstRoundCountsNothing) {
 TEST_F(EvaluationDriver, RecalculateAsOfDateOnARoundsDateCountsTheSidesBowledBefore) {
     BowlSide(5, 1, kA, RoundDate(5) - CTimeSpan(2, 0, 0, 0));
     Score(3, 1, kA, 200);
-    ResetSeasonStatistics(doc);
-    RecalculateAsOfDate(doc, RoundDate(5), Competition::Handicap);
-    EXPECT_FALSE(doc.m_AsOfCutoff);
-    EXPECT_TRUE(doc.m_SeasonComplete);
+    ResetSeasonStatistics(league);
+    RecalculateAsOfDate(league, RoundDate(5), Competition::Handicap);
+    EXPECT_FALSE(league.m_AsOfCutoff);
+    EXPECT_TRUE(league.m_SeasonComplete);
     EXPECT_EQ(Team(1).m_GamesH, 5 * kGames);
     EXPECT_EQ(Team(3).m_GamesH, 4 * kGames);
     EXPECT_TRUE(F(5, 1).m_CountedA);
@@ -145,11 +145,11 @@ TEST_F(EvaluationDriver, RecalculateAsOfDateOnARoundsDateCountsTheSidesBowledBef
 }
 
 TEST_F(EvaluationDriver, AByeMatchIsFinishedWithoutCountingAnything) {
-    LeagueBuilder(doc).ByeTeam().Fixture(1, 1, 5);
-    CFixture& bye = *doc.m_Fixtures.GetTail();
+    LeagueBuilder(league).ByeTeam().Fixture(1, 1, 5);
+    CFixture& bye = *league.m_Fixtures.GetTail();
     bye.m_PlayedA = 1;
     bye.m_DatePlayedA = RoundDate(1);
-    Evaluate(doc);
+    Evaluate(league);
     EXPECT_TRUE(bye.m_PlayedB && bye.m_CountedA && bye.m_CountedB);
     EXPECT_TRUE(bye.m_ScratchPointsDone && bye.m_HandicapPointsDone);
     EXPECT_EQ(Team(1).m_SeasonGamesH, 6 * kGames);
@@ -157,63 +157,63 @@ TEST_F(EvaluationDriver, AByeMatchIsFinishedWithoutCountingAnything) {
 }
 
 TEST_F(EvaluationDriver, FixturesAreCountedPerRoundWithAndWithoutByeTeams) {
-    LeagueBuilder(doc).ByeTeam().Fixture(2, 5, 1).Fixture(2, 2, 99);
-    doc.CountFixturesPerRound();
-    EXPECT_EQ(doc.m_FixturesPerRound[1], 2);
-    EXPECT_EQ(doc.m_MatchesPerRound[1], 2);
-    EXPECT_EQ(doc.m_FixturesPerRound[2], 4);
-    EXPECT_EQ(doc.m_MatchesPerRound[2], 3) << "a team number that names no team is no BYE";
-    EXPECT_EQ(doc.m_FixturesPerRound[7], 0);
+    LeagueBuilder(league).ByeTeam().Fixture(2, 5, 1).Fixture(2, 2, 99);
+    league.CountFixturesPerRound();
+    EXPECT_EQ(league.m_FixturesPerRound[1], 2);
+    EXPECT_EQ(league.m_MatchesPerRound[1], 2);
+    EXPECT_EQ(league.m_FixturesPerRound[2], 4);
+    EXPECT_EQ(league.m_MatchesPerRound[2], 3) << "a team number that names no team is no BYE";
+    EXPECT_EQ(league.m_FixturesPerRound[7], 0);
 
     // The counts are bytes: a larger round stays at the most a byte holds.
-    for (int i = 0; i < 300; ++i) LeagueBuilder(doc).Fixture(9, 1, 2);
-    doc.CountFixturesPerRound();
-    EXPECT_EQ(doc.m_FixturesPerRound[9], 255);
+    for (int i = 0; i < 300; ++i) LeagueBuilder(league).Fixture(9, 1, 2);
+    league.CountFixturesPerRound();
+    EXPECT_EQ(league.m_FixturesPerRound[9], 255);
 }
 
 TEST_F(EvaluationDriver, RoundDatesComeFromTheFirstFixtureOfTheRound) {
     CTime date;
-    doc.GetRoundDate(3, date);
+    league.GetRoundDate(3, date);
     EXPECT_EQ(date, RoundDate(3));
-    doc.GetRoundDate(7, date);
+    league.GetRoundDate(7, date);
     EXPECT_EQ(date, RoundDate(6) + CTimeSpan(100, 0, 0, 0));
-    doc.m_Fixtures.RemoveAll();
-    doc.GetRoundDate(1, date);
+    league.m_Fixtures.RemoveAll();
+    league.GetRoundDate(1, date);
     EXPECT_EQ(date, CTime());
 }
 
 TEST(SplitSeasonState, CountsTheSplitsThatAreSet) {
-    League doc;
-    doc.UpdateSplitSeasonState();
-    EXPECT_FALSE(doc.m_SplitsActive);
-    EXPECT_EQ(doc.m_NumSplits, 0);
+    League league;
+    league.UpdateSplitSeasonState();
+    EXPECT_FALSE(league.m_SplitsActive);
+    EXPECT_EQ(league.m_NumSplits, 0);
 
-    doc.m_SplitsEnabled = TRUE;
-    doc.m_SplitStartRounds[0] = 1;
-    doc.m_SplitStartRounds[2] = 10;
-    doc.m_SplitStartRounds[11] = 30;
-    doc.m_SplitStartRounds[12] = 40;  // beyond the twelve of the settings page
-    doc.UpdateSplitSeasonState();
-    EXPECT_TRUE(doc.m_SplitsActive);
-    EXPECT_EQ(doc.m_NumSplits, 3) << "a zero entry does not end the count";
+    league.m_SplitsEnabled = TRUE;
+    league.m_SplitStartRounds[0] = 1;
+    league.m_SplitStartRounds[2] = 10;
+    league.m_SplitStartRounds[11] = 30;
+    league.m_SplitStartRounds[12] = 40;  // beyond the twelve of the settings page
+    league.UpdateSplitSeasonState();
+    EXPECT_TRUE(league.m_SplitsActive);
+    EXPECT_EQ(league.m_NumSplits, 3) << "a zero entry does not end the count";
 
-    doc.m_LegacySplits = TRUE;
-    doc.m_LegacySplitCount = 2;
-    doc.UpdateSplitSeasonState();
-    EXPECT_EQ(doc.m_NumSplits, 5);
-    doc.m_SplitsEnabled = FALSE;
-    doc.UpdateSplitSeasonState();
-    EXPECT_EQ(doc.m_NumSplits, 2);
+    league.m_LegacySplits = TRUE;
+    league.m_LegacySplitCount = 2;
+    league.UpdateSplitSeasonState();
+    EXPECT_EQ(league.m_NumSplits, 5);
+    league.m_SplitsEnabled = FALSE;
+    league.UpdateSplitSeasonState();
+    EXPECT_EQ(league.m_NumSplits, 2);
 }
 
 class JuniorCategories : public ::testing::Test {
 protected:
     void SetUp() override {
-        LeagueBuilder(doc).Teams(1, 4);
+        LeagueBuilder(league).Teams(1, 4);
         AddCategory(1, "Under 11", 1, 10);
         AddCategory(2, "11 to 14", 11, 14);
         AddCategory(3, "Overlapping", 9, 18);
-        for (CPlayer* p : doc.m_Players) {
+        for (CPlayer* p : league.m_Players) {
             p->m_Status = PlayerStatus::Junior | PlayerStatus::Male;
             p->m_BirthDay = 1;
             p->m_BirthMonth = 3;
@@ -223,15 +223,15 @@ protected:
         }
     }
     void AddCategory(WORD id, const char* name, BYTE minAge, BYTE maxAge) {
-        auto* c = doc.m_JuniorCategories.Emplace<CJuniorCategory>();
+        auto* c = league.m_JuniorCategories.Emplace<CJuniorCategory>();
         c->m_Id = id;
         c->m_Name = QString::fromLatin1(name);
         c->m_MinAge = minAge;
         c->m_MaxAge = maxAge;
     }
-    CPlayer& Player(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer& Player(int number) { return *league.FindPlayer(static_cast<WORD>(number)); }
 
-    League doc;
+    League league;
 };
 
 struct AgeCase {
@@ -244,8 +244,8 @@ TEST_F(JuniorCategories, TheAgeOfTheExamplesPicksTheFirstCategoryThatFits) {
     const AgeCase cases[] = {{2020, 8, 31, 2}, {2020, 3, 1, 1}, {2021, 2, 28, 2}, {2024, 3, 2, 3}, {2040, 1, 1, 0}};
     for (const AgeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
-        doc.m_JuniorAgeDate = CTime(c.year, c.month, c.day, 12, 0, 0);
-        doc.AssignJuniorCategories();
+        league.m_JuniorAgeDate = CTime(c.year, c.month, c.day, 12, 0, 0);
+        league.AssignJuniorCategories();
         EXPECT_EQ(Player(1).m_JuniorCategory, c.category);
         if (c.category == 0) {
             EXPECT_EQ(Player(1).m_JuniorCategoryName, QStringLiteral("No Cat. for Age."));
@@ -254,12 +254,12 @@ TEST_F(JuniorCategories, TheAgeOfTheExamplesPicksTheFirstCategoryThatFits) {
 }
 
 TEST_F(JuniorCategories, OnlyActiveJuniorsAreGivenACategory) {
-    doc.m_JuniorAgeDate = CTime(2020, 8, 31, 12, 0, 0);
+    league.m_JuniorAgeDate = CTime(2020, 8, 31, 12, 0, 0);
     Player(1).m_BirthDay = 0;  // no date of birth: no age
     Player(2).m_Status = PlayerStatus::Male;
     Player(3).m_Status |= PlayerStatus::Resigned;
     Player(4).m_RobotNumber = 1;
-    doc.AssignJuniorCategories();
+    league.AssignJuniorCategories();
     EXPECT_EQ(Player(1).m_JuniorCategory, 0);
     EXPECT_EQ(Player(1).m_JuniorCategoryName, QStringLiteral("No Cat. for Age."));
     for (int n : {2, 3, 4}) {
@@ -267,9 +267,9 @@ TEST_F(JuniorCategories, OnlyActiveJuniorsAreGivenACategory) {
         EXPECT_EQ(Player(n).m_JuniorCategoryName, QStringLiteral("Before")) << n;
     }
 
-    doc.m_JuniorCategories.RemoveAll();
+    league.m_JuniorCategories.RemoveAll();
     Player(1).m_JuniorCategory = 5;
-    doc.AssignJuniorCategories();
+    league.AssignJuniorCategories();
     // With no categories left no junior keeps one that is gone.
     EXPECT_EQ(Player(1).m_JuniorCategory, 0);
     EXPECT_EQ(Player(1).m_JuniorCategoryName, QStringLiteral("No Cat. for Age."));

@@ -11,35 +11,35 @@
 namespace {
 
 TEST(ComputeHandicapFromAverage, FormulaRowsAndLimits) {
-    League doc;
+    League league;
     // Rows in each array's own order: basis C M F J, percent C F J M, min/max C F M J.
-    doc.m_HcpBasis = {200, 210, 220, 230};
-    doc.m_HcpPercent = {75, 80, 90, 70};
-    doc.m_HcpMin = {0, 5, 6, 7};
-    doc.m_HcpMax = {100, 20, 30, 40};
-    doc.m_HcpMinEnabled = {FALSE, FALSE, FALSE, FALSE};
-    doc.m_HcpMaxEnabled = {FALSE, FALSE, FALSE, FALSE};
+    league.m_HcpBasis = {200, 210, 220, 230};
+    league.m_HcpPercent = {75, 80, 90, 70};
+    league.m_HcpMin = {0, 5, 6, 7};
+    league.m_HcpMax = {100, 20, 30, 40};
+    league.m_HcpMinEnabled = {FALSE, FALSE, FALSE, FALSE};
+    league.m_HcpMaxEnabled = {FALSE, FALSE, FALSE, FALSE};
 
-    doc.m_HcpCombined = TRUE;
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.9, PlayerStatus::Female, 999), 37) << "(200 - 150) x 75%";
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 210.0, 0, 999), -7);
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 0.0, 0, 999), 0);
+    league.m_HcpCombined = TRUE;
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150.9, PlayerStatus::Female, 999), 37) << "(200 - 150) x 75%";
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 210.0, 0, 999), -7);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 0.0, 0, 999), 0);
 
-    doc.m_HcpCombined = FALSE;
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Male, 9), 42) << "(210 - 150) x 70%";
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Female, 9), 56) << "(220 - 150) x 80%";
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Female | PlayerStatus::Junior, 9), 72)
+    league.m_HcpCombined = FALSE;
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150, PlayerStatus::Male, 9), 42) << "(210 - 150) x 70%";
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150, PlayerStatus::Female, 9), 56) << "(220 - 150) x 80%";
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150, PlayerStatus::Female | PlayerStatus::Junior, 9), 72)
         << "junior wins over female: (230 - 150) x 90%";
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, 0, 9), 42) << "no category bits: the male row";
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150, 0, 9), 42) << "no category bits: the male row";
 
-    doc.m_HcpMaxEnabled[1] = TRUE;  // male maximum, entry 2 of the maximums
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, 0, 9), 30);
-    doc.m_HcpMinEnabled[2] = TRUE;  // female minimum, entry 1 of the minimums
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 219, PlayerStatus::Female, 9), 5);
+    league.m_HcpMaxEnabled[1] = TRUE;  // male maximum, entry 2 of the maximums
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150, 0, 9), 30);
+    league.m_HcpMinEnabled[2] = TRUE;  // female minimum, entry 1 of the minimums
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 219, PlayerStatus::Female, 9), 5);
 
-    doc.m_ScratchGamesBeforeHandicap = 3;
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Female, 2), 0);
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150, PlayerStatus::Female, 3), 56);
+    league.m_ScratchGamesBeforeHandicap = 3;
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150, PlayerStatus::Female, 2), 0);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150, PlayerStatus::Female, 3), 56);
 }
 
 struct FormulaCase {
@@ -66,29 +66,29 @@ TEST(ComputeHandicap, FormulaAndGamesGate) {
         {"the first game after them", 600, 4, 75, FALSE, 3, 37},
     };
     for (const FormulaCase& c : cases) {
-        League doc;
-        doc.m_HcpCombined = TRUE;
-        doc.m_HcpPercent[0] = c.percent;
-        doc.m_HcpMinEnabled[0] = c.minimumOn;
-        doc.m_ScratchGamesBeforeHandicap = c.scratchGames;
-        EXPECT_EQ(ComputeHandicap(doc, c.pins, c.games, PlayerStatus::Male), c.expected) << c.name;
+        League league;
+        league.m_HcpCombined = TRUE;
+        league.m_HcpPercent[0] = c.percent;
+        league.m_HcpMinEnabled[0] = c.minimumOn;
+        league.m_ScratchGamesBeforeHandicap = c.scratchGames;
+        EXPECT_EQ(ComputeHandicap(league, c.pins, c.games, PlayerStatus::Male), c.expected) << c.name;
     }
 
-    League doc;
-    doc.m_HcpPercent[0] = 100;
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 220.0, PlayerStatus::Male, 9), -20);
-    doc.m_HcpMinEnabled[0] = TRUE;
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 220.0, PlayerStatus::Male, 9), 0);
+    League league;
+    league.m_HcpPercent[0] = 100;
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 220.0, PlayerStatus::Male, 9), -20);
+    league.m_HcpMinEnabled[0] = TRUE;
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 220.0, PlayerStatus::Male, 9), 0);
 }
 
 TEST(ComputeHandicap, CategoryRowsAsTheAverageForm) {
-    League doc;
-    doc.m_HcpCombined = FALSE;
-    doc.m_HcpBasis = {200, 210, 220, 230};
-    doc.m_HcpPercent = {75, 80, 90, 70};
-    EXPECT_EQ(ComputeHandicap(doc, 450, 3, PlayerStatus::Female | PlayerStatus::Junior), 72) << "the junior row";
-    EXPECT_EQ(ComputeHandicap(doc, 450, 3, PlayerStatus::Female), 56);
-    EXPECT_EQ(ComputeHandicap(doc, 450, 3, PlayerStatus::Male), 42);
+    League league;
+    league.m_HcpCombined = FALSE;
+    league.m_HcpBasis = {200, 210, 220, 230};
+    league.m_HcpPercent = {75, 80, 90, 70};
+    EXPECT_EQ(ComputeHandicap(league, 450, 3, PlayerStatus::Female | PlayerStatus::Junior), 72) << "the junior row";
+    EXPECT_EQ(ComputeHandicap(league, 450, 3, PlayerStatus::Female), 56);
+    EXPECT_EQ(ComputeHandicap(league, 450, 3, PlayerStatus::Male), 42);
 }
 
 // ---- New bowlers ----
@@ -102,28 +102,28 @@ constexpr int kUntouched = -1;
 class NewBowlers : public ::testing::Test {
 protected:
     void SetUp() override {
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder(doc)
+        league.m_GamesPerMatch = 3;
+        LeagueBuilder(league)
             .Teams(3, 3)
             .Fixture(1, 1, 2)
             .Played(1, 1)
             .Lineup(1, 1, kA, {1, 2, 3})
             .Lineup(1, 1, kB, {4, 5, 6});
-        f = doc.FindFixture(1, 1);
+        f = league.FindFixture(1, 1);
         for (auto& game : f->m_Handicap)
             for (auto& side : game) side.fill(kUntouched);
         for (auto& game : f->m_Average)
             for (auto& side : game) side.fill(kUntouched);
     }
-    CPlayer* Player(int number) { return doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer* Player(int number) { return league.FindPlayer(static_cast<WORD>(number)); }
 
-    League doc;
+    League league;
     CFixture* f = nullptr;
 };
 
 TEST_F(NewBowlers, FirstMatchGivesTheMatchAverageAndItsHandicap) {
-    LeagueBuilder(doc).Scores(1, 1, kB, 1, {160, 170, 180});
-    CalcNewBowlerHandicapsB(doc, f);
+    LeagueBuilder(league).Scores(1, 1, kB, 1, {160, 170, 180});
+    CalcNewBowlerHandicapsB(league, f);
 
     EXPECT_EQ(Player(5)->m_Handicap, 22);
     EXPECT_EQ(Player(5)->m_Average, 170);
@@ -134,39 +134,39 @@ TEST_F(NewBowlers, FirstMatchGivesTheMatchAverageAndItsHandicap) {
     }
     EXPECT_EQ(f->m_Handicap[0][kA][1], kUntouched) << "side A is left to its own call";
 
-    doc.m_ScratchGamesBeforeHandicap = 3;
-    CalcNewBowlerHandicapsB(doc, f);
+    league.m_ScratchGamesBeforeHandicap = 3;
+    CalcNewBowlerHandicapsB(league, f);
     EXPECT_EQ(Player(5)->m_Handicap, 0);
     EXPECT_EQ(f->m_Handicap[2][kB][1], 0);
 }
 
 TEST_F(NewBowlers, EstablishedBowlersAreLeftAlone) {
-    LeagueBuilder(doc).Scores(1, 1, kA, 0, {160, 170, 180}).Scores(1, 1, kA, 1, {160, 170, 180});
-    LeagueBuilder(doc).Scores(1, 1, kA, 2, {160, 170, 180});
+    LeagueBuilder(league).Scores(1, 1, kA, 0, {160, 170, 180}).Scores(1, 1, kA, 1, {160, 170, 180});
+    LeagueBuilder(league).Scores(1, 1, kA, 2, {160, 170, 180});
     Player(1)->m_EnteringAverage = 1500;
     Player(2)->m_GamesH = 3;
     Player(2)->m_PinsH = 450;
     Player(3)->m_RobotNumber = 1;
-    CalcNewBowlerHandicapsA(doc, f);
+    CalcNewBowlerHandicapsA(league, f);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(f->m_Handicap[0][kA][i], kUntouched) << i;
 
     // An entering average that may not be used leaves him a new bowler.
     Player(1)->m_Status |= PlayerStatus::IgnoreEnteringAverage;
-    CalcNewBowlerHandicapsA(doc, f);
+    CalcNewBowlerHandicapsA(league, f);
     EXPECT_EQ(f->m_Handicap[0][kA][0], 22);
     Player(1)->m_Status &= ~PlayerStatus::IgnoreEnteringAverage;
-    doc.m_EnteringAverageCutoffReached = TRUE;
+    league.m_EnteringAverageCutoffReached = TRUE;
     f->m_Handicap[0][kA][0] = kUntouched;
-    CalcNewBowlerHandicapsA(doc, f);
+    CalcNewBowlerHandicapsA(league, f);
     EXPECT_EQ(f->m_Handicap[0][kA][0], 22);
 }
 
 TEST_F(NewBowlers, EachBowlerOfAChangedPositionGetsHisOwnGames) {
     // Player 7 takes over position 1 for game 3.
-    LeagueBuilder(doc).Scores(1, 1, kA, 0, {160, 170, 200});
+    LeagueBuilder(league).Scores(1, 1, kA, 0, {160, 170, 200});
     f->m_pPlayer[kA][2][0] = Player(7);
     f->PlayerId(2, kA, 0) = 7;
-    CalcNewBowlerHandicapsA(doc, f);
+    CalcNewBowlerHandicapsA(league, f);
 
     EXPECT_EQ(Player(1)->m_Average, 165);
     EXPECT_EQ(Player(1)->m_Handicap, 26);
@@ -178,10 +178,10 @@ TEST_F(NewBowlers, EachBowlerOfAChangedPositionGetsHisOwnGames) {
 }
 
 TEST_F(NewBowlers, BlindNonQualifyingAndDefaultedGamesAreNotHisAverage) {
-    LeagueBuilder(doc).Scores(1, 1, kA, 0, {160, 300, 300}).Scores(1, 1, kA, 1, {160, 170, 300});
+    LeagueBuilder(league).Scores(1, 1, kA, 0, {160, 300, 300}).Scores(1, 1, kA, 1, {160, 170, 300});
     using namespace FixtureSlotFlags;
     f->m_SlotFlagsA[0] = ForGame(Blind, 1) | ForGame(NonQualifying, 2);
-    CalcNewBowlerHandicapsA(doc, f);
+    CalcNewBowlerHandicapsA(league, f);
     EXPECT_EQ(Player(1)->m_Average, 160);
     EXPECT_EQ(f->m_Handicap[0][kA][0], 30);
     EXPECT_EQ(f->m_Handicap[1][kA][0], kUntouched) << "the blind game gets no cell";
@@ -189,14 +189,14 @@ TEST_F(NewBowlers, BlindNonQualifyingAndDefaultedGamesAreNotHisAverage) {
     EXPECT_EQ(Player(2)->m_Average, 210);
 
     f->m_DefaultedA = DefaultedGames::Game3;
-    CalcNewBowlerHandicapsA(doc, f);
+    CalcNewBowlerHandicapsA(league, f);
     EXPECT_EQ(Player(2)->m_Average, 165) << "the defaulted game 3 is left out";
     EXPECT_EQ(f->m_Handicap[2][kA][1], -7) << "its cell keeps what the first call gave";
 
     // A fourth game the league does not play is not looked at.
     f->m_Score[3][kA][2] = 300;
-    LeagueBuilder(doc).Scores(1, 1, kA, 2, {150, 150, 150});
-    CalcNewBowlerHandicapsA(doc, f);
+    LeagueBuilder(league).Scores(1, 1, kA, 2, {150, 150, 150});
+    CalcNewBowlerHandicapsA(league, f);
     EXPECT_EQ(Player(3)->m_Average, 150);
 }
 

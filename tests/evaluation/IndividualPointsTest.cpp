@@ -20,7 +20,7 @@ protected:
     // Individual points of the evaluated competition, straight from the duels.
     void Duels() {
         scrA = scrB = hcpA = hcpB = Row{};
-        CalcIndividualPoints(*doc, f, scrA, scrB, hcpA, hcpB, competition);
+        CalcIndividualPoints(*league, f, scrA, scrB, hcpA, hcpB, competition);
     }
     WORD Cell(int side, int position, int column) const {
         const CFixture::PointCells& cells = IsHandicap(competition) ? f->m_HandicapPointCells : f->m_ScratchPointCells;
@@ -48,9 +48,9 @@ TEST_F(IndividualPoints, CycledOpponents) {
     for (const CycleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, " << c.games << " games");
         Build(c.players, c.games);
-        doc->m_CycleOpponents = TRUE;
-        doc->m_ScrIndividualPoints = TRUE;
-        doc->m_GamePoints = {0, 0, 0, 0, 2, 2, 2, 2};
+        league->m_CycleOpponents = TRUE;
+        league->m_ScrIndividualPoints = TRUE;
+        league->m_GamePoints = {0, 0, 0, 0, 2, 2, 2, 2};
         for (int g = 0; g < c.games; ++g)
             for (int i = 0; i < c.players; ++i) {
                 f->m_Score[g][kA][i] = static_cast<WORD>(100 + c.opponent[g][i]);
@@ -86,10 +86,10 @@ TEST_F(IndividualPoints, BlindScoresThatCannotWin) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp << ", switches " << c.scratchSwitch << c.hcpSwitch);
         Build(2, 1);
         competition = CompetitionOf(c.hcp);
-        doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
-        doc->m_GamePoints = {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2};
-        doc->m_OptionFlagBit19 = c.scratchSwitch;
-        doc->m_BlindScoresCannotWinPoints = c.hcpSwitch;
+        league->m_ScrIndividualPoints = league->m_HcpIndividualPoints = TRUE;
+        league->m_GamePoints = {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2};
+        league->m_OptionFlagBit19 = c.scratchSwitch;
+        league->m_BlindScoresCannotWinPoints = c.hcpSwitch;
         ScoresA({{150}, {150}});
         ScoresB({{200}, {140}});
         f->m_SlotFlagsB[0] = ForGame(Blind, 0);
@@ -111,10 +111,10 @@ TEST_F(IndividualPoints, BlindScoresThatCannotWin) {
 // With cycled opponents a blind score is judged as the score of its own slot, whichever pairing it meets.
 TEST_F(IndividualPoints, CycledBlindScoreCannotWin) {
     Build(3, 2);
-    doc->m_CycleOpponents = TRUE;
-    doc->m_ScrIndividualPoints = TRUE;
-    doc->m_OptionFlagBit19 = TRUE;
-    doc->m_GamePoints = {0, 0, 0, 0, 2, 2};
+    league->m_CycleOpponents = TRUE;
+    league->m_ScrIndividualPoints = TRUE;
+    league->m_OptionFlagBit19 = TRUE;
+    league->m_GamePoints = {0, 0, 0, 0, 2, 2};
     ScoresA({{150, 150}, {150, 150}, {150, 150}});
     ScoresB({{100, 100}, {100, 100}, {200, 200}});
     f->m_SlotFlagsB[2] = ForGame(Blind, 1);  // B's third bowler is blind in game 2
@@ -140,10 +140,10 @@ TEST_F(IndividualPoints, SeriesEligibility) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp);
         Build(1, 3);
         competition = CompetitionOf(c.hcp);
-        doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
-        doc->m_OptionFlagBit19 = doc->m_BlindScoresCannotWinPoints = TRUE;
-        doc->m_GamePoints = {0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2};
-        doc->m_ScrIndividualSeriesPoints = doc->m_HcpIndividualSeriesPoints = 4;
+        league->m_ScrIndividualPoints = league->m_HcpIndividualPoints = TRUE;
+        league->m_OptionFlagBit19 = league->m_BlindScoresCannotWinPoints = TRUE;
+        league->m_GamePoints = {0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2};
+        league->m_ScrIndividualSeriesPoints = league->m_HcpIndividualSeriesPoints = 4;
         ScoresA({{150, 150, 300}});
         ScoresB({{160, 160, 160}});
         f->m_SlotFlagsA[0] = ForGame(Blind, 2);
@@ -174,10 +174,10 @@ TEST_F(IndividualPoints, WinCounters) {
                                         << ", lineup change " << c.lineupChange);
         Build(1, 2);
         competition = CompetitionOf(c.hcp);
-        doc->m_ScrIndividualPoints = doc->m_HcpIndividualPoints = TRUE;
-        doc->m_GamePoints = {0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 2, 2};
-        doc->m_ScrIndividualSeriesPoints = doc->m_HcpIndividualSeriesPoints = 6;
-        doc->m_MostWinsCountsPoints = doc->m_MostWinsCountsPointsScratch = c.countsPoints;
+        league->m_ScrIndividualPoints = league->m_HcpIndividualPoints = TRUE;
+        league->m_GamePoints = {0, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 2, 2};
+        league->m_ScrIndividualSeriesPoints = league->m_HcpIndividualSeriesPoints = 6;
+        league->m_MostWinsCountsPoints = league->m_MostWinsCountsPointsScratch = c.countsPoints;
         ScoresA({{170, 150}});
         ScoresB({{160, 150}});
         // The series credit goes to the bowler listed in game 1; a change makes his series not his own.
@@ -192,9 +192,9 @@ TEST_F(IndividualPoints, TeamHandicapDuelsAreBowledScratch) {
     for (BOOL teamHandicap : {FALSE, TRUE}) {
         Build(1, 1);
         competition = Competition::Handicap;
-        doc->m_HcpIndividualPoints = TRUE;
-        doc->m_TeamHandicap = teamHandicap;
-        doc->m_GamePoints[12] = 2;
+        league->m_HcpIndividualPoints = TRUE;
+        league->m_TeamHandicap = teamHandicap;
+        league->m_GamePoints[12] = 2;
         ScoresA({{150}});
         ScoresB({{170}});
         f->m_Handicap[0][kA][0] = 30;
@@ -207,9 +207,9 @@ TEST_F(IndividualPoints, TeamHandicapDuelsAreBowledScratch) {
 // Through the match: individual and team points of a game join in one accumulator and one total.
 TEST_F(IndividualPoints, JoinTheMatchTotals) {
     Build(2, 1);
-    doc->m_ScrIndividualPoints = TRUE;
-    doc->m_GamePoints = {2, 0, 0, 0, 2};
-    doc->m_ScrIndividualSeriesPoints = 2;
+    league->m_ScrIndividualPoints = TRUE;
+    league->m_GamePoints = {2, 0, 0, 0, 2};
+    league->m_ScrIndividualSeriesPoints = 2;
     ScoresA({{150}, {150}});
     ScoresB({{140}, {160}});
     Compute();
@@ -218,7 +218,7 @@ TEST_F(IndividualPoints, JoinTheMatchTotals) {
     EXPECT_EQ(f->m_ScratchGamePointsB[kSeries], 2);
     EXPECT_EQ(f->m_ScratchPointsA, 2 + 1 + 2);
     EXPECT_EQ(f->m_ScratchPointCells[kA][25], 1) << "the team cell after the individual cells";
-    EXPECT_EQ(doc->m_PositionRoundWork[1], 2 + 2 * (2 + 2));
+    EXPECT_EQ(league->m_PositionRoundWork[1], 2 + 2 * (2 + 2));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(MatchPoints, GamesAndTiesInHalfPoints) {
     for (const TieCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gamePoints << " half points, " << c.scoreA << " v " << c.scoreB);
         Build(1, 1);
-        doc->m_GamePoints[0] = c.gamePoints;
+        league->m_GamePoints[0] = c.gamePoints;
         ScoresA({{c.scoreA}});
         ScoresB({{c.scoreB}});
         Compute();
@@ -51,7 +51,7 @@ TEST_F(MatchPoints, GamesAndTiesInHalfPoints) {
             EXPECT_EQ(Team(team).m_DrawnS, c.drawn);
             EXPECT_EQ(Team(team).m_WonH, 0);
         }
-        ComputeMatchPoints(*doc, f, competition);
+        ComputeMatchPoints(*league, f, competition);
         EXPECT_EQ(Team(1).m_WonS, c.pointsA) << "a match is taken once per pass";
         EXPECT_EQ(Team(1).m_GamesLostS, c.gamesLostA);
     }
@@ -60,10 +60,10 @@ TEST_F(MatchPoints, GamesAndTiesInHalfPoints) {
 // On its own a match is summed from its cells as they stand, whatever a pass found before them.
 TEST_F(MatchPoints, OnItsOwnAMatchIsSummedFromItsCells) {
     Build(1, 1);
-    doc->m_GamePoints[0] = 2;
+    league->m_GamePoints[0] = 2;
     ScoresA({{160}});
     ScoresB({{150}});
-    ComputeStandings(*doc, 1, competition);
+    ComputeStandings(*league, 1, competition);
     ASSERT_TRUE(f->m_ScratchPointsDone);
     EXPECT_EQ(f->m_ScratchPointsA, 2);
     EXPECT_EQ(f->m_ScratchPointsB, 0);
@@ -78,16 +78,16 @@ TEST_F(MatchPoints, OnItsOwnAMatchIsSummedFromItsCells) {
 // match on its own works them out from the settings as they stand, whatever a pass worked out before.
 TEST_F(MatchPoints, MatchMaximaComeFromThePassOrFromTheSettings) {
     Build(1, 1);
-    doc->m_GamePoints[0] = 2;
+    league->m_GamePoints[0] = 2;
     ScoresA({{160}});
     ScoresB({{150}});
-    ComputeStandings(*doc, 1, competition);
-    EXPECT_EQ(doc->m_PositionRoundWork[1], 2);
+    ComputeStandings(*league, 1, competition);
+    EXPECT_EQ(league->m_PositionRoundWork[1], 2);
     EXPECT_EQ(Team(2).m_LostS, 2);
 
-    doc->m_ScrTeamSeriesPoints = 4;
+    league->m_ScrTeamSeriesPoints = 4;
     Compute();
-    EXPECT_EQ(doc->m_PositionRoundWork[1], 2 + 4);
+    EXPECT_EQ(league->m_PositionRoundWork[1], 2 + 4);
 
     StandingsPass pass;
     Compute(&pass);
@@ -95,7 +95,7 @@ TEST_F(MatchPoints, MatchMaximaComeFromThePassOrFromTheSettings) {
     EXPECT_EQ((*pass.matchMaxima)[1], 2 + 4);
     pass.matchMaxima = std::array<int, 2>{10, 20};
     Compute(&pass);
-    EXPECT_EQ(doc->m_PositionRoundWork[1], 20) << "the pass's figures, not the settings'";
+    EXPECT_EQ(league->m_PositionRoundWork[1], 20) << "the pass's figures, not the settings'";
 }
 
 struct DefaultCase {
@@ -123,12 +123,12 @@ TEST_F(MatchPoints, DefaultedMatchesAndThePenalty) {
         SCOPED_TRACE(testing::Message() << "can gain " << c.defaultingTeamCanGain << ", penalty " << int(c.penalty)
                                         << ", A defaulted " << int(c.defaultedA));
         Build(1, 3);
-        doc->m_GamePoints = {2, 2, 2};
-        doc->m_ScrTeamSeriesPoints = 4;
-        doc->m_HiTeamGamePointsOn[1] = TRUE;
-        doc->m_HiTeamGamePoints[1] = 2;
-        doc->m_DefaultingTeamCanGainPoints = c.defaultingTeamCanGain;
-        doc->m_DefaultPenalty = c.penalty;
+        league->m_GamePoints = {2, 2, 2};
+        league->m_ScrTeamSeriesPoints = 4;
+        league->m_HiTeamGamePointsOn[1] = TRUE;
+        league->m_HiTeamGamePoints[1] = 2;
+        league->m_DefaultingTeamCanGainPoints = c.defaultingTeamCanGain;
+        league->m_DefaultPenalty = c.penalty;
         ScoresA({{150, 0, 160}});
         ScoresB({{0, 200, 0}});
         f->m_DefaultedA = c.defaultedA;
@@ -162,7 +162,7 @@ TEST_F(MatchPoints, FoldedTeamBeyondItsLastRound) {
     for (const FoldedCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "score to " << int(c.scoreToRound) << ", deduct " << c.deduct);
         Build(1, 1);
-        doc->m_GamePoints[0] = 2;
+        league->m_GamePoints[0] = 2;
         AddRule(0, 100, 200, 2);  // a solo range rule both sides hit
         ScoresA({{150}});
         ScoresB({{100}});
@@ -183,10 +183,10 @@ TEST_F(MatchPoints, FoldedTeamBeyondItsLastRound) {
 // Handicap has Petersen points; the league runs both competitions, so scratch points are in hundredths too.
 TEST_F(MatchPoints, BothCompetitionsWithPetersenForOne) {
     Build(1, 1);
-    doc->m_HandicapLeague = TRUE;
-    doc->m_PetersenPoints.m_HandicapOn = TRUE;
-    doc->m_GamePoints[0] = doc->m_GamePoints[8] = 3;
-    doc->m_ScrTeamSeriesPoints = doc->m_HcpTeamSeriesPoints = 4;
+    league->m_HandicapLeague = TRUE;
+    league->m_PetersenPoints.m_HandicapOn = TRUE;
+    league->m_GamePoints[0] = league->m_GamePoints[8] = 3;
+    league->m_ScrTeamSeriesPoints = league->m_HcpTeamSeriesPoints = 4;
     ScoresA({{150}});
     ScoresB({{120}});
     f->m_Handicap[0][kB][0] = 40;
@@ -199,8 +199,8 @@ TEST_F(MatchPoints, BothCompetitionsWithPetersenForOne) {
     EXPECT_EQ(f->m_ScratchPointCells[kA][kSeriesCell], 200) << "no pinfall points without the scratch switch";
     EXPECT_EQ(f->m_ScratchPointsA, 150 + 200 - 50);
     EXPECT_EQ(f->m_ScratchPointsB, 0);
-    EXPECT_EQ(doc->m_PositionRoundWork[0], kMaximum);
-    EXPECT_EQ(doc->m_PositionRoundWork[1], kMaximum);
+    EXPECT_EQ(league->m_PositionRoundWork[0], kMaximum);
+    EXPECT_EQ(league->m_PositionRoundWork[1], kMaximum);
     EXPECT_EQ(Team(1).m_LostS, kMaximum - 300);
     EXPECT_EQ(Team(2).m_LostS, kMaximum);
 
@@ -223,12 +223,12 @@ TEST_F(MatchPoints, BothCompetitionsWithPetersenForOne) {
 TEST_F(MatchPoints, PetersenMaximumOfAnOddHalfPointIsFiftyHundredthsOver) {
     constexpr int kPercentageWins = 2;  // the standings rule's ranking key
     Build(1, 1);
-    doc->m_ScrTeamPoints = TRUE;
-    doc->m_PetersenPoints.m_ScratchOn = TRUE;
-    doc->m_PetersenPoints.m_FractionalRemainder = TRUE;
-    doc->m_PetersenPoints.m_TableC[CPetersenPoints::kPinsPerPointEntry] = 30;
-    doc->m_GamePoints[0] = 2;
-    doc->m_ScrTeamSeriesPoints = 6;
+    league->m_ScrTeamPoints = TRUE;
+    league->m_PetersenPoints.m_ScratchOn = TRUE;
+    league->m_PetersenPoints.m_FractionalRemainder = TRUE;
+    league->m_PetersenPoints.m_TableC[CPetersenPoints::kPinsPerPointEntry] = 30;
+    league->m_GamePoints[0] = 2;
+    league->m_ScrTeamSeriesPoints = 6;
     // ½ point for a series 300 over average, which no one bowls here.
     AddRule(BonusRule::OverAverageBy | BonusRule::Series, 0, 300, 1);
     ScoresA({{9}});
@@ -236,8 +236,8 @@ TEST_F(MatchPoints, PetersenMaximumOfAnOddHalfPointIsFiftyHundredthsOver) {
     Compute();
 
     constexpr int kMaximum = 450;
-    EXPECT_EQ(doc->m_PositionRoundWork[1], kMaximum);
-    EXPECT_EQ(MaxMatchPoints(*doc, Competition::Scratch), 9) << "the same maximum in half points";
+    EXPECT_EQ(league->m_PositionRoundWork[1], kMaximum);
+    EXPECT_EQ(MaxMatchPoints(*league, Competition::Scratch), 9) << "the same maximum in half points";
     // Side A: game 1.00 and series 3.00, and 9 pins at 30 a point, 0.30.
     EXPECT_EQ(f->m_ScratchPointCells[kA][kSeriesCell], 30);
     EXPECT_EQ(f->m_ScratchPointCells[kB][kSeriesCell], 20);
@@ -245,7 +245,7 @@ TEST_F(MatchPoints, PetersenMaximumOfAnOddHalfPointIsFiftyHundredthsOver) {
     ASSERT_EQ(f->m_ScratchPointsB, 20);
     EXPECT_EQ(Team(1).m_LostS, 20);
     EXPECT_EQ(Team(2).m_LostS, kMaximum - 20);
-    Team(1).m_League = Team(2).m_League = doc;
+    Team(1).m_League = Team(2).m_League = league;
     EXPECT_EQ(Team(1).GetRankingKey(kPercentageWins, FALSE), 430 * 10000 / 450);  // 95.55 %
     EXPECT_EQ(Team(2).GetRankingKey(kPercentageWins, FALSE), 20 * 10000 / 450);   // 0.44 %
 }
@@ -263,12 +263,12 @@ TEST_F(MatchPoints, PositionRoundCountsInTheCompetitionThatSetIt) {
         SCOPED_TRACE(testing::Message() << "from scratch " << c.setFromScratch << ", handicap " << c.hcp << ", both "
                                         << c.bothCompetitions);
         Build(1, 1);
-        doc->m_GamePoints[0] = doc->m_GamePoints[8] = 2;
+        league->m_GamePoints[0] = league->m_GamePoints[8] = 2;
         ScoresA({{150}});
         ScoresB({{100}});
         f->m_PositionRound = TRUE;
         f->m_PositionRoundScratch = c.setFromScratch;
-        doc->m_PositionGamesBoth = c.bothCompetitions;
+        league->m_PositionGamesBoth = c.bothCompetitions;
         competition = CompetitionOf(c.hcp);
         Compute();
         EXPECT_EQ(c.hcp ? f->m_HandicapPointsDone : f->m_ScratchPointsDone, c.taken);
@@ -287,10 +287,10 @@ TEST_F(MatchPoints, HighTeamGameAndRuleBonus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "handicap " << c.hcp << ", both " << c.bothCompetitions);
         Build(1, 2);
-        doc->m_HandicapLeague = c.hcp || c.bothCompetitions;
-        doc->m_ScratchLeague = !c.hcp || c.bothCompetitions;
-        doc->m_HiTeamGamePointsOn = {TRUE, TRUE};
-        doc->m_HiTeamGamePoints = {4, 4};
+        league->m_HandicapLeague = c.hcp || c.bothCompetitions;
+        league->m_ScratchLeague = !c.hcp || c.bothCompetitions;
+        league->m_HiTeamGamePointsOn = {TRUE, TRUE};
+        league->m_HiTeamGamePoints = {4, 4};
         AddRule(0, 100, 120, 2);  // solo range: one game of each side
         ScoresA({{150, 110}});
         ScoresB({{150, 120}});
@@ -309,10 +309,10 @@ TEST_F(MatchPoints, HighTeamGameAndRuleBonus) {
 
 TEST_F(MatchPoints, ATeamNumberThatNamesNoTeamIsSkipped) {
     NewLeague();
-    doc->m_GamesPerMatch = 1;
-    doc->m_GamePoints = {2};
-    LeagueBuilder(*doc).Teams(1, 1).Fixture(1, 1, 9).Played(1, 1).RosterLineup(1, 1).Scores(1, 1, kA, {{150}});
-    f = doc->FindFixture(1, 1);
+    league->m_GamesPerMatch = 1;
+    league->m_GamePoints = {2};
+    LeagueBuilder(*league).Teams(1, 1).Fixture(1, 1, 9).Played(1, 1).RosterLineup(1, 1).Scores(1, 1, kA, {{150}});
+    f = league->FindFixture(1, 1);
     ASSERT_EQ(f->m_pTeamB, nullptr);
     f->m_CountedA = f->m_CountedB = TRUE;
     Compute();
@@ -323,7 +323,7 @@ TEST_F(MatchPoints, ATeamNumberThatNamesNoTeamIsSkipped) {
 
 TEST_F(MatchPoints, NothingUntilBothSidesAreCounted) {
     Build(1, 1);
-    doc->m_GamePoints[0] = 2;
+    league->m_GamePoints[0] = 2;
     ScoresA({{150}});
     f->m_CountedB = FALSE;
     Compute();

@@ -24,21 +24,21 @@ protected:
     // A fresh document, so that no setting of an earlier case of a table carries over.
     void NewLeague() {
         m_League = std::make_unique<League>();
-        doc = m_League.get();
+        league = m_League.get();
         competition = Competition::Scratch;
     }
     void Build(int players, int games) {
         NewLeague();
-        doc->m_GamesPerMatch = static_cast<BYTE>(games);
-        doc->m_ScratchLeague = TRUE;
-        doc->m_GamePoints = {};
-        doc->m_ScrTeamSeriesPoints = doc->m_HcpTeamSeriesPoints = 0;
-        doc->m_ScrIndividualSeriesPoints = doc->m_HcpIndividualSeriesPoints = 0;
-        LeagueBuilder(*doc).Teams(2, players).Fixture(1, 1, 2).Played(1, 1).RosterLineup(1, 1);
-        f = doc->FindFixture(1, 1);
+        league->m_GamesPerMatch = static_cast<BYTE>(games);
+        league->m_ScratchLeague = TRUE;
+        league->m_GamePoints = {};
+        league->m_ScrTeamSeriesPoints = league->m_HcpTeamSeriesPoints = 0;
+        league->m_ScrIndividualSeriesPoints = league->m_HcpIndividualSeriesPoints = 0;
+        LeagueBuilder(*league).Teams(2, players).Fixture(1, 1, 2).Played(1, 1).RosterLineup(1, 1);
+        f = league->FindFixture(1, 1);
         f->m_CountedA = f->m_CountedB = TRUE;
     }
-    LeagueBuilder Results() { return LeagueBuilder(*doc); }
+    LeagueBuilder Results() { return LeagueBuilder(*league); }
     void ScoresA(std::initializer_list<std::initializer_list<int>> byPosition) {
         Results().Scores(1, 1, kA, byPosition);
     }
@@ -55,12 +55,12 @@ protected:
             f->m_ScratchPointsDone = FALSE;
             f->m_ScratchPointsA = f->m_ScratchPointsB = f->m_ScratchBonusA = f->m_ScratchBonusB = 0;
         }
-        ComputeMatchPoints(*doc, f, competition, pass);
+        ComputeMatchPoints(*league, f, competition, pass);
     }
-    CTeam& Team(int number) { return *doc->FindTeam(static_cast<WORD>(number)); }
-    CPlayer& Player(int number) { return *doc->FindPlayer(static_cast<WORD>(number)); }
+    CTeam& Team(int number) { return *league->FindTeam(static_cast<WORD>(number)); }
+    CPlayer& Player(int number) { return *league->FindPlayer(static_cast<WORD>(number)); }
     CBonusPts& AddRule(BYTE rules, WORD from, WORD to, BYTE points) {
-        auto* rule = doc->m_BonusRules.Emplace<CBonusPts>();
+        auto* rule = league->m_BonusRules.Emplace<CBonusPts>();
         rule->m_Rules = rules;
         rule->m_From = from;
         rule->m_To = to;
@@ -69,7 +69,7 @@ protected:
     }
 
     std::unique_ptr<League> m_League = std::make_unique<League>();
-    League* doc = m_League.get();
+    League* league = m_League.get();
     CFixture* f = nullptr;
     // The competition the match is taken into.
     Competition competition = Competition::Scratch;

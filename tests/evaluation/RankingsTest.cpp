@@ -18,16 +18,16 @@ namespace {
 class Rankings : public ::testing::Test {
 protected:
     void MakePlayers(int count) {
-        doc.m_GamesPerMatch = 3;
-        doc.m_CurrentRound = 5;
-        LeagueBuilder(doc).Teams(1, count);
+        league.m_GamesPerMatch = 3;
+        league.m_CurrentRound = 5;
+        LeagueBuilder(league).Teams(1, count);
     }
-    CPlayer& P(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer& P(int number) { return *league.FindPlayer(static_cast<WORD>(number)); }
     // Player numbers in the order of their rank positions; players without one are left out.
     std::vector<int> Ranked() {
-        std::vector<int> ranked(static_cast<std::size_t>(doc.m_Players.GetCount()) + 1, 0);
+        std::vector<int> ranked(static_cast<std::size_t>(league.m_Players.GetCount()) + 1, 0);
         int highest = 0;
-        for (const CPlayer* p : doc.m_Players)
+        for (const CPlayer* p : league.m_Players)
             if (p->m_RankPosition > 0) {
                 ranked[static_cast<std::size_t>(p->m_RankPosition)] = p->m_Number;
                 highest = std::max(highest, p->m_RankPosition);
@@ -35,7 +35,7 @@ protected:
         return std::vector<int>(ranked.begin() + 1, ranked.begin() + highest + 1);
     }
 
-    League doc;
+    League league;
 };
 
 TEST_F(Rankings, CountThreeOfFiveHandsOutFourPlaces) {
@@ -47,16 +47,16 @@ TEST_F(Rankings, CountThreeOfFiveHandsOutFourPlaces) {
     P(1).m_CalcHighSeriesScratch = 690;  // bowled as a substitute
     P(5).m_PlainPositions[AwardList::SeriesScratch] = 9;
 
-    EXPECT_EQ(RankPlayersByHighSeries(doc, Competition::Scratch, 3), 3);
+    EXPECT_EQ(RankPlayersByHighSeries(league, Competition::Scratch, 3), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 1, 2, 3})) << "equal 650s keep list order";
     EXPECT_EQ(P(3).m_PlainPositions[AwardList::SeriesScratch], 4);
     EXPECT_EQ(P(5).m_PlainPositions[AwardList::SeriesScratch], 0);
-    EXPECT_EQ(RankPlayersByHighSeries(doc, Competition::Scratch, 10), 5) << "never more than the eligible players";
+    EXPECT_EQ(RankPlayersByHighSeries(league, Competition::Scratch, 10), 5) << "never more than the eligible players";
 
-    doc.m_OptionFlag2Bit9 = TRUE;  // stored highs only
-    EXPECT_EQ(RankPlayersByHighSeries(doc, Competition::Scratch, 1), 1);
+    league.m_OptionFlag2Bit9 = TRUE;  // stored highs only
+    EXPECT_EQ(RankPlayersByHighSeries(league, Competition::Scratch, 1), 1);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 2}));
-    EXPECT_EQ(RankPlayersByHighSeries(doc, Competition::Scratch, 0), 0);
+    EXPECT_EQ(RankPlayersByHighSeries(league, Competition::Scratch, 0), 0);
     EXPECT_EQ(Ranked(), (std::vector<int>{4}));
 }
 
@@ -69,9 +69,9 @@ TEST_F(Rankings, NamesRankWhateverLetterTheyStartWith) {
     }
     P(4).m_Status |= PlayerStatus::Resigned;
     P(6).m_RobotNumber = 1;
-    EXPECT_EQ(RankPlayersByName(doc), 4);
+    EXPECT_EQ(RankPlayersByName(league), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 1, 5, 2})) << "adams, zeta, \u00e9clair, \u00f6berg";
-    EXPECT_EQ(CountActivePlayers(doc), 4);
+    EXPECT_EQ(CountActivePlayers(league), 4);
 }
 
 TEST_F(Rankings, WinsByCountOrByPercentage) {
@@ -84,16 +84,16 @@ TEST_F(Rankings, WinsByCountOrByPercentage) {
         P(n).m_WinsH = wins[n - 1];
         P(n).m_GamesH = games[n - 1];
     }
-    EXPECT_EQ(RankPlayersByWins(doc, Competition::Scratch, 9, PlayerStatus::Male, 0, 0, FALSE), 4);
+    EXPECT_EQ(RankPlayersByWins(league, Competition::Scratch, 9, PlayerStatus::Male, 0, 0, FALSE), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 3, 2, 1}));
     // 6 half wins in 3 games is 10000 (100.00%); 9 in 5 is 9000. A figure past 16 bits is held at the top
     // rather than wrapped to a small one.
-    EXPECT_EQ(RankPlayersByWins(doc, Competition::Handicap, 9, PlayerStatus::Male, 2, 0, TRUE), 3);
+    EXPECT_EQ(RankPlayersByWins(league, Competition::Handicap, 9, PlayerStatus::Male, 2, 0, TRUE), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
     P(4).m_GamesH = 1;
-    EXPECT_EQ(RankPlayersByWins(doc, Competition::Handicap, 9, PlayerStatus::Male, 0, 0, TRUE), 4);
+    EXPECT_EQ(RankPlayersByWins(league, Competition::Handicap, 9, PlayerStatus::Male, 0, 0, TRUE), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{4, 2, 3, 1}));
-    EXPECT_EQ(RankPlayersByWins(doc, Competition::Handicap, 9, PlayerStatus::Female, 0, 0, TRUE), 0);
+    EXPECT_EQ(RankPlayersByWins(league, Competition::Handicap, 9, PlayerStatus::Female, 0, 0, TRUE), 0);
 }
 
 TEST_F(Rankings, AwardCountsCountOnlyListedAwardsOfLivePlayers) {
@@ -104,21 +104,21 @@ TEST_F(Rankings, AwardCountsCountOnlyListedAwardsOfLivePlayers) {
     } issued[] = {{5, 1, 1}, {5, 2, 2}, {5, 3, 2}, {5, 1, 9}, {5, 1, 9},
                   {5, 1, 9}, {5, 0, 1}, {5, 0, 1}, {6, 1, 1}, {5, 4, 3}};
     for (const auto& i : issued) {
-        auto* award = doc.m_AwardResults.Emplace<CAwardData>();
+        auto* award = league.m_AwardResults.Emplace<CAwardData>();
         award->m_AwardId = i.award;
         award->m_Round = i.round;
         award->m_PlayerNumber = i.player;
     }
-    EXPECT_EQ(RankPlayersByAwardCount(doc, 5, PlayerStatus::Male, 10), 2);
+    EXPECT_EQ(RankPlayersByAwardCount(league, 5, PlayerStatus::Male, 10), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 1}));
     EXPECT_EQ(P(1).m_AwardCount, 1) << "awards of round 0 are not counted";
     EXPECT_EQ(P(3).m_AwardCount, 1);
-    EXPECT_EQ(RankPlayersByAwardCount(doc, 5, PlayerStatus::Male, 1), 1);
+    EXPECT_EQ(RankPlayersByAwardCount(league, 5, PlayerStatus::Male, 1), 1);
 }
 
 TEST_F(Rankings, AveragesAndGains) {
     MakePlayers(4);
-    doc.m_HandicapCompetition = TRUE;
+    league.m_HandicapCompetition = TRUE;
     const WORD pins[] = {1800, 2000, 0, 1500};
     const WORD games[] = {10, 10, 0, 10};
     for (int n = 1; n <= 4; ++n) {
@@ -128,23 +128,25 @@ TEST_F(Rankings, AveragesAndGains) {
         P(n).m_EnteringAverageStored = 1700;
     }
     P(3).m_StartAverage = 190.0;  // no games: ranks by 1.9 behind every bowler with games
-    EXPECT_EQ(RankPlayersByAverage(doc, Competition::Handicap, ShownCompetition(doc), 9, PlayerStatus::Male, 0, 0), 4);
+    EXPECT_EQ(
+        RankPlayersByAverage(league, Competition::Handicap, ShownCompetition(league), 9, PlayerStatus::Male, 0, 0), 4);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 1, 4, 3}));
     EXPECT_DOUBLE_EQ(P(2).m_StartAverage, 200.0);
-    EXPECT_EQ(RankPlayersByAverage(doc, Competition::Handicap, ShownCompetition(doc), 9, PlayerStatus::Male, 10, 0), 3)
+    EXPECT_EQ(
+        RankPlayersByAverage(league, Competition::Handicap, ShownCompetition(league), 9, PlayerStatus::Male, 10, 0), 3)
         << "minimum games";
 
     // Gains in tenths against the entering average of 170.0; no entering average counts as -300.
     P(1).m_EnteringAverage = 0;
     P(4).m_EnteringAverage = 1900;  // 150 - 190 = -40 pins: -400 tenths is not above the floor
-    EXPECT_EQ(RankPlayersByAverageGain(doc, Competition::Handicap, 9), 3);
+    EXPECT_EQ(RankPlayersByAverageGain(league, Competition::Handicap, 9), 3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
 }
 
 TEST_F(Rankings, MostImprovedNeedsABaseAndEnoughGames) {
     MakePlayers(4);
-    doc.m_HandicapLeague = TRUE;
-    doc.m_HandicapCompetition = TRUE;
+    league.m_HandicapLeague = TRUE;
+    league.m_HandicapCompetition = TRUE;
     const WORD pins[] = {1800, 1500, 2000, 1900};
     const WORD base[] = {1700, 1600, 1800, 0};
     for (int n = 1; n <= 4; ++n) {
@@ -152,12 +154,12 @@ TEST_F(Rankings, MostImprovedNeedsABaseAndEnoughGames) {
         P(n).m_GamesH = 10;
         P(n).m_ImprovedBase = base[n - 1];
     }
-    EXPECT_EQ(RankPlayersByMostImproved(doc, ShownCompetition(doc), 9, PlayerStatus::Male, 6, 0), 2);
+    EXPECT_EQ(RankPlayersByMostImproved(league, ShownCompetition(league), 9, PlayerStatus::Male, 6, 0), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 1})) << "+20 and +10; -10 is not shown; no base, no place";
 
-    doc.m_ShowNegativeImprovements = TRUE;
+    league.m_ShowNegativeImprovements = TRUE;
     P(1).m_GamesH = 5;
-    EXPECT_EQ(RankPlayersByMostImproved(doc, ShownCompetition(doc), 9, PlayerStatus::Male, 6, 0), 2);
+    EXPECT_EQ(RankPlayersByMostImproved(league, ShownCompetition(league), 9, PlayerStatus::Male, 6, 0), 2);
     EXPECT_EQ(Ranked(), (std::vector<int>{3, 2}));
 }
 
@@ -167,13 +169,13 @@ TEST_F(Rankings, GameNumberAndGamesOverAverage) {
     P(2).m_HighByGame[2] = {220, 230};
     P(3).m_HighByGame[2] = {210, 250};
     P(3).m_AverageCategory = 2;
-    EXPECT_EQ(
-        RankPlayersByHighGameNumber(doc, 2, Competition::Scratch, ShownCompetition(doc), 9, PlayerStatus::Male, 0, 0),
-        3);
+    EXPECT_EQ(RankPlayersByHighGameNumber(league, 2, Competition::Scratch, ShownCompetition(league), 9,
+                                          PlayerStatus::Male, 0, 0),
+              3);
     EXPECT_EQ(Ranked(), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(
-        RankPlayersByHighGameNumber(doc, 2, Competition::Handicap, ShownCompetition(doc), 9, PlayerStatus::Male, 0, 2),
-        1);
+    EXPECT_EQ(RankPlayersByHighGameNumber(league, 2, Competition::Handicap, ShownCompetition(league), 9,
+                                          PlayerStatus::Male, 0, 2),
+              1);
     EXPECT_EQ(Ranked(), (std::vector<int>{3}));
 
     P(1).m_GamesOverAverageS = 4;
@@ -181,91 +183,91 @@ TEST_F(Rankings, GameNumberAndGamesOverAverage) {
     P(1).m_GamesS = 9;
     P(2).m_GamesOverAverageS = 7;  // no entering average
     P(2).m_GamesS = 9;
-    EXPECT_EQ(RankPlayersByGamesOverAverage(doc, Competition::Scratch, 9, PlayerStatus::Male, 9, 0), 1);
+    EXPECT_EQ(RankPlayersByGamesOverAverage(league, Competition::Scratch, 9, PlayerStatus::Male, 9, 0), 1);
     EXPECT_EQ(Ranked(), (std::vector<int>{1}));
 }
 
 TEST_F(Rankings, TeamRankingsPutOmittedTeamsLast) {
-    doc.m_CurrentRound = 8;
-    doc.m_HandicapLeague = TRUE;
-    LeagueBuilder(doc).Teams(5, 1);
+    league.m_CurrentRound = 8;
+    league.m_HandicapLeague = TRUE;
+    LeagueBuilder(league).Teams(5, 1);
     const DWORD pins[] = {9000, 8000, 9900, 7000, 9500};
     for (int t = 1; t <= 5; ++t) {
-        CTeam& team = *doc.FindTeam(static_cast<WORD>(t));
+        CTeam& team = *league.FindTeam(static_cast<WORD>(t));
         team.m_PinsH = pins[t - 1];
         team.m_GamesH = 50;
         team.m_HandicapPinsH = static_cast<int>(pins[t - 1]) - 1000;
     }
-    doc.FindTeam(3)->m_Folded = TRUE;
-    doc.FindTeam(3)->m_ScoreToRound = 6;  // folded before the current round: no average
-    doc.FindTeam(2)->m_OmitFromHiStats = TRUE;
+    league.FindTeam(3)->m_Folded = TRUE;
+    league.FindTeam(3)->m_ScoreToRound = 6;  // folded before the current round: no average
+    league.FindTeam(2)->m_OmitFromHiStats = TRUE;
     const auto report = [&] {
         std::vector<int> out;
-        for (const CTeam* t : doc.m_Teams) out.push_back(t->m_ReportPosition);
+        for (const CTeam* t : league.m_Teams) out.push_back(t->m_ReportPosition);
         return out;
     };
 
-    RankTeamsByAverage(doc, Competition::Handicap);
+    RankTeamsByAverage(league, Competition::Handicap);
     EXPECT_EQ(report(), (std::vector<int>{2, 5, 4, 3, 1}));
-    EXPECT_DOUBLE_EQ(doc.FindTeam(1)->m_AverageH, 180.0);
-    EXPECT_DOUBLE_EQ(doc.FindTeam(3)->m_AverageH, 0.0);
+    EXPECT_DOUBLE_EQ(league.FindTeam(1)->m_AverageH, 180.0);
+    EXPECT_DOUBLE_EQ(league.FindTeam(3)->m_AverageH, 0.0);
 
-    RankTeamsByAverage(doc, Competition::Scratch);
-    EXPECT_DOUBLE_EQ(doc.FindTeam(1)->m_AverageS, 160.0) << "handicap league: scratch pins of the handicap games";
+    RankTeamsByAverage(league, Competition::Scratch);
+    EXPECT_DOUBLE_EQ(league.FindTeam(1)->m_AverageS, 160.0) << "handicap league: scratch pins of the handicap games";
     EXPECT_EQ(report(), (std::vector<int>{2, 5, 4, 3, 1}));
 
-    RankTeamsByPinfall(doc, Competition::Handicap);
+    RankTeamsByPinfall(league, Competition::Handicap);
     EXPECT_EQ(report(), (std::vector<int>{3, 5, 1, 4, 2}));
-    RankTeamsByPinfall(doc, Competition::Scratch);
+    RankTeamsByPinfall(league, Competition::Scratch);
     EXPECT_EQ(report(), (std::vector<int>{3, 5, 1, 4, 2}));
 }
 
 TEST_F(Rankings, FloatingSubstitutes) {
     MakePlayers(2);
     for (int i = 0; i < 4; ++i) {
-        auto* p = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub"), static_cast<WORD>(10 + i));
-        p->m_League = &doc;
+        auto* p = league.m_Players.Emplace<CPlayer>(QStringLiteral("Sub"), static_cast<WORD>(10 + i));
+        p->m_League = &league;
     }
-    doc.FindPlayer(11)->m_Status |= PlayerStatus::Resigned;
-    doc.m_FloatingSubsAsTeam = FALSE;
+    league.FindPlayer(11)->m_Status |= PlayerStatus::Resigned;
+    league.m_FloatingSubsAsTeam = FALSE;
 
-    doc.BuildFloatingSubsTeams(1);
-    EXPECT_EQ(doc.m_NumFloatingSubs, 3);
-    ASSERT_TRUE(doc.m_pFloatingTeams[2]);
-    EXPECT_EQ(doc.m_pFloatingTeams[0]->m_Members, (QVector<WORD>{10, 13}));
-    EXPECT_EQ(doc.m_pFloatingTeams[1]->m_Members, (QVector<WORD>{12}));
-    EXPECT_TRUE(doc.m_pFloatingTeams[2]->m_Members.isEmpty());
-    EXPECT_EQ(doc.m_pFloatingTeams[1]->m_Number, 101);
-    EXPECT_EQ(doc.m_pFloatingTeams[1]->m_Name, QStringLiteral("Floating Subs"));
+    league.BuildFloatingSubsTeams(1);
+    EXPECT_EQ(league.m_NumFloatingSubs, 3);
+    ASSERT_TRUE(league.m_pFloatingTeams[2]);
+    EXPECT_EQ(league.m_pFloatingTeams[0]->m_Members, (QVector<WORD>{10, 13}));
+    EXPECT_EQ(league.m_pFloatingTeams[1]->m_Members, (QVector<WORD>{12}));
+    EXPECT_TRUE(league.m_pFloatingTeams[2]->m_Members.isEmpty());
+    EXPECT_EQ(league.m_pFloatingTeams[1]->m_Number, 101);
+    EXPECT_EQ(league.m_pFloatingTeams[1]->m_Name, QStringLiteral("Floating Subs"));
 
-    doc.m_FloatingSubsAsTeam = TRUE;
-    EXPECT_EQ(doc.BuildFloatingSubsTeam(), 3);
-    EXPECT_EQ(doc.m_pFloatingSubsTeam->m_Number, 999);
-    for (int n : {10, 12, 13}) doc.FindPlayer(static_cast<WORD>(n))->m_Status |= PlayerStatus::NotFloatingSub;
-    EXPECT_EQ(doc.BuildFloatingSubsTeam(), 0);
-    EXPECT_FALSE(doc.m_pFloatingSubsTeam);
+    league.m_FloatingSubsAsTeam = TRUE;
+    EXPECT_EQ(league.BuildFloatingSubsTeam(), 3);
+    EXPECT_EQ(league.m_pFloatingSubsTeam->m_Number, 999);
+    for (int n : {10, 12, 13}) league.FindPlayer(static_cast<WORD>(n))->m_Status |= PlayerStatus::NotFloatingSub;
+    EXPECT_EQ(league.BuildFloatingSubsTeam(), 0);
+    EXPECT_FALSE(league.m_pFloatingSubsTeam);
 }
 
 // Ordered by average, the floating substitutes go by the averages of the league's own competition, the
 // handicap one here, whichever competition is shown while the roster is built.
 TEST_F(Rankings, FloatingSubstitutesOrderedInTheLeaguesOwnCompetition) {
     MakePlayers(1);
-    doc.m_HandicapLeague = doc.m_ScratchLeague = TRUE;
-    doc.m_FloatingSubsAsTeam = TRUE;
-    doc.m_TeamOrder = 2;  // by average
+    league.m_HandicapLeague = league.m_ScratchLeague = TRUE;
+    league.m_FloatingSubsAsTeam = TRUE;
+    league.m_TeamOrder = 2;  // by average
     // Sub 10 has the better scratch average, sub 11 the better handicap one.
     const std::array<std::array<WORD, 2>, 2> pins = {{{1800, 1500}, {1500, 1800}}};  // scratch, handicap
     for (int i = 0; i < 2; ++i) {
-        auto* p = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub"), static_cast<WORD>(10 + i));
-        p->m_League = &doc;
+        auto* p = league.m_Players.Emplace<CPlayer>(QStringLiteral("Sub"), static_cast<WORD>(10 + i));
+        p->m_League = &league;
         p->m_GamesS = p->m_GamesH = 10;
         p->m_PinsS = pins[static_cast<std::size_t>(i)][0];
         p->m_PinsH = pins[static_cast<std::size_t>(i)][1];
     }
     for (BOOL shown : {FALSE, TRUE}) {
-        doc.m_HandicapCompetition = shown;
-        EXPECT_EQ(doc.BuildFloatingSubsTeam(), 2);
-        EXPECT_EQ(doc.m_pFloatingSubsTeam->m_Members, (QVector<WORD>{11, 10})) << "handicap shown " << shown;
+        league.m_HandicapCompetition = shown;
+        EXPECT_EQ(league.BuildFloatingSubsTeam(), 2);
+        EXPECT_EQ(league.m_pFloatingSubsTeam->m_Members, (QVector<WORD>{11, 10})) << "handicap shown " << shown;
     }
 }
 
@@ -282,13 +284,13 @@ TEST(RoundInSplit, CountsFromTheStartOfTheSplit) {
         {TRUE, FALSE, 0, 20, 2}, {FALSE, TRUE, 10, 12, 2}, {FALSE, TRUE, 10, 20, 10},
     };
     for (const Case& c : cases) {
-        League doc;
-        doc.m_SplitsEnabled = c.table;
-        doc.m_SplitStartRounds = {1, 0, 10, 19};
-        doc.m_LegacySplits = c.legacy;
-        doc.m_LegacySplitLength = c.length;
-        doc.m_CurrentRound = c.current;
-        EXPECT_EQ(GetRoundInSplit(doc), c.expected) << int(c.current);
+        League league;
+        league.m_SplitsEnabled = c.table;
+        league.m_SplitStartRounds = {1, 0, 10, 19};
+        league.m_LegacySplits = c.legacy;
+        league.m_LegacySplitLength = c.length;
+        league.m_CurrentRound = c.current;
+        EXPECT_EQ(GetRoundInSplit(league), c.expected) << int(c.current);
     }
 }
 

@@ -25,19 +25,19 @@ constexpr int kSeriesHcap = 3;
 class SeasonStatistics : public ::testing::Test {
 protected:
     void SetUp() override {
-        doc.m_GamesPerMatch = 3;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_HandicapCompetition = TRUE;
-        LeagueBuilder(doc).Teams(3, 3).Fixture(kRound, 1, 2).Played(kRound, 1);
-        LeagueBuilder(doc).Lineup(kRound, 1, kA, {1, 2, 3}).Lineup(kRound, 1, kB, {4, 5, 6});
-        LeagueBuilder(doc).Scores(kRound, 1, kA, 0, {190, 210, 180});
-        f = doc.FindFixture(kRound, 1);
+        league.m_GamesPerMatch = 3;
+        league.m_HandicapLeague = TRUE;
+        league.m_HandicapCompetition = TRUE;
+        LeagueBuilder(league).Teams(3, 3).Fixture(kRound, 1, 2).Played(kRound, 1);
+        LeagueBuilder(league).Lineup(kRound, 1, kA, {1, 2, 3}).Lineup(kRound, 1, kB, {4, 5, 6});
+        LeagueBuilder(league).Scores(kRound, 1, kA, 0, {190, 210, 180});
+        f = league.FindFixture(kRound, 1);
         f->m_VenueId = kVenue;
         f->m_CountedA = TRUE;
         f->m_CountedB = TRUE;
         for (int g = 0; g < 3; ++g) f->m_Handicap[g][kA][0] = 20;
     }
-    CPlayer* Player(int number) { return doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer* Player(int number) { return league.FindPlayer(static_cast<WORD>(number)); }
     // Puts player `number` in one game of side A's first position.
     void Replace(int game, int number) {
         f->m_pPlayer[kA][game][0] = Player(number);
@@ -50,7 +50,7 @@ protected:
         f->m_SubstituteScore[game][side][0] = score;
     }
 
-    League doc;
+    League league;
     CFixture* f = nullptr;
 };
 
@@ -61,14 +61,14 @@ class SeasonStatisticsEitherWalk : public SeasonStatistics, public ::testing::Wi
 protected:
     void SetUp() override {
         SeasonStatistics::SetUp();
-        doc.m_ImprovementGamesFlag = GetParam() ? 1 : 0;
+        league.m_ImprovementGamesFlag = GetParam() ? 1 : 0;
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(GameByGameOrTogether, SeasonStatisticsEitherWalk, ::testing::Bool());
 
 TEST_P(SeasonStatisticsEitherWalk, HandicapCompetitionFiguresAndHighs) {
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsH, 580);
     EXPECT_EQ(p.m_HandicapPins, 640);
@@ -90,10 +90,10 @@ TEST_P(SeasonStatisticsEitherWalk, HandicapCompetitionFiguresAndHighs) {
     EXPECT_EQ(Player(4)->m_GamesH, 3) << "side B is added too";
 
     // A team-handicap league leaves the slot handicaps out of the series.
-    doc.m_TeamHandicap = TRUE;
+    league.m_TeamHandicap = TRUE;
     f->m_StatsAddedA = FALSE;
     Player(1)->m_HighSeriesHcap = 0;
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_HighSeriesHcap, 580);
 }
 
@@ -103,7 +103,7 @@ TEST_P(SeasonStatisticsEitherWalk, HighsAreRaisedOnlyByALargerValue) {
     p.m_HighVenue[kGameScratch] = 3;
     p.m_HighSeriesHcap = 700;
     p.m_HighVenue[kSeriesHcap] = 3;
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(p.m_HighVenue[kGameScratch], 3) << "an equal game keeps the earlier venue";
     EXPECT_EQ(p.m_HighSeriesHcap, 700);
     EXPECT_EQ(p.m_HighVenue[kSeriesHcap], 3);
@@ -112,7 +112,7 @@ TEST_P(SeasonStatisticsEitherWalk, HighsAreRaisedOnlyByALargerValue) {
 
 TEST_F(SeasonStatistics, ExcludedGameCountsButSetsNoHigh) {
     f->m_SlotFlagsA[0] = ForGame(ExcludeFromHighs, 1);
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsH, 580);
     EXPECT_EQ(p.m_GamesH, 3);
@@ -125,7 +125,7 @@ TEST_F(SeasonStatistics, ExcludedGameCountsButSetsNoHigh) {
 
 TEST_F(SeasonStatistics, NonQualifyingGameAddsNothingAndStopsTheSeries) {
     f->m_SlotFlagsA[0] = ForGame(NonQualifying, 1);
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsH, 370);
     EXPECT_EQ(p.m_HandicapPins, 410);
@@ -139,14 +139,14 @@ TEST_F(SeasonStatistics, NonQualifyingGameAddsNothingAndStopsTheSeries) {
     f->m_DefaultedA = DefaultedGames::Game3;
     Player(2)->m_GamesH = 0;
     f->m_Score[2][kA][1] = 150;
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(Player(2)->m_GamesH, 2);
     EXPECT_EQ(Player(2)->m_HighSeriesScratch, 150);
 }
 
 TEST_F(SeasonStatistics, ABowlerReplacedAfterGameTwo) {
     Replace(2, 7);
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_GamesH, 2);
     EXPECT_EQ(Player(7)->m_GamesH, 1);
     EXPECT_EQ(Player(7)->m_PinsH, 180);
@@ -170,8 +170,8 @@ TEST_F(SeasonStatistics, WhenHandicapsAreBroughtUpToDate) {
         {1, 3, FALSE, true}, {2, 3, FALSE, false}, {2, 4, FALSE, true}, {0, 4, FALSE, false}, {1, 4, TRUE, false},
     };
     for (const Case& c : cases) {
-        doc.m_RecalcFrequency = c.frequency;
-        doc.m_TeamHandicap = c.teamHandicap;
+        league.m_RecalcFrequency = c.frequency;
+        league.m_TeamHandicap = c.teamHandicap;
         f->m_Round = c.round;
         f->m_StatsAddedA = FALSE;
         f->m_StatsAddedB = FALSE;
@@ -179,7 +179,7 @@ TEST_F(SeasonStatistics, WhenHandicapsAreBroughtUpToDate) {
             Player(n)->m_HandicapRound = 0;
             Player(n)->m_Handicap = 99;
         }
-        AccumulatePlayerStats(doc, f, Competition::Handicap);
+        AccumulatePlayerStats(league, f, Competition::Handicap);
         EXPECT_EQ(Player(1)->m_HandicapRound, c.due ? c.round : 0) << int(c.frequency) << " " << int(c.round);
         EXPECT_EQ(Player(4)->m_Handicap != 99, c.due) << int(c.frequency) << " " << int(c.round);
     }
@@ -187,22 +187,22 @@ TEST_F(SeasonStatistics, WhenHandicapsAreBroughtUpToDate) {
 
 TEST_F(SeasonStatistics, EachSideIsAddedOncePerPass) {
     f->m_CountedB = FALSE;
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_GamesH, 3);
     EXPECT_EQ(Player(4)->m_GamesH, 0) << "side B is not counted yet";
     EXPECT_FALSE(f->m_StatsAddedB);
 
     f->m_CountedB = TRUE;
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_GamesH, 3);
     EXPECT_EQ(Player(4)->m_GamesH, 3);
 }
 
 TEST_P(SeasonStatisticsEitherWalk, ScratchCompetitionFiguresAndVenues) {
-    doc.m_HandicapCompetition = FALSE;
+    league.m_HandicapCompetition = FALSE;
     Player(1)->m_Handicap = 44;
-    AccumulatePlayerStats(doc, f, Competition::Scratch);
+    AccumulatePlayerStats(league, f, Competition::Scratch);
     const CPlayer& p = *Player(1);
     EXPECT_EQ(p.m_PinsS, 580);
     EXPECT_EQ(p.m_GamesS, 3);
@@ -223,7 +223,7 @@ TEST_P(SeasonStatisticsEitherWalk, ScratchCompetitionFiguresAndVenues) {
     for (BYTE venue : {BYTE(200), BYTE(0)}) {
         f->m_VenueId = venue;
         f->m_StatsAddedA = FALSE;
-        AccumulatePlayerStats(doc, f, Competition::Scratch);
+        AccumulatePlayerStats(league, f, Competition::Scratch);
     }
     EXPECT_EQ(p.m_VenuePinsS[200], 580);
     EXPECT_EQ(p.m_VenueGamesS[200], 3);
@@ -233,12 +233,12 @@ TEST_P(SeasonStatisticsEitherWalk, ScratchCompetitionFiguresAndVenues) {
 }
 
 TEST_F(SeasonStatistics, RollingAverageIncludesTheGameJustAdded) {
-    doc.m_RecalcFrequency = 0;
+    league.m_RecalcFrequency = 0;
     CPlayer& p = *Player(1);
     p.m_RollingAverage = TRUE;
     p.m_WindowSize = 2;
     p.m_WindowH = {100, 100};
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(p.m_WindowH, (QVector<WORD>{210, 180}));
     EXPECT_EQ(p.m_Average, 195);
 }
@@ -246,26 +246,26 @@ TEST_F(SeasonStatistics, RollingAverageIncludesTheGameJustAdded) {
 // The 'Most Improved' base and the drop rule's reference take the average as it stood after the game that
 // reached their count (two games: 200), not the average of the whole match (193).
 TEST_F(SeasonStatistics, LatchedAveragesTakeTheGameThatReachesTheirCount) {
-    doc.m_RecalcFrequency = 0;
-    doc.m_ImprovementGamesCap = {2, 0};
-    doc.m_DropEnabled = TRUE;
-    doc.m_DropGamesToEstablish = 2;
-    doc.m_DropMaxPinsBelowAverage = 5;
+    league.m_RecalcFrequency = 0;
+    league.m_ImprovementGamesCap = {2, 0};
+    league.m_DropEnabled = TRUE;
+    league.m_DropGamesToEstablish = 2;
+    league.m_DropMaxPinsBelowAverage = 5;
     CPlayer& p = *Player(1);
-    ASSERT_EQ(p.m_League, &doc);
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    ASSERT_EQ(p.m_League, &league);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(p.m_ImprovedBase, 2000);
     EXPECT_EQ(p.m_DropBaseAverage, 2000);
     EXPECT_EQ(p.m_Average, 195) << "193 raised to the floor of 200 less 5";
 
     // With the drop rule off the base still latches after game 2; the average is the match's.
     f->m_StatsAddedA = FALSE;
-    doc.m_DropEnabled = FALSE;
+    league.m_DropEnabled = FALSE;
     for (int n : {1, 4}) {
         Player(n)->m_PinsH = Player(n)->m_GamesH = 0;
         Player(n)->m_ImprovedBase = 0;
     }
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(p.m_ImprovedBase, 2000);
     EXPECT_EQ(p.m_Average, 193);
 
@@ -273,7 +273,7 @@ TEST_F(SeasonStatistics, LatchedAveragesTakeTheGameThatReachesTheirCount) {
     f->m_StatsAddedA = FALSE;
     p.m_PinsH = p.m_GamesH = 0;
     p.m_ImprovedBase = 1500;
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(p.m_ImprovedBase, 1500);
     EXPECT_EQ(p.m_Average, 193);
 }
@@ -282,19 +282,19 @@ TEST_P(SeasonStatisticsEitherWalk, CountersStopAtTheirRange) {
     Player(1)->m_PinsH = 65500;
     Player(1)->m_HandicapPins = 5;
     f->m_Handicap[0][kA][0] = -200;
-    AccumulatePlayerStats(doc, f, Competition::Handicap);
+    AccumulatePlayerStats(league, f, Competition::Handicap);
     EXPECT_EQ(Player(1)->m_PinsH, 65535);
     EXPECT_EQ(Player(1)->m_HandicapPins, 230 + 200) << "the first game's -10 stops at 0";
 }
 
 TEST_F(SeasonStatistics, SubstituteInGameThree) {
-    doc.m_RecalcFrequency = 0;
+    league.m_RecalcFrequency = 0;
     CPlayer& sub = *Player(7);
     sub.m_Handicap = 12;
     sub.m_Average = 170;
     Substitute(kA, 2, 7, 200);
     Substitute(kB, 2, 8, 150);
-    AccumulateSubstituteStatsA(doc, f, Competition::Handicap);
+    AccumulateSubstituteStatsA(league, f, Competition::Handicap);
 
     EXPECT_EQ(sub.m_PinsH, 200);
     EXPECT_EQ(sub.m_HandicapPins, 212);
@@ -312,18 +312,18 @@ TEST_F(SeasonStatistics, SubstituteInGameThree) {
     EXPECT_EQ(Player(8)->m_GamesH, 0) << "side B has a call of its own";
     EXPECT_EQ(Player(1)->m_GamesH, 0) << "the regular bowler is not touched here";
 
-    AccumulateSubstituteStatsB(doc, f, Competition::Handicap);
+    AccumulateSubstituteStatsB(league, f, Competition::Handicap);
     EXPECT_EQ(Player(8)->m_PinsH, 150);
 }
 
 TEST_F(SeasonStatistics, OneSubstitutesGamesAtAPositionMakeHisSeries) {
-    doc.m_HandicapCompetition = FALSE;
+    league.m_HandicapCompetition = FALSE;
     CPlayer& sub = *Player(7);
     sub.m_Handicap = 12;
     Substitute(kA, 1, 7, 200);
     Substitute(kA, 2, 7, 180);
     Substitute(kA, 0, 8, 150);
-    AccumulateSubstituteStatsA(doc, f, Competition::Scratch);
+    AccumulateSubstituteStatsA(league, f, Competition::Scratch);
 
     EXPECT_EQ(sub.m_PinsS, 380);
     EXPECT_EQ(sub.m_GamesS, 2);

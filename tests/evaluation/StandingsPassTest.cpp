@@ -69,10 +69,10 @@ TEST_F(StandingsPass, SidesAreCountedOnlyUntilHundredDaysAfterTheLastRound) {
 }
 
 TEST_F(StandingsPass, ASplitClearsTheTeamFiguresOfTheCompetition) {
-    doc.m_SplitsEnabled = TRUE;
-    doc.m_SplitStartRounds[0] = 1;
-    doc.m_SplitStartRounds[1] = 4;
-    doc.UpdateSplitSeasonState();
+    league.m_SplitsEnabled = TRUE;
+    league.m_SplitStartRounds[0] = 1;
+    league.m_SplitStartRounds[1] = 4;
+    league.UpdateSplitSeasonState();
     EvaluateTo(6);
     for (int t = 1; t <= 4; ++t) {
         SCOPED_TRACE(t);
@@ -86,7 +86,7 @@ TEST_F(StandingsPass, ASplitClearsTheTeamFiguresOfTheCompetition) {
     }
     EXPECT_EQ(Player(1).m_GamesH, 6 * kGames) << "the bowlers keep their season";
 
-    doc.m_ResetPlayerStatsEachSplit = TRUE;
+    league.m_ResetPlayerStatsEachSplit = TRUE;
     EvaluateTo(6);
     EXPECT_EQ(Player(1).m_GamesH, 3 * kGames);
     EXPECT_EQ(Player(1).m_GamesS, 3 * kGames);
@@ -124,7 +124,7 @@ TEST_F(StandingsPass, HandicapsAreBroughtUpToDateAtTheRecalculationFrequency) {
     const FrequencyCase cases[] = {{1, 37, 37, 26}, {3, 15, 37, 37}, {0, 15, 15, 15}};
     for (const FrequencyCase& c : cases) {
         SCOPED_TRACE(int(c.frequency));
-        doc.m_RecalcFrequency = c.frequency;
+        league.m_RecalcFrequency = c.frequency;
         for (int round = 1; round <= 4; ++round)
             for (int g = 0; g < kGames; ++g) F(round, 1).m_Score[g][kA][0] = round < 4 ? 150 : 210;
         EvaluateTo(4);
@@ -168,8 +168,8 @@ struct DefaultCase {
 };
 
 TEST_F(StandingsPass, ADefaultedGameHasNoCellsUnlessTheRobotBowlsIt) {
-    doc.m_ScratchLeague = FALSE;  // the scratch pass leaves a defaulted game's cells to the bowler
-    CRobot& robot = *doc.GetRobot(1);
+    league.m_ScratchLeague = FALSE;  // the scratch pass leaves a defaulted game's cells to the bowler
+    CRobot& robot = *league.GetRobot(1);
     robot.m_Average = 140;
     robot.m_FlatGross = 160;
     const DefaultCase cases[] = {
@@ -179,8 +179,8 @@ TEST_F(StandingsPass, ADefaultedGameHasNoCellsUnlessTheRobotBowlsIt) {
     };
     for (const DefaultCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "robot " << c.robotPlays << ", count " << c.countDefaulted);
-        doc.m_PlayRobotIfOpponentsDefault = c.robotPlays;
-        doc.m_CountDefaultedGames = c.countDefaulted;
+        league.m_PlayRobotIfOpponentsDefault = c.robotPlays;
+        league.m_CountDefaultedGames = c.countDefaulted;
         CFixture& f = F(2, 2);  // team 4 defaults game 3, its first slot marked blind; team 2 yet to bowl
         Unplayed(2, 2, kA);
         f.m_DefaultedB = DefaultedGames::Game3;
@@ -236,7 +236,7 @@ TEST_F(StandingsPass, AGameEqualToTheAverageIsNotOverIt) {
     EXPECT_EQ(Player(1).m_GamesOverAverageS, 1);
     EXPECT_EQ(Player(2).m_GamesOverAverageH, 0);
 
-    doc.m_OverAverageUsesEnteringAverage = TRUE;
+    league.m_OverAverageUsesEnteringAverage = TRUE;
     Player(2).m_EnteringAverageStored = 1790;
     EvaluateTo(1);
     EXPECT_EQ(Player(2).m_GamesOverAverageH, kGames);
@@ -247,13 +247,13 @@ TEST_F(StandingsPass, AGameEqualToTheAverageIsNotOverIt) {
 // m_Average was left holding: here the other competition's 170 against a scratch 190.
 TEST_F(StandingsPass, TheReferenceIsTheAverageOfTheCompetitionEvaluated) {
     CPlayer& p = Player(1);
-    p.m_League = &doc;
+    p.m_League = &league;
     p.m_GamesS = 3;
     p.m_PinsS = 3 * 190;
     p.m_Average = 170;
-    doc.m_ImprovementGamesFlag = 0;  // no figure can latch
-    F(1, 1).m_League = &doc;
-    ProcessSideA(doc, &F(1, 1), Competition::Scratch);
+    league.m_ImprovementGamesFlag = 0;  // no figure can latch
+    F(1, 1).m_League = &league;
+    ProcessSideA(league, &F(1, 1), Competition::Scratch);
     EXPECT_EQ(p.m_GamesOverAverageS, 0) << "180 is not over 190";
     EXPECT_EQ(p.m_Average, 190);
 }
@@ -270,12 +270,12 @@ TEST_F(StandingsPass, ARoundWithoutMatchOneTakesItsFirstFixturesDate) {
 
 // A round number beyond the round date list has no entry there; its sides still count by their dates.
 TEST_F(StandingsPass, ARoundBeyondTheDateListIsCountedByDateAlone) {
-    LeagueBuilder(doc).Fixture(250, 1, 2).Played(250, 1);
-    doc.m_NumRounds = kRounds;
-    CFixture& stray = *doc.m_Fixtures.GetTail();
+    LeagueBuilder(league).Fixture(250, 1, 2).Played(250, 1);
+    league.m_NumRounds = kRounds;
+    CFixture& stray = *league.m_Fixtures.GetTail();
     stray.m_DateDue = RoundDate(1);
     stray.m_DatePlayedA = stray.m_DatePlayedB = RoundDate(3);
-    doc.m_Fixtures.Move(doc.m_Fixtures.GetCount() - 1, 0);
+    league.m_Fixtures.Move(league.m_Fixtures.GetCount() - 1, 0);
     EvaluateTo(2);
     EXPECT_FALSE(stray.m_CountedA);
     EXPECT_EQ(Team(1).m_SeasonGamesH, 2 * kGames) << "round 250 has no window of its own";
@@ -287,9 +287,9 @@ TEST_F(StandingsPass, ARoundBeyondTheDateListIsCountedByDateAlone) {
 TEST_F(StandingsPass, ComputeStandingsOfRoundZeroClearsThePassAndCountsNothing) {
     EvaluateTo(6);
     F(3, 1).m_HandicapPointsA = 99;
-    ResetSeasonStatistics(doc);
-    ComputeStandings(doc, 0, Competition::Handicap);
-    for (const CFixture* f : doc.m_Fixtures) {
+    ResetSeasonStatistics(league);
+    ComputeStandings(league, 0, Competition::Handicap);
+    for (const CFixture* f : league.m_Fixtures) {
         EXPECT_FALSE(f->m_CountedA || f->m_CountedB || f->m_StatsAddedA || f->m_StatsAddedB);
         EXPECT_FALSE(f->m_HandicapPointsDone);
     }
@@ -303,11 +303,11 @@ TEST_F(StandingsPass, CollectedSidesAreInTheOrderTheyWereBowled) {
     BowlSide(1, 2, kA, RoundDate(1) - CTimeSpan(1, 0, 0, 0));  // a day early: first
     F(1, 1).m_CountedA = TRUE;
     std::vector<CFixture*> list;
-    EXPECT_EQ(CollectPlayedFixturesA(doc, list, RoundDate(2)), 2);
+    EXPECT_EQ(CollectPlayedFixturesA(league, list, RoundDate(2)), 2);
     EXPECT_EQ(list, (std::vector<CFixture*>{&F(1, 2), &F(2, 2)})) << "counted and later sides left out";
-    EXPECT_EQ(CollectPlayedFixturesB(doc, list, RoundDate(2)), 2);
+    EXPECT_EQ(CollectPlayedFixturesB(league, list, RoundDate(2)), 2);
     EXPECT_EQ(list, (std::vector<CFixture*>{&F(1, 1), &F(1, 2)})) << "equal dates keep list order";
-    EXPECT_EQ(CollectPlayedFixturesB(doc, list, RoundDate(1)), 0) << "the window ends before its end time";
+    EXPECT_EQ(CollectPlayedFixturesB(league, list, RoundDate(1)), 0) << "the window ends before its end time";
 }
 
 // Every figure the evaluation writes, as one list of numbers.
@@ -356,11 +356,11 @@ TEST_F(StandingsPass, EvaluatingTwiceGivesTheSameFigures) {
     Team(3).m_StartPointsWon = 6;
     Team(4).m_Folded = TRUE;
     Team(4).m_ScoreToRound = 5;
-    doc.m_RecalcFrequency = 2;
-    Evaluate(doc);
-    const std::vector<long long> first = Figures(doc);
-    Evaluate(doc);
-    EXPECT_EQ(Figures(doc), first);
+    league.m_RecalcFrequency = 2;
+    Evaluate(league);
+    const std::vector<long long> first = Figures(league);
+    Evaluate(league);
+    EXPECT_EQ(Figures(league), first);
 }
 
 }  // namespace

@@ -56,11 +56,11 @@ protected:
 };
 
 TEST_F(ItemEditDialogsGuiTest, EveryItemDialogRendersAndTypedValuesReachTheItem) {
-    ShownLeague doc;
+    ShownLeague shown;
     CRepItem_HiTeam team;
     CRepItem_HiWeek week;
     CRepItem_Analysis1 analysis;
-    analysis.m_Shown = &doc;
+    analysis.m_Shown = &shown;
     CRepItem_best best;
     CRepItem_Date date;
     CRepItem_Notes note;
@@ -95,7 +95,7 @@ TEST_F(ItemEditDialogsGuiTest, EveryItemDialogRendersAndTypedValuesReachTheItem)
         Show(d11);
         CDlg_RepItem_Edit_Floating_Subs d12(floaters);
         Show(d12);
-        CDlg_RepItem_Edit_Award_Item d13(&doc, awards);
+        CDlg_RepItem_Edit_Award_Item d13(&shown, awards);
         Show(d13, [&](QtDialogHost& qtHost) { EXPECT_NE(qtHost.SheetWidget(), nullptr); });
     }
 

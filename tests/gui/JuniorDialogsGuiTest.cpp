@@ -24,15 +24,15 @@ using E = CDlg_Junior_Category_Edit;
 TEST(JuniorDialogsGui, TheListShowsItsLinesAndDateAndTheEditorTakesTypedAges) {
     HeadlessHost host;
     ScopedUiHost install(host);
-    League doc;
-    doc.m_JuniorAgeDate = CTime(2024, 9, 3, 12, 0, 0);
-    auto* cadets = doc.m_JuniorCategories.Emplace<CJuniorCategory>();
+    League league;
+    league.m_JuniorAgeDate = CTime(2024, 9, 3, 12, 0, 0);
+    auto* cadets = league.m_JuniorCategories.Emplace<CJuniorCategory>();
     cadets->m_Name = QStringLiteral("Cadets");
     cadets->m_MinAge = 5;
     cadets->m_MaxAge = 11;
 
     L list;
-    list.m_League = &doc;
+    list.m_League = &league;
     QtDialogHost listHost(list, nullptr);
     listHost.Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(listHost.Window()));

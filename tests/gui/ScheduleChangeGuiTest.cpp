@@ -25,12 +25,12 @@ using Expand = CDlg_Expand_League;
 TEST(ScheduleChangeGuiTest, TheDialogsRenderAndATypedStartRoundRefreshesTheSeason) {
     HeadlessHost host;
     ScopedUiHost install(host);
-    League doc;
-    LeagueBuilder(doc).Teams(6, 2);
-    BuildSchedule(doc, {10, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
+    League league;
+    LeagueBuilder(league).Teams(6, 2);
+    BuildSchedule(league, {10, kWeekly, CTime(2025, 1, 7, 19, 30, 0), 1});
 
     Expand expand;
-    expand.m_League = &doc;
+    expand.m_League = &league;
     QtDialogHost qtHost(expand, nullptr);
     qtHost.Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qtHost.Window()));
@@ -56,8 +56,8 @@ TEST(ScheduleChangeGuiTest, TheDialogsRenderAndATypedStartRoundRefreshesTheSeaso
 
     for (Dialog* other : std::initializer_list<Dialog*>{new CDlg_Edit_Schedule, new CDlg_Lane_Allocation}) {
         std::unique_ptr<Dialog> owned(other);
-        if (auto* edit = dynamic_cast<CDlg_Edit_Schedule*>(other)) edit->m_League = &doc;
-        if (auto* lanes = dynamic_cast<CDlg_Lane_Allocation*>(other)) lanes->m_League = &doc;
+        if (auto* edit = dynamic_cast<CDlg_Edit_Schedule*>(other)) edit->m_League = &league;
+        if (auto* lanes = dynamic_cast<CDlg_Lane_Allocation*>(other)) lanes->m_League = &league;
         QtDialogHost otherHost(*other, nullptr);
         otherHost.Window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(otherHost.Window()));

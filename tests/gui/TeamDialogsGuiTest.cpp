@@ -35,16 +35,16 @@ void ExpectEveryControl(const QtDialogHost& qtHost, const Dialog& dlg) {
 class TeamDialogsGuiTest : public HeadlessUiTest {
 protected:
     TeamDialogsGuiTest() {
-        LeagueBuilder(doc).Teams(2, 3);
-        doc.FindPlayer(1)->m_FullName = QStringLiteral("Carol");
-        doc.FindPlayer(2)->m_FullName = QStringLiteral("Alan");
-        doc.FindPlayer(3)->m_FullName = QStringLiteral("Bea");
+        LeagueBuilder(league).Teams(2, 3);
+        league.FindPlayer(1)->m_FullName = QStringLiteral("Carol");
+        league.FindPlayer(2)->m_FullName = QStringLiteral("Alan");
+        league.FindPlayer(3)->m_FullName = QStringLiteral("Bea");
     }
-    League doc;
+    League league;
 };
 
 TEST_F(TeamDialogsGuiTest, TheTeamEditorShowsEveryControlAndATypedNameReachesTheTeam) {
-    CTeam& team = *doc.FindTeam(1);
+    CTeam& team = *league.FindTeam(1);
     CDlg_Edit_Team dlg;
     dlg.m_pTeam = &team;
     QtDialogHost qtHost(dlg, nullptr);
@@ -63,9 +63,9 @@ TEST_F(TeamDialogsGuiTest, TheTeamEditorShowsEveryControlAndATypedNameReachesThe
 }
 
 TEST_F(TeamDialogsGuiTest, TheBowlerOrderMovesTheSelectedBowlerByItsButtons) {
-    CTeam& team = *doc.FindTeam(1);
+    CTeam& team = *league.FindTeam(1);
     CDlg_Team_Resequence dlg;
-    dlg.m_League = &doc;
+    dlg.m_League = &league;
     dlg.m_pTeam = &team;
     QtDialogHost qtHost(dlg, nullptr);
     qtHost.Window()->show();

@@ -58,14 +58,14 @@ TEST(CAwardDataTest, FromVersion45RuleAndScoreAreStored) {
 }
 
 TEST(CAwardDataTest, CopyTakesEveryFieldWithTheDocument) {
-    League doc;
+    League league;
     CAwardData source;
     LoadRecord(IdentityFields().Byte(2).Word(290), 82, source);
-    source.m_League = &doc;
+    source.m_League = &league;
     source.m_Average = 180;
     CAwardData copy;
     copy.Copy(source);
-    EXPECT_EQ(copy.m_League, &doc);
+    EXPECT_EQ(copy.m_League, &league);
     EXPECT_EQ(copy.m_Average, 180);
     EXPECT_EQ(StoreRecord(copy), StoreRecord(source));
 }

@@ -81,22 +81,22 @@ TEST(CBonusPts, Description) {
 class BonusCalc : public ::testing::Test {
 protected:
     void SetUp() override {
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder(doc).Teams(2, 2).Fixture(1, 1, 2).Played(1, 1);
-        rule.m_League = &doc;
+        league.m_GamesPerMatch = 3;
+        LeagueBuilder(league).Teams(2, 2).Fixture(1, 1, 2).Played(1, 1);
+        rule.m_League = &league;
         rule.m_Points = 2;
     }
-    League doc;
+    League league;
     CBonusPts rule;
 };
 
 TEST_F(BonusCalc, SoloBonusPaysAboveTheAverageByTheMargin) {
-    CPlayer* bowler = doc.FindPlayer(1);
+    CPlayer* bowler = league.FindPlayer(1);
     rule.m_Rules = BonusRule::OverAverageBy;
     rule.m_To = 20;
     EXPECT_EQ(rule.CalcSoloBonus(bowler, 171, 150, FALSE), 2);
     EXPECT_EQ(rule.CalcSoloBonus(bowler, 170, 150, FALSE), 0);
-    doc.m_EqualAverageGainsOverPoints = TRUE;
+    league.m_EqualAverageGainsOverPoints = TRUE;
     EXPECT_EQ(rule.CalcSoloBonus(bowler, 170, 150, FALSE), 2);
     EXPECT_EQ(rule.CalcSoloBonus(bowler, 169, 150, FALSE), 0);
 
@@ -119,7 +119,7 @@ TEST_F(BonusCalc, SoloBonusPaysAboveTheAverageByTheMargin) {
 }
 
 TEST_F(BonusCalc, FixtureBonusPaysEachGameOverTheTeamAverage) {
-    CFixture* f = doc.FindFixture(1, 1);
+    CFixture* f = league.FindFixture(1, 1);
     f->m_TeamAverageA = {300, 300, 300, 0, 0};
     // Side A's team games: 311, 310, 330.
     const WORD scores[3][2] = {{150, 161}, {150, 160}, {165, 165}};
@@ -137,7 +137,7 @@ TEST_F(BonusCalc, FixtureBonusPaysEachGameOverTheTeamAverage) {
 
     f->m_BonusA = {};
     f->m_DefaultedA = DefaultedGames::Game1;
-    doc.m_EqualAverageGainsOverPoints = TRUE;
+    league.m_EqualAverageGainsOverPoints = TRUE;
     EXPECT_EQ(rule.CalcFixtureBonus(FALSE, f, FALSE), 4) << "game 1 defaulted, game 2 pays on equal + margin";
     EXPECT_EQ(f->m_BonusA[0], 0);
     EXPECT_EQ(f->m_BonusA[1], 2);
@@ -145,7 +145,7 @@ TEST_F(BonusCalc, FixtureBonusPaysEachGameOverTheTeamAverage) {
 }
 
 TEST_F(BonusCalc, FixtureSeriesBonus) {
-    CFixture* f = doc.FindFixture(1, 1);
+    CFixture* f = league.FindFixture(1, 1);
     f->m_TeamAverageB = {300, 300, 300, 300, 0};
     for (int g = 0; g < 3; ++g) f->m_Score[g][CFixture::kSideB][0] = 304;  // 912 against 900
     rule.m_Rules = BonusRule::OverAverageBy | BonusRule::Team | BonusRule::Series;

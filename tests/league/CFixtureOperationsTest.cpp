@@ -22,11 +22,11 @@ constexpr int kB = CFixture::kSideB;
 class FixtureOps : public ::testing::Test {
 protected:
     void SetUp() override {
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder(doc).Teams(2, 3).Fixture(2, 1, 2).Played(2, 1);
-        f = doc.FindFixture(2, 1);
+        league.m_GamesPerMatch = 3;
+        LeagueBuilder(league).Teams(2, 3).Fixture(2, 1, 2).Played(2, 1);
+        f = league.FindFixture(2, 1);
         for (int n = 1; n <= 6; ++n) {
-            CPlayer* p = doc.FindPlayer(static_cast<WORD>(n));
+            CPlayer* p = league.FindPlayer(static_cast<WORD>(n));
             p->m_Handicap = 10 * n;
             p->m_Average = static_cast<WORD>(100 + 10 * n);
         }
@@ -39,7 +39,7 @@ protected:
             }
         }
     }
-    CPlayer* Player(int number) { return doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer* Player(int number) { return league.FindPlayer(static_cast<WORD>(number)); }
     void MakeRobot(int number, BYTE rule) { Player(number)->m_RobotNumber = rule; }
     // Side A's scores of one game (positions 0-2): 150 + 10g, 151 + 10g, 152 + 10g.
     static int ScratchA(int g) { return 3 * (150 + 10 * g) + 3; }
@@ -55,7 +55,7 @@ protected:
         EXPECT_EQ(totals.pinsHcp, pinsHcp);
     }
 
-    League doc;
+    League league;
     CFixture* f = nullptr;
 };
 
@@ -67,16 +67,16 @@ TEST_F(FixtureOps, GameTotalsWithSlotOrTeamHandicap) {
     EXPECT_EQ(f->GetMatchTotalA(FALSE), ScratchA(0) + ScratchA(1) + ScratchA(2));
     EXPECT_EQ(f->GetPositionTotalA(1, TRUE), 151 + 161 + 171 + 3 * 20);
 
-    doc.m_TeamHandicap = TRUE;
+    league.m_TeamHandicap = TRUE;
     f->m_TeamHandicapA = {25, 26, 27, 28, 0};
     EXPECT_EQ(f->GetGame1TotalA(TRUE), ScratchA(0) + 25) << "team handicap once, no slot handicap";
     EXPECT_EQ(f->GetGame2CountedTotalA(TRUE), ScratchA(1) + 26);
     EXPECT_EQ(f->GetMatchTotalA(TRUE), ScratchA(0) + ScratchA(1) + ScratchA(2) + 25 + 26 + 27);
     EXPECT_EQ(f->GetPositionTotalA(1, TRUE), 151 + 161 + 171);
 
-    doc.m_GamesPerMatch = 1;
+    league.m_GamesPerMatch = 1;
     EXPECT_EQ(f->GetGame2TotalA(FALSE), 0);
-    doc.m_GamesPerMatch = 3;
+    league.m_GamesPerMatch = 3;
     f->m_PlayedA = 0;
     EXPECT_EQ(f->GetGame2TotalA(TRUE), 0) << "side A has not bowled";
     EXPECT_EQ(f->GetGame2TotalB(FALSE), 3 * 170 + 3);
@@ -91,17 +91,17 @@ TEST_F(FixtureOps, RobotRulesDecideWhichSlotsTheTeamGameTotalCounts) {
     EXPECT_EQ(f->GetGame1TotalA(FALSE), ScratchA(0)) << "a counted robot's game is in the team total";
     EXPECT_EQ(f->GetGame1CountedTotalA(FALSE), ScratchA(0) - 151) << "but not in the counted total";
 
-    doc.GetRobot(2)->m_NotCounted = 1;
+    league.GetRobot(2)->m_NotCounted = 1;
     EXPECT_EQ(f->GetGame1TotalA(FALSE), ScratchA(0) - 151);
     EXPECT_EQ(f->GetGame1TotalA(TRUE), ScratchA(0) - 151 + 10 + 30);
 
     // A defaulted game is bowled by the league's default robot when robots play for defaulters.
     f->m_DefaultedA = DefaultedGames::Game2;
-    doc.m_DefaultRobotMode = 2;  // robot 3
+    league.m_DefaultRobotMode = 2;  // robot 3
     EXPECT_EQ(f->GetGame2TotalA(FALSE), ScratchA(1) - 161) << "without the switch the bowlers' rules apply";
-    doc.m_PlayRobotIfOpponentsDefault = TRUE;
+    league.m_PlayRobotIfOpponentsDefault = TRUE;
     EXPECT_EQ(f->GetGame2TotalA(FALSE), ScratchA(1)) << "robot 3 counts, robot 2's rule is not consulted";
-    doc.GetRobot(3)->m_NotCounted = 1;
+    league.GetRobot(3)->m_NotCounted = 1;
     EXPECT_EQ(f->GetGame2TotalA(FALSE), 0);
     EXPECT_EQ(f->GetGame2CountedTotalA(FALSE), 0);
     EXPECT_EQ(f->GetGame1TotalA(FALSE), ScratchA(0) - 151) << "other games keep the bowlers' rules";
@@ -123,8 +123,8 @@ TEST_F(FixtureOps, PositionCountedTotalSkipsDefaultedAndUncountedGames) {
         {TRUE, TRUE, 150 + 160},
     };
     for (const Case& c : cases) {
-        doc.m_IncludeBlindPinfall = c.includeBlind;
-        doc.m_OptionFlag2Bit0 = c.flag2Bit0;
+        league.m_IncludeBlindPinfall = c.includeBlind;
+        league.m_OptionFlag2Bit0 = c.flag2Bit0;
         EXPECT_EQ(f->GetPositionCountedTotalA(0, FALSE), c.expected) << c.includeBlind << c.flag2Bit0;
     }
     EXPECT_EQ(f->GetPositionTotalA(0, FALSE), all);
@@ -135,20 +135,20 @@ TEST_F(FixtureOps, PositionCountedTotalSkipsDefaultedAndUncountedGames) {
 TEST_F(FixtureOps, SideTotalsMatchTheSingleFigures) {
     MakeRobot(2, 2);
     f->SetPlayerA(1, Player(2));
-    doc.GetRobot(2)->m_NotCounted = 1;
+    league.GetRobot(2)->m_NotCounted = 1;
     f->m_SlotFlagsA[0] |= ForGame(NonQualifying, 2);
     f->m_DefaultedA = DefaultedGames::Game2;
     f->m_TeamHandicapA = {25, 26, 27, 28, 0};
-    doc.m_DefaultRobotMode = 2;
+    league.m_DefaultRobotMode = 2;
     for (BOOL teamHcp : {FALSE, TRUE})
         for (BOOL includeBlind : {FALSE, TRUE})
             for (BOOL flag2Bit0 : {FALSE, TRUE})
                 for (BOOL robotForDefaulter : {FALSE, TRUE})
                     for (BYTE played : {BYTE{0}, BYTE{1}}) {
-                        doc.m_TeamHandicap = teamHcp;
-                        doc.m_IncludeBlindPinfall = includeBlind;
-                        doc.m_OptionFlag2Bit0 = flag2Bit0;
-                        doc.m_PlayRobotIfOpponentsDefault = robotForDefaulter;
+                        league.m_TeamHandicap = teamHcp;
+                        league.m_IncludeBlindPinfall = includeBlind;
+                        league.m_OptionFlag2Bit0 = flag2Bit0;
+                        league.m_PlayRobotIfOpponentsDefault = robotForDefaulter;
                         f->m_PlayedA = played;
                         const CFixture::SideTotals totals = f->Totals(kA);
                         for (int g = 0; g < CFixture::kMaxGames; ++g) {
@@ -163,7 +163,7 @@ TEST_F(FixtureOps, SideTotalsMatchTheSingleFigures) {
 TEST_F(FixtureOps, SideTotalsOfAPlainSideMatchTheSingleFigures) {
     for (BOOL teamHcp : {FALSE, TRUE})
         for (BYTE fixtureGames : {BYTE{3}, BYTE{2}}) {
-            doc.m_TeamHandicap = teamHcp;
+            league.m_TeamHandicap = teamHcp;
             f->m_GamesPerMatch = fixtureGames;
             f->m_TeamHandicapA = {25, 26, 27, 28, 0};
             const CFixture::SideTotals totals = f->Totals(kA);
@@ -191,12 +191,12 @@ TEST_F(FixtureOps, GameTotalsOfBothSidesLeaveOutWhatTheTeamGameLeavesOut) {
 
     // A robot whose games are not counted bowls side B's second position.
     MakeRobot(5, 2);
-    doc.GetRobot(2)->m_NotCounted = 1;
+    league.GetRobot(2)->m_NotCounted = 1;
     // Side A defaulted game 2, bowled by a stand-in robot that is not counted either.
     f->m_DefaultedA = DefaultedGames::Game2;
-    doc.m_PlayRobotIfOpponentsDefault = TRUE;
-    doc.m_DefaultRobotMode = 2;
-    doc.GetRobot(3)->m_NotCounted = 1;
+    league.m_PlayRobotIfOpponentsDefault = TRUE;
+    league.m_DefaultRobotMode = 2;
+    league.GetRobot(3)->m_NotCounted = 1;
     totals = f->GameTotalsOfBothSides();
     EXPECT_EQ(totals.scratch[kA][0], ScratchA(0));
     EXPECT_EQ(totals.scratch[kA][1], 0);
@@ -204,8 +204,8 @@ TEST_F(FixtureOps, GameTotalsOfBothSidesLeaveOutWhatTheTeamGameLeavesOut) {
     EXPECT_EQ(totals.scratch[kB][2], scratchB(2) - 181);
     EXPECT_EQ(totals.withHcp[kB][2], scratchB(2) - 181 + handicapB - 50);
 
-    doc.GetRobot(3)->m_NotCounted = 0;
-    doc.m_TeamHandicap = TRUE;
+    league.GetRobot(3)->m_NotCounted = 0;
+    league.m_TeamHandicap = TRUE;
     f->m_TeamHandicapA = {25, 26, 27, 28, 0};
     f->m_PlayedB = 0;
     totals = f->GameTotalsOfBothSides();
@@ -243,7 +243,7 @@ TEST_F(FixtureOps, SetPlayerFillsAllFourGamesAndKeepsTheLockingBits) {
     EXPECT_EQ(f->SubstituteId(0, kA, 2), 9);
 
     // No player (a roster id that names nobody) leaves the slot empty.
-    f->SetPlayerB(0, doc.FindPlayer(999));
+    f->SetPlayerB(0, league.FindPlayer(999));
     for (int g = 0; g < 4; ++g) {
         EXPECT_EQ(f->m_pPlayer[kB][g][0], nullptr);
         EXPECT_EQ(f->PlayerId(g, kB, 0), 0);
@@ -357,12 +357,12 @@ TEST_F(FixtureOps, DefaultsAndCountedGames) {
         {"uncounted, scratch rule off", 1, FALSE, TRUE, FALSE, TRUE},
     };
     for (const Case& c : cases) {
-        doc.m_BlindScoresCannotWinPoints = c.blindCannotWin;
-        doc.m_OptionFlagBit19 = c.scratchBlindCannotWin;
+        league.m_BlindScoresCannotWinPoints = c.blindCannotWin;
+        league.m_OptionFlagBit19 = c.scratchBlindCannotWin;
         EXPECT_EQ(f->IsGameCountedA(c.game, 0, c.hcp), c.expected) << c.what;
     }
     MakeRobot(4, 1);
-    doc.m_RobotsCannotGainPoints = TRUE;
+    league.m_RobotsCannotGainPoints = TRUE;
     EXPECT_FALSE(f->IsGameCountedB(0, 0, TRUE));
     EXPECT_TRUE(f->IsGameCountedB(0, 1, TRUE));
 }
@@ -415,11 +415,11 @@ TEST_F(FixtureOps, AllScoresEnteredExceptInDefaultedOrBlindGames) {
 
 TEST_F(FixtureOps, AssignHandicapsAveragesHumansAndRobots) {
     // Robot 1 has a flat score of 130, robot 2 scores from its opponent.
-    doc.GetRobot(1)->m_Average = 130;
-    doc.GetRobot(2)->m_Mode = CRobot::OpposingAvgPercent;
-    doc.GetRobot(2)->m_Average = 140;
-    doc.m_HcpBasis[0] = 600;
-    doc.m_HcpPercent[0] = 80;
+    league.GetRobot(1)->m_Average = 130;
+    league.GetRobot(2)->m_Mode = CRobot::OpposingAvgPercent;
+    league.GetRobot(2)->m_Average = 140;
+    league.m_HcpBasis[0] = 600;
+    league.m_HcpPercent[0] = 80;
     MakeRobot(2, 1);  // side A position 1 against player 5 (150)
     MakeRobot(3, 2);  // side A position 2 against player 6 (160)
     f->AssignHandicaps();
@@ -449,10 +449,10 @@ TEST_F(FixtureOps, AssignHandicapsAveragesHumansAndRobots) {
 }
 
 TEST_F(FixtureOps, AssignHandicapsGivesADefaultingSideTheOpponentsAverage) {
-    doc.m_PlayRobotIfOpponentsDefault = TRUE;
+    league.m_PlayRobotIfOpponentsDefault = TRUE;
     f->m_DefaultedA = DefaultedGames::Game2;
     f->m_DefaultedB = DefaultedGames::Game3;
-    doc.m_HcpBasis[0] = 600;
+    league.m_HcpBasis[0] = 600;
     f->AssignHandicaps();
     const int a = 110 + 120 + 130;
     const int b = 140 + 150 + 160;
@@ -469,8 +469,8 @@ TEST_F(FixtureOps, AssignHandicapsGivesADefaultingSideTheOpponentsAverage) {
 }
 
 TEST_F(FixtureOps, AssignHandicapsZeroBasedGivesTheWeakerSideTheDifference) {
-    doc.m_ZeroBasedTeamHcp = TRUE;
-    doc.m_HcpPercent[0] = 75;
+    league.m_ZeroBasedTeamHcp = TRUE;
+    league.m_HcpPercent[0] = 75;
     Player(1)->m_Average = 117;  // side A 117 + 120 + 130 = 367 against 450
     f->SetPlayerA(0, Player(1));
     f->AssignHandicaps();
@@ -485,7 +485,7 @@ TEST_F(FixtureOps, AssignHandicapsZeroBasedGivesTheWeakerSideTheDifference) {
 }
 
 TEST_F(FixtureOps, AssignHandicapsStopsAfterClearingWhenItCannotRate) {
-    doc.m_HcpBasis[0] = 600;
+    league.m_HcpBasis[0] = 600;
     f->AssignHandicaps();
     ASSERT_NE(f->m_TeamHandicapA[0], 0);
 
@@ -496,7 +496,7 @@ TEST_F(FixtureOps, AssignHandicapsStopsAfterClearingWhenItCannotRate) {
 
     f->SetPlayerB(2, Player(6));
     f->m_Round = 1;
-    doc.m_FirstRoundScratch = TRUE;
+    league.m_FirstRoundScratch = TRUE;
     f->m_Average[0][kA][0] = 999;
     f->AssignHandicaps();
     EXPECT_EQ(f->m_TeamAverageB[1], 0);
@@ -513,28 +513,28 @@ namespace {
 class BlindLimits : public HeadlessUiTest {
 protected:
     void SetUp() override {
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder(doc).Teams(2, 3).Fixture(2, 1, 2).Played(2, 1);
-        f = doc.FindFixture(2, 1);
+        league.m_GamesPerMatch = 3;
+        LeagueBuilder(league).Teams(2, 3).Fixture(2, 1, 2).Played(2, 1);
+        f = league.FindFixture(2, 1);
         for (int i = 0; i < 3; ++i) {
-            f->SetPlayerA(i, doc.FindPlayer(static_cast<WORD>(1 + i)));
-            f->SetPlayerB(i, doc.FindPlayer(static_cast<WORD>(4 + i)));
+            f->SetPlayerA(i, league.FindPlayer(static_cast<WORD>(1 + i)));
+            f->SetPlayerB(i, league.FindPlayer(static_cast<WORD>(4 + i)));
         }
         f->m_PlayedA = f->m_PlayedB = 1;
-        doc.m_MaxBlindGames = 3;
+        league.m_MaxBlindGames = 3;
     }
-    CPlayer& Player(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer& Player(int number) { return *league.FindPlayer(static_cast<WORD>(number)); }
     static QString Question(const CPlayer& p) {
         return QStringLiteral(" %1 %2 has exceeded the blind game limit. Click 'Yes' to change player.")
             .arg(p.m_Forename, p.m_Surname);
     }
 
-    League doc;
+    League league;
     CFixture* f = nullptr;
 };
 
 TEST_F(BlindLimits, NoLimitAsksNothing) {
-    doc.m_MaxBlindGames = 0;
+    league.m_MaxBlindGames = 0;
     Player(2).m_BlindGamesS = 10;
     f->m_SlotFlagsA[1] = AllGames(Blind);
     EXPECT_FALSE(f->CheckBlindLimits(AskToChangeBlindBowler));

@@ -481,8 +481,8 @@ TEST(CFixture, CancelledEntryRestoresTheWholeMatchFromTheSnapshot) {
 
 TEST(CFixture, ResetClearsResultsAndKeepsTheSchedule) {
     CFixture f = Read(Build(kCurrentVersion, SampleImage()), kCurrentVersion);
-    League doc;
-    f.m_League = &doc;
+    League league;
+    f.m_League = &league;
     f.m_GamesPerMatch = 3;
     f.m_LaneOffset = 2;
     f.m_Average[0][kA][0] = 150;

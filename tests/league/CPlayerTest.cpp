@@ -261,10 +261,10 @@ TEST(CPlayerFile, WriterKeepsStoredStatusBits) {
 class CPlayerTest : public ::testing::Test {
 protected:
     CPlayerTest() {
-        LeagueBuilder(doc).Teams(2, 3).ByeTeam();
-        player = doc.FindPlayer(1);
+        LeagueBuilder(league).Teams(2, 3).ByeTeam();
+        player = league.FindPlayer(1);
     }
-    League doc;
+    League league;
     CPlayer* player = nullptr;
 };
 
@@ -285,7 +285,7 @@ TEST_F(CPlayerTest, MakeFullNameAndCategory) {
     for (const Case& c : names) {
         player->m_Surname = QString::fromUtf8(c.surname);
         player->m_Forename = QString::fromUtf8(c.forename);
-        doc.m_SurnameFirst = c.surnameFirst;
+        league.m_SurnameFirst = c.surnameFirst;
         player->MakeFullName();
         EXPECT_EQ(player->m_FullName, QString::fromUtf8(c.full));
     }
@@ -331,14 +331,14 @@ TEST_F(CPlayerTest, CalcAverageWithEnteringAverage) {
         for (const BYTE improvementRule : {BYTE{1}, BYTE{0}})
             for (const BOOL hcp : {FALSE, TRUE}) {
                 CPlayer p(QStringLiteral("P"), 40);
-                p.m_League = &doc;
+                p.m_League = &league;
                 (hcp ? p.m_GamesH : p.m_GamesS) = c.games;
                 (hcp ? p.m_PinsH : p.m_PinsS) = c.pins;
                 p.m_EnteringAverage = c.entering;
                 p.m_Status = c.status;
                 p.m_StartAverage = 142.0;
-                doc.m_ImprovementGamesFlag = improvementRule;
-                doc.m_EnteringAverageCutoffReached = c.cutoff;
+                league.m_ImprovementGamesFlag = improvementRule;
+                league.m_EnteringAverageCutoffReached = c.cutoff;
                 EXPECT_DOUBLE_EQ(p.CalcAverage(hcp, c.minGames), c.average) << int(improvementRule);
                 EXPECT_EQ(p.m_Average, static_cast<WORD>(c.average)) << int(improvementRule);
             }
@@ -346,7 +346,7 @@ TEST_F(CPlayerTest, CalcAverageWithEnteringAverage) {
 }
 
 TEST_F(CPlayerTest, CalcAverageOfADamagedFileKeepsTheImprovementBaseInItsWord) {
-    doc.m_ImprovementGamesFlag = 1;
+    league.m_ImprovementGamesFlag = 1;
     player->m_GamesS = 1;
     player->m_PinsS = 38912;
     player->m_ImprovedBase = 0;
@@ -364,9 +364,9 @@ TEST_F(CPlayerTest, CalcAverageOverRollingWindow) {
 }
 
 TEST_F(CPlayerTest, CalcAverageMaximumDrop) {
-    doc.m_DropEnabled = TRUE;
-    doc.m_DropGamesToEstablish = 9;
-    doc.m_DropMaxPinsBelowAverage = 10;
+    league.m_DropEnabled = TRUE;
+    league.m_DropGamesToEstablish = 9;
+    league.m_DropMaxPinsBelowAverage = 10;
     struct Case {
         const char* what;
         BOOL hcp;
@@ -388,7 +388,7 @@ TEST_F(CPlayerTest, CalcAverageMaximumDrop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CPlayer p(QStringLiteral("P"), 40);
-        p.m_League = &doc;
+        p.m_League = &league;
         (c.hcp ? p.m_GamesH : p.m_GamesS) = c.games;
         (c.hcp ? p.m_PinsH : p.m_PinsS) = c.pins;
         p.m_EnteringAverage = c.entering;
@@ -399,7 +399,7 @@ TEST_F(CPlayerTest, CalcAverageMaximumDrop) {
 }
 
 TEST_F(CPlayerTest, CalcAverageSetsMostImprovedBaseOnce) {
-    doc.m_ImprovementGamesCap = {9, 1};
+    league.m_ImprovementGamesCap = {9, 1};
     player->m_GamesS = 9;
     player->m_PinsS = 1500;
     player->CalcAverage(FALSE, 0);
@@ -410,7 +410,7 @@ TEST_F(CPlayerTest, CalcAverageSetsMostImprovedBaseOnce) {
     EXPECT_EQ(player->m_ImprovedBase, 1666) << "a base once set stays";
 
     CPlayer locked(QStringLiteral("L"), 41);
-    locked.m_League = &doc;
+    locked.m_League = &league;
     locked.m_ImprovedBaseLocked = TRUE;
     locked.m_GamesS = 9;
     locked.m_PinsS = 1500;
@@ -453,17 +453,17 @@ TEST_F(CPlayerTest, HighsTakeSubstituteHighsUnlessStoredOnly) {
     player->m_CalcHighSeriesHcap = 650;
     EXPECT_EQ(player->GetHighGameScratch(), 230);
     EXPECT_EQ(player->GetHighSeriesHcap(), 700);
-    doc.m_OptionFlag2Bit9 = TRUE;
+    league.m_OptionFlag2Bit9 = TRUE;
     EXPECT_EQ(player->GetHighGameScratch(), 200);
 }
 
 TEST_F(CPlayerTest, PercentGamesPlayed) {
-    doc.m_GamesPerMatch = 3;
+    league.m_GamesPerMatch = 3;
     // Team 1 plays rounds 1 to 5; round 2 against the BYE team 3 does not count.
-    LeagueBuilder(doc).Fixture(1, 1, 2).Fixture(2, 1, 3).Fixture(3, 2, 1).Fixture(4, 1, 2).Fixture(5, 1, 2);
+    LeagueBuilder(league).Fixture(1, 1, 2).Fixture(2, 1, 3).Fixture(3, 2, 1).Fixture(4, 1, 2).Fixture(5, 1, 2);
 
     CPlayer floater(QStringLiteral("F"), 50);
-    floater.m_League = &doc;
+    floater.m_League = &league;
     floater.m_GamesS = 15;
     EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(0, 10), 50.0);
     floater.m_GamesH = 3;
@@ -484,23 +484,23 @@ TEST_F(CPlayerTest, PercentGamesPlayed) {
 }
 
 TEST_F(CPlayerTest, AverageBusterPoints) {
-    doc.m_CurrentRound = 4;
-    LeagueBuilder(doc).Fixture(4, 1, 2).Fixture(3, 1, 2);
-    const CFixture* current = doc.FindFixture(4, 1);
-    const CFixture* earlier = doc.FindFixture(3, 1);
+    league.m_CurrentRound = 4;
+    LeagueBuilder(league).Fixture(4, 1, 2).Fixture(3, 1, 2);
+    const CFixture* current = league.FindFixture(4, 1);
+    const CFixture* earlier = league.FindFixture(3, 1);
 
-    doc.m_AvgBusterUnits = 10;
+    league.m_AvgBusterUnits = 10;
     player->AddAverageBusterPoints(185, current, 160);  // +2
     player->AddAverageBusterPoints(151, earlier, 160);  // 0: nothing
     player->AddAverageBusterPoints(131, earlier, 160);  // -2
     EXPECT_EQ(player->m_AverageBusterPoints, 0);
     EXPECT_EQ(player->m_RoundAverageBusterPoints, 2);
 
-    doc.m_AvgBusterUnits = 0;
+    league.m_AvgBusterUnits = 0;
     player->AddAverageBusterPoints(300, current, 160);
     EXPECT_EQ(player->m_AverageBusterPoints, 0) << "no units: nothing added";
 
-    doc.m_AvgBusterPoints = {1, 1, 3, 2};  // per game: equal 1, over 3, under 2
+    league.m_AvgBusterPoints = {1, 1, 3, 2};  // per game: equal 1, over 3, under 2
     player->AddAverageBusterPoints(170, current, 160);
     player->AddAverageBusterPoints(160, earlier, 160);
     player->AddAverageBusterPoints(150, earlier, 160);
@@ -509,7 +509,7 @@ TEST_F(CPlayerTest, AverageBusterPoints) {
 }
 
 TEST_F(CPlayerTest, ResetStatisticsOfTheHandicapCompetition) {
-    doc.m_HcpCombined = TRUE;  // basis 200, 75 per cent
+    league.m_HcpCombined = TRUE;  // basis 200, 75 per cent
     player->m_GamesH = 9;
     player->m_PinsH = 1845;  // 205.0
     player->m_GamesS = 9;
@@ -561,9 +561,9 @@ TEST_F(CPlayerTest, HitTestConvertsEachRectangleToDeviceUnits) {
 }
 
 TEST_F(CPlayerTest, SubstituteHistoryCountsEachSideAndPosition) {
-    doc.m_GamesPerMatch = 3;
-    LeagueBuilder(doc).Fixture(1, 1, 2);
-    CFixture* f = doc.FindFixture(1, 1);
+    league.m_GamesPerMatch = 3;
+    LeagueBuilder(league).Fixture(1, 1, 2);
+    CFixture* f = league.FindFixture(1, 1);
     constexpr int kIdA = 1, kIdB = 0, kScoreA = 0, kScoreB = 1;
     // Player 1 bowls all three games at position 0 of side A; game 2 is blind and game 3 defaulted.
     for (int g = 0; g < 4; ++g) {
@@ -595,14 +595,14 @@ TEST_F(CPlayerTest, SubstituteHistoryCountsEachSideAndPosition) {
 // stands in for one game and a second who takes the others, a bowler in two slots of one fixture, and
 // bowlers who share a number (each keeps the history of that number).
 TEST_F(CPlayerTest, SubstituteHistoriesOfTheWholeLeagueAreEachBowlersOwn) {
-    doc.m_GamesPerMatch = 3;
-    LeagueBuilder(doc).Round(1, {{1, 2}}).Round(2, {{2, 1}}).RosterLineup(1, 1).RosterLineup(2, 1);
+    league.m_GamesPerMatch = 3;
+    LeagueBuilder(league).Round(1, {{1, 2}}).Round(2, {{2, 1}}).RosterLineup(1, 1).RosterLineup(2, 1);
     for (BYTE round : {1, 2})
         for (int side : {0, 1})
             for (int position = 0; position < 3; ++position)
-                LeagueBuilder(doc).Scores(round, 1, side, position,
-                                          {WORD(140 + round + position), WORD(150 + side), WORD(160 + position)});
-    CFixture* f = doc.FindFixture(1, 1);
+                LeagueBuilder(league).Scores(round, 1, side, position,
+                                             {WORD(140 + round + position), WORD(150 + side), WORD(160 + position)});
+    CFixture* f = league.FindFixture(1, 1);
     constexpr int kIdB = 0, kScoreB = 1;
     f->m_SlotFlagsB[2] = 0x10000 << 0 | 0x10000 << 1 | 0x10000 << 2;
     f->m_SubstituteId[0][kIdB][2] = 1;
@@ -617,11 +617,11 @@ TEST_F(CPlayerTest, SubstituteHistoriesOfTheWholeLeagueAreEachBowlersOwn) {
         return rows;
     };
     const auto expectEachOwn = [&] {
-        CPlayer::BuildSubstituteHistories(doc);
+        CPlayer::BuildSubstituteHistories(league);
         std::vector<std::vector<std::tuple<QString, int, int>>> together;
-        for (const CPlayer* p : doc.m_Players) together.push_back(historyOf(*p));
+        for (const CPlayer* p : league.m_Players) together.push_back(historyOf(*p));
         std::size_t i = 0;
-        for (CPlayer* p : doc.m_Players) {
+        for (CPlayer* p : league.m_Players) {
             p->BuildSubstituteHistory();
             EXPECT_EQ(together[i++], historyOf(*p)) << "player " << p->m_Number;
         }
@@ -630,17 +630,17 @@ TEST_F(CPlayerTest, SubstituteHistoriesOfTheWholeLeagueAreEachBowlersOwn) {
     ASSERT_EQ(player->m_SubstituteHistory.size(), 3u) << "two line-ups and one game as a substitute";
     EXPECT_EQ(player->m_SubstituteHistory[1].m_Pins, 180);
 
-    doc.m_Players.AddTail(std::make_unique<CPlayer>(QStringLiteral("Second One"), WORD(2)))->m_League = &doc;
+    league.m_Players.AddTail(std::make_unique<CPlayer>(QStringLiteral("Second One"), WORD(2)))->m_League = &league;
     expectEachOwn();
 }
 
 TEST_F(CPlayerTest, EnteringAverageInForce) {
     player->m_EnteringAverage = 1655;
     EXPECT_EQ(player->GetEnteringAverage(FALSE), 1655);
-    doc.m_EnteringAverageCutoffReached = TRUE;
+    league.m_EnteringAverageCutoffReached = TRUE;
     EXPECT_EQ(player->GetEnteringAverage(FALSE), 0);
     EXPECT_EQ(player->GetEnteringAverage(TRUE), 1655);
-    doc.m_EnteringAverageCutoffReached = FALSE;
+    league.m_EnteringAverageCutoffReached = FALSE;
     player->m_Status |= PlayerStatus::IgnoreEnteringAverage;
     EXPECT_EQ(player->GetEnteringAverage(FALSE), 0);
     EXPECT_EQ(player->GetEnteringAverage(TRUE), 1655);
@@ -662,21 +662,21 @@ TEST_F(CPlayerTest, DumpSubstituteHistoryWritesTheTotals) {
 }
 
 TEST(CQuorvelDocHandicap, FromAverageByRow) {
-    League doc;
-    doc.m_HcpCombined = FALSE;
-    doc.m_HcpBasis = {200, 210, 190, 180};              // Combined, Male, Female, Junior
-    doc.m_HcpPercent = {75, 60, 90, 80};                // Combined, Female, Junior, Male
-    doc.m_HcpMax = {100, 15, 100, 100};                 // Combined, Female, Male, Junior
-    doc.m_HcpMaxEnabled = {FALSE, FALSE, TRUE, FALSE};  // Combined, Male, Female, Junior
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.9, PlayerStatus::Male, 9), (210 - 150) * 80 / 100);
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.0, PlayerStatus::Female, 9), 15);
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.0, PlayerStatus::Female | PlayerStatus::Junior, 9), 27);
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 0.0, PlayerStatus::Male, 9), 0);
-    doc.m_HcpCombined = TRUE;
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 210.0, PlayerStatus::Male, 9), -7);
-    doc.m_ScratchGamesBeforeHandicap = 3;
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.0, PlayerStatus::Male, 2), 0);
-    EXPECT_EQ(HcpSettings::HandicapFromAverage(doc, 150.0, PlayerStatus::Male, 3), 37);
+    League league;
+    league.m_HcpCombined = FALSE;
+    league.m_HcpBasis = {200, 210, 190, 180};              // Combined, Male, Female, Junior
+    league.m_HcpPercent = {75, 60, 90, 80};                // Combined, Female, Junior, Male
+    league.m_HcpMax = {100, 15, 100, 100};                 // Combined, Female, Male, Junior
+    league.m_HcpMaxEnabled = {FALSE, FALSE, TRUE, FALSE};  // Combined, Male, Female, Junior
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150.9, PlayerStatus::Male, 9), (210 - 150) * 80 / 100);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150.0, PlayerStatus::Female, 9), 15);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150.0, PlayerStatus::Female | PlayerStatus::Junior, 9), 27);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 0.0, PlayerStatus::Male, 9), 0);
+    league.m_HcpCombined = TRUE;
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 210.0, PlayerStatus::Male, 9), -7);
+    league.m_ScratchGamesBeforeHandicap = 3;
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150.0, PlayerStatus::Male, 2), 0);
+    EXPECT_EQ(HcpSettings::HandicapFromAverage(league, 150.0, PlayerStatus::Male, 3), 37);
 }
 
 }  // namespace

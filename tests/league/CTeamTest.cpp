@@ -133,10 +133,10 @@ TEST(CTeamFile, MemberCountBeyondTheFileIsRefused) {
 class CTeamTest : public ::testing::Test {
 protected:
     CTeamTest() {
-        LeagueBuilder(doc).Teams(2, 4);
-        team = doc.FindTeam(1);
+        LeagueBuilder(league).Teams(2, 4);
+        team = league.FindTeam(1);
     }
-    League doc;
+    League league;
     CTeam* team = nullptr;
 };
 
@@ -155,7 +155,7 @@ TEST_F(CTeamTest, RankingKeys) {
     team->m_PyramidWonS = 20;
     team->m_PyramidLostH = 30;
     team->m_PyramidLostS = 40;
-    doc.m_PlayersPerTeam = 4;
+    league.m_PlayersPerTeam = 4;
 
     struct Case {
         BOOL hcp;
@@ -173,11 +173,11 @@ TEST_F(CTeamTest, RankingKeys) {
             << "mode " << int(c.mode) << (c.hcp ? " handicap" : " scratch");
     }
 
-    doc.m_PyramidScoring = TRUE;
+    league.m_PyramidScoring = TRUE;
     EXPECT_EQ(team->GetRankingKey(8, FALSE), (90 + 30) * 10000 / (140 + 100));
 
-    doc.m_Divisions = TRUE;
-    doc.m_DivisionBase = 3;
+    league.m_Divisions = TRUE;
+    league.m_DivisionBase = 3;
     team->m_Division = 1;
     EXPECT_EQ(team->GetRankingKey(0, FALSE), 2001000);
 }
@@ -188,7 +188,7 @@ TEST_F(CTeamTest, RankingKeysWithoutAnythingToDivideBy) {
     team->m_PinsH = 1280;
     EXPECT_EQ(team->GetRankingKey(4, TRUE), 0) << "no games";
     team->m_GamesH = 16;
-    doc.m_PlayersPerTeam = 0;
+    league.m_PlayersPerTeam = 0;
     EXPECT_EQ(team->GetRankingKey(4, TRUE), 0) << "no players per team";
 }
 
@@ -198,22 +198,22 @@ TEST_F(CTeamTest, SortMembersByName) {
                                 QString::fromUtf8("\xF0\x9D\x90\x80"), QStringLiteral("Zebra")};
     team->m_Members.clear();
     for (int i = 0; i < 5; ++i) {
-        auto* p = doc.m_Players.Emplace<CPlayer>(QString(), static_cast<WORD>(20 + i));
-        p->m_League = &doc;
+        auto* p = league.m_Players.Emplace<CPlayer>(QString(), static_cast<WORD>(20 + i));
+        p->m_League = &league;
         p->m_Surname = surnames[i];
         p->m_Forename = QString(QChar(u'e' - i));
         team->m_Members.append(p->m_Number);
     }
 
-    doc.m_TeamOrder = 4;
+    league.m_TeamOrder = 4;
     team->SortMembers(FALSE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{21, 24, 20, 23, 22}));
 
-    doc.m_TeamOrder = 5;
+    league.m_TeamOrder = 5;
     team->SortMembers(FALSE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{24, 23, 22, 21, 20}));
 
-    doc.m_TeamOrder = 3;
+    league.m_TeamOrder = 3;
     team->m_Members = {22, 20, 24};
     team->SortMembers(FALSE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{22, 20, 24}));
@@ -221,30 +221,30 @@ TEST_F(CTeamTest, SortMembersByName) {
 
 TEST_F(CTeamTest, SortMembersByAverageKeepsEqualsInOrder) {
     const WORD entering[] = {1500, 1700, 1500, 1800};
-    for (int i = 0; i < 4; ++i) doc.FindPlayer(static_cast<WORD>(i + 1))->m_EnteringAverage = entering[i];
-    doc.m_TeamOrder = 1;
+    for (int i = 0; i < 4; ++i) league.FindPlayer(static_cast<WORD>(i + 1))->m_EnteringAverage = entering[i];
+    league.m_TeamOrder = 1;
     team->SortMembers(FALSE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{4, 2, 1, 3}));
 
     // By the average of the competition asked for.
     const WORD pins[] = {1500, 1600, 1700, 1600};
     for (int i = 0; i < 4; ++i) {
-        CPlayer* p = doc.FindPlayer(static_cast<WORD>(i + 1));
+        CPlayer* p = league.FindPlayer(static_cast<WORD>(i + 1));
         p->m_EnteringAverage = 0;
         p->m_GamesH = 10;
         p->m_PinsH = pins[i];
     }
-    doc.m_TeamOrder = 2;
+    league.m_TeamOrder = 2;
     team->m_Members = {1, 2, 3, 4};
     team->SortMembers(TRUE);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{3, 2, 4, 1}));
-    EXPECT_EQ(doc.FindPlayer(3)->m_Average, 170) << "the average is worked out on the way";
+    EXPECT_EQ(league.FindPlayer(3)->m_Average, 170) << "the average is worked out on the way";
 }
 
 TEST_F(CTeamTest, HumanMembersLeaveOutRobotsAndLeaveTheRosterAlone) {
     auto robot = [&](WORD number, BYTE rule) {
-        auto* p = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Vacancy"), number);
-        p->m_League = &doc;
+        auto* p = league.m_Players.Emplace<CPlayer>(QStringLiteral("Vacancy"), number);
+        p->m_League = &league;
         p->m_RobotNumber = rule;
     };
     robot(91, 1);
@@ -265,8 +265,8 @@ TEST_F(CTeamTest, HumanMembersLeaveOutRobotsAndLeaveTheRosterAlone) {
     EXPECT_EQ(team->m_Members, (QVector<WORD>{92, 1, 777, 2}));
 
     // A number held twice is the first such player, as the league looks bowlers up.
-    doc.m_Players.Emplace<CPlayer>(QStringLiteral("Twin"), WORD(1))->m_RobotNumber = 1;
-    EXPECT_EQ(team->HumanMembers().front(), doc.FindPlayer(1));
+    league.m_Players.Emplace<CPlayer>(QStringLiteral("Twin"), WORD(1))->m_RobotNumber = 1;
+    EXPECT_EQ(team->HumanMembers().front(), league.FindPlayer(1));
     EXPECT_FALSE(team->AllMembersExist());
     team->m_Members = {1, 2, 91};
     EXPECT_TRUE(team->AllMembersExist());

@@ -39,36 +39,36 @@ struct Row {
 class AnalysisTest : public FileVersionTest {
 protected:
     AnalysisTest() {
-        doc.m_GamesPerMatch = 3;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_Printing = TRUE;
-        LeagueBuilder b(doc);
+        shown.m_GamesPerMatch = 3;
+        shown.m_HandicapLeague = TRUE;
+        shown.m_Printing = TRUE;
+        LeagueBuilder b(shown);
         b.Teams(2, 2).Round(1, {{1, 2}}).Round(3, {{1, 2}}).Round(5, {{2, 1}}).Round(7, {{1, 2}}).Round(8, {{1, 2}});
         for (BYTE round : {1, 3, 5, 7, 8}) b.RosterLineup(round, 1);
         for (BYTE round : {1, 8}) {
             b.Played(round, 1);
             for (int side : {0, 1}) b.Scores(round, 1, side, {{250, 250, 250}, {250, 250, 250}});
         }
-        doc.m_Players[0]->m_AverageCategory = 1;
-        doc.m_Players[1]->m_Status = PlayerStatus::Female;
-        doc.m_Players[1]->m_AverageCategory = 2;
-        doc.m_Players[3]->m_RobotNumber = 1;
+        shown.m_Players[0]->m_AverageCategory = 1;
+        shown.m_Players[1]->m_Status = PlayerStatus::Female;
+        shown.m_Players[1]->m_AverageCategory = 2;
+        shown.m_Players[3]->m_RobotNumber = 1;
 
         b.Played(3, 1)
             .Scores(3, 1, 0, {{200, 150, 210}, {120, 130, 140}})
             .Scores(3, 1, 1, {{180, 190, 300}, {100, 100, 100}});
-        CFixture& r3 = *doc.FindFixture(3, 1);
+        CFixture& r3 = *shown.FindFixture(3, 1);
         for (int g = 0; g < 3; ++g) {
             r3.m_Handicap[g][0][0] = 10;
             r3.m_Handicap[g][0][1] = 20;
         }
 
-        CFixture& r5 = *doc.FindFixture(5, 1);
+        CFixture& r5 = *shown.FindFixture(5, 1);
         r5.m_PlayedA = 1;
         b.Scores(5, 1, 0, {{205, 0, 195}, {110, 110, 110}});
         r5.m_SlotFlagsA[0] = FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, 1);
 
-        CFixture& r7 = *doc.FindFixture(7, 1);
+        CFixture& r7 = *shown.FindFixture(7, 1);
         r7.m_PlayedA = 1;
         b.Scores(7, 1, 0, {{190, 200, 0}, {125, 135, 0}});
         r7.m_DefaultedA = DefaultedGames::Game3;
@@ -78,7 +78,7 @@ protected:
             r7.m_Handicap[g][0][1] = 20;
         }
 
-        item.m_LeagueDoc = &doc;
+        item.m_ShownLeague = &shown;
         item.m_LeagueBasis = 1;
         item.m_FromRound = 3;
         item.m_ToRound = 7;
@@ -102,12 +102,12 @@ protected:
         SetRow(3, {kAverage, kAllSexes, 0, kScratch, kEveryGame, 0, 0});
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     CRepItem_Analysis1 item;
 };
 
 TEST_F(AnalysisTest, TotalsCountEveryGameOfTheRangeByItsFlags) {
-    const CLeagueStats stats(&doc, item);
+    const CLeagueStats stats(&shown, item);
     EXPECT_EQ(stats.m_GamesBowled, 20);
     EXPECT_EQ(stats.m_ScratchPins, 3175);
     EXPECT_EQ(stats.m_HandicapPins, 3305);
@@ -117,16 +117,16 @@ TEST_F(AnalysisTest, TotalsCountEveryGameOfTheRangeByItsFlags) {
     EXPECT_EQ(stats.m_SeriesCount, 6);
 
     // A scratch league adds no handicap pins.
-    doc.m_HandicapLeague = FALSE;
-    EXPECT_EQ(CLeagueStats(&doc, item).m_HandicapPins, 0);
+    shown.m_HandicapLeague = FALSE;
+    EXPECT_EQ(CLeagueStats(&shown, item).m_HandicapPins, 0);
 
     // A first round after the last counts nothing; so does a range nobody bowled in.
     item.m_FromRound = 7;
     item.m_ToRound = 3;
-    EXPECT_EQ(CLeagueStats(&doc, item).m_GamesBowled, 0);
+    EXPECT_EQ(CLeagueStats(&shown, item).m_GamesBowled, 0);
     item.m_FromRound = 9;
     item.m_ToRound = 9;
-    EXPECT_EQ(CLeagueStats(&doc, item).m_GamesBowled, 0);
+    EXPECT_EQ(CLeagueStats(&shown, item).m_GamesBowled, 0);
 }
 
 TEST_F(AnalysisTest, RowsCountTheirBowlersGamesAndBands) {
@@ -160,7 +160,7 @@ TEST_F(AnalysisTest, RowsCountTheirBowlersGamesAndBands) {
         SCOPED_TRACE(c.caption);
         item.m_RowEnabled = {};
         SetRow(4, c.row);
-        const CLeagueStats stats(&doc, item);
+        const CLeagueStats stats(&shown, item);
         EXPECT_EQ(stats.GetRowCaption(4), QString::fromLatin1(c.caption));
         EXPECT_EQ(stats.m_RowText[4], QString::fromLatin1(c.text));
         EXPECT_TRUE(stats.m_RowText[3].isEmpty());  // a disabled row has no text
@@ -174,7 +174,7 @@ TEST_F(AnalysisTest, NothingCountedReadsAsZeroInEachMeasure) {
     SetRow(1, {kAverage, kAllSexes, 0, kScratch, kEveryGame, 0, 0});
     SetRow(2, {kPercent, kAllSexes, 0, kScratch, kEveryGame, 0, 300});
     SetRow(3, {kPercent, kAllSexes, 0, kScratch, kSeries, 0, 1000});
-    const CLeagueStats stats(&doc, item);
+    const CLeagueStats stats(&shown, item);
     EXPECT_EQ(stats.m_RowText[0], "0");
     EXPECT_EQ(stats.m_RowText[1], "0.0");
     // Percentages of no games and of no series: no share, five wide as every percentage.
@@ -187,7 +187,7 @@ TEST_F(AnalysisTest, AGameTheLeagueDoesNotBowlCountsNothingOverTheSeries) {
     twoGames.m_GamesPerMatch = 2;
     LeagueBuilder(twoGames).Teams(2, 1).Round(1, {{1, 2}}).RosterLineup(1, 1).Played(1, 1);
     LeagueBuilder(twoGames).Scores(1, 1, 0, {{180, 220, 250}}).Scores(1, 1, 1, {{150, 160, 250}});
-    item.m_LeagueDoc = &twoGames;
+    item.m_ShownLeague = &twoGames;
     item.m_FromRound = 1;
     item.m_ToRound = 1;
     SetRow(0, {kPercent, kAllSexes, 0, kScratch, kGame3, 0, 300});
@@ -208,7 +208,7 @@ TEST_F(AnalysisTest, SettingsOutsideTheirTablesCountNothingAndHaveNoWord) {
     SetRow(2, {kTotal, kAllSexes, 0, kScratch, 6, 0, 300});
     // A category no bowler has, and a basis past Handicap.
     SetRow(3, {kTotal, kAllSexes, 9, 4, kEveryGame, 0, 300});
-    const CLeagueStats stats(&doc, item);
+    const CLeagueStats stats(&shown, item);
     EXPECT_EQ(stats.m_RowText[0], "???");
     EXPECT_EQ(stats.GetRowCaption(0), "Male Scratch Games.");
     EXPECT_EQ(stats.m_RowText[1], "20");
@@ -269,7 +269,7 @@ TEST_F(AnalysisTest, DrawsTitleTotalsAndRowsDownTheirColumns) {
     EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Total Pins Scratch")), QPoint(-1, -1));
     item.m_IncludeGeneralStats = 1;
     item.m_SpaceAfter = 0;
-    doc.m_HandicapLeague = FALSE;
+    shown.m_HandicapLeague = FALSE;
     EXPECT_EQ(item.GetHeight(dc), -250 - 5 * 230 - 2 * 230);
 }
 
@@ -278,12 +278,12 @@ TEST_F(AnalysisTest, DrawsTitleTotalsAndRowsDownTheirColumns) {
 TEST_F(AnalysisTest, TheZoomedScreenDrawsWhatPaperDoes) {
     SetTwoRows();
     item.m_SpaceAfter = 10;
-    doc.m_Zoom = TRUE;
-    doc.m_ZoomPercent = 150;
+    shown.m_Zoom = TRUE;
+    shown.m_ZoomPercent = 150;
     QStringList logs[2];
     int heights[2] = {};
     for (const BOOL printing : {TRUE, FALSE}) {
-        doc.m_Printing = printing;
+        shown.m_Printing = printing;
         RecordingDc dc(printing != FALSE);
         heights[printing] = item.GetHeight(dc);
         dc.Clear();
@@ -304,7 +304,7 @@ TEST_F(AnalysisTest, AnOlderRecordLeavesItsGapInsideTheHeight) {
     CRepItem_Analysis1 read;
     ReadRecord(read, current.left(current.size() - 2), 56);
     EXPECT_EQ(read.m_SpaceAfter, 5);
-    read.m_LeagueDoc = &doc;
+    read.m_ShownLeague = &shown;
     RecordingDc dc(true);
     // 5 hundredths of an inch: 72 twips, below the six totals and above the two rows.
     EXPECT_EQ(read.GetHeight(dc), -250 - 8 * 230 - 72);

@@ -20,15 +20,15 @@ QString Name(int number) {
 class AvgBustersTest : public ::testing::Test {
 protected:
     AvgBustersTest() {
-        LeagueBuilder(doc).Teams(1, 5);
-        doc.m_Printing = TRUE;
-        doc.m_CurrentRound = 4;
+        LeagueBuilder(shown).Teams(1, 5);
+        shown.m_Printing = TRUE;
+        shown.m_CurrentRound = 4;
         const int season[] = {12, 30, -5, 20, 7};
         for (int i = 0; i < 5; ++i) {
-            doc.m_Players[i]->m_AverageBusterPoints = season[i];
-            doc.m_Players[i]->m_RoundAverageBusterPoints = -season[i];
+            shown.m_Players[i]->m_AverageBusterPoints = season[i];
+            shown.m_Players[i]->m_RoundAverageBusterPoints = -season[i];
         }
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_Y = -1000;
     }
 
@@ -44,7 +44,7 @@ protected:
         return html.Html();
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     CRepItem_AvgBusters item;
     RecordingDc dc{true};
 };
@@ -83,8 +83,8 @@ TEST_F(AvgBustersTest, NothingToListIsTheTitleAloneAndOneShownIsOneBuster) {
     EXPECT_EQ(WhereDrawn(dc, Name(2)), QPoint(1440, -1230));
 
     // More asked for than the ranking places: the placed ones only (robots and resigned bowlers are not).
-    doc.m_Players[0]->m_RobotNumber = 1;
-    doc.m_Players[4]->m_Status |= PlayerStatus::Resigned;
+    shown.m_Players[0]->m_RobotNumber = 1;
+    shown.m_Players[4]->m_Status |= PlayerStatus::Resigned;
     item.m_NumberToList = 100;
     Draw();
     EXPECT_EQ(item.m_ShownCount, 3);
@@ -116,7 +116,7 @@ TEST_F(AvgBustersTest, TheRoundFlagDrawsTheRoundWhileTheHtmlListsTheSeason) {
 
 TEST_F(AvgBustersTest, APlaceNobodyHoldsShowsNone) {
     // At -400 points P3 has no season place; the round ranking still places five.
-    doc.m_Players[2]->m_AverageBusterPoints = -400;
+    shown.m_Players[2]->m_AverageBusterPoints = -400;
     item.m_NumberToList = 5;
     Draw();
     EXPECT_EQ(item.m_ShownCount, 5);
@@ -130,10 +130,10 @@ TEST_F(AvgBustersTest, APlaceNobodyHoldsShowsNone) {
 
 TEST_F(AvgBustersTest, WhatPreparationFoundIsWhatEveryOutputShows) {
     item.m_NumberToList = 2;
-    doc.m_Players[1]->m_FullName = QStringLiteral("<b>&");
+    shown.m_Players[1]->m_FullName = QStringLiteral("<b>&");
     item.Prepare();
     // Another item ranks after this one's preparation, and the points change before the drawing.
-    for (CPlayer* p : doc.m_Players) {
+    for (CPlayer* p : shown.m_Players) {
         p->m_AvgBusterPosition = 0;
         p->m_AverageBusterPoints = 0;
     }

@@ -55,15 +55,15 @@ const QString kBoldTitle = QStringLiteral(
 class AwardsItemsTest : public ::testing::Test {
 protected:
     AwardsItemsTest() {
-        LeagueBuilder b(doc);
+        LeagueBuilder b(shown);
         b.Teams(2, 2).Round(2, {{1, 2}}).Round(3, {{2, 1}}).RosterLineup(2, 1).Played(2, 1);
-        doc.m_HandicapLeague = TRUE;
-        doc.m_CurrentRound = 12;
-        doc.m_Printing = TRUE;
+        shown.m_HandicapLeague = TRUE;
+        shown.m_CurrentRound = 12;
+        shown.m_Printing = TRUE;
         const char* names[] = {"Ann Archer", "<b>&", "Cy Dent", "Di Eve"};
-        for (int i = 0; i < 4; ++i) doc.m_Players[i]->m_FullName = QString::fromLatin1(names[i]);
-        doc.m_Players[1]->m_Status = PlayerStatus::Female;
-        CFixture& round2 = *doc.FindFixture(2, 1);
+        for (int i = 0; i < 4; ++i) shown.m_Players[i]->m_FullName = QString::fromLatin1(names[i]);
+        shown.m_Players[1]->m_Status = PlayerStatus::Female;
+        CFixture& round2 = *shown.FindFixture(2, 1);
         round2.m_DatePlayedA = CTime(2026, 3, 10, 19, 30, 0);
         round2.m_DatePlayedB = CTime(2026, 3, 11, 19, 30, 0);
 
@@ -80,7 +80,7 @@ protected:
         f = Issue({3, 4, 2, 0, 2, 0, 0});
         g = Issue({9, 3, 3, 200, 1, 150, 1});
         g->m_MatchNumber = 7;
-        awards.m_Shown = &doc;
+        awards.m_Shown = &shown;
         awards.m_SexFilter = 3;
         // A bold header: its lines are 127 % of 200 high, 254 twips.
         awards.m_HeaderFont.m_Bold = 1;
@@ -91,7 +91,7 @@ protected:
         BYTE rule;
     };
     void Category(WORD id, const char* description, BYTE rule) {
-        auto* category = doc.m_AwardDefinitions.Emplace<CAwards>();
+        auto* category = shown.m_AwardDefinitions.Emplace<CAwards>();
         category->m_Id = id;
         category->m_Description = QString::fromLatin1(description);
         category->m_RuleType = rule;
@@ -109,9 +109,9 @@ protected:
         if (won.rule != AwardRule::Manual) {
             auto copy = std::make_unique<CAwardData>();
             *copy = *award;
-            InsertAwardDataWork(doc, std::move(copy));
+            InsertAwardDataWork(shown, std::move(copy));
         }
-        return InsertAwardData(doc, std::move(award));
+        return InsertAwardData(shown, std::move(award));
     }
 
     // The generated lines of the individual list, each drawn below the last from -1000 down: the title
@@ -147,7 +147,7 @@ protected:
         return html.Html();
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     CRepItem_Awards awards;
     ObjectList<CRepItem> rows;
     RecordingDc dc{true};
@@ -193,16 +193,16 @@ TEST_F(AwardsItemsTest, ManualAwardsShowTheirGameAndGoneCategoriesAndMatchesShow
     };
     for (const Case& c : cases) {
         CRepItem_AwardsDetail line;
-        line.m_Shown = &doc;
+        line.m_Shown = &shown;
         line.m_pAward = c.award;
         dc.Clear();
         line.Draw(dc, PrintInfo{1, 1});
         EXPECT_EQ(dc.Texts(), c.drawn);
     }
     // A category marked deleted is removed as well.
-    doc.m_AwardDefinitions[2]->m_Extra1 = 1;
+    shown.m_AwardDefinitions[2]->m_Extra1 = 1;
     CRepItem_AwardsDetail line;
-    line.m_Shown = &doc;
+    line.m_Shown = &shown;
     line.m_pAward = e;
     dc.Clear();
     line.Draw(dc, PrintInfo{1, 1});
@@ -241,7 +241,7 @@ TEST_F(AwardsItemsTest, ListLinesWriteTablesOfTheirOwnWithLeagueTextEscaped) {
                                   "</TR>\n</TABLE></CENTER>\n\n");
 
     CRepItem_AwardsDetail line;
-    line.m_Shown = &doc;
+    line.m_Shown = &shown;
     line.m_pAward = d;
     const QString start = QStringLiteral("<CENTER><TABLE COLS=5 WIDTH=80% >\n<TR> ");
     const QString end = QStringLiteral("</TR>\n</TABLE></CENTER>\n\n");
@@ -293,22 +293,22 @@ TEST_F(HiAwardsTest, ColumnsRankTheBowlersByTheirCountOfTheAward) {
     EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  1 <b>&")), QPoint(3384, -1508));
     EXPECT_EQ(DrawnTexts(dc).size(), 1u + 8u + 3u);
     // Each name drawn leaves its rectangle first in the bowler's list.
-    ASSERT_FALSE(doc.m_Players[0]->m_Rects.isEmpty());
-    EXPECT_EQ(doc.m_Players[0]->m_Rects.first(), QRect(QPoint(720, -1508), QPoint(2720, -1708)));
-    EXPECT_TRUE(doc.m_Players[3]->m_Rects.isEmpty());
+    ASSERT_FALSE(shown.m_Players[0]->m_Rects.isEmpty());
+    EXPECT_EQ(shown.m_Players[0]->m_Rects.first(), QRect(QPoint(720, -1508), QPoint(2720, -1708)));
+    EXPECT_TRUE(shown.m_Players[3]->m_Rects.isEmpty());
     // The league runs the handicap competition alone: the table shows it.
-    EXPECT_TRUE(doc.m_HandicapCompetition);
+    EXPECT_TRUE(shown.m_HandicapCompetition);
 
     // On the screen zoomed to 150 %, the places and the rectangles are the page's: the screen's context
     // scales them with the text.
-    doc.m_Printing = FALSE;
-    doc.m_Zoom = TRUE;
-    doc.m_ZoomPercent = 150;
+    shown.m_Printing = FALSE;
+    shown.m_Zoom = TRUE;
+    shown.m_ZoomPercent = 150;
     awards.m_Y = -1500;
     dc.Clear();
     awards.Draw(dc, PrintInfo{1, 1});
     EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  3 Ann Archer")), QPoint(720, -1500 - 508));
-    EXPECT_EQ(doc.m_Players[0]->m_Rects.first(), QRect(QPoint(720, -2008), QPoint(2720, -2208)));
+    EXPECT_EQ(shown.m_Players[0]->m_Rects.first(), QRect(QPoint(720, -2008), QPoint(2720, -2208)));
 }
 
 TEST_F(HiAwardsTest, PlacesFollowTheNumberOfColumnsInUse) {
@@ -360,7 +360,7 @@ TEST_F(HiAwardsTest, EveryColumnNotUsedDrawsTheTitleButMeasuresTheWholeTable) {
 TEST_F(HiAwardsTest, WhatPreparationFoundIsWhatEveryOutputShows) {
     awards.PrepareTable();
     // A later item's ranking takes the positions and counts over.
-    RankPlayersByAwardCount(doc, 3, PlayerStatus::CategoryMask, 4);
+    RankPlayersByAwardCount(shown, 3, PlayerStatus::CategoryMask, 4);
     dc.Clear();
     awards.Draw(dc, PrintInfo{1, 1});
     EXPECT_EQ(WhereDrawn(dc, QStringLiteral("  3 Ann Archer")), QPoint(720, -1508));
@@ -386,7 +386,7 @@ struct PrizesLayout {
     CRepItem_Awards* table;
 };
 
-PrizesLayout AddPrizesLayout(ShownLeague& doc) {
+PrizesLayout AddPrizesLayout(ShownLeague& shown) {
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QStringLiteral("Prizes");
     PrizesLayout items{};
@@ -402,21 +402,21 @@ PrizesLayout AddPrizesLayout(ShownLeague& doc) {
     items.table->m_IndividualStyle = FALSE;
     items.table->m_ColumnAwardId = {1, 2, 3, 7};
     items.table->m_ColumnSex = {3, 3, 3, 3};
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
+    shown.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
     return items;
 }
 
 TEST_F(AwardsItemsTest, AFontThatCannotBeBuiltWaitsUntilThePageIsDrawn) {
-    const PrizesLayout items = AddPrizesLayout(doc);
+    const PrizesLayout items = AddPrizesLayout(shown);
     const QString tooLong(CFontData::kMaxFaceNameLength + 1, u'x');
     items.analysis->m_HeaderFont.m_FaceName = tooLong;
     items.busters->m_DetailFont.m_FaceName = tooLong;
     items.list->m_DetailFont.m_FaceName = tooLong;
     items.table->m_HeaderFont.m_FaceName = tooLong;
-    const int pages = doc.LayoutReport(dc);
+    const int pages = shown.LayoutReport(dc);
     dc.Clear();
-    doc.DrawReportPage(dc, PrintInfo{1, pages});
+    shown.DrawReportPage(dc, PrintInfo{1, pages});
     // Every item still drew its text, in the font the context held; the strict host saw no box.
     const QStringList texts = dc.Texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("Scratch League Statistics for Round 1 thru round 12")));
@@ -428,11 +428,11 @@ TEST_F(AwardsItemsTest, AFontThatCannotBeBuiltWaitsUntilThePageIsDrawn) {
 }
 
 TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
-    AddPrizesLayout(doc);
+    AddPrizesLayout(shown);
     const int season[] = {5, 9, 2, 7};
-    for (int i = 0; i < 4; ++i) doc.m_Players[i]->m_AverageBusterPoints = season[i];
+    for (int i = 0; i < 4; ++i) shown.m_Players[i]->m_AverageBusterPoints = season[i];
 
-    const QByteArray exported = BuildReportHtml(doc);
+    const QByteArray exported = BuildReportHtml(shown);
     const QString page = QString::fromLatin1(exported);
     EXPECT_TRUE(page.contains(QStringLiteral("Scratch League Statistics for Round 1 thru round 12")));
     EXPECT_TRUE(page.contains(kCell.arg("&lt;b&gt;&amp;")));            // the busters' leader, escaped
@@ -440,9 +440,9 @@ TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
     EXPECT_TRUE(page.contains(kCell.arg("A &amp; B")));                 // a line of the list
     EXPECT_EQ(page.count(QStringLiteral("<CENTER><TABLE COLS=5")), 9);  // captions and eight lines
 
-    doc.LayoutReport(dc);
-    doc.DrawReportPage(dc, PrintInfo{1, 1});
-    EXPECT_EQ(BuildReportHtml(doc), exported);
+    shown.LayoutReport(dc);
+    shown.DrawReportPage(dc, PrintInfo{1, 1});
+    EXPECT_EQ(BuildReportHtml(shown), exported);
 }
 
 }  // namespace

@@ -35,25 +35,25 @@ std::string Lines(const QStringList& texts) {
 class BestGamesItemTest : public HeadlessUiTest {
 protected:
     BestGamesItemTest() {
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}}).Round(2, {{1, 2}});
-        doc.m_Printing = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_CurrentRound = 2;
-        for (BYTE round : {BYTE(1), BYTE(2)}) LeagueBuilder(doc).RosterLineup(round, 1).Played(round, 1);
-        LeagueBuilder(doc)
+        shown.m_GamesPerMatch = 3;
+        LeagueBuilder(shown).Teams(2, 3).Round(1, {{1, 2}}).Round(2, {{1, 2}});
+        shown.m_Printing = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_CurrentRound = 2;
+        for (BYTE round : {BYTE(1), BYTE(2)}) LeagueBuilder(shown).RosterLineup(round, 1).Played(round, 1);
+        LeagueBuilder(shown)
             .Scores(1, 1, 0, {{200, 210, 220}, {150, 160, 170}, {100, 100, 100}})
             .Scores(1, 1, 1, {{220, 190, 180}, {140, 140, 140}, {120, 130, 110}})
             .Scores(2, 1, 0, {{240, 100, 100}, {100, 100, 100}, {100, 100, 100}})
             .Scores(2, 1, 1, {{100, 100, 100}, {100, 100, 100}, {100, 100, 100}});
-        doc.FindFixture(1, 1)->m_DatePlayedA = doc.FindFixture(1, 1)->m_DatePlayedB = CTime(2024, 9, 3, 19, 0, 0);
-        doc.FindFixture(2, 1)->m_DatePlayedA = doc.FindFixture(2, 1)->m_DatePlayedB = CTime(2024, 9, 10, 19, 0, 0);
+        shown.FindFixture(1, 1)->m_DatePlayedA = shown.FindFixture(1, 1)->m_DatePlayedB = CTime(2024, 9, 3, 19, 0, 0);
+        shown.FindFixture(2, 1)->m_DatePlayedA = shown.FindFixture(2, 1)->m_DatePlayedB = CTime(2024, 9, 10, 19, 0, 0);
     }
 
     CRepItem_best* AddBest(WORD count, BYTE game, BYTE twoColumns = 0) {
-        if (!doc.m_pCurrentReport) doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::make_unique<CRepForm>());
-        auto* item = doc.m_pCurrentReport->m_Items.Emplace<CRepItem_best>();
-        item->m_Shown = &doc;
+        if (!shown.m_pCurrentReport) shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::make_unique<CRepForm>());
+        auto* item = shown.m_pCurrentReport->m_Items.Emplace<CRepItem_best>();
+        item->m_Shown = &shown;
         item->m_NumberToList = count;
         item->m_Game = game;
         item->m_TwoColumns = twoColumns;
@@ -66,12 +66,12 @@ protected:
     // texts below the page heading, each as `x,y "text"`, page by page.
     std::vector<QStringList> DrawPages(int onlyPage = 0) {
         RecordingDc dc(true);
-        const int pages = doc.LayoutReport(dc);
+        const int pages = shown.LayoutReport(dc);
         std::vector<QStringList> drawn;
         for (int page = 1; page <= pages; ++page) {
             if (onlyPage && page != onlyPage) continue;
             dc.Clear();
-            doc.DrawReportPage(dc, PrintInfo{page, pages});
+            shown.DrawReportPage(dc, PrintInfo{page, pages});
             QStringList texts;
             for (const RecordedCall& call : dc.Calls())
                 if (!call.text.isEmpty() && call.points.at(0).y() < -720)
@@ -94,7 +94,7 @@ protected:
         return scores;
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 TEST_F(BestGamesItemTest, ListsKeepTheBestScoresInOrderFirstMetFirst) {
@@ -149,10 +149,10 @@ TEST_F(BestGamesItemTest, RowsBeyondTheListSayThereIsNoData) {
 TEST_F(BestGamesItemTest, RowsOfTheLongestListCarryNoCopyOfIt) {
     constexpr WORD kLongest = 16383;
     CRepItem_best& best = *AddBest(kLongest, 1);
-    doc.PrepareReport();
+    shown.PrepareReport();
     ASSERT_EQ(best.List().size(), std::size_t{kLongest});
     int rows = 0;
-    for (CRepItem* item : doc.m_pCurrentReport->m_Items) {
+    for (CRepItem* item : shown.m_pCurrentReport->m_Items) {
         auto* row = dynamic_cast<CRepItem_best*>(item);
         if (!row || !row->m_Generated) continue;
         ++rows;
@@ -170,7 +170,7 @@ TEST_F(BestGamesItemTest, RowsOfTheLongestListCarryNoCopyOfIt) {
 
 TEST_F(BestGamesItemTest, TitlesAndTheCurrentRound) {
     CRepItem_best best;
-    best.m_Shown = &doc;
+    best.m_Shown = &shown;
     best.m_ToRound = 12;
     EXPECT_EQ(best.TitleText(), "Best 50 Scratch Series by any Bowler  from Round 1 to Round 12.");
     best.m_Teams = TRUE;
@@ -182,7 +182,7 @@ TEST_F(BestGamesItemTest, TitlesAndTheCurrentRound) {
     best.m_Sex = 5;  // read by its low two bits
     best.m_ScoreKind = 1;
     best.m_CurrentRoundOnly = TRUE;
-    doc.m_CurrentRound = 7;
+    shown.m_CurrentRound = 7;
     best.Prepare();
     EXPECT_EQ(best.TitleText(), "Best 0 Handicap Game by Female Bowlers  in Round 7.");
     EXPECT_EQ(std::make_pair(best.FirstRound(), best.LastRound()), std::make_pair(WORD(7), WORD(7)));
@@ -191,9 +191,9 @@ TEST_F(BestGamesItemTest, TitlesAndTheCurrentRound) {
 }
 
 TEST_F(BestGamesItemTest, ASubstituteWhoBowledOnlyGameTwoIsOfferedThatGame) {
-    CFixture& fixture = *doc.FindFixture(1, 1);
-    CPlayer& sub = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sam Sub"), WORD(7));
-    sub.m_League = &doc;
+    CFixture& fixture = *shown.FindFixture(1, 1);
+    CPlayer& sub = *shown.m_Players.Emplace<CPlayer>(QStringLiteral("Sam Sub"), WORD(7));
+    sub.m_League = &shown;
     fixture.SlotFlags(CFixture::kSideB, 2) |= FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, 1);
     fixture.m_pSubstitute[CFixture::kSideB][1][2] = &sub;
     fixture.SubstituteId(1, CFixture::kSideB, 2) = 7;
@@ -210,7 +210,7 @@ TEST_F(BestGamesItemTest, ASubstituteWhoBowledOnlyGameTwoIsOfferedThatGame) {
 }
 
 TEST_F(BestGamesItemTest, TeamListsOverAverageTakeTheSidesTeamAverages) {
-    CFixture& fixture = *doc.FindFixture(1, 1);
+    CFixture& fixture = *shown.FindFixture(1, 1);
     fixture.m_TeamAverageA = {400, 400, 400, 0, 0};
     fixture.m_TeamAverageB = {500, 500, 500, 0, 0};
     CRepItem_best& best = *AddBest(3, 1);
@@ -245,11 +245,11 @@ TEST_F(BestGamesItemTest, TwoItemsKeepTheirOwnListsAcrossPagesAndAPagePrintedAlo
 }
 
 TEST_F(BestGamesItemTest, HtmlOfTheItemAndItsRows) {
-    doc.m_Players.GetAt(0)->m_FullName = QStringLiteral("<b>&");
+    shown.m_Players.GetAt(0)->m_FullName = QStringLiteral("<b>&");
     AddBest(2, 1);
-    doc.PrepareReport();
+    shown.PrepareReport();
     HtmlWriter html;
-    for (CRepItem* item : doc.m_pCurrentReport->m_Items) item->WriteHTML(html);
+    for (CRepItem* item : shown.m_pCurrentReport->m_Items) item->WriteHTML(html);
     const std::string cell = "<font face='Arial'><font color='#000000'>";
     const std::string end = "</font></font></td>\n";
     EXPECT_EQ(html.Html().toStdString(),

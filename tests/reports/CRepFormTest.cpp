@@ -606,7 +606,7 @@ TEST_F(CRepFormTest, ReadsTheStatisticsItemRecordsBackWhole) {
     EXPECT_EQ(analysis.m_ToRound, 8);
     EXPECT_EQ(analysis.m_Columns, 1);
     EXPECT_EQ(analysis.m_SpaceAfter, 17);
-    EXPECT_EQ(analysis.m_LeagueDoc, nullptr);
+    EXPECT_EQ(analysis.m_ShownLeague, nullptr);
     for (std::size_t i = 0; i < CRepItem_Analysis1::kRowCount; ++i) {
         SCOPED_TRACE(i);
         const unsigned n = static_cast<unsigned>(i);
@@ -834,14 +834,14 @@ TEST_F(CRepFormTest, AlteredBytesReadOrEndInArchiveError) {
 }
 
 TEST_F(CRepFormTest, CopyTakesLayoutItemsOnlyWithEachClassesCopy) {
-    ShownLeague doc;
+    ShownLeague shown;
     CRepForm original;
     FillLayout(original);
     original.m_Items.Emplace<CRepItem>(RepItemKind::HiTeam);  // a layout kind, but a plain item
     auto& odd = Add<CRepItem_line>(original);
     odd.m_Kind = 30;
     for (CRepItem* item : original.m_Items) {
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         item->m_X = 720;
         item->m_Y = -2000;
         item->m_Page = 4;
@@ -864,7 +864,7 @@ TEST_F(CRepFormTest, CopyTakesLayoutItemsOnlyWithEachClassesCopy) {
         const CRepItem* item = copy.m_Items[i];
         EXPECT_FALSE(item->m_Generated);
         // The best-games copy also makes that item's rows, which need the league.
-        EXPECT_EQ(item->m_Shown, i == 19 ? &doc : nullptr);
+        EXPECT_EQ(item->m_Shown, i == 19 ? &shown : nullptr);
         EXPECT_EQ(item->m_X, 0);
         EXPECT_EQ(item->m_Y, 0);
         // Every class's copy takes page and spare byte but the two custom tables', which take no base member.

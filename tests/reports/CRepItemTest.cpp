@@ -164,9 +164,9 @@ TEST_F(CRepItemEditTest, ItemsWithoutSettingsSayThereIsNothingToEdit) {
 }
 
 TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
-    ShownLeague doc;
+    ShownLeague shown;
     CRepItem from(RepItemKind::Line);
-    from.m_Shown = &doc;
+    from.m_Shown = &shown;
     from.m_X = 720;
     from.m_Y = -1440;
     from.m_Page = 3;
@@ -174,7 +174,7 @@ TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
     from.m_Generated = TRUE;
     CRepItem to;
     to.CopyBase(from);
-    EXPECT_EQ(to.m_Shown, &doc);
+    EXPECT_EQ(to.m_Shown, &shown);
     EXPECT_EQ(to.m_X, 720);
     EXPECT_EQ(to.m_Y, -1440);
     EXPECT_EQ(to.m_Kind, 9);
@@ -186,26 +186,26 @@ TEST_F(CRepItemTest, CopyBaseTakesDocumentPositionAndGeneratedFlag) {
 // The zoom is the scale the screen paints at, never an item's sum: items draw the page's own twips and
 // the screen scales them while the zoom is on, printing or not.
 TEST_F(CRepItemTest, TheScreenScaleIsTheZoomWhileItIsOn) {
-    ShownLeague doc;
+    ShownLeague shown;
     struct Case {
         BOOL zoom;
         int percent;
         double scale;
     };
     for (const Case& c : {Case{TRUE, 150, 1.5}, Case{TRUE, 33, 0.33}, Case{FALSE, 150, 1.0}, Case{TRUE, 100, 1.0}}) {
-        doc.m_Zoom = c.zoom;
-        doc.m_ZoomPercent = c.percent;
+        shown.m_Zoom = c.zoom;
+        shown.m_ZoomPercent = c.percent;
         for (const BOOL printing : {FALSE, TRUE}) {
-            doc.m_Printing = printing;
-            EXPECT_DOUBLE_EQ(doc.ScreenScale(), c.scale) << c.zoom << " " << c.percent;
+            shown.m_Printing = printing;
+            EXPECT_DOUBLE_EQ(shown.ScreenScale(), c.scale) << c.zoom << " " << c.percent;
         }
     }
 }
 
 TEST_F(CRepItemTest, DefaultFontsComeFromTheSlotsOfEachKind) {
-    ShownLeague doc;
+    ShownLeague shown;
     for (int slot = 0; slot < FontSlot::kCount; ++slot)
-        doc.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
+        shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
     auto slot = [](int s) { return SampleFont(s); };
 
     CRepItem_SubHeading sub;
@@ -219,7 +219,7 @@ TEST_F(CRepItemTest, DefaultFontsComeFromTheSlotsOfEachKind) {
     stats.m_ColumnsAcross = 2;
     for (CRepItem* item :
          std::initializer_list<CRepItem*>{&sub, &note, &summary, &late, &fix, &date, &floaters, &stats}) {
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         item->ApplyDefaultFonts();
     }
     EXPECT_TRUE(SameStoredFont(sub.m_Font, slot(13)));
@@ -247,17 +247,17 @@ TEST_F(CRepItemTest, DefaultFontsNeedADocumentWithTheSlots) {
     EXPECT_TRUE(SameStoredFont(orphan.m_TitleFont, CFontData{}));
 
     // A league whose slots are gone (emptied, not yet read) leaves the fonts alone instead of failing.
-    ShownLeague doc;
-    doc.m_pFontSlots[FontSlot::SecretaryNotesDets] = std::make_unique<CFontData>(SampleFont(1));
+    ShownLeague shown;
+    shown.m_pFontSlots[FontSlot::SecretaryNotesDets] = std::make_unique<CFontData>(SampleFont(1));
     CRepItem_Notes note;
-    note.m_Shown = &doc;
+    note.m_Shown = &shown;
     note.ApplyDefaultFonts();
     EXPECT_TRUE(SameStoredFont(note.m_TitleFont, CFontData{}));
     EXPECT_TRUE(SameStoredFont(note.m_TextFont, CFontData{}));
 
     // Only the title slot: the title takes it, the body keeps its font.
-    doc.m_pFontSlots[FontSlot::SecretaryNotesDets].reset();
-    doc.m_pFontSlots[FontSlot::SecretaryNotesHddr] = std::make_unique<CFontData>(SampleFont(2));
+    shown.m_pFontSlots[FontSlot::SecretaryNotesDets].reset();
+    shown.m_pFontSlots[FontSlot::SecretaryNotesHddr] = std::make_unique<CFontData>(SampleFont(2));
     note.ApplyDefaultFonts();
     EXPECT_TRUE(SameStoredFont(note.m_TitleFont, SampleFont(2)));
     EXPECT_TRUE(SameStoredFont(note.m_TextFont, CFontData{}));

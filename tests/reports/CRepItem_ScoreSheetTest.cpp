@@ -74,15 +74,15 @@ void Load(CRepItem_ScoreSheet& sheet, const QByteArray& bytes, BYTE version = 82
 }
 
 TEST_F(ScoreSheetTest, StoresTheStyleWithItsNoteAndTableEmbedded) {
-    ShownLeague doc;
-    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    ShownLeague shown;
+    CRepItem_ScoreSheet& style = *shown.m_pScoreSheetStyle;
     FillStyle(style);
     EXPECT_EQ(Store(style).toHex(), ExpectedStyle().toHex());
 }
 
 TEST_F(ScoreSheetTest, ReadsTheStyleIntoTheDocumentsStyle) {
-    ShownLeague doc;
-    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    ShownLeague shown;
+    CRepItem_ScoreSheet& style = *shown.m_pScoreSheetStyle;
     CRepItem_Notes* note = style.m_pNote.get();
     Load(style, ExpectedStyle());
 
@@ -171,24 +171,24 @@ TEST_F(ScoreSheetTest, DamagedStylesEndInArchiveError) {
 }
 
 TEST_F(ScoreSheetTest, ASheetOfTheDocumentOwnsANoteAndATableOfTheTwoTeams) {
-    ShownLeague doc;
-    LeagueBuilder(doc).Teams(2, 4);
+    ShownLeague shown;
+    LeagueBuilder(shown).Teams(2, 4);
     for (int slot = 0; slot < FontSlot::kCount; ++slot)
-        doc.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
+        shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
 
-    CRepItem_ScoreSheet sheet(&doc);
+    CRepItem_ScoreSheet sheet(&shown);
     EXPECT_EQ(sheet.m_Kind, 27);
-    EXPECT_EQ(sheet.m_Shown, &doc);
+    EXPECT_EQ(sheet.m_Shown, &shown);
     EXPECT_EQ(sheet.m_PlayerLines, 4);
     EXPECT_EQ(sheet.m_SheetsPerPage, 2);
     EXPECT_EQ(sheet.m_SideBySide, 1);
     ASSERT_NE(sheet.m_pNote, nullptr);
-    EXPECT_EQ(sheet.m_pNote->m_Shown, &doc);
+    EXPECT_EQ(sheet.m_pNote->m_Shown, &shown);
     EXPECT_EQ(sheet.m_pNote->m_Title, "Title");
     EXPECT_TRUE(SameStoredFont(sheet.m_pNote->m_TitleFont, SampleFont(FontSlot::SecretaryNotesHddr)));
     ASSERT_NE(sheet.m_pPlayerStats, nullptr);
     const CRepItem_CustomPlayerStats& table = *sheet.m_pPlayerStats;
-    EXPECT_EQ(table.m_Shown, &doc);
+    EXPECT_EQ(table.m_Shown, &shown);
     EXPECT_EQ(table.m_ListByTeam, 1);
     EXPECT_EQ(table.m_ColumnsAcross, 1);
     EXPECT_EQ(table.m_RowCount, 2);
@@ -237,8 +237,8 @@ TEST_F(ScoreSheetTest, DefaultColumnsFollowTheBowlersPerLineAndTheBasis) {
 }
 
 TEST_F(ScoreSheetTest, ASheetCopiesTheStyleWithNewSubItems) {
-    ShownLeague doc;
-    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    ShownLeague shown;
+    CRepItem_ScoreSheet& style = *shown.m_pScoreSheetStyle;
     FillStyle(style);
     style.m_OverrideLane = 7;
     style.m_ByeMatchesBefore = 1;
@@ -246,7 +246,7 @@ TEST_F(ScoreSheetTest, ASheetCopiesTheStyleWithNewSubItems) {
     style.m_X = 720;
     style.m_Generated = FALSE;
 
-    CRepItem_ScoreSheet sheet(&doc);
+    CRepItem_ScoreSheet sheet(&shown);
     sheet.m_Generated = TRUE;
     sheet.CopyFrom(style);
     EXPECT_EQ(sheet.m_Page, 2);

@@ -27,12 +27,12 @@ constexpr int kBoldLine = -234;
 class ContactListTest : public HeadlessUiTest {
 protected:
     ContactListTest() {
-        doc.m_Printing = TRUE;
-        LeagueBuilder(doc).Teams(3, 2);
+        shown.m_Printing = TRUE;
+        LeagueBuilder(shown).Teams(3, 2);
     }
-    CPlayer& Player(int i) { return *doc.m_Players[i]; }
+    CPlayer& Player(int i) { return *shown.m_Players[i]; }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
 };
 
@@ -41,7 +41,7 @@ protected:
 class PlayerCardsTest : public ContactListTest {
 protected:
     PlayerCardsTest() {
-        cards.m_Shown = &doc;
+        cards.m_Shown = &shown;
         cards.m_X = 720;
         cards.m_Y = kTop;
         cards.m_NameFont.m_Bold = 1;
@@ -120,7 +120,7 @@ TEST_F(PlayerCardsTest, CardsShowTheSwitchedOnDetailsBesideTheirPhones) {
     p.m_MembershipType = 2;
     p.m_User2 = QStringLiteral("Coach");
     Player(1).m_MembershipType = 7;
-    doc.m_MembershipTypes = {QStringLiteral("Adult"), QStringLiteral("Senior")};
+    shown.m_MembershipTypes = {QStringLiteral("Adult"), QStringLiteral("Senior")};
     cards.m_ShowAddress = TRUE;
     cards.m_ShowTelephone = TRUE;
     cards.m_ShowPin = TRUE;
@@ -186,12 +186,12 @@ TEST_F(PlayerCardsTest, DatesThatAreNoDatesAreLeftOut) {
 // each 1800 twips into its card, and the screen's context scales it all.
 TEST_F(PlayerCardsTest, TheZoomedScreenDrawsTheCardsAsPaperDoes) {
     cards.m_ShowAssociationType = TRUE;
-    doc.m_Printing = TRUE;
+    shown.m_Printing = TRUE;
     Draw();
     const QStringList paper = dc.Log();
-    doc.m_Printing = FALSE;
-    doc.m_Zoom = TRUE;
-    doc.m_ZoomPercent = 150;
+    shown.m_Printing = FALSE;
+    shown.m_Zoom = TRUE;
+    shown.m_ZoomPercent = 150;
     Draw();
     EXPECT_EQ(dc.Log(), paper);
     const QList<QPoint> nones = [&] {
@@ -206,12 +206,12 @@ TEST_F(PlayerCardsTest, TheZoomedScreenDrawsTheCardsAsPaperDoes) {
 }
 
 TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {
-    for (int i = 0; i < 5; ++i) doc.m_Players.GetAt(i)->m_RankPosition = i + 1;
+    for (int i = 0; i < 5; ++i) shown.m_Players.GetAt(i)->m_RankPosition = i + 1;
     Player(5).m_Status |= PlayerStatus::Resigned;
-    EXPECT_EQ(doc.LayoutPlayerList(dc), 1);
-    ASSERT_EQ(doc.m_DisplayListG.GetCount(), 4);  // a heading and three lines
-    const auto* last = static_cast<const CRepItem_AllPlayer*>(doc.m_DisplayListG[3]);
-    EXPECT_EQ(last->m_pPlayerLeft, doc.m_Players.GetAt(4));
+    EXPECT_EQ(shown.LayoutPlayerList(dc), 1);
+    ASSERT_EQ(shown.m_DisplayListG.GetCount(), 4);  // a heading and three lines
+    const auto* last = static_cast<const CRepItem_AllPlayer*>(shown.m_DisplayListG[3]);
+    EXPECT_EQ(last->m_pPlayerLeft, shown.m_Players.GetAt(4));
     EXPECT_EQ(last->m_pPlayerRight, nullptr);
 }
 
@@ -220,12 +220,12 @@ TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {
 class CaptainsTest : public ContactListTest {
 protected:
     CaptainsTest() {
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_Y = kTop;
         item.m_HeaderFont.m_Bold = 1;
-        for (int i = 0; i < 3; ++i) item.m_pTeam[static_cast<std::size_t>(i)] = doc.m_Teams[i];
+        for (int i = 0; i < 3; ++i) item.m_pTeam[static_cast<std::size_t>(i)] = shown.m_Teams[i];
         CPlayer& captain = Player(0);
-        doc.m_Teams[0]->m_Captain = captain.m_Number;
+        shown.m_Teams[0]->m_Captain = captain.m_Number;
         captain.m_PhoneHome = QStringLiteral("111");
         captain.m_PhoneMobile = QStringLiteral("333");
         captain.m_Address1 = QStringLiteral("1 High St");
@@ -259,11 +259,11 @@ TEST_F(CaptainsTest, ColumnsListTheCaptainsDetailsThatHaveText) {
              captain.m_Postcode.clear();
          },
          {"Team 1", "Forename1 Surname1"}},
-        {"folded", [&] { doc.m_Teams[0]->m_Folded = TRUE; }, {"Team 1   (Folded)"}},
+        {"folded", [&] { shown.m_Teams[0]->m_Folded = TRUE; }, {"Team 1   (Folded)"}},
         {"a captain nobody is",
          [&] {
-             doc.m_Teams[0]->m_Folded = FALSE;
-             doc.m_Teams[0]->m_Captain = 99;
+             shown.m_Teams[0]->m_Folded = FALSE;
+             shown.m_Teams[0]->m_Captain = 99;
          },
          {"Team 1"}},
     };
@@ -278,7 +278,7 @@ TEST_F(CaptainsTest, ColumnsListTheCaptainsDetailsThatHaveText) {
 // A league that puts surnames first has its captains listed so too, the name still given way by the
 // bowler rule: a name too long for its column keeps its forename part, shortened, at its end.
 TEST_F(CaptainsTest, CaptainsAreNamedInTheLeaguesOrder) {
-    doc.m_SurnameFirst = TRUE;
+    shown.m_SurnameFirst = TRUE;
     CPlayer& captain = Player(0);
     captain.MakeFullName();
     EXPECT_EQ(item.ColumnLines(0)[1], QStringLiteral("Surname1 Forename1"));
@@ -298,16 +298,16 @@ TEST_F(CaptainsTest, HeightLeavesASpareLineBelowTheLongestColumn) {
     Player(0).m_PhoneHome.clear();
     EXPECT_EQ(item.GetHeight(dc), kBoldLine + (4 + 1) * kPlainLine);
     // No captain found anywhere: one detail line, and the spare one.
-    doc.m_Teams[0]->m_Captain = 0;
+    shown.m_Teams[0]->m_Captain = 0;
     EXPECT_EQ(item.GetHeight(dc), kBoldLine + 2 * kPlainLine);
-    doc.m_Teams[0]->m_Folded = TRUE;
+    shown.m_Teams[0]->m_Folded = TRUE;
     EXPECT_EQ(item.GetHeight(dc), kBoldLine + 2 * kPlainLine);
     item.m_pTeam = {};
     EXPECT_EQ(item.GetHeight(dc), kBoldLine + kPlainLine);
 }
 
 TEST_F(CaptainsTest, LinesGoAcrossTheColumnsAndRecordWhereTheNamesAre) {
-    doc.m_Teams[2]->m_Folded = TRUE;
+    shown.m_Teams[2]->m_Folded = TRUE;
     item.m_HeaderFont.m_Colour = RGB(0, 0, 255);
     item.Draw(dc, PrintInfo{});
     EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Team 1", "Team 2", "Team 3   (Folded)"}));
@@ -322,7 +322,8 @@ TEST_F(CaptainsTest, LinesGoAcrossTheColumnsAndRecordWhereTheNamesAre) {
         }
     }
     EXPECT_EQ(dc.TextColour(), RGB(0, 0, 0));  // put back
-    EXPECT_EQ(doc.m_Teams[1]->m_Rects, QList<QRect>{QRect(QPoint(4320, kTop), QPoint(4320 + 2880, kTop + kBoldLine))});
+    EXPECT_EQ(shown.m_Teams[1]->m_Rects,
+              QList<QRect>{QRect(QPoint(4320, kTop), QPoint(4320 + 2880, kTop + kBoldLine))});
     const int line1 = kTop + kBoldLine;
     EXPECT_EQ(Player(0).m_Rects, QList<QRect>{QRect(QPoint(720, line1), QPoint(720 + 2880, line1 + kPlainLine))});
 }

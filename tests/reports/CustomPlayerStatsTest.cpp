@@ -31,17 +31,17 @@ constexpr BYTE kScratchBasis = 1;
 class PlayerColumnTest : public HeadlessUiTest {
 protected:
     PlayerColumnTest() {
-        doc.m_Printing = TRUE;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_GamesPerMatch = 3;
-        doc.m_CurrentRound = 2;
+        shown.m_Printing = TRUE;
+        shown.m_HandicapLeague = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_GamesPerMatch = 3;
+        shown.m_CurrentRound = 2;
     }
 
     // A bowler whose every figure is set by hand, each chosen so that the column's formula shows.
     CPlayer& SampleBowler() {
-        CPlayer& p = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Ann O'Neil"), 7);
-        p.m_League = &doc;
+        CPlayer& p = *shown.m_Players.Emplace<CPlayer>(QStringLiteral("Ann O'Neil"), 7);
+        p.m_League = &shown;
         p.m_Status = PlayerStatus::Female;
         p.m_GamesH = 3;
         p.m_PinsH = 545;  // 181.67 a game
@@ -65,14 +65,14 @@ protected:
 
     std::pair<QString, QString> Cell(BYTE stat, CPlayer* player, BYTE basis, int number = 4) {
         CRepItem_PlayerItem column(static_cast<PlayerStatColumn>(stat), QStringLiteral("H"), 2, 10);
-        column.m_Shown = &doc;
+        column.m_Shown = &shown;
         column.m_pPlayer = player;
         column.m_RowBasis = basis;
         column.m_Number = number;
         return {column.CellText(false), column.CellText(true)};
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 struct CellCase {
@@ -136,8 +136,8 @@ TEST_F(PlayerColumnTest, WinsAreACountWhateverThePointsSystem) {
     CPlayer& p = SampleBowler();
     p.m_WinsH = 7;  // 3½ wins
     for (const bool petersen : {false, true}) {
-        doc.m_PetersenPoints.m_HandicapOn = petersen;
-        doc.m_PetersenPoints.m_ScratchOn = petersen;
+        shown.m_PetersenPoints.m_HandicapOn = petersen;
+        shown.m_PetersenPoints.m_ScratchOn = petersen;
         for (const BYTE basis : {kHandicapBasis, kScratchBasis}) {
             EXPECT_EQ(Cell(13, &p, basis).first, QStringLiteral("5 ")) << petersen;
             EXPECT_EQ(Cell(13, &p, basis).second, QStringLiteral("5 ")) << petersen;
@@ -160,8 +160,8 @@ TEST_F(PlayerColumnTest, ScratchListAndEmptyFigures) {
     EXPECT_EQ(Cell(5, &p, kScratchBasis).first, QStringLiteral("+0.0"));
 
     // A bowler without games, entering average or category.
-    CPlayer& fresh = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("New Bowler"), 8);
-    fresh.m_League = &doc;
+    CPlayer& fresh = *shown.m_Players.Emplace<CPlayer>(QStringLiteral("New Bowler"), 8);
+    fresh.m_League = &shown;
     const CellCase empty[] = {
         {4, "", nullptr},     {5, "", nullptr},      {14, "", nullptr},    {18, " 0.00", nullptr},
         {20, "0", nullptr},   {21, "0.00", nullptr}, {22, "0.0", nullptr}, {23, "0.00", nullptr},
@@ -178,7 +178,7 @@ TEST_F(PlayerColumnTest, NamesInATeamListMarkCaptainsReservesAndCountedBowlers) 
     CTeam team(QStringLiteral("Strikers"), 1);
     team.m_Captain = 7;
     CRepItem_PlayerItem column(S::Name, QStringLiteral("Name"), 0, 40);
-    column.m_Shown = &doc;
+    column.m_Shown = &shown;
     column.m_pPlayer = &p;
     column.m_pTeam = &team;
     column.m_ByTeam = TRUE;
@@ -211,8 +211,8 @@ TEST_F(PlayerColumnTest, NamesInATeamListMarkCaptainsReservesAndCountedBowlers) 
 class LastMatchTest : public PlayerColumnTest {
 protected:
     LastMatchTest() {
-        LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}}).Round(2, {{1, 2}});
-        fixture = doc.FindFixture(2, 1);
+        LeagueBuilder(shown).Teams(2, 2).Round(1, {{1, 2}}).Round(2, {{1, 2}});
+        fixture = shown.FindFixture(2, 1);
         fixture->m_PlayedA = fixture->m_PlayedB = 1;
         for (int g = 0; g < 3; ++g) {
             fixture->PlayerId(g, CFixture::kSideA, 0) = 1;
@@ -221,8 +221,8 @@ protected:
             fixture->m_Score[g][CFixture::kSideA][1] = static_cast<WORD>(160 + g);
             fixture->m_Handicap[g][CFixture::kSideA][0] = 20;
         }
-        bowler = doc.FindPlayer(1);
-        sub = doc.FindPlayer(3);
+        bowler = shown.FindPlayer(1);
+        sub = shown.FindPlayer(3);
         fixture->SubstituteId(1, CFixture::kSideA, 1) = 3;
         fixture->m_SubstituteScore[1][CFixture::kSideA][1] = 199;
         fixture->SlotFlags(CFixture::kSideA, 1) |= FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, 1);
@@ -243,7 +243,7 @@ TEST_F(LastMatchTest, GamesAndSeriesOfTheCurrentRound) {
     EXPECT_EQ(Cell(25, sub, 1).first, QStringLiteral("  0 199   0  199"));
     EXPECT_EQ(Cell(26, sub, 0).first, QString());
     // Not bowled in the current round.
-    doc.m_CurrentRound = 1;
+    shown.m_CurrentRound = 1;
     EXPECT_EQ(Cell(25, bowler, 1).first, QString());
     EXPECT_EQ(Cell(26, bowler, 0).first, QString());
 }
@@ -255,8 +255,8 @@ protected:
     // Bowlers numbered 1 to n with averages falling by one pin from 200.
     void Bowlers(int count) {
         for (int i = 1; i <= count; ++i) {
-            CPlayer& p = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Bowler %1").arg(i), static_cast<WORD>(i));
-            p.m_League = &doc;
+            CPlayer& p = *shown.m_Players.Emplace<CPlayer>(QStringLiteral("Bowler %1").arg(i), static_cast<WORD>(i));
+            p.m_League = &shown;
             p.m_Status = PlayerStatus::Male;
             p.m_GamesH = 3;
             p.m_PinsH = static_cast<WORD>(3 * (201 - i));
@@ -265,7 +265,7 @@ protected:
 
     std::vector<CRepItem_CustomPlayerStats*> Expand(CRepItem_CustomPlayerStats& table) {
         items.RemoveAll();
-        table.m_Shown = &doc;
+        table.m_Shown = &shown;
         table.ExpandRows(items);
         std::vector<CRepItem_CustomPlayerStats*> rows;
         for (CRepItem* row : items) rows.push_back(dynamic_cast<CRepItem_CustomPlayerStats*>(row));
@@ -291,22 +291,22 @@ TEST_F(PlayerStatsTableTest, ThreeAcrossTheListRunsDownEachBlockInTurn) {
     // Blocks of 3, 2 and 2: lines 1/4/6, 2/5/7 and 3 alone.
     EXPECT_EQ(Blocks(Expand(table)), (std::vector<std::vector<int>>{{1, 4, 6, 3}, {2, 5, 7, 3}, {3, 0, 0, 1}}));
     // Blocks of 3, 3 and 2: the last line holds 3 and 6 only.
-    CPlayer& eighth = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Bowler 8"), 8);
-    eighth.m_League = &doc;
+    CPlayer& eighth = *shown.m_Players.Emplace<CPlayer>(QStringLiteral("Bowler 8"), 8);
+    eighth.m_League = &shown;
     eighth.m_Status = PlayerStatus::Male;
     eighth.m_GamesH = 3;
     eighth.m_PinsH = 3 * 150;
     EXPECT_EQ(Blocks(Expand(table)), (std::vector<std::vector<int>>{{1, 4, 7, 3}, {2, 5, 8, 3}, {3, 6, 0, 2}}));
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(doc.FindPlayer(static_cast<WORD>(i))->m_ListNumber, i);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(shown.FindPlayer(static_cast<WORD>(i))->m_ListNumber, i);
 }
 
 TEST_F(PlayerStatsTableTest, TheSexMaskListsJuniorsOfTheSexAndNumbersWithoutGaps) {
     Bowlers(6);
-    doc.m_Players[1]->m_Status = PlayerStatus::Female;
-    doc.m_Players[3]->m_Status = PlayerStatus::Female | PlayerStatus::Junior;
-    doc.m_Players[4]->m_Status = PlayerStatus::Female | PlayerStatus::Resigned;
-    doc.m_Players[5]->m_Status = PlayerStatus::Female;
-    doc.m_Players[5]->m_RobotNumber = 1;
+    shown.m_Players[1]->m_Status = PlayerStatus::Female;
+    shown.m_Players[3]->m_Status = PlayerStatus::Female | PlayerStatus::Junior;
+    shown.m_Players[4]->m_Status = PlayerStatus::Female | PlayerStatus::Resigned;
+    shown.m_Players[5]->m_Status = PlayerStatus::Female;
+    shown.m_Players[5]->m_RobotNumber = 1;
     table.m_ColumnsAcross = 0;
     table.m_SexMask = PlayerStatus::Female;
     const auto rows = Expand(table);
@@ -317,12 +317,12 @@ TEST_F(PlayerStatsTableTest, TheSexMaskListsJuniorsOfTheSexAndNumbersWithoutGaps
 
 TEST_F(PlayerStatsTableTest, SortOrdersRankTheBowlers) {
     Bowlers(3);
-    doc.m_Players[0]->m_PinsS = 300;
-    doc.m_Players[1]->m_PinsS = 900;
-    doc.m_Players[2]->m_PinsS = 600;
-    doc.m_Players[0]->m_Surname = QStringLiteral("Young");
-    doc.m_Players[1]->m_Surname = QStringLiteral("Adams");
-    doc.m_Players[2]->m_Surname = QStringLiteral("Moss");
+    shown.m_Players[0]->m_PinsS = 300;
+    shown.m_Players[1]->m_PinsS = 900;
+    shown.m_Players[2]->m_PinsS = 600;
+    shown.m_Players[0]->m_Surname = QStringLiteral("Young");
+    shown.m_Players[1]->m_Surname = QStringLiteral("Adams");
+    shown.m_Players[2]->m_Surname = QStringLiteral("Moss");
     table.m_ColumnsAcross = 0;
     table.m_SortOrder = 1;  // pinfall of the competition shown: scratch
     EXPECT_EQ(Blocks(Expand(table)), (std::vector<std::vector<int>>{{2, 0, 0, 1}, {3, 0, 0, 1}, {1, 0, 0, 1}}));
@@ -335,11 +335,11 @@ TEST_F(PlayerStatsTableTest, SortOrdersRankTheBowlers) {
 class TeamListTest : public PlayerStatsTableTest {
 protected:
     TeamListTest() {
-        LeagueBuilder(doc).Teams(5, 3);
+        LeagueBuilder(shown).Teams(5, 3);
         table.m_ListByTeam = 1;
         table.m_ColumnsAcross = 1;
         table.m_DefaultsPending = TRUE;
-        table.m_Shown = &doc;
+        table.m_Shown = &shown;
         table.SetDefaultColumns();
     }
 
@@ -355,19 +355,19 @@ protected:
 };
 
 TEST_F(TeamListTest, FiveTeamsTwoAcross) {
-    auto& t = doc.m_Teams;
+    auto& t = shown.m_Teams;
     EXPECT_EQ(Teams(Expand(table)), (std::vector<std::vector<CTeam*>>{{t[0], t[1]}, {t[2], t[3]}, {t[4]}}));
 
     // The floating substitutes as a team share the last row; folded teams are left out.
-    doc.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), 99)->m_League = &doc;
-    doc.BuildFloatingSubsTeam();
-    ASSERT_NE(doc.m_pFloatingSubsTeam, nullptr);
+    shown.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), 99)->m_League = &shown;
+    shown.BuildFloatingSubsTeam();
+    ASSERT_NE(shown.m_pFloatingSubsTeam, nullptr);
     t[1]->m_Folded = TRUE;
     EXPECT_EQ(Teams(Expand(table)),
-              (std::vector<std::vector<CTeam*>>{{t[0], t[2]}, {t[3], t[4]}, {doc.m_pFloatingSubsTeam.get()}}));
+              (std::vector<std::vector<CTeam*>>{{t[0], t[2]}, {t[3], t[4]}, {shown.m_pFloatingSubsTeam.get()}}));
     t[1]->m_Folded = FALSE;
     EXPECT_EQ(Teams(Expand(table)),
-              (std::vector<std::vector<CTeam*>>{{t[0], t[1]}, {t[2], t[3]}, {t[4], doc.m_pFloatingSubsTeam.get()}}));
+              (std::vector<std::vector<CTeam*>>{{t[0], t[1]}, {t[2], t[3]}, {t[4], shown.m_pFloatingSubsTeam.get()}}));
 }
 
 TEST_F(TeamListTest, RowHeightsAndTheLayoutItem) {
@@ -380,7 +380,7 @@ TEST_F(TeamListTest, RowHeightsAndTheLayoutItem) {
     EXPECT_TRUE(html.Html().isEmpty());
     // Three member lines of 115 % of 200, the team line 175 %, and the gap of 5 hundredths of an inch.
     EXPECT_EQ(rows[0]->GetHeight(dc), 3 * -230 - 350 - 72);
-    doc.m_Teams[0]->m_Members.append(1000);  // a member number that matches nobody still takes a line
+    shown.m_Teams[0]->m_Members.append(1000);  // a member number that matches nobody still takes a line
     rows[0]->m_TeamAverage = TRUE;
     EXPECT_EQ(rows[0]->GetHeight(dc), 5 * -230 - 350 - 72);
 }
@@ -388,7 +388,7 @@ TEST_F(TeamListTest, RowHeightsAndTheLayoutItem) {
 TEST_F(TeamListTest, DrawsTeamsNamesAndMembersWithTheirHitRectangles) {
     const auto rows = Expand(table);
     CRepItem_CustomPlayerStats& row = *rows[2];  // team 5 alone
-    doc.m_Teams[4]->m_Members.removeLast();      // two members
+    shown.m_Teams[4]->m_Members.removeLast();    // two members
     row.m_X = 720;
     row.m_Y = -1000;
     row.Draw(dc, PrintInfo{});
@@ -415,19 +415,19 @@ TEST_F(TeamListTest, DrawsTeamsNamesAndMembersWithTheirHitRectangles) {
                                        "0",
                                        "0",
                                        "0"}));
-    ASSERT_EQ(doc.m_Teams[4]->m_Rects.size(), 1);
+    ASSERT_EQ(shown.m_Teams[4]->m_Rects.size(), 1);
     // The block is 5040 twips: the Space column takes 50, so the name starts at 770.
-    EXPECT_EQ(doc.m_Teams[4]->m_Rects[0].left(), 770);
-    ASSERT_EQ(doc.FindPlayer(14)->m_Rects.size(), 1);
-    EXPECT_EQ(doc.FindPlayer(14)->m_Rects[0].top(), -1000 - 250 - 230);
+    EXPECT_EQ(shown.m_Teams[4]->m_Rects[0].left(), 770);
+    ASSERT_EQ(shown.FindPlayer(14)->m_Rects.size(), 1);
+    EXPECT_EQ(shown.FindPlayer(14)->m_Rects[0].top(), -1000 - 250 - 230);
 }
 
 TEST_F(TeamListTest, RobotsAreLeftOutOfTheMemberLinesAndTheRosterKeepsItsOrder) {
     table.m_ColumnsAcross = 0;
     const auto rows = Expand(table);
     CRepItem_CustomPlayerStats& row = *rows[0];
-    CTeam& team = *doc.m_Teams[0];  // members 1, 2, 3
-    doc.FindPlayer(1)->m_RobotNumber = 1;
+    CTeam& team = *shown.m_Teams[0];  // members 1, 2, 3
+    shown.FindPlayer(1)->m_RobotNumber = 1;
     const QVector<WORD> roster = team.m_Members;
     row.m_Y = -1000;
     EXPECT_EQ(row.GetHeight(dc), 2 * -230 - 350 - 72);
@@ -447,13 +447,13 @@ TEST_F(TeamListTest, RobotsAreLeftOutOfTheMemberLinesAndTheRosterKeepsItsOrder) 
 TEST_F(TeamListTest, TeamLinesOfEachKind) {
     table.m_ColumnsAcross = 0;
     table.m_TeamAverage = TRUE;
-    doc.m_PlayersPerTeam = 2;
+    shown.m_PlayersPerTeam = 2;
     const auto rows = Expand(table);
-    CTeam& team = *doc.m_Teams[0];  // members 1, 2, 3
+    CTeam& team = *shown.m_Teams[0];  // members 1, 2, 3
     const int entering[] = {1700, 1500, 1650};
     const int pins[] = {540, 450, 510};
     for (int i = 0; i < 3; ++i) {
-        CPlayer& p = *doc.FindPlayer(static_cast<WORD>(i + 1));
+        CPlayer& p = *shown.FindPlayer(static_cast<WORD>(i + 1));
         p.m_EnteringAverage = static_cast<WORD>(entering[i]);
         p.m_PinsH = static_cast<WORD>(pins[i]);
         p.m_GamesH = 3;
@@ -476,13 +476,13 @@ TEST_F(TeamListTest, TeamLinesOfEachKind) {
     // Kind 1: the best entering averages, 170 and 165, but a female takes the last place when none of
     // them is one; the counted bowlers are marked.
     row.m_TeamAverageKind = 1;
-    doc.FindPlayer(2)->m_Status = PlayerStatus::Female;
+    shown.FindPlayer(2)->m_Status = PlayerStatus::Female;
     line = row.ComputeTeamLine(team);
     EXPECT_EQ(line.entering, 170 + 150);
     EXPECT_EQ(line.average, 180 + 150);
-    EXPECT_TRUE(doc.FindPlayer(1)->m_CountedInTeamLine);
-    EXPECT_TRUE(doc.FindPlayer(2)->m_CountedInTeamLine);
-    EXPECT_FALSE(doc.FindPlayer(3)->m_CountedInTeamLine);
+    EXPECT_TRUE(shown.FindPlayer(1)->m_CountedInTeamLine);
+    EXPECT_TRUE(shown.FindPlayer(2)->m_CountedInTeamLine);
+    EXPECT_FALSE(shown.FindPlayer(3)->m_CountedInTeamLine);
 
     // Kind 2: the whole-pin averages of the first two.
     row.m_TeamAverageKind = 2;
@@ -499,7 +499,7 @@ TEST_F(TeamListTest, TeamLinesOfEachKind) {
     EXPECT_EQ(texts.last(), QStringLiteral("Eavg 320 (2 Players)"));
     // A team without bowlers.
     CTeam empty(QStringLiteral("Empty"), 50);
-    empty.m_League = &doc;
+    empty.m_League = &shown;
     row.m_TeamAverageKind = 0;
     EXPECT_EQ(row.ComputeTeamLine(empty).count, 0);
 }
@@ -507,7 +507,7 @@ TEST_F(TeamListTest, TeamLinesOfEachKind) {
 TEST_F(TeamListTest, HtmlWritesHeadingAndMemberLinesWithEmptyCellsForShortTeams) {
     table.m_ColumnsAcross = 1;
     const auto rows = Expand(table);
-    doc.m_Teams[1]->m_Members.removeLast();
+    shown.m_Teams[1]->m_Members.removeLast();
     HtmlWriter html;
     rows[0]->WriteHTML(html);
     const QString out = html.Html();
@@ -522,32 +522,32 @@ TEST_F(TeamListTest, HtmlWritesHeadingAndMemberLinesWithEmptyCellsForShortTeams)
 // one before, which look their teams up again rather than keep them.
 TEST_F(TeamListTest, TwoSubsOnlyTablesInOneLayoutDrawSafely) {
     for (int i = 0; i < 5; ++i) {
-        CPlayer& p = *doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub %1").arg(i), static_cast<WORD>(200 + i));
-        p.m_League = &doc;
+        CPlayer& p = *shown.m_Players.Emplace<CPlayer>(QStringLiteral("Sub %1").arg(i), static_cast<WORD>(200 + i));
+        p.m_League = &shown;
         p.m_Status = PlayerStatus::Male;
     }
     auto form = std::make_unique<CRepForm>();
     for (BYTE across : {BYTE(2), BYTE(0)}) {
         auto* subs = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-        subs->m_Shown = &doc;
+        subs->m_Shown = &shown;
         subs->m_ListByTeam = 1;
         subs->m_SubsOnly = TRUE;
         subs->m_ColumnsAcross = across;
         subs->m_DefaultsPending = TRUE;
         subs->SetDefaultColumns();
     }
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
     RecordingDc printer(true);
-    const int pages = doc.LayoutReport(printer);
-    for (int page = 1; page <= pages; ++page) doc.DrawReportPage(printer, PrintInfo{page, pages});
+    const int pages = shown.LayoutReport(printer);
+    for (int page = 1; page <= pages; ++page) shown.DrawReportPage(printer, PrintInfo{page, pages});
     // The second table dealt all five substitutes to pseudo team 100.
     EXPECT_TRUE(printer.Texts().contains(QStringLiteral(" Sub 4")));
     // A second lay-out frees and rebuilds the pseudo teams again.
     printer.Clear();
-    doc.LayoutReport(printer);
-    doc.DrawReportPage(printer, PrintInfo{1, pages});
+    shown.LayoutReport(printer);
+    shown.DrawReportPage(printer, PrintInfo{1, pages});
     HtmlWriter html;
-    for (CRepItem* item : doc.m_pCurrentReport->m_Items) item->WriteHTML(html);
+    for (CRepItem* item : shown.m_pCurrentReport->m_Items) item->WriteHTML(html);
     EXPECT_FALSE(html.Html().isEmpty());
 }
 
@@ -556,9 +556,9 @@ TEST_F(TeamListTest, TwoSubsOnlyTablesInOneLayoutDrawSafely) {
 // after them stay whole, and the page HTML keeps the whole names.
 TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     const auto rows = Expand(table);
-    CRepItem_CustomPlayerStats& row = *rows[0];                                           // teams 1 and 2 side by side
-    doc.m_Teams[0]->m_Name = QStringLiteral("The Eastbridge Thunder Pins Bowling Club");  // 40 characters
-    doc.FindPlayer(1)->m_FullName = QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth");  // 40 characters
+    CRepItem_CustomPlayerStats& row = *rows[0];  // teams 1 and 2 side by side
+    shown.m_Teams[0]->m_Name = QStringLiteral("The Eastbridge Thunder Pins Bowling Club");         // 40 characters
+    shown.FindPlayer(1)->m_FullName = QStringLiteral("Bartholomew Fitzwilliam-Montgomery Smyth");  // 40 characters
     row.m_X = 720;
     row.m_Y = -1000;
     row.Draw(dc, PrintInfo{});
@@ -570,8 +570,8 @@ TEST_F(TeamListTest, LongNamesStopAtTheirColumnsEdge) {
     }));
     EXPECT_TRUE(texts.contains(QStringLiteral("Team 2")));
     EXPECT_EQ(Overprints(dc), QStringList());
-    ASSERT_EQ(doc.m_Teams[0]->m_Rects.size(), 1);
-    const QRect& name = doc.m_Teams[0]->m_Rects[0];
+    ASSERT_EQ(shown.m_Teams[0]->m_Rects.size(), 1);
+    const QRect& name = shown.m_Teams[0]->m_Rects[0];
     const auto hcp = std::find_if(dc.Calls().begin(), dc.Calls().end(),
                                   [](const RecordedCall& call) { return call.text == QStringLiteral("Hcp"); });
     ASSERT_NE(hcp, dc.Calls().end());
@@ -587,7 +587,7 @@ TEST_F(PlayerStatsTableTest, PlayerListDrawsHeadingsAndBowlersBlockByBlock) {
     Bowlers(3);
     table.m_ColumnsAcross = 1;
     table.m_DefaultsPending = TRUE;
-    table.m_Shown = &doc;
+    table.m_Shown = &shown;
     table.SetDefaultColumns();
     const auto rows = Expand(table);
     ASSERT_EQ(rows.size(), 2u);
@@ -614,8 +614,8 @@ TEST_F(PlayerStatsTableTest, PlayerListDrawsHeadingsAndBowlersBlockByBlock) {
 // figure and its whole heading need, a blank clear of its neighbour; the names give way, and nothing starts
 // in the left margin. The recording context's characters are 100 twips wide in the 10-point fonts.
 TEST_F(PlayerStatsTableTest, DefaultColumnsDrawEveryFigureWholeAndApartAndEveryHeadingWhole) {
-    LeagueBuilder(doc).Teams(4, 3);
-    CPlayer& first = *doc.m_Players[0];
+    LeagueBuilder(shown).Teams(4, 3);
+    CPlayer& first = *shown.m_Players[0];
     first.m_Handicap = -4;
     first.m_GamesH = 5;
     first.m_PinsH = 1034;

@@ -31,17 +31,17 @@ constexpr BYTE kPyramidHandicap = 4;
 class CustomStandingsTest : public HeadlessUiTest {
 protected:
     CustomStandingsTest() {
-        doc.m_Printing = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_PlayersPerTeam = 4;
-        doc.m_GamesPerMatch = 3;
+        shown.m_Printing = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_HandicapLeague = TRUE;
+        shown.m_PlayersPerTeam = 4;
+        shown.m_GamesPerMatch = 3;
     }
 
     // The evaluated figures of one team, each chosen so that every column's formula shows in its text.
     CTeam& SampleTeam() {
-        CTeam& t = *doc.m_Teams.Emplace<CTeam>(QStringLiteral("Pins & <Needles>"), 1);
-        t.m_League = &doc;
+        CTeam& t = *shown.m_Teams.Emplace<CTeam>(QStringLiteral("Pins & <Needles>"), 1);
+        t.m_League = &shown;
         t.m_GamesS = 6;
         t.m_GamesH = 3;
         t.m_PinsS = 4805;          // scratch pins of the scratch competition
@@ -74,14 +74,14 @@ protected:
     // The column's texts, drawn and in HTML, for one row.
     std::pair<QString, QString> Cell(BYTE stat, CTeam* team, BYTE basis, int position = 2) {
         CRepItem_CustomItem column(static_cast<TeamStatColumn>(stat), QStringLiteral("H"), 2, 50);
-        column.m_Shown = &doc;
+        column.m_Shown = &shown;
         column.m_pTeam = team;
         column.m_RowBasis = basis;
         column.m_Position = position;
         return {column.CellText(false), column.CellText(true)};
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 struct CellCase {
@@ -162,7 +162,7 @@ TEST_F(CustomStandingsTest, EveryColumnShowsItsFigureOfTheTeam) {
 
 // Nothing to divide by never faults: a team without games, and one with games but no points either way.
 TEST_F(CustomStandingsTest, EmptyFiguresShowTheirZeroForms) {
-    CTeam& team = *doc.m_Teams.Emplace<CTeam>(QStringLiteral("New"), 1);
+    CTeam& team = *shown.m_Teams.Emplace<CTeam>(QStringLiteral("New"), 1);
     const CellCase cases[] = {
         {5, kHandicap, "0", nullptr},     {13, kHandicap, "0", nullptr},   {14, kHandicap, "0", nullptr},
         {15, kHandicap, "0", nullptr},    {16, kHandicap, "0", nullptr},   {17, kHandicap, " 0.00", nullptr},
@@ -177,8 +177,8 @@ TEST_F(CustomStandingsTest, EmptyFiguresShowTheirZeroForms) {
     team.m_GamesH = 3;
     EXPECT_EQ(Cell(17, &team, kHandicap).first, QStringLiteral(" 0.00"));
     // A league with no shape yet: no players per team and no games per match to divide by.
-    doc.m_PlayersPerTeam = 0;
-    doc.m_GamesPerMatch = 0;
+    shown.m_PlayersPerTeam = 0;
+    shown.m_GamesPerMatch = 0;
     team.m_PinsH = 500;
     team.m_WonH = 4;
     EXPECT_EQ(Cell(15, &team, kHandicap).first, QStringLiteral("0"));
@@ -189,7 +189,7 @@ TEST_F(CustomStandingsTest, EmptyFiguresShowTheirZeroForms) {
 
 // The worked example of the handicap player average in tenths: 3 games of 4 players.
 TEST_F(CustomStandingsTest, PlayerAverageInTenthsRoundsOnlyInHtml) {
-    CTeam& team = *doc.m_Teams.Emplace<CTeam>(QStringLiteral("T"), 1);
+    CTeam& team = *shown.m_Teams.Emplace<CTeam>(QStringLiteral("T"), 1);
     team.m_GamesH = 3;
     team.m_PinsH = 1235;  // 12350 / 12 = 1029.2
     EXPECT_EQ(Cell(18, &team, kHandicap), std::make_pair(QStringLiteral("102.9"), QStringLiteral("102.9")));
@@ -198,7 +198,7 @@ TEST_F(CustomStandingsTest, PlayerAverageInTenthsRoundsOnlyInHtml) {
 }
 
 TEST_F(CustomStandingsTest, TeamAverageDifferenceCarriesItsSign) {
-    CTeam& team = *doc.m_Teams.Emplace<CTeam>(QStringLiteral("T"), 1);
+    CTeam& team = *shown.m_Teams.Emplace<CTeam>(QStringLiteral("T"), 1);
     team.m_GamesS = team.m_GamesAgainstS = 2;
     team.m_PinsAgainstS = 1600;
     for (auto [pins, text] : {std::pair{1586u, "-7"}, std::pair{1600u, "0"}, std::pair{1610u, "+5"}}) {
@@ -209,7 +209,7 @@ TEST_F(CustomStandingsTest, TeamAverageDifferenceCarriesItsSign) {
 
 TEST_F(CustomStandingsTest, PointsInHundredthsUnderPetersenPoints) {
     CTeam& team = SampleTeam();
-    doc.m_PetersenPoints.m_HandicapOn = TRUE;
+    shown.m_PetersenPoints.m_HandicapOn = TRUE;
     team.m_WonH = 1250;
     EXPECT_EQ(Cell(3, &team, kHandicap).first, QStringLiteral("12.50"));
 }
@@ -217,9 +217,9 @@ TEST_F(CustomStandingsTest, PointsInHundredthsUnderPetersenPoints) {
 TEST_F(CustomStandingsTest, PositionCountsWithinTheDivision) {
     CTeam& team = SampleTeam();
     team.m_Division = 2;
-    doc.m_DivisionTables[EvaluationState::kDivisionCount + 2] = 3;
+    shown.m_DivisionTables[EvaluationState::kDivisionCount + 2] = 3;
     EXPECT_EQ(Cell(1, &team, kHandicap, 4).first, QStringLiteral("4"));
-    doc.m_Divisions = TRUE;
+    shown.m_Divisions = TRUE;
     EXPECT_EQ(Cell(1, &team, kHandicap, 4).first, QStringLiteral("1"));
     // A stored division beyond the table's places counts from the top.
     team.m_Division = 40;
@@ -252,18 +252,18 @@ TEST_F(CustomStandingsTest, DefaultColumnsFillSevenInchesInBothSets) {
 class StandingsTableTest : public CustomStandingsTest {
 protected:
     StandingsTableTest() {
-        LeagueBuilder(doc).Teams(4, 4).ByeTeam().Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
-        doc.m_CurrentRound = 1;
-        doc.m_NumRounds = 10;
-        doc.m_Fixtures[0]->m_DateDue = CTime(2024, 9, 3, 19, 0, 0);
-        doc.m_Fixtures[2]->m_DateDue = doc.m_Fixtures[3]->m_DateDue = CTime(2024, 9, 10, 19, 0, 0);
+        LeagueBuilder(shown).Teams(4, 4).ByeTeam().Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
+        shown.m_CurrentRound = 1;
+        shown.m_NumRounds = 10;
+        shown.m_Fixtures[0]->m_DateDue = CTime(2024, 9, 3, 19, 0, 0);
+        shown.m_Fixtures[2]->m_DateDue = shown.m_Fixtures[3]->m_DateDue = CTime(2024, 9, 10, 19, 0, 0);
         // Scratch points decide the order: 1, 2, 3, 4.
         const int won[] = {20, 16, 10, 8};
         for (int i = 0; i < 4; ++i) {
-            doc.m_Teams[i]->m_WonS = won[i];
-            doc.m_Teams[i]->m_Name = QStringLiteral("Team %1").arg(QChar(u'A' + i));
+            shown.m_Teams[i]->m_WonS = won[i];
+            shown.m_Teams[i]->m_Name = QStringLiteral("Team %1").arg(QChar(u'A' + i));
         }
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_Basis = kScratch;
         item.m_DefaultsPending = TRUE;
         item.SetDefaultColumns();
@@ -284,34 +284,34 @@ protected:
 };
 
 TEST_F(StandingsTableTest, RowsFollowThePositionsWithoutTheByeTeam) {
-    doc.m_HandicapCompetition = TRUE;
+    shown.m_HandicapCompetition = TRUE;
     const auto rows = Expand();
     ASSERT_EQ(rows.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         ASSERT_NE(rows[i], nullptr);
         EXPECT_EQ(rows[i]->m_Position, i + 1);
-        EXPECT_EQ(rows[i]->RowTeam(), doc.m_Teams[i]);
+        EXPECT_EQ(rows[i]->RowTeam(), shown.m_Teams[i]);
         EXPECT_TRUE(rows[i]->m_Generated);
         EXPECT_FALSE(rows[i]->m_NewDivision);
         EXPECT_EQ(rows[i]->m_Columns.GetCount(), 12);
     }
     // The scratch table leaves the league showing scratch.
-    EXPECT_FALSE(doc.m_HandicapCompetition);
+    EXPECT_FALSE(shown.m_HandicapCompetition);
 
     item.m_Basis = kHandicap;
-    for (int i = 0; i < 4; ++i) doc.m_Teams[i]->m_WonH = 10 * (i + 1);
+    for (int i = 0; i < 4; ++i) shown.m_Teams[i]->m_WonH = 10 * (i + 1);
     const auto byHandicap = Expand();
     ASSERT_EQ(byHandicap.size(), 4u);
-    EXPECT_EQ(byHandicap[0]->RowTeam(), doc.m_Teams[3]);
-    EXPECT_TRUE(doc.m_HandicapCompetition);
+    EXPECT_EQ(byHandicap[0]->RowTeam(), shown.m_Teams[3]);
+    EXPECT_TRUE(shown.m_HandicapCompetition);
 }
 
 TEST_F(StandingsTableTest, DivisionsStartLowerAndTakeThePositionColoursAgain) {
-    doc.m_Divisions = TRUE;
-    doc.m_Teams[2]->m_Division = doc.m_Teams[3]->m_Division = 2;
-    doc.m_Teams[0]->m_Division = doc.m_Teams[1]->m_Division = 1;
-    doc.m_Teams[4]->m_Division = 2;  // the BYE team
-    doc.m_DivisionTables[EvaluationState::kDivisionCount + 2] = 2;
+    shown.m_Divisions = TRUE;
+    shown.m_Teams[2]->m_Division = shown.m_Teams[3]->m_Division = 2;
+    shown.m_Teams[0]->m_Division = shown.m_Teams[1]->m_Division = 1;
+    shown.m_Teams[4]->m_Division = 2;  // the BYE team
+    shown.m_DivisionTables[EvaluationState::kDivisionCount + 2] = 2;
     item.m_Columns.RemoveAll();
     item.m_Columns.Emplace<CRepItem_CustomItem>(S::Position, QStringLiteral("Pos"), 0, 40);
     item.m_Columns.Emplace<CRepItem_CustomItem>(S::TeamName, QStringLiteral("Name"), 0, 190);
@@ -340,8 +340,8 @@ TEST_F(StandingsTableTest, DivisionsStartLowerAndTakeThePositionColoursAgain) {
     }
     EXPECT_EQ(texts, QStringList({"1 720,-3275 #000080", "Team C 1296,-3275 #000080"}));
     // The team's name leaves where it was drawn, for the right-click.
-    ASSERT_EQ(doc.m_Teams[2]->m_Rects.size(), 1);
-    const QRect rect = doc.m_Teams[2]->m_Rects[0];
+    ASSERT_EQ(shown.m_Teams[2]->m_Rects.size(), 1);
+    const QRect rect = shown.m_Teams[2]->m_Rects[0];
     EXPECT_EQ(rect.left(), 1296);
     EXPECT_EQ(rect.right(), 1296 + 6 * 110);
     EXPECT_EQ(rect.top(), -3275);
@@ -357,11 +357,11 @@ TEST_F(StandingsTableTest, DivisionsStartLowerAndTakeThePositionColoursAgain) {
 }
 
 TEST_F(StandingsTableTest, AnOmittedTeamKeepsItsPlaceButShowsNothing) {
-    doc.m_Teams[1]->m_OmitFromStandings = TRUE;
+    shown.m_Teams[1]->m_OmitFromStandings = TRUE;
     const auto rows = Expand();
     ASSERT_EQ(rows.size(), 4u);
     // Omitted teams take the last places.
-    EXPECT_EQ(rows[3]->RowTeam(), doc.m_Teams[1]);
+    EXPECT_EQ(rows[3]->RowTeam(), shown.m_Teams[1]);
     EXPECT_EQ(rows[3]->GetHeight(dc), 0);
     rows[3]->Draw(dc, PrintInfo{});
     EXPECT_TRUE(dc.Texts().isEmpty());
@@ -373,7 +373,7 @@ TEST_F(StandingsTableTest, AnOmittedTeamKeepsItsPlaceButShowsNothing) {
 TEST_F(StandingsTableTest, ARowWhoseTeamHasGoneDrawsNothing) {
     const auto rows = Expand();
     ASSERT_EQ(rows.size(), 4u);
-    doc.m_Teams.Remove(doc.m_Teams[1]);
+    shown.m_Teams.Remove(shown.m_Teams[1]);
     EXPECT_EQ(rows[1]->RowTeam(), nullptr);
     EXPECT_EQ(rows[1]->GetHeight(dc), 0);
     rows[1]->Draw(dc, PrintInfo{});
@@ -383,28 +383,28 @@ TEST_F(StandingsTableTest, ARowWhoseTeamHasGoneDrawsNothing) {
 TEST_F(StandingsTableTest, PyramidGapsAndUnknownBasesDropRowsQuietly) {
     // A pyramid order with a team left out (a negative pyramid tally places nobody) drops its rows quietly.
     item.m_Basis = kPyramidScratch;
-    for (CTeam* team : doc.m_Teams) team->m_PyramidWonS = 5;
-    doc.m_Teams[0]->m_PyramidWonS = -1;
+    for (CTeam* team : shown.m_Teams) team->m_PyramidWonS = 5;
+    shown.m_Teams[0]->m_PyramidWonS = -1;
     const auto rows = Expand();
     EXPECT_EQ(rows.size(), 3u);
     // A basis that no editor makes gives no rows and changes nothing.
     item.m_Basis = 9;
-    doc.m_HandicapCompetition = TRUE;
+    shown.m_HandicapCompetition = TRUE;
     EXPECT_TRUE(Expand().empty());
-    EXPECT_TRUE(doc.m_HandicapCompetition);
+    EXPECT_TRUE(shown.m_HandicapCompetition);
 }
 
 TEST_F(StandingsTableTest, CombinedTableAddsUpTheChosenPoints) {
     item.m_Basis = kCombined | CombinedSource::Scratch | CombinedSource::Handicap;
-    doc.m_Teams[3]->m_WonH = 40;
-    doc.m_Teams[3]->m_LostH = 6;
+    shown.m_Teams[3]->m_WonH = 40;
+    shown.m_Teams[3]->m_LostH = 6;
     const auto rows = Expand();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0]->RowTeam(), doc.m_Teams[3]);
-    EXPECT_EQ(doc.m_Teams[3]->m_Points, 48);
-    EXPECT_EQ(doc.m_Teams[3]->m_PointsLost, 6);
+    EXPECT_EQ(rows[0]->RowTeam(), shown.m_Teams[3]);
+    EXPECT_EQ(shown.m_Teams[3]->m_Points, 48);
+    EXPECT_EQ(shown.m_Teams[3]->m_PointsLost, 6);
     EXPECT_EQ(rows[0]->m_Columns[3]->m_StatId, BYTE(S::PointsWon));
-    rows[0]->m_Columns[3]->m_Shown = &doc;
+    rows[0]->m_Columns[3]->m_Shown = &shown;
     rows[0]->m_Columns[3]->m_pTeam = rows[0]->RowTeam();
     rows[0]->m_Columns[3]->m_RowBasis = kCombined;
     EXPECT_EQ(rows[0]->m_Columns[3]->CellText(false), QStringLiteral("24 "));
@@ -412,31 +412,31 @@ TEST_F(StandingsTableTest, CombinedTableAddsUpTheChosenPoints) {
 
 TEST_F(StandingsTableTest, TitlesFollowTheRoundAndTheSeason) {
     EXPECT_EQ(item.TitleText(), QStringLiteral("Scratch Standings after Round 1 of 10 on 03 Sep 24"));
-    doc.m_CurrentRound = 7;  // no fixture of round 7: the last fixture's date
+    shown.m_CurrentRound = 7;  // no fixture of round 7: the last fixture's date
     EXPECT_EQ(item.TitleText(), QStringLiteral("Scratch Standings after Round 7 of 10 on 10 Sep 24"));
-    doc.m_CurrentRound = 10;
-    doc.m_SeasonComplete = TRUE;
+    shown.m_CurrentRound = 10;
+    shown.m_SeasonComplete = TRUE;
     EXPECT_EQ(item.TitleText(), QStringLiteral("Final Scratch Standings. - 10 Sep 24"));
 
-    doc.m_SeasonComplete = FALSE;
-    doc.m_SplitsActive = TRUE;
-    doc.m_NumSplits = 2;
-    doc.m_CurrentSplitIndex = 1;
-    doc.m_SplitStartRounds[1] = 6;
-    doc.m_CurrentRound = 2;
+    shown.m_SeasonComplete = FALSE;
+    shown.m_SplitsActive = TRUE;
+    shown.m_NumSplits = 2;
+    shown.m_CurrentSplitIndex = 1;
+    shown.m_SplitStartRounds[1] = 6;
+    shown.m_CurrentRound = 2;
     item.m_Basis = kPyramidHandicap;
     EXPECT_EQ(item.TitleText(),
               QStringLiteral("Pyramid Handicap Standings after Round 2 of 10. Split 1 of 2 on  10 Sep 24"));
-    doc.m_CurrentRound = 5;
+    shown.m_CurrentRound = 5;
     EXPECT_EQ(item.TitleText(), QStringLiteral("Final Pyramid Handicap Standings. Split 1 of 2 on 10 Sep 24"));
-    doc.m_LegacySplits = TRUE;
-    doc.m_LegacySplitLength = 0;  // a length of 0 never ends a split
+    shown.m_LegacySplits = TRUE;
+    shown.m_LegacySplitLength = 0;  // a length of 0 never ends a split
     EXPECT_EQ(item.TitleText(),
               QStringLiteral("Pyramid Handicap Standings after Round 5 of 10. Split 1 of 2 on  10 Sep 24"));
 
     // A league without fixtures has no date: the title ends before it.
-    doc.m_SplitsActive = FALSE;
-    doc.m_Fixtures.RemoveAll();
+    shown.m_SplitsActive = FALSE;
+    shown.m_Fixtures.RemoveAll();
     EXPECT_EQ(item.TitleText(), QStringLiteral("Pyramid Handicap Standings after Round 5 of 10"));
 }
 
@@ -476,9 +476,9 @@ TEST_F(StandingsTableTest, ATableWithoutColumnsHasNoBlankRowsUnderItsTitle) {
     item.m_Columns.RemoveAll();
     EXPECT_TRUE(Expand().empty());
     // The order is still taken: the league shows the competition of the table.
-    doc.m_HandicapCompetition = TRUE;
+    shown.m_HandicapCompetition = TRUE;
     Expand();
-    EXPECT_FALSE(doc.m_HandicapCompetition);
+    EXPECT_FALSE(shown.m_HandicapCompetition);
 }
 
 // An item of a fixed height: it fills the page down to where the table starts.
@@ -503,13 +503,13 @@ TEST_F(StandingsTableTest, ATitleWithoutRoomForItsFirstRowStartsTheNextPageWithI
         page.Emplace<Filler>(kFiller);
         auto* title = page.Emplace<CRepItem_CustomStandings>();
         title->CopyFrom(item);
-        title->m_Shown = &doc;
+        title->m_Shown = &shown;
         title->ExpandRows(page);
         ASSERT_EQ(page.GetCount(), 2 + 4);
         StackedPaging paging;
         paging.headings = false;
         paging.keepWithFirstRow = keep;
-        EXPECT_EQ(PaginateStacked(doc, page, dc, paging), 2);
+        EXPECT_EQ(PaginateStacked(shown, page, dc, paging), 2);
         EXPECT_EQ(page[0]->m_Page, 1);
         EXPECT_EQ(title->m_Page, keep ? 2 : 1);
         EXPECT_EQ(page[2]->m_Page, 2);
@@ -542,7 +542,7 @@ TEST_F(StandingsTableTest, FontsThatCannotBeMadeAreReportedAfterThePaintAndDrawi
     item.Draw(printer, PrintInfo{});
     item.Draw(printer, PrintInfo{});
     EXPECT_FALSE(printer.Texts().isEmpty());
-    doc.m_Printing = FALSE;
+    shown.m_Printing = FALSE;
     item.Draw(dc, PrintInfo{});
     // No box opens inside the paint: each text waits, once, until the paint is over.
     EXPECT_TRUE(host.Messages().empty());
@@ -557,10 +557,10 @@ TEST_F(StandingsTableTest, FontsThatCannotBeMadeAreReportedAfterThePaintAndDrawi
 
 // The whole table of a four-team league as HTML, written out by hand from the cell format.
 TEST_F(StandingsTableTest, HtmlOfAFourTeamLeague) {
-    doc.m_Teams[0]->m_Name = QStringLiteral("Pins & Needles");
-    doc.m_Teams[0]->m_GamesS = 6;
-    doc.m_Teams[0]->m_PinsS = 4805;
-    doc.m_Teams[0]->m_TeamHighs = {850, 910, 2400, 2600};
+    shown.m_Teams[0]->m_Name = QStringLiteral("Pins & Needles");
+    shown.m_Teams[0]->m_GamesS = 6;
+    shown.m_Teams[0]->m_PinsS = 4805;
+    shown.m_Teams[0]->m_TeamHighs = {850, 910, 2400, 2600};
     const auto rows = Expand();
     HtmlWriter html;
     item.WriteHTML(html);
@@ -605,16 +605,16 @@ TEST_F(StandingsTableTest, ReportPreparationPutsTheRowsRightAfterTheItem) {
     auto* table = form->m_Items.Emplace<CRepItem_CustomStandings>();
     table->CopyFrom(item);
     form->m_Items.Emplace<CRepItem>();
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
-    doc.PrepareReport();
-    ObjectList<CRepItem>& prepared = doc.m_pCurrentReport->m_Items;
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
+    shown.PrepareReport();
+    ObjectList<CRepItem>& prepared = shown.m_pCurrentReport->m_Items;
     ASSERT_EQ(prepared.GetCount(), 6);
     EXPECT_EQ(prepared[0], table);
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(prepared[i]->m_Generated);
     EXPECT_FALSE(prepared[5]->m_Generated);
     // A second preparation starts again from the layout's own items.
-    doc.PrepareReport();
-    EXPECT_EQ(doc.m_pCurrentReport->m_Items.GetCount(), 6);
+    shown.PrepareReport();
+    EXPECT_EQ(shown.m_pCurrentReport->m_Items.GetCount(), 6);
 }
 
 }  // namespace

@@ -29,16 +29,16 @@ int Ink(const QImage& image, int topTwips, int bottomTwips) {
 // Four teams of four with a season's figures set by hand, the standings and both forms of the player
 // statistics in one layout, drawn through the Qt context to a picture in the build folder.
 TEST(CustomTablesRenderTest, StandingsAndPlayerStatisticsRenderToAnImage) {
-    ShownLeague doc;
-    LeagueBuilder(doc).Teams(4, 4).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
-    doc.m_HandicapLeague = TRUE;
-    doc.m_GamesPerMatch = 3;
-    doc.m_CurrentRound = 2;
-    doc.m_Printing = TRUE;
-    doc.m_Fixtures[2]->m_DateDue = CTime(2024, 9, 10, 19, 0, 0);
+    ShownLeague shown;
+    LeagueBuilder(shown).Teams(4, 4).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
+    shown.m_HandicapLeague = TRUE;
+    shown.m_GamesPerMatch = 3;
+    shown.m_CurrentRound = 2;
+    shown.m_Printing = TRUE;
+    shown.m_Fixtures[2]->m_DateDue = CTime(2024, 9, 10, 19, 0, 0);
     const char* names[] = {"Pins & Needles", "Gutter Gang", "Split Happens", "Lane Rangers"};
     for (int t = 0; t < 4; ++t) {
-        CTeam& team = *doc.m_Teams[t];
+        CTeam& team = *shown.m_Teams[t];
         team.m_Name = QString::fromLatin1(names[t]);
         team.m_GamesH = 6;
         team.m_WonH = 14 - 3 * t;
@@ -48,7 +48,7 @@ TEST(CustomTablesRenderTest, StandingsAndPlayerStatisticsRenderToAnImage) {
         team.m_TeamHighs = {static_cast<WORD>(760 - 10 * t), static_cast<WORD>(910 - 10 * t),
                             static_cast<WORD>(2150 - 20 * t), static_cast<WORD>(2600 - 20 * t)};
     }
-    for (CPlayer* p : doc.m_Players) {
+    for (CPlayer* p : shown.m_Players) {
         p->m_GamesH = 6;
         p->m_PinsH = static_cast<WORD>(6 * (210 - 3 * p->m_Number));
         p->m_Handicap = 3 * p->m_Number;
@@ -58,32 +58,32 @@ TEST(CustomTablesRenderTest, StandingsAndPlayerStatisticsRenderToAnImage) {
 
     auto form = std::make_unique<CRepForm>();
     auto* standings = form->m_Items.Emplace<CRepItem_CustomStandings>();
-    standings->m_Shown = &doc;
+    standings->m_Shown = &shown;
     standings->m_Basis = static_cast<WORD>(StandingsBasis::Handicap);
     standings->m_DefaultsPending = TRUE;
     standings->SetDefaultColumns();
     for (BYTE byTeam : {BYTE(1), BYTE(0)}) {
         auto* stats = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-        stats->m_Shown = &doc;
+        stats->m_Shown = &shown;
         stats->m_ListByTeam = byTeam;
         stats->m_TeamAverage = byTeam;
         stats->m_DefaultsPending = TRUE;
         stats->SetDefaultColumns();
         stats->m_HeaderFont.m_Bold = 1;
     }
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
 
     QImage image = BlankReportPage();
-    EXPECT_EQ(DrawFirstReportPage(doc, image), 1);
+    EXPECT_EQ(DrawFirstReportPage(shown, image), 1);
     const QString path = RenderedPagePath(QStringLiteral("custom-tables-page1.png"));
     ASSERT_TRUE(image.save(path));
 
     // The title, the headings and every team's row sit where the layout put them; each team's name
     // left its rectangle for the right-click.
-    const CRepItem* title = doc.m_pCurrentReport->m_Items[1];
+    const CRepItem* title = shown.m_pCurrentReport->m_Items[1];
     EXPECT_GT(Ink(image, -title->m_Y, -title->m_Y + 250), 0);
-    for (CTeam* team : doc.m_Teams) EXPECT_FALSE(team->m_Rects.isEmpty()) << team->m_Name.toStdString();
-    for (CPlayer* player : doc.m_Players) EXPECT_EQ(player->m_Rects.size(), 2) << player->m_FullName.toStdString();
+    for (CTeam* team : shown.m_Teams) EXPECT_FALSE(team->m_Rects.isEmpty()) << team->m_Name.toStdString();
+    for (CPlayer* player : shown.m_Players) EXPECT_EQ(player->m_Rects.size(), 2) << player->m_FullName.toStdString();
 }
 
 }  // namespace

@@ -69,36 +69,36 @@ constexpr int kBelowBoldHeading = -1288;
 class DisplayLayoutTest : public ::testing::Test {
 protected:
     DisplayLayoutTest() {
-        doc.m_Printing = TRUE;
-        doc.m_ZoomPercent = 150;
+        shown.m_Printing = TRUE;
+        shown.m_ZoomPercent = 150;
         auto form = std::make_unique<CRepForm>();
         form->m_Name = QStringLiteral("Weekly");
-        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+        shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
     }
 
-    ObjectList<CRepItem>& Layout() { return doc.m_pCurrentReport->m_Items; }
+    ObjectList<CRepItem>& Layout() { return shown.m_pCurrentReport->m_Items; }
     template <typename T, typename... Args>
     T* Add(ObjectList<CRepItem>& items, Args&&... args) {
         return static_cast<T*>(items.AddTail(std::make_unique<T>(std::forward<Args>(args)...)));
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
 };
 
 TEST_F(DisplayLayoutTest, ItemEndingOnTheBottomLimitStaysAndOneTwipLowerMoves) {
     Add<SizedItem>(Layout(), -1000);
     auto* exact = Add<SizedItem>(Layout(), -15840 - (kBelowHeading - 1000));
-    EXPECT_EQ(doc.LayoutReport(dc), 1);
+    EXPECT_EQ(shown.LayoutReport(dc), 1);
     EXPECT_EQ(exact->m_Page, 1);
     EXPECT_EQ(exact->m_Y + exact->m_Height, -15840);
 
     exact->m_Height -= 1;
-    EXPECT_EQ(doc.LayoutReport(dc), 2);
+    EXPECT_EQ(shown.LayoutReport(dc), 2);
     EXPECT_EQ(Placements(Layout()),
               (std::vector<Placement>{
                   {kHeading, 1, -720}, {kSized, 1, kBelowHeading}, {kHeading, 2, -720}, {kSized, 2, kBelowHeading}}));
-    EXPECT_EQ(doc.m_ReportTitle, "Weekly");
+    EXPECT_EQ(shown.m_ReportTitle, "Weekly");
 }
 
 TEST_F(DisplayLayoutTest, NewPageFirstLeavesPageOneEmpty) {
@@ -106,7 +106,7 @@ TEST_F(DisplayLayoutTest, NewPageFirstLeavesPageOneEmpty) {
     auto* item = Add<SizedItem>(Layout(), -1000);
     auto* second = Add<CRepItem_Page>(Layout());
     Add<SizedItem>(Layout(), -1000);
-    EXPECT_EQ(doc.LayoutReport(dc), 3);
+    EXPECT_EQ(shown.LayoutReport(dc), 3);
     EXPECT_EQ(Placements(Layout()), (std::vector<Placement>{{8, 2, -720},
                                                             {kHeading, 2, -720},
                                                             {kSized, 2, kBelowHeading},
@@ -115,39 +115,39 @@ TEST_F(DisplayLayoutTest, NewPageFirstLeavesPageOneEmpty) {
                                                             {kSized, 3, kBelowHeading}}));
     EXPECT_EQ(second->m_Page, 3);
     dc.Clear();
-    doc.DrawReportPage(dc, PrintInfo{1, 3});
+    shown.DrawReportPage(dc, PrintInfo{1, 3});
     EXPECT_TRUE(dc.Calls().empty());
-    doc.DrawReportPage(dc, PrintInfo{2, 3});
+    shown.DrawReportPage(dc, PrintInfo{2, 3});
     EXPECT_EQ(item->m_Drawn, 1);
     EXPECT_EQ(dc.Texts().first(), "Weekly");
 }
 
 // On the zoomed screen a New Page still breaks the page: the screen paginates as the printer does.
 TEST_F(DisplayLayoutTest, NewPageBreaksTheZoomedScreenPageToo) {
-    doc.m_Printing = FALSE;
-    doc.m_Zoom = TRUE;
+    shown.m_Printing = FALSE;
+    shown.m_Zoom = TRUE;
     Add<CRepItem_Page>(Layout());
     Add<SizedItem>(Layout(), -1000);
     auto* second = Add<CRepItem_Page>(Layout());
     auto* last = Add<SizedItem>(Layout(), -1000);
-    EXPECT_EQ(doc.LayoutReport(dc), 3);
+    EXPECT_EQ(shown.LayoutReport(dc), 3);
     EXPECT_EQ(second->m_Page, 3);
     EXPECT_EQ(last->m_Page, 3);
 }
 
 TEST_F(DisplayLayoutTest, EmptyLayoutIsOnePageAndNoLayoutToo) {
-    EXPECT_EQ(doc.LayoutReport(dc), 1);
+    EXPECT_EQ(shown.LayoutReport(dc), 1);
     EXPECT_TRUE(Layout().IsEmpty());
-    doc.m_pCurrentReport = nullptr;
-    EXPECT_EQ(doc.LayoutReport(dc), 1);
+    shown.m_pCurrentReport = nullptr;
+    EXPECT_EQ(shown.LayoutReport(dc), 1);
 }
 
 TEST_F(DisplayLayoutTest, PreparedTwiceGivesTheSamePages) {
     for (int i = 0; i < 40; ++i) Add<SizedItem>(Layout(), -1000 - 37 * i);
-    const int pages = doc.LayoutReport(dc);
+    const int pages = shown.LayoutReport(dc);
     const auto first = Placements(Layout());
     EXPECT_GT(pages, 2);
-    EXPECT_EQ(doc.LayoutReport(dc), pages);
+    EXPECT_EQ(shown.LayoutReport(dc), pages);
     EXPECT_EQ(Placements(Layout()), first);
     // Every item is measured once a lay-out.
     EXPECT_EQ(static_cast<SizedItem*>(Layout()[1])->m_Measured, 2);
@@ -158,24 +158,24 @@ TEST_F(DisplayLayoutTest, PreparedTwiceGivesTheSamePages) {
 TEST_F(DisplayLayoutTest, TheZoomedScreenPagesAsPaperDoes) {
     Add<SizedItem>(Layout(), -12000);
     Add<SizedItem>(Layout(), -6000);
-    const int pages = doc.LayoutReport(dc);
+    const int pages = shown.LayoutReport(dc);
     const auto paper = Placements(Layout());
     // The heading is 560 twips high.
     EXPECT_EQ(paper, (std::vector<Placement>{
                          {kHeading, 1, -720}, {kSized, 1, -1280}, {kHeading, 2, -720}, {kSized, 2, -1280}}));
-    doc.m_Printing = FALSE;
-    doc.m_Zoom = TRUE;
+    shown.m_Printing = FALSE;
+    shown.m_Zoom = TRUE;
     RecordingDc screen;
-    EXPECT_EQ(doc.LayoutReport(screen), pages);
+    EXPECT_EQ(shown.LayoutReport(screen), pages);
     EXPECT_EQ(Placements(Layout()), paper);
     EXPECT_EQ(Layout()[0]->m_X, 720);
 }
 
 TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {
-    doc.m_NumRounds = 5;
-    doc.m_CurrentRound = 2;
+    shown.m_NumRounds = 5;
+    shown.m_CurrentRound = 2;
     // A league without scratch shows every summary as handicap, so this one runs both.
-    doc.m_ScratchLeague = TRUE;
+    shown.m_ScratchLeague = TRUE;
     auto* fixtures1 = Add<CRepItem_FixWeek>(Layout());
     auto* fixtures2 = Add<CRepItem_FixWeek>(Layout());
     auto* handicap1 = Add<CRepItem_ResultSummary>(Layout());
@@ -185,7 +185,7 @@ TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {
     auto* scratch = Add<CRepItem_ResultSummary>(Layout());
     auto* handicap3 = Add<CRepItem_ResultSummary>(Layout());
     handicap3->m_HandicapPoints = TRUE;
-    doc.LayoutReport(dc);
+    shown.LayoutReport(dc);
     EXPECT_EQ(fixtures1->m_Round, 3);
     EXPECT_EQ(fixtures2->m_Round, 4);
     EXPECT_EQ(handicap1->ShownRound(), 2);
@@ -193,37 +193,37 @@ TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {
     EXPECT_EQ(scratch->ShownRound(), 2);
     EXPECT_EQ(handicap3->ShownRound(), 0);  // before the first round
 
-    doc.m_CurrentRound = 5;
-    doc.LayoutReport(dc);
+    shown.m_CurrentRound = 5;
+    shown.LayoutReport(dc);
     EXPECT_EQ(fixtures1->m_Round, 0);
     EXPECT_EQ(fixtures2->m_Round, 0);
-    doc.m_CurrentRound = 4;
-    doc.LayoutReport(dc);
+    shown.m_CurrentRound = 4;
+    shown.LayoutReport(dc);
     EXPECT_EQ(fixtures1->m_Round, 5);
     EXPECT_EQ(fixtures2->m_Round, 0);
 }
 
 TEST_F(DisplayLayoutTest, PreparationListsOutstandingMatchesAndCountsByeMatchesToo) {
-    LeagueBuilder(doc).Teams(3, 2).ByeTeam().Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
-    doc.m_Fixtures.GetAt(0)->m_PlayedA = 1;  // round 1, 1 v 2: team 2 still to bowl
-    doc.m_CurrentRound = 1;
-    doc.m_EnteringAverageCutoffRound = 1;
+    LeagueBuilder(shown).Teams(3, 2).ByeTeam().Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
+    shown.m_Fixtures.GetAt(0)->m_PlayedA = 1;  // round 1, 1 v 2: team 2 still to bowl
+    shown.m_CurrentRound = 1;
+    shown.m_EnteringAverageCutoffRound = 1;
     auto* late = Add<CRepItem_LateGames>(Layout());
     late->m_DetailFont.m_PointSize = 12;
     Add<SizedItem>(Layout(), -500);
-    doc.PrepareReport();
+    shown.PrepareReport();
     EXPECT_EQ(late->m_OutstandingCount, 2);  // 1 v 2 and 3 v BYE
     ASSERT_EQ(Layout().GetCount(), 3);
     auto* row = dynamic_cast<CRepItem_LateGames*>(Layout()[1]);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->m_Generated);
-    EXPECT_EQ(row->m_pFixture, doc.m_Fixtures.GetAt(0));
+    EXPECT_EQ(row->m_pFixture, shown.m_Fixtures.GetAt(0));
     EXPECT_EQ(row->m_DetailFont.m_PointSize, 12);
-    EXPECT_TRUE(doc.m_EnteringAverageCutoffReached);
+    EXPECT_TRUE(shown.m_EnteringAverageCutoffReached);
 
     // The next preparation replaces the rows; later rounds do not count.
-    doc.m_CurrentRound = 2;
-    doc.PrepareReport();
+    shown.m_CurrentRound = 2;
+    shown.PrepareReport();
     EXPECT_EQ(late->m_OutstandingCount, 4);
     EXPECT_EQ(Layout().GetCount(), 2 + 2);
 }
@@ -231,7 +231,7 @@ TEST_F(DisplayLayoutTest, PreparationListsOutstandingMatchesAndCountsByeMatchesT
 TEST_F(DisplayLayoutTest, LegacyStandingsShowACompetitionTheLeagueRuns) {
     struct Case {
         bool scratch, handicap;
-        BYTE basis, shown;
+        BYTE basis, shownBasis;
     };
     const std::vector<Case> cases = {
         {true, true, 1, 1},  {true, true, 0, 0},   {true, false, 1, 0},
@@ -239,17 +239,17 @@ TEST_F(DisplayLayoutTest, LegacyStandingsShowACompetitionTheLeagueRuns) {
     };
     auto* standings = Add<CRepItem_Standings>(Layout());
     for (const Case& c : cases) {
-        doc.m_ScratchLeague = c.scratch;
-        doc.m_HandicapLeague = c.handicap;
+        shown.m_ScratchLeague = c.scratch;
+        shown.m_HandicapLeague = c.handicap;
         standings->m_Basis = c.basis;
-        doc.LayoutReport(dc);
-        EXPECT_EQ(standings->ShownBasis(), c.shown) << c.scratch << c.handicap << int(c.basis);
+        shown.LayoutReport(dc);
+        EXPECT_EQ(standings->ShownBasis(), c.shownBasis) << c.scratch << c.handicap << int(c.basis);
         EXPECT_EQ(standings->m_Basis, c.basis) << "the stored basis stays as chosen";
     }
 }
 
 TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
-    doc.m_CurrentRound = 6;
+    shown.m_CurrentRound = 6;
     auto* awards = Add<CRepItem_Awards>(Layout());
     awards->m_CurrentRoundOnly = TRUE;
     auto* best = Add<CRepItem_best>(Layout());
@@ -262,7 +262,7 @@ TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
     open->m_CurrentRoundOnly = 0;
     open->m_ToRound = 3;
     for (int pass = 0; pass < 2; ++pass) {
-        doc.LayoutReport(dc);
+        shown.LayoutReport(dc);
         // The ranges counted are worked out; the stored ones stay as entered.
         const auto covered = [](const CRepItem_Analysis1& a) {
             return std::make_pair(a.CoveredRounds().first, a.CoveredRounds().last);
@@ -272,7 +272,7 @@ TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
         EXPECT_EQ(std::make_pair(open->m_FromRound, open->m_ToRound), std::make_pair(WORD(0), WORD(3)));
         EXPECT_EQ(std::make_pair(allRounds->m_FromRound, allRounds->m_ToRound), std::make_pair(WORD(0), WORD(0)));
         EXPECT_EQ(std::make_pair(awards->m_FromRound, awards->m_ToRound), std::make_pair(WORD(0), WORD(0)));
-        EXPECT_EQ(allRounds->m_LeagueDoc, &doc);
+        EXPECT_EQ(allRounds->m_ShownLeague, &shown);
         std::vector<int> rows;
         for (const CRepItem* item : Layout())
             if (auto* row = dynamic_cast<const CRepItem_best*>(item); row && row->m_Generated)
@@ -282,11 +282,11 @@ TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
 }
 
 TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
-    LeagueBuilder(doc).Teams(5, 1);
-    doc.m_Teams.GetAt(2)->m_Folded = TRUE;
+    LeagueBuilder(shown).Teams(5, 1);
+    shown.m_Teams.GetAt(2)->m_Folded = TRUE;
     // A bowler without a team: the preparation makes the floating substitutes' team of such players.
-    CPlayer* free = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), WORD(6));
-    free->m_League = &doc;
+    CPlayer* free = shown.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), WORD(6));
+    free->m_League = &shown;
     free->m_Status = PlayerStatus::Female;
     auto* stats = Add<CRepItem_PlayerStats>(Layout());
     stats->m_ByTeam = TRUE;
@@ -299,129 +299,129 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
         }
         return all;
     };
-    doc.PrepareReport();
+    shown.PrepareReport();
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2, 4}, {5, 0}, {}}));
-    EXPECT_EQ(doc.m_NumFloatingSubs, 1);
-    ASSERT_NE(doc.m_pFloatingSubsTeam, nullptr);
-    EXPECT_EQ(doc.m_pFloatingSubsTeam->m_Members, QVector<WORD>{6});
+    EXPECT_EQ(shown.m_NumFloatingSubs, 1);
+    ASSERT_NE(shown.m_pFloatingSubsTeam, nullptr);
+    EXPECT_EQ(shown.m_pFloatingSubsTeam->m_Members, QVector<WORD>{6});
     // The players are counted by category as the preparation starts: six active, one of them female.
-    EXPECT_EQ(doc.m_CategoryCounts[3][0], 6);
-    EXPECT_EQ(doc.m_CategoryCounts[1][0], 1);
+    EXPECT_EQ(shown.m_CategoryCounts[3][0], 6);
+    EXPECT_EQ(shown.m_CategoryCounts[1][0], 1);
 
     stats->m_TwoColumns = TRUE;
-    doc.m_FloatingSubsAsTeam = FALSE;
-    doc.PrepareReport();
+    shown.m_FloatingSubsAsTeam = FALSE;
+    shown.PrepareReport();
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
 
     // Once the free bowler joins a team there are no floating substitutes to show.
-    doc.m_FloatingSubsAsTeam = TRUE;
+    shown.m_FloatingSubsAsTeam = TRUE;
     free->m_TeamNumber = 1;
-    doc.PrepareReport();
+    shown.PrepareReport();
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
-    EXPECT_EQ(doc.m_NumFloatingSubs, 0);
-    EXPECT_EQ(doc.m_CategoryCounts[1][0], 1);
+    EXPECT_EQ(shown.m_NumFloatingSubs, 0);
+    EXPECT_EQ(shown.m_CategoryCounts[1][0], 1);
 }
 
 // ---- Built-in displays ----
 
 TEST_F(DisplayLayoutTest, ItemListPutsOneToFourItemsInFixedSlots) {
-    for (int i = 0; i < 5; ++i) Add<SizedItem>(doc.m_DisplayItems, -100);
-    doc.m_RecapSheetsPerPage = 4;
-    EXPECT_EQ(doc.LayoutItemList(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayItems),
+    for (int i = 0; i < 5; ++i) Add<SizedItem>(shown.m_DisplayItems, -100);
+    shown.m_RecapSheetsPerPage = 4;
+    EXPECT_EQ(shown.LayoutItemList(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayItems),
               (std::vector<Placement>{
                   {kSized, 1, -720}, {kSized, 1, -4860}, {kSized, 1, -9000}, {kSized, 1, -13140}, {kSized, 2, -720}}));
     // A stored byte outside 2 to 4 lays out one a page, and stays as the league stores it.
-    doc.m_RecapSheetsPerPage = 7;
-    EXPECT_EQ(doc.LayoutItemList(dc), 5);
-    EXPECT_EQ(doc.m_RecapSheetsPerPage, 7);
-    EXPECT_EQ(static_cast<SizedItem*>(doc.m_DisplayItems[0])->m_Measured, 0);
-    doc.m_DisplayItems.RemoveAll();
-    EXPECT_EQ(doc.LayoutItemList(dc), 0);
+    shown.m_RecapSheetsPerPage = 7;
+    EXPECT_EQ(shown.LayoutItemList(dc), 5);
+    EXPECT_EQ(shown.m_RecapSheetsPerPage, 7);
+    EXPECT_EQ(static_cast<SizedItem*>(shown.m_DisplayItems[0])->m_Measured, 0);
+    shown.m_DisplayItems.RemoveAll();
+    EXPECT_EQ(shown.LayoutItemList(dc), 0);
 }
 
 TEST_F(DisplayLayoutTest, FixturesByRoundGetAHeadingAndATitleOnEveryPage) {
-    for (int i = 0; i < 3; ++i) Add<SizedItem>(doc.m_DisplayListD, -7000, RepItemKind::FixWeek);
-    EXPECT_EQ(doc.LayoutFixtures(dc), 2);
-    EXPECT_EQ(doc.m_ReportTitle, "Fixture List");
+    for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListD, -7000, RepItemKind::FixWeek);
+    EXPECT_EQ(shown.LayoutFixtures(dc), 2);
+    EXPECT_EQ(shown.m_ReportTitle, "Fixture List");
     // Heading 560 and title 280 high.
-    EXPECT_EQ(Placements(doc.m_DisplayListD), (std::vector<Placement>{{kHeading, 1, -720},
-                                                                      {24, 1, -1280},
-                                                                      {10, 1, -1560},
-                                                                      {10, 1, -8560},
-                                                                      {kHeading, 2, -720},
-                                                                      {24, 2, -1280},
-                                                                      {10, 2, -1560}}));
-    EXPECT_EQ(static_cast<CRepItem_Title*>(doc.m_DisplayListD[1])->m_Text, "Fixtures by Round");
-    EXPECT_EQ(doc.LayoutFixtures(dc), 2);
-    EXPECT_EQ(doc.m_DisplayListD.GetCount(), 7);
+    EXPECT_EQ(Placements(shown.m_DisplayListD), (std::vector<Placement>{{kHeading, 1, -720},
+                                                                        {24, 1, -1280},
+                                                                        {10, 1, -1560},
+                                                                        {10, 1, -8560},
+                                                                        {kHeading, 2, -720},
+                                                                        {24, 2, -1280},
+                                                                        {10, 2, -1560}}));
+    EXPECT_EQ(static_cast<CRepItem_Title*>(shown.m_DisplayListD[1])->m_Text, "Fixtures by Round");
+    EXPECT_EQ(shown.LayoutFixtures(dc), 2);
+    EXPECT_EQ(shown.m_DisplayListD.GetCount(), 7);
 
     // The lists by team have titles of their own, and a page break starts each team.
-    doc.m_DisplayListD.RemoveAll();
-    Add<SizedItem>(doc.m_DisplayListD, -300, RepItemKind::FixTeam);
-    Add<CRepItem_Page>(doc.m_DisplayListD);
-    Add<SizedItem>(doc.m_DisplayListD, -300, RepItemKind::FixTeam);
-    EXPECT_EQ(doc.LayoutFixtures(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayListD), (std::vector<Placement>{{26, 1, -720}, {8, 2, -720}, {26, 2, -720}}));
+    shown.m_DisplayListD.RemoveAll();
+    Add<SizedItem>(shown.m_DisplayListD, -300, RepItemKind::FixTeam);
+    Add<CRepItem_Page>(shown.m_DisplayListD);
+    Add<SizedItem>(shown.m_DisplayListD, -300, RepItemKind::FixTeam);
+    EXPECT_EQ(shown.LayoutFixtures(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayListD), (std::vector<Placement>{{26, 1, -720}, {8, 2, -720}, {26, 2, -720}}));
 }
 
 TEST_F(DisplayLayoutTest, ResultsLeaveAGapAfterEveryResult) {
-    EXPECT_EQ(doc.LayoutResults(dc), 1);
-    for (int i = 0; i < 3; ++i) Add<SizedItem>(doc.m_DisplayListC, -6000, RepItemKind::Result);
-    EXPECT_EQ(doc.LayoutResults(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayListC), (std::vector<Placement>{{kHeading, 1, -720},
-                                                                      {25, 1, kBelowHeading},
-                                                                      {25, 1, kBelowHeading - 6600},
-                                                                      {kHeading, 2, -720},
-                                                                      {25, 2, kBelowHeading}}));
-    EXPECT_EQ(doc.LayoutResults(dc), 2);
-    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 5);
+    EXPECT_EQ(shown.LayoutResults(dc), 1);
+    for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListC, -6000, RepItemKind::Result);
+    EXPECT_EQ(shown.LayoutResults(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayListC), (std::vector<Placement>{{kHeading, 1, -720},
+                                                                        {25, 1, kBelowHeading},
+                                                                        {25, 1, kBelowHeading - 6600},
+                                                                        {kHeading, 2, -720},
+                                                                        {25, 2, kBelowHeading}}));
+    EXPECT_EQ(shown.LayoutResults(dc), 2);
+    EXPECT_EQ(shown.m_DisplayListC.GetCount(), 5);
 
-    doc.m_HandicapCompetition = TRUE;
+    shown.m_HandicapCompetition = TRUE;
     struct Switcher : SizedItem {
         Switcher() : SizedItem(-100) {}
         void Draw(ReportDc&, const PrintInfo&) override { m_Shown->m_HandicapCompetition = FALSE; }
     };
-    Add<Switcher>(doc.m_DisplayListC);
-    doc.LayoutResults(dc);
-    doc.DrawResultsPage(dc, PrintInfo{2, 2});
-    EXPECT_TRUE(doc.m_HandicapCompetition);
+    Add<Switcher>(shown.m_DisplayListC);
+    shown.LayoutResults(dc);
+    shown.DrawResultsPage(dc, PrintInfo{2, 2});
+    EXPECT_TRUE(shown.m_HandicapCompetition);
 }
 
 TEST_F(DisplayLayoutTest, LeagueDetailsListsTheSetUpOfTheCompetitionsRun) {
-    doc.m_HandicapLeague = TRUE;
-    doc.m_ScratchLeague = TRUE;
-    doc.m_BonusRules.Emplace<CBonusPts>();
-    doc.m_HcpCombined = FALSE;
-    doc.m_HcpCategory = {TRUE, FALSE, TRUE};
+    shown.m_HandicapLeague = TRUE;
+    shown.m_ScratchLeague = TRUE;
+    shown.m_BonusRules.Emplace<CBonusPts>();
+    shown.m_HcpCombined = FALSE;
+    shown.m_HcpCategory = {TRUE, FALSE, TRUE};
     // A handicap table is 28 lines high: the second starts a page of its own, under a heading.
-    EXPECT_EQ(doc.LayoutLeagueDetails(dc), 2);
-    EXPECT_TRUE(doc.m_Printing);
+    EXPECT_EQ(shown.LayoutLeagueDetails(dc), 2);
+    EXPECT_TRUE(shown.m_Printing);
     std::vector<int> kinds;
-    for (const CRepItem* item : doc.m_DisplayListE) kinds.push_back(item->m_Kind);
+    for (const CRepItem* item : shown.m_DisplayListE) kinds.push_back(item->m_Kind);
     EXPECT_EQ(kinds, (std::vector<int>{1, 11, 30, 30, 40, 31, 1, 31}));
-    EXPECT_FALSE(doc.m_DisplayListE[0]->m_Generated);
+    EXPECT_FALSE(shown.m_DisplayListE[0]->m_Generated);
 
-    doc.m_ReportTitle = QStringLiteral("Before");
+    shown.m_ReportTitle = QStringLiteral("Before");
     RecordingDc drawn;
-    doc.DrawLeagueDetailsPage(drawn, PrintInfo{1, 1});
+    shown.DrawLeagueDetailsPage(drawn, PrintInfo{1, 1});
     EXPECT_EQ(drawn.Texts().first(), "League Setup Details");
-    EXPECT_EQ(doc.m_ReportTitle, "Before");
+    EXPECT_EQ(shown.m_ReportTitle, "Before");
 }
 
 TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
-    LeagueBuilder(doc).Teams(2, 3);
-    doc.m_Players.GetAt(5)->m_Status |= PlayerStatus::Resigned;
-    for (int i = 0; i < doc.m_Players.GetCount(); ++i) doc.m_Players.GetAt(i)->m_RankPosition = i + 1;
-    doc.m_PlayerListColumns = {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE};
-    EXPECT_EQ(doc.LayoutPlayerList(dc), 1);
-    EXPECT_EQ(doc.m_ReportTitle, "Player Details");
-    ASSERT_EQ(doc.m_DisplayListG.GetCount(), 4);  // a heading and three lines of cards
-    auto card = [&](int i) { return static_cast<CRepItem_AllPlayer*>(doc.m_DisplayListG[i]); };
-    EXPECT_EQ(card(1)->m_pPlayerLeft, doc.m_Players.GetAt(0));
-    EXPECT_EQ(card(1)->m_pPlayerRight, doc.m_Players.GetAt(1));
-    EXPECT_EQ(card(3)->m_pPlayerLeft, doc.m_Players.GetAt(4));
-    EXPECT_EQ(card(3)->m_pPlayerRight, doc.m_Players.GetAt(5));
+    LeagueBuilder(shown).Teams(2, 3);
+    shown.m_Players.GetAt(5)->m_Status |= PlayerStatus::Resigned;
+    for (int i = 0; i < shown.m_Players.GetCount(); ++i) shown.m_Players.GetAt(i)->m_RankPosition = i + 1;
+    shown.m_PlayerListColumns = {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE};
+    EXPECT_EQ(shown.LayoutPlayerList(dc), 1);
+    EXPECT_EQ(shown.m_ReportTitle, "Player Details");
+    ASSERT_EQ(shown.m_DisplayListG.GetCount(), 4);  // a heading and three lines of cards
+    auto card = [&](int i) { return static_cast<CRepItem_AllPlayer*>(shown.m_DisplayListG[i]); };
+    EXPECT_EQ(card(1)->m_pPlayerLeft, shown.m_Players.GetAt(0));
+    EXPECT_EQ(card(1)->m_pPlayerRight, shown.m_Players.GetAt(1));
+    EXPECT_EQ(card(3)->m_pPlayerLeft, shown.m_Players.GetAt(4));
+    EXPECT_EQ(card(3)->m_pPlayerRight, shown.m_Players.GetAt(5));
     EXPECT_TRUE(card(1)->m_ShowAddress);
     EXPECT_FALSE(card(1)->m_ShowTelephone);
     EXPECT_TRUE(card(1)->m_ShowDateOfBirth);
@@ -429,36 +429,36 @@ TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
 }
 
 TEST_F(DisplayLayoutTest, PlayerRecordSheetsTakeAPageEach) {
-    EXPECT_EQ(doc.LayoutPlayerRecords(dc), 1);
-    for (int i = 0; i < 3; ++i) Add<SizedItem>(doc.m_DisplayListG, -16560, RepItemKind::Player);
-    EXPECT_EQ(doc.LayoutPlayerRecords(dc), 3);
-    EXPECT_EQ(Placements(doc.m_DisplayListG), (std::vector<Placement>{{28, 1, -720}, {28, 2, -720}, {28, 3, -720}}));
+    EXPECT_EQ(shown.LayoutPlayerRecords(dc), 1);
+    for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListG, -16560, RepItemKind::Player);
+    EXPECT_EQ(shown.LayoutPlayerRecords(dc), 3);
+    EXPECT_EQ(Placements(shown.m_DisplayListG), (std::vector<Placement>{{28, 1, -720}, {28, 2, -720}, {28, 3, -720}}));
 }
 
 TEST_F(DisplayLayoutTest, RecapSheetsFillTheirSlots) {
     auto sheet = [&](BYTE perPage) {
-        auto* s = Add<CRepItem_ScoreSheet>(doc.m_DisplayListF);
+        auto* s = Add<CRepItem_ScoreSheet>(shown.m_DisplayListF);
         s->m_SheetsPerPage = perPage;
         return s;
     };
     for (int i = 0; i < 3; ++i) sheet(2);
-    EXPECT_EQ(doc.LayoutRecapSheets(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayListF), (std::vector<Placement>{{27, 1, -720}, {27, 1, -9000}, {27, 2, -720}}));
-    EXPECT_NE(static_cast<CRepItem_ScoreSheet*>(doc.m_DisplayListF[0])->m_HeaderFont.m_TextHeight, 0);
+    EXPECT_EQ(shown.LayoutRecapSheets(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayListF), (std::vector<Placement>{{27, 1, -720}, {27, 1, -9000}, {27, 2, -720}}));
+    EXPECT_NE(static_cast<CRepItem_ScoreSheet*>(shown.m_DisplayListF[0])->m_HeaderFont.m_TextHeight, 0);
     sheet(2);
-    EXPECT_EQ(doc.LayoutRecapSheets(dc), 2);
+    EXPECT_EQ(shown.LayoutRecapSheets(dc), 2);
 
-    doc.m_DisplayListF.RemoveAll();
+    shown.m_DisplayListF.RemoveAll();
     for (int i = 0; i < 4; ++i) sheet(3);
-    EXPECT_EQ(doc.LayoutRecapSheets(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayListF),
+    EXPECT_EQ(shown.LayoutRecapSheets(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayListF),
               (std::vector<Placement>{{27, 1, -720}, {27, 1, -6240}, {27, 1, -11760}, {27, 2, -720}}));
 
     // Economy: sheets follow each other with a gap of 720 twips while they fit.
-    doc.m_DisplayListF.RemoveAll();
+    shown.m_DisplayListF.RemoveAll();
     for (int i = 0; i < 3; ++i) sheet(0);
-    EXPECT_EQ(doc.LayoutRecapSheets(dc), 1);
-    EXPECT_EQ(Placements(doc.m_DisplayListF),
+    EXPECT_EQ(shown.LayoutRecapSheets(dc), 1);
+    EXPECT_EQ(Placements(shown.m_DisplayListF),
               (std::vector<Placement>{{27, 1, -720}, {27, 1, -720 - 432 - 720}, {27, 1, -720 - 2 * (432 + 720)}}));
 }
 
@@ -491,73 +491,73 @@ TEST_F(DisplayLayoutTest, RecapSheetsTallerThanTheirSlotsTakeTheRoomTheyNeed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.heights));
-        doc.m_DisplayListF.RemoveAll();
-        for (int height : c.heights) Add<SizedSheet>(doc.m_DisplayListF, c.perPage, height);
-        EXPECT_EQ(doc.LayoutRecapSheets(dc), c.pages);
-        EXPECT_EQ(Placements(doc.m_DisplayListF), c.placed);
+        shown.m_DisplayListF.RemoveAll();
+        for (int height : c.heights) Add<SizedSheet>(shown.m_DisplayListF, c.perPage, height);
+        EXPECT_EQ(shown.LayoutRecapSheets(dc), c.pages);
+        EXPECT_EQ(Placements(shown.m_DisplayListF), c.placed);
     }
 }
 
 TEST_F(DisplayLayoutTest, TreasurerLaidOutTwiceGivesIdenticalHeadings) {
-    for (int i = 0; i < 10; ++i) Add<SizedItem>(doc.m_DisplayListA, -3000, RepItemKind::Treas2);
-    EXPECT_EQ(doc.LayoutTreasurer(dc), 3);
-    EXPECT_EQ(doc.m_ReportTitle, "Treasurer Report");
-    EXPECT_EQ(doc.m_HeadingFont.m_Bold, 1);
-    const auto first = Placements(doc.m_DisplayListA);
+    for (int i = 0; i < 10; ++i) Add<SizedItem>(shown.m_DisplayListA, -3000, RepItemKind::Treas2);
+    EXPECT_EQ(shown.LayoutTreasurer(dc), 3);
+    EXPECT_EQ(shown.m_ReportTitle, "Treasurer Report");
+    EXPECT_EQ(shown.m_HeadingFont.m_Bold, 1);
+    const auto first = Placements(shown.m_DisplayListA);
     EXPECT_EQ(first[0], Placement(kHeading, 1, -720));
     EXPECT_EQ(first[1], Placement(38, 1, kBelowBoldHeading));
     EXPECT_EQ(first[4], Placement(38, 1, kBelowBoldHeading - 9000));
     EXPECT_EQ(first[5], Placement(kHeading, 2, -720));
-    EXPECT_EQ(doc.LayoutTreasurer(dc), 3);
-    EXPECT_EQ(Placements(doc.m_DisplayListA), first);
+    EXPECT_EQ(shown.LayoutTreasurer(dc), 3);
+    EXPECT_EQ(Placements(shown.m_DisplayListA), first);
 
-    for (int i = 0; i < 6; ++i) Add<SizedItem>(doc.m_DisplayListI, -3000, RepItemKind::Captains);
-    EXPECT_EQ(doc.LayoutCaptainsList(dc), 2);
-    const auto captains = Placements(doc.m_DisplayListI);
-    EXPECT_EQ(doc.LayoutCaptainsList(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayListI), captains);
+    for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayListI, -3000, RepItemKind::Captains);
+    EXPECT_EQ(shown.LayoutCaptainsList(dc), 2);
+    const auto captains = Placements(shown.m_DisplayListI);
+    EXPECT_EQ(shown.LayoutCaptainsList(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayListI), captains);
 }
 
 TEST_F(DisplayLayoutTest, TeamStatisticsStackTheItemListWithHeadingsEveryLayOut) {
-    doc.m_ReportTitle = QStringLiteral("Team Statistics");
-    for (int i = 0; i < 6; ++i) Add<SizedItem>(doc.m_DisplayItems, -4000, RepItemKind::TeamDets);
-    EXPECT_EQ(doc.LayoutTeamStatistics(dc), 2);
-    const auto first = Placements(doc.m_DisplayItems);
+    shown.m_ReportTitle = QStringLiteral("Team Statistics");
+    for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayItems, -4000, RepItemKind::TeamDets);
+    EXPECT_EQ(shown.LayoutTeamStatistics(dc), 2);
+    const auto first = Placements(shown.m_DisplayItems);
     ASSERT_EQ(first.size(), 8u);
     EXPECT_EQ(first[0], Placement(kHeading, 1, -720));
     EXPECT_EQ(first[1], Placement(29, 1, kBelowHeading));
     EXPECT_EQ(first[3], Placement(29, 1, kBelowHeading - 8000));
     EXPECT_EQ(first[4], Placement(kHeading, 2, -720));
-    EXPECT_EQ(doc.LayoutTeamStatistics(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayItems), first);
+    EXPECT_EQ(shown.LayoutTeamStatistics(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayItems), first);
 }
 
 TEST_F(DisplayLayoutTest, GeneralItemsReplaceTheirGeneratedItems) {
-    EXPECT_EQ(doc.LayoutGeneralItems(dc), 1);
-    for (int i = 0; i < 6; ++i) Add<SizedItem>(doc.m_DisplayListH, -3000, RepItemKind::Venue);
-    EXPECT_EQ(doc.LayoutGeneralItems(dc), 2);
-    const auto first = Placements(doc.m_DisplayListH);
-    EXPECT_EQ(doc.LayoutGeneralItems(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayListH), first);
+    EXPECT_EQ(shown.LayoutGeneralItems(dc), 1);
+    for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayListH, -3000, RepItemKind::Venue);
+    EXPECT_EQ(shown.LayoutGeneralItems(dc), 2);
+    const auto first = Placements(shown.m_DisplayListH);
+    EXPECT_EQ(shown.LayoutGeneralItems(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayListH), first);
 }
 
 TEST_F(DisplayLayoutTest, AccountsBreakAboveTheirOwnLimit) {
-    EXPECT_EQ(doc.LayoutAccounts(dc), 0);
-    EXPECT_EQ(doc.m_ReportTitle, "Accounts");
-    Add<SizedItem>(doc.m_DisplayListB, -1000, RepItemKind::AccItem);
-    auto* exact = Add<SizedItem>(doc.m_DisplayListB, -15240 - (kBelowBoldHeading - 1000), RepItemKind::AccItem);
-    EXPECT_EQ(doc.LayoutAccounts(dc), 1);
+    EXPECT_EQ(shown.LayoutAccounts(dc), 0);
+    EXPECT_EQ(shown.m_ReportTitle, "Accounts");
+    Add<SizedItem>(shown.m_DisplayListB, -1000, RepItemKind::AccItem);
+    auto* exact = Add<SizedItem>(shown.m_DisplayListB, -15240 - (kBelowBoldHeading - 1000), RepItemKind::AccItem);
+    EXPECT_EQ(shown.LayoutAccounts(dc), 1);
     EXPECT_EQ(exact->m_Y + exact->m_Height, -15240);
     exact->m_Height -= 1;
-    EXPECT_EQ(doc.LayoutAccounts(dc), 2);
-    EXPECT_EQ(Placements(doc.m_DisplayListB),
+    EXPECT_EQ(shown.LayoutAccounts(dc), 2);
+    EXPECT_EQ(Placements(shown.m_DisplayListB),
               (std::vector<Placement>{
                   {kHeading, 1, -720}, {34, 1, kBelowBoldHeading}, {kHeading, 2, -720}, {34, 2, kBelowBoldHeading}}));
 }
 
 TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
     auto post = [&](WORD round, BOOL income, WORD type, int amount) {
-        auto* posting = doc.m_AccountPostings.Emplace<CAccountItem>(type, income);
+        auto* posting = shown.m_AccountPostings.Emplace<CAccountItem>(type, income);
         posting->m_Round = round;
         posting->m_Amount = amount;
         posting->m_Comment = QStringLiteral("r%1").arg(round);
@@ -566,15 +566,15 @@ TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
     post(1, FALSE, 1, 300);
     post(3, TRUE, 1, 500);
     post(3, TRUE, 150, 7);  // an item type id past the table still counts in the totals
-    for (int i = 0; i < 2; ++i) doc.m_IncomeItemTypes.Emplace<CAccountItemType>()->m_Id = static_cast<WORD>(i);
-    for (int i = 0; i < 2; ++i) doc.m_ExpenseItemTypes.Emplace<CAccountItemType>()->m_Id = static_cast<WORD>(i);
-    doc.BuildAccountsStatement();
+    for (int i = 0; i < 2; ++i) shown.m_IncomeItemTypes.Emplace<CAccountItemType>()->m_Id = static_cast<WORD>(i);
+    for (int i = 0; i < 2; ++i) shown.m_ExpenseItemTypes.Emplace<CAccountItemType>()->m_Id = static_cast<WORD>(i);
+    shown.BuildAccountsStatement();
 
     std::vector<int> kinds;
-    for (const CRepItem* item : doc.m_DisplayListB) kinds.push_back(item->m_Kind);
+    for (const CRepItem* item : shown.m_DisplayListB) kinds.push_back(item->m_Kind);
     EXPECT_EQ(kinds, (std::vector<int>{35, 34, 34, 33, 9, 35, 34, 34, 33, 9, 9, 36, 34, 34, 9, 34, 34, 33}));
-    auto tot = [&](int i) { return static_cast<CRepItem_AccTot*>(doc.m_DisplayListB[i]); };
-    auto row = [&](int i) { return static_cast<CRepItem_AccItem*>(doc.m_DisplayListB[i]); };
+    auto tot = [&](int i) { return static_cast<CRepItem_AccTot*>(shown.m_DisplayListB[i]); };
+    auto row = [&](int i) { return static_cast<CRepItem_AccItem*>(shown.m_DisplayListB[i]); };
     EXPECT_EQ(tot(3)->m_Round, 1);
     EXPECT_EQ(tot(3)->m_IncomeTotal, 1000);
     EXPECT_EQ(tot(3)->m_ExpenseTotal, 300);
@@ -593,23 +593,23 @@ TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
     EXPECT_EQ(tot(17)->m_IncomeTotal, 1507);
     EXPECT_EQ(tot(17)->m_ExpenseTotal, 300);
     EXPECT_EQ(tot(17)->m_Round, 3);
-    auto rule = [&](int i) { return static_cast<CRepItem_line*>(doc.m_DisplayListB[i]); };
+    auto rule = [&](int i) { return static_cast<CRepItem_line*>(shown.m_DisplayListB[i]); };
     EXPECT_EQ(std::make_tuple(rule(10)->m_Thickness, rule(10)->m_SpaceAbove, rule(10)->m_SpaceBelow),
               std::make_tuple(BYTE(2), WORD(25), WORD(5)));
 
     // Without postings: captions, an empty round-0 total and the closing part.
-    doc.m_AccountPostings.RemoveAll();
-    doc.m_IncomeItemTypes.RemoveAll();
-    doc.m_ExpenseItemTypes.RemoveAll();
-    doc.BuildAccountsStatement();
+    shown.m_AccountPostings.RemoveAll();
+    shown.m_IncomeItemTypes.RemoveAll();
+    shown.m_ExpenseItemTypes.RemoveAll();
+    shown.BuildAccountsStatement();
     kinds.clear();
-    for (const CRepItem* item : doc.m_DisplayListB) kinds.push_back(item->m_Kind);
+    for (const CRepItem* item : shown.m_DisplayListB) kinds.push_back(item->m_Kind);
     EXPECT_EQ(kinds, (std::vector<int>{35, 33, 9, 9, 36, 9, 33}));
 }
 
 TEST_F(DisplayLayoutTest, PaymentsDueCountEnabledItemsCoveringTheRound) {
     auto pay = [&](BYTE flags, BYTE from, BYTE to, int amount) {
-        auto* item = doc.m_WeeklyPayments.Emplace<CPaymentItem>();
+        auto* item = shown.m_WeeklyPayments.Emplace<CPaymentItem>();
         item->m_Flags = flags;
         item->m_StartRound = from;
         item->m_EndRound = to;
@@ -619,10 +619,10 @@ TEST_F(DisplayLayoutTest, PaymentsDueCountEnabledItemsCoveringTheRound) {
     pay(CPaymentItem::kEnabled, 3, 5, 20);
     pay(0, 0, 0, 1000);
     pay(CPaymentItem::kEnabled, 6, 0, 3);
-    EXPECT_EQ(doc.SumPaymentsDueForRound(1), 100);
-    EXPECT_EQ(doc.SumPaymentsDueForRound(3), 120);
-    EXPECT_EQ(doc.SumPaymentsDueForRound(5), 120);
-    EXPECT_EQ(doc.SumPaymentsDueForRound(6), 103);
+    EXPECT_EQ(shown.SumPaymentsDueForRound(1), 100);
+    EXPECT_EQ(shown.SumPaymentsDueForRound(3), 120);
+    EXPECT_EQ(shown.SumPaymentsDueForRound(5), 120);
+    EXPECT_EQ(shown.SumPaymentsDueForRound(6), 103);
 }
 
 }  // namespace

@@ -26,21 +26,21 @@ const QString kHalf = QString(QChar(0xBD));
 class Fiddles : public ::testing::Test {
 protected:
     Fiddles() {
-        LeagueBuilder(doc).Teams(4, 1).Round(4, {{1, 2}}).Round(5, {{3, 4}});
-        doc.m_Teams[0]->m_Name = QStringLiteral("Hawks");
-        doc.m_Teams[1]->m_Name = QStringLiteral("Owls");
-        doc.m_ScratchLeague = doc.m_HandicapLeague = TRUE;
+        LeagueBuilder(shown).Teams(4, 1).Round(4, {{1, 2}}).Round(5, {{3, 4}});
+        shown.m_Teams[0]->m_Name = QStringLiteral("Hawks");
+        shown.m_Teams[1]->m_Name = QStringLiteral("Owls");
+        shown.m_ScratchLeague = shown.m_HandicapLeague = TRUE;
     }
     QString Line(const std::array<int, 4>& adjust) {
-        CFixture& f = *doc.m_Fixtures[0];
+        CFixture& f = *shown.m_Fixtures[0];
         f.m_PointsAdjust = adjust;
         CRepItem_Fiddles item;
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_pFixture = &f;
         return item.LineText();
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 TEST_F(Fiddles, TheLineShowsTheCompetitionsAdjusted) {
@@ -57,21 +57,21 @@ TEST_F(Fiddles, TheLineShowsTheCompetitionsAdjusted) {
     for (const Case& c : cases) EXPECT_EQ(Line(c.adjust), c.line) << c.what;
 
     // Each competition in its own unit: Petersen points make the handicap figures hundredths.
-    doc.m_ScratchLeague = FALSE;
-    doc.m_PetersenPoints.m_HandicapOn = TRUE;
+    shown.m_ScratchLeague = FALSE;
+    shown.m_PetersenPoints.m_HandicapOn = TRUE;
     EXPECT_EQ(Line({150, 0, 0, 0}), "Round 4  Hawks v Owls        Hcp  1.50 : 0.00");
 
     // A side that names no team shows no name.
-    doc.m_Fixtures[0]->m_TeamB = 9;
+    shown.m_Fixtures[0]->m_TeamB = 9;
     EXPECT_EQ(Line({1, 0, 0, 0}), "Round 4  Hawks v         Hcp  0.01 : 0.00");
 }
 
 TEST_F(Fiddles, AMatchDeletedUnderTheReportDrawsNothing) {
-    doc.m_Fixtures[1]->m_PointsAdjust = {0, 0, 1, 0};
+    shown.m_Fixtures[1]->m_PointsAdjust = {0, 0, 1, 0};
     CRepItem_Fiddles item;
-    item.m_Shown = &doc;
-    item.m_pFixture = doc.m_Fixtures[1];
-    RemoveRoundFixtures(doc, 5);
+    item.m_Shown = &shown;
+    item.m_pFixture = shown.m_Fixtures[1];
+    RemoveRoundFixtures(shown, 5);
     RecordingDc dc;
     item.GetHeight(dc);
     dc.Clear();
@@ -80,10 +80,10 @@ TEST_F(Fiddles, AMatchDeletedUnderTheReportDrawsNothing) {
 }
 
 TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
-    doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
-    doc.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
-    doc.m_Zoom = TRUE;
-    doc.m_ZoomPercent = 150;
+    shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
+    shown.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
+    shown.m_Zoom = TRUE;
+    shown.m_ZoomPercent = 150;
     // On paper and on the zoomed screen alike: the screen's context scales what the item draws.
     struct Case {
         BOOL printing;
@@ -92,10 +92,10 @@ TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
     };
     for (const Case& c : {Case{TRUE, -261, -220}, Case{FALSE, -261, -220}}) {
         SCOPED_TRACE(c.printing);
-        doc.m_Printing = c.printing;
+        shown.m_Printing = c.printing;
         CRepItem_Fiddles item;
-        item.m_Shown = &doc;
-        item.m_pFixture = doc.m_Fixtures[0];
+        item.m_Shown = &shown;
+        item.m_pFixture = shown.m_Fixtures[0];
         RecordingDc dc;
         EXPECT_EQ(item.GetHeight(dc), c.height);
         EXPECT_TRUE(SameStoredFont(item.m_Font, SampleFont(1)));
@@ -111,31 +111,31 @@ TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
             EXPECT_EQ(call.state.font.height, c.fontHeight);
         }
         // The font is copied once: a later change of the slot does not reach a measured item.
-        doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(2));
+        shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(2));
         EXPECT_EQ(item.GetHeight(dc), c.height);
-        doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
+        shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
     }
 }
 
 // The report of three adjusted matches, laid out and drawn as the general items display does it, to a
 // picture in the build folder.
 TEST_F(Fiddles, TheReportRendersToAnImage) {
-    LeagueBuilder(doc).Round(6, {{2, 3}});
-    doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>();
-    doc.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
-    doc.m_Fixtures[1]->m_PointsAdjust = {2, -2, 0, 0};
-    doc.m_Fixtures[2]->m_PointsAdjust = {0, 1, 4, 4};
-    doc.m_ReportTitle = QStringLiteral("3 matches with points 'adjusted'.");
-    doc.m_Printing = TRUE;
-    for (CFixture* f : doc.m_Fixtures) doc.m_DisplayListH.Emplace<CRepItem_Fiddles>()->m_pFixture = f;
+    LeagueBuilder(shown).Round(6, {{2, 3}});
+    shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>();
+    shown.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
+    shown.m_Fixtures[1]->m_PointsAdjust = {2, -2, 0, 0};
+    shown.m_Fixtures[2]->m_PointsAdjust = {0, 1, 4, 4};
+    shown.m_ReportTitle = QStringLiteral("3 matches with points 'adjusted'.");
+    shown.m_Printing = TRUE;
+    for (CFixture* f : shown.m_Fixtures) shown.m_DisplayListH.Emplace<CRepItem_Fiddles>()->m_pFixture = f;
 
     QImage image = BlankReportPage();
     {
         QtReportDc dc(image, true);
         ASSERT_TRUE(dc.IsActive());
-        const int pages = doc.LayoutGeneralItems(dc);
+        const int pages = shown.LayoutGeneralItems(dc);
         EXPECT_EQ(pages, 1);
-        doc.DrawGeneralItemsPage(dc, PrintInfo{1, pages});
+        shown.DrawGeneralItemsPage(dc, PrintInfo{1, pages});
     }
     const QString path =
         QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("points-adjustments-page1.png"));
@@ -143,7 +143,7 @@ TEST_F(Fiddles, TheReportRendersToAnImage) {
 
     // Each line left ink where the layout put it, one under the other.
     int previousY = 0;
-    for (CRepItem* item : doc.m_DisplayListH) {
+    for (CRepItem* item : shown.m_DisplayListH) {
         if (!dynamic_cast<CRepItem_Fiddles*>(item)) continue;
         EXPECT_LT(item->m_Y, previousY);
         previousY = item->m_Y;

@@ -57,20 +57,20 @@ QString Html(CRepItem& item) {
 class HighScoreItemsTest : public HeadlessUiTest {
 protected:
     HighScoreItemsTest() {
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
-        doc.m_Printing = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_CurrentRound = 1;
+        shown.m_GamesPerMatch = 3;
+        LeagueBuilder(shown).Teams(2, 3).Round(1, {{1, 2}});
+        shown.m_Printing = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_HandicapLeague = TRUE;
+        shown.m_CurrentRound = 1;
     }
 
-    CPlayer& Player(int number) { return *doc.FindPlayer(static_cast<WORD>(number)); }
+    CPlayer& Player(int number) { return *shown.FindPlayer(static_cast<WORD>(number)); }
 
     // An individual table at the layout's first place, its columns as given and the rest unused.
     std::unique_ptr<HP> Table(std::initializer_list<std::array<BYTE, 4>> columns, BYTE rows = 3) {
         auto item = std::make_unique<HP>();
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         item->m_X = 720;
         item->m_Y = -720;
         item->m_NumberToList = rows;
@@ -87,7 +87,7 @@ protected:
         return item;
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 TEST_F(HighScoreItemsTest, FourColumnsPrintedStandAtTheirEdgesUnderTheirHeadings) {
@@ -130,9 +130,9 @@ TEST_F(HighScoreItemsTest, ColumnEdgesFollowTheShownCountAtEveryZoom) {
     for (const Case& c : cases) {
         auto table = Table({});
         table->m_ColUnused = c.unused;
-        doc.m_Printing = c.zoomed ? FALSE : TRUE;
-        doc.m_Zoom = TRUE;
-        doc.m_ZoomPercent = 150;
+        shown.m_Printing = c.zoomed ? FALSE : TRUE;
+        shown.m_Zoom = TRUE;
+        shown.m_ZoomPercent = 150;
         EXPECT_EQ(table->ColumnLefts(), c.lefts);
     }
 }
@@ -160,8 +160,8 @@ TEST_F(HighScoreItemsTest, HeadingsFollowTheCompetitionsTheLeagueRuns) {
         {11, 0, TRUE, TRUE, "High"},  // a code only a file holds
     };
     for (const Case& c : cases) {
-        doc.m_ScratchLeague = c.scratch;
-        doc.m_HandicapLeague = c.handicap;
+        shown.m_ScratchLeague = c.scratch;
+        shown.m_HandicapLeague = c.handicap;
         auto table = Table({{c.stat, c.basis, 3, 0}});
         EXPECT_EQ(table->ColumnHeading(0), QString::fromUtf8(c.heading)) << int(c.stat);
     }
@@ -172,7 +172,7 @@ TEST_F(HighScoreItemsTest, HeadingsFollowTheCompetitionsTheLeagueRuns) {
 }
 
 TEST_F(HighScoreItemsTest, MeasuringKeepsAHandicapChoiceInALeagueWithoutHandicap) {
-    doc.m_HandicapLeague = FALSE;
+    shown.m_HandicapLeague = FALSE;
     auto table = Table({{HP::Game, 1, 0, 0}, {HP::Series, 1, 0, 0}});
     RecordingDc dc(true);
     table->GetHeight(dc);
@@ -189,7 +189,7 @@ TEST_F(HighScoreItemsTest, MeasuringKeepsAHandicapChoiceInALeagueWithoutHandicap
 // A bowler's name too long for the room his column leaves after the score keeps its surname: the forename
 // goes to its initial before anything is cut, and the score stays whole.
 TEST_F(HighScoreItemsTest, ABowlerTooLongForHisColumnKeepsHisSurname) {
-    doc.m_HandicapLeague = FALSE;
+    shown.m_HandicapLeague = FALSE;
     CPlayer& p1 = Player(1);
     p1.m_Forename = QStringLiteral("Bartholomew");
     p1.m_Surname = QStringLiteral("Fitzwilliam-Hughes");
@@ -207,8 +207,8 @@ TEST_F(HighScoreItemsTest, ABowlerTooLongForHisColumnKeepsHisSurname) {
 }
 
 TEST_F(HighScoreItemsTest, ValueTextsOfEachStatistic) {
-    doc.m_HandicapLeague = FALSE;  // one competition: scratch
-    doc.m_ShowNegativeImprovements = TRUE;
+    shown.m_HandicapLeague = FALSE;  // one competition: scratch
+    shown.m_ShowNegativeImprovements = TRUE;
     CPlayer& p1 = Player(1);
     p1.m_PinsS = 23432;  // 23432 / 125 = 187.456
     p1.m_GamesS = 125;
@@ -244,7 +244,7 @@ TEST_F(HighScoreItemsTest, ValueTextsOfEachStatistic) {
 }
 
 TEST_F(HighScoreItemsTest, PercentagesWithoutGamesReadZeroAndEqualAveragesKeepListOrder) {
-    doc.m_HandicapLeague = FALSE;
+    shown.m_HandicapLeague = FALSE;
     for (int n = 1; n <= 6; ++n) {
         Player(n).m_PinsS = 900;
         Player(n).m_GamesS = 6;
@@ -263,8 +263,8 @@ TEST_F(HighScoreItemsTest, PercentagesWithoutGamesReadZeroAndEqualAveragesKeepLi
 }
 
 TEST_F(HighScoreItemsTest, ColumnsWithTooFewQualifiersStayBlank) {
-    doc.m_HandicapLeague = FALSE;
-    doc.m_AwardMinFraction = {0.5, 0, 0, 0, 0};  // 3 games x round 1 x 0.5: 1 game to qualify
+    shown.m_HandicapLeague = FALSE;
+    shown.m_AwardMinFraction = {0.5, 0, 0, 0, 0};  // 3 games x round 1 x 0.5: 1 game to qualify
     Player(1).m_PinsS = 200;
     Player(1).m_GamesS = 1;
     for (int n = 2; n <= 6; ++n) Player(n).m_Status = PlayerStatus::Female;
@@ -279,11 +279,11 @@ TEST_F(HighScoreItemsTest, ColumnsWithTooFewQualifiersStayBlank) {
 TEST_F(HighScoreItemsTest, GameColumnsListThePrizePositionsWithTheirVenue) {
     for (int n = 1; n <= 6; ++n) Player(n).m_HighGameScratch = static_cast<WORD>(200 + n);
     Player(5).m_HighVenue[AwardList::GameScratch] = 3;
-    auto* venue = doc.m_Venues.Emplace<CVenue>();
+    auto* venue = shown.m_Venues.Emplace<CVenue>();
     venue->m_Id = 3;
     venue->m_Texts[0] = QStringLiteral("Riverside Lanes");
-    doc.m_ShowVenueInReports = TRUE;
-    ComputeAwardPositions(doc);
+    shown.m_ShowVenueInReports = TRUE;
+    ComputeAwardPositions(shown);
     auto table = Table({{HP::Game, 0, 3, 0}}, 2);
     table->Prepare();
     EXPECT_EQ(Lines(DrawnTexts(*table)),
@@ -296,7 +296,7 @@ TEST_F(HighScoreItemsTest, NamesAreEscapedAndUnusedTablesWriteNothing) {
     Player(1).m_FullName = QStringLiteral("<b>&");
     Player(1).m_PinsS = 600;
     Player(1).m_GamesS = 3;
-    doc.m_HandicapLeague = FALSE;
+    shown.m_HandicapLeague = FALSE;
     auto table = Table({{HP::Average, 0, 3, 0}}, 1);
     table->Prepare();
     EXPECT_EQ(Html(*table).toStdString(), "<CENTER><TABLE COLS=1 WIDTH=\"50%\">\n<TR>\n" + Cell("High Average (All)") +
@@ -312,13 +312,13 @@ TEST_F(HighScoreItemsTest, NamesAreEscapedAndUnusedTablesWriteNothing) {
 // A name's rectangle is where it stands on the page at every zoom: the view maps it to the screen's pixels
 // by the same scale the screen draws with.
 TEST_F(HighScoreItemsTest, NamesLeaveTheirRectanglesInThePagesTwipsAtEveryZoom) {
-    doc.m_HandicapLeague = FALSE;
+    shown.m_HandicapLeague = FALSE;
     Player(1).m_PinsS = 600;
     Player(1).m_GamesS = 3;
     for (int zoom : {100, 150}) {
-        doc.m_Printing = FALSE;
-        doc.m_Zoom = TRUE;
-        doc.m_ZoomPercent = zoom;
+        shown.m_Printing = FALSE;
+        shown.m_Zoom = TRUE;
+        shown.m_ZoomPercent = zoom;
         Player(1).m_Rects.clear();
         auto table = Table({{HP::Average, 0, 3, 0}}, 1);
         table->Prepare();
@@ -336,15 +336,15 @@ TEST_F(HighScoreItemsTest, NamesLeaveTheirRectanglesInThePagesTwipsAtEveryZoom) 
 class TeamTableTest : public HighScoreItemsTest {
 protected:
     TeamTableTest() {
-        LeagueBuilder(doc).Teams(5, 1).ByeTeam();  // teams 1 to 7 and the BYE team 8
-        for (CTeam* team : doc.m_Teams) team->m_TeamHighs = {WORD(500 + team->m_Number), 0, 0, 0};
-        doc.m_Teams.GetAt(2)->m_OmitFromHiStats = TRUE;
-        doc.m_Teams.GetAt(7)->m_TeamHighs[0] = 999;
-        ComputeAwardPositions(doc);
+        LeagueBuilder(shown).Teams(5, 1).ByeTeam();  // teams 1 to 7 and the BYE team 8
+        for (CTeam* team : shown.m_Teams) team->m_TeamHighs = {WORD(500 + team->m_Number), 0, 0, 0};
+        shown.m_Teams.GetAt(2)->m_OmitFromHiStats = TRUE;
+        shown.m_Teams.GetAt(7)->m_TeamHighs[0] = 999;
+        ComputeAwardPositions(shown);
     }
     std::unique_ptr<CRepItem_HiTeam> Table(BYTE stat, BYTE rows) {
         auto item = std::make_unique<CRepItem_HiTeam>();
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         item->m_X = 720;
         item->m_Y = -720;
         item->m_NumberToList = rows;
@@ -372,7 +372,7 @@ TEST_F(TeamTableTest, SurplusRowsReadNoneQualifiedAndByeOrOmittedTeamsAreNeverLi
 }
 
 TEST_F(TeamTableTest, AStatisticIsReadByItsLowTwoBitsWithoutBeingWritten) {
-    for (CTeam* team : doc.m_Teams) {
+    for (CTeam* team : shown.m_Teams) {
         team->m_GamesS = 3;
         team->m_HandicapPinsH = 1500 + team->m_Number;  // the scratch pins of a league that runs handicap
     }
@@ -391,7 +391,7 @@ class RoundTableTest : public HighScoreItemsTest {
 protected:
     std::unique_ptr<CRepItem_HiWeek> Table(BYTE stat, BYTE basis, BYTE sex, BYTE category, BOOL team) {
         auto item = std::make_unique<CRepItem_HiWeek>();
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         item->m_X = 720;
         item->m_Y = -720;
         item->m_ColUnused = {0, 1, 1, 1};
@@ -425,8 +425,8 @@ TEST_F(RoundTableTest, EveryHeadingForm) {
         {1, 4, 0, 0, 7, 9, FALSE, "Rnd 4 Hi Game Scr (All)"},  // sex by its low two bits, no category past C
     };
     for (const Case& c : cases) {
-        doc.m_RoundsPerDate = static_cast<BYTE>(c.perDate);
-        doc.m_CurrentRound = static_cast<BYTE>(c.round);
+        shown.m_RoundsPerDate = static_cast<BYTE>(c.perDate);
+        shown.m_CurrentRound = static_cast<BYTE>(c.round);
         auto table = Table(c.stat, c.basis, c.sex, c.category, c.team);
         table->Prepare();
         EXPECT_EQ(table->ColumnHeading(0), QString::fromUtf8(c.heading));
@@ -434,15 +434,15 @@ TEST_F(RoundTableTest, EveryHeadingForm) {
 }
 
 TEST_F(RoundTableTest, ABowlerIsListedOnceWithHisBestGame) {
-    doc.m_HandicapLeague = FALSE;
-    LeagueBuilder(doc).RosterLineup(1, 1);
+    shown.m_HandicapLeague = FALSE;
+    LeagueBuilder(shown).RosterLineup(1, 1);
     auto table = Table(0, 0, 3, 0, FALSE);
     table->Prepare();
     // Before any result of the round the columns are blank.
     EXPECT_EQ(DrawnTexts(*table).size(), 1);
     EXPECT_EQ(Html(*table).count("<TD></TD>"), 3);
 
-    LeagueBuilder(doc)
+    LeagueBuilder(shown)
         .Played(1, 1)
         .Scores(1, 1, 0, {{210, 190, 250}, {180, 170, 160}, {100, 100, 100}})
         .Scores(1, 1, 1, {{200, 150, 150}, {120, 120, 120}, {100, 100, 100}});

@@ -28,12 +28,12 @@ struct Birth {
 class JuniorReports : public ::testing::Test {
 protected:
     JuniorReports() {
-        LeagueBuilder(doc).Teams(2, 4);
-        doc.m_JuniorAgeDate = CTime(2020, 8, 31, 12, 0, 0);
+        LeagueBuilder(shown).Teams(2, 4);
+        shown.m_JuniorAgeDate = CTime(2020, 8, 31, 12, 0, 0);
     }
 
     CPlayer& Junior(int index, const char* forename, const char* surname, Birth birth) {
-        CPlayer& p = *doc.m_Players[index];
+        CPlayer& p = *shown.m_Players[index];
         p.m_Status = PlayerStatus::Junior | PlayerStatus::Male;
         p.m_Forename = QString::fromLatin1(forename);
         p.m_Surname = QString::fromLatin1(surname);
@@ -44,7 +44,7 @@ protected:
         return p;
     }
     CJuniorCategory& Category(WORD id, const char* name, BYTE minAge, BYTE maxAge) {
-        auto* c = doc.m_JuniorCategories.Emplace<CJuniorCategory>();
+        auto* c = shown.m_JuniorCategories.Emplace<CJuniorCategory>();
         c->m_Id = id;
         c->m_Name = QString::fromLatin1(name);
         c->m_MinAge = minAge;
@@ -52,17 +52,17 @@ protected:
         return *c;
     }
     int LayOut(std::int32_t kind) {
-        doc.m_JuniorReport.m_ReportKind = kind;
-        auto& data = doc.m_JuniorReport.m_pData;
+        shown.m_JuniorReport.m_ReportKind = kind;
+        auto& data = shown.m_JuniorReport.m_pData;
         if (!data) data = std::make_unique<CJuniorReportData>();
         data->m_Rebuild = TRUE;
         data->m_Prepared = FALSE;
-        return doc.LayoutJuniors(dc);
+        return shown.LayoutJuniors(dc);
     }
     // Each line: the texts standing on one visible item, joined by "|".
     QStringList Lines() const {
         QStringList lines;
-        for (const CRepItem* item : doc.m_DisplayListI) {
+        for (const CRepItem* item : shown.m_DisplayListI) {
             const auto* text = dynamic_cast<const CRepItem_Text*>(item);
             if (!text) continue;
             if (text->m_Visible)
@@ -73,7 +73,7 @@ protected:
         return lines;
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc;
 };
 
@@ -87,7 +87,7 @@ TEST_F(JuniorReports, AllJuniorsYoungestFirstWithAgesAtTheReferenceDate) {
     Junior(6, "Gus", "Gray", {1, 1, 2012}).m_RobotNumber = 1;
     Category(1, "Cadets", 5, 10);
     Category(2, "Juniors", 11, 17);
-    doc.AssignJuniorCategories();
+    shown.AssignJuniorCategories();
 
     EXPECT_EQ(LayOut(CJuniorReport::kAllJuniors), 1);
     EXPECT_EQ(Lines(), (QStringList{
@@ -100,12 +100,12 @@ TEST_F(JuniorReports, AllJuniorsYoungestFirstWithAgesAtTheReferenceDate) {
                            QStringLiteral("11|Amy Ash|01 Mar 2010|Juniors"),
                            QStringLiteral("Dan Dee|?? ??? ????|No Cat. for Age."),
                        }));
-    EXPECT_EQ(doc.m_Players[5]->m_JuniorOrder, 0);
-    EXPECT_EQ(doc.m_Players[6]->m_JuniorOrder, 0);
+    EXPECT_EQ(shown.m_Players[5]->m_JuniorOrder, 0);
+    EXPECT_EQ(shown.m_Players[6]->m_JuniorOrder, 0);
 }
 
 TEST_F(JuniorReports, AllJuniorsByNameComparesCodeUnitsAndPutsTheLaterOfTwoEqualNamesFirst) {
-    doc.m_JuniorReport.m_ListByName = 1;
+    shown.m_JuniorReport.m_ListByName = 1;
     Junior(0, "Ann", "Kay", {1, 1, 2010}).m_JuniorCategoryName = QStringLiteral("first");
     Junior(1, "ann", "Kay", {1, 1, 2010}).m_JuniorCategoryName = QStringLiteral("lower");
     Junior(2, "Ann", "Kay", {1, 1, 2010}).m_JuniorCategoryName = QStringLiteral("second");
@@ -123,8 +123,8 @@ TEST_F(JuniorReports, JuniorsBornTheSameDayKeepTheirListOrder) {
     Junior(0, "One", "A", {5, 5, 2011});
     Junior(1, "Two", "B", {5, 5, 2011});
     LayOut(CJuniorReport::kAllJuniors);
-    EXPECT_EQ(doc.m_Players[0]->m_JuniorOrder, 1);
-    EXPECT_EQ(doc.m_Players[1]->m_JuniorOrder, 2);
+    EXPECT_EQ(shown.m_Players[0]->m_JuniorOrder, 1);
+    EXPECT_EQ(shown.m_Players[1]->m_JuniorOrder, 2);
 }
 
 TEST_F(JuniorReports, ALeagueWithoutJuniorsShowsTitleAndCaptions) {
@@ -134,7 +134,7 @@ TEST_F(JuniorReports, ALeagueWithoutJuniorsShowsTitleAndCaptions) {
 
 // A league whose reference date was never set names no date, rather than the first day of 1970.
 TEST_F(JuniorReports, AReferenceDateNeverSetShowsNoDate) {
-    doc.m_JuniorAgeDate = CTime();
+    shown.m_JuniorAgeDate = CTime();
     LayOut(CJuniorReport::kAllJuniors);
     EXPECT_EQ(Lines().first(), QStringLiteral("Juniors and their Categories"));
 }
@@ -143,10 +143,10 @@ TEST_F(JuniorReports, AReferenceDateNeverSetShowsNoDate) {
 TEST_F(JuniorReports, ALongCategoryNameKeepsClearOfTheBirthdays) {
     Junior(0, "Amy", "Ash", {28, 9, 2010});
     Category(1, "Under Eighteens of the Eastbridge Junior Development Squad", 5, 17);
-    doc.AssignJuniorCategories();
+    shown.AssignJuniorCategories();
     LayOut(CJuniorReport::kAllJuniors);
     dc.Clear();
-    for (CRepItem* item : doc.m_DisplayListI) item->Draw(dc, PrintInfo{});
+    for (CRepItem* item : shown.m_DisplayListI) item->Draw(dc, PrintInfo{});
     EXPECT_EQ(Overprints(dc), QStringList());
     for (const RecordedCall& call : dc.Calls()) {
         if (call.operation != DcOperation::TextOut) continue;
@@ -161,10 +161,10 @@ TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {
     Junior(0, "Amy", "Ash", {1, 3, 2010});   // 11: Juniors
     Junior(1, "Ben", "Bell", {1, 3, 2013});  // 8: Cadets
     Junior(2, "Cat", "Cole", {1, 3, 2009});  // 12: Juniors
-    for (int i = 3; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
-    CPlayer& amy = *doc.m_Players[0];
-    CPlayer& ben = *doc.m_Players[1];
-    CPlayer& cat = *doc.m_Players[2];
+    for (int i = 3; i < shown.m_Players.GetCount(); ++i) shown.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    CPlayer& amy = *shown.m_Players[0];
+    CPlayer& ben = *shown.m_Players[1];
+    CPlayer& cat = *shown.m_Players[2];
     amy.m_HighGameHcap = 210;
     amy.m_HighGameScratch = 180;
     amy.m_HighSeriesHcap = 600;
@@ -177,7 +177,7 @@ TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {
     Category(1, "Cadets", 5, 10);
     Category(2, "Juniors", 11, 17);
     Category(3, "Empty", 30, 40);
-    doc.AssignJuniorCategories();
+    shown.AssignJuniorCategories();
 
     LayOut(CJuniorReport::kStats);
     const QString captions = QStringLiteral("Hgh|Name|Hgs|Name|Hsh|Name|Hss|Name");
@@ -188,7 +188,7 @@ TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {
                            QStringLiteral("210|Amy Ash|150|Cat Cole|600|Amy Ash|500|Amy Ash")}));
 
     // Stored highs only: the substitute's series no longer counts.
-    doc.m_OptionFlag2Bit9 = TRUE;
+    shown.m_OptionFlag2Bit9 = TRUE;
     LayOut(CJuniorReport::kStats);
     EXPECT_TRUE(Lines().contains(QStringLiteral("230|Cat Cole|180|Amy Ash|600|Amy Ash|520|Cat Cole")));
     EXPECT_TRUE(Lines().contains(QStringLiteral("210|Amy Ash|150|Cat Cole|0|Cat Cole|500|Amy Ash")));
@@ -197,13 +197,13 @@ TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {
 // A league that puts surnames first lists its juniors so in both reports; the order of "By name" stays
 // surname, then forename.
 TEST_F(JuniorReports, JuniorsAreNamedInTheLeaguesOrder) {
-    doc.m_SurnameFirst = TRUE;
-    doc.m_JuniorReport.m_ListByName = 1;
+    shown.m_SurnameFirst = TRUE;
+    shown.m_JuniorReport.m_ListByName = 1;
     Junior(0, "Zoe", "Ash", {1, 3, 2010}).m_HighGameHcap = 210;
     Junior(1, "Amy", "Bell", {1, 3, 2011}).m_HighGameHcap = 190;
-    for (int i = 2; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    for (int i = 2; i < shown.m_Players.GetCount(); ++i) shown.m_Players[i]->m_Status |= PlayerStatus::Resigned;
     Category(1, "Juniors", 5, 17);
-    doc.AssignJuniorCategories();
+    shown.AssignJuniorCategories();
     LayOut(CJuniorReport::kAllJuniors);
     const QStringList all = Lines();
     ASSERT_EQ(all.size(), 4);
@@ -220,13 +220,13 @@ TEST_F(JuniorReports, JuniorsAreNamedInTheLeaguesOrder) {
 TEST_F(JuniorReports, LongNamesStayInTheirColumns) {
     Junior(0, "Bartholomew", "Fitzwilliam-Montgomery Smyth", {1, 3, 2010}).m_HighGameHcap = 210;  // 40 characters
     Junior(1, "Amy", "Ash", {1, 3, 2011}).m_HighGameHcap = 190;
-    for (int i = 2; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    for (int i = 2; i < shown.m_Players.GetCount(); ++i) shown.m_Players[i]->m_Status |= PlayerStatus::Resigned;
     Category(1, "Juniors", 5, 17);
-    doc.AssignJuniorCategories();
+    shown.AssignJuniorCategories();
     for (std::int32_t kind : {CJuniorReport::kAllJuniors, CJuniorReport::kStats}) {
         LayOut(kind);
         dc.Clear();
-        for (CRepItem* item : doc.m_DisplayListI) item->Draw(dc, PrintInfo{});
+        for (CRepItem* item : shown.m_DisplayListI) item->Draw(dc, PrintInfo{});
         EXPECT_EQ(Overprints(dc), QStringList()) << kind;
         const QStringList texts = dc.Texts();
         EXPECT_TRUE(texts.contains(QStringLiteral("Amy Ash"))) << kind;
@@ -250,31 +250,31 @@ TEST_F(JuniorReports, LongNamesStayInTheirColumns) {
 
 TEST_F(JuniorReports, StatsWithOneRankedJuniorGivesItsLineCaptionsAndOneRow) {
     Junior(0, "Amy", "Ash", {1, 3, 2010});
-    doc.m_Players[0]->m_HighGameHcap = 210;
-    for (int i = 1; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    shown.m_Players[0]->m_HighGameHcap = 210;
+    for (int i = 1; i < shown.m_Players.GetCount(); ++i) shown.m_Players[i]->m_Status |= PlayerStatus::Resigned;
     Category(4, "Juniors", 11, 17);
     Category(5, "Seniors", 18, 20);
-    doc.AssignJuniorCategories();
+    shown.AssignJuniorCategories();
     LayOut(CJuniorReport::kStats);
     EXPECT_EQ(Lines(), (QStringList{QStringLiteral("Juniors High Stats By Category"), QStringLiteral("Juniors"),
                                     QStringLiteral("Hgh|Name|Hgs|Name|Hsh|Name|Hss|Name"),
                                     QStringLiteral("210|Amy Ash|0|Amy Ash|0|Amy Ash|0|Amy Ash")}));
 
     // Without the handicap game section no category is shown.
-    doc.m_JuniorReport.m_Options[0] = 0;
+    shown.m_JuniorReport.m_Options[0] = 0;
     LayOut(CJuniorReport::kStats);
     EXPECT_EQ(Lines().size(), 1);
 }
 
 TEST_F(JuniorReports, ALineThatPassesTheBottomStartsTheNextPageWithItsTextsAtTheTop) {
-    LeagueBuilder(doc).Teams(20, 4);
-    for (int i = 0; i < doc.m_Players.GetCount(); ++i) Junior(i, "Kid", "Name", {1, 1, 2005 + i % 10});
+    LeagueBuilder(shown).Teams(20, 4);
+    for (int i = 0; i < shown.m_Players.GetCount(); ++i) Junior(i, "Kid", "Name", {1, 1, 2005 + i % 10});
     const int pages = LayOut(CJuniorReport::kAllJuniors);
     ASSERT_EQ(pages, 2);
     // Find the first item on page 2: the empty line item, placed at the top and taking no room there.
     const CRepItem* previous = nullptr;
-    for (int i = 0; i < doc.m_DisplayListI.GetCount(); ++i) {
-        const auto* item = static_cast<const CRepItem_Text*>(doc.m_DisplayListI[i]);
+    for (int i = 0; i < shown.m_DisplayListI.GetCount(); ++i) {
+        const auto* item = static_cast<const CRepItem_Text*>(shown.m_DisplayListI[i]);
         if (item->m_Page != 2) {
             previous = item;
             continue;
@@ -285,8 +285,8 @@ TEST_F(JuniorReports, ALineThatPassesTheBottomStartsTheNextPageWithItsTextsAtThe
         EXPECT_EQ(item->m_Y, -720);
         auto* last = const_cast<CRepItem*>(previous);
         EXPECT_LT(last->m_Y + last->GetHeight(dc) + const_cast<CRepItem_Text*>(item)->GetHeight(dc), -15840);
-        for (int t = i + 1; t < doc.m_DisplayListI.GetCount(); ++t) {
-            const auto* text = static_cast<const CRepItem_Text*>(doc.m_DisplayListI[t]);
+        for (int t = i + 1; t < shown.m_DisplayListI.GetCount(); ++t) {
+            const auto* text = static_cast<const CRepItem_Text*>(shown.m_DisplayListI[t]);
             if (text->m_Visible) break;
             EXPECT_EQ(text->m_Y, -720);
             EXPECT_EQ(text->m_Page, 2);
@@ -299,16 +299,16 @@ TEST_F(JuniorReports, WithoutTheRebuildFlagALayOutOnlyPaginatesAgain) {
     Junior(0, "Amy", "Ash", {1, 3, 2010});
     Junior(1, "Ben", "Bell", {1, 3, 2011});
     LayOut(CJuniorReport::kAllJuniors);
-    const CRepItem* first = doc.m_DisplayListI.GetHead();
-    doc.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
-    doc.LayoutJuniors(dc);
-    EXPECT_EQ(doc.m_DisplayListI.GetHead(), first);
+    const CRepItem* first = shown.m_DisplayListI.GetHead();
+    shown.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
+    shown.LayoutJuniors(dc);
+    EXPECT_EQ(shown.m_DisplayListI.GetHead(), first);
     EXPECT_EQ(static_cast<const CRepItem_Text*>(first)->m_pFont->m_Bold, 0);
     // The fonts command sets only the rebuild flag: the order worked out stays, the new font arrives.
-    doc.m_Players[0]->m_BirthYear = 2012;
-    doc.m_JuniorReport.m_pData->m_Rebuild = TRUE;
-    doc.LayoutJuniors(dc);
-    EXPECT_EQ(static_cast<const CRepItem_Text*>(doc.m_DisplayListI.GetHead())->m_pFont->m_Bold, 1);
+    shown.m_Players[0]->m_BirthYear = 2012;
+    shown.m_JuniorReport.m_pData->m_Rebuild = TRUE;
+    shown.LayoutJuniors(dc);
+    EXPECT_EQ(static_cast<const CRepItem_Text*>(shown.m_DisplayListI.GetHead())->m_pFont->m_Bold, 1);
     EXPECT_TRUE(Lines()[2].contains(QStringLiteral("Ben Bell")));
 }
 
@@ -320,29 +320,29 @@ TEST_F(JuniorReports, BothReportsRenderToImages) {
     Junior(3, "Dan", "Dee", {0, 0, 0});
     Junior(4, "Eve", "Eton", {12, 7, 2008});
     for (int i = 0; i < 5; ++i) {
-        doc.m_Players[i]->m_HighGameHcap = static_cast<WORD>(200 + 7 * i);
-        doc.m_Players[i]->m_HighGameScratch = static_cast<WORD>(150 + 5 * i);
-        doc.m_Players[i]->m_HighSeriesHcap = static_cast<WORD>(560 + 11 * i);
-        doc.m_Players[i]->m_HighSeriesScratch = static_cast<WORD>(430 + 9 * i);
+        shown.m_Players[i]->m_HighGameHcap = static_cast<WORD>(200 + 7 * i);
+        shown.m_Players[i]->m_HighGameScratch = static_cast<WORD>(150 + 5 * i);
+        shown.m_Players[i]->m_HighSeriesHcap = static_cast<WORD>(560 + 11 * i);
+        shown.m_Players[i]->m_HighSeriesScratch = static_cast<WORD>(430 + 9 * i);
     }
     Category(1, "Cadets", 5, 10);
     Category(2, "Juniors", 11, 17);
-    doc.AssignJuniorCategories();
-    doc.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
-    doc.m_JuniorReport.m_Fonts[CJuniorReport::kListHeaderFont]->m_Bold = 1;
-    doc.m_JuniorReport.m_Fonts[CJuniorReport::kStatsHeaderFont]->m_Bold = 1;
-    doc.m_Printing = TRUE;
+    shown.AssignJuniorCategories();
+    shown.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
+    shown.m_JuniorReport.m_Fonts[CJuniorReport::kListHeaderFont]->m_Bold = 1;
+    shown.m_JuniorReport.m_Fonts[CJuniorReport::kStatsHeaderFont]->m_Bold = 1;
+    shown.m_Printing = TRUE;
     for (const auto& [kind, name] : {std::pair{CJuniorReport::kAllJuniors, "juniors-all-page1.png"},
                                      std::pair{CJuniorReport::kStats, "juniors-stats-page1.png"}}) {
         QImage image = BlankReportPage();
         {
             QtReportDc qdc(image, true);
-            doc.m_JuniorReport.m_ReportKind = kind;
-            doc.m_JuniorReport.m_pData = std::make_unique<CJuniorReportData>();
-            doc.m_JuniorReport.m_pData->m_Rebuild = TRUE;
-            const int pages = doc.LayoutJuniors(qdc);
+            shown.m_JuniorReport.m_ReportKind = kind;
+            shown.m_JuniorReport.m_pData = std::make_unique<CJuniorReportData>();
+            shown.m_JuniorReport.m_pData->m_Rebuild = TRUE;
+            const int pages = shown.LayoutJuniors(qdc);
             EXPECT_EQ(pages, 1);
-            doc.DrawCaptainsPage(qdc, PrintInfo{1, pages});
+            shown.DrawCaptainsPage(qdc, PrintInfo{1, pages});
         }
         ASSERT_TRUE(image.save(RenderedPagePath(QString::fromLatin1(name))));
         // The title stands on the first line, centred: ink near the middle, none in the left margin.

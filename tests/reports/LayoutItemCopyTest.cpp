@@ -95,7 +95,7 @@ std::vector<LayoutItemClass> CopiedClasses() {
 }
 
 TEST_F(LayoutItemCopyTest, ACopyStoresEveryStoredSettingOfTheOriginal) {
-    ShownLeague doc;
+    ShownLeague shown;
     for (const LayoutItemClass& c : CopiedClasses()) {
         SCOPED_TRACE(c.name);
         auto base = c.make();
@@ -113,10 +113,10 @@ TEST_F(LayoutItemCopyTest, ACopyStoresEveryStoredSettingOfTheOriginal) {
                 auto original = ReadWhole(c, bytes);
                 if (!original) continue;
                 ++altered;
-                original->m_Shown = &doc;
+                original->m_Shown = &shown;
 
                 auto copy = c.make();
-                copy->m_Shown = &doc;
+                copy->m_Shown = &shown;
                 c.copy(*copy, *original);
 
                 if (leftBehind != LeftBehindByClass().end()) leftBehind->second(*original);

@@ -34,17 +34,17 @@ const DrawnText* Find(const std::vector<DrawnText>& texts, const QString& text) 
 class LeagueDetailsItemsTest : public ::testing::Test {
 protected:
     LeagueDetailsItemsTest() {
-        LeagueBuilder(doc).Teams(4, 4).Round(1, {{1, 2}, {3, 4}});
-        doc.m_HandicapLeague = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_GamesPerMatch = 3;
-        doc.m_Printing = TRUE;
+        LeagueBuilder(shown).Teams(4, 4).Round(1, {{1, 2}, {3, 4}});
+        shown.m_HandicapLeague = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_GamesPerMatch = 3;
+        shown.m_Printing = TRUE;
     }
 
     template <typename T, typename... Args>
     std::unique_ptr<T> Item(Args&&... args) {
         auto item = std::make_unique<T>(std::forward<Args>(args)...);
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         item->m_X = 720;
         item->m_Y = -1000;
         return item;
@@ -57,7 +57,7 @@ protected:
         return DrawnTexts(dc);
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 TEST_F(LeagueDetailsItemsTest, PointsTableListsTheCompetitionsRules) {
@@ -74,10 +74,10 @@ TEST_F(LeagueDetailsItemsTest, PointsTableListsTheCompetitionsRules) {
     EXPECT_EQ(Draw(*handicap), expected);
 
     // The scratch table reads its own settings and is titled with one word.
-    doc.m_ScrIndividualPoints = TRUE;
-    doc.m_ScrTeamPoints = FALSE;
-    doc.m_GamePoints[4] = 1;
-    doc.m_ScrIndividualSeriesPoints = 6;
+    shown.m_ScrIndividualPoints = TRUE;
+    shown.m_ScrTeamPoints = FALSE;
+    shown.m_GamePoints[4] = 1;
+    shown.m_ScrIndividualSeriesPoints = 6;
     auto scratch = Item<CRepItem_LeaguePoints>(FALSE);
     std::vector<QString> texts;
     for (const DrawnText& d : Draw(*scratch)) texts.push_back(d.text);
@@ -93,42 +93,42 @@ TEST_F(LeagueDetailsItemsTest, PointsTableHeightCountsTheLinesOfItsSwitches) {
         int lines;
     };
     for (const Case& c : {Case{TRUE, TRUE, 7}, Case{FALSE, TRUE, 5}, Case{TRUE, FALSE, 5}, Case{FALSE, FALSE, 3}}) {
-        doc.m_HcpIndividualPoints = c.individual;
-        doc.m_HcpTeamPoints = c.team;
-        doc.m_ScrIndividualPoints = !c.individual;
-        doc.m_ScrTeamPoints = !c.team;
+        shown.m_HcpIndividualPoints = c.individual;
+        shown.m_HcpTeamPoints = c.team;
+        shown.m_ScrIndividualPoints = !c.individual;
+        shown.m_ScrTeamPoints = !c.team;
         RecordingDc dc(true);
         EXPECT_EQ(Item<CRepItem_LeaguePoints>(TRUE)->GetHeight(dc), c.lines * kDetailStep) << c.individual << c.team;
     }
     // With neither, the title and the total alone.
-    doc.m_HcpIndividualPoints = FALSE;
-    doc.m_HcpTeamPoints = FALSE;
+    shown.m_HcpIndividualPoints = FALSE;
+    shown.m_HcpTeamPoints = FALSE;
     auto item = Item<CRepItem_LeaguePoints>(TRUE);
     EXPECT_EQ(Draw(*item).size(), 3u);
 }
 
 TEST_F(LeagueDetailsItemsTest, PointsTableShowsHalfPointsAndTheLeaguesGames) {
-    doc.m_GamePoints[8] = doc.m_GamePoints[9] = doc.m_GamePoints[10] = 3;
+    shown.m_GamePoints[8] = shown.m_GamePoints[9] = shown.m_GamePoints[10] = 3;
     const std::vector<DrawnText> threeGames = Draw(*Item<CRepItem_LeaguePoints>(TRUE));
     const QString half = QString(QChar(0xBD));
     EXPECT_NE(Find(threeGames, "1" + half + ", 1" + half + ", 1" + half), nullptr);
     EXPECT_NE(Find(threeGames, "6" + half), nullptr);  // 9 half points of games and 4 of the series
 
-    doc.m_GamesPerMatch = 2;
-    doc.m_GamePoints[8] = doc.m_GamePoints[9] = 2;
+    shown.m_GamesPerMatch = 2;
+    shown.m_GamePoints[8] = shown.m_GamePoints[9] = 2;
     EXPECT_NE(Find(Draw(*Item<CRepItem_LeaguePoints>(TRUE)), "1, 1"), nullptr);
 
     // A games count no league has is read as four games; the points array has no more.
-    doc.m_GamesPerMatch = 9;
+    shown.m_GamesPerMatch = 9;
     EXPECT_NE(Find(Draw(*Item<CRepItem_LeaguePoints>(TRUE)), "1, 1, 1" + half + ", 1"), nullptr);
     // A team size no league has gives no size word.
-    doc.m_PlayersPerTeam = 7;
+    shown.m_PlayersPerTeam = 7;
     EXPECT_EQ(Draw(*Item<CRepItem_LeaguePoints>(TRUE)).front().text, "Handicap Points ");
 }
 
 TEST_F(LeagueDetailsItemsTest, PointsTablesCopyTheGeneralFontsOnFirstUse) {
-    doc.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(3));
-    doc.m_pFontSlots[FontSlot::GeneralHeader] = std::make_unique<CFontData>(SampleFont(2));
+    shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(3));
+    shown.m_pFontSlots[FontSlot::GeneralHeader] = std::make_unique<CFontData>(SampleFont(2));
     auto points = Item<CRepItem_LeaguePoints>(TRUE);
     auto bonus = Item<CRepItem_LeagueBonusPoints>();
     Draw(*points);
@@ -142,13 +142,13 @@ TEST_F(LeagueDetailsItemsTest, PointsTablesCopyTheGeneralFontsOnFirstUse) {
     EXPECT_TRUE(SameStoredFont(bonus->m_HeaderFont, boldHeader));
 
     // Once measured, an item keeps its fonts though the defaults change.
-    *doc.m_pFontSlots[FontSlot::GeneralDetail] = SampleFont(5);
+    *shown.m_pFontSlots[FontSlot::GeneralDetail] = SampleFont(5);
     Draw(*points);
     EXPECT_TRUE(SameStoredFont(points->m_DetailFont, SampleFont(3)));
 }
 
 TEST_F(LeagueDetailsItemsTest, BonusPointsCentreTheTitleAndEveryRule) {
-    for (int i = 0; i < 3; ++i) doc.m_BonusRules.Emplace<CBonusPts>()->m_Points = static_cast<BYTE>(2 * (i + 1));
+    for (int i = 0; i < 3; ++i) shown.m_BonusRules.Emplace<CBonusPts>()->m_Points = static_cast<BYTE>(2 * (i + 1));
     auto bonus = Item<CRepItem_LeagueBonusPoints>();
     RecordingDc dc(true);
     EXPECT_EQ(bonus->GetHeight(dc), kBoldStep + 4 * kDetailStep);
@@ -160,7 +160,7 @@ TEST_F(LeagueDetailsItemsTest, BonusPointsCentreTheTitleAndEveryRule) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         QString description;
         if (i > 0) {
-            doc.m_BonusRules[static_cast<int>(i - 1)]->GetDescription(description);
+            shown.m_BonusRules[static_cast<int>(i - 1)]->GetDescription(description);
             EXPECT_EQ(texts[i].text, description);
             EXPECT_EQ(texts[i].at.y(), y);
             y += kDetailStep;
@@ -194,11 +194,11 @@ TEST_F(LeagueDetailsItemsTest, HandicapTableListsEveryAverageFromFiftyToTwoTwent
 
 TEST_F(LeagueDetailsItemsTest, HandicapTablesOfSeparateRowsReadTheirOwnSettings) {
     // Every slot of every array distinct, so that a row that read another's slot shows it.
-    doc.m_HcpCombined = FALSE;
-    doc.m_HcpBasis = {200, 210, 220, 230};  // Combined, Male, Female, Junior
-    doc.m_HcpPercent = {75, 80, 85, 90};    // Combined, Female, Junior, Male
-    doc.m_HcpMin = {1, 2, 3, 4};            // Combined, Female, Male, Junior
-    doc.m_HcpMax = {101, 102, 103, 104};    // Combined, Female, Male, Junior
+    shown.m_HcpCombined = FALSE;
+    shown.m_HcpBasis = {200, 210, 220, 230};  // Combined, Male, Female, Junior
+    shown.m_HcpPercent = {75, 80, 85, 90};    // Combined, Female, Junior, Male
+    shown.m_HcpMin = {1, 2, 3, 4};            // Combined, Female, Male, Junior
+    shown.m_HcpMax = {101, 102, 103, 104};    // Combined, Female, Male, Junior
     struct Case {
         BYTE category;
         QString heading;
@@ -225,17 +225,17 @@ TEST_F(LeagueDetailsItemsTest, HandicapTableOfAnUnknownCategoryShowsNothing) {
 }
 
 TEST_F(LeagueDetailsItemsTest, DisplayShowsOfficersPointsBonusAndSeparateHandicapRows) {
-    doc.m_PresidentName = QStringLiteral("Ann Carter");
-    doc.m_BonusRules.Emplace<CBonusPts>();
-    doc.m_HcpCombined = FALSE;
-    doc.m_HcpCategory = {TRUE, TRUE, FALSE};
+    shown.m_PresidentName = QStringLiteral("Ann Carter");
+    shown.m_BonusRules.Emplace<CBonusPts>();
+    shown.m_HcpCombined = FALSE;
+    shown.m_HcpCategory = {TRUE, TRUE, FALSE};
     RecordingDc dc(true);
-    const int pages = doc.LayoutLeagueDetails(dc);
+    const int pages = shown.LayoutLeagueDetails(dc);
     EXPECT_EQ(pages, 2);  // each handicap table is 28 lines high
     QStringList texts;
     for (int page = 1; page <= pages; ++page) {
         RecordingDc drawn(true);
-        doc.DrawLeagueDetailsPage(drawn, PrintInfo{page, pages});
+        shown.DrawLeagueDetailsPage(drawn, PrintInfo{page, pages});
         texts += drawn.Texts();
     }
     auto at = [&](const QString& text) { return texts.contains(text) ? texts.indexOf(text) : texts.size(); };

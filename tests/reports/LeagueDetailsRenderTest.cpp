@@ -26,37 +26,37 @@ QRect Band(int topTwips, int heightTwips, int leftTwips = 0, int rightTwips = kR
                  RenderPixels(heightTwips));
 }
 
-void NameOfficers(ShownLeague& doc) {
-    doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");
-    doc.m_PresidentName = QStringLiteral("Ann Carter");
-    doc.m_SecretaryName = QStringLiteral("Bob Dale");
-    doc.m_VicePresidentName = QStringLiteral("Cy Evans");
-    doc.m_TreasurerName = QStringLiteral("Di Ford");
+void NameOfficers(ShownLeague& shown) {
+    shown.m_LeagueName = QStringLiteral("Riverside Tuesday League");
+    shown.m_PresidentName = QStringLiteral("Ann Carter");
+    shown.m_SecretaryName = QStringLiteral("Bob Dale");
+    shown.m_VicePresidentName = QStringLiteral("Cy Evans");
+    shown.m_TreasurerName = QStringLiteral("Di Ford");
 }
 
 TEST(LeagueDetailsRenderTest, SetUpPageRendersToAnImage) {
-    ShownLeague doc;
-    LeagueBuilder(doc).Teams(4, 4).Round(1, {{1, 2}, {3, 4}});
-    NameOfficers(doc);
-    doc.m_HandicapLeague = TRUE;
-    doc.m_ScratchLeague = TRUE;
-    doc.m_HcpIndividualPoints = TRUE;
-    doc.m_GamePoints[12] = doc.m_GamePoints[13] = doc.m_GamePoints[14] = 1;
-    for (BYTE points : {2, 3, 4}) doc.m_BonusRules.Emplace<CBonusPts>()->m_Points = points;
-    doc.m_HcpCombined = FALSE;
-    doc.m_HcpCategory = {TRUE, TRUE, FALSE};
-    doc.m_HcpBasis = {200, 210, 220, 230};
-    doc.m_HcpPercent = {75, 80, 85, 90};
-    doc.m_ReportTitle = QStringLiteral("Weekly");
-    doc.m_Printing = TRUE;
+    ShownLeague shown;
+    LeagueBuilder(shown).Teams(4, 4).Round(1, {{1, 2}, {3, 4}});
+    NameOfficers(shown);
+    shown.m_HandicapLeague = TRUE;
+    shown.m_ScratchLeague = TRUE;
+    shown.m_HcpIndividualPoints = TRUE;
+    shown.m_GamePoints[12] = shown.m_GamePoints[13] = shown.m_GamePoints[14] = 1;
+    for (BYTE points : {2, 3, 4}) shown.m_BonusRules.Emplace<CBonusPts>()->m_Points = points;
+    shown.m_HcpCombined = FALSE;
+    shown.m_HcpCategory = {TRUE, TRUE, FALSE};
+    shown.m_HcpBasis = {200, 210, 220, 230};
+    shown.m_HcpPercent = {75, 80, 85, 90};
+    shown.m_ReportTitle = QStringLiteral("Weekly");
+    shown.m_Printing = TRUE;
 
     QImage image = BlankReportPage();
     int pages = 0;
     {
         QtReportDc dc(image, true);
         ASSERT_TRUE(dc.IsActive());
-        pages = doc.LayoutLeagueDetails(dc);
-        doc.DrawLeagueDetailsPage(dc, PrintInfo{1, pages});
+        pages = shown.LayoutLeagueDetails(dc);
+        shown.DrawLeagueDetailsPage(dc, PrintInfo{1, pages});
     }
     EXPECT_EQ(pages, 2);
     const QString path = RenderedPagePath(QStringLiteral("league-details-page1.png"));
@@ -64,9 +64,9 @@ TEST(LeagueDetailsRenderTest, SetUpPageRendersToAnImage) {
 
     // The points tables' captions from x 1440 and values up to 5760; the bonus lines centred; the male
     // handicap table's entries seven across from x 1080 to the right margin.
-    const CRepItem* points = doc.m_DisplayListE[2];
-    const CRepItem* bonus = doc.m_DisplayListE[4];
-    const CRepItem* male = doc.m_DisplayListE[5];
+    const CRepItem* points = shown.m_DisplayListE[2];
+    const CRepItem* bonus = shown.m_DisplayListE[4];
+    const CRepItem* male = shown.m_DisplayListE[5];
     EXPECT_TRUE(HasInk(image, Band(points->m_Y - 230, 230, 1440, 4000)));
     EXPECT_TRUE(HasInk(image, Band(points->m_Y - 230, 230, 5000, 5760)));
     EXPECT_FALSE(HasInk(image, Band(points->m_Y - 230, 230, 5800, kReportPageWidth)));
@@ -76,18 +76,18 @@ TEST(LeagueDetailsRenderTest, SetUpPageRendersToAnImage) {
 }
 
 TEST(LeagueDetailsRenderTest, OldLayoutPageRendersToAnImage) {
-    ShownLeague doc;
-    LeagueBuilder(doc).Teams(8, 3).Round(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
-    NameOfficers(doc);
-    doc.m_HandicapLeague = TRUE;
-    doc.m_ScratchLeague = TRUE;
-    doc.m_CurrentRound = 5;
-    doc.m_NumRounds = 30;
-    doc.m_Divisions = TRUE;
-    doc.m_DivisionBase = 2;
-    doc.m_FloatingSubsAsTeam = FALSE;
-    for (int i = 0; i < doc.m_Teams.GetCount(); ++i) {
-        CTeam& team = *doc.m_Teams.GetAt(i);
+    ShownLeague shown;
+    LeagueBuilder(shown).Teams(8, 3).Round(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+    NameOfficers(shown);
+    shown.m_HandicapLeague = TRUE;
+    shown.m_ScratchLeague = TRUE;
+    shown.m_CurrentRound = 5;
+    shown.m_NumRounds = 30;
+    shown.m_Divisions = TRUE;
+    shown.m_DivisionBase = 2;
+    shown.m_FloatingSubsAsTeam = FALSE;
+    for (int i = 0; i < shown.m_Teams.GetCount(); ++i) {
+        CTeam& team = *shown.m_Teams.GetAt(i);
         team.m_Name = QStringLiteral("Strikers %1").arg(i + 1);
         team.m_Division = static_cast<BYTE>(i < 4 ? 1 : 2);
         team.m_WonH = 3 * (8 - i);
@@ -99,7 +99,7 @@ TEST(LeagueDetailsRenderTest, OldLayoutPageRendersToAnImage) {
         team.m_HandicapPinsH = 7600 + 41 * i;
         team.m_TeamHighs = {530, 610, 1480, 1720};
     }
-    for (CPlayer* player : doc.m_Players) {
+    for (CPlayer* player : shown.m_Players) {
         player->m_GamesS = player->m_GamesH = 15;
         player->m_PinsS = static_cast<WORD>(2400 + 13 * player->m_Number);
         player->m_PinsH = static_cast<WORD>(2700 + 11 * player->m_Number);
@@ -116,8 +116,8 @@ TEST(LeagueDetailsRenderTest, OldLayoutPageRendersToAnImage) {
     auto* stats = form->m_Items.Emplace<CRepItem_PlayerStats>();
     stats->m_Basis = 1;
     stats->m_SexFilter = 3;
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
-    doc.m_Printing = TRUE;
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
+    shown.m_Printing = TRUE;
 
     QImage image = BlankReportPage();
     int pages = 0;
@@ -126,8 +126,8 @@ TEST(LeagueDetailsRenderTest, OldLayoutPageRendersToAnImage) {
         ASSERT_TRUE(dc.IsActive());
         // As the view draws: the figures of the tight old columns may touch, and must not blank each other.
         dc.SetBackgroundMode(BackgroundMode::Transparent);
-        pages = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, pages});
+        pages = shown.LayoutReport(dc);
+        shown.DrawReportPage(dc, PrintInfo{1, pages});
     }
     EXPECT_EQ(pages, 1);
     const QString path = RenderedPagePath(QStringLiteral("legacy-layout-page1.png"));

@@ -49,16 +49,16 @@ const DrawnText* Find(const std::vector<DrawnText>& texts, const QString& text) 
 
 // Eight teams of three in a league with both competitions, in round 5 of 30. Team n has won
 // 2 x (9 - n) handicap points and n scratch points, so the handicap order is team 1 first.
-void BuildLeague(ShownLeague& doc) {
-    LeagueBuilder(doc).Teams(8, 3).Round(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
-    doc.m_HandicapLeague = TRUE;
-    doc.m_ScratchLeague = TRUE;
-    doc.m_CurrentRound = 5;
-    doc.m_NumRounds = 30;
-    doc.m_Printing = TRUE;
-    doc.m_Loading = FALSE;
-    for (int i = 0; i < doc.m_Teams.GetCount(); ++i) {
-        CTeam& team = *doc.m_Teams.GetAt(i);
+void BuildLeague(ShownLeague& shown) {
+    LeagueBuilder(shown).Teams(8, 3).Round(1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+    shown.m_HandicapLeague = TRUE;
+    shown.m_ScratchLeague = TRUE;
+    shown.m_CurrentRound = 5;
+    shown.m_NumRounds = 30;
+    shown.m_Printing = TRUE;
+    shown.m_Loading = FALSE;
+    for (int i = 0; i < shown.m_Teams.GetCount(); ++i) {
+        CTeam& team = *shown.m_Teams.GetAt(i);
         team.m_WonH = 2 * (8 - i);
         team.m_LostH = 2 * i;
         team.m_WonS = i + 1;
@@ -73,9 +73,9 @@ void BuildLeague(ShownLeague& doc) {
     }
 }
 
-std::unique_ptr<CRepItem_Standings> StandingsOf(ShownLeague& doc, BYTE kind, BYTE basis) {
+std::unique_ptr<CRepItem_Standings> StandingsOf(ShownLeague& shown, BYTE kind, BYTE basis) {
     auto item = std::make_unique<CRepItem_Standings>();
-    item->m_Shown = &doc;
+    item->m_Shown = &shown;
     item->m_StandingsKind = kind;
     item->m_Basis = basis;
     item->m_X = 720;
@@ -99,19 +99,19 @@ class LegacyItemsTest : public HeadlessUiTest {
 protected:
     LegacyItemsTest() {
         DiscardReportNotices();
-        BuildLeague(doc);
+        BuildLeague(shown);
     }
 
-    std::unique_ptr<CRepItem_Standings> Standings(BYTE kind, BYTE basis) { return StandingsOf(doc, kind, basis); }
+    std::unique_ptr<CRepItem_Standings> Standings(BYTE kind, BYTE basis) { return StandingsOf(shown, kind, basis); }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 TEST_F(LegacyItemsTest, StandingsHeightLeavesRoomForEveryTeamTitleAndDivisionGaps) {
     RecordingDc dc(true);
     auto item = Standings(CRepItem_Standings::kPointsTable, 1);
     EXPECT_EQ(item->GetHeight(dc), -2712);  // 72 + 240 x (8 + 2 + 1)
-    doc.m_DivisionBase = 3;
+    shown.m_DivisionBase = 3;
     EXPECT_EQ(item->GetHeight(dc), -(72 + 240 * 13));
 }
 
@@ -184,7 +184,7 @@ TEST_F(LegacyItemsTest, StandingsTitlesFollowTheSeasonAndItsSplits) {
 
 TEST_F(LegacyItemsTest, PointsTableColumnsFollowTheBasis) {
     // Handicap Pinfall as the second handicap rule shows the handicap pinfall.
-    doc.m_StandingsRules = 6u << 16;
+    shown.m_StandingsRules = 6u << 16;
     std::vector<DrawnText> texts = DrawItem(*Standings(CRepItem_Standings::kPointsTable, 1));
     EXPECT_EQ(Line(texts, -1360),
               (QStringList{"Team", "Pos", "Points", "Pins(H)", "Avg(H)", "Gms", "Hgs", "Hss", "Hgh", "Hsh"}));
@@ -197,16 +197,16 @@ TEST_F(LegacyItemsTest, PointsTableColumnsFollowTheBasis) {
     EXPECT_EQ(Find(texts, "Team 1")->at.x(), 720);
     EXPECT_EQ(Line(texts, -1600 - 7 * 240).front(), "Team 8");
     // The name's rectangle is where the right-click finds the team.
-    const CTeam& first = *doc.m_Teams.GetAt(0);
+    const CTeam& first = *shown.m_Teams.GetAt(0);
     ASSERT_EQ(first.m_Rects.size(), 1);
     EXPECT_EQ(first.m_Rects[0], QRect(QPoint(720, -1600), QPoint(2720, -1840)));
-    EXPECT_TRUE(doc.m_HandicapCompetition);
+    EXPECT_TRUE(shown.m_HandicapCompetition);
 
     // The scratch table stands further right, without the handicap highs; a scratch basis shows the
     // scratch pinfall.
-    doc.m_StandingsRules = 0;
+    shown.m_StandingsRules = 0;
     texts = DrawItem(*Standings(CRepItem_Standings::kPointsTable, 0));
-    EXPECT_FALSE(doc.m_HandicapCompetition);
+    EXPECT_FALSE(shown.m_HandicapCompetition);
     EXPECT_EQ(Line(texts, -1360), (QStringList{"Team", "Pos", "Points", "Pins(S)", "Avg(S)", "Gms", "Hgs", "Hss"}));
     // Team 8 has won the most scratch points.
     EXPECT_EQ(Line(texts, -1600), (QStringList{"Team 8", "1", "4 ", "1500", "166", "9", "500", "1400"}));
@@ -219,8 +219,8 @@ TEST_F(LegacyItemsTest, PointsTableColumnsFollowTheBasis) {
 }
 
 TEST_F(LegacyItemsTest, PointsTableLeavesAnEmptyRowBeforeEachNewDivision) {
-    doc.m_Divisions = TRUE;
-    for (int i = 0; i < 8; ++i) doc.m_Teams.GetAt(i)->m_Division = static_cast<BYTE>(i < 4 ? 1 : 2);
+    shown.m_Divisions = TRUE;
+    for (int i = 0; i < 8; ++i) shown.m_Teams.GetAt(i)->m_Division = static_cast<BYTE>(i < 4 ? 1 : 2);
     const std::vector<DrawnText> texts = DrawItem(*Standings(CRepItem_Standings::kPointsTable, 1));
     EXPECT_EQ(Find(texts, "Team 1")->at.y(), -1600);
     EXPECT_EQ(Find(texts, "Team 4")->at.y(), -1600 - 3 * 240);
@@ -229,15 +229,15 @@ TEST_F(LegacyItemsTest, PointsTableLeavesAnEmptyRowBeforeEachNewDivision) {
 }
 
 TEST_F(LegacyItemsTest, CombinedTableAddsBothCompetitionsAndShowsThePercentage) {
-    CTeam& team = *doc.m_Teams.GetAt(0);
+    CTeam& team = *shown.m_Teams.GetAt(0);
     team.m_WonH = 12;  // 6 + 4 points won, 3 + 3 lost
     team.m_WonS = 8;
     team.m_LostH = 6;
     team.m_LostS = 6;
-    CTeam& idle = *doc.m_Teams.GetAt(7);
+    CTeam& idle = *shown.m_Teams.GetAt(7);
     idle.m_WonH = idle.m_WonS = idle.m_LostH = idle.m_LostS = 0;
     // 4½ points won of 8: exactly 56.25 %, which "%4.1f" rounds to the even 56.2.
-    CTeam& tied = *doc.m_Teams.GetAt(1);
+    CTeam& tied = *shown.m_Teams.GetAt(1);
     tied.m_WonH = 9;
     tied.m_LostH = 7;
     tied.m_WonS = tied.m_LostS = 0;
@@ -259,12 +259,12 @@ TEST_F(LegacyItemsTest, PyramidTableRanksByPyramidPoints) {
     EXPECT_EQ(Line(texts, -1600), (QStringList{"1", "Team 8", "3" + kHalf, "9"}));
     EXPECT_EQ(EndOf(*Find(texts, "3" + kHalf)), 6800);
     EXPECT_EQ(Find(texts, "Team 8")->at.x(), 3800);
-    EXPECT_EQ(doc.m_Teams.GetAt(7)->m_Rects.value(0), QRect(QPoint(3800, -1600), QPoint(5800, -1840)));
+    EXPECT_EQ(shown.m_Teams.GetAt(7)->m_Rects.value(0), QRect(QPoint(3800, -1600), QPoint(5800, -1840)));
 }
 
 TEST_F(LegacyItemsTest, APositionNoTeamHoldsIsLeftOutAndSaidOnce) {
     // A team without pyramid points is not placed, so the last position has no team.
-    doc.m_Teams.GetAt(3)->m_PyramidWonH = -1;
+    shown.m_Teams.GetAt(3)->m_PyramidWonH = -1;
     auto item = Standings(CRepItem_Standings::kPyramid, 1);
     const std::vector<DrawnText> texts = DrawItem(*item);
     const QString html = HtmlOf(*item);
@@ -300,7 +300,7 @@ TEST_F(LegacyItemsTest, EditingAnOldItemOnlySaysWhatReplacedIt) {
 class LegacyPlayerStatsTest : public LegacyItemsTest {
 protected:
     LegacyPlayerStatsTest() {
-        for (CPlayer* player : doc.m_Players) {
+        for (CPlayer* player : shown.m_Players) {
             player->m_GamesS = player->m_GamesH = 9;
             player->m_PinsS = static_cast<WORD>(1350 + 9 * player->m_Number);
             player->m_PinsH = static_cast<WORD>(1800 + 9 * player->m_Number);
@@ -315,19 +315,19 @@ protected:
         stats->m_TwoColumns = twoColumns;
         stats->m_SexFilter = 3;
         stats->m_Basis = basis;
-        doc.m_ReportForms.RemoveAll();
-        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+        shown.m_ReportForms.RemoveAll();
+        shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
         return *stats;
     }
 
     // Lays the current report out and draws every page; the texts drawn, page by page.
     std::vector<DrawnText> DrawReport() {
         RecordingDc layout(true);
-        const int pages = doc.LayoutReport(layout);
+        const int pages = shown.LayoutReport(layout);
         std::vector<DrawnText> texts;
         for (int page = 1; page <= pages; ++page) {
             RecordingDc dc(true);
-            doc.DrawReportPage(dc, PrintInfo{page, pages});
+            shown.DrawReportPage(dc, PrintInfo{page, pages});
             for (const DrawnText& d : DrawnTexts(dc)) texts.push_back(d);
         }
         return texts;
@@ -335,7 +335,7 @@ protected:
 
     std::vector<CRepItem_PlayerStats*> Rows() {
         std::vector<CRepItem_PlayerStats*> rows;
-        for (CRepItem* item : doc.m_pCurrentReport->m_Items)
+        for (CRepItem* item : shown.m_pCurrentReport->m_Items)
             if (auto* row = dynamic_cast<CRepItem_PlayerStats*>(item); row && row->m_Generated) rows.push_back(row);
         return rows;
     }
@@ -351,7 +351,7 @@ protected:
 
 TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     // 24 bowlers less 13 resigned in three columns: 4, 4 and 3.
-    for (int i = 11; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    for (int i = 11; i < shown.m_Players.GetCount(); ++i) shown.m_Players[i]->m_Status |= PlayerStatus::Resigned;
     UseLayout(FALSE, FALSE);
     std::vector<DrawnText> texts = DrawReport();
     std::vector<CRepItem_PlayerStats*> rows = Rows();
@@ -375,10 +375,11 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     EXPECT_EQ(best->at.y(), caption->at.y() - 200);
     EXPECT_EQ(Line(texts, best->at.y()).mid(0, 5), (QStringList{"F. Surname11", "  20", "  211.0", "1899", "9"}));
     EXPECT_EQ(EndOf(*Find(texts, "  211.0")), 3024);
-    EXPECT_EQ(doc.m_Players[10]->m_Rects.value(0), QRect(QPoint(720, best->at.y()), QPoint(2720, best->at.y() - 200)));
+    EXPECT_EQ(shown.m_Players[10]->m_Rects.value(0),
+              QRect(QPoint(720, best->at.y()), QPoint(2720, best->at.y() - 200)));
 
     // Ten bowlers in two columns make five rows of two, 240 twips apart.
-    doc.m_Players[10]->m_Status |= PlayerStatus::Resigned;
+    shown.m_Players[10]->m_Status |= PlayerStatus::Resigned;
     UseLayout(FALSE, TRUE);
     texts = DrawReport();
     rows = Rows();
@@ -392,9 +393,9 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
 }
 
 TEST_F(LegacyPlayerStatsTest, EveryoneListsABowlerWithoutAMaleFemaleOrJuniorBit) {
-    for (int i = 3; i < doc.m_Players.GetCount(); ++i) doc.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    for (int i = 3; i < shown.m_Players.GetCount(); ++i) shown.m_Players[i]->m_Status |= PlayerStatus::Resigned;
     // Bowler 2 carries a status bit of another meaning and none of the three categories.
-    doc.m_Players[1]->m_Status = PlayerStatus::Reserve;
+    shown.m_Players[1]->m_Status = PlayerStatus::Reserve;
     CRepItem_PlayerStats& stats = UseLayout(FALSE, FALSE);
     // Three columns leave each name the room up to its handicap figure.
     EXPECT_EQ(Names(DrawReport()), QStringList({"F. Surname3", "F. Surname2", "F. Surname1"}));
@@ -404,13 +405,13 @@ TEST_F(LegacyPlayerStatsTest, EveryoneListsABowlerWithoutAMaleFemaleOrJuniorBit)
 
 TEST_F(LegacyPlayerStatsTest, ByTeamRowIsAsHighAsItsLongestRosterOfBowlers) {
     // Two teams listed: the first with five bowlers, the second with four and a robot.
-    doc.m_NumTeams = 2;
-    doc.m_FloatingSubsAsTeam = FALSE;
-    CTeam& nine = *doc.m_Teams.GetAt(0);
-    CTeam& one = *doc.m_Teams.GetAt(1);
+    shown.m_NumTeams = 2;
+    shown.m_FloatingSubsAsTeam = FALSE;
+    CTeam& nine = *shown.m_Teams.GetAt(0);
+    CTeam& one = *shown.m_Teams.GetAt(1);
     nine.m_Members << 7 << 8;
     one.m_Members << 10 << 13;
-    doc.FindPlayer(13)->m_RobotNumber = 1;
+    shown.FindPlayer(13)->m_RobotNumber = 1;
     one.m_Captain = 4;
     ASSERT_EQ(nine.CountHumanMembers(), 5);
     ASSERT_EQ(one.CountHumanMembers(), 4);
@@ -421,7 +422,7 @@ TEST_F(LegacyPlayerStatsTest, ByTeamRowIsAsHighAsItsLongestRosterOfBowlers) {
     ASSERT_EQ(rows.size(), 2u);
     RecordingDc dc(true);
     EXPECT_EQ(rows[0]->GetHeight(dc), 7 * -240);
-    CRepItem_PlayerStats& placed = *static_cast<CRepItem_PlayerStats*>(doc.m_pCurrentReport->m_Items[1]);
+    CRepItem_PlayerStats& placed = *static_cast<CRepItem_PlayerStats*>(shown.m_pCurrentReport->m_Items[1]);
     ASSERT_FALSE(placed.m_Generated);
     EXPECT_EQ(placed.GetHeight(dc), 0);
     EXPECT_EQ(rows[1]->GetHeight(dc), 0);
@@ -431,7 +432,7 @@ TEST_F(LegacyPlayerStatsTest, ByTeamRowIsAsHighAsItsLongestRosterOfBowlers) {
     EXPECT_EQ(Line(texts, title->at.y()),
               (QStringList{nine.m_Name, "Hcp", "Avg", "Pins", "Gms", one.m_Name, "Hcp", "Avg", "Pins", "Gms"}));
     // The captain is starred; the robot is not listed.
-    const QString captain = "*" + doc.FindPlayer(one.m_Captain)->m_FullName;
+    const QString captain = "*" + shown.FindPlayer(one.m_Captain)->m_FullName;
     ASSERT_NE(Find(texts, captain), nullptr);
     EXPECT_EQ(Find(texts, captain)->at.x(), 5904);
     EXPECT_EQ(Find(texts, captain)->at.y(), title->at.y() - 240);
@@ -459,16 +460,16 @@ TEST_F(LegacyPlayerStatsTest, HandicapColumnFollowsTheLeaguesCompetitionsAndTeam
         {"scratch only, stored handicap", FALSE, TRUE, FALSE, 1, false, "  151.0"},
     };
     for (const Case& c : cases) {
-        doc.m_HandicapLeague = c.handicapLeague;
-        doc.m_ScratchLeague = c.scratchLeague;
-        doc.m_TeamHandicap = c.teamHandicap;
+        shown.m_HandicapLeague = c.handicapLeague;
+        shown.m_ScratchLeague = c.scratchLeague;
+        shown.m_TeamHandicap = c.teamHandicap;
         CRepItem_PlayerStats& stats = UseLayout(FALSE, FALSE, c.basis);
         const std::vector<DrawnText> texts = DrawReport();
         EXPECT_EQ(Find(texts, "Hcp") != nullptr, c.hcpColumn) << c.what;
         EXPECT_NE(Find(texts, c.average), nullptr) << c.what;
-        EXPECT_EQ(doc.m_HandicapCompetition != FALSE, c.average == "  201.0") << c.what;
+        EXPECT_EQ(shown.m_HandicapCompetition != FALSE, c.average == "  201.0") << c.what;
         HtmlWriter html;
-        for (CRepItem* item : doc.m_pCurrentReport->m_Items) item->WriteHTML(html);
+        for (CRepItem* item : shown.m_pCurrentReport->m_Items) item->WriteHTML(html);
         EXPECT_EQ(html.Html().contains("Hcp"), c.hcpColumn) << c.what;
         // Showing the league's competition leaves the stored setting alone.
         EXPECT_EQ(stats.m_Basis, c.basis) << c.what;
@@ -522,15 +523,15 @@ TEST_F(LegacyPlayerStatsTest, EnteringAverageMarkStandsBeforeTheHandicapWhileItS
 }
 
 TEST_F(LegacyPlayerStatsTest, SavingTheLayoutAndDrawingAgainListsTheSameBowlers) {
-    doc.m_Players[4]->m_Status |= PlayerStatus::Resigned;
+    shown.m_Players[4]->m_Status |= PlayerStatus::Resigned;
     UseLayout(FALSE, FALSE);
     const QStringList before = Names(DrawReport());
     ASSERT_EQ(before.size(), 23);
-    const QByteArray stored = StoreReportLayout(*doc.m_pCurrentReport);
-    EXPECT_EQ(doc.m_pCurrentReport->m_Items.GetCount(), 1);
+    const QByteArray stored = StoreReportLayout(*shown.m_pCurrentReport);
+    EXPECT_EQ(shown.m_pCurrentReport->m_Items.GetCount(), 1);
     EXPECT_EQ(Names(DrawReport()), before);
-    doc.m_ReportForms.RemoveAll();
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(LoadReportLayout(stored));
+    shown.m_ReportForms.RemoveAll();
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(LoadReportLayout(stored));
     EXPECT_EQ(Names(DrawReport()), before);
 }
 
@@ -539,14 +540,14 @@ TEST_F(LegacyPlayerStatsTest, SavingTheLayoutAndDrawingAgainListsTheSameBowlers)
 class LegacyHtmlTest : public HeadlessUiTest {
 protected:
     LegacyHtmlTest() {
-        LeagueBuilder(doc).Teams(2, 1).Round(1, {{1, 2}});
-        doc.m_HandicapLeague = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_CurrentRound = 5;
-        doc.m_NumRounds = 30;
-        doc.m_FloatingSubsAsTeam = FALSE;
-        CTeam& a = *doc.m_Teams.GetAt(0);
-        CTeam& b = *doc.m_Teams.GetAt(1);
+        LeagueBuilder(shown).Teams(2, 1).Round(1, {{1, 2}});
+        shown.m_HandicapLeague = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_CurrentRound = 5;
+        shown.m_NumRounds = 30;
+        shown.m_FloatingSubsAsTeam = FALSE;
+        CTeam& a = *shown.m_Teams.GetAt(0);
+        CTeam& b = *shown.m_Teams.GetAt(1);
         a.m_Name = QStringLiteral("A&B <1>");
         b.m_Name = QStringLiteral("Pins");
         a.m_WonH = 6, a.m_LostH = 2, a.m_WonS = 4, a.m_LostS = 4;
@@ -556,8 +557,8 @@ protected:
         a.m_PinsS = 800, a.m_HandicapPinsH = 900, b.m_PinsS = 750, b.m_HandicapPinsH = 850;
         a.m_TeamHighs = {200, 230, 550, 640};
         b.m_TeamHighs = {190, 220, 520, 610};
-        CPlayer& ann = *doc.m_Players[0];
-        CPlayer& bob = *doc.m_Players[1];
+        CPlayer& ann = *shown.m_Players[0];
+        CPlayer& bob = *shown.m_Players[1];
         ann.m_FullName = QStringLiteral("Ann <A>");
         ann.m_GamesH = ann.m_GamesS = bob.m_GamesH = bob.m_GamesS = 5;
         ann.m_PinsH = 1000, ann.m_PinsS = 800, ann.m_Handicap = 12;
@@ -567,10 +568,10 @@ protected:
     QString LayoutHtml(std::unique_ptr<CRepItem> item) {
         auto form = std::make_unique<CRepForm>();
         form->m_Items.AddTail(std::move(item));
-        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
-        doc.PrepareReport();
+        shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
+        shown.PrepareReport();
         HtmlWriter html;
-        for (CRepItem* each : doc.m_pCurrentReport->m_Items) each->WriteHTML(html);
+        for (CRepItem* each : shown.m_pCurrentReport->m_Items) each->WriteHTML(html);
         return html.Html();
     }
 
@@ -586,7 +587,7 @@ protected:
     static QString Bold(const QString& caption) { return "<TD>\n<B>\n" + caption + "</B>\n</TD>\n"; }
     static QString Cell(const QString& text) { return "<TD>\n" + text + "</TD>\n"; }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 TEST_F(LegacyHtmlTest, HandicapPointsTable) {
@@ -658,7 +659,7 @@ TEST_F(LegacyHtmlTest, PlayerStatisticsByTeam) {
 
 TEST_F(LegacyPlayerStatsTest, NumbersThatFindNobodyLeaveTheirEntriesEmpty) {
     CRepItem_PlayerStats row;
-    row.m_Shown = &doc;
+    row.m_Shown = &shown;
     row.m_Generated = TRUE;
     row.m_Basis = 1;
     row.m_RowCount = 2;
@@ -671,7 +672,7 @@ TEST_F(LegacyPlayerStatsTest, NumbersThatFindNobodyLeaveTheirEntriesEmpty) {
     EXPECT_TRUE(HtmlOf(row).startsWith("<TR>\n" + empty + "<TD>Forename2 Surname2</TD>\n"));
 
     // By team, 0 stands for the floating substitutes; without them the slot is empty.
-    doc.m_pFloatingSubsTeam.reset();
+    shown.m_pFloatingSubsTeam.reset();
     row.m_ByTeam = TRUE;
     row.m_RowIds = {0, 2, 0};
     RecordingDc dc(true);
@@ -698,18 +699,18 @@ QByteArray OldLayoutFile() {
 }
 
 TEST_F(LegacyPlayerStatsTest, AnOldLayoutFileIsImportedAndDrawn) {
-    doc.m_FloatingSubsAsTeam = FALSE;
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(LoadReportLayout(OldLayoutFile()));
+    shown.m_FloatingSubsAsTeam = FALSE;
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(LoadReportLayout(OldLayoutFile()));
     RecordingDc dc(true);
-    const int pages = doc.LayoutReport(dc);
+    const int pages = shown.LayoutReport(dc);
     std::vector<DrawnText> texts;
     for (int page = 1; page <= pages; ++page) {
         RecordingDc drawn(true);
-        doc.DrawReportPage(drawn, PrintInfo{page, pages});
+        shown.DrawReportPage(drawn, PrintInfo{page, pages});
         for (const DrawnText& d : DrawnTexts(drawn)) texts.push_back(d);
     }
     std::vector<const CRepItem*> standings;
-    for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
+    for (const CRepItem* item : shown.m_pCurrentReport->m_Items)
         if (item->m_Kind == 2) standings.push_back(item);
     ASSERT_EQ(standings.size(), 3u);
     // Each table takes 2712 twips.
@@ -748,17 +749,17 @@ TEST(LegacyPointsTextTest, HundredthsOnlyWhereTheLeagueScoresPetersenPoints) {
         {"both, no switch", TRUE, TRUE, FALSE, FALSE, kHalf},
     };
     for (const Case& c : cases) {
-        ShownLeague doc;
-        doc.m_ScratchLeague = c.scratchLeague;
-        doc.m_HandicapLeague = c.handicapLeague;
-        doc.m_PetersenPoints.m_ScratchOn = c.scratchSwitch;
-        doc.m_PetersenPoints.m_HandicapOn = c.handicapSwitch;
+        ShownLeague shown;
+        shown.m_ScratchLeague = c.scratchLeague;
+        shown.m_HandicapLeague = c.handicapLeague;
+        shown.m_PetersenPoints.m_ScratchOn = c.scratchSwitch;
+        shown.m_PetersenPoints.m_HandicapOn = c.handicapSwitch;
         CRepItem item;
-        item.m_Shown = &doc;
-        for (const BOOL shown : {FALSE, TRUE}) {
+        item.m_Shown = &shown;
+        for (const BOOL handicapShown : {FALSE, TRUE}) {
             // A single competition is shown as itself.
-            if (!(c.scratchLeague && c.handicapLeague) && shown) continue;
-            doc.m_HandicapCompetition = shown;
+            if (!(c.scratchLeague && c.handicapLeague) && handicapShown) continue;
+            shown.m_HandicapCompetition = handicapShown;
             EXPECT_EQ(item.FormatPoints(1), c.text) << c.what;
         }
     }

@@ -31,11 +31,11 @@ namespace {
 // Printing: no zoom. The recording context's default 10-point font is 100 twips a character.
 class ListItemTest : public HeadlessUiTest {
 protected:
-    ListItemTest() { doc.m_Printing = TRUE; }
+    ListItemTest() { shown.m_Printing = TRUE; }
 
     template <typename T>
     void Place(T& item, int y = -1000) {
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_X = 720;
         item.m_Y = y;
     }
@@ -45,7 +45,7 @@ protected:
         return html.Html();
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
 };
 
@@ -62,7 +62,7 @@ TEST_F(ListItemTest, DateFormatsOfEveryCodeAndAboveFour) {
 }
 
 TEST_F(ListItemTest, DateSpacesMoveTheLineAndANegativeSpaceBeforeShortensIt) {
-    doc.m_LastSaved = CTime(2025, 4, 3, 20, 15, 0);
+    shown.m_LastSaved = CTime(2025, 4, 3, 20, 15, 0);
     CRepItem_Date date;
     Place(date);
     const int line = date.GetHeight(dc);
@@ -81,13 +81,13 @@ TEST_F(ListItemTest, DateSpacesMoveTheLineAndANegativeSpaceBeforeShortensIt) {
 }
 
 TEST_F(ListItemTest, DateOfALeagueNeverSavedDrawsAndWritesNothing) {
-    doc.m_LastSaved = CTime();
+    shown.m_LastSaved = CTime();
     CRepItem_Date date;
     Place(date);
     date.Draw(dc, PrintInfo{});
     EXPECT_TRUE(PlacedTexts(dc).isEmpty());
     EXPECT_TRUE(Html(date).isEmpty());
-    doc.m_LastSaved = CTime(2025, 4, 3, 20, 15, 0);
+    shown.m_LastSaved = CTime(2025, 4, 3, 20, 15, 0);
     date.m_Align = 1;
     EXPECT_TRUE(Html(date).startsWith(QStringLiteral("<div align=center>")));
     EXPECT_TRUE(Html(date).contains(QStringLiteral("03 04 25")));
@@ -99,20 +99,20 @@ class FloatersTest : public ListItemTest {
 protected:
     // Five bowlers without a team, after one team of two.
     FloatersTest() {
-        LeagueBuilder(doc).Teams(1, 2);
+        LeagueBuilder(shown).Teams(1, 2);
         for (int i = 0; i < 5; ++i) {
-            const auto number = static_cast<WORD>(doc.m_Players.GetCount() + 1);
-            auto* player = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sub %1").arg(i + 1), number);
-            player->m_League = &doc;
+            const auto number = static_cast<WORD>(shown.m_Players.GetCount() + 1);
+            auto* player = shown.m_Players.Emplace<CPlayer>(QStringLiteral("Sub %1").arg(i + 1), number);
+            player->m_League = &shown;
             player->m_EnteringAverage = 1655;
             player->m_PhoneHome = QStringLiteral("555-%1").arg(i);
         }
-        doc.m_NumFloatingSubs = doc.BuildFloatingSubsTeam();
+        shown.m_NumFloatingSubs = shown.BuildFloatingSubsTeam();
     }
 };
 
 TEST_F(FloatersTest, FiveTwoPerLineTakeThreeRowsAndTheFifthSitsLeft) {
-    ASSERT_EQ(doc.m_NumFloatingSubs, 5);
+    ASSERT_EQ(shown.m_NumFloatingSubs, 5);
     CRepItem_Floaters floaters;
     floaters.m_TwoPerLine = 1;
     Place(floaters);
@@ -123,11 +123,11 @@ TEST_F(FloatersTest, FiveTwoPerLineTakeThreeRowsAndTheFifthSitsLeft) {
     EXPECT_TRUE(texts.contains(QStringLiteral("6624,-1690 Sub 4")));
     EXPECT_TRUE(texts.contains(QStringLiteral("2724,-1460 165")));  // entering average, right-aligned at 3024
     // Every drawn name is a place to right-click.
-    EXPECT_EQ(doc.FindPlayer(7)->m_Rects.size(), 1);
+    EXPECT_EQ(shown.FindPlayer(7)->m_Rects.size(), 1);
 }
 
 TEST_F(FloatersTest, ScratchOnlyLeagueShowsNAOnThePageAndNaInHtml) {
-    doc.m_ScratchLeague = TRUE;
+    shown.m_ScratchLeague = TRUE;
     CRepItem_Floaters floaters;
     Place(floaters);
     EXPECT_EQ(floaters.GetHeight(dc), 7 * -230);
@@ -139,12 +139,12 @@ TEST_F(FloatersTest, ScratchOnlyLeagueShowsNAOnThePageAndNaInHtml) {
 }
 
 TEST_F(FloatersTest, NoneGivesTheTitleAloneAndAnUnknownMemberIsSkipped) {
-    doc.m_pFloatingSubsTeam->m_Members.prepend(999);
+    shown.m_pFloatingSubsTeam->m_Members.prepend(999);
     CRepItem_Floaters floaters;
     Place(floaters);
     floaters.Draw(dc, PrintInfo{});
     EXPECT_EQ(PlacedTexts(dc).filter(QStringLiteral("Sub ")).size(), 5);
-    doc.m_NumFloatingSubs = 0;
+    shown.m_NumFloatingSubs = 0;
     EXPECT_EQ(floaters.GetHeight(dc), -230);
     EXPECT_FALSE(Html(floaters).contains(QStringLiteral("<TABLE")));
 }
@@ -164,18 +164,18 @@ TEST_F(ListItemTest, OutstandingHeadingTakesNoRoomWhenNothingIsOutstanding) {
 }
 
 TEST_F(ListItemTest, OutstandingRowShowsRoundDateAndTeams) {
-    LeagueBuilder(doc).Teams(2, 1).Fixture(4, 1, 2).Fixture(4, 1, 9);
-    doc.m_Fixtures[0]->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+    LeagueBuilder(shown).Teams(2, 1).Fixture(4, 1, 2).Fixture(4, 1, 9);
+    shown.m_Fixtures[0]->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
     CRepItem_LateGames row;
     row.m_Generated = TRUE;
-    row.m_pFixture = doc.m_Fixtures[0];
+    row.m_pFixture = shown.m_Fixtures[0];
     Place(row);
     EXPECT_EQ(row.GetHeight(dc), -230);
     row.Draw(dc, PrintInfo{});
     EXPECT_EQ(PlacedTexts(dc),
               QStringList({"4800,-1000 Team 1", "6120,-1000 Team 2", "5710,-1000 v", "720,-1000 Rnd  4 - Apr 03 25"}));
     EXPECT_TRUE(Html(row).contains(QStringLiteral("Team 1 v Team 2")));
-    row.m_pFixture = doc.m_Fixtures[1];
+    row.m_pFixture = shown.m_Fixtures[1];
     EXPECT_TRUE(Html(row).contains(QStringLiteral("Team 1 v ??? Team not known! ???")));
 }
 
@@ -184,19 +184,19 @@ TEST_F(ListItemTest, OutstandingRowShowsRoundDateAndTeams) {
 class FixturesTest : public ListItemTest {
 protected:
     FixturesTest() {
-        LeagueBuilder(doc).Teams(14, 1).ByeTeam();
-        doc.m_StartLane = 1;
-        doc.BuildLaneTable(0);
+        LeagueBuilder(shown).Teams(14, 1).ByeTeam();
+        shown.m_StartLane = 1;
+        shown.BuildLaneTable(0);
     }
     // The round's seven matches, the bye match (team 15) second when asked.
     void SevenMatches(bool byeSecond) {
-        LeagueBuilder b(doc);
+        LeagueBuilder b(shown);
         b.Fixture(3, 1, 2);
         if (byeSecond) b.Fixture(3, 13, 15);
         b.Round(3, {{3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}});
         if (!byeSecond) b.Fixture(3, 13, 14);
-        doc.CountFixturesPerRound();
-        for (CFixture* f : doc.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+        shown.CountFixturesPerRound();
+        for (CFixture* f : shown.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
     }
 };
 
@@ -214,7 +214,7 @@ void ExpectInsideMargins(const RecordingDc& dc) {
 
 TEST_F(FixturesTest, ThreeColumnsLayOutThreeThreeAndOneAndTheHtmlFillsTheRow) {
     SevenMatches(false);
-    doc.m_FixtureColumns = 3;
+    shown.m_FixtureColumns = 3;
     CRepItem_FixWeek week;
     week.m_Round = 3;
     Place(week);
@@ -245,16 +245,16 @@ TEST_F(FixturesTest, ThreeColumnsLayOutThreeThreeAndOneAndTheHtmlFillsTheRow) {
 TEST_F(FixturesTest, LongTeamNamesStayInTheirSlots) {
     SevenMatches(false);
     const QString longName = QStringLiteral("Thunder Pins of Eastbridge Vale");  // 31 characters
-    doc.m_Teams[1]->m_Name = longName;
-    doc.m_Teams[2]->m_Name = longName;
-    doc.m_Teams[3]->m_Name = QStringLiteral("Midnight Gutters");
+    shown.m_Teams[1]->m_Name = longName;
+    shown.m_Teams[2]->m_Name = longName;
+    shown.m_Teams[3]->m_Name = QStringLiteral("Midnight Gutters");
     CRepItem_FixWeek week;
     week.m_Round = 3;
     Place(week);
     // Team 1 v team 2 opens the first line, team 3 v team 4 follows, then team 5. In one and two columns
     // the long names print whole; in three they are condensed, and shortened where that is not enough.
     for (int columns : {3, 2, 1}) {
-        doc.m_FixtureColumns = columns;
+        shown.m_FixtureColumns = columns;
         dc.Clear();
         week.Draw(dc, PrintInfo{});
         int longNames = 0;
@@ -276,7 +276,7 @@ TEST_F(FixturesTest, LongTeamNamesStayInTheirSlots) {
 
 TEST_F(FixturesTest, AByeMatchTakesNoLanesAndOmitLanesDrawsAV) {
     SevenMatches(true);
-    doc.m_FixtureColumns = 1;
+    shown.m_FixtureColumns = 1;
     CRepItem_FixWeek week;
     week.m_Round = 3;
     Place(week);
@@ -303,14 +303,14 @@ TEST_F(FixturesTest, RoundZeroAndColumnsOutOfRange) {
     EXPECT_EQ(week.GetHeight(dc), 0);
     EXPECT_TRUE(Html(week).isEmpty());
     week.m_Round = 3;
-    doc.m_FixtureColumns = 9;
+    shown.m_FixtureColumns = 9;
     EXPECT_EQ(week.GetHeight(dc), -230 + 7 * -230);
 }
 
 TEST_F(FixturesTest, UnsetPositionRoundIsOneHeadingHigh) {
-    LeagueBuilder(doc).Fixture(5, 0, 0).Fixture(5, 0, 0);
-    doc.CountFixturesPerRound();
-    for (CFixture* f : doc.m_Fixtures) {
+    LeagueBuilder(shown).Fixture(5, 0, 0).Fixture(5, 0, 0);
+    shown.CountFixturesPerRound();
+    for (CFixture* f : shown.m_Fixtures) {
         f->m_PositionRound = TRUE;
         f->m_PositionRoundScratch = TRUE;
     }
@@ -328,17 +328,17 @@ TEST_F(FixturesTest, UnsetPositionRoundIsOneHeadingHigh) {
 class FixturesAtVenuesTest : public FixturesTest {
 protected:
     FixturesAtVenuesTest() {
-        auto* venue = doc.m_Venues.Emplace<CVenue>();
+        auto* venue = shown.m_Venues.Emplace<CVenue>();
         venue->m_Id = 3;
         venue->m_Texts[0] = QStringLiteral("Far Lanes");
         venue->m_Options[CVenue::kStartLane] = 11;
-        LeagueBuilder(doc).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
-        for (CFixture* f : doc.m_Fixtures) {
+        LeagueBuilder(shown).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
+        for (CFixture* f : shown.m_Fixtures) {
             f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
             if (f->m_Round == 1) f->m_VenueId = 3;
         }
-        doc.CountFixturesPerRound();
-        doc.m_FixtureColumns = 1;
+        shown.CountFixturesPerRound();
+        shown.m_FixtureColumns = 1;
     }
     // What a round's item draws, in order: lanes and names of each match line.
     QStringList DrawnRound(int round) {
@@ -379,7 +379,7 @@ TEST_F(FixturesAtVenuesTest, TeamLinesTakeTheLanesOfTheirOwnRound) {
     QStringList lanes;
     for (BYTE round : {1, 2, 1, 2}) {
         CRepItem_FixTeam line;
-        line.m_pFixture = doc.FindFixture(round, 1);
+        line.m_pFixture = shown.FindFixture(round, 1);
         line.m_TeamNumber = 1;
         Place(line);
         dc.Clear();
@@ -407,7 +407,7 @@ TEST_F(ListItemTest, FreeDateLine) {
 TEST_F(FixturesTest, TeamLineDrawsTheListedTeamInTheDetailFont) {
     SevenMatches(true);
     CRepItem_FixTeam line;
-    line.m_pFixture = doc.FindFixture(3, 3);  // teams 3 v 4, after the bye match
+    line.m_pFixture = shown.FindFixture(3, 3);  // teams 3 v 4, after the bye match
     line.m_ByeMatchesBefore = 1;
     line.m_TeamNumber = 4;
     line.m_HeaderFont.m_Bold = 1;
@@ -428,12 +428,12 @@ TEST_F(FixturesTest, TeamLineDrawsTheListedTeamInTheDetailFont) {
             EXPECT_EQ(call.state.font.weight, 400);
         }
     }
-    EXPECT_EQ(doc.FindTeam(4)->m_Rects.size(), 1);
+    EXPECT_EQ(shown.FindTeam(4)->m_Rects.size(), 1);
 }
 
 TEST_F(FixturesTest, TeamLineOfAPositionRoundShowsItsCompetition) {
-    LeagueBuilder(doc).Fixture(9, 1, 2);
-    CFixture* f = doc.FindFixture(9, 1);
+    LeagueBuilder(shown).Fixture(9, 1, 2);
+    CFixture* f = shown.FindFixture(9, 1);
     f->m_PositionRound = TRUE;
     CRepItem_FixTeam line;
     line.m_pFixture = f;

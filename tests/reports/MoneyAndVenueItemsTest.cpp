@@ -50,8 +50,8 @@ QStringList Drawn(const RecordingDc& dc) {
 
 // Lays the display out as the view does and draws its items, leaving out the page headings.
 template <typename Layout>
-QStringList DrawDisplay(ShownLeague& doc, RecordingDc& dc, Layout layout, ObjectList<CRepItem>& items) {
-    (doc.*layout)(dc);
+QStringList DrawDisplay(ShownLeague& shown, RecordingDc& dc, Layout layout, ObjectList<CRepItem>& items) {
+    (shown.*layout)(dc);
     dc.Clear();
     for (CRepItem* item : items)
         if (item->m_Kind != static_cast<BYTE>(RepItemKind::PageHeading)) item->Draw(dc, PrintInfo{});
@@ -63,11 +63,11 @@ QStringList DrawDisplay(ShownLeague& doc, RecordingDc& dc, Layout layout, Object
 class AccountsStatement : public HeadlessUiTest {
 protected:
     AccountsStatement() {
-        doc.m_Zoom = FALSE;
-        AddType(doc.m_IncomeItemTypes, 0, "Subs", TRUE);
-        AddType(doc.m_IncomeItemTypes, 1, "Sponsorship", TRUE);
-        AddType(doc.m_ExpenseItemTypes, 0, "Lane fees", FALSE);
-        AddType(doc.m_ExpenseItemTypes, 1, "Trophies", FALSE);
+        shown.m_Zoom = FALSE;
+        AddType(shown.m_IncomeItemTypes, 0, "Subs", TRUE);
+        AddType(shown.m_IncomeItemTypes, 1, "Sponsorship", TRUE);
+        AddType(shown.m_ExpenseItemTypes, 0, "Lane fees", FALSE);
+        AddType(shown.m_ExpenseItemTypes, 1, "Trophies", FALSE);
         Post(1, TRUE, 0, 4000);
         Post(1, TRUE, 1, 10000);
         Post(1, FALSE, 0, 5550);
@@ -82,18 +82,18 @@ protected:
         type->m_Description = QString::fromLatin1(description);
     }
     void Post(WORD round, BOOL income, WORD type, int amount) {
-        auto* posting = doc.m_AccountPostings.Emplace<CAccountItem>(type, income);
+        auto* posting = shown.m_AccountPostings.Emplace<CAccountItem>(type, income);
         posting->m_Round = round;
         posting->m_Amount = amount;
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
 };
 
 TEST_F(AccountsStatement, DrawsRoundsBalancesAndTypeTotalsInTheirColours) {
-    doc.BuildAccountsStatement();
-    const QStringList texts = DrawDisplay(doc, dc, &ShownLeague::LayoutAccounts, doc.m_DisplayListB);
+    shown.BuildAccountsStatement();
+    const QStringList texts = DrawDisplay(shown, dc, &ShownLeague::LayoutAccounts, shown.m_DisplayListB);
     const QStringList expected = {
         "Item",
         "Comment",
@@ -160,13 +160,13 @@ TEST_F(AccountsStatement, DrawsRoundsBalancesAndTypeTotalsInTheirColours) {
 }
 
 TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
-    doc.m_AccountPostings.RemoveAll();
+    shown.m_AccountPostings.RemoveAll();
     Post(0, TRUE, 0, 100);           // an old file's posting without a round
     Post(1, TRUE, 150, 2000000000);  // a type id past any table, and sums past one amount
     Post(1, TRUE, 150, 2000000000);
-    doc.BuildAccountsStatement();
+    shown.BuildAccountsStatement();
     std::vector<const CRepItem_AccTot*> totals;
-    for (const CRepItem* item : doc.m_DisplayListB)
+    for (const CRepItem* item : shown.m_DisplayListB)
         if (const auto* total = dynamic_cast<const CRepItem_AccTot*>(item)) totals.push_back(total);
     ASSERT_EQ(totals.size(), 3u);  // round 0 closed on its own, round 1, the season
     EXPECT_EQ(totals[0]->m_Round, 0);
@@ -174,18 +174,18 @@ TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
     EXPECT_EQ(totals[1]->m_BroughtForward, 100);
     EXPECT_EQ(totals[1]->m_IncomeTotal, 4000000000LL);
     EXPECT_EQ(totals[2]->m_IncomeTotal, 4000000100LL);
-    const QStringList texts = DrawDisplay(doc, dc, &ShownLeague::LayoutAccounts, doc.m_DisplayListB);
+    const QStringList texts = DrawDisplay(shown, dc, &ShownLeague::LayoutAccounts, shown.m_DisplayListB);
     EXPECT_TRUE(texts.contains("150 : Unknown Item"));
     EXPECT_TRUE(texts.contains("40000000.00"));
 }
 
 TEST_F(AccountsStatement, PageOneRendersToAPng) {
-    doc.BuildAccountsStatement();
+    shown.BuildAccountsStatement();
     const int pages = RenderPageToPng("accounts-statement-page1.png", [&](ReportDc& page) {
-        const int count = doc.LayoutAccounts(page);
+        const int count = shown.LayoutAccounts(page);
         PrintInfo info;
         info.m_CurPage = 1;
-        doc.DrawAccountsPage(page, info);
+        shown.DrawAccountsPage(page, info);
         return count;
     });
     EXPECT_EQ(pages, 1);
@@ -199,43 +199,44 @@ TEST_F(AccountsStatement, PageOneRendersToAPng) {
 class TreasurerSheet : public HeadlessUiTest {
 protected:
     TreasurerSheet() {
-        doc.m_Zoom = FALSE;
-        LeagueBuilder(doc).Teams(3, 4).ByeTeam().Round(4, {{1, 2}, {3, 4}});
+        shown.m_Zoom = FALSE;
+        LeagueBuilder(shown).Teams(3, 4).ByeTeam().Round(4, {{1, 2}, {3, 4}});
         Pay("Subs", 250, 0);
         Pay("Prize fund", 300, 3);
         Pay("Raffle", 0, 0);
-        doc.m_Teams[0]->m_Arrears = 1000;
-        doc.m_Players[1]->m_Arrears = 250;
-        CTeam* second = doc.m_Teams[1];
+        shown.m_Teams[0]->m_Arrears = 1000;
+        shown.m_Players[1]->m_Arrears = 250;
+        CTeam* second = shown.m_Teams[1];
         second->m_Members.removeAll(8);
-        doc.m_Players[6]->m_RobotNumber = 1;
+        shown.m_Players[6]->m_RobotNumber = 1;
         second->m_Arrears = -1250;
-        doc.m_Teams[2]->m_Folded = TRUE;
-        doc.m_Teams[2]->m_ScoreToRound = 3;
-        doc.m_Teams[0]->m_Name = QStringLiteral("Alpha");
-        doc.m_Teams[1]->m_Name = QStringLiteral("Beta");
+        shown.m_Teams[2]->m_Folded = TRUE;
+        shown.m_Teams[2]->m_ScoreToRound = 3;
+        shown.m_Teams[0]->m_Name = QStringLiteral("Alpha");
+        shown.m_Teams[1]->m_Name = QStringLiteral("Beta");
     }
     void Pay(const char* description, int amount, BYTE from) {
-        auto* item = doc.m_WeeklyPayments.Emplace<CPaymentItem>();
+        auto* item = shown.m_WeeklyPayments.Emplace<CPaymentItem>();
         item->m_Description = QString::fromLatin1(description);
         item->m_Amount = amount;
         item->m_StartRound = from;
         item->m_Flags = CPaymentItem::kEnabled;
     }
     void Build(BOOL listPlayers) {
-        doc.m_DisplayListA.RemoveAll();
-        doc.m_DisplayListA.Emplace<CRepItem_Treas1>(4);
-        for (CFixture* fixture : doc.m_Fixtures) doc.m_DisplayListA.Emplace<CRepItem_Treas2>(4, fixture, listPlayers);
-        doc.m_DisplayListA.Emplace<CRepItem_Treas3>(4);
+        shown.m_DisplayListA.RemoveAll();
+        shown.m_DisplayListA.Emplace<CRepItem_Treas1>(4);
+        for (CFixture* fixture : shown.m_Fixtures)
+            shown.m_DisplayListA.Emplace<CRepItem_Treas2>(4, fixture, listPlayers);
+        shown.m_DisplayListA.Emplace<CRepItem_Treas3>(4);
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
 };
 
 TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
     Build(FALSE);
-    const QStringList texts = DrawDisplay(doc, dc, &ShownLeague::LayoutTreasurer, doc.m_DisplayListA);
+    const QStringList texts = DrawDisplay(shown, dc, &ShownLeague::LayoutTreasurer, shown.m_DisplayListA);
     EXPECT_EQ(texts, QStringList({
                          "Individual Payment 5.50 [Subs (2.50) + Prize fund (3.00)]",
                          "Alpha",
@@ -250,28 +251,28 @@ TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
                          "Prize fund",
                          "18.00 Due. Collected_________ ______________",
                      }));
-    EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.m_DisplayListA[1])->Text(),
+    EXPECT_EQ(static_cast<CRepItem_Treas1*>(shown.m_DisplayListA[1])->Text(),
               "Individual Payment 5.50  [Subs (2.50) + Prize fund (3.00)]");
     // Before the fold the team is on the sheet and pays.
     CRepItem_Treas3 round3(3);
-    round3.m_Shown = &doc;
+    round3.m_Shown = &shown;
     EXPECT_EQ(round3.CountPayingPlayers(), 4 + 2 + 4);
 }
 
 TEST_F(TreasurerSheet, ListsMembersWithTheirArrearsAndRecordsWhereNamesStand) {
-    doc.m_Players[2]->m_Status |= PlayerStatus::Resigned;
+    shown.m_Players[2]->m_Status |= PlayerStatus::Resigned;
     Build(TRUE);
-    const QStringList texts = DrawDisplay(doc, dc, &ShownLeague::LayoutTreasurer, doc.m_DisplayListA);
+    const QStringList texts = DrawDisplay(shown, dc, &ShownLeague::LayoutTreasurer, shown.m_DisplayListA);
     const QStringList alpha = texts.mid(1, 5);
     EXPECT_EQ(alpha, QStringList({"Alpha", "34.50 (22.00 + 12.50)", "Forename1 Surname1", "Forename2 Surname2 (2.50)",
                                   "Forename4 Surname4"}));
-    EXPECT_EQ(doc.m_Teams[0]->m_Rects.size(), 1);
-    EXPECT_EQ(doc.m_Players[1]->m_Rects.size(), 1);
-    EXPECT_TRUE(doc.m_Players[2]->m_Rects.isEmpty());
-    EXPECT_TRUE(doc.m_Players[6]->m_Rects.isEmpty());  // the robot
+    EXPECT_EQ(shown.m_Teams[0]->m_Rects.size(), 1);
+    EXPECT_EQ(shown.m_Players[1]->m_Rects.size(), 1);
+    EXPECT_TRUE(shown.m_Players[2]->m_Rects.isEmpty());
+    EXPECT_TRUE(shown.m_Players[6]->m_Rects.isEmpty());  // the robot
 
     // The rule under each side stands below the longer member list: three of Alpha's.
-    auto* match = static_cast<CRepItem_Treas2*>(doc.m_DisplayListA[2]);
+    auto* match = static_cast<CRepItem_Treas2*>(shown.m_DisplayListA[2]);
     std::vector<int> rules;
     for (const RecordedCall& call : dc.Calls())
         if (call.operation == DcOperation::LineTo) rules.push_back(call.points[1].y());
@@ -282,30 +283,30 @@ TEST_F(TreasurerSheet, ListsMembersWithTheirArrearsAndRecordsWhereNamesStand) {
 }
 
 TEST_F(TreasurerSheet, LaidOutTwiceGivesIdenticalHeadings) {
-    for (int round = 5; round < 40; ++round) LeagueBuilder(doc).Round(4, {{1, 2}});
+    for (int round = 5; round < 40; ++round) LeagueBuilder(shown).Round(4, {{1, 2}});
     Build(TRUE);
-    const int pages = doc.LayoutTreasurer(dc);
+    const int pages = shown.LayoutTreasurer(dc);
     ASSERT_GT(pages, 1);
     std::vector<std::tuple<int, int, int>> first;
-    for (const CRepItem* item : doc.m_DisplayListA) first.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
-    EXPECT_EQ(doc.LayoutTreasurer(dc), pages);
+    for (const CRepItem* item : shown.m_DisplayListA) first.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
+    EXPECT_EQ(shown.LayoutTreasurer(dc), pages);
     std::vector<std::tuple<int, int, int>> second;
-    for (const CRepItem* item : doc.m_DisplayListA) second.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
+    for (const CRepItem* item : shown.m_DisplayListA) second.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
     EXPECT_EQ(second, first);
 }
 
 TEST_F(TreasurerSheet, WithoutPaymentsDueTheBracketsAreEmptyAndOneBlankLineIsKept) {
-    doc.m_WeeklyPayments.RemoveAll();
+    shown.m_WeeklyPayments.RemoveAll();
     CRepItem_Treas1 first(4);
-    first.m_Shown = &doc;
+    first.m_Shown = &shown;
     EXPECT_EQ(first.Text(), "Individual Payment 0.00  []");
     CRepItem_Treas3 last(4);
-    last.m_Shown = &doc;
+    last.m_Shown = &shown;
     EXPECT_EQ(last.GetHeight(dc), -240);
     // A side whose team number names no team draws nothing.
-    doc.m_Fixtures[0]->m_TeamB = 99;
-    CRepItem_Treas2 match(4, doc.m_Fixtures[0], FALSE);
-    match.m_Shown = &doc;
+    shown.m_Fixtures[0]->m_TeamB = 99;
+    CRepItem_Treas2 match(4, shown.m_Fixtures[0], FALSE);
+    match.m_Shown = &shown;
     EXPECT_EQ(match.ShownTeam(1), nullptr);
     EXPECT_NE(match.ShownTeam(0), nullptr);
 }
@@ -313,10 +314,10 @@ TEST_F(TreasurerSheet, WithoutPaymentsDueTheBracketsAreEmptyAndOneBlankLineIsKep
 TEST_F(TreasurerSheet, PageOneRendersToAPng) {
     Build(TRUE);
     const int pages = RenderPageToPng("treasurer-page1.png", [&](ReportDc& page) {
-        const int count = doc.LayoutTreasurer(page);
+        const int count = shown.LayoutTreasurer(page);
         PrintInfo info;
         info.m_CurPage = 1;
-        doc.DrawTreasurerPage(page, info);
+        shown.DrawTreasurerPage(page, info);
         return count;
     });
     EXPECT_EQ(pages, 1);
@@ -328,24 +329,24 @@ TEST_F(TreasurerSheet, PageOneRendersToAPng) {
 class VenueReports : public HeadlessUiTest {
 protected:
     VenueReports() {
-        doc.m_Zoom = FALSE;
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder(doc).Teams(2, 2);
-        venue = doc.m_Venues.Emplace<CVenue>();
+        shown.m_Zoom = FALSE;
+        shown.m_GamesPerMatch = 3;
+        LeagueBuilder(shown).Teams(2, 2);
+        venue = shown.m_Venues.Emplace<CVenue>();
         venue->m_Id = 1;
         venue->m_Texts[0] = QStringLiteral("Riverside");
     }
     // A played match with the side scores given, one list of games per position.
     CFixture* Match(BYTE round, BYTE venueId, std::initializer_list<std::initializer_list<int>> a,
                     std::initializer_list<std::initializer_list<int>> b) {
-        LeagueBuilder(doc).Fixture(round, 1, 2).RosterLineup(round, 1).Scores(round, 1, 0, a).Scores(round, 1, 1, b);
-        LeagueBuilder(doc).Played(round, 1);
-        CFixture* match = doc.FindFixture(round, 1);
+        LeagueBuilder(shown).Fixture(round, 1, 2).RosterLineup(round, 1).Scores(round, 1, 0, a).Scores(round, 1, 1, b);
+        LeagueBuilder(shown).Played(round, 1);
+        CFixture* match = shown.FindFixture(round, 1);
         match->m_VenueId = venueId;
         return match;
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     CVenue* venue = nullptr;
     RecordingDc dc{true};
 };
@@ -356,14 +357,14 @@ TEST_F(VenueReports, HighScoreTablesKeepTheOrderOfEntryAndRefuseTheTenthsEqual) 
     CFixture* late = Match(6, 1, {{150, 0, 0}, {0, 0, 0}}, {{151, 0, 0}, {0, 0, 0}});
     CFixture* elsewhere = Match(7, 2, {{300, 0, 0}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});
     (void)elsewhere;
-    doc.ComputeVenueHighScores();
+    shown.ComputeVenueHighScores();
     const auto& games = venue->m_HighScore[VenueHighList::PlayerScratchGame];
     EXPECT_EQ(games[0], 151);
-    EXPECT_EQ(std::get<CPlayer*>(venue->m_HighWho[VenueHighList::PlayerScratchGame][0]), doc.m_Players[2]);
+    EXPECT_EQ(std::get<CPlayer*>(venue->m_HighWho[VenueHighList::PlayerScratchGame][0]), shown.m_Players[2]);
     EXPECT_EQ(venue->m_HighFixture[VenueHighList::PlayerScratchGame][0], late);
     for (std::size_t k = 1; k < 10; ++k) EXPECT_EQ(games[k], 150) << k;
     // Round 1's side A came first among the equals; round 6's side A did not get in.
-    EXPECT_EQ(venue->m_HighFixture[VenueHighList::PlayerScratchGame][1], doc.FindFixture(1, 1));
+    EXPECT_EQ(venue->m_HighFixture[VenueHighList::PlayerScratchGame][1], shown.FindFixture(1, 1));
     for (std::size_t k = 0; k < 10; ++k)
         EXPECT_NE(venue->m_HighFixture[VenueHighList::PlayerScratchGame][k] == late && k > 0, true);
     EXPECT_EQ(venue->m_MatchesPlayed, 6);
@@ -374,7 +375,7 @@ TEST_F(VenueReports, HighScoreTablesKeepTheOrderOfEntryAndRefuseTheTenthsEqual) 
     // A match where only side B has bowled adds its scores but is no match played.
     CFixture* half = Match(8, 1, {{0, 0, 0}, {0, 0, 0}}, {{200, 0, 0}, {0, 0, 0}});
     half->m_PlayedA = 0;
-    doc.ComputeVenueHighScores();
+    shown.ComputeVenueHighScores();
     EXPECT_EQ(venue->m_MatchesPlayed, 6);
     EXPECT_EQ(venue->m_HighScore[VenueHighList::PlayerScratchGame][0], 200);
 }
@@ -402,14 +403,14 @@ TEST_F(VenueReports, SeriesAndTeamGamesCountAsTheSidesPinfallAndGameTotals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        doc.m_Fixtures.RemoveAll();
+        shown.m_Fixtures.RemoveAll();
         CFixture* match = Match(1, 1, {{150, 160, 170}, {100, 100, 100}}, {{0, 0, 0}, {0, 0, 0}});
         if (c.blindSecondGame)
             match->SlotFlags(CFixture::kSideA, 0) |= FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, 1);
         if (c.defaultedThirdGame) match->m_DefaultedA = DefaultedGames::Game3;
-        doc.m_IncludeBlindPinfall = c.includeBlind;
-        doc.m_OptionFlag2Bit0 = c.defaultedLeftOut;
-        doc.ComputeVenueHighScores();
+        shown.m_IncludeBlindPinfall = c.includeBlind;
+        shown.m_OptionFlag2Bit0 = c.defaultedLeftOut;
+        shown.ComputeVenueHighScores();
 
         const CPlayer* bowler = match->m_pPlayer[CFixture::kSideA][0][0];
         int series = -1;
@@ -432,7 +433,7 @@ TEST_F(VenueReports, StatisticsCountTheVenueAgainstTheLeague) {
     Match(1, 1, {{150, 160, 170}, {100, 0, 0}}, {{200, 210, 220}, {0, 0, 0}});
     Match(2, 9, {{120, 130, 140}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});  // a venue id naming no venue
     CRepItem_Venue_Stats stats(venue);
-    stats.m_Shown = &doc;
+    stats.m_Shown = &shown;
     stats.CollectStatistics();
     EXPECT_EQ(stats.m_VenueMatches, 1);
     EXPECT_EQ(stats.m_VenueGames, 7);
@@ -453,8 +454,8 @@ TEST_F(VenueReports, StatisticsCountTheVenueAgainstTheLeague) {
         EXPECT_GT(call.points[0].y(), -720 - 9650) << call.text.toStdString();
     }
 
-    CRepItem_Venue_Stats none(doc.m_Venues.Emplace<CVenue>());
-    none.m_Shown = &doc;
+    CRepItem_Venue_Stats none(shown.m_Venues.Emplace<CVenue>());
+    none.m_Shown = &shown;
     none.CollectStatistics();
     EXPECT_EQ(none.GetHeight(dc), -1100);
 }
@@ -465,7 +466,7 @@ TEST_F(VenueReports, TheVenueLabelShowsTheDifferenceAndEqualAveragesAreGreen) {
     EXPECT_EQ(CRepItem_Venue_Stats::VenueLabel(170.0, 170.0), "Venue ( 0.00)");
     Match(1, 1, {{150, 160, 170}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});
     CRepItem_Venue_Stats stats(venue);
-    stats.m_Shown = &doc;
+    stats.m_Shown = &shown;
     stats.CollectStatistics();
     stats.Draw(dc, PrintInfo{});
     std::vector<COLORREF> bars;
@@ -478,16 +479,16 @@ TEST_F(VenueReports, TheVenueLabelShowsTheDifferenceAndEqualAveragesAreGreen) {
 
 TEST_F(VenueReports, HighScoreBlocksListFullTablesAndMeasureWhatTheyDraw) {
     CRepItem_Venue_Hi_Stats block;
-    block.m_Shown = &doc;
+    block.m_Shown = &shown;
     block.m_pVenue = venue;
     block.m_Y = -720;
-    doc.ComputeVenueHighScores();
+    shown.ComputeVenueHighScores();
     const int empty = block.GetHeight(dc);
     block.Draw(dc, PrintInfo{});
     EXPECT_EQ(Drawn(dc), QStringList({"Riverside", "No Matches Played."}));
 
     Match(1, 1, {{150, 160, 170}, {100, 0, 0}}, {{200, 210, 220}, {0, 0, 0}});
-    doc.ComputeVenueHighScores();
+    shown.ComputeVenueHighScores();
     dc.Clear();
     EXPECT_EQ(block.GetHeight(dc) < empty, true);
     EXPECT_EQ(block.m_Rows, 10);  // the league's count 0 lists full tables
@@ -500,27 +501,27 @@ TEST_F(VenueReports, HighScoreBlocksListFullTablesAndMeasureWhatTheyDraw) {
         if (call.operation == DcOperation::TextOut) lowest = std::min(lowest, call.points[0].y());
     EXPECT_GE(lowest, block.m_Y + block.GetHeight(dc));
 
-    doc.m_VenueStatsCount = 3;
+    shown.m_VenueStatsCount = 3;
     block.GetHeight(dc);
     EXPECT_EQ(block.m_Rows, 3);
-    doc.m_VenueStatsCount = 40;
+    shown.m_VenueStatsCount = 40;
     block.GetHeight(dc);
     EXPECT_EQ(block.m_Rows, 10);
 }
 
 TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {
     for (int i = 2; i <= 8; ++i) {
-        auto* other = doc.m_Venues.Emplace<CVenue>();
+        auto* other = shown.m_Venues.Emplace<CVenue>();
         other->m_Id = static_cast<BYTE>(i);
         other->m_Texts[0] = QStringLiteral("A venue with a long name %1").arg(i);
     }
-    CPlayer* bowler = doc.m_Players[0];
+    CPlayer* bowler = shown.m_Players[0];
     bowler->m_VenuePinsS[1] = 1001;
     bowler->m_VenueGamesS[1] = 6;  // 166.8
     bowler->m_VenuePinsS[3] = 0;
     bowler->m_VenueGamesS[3] = 2;  // bowled, but averages 0.0: an empty cell
     CRepItem_Venue_Hi_Stats line;
-    line.m_Shown = &doc;
+    line.m_Shown = &shown;
     line.m_LineMode = TRUE;
     line.m_pPlayer = bowler;
     line.m_X = 720;
@@ -529,7 +530,7 @@ TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {
     EXPECT_EQ(PlacedTexts(dc), QStringList({"720,-1000 Forename1 Surname1", "4000,-1000 166.8"}));
 
     CRepItem_Venue_Hi_Stats captions;
-    captions.m_Shown = &doc;
+    captions.m_Shown = &shown;
     captions.m_LineMode = TRUE;
     dc.Clear();
     captions.Draw(dc, PrintInfo{});
@@ -541,72 +542,72 @@ TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {
         }
     }
 
-    doc.m_Venues.RemoveAll();
+    shown.m_Venues.RemoveAll();
     dc.Clear();
     captions.Draw(dc, PrintInfo{});
     EXPECT_TRUE(Drawn(dc).isEmpty());
 }
 
 TEST_F(VenueReports, EachReportRendersItsFirstPageToAPng) {
-    doc.m_HandicapLeague = TRUE;
+    shown.m_HandicapLeague = TRUE;
     venue->m_Texts[1] = QStringLiteral("1 Mill Lane");
     venue->m_Texts[5] = QStringLiteral("AB1 2CD");
     venue->m_Texts[6] = QStringLiteral("01234 567890");
     venue->m_Texts[7] = QStringLiteral(
         "From the ring road take the second exit and follow the signs to the leisure "
         "park; the centre is behind the cinema.\r\nParking at the rear.");
-    auto* second = doc.m_Venues.Emplace<CVenue>();
+    auto* second = shown.m_Venues.Emplace<CVenue>();
     second->m_Id = 2;
     second->m_Texts[0] = QStringLiteral("Hilltop Lanes");
     for (BYTE round = 1; round <= 3; ++round)
         Match(round, 1, {{150 + round, 160, 170}, {120, 130 + round, 140}}, {{200, 210, 220 + round}, {180, 190, 100}});
     Match(4, 2, {{140, 150, 160}, {170, 180, 190}}, {{130, 120, 110}, {100, 90, 80}});
-    doc.m_Players[0]->m_VenuePinsS[1] = 1445;
-    doc.m_Players[0]->m_VenueGamesS[1] = 9;
-    doc.m_Players[0]->m_VenuePinsS[2] = 450;
-    doc.m_Players[0]->m_VenueGamesS[2] = 3;
-    doc.m_Players[1]->m_VenuePinsS[1] = 1200;
-    doc.m_Players[1]->m_VenueGamesS[1] = 9;
+    shown.m_Players[0]->m_VenuePinsS[1] = 1445;
+    shown.m_Players[0]->m_VenueGamesS[1] = 9;
+    shown.m_Players[0]->m_VenuePinsS[2] = 450;
+    shown.m_Players[0]->m_VenueGamesS[2] = 3;
+    shown.m_Players[1]->m_VenuePinsS[1] = 1200;
+    shown.m_Players[1]->m_VenueGamesS[1] = 9;
 
     auto render = [&](const char* file, const std::function<void()>& fill) {
-        doc.m_DisplayListH.RemoveAll();
+        shown.m_DisplayListH.RemoveAll();
         fill();
-        for (CRepItem* item : doc.m_DisplayListH) item->m_Shown = &doc;
+        for (CRepItem* item : shown.m_DisplayListH) item->m_Shown = &shown;
         return RenderPageToPng(file, [&](ReportDc& page) {
-            const int count = doc.LayoutGeneralItems(page);
+            const int count = shown.LayoutGeneralItems(page);
             PrintInfo info;
             info.m_CurPage = 1;
-            doc.DrawGeneralItemsPage(page, info);
+            shown.DrawGeneralItemsPage(page, info);
             return count;
         });
     };
-    doc.m_ReportTitle = QStringLiteral("Venue Reports");
+    shown.m_ReportTitle = QStringLiteral("Venue Reports");
     EXPECT_EQ(render("venue-details-page1.png",
                      [&] {
-                         for (CVenue* v : doc.m_Venues) doc.m_DisplayListH.Emplace<CRepItem_Venue>(v);
+                         for (CVenue* v : shown.m_Venues) shown.m_DisplayListH.Emplace<CRepItem_Venue>(v);
                      }),
               1);
     EXPECT_GE(render("venue-stats-page1.png",
                      [&] {
-                         for (CVenue* v : doc.m_Venues) {
-                             auto* stats = doc.m_DisplayListH.Emplace<CRepItem_Venue_Stats>(v);
-                             stats->m_Shown = &doc;
+                         for (CVenue* v : shown.m_Venues) {
+                             auto* stats = shown.m_DisplayListH.Emplace<CRepItem_Venue_Stats>(v);
+                             stats->m_Shown = &shown;
                              stats->CollectStatistics();
                          }
                      }),
               1);
-    doc.m_ReportTitle = QStringLiteral("Venue Hi Stats");
+    shown.m_ReportTitle = QStringLiteral("Venue Hi Stats");
     EXPECT_GE(render("venue-high-scores-page1.png",
                      [&] {
-                         for (CVenue* v : doc.m_Venues)
-                             doc.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>()->m_pVenue = v;
+                         for (CVenue* v : shown.m_Venues)
+                             shown.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>()->m_pVenue = v;
                      }),
               1);
-    doc.m_ReportTitle = QStringLiteral("Individual Averages by Venue.");
+    shown.m_ReportTitle = QStringLiteral("Individual Averages by Venue.");
     EXPECT_EQ(render("venue-averages-page1.png",
                      [&] {
-                         for (CPlayer* player : doc.m_Players) {
-                             auto* line = doc.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>();
+                         for (CPlayer* player : shown.m_Players) {
+                             auto* line = shown.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>();
                              line->m_LineMode = TRUE;
                              line->m_pPlayer = player;
                          }

@@ -34,28 +34,28 @@ class PetersenBonusStandingsTest : public HeadlessUiTest {
 protected:
     PetersenBonusStandingsTest() {
         DiscardReportNotices();
-        doc.m_GamesPerMatch = 1;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_HandicapLeague = FALSE;
-        doc.m_ScrTeamPoints = TRUE;
-        doc.m_GamePoints = {};
-        doc.m_ScrTeamSeriesPoints = 0;
-        doc.m_PetersenPoints.m_ScratchOn = TRUE;
-        doc.m_PetersenPoints.m_FractionalRemainder = FALSE;
-        doc.m_PetersenPoints.m_TableC[CPetersenPoints::kPinsPerPointEntry] = 50;
-        LeagueBuilder(doc).Teams(2, 1).Fixture(1, 1, 2).Played(1, 1).RosterLineup(1, 1);
-        for (CPlayer* p : doc.m_Players) p->m_EnteringAverageStored = 1800;
-        CFixture& f = *doc.FindFixture(1, 1);
+        shown.m_GamesPerMatch = 1;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_HandicapLeague = FALSE;
+        shown.m_ScrTeamPoints = TRUE;
+        shown.m_GamePoints = {};
+        shown.m_ScrTeamSeriesPoints = 0;
+        shown.m_PetersenPoints.m_ScratchOn = TRUE;
+        shown.m_PetersenPoints.m_FractionalRemainder = FALSE;
+        shown.m_PetersenPoints.m_TableC[CPetersenPoints::kPinsPerPointEntry] = 50;
+        LeagueBuilder(shown).Teams(2, 1).Fixture(1, 1, 2).Played(1, 1).RosterLineup(1, 1);
+        for (CPlayer* p : shown.m_Players) p->m_EnteringAverageStored = 1800;
+        CFixture& f = *shown.FindFixture(1, 1);
         f.m_DateDue = f.m_DatePlayed = f.m_DatePlayedA = f.m_DatePlayedB = CTime(2024, 1, 9, 19, 0, 0);
         f.m_Score[0][kA][0] = 230;
         f.m_Score[0][kB][0] = 180;
-        doc.m_CurrentRound = 1;
-        doc.m_NumRounds = 10;
+        shown.m_CurrentRound = 1;
+        shown.m_NumRounds = 10;
         AddRule(0, 200, 300, 2);
     }
 
     void AddRule(BYTE rules, WORD from, WORD to, BYTE points) {
-        auto* rule = doc.m_BonusRules.Emplace<CBonusPts>();
+        auto* rule = shown.m_BonusRules.Emplace<CBonusPts>();
         rule->m_Rules = rules;
         rule->m_From = from;
         rule->m_To = to;
@@ -65,7 +65,7 @@ protected:
     // The points column of the printed standings: each team's name and points, in standings order.
     QStringList PrintedPoints() {
         CRepItem_Standings item;
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_StandingsKind = CRepItem_Standings::kPointsTable;
         item.m_Basis = 0;
         item.m_X = 720;
@@ -77,16 +77,16 @@ protected:
             if (d.text.startsWith(QStringLiteral("Team ")) || d.text.contains(QLatin1Char('.'))) printed << d.text;
         return printed;
     }
-    const CTeam& Team(int number) { return *doc.FindTeam(static_cast<WORD>(number)); }
+    const CTeam& Team(int number) { return *shown.FindTeam(static_cast<WORD>(number)); }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 TEST_F(PetersenBonusStandingsTest, TheRangeBonusAddsAWholePoint) {
-    Evaluate(doc);
+    Evaluate(shown);
     EXPECT_EQ(Team(1).m_WonS, 530);
     EXPECT_EQ(Team(2).m_WonS, 330);
-    EXPECT_EQ(doc.m_PositionRoundWork[1], 0);
+    EXPECT_EQ(shown.m_PositionRoundWork[1], 0);
     EXPECT_EQ(Team(1).m_LostS, -530);
     EXPECT_EQ(PrintedPoints(), (QStringList{"Team 1", "5.30", "Team 2", "3.30"}));
 }
@@ -97,8 +97,8 @@ TEST_F(PetersenBonusStandingsTest, TheRangeBonusAddsAWholePoint) {
 //   team 2: 3.30 won; lost 0.50 - 3.30 = -2.80.
 TEST_F(PetersenBonusStandingsTest, TheMaximumCountsAnOverAverageBonusInHundredthsToo) {
     AddRule(BonusRule::OverAverageBy, 0, 20, 1);
-    Evaluate(doc);
-    EXPECT_EQ(doc.m_PositionRoundWork[1], 50);
+    Evaluate(shown);
+    EXPECT_EQ(shown.m_PositionRoundWork[1], 50);
     EXPECT_EQ(Team(1).m_WonS, 580);
     EXPECT_EQ(Team(1).m_LostS, 50 - 580);
     EXPECT_EQ(Team(2).m_WonS, 330);

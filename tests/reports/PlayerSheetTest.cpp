@@ -36,8 +36,8 @@ int Count(const RecordingDc& dc, DcOperation operation) {
 class PlayerSheetTest : public HeadlessUiTest {
 protected:
     PlayerSheetTest() {
-        BuildSheetLeague(doc);
-        LeagueBuilder build(doc);
+        BuildSheetLeague(shown);
+        LeagueBuilder build(shown);
         for (BYTE round = 1; round <= 4; ++round) build.Scores(round, 1, CFixture::kSideB, {{150, 150, 150}});
         build.Scores(1, 1, CFixture::kSideA, {{200, 199, 201}});
         Match(1).m_Handicap[0][0][0] = 5;
@@ -50,25 +50,25 @@ protected:
         build.Scores(4, 1, CFixture::kSideA, {{0, 180, 0}});
         Match(4).m_Handicap[1][0][0] = 12;
 
-        sheet.m_Shown = &doc;
-        sheet.m_Player = doc.m_Players[0];
+        sheet.m_Shown = &shown;
+        sheet.m_Player = shown.m_Players[0];
         sheet.m_X = 720;
         sheet.m_Y = kTop;
     }
-    CFixture& Match(BYTE round) { return *doc.FindFixture(round, 1); }
+    CFixture& Match(BYTE round) { return *shown.FindFixture(round, 1); }
     void Draw() {
         dc.Clear();
         sheet.GetHeight(dc);
         sheet.Draw(dc, PrintInfo{});
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
     CRepItem_Player sheet;
 };
 
 TEST_F(PlayerSheetTest, HeadingNamesTheBowlerHisPinAndHisTeam) {
-    doc.m_Players[0]->m_Pin = 4711;
+    shown.m_Players[0]->m_Pin = 4711;
     Draw();
     EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Quorvel 2.0", "Forename1 Surname1 [4711]  - Team 1"}));
     EXPECT_EQ(WhereDrawn(dc, "Quorvel 2.0").x(), 10800 - RecordedWidth("Quorvel 2.0"));
@@ -88,11 +88,11 @@ TEST_F(PlayerSheetTest, HeadingNamesTheBowlerHisPinAndHisTeam) {
         {1, 0, PlayerStatus::Male, 1, "Forename1 Surname1 [4711] "},
     };
     for (const auto& c : cases) {
-        CPlayer& p = *doc.m_Players[0];
+        CPlayer& p = *shown.m_Players[0];
         p.m_TeamNumber = c.team;
         p.m_RobotNumber = c.robot;
         p.m_Status = c.status;
-        doc.m_PlayersPerTeam = c.players;
+        shown.m_PlayersPerTeam = c.players;
         Draw();
         EXPECT_EQ(TextsAt(dc, kTop).last(), QString::fromLatin1(c.line)) << c.team << " " << c.status;
     }
@@ -103,7 +103,7 @@ TEST_F(PlayerSheetTest, HeadingNamesTheBowlerHisPinAndHisTeam) {
 }
 
 TEST_F(PlayerSheetTest, DetailsFollowTheCompetitionAndTheEnteringAverage) {
-    CPlayer& p = *doc.m_Players[0];
+    CPlayer& p = *shown.m_Players[0];
     p.m_EnteringAverage = 1805;
     p.m_GamesH = 10;
     p.m_PinsH = 1900;
@@ -124,7 +124,7 @@ TEST_F(PlayerSheetTest, DetailsFollowTheCompetitionAndTheEnteringAverage) {
     EXPECT_EQ(WhereDrawn(dc, "Female").x(), 2448 - RecordedWidth("Female", 170));
 
     // Scratch only, and no entering average: no change line, no handicap highs, the scratch figures.
-    doc.m_HandicapLeague = FALSE;
+    shown.m_HandicapLeague = FALSE;
     p.m_EnteringAverage = 0;
     Draw();
     EXPECT_EQ(line(1), (QStringList{"Starting Av.", "N/A"}));
@@ -133,7 +133,7 @@ TEST_F(PlayerSheetTest, DetailsFollowTheCompetitionAndTheEnteringAverage) {
 }
 
 TEST_F(PlayerSheetTest, ContactLinesUnlessPrivateAndTheTableBelowTheBox) {
-    CPlayer& p = *doc.m_Players[0];
+    CPlayer& p = *shown.m_Players[0];
     p.m_Address1 = QStringLiteral("1 High St");
     p.m_Postcode = QStringLiteral("AB1 2CD");
     p.m_PhoneWork = QStringLiteral("0123");
@@ -157,7 +157,7 @@ TEST_F(PlayerSheetTest, ContactLinesUnlessPrivateAndTheTableBelowTheBox) {
     EXPECT_EQ(TextsAt(dc, firstContact + 3 * kRowStep), (QStringList{"DoB.", "5 Jan 1964"}));
     EXPECT_EQ(p.m_BirthMonth, 14);
 
-    doc.m_Privacy = TRUE;
+    shown.m_Privacy = TRUE;
     Draw();
     for (const char* hidden : {"1 High St", "AB1 2CD", "Tel.[W]", "DoB.", "DUDI No."})
         EXPECT_EQ(WhereDrawn(dc, hidden), QPoint(-1, -1)) << hidden;
@@ -165,9 +165,9 @@ TEST_F(PlayerSheetTest, ContactLinesUnlessPrivateAndTheTableBelowTheBox) {
 }
 
 TEST_F(PlayerSheetTest, RoundTableMarksHighScoresAndShowsMissedAndPartRounds) {
-    doc.m_HandicapCompetition = FALSE;
+    shown.m_HandicapCompetition = FALSE;
     Draw();
-    EXPECT_EQ(doc.m_HandicapCompetition, FALSE);
+    EXPECT_EQ(shown.m_HandicapCompetition, FALSE);
     const int round1 = kFirstRow;
     const int round2 = kFirstRow + kRowStep;
     const int round3 = kFirstRow + 2 * kRowStep;
@@ -187,7 +187,7 @@ TEST_F(PlayerSheetTest, RoundTableMarksHighScoresAndShowsMissedAndPartRounds) {
     // Captions: the handicap columns follow the competition and go with team handicap.
     EXPECT_EQ(TextsAt(dc, kCaptions), (QStringList{"Rnd", "Date", "Hcp", "G1", "Hcp", "G2", "Hcp", "G3", "Hcp", "Ser",
                                                    "Hcp", "Pins", "Opponents"}));
-    doc.m_TeamHandicap = TRUE;
+    shown.m_TeamHandicap = TRUE;
     Draw();
     EXPECT_EQ(TextsAt(dc, kCaptions), (QStringList{"Rnd", "Date", "G1", "G2", "G3", "Ser", "Pins", "Opponents"}));
     EXPECT_EQ(TextsAt(dc, round4), (QStringList{"4", "28 Jan 25", "Team 2", "n/s", "180", "n/s", "180", "1379"}));
@@ -251,7 +251,7 @@ TEST_F(PlayerSheetTest, OneScoreDrawsTheBoxAndABarButNoLines) {
 }
 
 TEST_F(PlayerSheetTest, ABowlerWithoutRowsGetsNoGraph) {
-    sheet.m_Player = doc.m_Players[4];  // team 2 bowled every round, but he is not in any line-up
+    sheet.m_Player = shown.m_Players[4];  // team 2 bowled every round, but he is not in any line-up
     for (BYTE round = 1; round <= 4; ++round)
         for (int g = 0; g < 3; ++g) Match(round).PlayerId(g, CFixture::kSideB, 0) = 0;
     std::vector<CRepItem_Player::Row> rows = sheet.BuildRows();
@@ -259,7 +259,7 @@ TEST_F(PlayerSheetTest, ABowlerWithoutRowsGetsNoGraph) {
     EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const auto& r) { return r.side == -1; }));
 
     // A league with no rounds before the next one has no rows at all.
-    doc.m_CurrentRound = 0;
+    shown.m_CurrentRound = 0;
     EXPECT_TRUE(sheet.BuildRows().empty());
     Draw();
     EXPECT_EQ(Count(dc, DcOperation::LineTo), 0);
@@ -267,8 +267,8 @@ TEST_F(PlayerSheetTest, ABowlerWithoutRowsGetsNoGraph) {
 }
 
 TEST_F(PlayerSheetTest, FivePinScoresCountInTheTopBand) {
-    doc.m_FivePinRules = TRUE;
-    doc.m_GameMarkThreshold = 249;
+    shown.m_FivePinRules = TRUE;
+    shown.m_GameMarkThreshold = 249;
     Match(1).m_Score[0][0][0] = 400;
     Draw();
     EXPECT_EQ(CRepItem_Player::BandOf(400), 12);
@@ -281,7 +281,7 @@ TEST_F(PlayerSheetTest, FivePinScoresCountInTheTopBand) {
 
 TEST_F(PlayerSheetTest, SubstituteGamesCountForTheSubstitute) {
     // Player 5 of team 2 bowls for team 1 at position 1 in game 3 of round 1.
-    sheet.m_Player = doc.m_Players[4];
+    sheet.m_Player = shown.m_Players[4];
     for (BYTE round = 1; round <= 4; ++round)
         for (int g = 0; g < 3; ++g) Match(round).PlayerId(g, CFixture::kSideB, 0) = 0;
     CFixture& f = Match(1);
@@ -296,11 +296,11 @@ TEST_F(PlayerSheetTest, SubstituteGamesCountForTheSubstitute) {
 
 // A long season: rows close up to 165 twips.
 TEST(PlayerSheetLongSeason, SixtyOneRowsAreSpacedCloser) {
-    ShownLeague doc;
-    BuildLongSeason(doc);
+    ShownLeague shown;
+    BuildLongSeason(shown);
     CRepItem_Player sheet;
-    sheet.m_Shown = &doc;
-    sheet.m_Player = doc.m_Players[0];
+    sheet.m_Shown = &shown;
+    sheet.m_Player = shown.m_Players[0];
     sheet.m_Y = kTop;
     RecordingDc dc(true);
     sheet.GetHeight(dc);

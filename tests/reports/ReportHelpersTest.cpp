@@ -73,11 +73,11 @@ TEST(ReportTextTest, WrappingBreaksAtBlanksAndKeepsEveryCharacter) {
 
 // The zoomed screen scales the page about its corner: the lines centre on the page's centre line.
 TEST(ReportTextTest, WrappedLinesCentreOnThePagesCentreLineAtAnyZoom) {
-    ShownLeague doc;
-    doc.m_Zoom = TRUE;
-    doc.m_ZoomPercent = 150;
+    ShownLeague shown;
+    shown.m_Zoom = TRUE;
+    shown.m_ZoomPercent = 150;
     CRepItem item;
-    item.m_Shown = &doc;
+    item.m_Shown = &shown;
     RecordingDc dc;
     EXPECT_EQ(item.DrawTextWrappedCentred(dc, 0, -720, QStringLiteral("abc def ghij"), 700, -300), 2);
     EXPECT_EQ(dc.Log(), QStringList({"TextOut 5410,-720 \"abc def\"", "TextOut 5560,-1020 \"ghij\""}));
@@ -389,17 +389,17 @@ TEST(ReportTextTest, ABowlersShortenedNameTellsHimFromTheLeaguesOthers) {
         {"one forename, no room", 11, false, "", 800, "5000 H. Wolst" + dots + " @75"},
     };
     for (const Case& c : cases) {
-        ShownLeague doc;
-        doc.m_SurnameFirst = c.surnameFirst ? TRUE : FALSE;
+        ShownLeague shown;
+        shown.m_SurnameFirst = c.surnameFirst ? TRUE : FALSE;
         WORD number = 0;
         for (const Bowler& b : league) {
-            auto* player = doc.m_Players.Emplace<CPlayer>(QString(), ++number);
-            player->m_League = &doc;
+            auto* player = shown.m_Players.Emplace<CPlayer>(QString(), ++number);
+            player->m_League = &shown;
             player->m_Forename = QString::fromUtf8(b.forename);
             player->m_Surname = QString::fromUtf8(b.surname);
             player->MakeFullName();
         }
-        const CPlayer& player = *doc.m_Players[c.bowler];
+        const CPlayer& player = *shown.m_Players[c.bowler];
         RecordingDc dc;
         CRepItem::DrawBowlerName(dc, 5000, -720, &player, player.m_FullName + c.after, c.slot);
         EXPECT_EQ(DrawnWithStretch(dc), QStringList(c.drawn)) << c.what << ": " << player.m_FullName.toStdString();
@@ -446,14 +446,14 @@ TEST(ReportPointsTest, HundredthsFollowTheMatchPointsRuleOfTheCompetitionShown) 
         {false, true, true, false, true, h, h, h},
     };
     for (const Case& k : cases) {
-        ShownLeague doc;
-        doc.m_ScratchLeague = k.scratchLeague;
-        doc.m_HandicapLeague = k.handicapLeague;
-        doc.m_PetersenPoints.m_ScratchOn = k.scratchPetersen;
-        doc.m_PetersenPoints.m_HandicapOn = k.handicapPetersen;
-        doc.m_HandicapCompetition = k.showingHandicap;
+        ShownLeague shown;
+        shown.m_ScratchLeague = k.scratchLeague;
+        shown.m_HandicapLeague = k.handicapLeague;
+        shown.m_PetersenPoints.m_ScratchOn = k.scratchPetersen;
+        shown.m_PetersenPoints.m_HandicapOn = k.handicapPetersen;
+        shown.m_HandicapCompetition = k.showingHandicap;
         CRepItem item;
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         const std::string label = std::to_string(&k - cases.data());
         EXPECT_EQ(item.FormatPoints(1), k.points) << label;
         EXPECT_EQ(item.FormatScratchPoints(1), k.scratchPoints) << label;

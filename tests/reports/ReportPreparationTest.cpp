@@ -33,37 +33,37 @@ protected:
     ReportPreparationTest() {
         auto form = std::make_unique<CRepForm>();
         form->m_Name = QStringLiteral("Weekly");
-        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+        shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
     }
 
-    ObjectList<CRepItem>& Layout() { return doc.m_pCurrentReport->m_Items; }
+    ObjectList<CRepItem>& Layout() { return shown.m_pCurrentReport->m_Items; }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 // The preparation rebuilds the floating substitutes' team every time, and a subs-only table rebuilds it
 // again under the rows of a team table before it: the rows find the team anew when they draw.
 TEST_F(ReportPreparationTest, TeamRowsFindTheFloatingSubstitutesTheyShowAfterEveryRebuild) {
-    LeagueBuilder(doc).Teams(2, 2);
-    CPlayer* free = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), WORD(9));
-    free->m_League = &doc;
+    LeagueBuilder(shown).Teams(2, 2);
+    CPlayer* free = shown.m_Players.Emplace<CPlayer>(QStringLiteral("Free Agent"), WORD(9));
+    free->m_League = &shown;
     free->m_Status = PlayerStatus::Male;
     for (BOOL subsOnly : {FALSE, TRUE}) {
         auto* table =
             static_cast<CRepItem_CustomPlayerStats*>(Layout().AddTail(std::make_unique<CRepItem_CustomPlayerStats>()));
-        table->m_Shown = &doc;
+        table->m_Shown = &shown;
         table->m_ListByTeam = 1;
         table->m_SubsOnly = subsOnly;
         table->m_DefaultsPending = TRUE;
         table->SetDefaultColumns();
     }
-    doc.m_Printing = TRUE;
+    shown.m_Printing = TRUE;
     RecordingDc printer(true);
     for (int pass = 0; pass < 2; ++pass) {
         printer.Clear();
-        const int pages = doc.LayoutReport(printer);
-        for (int page = 1; page <= pages; ++page) doc.DrawReportPage(printer, PrintInfo{page, pages});
-        EXPECT_EQ(doc.m_NumFloatingSubs, 1);
+        const int pages = shown.LayoutReport(printer);
+        for (int page = 1; page <= pages; ++page) shown.DrawReportPage(printer, PrintInfo{page, pages});
+        EXPECT_EQ(shown.m_NumFloatingSubs, 1);
         // Once in the team table's "Floating Subs" team, once in the subs-only table.
         EXPECT_EQ(printer.Texts().count(QStringLiteral(" Free Agent")), 2);
     }
@@ -77,7 +77,7 @@ protected:
     // averages the other way round. Bowler 3 is a robot and bowler 6 has resigned, so the ranked list
     // is 2, 7, 4, 5, 1, 8, 9.
     LegacyPlayerRowsTest() {
-        LeagueBuilder(doc).Teams(3, 3);
+        LeagueBuilder(shown).Teams(3, 3);
         const WORD status[] = {PlayerStatus::Male,
                                PlayerStatus::Female,
                                PlayerStatus::Male | PlayerStatus::Junior,
@@ -89,13 +89,13 @@ protected:
                                PlayerStatus::Male | PlayerStatus::Junior};
         const int average[] = {150, 190, 200, 170, 160, 210, 180, 140, 130};
         for (int i = 0; i < 9; ++i) {
-            CPlayer& p = *doc.m_Players[i];
+            CPlayer& p = *shown.m_Players[i];
             p.m_Status = status[i];
             p.m_GamesS = p.m_GamesH = kGames;
             p.m_PinsS = static_cast<WORD>(kGames * average[i]);
             p.m_PinsH = static_cast<WORD>(kGames * (kReverse - average[i]));
         }
-        doc.m_Players[2]->m_RobotNumber = 1;
+        shown.m_Players[2]->m_RobotNumber = 1;
         stats = static_cast<CRepItem_PlayerStats*>(Layout().AddTail(std::make_unique<CRepItem_PlayerStats>()));
     }
 
@@ -138,22 +138,22 @@ TEST_F(LegacyPlayerRowsTest, BowlersRunDownTheColumnsByAverage) {
         SCOPED_TRACE(c.what);
         stats->m_SexFilter = c.filter;
         stats->m_TwoColumns = c.twoColumns;
-        doc.m_HandicapLeague = c.handicapLeague;
-        doc.PrepareReport();
+        shown.m_HandicapLeague = c.handicapLeague;
+        shown.PrepareReport();
         EXPECT_EQ(Rows(), c.rows);
         // Every row is a generated copy of the item.
         for (int i = 1; i < Layout().GetCount(); ++i) {
             auto* row = dynamic_cast<CRepItem_PlayerStats*>(Layout()[i]);
             ASSERT_NE(row, nullptr);
             EXPECT_EQ(row->m_SexFilter, c.filter);
-            EXPECT_EQ(row->m_Shown, &doc);
+            EXPECT_EQ(row->m_Shown, &shown);
         }
     }
 }
 
 TEST_F(LegacyPlayerRowsTest, NoBowlersGiveTheEmptyRowOnly) {
-    for (CPlayer* player : doc.m_Players) player->m_Status |= PlayerStatus::Resigned;
-    doc.PrepareReport();
+    for (CPlayer* player : shown.m_Players) player->m_Status |= PlayerStatus::Resigned;
+    shown.PrepareReport();
     EXPECT_EQ(Rows(), (std::vector<std::vector<int>>{{}}));
 }
 
@@ -165,11 +165,11 @@ protected:
     // Game, which a 32-bit mark per bowler would confuse with it) in round 7; bowler 2 (female) High Game in round 3
     // and 300 Club in no counted round; bowler 3 (male, resigned) High Game in round 5.
     AwardsRowsTest() {
-        LeagueBuilder(doc).Teams(1, 3);
-        doc.m_Players[0]->m_Status = PlayerStatus::Male;
-        doc.m_Players[1]->m_Status = PlayerStatus::Female;
-        doc.m_Players[2]->m_Status = PlayerStatus::Male | PlayerStatus::Resigned;
-        doc.m_CurrentRound = 6;
+        LeagueBuilder(shown).Teams(1, 3);
+        shown.m_Players[0]->m_Status = PlayerStatus::Male;
+        shown.m_Players[1]->m_Status = PlayerStatus::Female;
+        shown.m_Players[2]->m_Status = PlayerStatus::Male | PlayerStatus::Resigned;
+        shown.m_CurrentRound = 6;
         Category(kHighGame, "High Game");
         Category(k300Club, "300 Club");
         Category(kCleanSweep, "Clean Sweep");
@@ -181,7 +181,7 @@ protected:
                                                                            {'e', {kHighGame, 3, 5, 190}},
                                                                            {'f', {k300Club, 2, 0, 300}},
                                                                            {'g', {kCleanSweep, 1, 7, 240}}})
-            Issue(doc.m_AwardResults, name, award);
+            Issue(shown.m_AwardResults, name, award);
         for (const auto& [name, award] : std::vector<std::pair<char, Won>>{{'g', {kCleanSweep, 1, 7, 240}},
                                                                            {'f', {k300Club, 2, 0, 300}},
                                                                            {'b', {kHighGame, 1, 4, 280}},
@@ -189,7 +189,7 @@ protected:
                                                                            {'a', {kHighGame, 1, 2, 250}},
                                                                            {'d', {kHighGame, 2, 3, 200}},
                                                                            {'e', {kHighGame, 3, 5, 190}}})
-            Issue(doc.m_AwardResultsWork, name, award);
+            Issue(shown.m_AwardResultsWork, name, award);
         awards = static_cast<CRepItem_Awards*>(Layout().AddTail(std::make_unique<CRepItem_Awards>()));
     }
 
@@ -198,14 +198,14 @@ protected:
     };
 
     void Category(WORD id, const char* description) {
-        auto* category = doc.m_AwardDefinitions.Emplace<CAwards>();
+        auto* category = shown.m_AwardDefinitions.Emplace<CAwards>();
         category->m_Id = id;
         category->m_Description = QString::fromLatin1(description);
     }
 
     void Issue(ObjectList<CAwardData>& list, char name, const Won& won) {
         auto* award = list.Emplace<CAwardData>();
-        award->m_League = &doc;
+        award->m_League = &shown;
         award->m_AwardId = won.awardId;
         award->m_PlayerNumber = won.player;
         award->m_Round = won.round;
@@ -221,7 +221,7 @@ protected:
         bool operator==(const Expanded&) const = default;
     };
     Expanded Expand() {
-        doc.PrepareReport();
+        shown.PrepareReport();
         Expanded out;
         for (int i = 1; i < Layout().GetCount(); ++i) {
             CRepItem* item = Layout()[i];
@@ -346,19 +346,19 @@ TEST_F(AwardsRowsTest, RowsFollowTheirItemAndTakeOneLineOfTheirFont) {
     awards->m_HeaderFont = CFontData();
     awards->m_DetailFont = CFontData();
     awards->m_DetailFont.m_Bold = 1;
-    doc.PrepareReport();
+    shown.PrepareReport();
     // Item, title, captions, six awards, then the next item and its rows.
     ASSERT_GE(Layout().GetCount(), 10);
     EXPECT_EQ(Layout()[0], awards);
     EXPECT_EQ(Layout()[9], after);
     RecordingDc dc(true);
-    doc.m_Printing = TRUE;
+    shown.m_Printing = TRUE;
     // 125 % of a 10-point font (200 twips), 2 % more when bold; the same on the zoomed screen, whose context
     // scales the page.
     EXPECT_EQ(Layout()[1]->GetHeight(dc), -250);
     EXPECT_EQ(Layout()[3]->GetHeight(dc), -254);
-    doc.m_Printing = FALSE;
-    doc.m_ZoomPercent = 200;
+    shown.m_Printing = FALSE;
+    shown.m_ZoomPercent = 200;
     EXPECT_EQ(Layout()[2]->GetHeight(dc), -250);
     EXPECT_EQ(Layout()[3]->GetHeight(dc), -254);
 }

@@ -26,38 +26,38 @@ bool HasInk(const QImage& image, const QRect& area) {
 
 // The layout a new league gets: the officers, then the player statistics by team, under a bold heading.
 // (The custom standings table that comes between them in the full program is not in this build.)
-void AddDefaultLayout(ShownLeague& doc) {
+void AddDefaultLayout(ShownLeague& shown) {
     auto form = std::make_unique<CRepForm>();
-    form->m_Items.Emplace<CRepItem_Officers>()->m_Shown = &doc;
+    form->m_Items.Emplace<CRepItem_Officers>()->m_Shown = &shown;
     auto* stats = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
-    stats->m_Shown = &doc;
+    stats->m_Shown = &shown;
     stats->m_Basis = 0;
     stats->m_DefaultsPending = TRUE;
     stats->m_ListByTeam = 1;
     stats->SetDefaultColumns();
     stats->m_HeaderFont.m_Bold = 1;
     form->m_HeadingFont.m_Bold = 1;
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
 }
 
 TEST(ReportRenderTest, DefaultReportPageOneRendersToAnImage) {
-    ShownLeague doc;
-    LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
-    doc.m_HandicapLeague = TRUE;
-    doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");
-    doc.m_BowlingAssociation = QStringLiteral("NTBA");
-    doc.m_SanctionNumber = QStringLiteral("S-1042");
-    doc.m_PresidentName = QStringLiteral("Ann Carter");
-    doc.m_PresidentPhone = QStringLiteral("01632 960001");
-    doc.m_SecretaryName = QStringLiteral("Bob Dale");
-    doc.m_VicePresidentName = QStringLiteral("Cy Evans");
-    doc.m_TreasurerName = QStringLiteral("Di Ford");
-    doc.m_TreasurerPhone = QStringLiteral("01632 960004");
-    doc.m_Printing = TRUE;
-    AddDefaultLayout(doc);
+    ShownLeague shown;
+    LeagueBuilder(shown).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+    shown.m_HandicapLeague = TRUE;
+    shown.m_LeagueName = QStringLiteral("Riverside Tuesday League");
+    shown.m_BowlingAssociation = QStringLiteral("NTBA");
+    shown.m_SanctionNumber = QStringLiteral("S-1042");
+    shown.m_PresidentName = QStringLiteral("Ann Carter");
+    shown.m_PresidentPhone = QStringLiteral("01632 960001");
+    shown.m_SecretaryName = QStringLiteral("Bob Dale");
+    shown.m_VicePresidentName = QStringLiteral("Cy Evans");
+    shown.m_TreasurerName = QStringLiteral("Di Ford");
+    shown.m_TreasurerPhone = QStringLiteral("01632 960004");
+    shown.m_Printing = TRUE;
+    AddDefaultLayout(shown);
 
     QImage image = BlankReportPage();
-    EXPECT_EQ(DrawFirstReportPage(doc, image), 1);
+    EXPECT_EQ(DrawFirstReportPage(shown, image), 1);
     const QString path = RenderedPagePath(QStringLiteral("default-report-page1.png"));
     ASSERT_TRUE(image.save(path));
 

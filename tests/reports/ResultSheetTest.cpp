@@ -36,19 +36,19 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 class ResultSheetTest : public HeadlessUiTest {
 protected:
     ResultSheetTest() {
-        doc.m_Printing = TRUE;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder b(doc);
+        shown.m_Printing = TRUE;
+        shown.m_HandicapLeague = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_GamesPerMatch = 3;
+        LeagueBuilder b(shown);
         b.Teams(2, 4).Teams(0, 4);
-        doc.m_PlayersPerTeam = 4;
-        auto* sub = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Sam Sub"), WORD(20));
-        sub->m_League = &doc;
+        shown.m_PlayersPerTeam = 4;
+        auto* sub = shown.m_Players.Emplace<CPlayer>(QStringLiteral("Sam Sub"), WORD(20));
+        sub->m_League = &shown;
         b.Fixture(12, 1, 2).Played(12, 1).RosterLineup(12, 1);
         b.Scores(12, 1, 0, {{200, 180, 220}, {150, 0, 160}, {140, 150, 160}, {130, 140, 150}});
         b.Scores(12, 1, 1, {{170, 170, 170}, {160, 160, 160}, {150, 150, 150}, {140, 140, 140}});
-        fixture = doc.FindFixture(12, 1);
+        fixture = shown.FindFixture(12, 1);
         fixture->m_DatePlayedA = CTime(2025, 4, 3, 19, 30, 0);
         fixture->m_DatePlayedB = CTime(2025, 4, 3, 19, 45, 0);
         for (int g = 0; g < 3; ++g)
@@ -65,7 +65,7 @@ protected:
         fixture->m_ScratchPointsA = 4;
         fixture->m_ScratchGamePointsA = {2, 0, 2, 0, 0};
         fixture->m_BonusA[5] = 1;
-        sheet.m_Shown = &doc;
+        sheet.m_Shown = &shown;
         sheet.m_pFixture = fixture;
         sheet.m_X = 720;
         sheet.m_Y = -1000;
@@ -86,7 +86,7 @@ protected:
         return lowest;
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
     CFixture* fixture = nullptr;
     CRepItem_Result sheet;
@@ -116,8 +116,8 @@ TEST_F(ResultSheetTest, SheetOfBothCompetitionsWithASubstitute) {
     EXPECT_EQ(ColourOfText(dc, QStringLiteral("201 ")), kRed);
     EXPECT_TRUE(texts.contains(QStringLiteral("764,%1 Sam Sub").arg(-1000 + height + 184)));
     // Names are places to right-click.
-    EXPECT_EQ(doc.FindTeam(1)->m_Rects.size(), 1);
-    EXPECT_EQ(doc.FindPlayer(1)->m_Rects.size(), 1);
+    EXPECT_EQ(shown.FindTeam(1)->m_Rects.size(), 1);
+    EXPECT_EQ(shown.FindPlayer(1)->m_Rects.size(), 1);
 }
 
 // The whole drawing of the sheet, call by call, against a recording kept with the tests: a change in
@@ -177,10 +177,10 @@ TEST_F(ResultSheetTest, DrawnExtentNeverPassesTheHeight) {
          }},
     };
     for (const Case& c : cases) {
-        ShownLeague& d = doc;
+        ShownLeague& d = shown;
         c.set(d, *fixture);
         CRepItem_Result item;
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_pFixture = fixture;
         item.m_X = 720;
         item.m_Y = -1000;
@@ -201,7 +201,7 @@ TEST_F(ResultSheetTest, DrawnExtentNeverPassesTheHeight) {
 }
 
 TEST_F(ResultSheetTest, HandicapOnlyLeagueDrawsNoScratchRow) {
-    doc.m_ScratchLeague = FALSE;
+    shown.m_ScratchLeague = FALSE;
     sheet.GetHeight(dc);
     sheet.Draw(dc, PrintInfo{});
     EXPECT_TRUE(dc.Texts().contains(QStringLiteral("Handicap")));
@@ -215,7 +215,7 @@ TEST_F(ResultSheetTest, ABowlerReplacedInGameTwoAndBackInGameThreeTakesTwoRows) 
         CFixture copy = *fixture;
         copy.PlayerId(1, CFixture::kSideB, 2) = copy.PlayerId(0, CFixture::kSideB, 2);
         CRepItem_Result other;
-        other.m_Shown = &doc;
+        other.m_Shown = &shown;
         other.m_pFixture = &copy;
         return other.GetHeight(dc);
     }();
@@ -250,7 +250,7 @@ TEST_F(ResultSheetTest, UnplayedMatchIsTheNamesInAFullBoxAndItsHtmlTheHeaderRow)
 }
 
 TEST_F(ResultSheetTest, HtmlOfTheSheet) {
-    doc.FindTeam(1)->m_Name = QStringLiteral("<b>&");
+    shown.FindTeam(1)->m_Name = QStringLiteral("<b>&");
     const QString html = Html();
     EXPECT_TRUE(
         html.startsWith(QStringLiteral("<TR><td align=left><font face='Arial'><font color='#000000'>&lt;b&gt;&amp;")));
@@ -275,15 +275,15 @@ TEST_F(ResultSheetTest, HtmlOfTheSheet) {
 }
 
 TEST_F(ResultSheetTest, ResultsPageRendersToAnImage) {
-    LeagueBuilder(doc).Fixture(12, 2, 1).Played(12, 2).RosterLineup(12, 2);
-    LeagueBuilder(doc).Scores(12, 2, 0, {{100, 110, 120}, {130, 140, 150}, {160, 170, 180}, {190, 200, 210}});
-    LeagueBuilder(doc).Scores(12, 2, 1, {{120, 130, 140}, {150, 160, 170}, {180, 190, 200}, {210, 220, 230}});
-    doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
-    doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(12, 2);
-    doc.m_ReportTitle = QStringLiteral("Results for Round 12");
+    LeagueBuilder(shown).Fixture(12, 2, 1).Played(12, 2).RosterLineup(12, 2);
+    LeagueBuilder(shown).Scores(12, 2, 0, {{100, 110, 120}, {130, 140, 150}, {160, 170, 180}, {190, 200, 210}});
+    LeagueBuilder(shown).Scores(12, 2, 1, {{120, 130, 140}, {150, 160, 170}, {180, 190, 200}, {210, 220, 230}});
+    shown.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
+    shown.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = shown.FindFixture(12, 2);
+    shown.m_ReportTitle = QStringLiteral("Results for Round 12");
     const int pages = RenderPageToPng("results-page.png", [&](ReportDc& qdc) {
-        const int n = doc.LayoutResults(qdc);
-        doc.DrawResultsPage(qdc, PrintInfo{1, n});
+        const int n = shown.LayoutResults(qdc);
+        shown.DrawResultsPage(qdc, PrintInfo{1, n});
         return n;
     });
     EXPECT_EQ(pages, 1);

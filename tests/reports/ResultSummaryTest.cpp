@@ -27,24 +27,24 @@ constexpr COLORREF kLose = RGB(128, 0, 0);
 class ResultSummaryTest : public HeadlessUiTest {
 protected:
     ResultSummaryTest() {
-        doc.m_Printing = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_GamesPerMatch = 3;
-        LeagueBuilder b(doc);
+        shown.m_Printing = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_GamesPerMatch = 3;
+        LeagueBuilder b(shown);
         b.Teams(4, 2).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
-        doc.FindTeam(3)->m_Name = QStringLiteral("<b>&");
+        shown.FindTeam(3)->m_Name = QStringLiteral("<b>&");
         for (BYTE m : {1, 2}) b.Played(1, m).RosterLineup(1, m);
         b.Scores(1, 1, 0, {{150, 160, 170}, {140, 150, 160}}).Scores(1, 1, 1, {{200, 150, 150}, {100, 100, 100}});
         b.Scores(1, 2, 0, {{150, 150, 150}, {150, 150, 150}}).Scores(1, 2, 1, {{100, 100, 100}, {100, 100, 100}});
-        doc.CountFixturesPerRound();
-        CFixture* first = doc.FindFixture(1, 1);
+        shown.CountFixturesPerRound();
+        CFixture* first = shown.FindFixture(1, 1);
         first->m_ScratchPointsA = 8;
         first->m_ScratchPointsB = 8;
         first->m_DefaultedB = 0x04;  // game 2
-        CFixture* second = doc.FindFixture(1, 2);
+        CFixture* second = shown.FindFixture(1, 2);
         second->m_ScratchPointsA = 16;
-        for (CFixture* f : doc.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
-        summary.m_Shown = &doc;
+        for (CFixture* f : shown.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+        summary.m_Shown = &shown;
         summary.m_X = 720;
         summary.m_Y = -1000;
         summary.m_Round = 1;
@@ -62,7 +62,7 @@ protected:
         return html.Html();
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
     CRepItem_ResultSummary summary;
 };
@@ -77,7 +77,7 @@ TEST_F(ResultSummaryTest, GameHeadingsMoveInForFourGames) {
     EXPECT_TRUE(texts.contains(QStringLiteral("3832,-1250 G3")));
     EXPECT_FALSE(texts.filter(QStringLiteral(" G4")).size());
     dc.Clear();
-    doc.m_GamesPerMatch = 4;
+    shown.m_GamesPerMatch = 4;
     summary.Draw(dc, PrintInfo{});
     Dump();
     texts = PlacedTexts(dc);
@@ -98,7 +98,7 @@ TEST_F(ResultSummaryTest, TieShowsBothInTheWinFontAndADefaultedGameCarriesAStar)
     EXPECT_TRUE(texts.contains(QStringLiteral("8672,-1500 800*")));  // and its total
     EXPECT_TRUE(texts.contains(QStringLiteral("5272,-1500 4 ")));    // eight half points
     // Every name is a place to right-click.
-    EXPECT_EQ(doc.FindTeam(1)->m_Rects.size(), 1);
+    EXPECT_EQ(shown.FindTeam(1)->m_Rects.size(), 1);
 }
 
 TEST_F(ResultSummaryTest, UnplayedRoundSaysNoResultYet) {
@@ -106,7 +106,7 @@ TEST_F(ResultSummaryTest, UnplayedRoundSaysNoResultYet) {
     summary.Draw(dc, PrintInfo{});
     Dump();
     EXPECT_EQ(PlacedTexts(dc).filter(QStringLiteral("No Result yet.")).size(), 2);
-    EXPECT_EQ(doc.FindTeam(1)->m_Rects.size(), 0);
+    EXPECT_EQ(shown.FindTeam(1)->m_Rects.size(), 0);
 }
 
 TEST_F(ResultSummaryTest, RoundZeroTakesNoRoomAndWritesNothing) {
@@ -119,8 +119,8 @@ TEST_F(ResultSummaryTest, RoundZeroTakesNoRoomAndWritesNothing) {
 }
 
 TEST_F(ResultSummaryTest, HandicapOnlyLeagueShowsHandicapFiguresWithoutChangingTheItem) {
-    doc.m_ScratchLeague = FALSE;
-    doc.m_HandicapLeague = TRUE;
+    shown.m_ScratchLeague = FALSE;
+    shown.m_HandicapLeague = TRUE;
     summary.Draw(dc, PrintInfo{});
     Dump();
     EXPECT_TRUE(PlacedTexts(dc)[0].contains(QStringLiteral("Hcp Results Summary")));
@@ -140,7 +140,7 @@ TEST_F(ResultSummaryTest, MatchHighLayoutNamesTheBestSeries) {
 }
 
 TEST_F(ResultSummaryTest, BasicHtml) {
-    doc.m_GamesPerMatch = 1;
+    shown.m_GamesPerMatch = 1;
     summary.m_DetailFont.m_Colour = RGB(0, 0, 0);
     const QString html = Html();
     const QString expected = QStringLiteral(
@@ -189,14 +189,14 @@ TEST_F(ResultSummaryTest, MatchHighHtmlOfAnUnplayedRound) {
 }
 
 TEST_F(ResultSummaryTest, LayoutGivesEachSortItsRoundsBackwards) {
-    doc.m_CurrentRound = 2;
+    shown.m_CurrentRound = 2;
     auto form = std::make_unique<CRepForm>();
     auto* first = form->m_Items.Emplace<CRepItem_ResultSummary>();
     auto* second = form->m_Items.Emplace<CRepItem_ResultSummary>();
     auto* handicap = form->m_Items.Emplace<CRepItem_ResultSummary>();
     handicap->m_HandicapPoints = TRUE;
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
-    doc.LayoutReport(dc);
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
+    shown.LayoutReport(dc);
     EXPECT_EQ(first->ShownRound(), 2);
     EXPECT_EQ(second->ShownRound(), 1);
     EXPECT_EQ(handicap->ShownRound(), 2);

@@ -28,20 +28,20 @@ namespace {
 class ScoreSheetDrawTest : public HeadlessUiTest {
 protected:
     ScoreSheetDrawTest() {
-        doc.m_Printing = TRUE;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_GamesPerMatch = 3;
-        doc.m_LeagueName = QStringLiteral("Riverside");
-        LeagueBuilder b(doc);
+        shown.m_Printing = TRUE;
+        shown.m_HandicapLeague = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_GamesPerMatch = 3;
+        shown.m_LeagueName = QStringLiteral("Riverside");
+        LeagueBuilder b(shown);
         b.Teams(6, 3).ByeTeam();
         b.Round(13, {{7, 1}, {2, 3}, {4, 5}}).Round(14, {{6, 1}, {3, 2}, {5, 4}});
-        doc.m_NumRounds = 18;
-        doc.m_StartLane = 1;
-        for (CPlayer* p : doc.m_Players) p->m_Handicap = 10 + p->m_Number;
-        for (CFixture* f : doc.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
-        match = doc.FindFixture(13, 2);
-        sheet = std::make_unique<CRepItem_ScoreSheet>(&doc);
+        shown.m_NumRounds = 18;
+        shown.m_StartLane = 1;
+        for (CPlayer* p : shown.m_Players) p->m_Handicap = 10 + p->m_Number;
+        for (CFixture* f : shown.m_Fixtures) f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+        match = shown.FindFixture(13, 2);
+        sheet = std::make_unique<CRepItem_ScoreSheet>(&shown);
         sheet->m_pFixture = match;
         sheet->m_ByeMatchesBefore = 1;
         sheet->m_X = 720;
@@ -56,7 +56,7 @@ protected:
         return dc.Texts();
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
     CFixture* match = nullptr;
     std::unique_ptr<CRepItem_ScoreSheet> sheet;
@@ -105,15 +105,15 @@ TEST_F(ScoreSheetDrawTest, FilledInNamesAreTheRosterWithHandicapsAndAverages) {
 
 TEST_F(ScoreSheetDrawTest, EnteringAverageMarkBeforeTheCutOffRound) {
     sheet->m_FillInNames = TRUE;
-    CPlayer* p = doc.FindPlayer(4);
+    CPlayer* p = shown.FindPlayer(4);
     p->m_EnteringAverage = 1650;
     p->m_EnteringAverageStored = 1650;
-    doc.m_GamesWithEnteringAverage = 9;
-    doc.m_EnteringAverageCutoffRound = 15;
-    doc.m_RecapSheetRound = 13;
+    shown.m_GamesWithEnteringAverage = 9;
+    shown.m_EnteringAverageCutoffRound = 15;
+    shown.m_RecapSheetRound = 13;
     const QStringList before = Draw();
     const bool marked = std::any_of(before.begin(), before.end(), [](const QString& t) { return t.startsWith('e'); });
-    doc.m_RecapSheetRound = 15;
+    shown.m_RecapSheetRound = 15;
     const QStringList after = Draw();
     const bool markedAfter =
         std::any_of(after.begin(), after.end(), [](const QString& t) { return t.startsWith('e'); });
@@ -132,7 +132,7 @@ TEST_F(ScoreSheetDrawTest, ASideThatHasBowledShowsMatchPlayedInEveryLayout) {
 }
 
 TEST_F(ScoreSheetDrawTest, ScratchOnlyLeagueHasTwoTotalRowsAndOneNameCell) {
-    doc.m_HandicapLeague = FALSE;
+    shown.m_HandicapLeague = FALSE;
     QStringList texts = Draw();
     EXPECT_FALSE(texts.contains(QStringLiteral("Hcp")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Total Hcp")));
@@ -164,7 +164,7 @@ TEST_F(ScoreSheetDrawTest, LastRoundPrintsNoOpponentsAndOpponentsLineOtherwise) 
 }
 
 TEST_F(ScoreSheetDrawTest, PrefilledHalfPlayedSheetLeavesTheMatchAsItWas) {
-    doc.m_TeamHandicap = TRUE;
+    shown.m_TeamHandicap = TRUE;
     sheet->m_PrintTeamAverage = TRUE;
     sheet->m_FillInNames = TRUE;
     match->m_PlayedA = 1;
@@ -178,7 +178,7 @@ TEST_F(ScoreSheetDrawTest, HeightHoldsEveryRowOfBothLayouts) {
     sheet->m_PrintNextOpponents = 1;
     sheet->m_PrintLanes = 1;
     sheet->m_FillInNames = TRUE;
-    doc.m_OfficerTeams = {2, 0};
+    shown.m_OfficerTeams = {2, 0};
     for (BYTE sideBySide : {1, 0}) {
         sheet->m_SideBySide = sideBySide;
         const int height = sheet->GetHeight(dc);
@@ -195,10 +195,10 @@ TEST_F(ScoreSheetDrawTest, HeightHoldsEveryRowOfBothLayouts) {
 }
 
 // Draws the recap display's first page into an image in the build folder.
-void RenderRecapPage(ShownLeague& doc, const char* file) {
+void RenderRecapPage(ShownLeague& shown, const char* file) {
     const int pages = RenderPageToPng(file, [&](ReportDc& dc) {
-        const int n = doc.LayoutRecapSheets(dc);
-        doc.DrawRecapSheetsPage(dc, PrintInfo{1, n});
+        const int n = shown.LayoutRecapSheets(dc);
+        shown.DrawRecapSheetsPage(dc, PrintInfo{1, n});
         return n;
     });
     EXPECT_GE(pages, 1);
@@ -206,18 +206,18 @@ void RenderRecapPage(ShownLeague& doc, const char* file) {
 
 TEST_F(ScoreSheetDrawTest, RecapPagesRenderInBothLayouts) {
     for (BYTE sideBySide : {1, 0}) {
-        doc.m_DisplayListF.RemoveAll();
+        shown.m_DisplayListF.RemoveAll();
         for (BYTE m : {2, 3}) {
-            auto* s = doc.m_DisplayListF.Emplace<CRepItem_ScoreSheet>(&doc);
+            auto* s = shown.m_DisplayListF.Emplace<CRepItem_ScoreSheet>(&shown);
             s->CopyFrom(*sheet);
             s->m_Generated = TRUE;
-            s->m_pFixture = doc.FindFixture(13, m);
+            s->m_pFixture = shown.FindFixture(13, m);
             s->m_FillInNames = TRUE;
             s->m_PrintNextOpponents = 1;
             s->m_SideBySide = sideBySide;
             s->m_SheetsPerPage = 2;
         }
-        RenderRecapPage(doc, sideBySide ? "recap-side-by-side.png" : "recap-stacked.png");
+        RenderRecapPage(shown, sideBySide ? "recap-side-by-side.png" : "recap-stacked.png");
     }
 }
 

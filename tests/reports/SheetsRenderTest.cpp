@@ -48,14 +48,14 @@ Ink InkIn(const QImage& image, const QRect& twips) {
 
 // Draws one page of items on a fresh page and keeps it in the build folder; the page is drawn with
 // either competition shown, and must leave the league showing the one it found.
-QImage Render(ShownLeague& doc, const char* file, const std::function<void(ReportDc&)>& draw) {
+QImage Render(ShownLeague& shown, const char* file, const std::function<void(ReportDc&)>& draw) {
     QImage image = BlankReportPage();
-    for (const BOOL shown : {FALSE, TRUE}) {
+    for (const BOOL handicapShown : {FALSE, TRUE}) {
         image.fill(Qt::white);
-        doc.m_HandicapCompetition = shown;
+        shown.m_HandicapCompetition = handicapShown;
         QtReportDc dc(image, true);
         draw(dc);
-        EXPECT_EQ(doc.m_HandicapCompetition, shown) << file;
+        EXPECT_EQ(shown.m_HandicapCompetition, handicapShown) << file;
     }
     EXPECT_TRUE(image.save(RenderedPagePath(QString::fromLatin1(file))));
     return image;
@@ -65,22 +65,22 @@ QImage Render(ShownLeague& doc, const char* file, const std::function<void(Repor
 class SheetsRender : public HeadlessUiTest {
 protected:
     SheetsRender() {
-        doc.m_Printing = TRUE;
-        doc.m_GamesPerMatch = 3;
-        doc.m_HandicapLeague = TRUE;
-        doc.m_ScratchLeague = TRUE;
-        doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");
-        LeagueBuilder build(doc);
+        shown.m_Printing = TRUE;
+        shown.m_GamesPerMatch = 3;
+        shown.m_HandicapLeague = TRUE;
+        shown.m_ScratchLeague = TRUE;
+        shown.m_LeagueName = QStringLiteral("Riverside Tuesday League");
+        LeagueBuilder build(shown);
         build.Teams(4, 4);
         const char* names[] = {"Pins & Needles", "Gutter Gang", "Split Happens", "Lane Rangers"};
-        for (int t = 0; t < 4; ++t) doc.m_Teams[t]->m_Name = QString::fromLatin1(names[t]);
+        for (int t = 0; t < 4; ++t) shown.m_Teams[t]->m_Name = QString::fromLatin1(names[t]);
         for (int round = 1; round <= 12; ++round) {
             const BYTE r = static_cast<BYTE>(round);
             const BYTE opponent = static_cast<BYTE>(2 + (round - 1) % 3);
             const BYTE others[2] = {static_cast<BYTE>(opponent == 2 ? 3 : 2), static_cast<BYTE>(opponent == 4 ? 3 : 4)};
             build.Fixture(r, 1, opponent).Fixture(r, others[0], others[1]);
             for (BYTE match = 1; match <= 2; ++match) {
-                CFixture& f = *doc.FindFixture(r, match);
+                CFixture& f = *shown.FindFixture(r, match);
                 f.m_DateDue = CTime(2025, 9, 2 + 7 * round, 19, 30, 0);
                 if (round > 10) continue;
                 build.Played(r, match).RosterLineup(r, match);
@@ -97,8 +97,8 @@ protected:
                 f.m_HandicapPointsB = 8 - f.m_HandicapPointsA;
             }
         }
-        doc.m_CurrentRound = 10;
-        CPlayer& p = *doc.m_Players[0];
+        shown.m_CurrentRound = 10;
+        CPlayer& p = *shown.m_Players[0];
         p.m_Pin = 1042;
         p.m_EnteringAverage = 1724;
         p.m_Address1 = QStringLiteral("12 Mill Lane");
@@ -111,16 +111,16 @@ protected:
         p.m_BirthYear = 1964;
         p.m_AssociationNumber = QStringLiteral("N-0771");
         p.m_MembershipType = 1;
-        doc.m_MembershipTypes = {QStringLiteral("Adult")};
-        doc.m_Teams[0]->m_Captain = 1;
-        doc.m_Teams[2]->m_Folded = TRUE;
-        for (CPlayer* player : doc.m_Players) {
+        shown.m_MembershipTypes = {QStringLiteral("Adult")};
+        shown.m_Teams[0]->m_Captain = 1;
+        shown.m_Teams[2]->m_Folded = TRUE;
+        for (CPlayer* player : shown.m_Players) {
             player->m_GamesH = 30;
             player->m_GamesS = 30;
             player->m_PinsH = static_cast<WORD>(30 * (150 + player->m_Number));
             player->m_PinsS = player->m_PinsH;
         }
-        for (CTeam* team : doc.m_Teams) {
+        for (CTeam* team : shown.m_Teams) {
             team->m_SeasonGamesH = 30;
             team->m_GamesH = 30;
             team->m_PinsH = 30 * 4 * 180;
@@ -130,17 +130,17 @@ protected:
         }
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
 };
 
 TEST_F(SheetsRender, RecordSheetWithTenRowsItsGraphAndBars) {
     CRepItem_Player sheet;
-    sheet.m_Shown = &doc;
-    sheet.m_Player = doc.m_Players[0];
+    sheet.m_Shown = &shown;
+    sheet.m_Player = shown.m_Players[0];
     sheet.m_X = 720;
     sheet.m_Y = -720;
     ASSERT_EQ(sheet.BuildRows().size(), 10u);
-    const QImage page = Render(doc, "player-record-sheet.png", [&](ReportDc& dc) {
+    const QImage page = Render(shown, "player-record-sheet.png", [&](ReportDc& dc) {
         sheet.GetHeight(dc);
         sheet.Draw(dc, PrintInfo{});
     });
@@ -154,49 +154,49 @@ TEST_F(SheetsRender, RecordSheetWithTenRowsItsGraphAndBars) {
 
 TEST_F(SheetsRender, TeamGraphPage) {
     CRepItem_TeamGraphic graph;
-    graph.m_Shown = &doc;
-    graph.m_pTeam = doc.m_Teams[0];
+    graph.m_Shown = &shown;
+    graph.m_pTeam = shown.m_Teams[0];
     graph.m_X = 720;
     graph.m_Y = -720;
-    const QImage page = Render(doc, "team-graph.png", [&](ReportDc& dc) { graph.Draw(dc, PrintInfo{}); });
+    const QImage page = Render(shown, "team-graph.png", [&](ReportDc& dc) { graph.Draw(dc, PrintInfo{}); });
     const Ink chart = InkIn(page, QRect(2520, -1100, 8300, 3200));
     EXPECT_GT(chart.dark, 500);
     EXPECT_GT(chart.red, 200);
 }
 
 TEST_F(SheetsRender, TeamDetailsThreeToAPage) {
-    doc.m_RecapSheetsPerPage = 3;
-    for (CTeam* team : doc.m_Teams) doc.m_DisplayItems.Emplace<CRepItem_TeamDets>()->m_pTeam = team;
-    const QImage page = Render(doc, "team-details.png", [&](ReportDc& dc) {
-        const int pages = doc.LayoutItemList(dc);
+    shown.m_RecapSheetsPerPage = 3;
+    for (CTeam* team : shown.m_Teams) shown.m_DisplayItems.Emplace<CRepItem_TeamDets>()->m_pTeam = team;
+    const QImage page = Render(shown, "team-details.png", [&](ReportDc& dc) {
+        const int pages = shown.LayoutItemList(dc);
         EXPECT_EQ(pages, 2);
-        doc.DrawItemListPage(dc, PrintInfo{1, pages});
+        shown.DrawItemListPage(dc, PrintInfo{1, pages});
     });
     for (const int top : {-720, -6240, -11760}) EXPECT_GT(InkIn(page, QRect(720, top, 10080, 1500)).dark, 300) << top;
 }
 
 TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
-    doc.m_PlayerListColumns = {TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, FALSE, FALSE};
+    shown.m_PlayerListColumns = {TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, FALSE, FALSE};
     int rank = 0;
-    for (CPlayer* player : doc.m_Players) player->m_RankPosition = ++rank;
-    const QImage cards = Render(doc, "player-cards.png", [&](ReportDc& dc) {
-        const int pages = doc.LayoutPlayerList(dc);
-        doc.DrawPlayerPage(dc, PrintInfo{1, pages});
+    for (CPlayer* player : shown.m_Players) player->m_RankPosition = ++rank;
+    const QImage cards = Render(shown, "player-cards.png", [&](ReportDc& dc) {
+        const int pages = shown.LayoutPlayerList(dc);
+        shown.DrawPlayerPage(dc, PrintInfo{1, pages});
     });
     EXPECT_GT(InkIn(cards, QRect(720, -1300, 10080, 3000)).dark, 1000);
 
-    for (int i = 0; i < doc.m_Teams.GetCount(); i += 3) {
-        auto* item = doc.m_DisplayListI.Emplace<CRepItem_Captains>();
+    for (int i = 0; i < shown.m_Teams.GetCount(); i += 3) {
+        auto* item = shown.m_DisplayListI.Emplace<CRepItem_Captains>();
         item->m_HeaderFont.m_Bold = 1;
         item->m_HeaderFont.m_Height = -240;
-        for (int c = 0; c < 3 && i + c < doc.m_Teams.GetCount(); ++c)
-            item->m_pTeam[static_cast<std::size_t>(c)] = doc.m_Teams[i + c];
+        for (int c = 0; c < 3 && i + c < shown.m_Teams.GetCount(); ++c)
+            item->m_pTeam[static_cast<std::size_t>(c)] = shown.m_Teams[i + c];
     }
-    doc.m_ReportTitle = QStringLiteral("Captains Contact List");
-    const QImage captains = Render(doc, "captains-list.png", [&](ReportDc& dc) {
-        const int pages = doc.LayoutCaptainsList(dc);
+    shown.m_ReportTitle = QStringLiteral("Captains Contact List");
+    const QImage captains = Render(shown, "captains-list.png", [&](ReportDc& dc) {
+        const int pages = shown.LayoutCaptainsList(dc);
         EXPECT_EQ(pages, 1);
-        doc.DrawCaptainsPage(dc, PrintInfo{1, pages});
+        shown.DrawCaptainsPage(dc, PrintInfo{1, pages});
     });
     EXPECT_GT(InkIn(captains, QRect(720, -1300, 10080, 1500)).dark, 300);
 }

@@ -33,21 +33,21 @@ QStringList TextCalls(const RecordingDc& dc) {
 class ItemDrawTest : public HeadlessUiTest {
 protected:
     ItemDrawTest() {
-        doc.m_Printing = TRUE;
-        doc.m_Zoom = TRUE;
-        doc.m_ZoomPercent = 150;
-        doc.m_LeagueName = QStringLiteral("Riverside");
-        doc.m_ReportTitle = QStringLiteral("Standings");
+        shown.m_Printing = TRUE;
+        shown.m_Zoom = TRUE;
+        shown.m_ZoomPercent = 150;
+        shown.m_LeagueName = QStringLiteral("Riverside");
+        shown.m_ReportTitle = QStringLiteral("Standings");
     }
-    void Zoom() { doc.m_Printing = FALSE; }
+    void Zoom() { shown.m_Printing = FALSE; }
 
     void Place(CRepItem& item, int y = -720) {
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_X = 720;
         item.m_Y = y;
     }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc;
 };
 
@@ -90,7 +90,7 @@ TEST_F(ItemDrawTest, PageHeadingShowsTitleLeagueProgramPageAndSanction) {
     CRepItem_Heading heading;
     Place(heading);
     EXPECT_EQ(heading.GetHeight(dc), -560);
-    EXPECT_EQ(doc.m_HeadingFont.m_TextHeight, -240);
+    EXPECT_EQ(shown.m_HeadingFont.m_TextHeight, -240);
     dc.Clear();
     heading.Draw(dc, PrintInfo{3, 7});
     EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 5310,-720 \"Standings\"", "TextOut 720,-720 \"Riverside\"",
@@ -101,8 +101,8 @@ TEST_F(ItemDrawTest, PageHeadingShowsTitleLeagueProgramPageAndSanction) {
     };
     for (const Case& c : {Case{"NTBA", "", "NTBA"}, Case{"", "77", "Sanction Number 77"},
                           Case{"NTBA", "77", "NTBA Sanction Number 77"}}) {
-        doc.m_BowlingAssociation = c.association;
-        doc.m_SanctionNumber = c.sanction;
+        shown.m_BowlingAssociation = c.association;
+        shown.m_SanctionNumber = c.sanction;
         dc.Clear();
         heading.Draw(dc, PrintInfo{1, 1});
         EXPECT_EQ(TextCalls(dc).last(), "TextOut 720,-960 \"" + c.expected + "\"");
@@ -117,9 +117,9 @@ TEST_F(ItemDrawTest, PageHeadingShowsTitleLeagueProgramPageAndSanction) {
 TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
     CRepItem_Heading heading;
     Place(heading);
-    doc.m_LeagueName = QStringLiteral("The Eastbridge and District Tuesday Evening Mixed Handicap League");
-    doc.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
-    doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
+    shown.m_LeagueName = QStringLiteral("The Eastbridge and District Tuesday Evening Mixed Handicap League");
+    shown.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
+    shown.m_SanctionNumber = QStringLiteral("ETA-24-017");
     heading.Draw(dc, PrintInfo{1, 1});
     // The league name's 6500 twips end at 7220; the title follows a gap of 144 after it.
     EXPECT_EQ(TextCalls(dc),
@@ -129,33 +129,34 @@ TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
                            "TextOut 720,-960 \"Eastbridge Tenpin Association Sanction Number ETA-24-017\""}));
 
     // 90 characters and the title's 9 share the 8692 twips before the program's name: each narrowed to 87 %.
-    doc.m_LeagueName = QString(90, QLatin1Char('L'));
+    shown.m_LeagueName = QString(90, QLatin1Char('L'));
     dc.Clear();
     heading.Draw(dc, PrintInfo{1, 1});
     QStringList drawn;
     for (const RecordedCall& call : dc.Calls())
         if (call.operation == DcOperation::TextOut && call.points[0].y() == -720)
             drawn << QStringLiteral("%1 %2 @%3").arg(call.points[0].x()).arg(call.text).arg(call.state.font.stretch);
-    EXPECT_EQ(drawn, QStringList({"8694 Standings @87", "720 " + doc.m_LeagueName + " @87", "9700 Quorvel 2.0 @100"}));
+    EXPECT_EQ(drawn,
+              QStringList({"8694 Standings @87", "720 " + shown.m_LeagueName + " @87", "9700 Quorvel 2.0 @100"}));
 
     // An association too long for its line gives way before its sanction number.
-    doc.m_BowlingAssociation = QString(100, QLatin1Char('A'));
+    shown.m_BowlingAssociation = QString(100, QLatin1Char('A'));
     dc.Clear();
     heading.Draw(dc, PrintInfo{1, 1});
     EXPECT_TRUE(dc.Texts().last().endsWith(QStringLiteral("\u2026 Sanction Number ETA-24-017")))
         << dc.Texts().last().toStdString();
 
     // Exactly as wide as the room: whole.
-    doc.m_BowlingAssociation = QString(44, QLatin1Char('A'));
-    doc.m_SanctionNumber.clear();
+    shown.m_BowlingAssociation = QString(44, QLatin1Char('A'));
+    shown.m_SanctionNumber.clear();
     dc.Clear();
     heading.Draw(dc, PrintInfo{1, 1});
-    EXPECT_EQ(TextCalls(dc).last(), "TextOut 720,-960 \"" + doc.m_BowlingAssociation + "\"");
+    EXPECT_EQ(TextCalls(dc).last(), "TextOut 720,-960 \"" + shown.m_BowlingAssociation + "\"");
 }
 
 TEST_F(ItemDrawTest, PageHeadingDrawsInItsFontAndLeavesTheContextAsItFoundIt) {
-    doc.m_HeadingFont.m_Bold = 1;
-    doc.m_HeadingFont.m_Colour = RGB(0, 0, 128);
+    shown.m_HeadingFont.m_Bold = 1;
+    shown.m_HeadingFont.m_Colour = RGB(0, 0, 128);
     CRepItem_Heading heading;
     Place(heading);
     EXPECT_EQ(heading.GetHeight(dc), -568);  // 2 x 142 % of 200 twips; measuring selected the font
@@ -174,8 +175,8 @@ TEST_F(ItemDrawTest, PageHeadingDrawsInItsFontAndLeavesTheContextAsItFoundIt) {
 }
 
 TEST_F(ItemDrawTest, PageHeadingFontThatCannotBeBuiltIsReported) {
-    doc.m_HeadingFont.m_FaceName = QString(40, QLatin1Char('X'));
-    doc.m_HeadingFont.m_TextHeight = -240;
+    shown.m_HeadingFont.m_FaceName = QString(40, QLatin1Char('X'));
+    shown.m_HeadingFont.m_TextHeight = -240;
     CRepItem_Heading heading;
     Place(heading);
     heading.Draw(dc, PrintInfo{});
@@ -396,11 +397,11 @@ TEST_F(ItemDrawTest, NoteHtmlCentresTheTitleAndWritesBodyLinesLeft) {
 class OfficersTest : public ItemDrawTest {
 protected:
     OfficersTest() {
-        doc.m_PresidentName = QStringLiteral("Ann");
-        doc.m_PresidentPhone = QStringLiteral("555");
-        doc.m_SecretaryName = QStringLiteral("Bob");
-        doc.m_VicePresidentName = QString();
-        doc.m_VicePresidentPhone = QStringLiteral("777");
+        shown.m_PresidentName = QStringLiteral("Ann");
+        shown.m_PresidentPhone = QStringLiteral("555");
+        shown.m_SecretaryName = QStringLiteral("Bob");
+        shown.m_VicePresidentName = QString();
+        shown.m_VicePresidentPhone = QStringLiteral("777");
     }
 };
 
@@ -424,13 +425,13 @@ TEST_F(OfficersTest, TwoRowsOfLabelsAndEntries) {
 // An entry takes the room the other entry of its row leaves; a telephone number is whole or left out whole,
 // the name before it giving way first.
 TEST_F(OfficersTest, AnEntryTakesTheRoomTheOtherLeavesAndKeepsItsTelephoneWhole) {
-    doc.m_PresidentName = QStringLiteral("Bartholomew Fitzwilliam-Hughes");
-    doc.m_PresidentPhone = QStringLiteral("01632 960201");
-    doc.m_SecretaryPhone.clear();
-    doc.m_VicePresidentName = QStringLiteral("Maximiliana Quillington-Ravensworth");
-    doc.m_VicePresidentPhone = QStringLiteral("01632 960202");
-    doc.m_TreasurerName = QStringLiteral("Alexandrina Worthington-Featherstonehaugh");
-    doc.m_TreasurerPhone = QStringLiteral("07700 900461");
+    shown.m_PresidentName = QStringLiteral("Bartholomew Fitzwilliam-Hughes");
+    shown.m_PresidentPhone = QStringLiteral("01632 960201");
+    shown.m_SecretaryPhone.clear();
+    shown.m_VicePresidentName = QStringLiteral("Maximiliana Quillington-Ravensworth");
+    shown.m_VicePresidentPhone = QStringLiteral("01632 960202");
+    shown.m_TreasurerName = QStringLiteral("Alexandrina Worthington-Featherstonehaugh");
+    shown.m_TreasurerPhone = QStringLiteral("07700 900461");
     CRepItem_Officers officers;
     Place(officers);
     officers.Draw(dc, PrintInfo{});
@@ -449,7 +450,7 @@ TEST_F(OfficersTest, AnEntryTakesTheRoomTheOtherLeavesAndKeepsItsTelephoneWhole)
 TEST_F(OfficersTest, FontComesFromTheCurrentLayoutAtEveryZoom) {
     CRepForm form;
     form.m_HeadingFont.m_Bold = 1;
-    doc.m_pCurrentReport = &form;
+    shown.m_pCurrentReport = &form;
     CRepItem_Officers officers;
     Place(officers, -1080);
     QStringList paper;

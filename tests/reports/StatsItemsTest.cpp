@@ -27,9 +27,9 @@ namespace {
 using StatsItemsTest = FileVersionTest;
 
 // Every default slot holds a font of its own, so that a test sees which slot an item took.
-void FillFontSlots(ShownLeague& doc) {
+void FillFontSlots(ShownLeague& shown) {
     for (int slot = 0; slot < FontSlot::kCount; ++slot)
-        doc.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
+        shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::make_unique<CFontData>(SampleFont(slot));
 }
 
 // The default layout of a league with both competitions, written from the record tables. Class records
@@ -81,11 +81,11 @@ QByteArray ExpectedDefaultLayout() {
 }
 
 TEST_F(StatsItemsTest, TheDefaultLayoutStoresAsItsRecordsGiveItAndReadsBack) {
-    ShownLeague doc;
-    doc.m_ScratchLeague = TRUE;
-    doc.m_HandicapLeague = TRUE;
-    FillFontSlots(doc);
-    auto form = doc.CreateDefaultReport();
+    ShownLeague shown;
+    shown.m_ScratchLeague = TRUE;
+    shown.m_HandicapLeague = TRUE;
+    FillFontSlots(shown);
+    auto form = shown.CreateDefaultReport();
     const QByteArray expected = ExpectedDefaultLayout();
     EXPECT_EQ(StoreReportLayout(*form).toHex(), expected.toHex());
 
@@ -128,13 +128,13 @@ TEST_F(StatsItemsTest, TheDefaultLayoutFollowsTheCompetitionsTheLeagueRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scratch " << c.scratch << ", handicap " << c.handicap);
-        ShownLeague doc;
-        doc.m_ScratchLeague = c.scratch;
-        doc.m_HandicapLeague = c.handicap;
-        FillFontSlots(doc);
-        auto form = doc.CreateDefaultReport();
+        ShownLeague shown;
+        shown.m_ScratchLeague = c.scratch;
+        shown.m_HandicapLeague = c.handicap;
+        FillFontSlots(shown);
+        auto form = shown.CreateDefaultReport();
         ASSERT_EQ(form->m_Items.GetCount(), 3);
-        EXPECT_EQ(form->m_Items[0]->m_Shown, &doc);
+        EXPECT_EQ(form->m_Items[0]->m_Shown, &shown);
         const auto* standings = dynamic_cast<const CRepItem_CustomStandings*>(form->m_Items[1]);
         const auto* players = dynamic_cast<const CRepItem_CustomPlayerStats*>(form->m_Items[2]);
         ASSERT_TRUE(standings && players);
@@ -357,16 +357,16 @@ TEST_F(StatsItemsTest, ReadingBoundsWhatIndexesATable) {
 
 // A new item of the class with the document, after taking its default fonts: header, detail.
 template <typename T>
-std::pair<CFontData, CFontData> AppliedFonts(ShownLeague* doc) {
+std::pair<CFontData, CFontData> AppliedFonts(ShownLeague* shown) {
     T item;
-    item.m_Shown = doc;
+    item.m_Shown = shown;
     item.ApplyDefaultFonts();
     return {item.m_HeaderFont, item.m_DetailFont};
 }
 
 TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
-    ShownLeague doc;
-    FillFontSlots(doc);
+    ShownLeague shown;
+    FillFontSlots(shown);
     const CFontData standard;
     struct Case {
         const char* what;
@@ -387,7 +387,7 @@ TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
         {"analysis through its league",
          [](ShownLeague* d) {
              CRepItem_Analysis1 item;
-             item.m_LeagueDoc = d;
+             item.m_ShownLeague = d;
              item.ApplyDefaultFonts();
              return std::make_pair(item.m_HeaderFont, item.m_DetailFont);
          },
@@ -397,20 +397,20 @@ TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto [header, detail] = c.apply(&doc);
+        const auto [header, detail] = c.apply(&shown);
         EXPECT_TRUE(SameStoredFont(header, c.header < 0 ? standard : SampleFont(c.header)));
         EXPECT_TRUE(SameStoredFont(detail, c.detail < 0 ? standard : SampleFont(c.detail)));
     }
 
     // Without the header slot the awards and the standings keep both fonts; the tables take what is there.
-    doc.m_pFontSlots[FontSlot::AwardsHddr].reset();
-    doc.m_pFontSlots[FontSlot::CustomStandingsHddr].reset();
-    doc.m_pFontSlots[FontSlot::HighTeamStatsHddr].reset();
+    shown.m_pFontSlots[FontSlot::AwardsHddr].reset();
+    shown.m_pFontSlots[FontSlot::CustomStandingsHddr].reset();
+    shown.m_pFontSlots[FontSlot::HighTeamStatsHddr].reset();
     CRepItem_Awards awards;
     CRepItem_CustomStandings standings;
     CRepItem_HiTeam team;
     for (CRepItem* item : std::initializer_list<CRepItem*>{&awards, &standings, &team}) {
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         item->ApplyDefaultFonts();
     }
     EXPECT_TRUE(SameStoredFont(awards.m_DetailFont, standard));
@@ -420,31 +420,31 @@ TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
 }
 
 TEST_F(StatsItemsTest, CopiesTakeWhatEachItemsCopyTakes) {
-    ShownLeague doc;
+    ShownLeague shown;
     ShownLeague league;
 
     // Report preparation makes the best-games rows by copying: the rows need the league and their flag.
     CRepItem_best best;
-    best.m_Shown = &doc;
+    best.m_Shown = &shown;
     best.m_Generated = TRUE;
     best.m_RowIndex = 4;
     best.m_X = 720;
     best.m_Page = 3;
     CRepItem_best row;
     row.CopyFrom(best);
-    EXPECT_EQ(row.m_Shown, &doc);
+    EXPECT_EQ(row.m_Shown, &shown);
     EXPECT_EQ(row.m_Generated, TRUE);
     EXPECT_EQ(row.m_RowIndex, 4);
     EXPECT_EQ(row.m_Page, 3);
     EXPECT_EQ(row.m_X, 0);
 
     CRepItem_Analysis1 analysis;
-    analysis.m_Shown = &doc;
-    analysis.m_LeagueDoc = &league;
+    analysis.m_Shown = &shown;
+    analysis.m_ShownLeague = &league;
     analysis.m_RowGame[3] = 5;
     CRepItem_Analysis1 analysisCopy;
     analysisCopy.CopyFrom(analysis);
-    EXPECT_EQ(analysisCopy.m_LeagueDoc, &league);
+    EXPECT_EQ(analysisCopy.m_ShownLeague, &league);
     EXPECT_EQ(analysisCopy.m_Shown, nullptr);
     EXPECT_EQ(analysisCopy.m_RowGame[3], 5);
 

@@ -30,16 +30,16 @@ constexpr int kLine = 206;
 class TeamSheetTest : public HeadlessUiTest {
 protected:
     TeamSheetTest() {
-        BuildSheetLeague(doc);
-        LeagueBuilder build(doc);
+        BuildSheetLeague(shown);
+        LeagueBuilder build(shown);
         for (BYTE round = 1; round <= 4; ++round)
             build.Scores(round, 1, CFixture::kSideB,
                          {{150, 150, 150}, {150, 150, 150}, {150, 150, 150}, {150, 150, 150}});
-        team = doc.FindTeam(1);
+        team = shown.FindTeam(1);
     }
-    CFixture& Match(BYTE round) { return *doc.FindFixture(round, 1); }
+    CFixture& Match(BYTE round) { return *shown.FindFixture(round, 1); }
 
-    ShownLeague doc;
+    ShownLeague shown;
     RecordingDc dc{true};
     CTeam* team = nullptr;
 };
@@ -49,7 +49,7 @@ protected:
 class TeamDetailsTest : public TeamSheetTest {
 protected:
     TeamDetailsTest() {
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_pTeam = team;
         item.m_X = 720;
         item.m_Y = kTop;
@@ -58,7 +58,7 @@ protected:
         team->m_GamesH = 12;
         team->m_PinsH = 9600;
         team->m_WonH = 15;
-        doc.m_Players[0]->m_Pin = 1234;
+        shown.m_Players[0]->m_Pin = 1234;
     }
     void Draw() {
         dc.Clear();
@@ -80,7 +80,7 @@ TEST_F(TeamDetailsTest, HeadingAndTheTeamLinesOfTheCompetitionsRun) {
     EXPECT_EQ(TextsAt(dc, kFirstTeamLine - kLine)[2], "  0.0");  // no games yet
     EXPECT_EQ(TextsAt(dc, kFirstTeamLine - 4 * kLine).last(), "% Played(H)");
 
-    doc.m_ScratchLeague = FALSE;
+    shown.m_ScratchLeague = FALSE;
     Draw();
     EXPECT_EQ(TextsAt(dc, kFirstTeamLine).first(), "Handicap");
     EXPECT_EQ(TextsAt(dc, kFirstTeamLine - 3 * kLine).last(), "% Played");
@@ -88,17 +88,17 @@ TEST_F(TeamDetailsTest, HeadingAndTheTeamLinesOfTheCompetitionsRun) {
 }
 
 TEST_F(TeamDetailsTest, BowlerLinesMarkTheCaptainAndSkipRobotsAndUnknownMembers) {
-    CPlayer& first = *doc.m_Players[0];
+    CPlayer& first = *shown.m_Players[0];
     first.m_EnteringAverage = 1625;
     first.m_Handicap = 31;
     first.m_GamesH = 2;
     first.m_PinsH = 340;
-    doc.m_GamesWithEnteringAverage = 3;
-    CPlayer& third = *doc.m_Players[2];
+    shown.m_GamesWithEnteringAverage = 3;
+    CPlayer& third = *shown.m_Players[2];
     third.m_EnteringAverage = 1500;
     third.m_GamesH = 6;
     third.m_PinsH = 1020;
-    doc.m_Players[3]->m_RobotNumber = 1;
+    shown.m_Players[3]->m_RobotNumber = 1;
     team->m_Members.insert(2, 99);  // names nobody
     Draw();
     const int heading = kFirstTeamLine - 4 * kLine;
@@ -121,7 +121,7 @@ TEST_F(TeamDetailsTest, BowlerLinesMarkTheCaptainAndSkipRobotsAndUnknownMembers)
     ASSERT_EQ(first.m_Rects.size(), 1);
     EXPECT_EQ(first.m_Rects[0], QRect(QPoint(2160, line1), QPoint(4160, line1 - kLine)));
 
-    doc.m_TeamHandicap = TRUE;
+    shown.m_TeamHandicap = TRUE;
     Draw();
     EXPECT_FALSE(TextsAt(dc, heading).contains("Hcap"));
     EXPECT_EQ(TextsAt(dc, line1).mid(0, 3), (QStringList{"Forename1 Surname1", "1234", "2"}));
@@ -133,7 +133,7 @@ TEST_F(TeamDetailsTest, HeightSharesThePageBetweenTheItemsOfAPage) {
         int height;
     } cases[] = {{1, -15840}, {2, -7560}, {3, -4800}, {4, -3420}, {0, -15840}, {7, -15840}};
     for (const auto& c : cases) {
-        doc.m_RecapSheetsPerPage = c.perPage;
+        shown.m_RecapSheetsPerPage = c.perPage;
         EXPECT_EQ(item.GetHeight(dc), c.height) << int(c.perPage);
     }
 }
@@ -143,7 +143,7 @@ TEST_F(TeamDetailsTest, HeightSharesThePageBetweenTheItemsOfAPage) {
 class TeamGraphTest : public TeamSheetTest {
 protected:
     TeamGraphTest() {
-        LeagueBuilder build(doc);
+        LeagueBuilder build(shown);
         // Team totals: round 1 800, 799, 798 (series 2397); round 2 799, 799, 798 (2396).
         build.Scores(1, 1, CFixture::kSideA, {{200, 200, 200}, {200, 200, 200}, {200, 200, 199}, {200, 199, 199}});
         build.Scores(2, 1, CFixture::kSideA, {{200, 200, 200}, {200, 200, 200}, {200, 200, 199}, {199, 199, 199}});
@@ -155,7 +155,7 @@ protected:
         Match(1).m_HandicapPointsA = 6;
         team->m_SeasonGamesH = 8;
         team->m_HandicapPinsH = 5591;
-        item.m_Shown = &doc;
+        item.m_Shown = &shown;
         item.m_pTeam = team;
         item.m_X = 720;
         item.m_Y = kTop;
@@ -173,9 +173,9 @@ protected:
 };
 
 TEST_F(TeamGraphTest, RowsMarkHighTotalsDefaultsAndMatchesNotBowled) {
-    doc.m_HandicapCompetition = FALSE;
+    shown.m_HandicapCompetition = FALSE;
     Draw();
-    EXPECT_EQ(doc.m_HandicapCompetition, FALSE);
+    EXPECT_EQ(shown.m_HandicapCompetition, FALSE);
     EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Team 1", "Tuesday League", "Quorvel 2.0"}));
     EXPECT_EQ(TextsAt(dc, kFigures), (QStringList{"Games", "8"}));
     EXPECT_EQ(TextsAt(dc, kFigures - kLine), (QStringList{"Pins", "5591"}));
@@ -226,9 +226,9 @@ TEST_F(TeamGraphTest, ChartCountsTheGamesShownAndDrawsTheirLines) {
 // chart draws the page's twips at every zoom; the screen's context scales them.
 TEST_F(TeamGraphTest, TheChartKeepsOneScaleAtEveryZoom) {
     for (int zoom : {100, 150, 200}) {
-        doc.m_Printing = FALSE;
-        doc.m_Zoom = TRUE;
-        doc.m_ZoomPercent = zoom;
+        shown.m_Printing = FALSE;
+        shown.m_Zoom = TRUE;
+        shown.m_ZoomPercent = zoom;
         Draw();
         // The ticks: short level lines of the tick length, top (1200, 300 a bowler) to bottom (0).
         std::vector<QPoint> ticks;
@@ -280,7 +280,7 @@ TEST_F(TeamGraphTest, ASideWithNothingBowledAddsNoRowAndNothingToTheChart) {
 }
 
 TEST_F(TeamGraphTest, FivePinTotalsGoInTheTopBand) {
-    doc.m_FivePinRules = TRUE;
+    shown.m_FivePinRules = TRUE;
     for (int i = 0; i < 4; ++i) Match(1).m_Score[0][0][i] = 450;
     Draw();
     EXPECT_EQ(CRepItem_TeamGraphic::BandOf(1800, 4), 12);
@@ -312,13 +312,13 @@ TEST_F(TeamGraphTest, MatchListIsByDateUpToTheNextRoundsNight) {
 
 // A long season: the table's rows close up to 165 twips.
 TEST(TeamGraphLongSeason, MoreThanSixtyMatchesAreSpacedCloser) {
-    ShownLeague doc;
-    BuildLongSeason(doc);
-    doc.m_Teams[0]->m_SeasonGamesS = 61;
-    doc.m_Teams[0]->m_SeasonGamesH = 61;
+    ShownLeague shown;
+    BuildLongSeason(shown);
+    shown.m_Teams[0]->m_SeasonGamesS = 61;
+    shown.m_Teams[0]->m_SeasonGamesH = 61;
     CRepItem_TeamGraphic graph;
-    graph.m_Shown = &doc;
-    graph.m_pTeam = doc.m_Teams[0];
+    graph.m_Shown = &shown;
+    graph.m_pTeam = shown.m_Teams[0];
     graph.m_Y = kTop;
     RecordingDc dc(true);
     graph.Draw(dc, PrintInfo{});

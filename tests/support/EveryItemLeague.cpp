@@ -47,40 +47,40 @@ constexpr int kLongestLongName = 40;
 constexpr int kLongAssociationLength = 60;
 
 template <typename T>
-T* AddItem(ShownLeague& doc, CRepForm& form) {
+T* AddItem(ShownLeague& shown, CRepForm& form) {
     T* item = form.m_Items.Emplace<T>();
-    item->m_Shown = &doc;
+    item->m_Shown = &shown;
     item->ApplyDefaultFonts();
     return item;
 }
 
-CRepForm& AddLayout(ShownLeague& doc, const char* name) {
+CRepForm& AddLayout(ShownLeague& shown, const char* name) {
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QString::fromLatin1(name);
     form->m_HeadingFont.m_Bold = 1;
-    return *doc.m_ReportForms.AddTail(std::move(form));
+    return *shown.m_ReportForms.AddTail(std::move(form));
 }
 
 // The high-score tables four across, with the longest headings their filters give.
-void AddHighScoreLayout(ShownLeague& doc) {
-    CRepForm& form = AddLayout(doc, "High scores");
+void AddHighScoreLayout(ShownLeague& shown) {
+    CRepForm& form = AddLayout(shown, "High scores");
     using P = CRepItem_HiPlayers;
     const std::vector<std::array<BYTE, 4>> playerStats = {{P::Game, P::Series, P::Average, P::MostImproved},
                                                           {P::GamesOverAverage, P::MostWins, P::PctWins, P::Game1}};
     for (const auto& stats : playerStats) {
-        auto* players = AddItem<P>(doc, form);
+        auto* players = AddItem<P>(shown, form);
         players->m_NumberToList = 8;
         players->m_ColStat = stats;
         players->m_ColBasis = {1, 0, 1, 0};
         players->m_ColSex = {0, 1, 3, 2};
         players->m_ColCategory = {2, 0, 0, 1};
     }
-    auto* teams = AddItem<CRepItem_HiTeam>(doc, form);
+    auto* teams = AddItem<CRepItem_HiTeam>(shown, form);
     teams->m_NumberToList = 8;
     teams->m_ColStat = {CRepItem_HiTeam::Game, CRepItem_HiTeam::Series, CRepItem_HiTeam::Average,
                         CRepItem_HiTeam::PinFall};
     teams->m_ColBasis = {1, 1, 0, 1};
-    auto* round = AddItem<CRepItem_HiWeek>(doc, form);
+    auto* round = AddItem<CRepItem_HiWeek>(shown, form);
     round->m_NumberToList = 8;
     round->m_ColStat = {0, 1, 0, 1};
     round->m_ColBasis = {1, 1, 0, 1};
@@ -88,7 +88,7 @@ void AddHighScoreLayout(ShownLeague& doc) {
     round->m_ColCategory = {2, 0, 0, 0};
     round->m_ColTeam = {FALSE, FALSE, TRUE, TRUE};
     for (const BOOL byTeam : {FALSE, TRUE}) {
-        auto* best = AddItem<CRepItem_best>(doc, form);
+        auto* best = AddItem<CRepItem_best>(shown, form);
         best->m_Teams = byTeam;
         best->m_TwoColumns = 1;
         best->m_NumberToList = 10;
@@ -96,12 +96,12 @@ void AddHighScoreLayout(ShownLeague& doc) {
         best->m_FromRound = 1;
         best->m_ToRound = 12;
     }
-    AddItem<CRepItem_AvgBusters>(doc, form)->m_NumberToList = 8;
+    AddItem<CRepItem_AvgBusters>(shown, form)->m_NumberToList = 8;
 }
 
 // Custom standings of every basis, divisions and all, and the legacy tables of both competitions.
-void AddStandingsLayout(ShownLeague& doc) {
-    CRepForm& form = AddLayout(doc, "Standings");
+void AddStandingsLayout(ShownLeague& shown) {
+    CRepForm& form = AddLayout(shown, "Standings");
     const std::vector<WORD> bases = {
         static_cast<WORD>(StandingsBasis::Scratch),
         static_cast<WORD>(StandingsBasis::Handicap),
@@ -111,14 +111,14 @@ void AddStandingsLayout(ShownLeague& doc) {
         static_cast<WORD>(StandingsBasis::PyramidHandicap),
     };
     for (const WORD basis : bases) {
-        auto* standings = AddItem<CRepItem_CustomStandings>(doc, form);
+        auto* standings = AddItem<CRepItem_CustomStandings>(shown, form);
         standings->m_Basis = basis;
         standings->m_DefaultsPending = TRUE;
         standings->SetDefaultColumns();
     }
     for (const BYTE kind : {0, 1, 2})
         for (const BYTE basis : {0, 1}) {
-            auto* legacy = AddItem<CRepItem_Standings>(doc, form);
+            auto* legacy = AddItem<CRepItem_Standings>(shown, form);
             legacy->m_StandingsKind = kind;
             legacy->m_Basis = basis;
         }
@@ -126,14 +126,14 @@ void AddStandingsLayout(ShownLeague& doc) {
 
 // The custom player tables one, two and three across, as a list and team by team, on both bases, each as
 // a new table comes: its default columns in its default fonts, as a secretary gets them.
-void AddPlayerLayout(ShownLeague& doc) {
-    CRepForm& form = AddLayout(doc, "Player statistics");
+void AddPlayerLayout(ShownLeague& shown) {
+    CRepForm& form = AddLayout(shown, "Player statistics");
     constexpr BYTE kHandicap = 0;
     constexpr BYTE kScratch = 1;
     for (const BYTE basis : {kHandicap, kScratch})
         for (const BYTE byTeam : {0, 1})
             for (const BYTE across : {0, 1, 2}) {
-                auto* players = AddItem<CRepItem_CustomPlayerStats>(doc, form);
+                auto* players = AddItem<CRepItem_CustomPlayerStats>(shown, form);
                 players->m_Basis = basis;
                 players->m_ColumnsAcross = across;
                 players->m_ListByTeam = byTeam;
@@ -142,7 +142,7 @@ void AddPlayerLayout(ShownLeague& doc) {
                 players->SetDefaultColumns();
             }
     for (const BOOL byTeam : {FALSE, TRUE}) {
-        auto* players = AddItem<CRepItem_PlayerStats>(doc, form);
+        auto* players = AddItem<CRepItem_PlayerStats>(shown, form);
         players->m_ByTeam = byTeam;
         players->m_Basis = 1;
         players->m_SexFilter = 3;
@@ -151,7 +151,7 @@ void AddPlayerLayout(ShownLeague& doc) {
 
 // The awards list and the Hi Awards table four across, over award categories the evaluation issues to
 // several bowlers.
-void AddAwardsLayout(ShownLeague& doc) {
+void AddAwardsLayout(ShownLeague& shown) {
     struct Category {
         WORD id;
         BYTE rule;
@@ -161,7 +161,7 @@ void AddAwardsLayout(ShownLeague& doc) {
     for (const Category& c :
          {Category{1, AwardRule::AbsoluteRange, 0, 255, 300}, Category{2, AwardRule::AbsoluteRange, 1, 660, 900},
           Category{3, AwardRule::OverAverage, 0, 70, 300}, Category{4, AwardRule::OverAverage, 1, 130, 900}}) {
-        auto* category = doc.m_AwardDefinitions.Emplace<CAwards>();
+        auto* category = shown.m_AwardDefinitions.Emplace<CAwards>();
         category->m_Id = c.id;
         category->m_RuleType = c.rule;
         category->m_Series = c.series;
@@ -169,26 +169,26 @@ void AddAwardsLayout(ShownLeague& doc) {
         category->m_High = c.high;
         category->MakeDescription();
     }
-    CRepForm& form = AddLayout(doc, "Awards");
-    auto* table = AddItem<CRepItem_Awards>(doc, form);
+    CRepForm& form = AddLayout(shown, "Awards");
+    auto* table = AddItem<CRepItem_Awards>(shown, form);
     table->m_IndividualStyle = FALSE;
     table->m_ColumnAwardId = {1, 2, 3, 4};
     table->m_ColumnSex = {3, 3, 0, 1};
     table->m_NumberToList = 8;
     table->m_SexFilter = 3;
-    auto* list = AddItem<CRepItem_Awards>(doc, form);
+    auto* list = AddItem<CRepItem_Awards>(shown, form);
     list->m_SexFilter = 3;
 }
 
 // Every other kind a layout holds, as a new item of the kind is made, the analysis three across.
-void AddOtherItemsLayout(ShownLeague& doc) {
-    CRepForm& form = AddLayout(doc, "Every other item");
+void AddOtherItemsLayout(ShownLeague& shown) {
+    CRepForm& form = AddLayout(shown, "Every other item");
     for (const LayoutItemClass& kind : LayoutItemClasses()) {
         std::unique_ptr<CRepItem> item = kind.make();
-        item->m_Shown = &doc;
+        item->m_Shown = &shown;
         item->ApplyDefaultFonts();
         if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item.get())) {
-            analysis->m_LeagueDoc = &doc;
+            analysis->m_ShownLeague = &shown;
             analysis->m_Columns = 2;
         }
         if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(item.get())) summary->m_HandicapPoints = TRUE;
@@ -204,13 +204,13 @@ const char* const kTeammatePairs[][3] = {
     {"Christabel", "Christiana", "Montgomery-Wolstenholme-Ashby"},
 };
 
-void GiveTeammatePairs(ShownLeague& doc) {
+void GiveTeammatePairs(ShownLeague& shown) {
     std::size_t t = 0;
-    for (CTeam* team : doc.m_Teams) {
+    for (CTeam* team : shown.m_Teams) {
         if (team->m_Members.size() < 2) continue;
         const auto& pair = kTeammatePairs[t++ % std::size(kTeammatePairs)];
         for (const int i : {0, 1}) {
-            CPlayer* player = doc.FindPlayer(team->m_Members[i]);
+            CPlayer* player = shown.FindPlayer(team->m_Members[i]);
             ASSERT_NE(player, nullptr);
             player->m_Forename = QString::fromUtf8(pair[i]);
             player->m_Surname = QString::fromUtf8(pair[2]);
@@ -235,11 +235,11 @@ const Namesake kNamesakes[] = {
     {1, 3, "Bartholomew", "Smithson-Wetherby-Cavanagh"},
 };
 
-void GiveNamesakes(ShownLeague& doc) {
+void GiveNamesakes(ShownLeague& shown) {
     for (const Namesake& namesake : kNamesakes) {
-        const CTeam* team = doc.m_Teams[static_cast<int>(namesake.team)];
+        const CTeam* team = shown.m_Teams[static_cast<int>(namesake.team)];
         ASSERT_GT(team->m_Members.size(), namesake.member);
-        CPlayer* player = doc.FindPlayer(team->m_Members[namesake.member]);
+        CPlayer* player = shown.FindPlayer(team->m_Members[namesake.member]);
         ASSERT_NE(player, nullptr);
         player->m_Forename = QString::fromUtf8(namesake.forename);
         player->m_Surname = QString::fromUtf8(namesake.surname);
@@ -251,14 +251,14 @@ void GiveNamesakes(ShownLeague& doc) {
 
 }  // namespace
 
-void GiveLongNames(ShownLeague& doc) {
+void GiveLongNames(ShownLeague& shown) {
     std::size_t t = 0;
-    for (CTeam* team : doc.m_Teams) {
+    for (CTeam* team : shown.m_Teams) {
         team->m_Name = QString::fromLatin1(kLongTeams[t++ % std::size(kLongTeams)]);
         ASSERT_EQ(team->m_Name.size(), kLongTeamLength);
     }
     std::size_t p = 0;
-    for (CPlayer* player : doc.m_Players) {
+    for (CPlayer* player : shown.m_Players) {
         player->m_Forename = QString::fromLatin1(kLongForenames[p % std::size(kLongForenames)]);
         for (std::size_t s = p / std::size(kLongForenames);; ++s) {
             player->m_Surname = QString::fromLatin1(kLongSurnames[s % std::size(kLongSurnames)]);
@@ -268,22 +268,22 @@ void GiveLongNames(ShownLeague& doc) {
         ASSERT_GE(player->m_FullName.size(), kShortestLongName);
         ++p;
     }
-    doc.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assoc");
-    ASSERT_EQ(doc.m_BowlingAssociation.size(), kLongAssociationLength);
-    doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
-    GiveTeammatePairs(doc);
-    GiveNamesakes(doc);
+    shown.m_BowlingAssociation = QStringLiteral("The Eastbridge and Harbourside District Tenpin Bowling Assoc");
+    ASSERT_EQ(shown.m_BowlingAssociation.size(), kLongAssociationLength);
+    shown.m_SanctionNumber = QStringLiteral("ETA-24-017");
+    GiveTeammatePairs(shown);
+    GiveNamesakes(shown);
 }
 
 // The bowlers on no team pace a game each in the last round bowled, so that they have figures to show.
-void AddPacers(ShownLeague& doc) {
+void AddPacers(ShownLeague& shown) {
     std::vector<CPlayer*> floating;
-    for (CPlayer* player : doc.m_Players)
+    for (CPlayer* player : shown.m_Players)
         if (player->m_TeamNumber == 0) floating.push_back(player);
     ASSERT_FALSE(floating.empty());
     int game = 0;
-    for (CFixture* fixture : doc.m_Fixtures) {
-        if (fixture->m_Round != doc.m_CurrentRound || game >= static_cast<int>(floating.size())) continue;
+    for (CFixture* fixture : shown.m_Fixtures) {
+        if (fixture->m_Round != shown.m_CurrentRound || game >= static_cast<int>(floating.size())) continue;
         constexpr int kPosition = 1;
         fixture->SlotFlags(CFixture::kSideA, kPosition) |=
             FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game);
@@ -294,16 +294,16 @@ void AddPacers(ShownLeague& doc) {
     ASSERT_EQ(game, static_cast<int>(floating.size()));
 }
 
-void GiveThreeFigurePins(ShownLeague& doc) {
+void GiveThreeFigurePins(ShownLeague& shown) {
     constexpr int kFirstPin = 101;
     int pin = kFirstPin;
-    for (CPlayer* player : doc.m_Players) player->m_Pin = static_cast<WORD>(pin++);
+    for (CPlayer* player : shown.m_Players) player->m_Pin = static_cast<WORD>(pin++);
 }
 
-void AddEveryItemLayouts(ShownLeague& doc) {
-    AddHighScoreLayout(doc);
-    AddStandingsLayout(doc);
-    AddPlayerLayout(doc);
-    AddAwardsLayout(doc);
-    AddOtherItemsLayout(doc);
+void AddEveryItemLayouts(ShownLeague& shown) {
+    AddHighScoreLayout(shown);
+    AddStandingsLayout(shown);
+    AddPlayerLayout(shown);
+    AddAwardsLayout(shown);
+    AddOtherItemsLayout(shown);
 }

@@ -10,11 +10,11 @@ QString RenderedPagePath(const QString& fileName) {
     return QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(fileName);
 }
 
-int DrawFirstReportPage(ShownLeague& doc, QImage& image) {
+int DrawFirstReportPage(ShownLeague& shown, QImage& image) {
     QtReportDc dc(image, true);
     if (!dc.IsActive()) return -1;
-    const int pages = doc.LayoutReport(dc);
-    doc.DrawReportPage(dc, PrintInfo{1, pages});
+    const int pages = shown.LayoutReport(dc);
+    shown.DrawReportPage(dc, PrintInfo{1, pages});
     return pages;
 }
 

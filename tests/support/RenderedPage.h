@@ -44,7 +44,7 @@ QString RenderedPagePath(const QString& fileName);
 
 // Lays out the document's current report on the image and draws its first page. Returns the number of
 // pages, or -1 when the image could not be drawn on.
-int DrawFirstReportPage(ShownLeague& doc, QImage& image);
+int DrawFirstReportPage(ShownLeague& shown, QImage& image);
 
 // Draws one page at kRenderDpi into a PNG in the build folder; `draw` lays out and draws on the context
 // and returns the number of pages. Returns that number, or -1 when the file was not written.

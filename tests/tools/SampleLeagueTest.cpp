@@ -14,9 +14,9 @@
 namespace {
 
 // Every score of the league, fixture by fixture, side by side, game by game.
-std::vector<int> AllScores(const ShownLeague& doc) {
+std::vector<int> AllScores(const ShownLeague& shown) {
     std::vector<int> scores;
-    for (const CFixture* f : doc.m_Fixtures)
+    for (const CFixture* f : shown.m_Fixtures)
         for (const auto& game : f->m_Score)
             for (const auto& side : game)
                 for (WORD score : side) scores.push_back(score);
@@ -25,24 +25,24 @@ std::vector<int> AllScores(const ShownLeague& doc) {
 
 // Checks the league is whole: unique names, full rosters, the season, and a score in every slot of
 // every game of every played match and none elsewhere.
-void ExpectLeague(const ShownLeague& doc, const SampleLeagueShape& shape) {
-    ASSERT_EQ(doc.m_Teams.GetCount(), shape.teams);
-    ASSERT_EQ(doc.m_Players.GetCount(), shape.teams * shape.playersPerTeam);
+void ExpectLeague(const ShownLeague& shown, const SampleLeagueShape& shape) {
+    ASSERT_EQ(shown.m_Teams.GetCount(), shape.teams);
+    ASSERT_EQ(shown.m_Players.GetCount(), shape.teams * shape.playersPerTeam);
     QSet<QString> teamNames;
     QSet<QString> playerNames;
-    for (const CTeam* team : doc.m_Teams) {
+    for (const CTeam* team : shown.m_Teams) {
         teamNames.insert(team->m_Name);
         EXPECT_EQ(team->m_Members.size(), shape.playersPerTeam);
     }
-    for (const CPlayer* player : doc.m_Players) playerNames.insert(player->m_FullName);
+    for (const CPlayer* player : shown.m_Players) playerNames.insert(player->m_FullName);
     EXPECT_EQ(teamNames.size(), shape.teams);
     EXPECT_EQ(playerNames.size(), shape.teams * shape.playersPerTeam);
-    EXPECT_EQ(doc.m_Venues.GetCount(), 2);
-    EXPECT_EQ(doc.m_NumRounds, shape.rounds);
-    EXPECT_EQ(doc.m_RoundDates.GetCount(), shape.rounds);
-    ASSERT_EQ(doc.m_Fixtures.GetCount(), shape.rounds * shape.teams / 2);
+    EXPECT_EQ(shown.m_Venues.GetCount(), 2);
+    EXPECT_EQ(shown.m_NumRounds, shape.rounds);
+    EXPECT_EQ(shown.m_RoundDates.GetCount(), shape.rounds);
+    ASSERT_EQ(shown.m_Fixtures.GetCount(), shape.rounds * shape.teams / 2);
 
-    for (const CFixture* f : doc.m_Fixtures) {
+    for (const CFixture* f : shown.m_Fixtures) {
         const bool played = f->m_Round <= shape.playedRounds;
         EXPECT_EQ(f->m_Played, played ? TRUE : FALSE) << "round " << int(f->m_Round);
         EXPECT_EQ(f->m_VenueId, f->m_Round % 2 == 1 ? 1 : 2);
@@ -67,17 +67,17 @@ void ExpectLeague(const ShownLeague& doc, const SampleLeagueShape& shape) {
 }
 
 TEST(SampleLeague, TenTeamsOfFourTwelveOfEighteenRoundsBowled) {
-    ShownLeague doc;
-    BuildSampleLeague(doc, SampleShape());
+    ShownLeague shown;
+    BuildSampleLeague(shown, SampleShape());
     const SampleLeagueShape shape = SampleShape();
     EXPECT_EQ(shape.teams, 10);
     EXPECT_EQ(shape.playersPerTeam, 4);
     EXPECT_EQ(shape.games, 3);
     EXPECT_EQ(shape.rounds, 18);
     EXPECT_EQ(shape.playedRounds, 12);
-    ExpectLeague(doc, shape);
-    EXPECT_EQ(doc.m_CurrentRound, 12);
-    EXPECT_EQ(doc.m_RoundDates[0]->m_Date, CTime(2024, 9, 3, 19, 30, 0));
+    ExpectLeague(shown, shape);
+    EXPECT_EQ(shown.m_CurrentRound, 12);
+    EXPECT_EQ(shown.m_RoundDates[0]->m_Date, CTime(2024, 9, 3, 19, 30, 0));
 }
 
 TEST(SampleLeague, TheSameShapeGivesTheSameLeague) {
@@ -93,10 +93,10 @@ TEST(SampleLeague, TheSameShapeGivesTheSameLeague) {
 }
 
 TEST(SampleLeague, ScoresLookLikeBowling) {
-    ShownLeague doc;
-    BuildSampleLeague(doc, SampleShape());
+    ShownLeague shown;
+    BuildSampleLeague(shown, SampleShape());
     std::vector<int> games;
-    for (int score : AllScores(doc))
+    for (int score : AllScores(shown))
         if (score != 0) games.push_back(score);
     ASSERT_EQ(games.size(), 12u * 5 * 2 * 4 * 3);
     double sum = 0;
@@ -112,15 +112,15 @@ TEST(SampleLeague, ScoresLookLikeBowling) {
 }
 
 TEST(LargestLeague, FiftyTeamsOfFiveEveryScoreOfNinetyEightRounds) {
-    ShownLeague doc;
+    ShownLeague shown;
     const SampleLeagueShape shape = LargestShape();
     EXPECT_EQ(shape.teams, 50);
     EXPECT_EQ(shape.playersPerTeam, 5);
     EXPECT_EQ(shape.games, 4);
     EXPECT_EQ(shape.rounds, 98);
     EXPECT_EQ(shape.playedRounds, 98);
-    BuildSampleLeague(doc, shape);
-    ExpectLeague(doc, shape);
+    BuildSampleLeague(shown, shape);
+    ExpectLeague(shown, shape);
 }
 
 }  // namespace

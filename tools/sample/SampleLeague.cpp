@@ -84,27 +84,27 @@ QString TeamName(int index) {
     return QStringLiteral("%1 %2").arg(QLatin1String(kTeamWords[word]), QLatin1String(kTeamNouns[noun]));
 }
 
-void SetIdentity(ShownLeague& doc) {
-    doc.m_LeagueName = QStringLiteral("Eastbridge Tuesday Mixed League");
-    doc.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
-    doc.m_SanctionNumber = QStringLiteral("ETA-24-017");
-    doc.m_PresidentName = QStringLiteral("Marjorie Pell");
-    doc.m_VicePresidentName = QStringLiteral("Desmond Yorath");
-    doc.m_SecretaryName = QStringLiteral("Harriet Callow");
-    doc.m_TreasurerName = QStringLiteral("Neville Strood");
-    doc.m_PresidentPhone = QStringLiteral("01632 960201");
-    doc.m_VicePresidentPhone = QStringLiteral("01632 960202");
-    doc.m_SecretaryPhone = QStringLiteral("01632 960203");
-    doc.m_TreasurerPhone = QStringLiteral("01632 960204");
+void SetIdentity(ShownLeague& shown) {
+    shown.m_LeagueName = QStringLiteral("Eastbridge Tuesday Mixed League");
+    shown.m_BowlingAssociation = QStringLiteral("Eastbridge Tenpin Association");
+    shown.m_SanctionNumber = QStringLiteral("ETA-24-017");
+    shown.m_PresidentName = QStringLiteral("Marjorie Pell");
+    shown.m_VicePresidentName = QStringLiteral("Desmond Yorath");
+    shown.m_SecretaryName = QStringLiteral("Harriet Callow");
+    shown.m_TreasurerName = QStringLiteral("Neville Strood");
+    shown.m_PresidentPhone = QStringLiteral("01632 960201");
+    shown.m_VicePresidentPhone = QStringLiteral("01632 960202");
+    shown.m_SecretaryPhone = QStringLiteral("01632 960203");
+    shown.m_TreasurerPhone = QStringLiteral("01632 960204");
     // The first save would stamp today's date; a fixed one keeps the file the same from build to build.
-    doc.m_FirstSavedDate = LeagueDate{kStartYear, 8, 20};
-    doc.m_FirstSavedDateCopy = doc.m_FirstSavedDate;
-    doc.m_FirstSavedTime = CTime(kStartYear, 8, 20, 12, 0, 0);
+    shown.m_FirstSavedDate = LeagueDate{kStartYear, 8, 20};
+    shown.m_FirstSavedDateCopy = shown.m_FirstSavedDate;
+    shown.m_FirstSavedTime = CTime(kStartYear, 8, 20, 12, 0, 0);
 }
 
-void AddVenues(ShownLeague& doc) {
+void AddVenues(ShownLeague& shown) {
     for (const VenueText& v : kVenues) {
-        auto* venue = doc.m_Venues.Emplace<CVenue>();
+        auto* venue = shown.m_Venues.Emplace<CVenue>();
         venue->m_Id = v.id;
         for (int t = 0; t < CVenue::kTextCount; ++t) venue->m_Texts[t] = QString::fromLatin1(v.texts[t]);
         venue->m_Options = {v.firstLane, v.lastLane, 0, 0};
@@ -112,19 +112,19 @@ void AddVenues(ShownLeague& doc) {
 }
 
 // Teams and their bowlers; returns each bowler's true average, by player number.
-std::vector<int> AddTeams(ShownLeague& doc, const SampleLeagueShape& shape, std::mt19937& engine) {
+std::vector<int> AddTeams(ShownLeague& shown, const SampleLeagueShape& shape, std::mt19937& engine) {
     std::vector<int> skill(1);
     for (int t = 0; t < shape.teams; ++t) {
         const auto teamNumber = static_cast<WORD>(t + 1);
-        auto* team = doc.m_Teams.Emplace<CTeam>(TeamName(t), teamNumber);
-        team->m_League = &doc;
+        auto* team = shown.m_Teams.Emplace<CTeam>(TeamName(t), teamNumber);
+        team->m_League = &shown;
         for (int p = 0; p < shape.playersPerTeam; ++p) {
-            const int index = doc.m_Players.GetCount();
+            const int index = shown.m_Players.GetCount();
             const auto number = static_cast<WORD>(index + 1);
             const QString forename = QLatin1String(kForenames[static_cast<std::size_t>(index) % kForenames.size()]);
             const QString surname = QLatin1String(kSurnames[static_cast<std::size_t>(index) % kSurnames.size()]);
-            auto* player = doc.m_Players.Emplace<CPlayer>(forename + u' ' + surname, number);
-            player->m_League = &doc;
+            auto* player = shown.m_Players.Emplace<CPlayer>(forename + u' ' + surname, number);
+            player->m_League = &shown;
             player->m_Forename = forename;
             player->m_Surname = surname;
             player->m_Status = index % 3 == 1 ? PlayerStatus::Female : PlayerStatus::Male;
@@ -141,13 +141,13 @@ std::vector<int> AddTeams(ShownLeague& doc, const SampleLeagueShape& shape, std:
     return skill;
 }
 
-void AddUnattachedBowlers(ShownLeague& doc, int count) {
+void AddUnattachedBowlers(ShownLeague& shown, int count) {
     for (int i = 0; i < count; ++i) {
-        const int index = doc.m_Players.GetCount();
+        const int index = shown.m_Players.GetCount();
         const QString forename = QLatin1String(kForenames[static_cast<std::size_t>(index) % kForenames.size()]);
         const QString surname = QLatin1String(kSurnames[static_cast<std::size_t>(index) % kSurnames.size()]);
-        auto* player = doc.m_Players.Emplace<CPlayer>(forename + u' ' + surname, static_cast<WORD>(index + 1));
-        player->m_League = &doc;
+        auto* player = shown.m_Players.Emplace<CPlayer>(forename + u' ' + surname, static_cast<WORD>(index + 1));
+        player->m_League = &shown;
         player->m_Forename = forename;
         player->m_Surname = surname;
         player->m_Status = index % 3 == 1 ? PlayerStatus::Female : PlayerStatus::Male;
@@ -156,29 +156,29 @@ void AddUnattachedBowlers(ShownLeague& doc, int count) {
 
 // What the evaluation would tell score entry before the round: each bowler's average so far (the
 // entering average until he has bowled) and the handicap it gives.
-void UpdateAverages(ShownLeague& doc, const std::vector<int>& pins, const std::vector<int>& games) {
-    for (CPlayer* player : doc.m_Players) {
+void UpdateAverages(ShownLeague& shown, const std::vector<int>& pins, const std::vector<int>& games) {
+    for (CPlayer* player : shown.m_Players) {
         const int n = player->m_Number;
         const double average =
             games[n] > 0 ? static_cast<double>(pins[n]) / games[n] : player->m_EnteringAverage / double(kTenths);
         player->m_Average = static_cast<WORD>(average);
         player->m_Handicap =
-            HcpSettings::HandicapFromAverage(doc, average, player->m_Status, static_cast<WORD>(games[n]));
+            HcpSettings::HandicapFromAverage(shown, average, player->m_Status, static_cast<WORD>(games[n]));
     }
 }
 
-void EnterScores(ShownLeague& doc, const SampleLeagueShape& shape, const std::vector<int>& skill,
+void EnterScores(ShownLeague& shown, const SampleLeagueShape& shape, const std::vector<int>& skill,
                  std::mt19937& engine) {
     std::vector<int> pins(skill.size());
     std::vector<int> games(skill.size());
     for (int round = 1; round <= shape.playedRounds; ++round) {
-        UpdateAverages(doc, pins, games);
-        for (CFixture* fixture : doc.m_Fixtures) {
+        UpdateAverages(shown, pins, games);
+        for (CFixture* fixture : shown.m_Fixtures) {
             if (fixture->m_Round != round || !fixture->m_pTeamA || !fixture->m_pTeamB) continue;
             for (int side : {CFixture::kSideA, CFixture::kSideB}) {
                 const CTeam* team = side == CFixture::kSideA ? fixture->m_pTeamA : fixture->m_pTeamB;
                 for (int position = 0; position < shape.playersPerTeam; ++position) {
-                    CPlayer* bowler = doc.FindPlayer(team->m_Members.value(position));
+                    CPlayer* bowler = shown.FindPlayer(team->m_Members.value(position));
                     if (side == CFixture::kSideA) {
                         fixture->SetPlayerA(position, bowler);
                     } else {
@@ -199,7 +199,7 @@ void EnterScores(ShownLeague& doc, const SampleLeagueShape& shape, const std::ve
             fixture->m_DatePlayed = fixture->m_DatePlayedA = fixture->m_DatePlayedB = fixture->m_DateDue;
         }
     }
-    UpdateAverages(doc, pins, games);
+    UpdateAverages(shown, pins, games);
 }
 
 }  // namespace
@@ -212,32 +212,32 @@ SampleLeagueShape LargestShape() {
     return SampleLeagueShape{50, 5, 4, 98, 98, 19700101u};
 }
 
-void BuildSampleLeague(ShownLeague& doc, const SampleLeagueShape& shape) {
+void BuildSampleLeague(ShownLeague& shown, const SampleLeagueShape& shape) {
     std::mt19937 engine(shape.seed);
-    SetIdentity(doc);
-    doc.m_GamesPerMatch = static_cast<BYTE>(shape.games);
-    doc.m_NumTeams = static_cast<BYTE>(shape.teams);
-    doc.m_PlayersPerTeam = static_cast<BYTE>(shape.playersPerTeam);
-    doc.m_MaxRegisteredPlayers = kMaxRegisteredPlayers;
-    doc.m_HandicapLeague = TRUE;
-    doc.m_ScratchLeague = TRUE;
-    doc.m_HandicapCompetition = TRUE;
-    AddVenues(doc);
-    const std::vector<int> skill = AddTeams(doc, shape, engine);
+    SetIdentity(shown);
+    shown.m_GamesPerMatch = static_cast<BYTE>(shape.games);
+    shown.m_NumTeams = static_cast<BYTE>(shape.teams);
+    shown.m_PlayersPerTeam = static_cast<BYTE>(shape.playersPerTeam);
+    shown.m_MaxRegisteredPlayers = kMaxRegisteredPlayers;
+    shown.m_HandicapLeague = TRUE;
+    shown.m_ScratchLeague = TRUE;
+    shown.m_HandicapCompetition = TRUE;
+    AddVenues(shown);
+    const std::vector<int> skill = AddTeams(shown, shape, engine);
 
-    BuildSchedule(doc, ScheduleChoice{shape.rounds, kWeekly,
-                                      CTime(kStartYear, kStartMonth, kStartDay, kStartHour, kStartMinute, 0), 1});
+    BuildSchedule(shown, ScheduleChoice{shape.rounds, kWeekly,
+                                        CTime(kStartYear, kStartMonth, kStartDay, kStartHour, kStartMinute, 0), 1});
     // The two venues take the league nights in turn.
-    for (CFixture* fixture : doc.m_Fixtures)
+    for (CFixture* fixture : shown.m_Fixtures)
         fixture->m_VenueId = kVenues[static_cast<std::size_t>(fixture->m_Round - 1) % kVenues.size()].id;
-    doc.BuildLaneTable(0);
+    shown.BuildLaneTable(0);
 
-    EnterScores(doc, shape, skill, engine);
-    AddUnattachedBowlers(doc, shape.unattached);
+    EnterScores(shown, shape, skill, engine);
+    AddUnattachedBowlers(shown, shape.unattached);
     // The last round bowled, as reading the league works it out.
-    doc.m_CurrentRound = static_cast<BYTE>(std::clamp(shape.playedRounds, 1, shape.rounds));
+    shown.m_CurrentRound = static_cast<BYTE>(std::clamp(shape.playedRounds, 1, shape.rounds));
     // The report a secretary prints every week, under a name of its own: its pages are headed with it.
-    auto layout = doc.CreateDefaultReport();
+    auto layout = shown.CreateDefaultReport();
     layout->m_Name = QStringLiteral("Weekly Report");
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(layout));
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(layout));
 }

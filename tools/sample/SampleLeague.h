@@ -24,4 +24,4 @@ SampleLeagueShape LargestShape();
 // Fills an empty document with the league: names, officers, two venues, teams and bowlers, the
 // season's rounds and fixtures, and bowling-like scores for the rounds played. Nights are at 19:30
 // local time, so the file holds the instants of the zone it was made in.
-void BuildSampleLeague(ShownLeague& doc, const SampleLeagueShape& shape);
+void BuildSampleLeague(ShownLeague& shown, const SampleLeagueShape& shape);

@@ -48,7 +48,7 @@ int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
 
 void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     const CFixture& fixture = *m_pFixture;
     KeepFontAndColour keep(dc);
     auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage); };
@@ -58,17 +58,17 @@ void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
         fixture.m_DateDue.Format(m_OmitTime ? QStringLiteral("%d %b %y") : QStringLiteral("%d %b %y at %I:%M %p"));
     const QString when = QStringLiteral("%1 %2 ").arg(QStringLiteral("Rnd")).arg(fixture.m_Round, 2) + date;
     DrawTextClipped(dc, kReportLeftEdge, m_Y, when);
-    BuildLanesForVenueOf(doc, fixture);
+    BuildLanesForVenueOf(shown, fixture);
     // The first team's name ends before the lanes and starts after the date; the second starts after the
     // lanes and shares what is left of the line with the venue, which keeps at least half of it.
     const int firstRoom = kSideAEnd - (kReportLeftEdge + dc.GetTextExtent(when).width() + kSlotGap);
-    const auto venue = VenueNameOf(doc, fixture);
+    const auto venue = VenueNameOf(shown, fixture);
     const int secondLine = kReportRightEdge - kSideBStart;
     FittedText shownVenue;
     if (venue) {
         const CFontData& teamFont = FontOfTeam(fixture.m_TeamB);
         use(teamFont);
-        const int nameB = fixture.m_PositionRound ? 0 : dc.GetTextExtent(TeamName(doc, fixture.m_TeamB)).width();
+        const int nameB = fixture.m_PositionRound ? 0 : dc.GetTextExtent(TeamName(shown, fixture.m_TeamB)).width();
         use(m_DetailFont);
         shownVenue = FitText(dc, *venue, std::max(secondLine / 2, secondLine - nameB - kSlotGap));
     }
@@ -84,21 +84,21 @@ void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
             DrawTextRightAligned(dc, kVersusEnd, m_Y, QStringLiteral("v"));
         } else {
             // The second lane is always the first plus one, whatever the table's next entry holds.
-            const auto lane = FirstLaneOfMatch(doc, fixture, m_ByeMatchesBefore);
+            const auto lane = FirstLaneOfMatch(shown, fixture, m_ByeMatchesBefore);
             DrawTextRightAligned(dc, kFirstLaneEnd, m_Y, LaneText(lane));
             DrawTextClipped(dc, kSecondLaneStart, m_Y, LaneText(lane ? std::optional<int>(*lane + 1) : std::nullopt));
         }
         const int height = LineHeight(m_DetailFont, m_HeaderFont);
         use(FontOfTeam(fixture.m_TeamA));
-        const QString nameA = TeamName(doc, fixture.m_TeamA);
+        const QString nameA = TeamName(shown, fixture.m_TeamA);
         const FittedText shownA = FitText(dc, nameA, firstRoom);
         DrawFitted(dc, kSideAEnd - shownA.width, m_Y, shownA);
-        if (CTeam* team = doc.FindTeam(fixture.m_TeamA))
+        if (CTeam* team = shown.FindTeam(fixture.m_TeamA))
             team->m_Rects.append(QRect(QPoint(kSideAEnd - shownA.width, m_Y), QPoint(kSideAEnd, m_Y + height)));
         use(FontOfTeam(fixture.m_TeamB));
-        const FittedText shownB = FitText(dc, TeamName(doc, fixture.m_TeamB), secondRoom);
+        const FittedText shownB = FitText(dc, TeamName(shown, fixture.m_TeamB), secondRoom);
         DrawFitted(dc, kSideBStart, m_Y, shownB);
-        if (CTeam* team = doc.FindTeam(fixture.m_TeamB))
+        if (CTeam* team = shown.FindTeam(fixture.m_TeamB))
             team->m_Rects.append(QRect(QPoint(kSideBStart, m_Y), QPoint(kSideBStart + shownB.width, m_Y + height)));
     }
     if (venue) {

@@ -59,8 +59,8 @@ constexpr int kLaneToName = 36;
 constexpr int kColumnGap = 72;
 constexpr int kMaxColumns = 3;
 
-int Columns(const ShownLeague& doc) {
-    const int columns = doc.m_FixtureColumns;
+int Columns(const ShownLeague& shown) {
+    const int columns = shown.m_FixtureColumns;
     return columns >= 1 && columns <= 3 ? columns : 1;
 }
 
@@ -93,16 +93,16 @@ struct ColumnNames {
     std::array<int, kMaxColumns> second{};
     std::array<int, kMaxColumns> pair{};  // the widest two names of one match
 };
-ColumnNames WidestNamesByColumn(ReportDc& dc, const ShownLeague& doc, int columns) {
+ColumnNames WidestNamesByColumn(ReportDc& dc, const ShownLeague& shown, int columns) {
     std::unordered_map<int, int> widths;
     auto width = [&](int team) {
         auto [known, added] = widths.try_emplace(team, 0);
-        if (added) known->second = dc.GetTextExtent(TeamName(doc, team)).width();
+        if (added) known->second = dc.GetTextExtent(TeamName(shown, team)).width();
         return known->second;
     };
     std::unordered_map<int, int> matchesOfRound;
     ColumnNames widest;
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (UnsetPositionRound(*fixture) || fixture->IsByeMatch()) continue;
         const auto k = static_cast<std::size_t>(matchesOfRound[fixture->m_Round]++ % columns);
         widest.first[k] = std::max(widest.first[k], width(fixture->m_TeamA));
@@ -120,12 +120,12 @@ ColumnNames WidestNamesByColumn(ReportDc& dc, const ShownLeague& doc, int column
 // slot reaches to the next thing drawn on its line: between two columns the second team of one and the
 // first team of the next share the space, each whole when both fit, else each keeps at least half of it.
 // The first column starts at the left margin and the last ends at the right one.
-RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, int dateWidth, bool omitLanes) {
-    std::vector<const CFixture*> shown;
-    for (const CFixture* fixture : doc.m_Fixtures)
+RoundLayout LayOutRound(ReportDc& dc, ShownLeague& shown, int round, int columns, int dateWidth, bool omitLanes) {
+    std::vector<const CFixture*> roundFixtures;
+    for (const CFixture* fixture : shown.m_Fixtures)
         if (fixture->m_Round == round && !UnsetPositionRound(*fixture) && !fixture->IsByeMatch())
-            shown.push_back(fixture);
-    auto width = [&](int team) { return dc.GetTextExtent(TeamName(doc, team)).width(); };
+            roundFixtures.push_back(fixture);
+    auto width = [&](int team) { return dc.GetTextExtent(TeamName(shown, team)).width(); };
     RoundLayout layout;
     layout.nameGap = kNameGap;
     layout.laneGap = kLaneGap;
@@ -133,7 +133,7 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
         const int centre = kReportCentreLine;
         const int firstLeft = dateWidth > 0 ? kReportLeftEdge + dateWidth + kColumnGap : kReportLeftEdge;
         layout.centre[0] = centre;
-        for (const CFixture* fixture : shown)
+        for (const CFixture* fixture : roundFixtures)
             layout.rooms[fixture] = {centre - kNameGap - firstLeft, kReportRightEdge - centre - kNameGap};
         return layout;
     }
@@ -148,21 +148,21 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
     if (!omitLanes) {
         widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(QStringLiteral("00")).width());
         int byes = 0;
-        for (const CFixture* fixture : doc.m_Fixtures) {
+        for (const CFixture* fixture : shown.m_Fixtures) {
             if (fixture->m_Round != round || UnsetPositionRound(*fixture)) continue;
             if (fixture->IsByeMatch()) {
                 ++byes;
                 continue;
             }
-            for (const QString& lane :
-                 {LaneText(FirstLaneOfMatch(doc, *fixture, byes)), LaneText(SecondLaneOfMatch(doc, *fixture, byes))})
+            for (const QString& lane : {LaneText(FirstLaneOfMatch(shown, *fixture, byes)),
+                                        LaneText(SecondLaneOfMatch(shown, *fixture, byes))})
                 widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(lane).width());
         }
     }
     layout.nameGap = widestMiddle + std::max(kLaneToName, 2 * space);
     const int gap = layout.nameGap;
     const int columnGap = std::max(kColumnGap, EmWidth(dc));
-    const ColumnNames widest = WidestNamesByColumn(dc, doc, columns);
+    const ColumnNames widest = WidestNamesByColumn(dc, shown, columns);
     const std::array<int, kMaxColumns>& widestFirst = widest.first;
     const std::array<int, kMaxColumns>& widestSecond = widest.second;
     const int line = kReportRightEdge - kReportLeftEdge - (columns - 1) * columnGap;
@@ -190,26 +190,26 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& doc, int round, int columns, 
         left += spans[k] + columnGap;
     }
 
-    for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t i = 0; i < roundFixtures.size(); ++i) {
         const auto column = i % static_cast<std::size_t>(columns);
-        NameRooms& room = layout.rooms[shown[i]];
+        NameRooms& room = layout.rooms[roundFixtures[i]];
         if (column == 0) room.first = layout.centre[0] - gap - kReportLeftEdge;
-        const bool lastOnLine = static_cast<int>(column) == columns - 1 || i + 1 == shown.size();
+        const bool lastOnLine = static_cast<int>(column) == columns - 1 || i + 1 == roundFixtures.size();
         if (lastOnLine) {
             room.second = kReportRightEdge - layout.centre[column] - gap;
             continue;
         }
         const int shared = layout.centre[column + 1] - layout.centre[column] - 2 * gap - columnGap;
-        const int second = width(shown[i]->m_TeamB);
-        const int next = width(shown[i + 1]->m_TeamA);
+        const int second = width(roundFixtures[i]->m_TeamB);
+        const int next = width(roundFixtures[i + 1]->m_TeamA);
         room.second = std::max(shared / 2, shared - next);
-        layout.rooms[shown[i + 1]].first = std::max(shared - shared / 2, shared - second);
+        layout.rooms[roundFixtures[i + 1]].first = std::max(shared - shared / 2, shared - second);
     }
     return layout;
 }
 
-void RecordTeamRect(const ShownLeague& doc, int number, int left, int right, int y, int height) {
-    if (CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr)
+void RecordTeamRect(const ShownLeague& shown, int number, int left, int right, int y, int height) {
+    if (CTeam* team = number > 0 ? shown.FindTeam(static_cast<WORD>(number)) : nullptr)
         team->m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + height)));
 }
 
@@ -242,12 +242,12 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_Round == 0 || !m_Shown) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
-    const int columns = Columns(doc);
+    const int columns = Columns(shown);
     const int detailLine = ReportLineStep(kRowPercent, m_DetailFont);
     const QString dateFormat = m_OmitTime ? QStringLiteral("%a %d %b %y") : QStringLiteral("%a %d %b %y at %I:%M %p");
-    const bool datePerMatch = columns == 1 && doc.m_SplitSessions;
+    const bool datePerMatch = columns == 1 && shown.m_SplitSessions;
     RoundLayout placed;
     // Hit rectangles are a row of text high, as the view tests them against the drawn page.
     const int rectHeight = ReportLineStep(kRowPercent, m_DetailFont);
@@ -255,17 +255,17 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     int byes = 0;
     int column = 0;
     bool first = true;
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round != m_Round) continue;
         if (first) {
             first = false;
             SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-            BuildLanesForVenueOf(doc, *fixture);
+            BuildLanesForVenueOf(shown, *fixture);
             // The round's heading and its venue share the line; the venue keeps at least half of it.
             const QString heading = HeadingText(*fixture);
             const int lineWidth = kReportRightEdge - kReportLeftEdge;
             int headingRoom = lineWidth;
-            if (const auto venue = VenueNameOf(doc, *fixture)) {
+            if (const auto venue = VenueNameOf(shown, *fixture)) {
                 const int venueRoom =
                     std::max(lineWidth / 2, lineWidth - dc.GetTextExtent(heading).width() - kColumnGap);
                 const FittedText shownVenue = FitText(dc, *venue, venueRoom);
@@ -276,7 +276,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
             y += ReportLineStep(kRowPercent, m_HeaderFont);
             SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
             const int dateWidth = datePerMatch ? dc.GetTextExtent(fixture->m_DateDue.Format(dateFormat)).width() : 0;
-            placed = LayOutRound(dc, doc, m_Round, columns, dateWidth, m_OmitLanes != 0);
+            placed = LayOutRound(dc, shown, m_Round, columns, dateWidth, m_OmitLanes != 0);
         }
         if (UnsetPositionRound(*fixture)) continue;
         if (fixture->IsByeMatch()) {
@@ -285,20 +285,20 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
         }
         const int c = placed.centre[static_cast<std::size_t>(column)];
         const NameRooms& room = placed.rooms[fixture];
-        const FittedText nameA = FitText(dc, TeamName(doc, fixture->m_TeamA), room.first);
-        const FittedText nameB = FitText(dc, TeamName(doc, fixture->m_TeamB), room.second);
+        const FittedText nameA = FitText(dc, TeamName(shown, fixture->m_TeamA), room.first);
+        const FittedText nameB = FitText(dc, TeamName(shown, fixture->m_TeamB), room.second);
         const int endA = c - placed.nameGap;
         const int startB = c + placed.nameGap;
         DrawFitted(dc, endA - nameA.width, y, nameA);
-        RecordTeamRect(doc, fixture->m_TeamA, endA - nameA.width, endA, y, rectHeight);
+        RecordTeamRect(shown, fixture->m_TeamA, endA - nameA.width, endA, y, rectHeight);
         if (m_OmitLanes) {
             DrawTextCentred(dc, c, y, QStringLiteral("v"));
         } else {
-            DrawTextRightAligned(dc, c - placed.laneGap, y, LaneText(FirstLaneOfMatch(doc, *fixture, byes)));
-            DrawTextClipped(dc, c + placed.laneGap, y, LaneText(SecondLaneOfMatch(doc, *fixture, byes)));
+            DrawTextRightAligned(dc, c - placed.laneGap, y, LaneText(FirstLaneOfMatch(shown, *fixture, byes)));
+            DrawTextClipped(dc, c + placed.laneGap, y, LaneText(SecondLaneOfMatch(shown, *fixture, byes)));
         }
         DrawFitted(dc, startB, y, nameB);
-        RecordTeamRect(doc, fixture->m_TeamB, startB, startB + nameB.width, y, rectHeight);
+        RecordTeamRect(shown, fixture->m_TeamB, startB, startB + nameB.width, y, rectHeight);
         if (datePerMatch) DrawTextClipped(dc, kReportLeftEdge, y, fixture->m_DateDue.Format(dateFormat));
         if (++column == columns) {
             column = 0;
@@ -309,23 +309,23 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
     if (m_Round == 0 || !m_Shown) return;
-    ShownLeague& doc = *m_Shown;
-    const int columns = Columns(doc);
+    ShownLeague& shown = *m_Shown;
+    const int columns = Columns(shown);
     int byes = 0;
     int written = 0;
     bool first = true;
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round != m_Round) continue;
         if (first) {
             first = false;
             html.Markup(u"<CENTER><TABLE WIDTH=99%>\n");
             html.Markup(u"<TR>");
-            BuildLanesForVenueOf(doc, *fixture);
+            BuildLanesForVenueOf(shown, *fixture);
             if (fixture->m_VenueId != 0) {
                 WriteHtmlCellLeft(html, m_HeaderFont, HeadingText(*fixture));
                 WriteHtmlCellRight(
                     html, m_HeaderFont,
-                    VenueNameOf(doc, *fixture)
+                    VenueNameOf(shown, *fixture)
                         .value_or(QStringLiteral("%1 %2").arg(QStringLiteral("Unknown"), QStringLiteral("Venue"))));
             } else {
                 WriteHtmlCellCentre(html, m_HeaderFont, HeadingText(*fixture));
@@ -340,11 +340,11 @@ void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
             continue;
         }
         if (written % columns == 0) html.Markup(u"<TR>");
-        QString sideA = TeamName(doc, fixture->m_TeamA);
-        QString sideB = TeamName(doc, fixture->m_TeamB);
+        QString sideA = TeamName(shown, fixture->m_TeamA);
+        QString sideB = TeamName(shown, fixture->m_TeamB);
         if (!m_OmitLanes) {
-            sideA += QLatin1Char(' ') + LaneText(FirstLaneOfMatch(doc, *fixture, byes));
-            sideB = LaneText(SecondLaneOfMatch(doc, *fixture, byes)) + QLatin1Char(' ') + sideB;
+            sideA += QLatin1Char(' ') + LaneText(FirstLaneOfMatch(shown, *fixture, byes));
+            sideB = LaneText(SecondLaneOfMatch(shown, *fixture, byes)) + QLatin1Char(' ') + sideB;
         }
         WriteHtmlCellRight(html, m_DetailFont, sideA);
         WriteHtmlCellLeft(html, m_DetailFont, sideB);

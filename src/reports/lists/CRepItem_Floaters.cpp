@@ -135,12 +135,12 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
     int y = m_Y;
     SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
     DrawTextCentred(dc, kReportCentreLine, y, QStringLiteral("Floating Substitutes"));
-    if (doc.m_NumFloatingSubs <= 0 || !doc.m_pFloatingSubsTeam) return;
+    if (shown.m_NumFloatingSubs <= 0 || !shown.m_pFloatingSubsTeam) return;
     y += ReportLineStep(kRowPercent, m_TitleFont);
 
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
@@ -154,14 +154,15 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
-    const BOOL hcp = doc.m_HandicapLeague;
+    const BOOL hcp = shown.m_HandicapLeague;
     bool rightHalf = false;
-    for (WORD id : doc.m_pFloatingSubsTeam->m_Members) {
-        CPlayer* player = doc.FindPlayer(id);
+    for (WORD id : shown.m_pFloatingSubsTeam->m_Members) {
+        CPlayer* player = shown.FindPlayer(id);
         // A member number that no longer matches a bowler has nothing to show.
         if (!player || !IsFloatingSub(*player)) continue;
         const QString eavg = QString::number(player->m_EnteringAverage / kTenths);
-        const QString avg = QString::number(static_cast<int>(player->CalcAverage(hcp, doc.m_GamesWithEnteringAverage)));
+        const QString avg =
+            QString::number(static_cast<int>(player->CalcAverage(hcp, shown.m_GamesWithEnteringAverage)));
         const int offset = m_TwoPerLine && rightHalf ? kRightHalfOffset : 0;
         const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
         int nameWidth = 0;
@@ -192,21 +193,21 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
     WriteHtmlDivCentre(html, m_TitleFont, QStringLiteral("Floating Substitutes"));
     if (!m_Shown || m_Shown->m_NumFloatingSubs <= 0) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     // The page lists the figures every secretary can compare: with a team handicap the bowlers' own
     // handicap figures mean little, so the scratch set is shown.
-    const BOOL hcp = doc.m_HandicapLeague && !doc.m_TeamHandicap;
+    const BOOL hcp = shown.m_HandicapLeague && !shown.m_TeamHandicap;
     html.Markup(u"<CENTER><TABLE WIDTH=100%>\n");
     html.Markup(u"<TR>");
     WriteHtmlCellLeft(html, m_HeaderFont, QStringLiteral("Name"));
     for (const char* caption : {"Average", "Pins", "Gms", "Hcp", "Home", "Work", "Mobile"})
         WriteHtmlCellRight(html, m_HeaderFont, QString::fromLatin1(caption));
     html.Markup(u"</TR>");
-    for (CPlayer* player : doc.m_Players) {
+    for (CPlayer* player : shown.m_Players) {
         if (!IsFloatingSub(*player)) continue;
         const int games = hcp ? player->m_GamesH : player->m_GamesS;
-        const bool entering = games < doc.m_GamesWithEnteringAverage && !doc.m_EnteringAverageCutoffReached;
-        const double average = player->CalcAverage(hcp, doc.m_GamesWithEnteringAverage);
+        const bool entering = games < shown.m_GamesWithEnteringAverage && !shown.m_EnteringAverageCutoffReached;
+        const double average = player->CalcAverage(hcp, shown.m_GamesWithEnteringAverage);
         html.Markup(u"<TR>");
         WriteHtmlCellLeft(html, m_DetailFont, player->m_FullName);
         WriteHtmlCellRight(html, m_DetailFont,

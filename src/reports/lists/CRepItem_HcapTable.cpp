@@ -65,14 +65,14 @@ int PlaceEntries(int count, Visit&& entry) {
 QString CRepItem_HcapTable::HeadingText() const {
     const std::optional<Row> row = RowOf(m_Category);
     if (!row || !m_Shown) return QString();
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     return QStringLiteral("%1 ").arg(QString::fromUtf16(row->label)) +
            QStringLiteral("%1 = %2% of %3,")
                .arg(QStringLiteral("Handicap"))
-               .arg(HcpSettings::Percent(doc, row->row))
-               .arg(HcpSettings::Basis(doc, row->row)) +
-           QStringLiteral("  %1 = %2,").arg(QStringLiteral("Minimum")).arg(HcpSettings::Minimum(doc, row->row)) +
-           QStringLiteral("  %1 = %2,").arg(QStringLiteral("Maximum")).arg(HcpSettings::Maximum(doc, row->row));
+               .arg(HcpSettings::Percent(shown, row->row))
+               .arg(HcpSettings::Basis(shown, row->row)) +
+           QStringLiteral("  %1 = %2,").arg(QStringLiteral("Minimum")).arg(HcpSettings::Minimum(shown, row->row)) +
+           QStringLiteral("  %1 = %2,").arg(QStringLiteral("Maximum")).arg(HcpSettings::Maximum(shown, row->row));
 }
 
 int CRepItem_HcapTable::GetHeight(ReportDc& dc) {
@@ -85,7 +85,7 @@ int CRepItem_HcapTable::GetHeight(ReportDc& dc) {
 
 void CRepItem_HcapTable::Draw(ReportDc& dc, const PrintInfo&) {
     if (!RowOf(m_Category) || !m_Shown) return;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc);
@@ -96,7 +96,7 @@ void CRepItem_HcapTable::Draw(ReportDc& dc, const PrintInfo&) {
     const int step = LineStep(m_DetailFont);
     PlaceEntries(kLastAverage - kFirstAverage + 1, [&](int i, int x, int line) {
         const int average = kFirstAverage + i;
-        const int handicap = HcpSettings::HandicapFromAverage(doc, average, m_Category, kGamesBehindHim);
+        const int handicap = HcpSettings::HandicapFromAverage(shown, average, m_Category, kGamesBehindHim);
         DrawTextClipped(dc, x, top + line * step, QStringLiteral("%1 : %2").arg(average).arg(handicap));
     });
 }

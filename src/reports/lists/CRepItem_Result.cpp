@@ -80,14 +80,14 @@ bool HasSubstitute(const CFixture& fixture, int side, int position, int game) {
     return (fixture.SlotFlags(side, position) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game)) != 0;
 }
 
-QString PlayerName(const ShownLeague& doc, WORD id) {
-    const CPlayer* player = doc.FindPlayer(id);
+QString PlayerName(const ShownLeague& shown, WORD id) {
+    const CPlayer* player = shown.FindPlayer(id);
     return player ? player->m_FullName : QStringLiteral("???");
 }
 
 // A default report font slot's font, or the plain default when the league has none in the slot.
-CFontData SlotFont(const ShownLeague& doc, int slot) {
-    const CFontData* font = doc.m_pFontSlots[static_cast<std::size_t>(slot)].get();
+CFontData SlotFont(const ShownLeague& shown, int slot) {
+    const CFontData* font = shown.m_pFontSlots[static_cast<std::size_t>(slot)].get();
     return font ? *font : CFontData();
 }
 
@@ -102,7 +102,7 @@ int NameRoom(ReportDc& dc, const QString& handicap, int start) {
 }  // namespace
 
 struct CRepItem_Result::Plan {
-    const ShownLeague* doc = nullptr;
+    const ShownLeague* shown = nullptr;
     const CFixture* fixture = nullptr;
     int players = 1;  // P
     int games = 1;    // G
@@ -122,7 +122,7 @@ struct CRepItem_Result::Plan {
         return 1 + std::max(lineUps[0][static_cast<std::size_t>(position)].changes,
                             lineUps[1][static_cast<std::size_t>(position)].changes);
     }
-    bool TotalsRow() const { return players > 1 || !doc->m_HandicapLeague; }
+    bool TotalsRow() const { return players > 1 || !shown->m_HandicapLeague; }
     bool ScratchPointsRow() const { return !showHandicap || twoCompetitions; }
     // A game that stays out of its bowler's figures is marked on the sheet.
     bool Marked(int side, int position, int game) const { return !CountsForBowler(*fixture, side, position, game); }
@@ -141,22 +141,22 @@ struct CRepItem_Result::Plan {
 
 CRepItem_Result::Plan CRepItem_Result::MakePlan() const {
     Plan plan;
-    plan.doc = m_Shown;
+    plan.shown = m_Shown;
     plan.fixture = m_pFixture;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFixture& f = *m_pFixture;
     plan.players = std::clamp(static_cast<int>(f.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
-    plan.games = std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
+    plan.games = std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
     const bool scratchPositionRound = f.m_PositionRound && f.m_PositionRoundScratch;
-    plan.showHandicap = doc.m_HandicapLeague && !(scratchPositionRound && !doc.m_PositionGamesBoth);
-    plan.playerHandicaps = plan.showHandicap && !doc.m_TeamHandicap;
+    plan.showHandicap = shown.m_HandicapLeague && !(scratchPositionRound && !shown.m_PositionGamesBoth);
+    plan.playerHandicaps = plan.showHandicap && !shown.m_TeamHandicap;
     plan.twoCompetitions =
-        doc.m_HandicapLeague && doc.m_ScratchLeague && (!f.m_PositionRound || doc.m_PositionGamesBoth);
-    plan.bonus = !doc.m_BonusRules.IsEmpty();
+        shown.m_HandicapLeague && shown.m_ScratchLeague && (!f.m_PositionRound || shown.m_PositionGamesBoth);
+    plan.bonus = !shown.m_BonusRules.IsEmpty();
     for (int side = 0; side < CFixture::kSides; ++side) {
         const std::size_t s = static_cast<std::size_t>(side);
         plan.bowled[s] = f.HasBowled(side);
-        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? f.m_TeamA : f.m_TeamB);
+        const CTeam* team = shown.FindTeam(side == CFixture::kSideA ? f.m_TeamA : f.m_TeamB);
         plan.withdrawn[s] = team && team->m_Folded && team->m_ScoreToRound < f.m_Round;
         for (int p = 0; p < plan.players; ++p) {
             plan.lineUps[s][static_cast<std::size_t>(p)] = LineUpOf(f, side, p, plan.games);
@@ -187,10 +187,10 @@ int CRepItem_Result::GetHeight(ReportDc& dc) {
 }
 
 void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int firstRowTop, bool& anyMarked) {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFixture& f = *m_pFixture;
     const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
-    const int threshold = doc.m_GameMarkThreshold;
+    const int threshold = shown.m_GameMarkThreshold;
     const int seriesMark = plan.games * (threshold + 1) - 1;
     int top = firstRowTop;
     for (int p = 0; p < plan.players; ++p) {
@@ -208,9 +208,9 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
                 SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
                 dc.SetTextColour(kBlack);
                 const WORD id = f.PlayerId(g, side, p);
-                DrawBowlerName(dc, x0 + kPlayerName, y, doc.FindPlayer(id), PlayerName(doc, id),
+                DrawBowlerName(dc, x0 + kPlayerName, y, shown.FindPlayer(id), PlayerName(shown, id),
                                NameRoom(dc, plan.playerHandicaps ? QString::number(handicap) : QString(), kPlayerName));
-                if (CPlayer* player = doc.FindPlayer(id))
+                if (CPlayer* player = shown.FindPlayer(id))
                     player->m_Rects.prepend(
                         QRect(QPoint(x0 + kPlayerName, y), QPoint(x0 + kPlayerName + 2000, y + plan.row)));
                 if (plan.playerHandicaps) DrawTextRightAligned(dc, x0 + kHandicapEnd, y, QString::number(handicap));
@@ -248,9 +248,9 @@ void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int fir
 }
 
 void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstRowTop) {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFixture& f = *m_pFixture;
-    const int threshold = doc.m_GameMarkThreshold;
+    const int threshold = shown.m_GameMarkThreshold;
     const int seriesMark = plan.games * (threshold + 1) - 1;
     for (int side = 0; side < CFixture::kSides; ++side) {
         const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
@@ -268,7 +268,7 @@ void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstR
             dc.SetTextColour(kBlue);
             const WORD id = f.SubstituteId(first, side, p);
             DrawBowlerName(
-                dc, x0 + kSubstituteName, y, doc.FindPlayer(id), PlayerName(doc, id),
+                dc, x0 + kSubstituteName, y, shown.FindPlayer(id), PlayerName(shown, id),
                 NameRoom(dc, plan.playerHandicaps ? QString::number(cell(f.m_SubstituteHandicap, first)) : QString(),
                          kSubstituteName));
             if (plan.playerHandicaps)
@@ -309,7 +309,7 @@ void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstR
 
 void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFixture& f = *m_pFixture;
     const Plan plan = MakePlan();
     KeepFontAndColour keep(dc);
@@ -332,7 +332,7 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y - plan.gap;
     for (int side = 0; side < CFixture::kSides; ++side) {
         const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
-        CTeam* team = doc.FindTeam(side == CFixture::kSideA ? f.m_TeamA : f.m_TeamB);
+        CTeam* team = shown.FindTeam(side == CFixture::kSideA ? f.m_TeamA : f.m_TeamB);
         const CTime& played = side == CFixture::kSideA ? f.m_DatePlayedA : f.m_DatePlayedB;
         const QString bowledOn =
             QStringLiteral("R%1 %2").arg(f.m_Round).arg(played.Format(QStringLiteral("%d %b %y %H:%M")));
@@ -522,9 +522,9 @@ void Cell(HtmlWriter& html, const CFontData& font, const QString& text, bool rig
 
 void CRepItem_Result::WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, int side, int position, int row,
                                            bool& anyMarked) {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFixture& f = *m_pFixture;
-    const CFontData font = SlotFont(doc, FontSlot::ResultsLowScores);
+    const CFontData font = SlotFont(shown, FontSlot::ResultsLowScores);
     std::array<QString, 7> cells;
     if (plan.bowled[static_cast<std::size_t>(side)]) {
         const LineUp& lineUp = plan.lineUps[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];
@@ -542,7 +542,7 @@ void CRepItem_Result::WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, i
             anyMarked = anyMarked || marked;
             if (lineUp.row[gi] != row) continue;
             if (cells[0].isEmpty()) {
-                cells[0] = PlayerName(doc, f.PlayerId(g, side, position));
+                cells[0] = PlayerName(shown, f.PlayerId(g, side, position));
                 if (plan.playerHandicaps) cells[0] += QStringLiteral(" (%1)").arg(handicap);
             }
             cells[gi + 1] = QStringLiteral("%1%2").arg(marked ? QLatin1Char('*') : QLatin1Char(' ')).arg(score, 3);
@@ -561,19 +561,19 @@ void CRepItem_Result::WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, i
 
 void CRepItem_Result::WriteHTML(HtmlWriter& html) {
     if (!m_Shown || !m_pFixture) return;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFixture& f = *m_pFixture;
     const Plan plan = MakePlan();
-    const CFontData titleFont = SlotFont(doc, FontSlot::ResultsTitle);
-    const CFontData nameFont = SlotFont(doc, FontSlot::ResultsName);
-    const CFontData rowFont = SlotFont(doc, FontSlot::ResultsLowScores);
-    const CFontData totalsFont = SlotFont(doc, FontSlot::ResultsTotals);
+    const CFontData titleFont = SlotFont(shown, FontSlot::ResultsTitle);
+    const CFontData nameFont = SlotFont(shown, FontSlot::ResultsName);
+    const CFontData rowFont = SlotFont(shown, FontSlot::ResultsLowScores);
+    const CFontData totalsFont = SlotFont(shown, FontSlot::ResultsTotals);
 
     // 1. The header row: names, withdrawn marks, round and date.
     html.Markup(u"<TR>");
     for (int side = 0; side < CFixture::kSides; ++side) {
         const bool a = side == CFixture::kSideA;
-        const CTeam* team = doc.FindTeam(a ? f.m_TeamA : f.m_TeamB);
+        const CTeam* team = shown.FindTeam(a ? f.m_TeamA : f.m_TeamB);
         QString name = team ? team->m_Name : QString();
         if (plan.withdrawn[static_cast<std::size_t>(side)])
             name += a ? QStringLiteral(" [Out]") : QStringLiteral(" [Withdrawn]");
@@ -669,7 +669,7 @@ void CRepItem_Result::WriteHTML(HtmlWriter& html) {
                         continue;
                     }
                     int handicap = 0;
-                    if (doc.m_TeamHandicap) {
+                    if (shown.m_TeamHandicap) {
                         handicap = side == CFixture::kSideA ? f.m_TeamHandicapA[static_cast<std::size_t>(g)]
                                                             : f.m_TeamHandicapB[static_cast<std::size_t>(g)];
                     } else {

@@ -119,8 +119,8 @@ constexpr int kHighSeriesX = 10368;
 // Room kept free between a name and the next thing on its line.
 constexpr int kSlotGap = 144;
 
-int LeagueGames(const ShownLeague& doc) {
-    return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
+int LeagueGames(const ShownLeague& shown) {
+    return std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
 }
 
 }  // namespace
@@ -150,20 +150,20 @@ bool CRepItem_ResultSummary::ShowsHandicap() const {
 std::vector<CRepItem_ResultSummary::Row> CRepItem_ResultSummary::Rows() const {
     std::vector<Row> rows;
     if (!m_Shown) return rows;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const bool hcp = ShowsHandicap();
-    const int games = LeagueGames(doc);
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    const int games = LeagueGames(shown);
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round != ShownRound() || fixture->IsByeMatch()) continue;
         Row row;
         row.fixture = fixture;
         // A position round set from the other competition's standings is not scored in this one.
-        if (fixture->m_PositionRound && !doc.m_PositionGamesBoth)
+        if (fixture->m_PositionRound && !shown.m_PositionGamesBoth)
             row.counts = hcp ? !fixture->m_PositionRoundScratch : fixture->m_PositionRoundScratch != FALSE;
         for (int s = 0; s < CFixture::kSides; ++s) {
             Side& side = row.sides[static_cast<std::size_t>(s)];
             const bool a = s == CFixture::kSideA;
-            side.team = doc.FindTeam(a ? fixture->m_TeamA : fixture->m_TeamB);
+            side.team = shown.FindTeam(a ? fixture->m_TeamA : fixture->m_TeamB);
             side.name = side.team ? side.team->m_Name : QStringLiteral("Unknown");
             side.bowled = fixture->HasBowled(s);
             if (m_HandicapPoints || hcp) side.points += a ? fixture->m_HandicapPointsA : fixture->m_HandicapPointsB;
@@ -272,9 +272,9 @@ void CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh, 
 }
 
 void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const bool hcp = ShowsHandicap();
-    const int games = LeagueGames(doc);
+    const int games = LeagueGames(shown);
     const BasicColumns& columns = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
     const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
     const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
@@ -343,7 +343,7 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
 namespace {
 
 // The highest counted series of one side's positions (the first wins a tie) and its game-1 bowler.
-std::pair<int, const CPlayer*> HighSeries(const ShownLeague& doc, const CFixture& fixture, int side, bool hcp) {
+std::pair<int, const CPlayer*> HighSeries(const ShownLeague& shown, const CFixture& fixture, int side, bool hcp) {
     int best = 0;
     const CPlayer* bowler = nullptr;
     const int positions = std::clamp(static_cast<int>(fixture.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
@@ -352,7 +352,7 @@ std::pair<int, const CPlayer*> HighSeries(const ShownLeague& doc, const CFixture
                                                     : fixture.GetPositionCountedTotalB(p, hcp ? TRUE : FALSE);
         if (series > best) {
             best = series;
-            bowler = doc.FindPlayer(fixture.PlayerId(0, side, p));
+            bowler = shown.FindPlayer(fixture.PlayerId(0, side, p));
         }
     }
     return {best, bowler};
@@ -361,7 +361,7 @@ std::pair<int, const CPlayer*> HighSeries(const ShownLeague& doc, const CFixture
 }  // namespace
 
 void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const bool hcp = ShowsHandicap();
     const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
     const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
@@ -406,7 +406,7 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
             UseFont(dc, match.Loses(s) ? m_LoseFont : m_WinFont);
             const auto [left, right] = DrawTeamName(dc, starts[s], y, side.name, room, false);
             RecordRect(side.team, left, right, y, row);
-            best[s] = side.bowled ? HighSeries(doc, *match.fixture, s, hcp) : std::pair<int, const CPlayer*>{};
+            best[s] = side.bowled ? HighSeries(shown, *match.fixture, s, hcp) : std::pair<int, const CPlayer*>{};
             if (!side.bowled) continue;
             UseFont(dc, m_DetailFont);
             DrawTextRightAligned(dc, totals[s], y, side.total);

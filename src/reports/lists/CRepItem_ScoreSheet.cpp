@@ -14,9 +14,9 @@ constexpr int kSheetTeams = 2;
 
 }  // namespace
 
-CRepItem_ScoreSheet::CRepItem_ScoreSheet(ShownLeague* doc)
-    : CRepItem(RepItemKind::ScoreSheet), m_Shown(doc), m_PlayerLines(doc ? doc->m_PlayersPerTeam : 0) {
-    m_Shown = doc;
+CRepItem_ScoreSheet::CRepItem_ScoreSheet(ShownLeague* shown)
+    : CRepItem(RepItemKind::ScoreSheet), m_Shown(shown), m_PlayerLines(shown ? shown->m_PlayersPerTeam : 0) {
+    m_Shown = shown;
     EnsureSubItems();
     m_pNote->ApplyDefaultFonts();
     m_pPlayerStats->m_DefaultsPending = TRUE;

@@ -25,7 +25,7 @@ public:
     CRepItem_ScoreSheet() : CRepItem(RepItemKind::ScoreSheet) {}
     // A sheet of the document: lines for the league's players per team, the note and the player table of
     // the two teams, each with the document's default fonts.
-    explicit CRepItem_ScoreSheet(ShownLeague* doc);
+    explicit CRepItem_ScoreSheet(ShownLeague* shown);
     ~CRepItem_ScoreSheet() override;
 
     const char* GetClassName() const override { return kClassName; }

@@ -78,8 +78,8 @@ TeamFigures FiguresOf(const CTeam& team, bool handicap) {
 }
 
 // The average still rests on the entering average: the bowler may use it and the league still does.
-bool UsesEnteringAverage(const ShownLeague& doc, const CPlayer& player) {
-    return !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) && !doc.m_EnteringAverageCutoffReached &&
+bool UsesEnteringAverage(const ShownLeague& shown, const CPlayer& player) {
+    return !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) && !shown.m_EnteringAverageCutoffReached &&
            player.m_EnteringAverage != 0;
 }
 
@@ -92,7 +92,7 @@ int CRepItem_TeamDets::GetHeight(ReportDc&) {
 
 void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pTeam) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     const CTeam& team = *m_pTeam;
     KeepFontAndColour keep(dc);
     const ReportFont bold = TeamPageFont(true);
@@ -102,7 +102,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
     dc.SelectFont(bold);
     int height = dc.GetTextMetrics().height;
     int y = m_Y;
-    CRepItem_Heading::DrawTitleLine(dc, doc, y, QStringLiteral("[#%1] ").arg(team.m_Number) + team.m_Name, m_X,
+    CRepItem_Heading::DrawTitleLine(dc, shown, y, QStringLiteral("[#%1] ").arg(team.m_Number) + team.m_Name, m_X,
                                     kReportCentreLine, kReportRightEdge);
 
     y = m_Y - height - height / 2;
@@ -116,7 +116,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
 
     dc.SelectFont(normal);
     height = dc.GetTextMetrics().height;
-    const int players = doc.m_PlayersPerTeam;
+    const int players = shown.m_PlayersPerTeam;
     auto teamLine = [&](bool handicap) {
         const TeamFigures f = FiguresOf(team, handicap);
         const double average = players * f.games != 0 ? static_cast<double>(f.pins) / (players * f.games) : 0.0;
@@ -130,13 +130,13 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextRightAligned(dc, kPointsEnd, y, handicap ? FormatHandicapPoints(f.won) : FormatScratchPoints(f.won));
         y -= height;
     };
-    if (doc.m_HandicapLeague) teamLine(true);
-    if (doc.m_ScratchLeague) teamLine(false);
+    if (shown.m_HandicapLeague) teamLine(true);
+    if (shown.m_ScratchLeague) teamLine(false);
 
     y -= 2 * height;
     dc.SelectFont(bold);
     height = dc.GetTextMetrics().height;
-    const bool handicapColumn = doc.m_HandicapLeague && !doc.m_TeamHandicap;
+    const bool handicapColumn = shown.m_HandicapLeague && !shown.m_TeamHandicap;
     DrawTextClipped(dc, kNameX, y, QStringLiteral("Players"));
     DrawTextClipped(dc, kPinX, y, QStringLiteral("P.I.N."));
     if (handicapColumn) DrawTextRightAligned(dc, kHandicapEnd, y, QStringLiteral("Hcap"));
@@ -149,37 +149,37 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
                                                       {kPlayerHighSeriesEnd, QStringLiteral("Hi Series")}};
     for (const auto& [x, caption] : playerCaptions) DrawTextRightAligned(dc, x, y, caption);
     QString played = QStringLiteral("% %1").arg(QStringLiteral("Played"));
-    if (doc.m_HandicapLeague && doc.m_ScratchLeague) played += QStringLiteral("(H)");
+    if (shown.m_HandicapLeague && shown.m_ScratchLeague) played += QStringLiteral("(H)");
     DrawTextRightAligned(dc, kReportRightEdge, y, played);
     y -= height;
 
     dc.SelectFont(normal);
     height = dc.GetTextMetrics().height;
-    const BOOL handicap = doc.m_HandicapLeague ? TRUE : FALSE;
+    const BOOL handicap = shown.m_HandicapLeague ? TRUE : FALSE;
     // A name runs up to the widest average the column beside it prints.
     const int nameRoom = kPlayerAverageEnd - dc.GetTextExtent(QStringLiteral("000.0")).width() - kSlotGap - kNameX;
     for (WORD number : team.m_Members) {
         // A member number naming nobody has nothing to show.
-        CPlayer* player = doc.FindPlayer(number);
+        CPlayer* player = shown.FindPlayer(number);
         if (!player || player->m_RobotNumber != 0) continue;
         const QString name = number == team.m_Captain ? QStringLiteral("*") + player->m_FullName : player->m_FullName;
         DrawBowlerName(dc, kNameX, y, player, name, nameRoom);
         player->m_Rects.append(QRect(QPoint(kNameX, y), QPoint(kNameX + kNameRectWidth, y - height)));
         DrawTextClipped(dc, kPinX, y, player->m_Pin ? Number(player->m_Pin) : QStringLiteral("__"));
-        const bool entering = UsesEnteringAverage(doc, *player);
+        const bool entering = UsesEnteringAverage(shown, *player);
         if (handicapColumn) {
             DrawTextRightAligned(dc, kHandicapEnd, y, Number(player->m_Handicap));
-            if (entering && player->m_GamesH < doc.m_GamesWithEnteringAverage)
+            if (entering && player->m_GamesH < shown.m_GamesWithEnteringAverage)
                 DrawTextClipped(dc, kHandicapEnd, y, QStringLiteral("e"));
         }
         DrawTextRightAligned(dc, kPlayerGamesEnd, y, Number(handicap ? player->m_GamesH : player->m_GamesS));
         DrawTextRightAligned(dc, kPlayerPinsEnd, y, Number(handicap ? player->m_PinsH : player->m_PinsS));
         const int tenths = player->m_EnteringAverage;
         DrawTextRightAligned(dc, kEnteringEnd, y, QString::asprintf("%3d.%d", tenths / kTenths, tenths % kTenths));
-        const double average = player->CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
+        const double average = player->CalcAverage(handicap, shown.m_GamesWithEnteringAverage);
         DrawTextRightAligned(dc, kPlayerAverageEnd, y, FixedDecimals(average, 5, 1));
         if (entering) DrawTextRightAligned(dc, kDiffEnd, y, FixedDecimals(average - tenths / 10.0, 5, 1));
-        const bool stored = doc.StoredHighsOnly();
+        const bool stored = shown.StoredHighsOnly();
         const int highGame =
             stored ? player->m_HighGameScratch : std::max(player->m_HighGameScratch, player->m_CalcHighGameScratch);
         const int highSeries = stored ? player->m_HighSeriesScratch
@@ -187,7 +187,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextRightAligned(dc, kPlayerHighGameEnd, y, Number(highGame));
         DrawTextRightAligned(dc, kPlayerHighSeriesEnd, y, Number(highSeries));
         DrawTextRightAligned(dc, kReportRightEdge, y,
-                             FixedDecimals(player->GetPercentGamesPlayed(handicap, doc.m_CurrentRound), 4, 1));
+                             FixedDecimals(player->GetPercentGamesPlayed(handicap, shown.m_CurrentRound), 4, 1));
         y -= height;
     }
 }

@@ -48,7 +48,7 @@ QString Number(long value) {
 // What one Draw works with.
 struct CRepItem_TeamGraphic::Page {
     ReportDc& dc;
-    ShownLeague& doc;
+    ShownLeague& shown;
     const CTeam& team;
     ReportFont bold;
     ReportFont normal;
@@ -76,16 +76,16 @@ int CRepItem_TeamGraphic::GetHeight(ReportDc&) {
 std::vector<CRepItem_TeamGraphic::Match> CRepItem_TeamGraphic::ListMatches() const {
     std::vector<Match> matches;
     if (!m_Shown || !m_pTeam) return matches;
-    const ShownLeague& doc = *m_Shown;
-    const int nextRound = std::min<int>(doc.m_CurrentRound + 1, doc.m_NumRounds);
+    const ShownLeague& shown = *m_Shown;
+    const int nextRound = std::min<int>(shown.m_CurrentRound + 1, shown.m_NumRounds);
     CTime cutOff;
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round == nextRound) {
             cutOff = fixture->m_DateDue;
             break;
         }
     }
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         int side = CFixture::kSideA;
         if (fixture->m_TeamA != m_pTeam->m_Number) {
             if (fixture->m_TeamB != m_pTeam->m_Number) continue;
@@ -103,16 +103,16 @@ std::vector<CRepItem_TeamGraphic::Match> CRepItem_TeamGraphic::ListMatches() con
 
 void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pTeam) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     const CTeam& team = *m_pTeam;
     KeepFontAndColour keepFont(dc);
     const ReportPen pen = dc.Pen();
     // Rows switch the competition shown; the league gets back the one it had.
-    ScopedLeagueMode keepCompetition(doc.m_HandicapCompetition);
+    ScopedLeagueMode keepCompetition(shown.m_HandicapCompetition);
 
-    Page page{dc, doc, team, TeamPageFont(true), TeamPageFont(false)};
-    page.players = std::max<int>(doc.m_PlayersPerTeam, 1);
-    page.games = std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+    Page page{dc, shown, team, TeamPageFont(true), TeamPageFont(false)};
+    page.players = std::max<int>(shown.m_PlayersPerTeam, 1);
+    page.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
     dc.SetTextColour(kBlack);
     dc.SelectFont(page.bold);
     const ReportTextMetrics metrics = dc.GetTextMetrics();
@@ -120,11 +120,11 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     page.height = metrics.height;
 
     page.y = m_Y;
-    CRepItem_Heading::DrawTitleLine(dc, doc, page.y, team.m_Name, kLabelX, kReportCentreLine, kReportRightEdge);
+    CRepItem_Heading::DrawTitleLine(dc, shown, page.y, team.m_Name, kLabelX, kReportCentreLine, kReportRightEdge);
     page.y -= 2 * page.lineStep;
 
-    ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
-    const bool handicap = doc.m_HandicapCompetition != FALSE;
+    ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
+    const bool handicap = shown.m_HandicapCompetition != FALSE;
     page.frameLeft = kBoxLeft;
     page.frameTop = page.y;
     page.frameBottom = page.frameTop - kBoxHeight;
@@ -140,7 +140,7 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     figure(QStringLiteral("Games"), seasonGames);
     figure(QStringLiteral("Pins"),
            handicap ? static_cast<long>(team.m_HandicapPinsH) : static_cast<long>(team.m_PinsS));
-    if (doc.m_HandicapLeague) {
+    if (shown.m_HandicapLeague) {
         figure(QStringLiteral("Hi Game(H)"), team.m_TeamHighs[AwardList::GameHcap]);
         figure(QStringLiteral("Hi Series(H)"), team.m_TeamHighs[AwardList::SeriesHcap]);
     }
@@ -155,8 +155,8 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& matches) const {
     ReportDc& dc = page.dc;
-    ShownLeague& doc = page.doc;
-    const bool handicapHeading = doc.m_HandicapCompetition != FALSE;
+    ShownLeague& shown = page.shown;
+    const bool handicapHeading = shown.m_HandicapCompetition != FALSE;
     const int rowStep = matches.size() > kCloseRowsAbove ? kCloseRowStep : page.height;
     auto left = [&page](int x, const QString& text) { DrawTextClipped(page.dc, x, page.y, text); };
     auto right = [&page](int x, const QString& text) { DrawTextRightAligned(page.dc, x, page.y, text); };
@@ -182,8 +182,8 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
     long runningPins = 0;
     for (const Match& match : matches) {
         const CFixture& fixture = *match.fixture;
-        ShowRowCompetition(doc, fixture);
-        const bool handicapRow = doc.m_HandicapCompetition != FALSE;
+        ShowRowCompetition(shown, fixture);
+        const bool handicapRow = shown.m_HandicapCompetition != FALSE;
         const int side = fixture.m_TeamA == page.team.m_Number ? CFixture::kSideA : CFixture::kSideB;
         const int other = side == CFixture::kSideA ? CFixture::kSideB : CFixture::kSideA;
         const QString roundText = Number(fixture.m_Round);
@@ -239,7 +239,7 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
         runningPins += series;
         right(kPinsEnd, Number(runningPins));
         const CTeam* opponent = other == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
-        if (!opponent) opponent = doc.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
+        if (!opponent) opponent = shown.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
         // The opponent's name takes the room after the running pins.
         if (opponent)
             DrawTextRightAligned(dc, kReportRightEdge, page.y, opponent->m_Name,

@@ -7,39 +7,39 @@
 
 namespace {
 
-std::optional<int> LaneEntry(const ShownLeague& doc, const CFixture& fixture, int byesBefore, int sideOffset) {
+std::optional<int> LaneEntry(const ShownLeague& shown, const CFixture& fixture, int byesBefore, int sideOffset) {
     const int pair = fixture.m_MatchNumber - byesBefore;
     const int index = 2 * pair - 2 + sideOffset;
-    if (pair < 1 || index >= static_cast<int>(doc.m_LaneTable.size())) return std::nullopt;
-    return doc.m_LaneTable[static_cast<std::size_t>(index)];
+    if (pair < 1 || index >= static_cast<int>(shown.m_LaneTable.size())) return std::nullopt;
+    return shown.m_LaneTable[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
 
-std::optional<int> FirstLaneOfMatch(const ShownLeague& doc, const CFixture& fixture, int byesBefore) {
-    return LaneEntry(doc, fixture, byesBefore, 0);
+std::optional<int> FirstLaneOfMatch(const ShownLeague& shown, const CFixture& fixture, int byesBefore) {
+    return LaneEntry(shown, fixture, byesBefore, 0);
 }
 
-std::optional<int> SecondLaneOfMatch(const ShownLeague& doc, const CFixture& fixture, int byesBefore) {
-    return LaneEntry(doc, fixture, byesBefore, 1);
+std::optional<int> SecondLaneOfMatch(const ShownLeague& shown, const CFixture& fixture, int byesBefore) {
+    return LaneEntry(shown, fixture, byesBefore, 1);
 }
 
 QString LaneText(std::optional<int> lane) {
     return lane ? QString::number(*lane) : QStringLiteral("?");
 }
 
-QString TeamName(const ShownLeague& doc, int number) {
-    const CTeam* team = number > 0 ? doc.FindTeam(static_cast<WORD>(number)) : nullptr;
+QString TeamName(const ShownLeague& shown, int number) {
+    const CTeam* team = number > 0 ? shown.FindTeam(static_cast<WORD>(number)) : nullptr;
     return team ? team->m_Name : QString();
 }
 
-void BuildLanesForVenueOf(ShownLeague& doc, const CFixture& fixture) {
-    doc.BuildLaneTable(fixture.m_VenueId);
+void BuildLanesForVenueOf(ShownLeague& shown, const CFixture& fixture) {
+    shown.BuildLaneTable(fixture.m_VenueId);
 }
 
-std::optional<QString> VenueNameOf(const ShownLeague& doc, const CFixture& fixture) {
+std::optional<QString> VenueNameOf(const ShownLeague& shown, const CFixture& fixture) {
     if (fixture.m_VenueId == 0) return std::nullopt;
-    const CVenue* venue = doc.FindVenue(fixture.m_VenueId);
+    const CVenue* venue = shown.FindVenue(fixture.m_VenueId);
     if (!venue) return std::nullopt;
     return venue->m_Texts[0];
 }

@@ -51,27 +51,27 @@ struct TotalRow {
     int points;
 };
 
-std::vector<TotalRow> TotalRows(const ShownLeague& doc, bool stacked) {
+std::vector<TotalRow> TotalRows(const ShownLeague& shown, bool stacked) {
     const char* scratchText = stacked ? "Pts SCR" : "Pts";
     const char* handicapText = stacked ? "Pts HCP" : "Pts";
     std::vector<TotalRow> rows = {{"Total Scr", "Signed", 0}};
-    if (doc.m_HandicapLeague) {
+    if (shown.m_HandicapLeague) {
         rows.push_back({"Total Hcp", "", 0});
         rows.push_back({"Total H+S", "", 0});
     }
-    if (doc.m_ScratchLeague || !doc.m_HandicapLeague) rows.push_back({"Points Scr", scratchText, 1});
-    if (doc.m_HandicapLeague) rows.push_back({"Points hcp", handicapText, 2});
+    if (shown.m_ScratchLeague || !shown.m_HandicapLeague) rows.push_back({"Points Scr", scratchText, 1});
+    if (shown.m_HandicapLeague) rows.push_back({"Points hcp", handicapText, 2});
     return rows;
 }
 
-int Games(const ShownLeague& doc) {
-    return std::clamp(static_cast<int>(doc.m_GamesPerMatch), 1, CFixture::kMaxGames);
+int Games(const ShownLeague& shown) {
+    return std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
 }
 
 // The number of matches with a BYE team before this one in its round.
-int ByeMatchesBefore(const ShownLeague& doc, const CFixture& match) {
+int ByeMatchesBefore(const ShownLeague& shown, const CFixture& match) {
     int byes = 0;
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture == &match) break;
         if (fixture->m_Round == match.m_Round && fixture->IsByeMatch()) ++byes;
     }
@@ -111,8 +111,8 @@ int CRepItem_ScoreSheet::StackedNameWidth(int games) {
 
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure() const {
     Measures m;
-    const ShownLeague& doc = *m_Shown;
-    m.games = Games(doc);
+    const ShownLeague& shown = *m_Shown;
+    m.games = Games(shown);
     auto measures = [&](const CFontData& font, int& t, int& p, int& row) {
         const int height = std::abs(font.m_Height);
         t = (kLineBase + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * height / kPercent;
@@ -121,12 +121,12 @@ CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure() const {
     };
     measures(m_HeaderFont, m.tH, m.pH, m.rowH);
     measures(m_NameFont, m.tN, m.pN, m.rowN);
-    m.handicap = doc.m_HandicapLeague != FALSE;
-    m.teamHandicap = doc.m_TeamHandicap != FALSE;
+    m.handicap = shown.m_HandicapLeague != FALSE;
+    m.teamHandicap = shown.m_TeamHandicap != FALSE;
     m.prefilled = m.teamHandicap && m_PrintTeamAverage;
-    m.nextRound = m_PrintNextOpponents && m_pFixture && m_pFixture->m_Round < doc.m_NumRounds;
+    m.nextRound = m_PrintNextOpponents && m_pFixture && m_pFixture->m_Round < shown.m_NumRounds;
     for (int side = 0; side < CFixture::kSides; ++side) {
-        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
+        const CTeam* team = shown.FindTeam(side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
         m.lines[static_cast<std::size_t>(side)] =
             m_AllowSpaceAllPlayers && team ? static_cast<int>(team->m_Members.size()) : m_PlayerLines;
     }
@@ -159,8 +159,8 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
 }
 
 const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
-    const ShownLeague& doc = *m_Shown;
-    if (!(doc.m_TeamHandicap && m_PrintTeamAverage)) return *m_pFixture;
+    const ShownLeague& shown = *m_Shown;
+    if (!(shown.m_TeamHandicap && m_PrintTeamAverage)) return *m_pFixture;
     // Built once per drawing: every part of the sheet holds on to the same copy while it draws.
     auto& copy = const_cast<std::unique_ptr<CFixture>&>(m_PrefilledMatch);
     if (copy) return *copy;
@@ -169,10 +169,10 @@ const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
     for (int side = 0; side < CFixture::kSides; ++side) {
         // A side that has bowled keeps the line-up it bowled with.
         if (copy->HasBowled(side)) continue;
-        const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? copy->m_TeamA : copy->m_TeamB);
+        const CTeam* team = shown.FindTeam(side == CFixture::kSideA ? copy->m_TeamA : copy->m_TeamB);
         if (!team) continue;
         for (int i = 0; i < players && i < team->m_Members.size(); ++i) {
-            CPlayer* player = doc.FindPlayer(team->m_Members[i]);
+            CPlayer* player = shown.FindPlayer(team->m_Members[i]);
             if (!player) continue;
             if (side == CFixture::kSideA)
                 copy->SetPlayerA(i, player);
@@ -195,30 +195,30 @@ QString CRepItem_ScoreSheet::SecondLaneText() const {
 }
 
 QString CRepItem_ScoreSheet::OpponentsText(int side) const {
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     const QString prefix = QStringLiteral("Opponents next round: ");
     const WORD teamNumber = side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
-    const CFixture* next = doc.FindFixtureOfTeam(teamNumber, m_pFixture->m_Round + 1);
+    const CFixture* next = shown.FindFixtureOfTeam(teamNumber, m_pFixture->m_Round + 1);
     if (!next) return prefix + QStringLiteral("Unknown");
     const bool isA = next->m_TeamA == teamNumber;
-    const CTeam* opponent = doc.FindTeam(isA ? next->m_TeamB : next->m_TeamA);
+    const CTeam* opponent = shown.FindTeam(isA ? next->m_TeamB : next->m_TeamA);
     if (!opponent) return prefix + QStringLiteral("Unknown");
-    doc.BuildLaneTable(next->m_VenueId);
-    const int byes = ByeMatchesBefore(doc, *next);
-    const auto lane = isA ? SecondLaneOfMatch(doc, *next, byes) : FirstLaneOfMatch(doc, *next, byes);
+    shown.BuildLaneTable(next->m_VenueId);
+    const int byes = ByeMatchesBefore(shown, *next);
+    const auto lane = isA ? SecondLaneOfMatch(shown, *next, byes) : FirstLaneOfMatch(shown, *next, byes);
     const QString text =
         prefix + QStringLiteral("%1 - %2 %3 ").arg(opponent->m_Name, QStringLiteral("Lane"), LaneText(lane));
     // The grid's own lanes are read again from the table of this match's venue.
-    doc.BuildLaneTable(m_pFixture->m_VenueId);
+    shown.BuildLaneTable(m_pFixture->m_VenueId);
     return text;
 }
 
 namespace {
 
-const CPlayer* LinePlayer(const ShownLeague& doc, const CFixture& match, int side, int line) {
-    const CTeam* team = doc.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+const CPlayer* LinePlayer(const ShownLeague& shown, const CFixture& match, int side, int line) {
+    const CTeam* team = shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
     if (!team || line >= team->m_Members.size()) return nullptr;
-    return doc.FindPlayer(team->m_Members[line]);
+    return shown.FindPlayer(team->m_Members[line]);
 }
 
 }  // namespace
@@ -229,26 +229,27 @@ QString CRepItem_ScoreSheet::LineName(int side, int line) const {
 }
 
 QString CRepItem_ScoreSheet::LineHandicap(int side, int line) const {
-    const ShownLeague& doc = *m_Shown;
-    if (!doc.m_HandicapLeague || doc.m_TeamHandicap) return QString();
-    const CPlayer* player = LinePlayer(doc, *m_pFixture, side, line);
+    const ShownLeague& shown = *m_Shown;
+    if (!shown.m_HandicapLeague || shown.m_TeamHandicap) return QString();
+    const CPlayer* player = LinePlayer(shown, *m_pFixture, side, line);
     return player ? QString::number(player->m_Handicap) : QString();
 }
 
 QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
-    const ShownLeague& doc = *m_Shown;
-    CPlayer* player = const_cast<CPlayer*>(LinePlayer(doc, *m_pFixture, side, line));
+    const ShownLeague& shown = *m_Shown;
+    CPlayer* player = const_cast<CPlayer*>(LinePlayer(shown, *m_pFixture, side, line));
     if (!player) return QString();
     int average = 0;
     const int players = std::clamp(static_cast<int>(m_pFixture->m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
-    if (doc.m_TeamHandicap && line < players) {
+    if (shown.m_TeamHandicap && line < players) {
         average = PrintedMatch().m_Average[0][static_cast<std::size_t>(side)][static_cast<std::size_t>(line)];
     } else {
-        average = static_cast<int>(player->CalcAverage(doc.m_HandicapLeague, doc.m_GamesWithEnteringAverage));
+        average = static_cast<int>(player->CalcAverage(shown.m_HandicapLeague, shown.m_GamesWithEnteringAverage));
     }
-    const bool entering = doc.m_HandicapLeague && player->GetEnteringAverage(FALSE) != 0 &&
-                          player->m_GamesH < doc.m_GamesWithEnteringAverage && doc.m_EnteringAverageCutoffRound != 0 &&
-                          doc.m_RecapSheetRound < doc.m_EnteringAverageCutoffRound;
+    const bool entering = shown.m_HandicapLeague && player->GetEnteringAverage(FALSE) != 0 &&
+                          player->m_GamesH < shown.m_GamesWithEnteringAverage &&
+                          shown.m_EnteringAverageCutoffRound != 0 &&
+                          shown.m_RecapSheetRound < shown.m_EnteringAverageCutoffRound;
     return QStringLiteral("%1%2").arg(entering ? QLatin1Char('e') : QLatin1Char(' ')).arg(average);
 }
 
@@ -257,21 +258,21 @@ namespace {
 // The hit rectangles the names of a pass that only measures would add are taken back.
 class KeptHitRects {
 public:
-    explicit KeptHitRects(ShownLeague& doc) : m_Doc(doc) {
-        for (const CPlayer* player : doc.m_Players) m_Players.push_back(player->m_Rects.size());
-        for (const CTeam* team : doc.m_Teams) m_Teams.push_back(team->m_Rects.size());
+    explicit KeptHitRects(ShownLeague& shown) : m_Shown(shown) {
+        for (const CPlayer* player : shown.m_Players) m_Players.push_back(player->m_Rects.size());
+        for (const CTeam* team : shown.m_Teams) m_Teams.push_back(team->m_Rects.size());
     }
     ~KeptHitRects() {
         std::size_t i = 0;
-        for (CPlayer* player : m_Doc.m_Players) player->m_Rects.resize(m_Players[i++]);
+        for (CPlayer* player : m_Shown.m_Players) player->m_Rects.resize(m_Players[i++]);
         i = 0;
-        for (CTeam* team : m_Doc.m_Teams) team->m_Rects.resize(m_Teams[i++]);
+        for (CTeam* team : m_Shown.m_Teams) team->m_Rects.resize(m_Teams[i++]);
     }
     KeptHitRects(const KeptHitRects&) = delete;
     KeptHitRects& operator=(const KeptHitRects&) = delete;
 
 private:
-    ShownLeague& m_Doc;
+    ShownLeague& m_Shown;
     std::vector<qsizetype> m_Players;
     std::vector<qsizetype> m_Teams;
 };
@@ -294,15 +295,15 @@ void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, OneFormPerBowler& names) {
-    ShownLeague& doc = *m_Shown;
-    doc.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+    ShownLeague& shown = *m_Shown;
+    shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.Pen();
     const Measures m = Measure();
     int y = m_Y;
-    const bool bothTeams = doc.FindTeam(m_pFixture->m_TeamA) && doc.FindTeam(m_pFixture->m_TeamB);
+    const bool bothTeams = shown.FindTeam(m_pFixture->m_TeamA) && shown.FindTeam(m_pFixture->m_TeamB);
     if (bothTeams) {
-        doc.BuildLaneTable(m_pFixture->m_VenueId);
+        shown.BuildLaneTable(m_pFixture->m_VenueId);
         // The match may have changed since the last drawing: the prefilled copy is made afresh.
         m_PrefilledMatch.reset();
         y = m_SideBySide ? DrawSideBySide(dc, m, y, names) : DrawStacked(dc, m, y, names);
@@ -322,15 +323,15 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, OneFormPerBowler& names) {
     if (m_PrintLanes) {
         SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
         auto officerLane = [&](int index, const QString& known, const QString& unknown) -> QString {
-            const BYTE team = doc.m_OfficerTeams[static_cast<std::size_t>(index)];
+            const BYTE team = shown.m_OfficerTeams[static_cast<std::size_t>(index)];
             if (team == 0) return unknown;
-            const CFixture* match = doc.FindFixtureOfTeam(team, m_pFixture->m_Round);
+            const CFixture* match = shown.FindFixtureOfTeam(team, m_pFixture->m_Round);
             QString lane = QString::number(ShownLeague::kNoLane);
             if (match) {
-                doc.BuildLaneTable(match->m_VenueId);
-                const int byes = ByeMatchesBefore(doc, *match);
-                lane = LaneText(match->m_TeamA == team ? FirstLaneOfMatch(doc, *match, byes)
-                                                       : SecondLaneOfMatch(doc, *match, byes));
+                shown.BuildLaneTable(match->m_VenueId);
+                const int byes = ByeMatchesBefore(shown, *match);
+                lane = LaneText(match->m_TeamA == team ? FirstLaneOfMatch(shown, *match, byes)
+                                                       : SecondLaneOfMatch(shown, *match, byes));
             }
             return QStringLiteral("%1 %2 ").arg(known, lane);
         };
@@ -339,7 +340,7 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, OneFormPerBowler& names) {
         DrawTextRightAligned(
             dc, kSheetLeft + kSheetWidth, y,
             officerLane(1, QStringLiteral("Treasurer on lane"), QStringLiteral("Treasurer's lane unknown")));
-        doc.BuildLaneTable(m_pFixture->m_VenueId);
+        shown.BuildLaneTable(m_pFixture->m_VenueId);
         y -= m.tN;
     }
     if (m_PrintNote && m_pNote) {
@@ -396,7 +397,7 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
 }
 
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names) {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFixture& match = PrintedMatch();
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
@@ -428,7 +429,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     DrawTitleRow(dc, m, match, top,
                  QStringLiteral("Round %1/%2  Lanes %3/%4")
                      .arg(match.m_Round)
-                     .arg(doc.m_NumRounds)
+                     .arg(shown.m_NumRounds)
                      .arg(FirstLaneText(), SecondLaneText()));
     // 2. Headings.
     int y = top - m.rowH;
@@ -461,7 +462,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
             if (!m_FillInNames) continue;
             const int averageEnd = (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pN;
             names.Draw(
-                dc, left + m.pN, rowTop - m.pN, LinePlayer(doc, *m_pFixture, side, line), LineName(side, line),
+                dc, left + m.pN, rowTop - m.pN, LinePlayer(shown, *m_pFixture, side, line), LineName(side, line),
                 RoomBefore(dc, left + m.pN, nameRight(left) - m.pN, m.pN, {{averageEnd, LineAverage(side, line)}}));
             if (separate) DrawTextRightAligned(dc, hcpRight(left) - m.pN, rowTop - m.pN, LineHandicap(side, line));
             DrawTextRightAligned(dc, (m.teamHandicap ? hcpRight(left) : nameRight(left)) - m.pN, rowTop - m.pN,
@@ -470,7 +471,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     }
     // 4. Total rows.
     y -= lines * m.rowN;
-    const std::vector<TotalRow> rows = TotalRows(doc, false);
+    const std::vector<TotalRow> rows = TotalRows(shown, false);
     dc.SelectPen(thick);
     Box(dc, kSheetLeft, y, kSheetWidth, static_cast<int>(rows.size()) * m.rowN);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -508,7 +509,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
 }
 
 int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names) {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const CFixture& match = PrintedMatch();
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
@@ -539,9 +540,9 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
     const bool separateLines = m.handicap && !m.teamHandicap;
 
     dc.SelectPen(thick);
-    DrawTitleRow(dc, m, match, top, QStringLiteral("Round %1/%2").arg(match.m_Round).arg(doc.m_NumRounds));
+    DrawTitleRow(dc, m, match, top, QStringLiteral("Round %1/%2").arg(match.m_Round).arg(shown.m_NumRounds));
     int y = top - m.rowH;
-    const std::vector<TotalRow> rows = TotalRows(doc, true);
+    const std::vector<TotalRow> rows = TotalRows(shown, true);
     for (int side = 0; side < CFixture::kSides; ++side) {
         // Heading.
         dc.SelectPen(thick);
@@ -573,7 +574,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
             const int rowTop = y - line * m.rowN;
             cells(rowTop, m.rowN, separateLines);
             if (!m_FillInNames) continue;
-            names.Draw(dc, left + m.pN, rowTop - m.pN, LinePlayer(doc, *m_pFixture, side, line), LineName(side, line),
+            names.Draw(dc, left + m.pN, rowTop - m.pN, LinePlayer(shown, *m_pFixture, side, line), LineName(side, line),
                        RoomBefore(dc, left + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
                                   {{averageRight - m.pN, LineAverage(side, line)}}));
             if (separateLines) {

@@ -16,9 +16,9 @@ constexpr int kRowPercent = 115;
 
 }  // namespace
 
-std::vector<const CPaymentItem*> TreasurerItem::PaymentsDue(const ShownLeague& doc, int round) {
+std::vector<const CPaymentItem*> TreasurerItem::PaymentsDue(const ShownLeague& shown, int round) {
     std::vector<const CPaymentItem*> due;
-    for (const CPaymentItem* payment : doc.m_WeeklyPayments) {
+    for (const CPaymentItem* payment : shown.m_WeeklyPayments) {
         if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;
         if (payment->m_StartRound != 0 && payment->m_StartRound > round) continue;
         if (payment->m_EndRound != 0 && payment->m_EndRound < round) continue;
@@ -27,19 +27,19 @@ std::vector<const CPaymentItem*> TreasurerItem::PaymentsDue(const ShownLeague& d
     return due;
 }
 
-int TreasurerItem::PayingMembers(const ShownLeague& doc, const CTeam& team) {
+int TreasurerItem::PayingMembers(const ShownLeague& shown, const CTeam& team) {
     // Counted without reordering the roster, which a paint must not change.
-    const auto humans = std::count_if(team.m_Members.cbegin(), team.m_Members.cend(), [&doc](WORD number) {
-        const CPlayer* player = doc.FindPlayer(number);
+    const auto humans = std::count_if(team.m_Members.cbegin(), team.m_Members.cend(), [&shown](WORD number) {
+        const CPlayer* player = shown.FindPlayer(number);
         return !player || player->m_RobotNumber == 0;
     });
-    return std::min(static_cast<int>(humans), static_cast<int>(doc.m_PlayersPerTeam));
+    return std::min(static_cast<int>(humans), static_cast<int>(shown.m_PlayersPerTeam));
 }
 
-std::int64_t TreasurerItem::TeamArrears(const ShownLeague& doc, const CTeam& team) {
+std::int64_t TreasurerItem::TeamArrears(const ShownLeague& shown, const CTeam& team) {
     std::int64_t arrears = team.m_Arrears;
     for (WORD number : team.m_Members) {
-        const CPlayer* player = doc.FindPlayer(number);
+        const CPlayer* player = shown.FindPlayer(number);
         if (player && player->m_RobotNumber == 0 && !(player->m_Status & PlayerStatus::Resigned))
             arrears += player->m_Arrears;
     }

@@ -21,11 +21,11 @@ public:
 
     // The payment items a bowler pays in the round: enabled, not nothing, and covering the round. All
     // three items count these same ones.
-    static std::vector<const CPaymentItem*> PaymentsDue(const ShownLeague& doc, int round);
+    static std::vector<const CPaymentItem*> PaymentsDue(const ShownLeague& shown, int round);
     // The members that pay: those who are not robots, no more than a team fields.
-    static int PayingMembers(const ShownLeague& doc, const CTeam& team);
+    static int PayingMembers(const ShownLeague& shown, const CTeam& team);
     // The team's own arrears and those of its members who are neither robots nor resigned.
-    static std::int64_t TeamArrears(const ShownLeague& doc, const CTeam& team);
+    static std::int64_t TeamArrears(const ShownLeague& shown, const CTeam& team);
     // A folded team drops off the sheets after its "Score to Round".
     static bool WithdrawnBefore(const CTeam& team, int round);
 

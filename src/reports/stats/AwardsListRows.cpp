@@ -58,12 +58,13 @@ struct AwardLine {
     QString averageInHtml;  // whenever the award has one
 };
 
-AwardLine DescribeAward(const ShownLeague* doc, const CAwardData& award) {
+AwardLine DescribeAward(const ShownLeague* shown, const CAwardData& award) {
     AwardLine line;
-    if (const CPlayer* winner = doc ? doc->FindPlayer(award.m_PlayerNumber) : nullptr) line.winner = winner->m_FullName;
-    const CAwards* category = CRepItem_Awards::FindCategory(doc, award.m_AwardId);
+    if (const CPlayer* winner = shown ? shown->FindPlayer(award.m_PlayerNumber) : nullptr)
+        line.winner = winner->m_FullName;
+    const CAwards* category = CRepItem_Awards::FindCategory(shown, award.m_AwardId);
     line.award = category ? category->m_Description : QStringLiteral("Award Removed!");
-    if (const CFixture* match = doc ? doc->FindFixture(award.m_Round, award.m_MatchNumber) : nullptr) {
+    if (const CFixture* match = shown ? shown->FindFixture(award.m_Round, award.m_MatchNumber) : nullptr) {
         const CTime& played =
             match->IsPlayerInSideA(award.m_PlayerNumber, FALSE) ? match->m_DatePlayedA : match->m_DatePlayedB;
         line.date = played.Format(QStringLiteral("%a %b %d %Y"));

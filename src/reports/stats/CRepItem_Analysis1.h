@@ -37,7 +37,7 @@ public:
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
-    // The analysis slots of the item's own league (m_LeagueDoc), when it has one.
+    // The analysis slots of the item's own league (m_ShownLeague), when it has one.
     void ApplyDefaultFonts() override;
 
     // Kind, page, spare byte, the league, every setting, the ten rows and both fonts.
@@ -75,7 +75,7 @@ public:
     CFontData m_DetailFont;
     // The league every operation of the item uses in place of m_Shown; set by report preparation and by
     // the layout editor. Not owned.
-    ShownLeague* m_LeagueDoc = nullptr;
+    ShownLeague* m_ShownLeague = nullptr;
 
 private:
     WorkedOut<std::optional<Rounds>> m_Covered;

@@ -24,13 +24,13 @@ constexpr int kRightNameX = 6480;
 constexpr int kRightPointsRight = 10080;
 
 // Who holds places 1 to count of one ranking, the first such bowler in the player list for each.
-std::vector<CRepItem_AvgBusters::Leader> Leaders(const ShownLeague& doc, int count, WORD CPlayer::*position,
+std::vector<CRepItem_AvgBusters::Leader> Leaders(const ShownLeague& shown, int count, WORD CPlayer::*position,
                                                  int CPlayer::*points) {
     std::vector<CRepItem_AvgBusters::Leader> leaders(static_cast<std::size_t>(count));
     for (int place = 1; place <= count; ++place) {
-        const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
+        const auto holder = std::find_if(shown.m_Players.begin(), shown.m_Players.end(),
                                          [&](const CPlayer* p) { return p->*position == place; });
-        if (holder == doc.m_Players.end()) continue;
+        if (holder == shown.m_Players.end()) continue;
         leaders[static_cast<std::size_t>(place - 1)] = {true, (*holder)->m_FullName, (*holder)->*points,
                                                         (*holder)->m_Number};
     }

@@ -115,15 +115,15 @@ void CRepItem_Awards::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
 
 void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_IndividualStyle || !m_Shown) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     int first = m_FromRound;
     int last = m_ToRound;
     if (m_AllRounds) {
         first = 0;
         last = kLastPossibleRound;
     } else if (m_CurrentRoundOnly) {
-        first = doc.m_CurrentRound;
-        last = doc.m_CurrentRound;
+        first = shown.m_CurrentRound;
+        last = shown.m_CurrentRound;
     }
 
     if (m_PrintTitle) {
@@ -131,17 +131,17 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
         if (m_AllAwards) {
             title = QStringLiteral("%1  ").arg(QStringLiteral("All Awards"));
         } else {
-            const CAwards* category = FindCategory(&doc, m_AwardId);
+            const CAwards* category = FindCategory(&shown, m_AwardId);
             title = (category ? category->m_Description : QStringLiteral("Award Removed!")) + QStringLiteral("  ");
         }
         title += QStringLiteral("(%1)   %2 ")
                      .arg(GetCategoryFilterLabel(m_SexFilter & kSexFilterBits), QStringLiteral("Round"));
         if (m_CurrentRoundOnly)
-            title += QString::number(doc.m_CurrentRound);
+            title += QString::number(shown.m_CurrentRound);
         else if (m_AllRounds)
             title += QStringLiteral("1 %1 %2 %3")
                          .arg(QStringLiteral("thru"), QStringLiteral("Round"))
-                         .arg(doc.m_CurrentRound);
+                         .arg(shown.m_CurrentRound);
         else
             title += QStringLiteral("%1 %2 %3 %4")
                          .arg(m_FromRound)
@@ -162,10 +162,10 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
     const bool onePerPlayer = m_HighestAwardOnly || m_FirstAwardOnly;
     std::set<std::pair<WORD, WORD>> listed;  // (player number, award id)
     const WORD sexMask = SexFilterMask(m_SexFilter & kSexFilterBits);
-    for (CAwardData* award : m_HighestAwardOnly ? doc.m_AwardResultsWork : doc.m_AwardResults) {
+    for (CAwardData* award : m_HighestAwardOnly ? shown.m_AwardResultsWork : shown.m_AwardResults) {
         if (award->m_Round == 0) continue;
         // An award whose winner has left the league has no one to show.
-        CPlayer* winner = doc.FindPlayer(award->m_PlayerNumber);
+        CPlayer* winner = shown.FindPlayer(award->m_PlayerNumber);
         if (!winner) continue;
         if (m_ExcludeResigned && (winner->m_Status & PlayerStatus::Resigned)) continue;
         if (!(winner->m_Status & sexMask)) continue;
@@ -179,8 +179,8 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
     }
 }
 
-const CAwards* CRepItem_Awards::FindCategory(const ShownLeague* doc, WORD id) {
-    const CAwards* category = doc ? doc->FindAwardDefinition(id) : nullptr;
+const CAwards* CRepItem_Awards::FindCategory(const ShownLeague* shown, WORD id) {
+    const CAwards* category = shown ? shown->FindAwardDefinition(id) : nullptr;
     // A deleted category keeps its record only to be reused.
     return category && category->m_Extra1 == 0 ? category : nullptr;
 }
@@ -213,8 +213,8 @@ constexpr int kSlotGap = 144;
 constexpr int kHtmlWidths[] = {50, 80, 90, 100};
 
 // A league that runs one competition shows that one.
-void ShowTheLeaguesCompetition(ShownLeague& doc) {
-    if (doc.m_HandicapLeague != doc.m_ScratchLeague) ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
+void ShowTheLeaguesCompetition(ShownLeague& shown) {
+    if (shown.m_HandicapLeague != shown.m_ScratchLeague) ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
 }
 
 // The width of a column of the table and the left edges of n columns in use, placed as the high-score
@@ -266,18 +266,18 @@ void CRepItem_Awards::PrepareTable() {
     for (auto& cells : m_TableCells) cells.clear();
     m_ShownRows = 0;
     if (m_IndividualStyle || !m_Shown) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     // More rows than bowlers would only lay out empty lines, page after page.
-    m_ShownRows = std::min<int>(m_NumberToList, doc.m_Players.GetCount());
-    ShowTheLeaguesCompetition(doc);
+    m_ShownRows = std::min<int>(m_NumberToList, shown.m_Players.GetCount());
+    ShowTheLeaguesCompetition(shown);
     for (std::size_t i : UsedColumns()) {
         // Each column ranks before the next: the ranking reuses the players' positions.
-        const int placed = RankPlayersByAwardCount(doc, m_ColumnAwardId[i],
+        const int placed = RankPlayersByAwardCount(shown, m_ColumnAwardId[i],
                                                    SexFilterMask(m_ColumnSex[i] & kSexFilterBits), m_ShownRows);
         for (int place = 1; place <= placed; ++place) {
-            const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
+            const auto holder = std::find_if(shown.m_Players.begin(), shown.m_Players.end(),
                                              [place](const CPlayer* p) { return p->m_RankPosition == place; });
-            if (holder == doc.m_Players.end()) break;
+            if (holder == shown.m_Players.end()) break;
             m_TableCells[i].push_back({(*holder)->m_Number, (*holder)->m_FullName, (*holder)->m_AwardCount});
         }
     }

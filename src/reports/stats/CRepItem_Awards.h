@@ -51,7 +51,7 @@ public:
     // The description of column i's award category, or "No Award".
     QString GetColumnAwardName(int column) const;
     // The award category of an id, unless it is missing or marked deleted.
-    static const CAwards* FindCategory(const ShownLeague* doc, WORD id);
+    static const CAwards* FindCategory(const ShownLeague* shown, WORD id);
 
     // One kept cell of the Hi Awards table.
     struct TableCell {

@@ -36,7 +36,7 @@ bool ScratchSet(BYTE basis) {
            basis == static_cast<BYTE>(StandingsBasis::PyramidScratch);
 }
 
-TeamFigures FiguresOf(const CTeam& team, BYTE basis, const ShownLeague* doc) {
+TeamFigures FiguresOf(const CTeam& team, BYTE basis, const ShownLeague* shown) {
     TeamFigures f{};
     const bool scratch = ScratchSet(basis);
     f.games = scratch ? team.m_GamesS : team.m_GamesH;
@@ -65,8 +65,8 @@ TeamFigures FiguresOf(const CTeam& team, BYTE basis, const ShownLeague* doc) {
             break;
     }
     f.pinsHcp = team.m_PinsH;
-    f.players = doc ? doc->m_PlayersPerTeam : 0;
-    f.gamesPerMatch = doc ? doc->m_GamesPerMatch : 0;
+    f.players = shown ? shown->m_PlayersPerTeam : 0;
+    f.gamesPerMatch = shown ? shown->m_GamesPerMatch : 0;
     return f;
 }
 
@@ -105,11 +105,11 @@ int CRepItem_CustomItem::CellWidth() const {
     return m_Width * kTwipsPerInch / kHundredthsPerInch;
 }
 
-int CRepItem_CustomItem::PositionInDivision(const ShownLeague* doc, const CTeam& team, int position) {
+int CRepItem_CustomItem::PositionInDivision(const ShownLeague* shown, const CTeam& team, int position) {
     // The offset table has a place for each division a team can be given; a stored division past it
     // counts from the top.
-    if (!doc || !doc->m_Divisions || team.m_Division >= EvaluationState::kDivisionCount) return position;
-    return position - doc->m_DivisionTables[EvaluationState::kDivisionCount + team.m_Division];
+    if (!shown || !shown->m_Divisions || team.m_Division >= EvaluationState::kDivisionCount) return position;
+    return position - shown->m_DivisionTables[EvaluationState::kDivisionCount + team.m_Division];
 }
 
 bool CRepItem_CustomItem::HasCell() const {

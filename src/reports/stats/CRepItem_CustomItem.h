@@ -33,7 +33,7 @@ public:
     // The column's width in twips on the context the document draws on.
     int CellWidth() const;
     // A standings position counted within the team's division when the league has divisions.
-    static int PositionInDivision(const ShownLeague* doc, const CTeam& team, int position);
+    static int PositionInDivision(const ShownLeague* shown, const CTeam& team, int position);
 
     int m_Position = 0;     // the row's standings position, set by the table
     int m_DrawnWidth = -1;  // twips the table draws the cell at, set before each cell; -1: its stored width

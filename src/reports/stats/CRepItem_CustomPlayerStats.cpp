@@ -196,16 +196,16 @@ bool Listed(const CPlayer& player, WORD sexMask) {
 
 // Pinfall positions of the competition shown, best first, ties to the player met first; stops after
 // position limit + 1. A pinfall of 0 still places.
-void RankByPinfall(ShownLeague& doc, int limit) {
-    for (CPlayer* player : doc.m_Players) player->m_RankPosition = 0;
-    const int players = doc.m_Players.GetCount();
+void RankByPinfall(ShownLeague& shown, int limit) {
+    for (CPlayer* player : shown.m_Players) player->m_RankPosition = 0;
+    const int players = shown.m_Players.GetCount();
     for (int position = 1; position <= players && position <= limit + 1; ++position) {
         CPlayer* best = nullptr;
-        for (CPlayer* player : doc.m_Players) {
+        for (CPlayer* player : shown.m_Players) {
             if (player->m_Status == 0 || (player->m_Status & PlayerStatus::Resigned) || player->m_RankPosition != 0)
                 continue;
-            const WORD pins = doc.m_HandicapCompetition ? player->m_PinsH : player->m_PinsS;
-            if (!best || pins > (doc.m_HandicapCompetition ? best->m_PinsH : best->m_PinsS)) best = player;
+            const WORD pins = shown.m_HandicapCompetition ? player->m_PinsH : player->m_PinsS;
+            if (!best || pins > (shown.m_HandicapCompetition ? best->m_PinsH : best->m_PinsS)) best = player;
         }
         if (!best) break;
         best->m_RankPosition = position;
@@ -258,17 +258,17 @@ CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRe
 }
 
 void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     const int perRow = BlockCount();
     std::vector<CTeam*> teams;
     if (m_SubsOnly) {
-        doc.BuildFloatingSubsTeams(m_ColumnsAcross);
+        shown.BuildFloatingSubsTeams(m_ColumnsAcross);
         for (int k = 0; k < perRow; ++k)
-            if (CTeam* pseudo = doc.m_pFloatingTeams[static_cast<std::size_t>(k)].get()) teams.push_back(pseudo);
+            if (CTeam* pseudo = shown.m_pFloatingTeams[static_cast<std::size_t>(k)].get()) teams.push_back(pseudo);
     } else {
-        for (CTeam* team : doc.m_Teams)
+        for (CTeam* team : shown.m_Teams)
             if (!team->m_Folded && !team->m_OptionFlag3) teams.push_back(team);
-        if (doc.m_FloatingSubsAsTeam && doc.m_pFloatingSubsTeam) teams.push_back(doc.m_pFloatingSubsTeam.get());
+        if (shown.m_FloatingSubsAsTeam && shown.m_pFloatingSubsTeam) teams.push_back(shown.m_pFloatingSubsTeam.get());
     }
     std::vector<ListedBowler> bowlers;
     for (CTeam* team : teams)
@@ -277,51 +277,51 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
     for (std::size_t first = 0; first < teams.size(); first += static_cast<std::size_t>(perRow)) {
         CRepItem_CustomPlayerStats* row = AppendRow(items);
         const std::size_t count = std::min(teams.size() - first, static_cast<std::size_t>(perRow));
-        for (std::size_t k = 0; k < count; ++k) row->m_RowTeams[k] = ReportTeamRef::Of(doc, teams[first + k]);
+        for (std::size_t k = 0; k < count; ++k) row->m_RowTeams[k] = ReportTeamRef::Of(shown, teams[first + k]);
         row->m_RowCount = static_cast<int>(count);
     }
 }
 
 std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
-    ShownLeague& doc = *m_Shown;
-    const int active = CountActivePlayers(doc);
+    ShownLeague& shown = *m_Shown;
+    const int active = CountActivePlayers(shown);
     const Competition competition = CompetitionOf(m_Basis != kScratchBasis);
     switch (m_SortOrder) {
         case kByPinfall:
-            RankByPinfall(doc, active);
+            RankByPinfall(shown, active);
             break;
         case kByWins:
-            RankPlayersByWins(doc, competition, active, kEveryCategory, 0, 0, FALSE);
+            RankPlayersByWins(shown, competition, active, kEveryCategory, 0, 0, FALSE);
             break;
         case kByHighGameHcap:
-            RankPlayersByHighGame(doc, Competition::Handicap, active);
+            RankPlayersByHighGame(shown, Competition::Handicap, active);
             break;
         case kByHighGameScratch:
-            RankPlayersByHighGame(doc, Competition::Scratch, active);
+            RankPlayersByHighGame(shown, Competition::Scratch, active);
             break;
         case kByHighSeriesHcap:
-            RankPlayersByHighSeries(doc, Competition::Handicap, active);
+            RankPlayersByHighSeries(shown, Competition::Handicap, active);
             break;
         case kByHighSeriesScratch:
-            RankPlayersByHighSeries(doc, Competition::Scratch, active);
+            RankPlayersByHighSeries(shown, Competition::Scratch, active);
             break;
         case kByGamesOverAverage:
-            RankPlayersByGamesOverAverage(doc, competition, active, kEveryCategory, 0, 0);
+            RankPlayersByGamesOverAverage(shown, competition, active, kEveryCategory, 0, 0);
             break;
         case kByAverageGain:
-            RankPlayersByAverageGain(doc, competition, active);
+            RankPlayersByAverageGain(shown, competition, active);
             break;
         case kBySurname:
-            RankPlayersByName(doc);
+            RankPlayersByName(shown);
             break;
         case kByAverage:
         default:
             // No minimum of games: the competition whose games count does not matter.
-            RankPlayersByAverage(doc, competition, competition, active, kEveryCategory, 0, 0);
+            RankPlayersByAverage(shown, competition, competition, active, kEveryCategory, 0, 0);
     }
 
     std::vector<CPlayer*> listed =
-        PlayersInRankOrder(doc, [this](const CPlayer& player) { return Listed(player, m_SexMask); });
+        PlayersInRankOrder(shown, [this](const CPlayer& player) { return Listed(player, m_SexMask); });
     for (std::size_t i = 0; i < listed.size(); ++i) listed[i]->m_ListNumber = static_cast<int>(i) + 1;
     return listed;
 }
@@ -424,9 +424,9 @@ void CRepItem_CustomPlayerStats::SetMembersOnLine(Line& line, const RowMembers& 
 CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine(CTeam& team) const {
     TeamLine line;
     if (!m_Shown) return line;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     std::vector<CPlayer*> members = team.HumanMembers();
-    const int counted = std::min<int>(doc.m_PlayersPerTeam, static_cast<int>(members.size()));
+    const int counted = std::min<int>(shown.m_PlayersPerTeam, static_cast<int>(members.size()));
     std::erase(members, nullptr);
 
     switch (m_TeamAverageKind) {
@@ -437,8 +437,8 @@ CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine
             for (int i = 0; i < counted && i < static_cast<int>(members.size()); ++i) {
                 const CPlayer& p = *members[static_cast<std::size_t>(i)];
                 entering += p.m_EnteringAverage;
-                pins += doc.m_HandicapLeague ? p.m_PinsH : p.m_PinsS;
-                games += doc.m_HandicapLeague ? p.m_GamesH : p.m_GamesS;
+                pins += shown.m_HandicapLeague ? p.m_PinsH : p.m_PinsS;
+                games += shown.m_HandicapLeague ? p.m_GamesH : p.m_GamesS;
                 ++line.count;
             }
             line.entering = line.count != 0 ? entering / line.count : 0;
@@ -462,7 +462,7 @@ CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine
                 p.m_CountedInTeamLine = TRUE;
                 line.entering += p.m_EnteringAverage / kTenths;
                 line.average +=
-                    static_cast<long>(p.CalcAverage(IsHandicap(competition), doc.m_GamesWithEnteringAverage));
+                    static_cast<long>(p.CalcAverage(IsHandicap(competition), shown.m_GamesWithEnteringAverage));
             }
             line.count = n;
             break;

@@ -132,33 +132,33 @@ WORD TeamPosition(const CTeam& team, StandingsBasis basis) {
 }
 
 // Sets the competition the basis shows and orders the standings; false for a basis no editor makes.
-bool OrderStandings(ShownLeague& doc, StandingsBasis basis, WORD basisWord) {
+bool OrderStandings(ShownLeague& shown, StandingsBasis basis, WORD basisWord) {
     switch (basis) {
         case StandingsBasis::Scratch:
-            ShowCompetition(doc, false);
-            ::OrderStandings(doc, Competition::Scratch);
+            ShowCompetition(shown, false);
+            ::OrderStandings(shown, Competition::Scratch);
             return true;
         case StandingsBasis::Handicap:
-            ShowCompetition(doc, true);
-            ::OrderStandings(doc, Competition::Handicap);
+            ShowCompetition(shown, true);
+            ::OrderStandings(shown, Competition::Handicap);
             return true;
         case StandingsBasis::Combined:
-            OrderStandingsCombined(doc, basisWord, ShownCompetition(doc));
+            OrderStandingsCombined(shown, basisWord, ShownCompetition(shown));
             return true;
         case StandingsBasis::PyramidScratch:
-            ShowCompetition(doc, false);
-            OrderPyramidStandings(doc, Competition::Scratch, Competition::Scratch);
+            ShowCompetition(shown, false);
+            OrderPyramidStandings(shown, Competition::Scratch, Competition::Scratch);
             return true;
         case StandingsBasis::PyramidHandicap:
-            ShowCompetition(doc, true);
-            OrderPyramidStandings(doc, Competition::Handicap, Competition::Handicap);
+            ShowCompetition(shown, true);
+            OrderPyramidStandings(shown, Competition::Handicap, Competition::Handicap);
             return true;
     }
     return false;
 }
 
-CTeam* TeamAtPosition(const ShownLeague& doc, StandingsBasis basis, int position) {
-    for (CTeam* team : doc.m_Teams)
+CTeam* TeamAtPosition(const ShownLeague& shown, StandingsBasis basis, int position) {
+    for (CTeam* team : shown.m_Teams)
         if (TeamPosition(*team, basis) == position) return team;
     return nullptr;
 }
@@ -171,11 +171,11 @@ void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items
 
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_Shown) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     const StandingsBasis basis = Basis();
     // The rows take their teams and positions here; the teams keep the positions they store.
-    const KeepStoredStandingsOrder keep(doc);
-    if (!OrderStandings(doc, basis, m_Basis)) return;
+    const KeepStoredStandingsOrder keep(shown);
+    if (!OrderStandings(shown, basis, m_Basis)) return;
     // A table without columns has nothing to show in a row: its rows would only be blank lines below
     // the title, pushing what follows onto the next page.
     if (m_Columns.IsEmpty()) return;
@@ -187,19 +187,19 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
                                    : QStringLiteral("Internal Error. Incomplete Handicap team sequence");
     // Without a leader the running division starts with the first team that has a row.
     std::optional<BYTE> division;
-    if (const CTeam* leader = TeamAtPosition(doc, basis, 1))
+    if (const CTeam* leader = TeamAtPosition(shown, basis, 1))
         division = leader->m_Division;
     else if (complete)
         PostReportNotice(gapMessage);
 
-    const int rows = doc.m_Teams.GetCount() - doc.m_NumByeTeams;
+    const int rows = shown.m_Teams.GetCount() - shown.m_NumByeTeams;
     auto figures = std::make_shared<FigureShapes>();
     for (int position = 1; position <= rows; ++position)
-        if (CTeam* team = TeamAtPosition(doc, basis, position); team && !team->m_Bye)
+        if (CTeam* team = TeamAtPosition(shown, basis, position); team && !team->m_Bye)
             AddFigures(*figures, team, position);
     m_Figures = std::move(figures);
     for (int position = 1; position <= rows; ++position) {
-        CTeam* team = TeamAtPosition(doc, basis, position);
+        CTeam* team = TeamAtPosition(shown, basis, position);
         if (!team) {
             if (complete) PostReportNotice(gapMessage);
             continue;
@@ -207,7 +207,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
         bool newDivision = false;
         if (!division) {
             division = team->m_Division;
-        } else if (doc.m_Divisions && team->m_Division != *division) {
+        } else if (shown.m_Divisions && team->m_Division != *division) {
             newDivision = true;
             division = team->m_Division;
         }
@@ -218,43 +218,44 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
         row->m_Position = position;
         row->m_Generated = TRUE;
         row->m_NewDivision = newDivision ? TRUE : FALSE;
-        row->m_Team = ReportTeamRef::Of(doc, team);
+        row->m_Team = ReportTeamRef::Of(shown, team);
     }
 }
 
 QString CRepItem_CustomStandings::TitleText() const {
     if (!m_Shown) return QString();
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const QString name = GetStandingsTypeName(static_cast<int>(Basis()));
     const CFixture* dated = nullptr;
-    for (const CFixture* fixture : doc.m_Fixtures) {
-        if (fixture->m_Round == doc.m_CurrentRound) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
+        if (fixture->m_Round == shown.m_CurrentRound) {
             dated = fixture;
             break;
         }
     }
-    if (!dated && !doc.m_Fixtures.IsEmpty()) dated = doc.m_Fixtures[doc.m_Fixtures.GetCount() - 1];
+    if (!dated && !shown.m_Fixtures.IsEmpty()) dated = shown.m_Fixtures[shown.m_Fixtures.GetCount() - 1];
     // A league without fixtures has no date to give: the title stops before it.
     const QString date = dated ? dated->m_DateDue.Format(QStringLiteral("%d %b %y")) : QString();
     auto withDate = [&](const QString& text, const char* joiner) {
         return dated ? text + QString::fromLatin1(joiner) + date : text;
     };
-    const int round = doc.m_CurrentRound;
-    const int rounds = doc.m_NumRounds;
-    if (doc.m_SplitsActive) {
-        const int split = doc.m_CurrentSplitIndex;
-        if (CurrentSplitIsFinal(doc))
+    const int round = shown.m_CurrentRound;
+    const int rounds = shown.m_NumRounds;
+    if (shown.m_SplitsActive) {
+        const int split = shown.m_CurrentSplitIndex;
+        if (CurrentSplitIsFinal(shown))
             return withDate(
-                QStringLiteral("Final %1 Standings. Split %2 of %3").arg(name).arg(split).arg(doc.m_NumSplits), " on ");
+                QStringLiteral("Final %1 Standings. Split %2 of %3").arg(name).arg(split).arg(shown.m_NumSplits),
+                " on ");
         return withDate(QStringLiteral("%1 Standings after Round %2 of %3. Split %4 of %5")
                             .arg(name)
                             .arg(round)
                             .arg(rounds)
                             .arg(split)
-                            .arg(doc.m_NumSplits),
+                            .arg(shown.m_NumSplits),
                         " on  ");
     }
-    if (doc.m_SeasonComplete && rounds == round)
+    if (shown.m_SeasonComplete && rounds == round)
         return withDate(QStringLiteral("Final %1 Standings.").arg(name), " - ");
     return withDate(QStringLiteral("%1 Standings after Round %2 of %3").arg(name).arg(round).arg(rounds), " on ");
 }

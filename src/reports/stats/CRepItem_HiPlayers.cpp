@@ -49,9 +49,9 @@ QString PercentText(int halfWins, int games) {
 
 // The players holding positions 1 to count after a ranking, each the first in the player list to
 // hold it.
-std::vector<CPlayer*> RankedPlayers(const ShownLeague& doc, int count) {
+std::vector<CPlayer*> RankedPlayers(const ShownLeague& shown, int count) {
     std::vector<CPlayer*> ranked(static_cast<std::size_t>(count), nullptr);
-    for (CPlayer* p : doc.m_Players) {
+    for (CPlayer* p : shown.m_Players) {
         const int position = p->m_RankPosition;
         if (position >= 1 && position <= count && !ranked[static_cast<std::size_t>(position - 1)])
             ranked[static_cast<std::size_t>(position - 1)] = p;
@@ -93,21 +93,21 @@ QString CRepItem_HiPlayers::FilterLabel(std::size_t column) const {
 void CRepItem_HiPlayers::Prepare() {
     ResetRows(RowsToList());
     if (!m_Shown || CountShownColumns() == 0) return;
-    ShownLeague& doc = *m_Shown;
-    const int games = doc.m_GamesPerMatch * GetRoundInSplit(doc);
+    ShownLeague& shown = *m_Shown;
+    const int games = shown.m_GamesPerMatch * GetRoundInSplit(shown);
     for (std::size_t i = 0; i < kThresholdCount; ++i)
-        m_MinGamesToQualify[i] = static_cast<int>(games * doc.m_AwardMinFraction[i]);
-    if (!(doc.m_ScratchLeague && doc.m_HandicapLeague)) ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
+        m_MinGamesToQualify[i] = static_cast<int>(games * shown.m_AwardMinFraction[i]);
+    if (!(shown.m_ScratchLeague && shown.m_HandicapLeague)) ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
     for (std::size_t i = 0; i < kColumnCount; ++i)
         if (IsShown(i)) CollectColumn(i, RowsToList());
 }
 
 void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     const BYTE stat = m_ColStat[column];
     const BYTE basis = ShownBasis(column) ? 1 : 0;
-    const bool both = doc.m_ScratchLeague && doc.m_HandicapLeague;
-    const BOOL competition = both ? basis : (doc.m_HandicapLeague ? TRUE : FALSE);
+    const bool both = shown.m_ScratchLeague && shown.m_HandicapLeague;
+    const BOOL competition = both ? basis : (shown.m_HandicapLeague ? TRUE : FALSE);
     const WORD mask = SexFilterMask(m_ColSex[column] & kSexBits);
     const BYTE category = ColumnCategory(m_ColCategory[column]);
 
@@ -117,8 +117,9 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
         cell.figure = drawn;
         cell.drawn = player->m_FullName;
         cell.html = html + player->m_FullName;
-        if (venueId == 0 || !doc.m_ShowVenueInReports) return;
-        if (const CVenue* venue = doc.FindVenue(venueId)) cell.drawn += QStringLiteral(" (%1)").arg(venue->m_Texts[0]);
+        if (venueId == 0 || !shown.m_ShowVenueInReports) return;
+        if (const CVenue* venue = shown.FindVenue(venueId))
+            cell.drawn += QStringLiteral(" (%1)").arg(venue->m_Texts[0]);
     };
 
     if (stat == Game || stat == Series) {
@@ -129,19 +130,19 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             WORD value = 0;
             switch (list) {
                 case GameScratch:
-                    player = FindPlayerAtGamePosition(doc, Competition::Scratch, r, mask, category);
+                    player = FindPlayerAtGamePosition(shown, Competition::Scratch, r, mask, category);
                     if (player) value = player->GetHighGameScratch();
                     break;
                 case GameHcap:
-                    player = FindPlayerAtGamePosition(doc, Competition::Handicap, r, mask, category);
+                    player = FindPlayerAtGamePosition(shown, Competition::Handicap, r, mask, category);
                     if (player) value = player->GetHighGameHcap();
                     break;
                 case SeriesScratch:
-                    player = FindPlayerAtSeriesPosition(doc, Competition::Scratch, r, mask, category);
+                    player = FindPlayerAtSeriesPosition(shown, Competition::Scratch, r, mask, category);
                     if (player) value = player->GetHighSeriesScratch();
                     break;
                 default:
-                    player = FindPlayerAtSeriesPosition(doc, Competition::Handicap, r, mask, category);
+                    player = FindPlayerAtSeriesPosition(shown, Competition::Handicap, r, mask, category);
                     if (player) value = player->GetHighSeriesHcap();
                     break;
             }
@@ -156,48 +157,48 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
     switch (stat) {
         case Average: {
             // "Use full average for Hi average": the ranking looks past the rolling windows.
-            const bool fullAverage = doc.m_RollingAverage && doc.m_FullAverageForHiAverage;
+            const bool fullAverage = shown.m_RollingAverage && shown.m_FullAverageForHiAverage;
             std::vector<BOOL> rolling;
             if (fullAverage)
-                for (CPlayer* p : doc.m_Players) {
+                for (CPlayer* p : shown.m_Players) {
                     rolling.push_back(p->m_RollingAverage);
                     p->m_RollingAverage = FALSE;
                 }
-            placed = RankPlayersByAverage(doc, CompetitionOf(competition), ShownCompetition(doc), rows, mask,
+            placed = RankPlayersByAverage(shown, CompetitionOf(competition), ShownCompetition(shown), rows, mask,
                                           m_MinGamesToQualify[0], category);
             if (fullAverage) {
                 std::size_t k = 0;
-                for (CPlayer* p : doc.m_Players) p->m_RollingAverage = rolling[k++];
+                for (CPlayer* p : shown.m_Players) p->m_RollingAverage = rolling[k++];
             }
             break;
         }
         case MostImproved: {
-            placed = RankPlayersByMostImproved(doc, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[3],
+            placed = RankPlayersByMostImproved(shown, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[3],
                                                category);
             break;
         }
         case GamesOverAverage:
-            placed = RankPlayersByGamesOverAverage(doc, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[4],
-                                                   category);
+            placed = RankPlayersByGamesOverAverage(shown, CompetitionOf(competition), rows, mask,
+                                                   m_MinGamesToQualify[4], category);
             break;
         case MostWins:
-            ShowCompetition(doc, competition != FALSE);
-            placed =
-                RankPlayersByWins(doc, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[0], category, FALSE);
+            ShowCompetition(shown, competition != FALSE);
+            placed = RankPlayersByWins(shown, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[0], category,
+                                       FALSE);
             break;
         case PctWins:
-            ShowCompetition(doc, competition != FALSE);
-            placed = RankPlayersByWins(doc, CompetitionOf(basis), rows, mask, m_MinGamesToQualify[0], category, TRUE);
+            ShowCompetition(shown, competition != FALSE);
+            placed = RankPlayersByWins(shown, CompetitionOf(basis), rows, mask, m_MinGamesToQualify[0], category, TRUE);
             break;
         default: {
             if (stat > Game4) return;
-            placed = RankPlayersByHighGameNumber(doc, stat - Game1, CompetitionOf(basis), ShownCompetition(doc), rows,
-                                                 mask, m_MinGamesToQualify[0], category);
+            placed = RankPlayersByHighGameNumber(shown, stat - Game1, CompetitionOf(basis), ShownCompetition(shown),
+                                                 rows, mask, m_MinGamesToQualify[0], category);
             break;
         }
     }
 
-    const std::vector<CPlayer*> ranked = RankedPlayers(doc, std::min(placed, rows));
+    const std::vector<CPlayer*> ranked = RankedPlayers(shown, std::min(placed, rows));
     for (std::size_t j = 0; j < ranked.size(); ++j) {
         CPlayer* p = ranked[j];
         if (!p) continue;

@@ -18,8 +18,8 @@ const QString kNoneQualified = QStringLiteral("None Qualified");
 // The team holding a position by the field `positionOf` gives, unless it is omitted from the high
 // scores or a BYE team.
 template <typename PositionOf>
-CTeam* ListedTeamAt(const ShownLeague& doc, int position, PositionOf positionOf) {
-    for (CTeam* team : doc.m_Teams) {
+CTeam* ListedTeamAt(const ShownLeague& shown, int position, PositionOf positionOf) {
+    for (CTeam* team : shown.m_Teams) {
         if (positionOf(*team) != position) continue;
         return team->m_OmitFromHiStats || team->m_Bye ? nullptr : team;
     }
@@ -48,15 +48,15 @@ void CRepItem_HiTeam::Prepare() {
     for (int r = 0; r < rows; ++r)
         for (Cell& cell : RowAt(r)) cell.drawn = cell.html = kNoneQualified;
     if (!m_Shown) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         if (!IsShown(i)) continue;
         const bool hcp = ShownBasis(i) != 0;
         const Stat stat = ColumnStat(i);
         if (stat == Average)
-            RankTeamsByAverage(doc, CompetitionOf(hcp));
+            RankTeamsByAverage(shown, CompetitionOf(hcp));
         else if (stat == PinFall)
-            RankTeamsByPinfall(doc, CompetitionOf(hcp));
+            RankTeamsByPinfall(shown, CompetitionOf(hcp));
         using namespace AwardList;
         const std::size_t list = static_cast<std::size_t>(stat == Game ? (hcp ? GameHcap : GameScratch)
                                                                        : (hcp ? SeriesHcap : SeriesScratch));
@@ -65,19 +65,19 @@ void CRepItem_HiTeam::Prepare() {
             QString score;
             BYTE venueId = 0;
             if (stat == Game || stat == Series) {
-                team = ListedTeamAt(doc, r, [list](const CTeam& t) { return t.m_AwardPositions[list]; });
+                team = ListedTeamAt(shown, r, [list](const CTeam& t) { return t.m_AwardPositions[list]; });
                 if (team) {
                     score = QString::asprintf("%4d  ", team->m_TeamHighs[list]);
                     venueId = team->m_HighVenue[list];
                 }
             } else {
-                team = ListedTeamAt(doc, r, [](const CTeam& t) { return t.m_ReportPosition; });
+                team = ListedTeamAt(shown, r, [](const CTeam& t) { return t.m_ReportPosition; });
                 if (team && stat == Average) {
                     score = FixedDecimals(hcp ? team->m_AverageH : team->m_AverageS, 4, 1) + QStringLiteral("  ");
                 } else if (team) {
                     const long pins = hcp ? static_cast<long>(team->m_PinsH)
-                                          : (doc.m_ScratchLeague ? static_cast<long>(team->m_PinsS)
-                                                                 : static_cast<long>(team->m_HandicapPinsH));
+                                          : (shown.m_ScratchLeague ? static_cast<long>(team->m_PinsS)
+                                                                   : static_cast<long>(team->m_HandicapPinsH));
                     score = QString::asprintf("%5ld  ", pins);
                 }
             }
@@ -88,8 +88,8 @@ void CRepItem_HiTeam::Prepare() {
             cell.html = score + team->m_Name;
             cell.figure = score;
             cell.drawn = team->m_Name;
-            if (venueId == 0 || !doc.m_ShowVenueInReports) continue;
-            if (const CVenue* venue = doc.FindVenue(venueId))
+            if (venueId == 0 || !shown.m_ShowVenueInReports) continue;
+            if (const CVenue* venue = shown.FindVenue(venueId))
                 cell.drawn = QStringLiteral("%1 (%2)").arg(team->m_Name, venue->m_Texts[0]);
         }
     }

@@ -66,10 +66,10 @@ void CRepItem_HiWeek::Prepare() {
     const int rows = RowsToList();
     ResetRows(rows);
     if (!m_Shown) return;
-    const ShownLeague& doc = *m_Shown;
-    m_Round = doc.m_CurrentRound;
+    const ShownLeague& shown = *m_Shown;
+    m_Round = shown.m_CurrentRound;
     // Before the first round there is nothing recent to list.
-    if (doc.m_CurrentRound == 0) return;
+    if (shown.m_CurrentRound == 0) return;
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         if (!IsShown(i)) continue;
         RecentScoresQuery query;
@@ -81,20 +81,21 @@ void CRepItem_HiWeek::Prepare() {
         std::vector<int> values;
         const bool teams = m_ColTeam[i] != FALSE;
         if (teams)
-            CollectRecentTeamScores(doc, query, ids, values);
+            CollectRecentTeamScores(shown, query, ids, values);
         else
-            CollectRecentPlayerScores(doc, query, ids, values, m_ColCategory[i] > kLastCategory ? 0 : m_ColCategory[i]);
+            CollectRecentPlayerScores(shown, query, ids, values,
+                                      m_ColCategory[i] > kLastCategory ? 0 : m_ColCategory[i]);
         for (int r = 0; r < rows && r < static_cast<int>(ids.size()); ++r) {
             const std::size_t k = static_cast<std::size_t>(r);
             // An empty line (id 0), or a number that finds nobody, leaves its cell empty.
             QString name;
             if (teams) {
-                if (const CTeam* team = ids[k] ? doc.FindTeam(ids[k]) : nullptr)
+                if (const CTeam* team = ids[k] ? shown.FindTeam(ids[k]) : nullptr)
                     name = team->m_Name;
                 else
                     continue;
             } else {
-                if (const CPlayer* player = ids[k] ? doc.FindPlayer(ids[k]) : nullptr)
+                if (const CPlayer* player = ids[k] ? shown.FindPlayer(ids[k]) : nullptr)
                     name = player->m_FullName;
                 else
                     continue;

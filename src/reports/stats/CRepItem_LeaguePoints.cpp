@@ -42,33 +42,33 @@ struct CompetitionRules {
     QString word;
 };
 
-CompetitionRules RulesOf(const ShownLeague& doc, bool handicap) {
+CompetitionRules RulesOf(const ShownLeague& shown, bool handicap) {
     if (handicap)
-        return {doc.m_HcpIndividualPoints != FALSE,
-                doc.m_HcpTeamPoints != FALSE,
+        return {shown.m_HcpIndividualPoints != FALSE,
+                shown.m_HcpTeamPoints != FALSE,
                 kHandicapIndividualGames,
                 kHandicapTeamGames,
-                doc.m_HcpIndividualSeriesPoints,
-                doc.m_HcpTeamSeriesPoints,
-                MaxMatchPoints(doc, Competition::Handicap),
+                shown.m_HcpIndividualSeriesPoints,
+                shown.m_HcpTeamSeriesPoints,
+                MaxMatchPoints(shown, Competition::Handicap),
                 QStringLiteral("Handicap")};
-    return {doc.m_ScrIndividualPoints != FALSE,
-            doc.m_ScrTeamPoints != FALSE,
+    return {shown.m_ScrIndividualPoints != FALSE,
+            shown.m_ScrTeamPoints != FALSE,
             kScratchIndividualGames,
             kScratchTeamGames,
-            doc.m_ScrIndividualSeriesPoints,
-            doc.m_ScrTeamSeriesPoints,
-            MaxMatchPoints(doc, Competition::Scratch),
+            shown.m_ScrIndividualSeriesPoints,
+            shown.m_ScrTeamSeriesPoints,
+            MaxMatchPoints(shown, Competition::Scratch),
             QStringLiteral("Scratch")};
 }
 
 // The points of each game of a match, game 1 first, for as many games as the league bowls.
-QString PerGame(const ShownLeague& doc, int first) {
-    const int games = std::clamp<int>(doc.m_GamesPerMatch, 1, kMaxGames);
+QString PerGame(const ShownLeague& shown, int first) {
+    const int games = std::clamp<int>(shown.m_GamesPerMatch, 1, kMaxGames);
     QString text;
     for (int g = 0; g < games; ++g) {
         if (g > 0) text += QStringLiteral(", ");
-        text += LeagueDetailsPoints(doc.m_GamePoints[static_cast<std::size_t>(first + g)]);
+        text += LeagueDetailsPoints(shown.m_GamePoints[static_cast<std::size_t>(first + g)]);
     }
     return text;
 }
@@ -98,16 +98,16 @@ int CRepItem_LeaguePoints::GetHeight(ReportDc& dc) {
 
 void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown) return;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc);
-    const CompetitionRules rules = RulesOf(doc, m_Handicap != FALSE);
+    const CompetitionRules rules = RulesOf(shown, m_Handicap != FALSE);
 
     int y = m_Y;
     SelectFont(dc, m_HeaderFont);
     if (m_Handicap) {
-        const QString size = SizeWord(doc.m_PlayersPerTeam);
+        const QString size = SizeWord(shown.m_PlayersPerTeam);
         const QString s = size.isEmpty() ? QString() : QStringLiteral(" (%1) ").arg(size);
         DrawTextClipped(dc, m_X, y,
                         QStringLiteral("%1 %2 %3").arg(QStringLiteral("Handicap"), QStringLiteral("Points"), s));
@@ -124,11 +124,11 @@ void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
         y += step;
     };
     if (rules.individual) {
-        line(Caption("Individual", "per game"), PerGame(doc, rules.individualGames));
+        line(Caption("Individual", "per game"), PerGame(shown, rules.individualGames));
         line(Caption("Individual", "per series"), LeagueDetailsPoints(rules.individualSeries));
     }
     if (rules.team) {
-        line(Caption("Team", "per game"), PerGame(doc, rules.teamGames));
+        line(Caption("Team", "per game"), PerGame(shown, rules.teamGames));
         line(Caption("Team", "per series"), LeagueDetailsPoints(rules.teamSeries));
     }
     line(QStringLiteral("%1 %2 %3 - %4")

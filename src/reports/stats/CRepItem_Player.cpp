@@ -72,7 +72,7 @@ using GameCells = std::array<GameCell, CFixture::kMaxGames>;
 // What one Draw works with: the context, the league, the geometry, and the score list.
 struct CRepItem_Player::Sheet {
     ReportDc& dc;
-    ShownLeague& doc;
+    ShownLeague& shown;
     const CPlayer& player;
     int headerStep = 0;
     int detailStep = 0;
@@ -122,12 +122,12 @@ int CRepItem_Player::GetHeight(ReportDc& dc) {
 std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
     std::vector<Row> rows;
     if (!m_Shown || !m_Player) return rows;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const WORD number = m_Player->m_Number;
     // The table reaches the next round's night; its last match sets the cut-off.
-    const int nextRound = std::min<int>(doc.m_CurrentRound + 1, doc.m_NumRounds);
+    const int nextRound = std::min<int>(shown.m_CurrentRound + 1, shown.m_NumRounds);
     CTime cutOff;
-    for (const CFixture* fixture : doc.m_Fixtures)
+    for (const CFixture* fixture : shown.m_Fixtures)
         if (fixture->m_Round == nextRound) cutOff = fixture->m_DateDue;
 
     // By date; a row goes after the rows of its own date.
@@ -142,7 +142,7 @@ std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
     auto closeRound = [&] {
         if (lastOfRound && round < nextRound && !covered) insert({lastOfRound, lastOfRound->m_DateDue, Row::kMissed});
     };
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round != round) {
             closeRound();
             round = fixture->m_Round;
@@ -166,20 +166,20 @@ std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
 
 void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_Player) return;
-    ShownLeague& doc = *m_Shown;
+    ShownLeague& shown = *m_Shown;
     KeepFontAndColour keepFont(dc);
     const ReportPen pen = dc.Pen();
     // Rows switch the competition shown; the league gets back the one it had.
-    ScopedLeagueMode keepCompetition(doc.m_HandicapCompetition);
+    ScopedLeagueMode keepCompetition(shown.m_HandicapCompetition);
     EnsureFonts(dc);
-    ShowCompetition(doc, doc.m_HandicapLeague != FALSE);
+    ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
 
-    Sheet sheet{dc, doc, *m_Player};
+    Sheet sheet{dc, shown, *m_Player};
     sheet.headerStep = ReportLineStep(kLinePercent, m_HeaderFont);
     sheet.detailStep = ReportLineStep(kLinePercent, m_DetailFont);
-    sheet.handicapColumns = doc.m_HandicapCompetition && !doc.m_TeamHandicap;
-    sheet.players = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
-    sheet.games = std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+    sheet.handicapColumns = shown.m_HandicapCompetition && !shown.m_TeamHandicap;
+    sheet.players = std::clamp<int>(shown.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+    sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
     sheet.boxTop = m_Y + 2 * sheet.headerStep;
     sheet.boxLeft = kBoxLeft;
     sheet.boxRight = sheet.boxLeft + kBoxWidth;
@@ -187,7 +187,7 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
 
     DrawHeading(sheet);
     DrawDetails(sheet);
-    if (!doc.m_Privacy) DrawContact(sheet);
+    if (!shown.m_Privacy) DrawContact(sheet);
     DrawCaptions(sheet);
     const std::vector<Row> rows = BuildRows();
     DrawRows(sheet, rows);
@@ -202,10 +202,10 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
     if (m_Y == kReportFirstItemTop) sheet.TextEndingAt(kReportRightEdge, QString::fromUtf8(kQuorvelTitle));
     QString name = player.m_FullName;
     if (player.m_Pin != 0) name = QStringLiteral("%1 [%2] ").arg(player.m_FullName).arg(player.m_Pin);
-    if (sheet.doc.m_PlayersPerTeam > 1) {
+    if (sheet.shown.m_PlayersPerTeam > 1) {
         QString team;
         if (player.m_TeamNumber != 0) {
-            const CTeam* found = sheet.doc.FindTeam(player.m_TeamNumber);
+            const CTeam* found = sheet.shown.FindTeam(player.m_TeamNumber);
             team = found ? found->m_Name : QStringLiteral("Unassigned");
         } else if (player.m_RobotNumber != 0 || (player.m_Status & kUnassignedStatusBits) != 0) {
             team = QStringLiteral("Unassigned");
@@ -219,8 +219,8 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
 
 void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     CPlayer& player = *m_Player;
-    const ShownLeague& doc = sheet.doc;
-    const BOOL handicap = doc.m_HandicapCompetition;
+    const ShownLeague& shown = sheet.shown;
+    const BOOL handicap = shown.m_HandicapCompetition;
     SelectSheetFont(sheet.dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
     sheet.y = sheet.boxTop;
     auto line = [&sheet](const QString& label, const QString& value) {
@@ -233,12 +233,12 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     line(QStringLiteral("Status"), category);
     const int entering = player.m_EnteringAverage;
     line(QStringLiteral("Starting Av."), entering ? TenthsText(entering) : QStringLiteral("N/A"));
-    const double average = player.CalcAverage(handicap, doc.m_GamesWithEnteringAverage);
+    const double average = player.CalcAverage(handicap, shown.m_GamesWithEnteringAverage);
     line(QStringLiteral("Average"), FixedDecimals(average, 5, 1));
     if (entering != 0) line(QStringLiteral("Change"), FixedDecimals(average - entering / 10.0, 5, 1));
     line(QStringLiteral("Games"), Number(handicap ? player.m_GamesH : player.m_GamesS));
     line(QStringLiteral("Pins"), Number(handicap ? player.m_PinsH : player.m_PinsS));
-    if (doc.m_HandicapLeague && !doc.m_TeamHandicap) {
+    if (shown.m_HandicapLeague && !shown.m_TeamHandicap) {
         line(QStringLiteral("Hi Game(H)"), Number(player.GetHighGameHcap()));
         line(QStringLiteral("Hi Series(H)"), Number(player.GetHighSeriesHcap()));
     }
@@ -312,9 +312,9 @@ void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const
 }
 
 void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const {
-    ShownLeague& doc = sheet.doc;
+    ShownLeague& shown = sheet.shown;
     const CFixture& fixture = *row.fixture;
-    ShowRowCompetition(doc, fixture);
+    ShowRowCompetition(shown, fixture);
     const QString roundText = Number(fixture.m_Round);
     const QString dateText = row.date.Format(QStringLiteral("%d %b %y"));
     if (row.side == Row::kMissed || !fixture.HasBowled(row.side)) {
@@ -325,7 +325,7 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     }
     QString opponents = QStringLiteral("Unknown");
     const CTeam* opponent =
-        row.side == CFixture::kSideA ? doc.FindTeam(fixture.m_TeamB) : doc.FindTeam(fixture.m_TeamA);
+        row.side == CFixture::kSideA ? shown.FindTeam(fixture.m_TeamB) : shown.FindTeam(fixture.m_TeamA);
     if (opponent) opponents = opponent->m_Name;
 
     // The first position where he has a score gives the row; every game he counts in on the way goes
@@ -365,7 +365,7 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     if (!found) return;
 
     ReportDc& dc = sheet.dc;
-    const int threshold = doc.m_GameMarkThreshold;
+    const int threshold = shown.m_GameMarkThreshold;
     sheet.Text(kRoundX, roundText);
     sheet.Text(kDateX, dateText);
     sheet.Name(kOpponentsX, opponents, kReportRightEdge);

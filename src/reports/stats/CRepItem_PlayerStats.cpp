@@ -86,8 +86,8 @@ void WriteTextCell(HtmlWriter& html, const QString& text) {
 // or three entries a row, then an empty row.
 class PlayerStatsRows {
 public:
-    PlayerStatsRows(ShownLeague& doc, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items)
-        : m_Shown(doc), m_Item(item), m_Items(items) {}
+    PlayerStatsRows(ShownLeague& shown, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items)
+        : m_Shown(shown), m_Item(item), m_Items(items) {}
 
     int PerRow() const { return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries; }
 
@@ -201,14 +201,14 @@ bool CRepItem_PlayerStats::ShowsHandicapColumn() const {
 }
 
 CRepItem_PlayerStats::Cells CRepItem_PlayerStats::CellsOf(CPlayer& player) const {
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     const bool handicap = ShowsHandicap();
     // The handicap still rests on the entering average.
     const bool entering = !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) &&
-                          !doc.m_EnteringAverageCutoffReached && player.m_EnteringAverage != 0 &&
-                          player.m_GamesH < doc.m_GamesWithEnteringAverage;
-    const auto tenths =
-        static_cast<int>(player.CalcAverage(handicap ? TRUE : FALSE, doc.m_GamesWithEnteringAverage) * kAverageTenths);
+                          !shown.m_EnteringAverageCutoffReached && player.m_EnteringAverage != 0 &&
+                          player.m_GamesH < shown.m_GamesWithEnteringAverage;
+    const auto tenths = static_cast<int>(player.CalcAverage(handicap ? TRUE : FALSE, shown.m_GamesWithEnteringAverage) *
+                                         kAverageTenths);
     const QChar category = player.m_AverageCategory < kCategoryLetters.size()
                                ? kCategoryLetters[player.m_AverageCategory]
                                : QLatin1Char(' ');

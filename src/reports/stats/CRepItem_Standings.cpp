@@ -90,46 +90,46 @@ QString BasisWord(bool handicap) {
 
 // The title of the points and combined tables. The HTML of the points table has always written its
 // round and final split a little differently.
-QString StandingsTitle(const ShownLeague& doc, const QString& word, bool pointsHtml) {
-    const int round = doc.m_CurrentRound;
-    const int rounds = doc.m_NumRounds;
-    if (!doc.m_SplitsActive) {
-        if (doc.m_SeasonComplete && round == rounds) return QStringLiteral("Final %1 Standings.").arg(word);
+QString StandingsTitle(const ShownLeague& shown, const QString& word, bool pointsHtml) {
+    const int round = shown.m_CurrentRound;
+    const int rounds = shown.m_NumRounds;
+    if (!shown.m_SplitsActive) {
+        if (shown.m_SeasonComplete && round == rounds) return QStringLiteral("Final %1 Standings.").arg(word);
         return (pointsHtml ? QStringLiteral("%1 Standings - Round %2/%3 ")
                            : QStringLiteral("%1 Standings - Round %2 / %3"))
             .arg(word)
             .arg(round)
             .arg(rounds);
     }
-    const int split = doc.m_CurrentSplitIndex;
-    if (CurrentSplitIsFinal(doc))
+    const int split = shown.m_CurrentSplitIndex;
+    if (CurrentSplitIsFinal(shown))
         return (pointsHtml ? QStringLiteral("Final %1 Standings. Split %2 / %3 ")
                            : QStringLiteral("Final %1 Standings. Split %2 of %3"))
             .arg(word)
             .arg(split)
-            .arg(doc.m_NumSplits);
+            .arg(shown.m_NumSplits);
     return QStringLiteral("%1 Standings - Round %2 / %3. Split %4 / %5")
         .arg(word)
         .arg(round)
         .arg(rounds)
         .arg(split)
-        .arg(doc.m_NumSplits);
+        .arg(shown.m_NumSplits);
 }
 
-QString PyramidTitle(const ShownLeague& doc, bool handicap) {
-    if (doc.m_SeasonComplete) return QStringLiteral("Final Pyramid %1 Standings").arg(BasisWord(handicap));
+QString PyramidTitle(const ShownLeague& shown, bool handicap) {
+    if (shown.m_SeasonComplete) return QStringLiteral("Final Pyramid %1 Standings").arg(BasisWord(handicap));
     return QStringLiteral("Pyramid %1 Standings - Round %2 / %3")
         .arg(BasisWord(handicap))
-        .arg(doc.m_CurrentRound)
-        .arg(doc.m_NumRounds);
+        .arg(shown.m_CurrentRound)
+        .arg(shown.m_NumRounds);
 }
 
 // One table as the item shows it: its basis, the order it follows and the texts of its cells.
 class Table {
 public:
-    Table(CRepItem_Standings& item, ShownLeague& doc)
+    Table(CRepItem_Standings& item, ShownLeague& shown)
         : m_Item(item),
-          m_Shown(doc),
+          m_Shown(shown),
           m_Handicap(item.ShownBasis() != 0),
           m_HandicapPins(m_Handicap && HasHandicapPinfallRule()) {}
 
@@ -287,8 +287,8 @@ void AddNameRect(CTeam& team, int left, int right, int y) {
     team.m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + kRowStep)));
 }
 
-const CFontData& SlotFont(const ShownLeague& doc, int slot, const CFontData& fallback) {
-    const CFontData* font = doc.m_pFontSlots[static_cast<std::size_t>(slot)].get();
+const CFontData& SlotFont(const ShownLeague& shown, int slot, const CFontData& fallback) {
+    const CFontData* font = shown.m_pFontSlots[static_cast<std::size_t>(slot)].get();
     return font ? *font : fallback;
 }
 
@@ -324,13 +324,13 @@ void CRepItem_Standings::Edit() {
 
 void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown) return;
-    ShownLeague& doc = *m_Shown;
-    ShowCompetition(doc, ShownBasis() != 0);
+    ShownLeague& shown = *m_Shown;
+    ShowCompetition(shown, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
-    const KeepStoredStandingsOrder keepOrder(doc);
+    const KeepStoredStandingsOrder keepOrder(shown);
     KeepFontAndColour keep(dc);
     SelectLegacyItemFont(dc, m_Shown);
-    Table table(*this, doc);
+    Table table(*this, shown);
     table.Order();
     const bool handicap = table.Handicap();
     const int shift = handicap ? 0 : kScratchShift;
@@ -339,15 +339,15 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     QString title;
     switch (m_StandingsKind) {
         case kPointsTable:
-            title = StandingsTitle(doc, BasisWord(handicap), false);
+            title = StandingsTitle(shown, BasisWord(handicap), false);
             break;
         case kWonLost:
             layout = &kCombinedDrawn;
-            title = StandingsTitle(doc, QStringLiteral("Combined"), false);
+            title = StandingsTitle(shown, QStringLiteral("Combined"), false);
             break;
         default:
             layout = &kPyramidDrawn;
-            title = PyramidTitle(doc, handicap);
+            title = PyramidTitle(shown, handicap);
             break;
     }
     DrawTitleCentred(dc, kTitleCentre, m_Y, title,
@@ -382,7 +382,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y + kFirstRowOffset;
     std::optional<BYTE> division;
     table.ForEachPosition([&](int position, CTeam& team) {
-        if (m_StandingsKind == kPointsTable && doc.m_Divisions) {
+        if (m_StandingsKind == kPointsTable && shown.m_Divisions) {
             // The first division needs no gap above it.
             if (team.m_Division != division.value_or(1)) y += kRowStep;
             division = team.m_Division;
@@ -398,20 +398,20 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
     if (!m_Shown) return;
-    ShownLeague& doc = *m_Shown;
-    ShowCompetition(doc, ShownBasis() != 0);
+    ShownLeague& shown = *m_Shown;
+    ShowCompetition(shown, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;
-    const KeepStoredStandingsOrder keepOrder(doc);
-    Table table(*this, doc);
+    const KeepStoredStandingsOrder keepOrder(shown);
+    Table table(*this, shown);
     table.Order();
     const bool handicap = table.Handicap();
     const char16_t* width = handicap ? u"100%" : u"90%";
 
     if (m_StandingsKind == kPointsTable) {
         const CFontData plain;
-        const CFontData& header = SlotFont(doc, FontSlot::GeneralHeader, plain);
-        const CFontData& detail = SlotFont(doc, FontSlot::GeneralDetail, plain);
-        WriteHtmlDivCentre(html, header, StandingsTitle(doc, BasisWord(handicap), true));
+        const CFontData& header = SlotFont(shown, FontSlot::GeneralHeader, plain);
+        const CFontData& detail = SlotFont(shown, FontSlot::GeneralDetail, plain);
+        WriteHtmlDivCentre(html, header, StandingsTitle(shown, BasisWord(handicap), true));
         WriteLegacyTableStart(html, width);
         html.Markup(u"<TR>\n");
         const std::vector<Column> columns = table.Shown(kPointsHtml);
@@ -437,7 +437,7 @@ void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
 
     const bool pyramid = m_StandingsKind == kPyramid;
     html.Markup(u"<CENTER><H2>");
-    html.Text(pyramid ? PyramidTitle(doc, handicap) : StandingsTitle(doc, QStringLiteral("Combined"), false));
+    html.Text(pyramid ? PyramidTitle(shown, handicap) : StandingsTitle(shown, QStringLiteral("Combined"), false));
     html.Markup(u"</H2></CENTER>\n");
     WriteLegacyTableStart(html, pyramid ? u"70%" : width);
     html.Markup(u"<TR>\n");

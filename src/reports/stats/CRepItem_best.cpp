@@ -90,8 +90,8 @@ constexpr int kOneColumn[4] = {3456, 3600, 6192, 7488};
 constexpr int kLeftColumn[4] = {1152, 1296, 3888, 5184};
 constexpr int kRightColumn[4] = {6480, 6624, 9216, 10512};
 
-int LeagueGames(const ShownLeague& doc) {
-    return std::clamp<int>(doc.m_GamesPerMatch, 0, CFixture::kMaxGames);
+int LeagueGames(const ShownLeague& shown) {
+    return std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
 }
 
 }  // namespace
@@ -128,11 +128,11 @@ int CRepItem_best::InsertBestTeam(int score, CTeam* team, const CTime& date) {
 void CRepItem_best::ComputeBestPlayers() {
     ResetList();
     if (!m_Shown) return;
-    const ShownLeague& doc = *m_Shown;
+    const ShownLeague& shown = *m_Shown;
     using namespace FixtureSlotFlags;
     const WORD mask = SexFilterMask(m_Sex & kSexBits);
-    const int games = LeagueGames(doc);
-    const int positions = std::clamp<int>(doc.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+    const int games = LeagueGames(shown);
+    const int positions = std::clamp<int>(shown.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     const bool hcp = m_ScoreKind == kHandicapKind;
     const bool overAverage = m_ScoreKind == kOverAverageKind;
     int threshold = 0;
@@ -144,7 +144,7 @@ void CRepItem_best::ComputeBestPlayers() {
 
     const WORD first = FirstRound();
     const WORD last = LastRound();
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round < first || fixture->m_Round > last) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             if (!fixture->HasBowled(side)) continue;
@@ -193,7 +193,7 @@ void CRepItem_best::ComputeBestPlayers() {
                 for (int g = 0; g < games; ++g) {
                     const auto gi = static_cast<std::size_t>(g);
                     score += fixture->m_Score[gi][s][k];
-                    if (hcp && !doc.m_TeamHandicap) score += fixture->m_Handicap[gi][s][k];
+                    if (hcp && !shown.m_TeamHandicap) score += fixture->m_Handicap[gi][s][k];
                     if (overAverage) score -= fixture->m_Average[gi][s][k];
                 }
                 offer(score, player, date);
@@ -205,19 +205,19 @@ void CRepItem_best::ComputeBestPlayers() {
 void CRepItem_best::ComputeBestTeams() {
     ResetList();
     if (!m_Shown) return;
-    const ShownLeague& doc = *m_Shown;
-    const int games = LeagueGames(doc);
+    const ShownLeague& shown = *m_Shown;
+    const int games = LeagueGames(shown);
     const BOOL hcp = m_ScoreKind == kHandicapKind ? TRUE : FALSE;
     const bool overAverage = m_ScoreKind == kOverAverageKind;
     const WORD first = FirstRound();
     const WORD last = LastRound();
-    for (const CFixture* fixture : doc.m_Fixtures) {
+    for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round < first || fixture->m_Round > last) continue;
         for (int side : {CFixture::kSideA, CFixture::kSideB}) {
             if (!fixture->HasBowled(side)) continue;
             const bool a = side == CFixture::kSideA;
             CTeam* team = a ? fixture->m_pTeamA : fixture->m_pTeamB;
-            if (!team) team = doc.FindTeam(a ? fixture->m_TeamA : fixture->m_TeamB);
+            if (!team) team = shown.FindTeam(a ? fixture->m_TeamA : fixture->m_TeamB);
             const CTime& date = a ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
             const std::array<int, 5>& averages = a ? fixture->m_TeamAverageA : fixture->m_TeamAverageB;
             // Over average: the scratch total less the side's team average of that game.

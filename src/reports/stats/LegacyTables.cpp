@@ -6,10 +6,10 @@
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 
-void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* doc) {
+void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* shown) {
     CFontData font;
-    if (doc)
-        if (const CFontData* detail = doc->m_pFontSlots[FontSlot::GeneralDetail].get()) font = *detail;
+    if (shown)
+        if (const CFontData* detail = shown->m_pFontSlots[FontSlot::GeneralDetail].get()) font = *detail;
     SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(0);
 }

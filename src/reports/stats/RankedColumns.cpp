@@ -21,13 +21,13 @@ RankedColumns SplitIntoColumns(int count, int columns) {
     return split;
 }
 
-std::vector<CPlayer*> PlayersInRankOrder(const ShownLeague& doc, const std::function<bool(const CPlayer&)>& listed) {
+std::vector<CPlayer*> PlayersInRankOrder(const ShownLeague& shown, const std::function<bool(const CPlayer&)>& listed) {
     std::vector<CPlayer*> players;
-    const int count = doc.m_Players.GetCount();
+    const int count = shown.m_Players.GetCount();
     for (int position = 1; position <= count; ++position) {
-        const auto holder = std::find_if(doc.m_Players.begin(), doc.m_Players.end(),
+        const auto holder = std::find_if(shown.m_Players.begin(), shown.m_Players.end(),
                                          [position](const CPlayer* p) { return p->m_RankPosition == position; });
-        if (holder != doc.m_Players.end() && listed(**holder)) players.push_back(*holder);
+        if (holder != shown.m_Players.end() && listed(**holder)) players.push_back(*holder);
     }
     return players;
 }

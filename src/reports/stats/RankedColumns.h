@@ -21,4 +21,4 @@ RankedColumns SplitIntoColumns(int count, int columns);
 
 // For rank positions 1 up to the number of players, the first player holding that position, when
 // `listed` takes it.
-std::vector<CPlayer*> PlayersInRankOrder(const ShownLeague& doc, const std::function<bool(const CPlayer&)>& listed);
+std::vector<CPlayer*> PlayersInRankOrder(const ShownLeague& shown, const std::function<bool(const CPlayer&)>& listed);

@@ -21,9 +21,9 @@ struct ReportTeamRef {
     WORD m_Number = 0;
 
     // The reference of a team the document holds; None for a null team or one it does not hold.
-    static ReportTeamRef Of(const ShownLeague& doc, const CTeam* team);
+    static ReportTeamRef Of(const ShownLeague& shown, const CTeam* team);
     // The team the reference names now, or null.
-    CTeam* Resolve(const ShownLeague* doc) const;
+    CTeam* Resolve(const ShownLeague* shown) const;
     bool IsSet() const { return m_Source != Source::None; }
     friend bool operator==(const ReportTeamRef&, const ReportTeamRef&) = default;
 };
