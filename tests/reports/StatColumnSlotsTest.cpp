@@ -32,15 +32,11 @@ public:
 
 struct Row {
     std::vector<std::unique_ptr<TextColumn>> owned;
-    std::vector<CRepItem_StatColumn*> cells;
-    std::vector<int> lefts;
-    std::vector<int> widths;
+    std::vector<CRepItem_StatColumn::Slot> slots;
 
     TextColumn& Add(int left, int width, BYTE align, const QString& text, std::int16_t height = -200) {
         owned.push_back(std::make_unique<TextColumn>(align, text, height));
-        cells.push_back(owned.back().get());
-        lefts.push_back(left);
-        widths.push_back(width);
+        slots.push_back({owned.back().get(), left, width});
         return *owned.back();
     }
 };
@@ -64,7 +60,7 @@ TEST(StatColumnSlots, ALeftTextRunsToTheNextTextDrawnLessABlank) {
     TextColumn& tail = row.Add(5900, 500, kLeft, QStringLiteral("Tail"), -400);  // a 200-wide blank
 
     RecordingDc dc;
-    CRepItem_StatColumn::SetSlotEnds(dc, row.cells, row.lefts, row.widths, kRightEdge);
+    CRepItem_StatColumn::SetSlotEnds(dc, row.slots, kRightEdge);
 
     EXPECT_EQ(pos.m_SlotEnd, 600);    // up to "Name", past the empty cell
     EXPECT_EQ(space.m_SlotEnd, 600);  // an empty cell's slot is never drawn, but is the same
@@ -82,11 +78,11 @@ TEST(StatColumnSlots, ARowWithoutALeftTextOrWithoutCellsMeasuresNothing) {
     TextColumn& won = row.Add(0, 700, kCentre, QStringLiteral("Won"));
     TextColumn& pins = row.Add(700, 1000, kRight, QStringLiteral("Pins"));
     RecordingDc dc;
-    CRepItem_StatColumn::SetSlotEnds(dc, row.cells, row.lefts, row.widths, kRightEdge);
+    CRepItem_StatColumn::SetSlotEnds(dc, row.slots, kRightEdge);
     EXPECT_EQ(won.m_Asked + pins.m_Asked, 0);
 
     RecordingDc empty;
-    CRepItem_StatColumn::SetSlotEnds(empty, {}, {}, {}, kRightEdge);
+    CRepItem_StatColumn::SetSlotEnds(empty, {}, kRightEdge);
     EXPECT_TRUE(empty.Calls().empty());
 }
 
@@ -160,22 +156,24 @@ TEST(StatColumnSlots, FigureColumnsHoldTheirWidestFigureAndWholeHeadingAndTheNam
     for (const FigureRowCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::unique_ptr<FigureColumn>> owned;
-        std::vector<CRepItem_StatColumn*> cells;
-        std::vector<int> lefts;
-        std::vector<int> widths;
+        std::vector<CRepItem_StatColumn::Slot> slots;
         FigureShapes figures;
         int x = 1000;
         for (const ColumnCase& column : c.columns) {
             owned.push_back(std::make_unique<FigureColumn>(column.showsName, QString::fromLatin1(column.heading),
                                                            CRepItem_StatColumn::kAlignRight));
-            cells.push_back(owned.back().get());
-            for (const char* figure : column.figures) figures.Add(cells.size() - 1, QString::fromLatin1(figure));
-            lefts.push_back(x);
-            widths.push_back(column.width);
+            slots.push_back({owned.back().get(), x, column.width});
+            for (const char* figure : column.figures) figures.Add(slots.size() - 1, QString::fromLatin1(figure));
             x += column.width;
         }
         RecordingDc dc;
-        CRepItem_StatColumn::FitFigureColumns(dc, cells, lefts, widths, figures, font, font);
+        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, font, font);
+        std::vector<int> lefts;
+        std::vector<int> widths;
+        for (const CRepItem_StatColumn::Slot& slot : slots) {
+            lefts.push_back(slot.left);
+            widths.push_back(slot.width);
+        }
         EXPECT_EQ(lefts, c.lefts);
         EXPECT_EQ(widths, c.widths);
     }

@@ -513,28 +513,18 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
         const auto b = static_cast<std::size_t>(k);
         if (line.teamsOnly && !line.teams[b]) continue;
         const int blockLeft = kReportLeftEdge + k * blockWidth;
-        int x = blockLeft;
-        std::vector<CRepItem_StatColumn*> cells;
-        std::vector<int> lefts;
-        std::vector<int> widths;
-        cells.reserve(static_cast<std::size_t>(m_Columns.size()));
-        lefts.reserve(static_cast<std::size_t>(m_Columns.size()));
-        widths.reserve(static_cast<std::size_t>(m_Columns.size()));
-        for (CRepItem_PlayerItem* column : m_Columns) {
+        for (CRepItem_PlayerItem* column : m_Columns)
             PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
                           line.players[b], line.numbers[b]);
-            cells.push_back(column);
-            lefts.push_back(x);
-            widths.push_back(column->m_CellWidth);
-            x += column->m_CellWidth;
-        }
-        CRepItem_StatColumn::FitFigureColumns(dc, cells, lefts, widths, figures, m_HeaderFont, m_DetailFont);
+        std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
+            m_Columns, blockLeft, [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
+        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont);
         // A block's texts keep to the block: the next block starts with a text of its own.
-        CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths, std::min(blockLeft + blockWidth, kReportRightEdge));
+        CRepItem_StatColumn::SetSlotEnds(dc, slots, std::min(blockLeft + blockWidth, kReportRightEdge));
         std::size_t c = 0;
         for (CRepItem_PlayerItem* column : m_Columns) {
-            column->m_CellWidth = widths[c];
-            column->m_X = lefts[c++];
+            column->m_CellWidth = slots[c].width;
+            column->m_X = slots[c++].left;
             column->m_Y = y;
             if (column->m_StatId != static_cast<BYTE>(PlayerStatColumn::Space)) column->Draw(dc, info);
         }

@@ -23,8 +23,6 @@ namespace {
 constexpr int kTitlePercent = 165;
 constexpr int kHeadingPercent = 135;
 constexpr int kRowPercent = 125;
-constexpr int kTwipsPerInch = 1440;
-constexpr int kHundredthsPerInch = 100;
 constexpr int kColouredPositions = 3;
 
 constexpr BYTE kAlignLeft = 0;
@@ -325,26 +323,15 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     // A row drawn without the table's figures (one made by hand) measures its own.
     FigureShapes own;
     if (!m_Figures && team) AddFigures(own, team, m_Position);
-    std::vector<CRepItem_StatColumn*> cells;
-    std::vector<int> lefts;
-    std::vector<int> widths;
-    cells.reserve(static_cast<std::size_t>(m_Columns.size()));
-    lefts.reserve(static_cast<std::size_t>(m_Columns.size()));
-    widths.reserve(static_cast<std::size_t>(m_Columns.size()));
-    for (CRepItem_CustomItem* column : m_Columns) {
-        PrepareColumn(*column, team);
-        cells.push_back(column);
-        lefts.push_back(x);
-        widths.push_back(column->CellWidth());
-        x += column->m_Width * kTwipsPerInch / kHundredthsPerInch;
-    }
-    CRepItem_StatColumn::FitFigureColumns(dc, cells, lefts, widths, m_Figures ? *m_Figures : own, m_HeaderFont,
-                                          m_DetailFont);
-    CRepItem_StatColumn::SetSlotEnds(dc, cells, lefts, widths, kReportRightEdge);
+    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team);
+    std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
+        m_Columns, x, [](const CRepItem_CustomItem& column) { return column.CellWidth(); });
+    CRepItem_StatColumn::FitFigureColumns(dc, slots, m_Figures ? *m_Figures : own, m_HeaderFont, m_DetailFont);
+    CRepItem_StatColumn::SetSlotEnds(dc, slots, kReportRightEdge);
     std::size_t k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
-        column->m_DrawnWidth = widths[k];
-        column->m_X = lefts[k++];
+        column->m_DrawnWidth = slots[k].width;
+        column->m_X = slots[k++].left;
         column->m_Y = y;
         if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font);
         if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);

@@ -65,52 +65,49 @@ void CRepItem_StatColumn::Serialize(Archive& ar) {
     ar.Io(m_StatId).Io(m_Heading).Io(m_Align).Io(m_Width);
 }
 
-void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_StatColumn*>& cells,
-                                      const std::vector<int>& lefts, const std::vector<int>& widths, int rightEdge) {
-    if (cells.empty()) return;
+void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<Slot>& slots, int rightEdge) {
+    if (slots.empty()) return;
     // Only a text that starts at its cell's left edge reads its slot end, so only those cells and the first
     // text to the right of each are measured: the rows of a page each set their slots.
 
     // Where a cell's text starts on the line.
-    const auto textStart = [&](std::size_t k, const QString& text) {
-        const CRepItem_StatColumn& cell = *cells[k];
-        if (StartsAtLeft(cell.m_Align)) return lefts[k];
+    const auto textStart = [&](const Slot& slot, const QString& text) {
+        const CRepItem_StatColumn& cell = *slot.cell;
+        if (StartsAtLeft(cell.m_Align)) return slot.left;
         SelectCellFont(dc, cell);
         const int extent = dc.GetTextExtent(text).width();
-        return cell.m_Align == kAlignCentre ? cell.Centring()(lefts[k], widths[k], extent)
-                                            : lefts[k] + widths[k] - extent;
+        return cell.m_Align == kAlignCentre ? cell.Centring()(slot.left, slot.width, extent)
+                                            : slot.left + slot.width - extent;
     };
 
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        CRepItem_StatColumn& cell = *cells[k];
+    for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
+        CRepItem_StatColumn& cell = *slot->cell;
         cell.m_SlotEnd = 0;
         if (!StartsAtLeft(cell.m_Align)) continue;
         int next = rightEdge;
-        for (std::size_t j = k + 1; j < cells.size(); ++j) {
-            const QString text = cells[j]->DrawnText();
+        for (auto after = slot + 1; after != slots.end(); ++after) {
+            const QString text = after->cell->DrawnText();
             if (text.isEmpty()) continue;
-            next = textStart(j, text);
+            next = textStart(*after, text);
             break;
         }
         SelectCellFont(dc, cell);
         cell.m_SlotEnd = next - dc.GetTextExtent(QStringLiteral(" ")).width();
     }
     // The row's cells are drawn from the first one's font on, as when every cell was measured.
-    SelectCellFont(dc, *cells.front());
+    SelectCellFont(dc, *slots.front().cell);
 }
 
-void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, const std::vector<CRepItem_StatColumn*>& cells,
-                                           std::vector<int>& lefts, std::vector<int>& widths,
-                                           const FigureShapes& figures, const CFontData& headingFont,
-                                           const CFontData& figureFont) {
-    if (cells.empty()) return;
-    std::vector<int> need(cells.size(), 0);
+void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, std::vector<Slot>& slots, const FigureShapes& figures,
+                                           const CFontData& headingFont, const CFontData& figureFont) {
+    if (slots.empty()) return;
+    std::vector<int> need(slots.size(), 0);
 
     SelectReportFont(dc, figureFont, figureFont.m_Height, QString());
     const int figureBlank = dc.GetTextExtent(QStringLiteral(" ")).width();
     std::optional<QChar> digit;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        if (cells[k]->ShowsName()) continue;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (slots[k].cell->ShowsName()) continue;
         for (const QString& shape : figures.Of(k)) {
             if (!digit) digit = WidestDigit(dc);
             need[k] = std::max(need[k], ShapeWidth(dc, shape, *digit) + figureBlank);
@@ -124,33 +121,34 @@ void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, const std::vector<CRepI
     ReportFont narrowest = heading;
     narrowest.stretch = std::min(heading.stretch, CRepItem::kNarrowestStretch);
     dc.SelectFont(narrowest);
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const CRepItem_StatColumn& cell = *cells[k];
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const CRepItem_StatColumn& cell = *slots[k].cell;
         if (cell.ShowsName() || cell.m_Heading.isEmpty() || cell.m_StatId == 0) continue;
         need[k] = std::max(need[k], dc.GetTextExtent(cell.m_Heading).width() + headingBlank);
     }
     dc.SelectFont(heading);
 
     int wanted = 0;
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        if (!cells[k]->ShowsName()) wanted += std::max(0, need[k] - widths[k]);
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        if (!slots[k].cell->ShowsName()) wanted += std::max(0, need[k] - slots[k].width);
     if (wanted == 0) return;
-    std::vector<int> drawn = widths;
-    for (std::size_t k = 0; k < cells.size() && wanted > 0; ++k) {
-        if (!cells[k]->ShowsName()) continue;
+    std::vector<int> drawn(slots.size());
+    for (std::size_t k = 0; k < slots.size(); ++k) drawn[k] = slots[k].width;
+    for (std::size_t k = 0; k < slots.size() && wanted > 0; ++k) {
+        if (!slots[k].cell->ShowsName()) continue;
         // A name keeps a twip of room, so that it is still fitted to its slot rather than drawn whole.
         const int given = std::min(wanted, std::max(0, drawn[k] - 1));
         drawn[k] -= given;
         wanted -= given;
     }
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        if (!cells[k]->ShowsName()) drawn[k] = std::max(drawn[k], need[k]);
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        if (!slots[k].cell->ShowsName()) drawn[k] = std::max(drawn[k], need[k]);
     // What the names could not give runs on into the room at the row's end.
     int shift = 0;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        lefts[k] += shift;
-        shift += drawn[k] - widths[k];
-        widths[k] = drawn[k];
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        slots[k].left += shift;
+        shift += drawn[k] - slots[k].width;
+        slots[k].width = drawn[k];
     }
 }
 

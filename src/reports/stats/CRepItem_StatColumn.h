@@ -44,19 +44,36 @@ public:
     // Whether the column shows a name, fitted to its room by the text rule, rather than figures, which
     // are always drawn whole.
     virtual bool ShowsName() const { return false; }
-    // Widens each figure column of a row, cell k from lefts[k] and widths[k] wide, to hold the widest of
-    // its figures over the table (in `figureFont`) and its whole heading (in `headingFont`, condensed at
-    // most as far as a name), each a blank clear of the text before it. The name columns give up the
-    // room the figures take; where they have too little, the row runs on into the room left at its end.
-    // Stored widths stay as they are: this is only where the cells are drawn.
-    static void FitFigureColumns(ReportDc& dc, const std::vector<CRepItem_StatColumn*>& cells, std::vector<int>& lefts,
-                                 std::vector<int>& widths, const FigureShapes& figures, const CFontData& headingFont,
-                                 const CFontData& figureFont);
-    // Sets m_SlotEnd of each cell of a row drawn left to right, cell k from lefts[k] and widths[k] wide,
-    // in the font the table gave it: the room of a text runs up to the next text drawn on the line, less
-    // a blank, or up to `rightEdge`.
-    static void SetSlotEnds(ReportDc& dc, const std::vector<CRepItem_StatColumn*>& cells, const std::vector<int>& lefts,
-                            const std::vector<int>& widths, int rightEdge);
+
+    // Where a row draws one of its cells: from `left`, `width` twips wide. A row's slots run left to right,
+    // slot k holding column k of the table.
+    struct Slot {
+        CRepItem_StatColumn* cell = nullptr;
+        int left = 0;
+        int width = 0;
+    };
+    // The slots of a row of `columns` side by side from `left`, each as wide as `widthOf` gives its column.
+    template <typename Columns, typename WidthOf>
+    static std::vector<Slot> SideBySide(const Columns& columns, int left, WidthOf widthOf) {
+        std::vector<Slot> slots;
+        slots.reserve(static_cast<std::size_t>(columns.GetCount()));
+        for (auto* column : columns) {
+            const int width = widthOf(*column);
+            slots.push_back({column, left, width});
+            left += width;
+        }
+        return slots;
+    }
+    // Widens each figure column of a row to hold the widest of its figures over the table (in
+    // `figureFont`) and its whole heading (in `headingFont`, condensed at most as far as a name), each a
+    // blank clear of the text before it. The name columns give up the room the figures take; where they
+    // have too little, the row runs on into the room left at its end. Stored widths stay as they are: this
+    // moves only the slots the cells are drawn in.
+    static void FitFigureColumns(ReportDc& dc, std::vector<Slot>& slots, const FigureShapes& figures,
+                                 const CFontData& headingFont, const CFontData& figureFont);
+    // Sets m_SlotEnd of each cell of a row, in the font the table gave it: the room of a text runs up to
+    // the next text drawn on the line, less a blank, or up to `rightEdge`.
+    static void SetSlotEnds(ReportDc& dc, const std::vector<Slot>& slots, int rightEdge);
 
 protected:
     explicit CRepItem_StatColumn(WORD width) : CRepItem(RepItemKind::Unspecified), m_Width(width) {}
