@@ -112,6 +112,8 @@ void CRepItem::ApplyDefaultFonts() {}
 
 void CRepItem::Prepare(ShownLeague&, ObjectList<CRepItem>&) {}
 
+void CRepItem::TakeLayoutRound(LayoutRounds&) {}
+
 bool CRepItem::CopyDefaultFont(const ShownLeague* shown, CFontData& font, int slot) {
     if (!shown || slot < 0 || slot >= LeagueSettings::kFontSlotCount) return false;
     const CFontData* source = shown->m_pFontSlots[static_cast<std::size_t>(slot)].get();

@@ -14,6 +14,7 @@ class CPlayer;
 class ShownLeague;
 class HtmlContent;
 class HtmlWriter;
+class LayoutRounds;
 class ReportDc;
 struct PrintInfo;
 template <typename T>
@@ -23,7 +24,7 @@ class ObjectList;
 // every item answers. An item lives in one list (a layout or a display list), which owns it.
 //
 // The virtual operations keep the order the items have always had: class name, destructor, Serialize,
-// CopyBase, GetName, GetHeight, WriteHTML, Draw, Edit, ApplyDefaultFonts, Prepare.
+// CopyBase, GetName, GetHeight, WriteHTML, Draw, Edit, ApplyDefaultFonts, Prepare, TakeLayoutRound.
 class CRepItem : public Serializable {
 public:
     static constexpr const char* kClassName = "CRepItem";
@@ -57,6 +58,9 @@ public:
     // (rankings, the competition shown) as it goes, and may append generated rows to `items`, the
     // layout's own list. Most kinds have nothing to work out.
     virtual void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items);
+    // Takes the round the item shows from the report's lay-out, which calls it for each item in list order
+    // as it places the item. Only the kinds that show a round of their own take one.
+    virtual void TakeLayoutRound(LayoutRounds& rounds);
 
     // The name of a kind as the kind table gives it: "Standings" to "Average Busters" for kinds 2 to 22,
     // "Unknown" for every other kind.

@@ -7,19 +7,9 @@
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
+#include "reports/LayoutRounds.h"
 #include "reports/PrintInfo.h"
-#include "reports/lists/CRepItem_FixWeek.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
 #include "shown/ShownLeague.h"
-
-namespace {
-
-// A round that a report item can show, or 0 (nothing to show).
-BYTE ShownRound(int round, int numRounds) {
-    return round >= 1 && round <= numRounds ? static_cast<BYTE>(round) : 0;
-}
-
-}  // namespace
 
 void ShownLeague::PrepareReport() {
     if (!m_pCurrentReport) return;
@@ -51,23 +41,10 @@ int ShownLeague::LayoutReport(ReportDc& dc, int) {
         m_EnteringAverageCutoffRound != 0 && m_CurrentRound >= m_EnteringAverageCutoffRound ? TRUE : FALSE;
     PrepareReport();
 
-    // Successive items of one sort show successive rounds: fixtures forward from the next round,
-    // result summaries backward from the current one.
-    int nextFixtures = m_CurrentRound + 1;
-    int scratchSummary = m_CurrentRound;
-    int handicapSummary = m_CurrentRound;
+    LayoutRounds rounds(m_CurrentRound, m_NumRounds);
     StackedPaging paging;
     paging.keepWithFirstRow = true;
-    paging.prepare = [&](CRepItem& item) {
-        if (auto* fixtures = dynamic_cast<CRepItem_FixWeek*>(&item)) {
-            fixtures->m_Round = m_CurrentRound >= m_NumRounds ? 0 : ShownRound(nextFixtures, m_NumRounds);
-            ++nextFixtures;
-        } else if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(&item)) {
-            int& round = summary->ShowsHandicap() ? handicapSummary : scratchSummary;
-            summary->SetShownRound(ShownRound(round, m_NumRounds));
-            --round;
-        }
-    };
+    paging.prepare = [&](CRepItem& item) { item.TakeLayoutRound(rounds); };
     return PaginateStacked(*this, form.m_Items, dc, paging);
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "DrawnTexts.h"
 #include "league/CFixture.h"
@@ -12,6 +14,7 @@
 #include "reports/CRepForm.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
@@ -202,6 +205,39 @@ TEST_F(ResultSummaryTest, LayoutGivesEachSortItsRoundsBackwards) {
     EXPECT_EQ(handicap->ShownRound(), 2);
     // The rounds are the lay-out's; the records keep the round they were read with.
     for (const auto* summary : {first, second, handicap}) EXPECT_EQ(summary->m_Round, 0);
+}
+
+// Fixtures and summaries mixed in one layout: each sort keeps its own sequence of rounds, whatever stands
+// between its items. The league has two rounds; a round past either end shows nothing.
+TEST_F(ResultSummaryTest, LayoutGivesFixturesAndSummariesTheirOwnRounds) {
+    struct Case {
+        BYTE current;
+        std::vector<int> fixtures;  // the three fixtures items, in list order
+        std::vector<int> scratch;   // the two scratch summaries
+        int handicap;
+    };
+    const std::vector<Case> cases = {
+        {0, {1, 2, 0}, {0, 0}, 0},
+        {1, {2, 0, 0}, {1, 0}, 1},
+        {2, {0, 0, 0}, {2, 1}, 2},  // the last round is current: no fixtures at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.current));
+        shown.m_CurrentRound = c.current;
+        auto form = std::make_unique<CRepForm>();
+        auto* fixtures1 = form->m_Items.Emplace<CRepItem_FixWeek>();
+        auto* scratch1 = form->m_Items.Emplace<CRepItem_ResultSummary>();
+        auto* fixtures2 = form->m_Items.Emplace<CRepItem_FixWeek>();
+        auto* handicap = form->m_Items.Emplace<CRepItem_ResultSummary>();
+        handicap->m_HandicapPoints = TRUE;
+        auto* scratch2 = form->m_Items.Emplace<CRepItem_ResultSummary>();
+        auto* fixtures3 = form->m_Items.Emplace<CRepItem_FixWeek>();
+        shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
+        shown.LayoutReport(dc);
+        EXPECT_EQ((std::vector<int>{fixtures1->m_Round, fixtures2->m_Round, fixtures3->m_Round}), c.fixtures);
+        EXPECT_EQ((std::vector<int>{scratch1->ShownRound(), scratch2->ShownRound()}), c.scratch);
+        EXPECT_EQ(handicap->ShownRound(), c.handicap);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/LayoutRounds.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextFitting.h"
@@ -37,6 +38,10 @@ void CRepItem_FixWeek::Serialize(Archive& ar) {
 void CRepItem_FixWeek::ApplyDefaultFonts() {
     CopyDefaultFont(m_HeaderFont, FontSlot::FixturesByWeekHddr);
     CopyDefaultFont(m_DetailFont, FontSlot::FixturesByWeekDets);
+}
+
+void CRepItem_FixWeek::TakeLayoutRound(LayoutRounds& rounds) {
+    m_Round = rounds.NextFixtures();
 }
 
 void CRepItem_FixWeek::CopyFrom(const CRepItem_FixWeek& other) {

@@ -27,6 +27,8 @@ public:
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
+    // Shows the next round of fixtures the lay-out has.
+    void TakeLayoutRound(LayoutRounds& rounds) override;
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);

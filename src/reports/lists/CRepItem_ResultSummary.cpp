@@ -15,6 +15,7 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/LayoutRounds.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/MatchLanes.h"
@@ -82,6 +83,10 @@ void CRepItem_ResultSummary::ApplyDefaultFonts() {
     CopyDefaultFont(m_DetailFont, FontSlot::ResultsSummaryDets);
     CopyDefaultFont(m_WinFont, FontSlot::ResultsSummaryWinners);
     CopyDefaultFont(m_LoseFont, FontSlot::ResultsSummaryLosers);
+}
+
+void CRepItem_ResultSummary::TakeLayoutRound(LayoutRounds& rounds) {
+    SetShownRound(rounds.NextSummary(ShowsHandicap()));
 }
 
 void CRepItem_ResultSummary::CopyFrom(const CRepItem_ResultSummary& other) {

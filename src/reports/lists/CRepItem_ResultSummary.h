@@ -25,6 +25,8 @@ public:
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
+    // Shows the next round of results the lay-out has for its sort (scratch or handicap).
+    void TakeLayoutRound(LayoutRounds& rounds) override;
 
     // Whether the summary shows handicap figures: asked for, or all a league without scratch has, or
     // implied by counting the pyramid handicap points. The stored choice stays as the user made it.
