@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -74,6 +75,18 @@ protected:
         HtmlWriter html;
         sheet.WriteHTML(html);
         return html.Html();
+    }
+    // The HTML's rows, each as the texts of its cells ("" for an empty cell), the row's fonts left out.
+    QList<QStringList> HtmlCells() {
+        static const QRegularExpression cell(
+            QStringLiteral("<td[^>]*>(?:<font[^>]*>)*(.*?)(?:</font>)*</td>|<TD></TD>"));
+        QList<QStringList> rows;
+        for (const QString& row : Html().split(QStringLiteral("</TR>"), Qt::SkipEmptyParts)) {
+            if (!row.contains(QStringLiteral("<TR>"))) continue;
+            QStringList& cells = rows.emplace_back();
+            for (const QRegularExpressionMatch& match : cell.globalMatch(row)) cells << match.captured(1);
+        }
+        return rows;
     }
     // The lowest y any line reaches, and the lowest bottom of any text's row.
     int LowestInk(const RecordingDc& rec, int row) const {
@@ -272,6 +285,68 @@ TEST_F(ResultSheetTest, HtmlOfTheSheet) {
         const int cells = row.count(QStringLiteral("<td ")) + row.count(QStringLiteral("<TD></TD>"));
         EXPECT_EQ(cells, 15) << qPrintable(row);
     }
+}
+
+// A bowler who comes in for game 2 stands on a line of his own in the HTML as on the sheet: game 2 on
+// his line, games 1 and 3 on the first bowler's, the series on the last line of the position.
+TEST_F(ResultSheetTest, HtmlGivesABowlerWhoCameInALineOfHisOwn) {
+    fixture->PlayerId(1, CFixture::kSideB, 2) = 20;
+    const QList<QStringList> rows = HtmlCells();
+    ASSERT_EQ(rows.size(), 1 + 5 + 1 + 2 + 2 + 2);  // header, five lines, totals, handicaps, points, spacers
+    auto sideB = [&](int row) { return rows[row].mid(8); };
+    EXPECT_EQ(sideB(3), QStringList({"Forename7 Surname7 (12)", " 150", "", " 150", "", "", ""}));
+    EXPECT_EQ(sideB(4), QStringList({"Sam Sub (12)", "", " 150", "", "", "450", "[486]"}));
+    // Side A's third bowler bowled all three: his line is whole, and the line below it empty.
+    EXPECT_EQ(rows[3].mid(0, 7), QStringList({"Forename3 Surname3 (12)", " 140", " 150", " 160", "", "450", "[486]"}));
+    EXPECT_EQ(rows[4].mid(0, 7), QStringList(7, QString()));
+}
+
+// A league of team handicaps: no bowler carries a handicap, and the sheet and the HTML give each game's
+// team handicap and their sum.
+TEST_F(ResultSheetTest, TeamHandicapsOnTheSheetAndInTheHtml) {
+    shown.m_TeamHandicap = TRUE;
+    fixture->m_TeamHandicapA = {11, 12, 13, 0, 0};
+    fixture->m_TeamHandicapB = {21, 22, 23, 0, 0};
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    const QStringList texts = PlacedTexts(dc);
+    // The first bowler's line: his name and 200 in game 1, but not his handicap of 10 nor 210 with it.
+    EXPECT_TRUE(texts.contains(QStringLiteral("792,-1228 Forename1 Surname1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2427,-1228 200 ")));
+    EXPECT_TRUE(texts.filter(QRegularExpression(QStringLiteral("^\\d+,-1228 2?10$"))).isEmpty());
+    const int handicapY = -2258;
+    for (const QString& text :
+         {QStringLiteral("2730,%1 11"), QStringLiteral("3390,%1 12"), QStringLiteral("4050,%1 13"),
+          QStringLiteral("5436,%1 36"), QStringLiteral("7770,%1 21"), QStringLiteral("10476,%1 66")})
+        EXPECT_TRUE(texts.contains(text.arg(handicapY))) << qPrintable(text.arg(handicapY));
+    const QList<QStringList> rows = HtmlCells();
+    EXPECT_EQ(rows[1][0], QStringLiteral("Forename1 Surname1"));
+    const auto handicaps = std::find_if(
+        rows.begin(), rows.end(), [](const QStringList& row) { return row.value(0) == QStringLiteral("Handicap"); });
+    ASSERT_NE(handicaps, rows.end());
+    EXPECT_EQ(*handicaps,
+              QStringList({"Handicap", "11", "12", "13", "", "", "36", "", "", "21", "22", "23", "", "", "66"}));
+}
+
+// Until the second side has bowled, its half of the sheet holds only its name: no bowler, total or
+// points, on the sheet or in the HTML.
+TEST_F(ResultSheetTest, ASideYetToBowlShowsOnlyItsName) {
+    fixture->m_PlayedB = 0;
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    const QStringList texts = PlacedTexts(dc);
+    const qsizetype sideB = std::count_if(texts.begin(), texts.end(), [](const QString& text) {
+        return text.section(u',', 0, 0).toInt() >= 720 + 5040 && !text.endsWith(QStringLiteral("* = Non qualifying")) &&
+               !text.endsWith(QStringLiteral(" Handicap")) && !text.endsWith(QStringLiteral(" Scratch"));
+    });
+    EXPECT_EQ(sideB, 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("5870,-1022 Team 2")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2427,-1228 200 ")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("2212,-2670 4 ")));  // side A's points wait for side B
+    const QList<QStringList> rows = HtmlCells();
+    EXPECT_EQ(rows[0].mid(8), QStringList({"Team 2", "", "", "", "", "", ""}));
+    for (int line = 1; line <= 4; ++line) EXPECT_EQ(rows[line].mid(8), QStringList(7, QString())) << line;
+    EXPECT_FALSE(Html().contains(QStringLiteral("Points (Hcp)")));
 }
 
 TEST_F(ResultSheetTest, ResultsPageRendersToAnImage) {

@@ -49,32 +49,76 @@ constexpr int kLegendX = 5062;
 constexpr int kRuleFrom = 1655;
 constexpr std::array<int, 5> kGridLines = {1655, 2315, 2975, 3635, 4295};
 
-// The games of one position a side played, each with the row it stands on: row 0 for the game-1
-// bowler, row k for the k-th bowler who came in later (a bowler who comes back keeps his row).
-struct LineUp {
-    std::array<int, CFixture::kMaxGames> row{};
-    int changes = 0;
+constexpr int kSeriesIndex = 4;  // the points' and bonuses' series cell follows the games
+constexpr int kBonusTotals = 5;  // the running bonus totals follow the game bonuses
+
+constexpr std::size_t At(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+// One game of a place on the sheet: the line it stands on (-1 where nobody of the place bowled it).
+struct GameFigures {
+    int line = -1;
+    int score = 0;
+    int handicap = 0;
+    bool marked = false;  // the game stays out of its bowler's figures
 };
 
-LineUp LineUpOf(const CFixture& fixture, int side, int position, int games) {
-    LineUp lineUp;
-    std::array<WORD, CFixture::kMaxGames> seen{};
-    int distinct = 0;
-    for (int g = 0; g < games; ++g) {
-        const WORD id = fixture.PlayerId(g, side, position);
-        const auto end = seen.begin() + distinct;
-        const auto found = std::find(seen.begin(), end, id);
-        if (found == end) seen[static_cast<std::size_t>(distinct++)] = id;
-        lineUp.row[static_cast<std::size_t>(g)] = static_cast<int>(found - seen.begin());
-    }
-    lineUp.changes = std::max(distinct - 1, 0);
-    return lineUp;
-}
+// A line's bowler, with the handicap of his first game on it.
+struct BowlerLine {
+    WORD id = 0;
+    int handicap = 0;
+};
 
-// The substitutes of one position: how many rows they take (one per different substitute).
-int SubstituteCount(const CFixture& fixture, int side, int position) {
-    return side == CFixture::kSideA ? fixture.CountSubstitutesA(position) : fixture.CountSubstitutesB(position);
-}
+// The bowlers of one position of a side, one line each in the order they came in (a bowler who comes
+// back keeps his line), every game on its bowler's line and the series on the last line. A position's
+// substitutes are one line of the games they bowled, named by the first of them.
+struct BowlerFigures {
+    std::vector<BowlerLine> lines;
+    std::array<GameFigures, CFixture::kMaxGames> games{};
+    int series = 0;
+    int handicaps = 0;
+
+    int LastLine() const { return std::max(static_cast<int>(lines.size()) - 1, 0); }
+    void Add(int game, WORD id, int score, int handicap, bool marked) {
+        const auto found =
+            std::find_if(lines.begin(), lines.end(), [id](const BowlerLine& line) { return line.id == id; });
+        const int line = static_cast<int>(found - lines.begin());
+        if (found == lines.end()) lines.push_back({id, handicap});
+        games[At(game)] = {line, score, handicap, marked};
+        series += score;
+        handicaps += handicap;
+    }
+};
+
+// One side's points of one competition: the match's, the pyramid's, and each game's and the series'. The
+// drawing adds the pyramid's to the match's; the HTML has always given the match's alone.
+struct PointsFigures {
+    int match = 0;
+    int pyramid = 0;
+    std::array<int, kSeriesIndex + 1> cells{};
+};
+
+// What the sheet shows of one side. The drawing has always totalled the games as the fixture counts
+// them, the HTML every score of the game; both are kept so that neither output moves.
+struct SideFigures {
+    CTeam* team = nullptr;
+    CTime played;
+    bool bowled = false;
+    bool withdrawn = false;
+    std::array<BowlerFigures, CFixture::kMaxPlayersPerTeam> positions{};
+    std::vector<BowlerFigures> substitutes;
+    std::array<int, CFixture::kMaxGames> counted{};     // scratch game totals as counted
+    std::array<int, CFixture::kMaxGames> countedHcp{};  // the same with handicap
+    int countedSeries = 0;
+    std::array<int, CFixture::kMaxGames> pins{};      // every score of the game
+    std::array<int, CFixture::kMaxGames> handicap{};  // the team's, or its bowlers' summed
+    std::array<PointsFigures, 2> points{};            // handicap, scratch
+    std::array<int, kSeriesIndex + 1> bonus{};        // the running bonus totals
+};
+
+constexpr int kHandicapPoints = 0;
+constexpr int kScratchPoints = 1;
 
 bool HasSubstitute(const CFixture& fixture, int side, int position, int game) {
     return (fixture.SlotFlags(side, position) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game)) != 0;
@@ -99,33 +143,35 @@ int NameRoom(ReportDc& dc, const QString& handicap, int start) {
     return next - kSlotGap - start;
 }
 
-}  // namespace
-
-struct CRepItem_Result::Plan {
+// The sheet's conditions and its rows, worked out once from the fixture: the height, the drawing and the
+// HTML all walk these.
+struct ResultRows {
     const ShownLeague* shown = nullptr;
-    const CFixture* fixture = nullptr;
     int players = 1;  // P
     int games = 1;    // G
     bool showHandicap = false;
     bool playerHandicaps = false;
     bool twoCompetitions = false;
     bool bonus = false;
-    std::array<bool, 2> bowled{};
-    std::array<bool, 2> withdrawn{};
-    std::array<std::array<LineUp, CFixture::kMaxPlayersPerTeam>, 2> lineUps{};
-    std::array<int, 2> substitutes{};  // summed over the positions
-    int substituteRows = 0;            // S
-    int row = 0;                       // r, negative
-    int gap = 0;                       // g, positive
+    bool anyMarked = false;  // some game of a side that bowled stays out of its bowler's figures
+    std::array<SideFigures, CFixture::kSides> sides{};
+    int substituteRows = 0;  // S
+    int row = 0;             // r, negative
+    int gap = 0;             // g, positive
 
+    bool Bowled(int side) const { return sides[At(side)].bowled; }
+    bool BothBowled() const { return Bowled(CFixture::kSideA) && Bowled(CFixture::kSideB); }
     int RowsOfPosition(int position) const {
-        return 1 + std::max(lineUps[0][static_cast<std::size_t>(position)].changes,
-                            lineUps[1][static_cast<std::size_t>(position)].changes);
+        return 1 + std::max(sides[0].positions[At(position)].LastLine(), sides[1].positions[At(position)].LastLine());
     }
     bool TotalsRow() const { return players > 1 || !shown->m_HandicapLeague; }
     bool ScratchPointsRow() const { return !showHandicap || twoCompetitions; }
-    // A game that stays out of its bowler's figures is marked on the sheet.
-    bool Marked(int side, int position, int game) const { return !CountsForBowler(*fixture, side, position, game); }
+    bool PointsRow(int competition) const { return competition == kHandicapPoints ? showHandicap : ScratchPointsRow(); }
+    // The HTML writes a points row once both sides have bowled, and a league's of both competitions
+    // always its scratch row.
+    bool PointsWritten(int competition) const {
+        return PointsRow(competition) && (BothBowled() || (competition == kScratchPoints && twoCompetitions));
+    }
     // The sheet's height: every row and gap the drawing steps by, so nothing is drawn below it.
     int Height() const {
         int height = -gap + row;  // header
@@ -139,35 +185,133 @@ struct CRepItem_Result::Plan {
     }
 };
 
-CRepItem_Result::Plan CRepItem_Result::MakePlan() const {
-    Plan plan;
-    plan.shown = m_Shown;
-    plan.fixture = m_pFixture;
-    const ShownLeague& shown = *m_Shown;
-    const CFixture& f = *m_pFixture;
-    plan.players = std::clamp(static_cast<int>(f.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
-    plan.games = std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
+ResultRows MakeRows(const CRepItem_Result& item) {
+    ResultRows rows;
+    rows.shown = item.m_Shown;
+    const ShownLeague& shown = *item.m_Shown;
+    const CFixture& f = *item.m_pFixture;
+    rows.players = std::clamp(static_cast<int>(f.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
+    rows.games = std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
     const bool scratchPositionRound = f.m_PositionRound && f.m_PositionRoundScratch;
-    plan.showHandicap = shown.m_HandicapLeague && !(scratchPositionRound && !shown.m_PositionGamesBoth);
-    plan.playerHandicaps = plan.showHandicap && !shown.m_TeamHandicap;
-    plan.twoCompetitions =
+    rows.showHandicap = shown.m_HandicapLeague && !(scratchPositionRound && !shown.m_PositionGamesBoth);
+    rows.playerHandicaps = rows.showHandicap && !shown.m_TeamHandicap;
+    rows.twoCompetitions =
         shown.m_HandicapLeague && shown.m_ScratchLeague && (!f.m_PositionRound || shown.m_PositionGamesBoth);
-    plan.bonus = !shown.m_BonusRules.IsEmpty();
+    rows.bonus = !shown.m_BonusRules.IsEmpty();
     for (int side = 0; side < CFixture::kSides; ++side) {
-        const std::size_t s = static_cast<std::size_t>(side);
-        plan.bowled[s] = f.HasBowled(side);
-        const CTeam* team = shown.FindTeam(side == CFixture::kSideA ? f.m_TeamA : f.m_TeamB);
-        plan.withdrawn[s] = team && team->m_Folded && team->m_ScoreToRound < f.m_Round;
-        for (int p = 0; p < plan.players; ++p) {
-            plan.lineUps[s][static_cast<std::size_t>(p)] = LineUpOf(f, side, p, plan.games);
-            plan.substitutes[s] += SubstituteCount(f, side, p);
+        SideFigures& s = rows.sides[At(side)];
+        const bool a = side == CFixture::kSideA;
+        s.bowled = f.HasBowled(side);
+        s.team = shown.FindTeam(a ? f.m_TeamA : f.m_TeamB);
+        s.played = a ? f.m_DatePlayedA : f.m_DatePlayedB;
+        s.withdrawn = s.team && s.team->m_Folded && s.team->m_ScoreToRound < f.m_Round;
+        int substitutes = 0;  // one row per different substitute of each position
+        for (int p = 0; p < rows.players; ++p) {
+            for (int g = 0; g < rows.games; ++g) {
+                const int score = f.m_Score[At(g)][At(side)][At(p)];
+                const int handicap = f.m_Handicap[At(g)][At(side)][At(p)];
+                const bool marked = !CountsForBowler(f, side, p, g);
+                s.positions[At(p)].Add(g, f.PlayerId(g, side, p), score, handicap, marked);
+                rows.anyMarked = rows.anyMarked || (marked && s.bowled);
+                s.pins[At(g)] += score;
+                s.handicap[At(g)] += handicap;
+            }
+            substitutes += a ? f.CountSubstitutesA(p) : f.CountSubstitutesB(p);
+        }
+        for (int p = 0; p < rows.players && static_cast<int>(s.substitutes.size()) < substitutes; ++p) {
+            int first = -1;
+            for (int g = 0; g < rows.games && first < 0; ++g)
+                if (HasSubstitute(f, side, p, g)) first = g;
+            if (first < 0) continue;
+            // Every substitute of the position stands on one line, under the name of the first.
+            const WORD id = f.SubstituteId(first, side, p);
+            BowlerFigures& line = s.substitutes.emplace_back();
+            for (int g = first; g < rows.games; ++g)
+                if (HasSubstitute(f, side, p, g))
+                    line.Add(g, id, f.m_SubstituteScore[At(g)][At(side)][At(p)],
+                             f.m_SubstituteHandicap[At(g)][At(side)][At(p)], false);
+        }
+        rows.substituteRows = std::max(rows.substituteRows, substitutes);
+        for (int g = 0; g < rows.games; ++g) {
+            s.counted[At(g)] = f.GameTotal(side, g, FALSE);
+            s.countedHcp[At(g)] = f.GameTotal(side, g, TRUE);
+            if (shown.m_TeamHandicap) s.handicap[At(g)] = a ? f.m_TeamHandicapA[At(g)] : f.m_TeamHandicapB[At(g)];
+        }
+        s.countedSeries = a ? f.GetMatchTotalA(FALSE) : f.GetMatchTotalB(FALSE);
+        const auto& bonus = a ? f.m_BonusA : f.m_BonusB;
+        for (int index = 0; index <= kSeriesIndex; ++index) s.bonus[At(index)] = bonus[At(kBonusTotals + index)];
+        auto points = [&](int competition, int match, int pyramid, const std::array<int, kSeriesIndex + 1>& cells) {
+            PointsFigures& figures = s.points[At(competition)];
+            figures.match = match;
+            figures.pyramid = pyramid;
+            // The scratch points carry the bonus points won with them.
+            for (int index = 0; index <= kSeriesIndex; ++index)
+                figures.cells[At(index)] = cells[At(index)] + (competition == kScratchPoints ? s.bonus[At(index)] : 0);
+        };
+        points(kHandicapPoints, a ? f.m_HandicapPointsA : f.m_HandicapPointsB,
+               a ? f.m_HandicapPyramidA : f.m_HandicapPyramidB, a ? f.m_HandicapGamePointsA : f.m_HandicapGamePointsB);
+        points(kScratchPoints, a ? f.m_ScratchPointsA : f.m_ScratchPointsB,
+               a ? f.m_ScratchPyramidA : f.m_ScratchPyramidB, a ? f.m_ScratchGamePointsA : f.m_ScratchGamePointsB);
+    }
+    const CFontData& font = item.m_Font;
+    rows.row = (kRowPercent + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * font.m_Height / kPercent;
+    rows.gap = kGap;
+    return rows;
+}
+
+// One position's bowlers of a side, or a position's substitutes, from the row at `top`: each line's name
+// with the first game on it, so that the calls go in the order of the games, and the series on the last.
+// Only the bowlers of the line-up are places to right-click.
+void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& rows, const BowlerFigures& place, int x0,
+                 int nameX, int top, COLORREF ink, bool clickable) {
+    const ShownLeague& shown = *item.m_Shown;
+    const CFontData& font = item.m_Font;
+    const CFontData& bold = item.m_BoldFont;
+    const int threshold = shown.m_GameMarkThreshold;
+    const int seriesMark = rows.games * (threshold + 1) - 1;
+    int opened = -1;
+    for (int g = 0; g < rows.games; ++g) {
+        const GameFigures& game = place.games[At(g)];
+        if (game.line < 0) continue;
+        const int y = top + game.line * rows.row;
+        if (game.line > opened) {
+            opened = game.line;
+            const BowlerLine& line = place.lines[At(opened)];
+            const QString handicap = rows.playerHandicaps ? QString::number(line.handicap) : QString();
+            SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+            dc.SetTextColour(ink);
+            CPlayer* player = shown.FindPlayer(line.id);
+            CRepItem::DrawBowlerName(dc, x0 + nameX, y, player, PlayerName(shown, line.id),
+                                     NameRoom(dc, handicap, nameX));
+            if (clickable && player)
+                player->m_Rects.prepend(QRect(QPoint(x0 + nameX, y), QPoint(x0 + nameX + 2000, y + rows.row)));
+            if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + kHandicapEnd, y, handicap);
+        }
+        SelectReportFont(dc, bold, bold.m_Height, kFontCreateFailedMessage);
+        dc.SetTextColour(game.score > threshold ? kRed : ink);
+        CRepItem::DrawTextRightAligned(
+            dc, x0 + kGameEnd[At(g)], y,
+            QStringLiteral("%1%2").arg(game.score, 3).arg(game.marked ? QLatin1Char('*') : QLatin1Char(' ')));
+        if (rows.playerHandicaps) {
+            SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+            dc.SetTextColour(ink);
+            CRepItem::DrawTextRightAligned(dc, x0 + kHcpScoreEnd[At(g)], y,
+                                           QString::number(game.score + game.handicap));
         }
     }
-    plan.substituteRows = std::max(plan.substitutes[0], plan.substitutes[1]);
-    plan.row = (kRowPercent + (m_Font.m_Bold ? 2 : 0) + (m_Font.m_Underline ? 2 : 0)) * m_Font.m_Height / kPercent;
-    plan.gap = kGap;
-    return plan;
+    const int seriesY = top + place.LastLine() * rows.row;
+    SelectReportFont(dc, bold, bold.m_Height, kFontCreateFailedMessage);
+    dc.SetTextColour(place.series > seriesMark ? kRed : ink);
+    CRepItem::DrawTextRightAligned(dc, x0 + kSeriesEnd, seriesY, QStringLiteral("%1").arg(place.series, 3));
+    if (rows.playerHandicaps) {
+        SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+        dc.SetTextColour(ink);
+        CRepItem::DrawTextRightAligned(dc, x0 + kHcpSeriesEnd, seriesY,
+                                       QStringLiteral("%1").arg(place.series + place.handicaps, 3));
+    }
 }
+
+}  // namespace
 
 int CRepItem_Result::GetHeight(ReportDc& dc) {
     if (!m_Shown || !m_pFixture) return 0;
@@ -183,139 +327,17 @@ int CRepItem_Result::GetHeight(ReportDc& dc) {
         m_BoldFont.m_Bold = 1;
         m_BoldFont.BuildFont(dc);
     }
-    return MakePlan().Height();
-}
-
-void CRepItem_Result::DrawSide(ReportDc& dc, const Plan& plan, int side, int firstRowTop, bool& anyMarked) {
-    const ShownLeague& shown = *m_Shown;
-    const CFixture& f = *m_pFixture;
-    const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
-    const int threshold = shown.m_GameMarkThreshold;
-    const int seriesMark = plan.games * (threshold + 1) - 1;
-    int top = firstRowTop;
-    for (int p = 0; p < plan.players; ++p) {
-        const LineUp& lineUp = plan.lineUps[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-        int opened = -1;
-        int series = 0;
-        int handicaps = 0;
-        for (int g = 0; g < plan.games; ++g) {
-            const int rowIndex = lineUp.row[static_cast<std::size_t>(g)];
-            const int y = top + rowIndex * plan.row;
-            const int handicap =
-                f.m_Handicap[static_cast<std::size_t>(g)][static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-            if (rowIndex > opened) {
-                opened = rowIndex;
-                SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-                dc.SetTextColour(kBlack);
-                const WORD id = f.PlayerId(g, side, p);
-                DrawBowlerName(dc, x0 + kPlayerName, y, shown.FindPlayer(id), PlayerName(shown, id),
-                               NameRoom(dc, plan.playerHandicaps ? QString::number(handicap) : QString(), kPlayerName));
-                if (CPlayer* player = shown.FindPlayer(id))
-                    player->m_Rects.prepend(
-                        QRect(QPoint(x0 + kPlayerName, y), QPoint(x0 + kPlayerName + 2000, y + plan.row)));
-                if (plan.playerHandicaps) DrawTextRightAligned(dc, x0 + kHandicapEnd, y, QString::number(handicap));
-            }
-            const int score =
-                f.m_Score[static_cast<std::size_t>(g)][static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-            const bool marked = plan.Marked(side, p, g);
-            anyMarked = anyMarked || marked;
-            series += score;
-            handicaps += handicap;
-            SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
-            dc.SetTextColour(score > threshold ? kRed : kBlack);
-            DrawTextRightAligned(
-                dc, x0 + (kGameEnd[static_cast<std::size_t>(g)]), y,
-                QStringLiteral("%1%2").arg(score, 3).arg(marked ? QLatin1Char('*') : QLatin1Char(' ')));
-            if (plan.playerHandicaps) {
-                SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-                dc.SetTextColour(kBlack);
-                DrawTextRightAligned(dc, x0 + (kHcpScoreEnd[static_cast<std::size_t>(g)]), y,
-                                     QString::number(score + handicap));
-            }
-        }
-        const int seriesY = top + lineUp.changes * plan.row;
-        SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
-        dc.SetTextColour(series > seriesMark ? kRed : kBlack);
-        DrawTextRightAligned(dc, x0 + kSeriesEnd, seriesY, QStringLiteral("%1").arg(series, 3));
-        if (plan.playerHandicaps) {
-            SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-            dc.SetTextColour(kBlack);
-            DrawTextRightAligned(dc, x0 + kHcpSeriesEnd, seriesY, QStringLiteral("%1").arg(series + handicaps, 3));
-        }
-        top += plan.RowsOfPosition(p) * plan.row - plan.gap;
-    }
-    dc.SetTextColour(kBlack);
-}
-
-void CRepItem_Result::DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstRowTop) {
-    const ShownLeague& shown = *m_Shown;
-    const CFixture& f = *m_pFixture;
-    const int threshold = shown.m_GameMarkThreshold;
-    const int seriesMark = plan.games * (threshold + 1) - 1;
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
-        int y = firstRowTop;
-        int rows = 0;
-        for (int p = 0; p < plan.players && rows < plan.substitutes[static_cast<std::size_t>(side)]; ++p) {
-            int first = -1;
-            for (int g = 0; g < plan.games && first < 0; ++g)
-                if (HasSubstitute(f, side, p, g)) first = g;
-            if (first < 0) continue;
-            auto cell = [&](const auto& grid, int g) {
-                return grid[static_cast<std::size_t>(g)][static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-            };
-            SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-            dc.SetTextColour(kBlue);
-            const WORD id = f.SubstituteId(first, side, p);
-            DrawBowlerName(
-                dc, x0 + kSubstituteName, y, shown.FindPlayer(id), PlayerName(shown, id),
-                NameRoom(dc, plan.playerHandicaps ? QString::number(cell(f.m_SubstituteHandicap, first)) : QString(),
-                         kSubstituteName));
-            if (plan.playerHandicaps)
-                DrawTextRightAligned(dc, x0 + kHandicapEnd, y, QString::number(cell(f.m_SubstituteHandicap, first)));
-            int series = 0;
-            int handicaps = 0;
-            for (int g = 0; g < plan.games; ++g) {
-                if (!HasSubstitute(f, side, p, g)) continue;
-                const int score = cell(f.m_SubstituteScore, g);
-                const int handicap = cell(f.m_SubstituteHandicap, g);
-                series += score;
-                handicaps += handicap;
-                SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
-                dc.SetTextColour(score > threshold ? kRed : kBlue);
-                DrawTextRightAligned(dc, x0 + (kGameEnd[static_cast<std::size_t>(g)]), y,
-                                     QStringLiteral("%1 ").arg(score, 3));
-                if (plan.playerHandicaps) {
-                    SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-                    dc.SetTextColour(kBlue);
-                    DrawTextRightAligned(dc, x0 + (kHcpScoreEnd[static_cast<std::size_t>(g)]), y,
-                                         QString::number(score + handicap));
-                }
-            }
-            SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
-            dc.SetTextColour(series > seriesMark ? kRed : kBlue);
-            DrawTextRightAligned(dc, x0 + kSeriesEnd, y, QStringLiteral("%1").arg(series, 3));
-            if (plan.playerHandicaps) {
-                SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-                dc.SetTextColour(kBlue);
-                DrawTextRightAligned(dc, x0 + kHcpSeriesEnd, y, QStringLiteral("%1").arg(series + handicaps, 3));
-            }
-            y += plan.row;
-            ++rows;
-        }
-    }
-    dc.SetTextColour(kBlack);
+    return MakeRows(*this).Height();
 }
 
 void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
-    const ShownLeague& shown = *m_Shown;
     const CFixture& f = *m_pFixture;
-    const Plan plan = MakePlan();
+    const ResultRows rows = MakeRows(*this);
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.SelectPen(ReportPen{});
     dc.SetTextColour(kBlack);
-    const int height = plan.Height();
+    const int height = rows.Height();
     const int width = kSheetWidth;
     const int bottom = m_Y + height;
     auto rule = [&](int y, int from, int to) {
@@ -324,41 +346,39 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     };
     auto frame = [&] {
         DrawBox(dc, m_X, m_Y, width, -height);
-        if (plan.substituteRows > 0) DrawBox(dc, m_X, m_Y, width, -height + plan.substituteRows * plan.row);
+        if (rows.substituteRows > 0) DrawBox(dc, m_X, m_Y, width, -height + rows.substituteRows * rows.row);
     };
+    auto sideX = [&](int side) { return m_X + (side == CFixture::kSideB ? kHalf : 0); };
     frame();
 
     // Header: team names, withdrawn marks, the round and the date each side bowled.
-    int y = m_Y - plan.gap;
+    int y = m_Y - rows.gap;
     for (int side = 0; side < CFixture::kSides; ++side) {
-        const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
-        CTeam* team = shown.FindTeam(side == CFixture::kSideA ? f.m_TeamA : f.m_TeamB);
-        const CTime& played = side == CFixture::kSideA ? f.m_DatePlayedA : f.m_DatePlayedB;
+        const SideFigures& s = rows.sides[At(side)];
+        const int x0 = sideX(side);
         const QString bowledOn =
-            QStringLiteral("R%1 %2").arg(f.m_Round).arg(played.Format(QStringLiteral("%d %b %y %H:%M")));
+            QStringLiteral("R%1 %2").arg(f.m_Round).arg(s.played.Format(QStringLiteral("%d %b %y %H:%M")));
         // The team's name runs up to the withdrawn mark, or else the date, or else the other side's half.
         SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
         int nameEnd = x0 + kHalf - kSlotGap;
-        if (plan.bowled[static_cast<std::size_t>(side)])
-            nameEnd = x0 + kDateEnd - dc.GetTextExtent(bowledOn).width() - kSlotGap;
-        if (plan.withdrawn[static_cast<std::size_t>(side)])
+        if (s.bowled) nameEnd = x0 + kDateEnd - dc.GetTextExtent(bowledOn).width() - kSlotGap;
+        if (s.withdrawn)
             nameEnd = x0 + kWithdrawnEnd - dc.GetTextExtent(QStringLiteral("[Withdrawn]")).width() - kSlotGap;
         SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
-        if (team) {
-            DrawTextClipped(dc, x0 + kTeamName, y, team->m_Name, nameEnd - x0 - kTeamName);
-            team->m_Rects.append(QRect(QPoint(x0 + kTeamName, y), QPoint(x0 + kTeamName + 2000, y + plan.row)));
+        if (s.team) {
+            DrawTextClipped(dc, x0 + kTeamName, y, s.team->m_Name, nameEnd - x0 - kTeamName);
+            s.team->m_Rects.append(QRect(QPoint(x0 + kTeamName, y), QPoint(x0 + kTeamName + 2000, y + rows.row)));
         }
         SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
-        if (plan.withdrawn[static_cast<std::size_t>(side)])
-            DrawTextRightAligned(dc, x0 + kWithdrawnEnd, y, QStringLiteral(" [Withdrawn]"));
-        if (plan.bowled[static_cast<std::size_t>(side)]) DrawTextRightAligned(dc, x0 + kDateEnd, y, bowledOn);
+        if (s.withdrawn) DrawTextRightAligned(dc, x0 + kWithdrawnEnd, y, QStringLiteral(" [Withdrawn]"));
+        if (s.bowled) DrawTextRightAligned(dc, x0 + kDateEnd, y, bowledOn);
     }
-    int lastRule = y + plan.row;
+    int lastRule = y + rows.row;
     rule(lastRule, m_X, m_X + width);
     const int centre = m_X + kHalf;
-    if (!plan.bowled[0] && !plan.bowled[1]) {
+    if (!rows.Bowled(CFixture::kSideA) && !rows.Bowled(CFixture::kSideB)) {
         dc.MoveTo(centre, m_Y);
         dc.LineTo(centre, bottom);
         dc.SelectPen(pen);
@@ -367,19 +387,25 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     const int headerRule = lastRule;
 
     // Bowlers, position by position, each closed by a rule.
-    bool anyMarked = false;
-    const int firstRowTop = lastRule - plan.gap;
-    for (int side = 0; side < CFixture::kSides; ++side)
-        if (plan.bowled[static_cast<std::size_t>(side)]) DrawSide(dc, plan, side, firstRowTop, anyMarked);
-    for (int p = 0; p < plan.players; ++p) {
-        lastRule += -plan.gap + plan.RowsOfPosition(p) * plan.row;
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        if (!rows.Bowled(side)) continue;
+        int top = lastRule - rows.gap;
+        for (int p = 0; p < rows.players; ++p) {
+            DrawBowlers(dc, *this, rows, rows.sides[At(side)].positions[At(p)], sideX(side), kPlayerName, top, kBlack,
+                        true);
+            top += rows.RowsOfPosition(p) * rows.row - rows.gap;
+        }
+        dc.SetTextColour(kBlack);
+    }
+    for (int p = 0; p < rows.players; ++p) {
+        lastRule += -rows.gap + rows.RowsOfPosition(p) * rows.row;
         rule(lastRule, m_X, m_X + width);
     }
 
-    y = lastRule - plan.gap;
+    y = lastRule - rows.gap;
     SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(kBlack);
-    if (anyMarked) DrawTextClipped(dc, m_X + kLegendX, y, QStringLiteral("* = Non qualifying"));
+    if (rows.anyMarked) DrawTextClipped(dc, m_X + kLegendX, y, QStringLiteral("* = Non qualifying"));
     dc.MoveTo(centre, m_Y);
     dc.LineTo(centre, bottom);
 
@@ -387,117 +413,98 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
         rule(ruleY, m_X + kRuleFrom, centre);
         rule(ruleY, centre + kRuleFrom, m_X + width);
     };
-    auto perSide = [&](auto&& draw) {
-        for (int side = 0; side < CFixture::kSides; ++side)
-            if (plan.bowled[static_cast<std::size_t>(side)]) draw(side, m_X + (side == CFixture::kSideB ? kHalf : 0));
-    };
-    if (plan.TotalsRow()) {
-        if (plan.players > 1) {
-            SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
-            dc.SetTextColour(kBlack);
-            perSide([&](int side, int x0) {
-                for (int g = 0; g < plan.games; ++g)
-                    DrawTextRightAligned(dc, x0 + (kGameEnd[static_cast<std::size_t>(g)]), y,
-                                         QString::number(f.GameTotal(side, g, FALSE)));
-                DrawTextRightAligned(
-                    dc, x0 + kMatchTotalEnd, y,
-                    QString::number(side == CFixture::kSideA ? f.GetMatchTotalA(FALSE) : f.GetMatchTotalB(FALSE)));
-            });
+    // A row of team figures by game on each side that bowled, the series at `seriesEnd`; the row then
+    // closed by its rules.
+    auto figuresRow = [&](const CFontData& font, const std::array<int, CFixture::kMaxGames>& ends, int seriesEnd,
+                          auto&& figure, auto&& series) {
+        SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+        dc.SetTextColour(kBlack);
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            if (!rows.Bowled(side)) continue;
+            const SideFigures& s = rows.sides[At(side)];
+            int sum = 0;
+            for (int g = 0; g < rows.games; ++g) {
+                const int value = figure(s, g);
+                sum += value;
+                DrawTextRightAligned(dc, sideX(side) + ends[At(g)], y, QString::number(value));
+            }
+            DrawTextRightAligned(dc, sideX(side) + seriesEnd, y, QString::number(series(s, sum)));
         }
-        y += plan.row;
+    };
+    auto nextRow = [&] {
+        y += rows.row;
         sideRules(y);
-        y -= plan.gap;
+        y -= rows.gap;
+    };
+    auto sumOf = [](const SideFigures&, int sum) { return sum; };
+    if (rows.TotalsRow()) {
+        if (rows.players > 1)
+            figuresRow(
+                m_BoldFont, kGameEnd, kMatchTotalEnd, [](const SideFigures& s, int g) { return s.counted[At(g)]; },
+                [](const SideFigures& s, int) { return s.countedSeries; });
+        nextRow();
     }
-    if (plan.showHandicap) {
-        SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-        dc.SetTextColour(kBlack);
-        perSide([&](int side, int x0) {
-            int sum = 0;
-            for (int g = 0; g < plan.games; ++g) {
-                const int handicap = f.GameTotal(side, g, TRUE) - f.GameTotal(side, g, FALSE);
-                sum += handicap;
-                DrawTextRightAligned(dc, x0 + (kTeamHcpEnd[static_cast<std::size_t>(g)]), y, QString::number(handicap));
-            }
-            DrawTextRightAligned(dc, x0 + kTeamHcpSumEnd, y, QString::number(sum));
-        });
-        y += plan.row;
-        sideRules(y);
-        y -= plan.gap;
-        SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
-        dc.SetTextColour(kBlack);
-        perSide([&](int side, int x0) {
-            int sum = 0;
-            for (int g = 0; g < plan.games; ++g) {
-                const int total = f.GameTotal(side, g, TRUE);
-                sum += total;
-                DrawTextRightAligned(dc, x0 + (kHcpScoreEnd[static_cast<std::size_t>(g)]), y, QString::number(total));
-            }
-            DrawTextRightAligned(dc, x0 + kHcpSeriesEnd, y, QString::number(sum));
-        });
-        y += plan.row;
-        sideRules(y);
-        y -= plan.gap;
+    if (rows.showHandicap) {
+        figuresRow(
+            m_Font, kTeamHcpEnd, kTeamHcpSumEnd,
+            [](const SideFigures& s, int g) { return s.countedHcp[At(g)] - s.counted[At(g)]; }, sumOf);
+        nextRow();
+        figuresRow(
+            m_BoldFont, kHcpScoreEnd, kHcpSeriesEnd, [](const SideFigures& s, int g) { return s.countedHcp[At(g)]; },
+            sumOf);
+        nextRow();
     }
 
+    // The game cells of the points and the bonus, then their series cell.
+    auto gameCells = [&](int x0, int atY, const std::array<int, kSeriesIndex + 1>& cells, auto&& format) {
+        for (int g = 0; g <= rows.games; ++g) {
+            const bool series = g == rows.games;
+            DrawTextRightAligned(dc, x0 + (series ? kHcpSeriesEnd : kHcpScoreEnd[At(g)]), atY,
+                                 format(cells[At(series ? kSeriesIndex : g)]));
+        }
+    };
     // Points: the labels always, the figures once both sides have bowled.
     SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(kBlack);
-    const bool bothBowled = plan.bowled[0] && plan.bowled[1];
-    auto pointsRow = [&](const QString& label, bool handicap) {
-        DrawTextClipped(dc, m_X + kLabelX, y, label);
-        if (bothBowled) {
-            for (int side = 0; side < CFixture::kSides; ++side) {
-                const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
-                const bool a = side == CFixture::kSideA;
-                auto format = [&](int v) { return handicap ? FormatHandicapPoints(v) : FormatScratchPoints(v); };
-                const int total =
-                    handicap
-                        ? (a ? f.m_HandicapPointsA + f.m_HandicapPyramidA : f.m_HandicapPointsB + f.m_HandicapPyramidB)
-                        : (a ? f.m_ScratchPointsA + f.m_ScratchPyramidA : f.m_ScratchPointsB + f.m_ScratchPyramidB);
-                DrawTextRightAligned(dc, x0 + kHandicapEnd, y, format(total));
-                const auto& gamePoints = handicap ? (a ? f.m_HandicapGamePointsA : f.m_HandicapGamePointsB)
-                                                  : (a ? f.m_ScratchGamePointsA : f.m_ScratchGamePointsB);
-                const auto& bonus = a ? f.m_BonusA : f.m_BonusB;
-                for (int g = 0; g <= plan.games; ++g) {
-                    // Index 4 of the points is the series; the running bonus totals follow the game bonuses.
-                    const int index = g < plan.games ? g : 4;
-                    const int value = gamePoints[static_cast<std::size_t>(index)] +
-                                      (handicap ? 0 : bonus[static_cast<std::size_t>(5 + index)]);
-                    DrawTextRightAligned(
-                        dc, x0 + (g < plan.games ? kHcpScoreEnd[static_cast<std::size_t>(g)] : kHcpSeriesEnd), y,
-                        format(value));
-                }
-            }
+    for (const int competition : {kHandicapPoints, kScratchPoints}) {
+        if (!rows.PointsRow(competition)) continue;
+        const bool handicap = competition == kHandicapPoints;
+        auto format = [&](int v) { return handicap ? FormatHandicapPoints(v) : FormatScratchPoints(v); };
+        DrawTextClipped(dc, m_X + kLabelX, y, handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch"));
+        for (int side = 0; side < CFixture::kSides && rows.BothBowled(); ++side) {
+            const PointsFigures& points = rows.sides[At(side)].points[At(competition)];
+            DrawTextRightAligned(dc, sideX(side) + kHandicapEnd, y, format(points.match + points.pyramid));
+            gameCells(sideX(side), y, points.cells, format);
         }
-        y += plan.row;
-    };
-    if (plan.showHandicap) pointsRow(QStringLiteral("Handicap"), true);
-    if (plan.ScratchPointsRow()) pointsRow(QStringLiteral("Scratch"), false);
+        y += rows.row;
+    }
 
-    if (plan.bonus) {
-        const int bonusY = bottom - (plan.substituteRows + 1) * plan.row + 15;
+    if (rows.bonus) {
+        const int bonusY = bottom - (rows.substituteRows + 1) * rows.row + 15;
         DrawTextClipped(dc, m_X + kLabelX, bonusY, QStringLiteral("Bonus Points"));
-        for (int side = 0; side < CFixture::kSides; ++side) {
-            const int x0 = m_X + (side == CFixture::kSideB ? kHalf : 0);
-            const auto& bonus = side == CFixture::kSideA ? f.m_BonusA : f.m_BonusB;
-            for (int g = 0; g <= plan.games; ++g) {
-                const int index = g < plan.games ? g : 4;
-                DrawTextRightAligned(dc,
-                                     x0 + (g < plan.games ? kHcpScoreEnd[static_cast<std::size_t>(g)] : kHcpSeriesEnd),
-                                     bonusY, FormatScratchPoints(bonus[static_cast<std::size_t>(5 + index)]));
-            }
-        }
+        for (int side = 0; side < CFixture::kSides; ++side)
+            gameCells(sideX(side), bonusY, rows.sides[At(side)].bonus, [&](int v) { return FormatScratchPoints(v); });
     }
 
     // The grid of the game columns, then the frame again over it.
     for (int side = 0; side < CFixture::kSides; ++side)
         for (int x : kGridLines) {
-            const int gx = m_X + (x + (side == CFixture::kSideB ? kHalf : 0));
+            const int gx = sideX(side) + x;
             dc.MoveTo(gx, headerRule);
             dc.LineTo(gx, bottom);
         }
     frame();
-    if (plan.substituteRows > 0) DrawSubstitutes(dc, plan, bottom - plan.substituteRows * plan.row);
+    // The substitutes on the rows below the frame's inner box, in blue.
+    if (rows.substituteRows > 0) {
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            int top = bottom - rows.substituteRows * rows.row;
+            for (const BowlerFigures& line : rows.sides[At(side)].substitutes) {
+                DrawBowlers(dc, *this, rows, line, sideX(side), kSubstituteName, top, kBlue, false);
+                top += rows.row;
+            }
+        }
+        dc.SetTextColour(kBlack);
+    }
     dc.SetTextColour(kBlack);
     dc.SelectPen(pen);
 }
@@ -518,52 +525,44 @@ void Cell(HtmlWriter& html, const CFontData& font, const QString& text, bool rig
         CRepItem::WriteHtmlCellLeft(html, font, text);
 }
 
-}  // namespace
-
-void CRepItem_Result::WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, int side, int position, int row,
-                                           bool& anyMarked) {
-    const ShownLeague& shown = *m_Shown;
-    const CFixture& f = *m_pFixture;
+// The seven cells of one line of a position on one side: the name, the games on the line and, on the
+// position's last line, the series.
+void WriteBowlerCells(HtmlWriter& html, const ShownLeague& shown, const ResultRows& rows, int side, int position,
+                      int line) {
     const CFontData font = SlotFont(shown, FontSlot::ResultsLowScores);
     std::array<QString, 7> cells;
-    if (plan.bowled[static_cast<std::size_t>(side)]) {
-        const LineUp& lineUp = plan.lineUps[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];
-        int series = 0;
-        int handicaps = 0;
-        for (int g = 0; g < plan.games; ++g) {
-            const auto s = static_cast<std::size_t>(side);
-            const auto p = static_cast<std::size_t>(position);
-            const auto gi = static_cast<std::size_t>(g);
-            const int score = f.m_Score[gi][s][p];
-            const int handicap = f.m_Handicap[gi][s][p];
-            series += score;
-            handicaps += handicap;
-            const bool marked = plan.Marked(side, position, g);
-            anyMarked = anyMarked || marked;
-            if (lineUp.row[gi] != row) continue;
-            if (cells[0].isEmpty()) {
-                cells[0] = PlayerName(shown, f.PlayerId(g, side, position));
-                if (plan.playerHandicaps) cells[0] += QStringLiteral(" (%1)").arg(handicap);
-            }
-            cells[gi + 1] = QStringLiteral("%1%2").arg(marked ? QLatin1Char('*') : QLatin1Char(' ')).arg(score, 3);
+    if (rows.Bowled(side)) {
+        const BowlerFigures& place = rows.sides[At(side)].positions[At(position)];
+        if (line < static_cast<int>(place.lines.size())) {
+            const BowlerLine& bowler = place.lines[At(line)];
+            cells[0] = PlayerName(shown, bowler.id);
+            if (rows.playerHandicaps) cells[0] += QStringLiteral(" (%1)").arg(bowler.handicap);
         }
-        if (row == lineUp.changes) {
-            if (plan.players > 1) {
-                cells[5] = QStringLiteral("%1").arg(series, 3);
-                if (plan.playerHandicaps) cells[6] = QStringLiteral("[%1]").arg(series + handicaps, 3);
+        for (int g = 0; g < rows.games; ++g) {
+            const GameFigures& game = place.games[At(g)];
+            if (game.line == line)
+                cells[At(g + 1)] =
+                    QStringLiteral("%1%2").arg(game.marked ? QLatin1Char('*') : QLatin1Char(' ')).arg(game.score, 3);
+        }
+        if (line == place.LastLine()) {
+            if (rows.players > 1) {
+                cells[5] = QStringLiteral("%1").arg(place.series, 3);
+                if (rows.playerHandicaps) cells[6] = QStringLiteral("[%1]").arg(place.series + place.handicaps, 3);
             } else {
-                cells[6] = QStringLiteral("%1").arg(series, 3);
+                cells[6] = QStringLiteral("%1").arg(place.series, 3);
             }
         }
     }
     for (std::size_t i = 0; i < cells.size(); ++i) Cell(html, font, cells[i], i > 0);
 }
 
+}  // namespace
+
 void CRepItem_Result::WriteHTML(HtmlWriter& html) {
     if (!m_Shown || !m_pFixture) return;
     const ShownLeague& shown = *m_Shown;
     const CFixture& f = *m_pFixture;
-    const Plan plan = MakePlan();
+    const ResultRows rows = MakeRows(*this);
     const CFontData titleFont = SlotFont(shown, FontSlot::ResultsTitle);
     const CFontData nameFont = SlotFont(shown, FontSlot::ResultsName);
     const CFontData rowFont = SlotFont(shown, FontSlot::ResultsLowScores);
@@ -573,20 +572,18 @@ void CRepItem_Result::WriteHTML(HtmlWriter& html) {
     html.Markup(u"<TR>");
     for (int side = 0; side < CFixture::kSides; ++side) {
         const bool a = side == CFixture::kSideA;
-        const CTeam* team = shown.FindTeam(a ? f.m_TeamA : f.m_TeamB);
-        QString name = team ? team->m_Name : QString();
-        if (plan.withdrawn[static_cast<std::size_t>(side)])
-            name += a ? QStringLiteral(" [Out]") : QStringLiteral(" [Withdrawn]");
+        const SideFigures& s = rows.sides[At(side)];
+        QString name = s.team ? s.team->m_Name : QString();
+        if (s.withdrawn) name += a ? QStringLiteral(" [Out]") : QStringLiteral(" [Withdrawn]");
         WriteHtmlCellLeft(html, nameFont, name);
-        if (plan.bowled[static_cast<std::size_t>(side)]) {
-            const CTime& played = a ? f.m_DatePlayedA : f.m_DatePlayedB;
+        if (s.bowled) {
             WriteHtmlCellLeft(html, titleFont, QStringLiteral("Rnd %1").arg(f.m_Round));
             Empty(html, 3);
-            if (plan.players > 1) {
-                WriteHtmlCellRight(html, titleFont, played.Format(QStringLiteral("%d ")));
-                WriteHtmlCellLeft(html, titleFont, played.Format(QStringLiteral("%b")));
+            if (rows.players > 1) {
+                WriteHtmlCellRight(html, titleFont, s.played.Format(QStringLiteral("%d ")));
+                WriteHtmlCellLeft(html, titleFont, s.played.Format(QStringLiteral("%b")));
             } else {
-                WriteHtmlCellRight(html, titleFont, played.Format(QStringLiteral("%d %b ")));
+                WriteHtmlCellRight(html, titleFont, s.played.Format(QStringLiteral("%d %b ")));
                 Empty(html);
             }
         } else {
@@ -595,49 +592,52 @@ void CRepItem_Result::WriteHTML(HtmlWriter& html) {
         if (a) html.Markup(u"\n<TD></TD>\n");
     }
     html.Markup(u"</TR>\n");
-    if (!plan.bowled[0] && !plan.bowled[1]) return;
+    if (!rows.Bowled(CFixture::kSideA) && !rows.Bowled(CFixture::kSideB)) return;
 
-    // 2. One row per line-up row of every position.
-    bool anyMarked = false;
-    for (int p = 0; p < plan.players; ++p) {
-        for (int row = 0; row < plan.RowsOfPosition(p); ++row) {
+    // 2. One row per line of every position.
+    for (int p = 0; p < rows.players; ++p) {
+        for (int line = 0; line < rows.RowsOfPosition(p); ++line) {
             html.Markup(u"\n\n<TR>");
-            WriteSideBowlerCells(html, plan, CFixture::kSideA, p, row, anyMarked);
+            WriteBowlerCells(html, shown, rows, CFixture::kSideA, p, line);
             Empty(html);
-            WriteSideBowlerCells(html, plan, CFixture::kSideB, p, row, anyMarked);
+            WriteBowlerCells(html, shown, rows, CFixture::kSideB, p, line);
             html.Markup(u"</TR>");
         }
     }
 
+    // A side's figures by game in its four game cells, each the game's value, and their sum.
+    auto gameCells = [&](const CFontData& font, const SideFigures& s, auto&& value) {
+        int sum = 0;
+        for (int g = 0; g < CFixture::kMaxGames; ++g) {
+            if (g >= rows.games) {
+                Empty(html);
+                continue;
+            }
+            const int figure = value(s, g);
+            sum += figure;
+            WriteHtmlCellRight(html, font, QString::number(figure));
+        }
+        return sum;
+    };
+
     // 3. The scratch totals of the bowlers' scores shown.
-    if (plan.players > 1) {
+    if (rows.players > 1) {
         html.Markup(u"<TR>\n");
         WriteHtmlCellLeft(html, totalsFont, QStringLiteral("Scratch Totals"));
         for (int side = 0; side < CFixture::kSides; ++side) {
             if (side == CFixture::kSideB) {
                 html.Markup(u"\n<TD></TD>\n");
-                if (anyMarked)
+                if (rows.anyMarked)
                     WriteHtmlCellLeft(html, rowFont, QStringLiteral("* = Non qualifying"));
                 else
                     html.Markup(u"\n<TD></TD>\n");
             }
-            if (!plan.bowled[static_cast<std::size_t>(side)]) {
+            if (!rows.Bowled(side)) {
                 Empty(html, 6);
                 continue;
             }
-            int sum = 0;
-            for (int g = 0; g < CFixture::kMaxGames; ++g) {
-                if (g >= plan.games) {
-                    Empty(html);
-                    continue;
-                }
-                int total = 0;
-                for (int p = 0; p < plan.players; ++p)
-                    total += f.m_Score[static_cast<std::size_t>(g)][static_cast<std::size_t>(side)]
-                                      [static_cast<std::size_t>(p)];
-                sum += total;
-                WriteHtmlCellRight(html, totalsFont, QString::number(total));
-            }
+            const int sum =
+                gameCells(totalsFont, rows.sides[At(side)], [](const SideFigures& s, int g) { return s.pins[At(g)]; });
             WriteHtmlCellRight(html, totalsFont, QString::number(sum));
             Empty(html);
         }
@@ -645,13 +645,12 @@ void CRepItem_Result::WriteHTML(HtmlWriter& html) {
     }
 
     // 4. Handicaps and the totals with handicap.
-    if (plan.showHandicap) {
+    if (rows.showHandicap) {
         for (const bool totals : {false, true}) {
             html.Markup(u"<TR>\n");
             for (int side = 0; side < CFixture::kSides; ++side) {
-                const auto s = static_cast<std::size_t>(side);
                 if (side == CFixture::kSideB) Empty(html);
-                if (!plan.bowled[s]) {
+                if (!rows.Bowled(side)) {
                     // Side A's handicap row keeps its label; every other block of a side not bowled is empty.
                     if (side == CFixture::kSideA && !totals)
                         WriteHtmlCellLeft(html, rowFont, QStringLiteral("Handicap"));
@@ -662,28 +661,10 @@ void CRepItem_Result::WriteHTML(HtmlWriter& html) {
                     WriteHtmlCellLeft(html, rowFont, totals ? QStringLiteral("Totals") : QStringLiteral("Handicap"));
                 else
                     Empty(html);
-                int sum = 0;
-                for (int g = 0; g < CFixture::kMaxGames; ++g) {
-                    if (g >= plan.games) {
-                        Empty(html);
-                        continue;
-                    }
-                    int handicap = 0;
-                    if (shown.m_TeamHandicap) {
-                        handicap = side == CFixture::kSideA ? f.m_TeamHandicapA[static_cast<std::size_t>(g)]
-                                                            : f.m_TeamHandicapB[static_cast<std::size_t>(g)];
-                    } else {
-                        for (int p = 0; p < plan.players; ++p)
-                            handicap += f.m_Handicap[static_cast<std::size_t>(g)][s][static_cast<std::size_t>(p)];
-                    }
-                    int value = handicap;
-                    if (totals)
-                        for (int p = 0; p < plan.players; ++p)
-                            value += f.m_Score[static_cast<std::size_t>(g)][s][static_cast<std::size_t>(p)];
-                    sum += value;
-                    WriteHtmlCellRight(html, rowFont, QString::number(value));
-                }
-                if (plan.players == 1) {
+                const int sum = gameCells(rowFont, rows.sides[At(side)], [totals](const SideFigures& s, int g) {
+                    return s.handicap[At(g)] + (totals ? s.pins[At(g)] : 0);
+                });
+                if (rows.players == 1) {
                     WriteHtmlCellRight(html, rowFont, QString::number(sum));
                     Empty(html);
                 } else {
@@ -699,51 +680,35 @@ void CRepItem_Result::WriteHTML(HtmlWriter& html) {
     }
 
     // 5. Points of each competition.
-    const bool bothBowled = plan.bowled[0] && plan.bowled[1];
-    auto pointsRow = [&](bool handicap) {
+    for (const int competition : {kHandicapPoints, kScratchPoints}) {
+        if (!rows.PointsWritten(competition)) continue;
+        const bool handicap = competition == kHandicapPoints;
+        auto format = [&](int v) { return handicap ? FormatHandicapPoints(v) : FormatScratchPoints(v); };
         html.Markup(u"<TR>\n");
         for (int side = 0; side < CFixture::kSides; ++side) {
-            const bool a = side == CFixture::kSideA;
-            auto format = [&](int v) { return handicap ? FormatHandicapPoints(v) : FormatScratchPoints(v); };
-            if (!a) Empty(html);
-            const int match = handicap ? (a ? f.m_HandicapPointsA : f.m_HandicapPointsB)
-                                       : (a ? f.m_ScratchPointsA : f.m_ScratchPointsB);
+            if (side == CFixture::kSideB) Empty(html);
+            const PointsFigures& points = rows.sides[At(side)].points[At(competition)];
             WriteHtmlCellLeft(
                 html, rowFont,
                 QStringLiteral("%1 %2").arg(handicap ? QStringLiteral("Points (Hcp)") : QStringLiteral("Points (Scr)"),
-                                            format(match)));
-            const auto& points = handicap ? (a ? f.m_HandicapGamePointsA : f.m_HandicapGamePointsB)
-                                          : (a ? f.m_ScratchGamePointsA : f.m_ScratchGamePointsB);
-            const auto& bonus = a ? f.m_BonusA : f.m_BonusB;
-            auto value = [&](int index) {
-                return format(points[static_cast<std::size_t>(index)] +
-                              (handicap ? 0 : bonus[static_cast<std::size_t>(5 + index)]));
-            };
+                                            format(points.match)));
             for (int g = 0; g < CFixture::kMaxGames; ++g) {
-                if (g < plan.games)
-                    WriteHtmlCellRight(html, rowFont, value(g));
+                if (g < rows.games)
+                    WriteHtmlCellRight(html, rowFont, format(points.cells[At(g)]));
                 else
                     Empty(html);
             }
-            const bool series = plan.games > 1;
-            if (plan.players == 1 || !handicap) {
-                if (series)
-                    WriteHtmlCellRight(html, rowFont, value(4));
-                else
-                    Empty(html);
+            // A single game has no series; the handicap series of a team stands in the last cell.
+            const bool lastCell = handicap && rows.players > 1;
+            if (lastCell) Empty(html);
+            if (rows.games > 1)
+                WriteHtmlCellRight(html, rowFont, format(points.cells[kSeriesIndex]));
+            else
                 Empty(html);
-            } else {
-                Empty(html);
-                if (series)
-                    WriteHtmlCellRight(html, rowFont, value(4));
-                else
-                    Empty(html);
-            }
+            if (!lastCell) Empty(html);
         }
         html.Markup(u"</TR>");
-    };
-    if (plan.showHandicap && bothBowled) pointsRow(true);
-    if (plan.twoCompetitions || (!plan.showHandicap && bothBowled)) pointsRow(false);
+    }
 
     // 6. Two spacer rows.
     for (int i = 0; i < 2; ++i) {

@@ -22,12 +22,4 @@ public:
     CFontData m_Font;                // names, handicaps, handicap scores, round and date
     CFontData m_BoldFont;            // team names, scores, series, totals, points
     CFixture* m_pFixture = nullptr;  // not owned
-
-private:
-    struct Plan;
-    // The sheet's conditions and its rows, as the height and the drawing both take them.
-    Plan MakePlan() const;
-    void DrawSide(ReportDc& dc, const Plan& plan, int side, int firstRowTop, bool& anyMarked);
-    void DrawSubstitutes(ReportDc& dc, const Plan& plan, int firstRowTop);
-    void WriteSideBowlerCells(HtmlWriter& html, const Plan& plan, int side, int position, int row, bool& anyMarked);
 };
