@@ -1,6 +1,7 @@
 // The results summary: its two layouts, drawn and written as HTML.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -140,6 +141,20 @@ TEST_F(ResultSummaryTest, MatchHighLayoutNamesTheBestSeries) {
     // Side B's first bowler scored 500, but his defaulted game 2 does not count: side A's 480 is best.
     EXPECT_TRUE(texts.contains(QStringLiteral("8280,-1500 Forename1 Surname1")));
     EXPECT_TRUE(texts.contains(QStringLiteral("10368,-1500 480")));
+}
+
+// The best series of a match whose bowler the league no longer knows still counts, under "???", on
+// the sheet and in the HTML alike.
+TEST_F(ResultSummaryTest, MatchHighOfAnUnknownBowlerReadsQuestionMarks) {
+    summary.m_WithMatchHigh = TRUE;
+    shown.FindFixture(1, 1)->PlayerId(0, CFixture::kSideA, 0) = 99;
+    summary.Draw(dc, PrintInfo{});
+    const QStringList texts = PlacedTexts(dc);
+    EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^\\d+,-1500 \\?\\?\\?$"))).size(), 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("10368,-1500 480")));
+    const QString html = Html();
+    EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral(">[?]{3}<"))));
+    EXPECT_TRUE(html.contains(QStringLiteral(">480<")));
 }
 
 TEST_F(ResultSummaryTest, BasicHtml) {

@@ -128,6 +128,22 @@ int LeagueGames(const ShownLeague& shown) {
     return std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
 }
 
+// The highest counted series of one side's positions (the first wins a tie) and its game-1 bowler.
+std::pair<int, const CPlayer*> HighSeries(const ShownLeague& shown, const CFixture& fixture, int side, bool hcp) {
+    int best = 0;
+    const CPlayer* bowler = nullptr;
+    const int positions = std::clamp(static_cast<int>(fixture.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
+    for (int p = 0; p < positions; ++p) {
+        const int series = side == CFixture::kSideA ? fixture.GetPositionCountedTotalA(p, hcp ? TRUE : FALSE)
+                                                    : fixture.GetPositionCountedTotalB(p, hcp ? TRUE : FALSE);
+        if (series > best) {
+            best = series;
+            bowler = shown.FindPlayer(fixture.PlayerId(0, side, p));
+        }
+    }
+    return {best, bowler};
+}
+
 }  // namespace
 
 struct CRepItem_ResultSummary::Side {
@@ -135,6 +151,7 @@ struct CRepItem_ResultSummary::Side {
     QString name;  // "Unknown" without a team
     bool bowled = false;
     int points = 0;
+    QString pointsText;  // in the competition shown
     std::array<QString, CFixture::kMaxGames> games;
     QString total;
     int totalPins = 0;
@@ -144,6 +161,10 @@ struct CRepItem_ResultSummary::Row {
     const CFixture* fixture = nullptr;
     bool counts = true;
     std::array<Side, 2> sides;
+    // The layout with the match high: the best series of the match (0: none) and who bowled it.
+    int highSeries = 0;
+    QString highName;
+    const CPlayer* highBowler = nullptr;
     bool Bowled() const { return sides[0].bowled || sides[1].bowled; }
     bool Loses(int side) const { return sides[side].points < sides[1 - side].points; }
 };
@@ -184,6 +205,16 @@ std::vector<CRepItem_ResultSummary::Row> CRepItem_ResultSummary::Rows() const {
                 side.games[static_cast<std::size_t>(g)] = QString::number(total) + (defaulted ? "*" : "");
             }
             side.total = QString::number(side.totalPins) + (anyDefaulted ? "*" : "");
+            side.pointsText = hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points);
+        }
+        if (m_WithMatchHigh && row.Bowled() && row.counts) {
+            std::pair<int, const CPlayer*> best[2];
+            for (int s = 0; s < CFixture::kSides; ++s)
+                if (row.sides[static_cast<std::size_t>(s)].bowled) best[s] = HighSeries(shown, *fixture, s, hcp);
+            const auto& high = best[1].first > best[0].first ? best[1] : best[0];
+            row.highSeries = high.first;
+            row.highBowler = high.second;
+            row.highName = high.second ? high.second->m_FullName : QStringLiteral("???");
         }
         rows.push_back(row);
     }
@@ -337,36 +368,14 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
                     DrawTextRightAligned(dc, gameColumns[static_cast<std::size_t>(g)], y,
                                          side.games[static_cast<std::size_t>(g)]);
                 DrawTextRightAligned(dc, s == 0 ? columns.totalA : columns.totalB, y, side.total);
-                DrawTextRightAligned(dc, s == 0 ? columns.pointsA : columns.pointsB, y,
-                                     hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
+                DrawTextRightAligned(dc, s == 0 ? columns.pointsA : columns.pointsB, y, side.pointsText);
             }
         }
         y += row;
     }
 }
 
-namespace {
-
-// The highest counted series of one side's positions (the first wins a tie) and its game-1 bowler.
-std::pair<int, const CPlayer*> HighSeries(const ShownLeague& shown, const CFixture& fixture, int side, bool hcp) {
-    int best = 0;
-    const CPlayer* bowler = nullptr;
-    const int positions = std::clamp(static_cast<int>(fixture.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
-    for (int p = 0; p < positions; ++p) {
-        const int series = side == CFixture::kSideA ? fixture.GetPositionCountedTotalA(p, hcp ? TRUE : FALSE)
-                                                    : fixture.GetPositionCountedTotalB(p, hcp ? TRUE : FALSE);
-        if (series > best) {
-            best = series;
-            bowler = shown.FindPlayer(fixture.PlayerId(0, side, p));
-        }
-    }
-    return {best, bowler};
-}
-
-}  // namespace
-
 void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
-    const ShownLeague& shown = *m_Shown;
     const bool hcp = ShowsHandicap();
     const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
     const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
@@ -402,7 +411,6 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
         const int starts[2] = {kTeamX, kHighTeamB};
         const int totals[2] = {kHighTotalA, kHighTotalB};
         const int points[2] = {kHighPointsA, kHighPointsB};
-        std::pair<int, const CPlayer*> best[2];
         for (int s = 0; s < CFixture::kSides; ++s) {
             const Side& side = match.sides[static_cast<std::size_t>(s)];
             // A name runs up to its side's total.
@@ -411,21 +419,17 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
             UseFont(dc, match.Loses(s) ? m_LoseFont : m_WinFont);
             const auto [left, right] = DrawTeamName(dc, starts[s], y, side.name, room, false);
             RecordRect(side.team, left, right, y, row);
-            best[s] = side.bowled ? HighSeries(shown, *match.fixture, s, hcp) : std::pair<int, const CPlayer*>{};
             if (!side.bowled) continue;
             UseFont(dc, m_DetailFont);
             DrawTextRightAligned(dc, totals[s], y, side.total);
-            DrawTextRightAligned(dc, points[s], y,
-                                 hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
+            DrawTextRightAligned(dc, points[s], y, side.pointsText);
         }
-        const auto& high = best[1].first > best[0].first ? best[1] : best[0];
-        if (high.first > 0) {
+        if (match.highSeries > 0) {
             UseFont(dc, m_DetailFont);
             // The bowler's name takes the room between team B's points and the series.
-            DrawBowlerNameRightAligned(dc, kHighNameEnd, y, high.second,
-                                       high.second ? high.second->m_FullName : QStringLiteral("???"),
+            DrawBowlerNameRightAligned(dc, kHighNameEnd, y, match.highBowler, match.highName,
                                        kHighNameEnd - kHighPointsB - kSlotGap);
-            DrawTextClipped(dc, kHighSeriesX, y, QString::number(high.first));
+            DrawTextClipped(dc, kHighSeriesX, y, QString::number(match.highSeries));
         }
         y += row;
     }
@@ -452,7 +456,6 @@ void EmptyCells(HtmlWriter& html, int count) {
 
 void CRepItem_ResultSummary::WriteHtmlBasic(HtmlWriter& html) {
     const int games = LeagueGames(*m_Shown);
-    const bool hcp = ShowsHandicap();
     WriteHtmlDivCentre(html, m_HeaderFont, TitleText(false).section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
     html.Markup(kSummaryTable);
     html.Markup(u"<TR>\n");
@@ -480,8 +483,7 @@ void CRepItem_ResultSummary::WriteHtmlBasic(HtmlWriter& html) {
             for (int g = 0; g < games; ++g)
                 WriteHtmlCellLeft(html, m_DetailFont, side.games[static_cast<std::size_t>(g)]);
             WriteHtmlCellLeft(html, m_DetailFont, side.total);
-            WriteHtmlCellLeft(html, m_DetailFont,
-                              hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
+            WriteHtmlCellLeft(html, m_DetailFont, side.pointsText);
         }
         html.Markup(u"</TR>");
     }
@@ -510,7 +512,6 @@ void CRepItem_ResultSummary::WriteHtmlWithMatchHigh(HtmlWriter& html) {
             html.Markup(u"</TR>");
             continue;
         }
-        std::pair<int, const CPlayer*> best[2];
         for (int s = 0; s < CFixture::kSides; ++s) {
             const Side& side = match.sides[static_cast<std::size_t>(s)];
             WriteHtmlCellLeft(html, match.Loses(s) ? m_LoseFont : m_WinFont, side.name);
@@ -518,15 +519,12 @@ void CRepItem_ResultSummary::WriteHtmlWithMatchHigh(HtmlWriter& html) {
                 EmptyCells(html, 2);
                 continue;
             }
-            best[s] = HighSeries(*m_Shown, *match.fixture, s, hcp);
             WriteHtmlCellLeft(html, m_DetailFont, side.total);
-            WriteHtmlCellLeft(html, m_DetailFont,
-                              hcp ? FormatHandicapPoints(side.points) : FormatScratchPoints(side.points));
+            WriteHtmlCellLeft(html, m_DetailFont, side.pointsText);
         }
-        const auto& high = best[1].first > best[0].first ? best[1] : best[0];
-        if (high.first > 0) {
-            WriteHtmlCellRight(html, m_DetailFont, high.second ? high.second->m_FullName : QStringLiteral("???"));
-            WriteHtmlCellRight(html, m_DetailFont, QString::number(high.first));
+        if (match.highSeries > 0) {
+            WriteHtmlCellRight(html, m_DetailFont, match.highName);
+            WriteHtmlCellRight(html, m_DetailFont, QString::number(match.highSeries));
         } else {
             EmptyCells(html, 2);
         }
