@@ -2,6 +2,7 @@
 
 #include "admin/LiveEditing.h"
 #include "league/CPlayer.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerAverage.h"
 #include "platform/UiHost.h"
@@ -79,7 +80,7 @@ void CDlg_Player_Categories::SetCategories() {
         MessageBox(QStringLiteral("Category 'B' is higher than Category 'A'"), MB_OK);
         return;
     }
-    const BOOL hcp = m_League->m_HandicapLeague ? TRUE : FALSE;
+    const Competition own = OwnCompetition(*m_League);
     for (CPlayer* player : m_League->m_Players) {
         player->m_AverageCategory = 0;
         double average = 0;
@@ -87,7 +88,7 @@ void CDlg_Player_Categories::SetCategories() {
             if (player->m_EnteringAverage == 0) continue;
             average = player->m_EnteringAverage / 10.0;
         } else {
-            average = player->CalcAverage(hcp, m_League->m_GamesWithEnteringAverage);
+            average = player->CalcAverage(own, m_League->m_GamesWithEnteringAverage);
         }
         if (average >= m_StartCategoryA)
             player->m_AverageCategory = 1;

@@ -42,8 +42,8 @@ struct AbsentSlot {
     int game;
     CPlayer* own;
     CPlayer* opponent;
-    BYTE robotNumber;  // 0: the blind rule of own's category
-    bool hcp;          // the competition the slot counts in
+    BYTE robotNumber;         // 0: the blind rule of own's category
+    Competition competition;  // the one the slot counts in
 };
 
 bool ValidSlot(const CFixture* fixture, int side, int position, int game) {
@@ -57,7 +57,7 @@ AbsentSlot Resolve(const League& league, const CFixture& fixture, int side, int 
     CPlayer* opponent = fixture.m_pPlayer[SlotWalk::OtherSide(side)][game][position];
     const BYTE robot =
         asDefaultRobot ? static_cast<BYTE>(league.m_DefaultRobotMode + 1) : (own ? own->m_RobotNumber : 0);
-    return {fixture, side, position, game, own, opponent, robot, competition == Competition::Handicap};
+    return {fixture, side, position, game, own, opponent, robot, competition};
 }
 
 const CBlindScore& BlindRuleOf(const League& league, const CPlayer* own) {
@@ -68,7 +68,7 @@ const CBlindScore& BlindRuleOf(const League& league, const CPlayer* own) {
 
 // A bowler's average in the slot's competition, in whole pins.
 int CurrentAverage(const League& league, const AbsentSlot& slot, CPlayer* player) {
-    return player ? TruncToInt(player->CalcAverage(slot.hcp ? TRUE : FALSE, league.m_GamesWithEnteringAverage)) : 0;
+    return player ? TruncToInt(player->CalcAverage(slot.competition, league.m_GamesWithEnteringAverage)) : 0;
 }
 
 int StoredAverage(const CPlayer* player) {
@@ -87,7 +87,7 @@ struct TeamValue {
 // Blind method 3: a percentage of the side's team average per bowler. Until the team has bowled in the
 // competition, or when no team has the side's number, the rule's flat value of the competition.
 TeamValue TeamAverageValue(const League& league, const AbsentSlot& slot, const CBlindScore& rule) {
-    const bool hcp = slot.hcp;
+    const bool hcp = IsHandicap(slot.competition);
     const CTeam* team = SideTeam(league, slot.fixture, slot.side);
     const long long games = team ? (hcp ? team->m_GamesH : team->m_GamesS) : 0;
     const long long bowlerGames = slot.fixture.m_PlayersPerTeam * games;
@@ -100,7 +100,7 @@ TeamValue TeamAverageValue(const League& league, const AbsentSlot& slot, const C
 int IncrementalDeduction(const League& league, const AbsentSlot& slot) {
     const auto& [before, perStep, most, pinsPerStep] = league.m_IncrementalBlind;
     if (league.m_IncrementalBlindMode == 0 || perStep == 0) return 0;
-    const bool hcp = slot.hcp;
+    const bool hcp = IsHandicap(slot.competition);
     WORD blindGames = 0;
     if (league.m_IncrementalBlindMode == kIncrementalPerTeam) {
         const CTeam* team = SideTeam(league, slot.fixture, slot.side);

@@ -71,12 +71,12 @@ void ApplyAverageRule(const League& league, const CBonusPts& rule, CFixture& f, 
                       int games, const SideBonus& bonus, Competition competition) {
     if (Has(rule, BonusRule::Team)) {
         for (int side : kBothSides)
-            *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side], IsHandicap(competition));
+            *bonus[side] += rule.CalcFixtureBonus(side == kB, &f, gameTotals[side], competition);
         return;
     }
     // The rule and the league's margin are the same for every bowler of the match: taken once into a local,
     // which the stores into the cells cannot touch.
-    const CBonusPts::SoloTest test = rule.PrepareSoloTest(league, IsHandicap(competition));
+    const CBonusPts::SoloTest test = rule.PrepareSoloTest(league, competition);
     auto soloBonus = [&test](const CPlayer* bowler, WORD score, WORD average) -> int {
         if (!bowler || bowler->m_RobotNumber != 0) return 0;
         return test.Bonus(score, average);
@@ -116,7 +116,7 @@ void ApplyAverageRule(const League& league, const CBonusPts& rule, CFixture& f, 
 // A range rule pays its points once for every value of its kind within the range.
 void ApplyRangeRule(const League& league, const CBonusPts& rule, const CFixture& f, const SideGameTotals& gameTotals,
                     int games, const SideBonus& bonus, Competition competition) {
-    const int points = rule.AwardedPoints(league, IsHandicap(competition));
+    const int points = rule.AwardedPoints(league, competition);
     auto pay = [&](int side, int value) {
         if (rule.m_From <= value && value <= rule.m_To) *bonus[side] += points;
     };
@@ -181,12 +181,11 @@ void CalcAllPointsBonus(League& league, CFixture* fixture, const MatchPointRow& 
         if (!Has(*rule, BonusRule::WinningAllPoints)) continue;
         if (Has(*rule, BonusRule::Team)) {
             payIfShutOut(std::accumulate(pointsA.begin(), pointsA.end(), 0),
-                         std::accumulate(pointsB.begin(), pointsB.end(), 0),
-                         rule->AwardedPoints(league, IsHandicap(competition)));
+                         std::accumulate(pointsB.begin(), pointsB.end(), 0), rule->AwardedPoints(league, competition));
             continue;
         }
         for (int g = 0; g < CFixture::kMaxGames; ++g)
-            payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(league, IsHandicap(competition)));
+            payIfShutOut(pointsA[g], pointsB[g], rule->AwardedPoints(league, competition));
     }
 }
 

@@ -23,9 +23,11 @@ public:
 
     CompetitionPoints(const League& league, Competition competition)
         : m_League(league),
+          m_Competition(competition),
           m_Hcp(IsHandicap(competition)),
-          m_Unit(league.m_PetersenPoints.WinPoints(1, m_Hcp, BothCompetitions())) {}
+          m_Unit(league.m_PetersenPoints.WinPoints(1, competition, BothCompetitions())) {}
 
+    Competition GetCompetition() const { return m_Competition; }
     bool Hcp() const { return m_Hcp; }
 
     // ---- The league's settings of this competition (stored points are half points) ----
@@ -109,6 +111,7 @@ private:
     BOOL BothCompetitions() const { return m_League.IsHandicapAndScratch(); }
 
     const League& m_League;
+    Competition m_Competition;
     bool m_Hcp;
     int m_Unit;  // a half point in this competition's unit
 };

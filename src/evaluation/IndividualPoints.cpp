@@ -31,8 +31,7 @@ int OpponentPosition(const League& league, int position, int game, int players, 
 }
 
 BOOL IsGameCounted(const CFixture& f, int side, int game, int position, Competition competition) {
-    const BOOL hcp = IsHandicap(competition);
-    return side == kA ? f.IsGameCountedA(game, position, hcp) : f.IsGameCountedB(game, position, hcp);
+    return side == kA ? f.IsGameCountedA(game, position, competition) : f.IsGameCountedB(game, position, competition);
 }
 
 BOOL SamePlayerAllGames(const CFixture& f, int side, int position) {

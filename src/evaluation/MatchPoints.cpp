@@ -92,8 +92,8 @@ void AddTeamPoints(League& league, CFixture& f, const CompetitionPoints& comp, c
     if (!comp.PetersenOn()) return;
     for (int side : kBothSides) {
         if (!rights.series[side]) continue;
-        const int pins =
-            league.m_PetersenPoints.PinsToPoints(static_cast<WORD>(std::clamp(series[side], 0, 0xFFFF)), comp.Hcp());
+        const int pins = league.m_PetersenPoints.PinsToPoints(static_cast<WORD>(std::clamp(series[side], 0, 0xFFFF)),
+                                                              comp.GetCompetition());
         points[side][CompetitionPoints::kSeries] += pins;
         // The series cell shows the pinfall points alone; the series points still count in the total.
         cells[side][CompetitionPoints::kTeamCells + CompetitionPoints::kSeries] = CellValue(pins);

@@ -212,7 +212,7 @@ int RankPlayersByAverage(League& league, Competition competition, Competition ga
                          int minGames, BYTE category) {
     return RankForReport<double>(league.m_Players, count, [&](CPlayer& p) -> std::optional<double> {
         if (!AverageEligible(league, p, gamesIn, groupMask, minGames, category)) return std::nullopt;
-        const double average = p.CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
+        const double average = p.CalcAverage(competition, league.m_GamesWithEnteringAverage);
         p.m_StartAverage = average;
         // Bowlers who have not bowled yet rank behind everyone who has.
         const int games = GamesIn(competition, p);
@@ -225,7 +225,7 @@ int RankPlayersByAverageGain(League& league, Competition competition, int count)
         if (!PlayerFilters::IsActive(p) || !PlayerFilters::PassesTeamRule(league, p) ||
             !InGroup(p, PlayerStatus::CategoryMask))
             return std::nullopt;
-        const double average = p.CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
+        const double average = p.CalcAverage(competition, league.m_GamesWithEnteringAverage);
         const int gain = p.m_EnteringAverage == 0
                              ? kGainWithoutEnteringAverage
                              : static_cast<int>(average * kTenths) - static_cast<int>(p.m_EnteringAverage);

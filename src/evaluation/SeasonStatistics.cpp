@@ -26,7 +26,7 @@ using EvaluationCounters::RaiseWithVenue;
 constexpr auto AddToCounter = EvaluationCounters::Add;
 
 void BringHandicapUpToDate(League& league, CPlayer& player, BYTE round, Competition competition) {
-    const double average = player.CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
+    const double average = player.CalcAverage(competition, league.m_GamesWithEnteringAverage);
     player.m_Handicap = HcpSettings::HandicapFromAverage(league, average, player.m_Status, player.m_GamesH);
     player.m_HandicapRound = round;
 }
@@ -94,7 +94,7 @@ CPlayer* OneBowlerForAllGames(const CFixture& fixture, int side, int position, D
     // His series goes by the players' numbers.
     if (!SameNumberInEveryGame(fixture, side, position)) return nullptr;
     if (bowler->m_RollingAverage) return nullptr;
-    if (bowler->AverageMayLatch(IsHandicap(competition))) return nullptr;
+    if (bowler->AverageMayLatch(competition)) return nullptr;
     return bowler;
 }
 
@@ -152,7 +152,7 @@ void AddSeriesOfOneBowler(League& league, const CFixture& fixture, CPlayer& bowl
     if (updateDue)
         BringHandicapUpToDate(league, bowler, fixture.m_Round, kCompetition);
     else
-        bowler.CalcAverage(kHandicap, league.m_GamesWithEnteringAverage);
+        bowler.CalcAverage(kCompetition, league.m_GamesWithEnteringAverage);
 }
 
 // One bowler in every game of the match, none of them blind or non-qualifying.
@@ -186,7 +186,7 @@ void AddPosition(League& league, CFixture& fixture, int side, int position, Comp
     // average is the dearest step of a game. `owed` is the bowler whose last average is still to come.
     CPlayer* owed = nullptr;
     auto settle = [&] {
-        if (owed) owed->CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
+        if (owed) owed->CalcAverage(competition, league.m_GamesWithEnteringAverage);
         owed = nullptr;
     };
     const DWORD flags = fixture.SlotFlags(side, position);
@@ -203,14 +203,14 @@ void AddPosition(League& league, CFixture& fixture, int side, int position, Comp
         CPlayer* bowler = fixture.m_pPlayer[side][g][position];
         if (!bowler || !CountsForBowler(fixture, side, position, g)) continue;
         // A bowler who may not latch now may not after more games either: asked once per run of games.
-        const bool latches = bowler != owed && bowler->AverageMayLatch(IsHandicap(competition));
+        const bool latches = bowler != owed && bowler->AverageMayLatch(competition);
         if (bowler != owed) settle();
         if (hcp)
             AddGame<true>(fixture, *bowler, flags, side, position, g);
         else
             AddGame<false>(fixture, *bowler, flags, side, position, g);
         if (latches)
-            bowler->CalcAverage(IsHandicap(competition), league.m_GamesWithEnteringAverage);
+            bowler->CalcAverage(competition, league.m_GamesWithEnteringAverage);
         else
             owed = bowler;
     }

@@ -251,7 +251,7 @@ private:
         // draws on it: every pass and every game compares with the same figure.
         if (m_League.m_OverAverageUsesEnteringAverage)
             return bowler.m_EnteringAverage != 0 ? bowler.m_EnteringAverage / kTenths : kNoReference;
-        return static_cast<int>(bowler.CalcAverage(m_Hcp, m_League.m_GamesWithEnteringAverage));
+        return static_cast<int>(bowler.CalcAverage(m_Competition, m_League.m_GamesWithEnteringAverage));
     }
 
     void AddTeamHandicap() {

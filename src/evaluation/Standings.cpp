@@ -77,8 +77,8 @@ void StartFilledVacancy(CTeam& team, Competition competition) {
 
 // A handicap split clears the scratch highs as well.
 void ClearPlayerHighs(CPlayer& player, Competition competition) {
-    player.ClearHighs(FALSE);
-    if (IsHandicap(competition)) player.ClearHighs(TRUE);
+    player.ClearHighs(Competition::Scratch);
+    if (IsHandicap(competition)) player.ClearHighs(Competition::Handicap);
 }
 
 }  // namespace
@@ -247,7 +247,7 @@ void ComputeStandings(League& league, int lastRound, Competition competition) {
             if (splitStarts) {
                 ResetSplitTotals(league, competition);
                 if (league.m_ResetPlayerStatsEachSplit)
-                    for (CPlayer* player : league.m_Players) player->ResetStatistics(IsHandicap(competition));
+                    for (CPlayer* player : league.m_Players) player->ResetStatistics(competition);
                 ++league.m_CurrentSplitIndex;
             }
         }
@@ -300,7 +300,7 @@ void ComputeStandings(League& league, int lastRound, Competition competition) {
                 if ((player->m_Status & PlayerStatus::Resigned) || player->m_RobotNumber != 0 ||
                     player->m_HandicapRound == round)
                     continue;
-                const double average = player->CalcAverage(TRUE, league.m_GamesWithEnteringAverage);
+                const double average = player->CalcAverage(Competition::Handicap, league.m_GamesWithEnteringAverage);
                 player->m_Handicap =
                     HcpSettings::HandicapFromAverage(league, average, player->m_Status, player->m_GamesH);
             }
@@ -309,7 +309,7 @@ void ComputeStandings(League& league, int lastRound, Competition competition) {
 
     if (league.m_PyramidScoring) ComputePyramidPoints(league, lastRound, competition);
     if (league.m_TeamOrder != kTeamOrderNone && league.m_TeamOrder != kTeamOrderRepeatLastRound)
-        for (CTeam* team : league.m_Teams) team->SortMembers(IsHandicap(competition));
+        for (CTeam* team : league.m_Teams) team->SortMembers(competition);
 }
 
 namespace {

@@ -36,10 +36,9 @@ Rules RulesOf(const League& league, Competition competition) {
 // Ranks by the three rules' keys in one competition.
 Selection::TeamRanking<Keys> ByRules(const Rules& rules, Competition competition) {
     Selection::TeamRanking<Keys> ranking;
-    const BOOL hcp = IsHandicap(competition);
-    ranking.keyOf = [rules, hcp](const CTeam& team) -> std::optional<Keys> {
-        return Keys{team.GetRankingKey(rules[0], hcp), team.GetRankingKey(rules[1], hcp),
-                    team.GetRankingKey(rules[2], hcp)};
+    ranking.keyOf = [rules, competition](const CTeam& team) -> std::optional<Keys> {
+        return Keys{team.GetRankingKey(rules[0], competition), team.GetRankingKey(rules[1], competition),
+                    team.GetRankingKey(rules[2], competition)};
     };
     ranking.isDemoted = [](const CTeam& team) { return team.m_OmitFromStandings != 0; };
     return ranking;
@@ -62,11 +61,10 @@ void OrderPyramidStandings(League& league, Competition competition, Competition 
     Selection::ClearTeamPlaces(league.m_Teams, Selection::Member(&CTeam::m_ReportPosition));
     const BYTE tieBreak = RulesOf(league, competition)[kSecondRule];
     Selection::TeamRanking<Keys> ranking;
-    const BOOL tieBreakHcp = IsHandicap(tieBreakIn);
-    ranking.keyOf = [hcp, tieBreak, tieBreakHcp](const CTeam& team) -> std::optional<Keys> {
+    ranking.keyOf = [hcp, tieBreak, tieBreakIn](const CTeam& team) -> std::optional<Keys> {
         const int won = hcp ? team.m_PyramidWonH : team.m_PyramidWonS;
         if (won < 0) return std::nullopt;
-        return Keys{won, team.GetRankingKey(tieBreak, tieBreakHcp), 0};
+        return Keys{won, team.GetRankingKey(tieBreak, tieBreakIn), 0};
     };
     // The handicap order leaves BYE teams out of its count; the scratch order has always counted them.
     const int places = hcp ? league.m_NumTeams : league.m_Teams.GetCount();

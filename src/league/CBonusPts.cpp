@@ -44,23 +44,23 @@ int CBonusPts::Margin(const League& league, bool equalGainsApplies) const {
     return m_To - (equalGainsApplies && league.m_EqualAverageGainsOverPoints ? 1 : 0);
 }
 
-int CBonusPts::AwardedPoints(const League& league, BOOL competition) const {
+int CBonusPts::AwardedPoints(const League& league, Competition competition) const {
     return league.m_PetersenPoints.WinPoints(m_Points, competition, league.IsHandicapAndScratch());
 }
 
-CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& league, BOOL competition) const {
+CBonusPts::SoloTest CBonusPts::PrepareSoloTest(const League& league, Competition competition) const {
     return {m_Rules, AwardedPoints(league, competition), Margin(league, (m_Rules & BonusRule::OverAverageBy) != 0),
             league.m_GamesPerMatch};
 }
 
-int CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average, BOOL competition) const {
+int CBonusPts::CalcSoloBonus(CPlayer* player, WORD score, WORD average, Competition competition) const {
     if (!player || player->m_RobotNumber != 0) return 0;
     const League* league = m_League ? m_League : player->m_League;
     if (!league) return 0;
     return PrepareSoloTest(*league, competition).Bonus(score, average);
 }
 
-int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, BOOL competition) const {
+int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, Competition competition) const {
     if (!fixture) return 0;
     const int side = sideB ? CFixture::kSideB : CFixture::kSideA;
     std::array<int, CFixture::kMaxGames> gameTotals{};
@@ -69,7 +69,7 @@ int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, BOOL competition)
 }
 
 int CBonusPts::CalcFixtureBonus(BOOL sideB, CFixture* fixture, const std::array<int, CFixture::kMaxGames>& gameTotals,
-                                BOOL competition) const {
+                                Competition competition) const {
     if (!fixture) return 0;
     const League* league = m_League ? m_League : fixture->m_League;
     if (!league) return 0;

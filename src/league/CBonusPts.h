@@ -8,6 +8,7 @@
 
 class CPlayer;
 class League;
+enum class Competition;
 
 // The kind of a bonus rule, as bits of CBonusPts::m_Rules. A rule with none of OverAverageBy,
 // WinningAllPoints and EqualsAverage is a range rule.
@@ -31,18 +32,18 @@ public:
 
     // The rule as the bonus-points page lists it.
     void GetDescription(QString& text) const;
-    // The rule's points as the competition (Competition::Handicap or Scratch) holds points: its half
-    // points, or hundredths where Petersen points apply, as every other point value there.
-    int AwardedPoints(const League& league, BOOL competition) const;
+    // The rule's points as the competition holds points: its half points, or hundredths where Petersen
+    // points apply, as every other point value there.
+    int AwardedPoints(const League& league, Competition competition) const;
     // The rule's points (AwardedPoints) for one bowler's game or series.
-    int CalcSoloBonus(CPlayer* player, WORD score, WORD average, BOOL competition) const;
+    int CalcSoloBonus(CPlayer* player, WORD score, WORD average, Competition competition) const;
     // The rule's points (AwardedPoints) for side A (or side B) of a fixture as a team; each paid cell is
     // written into the side's bonus cells and running totals (CFixture::m_BonusA/B).
-    int CalcFixtureBonus(BOOL sideB, CFixture* fixture, BOOL competition) const;
+    int CalcFixtureBonus(BOOL sideB, CFixture* fixture, Competition competition) const;
     // The same with the side's scratch game totals given, each as CFixture::GameTotal gives it, for a
     // caller that has them at hand.
     int CalcFixtureBonus(BOOL sideB, CFixture* fixture, const std::array<int, CFixture::kMaxGames>& gameTotals,
-                         BOOL competition) const;
+                         Competition competition) const;
 
     // CalcSoloBonus in two steps, for a caller that tests every bowler of a match: the rule and the
     // league's settings taken once into a value the compiler keeps in registers, then each human bowler's
@@ -62,7 +63,7 @@ public:
             return points & -static_cast<int>(over | equal);
         }
     };
-    SoloTest PrepareSoloTest(const League& league, BOOL competition) const;
+    SoloTest PrepareSoloTest(const League& league, Competition competition) const;
 
     BYTE m_Rules = 0;                // BonusRule bits
     WORD m_From = 0;                 // lower bound of a range rule

@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/CRobot.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/FixtureCounting.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
@@ -558,13 +559,13 @@ BOOL CFixture::HasDefaultedAllGames(int side) const {
     return TRUE;
 }
 
-BOOL CFixture::IsGameCounted(int side, int game, int position, BOOL hcp) const {
+BOOL CFixture::IsGameCounted(int side, int game, int position, Competition competition) const {
     if (!ValidGame(game) || !ValidPosition(position)) return FALSE;
     const CPlayer* bowler = m_pPlayer[side][game][position];
     if (bowler && bowler->m_RobotNumber != 0 && m_League && m_League->m_RobotsCannotGainPoints) return FALSE;
     if (!(SlotFlags(side, position) & ForGame(NotCounted, game))) return TRUE;
-    const BOOL blindCannotWin =
-        m_League && (hcp ? m_League->m_BlindScoresCannotWinPoints : m_League->ScratchBlindScoresCannotWinPoints());
+    const BOOL blindCannotWin = m_League && (IsHandicap(competition) ? m_League->m_BlindScoresCannotWinPoints
+                                                                     : m_League->ScratchBlindScoresCannotWinPoints());
     return blindCannotWin ? FALSE : TRUE;
 }
 

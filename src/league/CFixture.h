@@ -11,6 +11,7 @@
 class League;
 class CPlayer;
 class CTeam;
+enum class Competition;
 
 // One match of one round between side A (the schedule's home team) and side B: the schedule, the
 // line-ups, scores, flags and handicaps of every slot, the defaulted games and dates played, all
@@ -137,8 +138,12 @@ public:
     BOOL HasDefaultedAllGamesA() const { return HasDefaultedAllGames(kSideA); }
     BOOL HasDefaultedAllGamesB() const { return HasDefaultedAllGames(kSideB); }
     BOOL HasDefaultedAllGames(int side) const;
-    BOOL IsGameCountedA(int game, int position, BOOL hcp) const { return IsGameCounted(kSideA, game, position, hcp); }
-    BOOL IsGameCountedB(int game, int position, BOOL hcp) const { return IsGameCounted(kSideB, game, position, hcp); }
+    BOOL IsGameCountedA(int game, int position, Competition competition) const {
+        return IsGameCounted(kSideA, game, position, competition);
+    }
+    BOOL IsGameCountedB(int game, int position, Competition competition) const {
+        return IsGameCounted(kSideB, game, position, competition);
+    }
     BOOL IsPlayerInSideA(WORD player, BOOL requirePlayed) const;
     BOOL IsPlayerInSideB(WORD player, BOOL requirePlayed) const;
     BOOL IsPlayerInFixture(WORD player, BOOL requirePlayed) const;
@@ -271,6 +276,6 @@ private:
     int MatchTotal(int side, BOOL withHcp) const;
     int CountScoresInRange(int side, int low, int high) const;
     int SubstituteSeries(int side, int position, BOOL withHcp) const;
-    BOOL IsGameCounted(int side, int game, int position, BOOL hcp) const;
+    BOOL IsGameCounted(int side, int game, int position, Competition competition) const;
     BOOL IsPlayerInSide(int side, WORD player) const;
 };

@@ -1,5 +1,6 @@
 #include "league/CPetersenPoints.h"
 
+#include "league/Competition.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -35,11 +36,17 @@ void CPetersenPoints::Serialize(Archive& ar) {
     }
 }
 
-int CPetersenPoints::PinsToPoints(WORD pins, BOOL hcp) const {
-    int perPoint = hcp ? m_TableD[kPinsPerPointEntry] : m_TableC[kPinsPerPointEntry];
+int CPetersenPoints::PinsToPoints(WORD pins, Competition competition) const {
+    int perPoint = IsHandicap(competition) ? m_TableD[kPinsPerPointEntry] : m_TableC[kPinsPerPointEntry];
     // A pins-per-point of 0 cannot come from a file; one set in memory counts as the default too.
     if (perPoint == 0) perPoint = kDefaultPinsPerPoint;
     const int whole = pins / perPoint;
     const int rest = pins % perPoint;
     return whole * kHundredths + (m_FractionalRemainder ? rest * kHundredths / perPoint : rest);
+}
+
+int CPetersenPoints::WinPoints(WORD value, Competition competition, BOOL bothCompetitions) const {
+    const BOOL on = IsHandicap(competition) ? m_HandicapOn : m_ScratchOn;
+    if (on || (bothCompetitions && (m_ScratchOn || m_HandicapOn))) return value * kHundredthsPerHalfPoint;
+    return value;
 }

@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 
 class Archive;
+enum class Competition;
 
 // The Petersen points settings of both competitions, embedded in the league document. With Petersen
 // points a competition's points are held in hundredths and its pinfall earns points too.
@@ -18,15 +19,11 @@ public:
 
     void Serialize(Archive& ar);
 
-    // Hundredths of a point for a pinfall in the scratch (or handicap) competition.
-    int PinsToPoints(WORD pins, BOOL hcp) const;
+    // Hundredths of a point for a pinfall in the competition.
+    int PinsToPoints(WORD pins, Competition competition) const;
     // Half points turned into hundredths when Petersen points apply to the competition (or, with
     // bothCompetitions, to either), else unchanged.
-    int WinPoints(WORD value, BOOL hcp, BOOL bothCompetitions) const {
-        const BOOL on = hcp ? m_HandicapOn : m_ScratchOn;
-        if (on || (bothCompetitions && (m_ScratchOn || m_HandicapOn))) return value * kHundredthsPerHalfPoint;
-        return value;
-    }
+    int WinPoints(WORD value, Competition competition, BOOL bothCompetitions) const;
 
     BOOL m_LegacyOn = FALSE;   // old files: Petersen points for both competitions; never written
     BOOL m_ScratchOn = FALSE;  // together the four switches are the stored options byte

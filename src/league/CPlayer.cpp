@@ -9,6 +9,7 @@
 #include "league/AverageBusterRule.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/HcpSettings.h"
@@ -203,7 +204,8 @@ WORD CPlayer::GetEnteringAverage(BOOL force) const {
     return force || EnteringAverageUsable() ? m_EnteringAverage : 0;
 }
 
-double CPlayer::CalcAverageInFull(BOOL hcp, int minGames) {
+double CPlayer::CalcAverageInFull(Competition competition, int minGames) {
+    const bool hcp = IsHandicap(competition);
     int games = hcp ? m_GamesH : m_GamesS;
     int pins = hcp ? m_PinsH : m_PinsS;
     if (m_RollingAverage) {
@@ -257,20 +259,14 @@ WORD OwnOrSubstituteHigh(const League* league, WORD own, WORD asSubstitute) {
 }
 }  // namespace
 
-WORD CPlayer::GetHighGameScratch() const {
-    return OwnOrSubstituteHigh(m_League, m_HighGameScratch, m_CalcHighGameScratch);
+WORD CPlayer::GetHighGame(Competition competition) const {
+    const CompetitionFigures& figures = FiguresOf(competition);
+    return OwnOrSubstituteHigh(m_League, this->*figures.highGame, this->*figures.calcHighGame);
 }
 
-WORD CPlayer::GetHighGameHcap() const {
-    return OwnOrSubstituteHigh(m_League, m_HighGameHcap, m_CalcHighGameHcap);
-}
-
-WORD CPlayer::GetHighSeriesScratch() const {
-    return OwnOrSubstituteHigh(m_League, m_HighSeriesScratch, m_CalcHighSeriesScratch);
-}
-
-WORD CPlayer::GetHighSeriesHcap() const {
-    return OwnOrSubstituteHigh(m_League, m_HighSeriesHcap, m_CalcHighSeriesHcap);
+WORD CPlayer::GetHighSeries(Competition competition) const {
+    const CompetitionFigures& figures = FiguresOf(competition);
+    return OwnOrSubstituteHigh(m_League, this->*figures.highSeries, this->*figures.calcHighSeries);
 }
 
 BOOL CPlayer::HitTest(const QTransform& logicalToDevice, const QPoint& point) const {
@@ -284,13 +280,13 @@ double CPlayer::GetAverageChange() {
 
     const BOOL rolling = m_RollingAverage;
     m_RollingAverage = rolling && m_League->m_PlayingAvgForMostImproved ? TRUE : FALSE;
-    const double average = CalcAverage(m_League->m_HandicapLeague, m_League->m_GamesWithEnteringAverage);
+    const double average = CalcAverage(OwnCompetition(*m_League), m_League->m_GamesWithEnteringAverage);
     m_RollingAverage = rolling;
     return average - m_ImprovedBase / double(kTenths);
 }
 
-double CPlayer::GetPercentGamesPlayed(int hcp, int round) const {
-    const int games = hcp ? m_GamesH : m_GamesS;
+double CPlayer::GetPercentGamesPlayed(Competition competition, int round) const {
+    const int games = IsHandicap(competition) ? m_GamesH : m_GamesS;
     if (games <= 0 || !m_League) return 0.0;
 
     int possibleMatches = round;
@@ -308,7 +304,7 @@ double CPlayer::GetPercentGamesPlayed(int hcp, int round) const {
     return games * 100.0 / std::max(games, possibleGames);
 }
 
-const CPlayer::CompetitionFigures& CPlayer::FiguresOf(BOOL hcp) {
+const CPlayer::CompetitionFigures& CPlayer::FiguresOf(Competition competition) {
     static constexpr CompetitionFigures kScratch{&CPlayer::m_GamesS,
                                                  &CPlayer::m_PinsS,
                                                  &CPlayer::m_WinsS,
@@ -339,11 +335,11 @@ const CPlayer::CompetitionFigures& CPlayer::FiguresOf(BOOL hcp) {
                                                   &CPlayer::m_GamesOverAverageH,
                                                   &CPlayer::m_BlindGamesH,
                                                   &CPlayer::m_WindowH};
-    return hcp ? kHandicap : kScratch;
+    return IsHandicap(competition) ? kHandicap : kScratch;
 }
 
-void CPlayer::ClearHighs(BOOL hcp) {
-    const CompetitionFigures& figures = FiguresOf(hcp);
+void CPlayer::ClearHighs(Competition competition) {
+    const CompetitionFigures& figures = FiguresOf(competition);
     for (auto& game : m_HighByGame) game[figures.byGame] = 0;
     this->*figures.highGame = 0;
     this->*figures.highSeries = 0;
@@ -353,15 +349,16 @@ void CPlayer::ClearHighs(BOOL hcp) {
     m_HighVenue[figures.highSeriesSlot] = 0;
 }
 
-void CPlayer::ResetStatistics(BOOL hcp) {
+void CPlayer::ResetStatistics(Competition competition) {
     if (!m_League) return;
-    const CompetitionFigures& figures = FiguresOf(hcp);
+    const bool hcp = IsHandicap(competition);
+    const CompetitionFigures& figures = FiguresOf(competition);
     // A handicap split starts the bowler on the average he ended the last one with.
     m_EnteringAverage = hcp && m_GamesH ? static_cast<WORD>(m_PinsH * kTenths / m_GamesH) : 0;
     this->*figures.games = 0;
     this->*figures.pins = 0;
     this->*figures.wins = 0;
-    ClearHighs(hcp);
+    ClearHighs(competition);
     (this->*figures.venuePins).fill(0);
     (this->*figures.venueGames).fill(0);
     this->*figures.gamesOverAverage = 0;

@@ -17,6 +17,7 @@
 
 class League;
 class CFixture;
+enum class Competition;
 
 // One bowler of the league, or one robot: a vacancy player whose scores come from one of the
 // league's four vacancy rules. Fixtures and teams refer to a player by m_Number, the player
@@ -61,26 +62,26 @@ public:
     WORD GetEnteringAverage(BOOL force) const;
     // The average of one competition; refreshes m_Average and, when their rules apply, the
     // reference of the maximum-drop rule and the 'Most Improved' base. Inline, below the class.
-    inline double CalcAverage(BOOL hcp, int minGames);
+    inline double CalcAverage(Competition competition, int minGames);
     // Whether CalcAverage may still set a figure besides m_Average: the drop rule's reference or the
     // 'Most Improved' base, each taken once from the average of the moment. When it may not, only the
     // last of a run of CalcAverage calls leaves anything behind. Inline, below the class.
-    inline bool AverageMayLatch(BOOL hcp) const;
+    inline bool AverageMayLatch(Competition competition) const;
     void PushScoreS(WORD score);
     void PushScoreH(WORD score);
-    WORD GetHighGameScratch() const;
-    WORD GetHighGameHcap() const;
-    WORD GetHighSeriesScratch() const;
-    WORD GetHighSeriesHcap() const;
+    // His season highs of one competition, those he bowled as a substitute included unless the league
+    // keeps its stored highs only.
+    WORD GetHighGame(Competition competition) const;
+    WORD GetHighSeries(Competition competition) const;
     // TRUE when the player is in one of the rectangles where he was last drawn, each taken from
     // logical (twips) to device units first.
     BOOL HitTest(const QTransform& logicalToDevice, const QPoint& point) const;
     double GetAverageChange();
-    double GetPercentGamesPlayed(int hcp, int round) const;
-    // Clears the figures of one competition (hcp: the handicap one), at the start of a split.
-    void ResetStatistics(BOOL hcp);
+    double GetPercentGamesPlayed(Competition competition, int round) const;
+    // Clears the figures of one competition, at the start of a split.
+    void ResetStatistics(Competition competition);
     // Clears the four season highs of one competition, the highs by game and their venues.
-    void ClearHighs(BOOL hcp);
+    void ClearHighs(Competition competition);
     // TRUE when blindBit marks the game as blind and the player, a human bowler, has reached the league's
     // blind-game limit: the score sheet then asks whether to change him (CFixture::CheckBlindLimits).
     BOOL CheckBlindGameLimit(DWORD blindBit) const;
@@ -207,13 +208,13 @@ private:
         WORD CPlayer::*blindGames;
         QVector<WORD> CPlayer::*window;
     };
-    static const CompetitionFigures& FiguresOf(BOOL hcp);
+    static const CompetitionFigures& FiguresOf(Competition competition);
 
     // CalcAverage under every rule.
-    double CalcAverageInFull(BOOL hcp, int minGames);
-    // Whether his pins over his games alone decide CalcAverage(hcp, minGames): both are counted, no window,
-    // no entering average and no drop rule has a say, and no figure can latch.
-    inline bool AverageIsPinsOverGames(BOOL hcp, int minGames) const;
+    double CalcAverageInFull(Competition competition, int minGames);
+    // Whether his pins over his games alone decide CalcAverage(competition, minGames): both are counted, no
+    // window, no entering average and no drop rule has a say, and no figure can latch.
+    inline bool AverageIsPinsOverGames(Competition competition, int minGames) const;
 
     bool EnteringAverageUsable() const;
     void PushScore(QVector<WORD>& window, WORD score) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/CPlayer.h"
+#include "league/Competition.h"
 #include "league/HitRects.h"
 #include "league/League.h"
 #include "league/PlayerAverage.h"
@@ -97,8 +98,9 @@ void CTeam::Serialize(Archive& ar) {
     UnpackOptions();
 }
 
-int CTeam::GetRankingKey(BYTE mode, BOOL hcp) const {
+int CTeam::GetRankingKey(BYTE mode, Competition competition) const {
     if (!m_League) return 0;
+    const bool hcp = IsHandicap(competition);
     const std::int64_t won = hcp ? m_WonH : m_WonS;
     const std::int64_t lost = hcp ? m_LostH : m_LostS;
 
@@ -147,7 +149,7 @@ int CTeam::GetRankingKey(BYTE mode, BOOL hcp) const {
     return static_cast<std::int32_t>(key);
 }
 
-void CTeam::SortMembers(BOOL hcp) {
+void CTeam::SortMembers(Competition competition) {
     if (m_Members.size() < 2 || !m_League) return;
     const BYTE order = m_League->m_TeamOrder;
     if (order != kOrderByEnteringAverage && order != kOrderByAverage && order != kOrderBySurname &&
@@ -168,7 +170,7 @@ void CTeam::SortMembers(BOOL hcp) {
         double average = 0.0;
         if (player && order == kOrderByEnteringAverage) average = player->m_EnteringAverage;
         if (player && order == kOrderByAverage)
-            average = player->CalcAverage(hcp, m_League->m_GamesWithEnteringAverage);
+            average = player->CalcAverage(competition, m_League->m_GamesWithEnteringAverage);
         members.push_back({number, player, average});
     }
 

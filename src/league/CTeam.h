@@ -16,6 +16,7 @@
 class League;
 class CFixture;
 class CPlayer;
+enum class Competition;
 
 // One team of the league: name and number, roster of player numbers, captain, option switches,
 // start points and division, the stored pinfalls and highs, and the standings figures that the
@@ -38,12 +39,11 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
 
-    // The team's standings key for one ranking mode in one competition (hcp: the handicap one); larger
-    // is better.
-    int GetRankingKey(BYTE mode, BOOL hcp) const;
+    // The team's standings key for one ranking mode in one competition; larger is better.
+    int GetRankingKey(BYTE mode, Competition competition) const;
     // Orders the roster by the league's member order; an order by average takes the averages of one
-    // competition (hcp: the handicap one).
-    void SortMembers(BOOL hcp);
+    // competition.
+    void SortMembers(Competition competition);
     // The members who are not robots, in roster order, each as the league's player or null for a number
     // that is no player of the league (such a number counts as a bowler). The lists that walk the bowlers
     // before the robots walk these; the roster keeps its own order, so drawing a list changes nothing.

@@ -9,6 +9,7 @@
 #include "league/CPlayerDatabase.h"
 #include "league/CPlayerDatabaseRecord.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/League.h"
 #include "league/NameTables.h"
@@ -147,8 +148,7 @@ QString ExportFieldText(const League& league, const CPlayer& p, int code) {
     // The average is worked out on a copy: exporting changes no figure of the league.
     auto average = [&] {
         CPlayer copy(p);
-        return static_cast<int>(copy.CalcAverage(league.m_HandicapCompetition, league.m_GamesWithEnteringAverage) *
-                                10.0);
+        return static_cast<int>(copy.CalcAverage(ShownCompetition(league), league.m_GamesWithEnteringAverage) * 10.0);
     };
     switch (code) {
         case 26:
@@ -158,13 +158,13 @@ QString ExportFieldText(const League& league, const CPlayer& p, int code) {
         case 28:
             return entering == 0 ? QStringLiteral("0.0") : FormatTenths(average() - entering);
         case 29:
-            return QString::number(p.GetHighGameScratch());
+            return QString::number(p.GetHighGame(Competition::Scratch));
         case 30:
-            return QString::number(p.GetHighSeriesScratch());
+            return QString::number(p.GetHighSeries(Competition::Scratch));
         case 31:
-            return QString::number(p.GetHighGameHcap());
+            return QString::number(p.GetHighGame(Competition::Handicap));
         case 32:
-            return QString::number(p.GetHighSeriesHcap());
+            return QString::number(p.GetHighSeries(Competition::Handicap));
         case 33: {
             const CTeam* team = league.FindTeam(p.m_TeamNumber);
             const double games = league.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;

@@ -62,15 +62,15 @@ int League::BuildFloatingSubsTeam() {
     // An order by average takes the averages of the league's own competition, the one it shows when
     // nothing else is shown for a while: the roster is the same whether it is built while a report item or
     // a position round of the other competition is shown or not.
-    const BOOL ownHandicap = IsHandicap(OwnCompetition(*this));
+    const Competition own = OwnCompetition(*this);
     if (m_FloatingSubsAsTeam) {
         m_pFloatingSubsTeam->m_Number = kFloatingSubsTeamNumber;
-        m_pFloatingSubsTeam->SortMembers(ownHandicap);
+        m_pFloatingSubsTeam->SortMembers(own);
     } else if (m_FloatingSubsTeamOption != 0) {
         // The pseudo team has a member order of its own; the league's is put back afterwards.
         const BYTE leagueOrder = m_TeamOrder;
         m_TeamOrder = m_FloatingSubsTeamOption;
-        m_pFloatingSubsTeam->SortMembers(ownHandicap);
+        m_pFloatingSubsTeam->SortMembers(own);
         m_TeamOrder = leagueOrder;
     }
     return count;

@@ -246,8 +246,8 @@ TEST_F(MatchPoints, PetersenMaximumOfAnOddHalfPointIsFiftyHundredthsOver) {
     EXPECT_EQ(Team(1).m_LostS, 20);
     EXPECT_EQ(Team(2).m_LostS, kMaximum - 20);
     Team(1).m_League = Team(2).m_League = league;
-    EXPECT_EQ(Team(1).GetRankingKey(kPercentageWins, FALSE), 430 * 10000 / 450);  // 95.55 %
-    EXPECT_EQ(Team(2).GetRankingKey(kPercentageWins, FALSE), 20 * 10000 / 450);   // 0.44 %
+    EXPECT_EQ(Team(1).GetRankingKey(kPercentageWins, Competition::Scratch), 430 * 10000 / 450);  // 95.55 %
+    EXPECT_EQ(Team(2).GetRankingKey(kPercentageWins, Competition::Scratch), 20 * 10000 / 450);   // 0.44 %
 }
 
 TEST_F(MatchPoints, PositionRoundCountsInTheCompetitionThatSetIt) {

@@ -4,6 +4,7 @@
 #include "league/CBonusPts.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "platform/Archive.h"
 #include "support/LeagueBuilder.h"
@@ -94,28 +95,28 @@ TEST_F(BonusCalc, SoloBonusPaysAboveTheAverageByTheMargin) {
     CPlayer* bowler = league.FindPlayer(1);
     rule.m_Rules = BonusRule::OverAverageBy;
     rule.m_To = 20;
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 171, 150, FALSE), 2);
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 170, 150, FALSE), 0);
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 171, 150, Competition::Scratch), 2);
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 170, 150, Competition::Scratch), 0);
     league.m_EqualAverageGainsOverPoints = TRUE;
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 170, 150, FALSE), 2);
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 169, 150, FALSE), 0);
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 170, 150, Competition::Scratch), 2);
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 169, 150, Competition::Scratch), 0);
 
     rule.m_Rules = BonusRule::OverAverageBy | BonusRule::Series;
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 470, 150, FALSE), 2) << "three games of 150 plus 19";
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 469, 150, FALSE), 0);
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 470, 150, Competition::Scratch), 2) << "three games of 150 plus 19";
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 469, 150, Competition::Scratch), 0);
 
     rule.m_Rules = BonusRule::EqualsAverage;
     rule.m_To = 5;
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 155, 150, FALSE), 2) << "equality ignores the equalling switch";
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 156, 150, FALSE), 0);
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 155, 150, Competition::Scratch), 2) << "equality ignores the equalling switch";
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 156, 150, Competition::Scratch), 0);
 
     rule.m_Rules = BonusRule::Series;  // a range rule pays nothing here
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 600, 150, FALSE), 0);
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 600, 150, Competition::Scratch), 0);
 
     rule.m_Rules = BonusRule::OverAverageBy;
     bowler->m_RobotNumber = 1;
-    EXPECT_EQ(rule.CalcSoloBonus(bowler, 250, 150, FALSE), 0);
-    EXPECT_EQ(rule.CalcSoloBonus(nullptr, 250, 150, FALSE), 0);
+    EXPECT_EQ(rule.CalcSoloBonus(bowler, 250, 150, Competition::Scratch), 0);
+    EXPECT_EQ(rule.CalcSoloBonus(nullptr, 250, 150, Competition::Scratch), 0);
 }
 
 TEST_F(BonusCalc, FixtureBonusPaysEachGameOverTheTeamAverage) {
@@ -128,7 +129,7 @@ TEST_F(BonusCalc, FixtureBonusPaysEachGameOverTheTeamAverage) {
     f->m_BonusA[5] = 4;
     rule.m_Rules = BonusRule::OverAverageBy | BonusRule::Team;
     rule.m_To = 10;
-    EXPECT_EQ(rule.CalcFixtureBonus(FALSE, f, FALSE), 4);
+    EXPECT_EQ(rule.CalcFixtureBonus(FALSE, f, Competition::Scratch), 4);
     EXPECT_EQ(f->m_BonusA[0], 2);
     EXPECT_EQ(f->m_BonusA[1], 0);
     EXPECT_EQ(f->m_BonusA[2], 2);
@@ -138,10 +139,11 @@ TEST_F(BonusCalc, FixtureBonusPaysEachGameOverTheTeamAverage) {
     f->m_BonusA = {};
     f->m_DefaultedA = DefaultedGames::Game1;
     league.m_EqualAverageGainsOverPoints = TRUE;
-    EXPECT_EQ(rule.CalcFixtureBonus(FALSE, f, FALSE), 4) << "game 1 defaulted, game 2 pays on equal + margin";
+    EXPECT_EQ(rule.CalcFixtureBonus(FALSE, f, Competition::Scratch), 4)
+        << "game 1 defaulted, game 2 pays on equal + margin";
     EXPECT_EQ(f->m_BonusA[0], 0);
     EXPECT_EQ(f->m_BonusA[1], 2);
-    EXPECT_EQ(rule.CalcFixtureBonus(TRUE, f, FALSE), 0) << "side B scored nothing";
+    EXPECT_EQ(rule.CalcFixtureBonus(TRUE, f, Competition::Scratch), 0) << "side B scored nothing";
 }
 
 TEST_F(BonusCalc, FixtureSeriesBonus) {
@@ -150,9 +152,9 @@ TEST_F(BonusCalc, FixtureSeriesBonus) {
     for (int g = 0; g < 3; ++g) f->m_Score[g][CFixture::kSideB][0] = 304;  // 912 against 900
     rule.m_Rules = BonusRule::OverAverageBy | BonusRule::Team | BonusRule::Series;
     rule.m_To = 12;
-    EXPECT_EQ(rule.CalcFixtureBonus(TRUE, f, FALSE), 0);
+    EXPECT_EQ(rule.CalcFixtureBonus(TRUE, f, Competition::Scratch), 0);
     rule.m_To = 11;
-    EXPECT_EQ(rule.CalcFixtureBonus(TRUE, f, FALSE), 2);
+    EXPECT_EQ(rule.CalcFixtureBonus(TRUE, f, Competition::Scratch), 2);
     EXPECT_EQ(f->m_BonusB[4], 2);
     EXPECT_EQ(f->m_BonusB[9], 2);
     EXPECT_EQ(f->m_BonusB[0], 0);
@@ -160,8 +162,48 @@ TEST_F(BonusCalc, FixtureSeriesBonus) {
     // A side that defaulted every game is judged game by game.
     f->m_BonusB = {};
     f->m_DefaultedB = DefaultedGames::All;
-    EXPECT_EQ(rule.CalcFixtureBonus(TRUE, f, FALSE), 0);
+    EXPECT_EQ(rule.CalcFixtureBonus(TRUE, f, Competition::Scratch), 0);
     EXPECT_EQ(f->m_BonusB[4], 0);
+}
+
+// Petersen points switched on for one competition only: a rule pays hundredths in that competition and half
+// points in the other, unless the league runs both, when either switch turns every rule into hundredths.
+TEST_F(BonusCalc, PointsAreInTheUnitOfTheCompetitionPaid) {
+    CPlayer* bowler = league.FindPlayer(1);
+    CFixture* f = league.FindFixture(1, 1);
+    f->m_TeamAverageA = {300, 300, 300, 0, 0};
+    for (int g = 0; g < 3; ++g)
+        for (int i = 0; i < 2; ++i) f->m_Score[g][CFixture::kSideA][i] = 160;  // 320 against 300 and 10
+    rule.m_Rules = BonusRule::OverAverageBy;
+    rule.m_To = 10;
+    constexpr Competition kS = Competition::Scratch;
+    constexpr Competition kH = Competition::Handicap;
+    struct Case {
+        BOOL scratchOn;
+        BOOL handicapOn;
+        BOOL runsBoth;
+        Competition competition;
+        int points;
+    };
+    const Case cases[] = {
+        {TRUE, FALSE, FALSE, kS, 100}, {TRUE, FALSE, FALSE, kH, 2},  {FALSE, TRUE, FALSE, kS, 2},
+        {FALSE, TRUE, FALSE, kH, 100}, {FALSE, TRUE, TRUE, kS, 100}, {FALSE, FALSE, TRUE, kH, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scratch on " << c.scratchOn << " handicap on " << c.handicapOn << " both "
+                                        << c.runsBoth << " handicap " << IsHandicap(c.competition));
+        league.m_PetersenPoints.m_ScratchOn = c.scratchOn;
+        league.m_PetersenPoints.m_HandicapOn = c.handicapOn;
+        league.m_HandicapLeague = TRUE;
+        league.m_ScratchLeague = c.runsBoth;
+        EXPECT_EQ(rule.AwardedPoints(league, c.competition), c.points);
+        EXPECT_EQ(rule.CalcSoloBonus(bowler, 171, 150, c.competition), c.points);
+        rule.m_Rules = BonusRule::OverAverageBy | BonusRule::Team;
+        f->m_BonusA = {};
+        EXPECT_EQ(rule.CalcFixtureBonus(FALSE, f, c.competition), 3 * c.points);
+        EXPECT_EQ(f->m_BonusA[0], c.points);
+        rule.m_Rules = BonusRule::OverAverageBy;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CRobot.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -344,27 +345,29 @@ TEST_F(FixtureOps, DefaultsAndCountedGames) {
     struct Case {
         const char* what;
         int game;
-        BOOL hcp;
+        Competition competition;
         BOOL blindCannotWin;
         BOOL scratchBlindCannotWin;
         BOOL expected;
     };
+    constexpr Competition kS = Competition::Scratch;
+    constexpr Competition kH = Competition::Handicap;
     const Case cases[] = {
-        {"counted game", 0, TRUE, TRUE, TRUE, TRUE},
-        {"uncounted, handicap rule off", 1, TRUE, FALSE, TRUE, TRUE},
-        {"uncounted, handicap rule on", 1, TRUE, TRUE, FALSE, FALSE},
-        {"uncounted, scratch rule on", 1, FALSE, FALSE, TRUE, FALSE},
-        {"uncounted, scratch rule off", 1, FALSE, TRUE, FALSE, TRUE},
+        {"counted game", 0, kH, TRUE, TRUE, TRUE},
+        {"uncounted, handicap rule off", 1, kH, FALSE, TRUE, TRUE},
+        {"uncounted, handicap rule on", 1, kH, TRUE, FALSE, FALSE},
+        {"uncounted, scratch rule on", 1, kS, FALSE, TRUE, FALSE},
+        {"uncounted, scratch rule off", 1, kS, TRUE, FALSE, TRUE},
     };
     for (const Case& c : cases) {
         league.m_BlindScoresCannotWinPoints = c.blindCannotWin;
         league.m_OptionFlagBit19 = c.scratchBlindCannotWin;
-        EXPECT_EQ(f->IsGameCountedA(c.game, 0, c.hcp), c.expected) << c.what;
+        EXPECT_EQ(f->IsGameCountedA(c.game, 0, c.competition), c.expected) << c.what;
     }
     MakeRobot(4, 1);
     league.m_RobotsCannotGainPoints = TRUE;
-    EXPECT_FALSE(f->IsGameCountedB(0, 0, TRUE));
-    EXPECT_TRUE(f->IsGameCountedB(0, 1, TRUE));
+    EXPECT_FALSE(f->IsGameCountedB(0, 0, Competition::Handicap));
+    EXPECT_TRUE(f->IsGameCountedB(0, 1, Competition::Handicap));
 }
 
 TEST_F(FixtureOps, WhetherAPlayerBowledInTheMatch) {

@@ -2,6 +2,7 @@
 
 #include "HandBytes.h"
 #include "league/CPetersenPoints.h"
+#include "league/Competition.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -78,24 +79,26 @@ TEST(CPetersenPointsFile, ZeroPinsPerPointReadAsFifty) {
 TEST(CPetersenPoints, PinsToPoints) {
     struct Case {
         WORD pins;
-        BOOL hcp;
+        Competition competition;
         BOOL fractional;
         BYTE scratchPins;
         BYTE handicapPins;
         int hundredths;
     };
+    constexpr Competition kS = Competition::Scratch;
+    constexpr Competition kH = Competition::Handicap;
     const Case cases[] = {
-        {123, FALSE, TRUE, 50, 40, 246}, {123, FALSE, FALSE, 50, 40, 223}, {123, TRUE, FALSE, 50, 40, 303},
-        {123, TRUE, TRUE, 50, 40, 307},  {0, FALSE, TRUE, 50, 50, 0},      {65535, FALSE, FALSE, 255, 50, 25700},
-        {123, FALSE, TRUE, 0, 50, 246},  {123, TRUE, FALSE, 50, 0, 223},
+        {123, kS, TRUE, 50, 40, 246}, {123, kS, FALSE, 50, 40, 223}, {123, kH, FALSE, 50, 40, 303},
+        {123, kH, TRUE, 50, 40, 307}, {0, kS, TRUE, 50, 50, 0},      {65535, kS, FALSE, 255, 50, 25700},
+        {123, kS, TRUE, 0, 50, 246},  {123, kH, FALSE, 50, 0, 223},
     };
     for (const Case& c : cases) {
         CPetersenPoints p;
         p.m_FractionalRemainder = c.fractional;
         p.m_TableC[4] = c.scratchPins;
         p.m_TableD[4] = c.handicapPins;
-        EXPECT_EQ(p.PinsToPoints(c.pins, c.hcp), c.hundredths)
-            << c.pins << " hcp " << c.hcp << " fractional " << c.fractional;
+        EXPECT_EQ(p.PinsToPoints(c.pins, c.competition), c.hundredths)
+            << c.pins << " handicap " << IsHandicap(c.competition) << " fractional " << c.fractional;
     }
 }
 
@@ -103,19 +106,22 @@ TEST(CPetersenPoints, WinPoints) {
     struct Case {
         BOOL scratchOn;
         BOOL handicapOn;
-        BOOL hcp;
+        Competition competition;
         BOOL both;
         int expected;
     };
+    constexpr Competition kS = Competition::Scratch;
+    constexpr Competition kH = Competition::Handicap;
     const Case cases[] = {
-        {FALSE, TRUE, TRUE, FALSE, 150}, {TRUE, FALSE, TRUE, FALSE, 3}, {TRUE, FALSE, FALSE, FALSE, 150},
-        {TRUE, FALSE, TRUE, TRUE, 150},  {FALSE, FALSE, TRUE, TRUE, 3}, {FALSE, TRUE, FALSE, FALSE, 3},
+        {FALSE, TRUE, kH, FALSE, 150}, {TRUE, FALSE, kH, FALSE, 3}, {TRUE, FALSE, kS, FALSE, 150},
+        {TRUE, FALSE, kH, TRUE, 150},  {FALSE, FALSE, kH, TRUE, 3}, {FALSE, TRUE, kS, FALSE, 3},
     };
     for (const Case& c : cases) {
         CPetersenPoints p;
         p.m_ScratchOn = c.scratchOn;
         p.m_HandicapOn = c.handicapOn;
-        EXPECT_EQ(p.WinPoints(3, c.hcp, c.both), c.expected) << c.scratchOn << c.handicapOn << c.hcp << c.both;
+        EXPECT_EQ(p.WinPoints(3, c.competition, c.both), c.expected)
+            << c.scratchOn << c.handicapOn << IsHandicap(c.competition) << c.both;
     }
 }
 

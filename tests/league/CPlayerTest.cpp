@@ -9,6 +9,7 @@
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
+#include "league/Competition.h"
 #include "league/HcpSettings.h"
 #include "league/League.h"
 #include "league/PlayerAverage.h"
@@ -329,7 +330,8 @@ TEST_F(CPlayerTest, CalcAverageWithEnteringAverage) {
         // With the improvement rule on, the first average may latch its base; with it off nothing can, and
         // the usual case takes its short way: the same figures either way.
         for (const BYTE improvementRule : {BYTE{1}, BYTE{0}})
-            for (const BOOL hcp : {FALSE, TRUE}) {
+            for (const Competition competition : {Competition::Scratch, Competition::Handicap}) {
+                const bool hcp = IsHandicap(competition);
                 CPlayer p(QStringLiteral("P"), 40);
                 p.m_League = &league;
                 (hcp ? p.m_GamesH : p.m_GamesS) = c.games;
@@ -339,7 +341,7 @@ TEST_F(CPlayerTest, CalcAverageWithEnteringAverage) {
                 p.m_StartAverage = 142.0;
                 league.m_ImprovementGamesFlag = improvementRule;
                 league.m_EnteringAverageCutoffReached = c.cutoff;
-                EXPECT_DOUBLE_EQ(p.CalcAverage(hcp, c.minGames), c.average) << int(improvementRule);
+                EXPECT_DOUBLE_EQ(p.CalcAverage(competition, c.minGames), c.average) << int(improvementRule);
                 EXPECT_EQ(p.m_Average, static_cast<WORD>(c.average)) << int(improvementRule);
             }
     }
@@ -350,7 +352,7 @@ TEST_F(CPlayerTest, CalcAverageOfADamagedFileKeepsTheImprovementBaseInItsWord) {
     player->m_GamesS = 1;
     player->m_PinsS = 38912;
     player->m_ImprovedBase = 0;
-    EXPECT_DOUBLE_EQ(player->CalcAverage(FALSE, 0), 38912.0);
+    EXPECT_DOUBLE_EQ(player->CalcAverage(Competition::Scratch, 0), 38912.0);
     EXPECT_EQ(player->m_ImprovedBase, 65535);
 }
 
@@ -359,7 +361,7 @@ TEST_F(CPlayerTest, CalcAverageOverRollingWindow) {
     player->m_GamesS = 30;
     player->m_PinsS = 6000;
     player->m_WindowS = {150, 160, 171};
-    EXPECT_DOUBLE_EQ(player->CalcAverage(FALSE, 0), 481 / 3.0);
+    EXPECT_DOUBLE_EQ(player->CalcAverage(Competition::Scratch, 0), 481 / 3.0);
     EXPECT_EQ(player->m_Average, 160);
 }
 
@@ -369,7 +371,7 @@ TEST_F(CPlayerTest, CalcAverageMaximumDrop) {
     league.m_DropMaxPinsBelowAverage = 10;
     struct Case {
         const char* what;
-        BOOL hcp;
+        Competition competition;
         WORD games;
         WORD pins;
         WORD entering;
@@ -378,22 +380,23 @@ TEST_F(CPlayerTest, CalcAverageMaximumDrop) {
         WORD dropBaseAfter;
     };
     const Case cases[] = {
-        {"not established: entering average sets the reference", TRUE, 3, 450, 1800, 0, 180.0, 1800},
-        {"not established, no entering average: own average", TRUE, 3, 450, 0, 0, 150.0, 0},
-        {"established: reference from own average", TRUE, 12, 1800, 0, 0, 150.0, 1500},
-        {"established: at most 10 below the reference", TRUE, 12, 1800, 0, 1900, 180.0, 1900},
-        {"established: reference far below keeps own average", TRUE, 12, 1800, 0, 1000, 150.0, 1000},
-        {"scratch competition: no drop rule", FALSE, 12, 1800, 0, 1900, 150.0, 1900},
+        {"not established: entering average sets the reference", Competition::Handicap, 3, 450, 1800, 0, 180.0, 1800},
+        {"not established, no entering average: own average", Competition::Handicap, 3, 450, 0, 0, 150.0, 0},
+        {"established: reference from own average", Competition::Handicap, 12, 1800, 0, 0, 150.0, 1500},
+        {"established: at most 10 below the reference", Competition::Handicap, 12, 1800, 0, 1900, 180.0, 1900},
+        {"established: reference far below keeps own average", Competition::Handicap, 12, 1800, 0, 1000, 150.0, 1000},
+        {"scratch competition: no drop rule", Competition::Scratch, 12, 1800, 0, 1900, 150.0, 1900},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CPlayer p(QStringLiteral("P"), 40);
         p.m_League = &league;
-        (c.hcp ? p.m_GamesH : p.m_GamesS) = c.games;
-        (c.hcp ? p.m_PinsH : p.m_PinsS) = c.pins;
+        const bool hcp = IsHandicap(c.competition);
+        (hcp ? p.m_GamesH : p.m_GamesS) = c.games;
+        (hcp ? p.m_PinsH : p.m_PinsS) = c.pins;
         p.m_EnteringAverage = c.entering;
         p.m_DropBaseAverage = c.dropBase;
-        EXPECT_DOUBLE_EQ(p.CalcAverage(c.hcp, 0), c.average);
+        EXPECT_DOUBLE_EQ(p.CalcAverage(c.competition, 0), c.average);
         EXPECT_EQ(p.m_DropBaseAverage, c.dropBaseAfter);
     }
 }
@@ -402,11 +405,11 @@ TEST_F(CPlayerTest, CalcAverageSetsMostImprovedBaseOnce) {
     league.m_ImprovementGamesCap = {9, 1};
     player->m_GamesS = 9;
     player->m_PinsS = 1500;
-    player->CalcAverage(FALSE, 0);
+    player->CalcAverage(Competition::Scratch, 0);
     EXPECT_EQ(player->m_ImprovedBase, 1666);
 
     player->m_PinsS = 1800;
-    player->CalcAverage(FALSE, 0);
+    player->CalcAverage(Competition::Scratch, 0);
     EXPECT_EQ(player->m_ImprovedBase, 1666) << "a base once set stays";
 
     CPlayer locked(QStringLiteral("L"), 41);
@@ -414,12 +417,12 @@ TEST_F(CPlayerTest, CalcAverageSetsMostImprovedBaseOnce) {
     locked.m_ImprovedBaseLocked = TRUE;
     locked.m_GamesS = 9;
     locked.m_PinsS = 1500;
-    locked.CalcAverage(FALSE, 0);
+    locked.CalcAverage(Competition::Scratch, 0);
     EXPECT_EQ(locked.m_ImprovedBase, 0);
 
     player->m_ImprovedBase = 0;
     player->m_GamesS = 8;
-    player->CalcAverage(FALSE, 0);
+    player->CalcAverage(Competition::Scratch, 0);
     EXPECT_EQ(player->m_ImprovedBase, 0) << "too few games";
 }
 
@@ -451,10 +454,10 @@ TEST_F(CPlayerTest, HighsTakeSubstituteHighsUnlessStoredOnly) {
     player->m_CalcHighGameScratch = 230;
     player->m_HighSeriesHcap = 700;
     player->m_CalcHighSeriesHcap = 650;
-    EXPECT_EQ(player->GetHighGameScratch(), 230);
-    EXPECT_EQ(player->GetHighSeriesHcap(), 700);
+    EXPECT_EQ(player->GetHighGame(Competition::Scratch), 230);
+    EXPECT_EQ(player->GetHighSeries(Competition::Handicap), 700);
     league.m_OptionFlag2Bit9 = TRUE;
-    EXPECT_EQ(player->GetHighGameScratch(), 200);
+    EXPECT_EQ(player->GetHighGame(Competition::Scratch), 200);
 }
 
 TEST_F(CPlayerTest, PercentGamesPlayed) {
@@ -465,22 +468,22 @@ TEST_F(CPlayerTest, PercentGamesPlayed) {
     CPlayer floater(QStringLiteral("F"), 50);
     floater.m_League = &league;
     floater.m_GamesS = 15;
-    EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(0, 10), 50.0);
+    EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(Competition::Scratch, 10), 50.0);
     floater.m_GamesH = 3;
-    EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(1, 10), 10.0);
+    EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(Competition::Handicap, 10), 10.0);
     floater.m_GamesS = 0;
-    EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(0, 10), 0.0);
+    EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(Competition::Scratch, 10), 0.0);
 
     // Rounds 1, 3 and 4 count: 9 possible games.
     player->m_GamesS = 6;
-    EXPECT_DOUBLE_EQ(player->GetPercentGamesPlayed(0, 4), 6 * 100.0 / 9);
+    EXPECT_DOUBLE_EQ(player->GetPercentGamesPlayed(Competition::Scratch, 4), 6 * 100.0 / 9);
     player->m_GamesS = 12;
-    EXPECT_DOUBLE_EQ(player->GetPercentGamesPlayed(0, 4), 100.0);
+    EXPECT_DOUBLE_EQ(player->GetPercentGamesPlayed(Competition::Scratch, 4), 100.0);
 
     // A teamless player who is not a floating substitute has only his (absent) team's fixtures.
     floater.m_GamesS = 6;
     floater.m_Status |= PlayerStatus::NotFloatingSub;
-    EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(0, 10), 100.0);
+    EXPECT_DOUBLE_EQ(floater.GetPercentGamesPlayed(Competition::Scratch, 10), 100.0);
 }
 
 TEST_F(CPlayerTest, AverageBusterPoints) {
@@ -521,7 +524,7 @@ TEST_F(CPlayerTest, ResetStatisticsOfTheHandicapCompetition) {
     player->m_WindowS = {190};
     player->m_StoredImprovedBase = 1900;
 
-    player->ResetStatistics(TRUE);
+    player->ResetStatistics(Competition::Handicap);
     EXPECT_EQ(player->m_EnteringAverage, 2050);
     EXPECT_EQ(player->m_GamesH, 0);
     EXPECT_EQ(player->m_PinsH, 0);
@@ -540,7 +543,7 @@ TEST_F(CPlayerTest, ResetStatisticsOfTheHandicapCompetition) {
     EXPECT_EQ(player->m_WindowS, (QVector<WORD>{190}));
 
     player->m_StoredImprovedBase = 0;
-    player->ResetStatistics(FALSE);
+    player->ResetStatistics(Competition::Scratch);
     EXPECT_EQ(player->m_EnteringAverage, 0);
     EXPECT_EQ(player->m_GamesS, 0);
     EXPECT_EQ(player->m_HighGameScratch, 0);

@@ -5,6 +5,7 @@
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/League.h"
 #include "league/RecordBytes.h"
 #include "support/LeagueBuilder.h"
@@ -158,38 +159,40 @@ TEST_F(CTeamTest, RankingKeys) {
     league.m_PlayersPerTeam = 4;
 
     struct Case {
-        BOOL hcp;
+        Competition competition;
         BYTE mode;
         int key;
     };
+    constexpr Competition kS = Competition::Scratch;
+    constexpr Competition kH = Competition::Handicap;
     const Case cases[] = {
-        {TRUE, 0, 1000}, {FALSE, 0, 1000}, {TRUE, 1, 60},    {FALSE, 1, 30},    {TRUE, 2, 6000}, {FALSE, 2, 7500},
-        {TRUE, 3, 1100}, {FALSE, 3, 1200}, {TRUE, 4, 20000}, {FALSE, 4, 30000}, {TRUE, 5, 16},   {FALSE, 5, 10},
-        {TRUE, 6, 1280}, {FALSE, 6, 1280}, {TRUE, 7, 0},     {TRUE, 8, 6428},  // (60 + 30) * 10000 / 140
-        {FALSE, 9, 0},
+        {kH, 0, 1000}, {kS, 0, 1000}, {kH, 1, 60},    {kS, 1, 30},    {kH, 2, 6000}, {kS, 2, 7500},
+        {kH, 3, 1100}, {kS, 3, 1200}, {kH, 4, 20000}, {kS, 4, 30000}, {kH, 5, 16},   {kS, 5, 10},
+        {kH, 6, 1280}, {kS, 6, 1280}, {kH, 7, 0},     {kH, 8, 6428},  // (60 + 30) * 10000 / 140
+        {kS, 9, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(team->GetRankingKey(c.mode, c.hcp), c.key)
-            << "mode " << int(c.mode) << (c.hcp ? " handicap" : " scratch");
+        EXPECT_EQ(team->GetRankingKey(c.mode, c.competition), c.key)
+            << "mode " << int(c.mode) << (IsHandicap(c.competition) ? " handicap" : " scratch");
     }
 
     league.m_PyramidScoring = TRUE;
-    EXPECT_EQ(team->GetRankingKey(8, FALSE), (90 + 30) * 10000 / (140 + 100));
+    EXPECT_EQ(team->GetRankingKey(8, Competition::Scratch), (90 + 30) * 10000 / (140 + 100));
 
     league.m_Divisions = TRUE;
     league.m_DivisionBase = 3;
     team->m_Division = 1;
-    EXPECT_EQ(team->GetRankingKey(0, FALSE), 2001000);
+    EXPECT_EQ(team->GetRankingKey(0, Competition::Scratch), 2001000);
 }
 
 TEST_F(CTeamTest, RankingKeysWithoutAnythingToDivideBy) {
-    EXPECT_EQ(team->GetRankingKey(2, TRUE), 0);
-    EXPECT_EQ(team->GetRankingKey(8, TRUE), 0);
+    EXPECT_EQ(team->GetRankingKey(2, Competition::Handicap), 0);
+    EXPECT_EQ(team->GetRankingKey(8, Competition::Handicap), 0);
     team->m_PinsH = 1280;
-    EXPECT_EQ(team->GetRankingKey(4, TRUE), 0) << "no games";
+    EXPECT_EQ(team->GetRankingKey(4, Competition::Handicap), 0) << "no games";
     team->m_GamesH = 16;
     league.m_PlayersPerTeam = 0;
-    EXPECT_EQ(team->GetRankingKey(4, TRUE), 0) << "no players per team";
+    EXPECT_EQ(team->GetRankingKey(4, Competition::Handicap), 0) << "no players per team";
 }
 
 TEST_F(CTeamTest, SortMembersByName) {
@@ -206,16 +209,16 @@ TEST_F(CTeamTest, SortMembersByName) {
     }
 
     league.m_TeamOrder = 4;
-    team->SortMembers(FALSE);
+    team->SortMembers(Competition::Scratch);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{21, 24, 20, 23, 22}));
 
     league.m_TeamOrder = 5;
-    team->SortMembers(FALSE);
+    team->SortMembers(Competition::Scratch);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{24, 23, 22, 21, 20}));
 
     league.m_TeamOrder = 3;
     team->m_Members = {22, 20, 24};
-    team->SortMembers(FALSE);
+    team->SortMembers(Competition::Scratch);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{22, 20, 24}));
 }
 
@@ -223,7 +226,7 @@ TEST_F(CTeamTest, SortMembersByAverageKeepsEqualsInOrder) {
     const WORD entering[] = {1500, 1700, 1500, 1800};
     for (int i = 0; i < 4; ++i) league.FindPlayer(static_cast<WORD>(i + 1))->m_EnteringAverage = entering[i];
     league.m_TeamOrder = 1;
-    team->SortMembers(FALSE);
+    team->SortMembers(Competition::Scratch);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{4, 2, 1, 3}));
 
     // By the average of the competition asked for.
@@ -236,7 +239,7 @@ TEST_F(CTeamTest, SortMembersByAverageKeepsEqualsInOrder) {
     }
     league.m_TeamOrder = 2;
     team->m_Members = {1, 2, 3, 4};
-    team->SortMembers(TRUE);
+    team->SortMembers(Competition::Handicap);
     EXPECT_EQ(team->m_Members, (QVector<WORD>{3, 2, 4, 1}));
     EXPECT_EQ(league.FindPlayer(3)->m_Average, 170) << "the average is worked out on the way";
 }

@@ -6,6 +6,7 @@
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/FontSlot.h"
 #include "league/PlayerAverage.h"
 #include "league/RecordVersion.h"
@@ -161,8 +162,8 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
         // A member number that no longer matches a bowler has nothing to show.
         if (!player || !IsFloatingSub(*player)) continue;
         const QString eavg = QString::number(player->m_EnteringAverage / kTenths);
-        const QString avg =
-            QString::number(static_cast<int>(player->CalcAverage(hcp, shown.m_GamesWithEnteringAverage)));
+        const QString avg = QString::number(
+            static_cast<int>(player->CalcAverage(OwnCompetition(shown), shown.m_GamesWithEnteringAverage)));
         const int offset = m_TwoPerLine && rightHalf ? kRightHalfOffset : 0;
         const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
         int nameWidth = 0;
@@ -207,7 +208,7 @@ void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
         if (!IsFloatingSub(*player)) continue;
         const int games = hcp ? player->m_GamesH : player->m_GamesS;
         const bool entering = games < shown.m_GamesWithEnteringAverage && !shown.m_EnteringAverageCutoffReached;
-        const double average = player->CalcAverage(hcp, shown.m_GamesWithEnteringAverage);
+        const double average = player->CalcAverage(CompetitionOf(hcp), shown.m_GamesWithEnteringAverage);
         html.Markup(u"<TR>");
         WriteHtmlCellLeft(html, m_DetailFont, player->m_FullName);
         WriteHtmlCellRight(html, m_DetailFont,

@@ -5,6 +5,7 @@
 #include "league/AwardIndex.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/PlayerAverage.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
@@ -176,7 +177,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextRightAligned(dc, kPlayerPinsEnd, y, Number(handicap ? player->m_PinsH : player->m_PinsS));
         const int tenths = player->m_EnteringAverage;
         DrawTextRightAligned(dc, kEnteringEnd, y, QString::asprintf("%3d.%d", tenths / kTenths, tenths % kTenths));
-        const double average = player->CalcAverage(handicap, shown.m_GamesWithEnteringAverage);
+        const double average = player->CalcAverage(OwnCompetition(shown), shown.m_GamesWithEnteringAverage);
         DrawTextRightAligned(dc, kPlayerAverageEnd, y, FixedDecimals(average, 5, 1));
         if (entering) DrawTextRightAligned(dc, kDiffEnd, y, FixedDecimals(average - tenths / 10.0, 5, 1));
         const bool stored = shown.StoredHighsOnly();
@@ -186,8 +187,9 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
                                       : std::max(player->m_HighSeriesScratch, player->m_CalcHighSeriesScratch);
         DrawTextRightAligned(dc, kPlayerHighGameEnd, y, Number(highGame));
         DrawTextRightAligned(dc, kPlayerHighSeriesEnd, y, Number(highSeries));
-        DrawTextRightAligned(dc, kReportRightEdge, y,
-                             FixedDecimals(player->GetPercentGamesPlayed(handicap, shown.m_CurrentRound), 4, 1));
+        DrawTextRightAligned(
+            dc, kReportRightEdge, y,
+            FixedDecimals(player->GetPercentGamesPlayed(OwnCompetition(shown), shown.m_CurrentRound), 4, 1));
         y -= height;
     }
 }

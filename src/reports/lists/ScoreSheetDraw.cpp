@@ -10,6 +10,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/PlayerAverage.h"
 #include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
@@ -244,7 +245,7 @@ QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
     if (shown.m_TeamHandicap && line < players) {
         average = PrintedMatch().m_Average[0][static_cast<std::size_t>(side)][static_cast<std::size_t>(line)];
     } else {
-        average = static_cast<int>(player->CalcAverage(shown.m_HandicapLeague, shown.m_GamesWithEnteringAverage));
+        average = static_cast<int>(player->CalcAverage(OwnCompetition(shown), shown.m_GamesWithEnteringAverage));
     }
     const bool entering = shown.m_HandicapLeague && player->GetEnteringAverage(FALSE) != 0 &&
                           player->m_GamesH < shown.m_GamesWithEnteringAverage &&

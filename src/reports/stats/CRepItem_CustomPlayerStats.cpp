@@ -461,8 +461,7 @@ CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine
                 CPlayer& p = *members[static_cast<std::size_t>(i)];
                 p.m_CountedInTeamLine = TRUE;
                 line.entering += p.m_EnteringAverage / kTenths;
-                line.average +=
-                    static_cast<long>(p.CalcAverage(IsHandicap(competition), shown.m_GamesWithEnteringAverage));
+                line.average += static_cast<long>(p.CalcAverage(competition, shown.m_GamesWithEnteringAverage));
             }
             line.count = n;
             break;

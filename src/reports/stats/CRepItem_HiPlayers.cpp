@@ -107,7 +107,7 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
     const BYTE stat = m_ColStat[column];
     const BYTE basis = ShownBasis(column) ? 1 : 0;
     const bool both = shown.m_ScratchLeague && shown.m_HandicapLeague;
-    const BOOL competition = both ? basis : (shown.m_HandicapLeague ? TRUE : FALSE);
+    const Competition competition = both ? CompetitionOf(basis != 0) : OwnCompetition(shown);
     const WORD mask = SexFilterMask(m_ColSex[column] & kSexBits);
     const BYTE category = ColumnCategory(m_ColCategory[column]);
 
@@ -131,19 +131,19 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             switch (list) {
                 case GameScratch:
                     player = FindPlayerAtGamePosition(shown, Competition::Scratch, r, mask, category);
-                    if (player) value = player->GetHighGameScratch();
+                    if (player) value = player->GetHighGame(Competition::Scratch);
                     break;
                 case GameHcap:
                     player = FindPlayerAtGamePosition(shown, Competition::Handicap, r, mask, category);
-                    if (player) value = player->GetHighGameHcap();
+                    if (player) value = player->GetHighGame(Competition::Handicap);
                     break;
                 case SeriesScratch:
                     player = FindPlayerAtSeriesPosition(shown, Competition::Scratch, r, mask, category);
-                    if (player) value = player->GetHighSeriesScratch();
+                    if (player) value = player->GetHighSeries(Competition::Scratch);
                     break;
                 default:
                     player = FindPlayerAtSeriesPosition(shown, Competition::Handicap, r, mask, category);
-                    if (player) value = player->GetHighSeriesHcap();
+                    if (player) value = player->GetHighSeries(Competition::Handicap);
                     break;
             }
             if (!player) continue;
@@ -164,7 +164,7 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
                     rolling.push_back(p->m_RollingAverage);
                     p->m_RollingAverage = FALSE;
                 }
-            placed = RankPlayersByAverage(shown, CompetitionOf(competition), ShownCompetition(shown), rows, mask,
+            placed = RankPlayersByAverage(shown, competition, ShownCompetition(shown), rows, mask,
                                           m_MinGamesToQualify[0], category);
             if (fullAverage) {
                 std::size_t k = 0;
@@ -173,21 +173,18 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
             break;
         }
         case MostImproved: {
-            placed = RankPlayersByMostImproved(shown, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[3],
-                                               category);
+            placed = RankPlayersByMostImproved(shown, competition, rows, mask, m_MinGamesToQualify[3], category);
             break;
         }
         case GamesOverAverage:
-            placed = RankPlayersByGamesOverAverage(shown, CompetitionOf(competition), rows, mask,
-                                                   m_MinGamesToQualify[4], category);
+            placed = RankPlayersByGamesOverAverage(shown, competition, rows, mask, m_MinGamesToQualify[4], category);
             break;
         case MostWins:
-            ShowCompetition(shown, competition != FALSE);
-            placed = RankPlayersByWins(shown, CompetitionOf(competition), rows, mask, m_MinGamesToQualify[0], category,
-                                       FALSE);
+            ShowCompetition(shown, IsHandicap(competition));
+            placed = RankPlayersByWins(shown, competition, rows, mask, m_MinGamesToQualify[0], category, FALSE);
             break;
         case PctWins:
-            ShowCompetition(shown, competition != FALSE);
+            ShowCompetition(shown, IsHandicap(competition));
             placed = RankPlayersByWins(shown, CompetitionOf(basis), rows, mask, m_MinGamesToQualify[0], category, TRUE);
             break;
         default: {
@@ -213,13 +210,14 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
                 break;
             }
             case GamesOverAverage: {
-                const QString text = WholeText(competition ? p->m_GamesOverAverageH : p->m_GamesOverAverageS);
+                const QString text =
+                    WholeText(IsHandicap(competition) ? p->m_GamesOverAverageH : p->m_GamesOverAverageS);
                 fill(row, p, text, text, 0);
                 break;
             }
             case MostWins: {
                 // Wins are counted in whole games and halves whatever points the league scores.
-                const QString text = FormatHalfPoints(competition ? p->m_WinsH : p->m_WinsS);
+                const QString text = FormatHalfPoints(IsHandicap(competition) ? p->m_WinsH : p->m_WinsS);
                 fill(row, p, text, text + QLatin1Char(' '), 0);
                 break;
             }

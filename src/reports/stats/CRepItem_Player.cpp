@@ -6,6 +6,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "league/LeagueModes.h"
@@ -233,17 +234,17 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     line(QStringLiteral("Status"), category);
     const int entering = player.m_EnteringAverage;
     line(QStringLiteral("Starting Av."), entering ? TenthsText(entering) : QStringLiteral("N/A"));
-    const double average = player.CalcAverage(handicap, shown.m_GamesWithEnteringAverage);
+    const double average = player.CalcAverage(ShownCompetition(shown), shown.m_GamesWithEnteringAverage);
     line(QStringLiteral("Average"), FixedDecimals(average, 5, 1));
     if (entering != 0) line(QStringLiteral("Change"), FixedDecimals(average - entering / 10.0, 5, 1));
     line(QStringLiteral("Games"), Number(handicap ? player.m_GamesH : player.m_GamesS));
     line(QStringLiteral("Pins"), Number(handicap ? player.m_PinsH : player.m_PinsS));
     if (shown.m_HandicapLeague && !shown.m_TeamHandicap) {
-        line(QStringLiteral("Hi Game(H)"), Number(player.GetHighGameHcap()));
-        line(QStringLiteral("Hi Series(H)"), Number(player.GetHighSeriesHcap()));
+        line(QStringLiteral("Hi Game(H)"), Number(player.GetHighGame(Competition::Handicap)));
+        line(QStringLiteral("Hi Series(H)"), Number(player.GetHighSeries(Competition::Handicap)));
     }
-    line(QStringLiteral("Hi Game(S)"), Number(player.GetHighGameScratch()));
-    line(QStringLiteral("Hi Series(S)"), Number(player.GetHighSeriesScratch()));
+    line(QStringLiteral("Hi Game(S)"), Number(player.GetHighGame(Competition::Scratch)));
+    line(QStringLiteral("Hi Series(S)"), Number(player.GetHighSeries(Competition::Scratch)));
 }
 
 void CRepItem_Player::DrawContact(Sheet& sheet) const {

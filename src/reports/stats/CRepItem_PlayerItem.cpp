@@ -8,6 +8,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/FixtureCounting.h"
 #include "league/PlayerAverage.h"
 #include "platform/FixedDecimals.h"
@@ -83,7 +84,10 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
     const int games = scratch ? player.m_GamesS : player.m_GamesH;
     const unsigned pins = scratch ? player.m_PinsS : player.m_PinsH;
     const int minGames = m_Shown ? m_Shown->m_GamesWithEnteringAverage : 0;
-    auto average10 = [&] { return static_cast<int>(player.CalcAverage(scratch ? FALSE : TRUE, minGames) * kTenths); };
+    auto average10 = [&] {
+        return static_cast<int>(player.CalcAverage(scratch ? Competition::Scratch : Competition::Handicap, minGames) *
+                                kTenths);
+    };
     auto realAverage10 = [&] {
         WithoutRollingWindow plain(player);
         return average10();
@@ -129,13 +133,13 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::HandicapPinfall:
             return QString::number(player.m_HandicapPins);
         case S::HighGameHandicap:
-            return QString::number(player.GetHighGameHcap());
+            return QString::number(player.GetHighGame(Competition::Handicap));
         case S::HighGameScratch:
-            return QString::number(player.GetHighGameScratch());
+            return QString::number(player.GetHighGame(Competition::Scratch));
         case S::HighSeriesHandicap:
-            return QString::number(player.GetHighSeriesHcap());
+            return QString::number(player.GetHighSeries(Competition::Handicap));
         case S::HighSeriesScr:
-            return QString::number(player.GetHighSeriesScratch());
+            return QString::number(player.GetHighSeries(Competition::Scratch));
         case S::WinsScr:
             return FormatHalfPoints(player.m_WinsS);
         case S::Category:
@@ -188,7 +192,7 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         case S::AverageBuster:
             return QString::number(player.m_AverageBusterPoints);
         case S::PctGamesPlayed:
-            return FixedDecimals(player.GetPercentGamesPlayed(m_Shown ? m_Shown->m_HandicapLeague : FALSE,
+            return FixedDecimals(player.GetPercentGamesPlayed(m_Shown ? OwnCompetition(*m_Shown) : Competition::Scratch,
                                                               m_Shown ? m_Shown->m_CurrentRound : 0),
                                  4, 1);
         case S::Error:

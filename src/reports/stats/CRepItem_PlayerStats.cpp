@@ -9,6 +9,7 @@
 #include "evaluation/Rankings.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/NameTables.h"
 #include "league/PlayerAverage.h"
 #include "league/PlayerFilters.h"
@@ -207,7 +208,7 @@ CRepItem_PlayerStats::Cells CRepItem_PlayerStats::CellsOf(CPlayer& player) const
     const bool entering = !(player.m_Status & PlayerStatus::IgnoreEnteringAverage) &&
                           !shown.m_EnteringAverageCutoffReached && player.m_EnteringAverage != 0 &&
                           player.m_GamesH < shown.m_GamesWithEnteringAverage;
-    const auto tenths = static_cast<int>(player.CalcAverage(handicap ? TRUE : FALSE, shown.m_GamesWithEnteringAverage) *
+    const auto tenths = static_cast<int>(player.CalcAverage(CompetitionOf(handicap), shown.m_GamesWithEnteringAverage) *
                                          kAverageTenths);
     const QChar category = player.m_AverageCategory < kCategoryLetters.size()
                                ? kCategoryLetters[player.m_AverageCategory]
