@@ -13,6 +13,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -172,7 +173,7 @@ void BuildBenchLeague(League& league, const BenchLeagueShape& shape) {
 
 void GiveOpenedLeagueReports(ShownLeague& shown) {
     for (auto& slot : shown.m_pFontSlots) slot = std::make_unique<CFontData>();
-    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(shown.CreateDefaultReport());
+    shown.m_pCurrentReport = shown.m_ReportForms.AddTail(CreateDefaultReport(shown));
 }
 
 void BuildOpenedLeague(ShownLeague& shown, const BenchLeagueShape& shape) {

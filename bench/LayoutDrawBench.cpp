@@ -5,6 +5,7 @@
 #include "BenchLeague.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
@@ -16,8 +17,8 @@ constexpr int kScreenDpi = 96;
 
 // A repaint lays out the whole current report and draws its first page.
 int LayoutAndDrawPage1(ShownLeague& shown, ReportDc& dc) {
-    const int pages = shown.LayoutReport(dc);
-    shown.DrawReportPage(dc, PrintInfo{1, pages});
+    const int pages = LayoutReport(shown, dc);
+    DrawReportPage(shown, dc, PrintInfo{1, pages});
     return pages;
 }
 

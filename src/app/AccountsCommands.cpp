@@ -14,6 +14,7 @@
 #include "league/CTeam.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/lists/CRepItem_Treas1.h"
 #include "reports/lists/CRepItem_Treas2.h"
 #include "reports/lists/CRepItem_Treas3.h"
@@ -23,7 +24,7 @@ namespace {
 void ShowAccounts(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     view.ClearBack();
-    doc.BuildAccountsStatement();
+    BuildAccountsStatement(doc);
     view.ShowDisplay(static_cast<BYTE>(DisplayMode::Accounts));
 }
 

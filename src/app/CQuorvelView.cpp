@@ -18,6 +18,7 @@
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 
@@ -179,7 +180,7 @@ void CQuorvelView::ClearBack() {
 
 bool CQuorvelView::EnsureCurrentReport() {
     if (m_Doc.m_pCurrentReport) return false;
-    if (m_Doc.m_ReportForms.IsEmpty()) m_Doc.m_ReportForms.AddTail(m_Doc.CreateDefaultReport());
+    if (m_Doc.m_ReportForms.IsEmpty()) m_Doc.m_ReportForms.AddTail(CreateDefaultReport(m_Doc));
     m_Doc.m_pCurrentReport = m_Doc.m_ReportForms.GetHead();
     return true;
 }

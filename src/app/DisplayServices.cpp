@@ -7,41 +7,37 @@
 #include "evaluation/Evaluate.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 
 namespace {
 
 // One display's pair of document operations.
 struct DisplayPair {
     DisplayMode mode;
-    int (*layOut)(CQuorvelDoc&, ReportDc&);
-    void (ShownLeague::*drawPage)(ReportDc&, const PrintInfo&);
+    int (*layOut)(ShownLeague&, ReportDc&);
+    void (*drawPage)(ShownLeague&, ReportDc&, const PrintInfo&);
 };
 
-template <int (ShownLeague::*LayOutOperation)(ReportDc&)>
-int LayOutWith(CQuorvelDoc& doc, ReportDc& dc) {
-    return (doc.*LayOutOperation)(dc);
-}
-
-int LayOutCurrentReport(CQuorvelDoc& doc, ReportDc& dc) {
-    return doc.LayoutReport(dc, 0);
+int LayOutCurrentReport(ShownLeague& shown, ReportDc& dc) {
+    return LayoutReport(shown, dc, 0);
 }
 
 // The displays whose lay-out and draw-page the document has; the reserved value 12 never has one.
 const DisplayPair kPairs[] = {
-    {DisplayMode::ItemList, LayOutWith<&ShownLeague::LayoutItemList>, &ShownLeague::DrawItemListPage},
-    {DisplayMode::Fixtures, LayOutWith<&ShownLeague::LayoutFixtures>, &ShownLeague::DrawFixturesPage},
-    {DisplayMode::LeagueDetails, LayOutWith<&ShownLeague::LayoutLeagueDetails>, &ShownLeague::DrawLeagueDetailsPage},
-    {DisplayMode::PlayerDetails, LayOutWith<&ShownLeague::LayoutPlayerRecords>, &ShownLeague::DrawPlayerPage},
-    {DisplayMode::Results, LayOutWith<&ShownLeague::LayoutResults>, &ShownLeague::DrawResultsPage},
-    {DisplayMode::CurrentReport, LayOutCurrentReport, &ShownLeague::DrawReportPage},
-    {DisplayMode::PlayerList, LayOutWith<&ShownLeague::LayoutPlayerList>, &ShownLeague::DrawPlayerPage},
-    {DisplayMode::RecapSheets, LayOutWith<&ShownLeague::LayoutRecapSheets>, &ShownLeague::DrawRecapSheetsPage},
-    {DisplayMode::Treasurer, LayOutWith<&ShownLeague::LayoutTreasurer>, &ShownLeague::DrawTreasurerPage},
-    {DisplayMode::TeamStatistics, LayOutWith<&ShownLeague::LayoutTeamStatistics>, &ShownLeague::DrawItemListPage},
-    {DisplayMode::GeneralItems, LayOutWith<&ShownLeague::LayoutGeneralItems>, &ShownLeague::DrawGeneralItemsPage},
-    {DisplayMode::Accounts, LayOutWith<&ShownLeague::LayoutAccounts>, &ShownLeague::DrawAccountsPage},
-    {DisplayMode::CaptainsList, LayOutWith<&ShownLeague::LayoutCaptainsList>, &ShownLeague::DrawCaptainsPage},
-    {DisplayMode::Juniors, LayOutWith<&ShownLeague::LayoutJuniors>, &ShownLeague::DrawCaptainsPage},
+    {DisplayMode::ItemList, LayoutItemList, DrawItemListPage},
+    {DisplayMode::Fixtures, LayoutFixtures, DrawFixturesPage},
+    {DisplayMode::LeagueDetails, LayoutLeagueDetails, DrawLeagueDetailsPage},
+    {DisplayMode::PlayerDetails, LayoutPlayerRecords, DrawPlayerPage},
+    {DisplayMode::Results, LayoutResults, DrawResultsPage},
+    {DisplayMode::CurrentReport, LayOutCurrentReport, DrawReportPage},
+    {DisplayMode::PlayerList, LayoutPlayerList, DrawPlayerPage},
+    {DisplayMode::RecapSheets, LayoutRecapSheets, DrawRecapSheetsPage},
+    {DisplayMode::Treasurer, LayoutTreasurer, DrawTreasurerPage},
+    {DisplayMode::TeamStatistics, LayoutTeamStatistics, DrawItemListPage},
+    {DisplayMode::GeneralItems, LayoutGeneralItems, DrawGeneralItemsPage},
+    {DisplayMode::Accounts, LayoutAccounts, DrawAccountsPage},
+    {DisplayMode::CaptainsList, LayoutCaptainsList, DrawCaptainsPage},
+    {DisplayMode::Juniors, LayoutJuniors, DrawCaptainsPage},
 };
 
 // The page heading of a display whose lay-out names no font of its own is the league's: the heading font
@@ -68,7 +64,7 @@ std::optional<int> DisplayServices::LayOut(CQuorvelDoc& doc, ReportDc& dc) {
 }
 
 void DisplayServices::DrawPage(CQuorvelDoc& doc, ReportDc& dc, const PrintInfo& info) {
-    if (const DisplayPair* pair = FindPair(doc.m_DisplayMode)) (doc.*pair->drawPage)(dc, info);
+    if (const DisplayPair* pair = FindPair(doc.m_DisplayMode)) pair->drawPage(doc, dc, info);
 }
 
 void DisplayServices::Evaluate(CQuorvelDoc& doc) {

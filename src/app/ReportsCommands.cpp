@@ -16,6 +16,7 @@
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/ReportHtmlExport.h"
 #include "reports/ReportLayoutFile.h"
 
@@ -34,7 +35,7 @@ constexpr std::array<int, 10> kCommands{ID_HTML_BACKGROUND, ID_HTML_REPORT,     
 // default one when it has none, and that change is the league's.
 CRepForm& EnsureCurrentReport(CQuorvelDoc& doc) {
     if (doc.m_pCurrentReport && doc.m_ReportForms.Contains(doc.m_pCurrentReport)) return *doc.m_pCurrentReport;
-    if (doc.m_ReportForms.IsEmpty()) doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+    if (doc.m_ReportForms.IsEmpty()) doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
     doc.m_pCurrentReport = doc.m_ReportForms.GetHead();
     // Not a command's end: the command goes on with the layout chosen here, and may end unchanged.
     doc.MarkModified();
@@ -58,7 +59,7 @@ void EditCurrentReport(CQuorvelView& view) {
 // The new default layout stays, current, whatever closes the editor: it is the league's from now on.
 void AddNewReport(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
     // Not the command's end: marked before the editor opens, since Cancel there keeps the new layout.
     doc.MarkModified();
     EditCurrentReport(view);

@@ -12,6 +12,7 @@
 #include "league/PlayerStatus.h"
 #include "platform/UiHost.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/lists/CRepItem_Venue.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/CRepItem_Venue_Stats.h"
@@ -53,7 +54,7 @@ CRepItem_Venue_Hi_Stats* AddHiStats(CQuorvelDoc& doc) {
 
 void VenueHighScores(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.ComputeVenueHighScores();
+    ComputeVenueHighScores(doc);
     doc.m_DisplayListH.RemoveAll();
     for (CVenue* venue : doc.m_Venues) {
         CRepItem_Venue_Hi_Stats* block = AddHiStats(doc);
@@ -85,7 +86,7 @@ void VenueAverages(CQuorvelView& view) {
             break;
         }
     }
-    doc.ComputeVenueHighScores();
+    ComputeVenueHighScores(doc);
     ShowGeneralItems(view, QStringLiteral("Individual Averages by Venue."));
 }
 

@@ -14,6 +14,7 @@
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
+#include "reports/Displays.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void CQuorvelDoc::Serialize(Archive& ar) {
     m_Loading = TRUE;
     LeagueLoadHooks hooks;
     hooks.headerRead = [](const QString& leagueName) { ShowLoadSplash(leagueName); };
-    hooks.defaultLayout = [this] { return CreateDefaultReport(); };
+    hooks.defaultLayout = [this] { return CreateDefaultReport(*this); };
     hooks.linkDatabase = [this] { LinkPlayerDatabase(); };
     hooks.evaluate = [](League& league) { Evaluate(league); };
     try {

@@ -3,6 +3,7 @@
 
 #include "league/CAccountItem.h"
 #include "reports/CRepItem_line.h"
+#include "reports/Displays.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
@@ -61,8 +62,8 @@ void AddTypeTotals(ObjectList<CRepItem>& items, const TypeTotals& totals, int ty
 
 }  // namespace
 
-void ShownLeague::BuildAccountsStatement() {
-    ObjectList<CRepItem>& items = m_DisplayListB;
+void BuildAccountsStatement(ShownLeague& shown) {
+    ObjectList<CRepItem>& items = shown.m_DisplayListB;
     items.RemoveAll();
     TypeTotals incomeByType;
     TypeTotals expenseByType;
@@ -75,7 +76,7 @@ void ShownLeague::BuildAccountsStatement() {
     std::int64_t broughtForward = 0;
 
     items.Emplace<CRepItem_AccTotHead1>();
-    for (const CAccountItem* posting : m_AccountPostings) {
+    for (const CAccountItem* posting : shown.m_AccountPostings) {
         if (begun && posting->m_Round != round) {
             const std::int64_t balance = season.income - season.expense;
             AddRoundTotal(items, round, broughtForward, roundTotals, balance);
@@ -106,9 +107,9 @@ void ShownLeague::BuildAccountsStatement() {
     AddRule(items, kClosingRule);
     AddRule(items, kTotalsRule);
     items.Emplace<CRepItem_AccTotHead2>();
-    AddTypeTotals(items, incomeByType, m_IncomeItemTypes.GetCount(), TRUE);
+    AddTypeTotals(items, incomeByType, shown.m_IncomeItemTypes.GetCount(), TRUE);
     AddRule(items, kKindsRule);
-    AddTypeTotals(items, expenseByType, m_ExpenseItemTypes.GetCount(), FALSE);
+    AddTypeTotals(items, expenseByType, shown.m_ExpenseItemTypes.GetCount(), FALSE);
 
     auto* grand = items.Emplace<CRepItem_AccTot>();
     grand->m_IsGrandTotal = TRUE;

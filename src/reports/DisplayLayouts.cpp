@@ -16,6 +16,7 @@
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/DisplayPaging.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -96,13 +97,13 @@ CPlayer* PlayerAtRank(const ShownLeague& shown, int position) {
 
 // ---- Item lists: team details, team statistics ----
 
-int ShownLeague::LayoutItemList(ReportDc&) {
+int LayoutItemList(ShownLeague& shown, ReportDc&) {
     // Read, never written back: the setting is stored with the league, and drawing changes nothing stored.
-    const int perPage = ItemListItemsPerPage(m_RecapSheetsPerPage);
+    const int perPage = ItemListItemsPerPage(shown.m_RecapSheetsPerPage);
     int page = 0;
-    for (int k = 0; k < m_DisplayItems.GetCount(); ++k) {
-        CRepItem* item = m_DisplayItems[k];
-        item->m_Shown = this;
+    for (int k = 0; k < shown.m_DisplayItems.GetCount(); ++k) {
+        CRepItem* item = shown.m_DisplayItems[k];
+        item->m_Shown = &shown;
         page = k / perPage + 1;
         PlaceItem(item, kReportLeftEdge,
                   kItemSlots[static_cast<std::size_t>(perPage)][static_cast<std::size_t>(k % perPage)], page);
@@ -110,25 +111,25 @@ int ShownLeague::LayoutItemList(ReportDc&) {
     return page;
 }
 
-void ShownLeague::DrawItemListPage(ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(m_DisplayItems, dc, info);
+void DrawItemListPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
+    DrawItemsOfPage(shown.m_DisplayItems, dc, info);
 }
 
-int ShownLeague::LayoutTeamStatistics(ReportDc& dc) {
-    RemoveGeneratedHeadings(m_DisplayItems);
-    return PaginateUnderHeadings(*this, m_DisplayItems, dc);
+int LayoutTeamStatistics(ShownLeague& shown, ReportDc& dc) {
+    RemoveGeneratedHeadings(shown.m_DisplayItems);
+    return PaginateUnderHeadings(shown, shown.m_DisplayItems, dc);
 }
 
 // ---- Fixture lists ----
 
-int ShownLeague::LayoutFixtures(ReportDc& dc) {
-    ObjectList<CRepItem>& items = m_DisplayListD;
-    m_ReportTitle = QStringLiteral("Fixture List");
-    CopyFontSlot(*this, m_HeadingFont, FontSlot::FixturesTitle);
+int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
+    ObjectList<CRepItem>& items = shown.m_DisplayListD;
+    shown.m_ReportTitle = QStringLiteral("Fixture List");
+    CopyFontSlot(shown, shown.m_HeadingFont, FontSlot::FixturesTitle);
     if (items.IsEmpty()) return 0;
     bool titles = true;
     for (CRepItem* item : items) {
-        item->m_Shown = this;
+        item->m_Shown = &shown;
         // The lists by team carry a title of their own for each team.
         if (item->m_Kind == static_cast<BYTE>(RepItemKind::FixTeam)) titles = false;
     }
@@ -145,9 +146,9 @@ int ShownLeague::LayoutFixtures(ReportDc& dc) {
             if (IsNewPage(item)) height = 0;
             y = kReportFirstItemTop;
             if (titles) {
-                y += AddPageHeading(*this, items, i, pages, kReportLeftEdge, y, dc);
+                y += AddPageHeading(shown, items, i, pages, kReportLeftEdge, y, dc);
                 auto title = std::make_unique<CRepItem_Title>();
-                title->m_Shown = this;
+                title->m_Shown = &shown;
                 title->m_Generated = TRUE;
                 title->m_Text = QStringLiteral("Fixtures by Round");
                 PlaceItem(title.get(), kReportLeftEdge, y, pages);
@@ -160,103 +161,103 @@ int ShownLeague::LayoutFixtures(ReportDc& dc) {
     return pages;
 }
 
-void ShownLeague::DrawFixturesPage(ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(m_DisplayListD, dc, info);
+void DrawFixturesPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
+    DrawItemsOfPage(shown.m_DisplayListD, dc, info);
 }
 
 // ---- League Details ----
 
-int ShownLeague::LayoutLeagueDetails(ReportDc& dc) {
-    ObjectList<CRepItem>& items = m_DisplayListE;
-    m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+int LayoutLeagueDetails(ShownLeague& shown, ReportDc& dc) {
+    ObjectList<CRepItem>& items = shown.m_DisplayListE;
+    shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     items.RemoveAll();
-    items.Emplace<CRepItem_Heading>()->m_Text = m_ReportTitle;
+    items.Emplace<CRepItem_Heading>()->m_Text = shown.m_ReportTitle;
     items.Emplace<CRepItem_Officers>();
-    if (m_HandicapLeague) items.Emplace<CRepItem_LeaguePoints>(TRUE);
-    if (m_ScratchLeague) items.Emplace<CRepItem_LeaguePoints>(FALSE);
-    if (!m_BonusRules.IsEmpty()) items.Emplace<CRepItem_LeagueBonusPoints>();
-    if (m_HandicapLeague) {
-        if (m_HcpCombined) {
+    if (shown.m_HandicapLeague) items.Emplace<CRepItem_LeaguePoints>(TRUE);
+    if (shown.m_ScratchLeague) items.Emplace<CRepItem_LeaguePoints>(FALSE);
+    if (!shown.m_BonusRules.IsEmpty()) items.Emplace<CRepItem_LeagueBonusPoints>();
+    if (shown.m_HandicapLeague) {
+        if (shown.m_HcpCombined) {
             items.Emplace<CRepItem_HcapTable>(CRepItem_HcapTable::kCombined);
         } else {
             constexpr std::array<BYTE, 3> kRows = {CRepItem_HcapTable::kMale, CRepItem_HcapTable::kFemale,
                                                    CRepItem_HcapTable::kJunior};
             for (std::size_t row = 0; row < kRows.size(); ++row)
-                if (m_HcpCategory[row]) items.Emplace<CRepItem_HcapTable>(kRows[row]);
+                if (shown.m_HcpCategory[row]) items.Emplace<CRepItem_HcapTable>(kRows[row]);
         }
     }
-    return PaginateStacked(*this, items, dc, StackedPaging{});
+    return PaginateStacked(shown, items, dc, StackedPaging{});
 }
 
-void ShownLeague::DrawLeagueDetailsPage(ReportDc& dc, const PrintInfo& info) {
-    const QString title = m_ReportTitle;
-    m_ReportTitle =
+void DrawLeagueDetailsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
+    const QString title = shown.m_ReportTitle;
+    shown.m_ReportTitle =
         QStringLiteral("%1 %2 %3").arg(QStringLiteral("League"), QStringLiteral("Setup"), QStringLiteral("Details"));
-    DrawItemsOfPage(m_DisplayListE, dc, info);
-    m_ReportTitle = title;
+    DrawItemsOfPage(shown.m_DisplayListE, dc, info);
+    shown.m_ReportTitle = title;
 }
 
 // ---- Player record sheets and the player list ----
 
-int ShownLeague::LayoutPlayerRecords(ReportDc& dc) {
-    ObjectList<CRepItem>& items = m_DisplayListG;
+int LayoutPlayerRecords(ShownLeague& shown, ReportDc& dc) {
+    ObjectList<CRepItem>& items = shown.m_DisplayListG;
     StackedPaging paging;
     paging.headings = false;
     // A record sheet is a whole page high, so the break it forces puts the first one on page 1.
     if (!items.IsEmpty() && items.GetHead()->m_Kind == static_cast<BYTE>(RepItemKind::Player)) paging.firstPage = 0;
-    return PaginateStacked(*this, items, dc, paging);
+    return PaginateStacked(shown, items, dc, paging);
 }
 
-int ShownLeague::LayoutPlayerList(ReportDc& dc) {
-    ObjectList<CRepItem>& items = m_DisplayListG;
-    m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
+    ObjectList<CRepItem>& items = shown.m_DisplayListG;
+    shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     items.RemoveAll();
-    m_ReportTitle = QStringLiteral("Player Details");
-    CopyFontSlot(*this, m_HeadingFont, FontSlot::PlayerListHddr);
-    const int active = CountActivePlayers(*this);
+    shown.m_ReportTitle = QStringLiteral("Player Details");
+    CopyFontSlot(shown, shown.m_HeadingFont, FontSlot::PlayerListHddr);
+    const int active = CountActivePlayers(shown);
     for (int position = 1; position <= active; position += 2) {
         auto* cards = items.Emplace<CRepItem_AllPlayer>();
-        cards->m_pPlayerLeft = PlayerAtRank(*this, position);
-        cards->m_pPlayerRight = PlayerAtRank(*this, position + 1);
-        CopyFontSlot(*this, cards->m_DetailFont, FontSlot::PlayerListDets);
-        CopyFontSlot(*this, cards->m_NameFont, FontSlot::PlayerListNames);
+        cards->m_pPlayerLeft = PlayerAtRank(shown, position);
+        cards->m_pPlayerRight = PlayerAtRank(shown, position + 1);
+        CopyFontSlot(shown, cards->m_DetailFont, FontSlot::PlayerListDets);
+        CopyFontSlot(shown, cards->m_NameFont, FontSlot::PlayerListNames);
         cards->m_ShowName = TRUE;
-        cards->m_ShowAddress = m_PlayerListColumns[1];
-        cards->m_ShowTelephone = m_PlayerListColumns[2];
-        cards->m_ShowPin = m_PlayerListColumns[3];
-        cards->m_ShowAssociationNo = m_PlayerListColumns[4];
-        cards->m_ShowAssociationType = m_PlayerListColumns[5];
-        cards->m_ShowDateOfBirth = m_PlayerListColumns[6];
-        cards->m_ShowUserData1 = m_PlayerListColumns[7];
-        cards->m_ShowUserData2 = m_PlayerListColumns[8];
+        cards->m_ShowAddress = shown.m_PlayerListColumns[1];
+        cards->m_ShowTelephone = shown.m_PlayerListColumns[2];
+        cards->m_ShowPin = shown.m_PlayerListColumns[3];
+        cards->m_ShowAssociationNo = shown.m_PlayerListColumns[4];
+        cards->m_ShowAssociationType = shown.m_PlayerListColumns[5];
+        cards->m_ShowDateOfBirth = shown.m_PlayerListColumns[6];
+        cards->m_ShowUserData1 = shown.m_PlayerListColumns[7];
+        cards->m_ShowUserData2 = shown.m_PlayerListColumns[8];
     }
-    return PaginateStacked(*this, items, dc, StackedPaging{});
+    return PaginateStacked(shown, items, dc, StackedPaging{});
 }
 
-void ShownLeague::DrawPlayerPage(ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(m_DisplayListG, dc, info);
+void DrawPlayerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
+    DrawItemsOfPage(shown.m_DisplayListG, dc, info);
 }
 
 // ---- Results ----
 
-int ShownLeague::LayoutResults(ReportDc& dc) {
-    ObjectList<CRepItem>& items = m_DisplayListC;
+int LayoutResults(ShownLeague& shown, ReportDc& dc) {
+    ObjectList<CRepItem>& items = shown.m_DisplayListC;
     if (items.IsEmpty()) return 1;
     RemoveGeneratedHeadings(items);
     StackedPaging paging;
     paging.gapAfter = kResultsGap;
-    return PaginateStacked(*this, items, dc, paging);
+    return PaginateStacked(shown, items, dc, paging);
 }
 
-void ShownLeague::DrawResultsPage(ReportDc& dc, const PrintInfo& info) {
+void DrawResultsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     // The result items switch the competition shown while they draw; each page starts from the same one.
-    const ScopedLeagueMode competition(m_HandicapCompetition);
-    DrawItemsOfPage(m_DisplayListC, dc, info);
+    const ScopedLeagueMode competition(shown.m_HandicapCompetition);
+    DrawItemsOfPage(shown.m_DisplayListC, dc, info);
 }
 
 // ---- Recap sheets ----
 
-int ShownLeague::LayoutRecapSheets(ReportDc& dc) {
+int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
     const int top = kReportFirstItemTop;
     const int bottom = kReportBottomLimit;
     const int left = kReportLeftEdge;
@@ -276,8 +277,8 @@ int ShownLeague::LayoutRecapSheets(ReportDc& dc) {
     int slot = 0;
     int lastSetting = -1;
     int slotSheetBottom = top;  // of the last sheet placed in a slot of this page
-    for (CRepItem* item : m_DisplayListF) {
-        item->m_Shown = this;
+    for (CRepItem* item : shown.m_DisplayListF) {
+        item->m_Shown = &shown;
         auto* sheet = dynamic_cast<CRepItem_ScoreSheet*>(item);
         if (!sheet) continue;
         EnsureFontMeasured(dc, sheet->m_HeaderFont);
@@ -326,96 +327,96 @@ int ShownLeague::LayoutRecapSheets(ReportDc& dc) {
     return slot == 0 && lastSetting > kEconomySheets ? page - 1 : page;
 }
 
-void ShownLeague::DrawRecapSheetsPage(ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(m_DisplayListF, dc, info);
+void DrawRecapSheetsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
+    DrawItemsOfPage(shown.m_DisplayListF, dc, info);
 }
 
 // ---- Treasurer, captains, juniors and general items ----
 
-int ShownLeague::LayoutTreasurer(ReportDc& dc) {
-    m_ReportTitle = QStringLiteral("%1 %2").arg(QStringLiteral("Treasurer"), QStringLiteral("Report"));
-    SetPlainHeadingFont(m_HeadingFont);
+int LayoutTreasurer(ShownLeague& shown, ReportDc& dc) {
+    shown.m_ReportTitle = QStringLiteral("%1 %2").arg(QStringLiteral("Treasurer"), QStringLiteral("Report"));
+    SetPlainHeadingFont(shown.m_HeadingFont);
     // Headings of the last lay-out would otherwise stand where the items before them now end.
-    RemoveGeneratedHeadings(m_DisplayListA);
-    return PaginateUnderHeadings(*this, m_DisplayListA, dc);
+    RemoveGeneratedHeadings(shown.m_DisplayListA);
+    return PaginateUnderHeadings(shown, shown.m_DisplayListA, dc);
 }
 
-void ShownLeague::DrawTreasurerPage(ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(m_DisplayListA, dc, info);
+void DrawTreasurerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
+    DrawItemsOfPage(shown.m_DisplayListA, dc, info);
 }
 
-int ShownLeague::LayoutCaptainsList(ReportDc& dc) {
-    RemoveGeneratedHeadings(m_DisplayListI);
-    return PaginateUnderHeadings(*this, m_DisplayListI, dc);
+int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc) {
+    RemoveGeneratedHeadings(shown.m_DisplayListI);
+    return PaginateUnderHeadings(shown, shown.m_DisplayListI, dc);
 }
 
-void ShownLeague::DrawCaptainsPage(ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(m_DisplayListI, dc, info);
+void DrawCaptainsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
+    DrawItemsOfPage(shown.m_DisplayListI, dc, info);
 }
 
-int ShownLeague::LayoutGeneralItems(ReportDc& dc) {
-    ObjectList<CRepItem>& items = m_DisplayListH;
+int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
+    ObjectList<CRepItem>& items = shown.m_DisplayListH;
     if (items.IsEmpty()) return 1;
     items.RemoveIf([](const CRepItem* item) { return item->m_Generated != FALSE; });
     // The venue blocks measure their tables by the results as they stand.
     const bool venueHighs = std::any_of(items.begin(), items.end(), [](const CRepItem* item) {
         return item->m_Kind == static_cast<BYTE>(RepItemKind::VenueHiStats);
     });
-    if (venueHighs) ComputeVenueHighScores();
+    if (venueHighs) ComputeVenueHighScores(shown);
     // The venue averages report puts its column captions under every page heading.
-    return PaginateUnderHeadings(*this, items, dc,
-                                 [this, &dc](ObjectList<CRepItem>& list, int& index, int page, int y) {
+    return PaginateUnderHeadings(shown, items, dc,
+                                 [&shown, &dc](ObjectList<CRepItem>& list, int& index, int page, int y) {
                                      const auto* row = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(list[index]);
                                      if (!row || !row->m_LineMode) return 0;
                                      auto captions = std::make_unique<CRepItem_Venue_Hi_Stats>();
-                                     captions->m_Shown = this;
+                                     captions->m_Shown = &shown;
                                      captions->m_Generated = TRUE;
                                      captions->m_LineMode = TRUE;
-                                     captions->m_HeadingFont = m_VenueHeaderFont;
-                                     captions->m_DetailFont = m_VenueDetailFont;
-                                     captions->m_Rows = m_VenueStatsCount;
+                                     captions->m_HeadingFont = shown.m_VenueHeaderFont;
+                                     captions->m_DetailFont = shown.m_VenueDetailFont;
+                                     captions->m_Rows = shown.m_VenueStatsCount;
                                      PlaceItem(captions.get(), kReportLeftEdge, y, page);
                                      return list.InsertAt(index++, std::move(captions))->GetHeight(dc);
                                  });
 }
 
-void ShownLeague::DrawGeneralItemsPage(ReportDc& dc, const PrintInfo& info) {
+void DrawGeneralItemsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     // The venue reports always follow the current results.
-    ComputeVenueHighScores();
-    DrawItemsOfPage(m_DisplayListH, dc, info);
+    ComputeVenueHighScores(shown);
+    DrawItemsOfPage(shown.m_DisplayListH, dc, info);
 }
 
 // ---- Accounts ----
 
-int ShownLeague::LayoutAccounts(ReportDc& dc) {
-    ObjectList<CRepItem>& items = m_DisplayListB;
-    m_ReportTitle = QStringLiteral("Accounts");
-    SetPlainHeadingFont(m_HeadingFont);
+int LayoutAccounts(ShownLeague& shown, ReportDc& dc) {
+    ObjectList<CRepItem>& items = shown.m_DisplayListB;
+    shown.m_ReportTitle = QStringLiteral("Accounts");
+    SetPlainHeadingFont(shown.m_HeadingFont);
     if (items.IsEmpty()) return 0;
     RemoveGeneratedHeadings(items);
     int pages = 0;
     int y = kAccountsBottomLimit;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
-        item->m_Shown = this;
+        item->m_Shown = &shown;
         const int height = item->GetHeight(dc);
         const bool overflow = y + height < kAccountsBottomLimit;
         if (overflow) ++pages;
         if (overflow || y == kReportFirstItemTop)
-            y = kReportFirstItemTop + AddPageHeading(*this, items, i, pages, kReportLeftEdge, kReportFirstItemTop, dc);
+            y = kReportFirstItemTop + AddPageHeading(shown, items, i, pages, kReportLeftEdge, kReportFirstItemTop, dc);
         PlaceItem(item, kReportLeftEdge, y, pages);
         y += height;
     }
     return pages;
 }
 
-void ShownLeague::DrawAccountsPage(ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(m_DisplayListB, dc, info);
+void DrawAccountsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
+    DrawItemsOfPage(shown.m_DisplayListB, dc, info);
 }
 
-std::int64_t ShownLeague::SumPaymentsDueForRound(int round) const {
+std::int64_t SumPaymentsDueForRound(const ShownLeague& shown, int round) {
     std::int64_t due = 0;
-    for (const CPaymentItem* payment : m_WeeklyPayments) {
+    for (const CPaymentItem* payment : shown.m_WeeklyPayments) {
         if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;
         if (payment->m_StartRound != 0 && payment->m_StartRound > round) continue;
         if (payment->m_EndRound != 0 && payment->m_EndRound < round) continue;

@@ -14,6 +14,7 @@
 #include "league/PlayerStatus.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/DisplayPaging.h"
+#include "reports/Displays.h"
 #include "reports/ReportGeometry.h"
 #include "shown/ShownLeague.h"
 
@@ -235,25 +236,25 @@ void BuildStats(ShownLeague& shown) {
 
 }  // namespace
 
-int ShownLeague::LayoutJuniors(ReportDc& dc) {
-    ShownLeague& shown = *this;
-    CJuniorReport& report = shown.m_JuniorReport;
+int LayoutJuniors(ShownLeague& shown, ReportDc& dc) {
+    ShownLeague& doc = shown;
+    CJuniorReport& report = doc.m_JuniorReport;
     if (!report.m_pData) report.m_pData = std::make_unique<CJuniorReportData>();
     CJuniorReportData& data = *report.m_pData;
     if (data.m_Rebuild) {
         data.m_Rebuild = FALSE;
-        shown.m_DisplayListI.RemoveAll();
+        doc.m_DisplayListI.RemoveAll();
         if (report.m_ReportKind == CJuniorReport::kStats)
-            BuildStats(shown);
+            BuildStats(doc);
         else
-            BuildAllJuniors(shown, data);
+            BuildAllJuniors(doc, data);
     }
     // No page headings; an item that passes the bottom starts the next page taking no
     // room there, so the texts of its line stand at the top.
     int y = kReportFirstItemTop;
     int page = 1;
-    for (CRepItem* item : shown.m_DisplayListI) {
-        item->m_Shown = &shown;
+    for (CRepItem* item : doc.m_DisplayListI) {
+        item->m_Shown = &doc;
         item->m_Y = y;
         y += item->GetHeight(dc);
         if (y < kReportBottomLimit) {

@@ -9,6 +9,7 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "shown/ShownLeague.h"
@@ -144,7 +145,7 @@ void WriteBody(HtmlWriter& html, ShownLeague& shown) {
         case kModeCurrentReport:
             // As a paint does: the generated rows and the rankings the items keep are made afresh, so a
             // page exported before it was ever shown is the page the screen would show.
-            shown.PrepareReport();
+            PrepareReport(shown);
             WriteReportItems(html, shown);
             break;
         default:

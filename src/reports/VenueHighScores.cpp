@@ -8,6 +8,7 @@
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/VenueHighList.h"
+#include "reports/Displays.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -104,40 +105,41 @@ void AddTeamScores(ShownLeague& shown, CVenue& venue, CFixture& match, int side)
     }
 }
 
+// The four steps of ComputeVenueHighScores: each adds one side of one match at the venue.
+void AddVenuePlayerScoresA(ShownLeague& shown, CVenue* venue, CFixture* match) {
+    AddPlayerScores(shown, *venue, *match, CFixture::kSideA);
+}
+
+void AddVenuePlayerScoresB(ShownLeague& shown, CVenue* venue, CFixture* match) {
+    AddPlayerScores(shown, *venue, *match, CFixture::kSideB);
+}
+
+void AddVenueTeamScoresA(ShownLeague& shown, CVenue* venue, CFixture* match) {
+    AddTeamScores(shown, *venue, *match, CFixture::kSideA);
+}
+
+void AddVenueTeamScoresB(ShownLeague& shown, CVenue* venue, CFixture* match) {
+    AddTeamScores(shown, *venue, *match, CFixture::kSideB);
+}
+
 }  // namespace
 
-void ShownLeague::AddVenuePlayerScoresA(CVenue* venue, CFixture* match) {
-    AddPlayerScores(*this, *venue, *match, CFixture::kSideA);
-}
-
-void ShownLeague::AddVenuePlayerScoresB(CVenue* venue, CFixture* match) {
-    AddPlayerScores(*this, *venue, *match, CFixture::kSideB);
-}
-
-void ShownLeague::AddVenueTeamScoresA(CVenue* venue, CFixture* match) {
-    AddTeamScores(*this, *venue, *match, CFixture::kSideA);
-}
-
-void ShownLeague::AddVenueTeamScoresB(CVenue* venue, CFixture* match) {
-    AddTeamScores(*this, *venue, *match, CFixture::kSideB);
-}
-
-void ShownLeague::ComputeVenueHighScores() {
-    for (CVenue* venue : m_Venues) {
+void ComputeVenueHighScores(ShownLeague& shown) {
+    for (CVenue* venue : shown.m_Venues) {
         venue->m_MatchesPlayed = 0;
         for (auto& list : venue->m_HighScore) list.fill(0);
         for (auto& list : venue->m_HighWho) list.fill(CVenue::HighSubject{});
         for (auto& list : venue->m_HighFixture) list.fill(nullptr);
-        for (CFixture* match : m_Fixtures) {
+        for (CFixture* match : shown.m_Fixtures) {
             if (match->m_VenueId != venue->m_Id) continue;
             if (match->m_PlayedA) {
                 ++venue->m_MatchesPlayed;
-                AddVenuePlayerScoresA(venue, match);
-                AddVenueTeamScoresA(venue, match);
+                AddVenuePlayerScoresA(shown, venue, match);
+                AddVenueTeamScoresA(shown, venue, match);
             }
             if (match->m_PlayedB) {
-                AddVenuePlayerScoresB(venue, match);
-                AddVenueTeamScoresB(venue, match);
+                AddVenuePlayerScoresB(shown, venue, match);
+                AddVenueTeamScoresB(shown, venue, match);
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "platform/DialogDriver.h"
+#include "reports/Displays.h"
 #include "support/HeadlessUiTest.h"
 #include "support/ScopedLocale.h"
 
@@ -327,8 +328,8 @@ TEST_F(AccountsDialog, SubsEveryRoundKeepTheirRoundsInOrder) {
     const CPaymentItem* prize = doc.m_WeeklyPayments[1];
     EXPECT_EQ(std::make_tuple(prize->m_Amount, prize->m_StartRound, prize->m_EndRound),
               std::make_tuple(300, BYTE(3), BYTE(0)));
-    EXPECT_EQ(doc.SumPaymentsDueForRound(2), 250);
-    EXPECT_EQ(doc.SumPaymentsDueForRound(4), 550);
+    EXPECT_EQ(SumPaymentsDueForRound(doc, 2), 250);
+    EXPECT_EQ(SumPaymentsDueForRound(doc, 4), 550);
 }
 
 // ---- Arrears ----

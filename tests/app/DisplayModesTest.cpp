@@ -29,6 +29,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/DrawnTexts.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportHtmlExport.h"
@@ -118,7 +119,7 @@ protected:
         // The date item shows when the league was last saved, which a league built here takes from the
         // clock: fixed, so that the recording does not change with the day the test runs.
         doc.m_LastSaved = CTime(2026, 12, 13, 12, 0, 0);
-        doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+        doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
         doc.m_ReportForms.AddTail(EveryItemOnBothBasesLayout());
         Evaluate(doc);
         doc.m_Loading = FALSE;

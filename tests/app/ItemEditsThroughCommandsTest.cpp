@@ -31,6 +31,7 @@
 #include "reports/CRepItem_Notes.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/CRepItem_line.h"
+#include "reports/Displays.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/lists/CRepItem_Date.h"
@@ -330,7 +331,7 @@ protected:
         auto* award = doc.m_AwardDefinitions.Emplace<CAwards>();
         award->m_Id = 1;
         award->m_Description = QStringLiteral("300 Game");
-        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
         doc.m_pCurrentReport->m_Items.RemoveAll();
         item = doc.m_pCurrentReport->m_Items.AddTail(GetParam().make());
         item->m_Shown = &doc;
@@ -401,7 +402,7 @@ protected:
         doc.m_CurrentRound = 1;
         doc.m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(&doc);
         doc.m_pScoreSheetStyle->m_PlayerLines = 4;
-        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
         doc.SetModifiedFlag(FALSE);
     }
     // "Recap sheets" for round 2 with `act` as the user in the style dialog; `during` scripts what the

@@ -17,6 +17,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -104,7 +105,7 @@ TEST_F(JuniorCommands, SwitchingTheNameOrderNamesTheJuniorsInTheNewOrder) {
     ASSERT_TRUE(router.Dispatch(ID_JUNIORS_ALL));
     RecordingDc dc;
     auto names = [&] {
-        doc.LayoutJuniors(dc);
+        LayoutJuniors(doc, dc);
         QStringList texts;
         for (const CRepItem* item : doc.m_DisplayListI)
             if (const auto* text = dynamic_cast<const CRepItem_Text*>(item); text && text->m_pBowler)
@@ -154,7 +155,7 @@ TEST_F(JuniorCommands, FontsMarkTheLeagueModifiedAndReachTheRebuiltTitle) {
     MakeReady();
     ASSERT_TRUE(router.Dispatch(ID_JUNIORS_ALL));
     RecordingDc dc;
-    doc.LayoutJuniors(dc);
+    LayoutJuniors(doc, dc);
     FontChoice bold;
     bold.face = QStringLiteral("Arial");
     bold.pointSizeTenths = 120;
@@ -170,7 +171,7 @@ TEST_F(JuniorCommands, FontsMarkTheLeagueModifiedAndReachTheRebuiltTitle) {
     ASSERT_TRUE(router.Dispatch(ID_JUNIORS_FONTS));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_GT(window.invalidations, repaints);
-    doc.LayoutJuniors(dc);
+    LayoutJuniors(doc, dc);
     const auto* title = dynamic_cast<const CRepItem_Text*>(doc.m_DisplayListI.GetHead());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->m_pFont->m_Bold, 1);

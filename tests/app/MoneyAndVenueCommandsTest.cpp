@@ -20,6 +20,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_Treas2.h"
@@ -135,10 +136,10 @@ TEST_F(MoneyCommands, ArrearsOfATeamRightClickedOnTheTreasurerSheetNeedNoPicker)
     ASSERT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
     RecordingDc dc;
     doc.ClearScreenRects();
-    doc.LayoutTreasurer(dc);
+    LayoutTreasurer(doc, dc);
     PrintInfo info;
     info.m_CurPage = 1;
-    doc.DrawTreasurerPage(dc, info);
+    DrawTreasurerPage(doc, dc, info);
     CTeam* third = doc.FindTeam(3);
     ASSERT_EQ(third->m_Rects.size(), 1);
     const QPoint point = view.LogicalToDevice().map(third->m_Rects[0].center());
@@ -297,7 +298,7 @@ TEST_F(MoneyVenueCommands, TheReportsFillTheGeneralItems) {
 
     // Every page of the averages starts with the venue names under its heading.
     RecordingDc dc;
-    EXPECT_EQ(doc.LayoutGeneralItems(dc), 1);
+    EXPECT_EQ(LayoutGeneralItems(doc, dc), 1);
     ASSERT_GE(doc.m_DisplayListH.GetCount(), 8);
     const auto* captions = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(doc.m_DisplayListH[1]);
     ASSERT_NE(captions, nullptr);

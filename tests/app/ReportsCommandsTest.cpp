@@ -16,6 +16,7 @@
 #include "league/NameTables.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
@@ -37,7 +38,7 @@ protected:
         for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
         doc.m_HandicapLeague = TRUE;
         for (const char* name : {"B", "A", "C"}) {
-            CRepForm* form = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+            CRepForm* form = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
             form->m_Name = QString::fromLatin1(name);
         }
         doc.m_pCurrentReport = doc.m_ReportForms.GetAt(2);

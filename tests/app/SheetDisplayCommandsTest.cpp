@@ -15,6 +15,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
@@ -105,7 +106,7 @@ TEST_F(SheetCommands, DisplayShowsASheetForEachPlayerChosenAPageEach) {
     EXPECT_EQ(SheetPlayers(), (std::vector<CPlayer*>{doc.m_Players[1], doc.m_Players[4]}));
     doc.m_Printing = TRUE;
     RecordingDc dc(true);
-    EXPECT_EQ(doc.LayoutPlayerRecords(dc), 2);
+    EXPECT_EQ(LayoutPlayerRecords(doc, dc), 2);
     EXPECT_EQ(doc.m_DisplayListG[0]->m_Page, 1);
     EXPECT_EQ(doc.m_DisplayListG[1]->m_Page, 2);
     EXPECT_EQ(doc.m_DisplayListG[1]->m_Y, -720);

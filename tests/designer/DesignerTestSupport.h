@@ -7,6 +7,7 @@
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/ReportLayoutFile.h"
 
 // A league with every default font slot, its competitions as asked, and one current layout.
@@ -14,7 +15,7 @@ inline void PrepareDesignerLeague(CQuorvelDoc& doc, bool handicap, bool scratch)
     for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
     doc.m_HandicapLeague = handicap ? TRUE : FALSE;
     doc.m_ScratchLeague = scratch ? TRUE : FALSE;
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
     doc.SetModifiedFlag(FALSE);
 }
 

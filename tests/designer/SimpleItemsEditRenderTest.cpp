@@ -13,6 +13,7 @@
 #include "reports/CRepItem_Notes.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/CRepItem_line.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_Date.h"
 #include "support/HeadlessUiTest.h"
@@ -92,8 +93,8 @@ TEST_F(SimpleItemsEditRenderTest, APageOfItemsSetThroughTheirDialogsRenders) {
     {
         QtReportDc dc(image, true);
         ASSERT_TRUE(dc.IsActive());
-        pages = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, pages});
+        pages = LayoutReport(doc, dc);
+        DrawReportPage(doc, dc, PrintInfo{1, pages});
     }
     EXPECT_EQ(pages, 1);
     ASSERT_TRUE(image.save(RenderedPagePath(QStringLiteral("simple-items-edited.png"))));

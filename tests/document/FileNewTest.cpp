@@ -27,6 +27,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "support/HeadlessUiTest.h"
@@ -165,7 +166,7 @@ TEST_F(FileNewTest, TheTuesdayTriosFromTheFirstQuestionToItsFileAndBack) {
     // Page 1 of the new league's report, as the view shows it: the officers and the eight teams.
     {
         CQuorvelDoc& shown = app.GetDocument();
-        if (shown.m_ReportForms.IsEmpty()) shown.m_ReportForms.AddTail(shown.CreateDefaultReport());
+        if (shown.m_ReportForms.IsEmpty()) shown.m_ReportForms.AddTail(CreateDefaultReport(shown));
         if (!shown.m_pCurrentReport) shown.m_pCurrentReport = shown.m_ReportForms.GetHead();
         QImage image = BlankReportPage();
         shown.m_Printing = TRUE;
@@ -173,8 +174,8 @@ TEST_F(FileNewTest, TheTuesdayTriosFromTheFirstQuestionToItsFileAndBack) {
         {
             QtReportDc dc(image, true);
             ASSERT_TRUE(dc.IsActive());
-            pages = shown.LayoutReport(dc);
-            shown.DrawReportPage(dc, PrintInfo{1, pages});
+            pages = LayoutReport(shown, dc);
+            DrawReportPage(shown, dc, PrintInfo{1, pages});
         }
         shown.m_Printing = FALSE;
         EXPECT_GE(pages, 1);

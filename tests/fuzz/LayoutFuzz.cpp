@@ -14,6 +14,7 @@
 #include "platform/Archive.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportLayoutFile.h"
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(layout));
     doc.MarkModified();
     RecordingDc dc(true);
-    const int pages = doc.LayoutReport(dc);
-    for (int page = 1; page <= pages && page <= kPagesDrawn; ++page) doc.DrawReportPage(dc, PrintInfo{page, pages});
+    const int pages = LayoutReport(doc, dc);
+    for (int page = 1; page <= pages && page <= kPagesDrawn; ++page) DrawReportPage(doc, dc, PrintInfo{page, pages});
     return 0;
 }

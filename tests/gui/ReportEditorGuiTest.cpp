@@ -14,6 +14,7 @@
 #include "gui/QtDialogHost.h"
 #include "gui/SheetPages.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "support/HeadlessUiTest.h"
 
@@ -25,7 +26,7 @@ TEST_F(ReportEditorGuiTest, AClickedRowMovesDownAndOkHandsTheOrderToTheLayout) {
     CQuorvelDoc doc;
     for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
     doc.m_HandicapLeague = TRUE;
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
     CRepForm& layout = *doc.m_pCurrentReport;
 
     CDlg_Report_Edit dlg;

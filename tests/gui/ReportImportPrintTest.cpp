@@ -16,6 +16,7 @@
 #include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/ReportLayoutFile.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -70,7 +71,7 @@ TEST_F(ReportImportPrint, ALayoutTakenToAnotherLeaguePrintsThere) {
         for (CFixture* f : made.m_Fixtures) f->m_DateDue = CTime(2025, 3, 4, 19, 30, 0);
         made.m_HandicapLeague = TRUE;
         made.m_LeagueName = QStringLiteral("Other League");
-        made.m_ReportForms.AddTail(made.CreateDefaultReport())->m_Name = QStringLiteral("Own");
+        made.m_ReportForms.AddTail(CreateDefaultReport(made))->m_Name = QStringLiteral("Own");
         made.m_pCurrentReport = made.m_ReportForms.GetHead();
         ASSERT_TRUE(made.OnSaveDocument(other));
     }

@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -85,7 +86,7 @@ protected:
         for (BYTE match = 1; match <= 3; ++match) league.RosterLineup(1, match).Played(1, match);
         doc.m_Loading = FALSE;
         doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");
-        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(doc.CreateDefaultReport());
+        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
         doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
         view.OnInitialUpdate();
         doc.m_DatabasePath = databaseDir.path();

@@ -12,6 +12,7 @@
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportHtmlExport.h"
@@ -414,9 +415,9 @@ TEST_F(AwardsItemsTest, AFontThatCannotBeBuiltWaitsUntilThePageIsDrawn) {
     items.busters->m_DetailFont.m_FaceName = tooLong;
     items.list->m_DetailFont.m_FaceName = tooLong;
     items.table->m_HeaderFont.m_FaceName = tooLong;
-    const int pages = shown.LayoutReport(dc);
+    const int pages = LayoutReport(shown, dc);
     dc.Clear();
-    shown.DrawReportPage(dc, PrintInfo{1, pages});
+    DrawReportPage(shown, dc, PrintInfo{1, pages});
     // Every item still drew its text, in the font the context held; the strict host saw no box.
     const QStringList texts = dc.Texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("Scratch League Statistics for Round 1 thru round 12")));
@@ -440,8 +441,8 @@ TEST_F(AwardsItemsTest, AnExportStraightAfterOpeningIsThePageTheScreenShows) {
     EXPECT_TRUE(page.contains(kCell.arg("A &amp; B")));                 // a line of the list
     EXPECT_EQ(page.count(QStringLiteral("<CENTER><TABLE COLS=5")), 9);  // captions and eight lines
 
-    shown.LayoutReport(dc);
-    shown.DrawReportPage(dc, PrintInfo{1, 1});
+    LayoutReport(shown, dc);
+    DrawReportPage(shown, dc, PrintInfo{1, 1});
     EXPECT_EQ(BuildReportHtml(shown), exported);
 }
 

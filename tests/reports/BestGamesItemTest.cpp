@@ -14,6 +14,7 @@
 #include "league/FixtureSlotFlags.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_best.h"
@@ -66,12 +67,12 @@ protected:
     // texts below the page heading, each as `x,y "text"`, page by page.
     std::vector<QStringList> DrawPages(int onlyPage = 0) {
         RecordingDc dc(true);
-        const int pages = shown.LayoutReport(dc);
+        const int pages = LayoutReport(shown, dc);
         std::vector<QStringList> drawn;
         for (int page = 1; page <= pages; ++page) {
             if (onlyPage && page != onlyPage) continue;
             dc.Clear();
-            shown.DrawReportPage(dc, PrintInfo{page, pages});
+            DrawReportPage(shown, dc, PrintInfo{page, pages});
             QStringList texts;
             for (const RecordedCall& call : dc.Calls())
                 if (!call.text.isEmpty() && call.points.at(0).y() < -720)
@@ -149,7 +150,7 @@ TEST_F(BestGamesItemTest, RowsBeyondTheListSayThereIsNoData) {
 TEST_F(BestGamesItemTest, RowsOfTheLongestListCarryNoCopyOfIt) {
     constexpr WORD kLongest = 16383;
     CRepItem_best& best = *AddBest(kLongest, 1);
-    shown.PrepareReport();
+    PrepareReport(shown);
     ASSERT_EQ(best.List().size(), std::size_t{kLongest});
     int rows = 0;
     for (CRepItem* item : shown.m_pCurrentReport->m_Items) {
@@ -247,7 +248,7 @@ TEST_F(BestGamesItemTest, TwoItemsKeepTheirOwnListsAcrossPagesAndAPagePrintedAlo
 TEST_F(BestGamesItemTest, HtmlOfTheItemAndItsRows) {
     shown.m_Players.GetAt(0)->m_FullName = QStringLiteral("<b>&");
     AddBest(2, 1);
-    shown.PrepareReport();
+    PrepareReport(shown);
     HtmlWriter html;
     for (CRepItem* item : shown.m_pCurrentReport->m_Items) item->WriteHTML(html);
     const std::string cell = "<font face='Arial'><font color='#000000'>";

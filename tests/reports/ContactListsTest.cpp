@@ -10,6 +10,7 @@
 #include "league/CTeam.h"
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"
@@ -208,7 +209,7 @@ TEST_F(PlayerCardsTest, TheZoomedScreenDrawsTheCardsAsPaperDoes) {
 TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {
     for (int i = 0; i < 5; ++i) shown.m_Players.GetAt(i)->m_RankPosition = i + 1;
     Player(5).m_Status |= PlayerStatus::Resigned;
-    EXPECT_EQ(shown.LayoutPlayerList(dc), 1);
+    EXPECT_EQ(LayoutPlayerList(shown, dc), 1);
     ASSERT_EQ(shown.m_DisplayListG.GetCount(), 4);  // a heading and three lines
     const auto* last = static_cast<const CRepItem_AllPlayer*>(shown.m_DisplayListG[3]);
     EXPECT_EQ(last->m_pPlayerLeft, shown.m_Players.GetAt(4));

@@ -12,6 +12,7 @@
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
@@ -538,14 +539,14 @@ TEST_F(TeamListTest, TwoSubsOnlyTablesInOneLayoutDrawSafely) {
     }
     shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
     RecordingDc printer(true);
-    const int pages = shown.LayoutReport(printer);
-    for (int page = 1; page <= pages; ++page) shown.DrawReportPage(printer, PrintInfo{page, pages});
+    const int pages = LayoutReport(shown, printer);
+    for (int page = 1; page <= pages; ++page) DrawReportPage(shown, printer, PrintInfo{page, pages});
     // The second table dealt all five substitutes to pseudo team 100.
     EXPECT_TRUE(printer.Texts().contains(QStringLiteral(" Sub 4")));
     // A second lay-out frees and rebuilds the pseudo teams again.
     printer.Clear();
-    shown.LayoutReport(printer);
-    shown.DrawReportPage(printer, PrintInfo{1, pages});
+    LayoutReport(shown, printer);
+    DrawReportPage(shown, printer, PrintInfo{1, pages});
     HtmlWriter html;
     for (CRepItem* item : shown.m_pCurrentReport->m_Items) item->WriteHTML(html);
     EXPECT_FALSE(html.Html().isEmpty());

@@ -18,6 +18,7 @@
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/CRepItem_line.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
@@ -89,12 +90,12 @@ protected:
 TEST_F(DisplayLayoutTest, ItemEndingOnTheBottomLimitStaysAndOneTwipLowerMoves) {
     Add<SizedItem>(Layout(), -1000);
     auto* exact = Add<SizedItem>(Layout(), -15840 - (kBelowHeading - 1000));
-    EXPECT_EQ(shown.LayoutReport(dc), 1);
+    EXPECT_EQ(LayoutReport(shown, dc), 1);
     EXPECT_EQ(exact->m_Page, 1);
     EXPECT_EQ(exact->m_Y + exact->m_Height, -15840);
 
     exact->m_Height -= 1;
-    EXPECT_EQ(shown.LayoutReport(dc), 2);
+    EXPECT_EQ(LayoutReport(shown, dc), 2);
     EXPECT_EQ(Placements(Layout()),
               (std::vector<Placement>{
                   {kHeading, 1, -720}, {kSized, 1, kBelowHeading}, {kHeading, 2, -720}, {kSized, 2, kBelowHeading}}));
@@ -106,7 +107,7 @@ TEST_F(DisplayLayoutTest, NewPageFirstLeavesPageOneEmpty) {
     auto* item = Add<SizedItem>(Layout(), -1000);
     auto* second = Add<CRepItem_Page>(Layout());
     Add<SizedItem>(Layout(), -1000);
-    EXPECT_EQ(shown.LayoutReport(dc), 3);
+    EXPECT_EQ(LayoutReport(shown, dc), 3);
     EXPECT_EQ(Placements(Layout()), (std::vector<Placement>{{8, 2, -720},
                                                             {kHeading, 2, -720},
                                                             {kSized, 2, kBelowHeading},
@@ -115,9 +116,9 @@ TEST_F(DisplayLayoutTest, NewPageFirstLeavesPageOneEmpty) {
                                                             {kSized, 3, kBelowHeading}}));
     EXPECT_EQ(second->m_Page, 3);
     dc.Clear();
-    shown.DrawReportPage(dc, PrintInfo{1, 3});
+    DrawReportPage(shown, dc, PrintInfo{1, 3});
     EXPECT_TRUE(dc.Calls().empty());
-    shown.DrawReportPage(dc, PrintInfo{2, 3});
+    DrawReportPage(shown, dc, PrintInfo{2, 3});
     EXPECT_EQ(item->m_Drawn, 1);
     EXPECT_EQ(dc.Texts().first(), "Weekly");
 }
@@ -130,24 +131,24 @@ TEST_F(DisplayLayoutTest, NewPageBreaksTheZoomedScreenPageToo) {
     Add<SizedItem>(Layout(), -1000);
     auto* second = Add<CRepItem_Page>(Layout());
     auto* last = Add<SizedItem>(Layout(), -1000);
-    EXPECT_EQ(shown.LayoutReport(dc), 3);
+    EXPECT_EQ(LayoutReport(shown, dc), 3);
     EXPECT_EQ(second->m_Page, 3);
     EXPECT_EQ(last->m_Page, 3);
 }
 
 TEST_F(DisplayLayoutTest, EmptyLayoutIsOnePageAndNoLayoutToo) {
-    EXPECT_EQ(shown.LayoutReport(dc), 1);
+    EXPECT_EQ(LayoutReport(shown, dc), 1);
     EXPECT_TRUE(Layout().IsEmpty());
     shown.m_pCurrentReport = nullptr;
-    EXPECT_EQ(shown.LayoutReport(dc), 1);
+    EXPECT_EQ(LayoutReport(shown, dc), 1);
 }
 
 TEST_F(DisplayLayoutTest, PreparedTwiceGivesTheSamePages) {
     for (int i = 0; i < 40; ++i) Add<SizedItem>(Layout(), -1000 - 37 * i);
-    const int pages = shown.LayoutReport(dc);
+    const int pages = LayoutReport(shown, dc);
     const auto first = Placements(Layout());
     EXPECT_GT(pages, 2);
-    EXPECT_EQ(shown.LayoutReport(dc), pages);
+    EXPECT_EQ(LayoutReport(shown, dc), pages);
     EXPECT_EQ(Placements(Layout()), first);
     // Every item is measured once a lay-out.
     EXPECT_EQ(static_cast<SizedItem*>(Layout()[1])->m_Measured, 2);
@@ -158,7 +159,7 @@ TEST_F(DisplayLayoutTest, PreparedTwiceGivesTheSamePages) {
 TEST_F(DisplayLayoutTest, TheZoomedScreenPagesAsPaperDoes) {
     Add<SizedItem>(Layout(), -12000);
     Add<SizedItem>(Layout(), -6000);
-    const int pages = shown.LayoutReport(dc);
+    const int pages = LayoutReport(shown, dc);
     const auto paper = Placements(Layout());
     // The heading is 560 twips high.
     EXPECT_EQ(paper, (std::vector<Placement>{
@@ -166,7 +167,7 @@ TEST_F(DisplayLayoutTest, TheZoomedScreenPagesAsPaperDoes) {
     shown.m_Printing = FALSE;
     shown.m_Zoom = TRUE;
     RecordingDc screen;
-    EXPECT_EQ(shown.LayoutReport(screen), pages);
+    EXPECT_EQ(LayoutReport(shown, screen), pages);
     EXPECT_EQ(Placements(Layout()), paper);
     EXPECT_EQ(Layout()[0]->m_X, 720);
 }
@@ -185,7 +186,7 @@ TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {
     auto* scratch = Add<CRepItem_ResultSummary>(Layout());
     auto* handicap3 = Add<CRepItem_ResultSummary>(Layout());
     handicap3->m_HandicapPoints = TRUE;
-    shown.LayoutReport(dc);
+    LayoutReport(shown, dc);
     EXPECT_EQ(fixtures1->m_Round, 3);
     EXPECT_EQ(fixtures2->m_Round, 4);
     EXPECT_EQ(handicap1->ShownRound(), 2);
@@ -194,11 +195,11 @@ TEST_F(DisplayLayoutTest, SuccessiveItemsShowSuccessiveRounds) {
     EXPECT_EQ(handicap3->ShownRound(), 0);  // before the first round
 
     shown.m_CurrentRound = 5;
-    shown.LayoutReport(dc);
+    LayoutReport(shown, dc);
     EXPECT_EQ(fixtures1->m_Round, 0);
     EXPECT_EQ(fixtures2->m_Round, 0);
     shown.m_CurrentRound = 4;
-    shown.LayoutReport(dc);
+    LayoutReport(shown, dc);
     EXPECT_EQ(fixtures1->m_Round, 5);
     EXPECT_EQ(fixtures2->m_Round, 0);
 }
@@ -211,7 +212,7 @@ TEST_F(DisplayLayoutTest, PreparationListsOutstandingMatchesAndCountsByeMatchesT
     auto* late = Add<CRepItem_LateGames>(Layout());
     late->m_DetailFont.m_PointSize = 12;
     Add<SizedItem>(Layout(), -500);
-    shown.PrepareReport();
+    PrepareReport(shown);
     EXPECT_EQ(late->m_OutstandingCount, 2);  // 1 v 2 and 3 v BYE
     ASSERT_EQ(Layout().GetCount(), 3);
     auto* row = dynamic_cast<CRepItem_LateGames*>(Layout()[1]);
@@ -223,7 +224,7 @@ TEST_F(DisplayLayoutTest, PreparationListsOutstandingMatchesAndCountsByeMatchesT
 
     // The next preparation replaces the rows; later rounds do not count.
     shown.m_CurrentRound = 2;
-    shown.PrepareReport();
+    PrepareReport(shown);
     EXPECT_EQ(late->m_OutstandingCount, 4);
     EXPECT_EQ(Layout().GetCount(), 2 + 2);
 }
@@ -242,7 +243,7 @@ TEST_F(DisplayLayoutTest, LegacyStandingsShowACompetitionTheLeagueRuns) {
         shown.m_ScratchLeague = c.scratch;
         shown.m_HandicapLeague = c.handicap;
         standings->m_Basis = c.basis;
-        shown.LayoutReport(dc);
+        LayoutReport(shown, dc);
         EXPECT_EQ(standings->ShownBasis(), c.shownBasis) << c.scratch << c.handicap << int(c.basis);
         EXPECT_EQ(standings->m_Basis, c.basis) << "the stored basis stays as chosen";
     }
@@ -262,7 +263,7 @@ TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
     open->m_CurrentRoundOnly = 0;
     open->m_ToRound = 3;
     for (int pass = 0; pass < 2; ++pass) {
-        shown.LayoutReport(dc);
+        LayoutReport(shown, dc);
         // The ranges counted are worked out; the stored ones stay as entered.
         const auto covered = [](const CRepItem_Analysis1& a) {
             return std::make_pair(a.CoveredRounds().first, a.CoveredRounds().last);
@@ -299,7 +300,7 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
         }
         return all;
     };
-    shown.PrepareReport();
+    PrepareReport(shown);
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2, 4}, {5, 0}, {}}));
     EXPECT_EQ(shown.m_NumFloatingSubs, 1);
     ASSERT_NE(shown.m_pFloatingSubsTeam, nullptr);
@@ -310,13 +311,13 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
 
     stats->m_TwoColumns = TRUE;
     shown.m_FloatingSubsAsTeam = FALSE;
-    shown.PrepareReport();
+    PrepareReport(shown);
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
 
     // Once the free bowler joins a team there are no floating substitutes to show.
     shown.m_FloatingSubsAsTeam = TRUE;
     free->m_TeamNumber = 1;
-    shown.PrepareReport();
+    PrepareReport(shown);
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
     EXPECT_EQ(shown.m_NumFloatingSubs, 0);
     EXPECT_EQ(shown.m_CategoryCounts[1][0], 1);
@@ -327,22 +328,22 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
 TEST_F(DisplayLayoutTest, ItemListPutsOneToFourItemsInFixedSlots) {
     for (int i = 0; i < 5; ++i) Add<SizedItem>(shown.m_DisplayItems, -100);
     shown.m_RecapSheetsPerPage = 4;
-    EXPECT_EQ(shown.LayoutItemList(dc), 2);
+    EXPECT_EQ(LayoutItemList(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayItems),
               (std::vector<Placement>{
                   {kSized, 1, -720}, {kSized, 1, -4860}, {kSized, 1, -9000}, {kSized, 1, -13140}, {kSized, 2, -720}}));
     // A stored byte outside 2 to 4 lays out one a page, and stays as the league stores it.
     shown.m_RecapSheetsPerPage = 7;
-    EXPECT_EQ(shown.LayoutItemList(dc), 5);
+    EXPECT_EQ(LayoutItemList(shown, dc), 5);
     EXPECT_EQ(shown.m_RecapSheetsPerPage, 7);
     EXPECT_EQ(static_cast<SizedItem*>(shown.m_DisplayItems[0])->m_Measured, 0);
     shown.m_DisplayItems.RemoveAll();
-    EXPECT_EQ(shown.LayoutItemList(dc), 0);
+    EXPECT_EQ(LayoutItemList(shown, dc), 0);
 }
 
 TEST_F(DisplayLayoutTest, FixturesByRoundGetAHeadingAndATitleOnEveryPage) {
     for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListD, -7000, RepItemKind::FixWeek);
-    EXPECT_EQ(shown.LayoutFixtures(dc), 2);
+    EXPECT_EQ(LayoutFixtures(shown, dc), 2);
     EXPECT_EQ(shown.m_ReportTitle, "Fixture List");
     // Heading 560 and title 280 high.
     EXPECT_EQ(Placements(shown.m_DisplayListD), (std::vector<Placement>{{kHeading, 1, -720},
@@ -353,7 +354,7 @@ TEST_F(DisplayLayoutTest, FixturesByRoundGetAHeadingAndATitleOnEveryPage) {
                                                                         {24, 2, -1280},
                                                                         {10, 2, -1560}}));
     EXPECT_EQ(static_cast<CRepItem_Title*>(shown.m_DisplayListD[1])->m_Text, "Fixtures by Round");
-    EXPECT_EQ(shown.LayoutFixtures(dc), 2);
+    EXPECT_EQ(LayoutFixtures(shown, dc), 2);
     EXPECT_EQ(shown.m_DisplayListD.GetCount(), 7);
 
     // The lists by team have titles of their own, and a page break starts each team.
@@ -361,20 +362,20 @@ TEST_F(DisplayLayoutTest, FixturesByRoundGetAHeadingAndATitleOnEveryPage) {
     Add<SizedItem>(shown.m_DisplayListD, -300, RepItemKind::FixTeam);
     Add<CRepItem_Page>(shown.m_DisplayListD);
     Add<SizedItem>(shown.m_DisplayListD, -300, RepItemKind::FixTeam);
-    EXPECT_EQ(shown.LayoutFixtures(dc), 2);
+    EXPECT_EQ(LayoutFixtures(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayListD), (std::vector<Placement>{{26, 1, -720}, {8, 2, -720}, {26, 2, -720}}));
 }
 
 TEST_F(DisplayLayoutTest, ResultsLeaveAGapAfterEveryResult) {
-    EXPECT_EQ(shown.LayoutResults(dc), 1);
+    EXPECT_EQ(LayoutResults(shown, dc), 1);
     for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListC, -6000, RepItemKind::Result);
-    EXPECT_EQ(shown.LayoutResults(dc), 2);
+    EXPECT_EQ(LayoutResults(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayListC), (std::vector<Placement>{{kHeading, 1, -720},
                                                                         {25, 1, kBelowHeading},
                                                                         {25, 1, kBelowHeading - 6600},
                                                                         {kHeading, 2, -720},
                                                                         {25, 2, kBelowHeading}}));
-    EXPECT_EQ(shown.LayoutResults(dc), 2);
+    EXPECT_EQ(LayoutResults(shown, dc), 2);
     EXPECT_EQ(shown.m_DisplayListC.GetCount(), 5);
 
     shown.m_HandicapCompetition = TRUE;
@@ -383,8 +384,8 @@ TEST_F(DisplayLayoutTest, ResultsLeaveAGapAfterEveryResult) {
         void Draw(ReportDc&, const PrintInfo&) override { m_Shown->m_HandicapCompetition = FALSE; }
     };
     Add<Switcher>(shown.m_DisplayListC);
-    shown.LayoutResults(dc);
-    shown.DrawResultsPage(dc, PrintInfo{2, 2});
+    LayoutResults(shown, dc);
+    DrawResultsPage(shown, dc, PrintInfo{2, 2});
     EXPECT_TRUE(shown.m_HandicapCompetition);
 }
 
@@ -395,7 +396,7 @@ TEST_F(DisplayLayoutTest, LeagueDetailsListsTheSetUpOfTheCompetitionsRun) {
     shown.m_HcpCombined = FALSE;
     shown.m_HcpCategory = {TRUE, FALSE, TRUE};
     // A handicap table is 28 lines high: the second starts a page of its own, under a heading.
-    EXPECT_EQ(shown.LayoutLeagueDetails(dc), 2);
+    EXPECT_EQ(LayoutLeagueDetails(shown, dc), 2);
     EXPECT_TRUE(shown.m_Printing);
     std::vector<int> kinds;
     for (const CRepItem* item : shown.m_DisplayListE) kinds.push_back(item->m_Kind);
@@ -404,7 +405,7 @@ TEST_F(DisplayLayoutTest, LeagueDetailsListsTheSetUpOfTheCompetitionsRun) {
 
     shown.m_ReportTitle = QStringLiteral("Before");
     RecordingDc drawn;
-    shown.DrawLeagueDetailsPage(drawn, PrintInfo{1, 1});
+    DrawLeagueDetailsPage(shown, drawn, PrintInfo{1, 1});
     EXPECT_EQ(drawn.Texts().first(), "League Setup Details");
     EXPECT_EQ(shown.m_ReportTitle, "Before");
 }
@@ -414,7 +415,7 @@ TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
     shown.m_Players.GetAt(5)->m_Status |= PlayerStatus::Resigned;
     for (int i = 0; i < shown.m_Players.GetCount(); ++i) shown.m_Players.GetAt(i)->m_RankPosition = i + 1;
     shown.m_PlayerListColumns = {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE};
-    EXPECT_EQ(shown.LayoutPlayerList(dc), 1);
+    EXPECT_EQ(LayoutPlayerList(shown, dc), 1);
     EXPECT_EQ(shown.m_ReportTitle, "Player Details");
     ASSERT_EQ(shown.m_DisplayListG.GetCount(), 4);  // a heading and three lines of cards
     auto card = [&](int i) { return static_cast<CRepItem_AllPlayer*>(shown.m_DisplayListG[i]); };
@@ -429,9 +430,9 @@ TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
 }
 
 TEST_F(DisplayLayoutTest, PlayerRecordSheetsTakeAPageEach) {
-    EXPECT_EQ(shown.LayoutPlayerRecords(dc), 1);
+    EXPECT_EQ(LayoutPlayerRecords(shown, dc), 1);
     for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListG, -16560, RepItemKind::Player);
-    EXPECT_EQ(shown.LayoutPlayerRecords(dc), 3);
+    EXPECT_EQ(LayoutPlayerRecords(shown, dc), 3);
     EXPECT_EQ(Placements(shown.m_DisplayListG), (std::vector<Placement>{{28, 1, -720}, {28, 2, -720}, {28, 3, -720}}));
 }
 
@@ -442,22 +443,22 @@ TEST_F(DisplayLayoutTest, RecapSheetsFillTheirSlots) {
         return s;
     };
     for (int i = 0; i < 3; ++i) sheet(2);
-    EXPECT_EQ(shown.LayoutRecapSheets(dc), 2);
+    EXPECT_EQ(LayoutRecapSheets(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayListF), (std::vector<Placement>{{27, 1, -720}, {27, 1, -9000}, {27, 2, -720}}));
     EXPECT_NE(static_cast<CRepItem_ScoreSheet*>(shown.m_DisplayListF[0])->m_HeaderFont.m_TextHeight, 0);
     sheet(2);
-    EXPECT_EQ(shown.LayoutRecapSheets(dc), 2);
+    EXPECT_EQ(LayoutRecapSheets(shown, dc), 2);
 
     shown.m_DisplayListF.RemoveAll();
     for (int i = 0; i < 4; ++i) sheet(3);
-    EXPECT_EQ(shown.LayoutRecapSheets(dc), 2);
+    EXPECT_EQ(LayoutRecapSheets(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayListF),
               (std::vector<Placement>{{27, 1, -720}, {27, 1, -6240}, {27, 1, -11760}, {27, 2, -720}}));
 
     // Economy: sheets follow each other with a gap of 720 twips while they fit.
     shown.m_DisplayListF.RemoveAll();
     for (int i = 0; i < 3; ++i) sheet(0);
-    EXPECT_EQ(shown.LayoutRecapSheets(dc), 1);
+    EXPECT_EQ(LayoutRecapSheets(shown, dc), 1);
     EXPECT_EQ(Placements(shown.m_DisplayListF),
               (std::vector<Placement>{{27, 1, -720}, {27, 1, -720 - 432 - 720}, {27, 1, -720 - 2 * (432 + 720)}}));
 }
@@ -493,14 +494,14 @@ TEST_F(DisplayLayoutTest, RecapSheetsTallerThanTheirSlotsTakeTheRoomTheyNeed) {
         SCOPED_TRACE(testing::PrintToString(c.heights));
         shown.m_DisplayListF.RemoveAll();
         for (int height : c.heights) Add<SizedSheet>(shown.m_DisplayListF, c.perPage, height);
-        EXPECT_EQ(shown.LayoutRecapSheets(dc), c.pages);
+        EXPECT_EQ(LayoutRecapSheets(shown, dc), c.pages);
         EXPECT_EQ(Placements(shown.m_DisplayListF), c.placed);
     }
 }
 
 TEST_F(DisplayLayoutTest, TreasurerLaidOutTwiceGivesIdenticalHeadings) {
     for (int i = 0; i < 10; ++i) Add<SizedItem>(shown.m_DisplayListA, -3000, RepItemKind::Treas2);
-    EXPECT_EQ(shown.LayoutTreasurer(dc), 3);
+    EXPECT_EQ(LayoutTreasurer(shown, dc), 3);
     EXPECT_EQ(shown.m_ReportTitle, "Treasurer Report");
     EXPECT_EQ(shown.m_HeadingFont.m_Bold, 1);
     const auto first = Placements(shown.m_DisplayListA);
@@ -508,48 +509,48 @@ TEST_F(DisplayLayoutTest, TreasurerLaidOutTwiceGivesIdenticalHeadings) {
     EXPECT_EQ(first[1], Placement(38, 1, kBelowBoldHeading));
     EXPECT_EQ(first[4], Placement(38, 1, kBelowBoldHeading - 9000));
     EXPECT_EQ(first[5], Placement(kHeading, 2, -720));
-    EXPECT_EQ(shown.LayoutTreasurer(dc), 3);
+    EXPECT_EQ(LayoutTreasurer(shown, dc), 3);
     EXPECT_EQ(Placements(shown.m_DisplayListA), first);
 
     for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayListI, -3000, RepItemKind::Captains);
-    EXPECT_EQ(shown.LayoutCaptainsList(dc), 2);
+    EXPECT_EQ(LayoutCaptainsList(shown, dc), 2);
     const auto captains = Placements(shown.m_DisplayListI);
-    EXPECT_EQ(shown.LayoutCaptainsList(dc), 2);
+    EXPECT_EQ(LayoutCaptainsList(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayListI), captains);
 }
 
 TEST_F(DisplayLayoutTest, TeamStatisticsStackTheItemListWithHeadingsEveryLayOut) {
     shown.m_ReportTitle = QStringLiteral("Team Statistics");
     for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayItems, -4000, RepItemKind::TeamDets);
-    EXPECT_EQ(shown.LayoutTeamStatistics(dc), 2);
+    EXPECT_EQ(LayoutTeamStatistics(shown, dc), 2);
     const auto first = Placements(shown.m_DisplayItems);
     ASSERT_EQ(first.size(), 8u);
     EXPECT_EQ(first[0], Placement(kHeading, 1, -720));
     EXPECT_EQ(first[1], Placement(29, 1, kBelowHeading));
     EXPECT_EQ(first[3], Placement(29, 1, kBelowHeading - 8000));
     EXPECT_EQ(first[4], Placement(kHeading, 2, -720));
-    EXPECT_EQ(shown.LayoutTeamStatistics(dc), 2);
+    EXPECT_EQ(LayoutTeamStatistics(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayItems), first);
 }
 
 TEST_F(DisplayLayoutTest, GeneralItemsReplaceTheirGeneratedItems) {
-    EXPECT_EQ(shown.LayoutGeneralItems(dc), 1);
+    EXPECT_EQ(LayoutGeneralItems(shown, dc), 1);
     for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayListH, -3000, RepItemKind::Venue);
-    EXPECT_EQ(shown.LayoutGeneralItems(dc), 2);
+    EXPECT_EQ(LayoutGeneralItems(shown, dc), 2);
     const auto first = Placements(shown.m_DisplayListH);
-    EXPECT_EQ(shown.LayoutGeneralItems(dc), 2);
+    EXPECT_EQ(LayoutGeneralItems(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayListH), first);
 }
 
 TEST_F(DisplayLayoutTest, AccountsBreakAboveTheirOwnLimit) {
-    EXPECT_EQ(shown.LayoutAccounts(dc), 0);
+    EXPECT_EQ(LayoutAccounts(shown, dc), 0);
     EXPECT_EQ(shown.m_ReportTitle, "Accounts");
     Add<SizedItem>(shown.m_DisplayListB, -1000, RepItemKind::AccItem);
     auto* exact = Add<SizedItem>(shown.m_DisplayListB, -15240 - (kBelowBoldHeading - 1000), RepItemKind::AccItem);
-    EXPECT_EQ(shown.LayoutAccounts(dc), 1);
+    EXPECT_EQ(LayoutAccounts(shown, dc), 1);
     EXPECT_EQ(exact->m_Y + exact->m_Height, -15240);
     exact->m_Height -= 1;
-    EXPECT_EQ(shown.LayoutAccounts(dc), 2);
+    EXPECT_EQ(LayoutAccounts(shown, dc), 2);
     EXPECT_EQ(Placements(shown.m_DisplayListB),
               (std::vector<Placement>{
                   {kHeading, 1, -720}, {34, 1, kBelowBoldHeading}, {kHeading, 2, -720}, {34, 2, kBelowBoldHeading}}));
@@ -568,7 +569,7 @@ TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
     post(3, TRUE, 150, 7);  // an item type id past the table still counts in the totals
     for (int i = 0; i < 2; ++i) shown.m_IncomeItemTypes.Emplace<CAccountItemType>()->m_Id = static_cast<WORD>(i);
     for (int i = 0; i < 2; ++i) shown.m_ExpenseItemTypes.Emplace<CAccountItemType>()->m_Id = static_cast<WORD>(i);
-    shown.BuildAccountsStatement();
+    BuildAccountsStatement(shown);
 
     std::vector<int> kinds;
     for (const CRepItem* item : shown.m_DisplayListB) kinds.push_back(item->m_Kind);
@@ -601,7 +602,7 @@ TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
     shown.m_AccountPostings.RemoveAll();
     shown.m_IncomeItemTypes.RemoveAll();
     shown.m_ExpenseItemTypes.RemoveAll();
-    shown.BuildAccountsStatement();
+    BuildAccountsStatement(shown);
     kinds.clear();
     for (const CRepItem* item : shown.m_DisplayListB) kinds.push_back(item->m_Kind);
     EXPECT_EQ(kinds, (std::vector<int>{35, 33, 9, 9, 36, 9, 33}));
@@ -619,10 +620,10 @@ TEST_F(DisplayLayoutTest, PaymentsDueCountEnabledItemsCoveringTheRound) {
     pay(CPaymentItem::kEnabled, 3, 5, 20);
     pay(0, 0, 0, 1000);
     pay(CPaymentItem::kEnabled, 6, 0, 3);
-    EXPECT_EQ(shown.SumPaymentsDueForRound(1), 100);
-    EXPECT_EQ(shown.SumPaymentsDueForRound(3), 120);
-    EXPECT_EQ(shown.SumPaymentsDueForRound(5), 120);
-    EXPECT_EQ(shown.SumPaymentsDueForRound(6), 103);
+    EXPECT_EQ(SumPaymentsDueForRound(shown, 1), 100);
+    EXPECT_EQ(SumPaymentsDueForRound(shown, 3), 120);
+    EXPECT_EQ(SumPaymentsDueForRound(shown, 5), 120);
+    EXPECT_EQ(SumPaymentsDueForRound(shown, 6), 103);
 }
 
 }  // namespace

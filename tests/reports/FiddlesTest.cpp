@@ -10,6 +10,7 @@
 #include "league/RoundEdits.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportTestSupport.h"
@@ -133,9 +134,9 @@ TEST_F(Fiddles, TheReportRendersToAnImage) {
     {
         QtReportDc dc(image, true);
         ASSERT_TRUE(dc.IsActive());
-        const int pages = shown.LayoutGeneralItems(dc);
+        const int pages = LayoutGeneralItems(shown, dc);
         EXPECT_EQ(pages, 1);
-        shown.DrawGeneralItemsPage(dc, PrintInfo{1, pages});
+        DrawGeneralItemsPage(shown, dc, PrintInfo{1, pages});
     }
     const QString path =
         QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("points-adjustments-page1.png"));

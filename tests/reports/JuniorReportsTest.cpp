@@ -9,6 +9,7 @@
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
@@ -57,7 +58,7 @@ protected:
         if (!data) data = std::make_unique<CJuniorReportData>();
         data->m_Rebuild = TRUE;
         data->m_Prepared = FALSE;
-        return shown.LayoutJuniors(dc);
+        return LayoutJuniors(shown, dc);
     }
     // Each line: the texts standing on one visible item, joined by "|".
     QStringList Lines() const {
@@ -301,13 +302,13 @@ TEST_F(JuniorReports, WithoutTheRebuildFlagALayOutOnlyPaginatesAgain) {
     LayOut(CJuniorReport::kAllJuniors);
     const CRepItem* first = shown.m_DisplayListI.GetHead();
     shown.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
-    shown.LayoutJuniors(dc);
+    LayoutJuniors(shown, dc);
     EXPECT_EQ(shown.m_DisplayListI.GetHead(), first);
     EXPECT_EQ(static_cast<const CRepItem_Text*>(first)->m_pFont->m_Bold, 0);
     // The fonts command sets only the rebuild flag: the order worked out stays, the new font arrives.
     shown.m_Players[0]->m_BirthYear = 2012;
     shown.m_JuniorReport.m_pData->m_Rebuild = TRUE;
-    shown.LayoutJuniors(dc);
+    LayoutJuniors(shown, dc);
     EXPECT_EQ(static_cast<const CRepItem_Text*>(shown.m_DisplayListI.GetHead())->m_pFont->m_Bold, 1);
     EXPECT_TRUE(Lines()[2].contains(QStringLiteral("Ben Bell")));
 }
@@ -340,9 +341,9 @@ TEST_F(JuniorReports, BothReportsRenderToImages) {
             shown.m_JuniorReport.m_ReportKind = kind;
             shown.m_JuniorReport.m_pData = std::make_unique<CJuniorReportData>();
             shown.m_JuniorReport.m_pData->m_Rebuild = TRUE;
-            const int pages = shown.LayoutJuniors(qdc);
+            const int pages = LayoutJuniors(shown, qdc);
             EXPECT_EQ(pages, 1);
-            shown.DrawCaptainsPage(qdc, PrintInfo{1, pages});
+            DrawCaptainsPage(shown, qdc, PrintInfo{1, pages});
         }
         ASSERT_TRUE(image.save(RenderedPagePath(QString::fromLatin1(name))));
         // The title stands on the first line, centred: ink near the middle, none in the left margin.

@@ -10,6 +10,7 @@
 #include "league/CBonusPts.h"
 #include "league/FontSlot.h"
 #include "platform/RecordingDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
@@ -230,12 +231,12 @@ TEST_F(LeagueDetailsItemsTest, DisplayShowsOfficersPointsBonusAndSeparateHandica
     shown.m_HcpCombined = FALSE;
     shown.m_HcpCategory = {TRUE, TRUE, FALSE};
     RecordingDc dc(true);
-    const int pages = shown.LayoutLeagueDetails(dc);
+    const int pages = LayoutLeagueDetails(shown, dc);
     EXPECT_EQ(pages, 2);  // each handicap table is 28 lines high
     QStringList texts;
     for (int page = 1; page <= pages; ++page) {
         RecordingDc drawn(true);
-        shown.DrawLeagueDetailsPage(drawn, PrintInfo{page, pages});
+        DrawLeagueDetailsPage(shown, drawn, PrintInfo{page, pages});
         texts += drawn.Texts();
     }
     auto at = [&](const QString& text) { return texts.contains(text) ? texts.indexOf(text) : texts.size(); };

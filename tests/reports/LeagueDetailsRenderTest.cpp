@@ -9,6 +9,7 @@
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
@@ -55,8 +56,8 @@ TEST(LeagueDetailsRenderTest, SetUpPageRendersToAnImage) {
     {
         QtReportDc dc(image, true);
         ASSERT_TRUE(dc.IsActive());
-        pages = shown.LayoutLeagueDetails(dc);
-        shown.DrawLeagueDetailsPage(dc, PrintInfo{1, pages});
+        pages = LayoutLeagueDetails(shown, dc);
+        DrawLeagueDetailsPage(shown, dc, PrintInfo{1, pages});
     }
     EXPECT_EQ(pages, 2);
     const QString path = RenderedPagePath(QStringLiteral("league-details-page1.png"));
@@ -126,8 +127,8 @@ TEST(LeagueDetailsRenderTest, OldLayoutPageRendersToAnImage) {
         ASSERT_TRUE(dc.IsActive());
         // As the view draws: the figures of the tight old columns may touch, and must not blank each other.
         dc.SetBackgroundMode(BackgroundMode::Transparent);
-        pages = shown.LayoutReport(dc);
-        shown.DrawReportPage(dc, PrintInfo{1, pages});
+        pages = LayoutReport(shown, dc);
+        DrawReportPage(shown, dc, PrintInfo{1, pages});
     }
     EXPECT_EQ(pages, 1);
     const QString path = RenderedPagePath(QStringLiteral("legacy-layout-page1.png"));

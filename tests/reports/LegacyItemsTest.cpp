@@ -14,6 +14,7 @@
 #include "platform/RecordingDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportLayoutFile.h"
@@ -323,11 +324,11 @@ protected:
     // Lays the current report out and draws every page; the texts drawn, page by page.
     std::vector<DrawnText> DrawReport() {
         RecordingDc layout(true);
-        const int pages = shown.LayoutReport(layout);
+        const int pages = LayoutReport(shown, layout);
         std::vector<DrawnText> texts;
         for (int page = 1; page <= pages; ++page) {
             RecordingDc dc(true);
-            shown.DrawReportPage(dc, PrintInfo{page, pages});
+            DrawReportPage(shown, dc, PrintInfo{page, pages});
             for (const DrawnText& d : DrawnTexts(dc)) texts.push_back(d);
         }
         return texts;
@@ -569,7 +570,7 @@ protected:
         auto form = std::make_unique<CRepForm>();
         form->m_Items.AddTail(std::move(item));
         shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
-        shown.PrepareReport();
+        PrepareReport(shown);
         HtmlWriter html;
         for (CRepItem* each : shown.m_pCurrentReport->m_Items) each->WriteHTML(html);
         return html.Html();
@@ -702,11 +703,11 @@ TEST_F(LegacyPlayerStatsTest, AnOldLayoutFileIsImportedAndDrawn) {
     shown.m_FloatingSubsAsTeam = FALSE;
     shown.m_pCurrentReport = shown.m_ReportForms.AddTail(LoadReportLayout(OldLayoutFile()));
     RecordingDc dc(true);
-    const int pages = shown.LayoutReport(dc);
+    const int pages = LayoutReport(shown, dc);
     std::vector<DrawnText> texts;
     for (int page = 1; page <= pages; ++page) {
         RecordingDc drawn(true);
-        shown.DrawReportPage(drawn, PrintInfo{page, pages});
+        DrawReportPage(shown, drawn, PrintInfo{page, pages});
         for (const DrawnText& d : DrawnTexts(drawn)) texts.push_back(d);
     }
     std::vector<const CRepItem*> standings;

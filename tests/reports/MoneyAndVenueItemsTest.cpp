@@ -17,6 +17,7 @@
 #include "league/PlayerStatus.h"
 #include "league/VenueHighList.h"
 #include "platform/RecordingDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
@@ -51,7 +52,7 @@ QStringList Drawn(const RecordingDc& dc) {
 // Lays the display out as the view does and draws its items, leaving out the page headings.
 template <typename Layout>
 QStringList DrawDisplay(ShownLeague& shown, RecordingDc& dc, Layout layout, ObjectList<CRepItem>& items) {
-    (shown.*layout)(dc);
+    layout(shown, dc);
     dc.Clear();
     for (CRepItem* item : items)
         if (item->m_Kind != static_cast<BYTE>(RepItemKind::PageHeading)) item->Draw(dc, PrintInfo{});
@@ -92,8 +93,8 @@ protected:
 };
 
 TEST_F(AccountsStatement, DrawsRoundsBalancesAndTypeTotalsInTheirColours) {
-    shown.BuildAccountsStatement();
-    const QStringList texts = DrawDisplay(shown, dc, &ShownLeague::LayoutAccounts, shown.m_DisplayListB);
+    BuildAccountsStatement(shown);
+    const QStringList texts = DrawDisplay(shown, dc, &LayoutAccounts, shown.m_DisplayListB);
     const QStringList expected = {
         "Item",
         "Comment",
@@ -164,7 +165,7 @@ TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
     Post(0, TRUE, 0, 100);           // an old file's posting without a round
     Post(1, TRUE, 150, 2000000000);  // a type id past any table, and sums past one amount
     Post(1, TRUE, 150, 2000000000);
-    shown.BuildAccountsStatement();
+    BuildAccountsStatement(shown);
     std::vector<const CRepItem_AccTot*> totals;
     for (const CRepItem* item : shown.m_DisplayListB)
         if (const auto* total = dynamic_cast<const CRepItem_AccTot*>(item)) totals.push_back(total);
@@ -174,18 +175,18 @@ TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
     EXPECT_EQ(totals[1]->m_BroughtForward, 100);
     EXPECT_EQ(totals[1]->m_IncomeTotal, 4000000000LL);
     EXPECT_EQ(totals[2]->m_IncomeTotal, 4000000100LL);
-    const QStringList texts = DrawDisplay(shown, dc, &ShownLeague::LayoutAccounts, shown.m_DisplayListB);
+    const QStringList texts = DrawDisplay(shown, dc, &LayoutAccounts, shown.m_DisplayListB);
     EXPECT_TRUE(texts.contains("150 : Unknown Item"));
     EXPECT_TRUE(texts.contains("40000000.00"));
 }
 
 TEST_F(AccountsStatement, PageOneRendersToAPng) {
-    shown.BuildAccountsStatement();
+    BuildAccountsStatement(shown);
     const int pages = RenderPageToPng("accounts-statement-page1.png", [&](ReportDc& page) {
-        const int count = shown.LayoutAccounts(page);
+        const int count = LayoutAccounts(shown, page);
         PrintInfo info;
         info.m_CurPage = 1;
-        shown.DrawAccountsPage(page, info);
+        DrawAccountsPage(shown, page, info);
         return count;
     });
     EXPECT_EQ(pages, 1);
@@ -236,7 +237,7 @@ protected:
 
 TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
     Build(FALSE);
-    const QStringList texts = DrawDisplay(shown, dc, &ShownLeague::LayoutTreasurer, shown.m_DisplayListA);
+    const QStringList texts = DrawDisplay(shown, dc, &LayoutTreasurer, shown.m_DisplayListA);
     EXPECT_EQ(texts, QStringList({
                          "Individual Payment 5.50 [Subs (2.50) + Prize fund (3.00)]",
                          "Alpha",
@@ -262,7 +263,7 @@ TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
 TEST_F(TreasurerSheet, ListsMembersWithTheirArrearsAndRecordsWhereNamesStand) {
     shown.m_Players[2]->m_Status |= PlayerStatus::Resigned;
     Build(TRUE);
-    const QStringList texts = DrawDisplay(shown, dc, &ShownLeague::LayoutTreasurer, shown.m_DisplayListA);
+    const QStringList texts = DrawDisplay(shown, dc, &LayoutTreasurer, shown.m_DisplayListA);
     const QStringList alpha = texts.mid(1, 5);
     EXPECT_EQ(alpha, QStringList({"Alpha", "34.50 (22.00 + 12.50)", "Forename1 Surname1", "Forename2 Surname2 (2.50)",
                                   "Forename4 Surname4"}));
@@ -285,11 +286,11 @@ TEST_F(TreasurerSheet, ListsMembersWithTheirArrearsAndRecordsWhereNamesStand) {
 TEST_F(TreasurerSheet, LaidOutTwiceGivesIdenticalHeadings) {
     for (int round = 5; round < 40; ++round) LeagueBuilder(shown).Round(4, {{1, 2}});
     Build(TRUE);
-    const int pages = shown.LayoutTreasurer(dc);
+    const int pages = LayoutTreasurer(shown, dc);
     ASSERT_GT(pages, 1);
     std::vector<std::tuple<int, int, int>> first;
     for (const CRepItem* item : shown.m_DisplayListA) first.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
-    EXPECT_EQ(shown.LayoutTreasurer(dc), pages);
+    EXPECT_EQ(LayoutTreasurer(shown, dc), pages);
     std::vector<std::tuple<int, int, int>> second;
     for (const CRepItem* item : shown.m_DisplayListA) second.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
     EXPECT_EQ(second, first);
@@ -314,10 +315,10 @@ TEST_F(TreasurerSheet, WithoutPaymentsDueTheBracketsAreEmptyAndOneBlankLineIsKep
 TEST_F(TreasurerSheet, PageOneRendersToAPng) {
     Build(TRUE);
     const int pages = RenderPageToPng("treasurer-page1.png", [&](ReportDc& page) {
-        const int count = shown.LayoutTreasurer(page);
+        const int count = LayoutTreasurer(shown, page);
         PrintInfo info;
         info.m_CurPage = 1;
-        shown.DrawTreasurerPage(page, info);
+        DrawTreasurerPage(shown, page, info);
         return count;
     });
     EXPECT_EQ(pages, 1);
@@ -357,7 +358,7 @@ TEST_F(VenueReports, HighScoreTablesKeepTheOrderOfEntryAndRefuseTheTenthsEqual) 
     CFixture* late = Match(6, 1, {{150, 0, 0}, {0, 0, 0}}, {{151, 0, 0}, {0, 0, 0}});
     CFixture* elsewhere = Match(7, 2, {{300, 0, 0}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}});
     (void)elsewhere;
-    shown.ComputeVenueHighScores();
+    ComputeVenueHighScores(shown);
     const auto& games = venue->m_HighScore[VenueHighList::PlayerScratchGame];
     EXPECT_EQ(games[0], 151);
     EXPECT_EQ(std::get<CPlayer*>(venue->m_HighWho[VenueHighList::PlayerScratchGame][0]), shown.m_Players[2]);
@@ -375,7 +376,7 @@ TEST_F(VenueReports, HighScoreTablesKeepTheOrderOfEntryAndRefuseTheTenthsEqual) 
     // A match where only side B has bowled adds its scores but is no match played.
     CFixture* half = Match(8, 1, {{0, 0, 0}, {0, 0, 0}}, {{200, 0, 0}, {0, 0, 0}});
     half->m_PlayedA = 0;
-    shown.ComputeVenueHighScores();
+    ComputeVenueHighScores(shown);
     EXPECT_EQ(venue->m_MatchesPlayed, 6);
     EXPECT_EQ(venue->m_HighScore[VenueHighList::PlayerScratchGame][0], 200);
 }
@@ -410,7 +411,7 @@ TEST_F(VenueReports, SeriesAndTeamGamesCountAsTheSidesPinfallAndGameTotals) {
         if (c.defaultedThirdGame) match->m_DefaultedA = DefaultedGames::Game3;
         shown.m_IncludeBlindPinfall = c.includeBlind;
         shown.m_OptionFlag2Bit0 = c.defaultedLeftOut;
-        shown.ComputeVenueHighScores();
+        ComputeVenueHighScores(shown);
 
         const CPlayer* bowler = match->m_pPlayer[CFixture::kSideA][0][0];
         int series = -1;
@@ -482,13 +483,13 @@ TEST_F(VenueReports, HighScoreBlocksListFullTablesAndMeasureWhatTheyDraw) {
     block.m_Shown = &shown;
     block.m_pVenue = venue;
     block.m_Y = -720;
-    shown.ComputeVenueHighScores();
+    ComputeVenueHighScores(shown);
     const int empty = block.GetHeight(dc);
     block.Draw(dc, PrintInfo{});
     EXPECT_EQ(Drawn(dc), QStringList({"Riverside", "No Matches Played."}));
 
     Match(1, 1, {{150, 160, 170}, {100, 0, 0}}, {{200, 210, 220}, {0, 0, 0}});
-    shown.ComputeVenueHighScores();
+    ComputeVenueHighScores(shown);
     dc.Clear();
     EXPECT_EQ(block.GetHeight(dc) < empty, true);
     EXPECT_EQ(block.m_Rows, 10);  // the league's count 0 lists full tables
@@ -574,10 +575,10 @@ TEST_F(VenueReports, EachReportRendersItsFirstPageToAPng) {
         fill();
         for (CRepItem* item : shown.m_DisplayListH) item->m_Shown = &shown;
         return RenderPageToPng(file, [&](ReportDc& page) {
-            const int count = shown.LayoutGeneralItems(page);
+            const int count = LayoutGeneralItems(shown, page);
             PrintInfo info;
             info.m_CurPage = 1;
-            shown.DrawGeneralItemsPage(page, info);
+            DrawGeneralItemsPage(shown, page, info);
             return count;
         });
     };

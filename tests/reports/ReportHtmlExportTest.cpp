@@ -12,6 +12,7 @@
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportHtmlExport.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
@@ -213,7 +214,7 @@ TEST_F(ReportHtmlExportTest, TheRowsOfARealPlayerStatisticsItemStandInOneTable) 
     doc.m_pCurrentReport->m_Items.Emplace<CRepItem_SubHeading>();
     RecordingDc dc(true);
     doc.m_Printing = TRUE;
-    doc.LayoutReport(dc, 0);
+    LayoutReport(doc, dc, 0);
     const QString body = Body();
     const QString open = QStringLiteral("<CENTER><TABLE WIDTH=\"100%\">\r\n");
     const QString close = QStringLiteral("</TABLE></CENTER>\r\n");

@@ -17,6 +17,7 @@
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
@@ -61,8 +62,8 @@ TEST_F(ReportPreparationTest, TeamRowsFindTheFloatingSubstitutesTheyShowAfterEve
     RecordingDc printer(true);
     for (int pass = 0; pass < 2; ++pass) {
         printer.Clear();
-        const int pages = shown.LayoutReport(printer);
-        for (int page = 1; page <= pages; ++page) shown.DrawReportPage(printer, PrintInfo{page, pages});
+        const int pages = LayoutReport(shown, printer);
+        for (int page = 1; page <= pages; ++page) DrawReportPage(shown, printer, PrintInfo{page, pages});
         EXPECT_EQ(shown.m_NumFloatingSubs, 1);
         // Once in the team table's "Floating Subs" team, once in the subs-only table.
         EXPECT_EQ(printer.Texts().count(QStringLiteral(" Free Agent")), 2);
@@ -139,7 +140,7 @@ TEST_F(LegacyPlayerRowsTest, BowlersRunDownTheColumnsByAverage) {
         stats->m_SexFilter = c.filter;
         stats->m_TwoColumns = c.twoColumns;
         shown.m_HandicapLeague = c.handicapLeague;
-        shown.PrepareReport();
+        PrepareReport(shown);
         EXPECT_EQ(Rows(), c.rows);
         // Every row is a generated copy of the item.
         for (int i = 1; i < Layout().GetCount(); ++i) {
@@ -153,7 +154,7 @@ TEST_F(LegacyPlayerRowsTest, BowlersRunDownTheColumnsByAverage) {
 
 TEST_F(LegacyPlayerRowsTest, NoBowlersGiveTheEmptyRowOnly) {
     for (CPlayer* player : shown.m_Players) player->m_Status |= PlayerStatus::Resigned;
-    shown.PrepareReport();
+    PrepareReport(shown);
     EXPECT_EQ(Rows(), (std::vector<std::vector<int>>{{}}));
 }
 
@@ -221,7 +222,7 @@ protected:
         bool operator==(const Expanded&) const = default;
     };
     Expanded Expand() {
-        shown.PrepareReport();
+        PrepareReport(shown);
         Expanded out;
         for (int i = 1; i < Layout().GetCount(); ++i) {
             CRepItem* item = Layout()[i];
@@ -346,7 +347,7 @@ TEST_F(AwardsRowsTest, RowsFollowTheirItemAndTakeOneLineOfTheirFont) {
     awards->m_HeaderFont = CFontData();
     awards->m_DetailFont = CFontData();
     awards->m_DetailFont.m_Bold = 1;
-    shown.PrepareReport();
+    PrepareReport(shown);
     // Item, title, captions, six awards, then the next item and its rows.
     ASSERT_GE(Layout().GetCount(), 10);
     EXPECT_EQ(Layout()[0], awards);

@@ -19,6 +19,7 @@
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/DisplayMode.h"
+#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_Result.h"
@@ -357,8 +358,8 @@ TEST_F(ResultSheetTest, ResultsPageRendersToAnImage) {
     shown.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = shown.FindFixture(12, 2);
     shown.m_ReportTitle = QStringLiteral("Results for Round 12");
     const int pages = RenderPageToPng("results-page.png", [&](ReportDc& qdc) {
-        const int n = shown.LayoutResults(qdc);
-        shown.DrawResultsPage(qdc, PrintInfo{1, n});
+        const int n = LayoutResults(shown, qdc);
+        DrawResultsPage(shown, qdc, PrintInfo{1, n});
         return n;
     });
     EXPECT_EQ(pages, 1);

@@ -13,6 +13,7 @@
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_FixWeek.h"
@@ -214,7 +215,7 @@ TEST_F(ResultSummaryTest, LayoutGivesEachSortItsRoundsBackwards) {
     auto* handicap = form->m_Items.Emplace<CRepItem_ResultSummary>();
     handicap->m_HandicapPoints = TRUE;
     shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
-    shown.LayoutReport(dc);
+    LayoutReport(shown, dc);
     EXPECT_EQ(first->ShownRound(), 2);
     EXPECT_EQ(second->ShownRound(), 1);
     EXPECT_EQ(handicap->ShownRound(), 2);
@@ -248,7 +249,7 @@ TEST_F(ResultSummaryTest, LayoutGivesFixturesAndSummariesTheirOwnRounds) {
         auto* scratch2 = form->m_Items.Emplace<CRepItem_ResultSummary>();
         auto* fixtures3 = form->m_Items.Emplace<CRepItem_FixWeek>();
         shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
-        shown.LayoutReport(dc);
+        LayoutReport(shown, dc);
         EXPECT_EQ((std::vector<int>{fixtures1->m_Round, fixtures2->m_Round, fixtures3->m_Round}), c.fixtures);
         EXPECT_EQ((std::vector<int>{scratch1->ShownRound(), scratch2->ShownRound()}), c.scratch);
         EXPECT_EQ(handicap->ShownRound(), c.handicap);

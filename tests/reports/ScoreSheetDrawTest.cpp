@@ -14,6 +14,7 @@
 #include "league/CPlayer.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/ShownLeague.h"
@@ -197,8 +198,8 @@ TEST_F(ScoreSheetDrawTest, HeightHoldsEveryRowOfBothLayouts) {
 // Draws the recap display's first page into an image in the build folder.
 void RenderRecapPage(ShownLeague& shown, const char* file) {
     const int pages = RenderPageToPng(file, [&](ReportDc& dc) {
-        const int n = shown.LayoutRecapSheets(dc);
-        shown.DrawRecapSheetsPage(dc, PrintInfo{1, n});
+        const int n = LayoutRecapSheets(shown, dc);
+        DrawRecapSheetsPage(shown, dc, PrintInfo{1, n});
         return n;
     });
     EXPECT_GE(pages, 1);

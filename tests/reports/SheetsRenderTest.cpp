@@ -12,6 +12,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"
@@ -168,9 +169,9 @@ TEST_F(SheetsRender, TeamDetailsThreeToAPage) {
     shown.m_RecapSheetsPerPage = 3;
     for (CTeam* team : shown.m_Teams) shown.m_DisplayItems.Emplace<CRepItem_TeamDets>()->m_pTeam = team;
     const QImage page = Render(shown, "team-details.png", [&](ReportDc& dc) {
-        const int pages = shown.LayoutItemList(dc);
+        const int pages = LayoutItemList(shown, dc);
         EXPECT_EQ(pages, 2);
-        shown.DrawItemListPage(dc, PrintInfo{1, pages});
+        DrawItemListPage(shown, dc, PrintInfo{1, pages});
     });
     for (const int top : {-720, -6240, -11760}) EXPECT_GT(InkIn(page, QRect(720, top, 10080, 1500)).dark, 300) << top;
 }
@@ -180,8 +181,8 @@ TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
     int rank = 0;
     for (CPlayer* player : shown.m_Players) player->m_RankPosition = ++rank;
     const QImage cards = Render(shown, "player-cards.png", [&](ReportDc& dc) {
-        const int pages = shown.LayoutPlayerList(dc);
-        shown.DrawPlayerPage(dc, PrintInfo{1, pages});
+        const int pages = LayoutPlayerList(shown, dc);
+        DrawPlayerPage(shown, dc, PrintInfo{1, pages});
     });
     EXPECT_GT(InkIn(cards, QRect(720, -1300, 10080, 3000)).dark, 1000);
 
@@ -194,9 +195,9 @@ TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
     }
     shown.m_ReportTitle = QStringLiteral("Captains Contact List");
     const QImage captains = Render(shown, "captains-list.png", [&](ReportDc& dc) {
-        const int pages = shown.LayoutCaptainsList(dc);
+        const int pages = LayoutCaptainsList(shown, dc);
         EXPECT_EQ(pages, 1);
-        shown.DrawCaptainsPage(dc, PrintInfo{1, pages});
+        DrawCaptainsPage(shown, dc, PrintInfo{1, pages});
     });
     EXPECT_GT(InkIn(captains, QRect(720, -1300, 10080, 1500)).dark, 300);
 }

@@ -8,6 +8,7 @@
 #include "league/FontSlot.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
+#include "reports/Displays.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
@@ -85,7 +86,7 @@ TEST_F(StatsItemsTest, TheDefaultLayoutStoresAsItsRecordsGiveItAndReadsBack) {
     shown.m_ScratchLeague = TRUE;
     shown.m_HandicapLeague = TRUE;
     FillFontSlots(shown);
-    auto form = shown.CreateDefaultReport();
+    auto form = CreateDefaultReport(shown);
     const QByteArray expected = ExpectedDefaultLayout();
     EXPECT_EQ(StoreReportLayout(*form).toHex(), expected.toHex());
 
@@ -132,7 +133,7 @@ TEST_F(StatsItemsTest, TheDefaultLayoutFollowsTheCompetitionsTheLeagueRuns) {
         shown.m_ScratchLeague = c.scratch;
         shown.m_HandicapLeague = c.handicap;
         FillFontSlots(shown);
-        auto form = shown.CreateDefaultReport();
+        auto form = CreateDefaultReport(shown);
         ASSERT_EQ(form->m_Items.GetCount(), 3);
         EXPECT_EQ(form->m_Items[0]->m_Shown, &shown);
         const auto* standings = dynamic_cast<const CRepItem_CustomStandings*>(form->m_Items[1]);

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/QtReportDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 
@@ -13,8 +14,8 @@ QString RenderedPagePath(const QString& fileName) {
 int DrawFirstReportPage(ShownLeague& shown, QImage& image) {
     QtReportDc dc(image, true);
     if (!dc.IsActive()) return -1;
-    const int pages = shown.LayoutReport(dc);
-    shown.DrawReportPage(dc, PrintInfo{1, pages});
+    const int pages = LayoutReport(shown, dc);
+    DrawReportPage(shown, dc, PrintInfo{1, pages});
     return pages;
 }
 

@@ -9,6 +9,7 @@
 #include "document/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportHtmlExport.h"
@@ -40,7 +41,7 @@ void OpenSampleWithHighScores(CQuorvelDoc& doc, const QTemporaryDir& dir) {
         writer.OnNewDocument();
         BuildSampleLeague(writer, SampleShape());
         // The layout the league opens with, as the view would make it.
-        if (writer.m_ReportForms.IsEmpty()) writer.m_ReportForms.AddTail(writer.CreateDefaultReport());
+        if (writer.m_ReportForms.IsEmpty()) writer.m_ReportForms.AddTail(CreateDefaultReport(writer));
         writer.m_pCurrentReport = writer.m_ReportForms.GetHead();
         auto* players = AddFirst<CRepItem_HiPlayers>(writer, 0);
         players->m_ColStat = {CRepItem_HiPlayers::Game, CRepItem_HiPlayers::Series, CRepItem_HiPlayers::Average,
@@ -78,10 +79,10 @@ TEST(HighScoreRender, SampleLeaguePageWithEveryHighScoreItem) {
     const QByteArray before = BuildReportHtml(doc);
 
     RecordingDc recording(true);
-    const int pages = doc.LayoutReport(recording);
+    const int pages = LayoutReport(doc, recording);
     ASSERT_GE(pages, 1);
     recording.Clear();
-    doc.DrawReportPage(recording, PrintInfo{1, pages});
+    DrawReportPage(doc, recording, PrintInfo{1, pages});
     const QStringList texts = recording.Texts();
     for (const char* heading :
          {"High Game Scr (All)", "High Team PinFall Hcp", "Rnd 12 Hi Series Scr (All)", "Rnd 12 Hi Team Game Scr.",

@@ -20,6 +20,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_FixWeek.h"
@@ -122,8 +123,8 @@ protected:
     }
     QStringList CheckLayout(const char* name) {
         return CheckPages(
-            name, [&](ReportDc& dc) { return doc.LayoutReport(dc); },
-            [&](ReportDc& dc, const PrintInfo& info) { doc.DrawReportPage(dc, info); });
+            name, [&](ReportDc& dc) { return LayoutReport(doc, dc); },
+            [&](ReportDc& dc, const PrintInfo& info) { DrawReportPage(doc, dc, info); });
     }
 
     // The drawn texts that are a bowler's name.
@@ -237,8 +238,8 @@ TEST_F(ListItemSlots, ShortTeamDetailsKeepEveryNameToItsSlot) {
     }
     doc.m_RecapSheetsPerPage = 3;
     EXPECT_EQ(CheckPages(
-                  "team-details", [&](ReportDc& dc) { return doc.LayoutItemList(dc); },
-                  [&](ReportDc& dc, const PrintInfo& info) { doc.DrawItemListPage(dc, info); })
+                  "team-details", [&](ReportDc& dc) { return LayoutItemList(doc, dc); },
+                  [&](ReportDc& dc, const PrintInfo& info) { DrawItemListPage(doc, dc, info); })
                   .join(u'\n')
                   .toStdString(),
               "");
@@ -289,8 +290,8 @@ TEST_F(ListItemSlots, PlayerListNarrowsTheWholeNameBeforeGivingUpTheForename) {
     player->MakeFullName();
     doc.m_PlayerListColumns = {TRUE, TRUE, TRUE};
     EXPECT_EQ(CheckPages(
-                  "player-list", [&](ReportDc& dc) { return doc.LayoutPlayerList(dc); },
-                  [&](ReportDc& dc, const PrintInfo& info) { doc.DrawPlayerPage(dc, info); })
+                  "player-list", [&](ReportDc& dc) { return LayoutPlayerList(doc, dc); },
+                  [&](ReportDc& dc, const PrintInfo& info) { DrawPlayerPage(doc, dc, info); })
                   .join(u'\n')
                   .toStdString(),
               "");

@@ -9,6 +9,7 @@
 #include "evaluation/Evaluate.h"
 #include "league/CFixture.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/DrawnTexts.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_Date.h"
@@ -42,8 +43,8 @@ TEST_F(SampleLists, ResultsOfRoundTwelveAreFiveSheets) {
     EXPECT_EQ(doc.m_DisplayListC.GetCount(), 5);
     doc.m_ReportTitle = QStringLiteral("Results for Round 12");
     const int pages = RenderPageToPng("sample-results-round12.png", [&](ReportDc& dc) {
-        const int n = doc.LayoutResults(dc);
-        doc.DrawResultsPage(dc, PrintInfo{1, n});
+        const int n = LayoutResults(doc, dc);
+        DrawResultsPage(doc, dc, PrintInfo{1, n});
         return n;
     });
     EXPECT_GE(pages, 1);
@@ -73,8 +74,8 @@ TEST_F(SampleLists, LayoutPageOfSummaryOutstandingFixturesDateAndFloatingSubs) {
     add(std::make_unique<CRepItem_Floaters>());
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
     const int pages = RenderPageToPng("list-items-layout-page.png", [&](ReportDc& dc) {
-        const int n = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, n});
+        const int n = LayoutReport(doc, dc);
+        DrawReportPage(doc, dc, PrintInfo{1, n});
         return n;
     });
     EXPECT_GE(pages, 1);
@@ -95,8 +96,8 @@ TEST_F(SampleLists, FixturesByRoundPage) {
         }
     }
     const int pages = RenderPageToPng("fixtures-by-round-page.png", [&](ReportDc& dc) {
-        const int n = doc.LayoutFixtures(dc);
-        doc.DrawFixturesPage(dc, PrintInfo{1, n});
+        const int n = LayoutFixtures(doc, dc);
+        DrawFixturesPage(doc, dc, PrintInfo{1, n});
         return n;
     });
     EXPECT_EQ(pages, 1);

@@ -12,6 +12,7 @@
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportHtmlExport.h"
 #include "reports/lists/CRepItem_FixWeek.h"
@@ -63,10 +64,10 @@ TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
     ASSERT_NE(doc.m_pCurrentReport, nullptr);
 
     RecordingDc recording;
-    const int pages = doc.LayoutReport(recording);
+    const int pages = LayoutReport(doc, recording);
     ASSERT_GE(pages, 1);
     recording.Clear();
-    doc.DrawReportPage(recording, PrintInfo{1, pages});
+    DrawReportPage(doc, recording, PrintInfo{1, pages});
     const QStringList texts = recording.Texts();
     for (const CTeam* team : doc.m_Teams) EXPECT_TRUE(texts.contains(team->m_Name)) << team->m_Name.toStdString();
     const CPlayer* first = doc.FindPlayer(doc.m_Teams[0]->m_Members.value(0));
@@ -80,8 +81,8 @@ TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
     {
         QtReportDc dc(image, true);
         ASSERT_TRUE(dc.IsActive());
-        const int imagePages = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, imagePages});
+        const int imagePages = LayoutReport(doc, dc);
+        DrawReportPage(doc, dc, PrintInfo{1, imagePages});
     }
     EXPECT_TRUE(image.save(BuildPath("sample-league-page1.png")));
 }
@@ -100,8 +101,8 @@ TEST(SampleLeagueRender, TheFirstPageShowsTheSanctionNumberAndEveryCaptainWhole)
     int pages = 0;
     {
         TextKeepingDc dc(image, true);
-        pages = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, pages});
+        pages = LayoutReport(doc, dc);
+        DrawReportPage(doc, dc, PrintInfo{1, pages});
         painted = dc.painted;
     }
     EXPECT_TRUE(image.copy(0, 0, image.width(), Pixels(1800)).save(BuildPath("sample-heading.png")));
@@ -177,11 +178,11 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
     EXPECT_TRUE(fixtures.copy(0, 0, fixtures.width(), Pixels(3000)).save(BuildPath("sample-fixtures-3-columns.png")));
 
     // The player statistics of the report: the page that lists the bowler.
-    const int pages = doc.LayoutReport(recording);
+    const int pages = LayoutReport(doc, recording);
     int shownOn = 0;
     for (int page = 1; page <= pages && shownOn == 0; ++page) {
         recording.Clear();
-        doc.DrawReportPage(recording, PrintInfo{page, pages});
+        DrawReportPage(doc, recording, PrintInfo{page, pages});
         for (const RecordedCall& call : recording.Calls())
             if (call.operation == DcOperation::TextOut && call.text.contains(QStringLiteral("Fitzwilliam"))) {
                 shownOn = page;
@@ -197,8 +198,8 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
     QImage statistics = BlankPage();
     {
         QtReportDc dc(statistics, true);
-        doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{shownOn, pages});
+        LayoutReport(doc, dc);
+        DrawReportPage(doc, dc, PrintInfo{shownOn, pages});
     }
     EXPECT_TRUE(statistics.save(BuildPath("sample-long-player-name.png")));
 }

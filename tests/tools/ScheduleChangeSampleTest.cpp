@@ -23,6 +23,7 @@
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "platform/QtReportDc.h"
+#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "sample/SampleLeague.h"
 #include "support/CountingWindow.h"
@@ -140,8 +141,8 @@ TEST_F(SampleSchedule, IncreaseFromRoundThirteenAddsTwelveTeamsWorthOfRounds) {
     doc.m_Printing = TRUE;
     {
         QtReportDc dc(image, true);
-        const int pages = doc.LayoutReport(dc);
-        doc.DrawReportPage(dc, PrintInfo{1, pages});
+        const int pages = LayoutReport(doc, dc);
+        DrawReportPage(doc, dc, PrintInfo{1, pages});
     }
     doc.m_Printing = FALSE;
     EXPECT_TRUE(

@@ -21,6 +21,7 @@
 #include "platform/Archive.h"
 #include "platform/Settings.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
 #include "shown/DisplayState.h"
@@ -50,7 +51,7 @@ void WriteLayoutSeeds(const QString& folder, CQuorvelDoc& doc) {
     int index = 0;
     for (CRepForm* form : doc.m_ReportForms)
         WriteSeed(folder, QStringLiteral("league_layout_%1.rep").arg(++index), StoreReportLayout(*form));
-    WriteSeed(folder, QStringLiteral("default.rep"), StoreReportLayout(*doc.CreateDefaultReport()));
+    WriteSeed(folder, QStringLiteral("default.rep"), StoreReportLayout(*CreateDefaultReport(doc)));
     CRepForm every;
     every.m_Name = QStringLiteral("Every item");
     for (const LayoutItemClass& itemClass : LayoutItemClasses()) every.m_Items.AddTail(itemClass.make());

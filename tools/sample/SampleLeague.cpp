@@ -13,6 +13,7 @@
 #include "league/PlayerStatus.h"
 #include "league/Schedule.h"
 #include "reports/CRepForm.h"
+#include "reports/Displays.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -237,7 +238,7 @@ void BuildSampleLeague(ShownLeague& shown, const SampleLeagueShape& shape) {
     // The last round bowled, as reading the league works it out.
     shown.m_CurrentRound = static_cast<BYTE>(std::clamp(shape.playedRounds, 1, shape.rounds));
     // The report a secretary prints every week, under a name of its own: its pages are headed with it.
-    auto layout = shown.CreateDefaultReport();
+    auto layout = CreateDefaultReport(shown);
     layout->m_Name = QStringLiteral("Weekly Report");
     shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(layout));
 }

@@ -10,6 +10,7 @@
 #include "league/Money.h"
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
+#include "reports/Displays.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 
@@ -68,7 +69,7 @@ int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
     int y = m_Y;
     SelectFont(dc, m_HeaderFont);
     // The amount is drawn whole after the name, which gives way to it.
-    const std::int64_t due = m_Shown->SumPaymentsDueForRound(m_Round) * PayingMembers(*m_Shown, team);
+    const std::int64_t due = SumPaymentsDueForRound(*m_Shown, m_Round) * PayingMembers(*m_Shown, team);
     const QString amount = AmountText(due, TeamArrears(*m_Shown, team));
     const int amountGap = amountX - x;
     const FittedText name =
