@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shown/ShownLeague.h"
+class League;
+class ShownLeague;
 
 // The shape of a league built for a benchmark: every team plays every other twice (a double round
 // robin), every side bowls on its due date and every score is entered.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/LiveEditing.h"
+#include "platform/ObjectList.h"
 #include "platform/PropertyPage.h"
 
 class CAccountItemType;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "admin/LiveEditing.h"
+#include "platform/ObjectList.h"
 #include "platform/PropertyPage.h"
 
 class CAccountItemType;

@@ -1,6 +1,7 @@
 #include "admin/CDlg_Handicap_Setup_PP1.h"
 
 #include "league/HcpCategory.h"
+#include "league/League.h"
 #include "league/LeagueSettings.h"
 
 namespace {

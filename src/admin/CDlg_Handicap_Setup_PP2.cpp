@@ -1,5 +1,6 @@
 #include "admin/CDlg_Handicap_Setup_PP2.h"
 
+#include "league/League.h"
 #include "league/LeagueSettings.h"
 
 namespace {

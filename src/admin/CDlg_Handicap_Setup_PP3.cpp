@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "league/League.h"
 #include "league/LeagueSettings.h"
 
 namespace {

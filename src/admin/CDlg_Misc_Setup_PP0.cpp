@@ -1,5 +1,6 @@
 #include "admin/CDlg_Misc_Setup_PP0.h"
 
+#include "league/League.h"
 #include "league/LeagueSettings.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "admin/CDlg_Misc_Setup_PP8.h"
 
+#include "league/League.h"
 #include "league/LeagueSettings.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "admin/LiveEditing.h"
 
+#include "league/League.h"
+
 void ExchangeSigned(DataExchange& dx, int id, int& value, int min, int max) {
     int read = value;
     dx.Text(id, read, min, max);
@@ -16,4 +18,8 @@ void ExchangeByte(DataExchange& dx, int id, int& value, int max) {
     BYTE read = static_cast<BYTE>(value);
     dx.Text(id, read, 0, max);
     if (dx.Saving() && !dx.Failed()) value = read;
+}
+
+void MarkLeagueModified(League& league) {
+    league.MarkModified();
 }

@@ -3,9 +3,13 @@
 #include <functional>
 #include <utility>
 
-#include "league/League.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
+
+class League;
+
+// Marks the league modified; out of line, so that a page that holds the league needs only its name.
+void MarkLeagueModified(League& league);
 
 // The step of every administration dialog or page that writes the league as the user works, with no
 // working copy and nothing to undo. Each control that holds a setting registers what writing it means;
@@ -52,7 +56,7 @@ protected:
         const bool accepted = ReadControls(id);
         if (accepted) {
             write();
-            if (m_League) m_League->MarkModified();
+            if (m_League) MarkLeagueModified(*m_League);
         }
         RefreshEnabling();
         return accepted;

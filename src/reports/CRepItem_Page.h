@@ -4,7 +4,6 @@
 
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
-#include "shown/ShownLeague.h"
 
 // A page break in a layout. The layouts turn it into a break that takes no room.
 class CRepItem_Page : public CRepItem {
