@@ -237,24 +237,23 @@ void BuildStats(ShownLeague& shown) {
 }  // namespace
 
 int LayoutJuniors(ShownLeague& shown, ReportDc& dc) {
-    ShownLeague& doc = shown;
-    CJuniorReport& report = doc.m_JuniorReport;
+    CJuniorReport& report = shown.m_JuniorReport;
     if (!report.m_pData) report.m_pData = std::make_unique<CJuniorReportData>();
     CJuniorReportData& data = *report.m_pData;
     if (data.m_Rebuild) {
         data.m_Rebuild = FALSE;
-        doc.m_DisplayListI.RemoveAll();
+        shown.m_DisplayListI.RemoveAll();
         if (report.m_ReportKind == CJuniorReport::kStats)
-            BuildStats(doc);
+            BuildStats(shown);
         else
-            BuildAllJuniors(doc, data);
+            BuildAllJuniors(shown, data);
     }
     // No page headings; an item that passes the bottom starts the next page taking no
     // room there, so the texts of its line stand at the top.
     int y = kReportFirstItemTop;
     int page = 1;
-    for (CRepItem* item : doc.m_DisplayListI) {
-        item->m_Shown = &doc;
+    for (CRepItem* item : shown.m_DisplayListI) {
+        item->m_Shown = &shown;
         item->m_Y = y;
         y += item->GetHeight(dc);
         if (y < kReportBottomLimit) {
