@@ -84,15 +84,15 @@ void FlattenJson(const QJsonObject& object, const std::optional<QString>& prefix
 bool ReadJson(const QByteArray& bytes, SettingsMap& map, QString* reason) {
     if (bytes.trimmed().isEmpty()) return true;
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !json.isObject()) {
         if (reason)
             *reason = error.error != QJsonParseError::NoError
                           ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
                           : QStringLiteral("it holds no object of settings");
         return false;
     }
-    FlattenJson(doc.object(), std::nullopt, map);
+    FlattenJson(json.object(), std::nullopt, map);
     return true;
 }
 
@@ -259,10 +259,10 @@ SettingsStore& LoadedStore() {
 // The bytes the settings are written as: indented for the user who reads them, compact when indented
 // they would pass what the reader takes. Empty when even that is too much.
 QByteArray FileBytes(const SettingsMap& map) {
-    const QJsonDocument doc = JsonOf(map);
-    QByteArray bytes = doc.toJson(QJsonDocument::Indented);
+    const QJsonDocument json = JsonOf(map);
+    QByteArray bytes = json.toJson(QJsonDocument::Indented);
     if (bytes.size() <= kMaxSettingsFileSize) return bytes;
-    bytes = doc.toJson(QJsonDocument::Compact);
+    bytes = json.toJson(QJsonDocument::Compact);
     return bytes.size() <= kMaxSettingsFileSize ? bytes : QByteArray();
 }
 
