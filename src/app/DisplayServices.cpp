@@ -18,10 +18,6 @@ struct DisplayPair {
     void (*drawPage)(ShownLeague&, ReportDc&, const PrintInfo&);
 };
 
-int LayOutCurrentReport(ShownLeague& shown, ReportDc& dc) {
-    return LayoutReport(shown, dc, 0);
-}
-
 // The displays whose lay-out and draw-page the document has; the reserved value 12 never has one.
 const DisplayPair kPairs[] = {
     {DisplayMode::ItemList, LayoutItemList, DrawItemListPage},
@@ -29,7 +25,7 @@ const DisplayPair kPairs[] = {
     {DisplayMode::LeagueDetails, LayoutLeagueDetails, DrawLeagueDetailsPage},
     {DisplayMode::PlayerDetails, LayoutPlayerRecords, DrawPlayerPage},
     {DisplayMode::Results, LayoutResults, DrawResultsPage},
-    {DisplayMode::CurrentReport, LayOutCurrentReport, DrawReportPage},
+    {DisplayMode::CurrentReport, LayoutReport, DrawReportPage},
     {DisplayMode::PlayerList, LayoutPlayerList, DrawPlayerPage},
     {DisplayMode::RecapSheets, LayoutRecapSheets, DrawRecapSheetsPage},
     {DisplayMode::Treasurer, LayoutTreasurer, DrawTreasurerPage},

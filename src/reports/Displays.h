@@ -18,7 +18,7 @@ std::unique_ptr<CRepForm> CreateDefaultReport(ShownLeague& shown);
 // ---- Displays (reports/DisplayLayouts.cpp, reports/LayoutReport.cpp). Each lay-out places the items
 // of its display on the context, giving each its page and position, and returns the number of pages;
 // each draw-page draws the items of the print information's current page. ----
-int LayoutReport(ShownLeague& shown, ReportDc& dc, int unused = 0);
+int LayoutReport(ShownLeague& shown, ReportDc& dc);
 void DrawReportPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
 // Takes the generated items of the last lay-out out of the current layout and makes its table rows.
 void PrepareReport(ShownLeague& shown);

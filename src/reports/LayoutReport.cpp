@@ -34,7 +34,7 @@ void PrepareReport(ShownLeague& shown) {
     }
 }
 
-int LayoutReport(ShownLeague& shown, ReportDc& dc, int) {
+int LayoutReport(ShownLeague& shown, ReportDc& dc) {
     if (!shown.m_pCurrentReport) return 1;
     CRepForm& form = *shown.m_pCurrentReport;
     shown.m_ReportTitle = form.m_Name;

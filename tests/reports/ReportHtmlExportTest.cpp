@@ -214,7 +214,7 @@ TEST_F(ReportHtmlExportTest, TheRowsOfARealPlayerStatisticsItemStandInOneTable) 
     doc.m_pCurrentReport->m_Items.Emplace<CRepItem_SubHeading>();
     RecordingDc dc(true);
     doc.m_Printing = TRUE;
-    LayoutReport(doc, dc, 0);
+    LayoutReport(doc, dc);
     const QString body = Body();
     const QString open = QStringLiteral("<CENTER><TABLE WIDTH=\"100%\">\r\n");
     const QString close = QStringLiteral("</TABLE></CENTER>\r\n");
