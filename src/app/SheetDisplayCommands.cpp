@@ -60,7 +60,6 @@ void OnPlayerDisplay(CQuorvelView& view) {
         view.Repaint();
         return;
     }
-    doc.m_SelectedPlayerIndex = 0;
     doc.m_DisplayListG.RemoveAll();
     for (CPlayer* player : *doc.m_pSelectedPlayers)
         if (player) AddSheet(doc, player);

@@ -141,8 +141,6 @@ void CQuorvelDoc::ResetSelection() {
     m_pSelectedPlayers.reset();
     m_pSelectedTeams.reset();
     m_pSelectedTeam = nullptr;
-    m_SelectedPlayerIndex = 0;
-    m_SelectedTeamIndex = 0;
 }
 
 BOOL CQuorvelDoc::OnNewDocument() {

@@ -74,7 +74,6 @@ int CQuorvelDoc::SelectTeams() {
     CDlg_Select_Teams dlg;
     dlg.m_Shown = this;
     if (dlg.DoModal() != IDOK || dlg.m_SelectedCount == 0 || !m_pSelectedTeams) return 0;
-    m_SelectedTeamIndex = 0;
     m_pSelectedTeam = m_pSelectedTeams->front();
     return dlg.m_SelectedCount;
 }

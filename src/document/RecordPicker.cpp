@@ -82,7 +82,6 @@ struct ChoicesShape<CTeam> {
     }
     static void Keep(ShownLeague& shown, std::vector<CTeam*> teams) {
         shown.m_pSelectedTeams = std::make_unique<std::vector<CTeam*>>(std::move(teams));
-        shown.m_SelectedTeamIndex = 0;
         shown.m_pSelectedTeam = shown.m_pSelectedTeams->front();
     }
 };

@@ -19,14 +19,12 @@ void DisplayState::SetZoomPercent(DWORD percent) {
 void DisplayState::ForgetLeague() {
     m_pSelectedPlayers.reset();
     m_pSelectedTeams.reset();
-    m_SelectedPlayerIndex = 0;
     m_pSelectedTeam = nullptr;
     // The selected player is one of the league's players; a pointer to it must not outlive them.
     m_pSelectedPlayer = nullptr;
     // The recap sheets of the last league's round would tell this league's bowlers the entering
     // averages of a round they never reached.
     m_RecapSheetRound = 0;
-    m_TreasurerRound = 0;
     RemoveDisplayItems();
 }
 

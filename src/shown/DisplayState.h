@@ -32,7 +32,7 @@ struct DisplayState {
     DisplayState& operator=(const DisplayState&) = delete;
 
     // What is shown of a league that a new one must not inherit: the selection, the items of the
-    // built-in displays and the rounds its recap and treasurer's sheets were made for. The display mode,
+    // built-in displays and the round its recap sheets were made for. The display mode,
     // titles, zoom and lane table stay until the new league sets them.
     void ForgetLeague();
     // The zoom the user keeps (the view reads it from the settings), kept within bounds for this run: a
@@ -55,7 +55,6 @@ struct DisplayState {
     std::array<BOOL, 9> m_PlayerListColumns{TRUE, TRUE, TRUE};
     std::array<BYTE, LeagueSettings::kMaxMatches> m_LaneTable{};  // lane of every lane-table position
     BYTE m_RecapSheetRound = 0;                                   // the round the last recap sheets were made for
-    WORD m_TreasurerRound = 0;                                    // the round of the treasurer's sheet last made
     CFontData m_HeadingFont;                                      // page heading of the built-in displays, not stored
 
     // The working copies of the open report layout editor, in its row order; null while none is open.
@@ -76,8 +75,6 @@ struct DisplayState {
     // ---- The players and teams chosen by the last selection command ----
     std::unique_ptr<std::vector<CPlayer*>> m_pSelectedPlayers;
     std::unique_ptr<std::vector<CTeam*>> m_pSelectedTeams;
-    int m_SelectedPlayerIndex = 0;
-    int m_SelectedTeamIndex = 0;
     CTeam* m_pSelectedTeam = nullptr;
     CPlayer* m_pSelectedPlayer = nullptr;
 };

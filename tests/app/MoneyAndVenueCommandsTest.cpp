@@ -23,6 +23,7 @@
 #include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
+#include "reports/lists/CRepItem_Treas1.h"
 #include "reports/lists/CRepItem_Treas2.h"
 #include "reports/lists/CRepItem_Venue.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
@@ -114,7 +115,7 @@ TEST_F(MoneyCommands, TreasurerBuildsTheSheetOfTheRoundChosen) {
     ExpectRound(2);
     ASSERT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
     EXPECT_EQ(doc.m_DisplayMode, kTreasurer);
-    EXPECT_EQ(doc.m_TreasurerRound, 2);
+    EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.m_DisplayListA[0])->m_Round, 2);
     EXPECT_EQ(Kinds(doc.m_DisplayListA), (std::vector<int>{37, 38, 38, 39}));
     EXPECT_EQ(static_cast<CRepItem_Treas2*>(doc.m_DisplayListA[1])->m_pFixture, doc.FindFixture(2, 1));
     EXPECT_TRUE(router.Update(ID_VIEW_TREASURER).checked);
@@ -127,7 +128,7 @@ TEST_F(MoneyCommands, TreasurerBuildsTheSheetOfTheRoundChosen) {
     host.ExpectMessage(QStringLiteral("Position week has not been set. No teams available for Treasurer report"));
     ASSERT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
     EXPECT_EQ(doc.m_DisplayMode, kCurrentReport);
-    EXPECT_EQ(doc.m_TreasurerRound, 2);
+    EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.m_DisplayListA[0])->m_Round, 2);
     EXPECT_EQ(Kinds(doc.m_DisplayListA), (std::vector<int>{37, 38, 38, 39}));
 }
 

@@ -301,8 +301,6 @@ void FillEverything(CQuorvelDoc& doc) {
     doc.m_pSelectedTeams = std::make_unique<std::vector<CTeam*>>(1, doc.m_Teams[0]);
     doc.m_pSelectedPlayer = doc.m_Players[0];
     doc.m_pSelectedTeam = doc.m_Teams[0];
-    doc.m_SelectedPlayerIndex = 1;
-    doc.m_SelectedTeamIndex = 1;
     doc.m_pFloatingSubsTeam = std::make_unique<CTeam>(QStringLiteral("Floating Subs"), 0);
     for (auto& team : doc.m_pFloatingTeams) team = std::make_unique<CTeam>();
 }
@@ -335,7 +333,6 @@ void ExpectEmptied(const CQuorvelDoc& doc) {
     EXPECT_EQ(doc.m_pSelectedTeams, nullptr);
     EXPECT_EQ(doc.m_pSelectedPlayer, nullptr);
     EXPECT_EQ(doc.m_pSelectedTeam, nullptr);
-    EXPECT_EQ(doc.m_SelectedPlayerIndex, 0);
     EXPECT_EQ(doc.m_pFloatingSubsTeam, nullptr);
     for (const auto& team : doc.m_pFloatingTeams) EXPECT_EQ(team, nullptr);
 }
@@ -374,7 +371,6 @@ TEST_F(CQuorvelDocTest, NewDocumentEmptiesTheLeagueAndShowsTheCurrentReport) {
 
     ASSERT_TRUE(doc.OnNewDocument());
     ExpectEmptied(doc);
-    EXPECT_EQ(doc.m_SelectedTeamIndex, 0);
     EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));

@@ -109,7 +109,6 @@ QStringList Parts(const CQuorvelDoc& doc) {
     add("m_Loading", number(doc.m_Loading));
     add("m_LaneTable", Join(doc.m_LaneTable));
     add("m_RecapSheetRound", number(doc.m_RecapSheetRound));
-    add("m_TreasurerRound", number(doc.m_TreasurerRound));
     add("m_HeadingFont", QStringLiteral("%1 %2 %3")
                              .arg(doc.m_HeadingFont.m_FaceName)
                              .arg(doc.m_HeadingFont.m_Height)
@@ -120,10 +119,8 @@ QStringList Parts(const CQuorvelDoc& doc) {
           &doc.m_DisplayListE, &doc.m_DisplayListF, &doc.m_DisplayListG, &doc.m_DisplayListH, &doc.m_DisplayListI})
         add("display items", number(list->GetCount()));
     add("m_pSelectedPlayers", selection(doc.m_pSelectedPlayers));
-    add("m_SelectedPlayerIndex", number(doc.m_SelectedPlayerIndex));
     add("m_pSelectedPlayer", PlaceIn(doc.m_pSelectedPlayer, doc.m_Players));
     add("m_pSelectedTeams", selection(doc.m_pSelectedTeams));
-    add("m_SelectedTeamIndex", number(doc.m_SelectedTeamIndex));
     add("m_pSelectedTeam", PlaceIn(doc.m_pSelectedTeam, doc.m_Teams));
 
     // StoredLayouts, beyond the layouts saved.

@@ -35,7 +35,6 @@ TEST_F(PickerRunners, SelectTeamsReplacesTheSelectionAndDropsItEvenOnCancel) {
     ASSERT_NE(doc.m_pSelectedTeams, nullptr);
     EXPECT_EQ(*doc.m_pSelectedTeams, (std::vector<CTeam*>{doc.m_Teams[2], doc.m_Teams[3]}));
     EXPECT_EQ(doc.m_pSelectedTeam, doc.m_Teams[2]);
-    EXPECT_EQ(doc.m_SelectedTeamIndex, 0);
 
     host.ExpectDialog<CDlg_Select_Teams>([](CDlg_Select_Teams& dlg) {
         DialogDriver(dlg).Select(CDlg_Select_Teams::kIdList, 0);

@@ -78,7 +78,6 @@ TEST_F(RecordPickers, TeamsPickerHandsTheTeamsChosenToTheDocument) {
     ASSERT_NE(doc.m_pSelectedTeams, nullptr);
     EXPECT_EQ(*doc.m_pSelectedTeams, (std::vector<CTeam*>{doc.m_Teams[1], doc.m_Teams[0]}));
     EXPECT_EQ(doc.m_pSelectedTeam, doc.m_Teams[1]);
-    EXPECT_EQ(doc.m_SelectedTeamIndex, 0);
 }
 
 TEST_F(RecordPickers, PlayerPickerBuildsTheNamesAfreshAndReturnsThePlayerChosen) {
