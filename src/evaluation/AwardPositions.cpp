@@ -17,9 +17,16 @@
 #include "league/PlayerFilters.h"
 #include "league/PlayerGroups.h"
 
+// The fewest games a bowler must have bowled to be placed in the high game lists and in the high series
+// lists, worked out once by each evaluation.
+struct AwardMinimums {
+    int games = 0;
+    int series = 0;
+};
+
 // Steps of this file alone.
 // Steps of ComputeAwardPositions: `list` is an AwardList, `group` an AwardGroup, `category` 0 to 3.
-static void RankAwardList(League& league, int list, int category);
+static void RankAwardList(League& league, int list, int category, const AwardMinimums& minimums);
 static void DeriveGroupPositions(League& league, int list, int category);
 static void RankTeamAwardList(League& league, int list, BYTE rule);
 static void ApplyPrizeRule(League& league, int list, int category);
@@ -131,13 +138,13 @@ void ComputeAwardPositions(League& league) {
 
     const int round = rulesOn ? GetRoundInSplit(league) : league.m_CurrentRound;
     const int games = SlotWalk::LeagueGames(league);
-    league.m_AwardWork[0] = static_cast<int>(league.m_AwardMinFraction[1] * round * games);
-    league.m_AwardWork[1] = static_cast<int>(league.m_AwardMinFraction[2] * round * games);
+    const AwardMinimums minimums{static_cast<int>(league.m_AwardMinFraction[1] * round * games),
+                                 static_cast<int>(league.m_AwardMinFraction[2] * round * games)};
 
     for (int list = 0; list < Count; ++list)
         for (int category = 0; category < kCategories; ++category) {
             if (category != 0 && league.m_CategoryInUse[static_cast<std::size_t>(category - 1)] == 0) continue;
-            RankAwardList(league, list, category);
+            RankAwardList(league, list, category, minimums);
             DeriveGroupPositions(league, list, category);
         }
 
@@ -194,9 +201,9 @@ void ComputeAwardPositions(League& league) {
         }
 }
 
-static void RankAwardList(League& league, int list, int category) {
+static void RankAwardList(League& league, int list, int category, const AwardMinimums& minimums) {
     if (list < 0 || list >= Count || category < 0 || category >= kCategories) return;
-    const int minimum = IsSeries(list) ? league.m_AwardWork[1] : league.m_AwardWork[0];
+    const int minimum = IsSeries(list) ? minimums.series : minimums.games;
     const bool setsRank = list == GameHcap;
     std::vector<CPlayer*> tooFewGames;
     std::vector<Selection::Candidate<CPlayer, WORD>> ranked;

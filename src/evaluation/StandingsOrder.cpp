@@ -51,9 +51,7 @@ void OrderStandings(League& league, Competition competition) {
         Selection::Member(IsHandicap(competition) ? &CTeam::m_OrderA : &CTeam::m_OrderB);
     Selection::ClearTeamPlaces(league.m_Teams, position);
     const int places = league.m_Teams.GetCount() - league.m_NumByeTeams;
-    const int last =
-        Selection::PlaceTeams(league.m_Teams, places, position, ByRules(RulesOf(league, competition), competition));
-    if (last != 0) league.m_StandingsWork[1] = last;
+    Selection::PlaceTeams(league.m_Teams, places, position, ByRules(RulesOf(league, competition), competition));
 }
 
 void OrderPyramidStandings(League& league, Competition competition, Competition tieBreakIn) {

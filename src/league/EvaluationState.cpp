@@ -1,7 +1,6 @@
 #include "league/EvaluationState.h"
 
 #include "league/CAwardData.h"
-#include "league/CBest.h"
 #include "league/CTeam.h"
 
 EvaluationState::EvaluationState() = default;
@@ -11,6 +10,4 @@ void EvaluationState::ForgetLeague() {
     m_pFloatingSubsTeam.reset();
     for (auto& team : m_pFloatingTeams) team.reset();
     m_AwardResultsWork.RemoveAll();
-    m_WorkArray1.RemoveAll();
-    m_WorkArray2.RemoveAll();
 }

@@ -7,7 +7,6 @@
 #include "platform/Types.h"
 
 class CAwardData;
-class CBest;
 class CTeam;
 
 // The evaluation's work values: worked out afresh by each evaluation from the stored league, never stored.
@@ -20,8 +19,8 @@ struct EvaluationState {
     EvaluationState(const EvaluationState&) = delete;
     EvaluationState& operator=(const EvaluationState&) = delete;
 
-    // What a new league does not inherit of the work values: the floating substitutes' teams, the award
-    // work list and the work arrays. The rest is worked out afresh by the next evaluation.
+    // What a new league does not inherit of the work values: the floating substitutes' teams and the award
+    // work list. The rest is worked out afresh by the next evaluation.
     void ForgetLeague();
 
     // [0-15] teams per division; [16 + d] teams in the divisions before division d.
@@ -30,12 +29,9 @@ struct EvaluationState {
     std::array<BYTE, 256> m_MatchesPerRound{};
     std::array<BYTE, 256> m_FixturesPerRound{};
     std::array<int, 2> m_PositionRoundWork{};  // points in one match: [0] handicap, [1] scratch
-    std::array<int, 2> m_StandingsWork{};      // [1] the last position the standings order handed out
 
     // ---- Awards ----
     ObjectList<CAwardData> m_AwardResultsWork;  // built by the award evaluation
-    // Minimum games for the prize lists: [0] high game, [1] high series; set by ComputeAwardPositions.
-    std::array<int, 2> m_AwardWork{};
     // Players who are neither robots nor resigned: rows Male, Female, Junior, all; columns every
     // category, then A, B, C.
     std::array<std::array<int, 4>, 4> m_CategoryCounts{};
@@ -49,9 +45,6 @@ struct EvaluationState {
     int m_NumFloatingSubs = 0;
     std::unique_ptr<CTeam> m_pFloatingSubsTeam;              // "Floating Subs": the players without a team
     std::array<std::unique_ptr<CTeam>, 3> m_pFloatingTeams;  // pseudo teams of the rankings
-
-    ObjectList<CBest> m_WorkArray1;  // best games of teams
-    ObjectList<CBest> m_WorkArray2;  // best games of individuals
 
     BOOL m_SeasonComplete = FALSE;
 };

@@ -10,7 +10,6 @@
 #include "league/CAwardData.h"
 #include "league/CAwardRestrictions.h"
 #include "league/CAwards.h"
-#include "league/CBest.h"
 #include "league/CBlindScore.h"
 #include "league/CBonusPts.h"
 #include "league/CFreeWeek.h"
@@ -279,8 +278,6 @@ void FillEverything(CQuorvelDoc& doc) {
     LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}}).Played(1, 1);
     doc.m_ScoreThresholds = QVector<WORD>(16, 200);
     doc.m_MembershipTypes = {QStringLiteral("Adult")};
-    doc.m_WorkArray1.Emplace<CBest>();
-    doc.m_WorkArray2.Emplace<CBest>();
     doc.m_Venues.Emplace<CVenue>();
     doc.m_RoundDates.Emplace<CFreeWeek>();
     doc.m_BonusRules.Emplace<CBonusPts>();
@@ -325,8 +322,6 @@ void ExpectEmptied(const CQuorvelDoc& doc) {
     EXPECT_TRUE(doc.m_MembershipTypes.isEmpty());
     EXPECT_TRUE(doc.m_JuniorCategories.IsEmpty());
     for (const auto* list : DisplayLists(doc)) EXPECT_TRUE(list->IsEmpty());
-    EXPECT_TRUE(doc.m_WorkArray1.IsEmpty());
-    EXPECT_TRUE(doc.m_WorkArray2.IsEmpty());
     for (const auto& slot : doc.m_pFontSlots) EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(doc.m_pCurrentReport, nullptr);
     EXPECT_EQ(doc.m_pSelectedPlayers, nullptr);

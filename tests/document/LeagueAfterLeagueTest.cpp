@@ -88,9 +88,7 @@ QStringList Parts(const CQuorvelDoc& doc) {
     add("m_MatchesPerRound", Join(doc.m_MatchesPerRound));
     add("m_FixturesPerRound", Join(doc.m_FixturesPerRound));
     add("m_PositionRoundWork", Join(doc.m_PositionRoundWork));
-    add("m_StandingsWork", Join(doc.m_StandingsWork));
     add("m_AwardResultsWork", number(doc.m_AwardResultsWork.GetCount()));
-    add("m_AwardWork", Join(doc.m_AwardWork));
     for (const auto& row : doc.m_CategoryCounts) add("m_CategoryCounts row", Join(row));
     add("m_CategoryInUse", Join(doc.m_CategoryInUse));
     add("m_SplitsActive", number(doc.m_SplitsActive));
@@ -98,8 +96,6 @@ QStringList Parts(const CQuorvelDoc& doc) {
     add("m_NumFloatingSubs", number(doc.m_NumFloatingSubs));
     add("m_pFloatingSubsTeam", TeamMembers(doc.m_pFloatingSubsTeam.get()));
     for (const auto& team : doc.m_pFloatingTeams) add("m_pFloatingTeams", TeamMembers(team.get()));
-    add("m_WorkArray1", number(doc.m_WorkArray1.GetCount()));
-    add("m_WorkArray2", number(doc.m_WorkArray2.GetCount()));
     add("m_SeasonComplete", number(doc.m_SeasonComplete));
 
     // DisplayState.

@@ -128,7 +128,6 @@ TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
             league.m_ScratchLeague = c.scratchLeague;
             league.m_HandicapCompetition = shown;
             ComputeAwardPositions(league);
-            EXPECT_EQ(league.m_AwardWork[0], 6);
             EXPECT_EQ(Holders(kGS, kEveryone, 6), c.gameScratch);
             EXPECT_EQ(Holders(kGH, kEveryone, 6), c.gameHcap);
             EXPECT_EQ(Holders(kSS, kEveryone, 1), (std::vector<int>{1})) << "no minimum for the series";

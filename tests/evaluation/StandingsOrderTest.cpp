@@ -49,7 +49,6 @@ TEST_F(StandingsOrder, FullTiesKeepListOrderAndLaterRulesBreakTies) {
     Team(4).m_WonH = 12;
     OrderStandings(league, Competition::Handicap);
     EXPECT_EQ(OrderA(), (std::vector<int>{5, 3, 4, 1, 2}));
-    EXPECT_EQ(league.m_StandingsWork[1], 5);
 }
 
 TEST_F(StandingsOrder, OmittedTeamsTakeTheLastPlacesInTheOrderMet) {
