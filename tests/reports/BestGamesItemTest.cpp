@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "league/CBest.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -17,6 +16,7 @@
 #include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
+#include "reports/stats/CBest.h"
 #include "reports/stats/CRepItem_best.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "league/CBest.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -18,6 +17,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/SexFilter.h"
+#include "reports/stats/CBest.h"
 #include "reports/stats/ColumnCell.h"
 #include "shown/ShownLeague.h"
 

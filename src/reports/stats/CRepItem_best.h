@@ -3,11 +3,11 @@
 #include <QString>
 #include <vector>
 
-#include "league/CBest.h"
 #include "league/CFontData.h"
 #include "platform/CTime.h"
 #include "reports/CRepItem.h"
 #include "reports/WorkedOut.h"
+#include "reports/stats/CBest.h"
 
 class CPlayer;
 class CTeam;
