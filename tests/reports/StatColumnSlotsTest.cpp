@@ -178,3 +178,15 @@ TEST(StatColumnSlots, FigureColumnsHoldTheirWidestFigureAndWholeHeadingAndTheNam
         EXPECT_EQ(widths, c.widths);
     }
 }
+
+// A column keeps each shape once, in the order first met, whatever digits made it; a column no figure
+// reached has none.
+TEST(StatColumnSlots, FiguresAreKeptByTheirShapes) {
+    FigureShapes figures;
+    for (const char* figure : {"123", "456", "1.5", "", "-2", "12", "9.9", "-7", "1x", "100"})
+        figures.Add(1, QString::fromLatin1(figure));
+    EXPECT_EQ(figures.Of(1), (std::vector<QString>{QStringLiteral("000"), QStringLiteral("0.0"), QStringLiteral("-0"),
+                                                   QStringLiteral("00"), QStringLiteral("0x")}));
+    EXPECT_TRUE(figures.Of(0).empty());
+    EXPECT_TRUE(figures.Of(2).empty());
+}

@@ -17,11 +17,19 @@ public:
     void Add(std::size_t column, const QString& figure) {
         if (figure.isEmpty()) return;
         if (m_Columns.size() <= column) m_Columns.resize(column + 1);
-        QString shape = figure;
-        for (QChar& c : shape)
-            if (c >= u'0' && c <= u'9') c = QChar(kDigit);
         std::vector<QString>& shapes = m_Columns[column];
-        if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end()) shapes.push_back(std::move(shape));
+        // Nearly every figure has a shape kept already: it is compared as it stands, and a shape is made
+        // only for a figure of a new one.
+        const auto isShapeOfFigure = [&figure](const QString& shape) {
+            if (shape.size() != figure.size()) return false;
+            for (qsizetype i = 0; i < figure.size(); ++i)
+                if (ShapeOf(figure[i]) != shape[i]) return false;
+            return true;
+        };
+        if (std::any_of(shapes.begin(), shapes.end(), isShapeOfFigure)) return;
+        QString shape = figure;
+        for (QChar& c : shape) c = ShapeOf(c);
+        shapes.push_back(std::move(shape));
     }
     // The shapes of a column's figures; none for a column without figures.
     const std::vector<QString>& Of(std::size_t column) const {
@@ -30,5 +38,7 @@ public:
     }
 
 private:
+    static QChar ShapeOf(QChar c) { return c >= u'0' && c <= u'9' ? QChar(kDigit) : c; }
+
     std::vector<std::vector<QString>> m_Columns;
 };
