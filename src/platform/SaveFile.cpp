@@ -209,10 +209,6 @@ bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, 
 
 }  // namespace
 
-std::unique_ptr<SaveDevice> OpenSaveDevice(const QString& path) {
-    return OpenDevice(path, true);
-}
-
 ScopedSaveDevices::ScopedSaveDevices(SaveDeviceFactory factory) : m_Previous(std::exchange(g_Factory, factory)) {}
 
 ScopedSaveDevices::~ScopedSaveDevices() {

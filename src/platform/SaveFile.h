@@ -42,9 +42,6 @@ public:
     virtual QString ErrorString() const = 0;
 };
 
-// The device every save of the program writes a path through.
-std::unique_ptr<SaveDevice> OpenSaveDevice(const QString& path);
-
 using SaveDeviceFactory = std::function<std::unique_ptr<SaveDevice>(const QString& path)>;
 // While it lives, saves write through the devices the factory makes.
 class ScopedSaveDevices {
