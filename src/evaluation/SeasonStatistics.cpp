@@ -54,7 +54,7 @@ void AddGame(const CFixture& fixture, CPlayer& bowler, DWORD flags, int side, in
         AddToCounter(bowler.m_PinsH, score);
         AddToCounter(bowler.m_HandicapPins, withHandicap);
         AddToCounter(bowler.m_GamesH, 1);
-        if (rolling) bowler.PushScoreH(score);
+        if (rolling) bowler.PushScore(Competition::Handicap, score);
     } else {
         AddToCounter(bowler.m_PinsS, score);
         AddToCounter(bowler.m_GamesS, 1);
@@ -63,7 +63,7 @@ void AddGame(const CFixture& fixture, CPlayer& bowler, DWORD flags, int side, in
             bowler.m_VenuePinsS[venue] += score;
             AddToCounter(bowler.m_VenueGamesS[venue], 1);
         }
-        if (rolling) bowler.PushScoreS(score);
+        if (rolling) bowler.PushScore(Competition::Scratch, score);
     }
 
     if (flags & FixtureSlotFlags::ForGame(ExcludeFromHighs, game)) return;
@@ -280,12 +280,12 @@ void AddSubstituteStats(League& league, CFixture& fixture, int side, Competition
                 AddToCounter(sub->m_PinsH, score);
                 AddToCounter(sub->m_HandicapPins, score + static_cast<long long>(sub->m_Handicap));
                 AddToCounter(sub->m_GamesH, 1);
-                sub->PushScoreH(score);
+                sub->PushScore(Competition::Handicap, score);
                 Raise(sub->m_CalcHighGameHcap, score + static_cast<long long>(sub->m_Handicap));
             } else {
                 AddToCounter(sub->m_PinsS, score);
                 AddToCounter(sub->m_GamesS, 1);
-                sub->PushScoreS(score);
+                sub->PushScore(Competition::Scratch, score);
             }
         }
 

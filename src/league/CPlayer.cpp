@@ -239,18 +239,11 @@ double CPlayer::CalcAverageInFull(Competition competition, int minGames) {
     return result;
 }
 
-void CPlayer::PushScore(QVector<WORD>& window, WORD score) const {
+void CPlayer::PushScore(Competition competition, WORD score) {
     if (!m_RollingAverage) return;
+    QVector<WORD>& window = IsHandicap(competition) ? m_WindowH : m_WindowS;
     while (!window.isEmpty() && window.size() >= m_WindowSize) window.removeFirst();
     if (m_WindowSize > 0) window.append(score);
-}
-
-void CPlayer::PushScoreS(WORD score) {
-    PushScore(m_WindowS, score);
-}
-
-void CPlayer::PushScoreH(WORD score) {
-    PushScore(m_WindowH, score);
 }
 
 namespace {

@@ -67,8 +67,9 @@ public:
     // 'Most Improved' base, each taken once from the average of the moment. When it may not, only the
     // last of a run of CalcAverage calls leaves anything behind. Inline, below the class.
     inline bool AverageMayLatch(Competition competition) const;
-    void PushScoreS(WORD score);
-    void PushScoreH(WORD score);
+    // Appends a game score to the competition's rolling window, which keeps his last m_WindowSize
+    // scores; nothing while he has no rolling average.
+    void PushScore(Competition competition, WORD score);
     // His season highs of one competition, those he bowled as a substitute included unless the league
     // keeps its stored highs only.
     WORD GetHighGame(Competition competition) const;
@@ -217,5 +218,4 @@ private:
     inline bool AverageIsPinsOverGames(Competition competition, int minGames) const;
 
     bool EnteringAverageUsable() const;
-    void PushScore(QVector<WORD>& window, WORD score) const;
 };

@@ -429,23 +429,23 @@ TEST_F(CPlayerTest, CalcAverageSetsMostImprovedBaseOnce) {
 TEST_F(CPlayerTest, PushScoreKeepsTheLastWindowSizeScores) {
     player->m_RollingAverage = TRUE;
     player->m_WindowSize = 3;
-    for (WORD score : {150, 160, 170, 180}) player->PushScoreS(score);
+    for (WORD score : {150, 160, 170, 180}) player->PushScore(Competition::Scratch, score);
     EXPECT_EQ(player->m_WindowS, (QVector<WORD>{160, 170, 180}));
     EXPECT_TRUE(player->m_WindowH.isEmpty());
 
     player->m_WindowSize = 2;
-    player->PushScoreS(190);
+    player->PushScore(Competition::Scratch, 190);
     EXPECT_EQ(player->m_WindowS, (QVector<WORD>{180, 190})) << "a smaller window drops the surplus";
 
     player->m_WindowSize = 0;
-    player->PushScoreH(200);
-    player->PushScoreS(200);
+    player->PushScore(Competition::Handicap, 200);
+    player->PushScore(Competition::Scratch, 200);
     EXPECT_TRUE(player->m_WindowH.isEmpty());
     EXPECT_TRUE(player->m_WindowS.isEmpty());
 
     player->m_RollingAverage = FALSE;
     player->m_WindowSize = 3;
-    player->PushScoreS(210);
+    player->PushScore(Competition::Scratch, 210);
     EXPECT_TRUE(player->m_WindowS.isEmpty());
 }
 
