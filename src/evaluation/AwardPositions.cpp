@@ -17,12 +17,14 @@
 #include "league/PlayerFilters.h"
 #include "league/PlayerGroups.h"
 
+namespace {
 // The fewest games a bowler must have bowled to be placed in the high game lists and in the high series
 // lists, worked out once by each evaluation.
 struct AwardMinimums {
     int games = 0;
     int series = 0;
 };
+}  // namespace
 
 // Steps of this file alone.
 // Steps of ComputeAwardPositions: `list` is an AwardList, `group` an AwardGroup, `category` 0 to 3.
