@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <utility>
 
 #include "gui/Artwork.h"
 #include "gui/CSplashScreenEx.h"
@@ -68,6 +69,20 @@ TEST(SplashScreen, CreateSetsItsDefaultsAndTheHookShowsTheLeague) {
 
     // The real splash runs through its steps and goes away.
     ShowLeagueSplash(nullptr, QStringLiteral("Tuesday Trios"), 0);
+}
+
+// The icons installed with the program are the drawn ones at 48 pixels: a change to the drawing that is
+// not written out to the installed files again shows here.
+TEST(Artwork, TheInstalledIconsAreTheDrawnOnes) {
+    const QString icons = QStringLiteral(QUORVEL_TEST_DATA_DIR "/../../src/resources/icons/");
+    const std::pair<const char*, QImage> cases[] = {{"quorvel.png", ProgramIcon(48)},
+                                                    {"application-x-quorvel-league.png", LeagueFileIcon(48)}};
+    for (const auto& [file, drawn] : cases) {
+        const QImage installed(icons + QLatin1String(file));
+        ASSERT_FALSE(installed.isNull()) << file;
+        EXPECT_EQ(installed.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32))
+            << file;
+    }
 }
 
 }  // namespace
