@@ -4,7 +4,7 @@
 # Runs `apt-get update` only when something has to be installed.
 set -euo pipefail
 
-packages=(cmake ninja-build ccache clang-14 g++ python3 qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2)
+packages=(cmake ninja-build ccache clang-14 g++ python3 qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
 # Optional sets for CI's other checks: `install-deps.sh format` and `install-deps.sh fuzz`.
 for extra in "$@"; do
     case "$extra" in

@@ -5,8 +5,11 @@
 
 namespace {
 
-// 5 March 2024 is a Tuesday in winter time, so local time is UTC under the tests' pinned zone.
-const CTime kTuesdayEvening(2024, 3, 5, 19, 30, 0);
+// 5 March 2024 is a Tuesday in winter time, so local time is UTC under the tests' pinned zone. Made when
+// a test asks, not before main: a constant would be read in whatever zone the machine has.
+CTime TuesdayEvening() {
+    return CTime(2024, 3, 5, 19, 30, 0);
+}
 
 CFreeWeek Block(BYTE first, BYTE last, BOOL scratch = FALSE, BOOL handicap = FALSE) {
     CFreeWeek w(CFreeWeek::FromScheduleTag{});
@@ -14,7 +17,7 @@ CFreeWeek Block(BYTE first, BYTE last, BOOL scratch = FALSE, BOOL handicap = FAL
     w.m_LastRound = last;
     w.m_Scratch = scratch;
     w.m_Handicap = handicap;
-    w.m_Date = kTuesdayEvening;
+    w.m_Date = TuesdayEvening();
     return w;
 }
 
@@ -27,7 +30,7 @@ QString Describe(const CFreeWeek& w) {
 TEST(CFreeWeekTest, DescribesFreeDatesAndBlocks) {
     CFreeWeek freeDate;
     freeDate.m_FreeDate = TRUE;
-    freeDate.m_Date = kTuesdayEvening;
+    freeDate.m_Date = TuesdayEvening();
     freeDate.m_Reason = QStringLiteral("Centre closed");
     CFreeWeek markedFreeDate = freeDate;
     markedFreeDate.m_Scratch = TRUE;
@@ -76,7 +79,7 @@ TEST(CFreeWeekTest, ConstructorsDifferOnlyInTheScheduleMark) {
 
 RecordBytes Stored(BYTE flags, const QString& reason) {
     RecordBytes b;
-    b.Byte(flags).Byte(0xA1).Byte(7).Byte(9).Byte(0xB2).Byte(1).Time(kTuesdayEvening.GetTime()).String(reason);
+    b.Byte(flags).Byte(0xA1).Byte(7).Byte(9).Byte(0xB2).Byte(1).Time(TuesdayEvening().GetTime()).String(reason);
     return b;
 }
 
@@ -98,7 +101,7 @@ TEST(CFreeWeekTest, StoredFormKeepsTheReservedBytes) {
             EXPECT_EQ(w.m_LastRound, 9);
             EXPECT_EQ(w.m_ReservedB, 0xB2);
             EXPECT_EQ(w.m_FromSchedule, 1);
-            EXPECT_EQ(w.m_Date, kTuesdayEvening);
+            EXPECT_EQ(w.m_Date, TuesdayEvening());
             EXPECT_EQ(w.m_Reason, QStringLiteral("Xmas"));
             EXPECT_EQ(StoreRecord(w), Stored(c.written, QStringLiteral("Xmas")).Bytes()) << "flags " << int(c.flags);
         }

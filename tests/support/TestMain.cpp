@@ -1,7 +1,9 @@
 // The main of every test executable: a Qt application object on the offscreen platform (unless the
-// caller chose one), a pinned time zone and C locale, and settings and user data in a temporary folder of their own.
+// caller chose one), a pinned time zone, C locale and widget face, and settings and user data in a
+// temporary folder of their own.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
@@ -31,6 +33,12 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (settingsDir.path() + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
 
     TestApplication app(argc, argv);
+    // The widgets' default face is whatever the machine's fontconfig prefers for "Sans Serif", which
+    // changes with the fonts installed; the dialog tests measure real text, so they name one that
+    // `make test` installs.
+    QFont face = TestApplication::font();
+    face.setFamily(QStringLiteral("DejaVu Sans"));
+    TestApplication::setFont(face);
     ::testing::InitGoogleTest(&argc, argv);
     InstallStrictTestHosts();
     return RUN_ALL_TESTS();
