@@ -60,13 +60,6 @@ constexpr int kSheetGap = 4;
 constexpr int kWindowMargin = 7;
 // Dialog units a widened control keeps from its neighbours and from the edge of its window or page.
 constexpr int kWideningGap = 2;
-// A one-line text that cannot have the room it needs is condensed, down to this stretch, before it
-// would touch its control's border.
-constexpr int kNarrowestStretch = 75;
-// Pixels a read-only line edit keeps between its frame and its text on each side (its own margin is
-// two, which looks cramped beside a button's), and the caret's width.
-constexpr int kLineEditTextMargin = 3;
-constexpr int kCaretWidth = 1;
 
 Qt::Alignment AlignmentOf(unsigned style) {
     switch (style & Style::kAlignMask) {
@@ -152,28 +145,6 @@ QString CheckText(const QCheckBox* check, const QString& text) {
         }
     }
     return lines.join(u'\n');
-}
-
-// The one line of text a control must show whole, or none: a button's, and a read-only line edit's
-// (the user can scroll neither).
-QString OneLineText(const QWidget* widget) {
-    if (const auto* button = qobject_cast<const QPushButton*>(widget)) return button->text();
-    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return line->isReadOnly() ? line->text() : QString();
-    return {};
-}
-
-// The pixels such a control keeps between its text and its outer edges: the style's frame and margins
-// (without the least width some styles give every button).
-int TextPadding(const QWidget* widget) {
-    const QStyle* style = widget->style();
-    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-    if (qobject_cast<const QPushButton*>(widget))
-        return style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget) + 2 * frame;
-    return 2 * (frame + kLineEditTextMargin) + kCaretWidth;
-}
-
-int TextWidth(const QFont& font, const QString& text) {
-    return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
 }
 
 // The width of a row whose tabs move on to the stops given.
@@ -569,63 +540,14 @@ QRect QtDialogHost::PlacedRect(const Dialog& owner, int index, const QWidget* wi
 }
 
 void QtDialogHost::FitTexts(const Dialog& owner) {
+    const int gap = HorizontalPixels(kWideningGap, m_Units);
+    // A control of the dialog itself keeps within the template's width, which the window may outgrow.
+    const int parentWidth = &owner == &m_Dialog ? TemplateSize().width() : std::numeric_limits<int>::max();
     for (int i = 0; i < owner.ControlCount(); ++i) {
         const auto found = m_Widgets.find({const_cast<Dialog*>(&owner), i});
-        if (found != m_Widgets.end() && !found->second->isHidden()) FitText(owner, i, found->second);
+        if (found == m_Widgets.end() || found->second->isHidden()) continue;
+        m_TextFitting.Fit(found->second, PlacedRect(owner, i, found->second), gap, parentWidth);
     }
-}
-
-void QtDialogHost::FitText(const Dialog& owner, int index, QWidget* widget) {
-    // A text the template gave too little room (the desktop's face is wider than the one the dialog
-    // was drawn for) first takes the free room beside its control, shared out on both sides, and only
-    // then is condensed; the control never reaches over a neighbour or its window's edge.
-    QFont font = widget->parentWidget()->font();
-    const QRect placed = PlacedRect(owner, index, widget);
-    const QString text = OneLineText(widget);
-    const int textWidth = text.isEmpty() ? 0 : TextWidth(font, text);
-    const int needs = textWidth + TextPadding(widget);
-    if (text.isEmpty() || needs <= placed.width()) {
-        // Only a control fitted before goes back to its own place and the dialog's face.
-        if (m_Fitted.erase(widget) > 0) {
-            widget->setGeometry(placed);
-            widget->setFont(font);
-        }
-        return;
-    }
-    m_Fitted.insert(widget);
-    const int gap = HorizontalPixels(kWideningGap, m_Units);
-    QWidget* container = widget->parentWidget();
-    int left = gap;
-    int right = container->width() - 1 - gap;
-    if (&owner == &m_Dialog) right = std::min(right, TemplateSize().width() - 1 - gap);
-    const auto keepClearOf = [&](const QRect& other) {
-        if (other.bottom() < placed.top() || other.top() > placed.bottom()) return;
-        if (other.right() < placed.left()) left = std::max(left, other.right() + 1 + gap);
-        if (other.left() > placed.right()) right = std::min(right, other.left() - 1 - gap);
-    };
-    for (const QObject* child : container->children()) {
-        const auto* other = qobject_cast<const QWidget*>(child);
-        if (!other || other == widget || other->isHidden()) continue;
-        const QRect rect = other->geometry();
-        if (qobject_cast<const QGroupBox*>(other) && rect.contains(placed)) {
-            // A frame around the control: its sides are the edges to keep clear of.
-            left = std::max(left, rect.left() + gap);
-            right = std::min(right, rect.right() - gap);
-            continue;
-        }
-        keepClearOf(rect);
-    }
-    const int wanted = needs - placed.width();
-    const int roomLeft = std::max(0, placed.left() - left);
-    const int roomRight = std::max(0, right - placed.right());
-    int growLeft = std::min(roomLeft, wanted / 2);
-    const int growRight = std::min(roomRight, wanted - growLeft);
-    growLeft = std::min(roomLeft, wanted - growRight);
-    const QRect rect = placed.adjusted(-growLeft, 0, growRight, 0);
-    if (widget->geometry() != rect) widget->setGeometry(rect);
-    const int shortBy = needs - rect.width();
-    if (shortBy > 0) font.setStretch(std::clamp(100 * (textWidth - shortBy) / textWidth, kNarrowestStretch, 100));
-    if (widget->font() != font) widget->setFont(font);
 }
 
 void QtDialogHost::FitWindow() {

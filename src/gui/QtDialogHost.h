@@ -6,10 +6,10 @@
 #include <QSize>
 #include <limits>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "gui/DialogUnits.h"
+#include "gui/WidgetTextFitting.h"
 #include "platform/DialogObserver.h"
 
 class Dialog;
@@ -74,7 +74,6 @@ private:
     QRect PlacedRect(const Dialog& owner, int index, const QWidget* widget) const;
     // Gives the one-line texts of the owner's buttons and read-only edits the room they need.
     void FitTexts(const Dialog& owner);
-    void FitText(const Dialog& owner, int index, QWidget* widget);
     void SyncControl(const Dialog& owner, int index, unsigned changes);
     void SyncSheet();
     void SyncFocus();
@@ -104,8 +103,7 @@ private:
     bool m_FlushQueued = false;
     int m_Dispatching = 0;
     int m_PendingTabClick = -1;
-    // The controls given more room or a condensed face for their text.
-    std::set<const QWidget*> m_Fitted;
+    WidgetTextFitting m_TextFitting;
     // Why the focus shown next moves: the Tab key, or anything else.
     Qt::FocusReason m_FocusReason = Qt::OtherFocusReason;
     // Controls of the dialog whose top lies at m_ShiftFrom pixels or lower are shown m_ShiftBy lower.
