@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
@@ -13,17 +14,19 @@
 #include "platform/DialogObserver.h"
 
 class Dialog;
+class DialogDriver;
 class QDialog;
 class QTabWidget;
 class QWidget;
 class QtDialogWindow;
 
-// Shows a headless Dialog as a QDialog: one widget per template control, placed from dialog units, and
-// a QTabWidget for its property sheet. The dialog's state is the truth: every change of it is copied
-// into the widgets (with their signals blocked, so no copy comes back as a user action), and every user
-// action on a widget goes to the dialog through DialogDriver, as a test would drive it. Focus moves,
-// Tab, Enter, Escape and the close box go through the driver too, so a focused edit's focus loss
-// arrives before OK.
+// Shows a headless Dialog as a QDialog: one widget per template control, made, kept in step and
+// connected by the adapter of its kind (ControlAdapter.h), placed from dialog units, and a QTabWidget
+// for its property sheet. The dialog's state is the truth: every change of it is copied into the
+// widgets (with their signals blocked, so no copy comes back as a user action), and every user action
+// on a widget goes to the dialog through DialogDriver, as a test would drive it. Focus moves, Tab,
+// Enter, Escape and the close box go through the driver too, so a focused edit's focus loss arrives
+// before OK.
 //
 // Constructing the host starts the dialog (OnInitDialog) and builds the window; Exec runs it modally.
 class QtDialogHost : public QObject, public DialogObserver {
@@ -62,8 +65,9 @@ private:
 
     void Build(QWidget* parent);
     void BuildControls(Dialog& owner, QWidget* container);
-    QWidget* CreateWidget(Dialog& owner, int index, QWidget* container);
-    void ConnectUserActions(Dialog& owner, int index, QWidget* widget);
+    // Runs a user action on a control of the owner, then shows the control again, whatever the dialog
+    // made of it.
+    void ActOn(Dialog& owner, int index, const std::function<void(DialogDriver&)>& action);
     void BuildSheet();
     QSize TemplateSize() const;
     // Moves the controls the sheet reaches over to below it.
