@@ -79,6 +79,8 @@ void WidgetTextFitting::Fit(QWidget* widget, const QRect& placed, int gap, int p
     const QRect rect = placed.adjusted(-growLeft, 0, growRight, 0);
     if (widget->geometry() != rect) widget->setGeometry(rect);
     const int shortBy = needs - rect.width();
-    if (shortBy > 0) font.setStretch(std::clamp(100 * (textWidth - shortBy) / textWidth, kNarrowestStretch, 100));
+    // A text that takes no width (a zero-width space) has nothing to condense.
+    if (shortBy > 0 && textWidth > 0)
+        font.setStretch(std::clamp(100 * (textWidth - shortBy) / textWidth, kNarrowestStretch, 100));
     if (widget->font() != font) widget->setFont(font);
 }
