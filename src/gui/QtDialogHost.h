@@ -4,26 +4,29 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <limits>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "gui/DialogUnits.h"
+#include "gui/WidgetTextFitting.h"
 #include "platform/DialogObserver.h"
 
 class Dialog;
+class DialogDriver;
 class QDialog;
 class QTabWidget;
 class QWidget;
 class QtDialogWindow;
 
-// Shows a headless Dialog as a QDialog: one widget per template control, placed from dialog units, and
-// a QTabWidget for its property sheet. The dialog's state is the truth: every change of it is copied
-// into the widgets (with their signals blocked, so no copy comes back as a user action), and every user
-// action on a widget goes to the dialog through DialogDriver, as a test would drive it. Focus moves,
-// Tab, Enter, Escape and the close box go through the driver too, so a focused edit's focus loss
-// arrives before OK.
+// Shows a headless Dialog as a QDialog: one widget per template control, made, kept in step and
+// connected by the adapter of its kind (ControlAdapter.h), placed from dialog units, and a QTabWidget
+// for its property sheet. The dialog's state is the truth: every change of it is copied into the
+// widgets (with their signals blocked, so no copy comes back as a user action), and every user action
+// on a widget goes to the dialog through DialogDriver, as a test would drive it. Focus moves, Tab,
+// Enter, Escape and the close box go through the driver too, so a focused edit's focus loss arrives
+// before OK.
 //
 // Constructing the host starts the dialog (OnInitDialog) and builds the window; Exec runs it modally.
 class QtDialogHost : public QObject, public DialogObserver {
@@ -62,8 +65,9 @@ private:
 
     void Build(QWidget* parent);
     void BuildControls(Dialog& owner, QWidget* container);
-    QWidget* CreateWidget(Dialog& owner, int index, QWidget* container);
-    void ConnectUserActions(Dialog& owner, int index, QWidget* widget);
+    // Runs a user action on a control of the owner, then shows the control again, whatever the dialog
+    // made of it.
+    void ActOn(Dialog& owner, int index, const std::function<void(DialogDriver&)>& action);
     void BuildSheet();
     QSize TemplateSize() const;
     // Moves the controls the sheet reaches over to below it.
@@ -74,7 +78,6 @@ private:
     QRect PlacedRect(const Dialog& owner, int index, const QWidget* widget) const;
     // Gives the one-line texts of the owner's buttons and read-only edits the room they need.
     void FitTexts(const Dialog& owner);
-    void FitText(const Dialog& owner, int index, QWidget* widget);
     void SyncControl(const Dialog& owner, int index, unsigned changes);
     void SyncSheet();
     void SyncFocus();
@@ -104,8 +107,7 @@ private:
     bool m_FlushQueued = false;
     int m_Dispatching = 0;
     int m_PendingTabClick = -1;
-    // The controls given more room or a condensed face for their text.
-    std::set<const QWidget*> m_Fitted;
+    WidgetTextFitting m_TextFitting;
     // Why the focus shown next moves: the Tab key, or anything else.
     Qt::FocusReason m_FocusReason = Qt::OtherFocusReason;
     // Controls of the dialog whose top lies at m_ShiftFrom pixels or lower are shown m_ShiftBy lower.
