@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <errno.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -115,6 +116,10 @@ QByteArray TextBytes(const QString& text) {
     return FileNameBytes(text);
 }
 
+QString ShownFileName(const QString& name) {
+    return QFile::decodeName(FileNameBytes(name));
+}
+
 bool FileExists(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat info {};
@@ -132,12 +137,65 @@ bool FileIsWritable(const QString& path) {
 #endif
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// What the path names after its links, asked with the name's own bytes; false when it names nothing.
+bool Stat(const QString& path, struct stat& info) {
+    return !path.isEmpty() && ::stat(FileNameBytes(path).constData(), &info) == 0;
+}
+
+}  // namespace
+#endif
+
 bool IsFolder(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat info {};
-    return !path.isEmpty() && ::stat(FileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return Stat(path, info) && S_ISDIR(info.st_mode);
 #else
     return QFileInfo(path).isDir();
+#endif
+}
+
+bool IsRegularFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return Stat(path, info) && S_ISREG(info.st_mode);
+#else
+    return QFileInfo(path).isFile();
+#endif
+}
+
+bool MakeFolder(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray bytes = FileNameBytes(path);
+    if (bytes.isEmpty()) {
+        errno = ENOENT;
+        return false;
+    }
+    // From the top down: each folder made, or found made by another run meanwhile.
+    for (qsizetype at = bytes.indexOf('/', 1);; at = bytes.indexOf('/', at + 1)) {
+        const QByteArray part = at < 0 ? bytes : bytes.left(at);
+        if (!part.endsWith('/') && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
+            // A folder that cannot be made where one already stands (a read-only parent) is no failure.
+            const int made = errno;
+            struct stat info {};
+            if (::stat(part.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+                errno = made;
+                return false;
+            }
+        }
+        if (at < 0) break;
+    }
+    struct stat info {};
+    if (::stat(bytes.constData(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+#else
+    return QDir().mkpath(path);
 #endif
 }
 
