@@ -92,6 +92,14 @@ QString SaveLeague(const QString& path, int pages) {
     return path;
 }
 
+// Names the player database's folder in the settings of the folder given, as a run started with them reads.
+void NameDatabaseFolder(const QString& settings, const QString& folder) {
+    const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
+    qputenv("QUORVEL_SETTINGS_DIR", settings.toLocal8Bit());
+    EXPECT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
+    qputenv("QUORVEL_SETTINGS_DIR", previous);
+}
+
 // The pages the report of a league file lays out for the printer, counted in this process.
 int PrintedPagesOf(const QString& path) {
     CQuorvelDoc doc;
@@ -351,12 +359,7 @@ TEST(CommandLinePrint, APlayerDatabaseThatCannotBeWrittenFailsThePrintRunInOneLi
         const auto [folder, reason] = c.spoil(dir.path());
         QProcessEnvironment environment = Offscreen();
         environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.path());
-        {
-            const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
-            qputenv("QUORVEL_SETTINGS_DIR", settings.path().toLocal8Bit());
-            EXPECT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
-            qputenv("QUORVEL_SETTINGS_DIR", previous);
-        }
+        NameDatabaseFolder(settings.path(), folder);
         const QStringList before = FolderSnapshot(dir.path()) + FolderSnapshot(folder);
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
 
@@ -371,6 +374,72 @@ TEST(CommandLinePrint, APlayerDatabaseThatCannotBeWrittenFailsThePrintRunInOneLi
         QFile::remove(pdf);
         EXPECT_EQ(FolderSnapshot(dir.path()) + FolderSnapshot(folder), before);
     }
+}
+
+// A player database the print cannot read: the print is made, the run says why in one line, and, as the
+// league's bowlers are in no file, ends with status 1. The database is left as it was.
+TEST(CommandLinePrint, APlayerDatabaseThatCannotBeReadFailsThePrintRunInOneLine) {
+    const struct {
+        const char* what;
+        std::function<void(const QString& database)> spoil;
+    } cases[] = {
+        {"damaged bytes",
+         [](const QString& database) { EXPECT_TRUE(WriteFileAtomically(database, "damaged", nullptr)); }},
+        {"a folder in its place", [](const QString& database) { EXPECT_TRUE(QDir().mkpath(database)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QTemporaryDir settings;
+        const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 1);
+        const QString folder = dir.filePath(QStringLiteral("db"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString database = folder + QStringLiteral("/PlayBase003.qvdb");
+        c.spoil(database);
+        QProcessEnvironment environment = Offscreen();
+        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.path());
+        NameDatabaseFolder(settings.path(), folder);
+        const QStringList before = FolderSnapshot(folder);
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
+        std::printf("%s: status %d, said: %s", c.what, run.exitCode, qPrintable(run.standardError));
+        EXPECT_EQ(run.exitCode, 1);
+        const QStringList lines = run.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << run.standardError.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Quorvel: The player database could not be read")))
+            << lines[0].toStdString();
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        EXPECT_EQ(FolderSnapshot(folder), before);
+    }
+}
+
+// Names of 255 bytes, the longest the system holds: a league of such a name is saved over itself, and
+// printed to a PDF of such a name.
+TEST(CommandLinePrint, ALeagueAndAPdfOfTheLongestNameAreWritten) {
+    QTemporaryDir dir;
+    const QString league = dir.filePath(QString(251, u'l') + QStringLiteral(".tpb"));
+    const QString pdf = dir.filePath(QString(251, u'p') + QStringLiteral(".pdf"));
+    SaveLeague(league, 1);
+    SaveLeague(league, 2);
+    EXPECT_EQ(PrintedPagesOf(league), 2);
+    const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, pdf});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+// A league file of nothing but zero bytes, as a failed disk leaves one, is damaged: the print refuses it,
+// says so, writes no PDF and ends with status 1.
+TEST(CommandLinePrint, ALeagueOfNothingButZeroBytesIsRefused) {
+    QTemporaryDir dir;
+    const QString league = dir.filePath(QStringLiteral("zero.tpb"));
+    ASSERT_TRUE(WriteFileAtomically(league, QByteArray(1000, '\0'), nullptr));
+    const QString pdf = dir.filePath(QStringLiteral("zero.pdf"));
+    const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, pdf});
+    std::printf("zero-filled league: status %d, said: %s", run.exitCode, qPrintable(run.standardError));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError,
+              QStringLiteral("Quorvel: Unable to read %1: the file holds nothing but zero bytes.\n").arg(league));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // The settings file and the recent-file list as things no reader may wait on or take whole: the print runs
