@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -7,8 +8,10 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "app/CQuorvelView.h"
@@ -425,6 +428,32 @@ TEST(CommandLinePrint, ALeagueAndAPdfOfTheLongestNameAreWritten) {
     const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, pdf});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+// A lock beside the database left by a run of this machine that is gone, its time in the future (a clock
+// set back since): the print takes it over at once and says nothing of it; its standard error carries only
+// the program's own lines, here none.
+TEST(CommandLinePrint, ALockLeftBehindWithATimeInTheFutureIsTakenOverSilently) {
+    QTemporaryDir dir;
+    QTemporaryDir settings;
+    const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 1);
+    const QString folder = dir.filePath(QStringLiteral("db"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    NameDatabaseFolder(settings.path(), folder);
+    const QString lock = folder + QStringLiteral("/PlayBase003.qvdb.lock");
+    // No process has an id past the system's largest.
+    ASSERT_TRUE(
+        WriteFileAtomically(lock, "2147483646\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n", nullptr));
+    const timeval future[2] = {{std::time(nullptr) + 3600, 0}, {std::time(nullptr) + 3600, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(lock).constData(), future), 0);
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.path());
+    const ProgramRun run =
+        RunProgram(environment, {QStringLiteral("/pt"), league, dir.filePath(QStringLiteral("out.pdf"))});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardError.toStdString(), "");
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/PlayBase003.qvdb")));
 }
 
 // A league file of nothing but zero bytes, as a failed disk leaves one, is damaged: the print refuses it,
