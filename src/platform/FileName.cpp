@@ -224,30 +224,37 @@ QString CanonicalPath(const QString& path) {
 
 QString ChosenFilePath(const QString& path) {
 #ifdef Q_OS_UNIX
-    if (!path.startsWith(u'/') || !path.contains(QChar::ReplacementCharacter) || FileExists(path)) return path;
+    if (!path.startsWith(u'/') || FileExists(path)) return path;
     const QStringList parts = path.split(u'/');
     QString resolved;
+    bool matched = false;
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString& part = parts[i];
         const QString folder = resolved.isEmpty() ? QStringLiteral("/") : resolved;
         QString match = part;
-        if (part.contains(QChar::ReplacementCharacter)) {
-            // The folder's names as the system holds them, each read as Qt read it for the chooser.
+        const bool shownMark = part.contains(QChar::ReplacementCharacter);
+        if (!part.isEmpty() && !FileExists(resolved + u'/' + part)) {
+            // The folder's names as the system holds them: each read as Qt read it for the chooser, and a
+            // name no UTF-8 holds also as Latin-1, as the user who types "café.tpb" for it reads it.
             int found = 0;
             if (DIR* dir = ::opendir(FileNameBytes(folder).constData())) {
                 while (const dirent* entry = ::readdir(dir)) {
                     const QByteArray name(entry->d_name);
-                    if (QFile::decodeName(name) != part) continue;
+                    const bool notUtf8 = FileNameFromBytes(name) != QString::fromUtf8(name);
+                    const bool same =
+                        shownMark ? QFile::decodeName(name) == part : notUtf8 && QString::fromLatin1(name) == part;
+                    if (!same) continue;
                     match = FileNameFromBytes(name);
                     ++found;
                 }
                 ::closedir(dir);
             }
-            if (found != 1) return path;
+            if (found > 1 || (found == 0 && shownMark)) return path;
+            matched = matched || found == 1;
         }
         resolved += u'/' + match;
     }
-    return resolved;
+    return matched ? resolved : path;
 #else
     return path;
 #endif

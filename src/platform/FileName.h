@@ -42,6 +42,7 @@ QString CanonicalPath(const QString& path);
 
 // A path a Qt file chooser gave back. The chooser lists names the way Qt reads them, a byte it cannot read
 // shown as U+FFFD; the name chosen is matched here, part by part, against the folder's own names, so that
-// what is opened or written is the file the user pointed at. A path that matches nothing, or more than
-// one file, comes back as it was given.
+// what is opened or written is the file the user pointed at. A part that names nothing as it is typed is
+// also matched to a name no UTF-8 holds by that name's Latin-1 reading ("café.tpb" for "caf\xE9.tpb"). A
+// path that matches nothing, or more than one file, comes back as it was given.
 QString ChosenFilePath(const QString& path);

@@ -176,8 +176,8 @@ TEST(QtUiHostTest, FileChoosersStartInTheFolderLastUsed) {
     EXPECT_EQ(lastFolder(), first.path());
 }
 
-// A league named in Latin-1 ("caf\xE9.tpb"): the chooser reads the name as Qt does, with U+FFFD for the
-// byte, and the name chosen so opens that very file.
+// A league named in Latin-1 ("caf\xE9.tpb"): the name chosen as the chooser reads it (U+FFFD for the byte),
+// or typed as it reads in Latin-1, opens that very file.
 TEST(QtUiHostTest, FileOpenOfANameInLatin1OpensThatFile) {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
@@ -191,22 +191,26 @@ TEST(QtUiHostTest, FileOpenOfANameInLatin1OpensThatFile) {
     }
     RegWriteString(kRegistryKey, kRegLastFolder, dir.path());
     QtUiHost host;
-    WhenModalShows([&dir](QWidget* modal) {
-        auto* chooser = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(chooser, nullptr);
-        chooser->selectFile(dir.path() + QStringLiteral("/caf\uFFFD.tpb"));
-        QMetaObject::invokeMethod(chooser, "accept");
-        // A chooser that refused the name ("File not found") would stay open: it is closed, so that the
-        // test fails on the path rather than hang.
-        QTimer::singleShot(2000, chooser, &QDialog::reject);
-    });
-    QString path;
-    ASSERT_TRUE(
-        host.ChooseOpenFile(FileDialogOptions{QStringLiteral("Quorvel Files (*.tpb) | *.tpb ||"), {}, {}, {}}, path));
-    EXPECT_EQ(FileNameBytes(path), folder + "/caf\xE9.tpb");
-    CQuorvelDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
-    EXPECT_EQ(doc.m_LeagueName, QStringLiteral("Latin League"));
+    // As the chooser shows the name, and as the user types it reading the byte as Latin-1.
+    for (const QString& typed : {QStringLiteral("caf\uFFFD.tpb"), QStringLiteral("caf\u00E9.tpb")}) {
+        SCOPED_TRACE(typed.toStdString());
+        WhenModalShows([&dir, &typed](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooser->selectFile(dir.path() + u'/' + typed);
+            QMetaObject::invokeMethod(chooser, "accept");
+            // A chooser that refused the name ("File not found") would stay open: it is closed, so that
+            // the test fails on the path rather than hang.
+            QTimer::singleShot(2000, chooser, &QDialog::reject);
+        });
+        QString path;
+        ASSERT_TRUE(host.ChooseOpenFile(
+            FileDialogOptions{QStringLiteral("Quorvel Files (*.tpb) | *.tpb ||"), {}, {}, {}}, path));
+        EXPECT_EQ(FileNameBytes(path), folder + "/caf\xE9.tpb");
+        CQuorvelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
+        EXPECT_EQ(doc.m_LeagueName, QStringLiteral("Latin League"));
+    }
 }
 
 TEST(QtFontChooserTest, ShowsThePresetAndReturnsTheChoice) {
