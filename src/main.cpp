@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/CQuorvelApp.h"
 #include "app/CommandLine.h"
@@ -19,9 +22,47 @@ namespace {
 // The reader shows the league's name for about a second, in two steps.
 constexpr int kSplashPauseMs = 500;
 
+// What a start says before its window is up waits for the window, so that no box stands alone on an empty
+// desktop: a plain message is kept and answered OK; a question, a dialog or a chooser goes to the window
+// system at once, as it needs its answer now.
+class StartHost : public UiHost {
+public:
+    explicit StartHost(UiHost& host) : m_Host(host) {}
+
+    int MessageBox(const QString& text, unsigned flags) override {
+        if ((flags & MB_TYPEMASK) != MB_OK) return m_Host.MessageBox(text, flags);
+        m_Held.push_back(text);
+        return IDOK;
+    }
+    int RunModal(Dialog& dialog) override { return m_Host.RunModal(dialog); }
+    bool ChooseFont(FontChoice& font) override { return m_Host.ChooseFont(font); }
+    bool ChooseColour(COLORREF& colour) override { return m_Host.ChooseColour(colour); }
+    bool ChooseOpenFile(const FileDialogOptions& options, QString& path) override {
+        return m_Host.ChooseOpenFile(options, path);
+    }
+    bool ChooseSaveFile(const FileDialogOptions& options, QString& path) override {
+        return m_Host.ChooseSaveFile(options, path);
+    }
+    int ContextMenu(const std::vector<MenuItem>& items, QPoint globalPos) override {
+        return m_Host.ContextMenu(items, globalPos);
+    }
+    void BeginWaitCursor() override { m_Host.BeginWaitCursor(); }
+    void EndWaitCursor() override { m_Host.EndWaitCursor(); }
+    void ReportProgrammingError(const QString& what) override { m_Host.ReportProgrammingError(what); }
+
+    QStringList TakeHeld() { return std::exchange(m_Held, {}); }
+
+private:
+    UiHost& m_Host;
+    QStringList m_Held;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with "File too large", said and survived like a full disk,
+    // rather than end the run with no word and no file.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A print switch without a league has nothing to do: said at once, before any window system is
     // asked for, so that no run waits on a window nobody can see.
     const StartEnvironment start = StartEnvironment::OfProcess(argc, argv);
@@ -66,12 +107,29 @@ int main(int argc, char** argv) {
     // U+FFFD for a byte it cannot read: a league named in another encoding would be another file.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.push_back(FileNameFromBytes(argv[i]));
-    if (!app.InitInstance(arguments)) return app.GetExitCode();
+    // A print run has no window to wait for: its messages go where they go at once.
+    const CommandLineInfo::Action action = ParseCommandLine(arguments).action;
+    const bool windowStart = action == CommandLineInfo::Action::FileOpen || action == CommandLineInfo::Action::FileNew;
+    bool started = false;
+    QStringList held;
+    {
+        StartHost startHost(CurrentUiHost());
+        std::optional<ScopedUiHost> holdMessages;
+        if (windowStart) holdMessages.emplace(startHost);
+        started = app.InitInstance(arguments);
+        held = startHost.TakeHeld();
+    }
+    if (!started) {
+        // No window comes: what the start had to say is said now.
+        for (const QString& message : held) MessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return app.GetExitCode();
+    }
 
     frame.show();
     // A settings file or recent-file list that could not be read was named on standard error when found;
-    // the user who started the program from a menu hears of it too, once the window is there.
-    const QStringList notices = TakeStartNotices();
+    // the user who started the program from a menu hears of it too, once the window is there, with what
+    // the league's open had to say.
+    const QStringList notices = held + TakeStartNotices();
     if (!notices.isEmpty())
         QTimer::singleShot(0, &frame,
                            [notices] { MessageBox(notices.join(QStringLiteral("\n\n")), MB_OK | MB_ICONEXCLAMATION); });

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "app/CAboutDlg.h"
@@ -319,8 +318,8 @@ QString HelpFilePath(QString* unwritten) {
     if (!source.open(QIODevice::ReadOnly)) return {};
     const QByteArray page = source.readAll();
     // A folder that cannot be made shows as the write's failure below, with the system's reason.
-    QDir().mkpath(folder + QStringLiteral("/help"));
+    MakeFolder(folder + QStringLiteral("/help"));
     // Written afresh each time, so a newer program never shows an older copy while it can write one.
     if (WriteFileAtomically(path, page, unwritten)) return path;
-    return QFileInfo(path).isFile() ? path : QString();
+    return IsRegularFile(path) ? path : QString();
 }

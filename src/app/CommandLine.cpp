@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "platform/FileName.h"
 
@@ -21,9 +20,13 @@ bool IsSwitch(const QString& argument) {
 }
 
 QString PdfBeside(const QString& league) {
-    // Joined by hand: QDir::filePath takes a name that begins with ":" for a resource and drops the folder.
-    const QFileInfo info(UserFilePath(league));
-    return info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".pdf");
+    // Cut and joined by hand, on the name as the characters that carry its bytes: QDir::filePath takes a
+    // name that begins with ":" for a resource and drops the folder.
+    const QString path = UserFilePath(league);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString name = path.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return path.left(slash + 1) + (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".pdf");
 }
 
 }  // namespace

@@ -16,6 +16,12 @@ namespace {
 // spaces escaped), values "File1" onwards, each a quoted string.
 const QString kSection = QStringLiteral("Recent File List");
 const QByteArray kSectionLine = QByteArrayLiteral("[Recent%20File%20List]");
+// What an editor on another system may put before the first line when it saves the file as UTF-8.
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QByteArray WithoutByteOrderMark(const QByteArray& bytes) {
+    return bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
+}
 
 // Each entry is a path the user gave: a file's, never a resource of the program.
 QString Normalised(const QString& path) {
@@ -147,7 +153,7 @@ void RecentFileList::Remove(int index) {
 QString RecentFileList::MenuText(int index) const {
     if (index < 0 || index >= m_Files.size()) return {};
     // An ampersand in a path would otherwise turn the next letter into the mnemonic.
-    QString shown = QDir::toNativeSeparators(m_Files[index]);
+    QString shown = QDir::toNativeSeparators(ShownFileName(m_Files[index]));
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
@@ -160,7 +166,7 @@ QStringList RecentFileList::ParseProfile(const QByteArray& bytes, int maxSize) {
     QString section;
     QStringList entries(maxSize);
     // A path is bytes: a name in another encoding comes back from the file, and goes back to it, unchanged.
-    const QString text = FileNameFromBytes(bytes);
+    const QString text = FileNameFromBytes(WithoutByteOrderMark(bytes));
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
         if (const std::optional<QString> header = SectionHeader(line)) {
@@ -185,8 +191,9 @@ QStringList RecentFileList::ParseProfile(const QByteArray& bytes, int maxSize) {
 
 QByteArray RecentFileList::ProfileBytes(const QStringList& files, const QByteArray& before) {
     // What else the profile held (another section, a comment) stays as it was; the list goes last.
-    QByteArray bytes;
-    QList<QByteArray> lines = before.split('\n');
+    // An editor's byte order mark stays where it was, and does not hide the header behind it.
+    QByteArray bytes = before.startsWith(kByteOrderMark) ? kByteOrderMark : QByteArray();
+    QList<QByteArray> lines = WithoutByteOrderMark(before).split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     bool inList = false;
     for (const QByteArray& line : lines) {

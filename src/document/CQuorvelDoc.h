@@ -108,7 +108,8 @@ public:
     // be read this run). A write that fails is said once, until one succeeds, and its changes stay to be
     // written by the next save; FALSE then.
     BOOL SavePlayerDatabase();
-    // The last write of the player database failed: changes of this run are not in the file.
+    // This run's bowlers are in no file: the last write of the player database failed, or the file could
+    // not be read and so is never written this run.
     BOOL PlayerDatabaseUnwritten() const;
     QString PlayerDatabaseFilePath() const;
     // Fills the player from the record of its m_UniqueId; FALSE when there is none.

@@ -31,7 +31,9 @@ void CQuorvelDoc::LoadPlayerDatabase() {
     ObjectList<CPlayerDatabaseRecord> records;
     if (ReadSharedFile(path, kMaxReadFileSize, &bytes, &problem)) {
         if (!bytes || CPlayerDatabase::ReadRecords(*bytes, records, &problem)) {
-            database.TakeRecords(database.Merged(records));
+            ObjectList<CPlayerDatabaseRecord> merged = database.Merged(records);
+            database.NoteFileRecords(records);
+            database.TakeRecords(std::move(merged));
             return;
         }
         problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), problem);
@@ -68,6 +70,7 @@ BOOL CQuorvelDoc::SavePlayerDatabase() {
         },
         &error);
     if (written) {
+        database->NoteFileRecords(merged);
         database->TakeRecords(std::move(merged));
         database->ChangesWritten();
         database->m_WriteProblem.clear();
@@ -81,7 +84,7 @@ BOOL CQuorvelDoc::SavePlayerDatabase() {
 }
 
 BOOL CQuorvelDoc::PlayerDatabaseUnwritten() const {
-    return m_pPlayerDatabase && !m_pPlayerDatabase->m_WriteProblem.isEmpty();
+    return m_pPlayerDatabase && (!m_pPlayerDatabase->m_WriteProblem.isEmpty() || m_pPlayerDatabase->m_ReadOnly);
 }
 
 BOOL CQuorvelDoc::UpdatePlayerFromDatabase(CPlayer& player) {

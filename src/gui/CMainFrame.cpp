@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,6 +23,7 @@
 #include "gui/Artwork.h"
 #include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
+#include "platform/FileName.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -333,7 +333,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 QString CMainFrame::DroppedLeague(const QMimeData* mime) {
     if (!mime || !mime->hasUrls()) return {};
     for (const QUrl& url : mime->urls())
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) return url.toLocalFile();
+        if (url.isLocalFile()) {
+            // The URL carries the name's bytes percent-encoded; toLocalFile() would read them as UTF-8
+            // and lose a byte that is none.
+            const QString path =
+                FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+            if (IsRegularFile(path)) return path;
+        }
     return {};
 }
 

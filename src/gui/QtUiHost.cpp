@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "gui/QtDialogHost.h"
 #include "gui/QtFontChooser.h"
@@ -120,6 +121,32 @@ bool QtUiHost::ChooseSaveFile(const FileDialogOptions& options, QString& path) {
 
 namespace {
 
+// Qt's chooser reads every name as UTF-8 and shows a byte it cannot read as U+FFFD; asked to open such a
+// name, it looks for the file of the UTF-8 name it shows, finds none and says "File not found". The name
+// chosen is matched against the folder's own names first: the one file it stands for is taken as chosen.
+class ByteNameFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The file chosen, with the bytes of its name.
+    QString Chosen() const {
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : ChosenFilePath(files.constFirst());
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptOpen && files.size() == 1) {
+            const QString chosen = ChosenFilePath(files.constFirst());
+            if (chosen != files.constFirst() && IsRegularFile(chosen)) {
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 // Where a chooser starts when the program names no folder of its own: the folder the user last chose a
 // file in, in this run or an earlier one, while it is still there.
 QString LastFolder() {
@@ -131,7 +158,7 @@ QString LastFolder() {
 }  // namespace
 
 bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QString& path) {
-    QFileDialog dialog(Owner());
+    ByteNameFileDialog dialog(Owner());
     if (!QFileInfo(options.defaultName).isAbsolute()) {
         const QString last = LastFolder();
         if (!last.isEmpty()) dialog.setDirectory(last);
@@ -144,8 +171,8 @@ bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QStrin
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!options.defaultName.isEmpty()) dialog.selectFile(options.defaultName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    path = ChosenFilePath(dialog.selectedFiles().constFirst());
-    RegWriteString(kRegistryKey, kRegLastFolder, QFileInfo(path).absolutePath());
+    path = dialog.Chosen();
+    RegWriteString(kRegistryKey, kRegLastFolder, path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 1)));
     return true;
 }
 

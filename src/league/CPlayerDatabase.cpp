@@ -80,6 +80,7 @@ void CPlayerDatabase::Serialize(Archive& ar) {
         // Read aside, so a damaged file leaves the records as they were.
         ObjectList<CPlayerDatabaseRecord> loaded;
         ar.SerializeList(loaded, AllowedRecords());
+        NoteFileRecords(loaded);
         TakeRecords(std::move(loaded));
     }
     ChangesWritten();
@@ -110,11 +111,49 @@ QByteArray CPlayerDatabase::StoredBytes(ObjectList<CPlayerDatabaseRecord>& recor
     return ar.Bytes();
 }
 
+namespace {
+
+// Calls f with each stored detail of a record, the id aside.
+template <typename F>
+void ForEachDetail(F&& f) {
+    using R = CPlayerDatabaseRecord;
+    f(&R::m_Forename), f(&R::m_Surname), f(&R::m_Status), f(&R::m_Address1), f(&R::m_Address2);
+    f(&R::m_Address3), f(&R::m_Address4), f(&R::m_BirthDay), f(&R::m_BirthMonth), f(&R::m_BirthYear);
+    f(&R::m_Postcode), f(&R::m_PhoneHome), f(&R::m_PhoneWork), f(&R::m_PhoneMobile), f(&R::m_AssociationNumber);
+    f(&R::m_MembershipType), f(&R::m_User1), f(&R::m_User2), f(&R::m_ExpiryDay), f(&R::m_ExpiryMonth);
+    f(&R::m_ExpiryYear);
+}
+
+// The records of the id in the list; the only one, or null when there is none or more than one.
+const CPlayerDatabaseRecord* OnlyRecord(const ObjectList<CPlayerDatabaseRecord>& records, DWORD id) {
+    const CPlayerDatabaseRecord* only = nullptr;
+    for (const CPlayerDatabaseRecord* record : records) {
+        if (record->m_Id != id) continue;
+        if (only) return nullptr;
+        only = record;
+    }
+    return only;
+}
+
+}  // namespace
+
 ObjectList<CPlayerDatabaseRecord> CPlayerDatabase::Merged(const ObjectList<CPlayerDatabaseRecord>& now) const {
     ObjectList<CPlayerDatabaseRecord> merged;
     std::set<DWORD> placed;
     const auto placeOurs = [&](DWORD id) {
         if (!placed.insert(id).second) return;
+        const auto read = m_AsRead.find(id);
+        const CPlayerDatabaseRecord* ours = OnlyRecord(m_Records, id);
+        const CPlayerDatabaseRecord* theirs = OnlyRecord(now, id);
+        if (read != m_AsRead.end() && ours && theirs) {
+            // Two windows editing one bowler: each keeps the fields it changed.
+            auto record = std::make_unique<CPlayerDatabaseRecord>(*theirs);
+            ForEachDetail([&](auto field) {
+                if (ours->*field != read->second.*field) (*record).*field = ours->*field;
+            });
+            merged.AddTail(std::move(record));
+            return;
+        }
         for (const CPlayerDatabaseRecord* record : m_Records)
             if (record->m_Id == id) merged.AddTail(std::make_unique<CPlayerDatabaseRecord>(*record));
     };
@@ -128,6 +167,14 @@ ObjectList<CPlayerDatabaseRecord> CPlayerDatabase::Merged(const ObjectList<CPlay
     for (const CPlayerDatabaseRecord* record : m_Records)
         if (m_ChangedIds.count(record->m_Id) != 0) placeOurs(record->m_Id);
     return merged;
+}
+
+void CPlayerDatabase::NoteFileRecords(const ObjectList<CPlayerDatabaseRecord>& file) {
+    m_AsRead.clear();
+    std::set<DWORD> twice;
+    for (const CPlayerDatabaseRecord* record : file)
+        if (!m_AsRead.emplace(record->m_Id, *record).second) twice.insert(record->m_Id);
+    for (const DWORD id : twice) m_AsRead.erase(id);
 }
 
 void CPlayerDatabase::TakeRecords(ObjectList<CPlayerDatabaseRecord> records) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
 #include <set>
 
 #include "league/CPlayerDatabaseRecord.h"
@@ -37,9 +38,14 @@ public:
     static QByteArray StoredBytes(ObjectList<CPlayerDatabaseRecord>& records);
     // This run's changes applied to the records as another copy of the file has them: the records of each
     // id this run touched take the place of that copy's records of the id (at the first of them, or at the
-    // end when it has none; an id this run removed leaves none), whole; every other record stays as the
-    // copy has it.
+    // end when it has none; an id this run removed leaves none); every other record stays as the copy has
+    // it. A bowler both the copy and this run hold once, and this run read once from the file, is merged
+    // field by field: the fields this run changed since it read the record are this run's, every other
+    // field the copy's.
     ObjectList<CPlayerDatabaseRecord> Merged(const ObjectList<CPlayerDatabaseRecord>& now) const;
+    // The records as the file held them when this run last read or wrote it: what a merge tells this
+    // run's changes by.
+    void NoteFileRecords(const ObjectList<CPlayerDatabaseRecord>& file);
     // The records become these (as a read or a write of the file leaves them); changes not yet written
     // stay noted.
     void TakeRecords(ObjectList<CPlayerDatabaseRecord> records);
@@ -83,6 +89,8 @@ public:
     QString m_ReadProblem;  // what was said about it
     // The ids of the records this run added, changed or removed since the file was last written.
     std::set<DWORD> m_ChangedIds;
+    // By id, each record the file held once when this run last read or wrote it.
+    std::map<DWORD, CPlayerDatabaseRecord> m_AsRead;
     // Why the last write failed, said once; empty since a write succeeded.
     QString m_WriteProblem;
 

@@ -218,6 +218,9 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
         ar.SetVersion(kLeagueFileVersion);
         StoreLeagueHeader(ar, league);
     } else {
+        // Zeros read as a version 0 league of nothing, yet no writer ever wrote one: they are what a disk
+        // that failed leaves of a file, and opening them would pass the loss off as an empty league.
+        if (ar.Remaining() > 0 && ar.RestIsZeros()) throw ArchiveError("the file holds nothing but zero bytes.");
         ar >> league.m_FileVersion;
         if (league.m_FileVersion > kLeagueFileVersion) throw LaterVersionError();
         ar.SetVersion(league.m_FileVersion);

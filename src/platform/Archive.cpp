@@ -66,6 +66,10 @@ Archive::NestingGuard::NestingGuard(Archive& ar) : m_Ar(ar) {
     }
 }
 
+bool Archive::RestIsZeros() const {
+    return std::all_of(m_In + m_Pos, m_In + m_InSize, [](char byte) { return byte == 0; });
+}
+
 void Archive::SetVersion(BYTE version) {
     m_Version = version;
     g_FileVersion = version;

@@ -104,6 +104,8 @@ public:
     // Bytes left to read (loading).
     qsizetype Remaining() const { return m_InSize - m_Pos; }
     bool AtEnd() const { return Remaining() == 0; }
+    // Whether every byte left to read is zero (a file a failed disk left as a run of zeros).
+    bool RestIsZeros() const;
 
     // Primitives, MFC style: `ar << value` when storing, `ar >> value` when loading. The integers are
     // inline: a league file is mostly small integers, one at a time.

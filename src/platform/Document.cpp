@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Archive.h"
+#include "platform/FileName.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 
@@ -22,7 +23,7 @@ void Document::SetModifiedFlag(BOOL modified) {
 
 void Document::SetPathName(const QString& path) {
     m_PathName = path;
-    SetTitle(path.isEmpty() ? kUntitled : QFileInfo(path).fileName());
+    SetTitle(path.isEmpty() ? kUntitled : ShownFileName(path.mid(path.lastIndexOf(u'/') + 1)));
 }
 
 void Document::SetTitle(const QString& title) {

@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <errno.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -115,6 +116,10 @@ QByteArray TextBytes(const QString& text) {
     return FileNameBytes(text);
 }
 
+QString ShownFileName(const QString& name) {
+    return QFile::decodeName(FileNameBytes(name));
+}
+
 bool FileExists(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat info {};
@@ -132,12 +137,65 @@ bool FileIsWritable(const QString& path) {
 #endif
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// What the path names after its links, asked with the name's own bytes; false when it names nothing.
+bool Stat(const QString& path, struct stat& info) {
+    return !path.isEmpty() && ::stat(FileNameBytes(path).constData(), &info) == 0;
+}
+
+}  // namespace
+#endif
+
 bool IsFolder(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat info {};
-    return !path.isEmpty() && ::stat(FileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return Stat(path, info) && S_ISDIR(info.st_mode);
 #else
     return QFileInfo(path).isDir();
+#endif
+}
+
+bool IsRegularFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return Stat(path, info) && S_ISREG(info.st_mode);
+#else
+    return QFileInfo(path).isFile();
+#endif
+}
+
+bool MakeFolder(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray bytes = FileNameBytes(path);
+    if (bytes.isEmpty()) {
+        errno = ENOENT;
+        return false;
+    }
+    // From the top down: each folder made, or found made by another run meanwhile.
+    for (qsizetype at = bytes.indexOf('/', 1);; at = bytes.indexOf('/', at + 1)) {
+        const QByteArray part = at < 0 ? bytes : bytes.left(at);
+        if (!part.endsWith('/') && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
+            // A folder that cannot be made where one already stands (a read-only parent) is no failure.
+            const int made = errno;
+            struct stat info {};
+            if (::stat(part.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+                errno = made;
+                return false;
+            }
+        }
+        if (at < 0) break;
+    }
+    struct stat info {};
+    if (::stat(bytes.constData(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+#else
+    return QDir().mkpath(path);
 #endif
 }
 
@@ -166,30 +224,37 @@ QString CanonicalPath(const QString& path) {
 
 QString ChosenFilePath(const QString& path) {
 #ifdef Q_OS_UNIX
-    if (!path.startsWith(u'/') || !path.contains(QChar::ReplacementCharacter) || FileExists(path)) return path;
+    if (!path.startsWith(u'/') || FileExists(path)) return path;
     const QStringList parts = path.split(u'/');
     QString resolved;
+    bool matched = false;
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString& part = parts[i];
         const QString folder = resolved.isEmpty() ? QStringLiteral("/") : resolved;
         QString match = part;
-        if (part.contains(QChar::ReplacementCharacter)) {
-            // The folder's names as the system holds them, each read as Qt read it for the chooser.
+        const bool shownMark = part.contains(QChar::ReplacementCharacter);
+        if (!part.isEmpty() && !FileExists(resolved + u'/' + part)) {
+            // The folder's names as the system holds them: each read as Qt read it for the chooser, and a
+            // name no UTF-8 holds also as Latin-1, as the user who types "café.tpb" for it reads it.
             int found = 0;
             if (DIR* dir = ::opendir(FileNameBytes(folder).constData())) {
                 while (const dirent* entry = ::readdir(dir)) {
                     const QByteArray name(entry->d_name);
-                    if (QFile::decodeName(name) != part) continue;
+                    const bool notUtf8 = FileNameFromBytes(name) != QString::fromUtf8(name);
+                    const bool same =
+                        shownMark ? QFile::decodeName(name) == part : notUtf8 && QString::fromLatin1(name) == part;
+                    if (!same) continue;
                     match = FileNameFromBytes(name);
                     ++found;
                 }
                 ::closedir(dir);
             }
-            if (found != 1) return path;
+            if (found > 1 || (found == 0 && shownMark)) return path;
+            matched = matched || found == 1;
         }
         resolved += u'/' + match;
     }
-    return resolved;
+    return matched ? resolved : path;
 #else
     return path;
 #endif

@@ -19,11 +19,21 @@ QByteArray FileNameBytes(const QString& name);
 // that the path said is the path the user gave.
 QByteArray TextBytes(const QString& text);
 
+// A name as a person reads it, the way Qt's file chooser lists it: a byte no UTF-8 holds shows as U+FFFD,
+// never as the lone surrogate that carries it (which a window title or a menu draws as "?").
+QString ShownFileName(const QString& name);
+
 // Whether the path names anything (a link to nothing counts as nothing); whether it may be written to.
 // Asked of the system with the name's own bytes.
 bool FileExists(const QString& path);
 bool FileIsWritable(const QString& path);
 bool IsFolder(const QString& path);
+// Whether the path names a regular file, after its links.
+bool IsRegularFile(const QString& path);
+
+// Makes the folder and every folder above it that is missing, each under its own bytes; true when the
+// folder is there at the end. On failure errno says why.
+bool MakeFolder(const QString& path);
 
 // The working folder, and a path with its links and dots resolved (empty when it names nothing), both
 // read with the names' own bytes.
@@ -32,6 +42,7 @@ QString CanonicalPath(const QString& path);
 
 // A path a Qt file chooser gave back. The chooser lists names the way Qt reads them, a byte it cannot read
 // shown as U+FFFD; the name chosen is matched here, part by part, against the folder's own names, so that
-// what is opened or written is the file the user pointed at. A path that matches nothing, or more than
-// one file, comes back as it was given.
+// what is opened or written is the file the user pointed at. A part that names nothing as it is typed is
+// also matched to a name no UTF-8 holds by that name's Latin-1 reading ("café.tpb" for "caf\xE9.tpb"). A
+// path that matches nothing, or more than one file, comes back as it was given.
 QString ChosenFilePath(const QString& path);

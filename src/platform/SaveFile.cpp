@@ -11,7 +11,9 @@
 #include "platform/FileName.h"
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +59,39 @@ QByteArray FollowLinks(const QByteArray& path) {
     return target;
 }
 
+// The temporaries of one target share a short name of their own, whatever the target's length (a name of
+// 255 bytes, which the system holds, leaves no room to add to it): a dot, a hash of the target's name, the
+// writer's process id, and mkostemp's six letters.
+QByteArray TemporaryPrefix(const QByteArray& name) {
+    quint32 hash = 2166136261u;  // FNV-1a: the same in every run, so a later run finds an earlier one's
+    for (const char byte : name) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    return '.' + QByteArray::number(hash, 16).rightJustified(8, '0') + '.';
+}
+
+bool WriterLives(qint64 pid) {
+    if (pid <= 0 || pid > INT_MAX) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// A writer killed mid-write left its temporary beside the target: it is removed by the next write of the
+// same target once its writer is gone, so the folder does not fill with dead copies.
+void RemoveOrphans(const QByteArray& folder, const QByteArray& prefix) {
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix)) continue;
+        const QList<QByteArray> parts = name.mid(prefix.size()).split('.');
+        bool ok = false;
+        const qint64 pid = parts.value(0).toLongLong(&ok);
+        if (parts.size() != 2 || !ok || pid == ::getpid() || WriterLives(pid)) continue;
+        struct stat info {};
+        const QByteArray path = folder + name;
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.constData());
+    }
+    ::closedir(dir);
+}
+
 // A temporary file beside the target, written and synced, then renamed into the target's place. The
 // path goes to the system as its own bytes (platform/FileName.h), so a name in any encoding is written
 // under that very name.
@@ -69,8 +104,9 @@ public:
     bool Open() override {
         const qsizetype slash = m_Target.lastIndexOf('/');
         const QByteArray folder = slash < 0 ? QByteArray() : m_Target.left(slash + 1);
-        const QByteArray name = m_Target.mid(slash + 1);
-        m_Temporary = folder + '.' + name + ".XXXXXX";
+        const QByteArray prefix = TemporaryPrefix(m_Target.mid(slash + 1));
+        RemoveOrphans(folder, prefix);
+        m_Temporary = folder + prefix + QByteArray::number(static_cast<qint64>(::getpid())) + ".XXXXXX";
         m_Fd = ::mkostemp(m_Temporary.data(), O_CLOEXEC);
         if (m_Fd < 0) {
             m_Reason = SystemReason(errno);

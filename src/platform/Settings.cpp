@@ -17,6 +17,7 @@
 #include "platform/FileName.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
+#include "platform/SharedFile.h"
 
 namespace {
 
@@ -162,8 +163,16 @@ QStringList& PendingNotices() {
     return pending;
 }
 
-// The settings as this run holds them: read from the file once, at the first value asked for, and
-// written from here whenever a value changes, so that no read of a value parses the file again.
+// A value this run wrote, not yet in the file. A default written because the value was missing or of
+// another type yields to a value of the right type that another run (or a hand edit) put there meanwhile.
+struct PendingValue {
+    QVariant value;
+    bool onlyIfMissing = false;
+};
+
+// The settings as this run holds them: read from the file once, at the first value asked for, and answered
+// from here. The file is shared with every other run and with the user's editor, so a write never puts this
+// memory back whole: it reads the file as it is then and sets only the values this run changed.
 struct SettingsStore {
     bool loaded = false;
     // The file the memory was read from: a test that points the settings elsewhere starts afresh.
@@ -174,6 +183,8 @@ struct SettingsStore {
     // The settings grew past what the reader takes, and the user was told so.
     bool toldTooLarge = false;
     SettingsMap map;
+    // By path: the values this run changed since its last write that reached the file.
+    QMap<QString, PendingValue> pending;
 };
 
 SettingsStore& Store() {
@@ -266,38 +277,97 @@ QByteArray FileBytes(const SettingsMap& map) {
     return bytes.size() <= kMaxSettingsFileSize ? bytes : QByteArray();
 }
 
+// The value as a DWORD: a whole number from 0 to 0xFFFFFFFF, or nothing.
+std::optional<DWORD> DwordOf(const QVariant& value) {
+    const auto type = value.typeId();
+    if (type != QMetaType::LongLong && type != QMetaType::Int && type != QMetaType::UInt &&
+        type != QMetaType::ULongLong)
+        return std::nullopt;
+    const qint64 number = value.toLongLong();
+    if (number < 0 || number > 0xFFFFFFFFLL) return std::nullopt;
+    return static_cast<DWORD>(number);
+}
+
 bool SameValue(const QVariant& a, const QVariant& b) {
     return a.typeId() == b.typeId() && a == b;
 }
 
-BOOL WriteValue(const QString& key, const QString& valueName, const QVariant& value) {
+// Sets the value at the path. A group of the same name (a file edited by hand) would hide the value, and a
+// value where the path needs a group would hide the group: both go first.
+void SetValue(SettingsMap& map, const QString& path, const QVariant& value) {
+    map.removeIf([&path](const auto& entry) {
+        const QString& other = entry.key();
+        return other == path || other.startsWith(path + u'/') || path.startsWith(other + u'/');
+    });
+    map.insert(path, value);
+}
+
+// Whether a read of the value there would take it, as a read of the kind of `like` does: a string, or a
+// whole number a DWORD holds.
+bool ReadsAs(const QVariant& there, const QVariant& like) {
+    if (like.typeId() == QMetaType::QString) return there.typeId() == QMetaType::QString;
+    return DwordOf(there).has_value();
+}
+
+// The file as it is now, with this run's changes on it; false, with the reason, when it cannot be written.
+bool MergeSettings(SettingsStore& store, const std::optional<QByteArray>& now, SettingsMap& merged, QString* reason) {
+    merged.clear();
+    QString unreadable;
+    if (now && !ReadJson(*now, merged, &unreadable)) {
+        // Broken by a hand edit while this run was open: kept aside as a start keeps it.
+        merged.clear();
+        if (!KeepUnreadable(store.path, *now, unreadable)) {
+            *reason = unreadable;
+            return false;
+        }
+    }
+    for (auto it = store.pending.cbegin(); it != store.pending.cend(); ++it) {
+        const auto there = merged.constFind(it.key());
+        if (it->onlyIfMissing && there != merged.cend() && ReadsAs(*there, it->value)) continue;
+        SetValue(merged, it.key(), it->value);
+    }
+    return true;
+}
+
+// Writes this run's pending values into the file as it is now, under the file's lock.
+BOOL WritePending(SettingsStore& store) {
+    SettingsMap merged;
+    bool tooLarge = false;
+    const bool written = UpdateSharedFile(
+        store.path, kMaxSettingsFileSize,
+        [&](const std::optional<QByteArray>& now, QByteArray* out, QString* reason) {
+            if (!MergeSettings(store, now, merged, reason)) return false;
+            *out = FileBytes(merged);
+            tooLarge = out->isEmpty();
+            if (tooLarge) *reason = QStringLiteral("too large");
+            return !tooLarge;
+        },
+        nullptr);
+    if (tooLarge && !std::exchange(store.toldTooLarge, true)) {
+        // The reader would refuse such a file at the next start: the file it can read stays.
+        TellOnce(QStringLiteral("The settings no longer fit in %1 (a settings file holds at most %2 bytes). "
+                                "The file is left as it is, and this run's changes are not kept.")
+                     .arg(Shown(store.path))
+                     .arg(kMaxSettingsFileSize));
+    }
+    // Nothing is said of a value that cannot be written: the read gave the default, the value stays
+    // pending for the next write, and the next start tries again.
+    if (!written) return FALSE;
+    store.map = std::move(merged);
+    store.pending.clear();
+    return TRUE;
+}
+
+BOOL WriteValue(const QString& key, const QString& valueName, const QVariant& value, bool onlyIfMissing) {
     SettingsStore& store = LoadedStore();
     const QString path = SettingsPath(key, valueName);
     // A value already held as it is needs no write (and leaves the user's own layout of the file alone).
     const auto held = store.map.constFind(path);
     if (held != store.map.cend() && SameValue(*held, value)) return store.leaveAlone ? FALSE : TRUE;
-    // A group of the same name (a file edited by hand) would hide the value written, and a value where
-    // the path needs a group would hide the group: both go first.
-    store.map.removeIf([&path](const auto& entry) {
-        const QString& other = entry.key();
-        return other == path || other.startsWith(path + u'/') || path.startsWith(other + u'/');
-    });
-    store.map.insert(path, value);
+    SetValue(store.map, path, value);
+    store.pending.insert(path, {value, onlyIfMissing});
     if (store.leaveAlone) return FALSE;
-    const QByteArray bytes = FileBytes(store.map);
-    if (bytes.isEmpty()) {
-        // The reader would refuse such a file at the next start: the file it can read stays.
-        if (!std::exchange(store.toldTooLarge, true))
-            TellOnce(QStringLiteral("The settings no longer fit in %1 (a settings file holds at most %2 bytes). "
-                                    "The file is left as it is, and this run's changes are not kept.")
-                         .arg(Shown(store.path))
-                         .arg(kMaxSettingsFileSize));
-        return FALSE;
-    }
-    QDir().mkpath(QFileInfo(store.path).absolutePath());
-    // Nothing is said of a value that cannot be written: the read gave the default, and the next start
-    // tries again.
-    return WriteFileAtomically(store.path, bytes, nullptr) ? TRUE : FALSE;
+    return WritePending(store);
 }
 
 QVariant ReadValue(const QString& key, const QString& valueName) {
@@ -333,34 +403,26 @@ int RegGetString(const QString& key, const QString& valueName, QString& out, con
             return 1;
         }
     }
-    return RegWriteString(key, valueName, defaultValue);
+    return WriteValue(key, valueName, defaultValue, true);
 }
 
 int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD defaultValue) {
     out = defaultValue;
-    {
-        const QVariant value = ReadValue(key, valueName);
-        const auto type = value.typeId();
-        if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt ||
-            type == QMetaType::ULongLong) {
-            const qint64 number = value.toLongLong();
-            if (number >= 0 && number <= 0xFFFFFFFFLL) {
-                out = static_cast<DWORD>(number);
-                return 1;
-            }
-        }
-        // A number that does not fit four bytes, like one that is no whole number, is a value that
-        // cannot be read: it is replaced by the default, as a missing one is.
+    if (const std::optional<DWORD> number = DwordOf(ReadValue(key, valueName))) {
+        out = *number;
+        return 1;
     }
-    return RegWriteDword(key, valueName, defaultValue);
+    // A number that does not fit four bytes, like one that is no whole number, is a value that cannot be
+    // read: it is replaced by the default, as a missing one is.
+    return WriteValue(key, valueName, QVariant::fromValue<qint64>(defaultValue), true);
 }
 
 BOOL RegWriteString(const QString& key, const QString& valueName, const QString& value) {
-    return WriteValue(key, valueName, value);
+    return WriteValue(key, valueName, value, false);
 }
 
 BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value) {
-    return WriteValue(key, valueName, QVariant::fromValue<qint64>(value));
+    return WriteValue(key, valueName, QVariant::fromValue<qint64>(value), false);
 }
 
 bool ReadSettingsJson(const QByteArray& bytes, QMap<QString, QVariant>& map) {

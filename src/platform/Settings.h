@@ -50,9 +50,12 @@ inline constexpr qint64 kMaxSettingsFileSize = qint64{1024} * 1024;
 QString UnreadableSettingsCopyPath(int index = 0);
 
 // The settings are read from their file once, at the first value a run asks for, and held in memory:
-// every later read is answered from there, and every value written is written from there with all the
-// others. A file the settings would outgrow (past kMaxSettingsFileSize even without its indentation) is
-// not written, and the user is told once.
+// every later read is answered from there. The file is shared with every other run and with a hand edit
+// (platform/SharedFile.h): a write takes the file's lock, reads the file as it is then and sets in it only
+// the values this run changed, so a value another run or the user changed, and a key this run never read,
+// stays. A default written for a missing value yields to a value another run wrote meanwhile. A file the
+// settings would outgrow (past kMaxSettingsFileSize even without its indentation) is not written, and the
+// user is told once.
 //
 // ReloadSettings forgets what is held, so that the next value asked for reads the file again, as the
 // next start of the program would (tests act out a start with it). SettingsFileReads counts the reads of

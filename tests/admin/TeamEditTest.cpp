@@ -150,8 +150,8 @@ TEST_F(TeamEditTest, StartPointsAreHeldInTheUnitOfTheCompetitionsTheLeagueRuns) 
 }
 
 // Start points are read by the rule of every number edit: a point, or the locale's own decimal mark, with
-// digits and an optional sign, and nothing else. Any other text is refused with the message, and the points
-// held (and shown) stay as they were.
+// digits and an optional sign, and nothing else. Any other text is refused with the message, the caret stays
+// in the field with the text typed, and the points held stay as they were.
 TEST_F(TeamEditTest, StartPointsAreOneNumberOrRefusedWithTheOldValueKept) {
     doc.m_ScratchLeague = TRUE;
     doc.m_HandicapLeague = FALSE;
@@ -187,7 +187,11 @@ TEST_F(TeamEditTest, StartPointsAreOneNumberOrRefusedWithTheOldValueKept) {
                 if (c.stored < 0) host.ExpectMessage(kMsgEnterNumber);
                 user.Focus(T::kIdStartPointsLost);
                 if (c.stored < 0) {
-                    EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), "3" + half);
+                    // The caret stays with what was typed, for the user to mend; putting the held points
+                    // back is no entry.
+                    EXPECT_EQ(dlg.FocusedId(), T::kIdStartPointsWon);
+                    EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), QString::fromLatin1(c.typed));
+                    user.Type(T::kIdStartPointsWon, "3" + half);
                 }
                 user.PressEnter();
             },
@@ -234,7 +238,9 @@ TEST_F(TeamEditTest, StartPointsTheWordCannotHoldAreRefusedWithTheRange) {
                 user.Type(T::kIdStartPointsWon, QString::fromLatin1(c.typed));
                 host.ExpectMessage(QString::fromLatin1(c.message));
                 user.Focus(T::kIdStartPointsLost);
-                EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), shown);
+                EXPECT_EQ(dlg.FocusedId(), T::kIdStartPointsWon);
+                EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), QString::fromLatin1(c.typed));
+                user.Type(T::kIdStartPointsWon, shown);
                 user.PressEnter();
             },
             &modified);

@@ -378,7 +378,8 @@ TEST_F(CQuorvelAppTest, ALeagueNamedInLatin1OpensSavesAndStaysOnTheRecentList) {
         ASSERT_EQ(app.GetRecentFiles().GetSize(), 1);
         EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_MRU_FILE1));
         EXPECT_EQ(app.GetDocument().GetPathName(), league);
-        EXPECT_EQ(app.GetDocument().GetTitle(), FileNameFromBytes("caf\xE9.tpb"));
+        // Shown as the file chooser shows the name, the byte no UTF-8 holds as a replacement mark.
+        EXPECT_EQ(app.GetDocument().GetTitle(), QStringLiteral("caf\uFFFD.tpb"));
         app.GetDocument().SetModifiedFlag(TRUE);
         EXPECT_TRUE(app.DoFileSave());
         host.ExpectOpenFile(league);

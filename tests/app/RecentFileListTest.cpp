@@ -169,6 +169,29 @@ TEST_F(RecentFileListTest, WritingTheListKeepsTheRestOfTheProfile) {
     EXPECT_EQ(profile.value(QStringLiteral("Zed/z")).toString(), QStringLiteral("1"));
 }
 
+// An editor that saved the profile with a byte order mark before its header: the list behind it reads
+// whole, and the next write keeps every older entry and the mark, with the list once.
+TEST_F(RecentFileListTest, AListBehindAByteOrderMarkKeepsItsEntries) {
+    const QByteArray bom = "\xEF\xBB\xBF";
+    ASSERT_TRUE(WriteFileAtomically(RecentFileList::ProfilePath(),
+                                    bom + "[Recent%20File%20List]\nFile1=/l/b.tpb\nFile2=/l/a.tpb\n", nullptr));
+    RecentFileList list;
+    list.ReadList();
+    EXPECT_EQ(list.Files(), (QStringList{"/l/b.tpb", "/l/a.tpb"}));
+    list.Add(QStringLiteral("/l/new.tpb"));
+    list.WriteList();
+    QByteArray written;
+    ASSERT_TRUE(ReadWholeFile(RecentFileList::ProfilePath(), &written, nullptr));
+    EXPECT_EQ(written, bom + "[Recent%20File%20List]\nFile1=\"/l/new.tpb\"\nFile2=\"/l/b.tpb\"\nFile3=\"/l/a.tpb\"\n");
+}
+
+// A name no UTF-8 holds is shown in the menu as the file chooser shows it, never with a lone surrogate.
+TEST_F(RecentFileListTest, MenuTextShowsANameInAnotherEncodingAsTheChooserDoes) {
+    RecentFileList list;
+    list.Add(FileNameFromBytes("/l/caf\xE9.tpb"));
+    EXPECT_EQ(list.MenuText(0), QStringLiteral("&1 /l/caf\uFFFD.tpb"));
+}
+
 // A list that is no regular file, or is far too large to be one, is refused at once: the program starts
 // with no recent files, says so once, and neither a start nor an opened league changes the folder.
 TEST_F(RecentFileListTest, WhatIsNoListIsRefusedAtOnceAndLeftAsItIs) {

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +68,7 @@ public:
         }
         return m_Process.readLine().trimmed().toStdString();
     }
+    qint64 ProcessId() const { return m_Process.processId(); }
     std::string Ask(const QStringList& words) {
         Send(words);
         return Answer();
@@ -106,11 +110,18 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_Dir.isValid());
         ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+        NameDatabaseFolder(m_Dir.filePath(QStringLiteral("db")));
+    }
+
+    // Names the database folder in the runs' settings, with the default zoom, as a start would find them.
+    void NameDatabaseFolder(const QString& folder) {
         const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
         qputenv("QUORVEL_SETTINGS_DIR", SettingsFolder().toLocal8Bit());
-        ASSERT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, m_Dir.filePath(QStringLiteral("db"))));
-        ASSERT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, DisplayState::kDefaultZoomPercent));
+        ReloadSettings();
+        EXPECT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
+        EXPECT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, DisplayState::kDefaultZoomPercent));
         qputenv("QUORVEL_SETTINGS_DIR", previous);
+        ReloadSettings();
     }
 
     QString SettingsFolder() const { return m_Dir.filePath(QStringLiteral("settings")); }
@@ -170,6 +181,19 @@ protected:
         return path;
     }
 
+    // The settings file's values, by name within the program's key.
+    QMap<QString, QVariant> SettingsNow() const {
+        QByteArray bytes;
+        EXPECT_TRUE(ReadWholeFile(SettingsFolder() + QStringLiteral("/Quorvel2.json"), &bytes, nullptr));
+        QMap<QString, QVariant> all;
+        EXPECT_TRUE(ReadSettingsJson(bytes, all));
+        QMap<QString, QVariant> values;
+        const QString key = QStringLiteral("SOFTWARE/Brindlecote/Quorvel2/");
+        for (auto it = all.cbegin(); it != all.cend(); ++it)
+            values.insert(it.key().startsWith(key) ? it.key().mid(key.size()) : it.key(), it.value());
+        return values;
+    }
+
     QTemporaryDir m_Dir;
 };
 
@@ -194,28 +218,20 @@ void Play(const std::vector<Step>& steps, SecondRun& a, SecondRun& b, const std:
 
 // Run A adds a bowler, changes the shared bowler's phone and takes one out; run B adds another and changes
 // the shared bowler's postcode. In every order, both additions and the removal are in the file, the bowler
-// neither run touched is as it was, and the shared bowler is the whole record of the run that wrote last,
-// as that run had it: what it read, with its own change.
-TEST_F(SharedFilesTest, TwoRunsWritingThePlayerDatabaseKeepEachOthersBowlersInEveryOrder) {
+// neither run touched is as it was, and the shared bowler has both changes: each run's own fields, whoever
+// read or wrote first.
+TEST_F(SharedFilesTest, TwoRunsWritingThePlayerDatabaseKeepEachOthersBowlersAndFieldsInEveryOrder) {
     using enum Step;
     const struct {
         const char* what;
         std::vector<Step> steps;
-        QString phone;
-        QString postcode;
     } cases[] = {
-        {"A writes before B reads",
-         {ReadA, WriteA, ReadB, WriteB},
-         QStringLiteral("A-phone"),
-         QStringLiteral("B-post")},
-        {"both read, A writes first", {ReadA, ReadB, WriteA, WriteB}, kShared.phone, QStringLiteral("B-post")},
-        {"both read, B writes first", {ReadA, ReadB, WriteB, WriteA}, QStringLiteral("A-phone"), kShared.postcode},
-        {"B writes before A reads",
-         {ReadB, WriteB, ReadA, WriteA},
-         QStringLiteral("A-phone"),
-         QStringLiteral("B-post")},
-        {"B reads first, A writes first", {ReadB, ReadA, WriteA, WriteB}, kShared.phone, QStringLiteral("B-post")},
-        {"B reads first, B writes first", {ReadB, ReadA, WriteB, WriteA}, QStringLiteral("A-phone"), kShared.postcode},
+        {"A writes before B reads", {ReadA, WriteA, ReadB, WriteB}},
+        {"both read, A writes first", {ReadA, ReadB, WriteA, WriteB}},
+        {"both read, B writes first", {ReadA, ReadB, WriteB, WriteA}},
+        {"B writes before A reads", {ReadB, WriteB, ReadA, WriteA}},
+        {"B reads first, A writes first", {ReadB, ReadA, WriteA, WriteB}},
+        {"B reads first, B writes first", {ReadB, ReadA, WriteB, WriteA}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,8 +254,37 @@ TEST_F(SharedFilesTest, TwoRunsWritingThePlayerDatabaseKeepEachOthersBowlersInEv
         EXPECT_EQ(Text(now.value(QStringLiteral("Added ByA")).phone), "a1");
         EXPECT_EQ(Text(now.value(QStringLiteral("Added ByB")).postcode), "BB2");
         EXPECT_EQ(Text(now.value(QStringLiteral("Base One")).phone), Text(kBase.phone));
-        EXPECT_EQ(Text(now.value(QStringLiteral("Shared Bowler")).phone), Text(c.phone));
-        EXPECT_EQ(Text(now.value(QStringLiteral("Shared Bowler")).postcode), Text(c.postcode));
+        EXPECT_EQ(Text(now.value(QStringLiteral("Shared Bowler")).phone), "A-phone");
+        EXPECT_EQ(Text(now.value(QStringLiteral("Shared Bowler")).postcode), "B-post");
+    }
+}
+
+// One field changed in both runs after both read it: the run that writes last has its value, and the field
+// neither touched stays.
+TEST_F(SharedFilesTest, TheSameFieldChangedInTwoRunsIsTheLaterWriters) {
+    using enum Step;
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        const char* phone;
+    } cases[] = {
+        {"A writes last", {ReadA, ReadB, WriteB, WriteA}, "A-phone"},
+        {"B writes last", {ReadA, ReadB, WriteA, WriteB}, "B-phone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteDatabase({kBase, kShared});
+        SecondRun a(Environment());
+        SecondRun b(Environment());
+        const auto phone = [](const char* value) {
+            return QStringList{QStringLiteral("put"), kShared.surname, kShared.forename, QString::fromLatin1(value),
+                               kKeep};
+        };
+        Play(c.steps, a, b, {{QStringLiteral("load")}}, {phone("A-phone"), {QStringLiteral("save")}},
+             {phone("B-phone"), {QStringLiteral("save")}});
+        const Bowler shared = DatabaseNow().value(QStringLiteral("Shared Bowler"));
+        EXPECT_EQ(Text(shared.phone), c.phone);
+        EXPECT_EQ(Text(shared.postcode), Text(kShared.postcode));
     }
 }
 
@@ -368,6 +413,118 @@ TEST_F(SharedFilesTest, APrintFromAScriptAndAnOpenWindowKeepEachOthersChanges) {
     }
     EXPECT_EQ(Text(now.value(QStringLiteral("Window1 Forename1")).phone), "edited");
     EXPECT_EQ(Text(RecentFilesNow()), Text({windowLeague, printLeague}));
+}
+
+// Run A starts, run B sets the zoom and ends, run A changes the last folder and ends: the file, and so
+// the next start, has both changes, in either order of the writes.
+TEST_F(SharedFilesTest, TwoRunsChangingDifferentSettingsKeepBothChanges) {
+    using enum Step;
+    const QString folder = m_Dir.filePath(QStringLiteral("leagues"));
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"B writes first", {ReadA, ReadB, WriteB, WriteA}},
+        {"A writes first", {ReadA, ReadB, WriteA, WriteB}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::remove(SettingsFolder() + QStringLiteral("/Quorvel2.json")));
+        SecondRun a(Environment());
+        SecondRun b(Environment());
+        Play(c.steps, a, b, {{QStringLiteral("dword-get"), kRegZoomPercentage}},
+             {{QStringLiteral("string-set"), kRegLastFolder, folder}},
+             {{QStringLiteral("dword-set"), kRegZoomPercentage, QStringLiteral("200")}});
+        const QMap<QString, QVariant> now = SettingsNow();
+        EXPECT_EQ(now.value(kRegZoomPercentage).toLongLong(), 200);
+        EXPECT_EQ(Text(now.value(kRegLastFolder).toString()), Text(folder));
+    }
+}
+
+// The user edits the file while a run is open: the values edited, and a key of the user's own, outlive
+// the run's next write.
+TEST_F(SharedFilesTest, AHandEditWhileARunIsOpenSurvivesTheRunsWrite) {
+    SecondRun run(Environment());
+    ASSERT_EQ(run.Ask({QStringLiteral("dword-get"), kRegZoomPercentage}), kOk);
+    QMap<QString, QVariant> edited;
+    QByteArray bytes;
+    ASSERT_TRUE(ReadWholeFile(SettingsFolder() + QStringLiteral("/Quorvel2.json"), &bytes, nullptr));
+    ASSERT_TRUE(ReadSettingsJson(bytes, edited));
+    edited.insert(QStringLiteral("SOFTWARE/Brindlecote/Quorvel2/") + kRegZoomPercentage, qint64{175});
+    edited.insert(QStringLiteral("Notes/Mine"), QStringLiteral("kept"));
+    ASSERT_TRUE(
+        WriteFileAtomically(SettingsFolder() + QStringLiteral("/Quorvel2.json"), WriteSettingsJson(edited), nullptr));
+
+    ASSERT_EQ(run.Ask({QStringLiteral("string-set"), kRegWindowPlacement, QStringLiteral("placed")}), kOk);
+    const QMap<QString, QVariant> now = SettingsNow();
+    EXPECT_EQ(now.value(kRegZoomPercentage).toLongLong(), 175);
+    EXPECT_EQ(Text(now.value(QStringLiteral("Notes/Mine")).toString()), "kept");
+    EXPECT_EQ(Text(now.value(kRegWindowPlacement).toString()), "placed");
+}
+
+// A run that hangs holding the database's lock (stopped here) is never taken over, as it lives: a print
+// from a script waits for it once, at most a minute in all, and ends with status 1, naming the holder and
+// the lock.
+TEST_F(SharedFilesTest, APrintWaitsForAStoppedHolderOnceAndNamesIt) {
+    const QString league = SaveLeague(QStringLiteral("print.tpb"), QStringLiteral("Print"));
+    WriteDatabase({kBase});
+    SecondRun holder(Environment());
+    holder.Send({QStringLiteral("hold")});
+    ASSERT_EQ(holder.Answer(), "holding");
+    const qint64 pid = holder.ProcessId();
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+
+    QProcess print;
+    print.setProcessEnvironment(Environment());
+    const QString pdf = m_Dir.filePath(QStringLiteral("print.pdf"));
+    QElapsedTimer clock;
+    clock.start();
+    print.start(kProgram, {QStringLiteral("/pt"), league, pdf});
+    const bool finished = print.waitForFinished(2 * kAnswerTimeoutMs);
+    const qint64 took = clock.elapsed();
+    ::kill(static_cast<pid_t>(pid), SIGCONT);
+    holder.Send({QStringLiteral("go")});
+    ASSERT_TRUE(finished);
+    const QString said = QString::fromUtf8(print.readAllStandardError());
+    std::printf("The print said, in %lld ms: %s", static_cast<long long>(took), qPrintable(said));
+    EXPECT_EQ(print.exitCode(), 1);
+    EXPECT_LT(took, 65000);
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
+    EXPECT_TRUE(said.contains(QStringLiteral("process %1 on ").arg(pid))) << Text(said);
+    EXPECT_TRUE(said.contains(SharedFileLockPath(DatabaseFile()))) << Text(said);
+    // Said once, though the run's exit tries the write again.
+    EXPECT_EQ(said.count(QStringLiteral("did not let go")), 1) << Text(said);
+    EXPECT_EQ(Text(DatabaseNow().keys()), Text({QStringLiteral("Base One")}));
+}
+
+// Eight runs make a database in a folder that is not there yet, all at once, again and again: every run's
+// bowler is in the file, and no run fails on the folder or on another's lock.
+TEST_F(SharedFilesTest, EightRunsStartingANewDatabaseFolderTogetherAllWrite) {
+    constexpr int kRuns = 8;
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const QString folder = m_Dir.filePath(QStringLiteral("new%1/db").arg(round));
+        NameDatabaseFolder(folder);
+        std::vector<std::unique_ptr<SecondRun>> runs;
+        for (int i = 0; i < kRuns; ++i) {
+            runs.push_back(std::make_unique<SecondRun>(Environment()));
+            ASSERT_EQ(runs.back()->Ask({QStringLiteral("put"), QStringLiteral("Run%1").arg(i), QStringLiteral("Bowler"),
+                                        QStringLiteral("p"), QStringLiteral("q")}),
+                      kOk);
+        }
+        for (auto& run : runs) run->Send({QStringLiteral("save")});
+        for (auto& run : runs) {
+            std::string answer = run->Answer();
+            if (answer == kWaiting) answer = run->Answer();
+            EXPECT_EQ(answer, kOk);
+        }
+        QByteArray bytes;
+        ASSERT_TRUE(ReadWholeFile(folder + QStringLiteral("/PlayBase003.qvdb"), &bytes, nullptr));
+        ObjectList<CPlayerDatabaseRecord> records;
+        ASSERT_TRUE(CPlayerDatabase::ReadRecords(bytes, records, nullptr));
+        EXPECT_EQ(records.GetCount(), kRuns);
+    }
 }
 
 }  // namespace

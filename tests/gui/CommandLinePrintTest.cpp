@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -7,8 +8,10 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "app/CQuorvelView.h"
@@ -90,6 +93,14 @@ QString SaveLeague(const QString& path, int pages) {
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
     EXPECT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
     return path;
+}
+
+// Names the player database's folder in the settings of the folder given, as a run started with them reads.
+void NameDatabaseFolder(const QString& settings, const QString& folder) {
+    const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
+    qputenv("QUORVEL_SETTINGS_DIR", settings.toLocal8Bit());
+    EXPECT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
+    qputenv("QUORVEL_SETTINGS_DIR", previous);
 }
 
 // The pages the report of a league file lays out for the printer, counted in this process.
@@ -351,12 +362,7 @@ TEST(CommandLinePrint, APlayerDatabaseThatCannotBeWrittenFailsThePrintRunInOneLi
         const auto [folder, reason] = c.spoil(dir.path());
         QProcessEnvironment environment = Offscreen();
         environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.path());
-        {
-            const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
-            qputenv("QUORVEL_SETTINGS_DIR", settings.path().toLocal8Bit());
-            EXPECT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
-            qputenv("QUORVEL_SETTINGS_DIR", previous);
-        }
+        NameDatabaseFolder(settings.path(), folder);
         const QStringList before = FolderSnapshot(dir.path()) + FolderSnapshot(folder);
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
 
@@ -371,6 +377,98 @@ TEST(CommandLinePrint, APlayerDatabaseThatCannotBeWrittenFailsThePrintRunInOneLi
         QFile::remove(pdf);
         EXPECT_EQ(FolderSnapshot(dir.path()) + FolderSnapshot(folder), before);
     }
+}
+
+// A player database the print cannot read: the print is made, the run says why in one line, and, as the
+// league's bowlers are in no file, ends with status 1. The database is left as it was.
+TEST(CommandLinePrint, APlayerDatabaseThatCannotBeReadFailsThePrintRunInOneLine) {
+    const struct {
+        const char* what;
+        std::function<void(const QString& database)> spoil;
+    } cases[] = {
+        {"damaged bytes",
+         [](const QString& database) { EXPECT_TRUE(WriteFileAtomically(database, "damaged", nullptr)); }},
+        {"a folder in its place", [](const QString& database) { EXPECT_TRUE(QDir().mkpath(database)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QTemporaryDir settings;
+        const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 1);
+        const QString folder = dir.filePath(QStringLiteral("db"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString database = folder + QStringLiteral("/PlayBase003.qvdb");
+        c.spoil(database);
+        QProcessEnvironment environment = Offscreen();
+        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.path());
+        NameDatabaseFolder(settings.path(), folder);
+        const QStringList before = FolderSnapshot(folder);
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
+        std::printf("%s: status %d, said: %s", c.what, run.exitCode, qPrintable(run.standardError));
+        EXPECT_EQ(run.exitCode, 1);
+        const QStringList lines = run.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << run.standardError.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Quorvel: The player database could not be read")))
+            << lines[0].toStdString();
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        EXPECT_EQ(FolderSnapshot(folder), before);
+    }
+}
+
+// Names of 255 bytes, the longest the system holds: a league of such a name is saved over itself, and
+// printed to a PDF of such a name.
+TEST(CommandLinePrint, ALeagueAndAPdfOfTheLongestNameAreWritten) {
+    QTemporaryDir dir;
+    const QString league = dir.filePath(QString(251, u'l') + QStringLiteral(".tpb"));
+    const QString pdf = dir.filePath(QString(251, u'p') + QStringLiteral(".pdf"));
+    SaveLeague(league, 1);
+    SaveLeague(league, 2);
+    EXPECT_EQ(PrintedPagesOf(league), 2);
+    const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, pdf});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+// A lock beside the database left by a run of this machine that is gone, its time in the future (a clock
+// set back since): the print takes it over at once and says nothing of it; its standard error carries only
+// the program's own lines, here none.
+TEST(CommandLinePrint, ALockLeftBehindWithATimeInTheFutureIsTakenOverSilently) {
+    QTemporaryDir dir;
+    QTemporaryDir settings;
+    const QString league = SaveLeague(dir.filePath(QStringLiteral("mon.tpb")), 1);
+    const QString folder = dir.filePath(QStringLiteral("db"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    NameDatabaseFolder(settings.path(), folder);
+    const QString lock = folder + QStringLiteral("/PlayBase003.qvdb.lock");
+    // No process has an id past the system's largest.
+    ASSERT_TRUE(
+        WriteFileAtomically(lock, "2147483646\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n", nullptr));
+    const timeval future[2] = {{std::time(nullptr) + 3600, 0}, {std::time(nullptr) + 3600, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(lock).constData(), future), 0);
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.path());
+    const ProgramRun run =
+        RunProgram(environment, {QStringLiteral("/pt"), league, dir.filePath(QStringLiteral("out.pdf"))});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardError.toStdString(), "");
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/PlayBase003.qvdb")));
+}
+
+// A league file of nothing but zero bytes, as a failed disk leaves one, is damaged: the print refuses it,
+// says so, writes no PDF and ends with status 1.
+TEST(CommandLinePrint, ALeagueOfNothingButZeroBytesIsRefused) {
+    QTemporaryDir dir;
+    const QString league = dir.filePath(QStringLiteral("zero.tpb"));
+    ASSERT_TRUE(WriteFileAtomically(league, QByteArray(1000, '\0'), nullptr));
+    const QString pdf = dir.filePath(QStringLiteral("zero.pdf"));
+    const ProgramRun run = RunProgram(Offscreen(), {QStringLiteral("/pt"), league, pdf});
+    std::printf("zero-filled league: status %d, said: %s", run.exitCode, qPrintable(run.standardError));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError,
+              QStringLiteral("Quorvel: Unable to read %1: the file holds nothing but zero bytes.\n").arg(league));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // The settings file and the recent-file list as things no reader may wait on or take whole: the print runs

@@ -23,7 +23,9 @@
 #include "app/MenuResource.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/CMainFrame.h"
+#include "platform/FileName.h"
 #include "platform/Settings.h"
+#include "support/ByteNamedFiles.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -207,6 +209,32 @@ TEST_F(MainFrameFiles, ADroppedLeagueOpensAsFileOpenDoes) {
 
     EXPECT_EQ(app.GetDocument().GetPathName(), league);
     EXPECT_EQ(ShownTitle(frame), QStringLiteral("Dropped.tpb - Quorvel"));
+}
+
+// A league named in Latin-1 dropped on the window: the drop names that file by its bytes, and the title
+// bar shows its name as the file chooser does, the byte no UTF-8 holds as a replacement mark.
+TEST_F(MainFrameFiles, ADroppedLeagueNamedInLatin1OpensUnderItsOwnName) {
+    ByteNamedFiles made;
+    const QString league = FileNameFromBytes(made.Add(QFile::encodeName(dir.path()) + "/caf\xE9.tpb"));
+    {
+        CQuorvelDoc doc;
+        ASSERT_TRUE(doc.OnSaveDocument(league)) << doc.GetLastError().toStdString();
+    }
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    QMimeData mime;
+    mime.setUrls(
+        {QUrl(QStringLiteral("file://") + QString::fromLatin1(QFile::encodeName(dir.path()).toPercentEncoding("/")) +
+              QStringLiteral("/caf%E9.tpb"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+
+    EXPECT_EQ(FileNameBytes(app.GetDocument().GetPathName()), FileNameBytes(league));
+    EXPECT_EQ(ShownTitle(frame), QStringLiteral("caf\uFFFD.tpb - Quorvel"));
 }
 
 TEST_F(MainFrameFiles, TheRecentFilesFillTheFileMenuMostRecentFirst) {

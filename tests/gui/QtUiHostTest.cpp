@@ -14,12 +14,16 @@
 #include <QTimer>
 #include <functional>
 
+#include "document/CQuorvelDoc.h"
 #include "gui/QtFontChooser.h"
 #include "gui/QtUiHost.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
+#include "platform/FileName.h"
 #include "platform/Settings.h"
 #include "platform/StandardColours.h"
+#include "support/ByteNamedFiles.h"
+#include "support/LeagueBuilder.h"
 
 namespace {
 
@@ -170,6 +174,43 @@ TEST(QtUiHostTest, FileChoosersStartInTheFolderLastUsed) {
     ASSERT_TRUE(host.ChooseSaveFile(options, path));
     EXPECT_EQ(shown, first.path());
     EXPECT_EQ(lastFolder(), first.path());
+}
+
+// A league named in Latin-1 ("caf\xE9.tpb"): the name chosen as the chooser reads it (U+FFFD for the byte),
+// or typed as it reads in Latin-1, opens that very file.
+TEST(QtUiHostTest, FileOpenOfANameInLatin1OpensThatFile) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ByteNamedFiles made;
+    const QString league = FileNameFromBytes(made.Add(folder + "/caf\xE9.tpb"));
+    {
+        CQuorvelDoc doc;
+        LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}});
+        doc.m_LeagueName = QStringLiteral("Latin League");
+        ASSERT_TRUE(doc.OnSaveDocument(league)) << doc.GetLastError().toStdString();
+    }
+    RegWriteString(kRegistryKey, kRegLastFolder, dir.path());
+    QtUiHost host;
+    // As the chooser shows the name, and as the user types it reading the byte as Latin-1.
+    for (const QString& typed : {QStringLiteral("caf\uFFFD.tpb"), QStringLiteral("caf\u00E9.tpb")}) {
+        SCOPED_TRACE(typed.toStdString());
+        WhenModalShows([&dir, &typed](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooser->selectFile(dir.path() + u'/' + typed);
+            QMetaObject::invokeMethod(chooser, "accept");
+            // A chooser that refused the name ("File not found") would stay open: it is closed, so that
+            // the test fails on the path rather than hang.
+            QTimer::singleShot(2000, chooser, &QDialog::reject);
+        });
+        QString path;
+        ASSERT_TRUE(host.ChooseOpenFile(
+            FileDialogOptions{QStringLiteral("Quorvel Files (*.tpb) | *.tpb ||"), {}, {}, {}}, path));
+        EXPECT_EQ(FileNameBytes(path), folder + "/caf\xE9.tpb");
+        CQuorvelDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
+        EXPECT_EQ(doc.m_LeagueName, QStringLiteral("Latin League"));
+    }
 }
 
 TEST(QtFontChooserTest, ShowsThePresetAndReturnsTheChoice) {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/Settings.h"
+#include "platform/SharedFile.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayMode.h"
 #include "reports/Displays.h"
@@ -52,13 +52,21 @@ QByteArray OneBowlerDatabase() {
     return CPlayerDatabase::StoredBytes(database.m_Records);
 }
 
-// The size of the lock a shared file's write makes beside it.
+// The size of the lock a shared file's write makes beside it, seen while the write holds it.
 qint64 LockFileSize() {
     static const qint64 size = [] {
         QTemporaryDir dir;
-        QLockFile lock(dir.filePath(QStringLiteral("probe.lock")));
-        EXPECT_TRUE(lock.tryLock(0));
-        return QFileInfo(dir.filePath(QStringLiteral("probe.lock"))).size();
+        const QString probe = dir.filePath(QStringLiteral("probe"));
+        qint64 seen = -1;
+        EXPECT_TRUE(UpdateSharedFile(
+            probe, 1024,
+            [&](const std::optional<QByteArray>&, QByteArray* out, QString*) {
+                seen = QFileInfo(SharedFileLockPath(probe)).size();
+                *out = "probe";
+                return true;
+            },
+            nullptr));
+        return seen;
     }();
     return size;
 }
@@ -116,33 +124,34 @@ protected:
                  return !doc.IsModified();
              },
              [](const QString& path, qint64) { return QStringLiteral("Unable to save %1: %2").arg(path, kTooLarge); }});
-        writers.push_back(
-            {"player database", QString::fromLatin1(CPlayerDatabase::kFileName),
-             [this](const QString& path) {
-                 doc.m_DatabasePath = QFileInfo(path).path();
-                 // Every bowler's details change, so that the write has each of them to put in the file.
-                 ++edits;
-                 for (CPlayer* player : doc.m_Players) {
-                     player->m_User1 = QString::number(edits);
-                     doc.AddPlayerToDatabase(*player);
-                 }
-                 // Each disk here fails a write of its own, said as the first failure after a success is.
-                 doc.m_pPlayerDatabase->m_WriteProblem.clear();
-                 if (expected) host.ExpectMessage(*expected);
-                 const bool written = doc.SavePlayerDatabase() == TRUE;
-                 // A failed write stays pending for the next one.
-                 EXPECT_EQ(doc.m_pPlayerDatabase->m_Modified == FALSE, written);
-                 return written;
-             },
-             [](const QString& path, qint64 cut) {
-                 // The lock beside the file is written first; a disk too full for it fails there.
-                 const QString reason = cut < LockFileSize()
-                                            ? QStringLiteral("its lock %1.lock could not be written.").arg(path)
-                                            : kTooLarge;
-                 return std::optional<QString>(QString::asprintf(kPlayerDatabaseUnwrittenMessage,
-                                                                 qUtf8Printable(path + QStringLiteral(": ") + reason)));
-             },
-             OneBowlerDatabase()});
+        writers.push_back({"player database", QString::fromLatin1(CPlayerDatabase::kFileName),
+                           [this](const QString& path) {
+                               doc.m_DatabasePath = QFileInfo(path).path();
+                               // Every bowler's details change, so that the write has each of them to put in the file.
+                               ++edits;
+                               for (CPlayer* player : doc.m_Players) {
+                                   player->m_User1 = QString::number(edits);
+                                   doc.AddPlayerToDatabase(*player);
+                               }
+                               // Each disk here fails a write of its own, said as the first failure after a success is.
+                               doc.m_pPlayerDatabase->m_WriteProblem.clear();
+                               if (expected) host.ExpectMessage(*expected);
+                               const bool written = doc.SavePlayerDatabase() == TRUE;
+                               // A failed write stays pending for the next one.
+                               EXPECT_EQ(doc.m_pPlayerDatabase->m_Modified == FALSE, written);
+                               return written;
+                           },
+                           [](const QString& path, qint64 cut) {
+                               // The lock beside the file is written first; a disk too full for it fails there.
+                               const QString reason =
+                                   cut < LockFileSize()
+                                       ? QStringLiteral("its lock %1.lock could not be made: %2").arg(path, kTooLarge)
+                                       : kTooLarge;
+                               return std::optional<QString>(
+                                   QString::asprintf(kPlayerDatabaseUnwrittenMessage,
+                                                     qUtf8Printable(path + QStringLiteral(": ") + reason)));
+                           },
+                           OneBowlerDatabase()});
         writers.push_back({"settings", QFileInfo(SettingsFilePath()).fileName(),
                            [](const QString& path) {
                                const QByteArray folder = qgetenv("QUORVEL_SETTINGS_DIR");

@@ -16,9 +16,15 @@
 //   recent-read                          reads the recent-file list
 //   recent-add <path>                    puts a league first on the list and writes the list
 //   recent-remove <path>                 takes a league off the list and writes the list
+//   dword-get <name>                     reads a number of the settings, as a start reads the zoom
+//   dword-set <name> <number>            writes a number of the settings
+//   string-set <name> <text>             writes a text of the settings
+//   hold                                 takes the player database's lock, says "holding", and keeps it
+//                                        until the next line comes in (a run that hangs, once stopped)
 #include <QGuiApplication>
 #include <QStringList>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/RecentFileList.h"
@@ -26,6 +32,8 @@
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/HeadlessHost.h"
+#include "platform/ReadFile.h"
+#include "platform/Settings.h"
 #include "platform/SharedFile.h"
 
 namespace {
@@ -81,6 +89,28 @@ bool Run(CQuorvelDoc& doc, RecentFileList& recent, const QStringList& words) {
         if (index < 0) return false;
         recent.Remove(index);
         recent.WriteList();
+        return true;
+    }
+    if (command == QStringLiteral("dword-get") && words.size() == 2) {
+        DWORD value = 0;
+        RegGetDword(kRegistryKey, words[1], value, 0);
+        return true;
+    }
+    if (command == QStringLiteral("dword-set") && words.size() == 3)
+        return RegWriteDword(kRegistryKey, words[1], words[2].toUInt()) == TRUE;
+    if (command == QStringLiteral("string-set") && words.size() == 3)
+        return RegWriteString(kRegistryKey, words[1], words[2]) == TRUE;
+    if (command == QStringLiteral("hold")) {
+        UpdateSharedFile(
+            doc.PlayerDatabaseFilePath(), kMaxReadFileSize,
+            [](const std::optional<QByteArray>&, QByteArray*, QString* reason) {
+                Answer(QStringLiteral("holding"));
+                std::string next;
+                std::getline(std::cin, next);
+                *reason = QStringLiteral("held");
+                return false;
+            },
+            nullptr);
         return true;
     }
     return false;

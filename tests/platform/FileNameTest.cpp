@@ -100,6 +100,14 @@ TEST(FileName, AFileNamedInLatin1IsWrittenReadAndFoundFromTheChooser) {
     // A new file's name typed in a folder the chooser showed: the folder is matched, the name kept.
     const QString typed = QFile::decodeName(folder + "/caf\xE9/") + QStringLiteral("new.tpb");
     EXPECT_EQ(ChosenFilePath(typed), FileNameFromBytes(folder + "/caf\xE9/new.tpb"));
+    // Typed as it reads in Latin-1, the name no UTF-8 holds is found too; a name that is UTF-8 is not
+    // read another way.
+    const QString typedLatin1 = dir.path() + QStringLiteral("/caf\u00E9/r\u00E9union.tpb");
+    EXPECT_EQ(ChosenFilePath(typedLatin1), league);
+    const QString missing = dir.path() + QStringLiteral("/caf\u00E9/none.tpb");
+    EXPECT_EQ(ChosenFilePath(missing), FileNameFromBytes(folder + "/caf\xE9/none.tpb"));
+    EXPECT_EQ(ChosenFilePath(dir.path() + QStringLiteral("/none\u00E9.tpb")),
+              dir.path() + QStringLiteral("/none\u00E9.tpb"));
     // Two names the chooser shows alike: nothing tells which was meant, and the path stays as given.
     ASSERT_TRUE(WriteFileAtomically(FileNameFromBytes(folder + "/caf\xE9/r\xE8union.tpb"), "other", &error));
     EXPECT_EQ(ChosenFilePath(shown), shown);

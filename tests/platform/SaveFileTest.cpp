@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -6,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -121,6 +124,54 @@ TEST_F(SaveFileTest, AFolderThatCannotBeWrittenStopsTheSaveForAnyoneButRoot) {
     QByteArray read;
     ASSERT_TRUE(ReadWholeFile(path, &read, nullptr));
     EXPECT_EQ(read, QByteArray("old league"));
+}
+
+// A name of 255 bytes is the longest the system holds, and a file of it is written and written over: the
+// temporary beside it has a short name of its own.
+TEST_F(SaveFileTest, TheLongestNameTheSystemHoldsIsWrittenAndReplaced) {
+    const QString name = QString(251, u'n') + QStringLiteral(".tpb");
+    ASSERT_EQ(name.toUtf8().size(), 255);
+    const QString path = PathOf(name);
+    for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second, longer")}) {
+        QString error;
+        ASSERT_TRUE(WriteFileAtomically(path, bytes, &error)) << error.toStdString();
+        QByteArray read;
+        ASSERT_TRUE(ReadWholeFile(path, &read, nullptr));
+        EXPECT_EQ(read, bytes);
+    }
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+// A writer that dies mid-write (here by a file-size limit it does not survive) leaves its temporary beside
+// the file; the next write of the same file, once that writer is gone, takes it away. Another file's
+// temporary is not its to take.
+TEST_F(SaveFileTest, AWriteRemovesTheTemporaryOfAWriterThatDiedMidWrite) {
+    const QString path = PathOf(QStringLiteral("league.tpb"));
+    const QString other = PathOf(QStringLiteral("other.tpb"));
+    const auto dieWriting = [](const QString& target) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit limit{16, 16};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_DFL);
+            WriteFileAtomically(target, QByteArray(4096, 'x'), nullptr);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    };
+    const auto names = [this] { return QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    dieWriting(path);
+    dieWriting(other);
+    ASSERT_EQ(names().size(), 2) << names().join(u' ').toStdString();
+
+    ASSERT_TRUE(WriteFileAtomically(path, QByteArray("league"), nullptr));
+    const QStringList left = names();
+    ASSERT_EQ(left.size(), 2) << left.join(u' ').toStdString();
+    EXPECT_TRUE(left.contains(QStringLiteral("league.tpb")));
+    ASSERT_TRUE(WriteFileAtomically(other, QByteArray("other"), nullptr));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("league.tpb"), QStringLiteral("other.tpb")}));
 }
 
 }  // namespace

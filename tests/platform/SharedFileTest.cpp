@@ -1,0 +1,124 @@
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/FileName.h"
+#include "platform/ReadFile.h"
+#include "platform/SharedFile.h"
+#include "support/ByteNamedFiles.h"
+
+namespace {
+
+// Writes the bytes as the whole file, whatever was there.
+SharedFileMerge Put(const QByteArray& bytes) {
+    return [bytes](const std::optional<QByteArray>&, QByteArray* out, QString*) {
+        *out = bytes;
+        return true;
+    };
+}
+
+bool Exists(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0;
+}
+
+// The names in the folder as the system holds them (Qt's own listing leaves out a name no UTF-8 holds).
+QList<QByteArray> Names(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+class SharedFileTest : public ::testing::Test {
+protected:
+    QByteArray Folder() const { return QFile::encodeName(m_Dir.path()); }
+    QTemporaryDir m_Dir;
+};
+
+// A shared file in folders that are not there yet, named by bytes no UTF-8 holds: each folder is made
+// under its own bytes, and the file and its lock with them; nothing is made under another name.
+TEST_F(SharedFileTest, AFileInNewFoldersNamedInLatin1IsWrittenUnderThoseNames) {
+    ByteNamedFiles made;
+    made.Add(Folder() + "/caf\xE9");
+    const QByteArray folder = made.Add(Folder() + "/caf\xE9/\xE9t\xE9");
+    const QByteArray file = made.Add(folder + "/PlayBase003.qvdb");
+    QString error;
+    ASSERT_TRUE(UpdateSharedFile(FileNameFromBytes(file), 1024, Put("bowlers"), &error)) << error.toStdString();
+    QByteArray read;
+    ASSERT_TRUE(ReadWholeFile(FileNameFromBytes(file), &read, nullptr));
+    EXPECT_EQ(read, QByteArray("bowlers"));
+    EXPECT_TRUE(Exists(file));
+    EXPECT_FALSE(Exists(Folder() + "/caf\xEF\xBF\xBD"));
+    EXPECT_FALSE(Exists(file + ".lock"));
+    // The folder holds the one folder made, and nothing beside it.
+    EXPECT_EQ(Names(Folder()), QList<QByteArray>{"caf\xE9"});
+    EXPECT_EQ(Names(folder), QList<QByteArray>{"PlayBase003.qvdb"});
+}
+
+// What stands in the lock's place and can never be let go of is said at once, as what it is, and the file
+// is left alone.
+TEST_F(SharedFileTest, ALockPlaceNoRunCouldFreeIsSaidAtOnce) {
+    const QString file = m_Dir.filePath(QStringLiteral("PlayBase003.qvdb"));
+    const QString lock = SharedFileLockPath(file);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString said;
+    } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(lock)); },
+         QStringLiteral("%1: its lock %2 is not a file.").arg(file, lock)},
+        {"a link to nothing", [&] { ASSERT_EQ(::symlink("gone.lock", QFile::encodeName(lock).constData()), 0); },
+         QStringLiteral("%1: its lock %2 is a link to gone.lock, which does not exist, not a lock file.")
+             .arg(file, lock)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        EXPECT_FALSE(UpdateSharedFile(file, 1024, Put("x"), &error));
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(error.toStdString(), c.said.toStdString());
+        EXPECT_FALSE(QFile::exists(file));
+        QFile::remove(lock);
+        QDir(lock).removeRecursively();
+    }
+}
+
+// A lock a run of this machine left when it died (its process is gone) is taken over at once.
+TEST_F(SharedFileTest, ALockLeftByARunThatIsGoneIsTakenOverAtOnce) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const QString file = m_Dir.filePath(QStringLiteral("PlayBase003.qvdb"));
+    QFile lock(SharedFileLockPath(file));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(gone) + "\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    EXPECT_TRUE(UpdateSharedFile(file, 1024, Put("mine"), &error)) << error.toStdString();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_FALSE(QFile::exists(lock.fileName()));
+}
+
+}  // namespace
