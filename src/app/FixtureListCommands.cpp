@@ -20,11 +20,11 @@
 #include "platform/UiHost.h"
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_Title.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/ReportTeamRef.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "entry/CDlg_Fiddle_Points.h"
 #include "league/CFixture.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Fiddles.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

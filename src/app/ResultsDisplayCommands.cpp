@@ -11,8 +11,8 @@
 #include "document/PickerLists.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Result.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Rankings.h"
 #include "league/CFixture.h"
@@ -11,11 +12,10 @@
 #include "league/CVenue.h"
 #include "league/PlayerStatus.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/lists/CRepItem_Venue.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/CRepItem_Venue_Stats.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

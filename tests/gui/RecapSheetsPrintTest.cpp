@@ -18,8 +18,8 @@
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

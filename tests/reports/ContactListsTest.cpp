@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "DrawnTexts.h"
+#include "displays/Displays.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"

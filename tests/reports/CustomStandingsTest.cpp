@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "league/CAccountItem.h"
 #include "league/CAccountItemType.h"
 #include "league/CBonusPts.h"
@@ -18,7 +19,6 @@
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/CRepItem_line.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
@@ -27,6 +27,7 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_Treas2.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_PlayerStats.h"

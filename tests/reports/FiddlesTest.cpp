@@ -4,13 +4,13 @@
 #include <QImage>
 #include <cmath>
 
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/RoundEdits.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportTestSupport.h"

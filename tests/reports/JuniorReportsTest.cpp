@@ -3,13 +3,13 @@
 #include <QImage>
 #include <QStringList>
 
+#include "displays/Displays.h"
 #include "league/CJuniorCategory.h"
 #include "league/CPlayer.h"
 #include "league/PlayerStatus.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"

@@ -4,12 +4,12 @@
 #include <QRect>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "league/CBonusPts.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_PlayerStats.h"

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "DrawnTexts.h"
+#include "displays/Displays.h"
 #include "league/CAccountItem.h"
 #include "league/CAccountItemType.h"
 #include "league/CFixture.h"
@@ -17,7 +18,6 @@
 #include "league/PlayerStatus.h"
 #include "league/VenueHighList.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"

@@ -5,18 +5,18 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "displays/Displays.h"
+#include "displays/ReportHtmlExport.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_SubHeading.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
-#include "reports/ReportHtmlExport.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

@@ -10,11 +10,11 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/ShownLeague.h"

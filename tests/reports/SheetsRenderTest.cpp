@@ -8,11 +8,11 @@
 #include <QRect>
 #include <functional>
 
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "displays/Displays.h"
 #include "league/FontSlot.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
-#include "reports/Displays.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"

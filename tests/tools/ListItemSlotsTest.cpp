@@ -15,12 +15,12 @@
 #include <set>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_FixWeek.h"

@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "league/CFixture.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/DrawnTexts.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_Date.h"

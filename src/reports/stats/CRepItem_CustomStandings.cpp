@@ -13,9 +13,9 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
-#include "reports/ShownCompetition.h"
 #include "reports/SplitSeason.h"
 #include "reports/stats/ColumnCell.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -1,17 +1,17 @@
-#include "reports/ReportHtmlExport.h"
+#include "displays/ReportHtmlExport.h"
 
 #include <algorithm>
 
+#include "displays/Displays.h"
 #include "league/CFontData.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "evaluation/Rankings.h"
-#include "league/CPaymentItem.h"
 #include "league/CPlayer.h"
 #include "league/FontSlot.h"
 #include "league/LeagueModes.h"
@@ -16,7 +16,6 @@
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/DisplayPaging.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -412,15 +411,4 @@ int LayoutAccounts(ShownLeague& shown, ReportDc& dc) {
 
 void DrawAccountsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(shown.m_DisplayListB, dc, info);
-}
-
-std::int64_t SumPaymentsDueForRound(const ShownLeague& shown, int round) {
-    std::int64_t due = 0;
-    for (const CPaymentItem* payment : shown.m_WeeklyPayments) {
-        if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;
-        if (payment->m_StartRound != 0 && payment->m_StartRound > round) continue;
-        if (payment->m_EndRound != 0 && payment->m_EndRound < round) continue;
-        due += payment->m_Amount;
-    }
-    return due;
 }

@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <map>
 
+#include "displays/Displays.h"
 #include "league/CAccountItem.h"
 #include "reports/CRepItem_line.h"
-#include "reports/Displays.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"

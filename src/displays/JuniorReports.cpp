@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "evaluation/Rankings.h"
 #include "league/CJuniorCategory.h"
 #include "league/CPlayer.h"
@@ -14,7 +15,6 @@
 #include "league/PlayerStatus.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/DisplayPaging.h"
-#include "reports/Displays.h"
 #include "reports/ReportGeometry.h"
 #include "shown/ShownLeague.h"
 
