@@ -274,7 +274,7 @@ TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
         EXPECT_EQ(std::make_pair(open->m_FromRound, open->m_ToRound), std::make_pair(WORD(0), WORD(3)));
         EXPECT_EQ(std::make_pair(allRounds->m_FromRound, allRounds->m_ToRound), std::make_pair(WORD(0), WORD(0)));
         EXPECT_EQ(std::make_pair(awards->m_FromRound, awards->m_ToRound), std::make_pair(WORD(0), WORD(0)));
-        EXPECT_EQ(allRounds->m_ShownLeague, &shown);
+        EXPECT_EQ(allRounds->m_Shown, &shown);
         std::vector<int> rows;
         for (const CRepItem* item : Layout())
             if (auto* row = dynamic_cast<const CRepItem_best*>(item); row && row->m_Generated)
