@@ -62,7 +62,7 @@ void Treasurer(CQuorvelView& view) {
         sheet.Emplace<CRepItem_Treas2>(round, fixture, doc.m_TreasurerListsPlayers);
     }
     sheet.Emplace<CRepItem_Treas3>(round);
-    doc.m_DisplayListA = std::move(sheet);
+    doc.DisplayItems(DisplayMode::Treasurer) = std::move(sheet);
     view.ShowDisplay(static_cast<BYTE>(DisplayMode::Treasurer));
 }
 

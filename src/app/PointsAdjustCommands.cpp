@@ -61,11 +61,11 @@ void OnPointsClearAll(CQuorvelView& view) {
 
 void OnPointsReport(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_DisplayListH.RemoveAll();
+    doc.DisplayItems(DisplayMode::GeneralItems).RemoveAll();
     int count = 0;
     for (CFixture* fixture : doc.m_Fixtures) {
         if (!IsAdjusted(*fixture)) continue;
-        doc.m_DisplayListH.Emplace<CRepItem_Fiddles>()->m_pFixture = fixture;
+        doc.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Fiddles>()->m_pFixture = fixture;
         ++count;
     }
     if (count == 0) {

@@ -8,6 +8,7 @@
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_AccTotHead2.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -63,7 +64,7 @@ void AddTypeTotals(ObjectList<CRepItem>& items, const TypeTotals& totals, int ty
 }  // namespace
 
 void BuildAccountsStatement(ShownLeague& shown) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListB;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::Accounts);
     items.RemoveAll();
     TypeTotals incomeByType;
     TypeTotals expenseByType;

@@ -40,7 +40,7 @@ int LayoutTreasurer(ShownLeague& shown, ReportDc& dc);
 void DrawTreasurerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
 int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc);
 void DrawCaptainsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
-// The junior display (mode 16), drawn by DrawCaptainsPage: rebuilds the items of m_DisplayListI from
+// The junior display (mode 16), drawn by DrawCaptainsPage: rebuilds the captains list's items from
 // the junior report settings while their rebuild flag is set, then paginates them. Returns
 // the number of pages (1 for an empty list). In displays/JuniorReports.cpp.
 int LayoutJuniors(ShownLeague& shown, ReportDc& dc);

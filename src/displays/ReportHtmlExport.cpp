@@ -136,11 +136,11 @@ void WriteBody(HtmlWriter& html, ShownLeague& shown) {
         case kModeResults: {
             // The result items switch the competition they show as they go.
             const ScopedLeagueMode competition(shown.m_HandicapCompetition);
-            WriteList(html, shown, shown.m_DisplayListC);
+            WriteList(html, shown, shown.DisplayItems(DisplayMode::Results));
             break;
         }
         case kModeFixtures:
-            WriteList(html, shown, shown.m_DisplayListD, true);
+            WriteList(html, shown, shown.DisplayItems(DisplayMode::Fixtures), true);
             break;
         case kModeCurrentReport:
             // As a paint does: the generated rows and the rankings the items keep are made afresh, so a

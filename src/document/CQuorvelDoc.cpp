@@ -15,6 +15,7 @@
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

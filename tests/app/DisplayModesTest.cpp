@@ -263,7 +263,7 @@ TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingSt
             drawAll(QStringLiteral("%1: layout %2").arg(league, form->m_Name));
         }
         // Team details as a league stores them whose items a page the lay-out reads as one.
-        ASSERT_FALSE(doc.m_DisplayItems.IsEmpty());
+        ASSERT_FALSE(doc.DisplayItems(DisplayMode::ItemList).IsEmpty());
         doc.m_RecapSheetsPerPage = 7;
         view.ShowDisplay(static_cast<BYTE>(DisplayMode::ItemList));
         drawAll(QStringLiteral("%1: team details, 7 a page").arg(league));

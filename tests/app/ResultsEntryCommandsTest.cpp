@@ -12,6 +12,7 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <array>
 #include <memory>
 
 #include "document/CQuorvelDoc.h"
@@ -24,6 +23,7 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "support/EveryDisplay.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -266,13 +266,6 @@ TEST_F(CQuorvelDocTest, ClearScreenRectsEmptiesEveryPlayerAndTeam) {
     for (CTeam* t : doc.m_Teams) EXPECT_TRUE(t->m_Rects.isEmpty());
 }
 
-template <typename Shown>
-auto DisplayLists(Shown& shown) {
-    return std::array{&shown.m_DisplayItems, &shown.m_DisplayListA, &shown.m_DisplayListB, &shown.m_DisplayListC,
-                      &shown.m_DisplayListD, &shown.m_DisplayListE, &shown.m_DisplayListF, &shown.m_DisplayListG,
-                      &shown.m_DisplayListH, &shown.m_DisplayListI};
-}
-
 // A league with something in every list and slot that DeleteContents frees.
 void FillEverything(CQuorvelDoc& doc) {
     LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}}).Played(1, 1);
@@ -289,7 +282,7 @@ void FillEverything(CQuorvelDoc& doc) {
     doc.m_AwardResults.Emplace<CAwardData>();
     doc.m_AwardResultsWork.Emplace<CAwardData>();
     doc.m_JuniorCategories.Emplace<CJuniorCategory>();
-    for (auto* list : DisplayLists(doc)) list->Emplace<CRepItem>()->m_Shown = &doc;
+    FillEveryDisplay(doc, &doc);
     auto* form = doc.m_ReportForms.Emplace<CRepForm>();
     form->m_Items.Emplace<CRepItem>();
     doc.m_pCurrentReport = form;
@@ -321,7 +314,7 @@ void ExpectEmptied(const CQuorvelDoc& doc) {
     EXPECT_TRUE(doc.m_AwardResultsWork.IsEmpty());
     EXPECT_TRUE(doc.m_MembershipTypes.isEmpty());
     EXPECT_TRUE(doc.m_JuniorCategories.IsEmpty());
-    for (const auto* list : DisplayLists(doc)) EXPECT_TRUE(list->IsEmpty());
+    EXPECT_EQ(CountDisplayedItems(doc), 0);
     for (const auto& slot : doc.m_pFontSlots) EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(doc.m_pCurrentReport, nullptr);
     EXPECT_EQ(doc.m_pSelectedPlayers, nullptr);

@@ -110,10 +110,8 @@ QStringList Parts(const CQuorvelDoc& doc) {
                              .arg(doc.m_HeadingFont.m_Height)
                              .arg(doc.m_HeadingFont.m_Bold));
     add("m_pReportEditList", doc.m_pReportEditList ? QStringLiteral("open") : QStringLiteral("none"));
-    for (const auto* list :
-         {&doc.m_DisplayItems, &doc.m_DisplayListA, &doc.m_DisplayListB, &doc.m_DisplayListC, &doc.m_DisplayListD,
-          &doc.m_DisplayListE, &doc.m_DisplayListF, &doc.m_DisplayListG, &doc.m_DisplayListH, &doc.m_DisplayListI})
-        add("display items", number(list->GetCount()));
+    for (const auto& [mode, items] : doc.AllDisplayItems())
+        if (!items.IsEmpty()) add("display items", QStringLiteral("mode %1: %2").arg(int(mode)).arg(items.GetCount()));
     add("m_pSelectedPlayers", selection(doc.m_pSelectedPlayers));
     add("m_pSelectedPlayer", PlaceIn(doc.m_pSelectedPlayer, doc.m_Players));
     add("m_pSelectedTeams", selection(doc.m_pSelectedTeams));

@@ -241,8 +241,10 @@ TEST_F(ReportHtmlExportTest, CustomStandingsOpenTheirOwnTableAndTheExportClosesI
 }
 
 TEST_F(ReportHtmlExportTest, ResultsAndFixturesGoInABorderedTableAndLeaveTheCompetitionAsItWas) {
-    doc.m_DisplayListC.AddTail(std::make_unique<MarkerItem>(RepItemKind::Result, QStringLiteral("r1")));
-    doc.m_DisplayListD.AddTail(std::make_unique<MarkerItem>(RepItemKind::FixTeam, QStringLiteral("f1")));
+    doc.DisplayItems(DisplayMode::Results)
+        .AddTail(std::make_unique<MarkerItem>(RepItemKind::Result, QStringLiteral("r1")));
+    doc.DisplayItems(DisplayMode::Fixtures)
+        .AddTail(std::make_unique<MarkerItem>(RepItemKind::FixTeam, QStringLiteral("f1")));
     doc.m_HandicapCompetition = TRUE;
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
     EXPECT_EQ(Body(), QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\r\n[25r1]\r\n</TABLE></CENTER>\r\n"));

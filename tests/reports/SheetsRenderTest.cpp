@@ -19,6 +19,7 @@
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -167,7 +168,8 @@ TEST_F(SheetsRender, TeamGraphPage) {
 
 TEST_F(SheetsRender, TeamDetailsThreeToAPage) {
     shown.m_RecapSheetsPerPage = 3;
-    for (CTeam* team : shown.m_Teams) shown.m_DisplayItems.Emplace<CRepItem_TeamDets>()->m_pTeam = team;
+    for (CTeam* team : shown.m_Teams)
+        shown.DisplayItems(DisplayMode::ItemList).Emplace<CRepItem_TeamDets>()->m_pTeam = team;
     const QImage page = Render(shown, "team-details.png", [&](ReportDc& dc) {
         const int pages = LayoutItemList(shown, dc);
         EXPECT_EQ(pages, 2);
@@ -187,7 +189,7 @@ TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
     EXPECT_GT(InkIn(cards, QRect(720, -1300, 10080, 3000)).dark, 1000);
 
     for (int i = 0; i < shown.m_Teams.GetCount(); i += 3) {
-        auto* item = shown.m_DisplayListI.Emplace<CRepItem_Captains>();
+        auto* item = shown.DisplayItems(DisplayMode::CaptainsList).Emplace<CRepItem_Captains>();
         item->m_HeaderFont.m_Bold = 1;
         item->m_HeaderFont.m_Height = -240;
         for (int c = 0; c < 3 && i + c < shown.m_Teams.GetCount(); ++c)
