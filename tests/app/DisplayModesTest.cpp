@@ -40,6 +40,7 @@
 #include "sample/SampleLeague.h"
 #include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
+#include "support/Showing.h"
 
 // Every display the menus offer, drawn page by page on the sample league and on a handicap-only league.
 // Drawing is reading: a paint must leave the document's modes (the competition shown, the entering
@@ -115,7 +116,7 @@ protected:
             doc.m_EnteringAverageCutoffRound = 4;
         }
         // As reading the file leaves it: the league's own competition shown.
-        doc.m_HandicapCompetition = doc.m_HandicapLeague;
+        Show(doc, doc.m_HandicapLeague);
         // The date item shows when the league was last saved, which a league built here takes from the
         // clock: fixed, so that the recording does not change with the day the test runs.
         doc.m_LastSaved = CTime(2026, 12, 13, 12, 0, 0);

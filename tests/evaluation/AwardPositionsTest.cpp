@@ -12,6 +12,7 @@
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
         for (BOOL shown : {FALSE, TRUE}) {
             SCOPED_TRACE(testing::Message() << c.what << ", handicap shown " << shown);
             league.m_ScratchLeague = c.scratchLeague;
-            league.m_HandicapCompetition = shown;
+            Show(league, shown);
             ComputeAwardPositions(league);
             EXPECT_EQ(Holders(kGS, kEveryone, 6), c.gameScratch);
             EXPECT_EQ(Holders(kGH, kEveryone, 6), c.gameHcap);

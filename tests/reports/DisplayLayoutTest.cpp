@@ -34,8 +34,10 @@
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
 #include "shown/DisplayMode.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -382,10 +384,10 @@ TEST_F(DisplayLayoutTest, ResultsLeaveAGapAfterEveryResult) {
     EXPECT_EQ(LayoutResults(shown, dc), 2);
     EXPECT_EQ(shown.DisplayItems(DisplayMode::Results).GetCount(), 5);
 
-    shown.m_HandicapCompetition = TRUE;
+    Show(shown, TRUE);
     struct Switcher : SizedItem {
         Switcher() : SizedItem(-100) {}
-        void Draw(ReportDc&, const PrintInfo&) override { m_Shown->m_HandicapCompetition = FALSE; }
+        void Draw(ReportDc&, const PrintInfo&) override { ShowCompetition(*m_Shown, false); }
     };
     Add<Switcher>(shown.DisplayItems(DisplayMode::Results));
     LayoutResults(shown, dc);

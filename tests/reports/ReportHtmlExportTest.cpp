@@ -17,8 +17,10 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "shown/DisplayMode.h"
+#include "shown/ShownCompetition.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ public:
     explicit MarkerItem(RepItemKind kind, QString marker = {}) : CRepItem(kind), m_Marker(std::move(marker)) {}
     void WriteHTML(HtmlWriter& html) override {
         html.Markup(QStringLiteral("[%1%2]\n").arg(m_Kind).arg(m_Marker));
-        if (m_Shown) m_Shown->m_HandicapCompetition = !m_Shown->m_HandicapCompetition;
+        if (m_Shown) ShowCompetition(*m_Shown, !m_Shown->m_HandicapCompetition);
     }
 
 private:
@@ -245,7 +247,7 @@ TEST_F(ReportHtmlExportTest, ResultsAndFixturesGoInABorderedTableAndLeaveTheComp
         .AddTail(std::make_unique<MarkerItem>(RepItemKind::Result, QStringLiteral("r1")));
     doc.DisplayItems(DisplayMode::Fixtures)
         .AddTail(std::make_unique<MarkerItem>(RepItemKind::FixTeam, QStringLiteral("f1")));
-    doc.m_HandicapCompetition = TRUE;
+    Show(doc, TRUE);
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
     EXPECT_EQ(Body(), QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\r\n[25r1]\r\n</TABLE></CENTER>\r\n"));
     EXPECT_TRUE(doc.m_HandicapCompetition);

@@ -24,6 +24,7 @@
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ QImage Render(ShownLeague& shown, const char* file, const std::function<void(Rep
     QImage image = BlankReportPage();
     for (const BOOL handicapShown : {FALSE, TRUE}) {
         image.fill(Qt::white);
-        shown.m_HandicapCompetition = handicapShown;
+        Show(shown, handicapShown);
         QtReportDc dc(image, true);
         draw(dc);
         EXPECT_EQ(shown.m_HandicapCompetition, handicapShown) << file;

@@ -29,6 +29,7 @@
 #include "support/CountingWindow.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ protected:
     // Team numbers in handicap standings order after round 12.
     std::vector<int> Order() {
         doc.m_CurrentRound = 12;
-        doc.m_HandicapCompetition = TRUE;
+        Show(doc, TRUE);
         Evaluate(doc);
         std::vector<int> order(doc.m_NumTeams);
         for (const CTeam* team : doc.m_Teams)
