@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "evaluation/Evaluate.h"
 #include "league/CAwards.h"
 #include "league/CBonusPts.h"
@@ -13,7 +14,6 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QImage>
 
 #include "BenchLeague.h"
+#include "displays/Displays.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"

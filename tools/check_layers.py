@@ -14,9 +14,12 @@ RANK = {
     "platform": 0,
     "league": 1,
     "evaluation": 2,
-    # What is shown of a league: the display state, the league as shown, the lanes and the screen scale.
+    # What is shown of a league: the display state with its item lists, the league as shown, the
+    # competition an item shows, the lanes and the screen scale.
     "shown": 2.5,
     "reports": 3,
+    # The displays: each one's lay-out and page drawing over the items, and the HTML export of a display.
+    "displays": 3.5,
     "entry": 4,
     "admin": 4,
     "designer": 4,
@@ -29,6 +32,10 @@ SIDE_BY_SIDE = {"entry", "admin", "designer"}
 # The league file stores the report layouts, so league/ may include the stored layout: the layout,
 # the item base and the item classes, never the drawing or display code.
 STORED_LAYOUT = re.compile(r"^reports/((stats|lists)/)?(CRepForm|CRepItem[A-Za-z0-9_]*)\.h$")
+
+# What is shown holds the items of the displays, so shown/ may include the same stored item classes to
+# make and empty them, never the drawing helpers or the displays' lay-outs.
+SHOWN_ITEMS = STORED_LAYOUT
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -43,6 +50,8 @@ def allowed(source, include):
     if RANK[it] < RANK[top]:
         return True
     if top == "league" and STORED_LAYOUT.match(include):
+        return True
+    if top == "shown" and SHOWN_ITEMS.match(include):
         return True
     return False
 

@@ -26,7 +26,7 @@ class LayerCheck(unittest.TestCase):
             ("reports/CRepItem_X.cpp", "gui/ViewWidget.h"),
             ("platform/Archive.cpp", "league/CPlayer.h"),
             ("evaluation/Evaluate.cpp", "reports/CRepForm.h"),
-            ("league/CPlayer.cpp", "reports/DisplayLayouts.h"),
+            ("league/CPlayer.cpp", "displays/Displays.h"),
             ("league/CPlayer.cpp", "admin/CDlg_Duration.h"),
             ("document/DialogRunners.cpp", "app/CQuorvelView.h"),
             ("league/DialogRunners.cpp", "document/CDlg_SelectRound.h"),
@@ -39,8 +39,12 @@ class LayerCheck(unittest.TestCase):
             # The evaluation and the records read no display state; what is shown draws nothing itself.
             ("evaluation/Evaluate.cpp", "shown/ShownLeague.h"),
             ("league/CPlayer.cpp", "shown/DisplayState.h"),
-            ("shown/ScreenScale.cpp", "reports/DisplayLayouts.h"),
-            ("shown/Lanes.cpp", "reports/CRepItem.h"),
+            ("shown/ScreenScale.cpp", "displays/Displays.h"),
+            ("shown/DisplayState.cpp", "reports/ReportGeometry.h"),
+            ("shown/ShownLeague.cpp", "reports/DisplayPaging.h"),
+            # The items and their helpers sit below the displays that lay them out.
+            ("reports/lists/CRepItem_Treas2.cpp", "displays/Displays.h"),
+            ("reports/RepItemText.cpp", "displays/ReportHtmlExport.h"),
         ]
         for source, include in cases:
             with self.subTest(source=source, include=include):
@@ -56,6 +60,9 @@ class LayerCheck(unittest.TestCase):
             "app/CQuorvelView.cpp": '#include "document/CQuorvelDoc.h"\n',
             "gui/CMainFrame.cpp": '#include "app/CQuorvelView.h"\n#include "platform/UiHost.h"\n',
             "entry/CDlg_Get_Score.cpp": '#include "reports/CRepItem.h"\n#include "entry/Other.h"\n',
+            "shown/DisplayState.cpp": '#include "reports/CRepItem.h"\n#include "reports/lists/CRepItem_Result.h"\n',
+            "displays/DisplayLayouts.cpp": '#include "reports/DisplayPaging.h"\n#include "shown/ShownLeague.h"\n',
+            "app/ReportsCommands.cpp": '#include "displays/ReportHtmlExport.h"\n',
         })
         self.assertEqual(code, 0, out)
 

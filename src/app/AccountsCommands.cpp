@@ -7,17 +7,17 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
+#include "displays/Displays.h"
 #include "document/CDlg_SelectRound.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/lists/CRepItem_Treas1.h"
 #include "reports/lists/CRepItem_Treas2.h"
 #include "reports/lists/CRepItem_Treas3.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void Treasurer(CQuorvelView& view) {
         sheet.Emplace<CRepItem_Treas2>(round, fixture, doc.m_TreasurerListsPlayers);
     }
     sheet.Emplace<CRepItem_Treas3>(round);
-    doc.m_DisplayListA = std::move(sheet);
+    doc.DisplayItems(DisplayMode::Treasurer) = std::move(sheet);
     view.ShowDisplay(static_cast<BYTE>(DisplayMode::Treasurer));
 }
 

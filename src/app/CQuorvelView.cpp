@@ -11,6 +11,7 @@
 #include "app/PrintHost.h"
 #include "app/ViewCommandGroups.h"
 #include "app/ViewWindow.h"
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -18,7 +19,6 @@
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 

@@ -10,7 +10,7 @@
 #include "app/DisplayServices.h"
 #include "platform/Types.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 
 class CommandRouter;
 class CQuorvelDoc;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "reports/CRepForm.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "platform/UiHost.h"
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_Title.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/ReportTeamRef.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ public:
             sheet->m_OverrideLane = static_cast<BYTE>(std::clamp(dlg.m_FirstLane, 1, 255));
             m_NextLane = dlg.m_FirstLane + kLaneStep;
         }
-        m_Doc.m_DisplayListF.AddTail(std::move(sheet));
+        m_Doc.DisplayItems(DisplayMode::RecapSheets).AddTail(std::move(sheet));
         ++m_Added;
         return true;
     }
@@ -118,7 +118,7 @@ void OnRecapSheets(CQuorvelView& view) {
     picker.m_Round = doc.m_CurrentRound + 1;
     if (picker.DoModal() != IDOK) return;
     const int round = picker.m_Round;
-    doc.m_DisplayListF.RemoveAll();
+    doc.DisplayItems(DisplayMode::RecapSheets).RemoveAll();
     doc.m_RecapSheetRound = static_cast<BYTE>(round);
     // The sheets print the averages and handicaps in force before the round, and the round before
     // stays current. One evaluation: a second one gives the same figures.
@@ -145,7 +145,7 @@ void OnMakeupRecapSheets(CQuorvelView& view) {
     // The sheets print today's figures: those of the current round.
     view.Services().EvaluateAsOfRound(doc, doc.m_CurrentRound);
     EditStyle(view, false);
-    doc.m_DisplayListF.RemoveAll();
+    doc.DisplayItems(DisplayMode::RecapSheets).RemoveAll();
     RecapSheetMaker maker(doc);
     maker.AskOverride();
     for (CFixture* fixture : doc.m_Fixtures) {
@@ -173,7 +173,7 @@ bool AskListDetails(CQuorvelDoc& doc, BOOL byTeam, CDlg_Lane_Print_Dets& dlg) {
 
 template <typename T>
 T* AddListItem(CQuorvelDoc& doc, const CDlg_Lane_Print_Dets& dlg) {
-    T* item = doc.m_DisplayListD.Emplace<T>();
+    T* item = doc.DisplayItems(DisplayMode::Fixtures).Emplace<T>();
     item->m_Shown = &doc;
     item->ApplyDefaultFonts();
     item->m_OmitLanes = dlg.m_OmitLanes;
@@ -191,7 +191,7 @@ void OnFixturesByRound(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_Lane_Print_Dets dlg(&doc);
     if (!AskListDetails(doc, FALSE, dlg)) return;
-    doc.m_DisplayListD.RemoveAll();
+    doc.DisplayItems(DisplayMode::Fixtures).RemoveAll();
     doc.m_ReportTitle = QStringLiteral("Fixtures by Round");
     bool listing = false;
     for (const CFreeWeek* entry : doc.m_RoundDates) {
@@ -249,13 +249,13 @@ void OnFixturesByTeam(CQuorvelView& view) {
     CDlg_Lane_Print_Dets dlg(&doc);
     if (!AskListDetails(doc, TRUE, dlg)) return;
     if (doc.SelectTeams() == 0 || !doc.m_pSelectedTeams) return;
-    doc.m_DisplayListD.RemoveAll();
+    doc.DisplayItems(DisplayMode::Fixtures).RemoveAll();
     bool first = true;
     for (CTeam* team : *doc.m_pSelectedTeams) {
-        if (!first) doc.m_DisplayListD.Emplace<CRepItem_Page>()->m_Shown = &doc;
+        if (!first) doc.DisplayItems(DisplayMode::Fixtures).Emplace<CRepItem_Page>()->m_Shown = &doc;
         first = false;
         if (const CFontData* font = doc.m_pFontSlots[FontSlot::FixturesTitle].get()) doc.m_HeadingFont = *font;
-        auto* title = doc.m_DisplayListD.Emplace<CRepItem_Title>();
+        auto* title = doc.DisplayItems(DisplayMode::Fixtures).Emplace<CRepItem_Title>();
         title->m_Shown = &doc;
         title->m_Text = QStringLiteral("%1 '%2'").arg(QStringLiteral("Fixtures for"), team->m_Name);
         if (!team->m_Bye) AddTeamFixtures(doc, dlg, *team);
@@ -265,11 +265,11 @@ void OnFixturesByTeam(CQuorvelView& view) {
 
 void OnOutstandingFixtures(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_DisplayListD.RemoveAll();
+    doc.DisplayItems(DisplayMode::Fixtures).RemoveAll();
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->m_Round > doc.m_CurrentRound) break;
         if (PickerLists::IsFullyEntered(*fixture)) continue;
-        auto* line = doc.m_DisplayListD.Emplace<CRepItem_FixTeam>();
+        auto* line = doc.DisplayItems(DisplayMode::Fixtures).Emplace<CRepItem_FixTeam>();
         line->m_Shown = &doc;
         line->m_pFixture = fixture;
         line->m_TeamNumber = CRepItem_FixTeam::kNoParticularTeam;

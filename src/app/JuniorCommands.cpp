@@ -6,7 +6,7 @@
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "document/CQuorvelDoc.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "document/CQuorvelDoc.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

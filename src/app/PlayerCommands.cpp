@@ -19,7 +19,7 @@
 #include "league/FontSlot.h"
 #include "platform/Archive.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

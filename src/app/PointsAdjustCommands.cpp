@@ -10,8 +10,8 @@
 #include "entry/CDlg_Fiddle_Points.h"
 #include "league/CFixture.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Fiddles.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -61,11 +61,11 @@ void OnPointsClearAll(CQuorvelView& view) {
 
 void OnPointsReport(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_DisplayListH.RemoveAll();
+    doc.DisplayItems(DisplayMode::GeneralItems).RemoveAll();
     int count = 0;
     for (CFixture* fixture : doc.m_Fixtures) {
         if (!IsAdjusted(*fixture)) continue;
-        doc.m_DisplayListH.Emplace<CRepItem_Fiddles>()->m_pFixture = fixture;
+        doc.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Fiddles>()->m_pFixture = fixture;
         ++count;
     }
     if (count == 0) {

@@ -11,13 +11,13 @@
 #include "designer/CDlg_ReportSelect.h"
 #include "designer/CDlg_Report_Edit.h"
 #include "designer/CDlg_Reports_Fonts_Edit.h"
+#include "displays/Displays.h"
+#include "displays/ReportHtmlExport.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
-#include "reports/ReportHtmlExport.h"
 #include "reports/ReportLayoutFile.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "document/PickerLists.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Result.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ void OnResultsByRound(CQuorvelView& view) {
     dlg.m_ShowAll = FALSE;
     dlg.m_Round = doc.m_CurrentRound;
     if (dlg.DoModal() != IDOK) return;
-    doc.m_DisplayListC.RemoveAll();
+    doc.DisplayItems(DisplayMode::Results).RemoveAll();
     doc.m_ReportTitle = QStringLiteral("%1 %2").arg(QStringLiteral("Results for Round")).arg(dlg.m_Round);
     doc.m_ResultsTitle = doc.m_ReportTitle;
     for (CFixture* fixture : doc.m_Fixtures)
         if (fixture->m_Round == dlg.m_Round && !fixture->IsByeMatch())
-            doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
+            doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = fixture;
     view.ShowDisplay(kResults);
 }
 
@@ -62,7 +62,7 @@ void OnResultsByTeam(CQuorvelView& view) {
         if (dlg.DoModal() != IDOK) return ReturnToCurrentReport(view);
         rounds.insert(dlg.m_Rounds.begin(), dlg.m_Rounds.end());
     }
-    doc.m_DisplayListC.RemoveAll();
+    doc.DisplayItems(DisplayMode::Results).RemoveAll();
     doc.m_ReportTitle = QStringLiteral("%1 for %2").arg(QStringLiteral("Results"), team->m_Name);
     doc.m_ResultsTitle = doc.m_ReportTitle;
     for (CFixture* fixture : doc.m_Fixtures) {
@@ -70,7 +70,7 @@ void OnResultsByTeam(CQuorvelView& view) {
         if (!everyRound && !rounds.count(fixture->m_Round)) continue;
         const bool asA = fixture->m_TeamA == team->m_Number && fixture->m_PlayedA;
         const bool asB = fixture->m_TeamB == team->m_Number && fixture->m_PlayedB;
-        if (asA || asB) doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
+        if (asA || asB) doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = fixture;
     }
     view.ShowDisplay(kResults);
 }

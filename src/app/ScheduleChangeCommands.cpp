@@ -23,7 +23,7 @@
 #include "league/ScheduleCounts.h"
 #include "platform/UiHost.h"
 #include "reports/CRepItem.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr BYTE kCaptainsList = static_cast<BYTE>(DisplayMode::CaptainsList);
 constexpr BYTE kMostShortDetailsPerPage = 3;
 
 void AddSheet(CQuorvelDoc& doc, CPlayer* player) {
-    auto* sheet = doc.m_DisplayListG.Emplace<CRepItem_Player>();
+    auto* sheet = doc.DisplayItems(DisplayMode::PlayerDetails).Emplace<CRepItem_Player>();
     sheet->m_Shown = &doc;
     sheet->m_Player = player;
 }
@@ -46,7 +46,7 @@ T* TakeClicked(CQuorvelView& view, T* clicked) {
 void OnPlayerDisplay(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     if (CPlayer* clicked = TakeClicked(view, doc.m_pSelectedPlayer)) {
-        doc.m_DisplayListG.RemoveAll();
+        doc.DisplayItems(DisplayMode::PlayerDetails).RemoveAll();
         AddSheet(doc, clicked);
         view.SaveBack();
         view.ShowDisplay(kPlayerDetails);
@@ -60,7 +60,7 @@ void OnPlayerDisplay(CQuorvelView& view) {
         view.Repaint();
         return;
     }
-    doc.m_DisplayListG.RemoveAll();
+    doc.DisplayItems(DisplayMode::PlayerDetails).RemoveAll();
     for (CPlayer* player : *doc.m_pSelectedPlayers)
         if (player) AddSheet(doc, player);
     view.ShowDisplay(kPlayerDetails);
@@ -74,14 +74,14 @@ void OnPlayerDisplayByTeam(CQuorvelView& view) {
         view.ShowDisplay(doc.m_DisplayMode);
         return;
     }
-    doc.m_DisplayListG.RemoveAll();
+    doc.DisplayItems(DisplayMode::PlayerDetails).RemoveAll();
     for (const CTeam* team : *doc.m_pSelectedTeams) {
         if (!team) continue;
         // A member number naming nobody gets no sheet.
         for (WORD number : team->m_Members)
             if (CPlayer* player = doc.FindPlayer(number)) AddSheet(doc, player);
     }
-    if (doc.m_DisplayListG.IsEmpty()) {
+    if (doc.DisplayItems(DisplayMode::PlayerDetails).IsEmpty()) {
         MessageBox(QStringLiteral("No team has players assigned yet!"));
         LeaveDisplay(doc, kPlayerDetails);
         view.ShowDisplay(doc.m_DisplayMode);
@@ -92,7 +92,7 @@ void OnPlayerDisplayByTeam(CQuorvelView& view) {
 
 template <typename Item>
 void AddTeamItemOf(CQuorvelDoc& doc, CTeam* team) {
-    auto* item = doc.m_DisplayItems.Emplace<Item>();
+    auto* item = doc.DisplayItems(DisplayMode::ItemList).Emplace<Item>();
     item->m_Shown = &doc;
     item->m_pTeam = team;
 }
@@ -107,7 +107,7 @@ void AddTeamItem(CQuorvelDoc& doc, CTeam* team, bool full) {
 void OnTeamDetails(CQuorvelView& view, bool full) {
     CQuorvelDoc& doc = view.GetDocument();
     if (CTeam* clicked = TakeClicked(view, doc.m_pSelectedTeam)) {
-        doc.m_DisplayItems.RemoveAll();
+        doc.DisplayItems(DisplayMode::ItemList).RemoveAll();
         AddTeamItem(doc, clicked, full);
         view.SaveBack();
         view.ShowDisplay(kItemList);
@@ -125,7 +125,7 @@ void OnTeamDetails(CQuorvelView& view, bool full) {
         doc.m_RecapSheetsPerPage = perPage;
         FinishCommand(view, LeagueChange::StoredData | LeagueChange::KeepScreen);
     }
-    doc.m_DisplayItems.RemoveAll();
+    doc.DisplayItems(DisplayMode::ItemList).RemoveAll();
     for (CTeam* team : *doc.m_pSelectedTeams)
         if (team) AddTeamItem(doc, team, full);
     view.ShowDisplay(kItemList);
@@ -133,12 +133,12 @@ void OnTeamDetails(CQuorvelView& view, bool full) {
 
 void OnCaptainsList(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_DisplayListI.RemoveAll();
+    doc.DisplayItems(DisplayMode::CaptainsList).RemoveAll();
     CRepItem_Captains* item = nullptr;
     int column = 0;
     for (CTeam* team : doc.m_Teams) {
         if (!item) {
-            item = doc.m_DisplayListI.Emplace<CRepItem_Captains>();
+            item = doc.DisplayItems(DisplayMode::CaptainsList).Emplace<CRepItem_Captains>();
             item->m_Shown = &doc;
             if (const CFontData* font = doc.m_pFontSlots[FontSlot::CaptainsReportHddr].get())
                 item->m_HeaderFont = *font;

@@ -11,7 +11,7 @@
 #include "app/ContextRecords.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CTeam.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandEnd.h"
 #include "app/CommandIds.h"
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Rankings.h"
 #include "league/CFixture.h"
@@ -11,11 +12,10 @@
 #include "league/CVenue.h"
 #include "league/PlayerStatus.h"
 #include "platform/UiHost.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/lists/CRepItem_Venue.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/CRepItem_Venue_Stats.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -28,16 +28,16 @@ void ShowGeneralItems(CQuorvelView& view, const QString& title) {
 
 void DisplayDetails(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_DisplayListH.RemoveAll();
-    for (CVenue* venue : doc.m_Venues) doc.m_DisplayListH.Emplace<CRepItem_Venue>(venue);
+    doc.DisplayItems(DisplayMode::GeneralItems).RemoveAll();
+    for (CVenue* venue : doc.m_Venues) doc.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Venue>(venue);
     ShowGeneralItems(view, QStringLiteral("Venue Reports"));
 }
 
 void VenueStats(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_DisplayListH.RemoveAll();
+    doc.DisplayItems(DisplayMode::GeneralItems).RemoveAll();
     for (CVenue* venue : doc.m_Venues) {
-        auto* stats = doc.m_DisplayListH.Emplace<CRepItem_Venue_Stats>(venue);
+        auto* stats = doc.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Venue_Stats>(venue);
         stats->m_Shown = &doc;
         stats->CollectStatistics();
     }
@@ -45,7 +45,7 @@ void VenueStats(CQuorvelView& view) {
 }
 
 CRepItem_Venue_Hi_Stats* AddHiStats(CQuorvelDoc& doc) {
-    auto* item = doc.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>();
+    auto* item = doc.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Venue_Hi_Stats>();
     item->m_Shown = &doc;
     item->m_HeadingFont = doc.m_VenueHeaderFont;
     item->m_DetailFont = doc.m_VenueDetailFont;
@@ -55,7 +55,7 @@ CRepItem_Venue_Hi_Stats* AddHiStats(CQuorvelDoc& doc) {
 void VenueHighScores(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     ComputeVenueHighScores(doc);
-    doc.m_DisplayListH.RemoveAll();
+    doc.DisplayItems(DisplayMode::GeneralItems).RemoveAll();
     for (CVenue* venue : doc.m_Venues) {
         CRepItem_Venue_Hi_Stats* block = AddHiStats(doc);
         block->m_pVenue = venue;
@@ -70,7 +70,7 @@ bool ActiveHuman(const CPlayer& player) {
 
 void VenueAverages(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
-    doc.m_DisplayListH.RemoveAll();
+    doc.DisplayItems(DisplayMode::GeneralItems).RemoveAll();
     RankPlayersByName(doc);
     int count = 0;
     for (const CPlayer* player : doc.m_Players) count += ActiveHuman(*player) ? 1 : 0;

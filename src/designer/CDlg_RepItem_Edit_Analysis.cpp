@@ -47,7 +47,7 @@ CDlg_RepItem_Edit_Analysis::Rows() {
 }
 
 CDlg_RepItem_Edit_Analysis::CDlg_RepItem_Edit_Analysis(CRepItem_Analysis1& item)
-    : Dialog(AnalysisTemplate()), m_pItem(&item), m_Shown(item.m_ShownLeague ? item.m_ShownLeague : item.m_Shown) {
+    : Dialog(AnalysisTemplate()), m_pItem(&item), m_Shown(item.m_Shown) {
     OnClicked(kIdCurrentRoundOnly, [this] { OnCurrentRoundOnly(); });
     OnClicked(kIdAllRounds, [this] { OnAllRounds(); });
     OnSelChange(kIdLeagueBasis, [this] { OnLeagueBasis(); });

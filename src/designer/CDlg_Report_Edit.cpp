@@ -25,7 +25,6 @@ std::unique_ptr<CRepItem> WorkingCopy(ShownLeague* shown, const CRepItem& item) 
     std::unique_ptr<CRepItem> copy = CloneLayoutItem(item);
     if (!copy) return nullptr;
     copy->m_Shown = shown;
-    if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(copy.get())) analysis->m_ShownLeague = shown;
     return copy;
 }
 
@@ -49,7 +48,7 @@ void ApplyNewItemDefaults(ShownLeague& shown, CRepItem& item) {
         players->m_ListByTeam = 1;
         players->SetDefaultColumns();
     } else if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(&item)) {
-        analysis->m_ShownLeague = &shown;
+        analysis->m_Shown = &shown;
         analysis->m_AllRoundsToCurrent = 0;
         analysis->m_CurrentRoundOnly = 1;
         analysis->m_IncludeGeneralStats = 1;

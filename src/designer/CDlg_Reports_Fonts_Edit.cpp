@@ -5,7 +5,6 @@
 #include "league/NameTables.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportChoosers.h"
-#include "reports/stats/CRepItem_Analysis1.h"
 #include "shown/ShownLeague.h"
 
 CDlg_Reports_Fonts_Edit::CDlg_Reports_Fonts_Edit() : Dialog(FontsTemplate()) {
@@ -87,7 +86,6 @@ void CDlg_Reports_Fonts_Edit::OnApply() {
     for (CRepItem* item : report.m_Items) {
         // Items read from a file have no league until the next layout pass.
         item->m_Shown = m_Shown;
-        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item)) analysis->m_ShownLeague = m_Shown;
         item->ApplyDefaultFonts();
     }
     m_Changed = TRUE;

@@ -11,10 +11,11 @@
 #include "platform/SplashHook.h"
 #include "platform/UiHost.h"
 // The watches and DeleteContents empty the report layouts and display items.
+#include "displays/Displays.h"
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
-#include "reports/Displays.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 

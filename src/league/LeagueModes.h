@@ -13,7 +13,7 @@
 // Who else may write them, and leave what they wrote:
 // - m_HandicapCompetition: reading or making a league and its set-up (the league's own competition);
 //   the results flows that show the competition of a position round (entering results, setting a
-//   position round); report items through ShowCompetition (reports/ShownCompetition.h), only inside
+//   position round); report items through ShowCompetition (shown/ShownCompetition.h), only inside
 //   the ScopedLeagueModes of a paint, print or export. The evaluation and the score sheet never write
 //   it: their steps take the competition they work in as an argument.
 // - m_EnteringAverageCutoffReached: the evaluation, which leaves it as of the last round it processed;

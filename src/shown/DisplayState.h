@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@
 class CPlayer;
 class CRepItem;
 class CTeam;
+// Declared alone, so that a new display mode rebuilds only the files that name one (shown/DisplayMode.h).
+enum class DisplayMode : BYTE;
 
 // What is shown: the display and its items, the titles, zoom and printing, the selection, the report
 // editor's list, the heading font and the lane table. None of it is stored with the league.
@@ -61,20 +64,19 @@ struct DisplayState {
     ObjectList<CRepItem>* m_pReportEditList = nullptr;
 
     // ---- Items of the built-in displays, made afresh by each layout; not stored ----
-    ObjectList<CRepItem> m_DisplayItems;
-    ObjectList<CRepItem> m_DisplayListA;
-    ObjectList<CRepItem> m_DisplayListB;
-    ObjectList<CRepItem> m_DisplayListC;
-    ObjectList<CRepItem> m_DisplayListD;
-    ObjectList<CRepItem> m_DisplayListE;
-    ObjectList<CRepItem> m_DisplayListF;
-    ObjectList<CRepItem> m_DisplayListG;
-    ObjectList<CRepItem> m_DisplayListH;
-    ObjectList<CRepItem> m_DisplayListI;
+    // A display keeps its items under its own mode, so a new display with items of its own adds nothing
+    // here. Displays that show the same items keep them under one mode: team statistics under the item
+    // list's, the player cards under the player sheets', the juniors under the captains list's.
+    ObjectList<CRepItem>& DisplayItems(DisplayMode mode);
+    // Every display's items by mode; a display that never had items has no entry.
+    const std::map<DisplayMode, ObjectList<CRepItem>>& AllDisplayItems() const { return m_DisplayItems; }
 
     // ---- The players and teams chosen by the last selection command ----
     std::unique_ptr<std::vector<CPlayer*>> m_pSelectedPlayers;
     std::unique_ptr<std::vector<CTeam*>> m_pSelectedTeams;
     CTeam* m_pSelectedTeam = nullptr;
     CPlayer* m_pSelectedPlayer = nullptr;
+
+private:
+    std::map<DisplayMode, ObjectList<CRepItem>> m_DisplayItems;
 };

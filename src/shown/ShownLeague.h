@@ -5,7 +5,7 @@
 
 // A league as it is shown: the league and what its displays show of it. A report item holds a
 // ShownLeague*: it reads the league and the display state, and never asks the user or touches a file. The
-// displays are free functions over it (reports/Displays.h), so that adding one rebuilds only its callers.
+// displays are free functions over it (displays/Displays.h), so that adding one rebuilds only its callers.
 class ShownLeague : public League, public DisplayState {
 public:
     ShownLeague();

@@ -16,7 +16,7 @@
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "platform/DialogDriver.h"
-#include "reports/Displays.h"
+#include "reports/lists/CRepItem_Treas2.h"
 #include "support/HeadlessUiTest.h"
 #include "support/ScopedLocale.h"
 

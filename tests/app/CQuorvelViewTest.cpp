@@ -13,6 +13,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "shown/DisplayMode.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -359,8 +360,8 @@ TEST_F(CQuorvelViewTest, TheRightClickShowsTheTeamMenuThenThePlayerMenuAndLeaves
     EXPECT_TRUE(commands.ran.empty());
     EXPECT_FALSE(view.m_ContextCommand);
     EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::PlayerDetails));
-    ASSERT_EQ(doc.m_DisplayListG.GetCount(), 1);
-    EXPECT_EQ(static_cast<CRepItem_Player*>(doc.m_DisplayListG[0])->m_Player, player);
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::PlayerDetails).GetCount(), 1);
+    EXPECT_EQ(static_cast<CRepItem_Player*>(doc.DisplayItems(DisplayMode::PlayerDetails)[0])->m_Player, player);
     EXPECT_TRUE(view.m_BackAvailable);
 
     // Only the player here.

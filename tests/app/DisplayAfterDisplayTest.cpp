@@ -11,6 +11,7 @@
 #include "document/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 
 // A display looks as its own settings say: drawn right after any other display it draws exactly what it

@@ -16,8 +16,8 @@
 #include "platform/DialogDriver.h"
 #include "platform/HeadlessHost.h"
 #include "reports/CRepForm.h"
-#include "reports/DisplayMode.h"
 #include "reports/LayoutItemClasses.h"
+#include "shown/DisplayMode.h"
 
 // Every display the menus offer, as a person reaches it: for the tests that draw them all.
 

@@ -16,6 +16,8 @@
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
 #include "designer/CDlg_ScoresheetStyle.h"
+#include "displays/Displays.h"
+#include "displays/ReportHtmlExport.h"
 #include "document/CDlg_SelectRound.h"
 #include "document/CDlg_Select_Players.h"
 #include "document/CDlg_Select_Rounds.h"
@@ -28,18 +30,17 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/DrawnTexts.h"
 #include "reports/LayoutItemClasses.h"
-#include "reports/ReportHtmlExport.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
 #include "sample/SampleLeague.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
+#include "support/Showing.h"
 
 // Every display the menus offer, drawn page by page on the sample league and on a handicap-only league.
 // Drawing is reading: a paint must leave the document's modes (the competition shown, the entering
@@ -115,7 +116,7 @@ protected:
             doc.m_EnteringAverageCutoffRound = 4;
         }
         // As reading the file leaves it: the league's own competition shown.
-        doc.m_HandicapCompetition = doc.m_HandicapLeague;
+        Show(doc, doc.m_HandicapLeague);
         // The date item shows when the league was last saved, which a league built here takes from the
         // clock: fixed, so that the recording does not change with the day the test runs.
         doc.m_LastSaved = CTime(2026, 12, 13, 12, 0, 0);
@@ -263,7 +264,7 @@ TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingSt
             drawAll(QStringLiteral("%1: layout %2").arg(league, form->m_Name));
         }
         // Team details as a league stores them whose items a page the lay-out reads as one.
-        ASSERT_FALSE(doc.m_DisplayItems.IsEmpty());
+        ASSERT_FALSE(doc.DisplayItems(DisplayMode::ItemList).IsEmpty());
         doc.m_RecapSheetsPerPage = 7;
         view.ShowDisplay(static_cast<BYTE>(DisplayMode::ItemList));
         drawAll(QStringLiteral("%1: team details, 7 a page").arg(league));

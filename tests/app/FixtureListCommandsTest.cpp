@@ -22,6 +22,7 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Result.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -105,7 +106,7 @@ protected:
 TEST_F(FixtureLists, ResultsByRoundShowsOneSheetPerMatchFromPageOne) {
     ExpectRound(2);
     EXPECT_TRUE(router.Dispatch(ID_RESULTS_BY_ROUND));
-    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 3);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 3);
     EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Results for Round 2"));
     EXPECT_EQ(doc.m_ResultsTitle, doc.m_ReportTitle);
     EXPECT_EQ(doc.m_DisplayMode, kResults);
@@ -117,7 +118,7 @@ TEST_F(FixtureLists, RightClickResultsShowsEveryRoundOfTheTeamAndOffersBack) {
     view.m_ContextCommand = TRUE;
     EXPECT_TRUE(router.Dispatch(ID_RESULTS_BY_TEAM));
     // Team 1 bowled twice a round in rounds 1 and 2.
-    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 4);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 4);
     EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Results for Team 1"));
     EXPECT_TRUE(view.m_BackAvailable);
     EXPECT_FALSE(view.m_ContextCommand);
@@ -145,8 +146,8 @@ TEST_F(FixtureLists, RecapSheetsWithLaneOverrideProposeOddLanesAndDropACancelled
         DialogDriver(d).Click(IDOK);
     });
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_RECAP_SHEETS));
-    ASSERT_EQ(doc.m_DisplayListF.GetCount(), 2);
-    auto* first = static_cast<CRepItem_ScoreSheet*>(doc.m_DisplayListF[0]);
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::RecapSheets).GetCount(), 2);
+    auto* first = static_cast<CRepItem_ScoreSheet*>(doc.DisplayItems(DisplayMode::RecapSheets)[0]);
     EXPECT_EQ(first->m_OverrideLane, 7);
     EXPECT_EQ(first->m_ByeMatchesBefore, 1);
     EXPECT_EQ(doc.FindFixture(3, 2)->m_LaneOffset, -1);
@@ -163,9 +164,11 @@ TEST_F(FixtureLists, MakeupRecapSheetsGiveEachUnplayedMatchItsOwnByes) {
     ExpectStyleClosed();
     host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_MAKEUP_RECAP_SHEETS));
-    ASSERT_EQ(doc.m_DisplayListF.GetCount(), 2);
-    for (CRepItem* item : doc.m_DisplayListF) EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(item)->m_ByeMatchesBefore, 1);
-    EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(doc.m_DisplayListF[0])->m_pFixture, doc.FindFixture(1, 4));
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::RecapSheets).GetCount(), 2);
+    for (CRepItem* item : doc.DisplayItems(DisplayMode::RecapSheets))
+        EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(item)->m_ByeMatchesBefore, 1);
+    EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(doc.DisplayItems(DisplayMode::RecapSheets)[0])->m_pFixture,
+              doc.FindFixture(1, 4));
     EXPECT_EQ(services.asOfRounds, std::vector<int>{2});  // today's figures
 }
 
@@ -173,9 +176,10 @@ TEST_F(FixtureLists, DisplayByRoundListsRoundsAndTheFreeDateBetween) {
     ExpectListDetails();
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_BY_ROUND));
     EXPECT_EQ(doc.m_DisplayMode, kFixtures);
-    ASSERT_EQ(doc.m_DisplayListD.GetCount(), 4);  // rounds 2, 3, 4 and the free date after round 2
-    EXPECT_EQ(static_cast<CRepItem_FreeWeek*>(doc.m_DisplayListD[1])->m_Reason, QStringLiteral("Cup night"));
-    EXPECT_EQ(static_cast<CRepItem_FixWeek*>(doc.m_DisplayListD[3])->m_Round, 4);
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::Fixtures).GetCount(), 4);  // rounds 2, 3, 4 and the free date after round 2
+    EXPECT_EQ(static_cast<CRepItem_FreeWeek*>(doc.DisplayItems(DisplayMode::Fixtures)[1])->m_Reason,
+              QStringLiteral("Cup night"));
+    EXPECT_EQ(static_cast<CRepItem_FixWeek*>(doc.DisplayItems(DisplayMode::Fixtures)[3])->m_Round, 4);
 }
 
 TEST_F(FixtureLists, ColumnsAreCheckedAndTheyAndReevaluateKeepThePage) {
@@ -258,14 +262,16 @@ TEST_F(FixtureLists, DisplayByTeamTitlesEachTeamWithABreakBeforeTheNext) {
     });
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_BY_TEAM));
     // The picker lists the teams by name: the BYE team first, then Team 1. A BYE team has its title alone.
-    ASSERT_GE(doc.m_DisplayListD.GetCount(), 3);
-    EXPECT_EQ(static_cast<CRepItem_Title*>(doc.m_DisplayListD[0])->m_Text, QStringLiteral("Fixtures for 'BYE'"));
-    EXPECT_EQ(doc.m_DisplayListD[1]->m_Kind, static_cast<BYTE>(RepItemKind::NewPage));
-    EXPECT_EQ(static_cast<CRepItem_Title*>(doc.m_DisplayListD[2])->m_Text, QStringLiteral("Fixtures for 'Team 1'"));
+    ASSERT_GE(doc.DisplayItems(DisplayMode::Fixtures).GetCount(), 3);
+    EXPECT_EQ(static_cast<CRepItem_Title*>(doc.DisplayItems(DisplayMode::Fixtures)[0])->m_Text,
+              QStringLiteral("Fixtures for 'BYE'"));
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::Fixtures)[1]->m_Kind, static_cast<BYTE>(RepItemKind::NewPage));
+    EXPECT_EQ(static_cast<CRepItem_Title*>(doc.DisplayItems(DisplayMode::Fixtures)[2])->m_Text,
+              QStringLiteral("Fixtures for 'Team 1'"));
     // Team 1 plays twice in each of the four rounds; the free date comes once, after round 2's lines.
-    EXPECT_EQ(Count<CRepItem_FixTeam>(doc.m_DisplayListD), 8);
-    EXPECT_EQ(Count<CRepItem_FreeWeek>(doc.m_DisplayListD), 1);
-    EXPECT_NE(dynamic_cast<CRepItem_FreeWeek*>(doc.m_DisplayListD[3 + 4]), nullptr);
+    EXPECT_EQ(Count<CRepItem_FixTeam>(doc.DisplayItems(DisplayMode::Fixtures)), 8);
+    EXPECT_EQ(Count<CRepItem_FreeWeek>(doc.DisplayItems(DisplayMode::Fixtures)), 1);
+    EXPECT_NE(dynamic_cast<CRepItem_FreeWeek*>(doc.DisplayItems(DisplayMode::Fixtures)[3 + 4]), nullptr);
 }
 
 TEST_F(FixtureLists, OutstandingListsEveryMatchNotFullyEnteredUpToTheCurrentRound) {
@@ -276,8 +282,9 @@ TEST_F(FixtureLists, OutstandingListsEveryMatchNotFullyEnteredUpToTheCurrentRoun
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_OUTSTANDING));
     EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Outstanding Fixtures as at Round 2"));
     // The BYE matches of rounds 1 and 2 and the half-played match.
-    EXPECT_EQ(doc.m_DisplayListD.GetCount(), 3);
-    EXPECT_EQ(static_cast<CRepItem_FixTeam*>(doc.m_DisplayListD[0])->m_TeamNumber, CRepItem_FixTeam::kNoParticularTeam);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::Fixtures).GetCount(), 3);
+    EXPECT_EQ(static_cast<CRepItem_FixTeam*>(doc.DisplayItems(DisplayMode::Fixtures)[0])->m_TeamNumber,
+              CRepItem_FixTeam::kNoParticularTeam);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CJuniorCategory.h"
 #include "league/CPlayer.h"
@@ -16,8 +17,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -107,7 +107,7 @@ TEST_F(JuniorCommands, SwitchingTheNameOrderNamesTheJuniorsInTheNewOrder) {
     auto names = [&] {
         LayoutJuniors(doc, dc);
         QStringList texts;
-        for (const CRepItem* item : doc.m_DisplayListI)
+        for (const CRepItem* item : doc.DisplayItems(DisplayMode::CaptainsList))
             if (const auto* text = dynamic_cast<const CRepItem_Text*>(item); text && text->m_pBowler)
                 texts << text->m_Text;
         return texts;
@@ -172,7 +172,7 @@ TEST_F(JuniorCommands, FontsMarkTheLeagueModifiedAndReachTheRebuiltTitle) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_GT(window.invalidations, repaints);
     LayoutJuniors(doc, dc);
-    const auto* title = dynamic_cast<const CRepItem_Text*>(doc.m_DisplayListI.GetHead());
+    const auto* title = dynamic_cast<const CRepItem_Text*>(doc.DisplayItems(DisplayMode::CaptainsList).GetHead());
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->m_pFont->m_Bold, 1);
     EXPECT_EQ(title->m_pFont->m_PointSize, 12);

@@ -5,7 +5,7 @@
 #include "app/CommandRouter.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 

@@ -7,6 +7,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "displays/Displays.h"
 #include "document/CDlg_SelectRound.h"
 #include "document/CDlg_Select_Player.h"
 #include "document/CDlg_Select_Venue.h"
@@ -19,8 +20,6 @@
 #include "league/PlayerStatus.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_Treas1.h"
@@ -28,6 +27,7 @@
 #include "reports/lists/CRepItem_Venue.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/CRepItem_Venue_Stats.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -91,7 +91,7 @@ TEST_F(MoneyCommands, LeagueAccountsRebuildsTheStatementOnlyWhileItIsShown) {
     ASSERT_TRUE(router.Dispatch(ID_LEAGUE_ACCOUNTS));
     EXPECT_TRUE(doc.m_TreasurerListsPlayers);
     EXPECT_EQ(window.invalidations, 0);
-    EXPECT_TRUE(doc.m_DisplayListB.IsEmpty());
+    EXPECT_TRUE(doc.DisplayItems(DisplayMode::Accounts).IsEmpty());
 
     ASSERT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
     EXPECT_EQ(doc.m_DisplayMode, kAccounts);
@@ -108,16 +108,17 @@ TEST_F(MoneyCommands, LeagueAccountsRebuildsTheStatementOnlyWhileItIsShown) {
     EXPECT_GT(window.invalidations, before);
     EXPECT_EQ(view.m_CurrentPage, 1);
     // The statement now lists the new type's total.
-    EXPECT_EQ(Kinds(doc.m_DisplayListB), (std::vector<int>{35, 33, 9, 9, 36, 34, 9, 33}));
+    EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::Accounts)), (std::vector<int>{35, 33, 9, 9, 36, 34, 9, 33}));
 }
 
 TEST_F(MoneyCommands, TreasurerBuildsTheSheetOfTheRoundChosen) {
     ExpectRound(2);
     ASSERT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
     EXPECT_EQ(doc.m_DisplayMode, kTreasurer);
-    EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.m_DisplayListA[0])->m_Round, 2);
-    EXPECT_EQ(Kinds(doc.m_DisplayListA), (std::vector<int>{37, 38, 38, 39}));
-    EXPECT_EQ(static_cast<CRepItem_Treas2*>(doc.m_DisplayListA[1])->m_pFixture, doc.FindFixture(2, 1));
+    EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.DisplayItems(DisplayMode::Treasurer)[0])->m_Round, 2);
+    EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::Treasurer)), (std::vector<int>{37, 38, 38, 39}));
+    EXPECT_EQ(static_cast<CRepItem_Treas2*>(doc.DisplayItems(DisplayMode::Treasurer)[1])->m_pFixture,
+              doc.FindFixture(2, 1));
     EXPECT_TRUE(router.Update(ID_VIEW_TREASURER).checked);
 
     // An unset position round leaves the sheet shown as it was.
@@ -128,8 +129,8 @@ TEST_F(MoneyCommands, TreasurerBuildsTheSheetOfTheRoundChosen) {
     host.ExpectMessage(QStringLiteral("Position week has not been set. No teams available for Treasurer report"));
     ASSERT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
     EXPECT_EQ(doc.m_DisplayMode, kCurrentReport);
-    EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.m_DisplayListA[0])->m_Round, 2);
-    EXPECT_EQ(Kinds(doc.m_DisplayListA), (std::vector<int>{37, 38, 38, 39}));
+    EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.DisplayItems(DisplayMode::Treasurer)[0])->m_Round, 2);
+    EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::Treasurer)), (std::vector<int>{37, 38, 38, 39}));
 }
 
 TEST_F(MoneyCommands, ArrearsOfATeamRightClickedOnTheTreasurerSheetNeedNoPicker) {
@@ -207,7 +208,7 @@ TEST_F(MoneyVenueCommands, AddShowsTheVenueDetailsAndIdsFollowTheLargest) {
     EXPECT_EQ(doc.m_Venues[2]->m_Id, 3);
     EXPECT_EQ(doc.m_DisplayMode, kGeneralItems);
     EXPECT_EQ(doc.m_ReportTitle, "Venue Reports");
-    EXPECT_EQ(Kinds(doc.m_DisplayListH), (std::vector<int>{32, 32, 32}));
+    EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::GeneralItems)), (std::vector<int>{32, 32, 32}));
 
     // Deleting venue 2, allocated to three fixtures, clears them once the user agrees.
     for (CFixture* fixture : doc.m_Fixtures) fixture->m_VenueId = 2;
@@ -229,7 +230,7 @@ TEST_F(MoneyVenueCommands, AddShowsTheVenueDetailsAndIdsFollowTheLargest) {
     EXPECT_EQ(doc.m_Fixtures[1]->m_VenueId, 0);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_GT(services.evaluations, evaluations);
-    EXPECT_TRUE(doc.m_DisplayListH.IsEmpty());
+    EXPECT_TRUE(doc.DisplayItems(DisplayMode::GeneralItems).IsEmpty());
     EXPECT_EQ(doc.m_DisplayMode, kCurrentReport);
 
     host.ExpectDialog<CDlg_Venue_Details>([](CDlg_Venue_Details& dlg) { DialogDriver(dlg).Click(IDOK); });
@@ -270,14 +271,15 @@ TEST_F(MoneyVenueCommands, TheReportsFillTheGeneralItems) {
     AddVenue(1, "North");
     AddVenue(2, "South");
     ASSERT_TRUE(router.Dispatch(ID_VENUES_STATS));
-    EXPECT_EQ(Kinds(doc.m_DisplayListH), (std::vector<int>{45, 45}));
-    EXPECT_EQ(static_cast<CRepItem_Venue_Stats*>(doc.m_DisplayListH[1])->m_pVenue, doc.m_Venues[1]);
+    EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::GeneralItems)), (std::vector<int>{45, 45}));
+    EXPECT_EQ(static_cast<CRepItem_Venue_Stats*>(doc.DisplayItems(DisplayMode::GeneralItems)[1])->m_pVenue,
+              doc.m_Venues[1]);
 
     doc.m_VenueHeaderFont.m_FaceName = QStringLiteral("Heading face");
     ASSERT_TRUE(router.Dispatch(ID_VENUES_DISPLAY_REPORT));
     EXPECT_EQ(doc.m_ReportTitle, "Venue Hi Stats");
-    ASSERT_EQ(Kinds(doc.m_DisplayListH), (std::vector<int>{46, 46}));
-    const auto* block = static_cast<CRepItem_Venue_Hi_Stats*>(doc.m_DisplayListH[0]);
+    ASSERT_EQ(Kinds(doc.DisplayItems(DisplayMode::GeneralItems)), (std::vector<int>{46, 46}));
+    const auto* block = static_cast<CRepItem_Venue_Hi_Stats*>(doc.DisplayItems(DisplayMode::GeneralItems)[0]);
     EXPECT_FALSE(block->m_LineMode);
     EXPECT_EQ(block->m_HeadingFont.m_FaceName, "Heading face");
 
@@ -286,9 +288,9 @@ TEST_F(MoneyVenueCommands, TheReportsFillTheGeneralItems) {
     ASSERT_TRUE(router.Dispatch(ID_VENUES_AVERAGES));
     EXPECT_EQ(doc.m_ReportTitle, "Individual Averages by Venue.");
     EXPECT_EQ(doc.m_DisplayMode, kGeneralItems);
-    ASSERT_EQ(doc.m_DisplayListH.GetCount(), 6);
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::GeneralItems).GetCount(), 6);
     QStringList names;
-    for (const CRepItem* item : doc.m_DisplayListH) {
+    for (const CRepItem* item : doc.DisplayItems(DisplayMode::GeneralItems)) {
         const auto* line = static_cast<const CRepItem_Venue_Hi_Stats*>(item);
         EXPECT_TRUE(line->m_LineMode);
         names << line->m_pPlayer->m_FullName;
@@ -300,8 +302,8 @@ TEST_F(MoneyVenueCommands, TheReportsFillTheGeneralItems) {
     // Every page of the averages starts with the venue names under its heading.
     RecordingDc dc;
     EXPECT_EQ(LayoutGeneralItems(doc, dc), 1);
-    ASSERT_GE(doc.m_DisplayListH.GetCount(), 8);
-    const auto* captions = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(doc.m_DisplayListH[1]);
+    ASSERT_GE(doc.DisplayItems(DisplayMode::GeneralItems).GetCount(), 8);
+    const auto* captions = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(doc.DisplayItems(DisplayMode::GeneralItems)[1]);
     ASSERT_NE(captions, nullptr);
     EXPECT_TRUE(captions->m_Generated);
     EXPECT_EQ(captions->m_pPlayer, nullptr);

@@ -20,7 +20,7 @@
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
 #include "platform/SaveFile.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FailingDisk.h"
 #include "support/FakeDisplayServices.h"

@@ -12,6 +12,7 @@
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "reports/lists/CRepItem_Fiddles.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -157,7 +158,7 @@ TEST_F(PointsAdjust, ClearAllAsksThenZeroesEveryMatch) {
 }
 
 TEST_F(PointsAdjust, ReportListsTheAdjustedMatchesInOrder) {
-    doc.m_DisplayListH.Emplace<CRepItem>();  // left by an earlier display
+    doc.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem>();  // left by an earlier display
     doc.FindFixture(4, 1)->m_PointsAdjust = {0, 0, 3, 0};
     doc.FindFixture(2, 2)->m_PointsAdjust = {-1, 0, 0, 0};
     doc.FindFixture(6, 1)->m_PointsAdjust = {0, 0, 0, 1};
@@ -165,20 +166,21 @@ TEST_F(PointsAdjust, ReportListsTheAdjustedMatchesInOrder) {
     EXPECT_EQ(doc.m_ReportTitle, "3 matches with points 'adjusted'.");
     EXPECT_EQ(doc.m_DisplayMode, kGeneralItems);
     EXPECT_EQ(view.m_CurrentPage, 1);
-    ASSERT_EQ(doc.m_DisplayListH.GetCount(), 3);
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::GeneralItems).GetCount(), 3);
     std::vector<const CFixture*> listed;
-    for (CRepItem* item : doc.m_DisplayListH) listed.push_back(dynamic_cast<CRepItem_Fiddles&>(*item).m_pFixture);
+    for (CRepItem* item : doc.DisplayItems(DisplayMode::GeneralItems))
+        listed.push_back(dynamic_cast<CRepItem_Fiddles&>(*item).m_pFixture);
     EXPECT_EQ(listed,
               (std::vector<const CFixture*>{doc.FindFixture(2, 2), doc.FindFixture(4, 1), doc.FindFixture(6, 1)}));
     EXPECT_FALSE(doc.IsModified()) << "a report changes nothing";
 }
 
 TEST_F(PointsAdjust, ReportWithNothingAdjustedReturnsToTheCurrentReport) {
-    doc.m_DisplayListH.Emplace<CRepItem>();
+    doc.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem>();
     host.ExpectMessage(kNoneAdjusted);
     ASSERT_TRUE(router.Dispatch(ID_POINTS_REPORT));
     EXPECT_EQ(doc.m_DisplayMode, kReport);
-    EXPECT_TRUE(doc.m_DisplayListH.IsEmpty());
+    EXPECT_TRUE(doc.DisplayItems(DisplayMode::GeneralItems).IsEmpty());
     EXPECT_EQ(window.invalidations, 1);
 }
 

@@ -34,9 +34,10 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/DisplayMode.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
+#include "support/EveryDisplay.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -45,17 +46,6 @@ namespace {
 using P1 = CDlg_Player_Edit_PP1;
 constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
 const QString kExtra = QStringLiteral("Ann Extra");
-
-std::vector<ObjectList<CRepItem>*> DisplayLists(CQuorvelDoc& doc) {
-    return {&doc.m_DisplayItems, &doc.m_DisplayListA, &doc.m_DisplayListB, &doc.m_DisplayListC, &doc.m_DisplayListD,
-            &doc.m_DisplayListE, &doc.m_DisplayListF, &doc.m_DisplayListG, &doc.m_DisplayListH, &doc.m_DisplayListI};
-}
-
-int DisplayedItems(CQuorvelDoc& doc) {
-    int count = 0;
-    for (const ObjectList<CRepItem>* list : DisplayLists(doc)) count += list->GetCount();
-    return count;
-}
 
 // Six teams of two over eight weekly rounds, rounds 1 to 3 bowled, the current round 5; one venue;
 // and Ann Extra, a bowler without a team or a game, whom Player > Edit may remove. The document draws
@@ -147,7 +137,7 @@ TEST_F(RemovalWhileShown, ABowlerRemovedFromTheLeagueLeavesHisRecordSheetAndTheV
         // Back on the display he was on, nothing of his is left to draw.
         doc.m_DisplayMode = static_cast<BYTE>(c.mode);
         EXPECT_FALSE(Painted(kExtra));
-        EXPECT_EQ(DisplayedItems(doc), 0);
+        EXPECT_EQ(CountDisplayedItems(doc), 0);
     }
 }
 
@@ -254,7 +244,7 @@ TEST_F(RemovalWhileShown, EveryWayRecordsLeaveTakesTheDisplaysWithThem) {
         const BYTE shown = doc.m_DisplayMode;
         Paint();
         c.remove();
-        EXPECT_EQ(DisplayedItems(doc), 0);
+        EXPECT_EQ(CountDisplayedItems(doc), 0);
         EXPECT_EQ(doc.m_DisplayMode, kReport);
         Paint();
         doc.m_DisplayMode = shown;
@@ -293,12 +283,12 @@ TEST_F(RemovalWhileShown, AnyRecordLeavingItsListEmptiesTheDisplays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        auto* sheet = doc.m_DisplayListG.Emplace<CRepItem_Player>();
+        auto* sheet = doc.DisplayItems(DisplayMode::PlayerDetails).Emplace<CRepItem_Player>();
         sheet->m_Shown = &doc;
         sheet->m_Player = doc.m_Players.GetTail();
         doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::PlayerDetails);
         c.remove();
-        EXPECT_EQ(DisplayedItems(doc), 0);
+        EXPECT_EQ(CountDisplayedItems(doc), 0);
         EXPECT_EQ(doc.m_DisplayMode, kReport);
     }
     // The layout shown went, and the next paint takes another.

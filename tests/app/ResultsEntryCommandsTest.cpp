@@ -12,10 +12,12 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -303,7 +305,7 @@ TEST_F(ResultsEntry, APositionRoundIsEnteredInItsOwnCompetition) {
         position->m_PositionRoundScratch = scratch;
         position->m_PlayedA = position->m_PlayedB = 0;
         doc.FindFixture(4, 2)->m_PlayedA = doc.FindFixture(4, 2)->m_PlayedB = 0;
-        doc.m_HandicapCompetition = scratch;
+        Show(doc, scratch);
         ExpectRoundPicked(4);
         BOOL competition = -1;
         ExpectSheetFor(4, 1, [&](CFixture&) {

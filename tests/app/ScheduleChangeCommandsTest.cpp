@@ -23,6 +23,7 @@
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/lists/CRepItem_Result.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -202,7 +203,7 @@ TEST_F(ScheduleChanges, IncreaseAsksBeforeRemovingResultsAndNoChangesNothing) {
 
 TEST_F(ScheduleChanges, IncreaseAddsTwoTeamsAndRebuildsFromTheStartRound) {
     doc.m_DisplayMode = kFixtures;
-    doc.m_DisplayListD.AddTail(std::make_unique<CRepItem_Title>());
+    doc.DisplayItems(DisplayMode::Fixtures).AddTail(std::make_unique<CRepItem_Title>());
     ExpectRule(false);
     host.ExpectDialog<Expand>([](Expand& dlg) {
         DialogDriver user(dlg);
@@ -234,7 +235,7 @@ TEST_F(ScheduleChanges, IncreaseAddsTwoTeamsAndRebuildsFromTheStartRound) {
     EXPECT_FALSE(doc.FindFixture(3, 1)->m_PlayedA);
     EXPECT_EQ(doc.m_RoundDates.GetCount(), 9);
     EXPECT_FALSE(view.m_SuspendDraw);
-    EXPECT_TRUE(doc.m_DisplayListD.IsEmpty());
+    EXPECT_TRUE(doc.DisplayItems(DisplayMode::Fixtures).IsEmpty());
     EXPECT_EQ(doc.m_DisplayMode, kReport);
     EXPECT_TRUE(doc.IsModified());
 }
@@ -387,7 +388,7 @@ TEST_F(ScheduleChanges, AmendFixtureDatesMarksTheLeagueAndLeavesTheFixtureList) 
 
 // The results display may hold matches of the round deleted: it is emptied, and the current report shown.
 TEST_F(ScheduleChanges, AmendFixtureDatesThatDeletesARoundForgetsTheDisplays) {
-    doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(10, 1);
+    doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(10, 1);
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
     host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) {
         DialogDriver user(dlg);
@@ -397,15 +398,15 @@ TEST_F(ScheduleChanges, AmendFixtureDatesThatDeletesARoundForgetsTheDisplays) {
     host.ExpectMessage(QStringLiteral("Delete Final Round 10.  Click Yes To Confirm"), IDYES);
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
     EXPECT_EQ(doc.FindFixture(10, 1), nullptr);
-    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 0);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 0);
     EXPECT_EQ(doc.m_DisplayMode, kReport);
 
     // Dates alone changed: the results shown stay.
-    doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(9, 1);
+    doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(9, 1);
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
     host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) { DialogDriver(dlg).Click(IDOK); });
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
-    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 1);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 1);
     EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::Results));
 }
 

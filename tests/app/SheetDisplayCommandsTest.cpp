@@ -6,6 +6,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "displays/Displays.h"
 #include "document/CDlg_Select_Players.h"
 #include "document/CDlg_Select_Teams.h"
 #include "document/CQuorvelDoc.h"
@@ -14,12 +15,11 @@
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -72,9 +72,10 @@ protected:
         RecordingDc screen;
         view.OnDraw(screen);
     }
-    std::vector<CPlayer*> SheetPlayers() const {
+    std::vector<CPlayer*> SheetPlayers() {
         std::vector<CPlayer*> players;
-        for (CRepItem* item : doc.m_DisplayListG) players.push_back(static_cast<CRepItem_Player*>(item)->m_Player);
+        for (CRepItem* item : doc.DisplayItems(DisplayMode::PlayerDetails))
+            players.push_back(static_cast<CRepItem_Player*>(item)->m_Player);
         return players;
     }
 
@@ -107,9 +108,9 @@ TEST_F(SheetCommands, DisplayShowsASheetForEachPlayerChosenAPageEach) {
     doc.m_Printing = TRUE;
     RecordingDc dc(true);
     EXPECT_EQ(LayoutPlayerRecords(doc, dc), 2);
-    EXPECT_EQ(doc.m_DisplayListG[0]->m_Page, 1);
-    EXPECT_EQ(doc.m_DisplayListG[1]->m_Page, 2);
-    EXPECT_EQ(doc.m_DisplayListG[1]->m_Y, -720);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::PlayerDetails)[0]->m_Page, 1);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::PlayerDetails)[1]->m_Page, 2);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::PlayerDetails)[1]->m_Y, -720);
 
     // Cancel while the sheets are shown returns to the current report; elsewhere it changes nothing.
     ExpectPickerCancelled();
@@ -197,16 +198,16 @@ TEST_F(SheetCommands, TeamDetailsFillTheItemListAndSetTheItemsAPage) {
         ASSERT_TRUE(back.OnOpenDocument(saved)) << back.GetLastError().toStdString();
         EXPECT_EQ(back.m_RecapSheetsPerPage, c.after);
         EXPECT_EQ(doc.m_DisplayMode, kItemList);
-        ASSERT_EQ(doc.m_DisplayItems.GetCount(), 2);
-        for (CRepItem* item : doc.m_DisplayItems) EXPECT_EQ(item->m_Kind, c.kind);
+        ASSERT_EQ(doc.DisplayItems(DisplayMode::ItemList).GetCount(), 2);
+        for (CRepItem* item : doc.DisplayItems(DisplayMode::ItemList)) EXPECT_EQ(item->m_Kind, c.kind);
     }
-    EXPECT_EQ(static_cast<CRepItem_TeamGraphic*>(doc.m_DisplayItems[0])->m_pTeam, doc.m_Teams[1]);
-    EXPECT_EQ(static_cast<CRepItem_TeamGraphic*>(doc.m_DisplayItems[1])->m_pTeam, doc.m_Teams[3]);
+    EXPECT_EQ(static_cast<CRepItem_TeamGraphic*>(doc.DisplayItems(DisplayMode::ItemList)[0])->m_pTeam, doc.m_Teams[1]);
+    EXPECT_EQ(static_cast<CRepItem_TeamGraphic*>(doc.DisplayItems(DisplayMode::ItemList)[1])->m_pTeam, doc.m_Teams[3]);
 
     ExpectPickerCancelled();
     ASSERT_TRUE(router.Dispatch(ID_TEAM_SHORT_DETAILS));
     EXPECT_EQ(doc.m_DisplayMode, kReport);
-    EXPECT_EQ(doc.m_DisplayItems.GetCount(), 2);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::ItemList).GetCount(), 2);
 }
 
 TEST_F(SheetCommands, TeamDetailsFromTheRightClickShowTheClickedTeamWithBack) {
@@ -219,8 +220,8 @@ TEST_F(SheetCommands, TeamDetailsFromTheRightClickShowTheClickedTeamWithBack) {
         ASSERT_TRUE(router.Dispatch(id));
         EXPECT_FALSE(view.m_ContextCommand);
         EXPECT_EQ(doc.m_DisplayMode, kItemList);
-        ASSERT_EQ(doc.m_DisplayItems.GetCount(), 1);
-        const CRepItem* item = doc.m_DisplayItems[0];
+        ASSERT_EQ(doc.DisplayItems(DisplayMode::ItemList).GetCount(), 1);
+        const CRepItem* item = doc.DisplayItems(DisplayMode::ItemList)[0];
         const CTeam* shown = id == ID_TEAM_SHORT_DETAILS ? static_cast<const CRepItem_TeamDets*>(item)->m_pTeam
                                                          : static_cast<const CRepItem_TeamGraphic*>(item)->m_pTeam;
         EXPECT_EQ(shown, doc.m_Teams[2]);
@@ -238,8 +239,8 @@ TEST_F(SheetCommands, CaptainsListPutsThreeTeamsToAnItem) {
     ASSERT_TRUE(router.Dispatch(ID_TEAM_CAPTAINS_LIST));
     EXPECT_EQ(doc.m_DisplayMode, kCaptainsList);
     EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Captains Contact List"));
-    ASSERT_EQ(doc.m_DisplayListI.GetCount(), 3);
-    auto item = [&](int i) { return static_cast<CRepItem_Captains*>(doc.m_DisplayListI[i]); };
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::CaptainsList).GetCount(), 3);
+    auto item = [&](int i) { return static_cast<CRepItem_Captains*>(doc.DisplayItems(DisplayMode::CaptainsList)[i]); };
     EXPECT_EQ(item(0)->m_pTeam, (std::array<CTeam*, 3>{doc.m_Teams[0], doc.m_Teams[1], doc.m_Teams[2]}));
     EXPECT_EQ(item(1)->m_pTeam, (std::array<CTeam*, 3>{doc.m_Teams[3], doc.m_Teams[4], doc.m_Teams[5]}));
     EXPECT_EQ(item(2)->m_pTeam, (std::array<CTeam*, 3>{doc.m_Teams[6], nullptr, nullptr}));
@@ -248,7 +249,7 @@ TEST_F(SheetCommands, CaptainsListPutsThreeTeamsToAnItem) {
 
     // Run again, the list is made afresh.
     ASSERT_TRUE(router.Dispatch(ID_TEAM_CAPTAINS_LIST));
-    EXPECT_EQ(doc.m_DisplayListI.GetCount(), 3);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::CaptainsList).GetCount(), 3);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
-#include "reports/DisplayMode.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"

@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/ReportLayoutFile.h"
 
 // A league with every default font slot, its competitions as asked, and one current layout.

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <array>
+#include <functional>
 #include <memory>
 
+#include "DocumentParts.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CAccountItem.h"
 #include "league/CAccountItemType.h"
@@ -24,6 +25,7 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "support/EveryDisplay.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -266,13 +268,6 @@ TEST_F(CQuorvelDocTest, ClearScreenRectsEmptiesEveryPlayerAndTeam) {
     for (CTeam* t : doc.m_Teams) EXPECT_TRUE(t->m_Rects.isEmpty());
 }
 
-template <typename Shown>
-auto DisplayLists(Shown& shown) {
-    return std::array{&shown.m_DisplayItems, &shown.m_DisplayListA, &shown.m_DisplayListB, &shown.m_DisplayListC,
-                      &shown.m_DisplayListD, &shown.m_DisplayListE, &shown.m_DisplayListF, &shown.m_DisplayListG,
-                      &shown.m_DisplayListH, &shown.m_DisplayListI};
-}
-
 // A league with something in every list and slot that DeleteContents frees.
 void FillEverything(CQuorvelDoc& doc) {
     LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}}).Played(1, 1);
@@ -289,7 +284,7 @@ void FillEverything(CQuorvelDoc& doc) {
     doc.m_AwardResults.Emplace<CAwardData>();
     doc.m_AwardResultsWork.Emplace<CAwardData>();
     doc.m_JuniorCategories.Emplace<CJuniorCategory>();
-    for (auto* list : DisplayLists(doc)) list->Emplace<CRepItem>()->m_Shown = &doc;
+    FillEveryDisplay(doc, &doc);
     auto* form = doc.m_ReportForms.Emplace<CRepForm>();
     form->m_Items.Emplace<CRepItem>();
     doc.m_pCurrentReport = form;
@@ -302,34 +297,28 @@ void FillEverything(CQuorvelDoc& doc) {
     for (auto& team : doc.m_pFloatingTeams) team = std::make_unique<CTeam>();
 }
 
-void ExpectEmptied(const CQuorvelDoc& doc) {
-    EXPECT_TRUE(doc.m_Loading);
-    EXPECT_TRUE(doc.m_Teams.IsEmpty());
-    EXPECT_TRUE(doc.m_Players.IsEmpty());
-    EXPECT_TRUE(doc.m_Fixtures.IsEmpty());
-    EXPECT_TRUE(doc.m_ReportForms.IsEmpty());
-    EXPECT_TRUE(doc.m_Venues.IsEmpty());
-    EXPECT_TRUE(doc.m_ScoreThresholds.isEmpty());
-    EXPECT_TRUE(doc.m_RoundDates.IsEmpty());
-    EXPECT_TRUE(doc.m_BonusRules.IsEmpty());
-    EXPECT_TRUE(doc.m_AccountPostings.IsEmpty());
-    EXPECT_TRUE(doc.m_WeeklyPayments.IsEmpty());
-    EXPECT_TRUE(doc.m_IncomeItemTypes.IsEmpty());
-    EXPECT_TRUE(doc.m_ExpenseItemTypes.IsEmpty());
-    EXPECT_TRUE(doc.m_AwardDefinitions.IsEmpty());
-    EXPECT_TRUE(doc.m_AwardResults.IsEmpty());
-    EXPECT_TRUE(doc.m_AwardResultsWork.IsEmpty());
-    EXPECT_TRUE(doc.m_MembershipTypes.isEmpty());
-    EXPECT_TRUE(doc.m_JuniorCategories.IsEmpty());
-    for (const auto* list : DisplayLists(doc)) EXPECT_TRUE(list->IsEmpty());
-    for (const auto& slot : doc.m_pFontSlots) EXPECT_EQ(slot, nullptr);
-    EXPECT_EQ(doc.m_pCurrentReport, nullptr);
-    EXPECT_EQ(doc.m_pSelectedPlayers, nullptr);
-    EXPECT_EQ(doc.m_pSelectedTeams, nullptr);
-    EXPECT_EQ(doc.m_pSelectedPlayer, nullptr);
-    EXPECT_EQ(doc.m_pSelectedTeam, nullptr);
-    EXPECT_EQ(doc.m_pFloatingSubsTeam, nullptr);
-    for (const auto& team : doc.m_pFloatingTeams) EXPECT_EQ(team, nullptr);
+// What emptying a document leaves of its league is what it leaves of a document that never held more than
+// the league's shape, part by part and byte by byte of what it would save: whatever else a league filled,
+// nothing of it stays. `shape` gives that document the settings emptying keeps for the next league to set
+// (the shape the builder gives, and the run-long values the test gave).
+void ExpectLeftAsIfNeverFilled(CQuorvelDoc& doc, const std::function<void(CQuorvelDoc&)>& empty,
+                               const std::function<void(CQuorvelDoc&)>& shape) {
+    CQuorvelDoc never;
+    shape(never);
+    empty(never);
+    // Saving sets the file version, so the parts are read before the bytes.
+    EXPECT_EQ(DocumentParts(doc).join(u'\n').toStdString(), DocumentParts(never).join(u'\n').toStdString());
+    EXPECT_TRUE(SavedBytes(doc) == SavedBytes(never));
+    // The comparison compares something: a filled league tells otherwise.
+    CQuorvelDoc filled;
+    FillEverything(filled);
+    EXPECT_NE(DocumentParts(filled), DocumentParts(never));
+    EXPECT_FALSE(SavedBytes(filled) == SavedBytes(never));
+}
+
+// The settings FillEverything's builder gives a league.
+void FilledShape(CQuorvelDoc& doc) {
+    LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}});
 }
 
 TEST_F(CQuorvelDocTest, DeleteContentsTwiceEmptiesOnceAndKeepsTheRunLongObjects) {
@@ -343,10 +332,24 @@ TEST_F(CQuorvelDocTest, DeleteContentsTwiceEmptiesOnceAndKeepsTheRunLongObjects)
     const CRepItem_ScoreSheet* style = doc.m_pScoreSheetStyle.get();
     const CPlayerDatabase* database = doc.m_pPlayerDatabase.get();
 
+    const auto empty = [](CQuorvelDoc& d) { d.DeleteContents(); };
+    const auto keep = [](CQuorvelDoc& d) {
+        FilledShape(d);
+        d.m_VicePresidentName = QStringLiteral("Ann Ash");
+        d.m_GamesPerMatch = 4;
+    };
     doc.DeleteContents();
-    ExpectEmptied(doc);
+    ExpectLeftAsIfNeverFilled(doc, empty, keep);
+    // Emptying again, after the comparison saved it, finds nothing more to empty.
     doc.DeleteContents();
-    ExpectEmptied(doc);
+    ExpectLeftAsIfNeverFilled(
+        doc,
+        [](CQuorvelDoc& d) {
+            d.DeleteContents();
+            SavedBytes(d);
+            d.DeleteContents();
+        },
+        keep);
 
     // Settings a new league does not touch keep the last league's values.
     EXPECT_EQ(doc.m_VicePresidentName, QStringLiteral("Ann Ash"));
@@ -365,7 +368,8 @@ TEST_F(CQuorvelDocTest, NewDocumentEmptiesTheLeagueAndShowsTheCurrentReport) {
     doc.SetModifiedFlag();
 
     ASSERT_TRUE(doc.OnNewDocument());
-    ExpectEmptied(doc);
+    ExpectLeftAsIfNeverFilled(
+        doc, [](CQuorvelDoc& d) { ASSERT_TRUE(d.OnNewDocument()); }, FilledShape);
     EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));

@@ -6,6 +6,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CRobot.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(ScoreSheetTotals, TheSheetLeavesTheCompetitionShownAsItWas) {
         for (bool ok : {false, true}) {
             SCOPED_TRACE(testing::Message() << "shown " << shown << (ok ? ", OK" : ", Escape"));
             BuildPlayed(2);
-            doc->m_HandicapCompetition = shown;
+            Show(*doc, shown);
             Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
                 EXPECT_NE(sheet.ItemText(Ids(kA).hcpPoints), " ") << "the handicap points are worked out";
                 EXPECT_NE(sheet.ItemText(Ids(kA).scrPoints), " ") << "and the scratch points";

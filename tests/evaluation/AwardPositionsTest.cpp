@@ -12,6 +12,7 @@
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -108,13 +109,16 @@ TEST_F(AwardPositions, GroupsAreNumberedFromTheEveryoneListAndTiesKeepListOrder)
 TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
     struct Case {
         const char* what;
+        BOOL handicapLeague;
         BOOL scratchLeague;
         std::vector<int> gameScratch;  // the everyone places 1 to 6 of each game list
         std::vector<int> gameHcap;
     };
     const Case cases[] = {
-        {"both competitions", TRUE, {2, 3, 5, 6, 4, 1}, {1, 2, 3, 5, 6, 4}},
-        {"handicap only", FALSE, {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}},
+        {"both competitions", TRUE, TRUE, {2, 3, 5, 6, 4, 1}, {1, 2, 3, 5, 6, 4}},
+        {"handicap only", TRUE, FALSE, {1, 2, 3, 5, 6, 4}, {1, 2, 3, 5, 6, 4}},
+        // Bowler 1's handicap games would be enough; a scratch-only league's handicap lists count scratch games.
+        {"scratch only", FALSE, TRUE, {2, 3, 5, 6, 4, 1}, {2, 3, 5, 6, 4, 1}},
     };
     MakePlayers(6);
     league.m_AwardMinFraction[1] = 0.5;  // High Individual Game: half of 4 rounds x 3 games
@@ -125,8 +129,9 @@ TEST_F(AwardPositions, TooFewGamesTakeTheLastPlaces) {
     for (const Case& c : cases)
         for (BOOL shown : {FALSE, TRUE}) {
             SCOPED_TRACE(testing::Message() << c.what << ", handicap shown " << shown);
+            league.m_HandicapLeague = c.handicapLeague;
             league.m_ScratchLeague = c.scratchLeague;
-            league.m_HandicapCompetition = shown;
+            Show(league, shown);
             ComputeAwardPositions(league);
             EXPECT_EQ(Holders(kGS, kEveryone, 6), c.gameScratch);
             EXPECT_EQ(Holders(kGH, kEveryone, 6), c.gameHcap);

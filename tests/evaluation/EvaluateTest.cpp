@@ -9,6 +9,7 @@
 #include "league/Competition.h"
 #include "league/League.h"
 #include "league/PlayerStatus.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(EvaluationDriver, EachCompetitionIsEvaluatedAndTheSwitchRestored) {
     for (BOOL before : {FALSE, TRUE}) {
         SCOPED_TRACE(before);
         league.m_HandicapLeague = FALSE;
-        league.m_HandicapCompetition = before;
+        Show(league, before);
         Evaluate(league);
         EXPECT_EQ(league.m_HandicapCompetition, before);
         EXPECT_EQ(Team(1).m_SeasonGamesS, 6 * kGames);

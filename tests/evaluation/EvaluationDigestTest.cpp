@@ -13,6 +13,7 @@
 #include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "support/LeagueFigures.h"
+#include "support/Showing.h"
 
 // The evaluation of the benchmark league, under the settings that steer it most, summed up in one
 // digest each: every byte the league saves and every figure of its bowlers and teams, stored or not.
@@ -194,11 +195,11 @@ TEST(EvaluationDigest, TheCompetitionShownChangesNoFigure) {
             GiveOpenedLeagueReports(doc);
             variant.settings(doc);
             Digest(doc);
-            doc.m_HandicapCompetition = shown;
+            Show(doc, shown);
             Evaluate(doc);
             EXPECT_EQ(doc.m_HandicapCompetition, shown) << variant.name << ": the competition shown stays";
             // The competition shown is saved with the league: both are compared under the league's own.
-            doc.m_HandicapCompetition = doc.m_HandicapLeague;
+            Show(doc, doc.m_HandicapLeague);
             digests[static_cast<std::size_t>(shown)] = Digest(doc).toStdString();
         }
         EXPECT_EQ(digests[0], digests[1]) << variant.name;

@@ -11,6 +11,7 @@
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(Rankings, AwardCountsCountOnlyListedAwardsOfLivePlayers) {
 
 TEST_F(Rankings, AveragesAndGains) {
     MakePlayers(4);
-    league.m_HandicapCompetition = TRUE;
+    Show(league, TRUE);
     const WORD pins[] = {1800, 2000, 0, 1500};
     const WORD games[] = {10, 10, 0, 10};
     for (int n = 1; n <= 4; ++n) {
@@ -146,7 +147,7 @@ TEST_F(Rankings, AveragesAndGains) {
 TEST_F(Rankings, MostImprovedNeedsABaseAndEnoughGames) {
     MakePlayers(4);
     league.m_HandicapLeague = TRUE;
-    league.m_HandicapCompetition = TRUE;
+    Show(league, TRUE);
     const WORD pins[] = {1800, 1500, 2000, 1900};
     const WORD base[] = {1700, 1600, 1800, 0};
     for (int n = 1; n <= 4; ++n) {
@@ -265,7 +266,7 @@ TEST_F(Rankings, FloatingSubstitutesOrderedInTheLeaguesOwnCompetition) {
         p->m_PinsH = pins[static_cast<std::size_t>(i)][1];
     }
     for (BOOL shown : {FALSE, TRUE}) {
-        league.m_HandicapCompetition = shown;
+        Show(league, shown);
         EXPECT_EQ(league.BuildFloatingSubsTeam(), 2);
         EXPECT_EQ(league.m_pFloatingSubsTeam->m_Members, (QVector<WORD>{11, 10})) << "handicap shown " << shown;
     }

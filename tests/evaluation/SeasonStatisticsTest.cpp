@@ -5,6 +5,7 @@
 #include "league/CPlayer.h"
 #include "league/League.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         league.m_GamesPerMatch = 3;
         league.m_HandicapLeague = TRUE;
-        league.m_HandicapCompetition = TRUE;
+        Show(league, TRUE);
         LeagueBuilder(league).Teams(3, 3).Fixture(kRound, 1, 2).Played(kRound, 1);
         LeagueBuilder(league).Lineup(kRound, 1, kA, {1, 2, 3}).Lineup(kRound, 1, kB, {4, 5, 6});
         LeagueBuilder(league).Scores(kRound, 1, kA, 0, {190, 210, 180});
@@ -200,7 +201,7 @@ TEST_F(SeasonStatistics, EachSideIsAddedOncePerPass) {
 }
 
 TEST_P(SeasonStatisticsEitherWalk, ScratchCompetitionFiguresAndVenues) {
-    league.m_HandicapCompetition = FALSE;
+    Show(league, FALSE);
     Player(1)->m_Handicap = 44;
     AccumulatePlayerStats(league, f, Competition::Scratch);
     const CPlayer& p = *Player(1);
@@ -317,7 +318,7 @@ TEST_F(SeasonStatistics, SubstituteInGameThree) {
 }
 
 TEST_F(SeasonStatistics, OneSubstitutesGamesAtAPositionMakeHisSeries) {
-    league.m_HandicapCompetition = FALSE;
+    Show(league, FALSE);
     CPlayer& sub = *Player(7);
     sub.m_Handicap = 12;
     Substitute(kA, 1, 7, 200);

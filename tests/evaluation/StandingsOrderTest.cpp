@@ -7,6 +7,7 @@
 #include "league/League.h"
 #include "league/StandingsRule.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr WORD kCombinedBasis = 2;
 class StandingsOrder : public ::testing::Test {
 protected:
     void MakeTeams(int teams) {
-        league.m_HandicapCompetition = TRUE;
+        Show(league, TRUE);
         league.m_PlayersPerTeam = 1;
         LeagueBuilder(league).Teams(teams, 1);
     }
@@ -56,7 +57,7 @@ TEST_F(StandingsOrder, OmittedTeamsTakeTheLastPlacesInTheOrderMet) {
     for (CTeam* t : league.m_Teams) t->m_WonS = 2 * t->m_Number;  // team 10 leads
     Team(3).m_OmitFromStandings = TRUE;
     Team(7).m_OmitFromStandings = TRUE;
-    league.m_HandicapCompetition = FALSE;
+    Show(league, FALSE);
     OrderStandings(league, Competition::Scratch);
     std::vector<int> order;
     for (const CTeam* t : league.m_Teams) order.push_back(t->m_OrderB);
@@ -107,7 +108,7 @@ TEST_F(StandingsOrder, RulesComeFromTheirBitsWithDefaults) {
     Team(2).m_PinsS = 500;
     Team(3).m_WonS = 10;
     Team(3).m_LostS = 10;
-    league.m_HandicapCompetition = FALSE;
+    Show(league, FALSE);
 
     // Scratch rule 1 Scratch Pinfall, the others unset.
     league.m_StandingsRules = StandingsRule::ScratchPinfall << StandingsRule::kScratchShift[0];
@@ -168,7 +169,7 @@ TEST_F(StandingsOrder, PyramidOrders) {
     Team(3).m_WonS = 4;  // rule 2 of the scratch competition: percentage of wins
     Team(3).m_LostS = 0;
     Team(4).m_PyramidWonS = -2;  // never a candidate
-    league.m_HandicapCompetition = FALSE;
+    Show(league, FALSE);
     OrderPyramidStandings(league, Competition::Scratch, ShownCompetition(league));
     EXPECT_EQ(Report(), (std::vector<int>{3, 1, 2, 0, 4})) << "the BYE team counts in the scratch order";
 

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "HostLeague.h"
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportLayoutFile.h"
 

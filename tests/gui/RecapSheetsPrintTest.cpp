@@ -18,8 +18,8 @@
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
-#include "reports/DisplayMode.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST_F(RecapSheetsPrint, TheSampleLeaguesRound13MatchesItsRosters) {
     });
     host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_FIXTURES_RECAP_SHEETS));
-    ASSERT_EQ(doc.m_DisplayListF.GetCount(), 5);
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::RecapSheets).GetCount(), 5);
 
     const QString pdf = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("recap-sheets-round13.pdf"));
     QFile::remove(pdf);
@@ -89,7 +89,7 @@ TEST_F(RecapSheetsPrint, TheSampleLeaguesRound13MatchesItsRosters) {
         QRegularExpression::escape(QStringLiteral("Round 13/%1  Lanes ").arg(doc.m_NumRounds)) +
         QStringLiteral("\\d+/\\d+"));
     int start = static_cast<int>(texts.indexOf(title));
-    for (CRepItem* item : doc.m_DisplayListF) {
+    for (CRepItem* item : doc.DisplayItems(DisplayMode::RecapSheets)) {
         const CFixture& match = *static_cast<CRepItem_ScoreSheet*>(item)->m_pFixture;
         ASSERT_GE(start, 0) << "sheet of match " << int{match.m_MatchNumber};
         const int next = static_cast<int>(texts.indexOf(title, start + 1));
@@ -133,7 +133,7 @@ TEST_F(RecapSheetsPrint, ResultsByRound12OfTheSampleLeagueAreFiveSheets) {
         ADD_FAILURE() << "round 12 not offered";
     });
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_RESULTS_BY_ROUND));
-    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 5);
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 5);
     EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Results for Round 12"));
     EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::Results));
     EXPECT_EQ(app.GetView().m_CurrentPage, 1);

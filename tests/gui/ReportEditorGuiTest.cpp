@@ -10,11 +10,11 @@
 #include "designer/CDlg_RepItem_Edit_Custom_Standings.h"
 #include "designer/CDlg_Report_Edit.h"
 #include "designer/DesignerTestSupport.h"
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
 #include "gui/SheetPages.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "support/HeadlessUiTest.h"
 

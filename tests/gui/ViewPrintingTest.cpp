@@ -22,12 +22,13 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"
-#include "reports/DisplayMode.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "sample/SampleLeague.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST(ViewPrintingModes, APrintJobLeavesTheLeaguesModesAsItFoundThem) {
     app.InitInstance({});
     CQuorvelDoc& doc = app.GetDocument();
     BuildSampleLeague(doc, SampleShape());
-    doc.m_HandicapCompetition = doc.m_HandicapLeague;
+    Show(doc, doc.m_HandicapLeague);
     Evaluate(doc);
     doc.m_Loading = FALSE;
     app.GetView().OnInitialUpdate();

@@ -13,6 +13,7 @@
 #include "gui/ViewWidget.h"
 #include "league/CTeam.h"
 #include "platform/ReportDc.h"
+#include "shown/DisplayMode.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

@@ -78,7 +78,7 @@ protected:
             r7.m_Handicap[g][0][1] = 20;
         }
 
-        item.m_ShownLeague = &shown;
+        item.m_Shown = &shown;
         item.m_LeagueBasis = 1;
         item.m_FromRound = 3;
         item.m_ToRound = 7;
@@ -187,7 +187,7 @@ TEST_F(AnalysisTest, AGameTheLeagueDoesNotBowlCountsNothingOverTheSeries) {
     twoGames.m_GamesPerMatch = 2;
     LeagueBuilder(twoGames).Teams(2, 1).Round(1, {{1, 2}}).RosterLineup(1, 1).Played(1, 1);
     LeagueBuilder(twoGames).Scores(1, 1, 0, {{180, 220, 250}}).Scores(1, 1, 1, {{150, 160, 250}});
-    item.m_ShownLeague = &twoGames;
+    item.m_Shown = &twoGames;
     item.m_FromRound = 1;
     item.m_ToRound = 1;
     SetRow(0, {kPercent, kAllSexes, 0, kScratch, kGame3, 0, 300});
@@ -304,7 +304,7 @@ TEST_F(AnalysisTest, AnOlderRecordLeavesItsGapInsideTheHeight) {
     CRepItem_Analysis1 read;
     ReadRecord(read, current.left(current.size() - 2), 56);
     EXPECT_EQ(read.m_SpaceAfter, 5);
-    read.m_ShownLeague = &shown;
+    read.m_Shown = &shown;
     RecordingDc dc(true);
     // 5 hundredths of an inch: 72 twips, below the six totals and above the two rows.
     EXPECT_EQ(read.GetHeight(dc), -250 - 8 * 230 - 72);

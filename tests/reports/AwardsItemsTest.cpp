@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "DrawnTexts.h"
+#include "displays/Displays.h"
+#include "displays/ReportHtmlExport.h"
 #include "evaluation/Awards.h"
 #include "evaluation/Rankings.h"
 #include "league/CAwardData.h"
@@ -11,16 +13,14 @@
 #include "platform/RecordingDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
-#include "reports/ReportHtmlExport.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/FixtureSlotFlags.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CBest.h"

@@ -606,7 +606,7 @@ TEST_F(CRepFormTest, ReadsTheStatisticsItemRecordsBackWhole) {
     EXPECT_EQ(analysis.m_ToRound, 8);
     EXPECT_EQ(analysis.m_Columns, 1);
     EXPECT_EQ(analysis.m_SpaceAfter, 17);
-    EXPECT_EQ(analysis.m_ShownLeague, nullptr);
+    EXPECT_EQ(analysis.m_Shown, nullptr);
     for (std::size_t i = 0; i < CRepItem_Analysis1::kRowCount; ++i) {
         SCOPED_TRACE(i);
         const unsigned n = static_cast<unsigned>(i);

@@ -6,14 +6,15 @@
 #include <functional>
 
 #include "DrawnTexts.h"
+#include "displays/Displays.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -210,8 +211,8 @@ TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {
     for (int i = 0; i < 5; ++i) shown.m_Players.GetAt(i)->m_RankPosition = i + 1;
     Player(5).m_Status |= PlayerStatus::Resigned;
     EXPECT_EQ(LayoutPlayerList(shown, dc), 1);
-    ASSERT_EQ(shown.m_DisplayListG.GetCount(), 4);  // a heading and three lines
-    const auto* last = static_cast<const CRepItem_AllPlayer*>(shown.m_DisplayListG[3]);
+    ASSERT_EQ(shown.DisplayItems(DisplayMode::PlayerDetails).GetCount(), 4);  // a heading and three lines
+    const auto* last = static_cast<const CRepItem_AllPlayer*>(shown.DisplayItems(DisplayMode::PlayerDetails)[3]);
     EXPECT_EQ(last->m_pPlayerLeft, shown.m_Players.GetAt(4));
     EXPECT_EQ(last->m_pPlayerRight, nullptr);
 }

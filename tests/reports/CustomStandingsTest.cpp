@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
@@ -17,6 +17,7 @@
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ protected:
 };
 
 TEST_F(StandingsTableTest, RowsFollowThePositionsWithoutTheByeTeam) {
-    shown.m_HandicapCompetition = TRUE;
+    Show(shown, TRUE);
     const auto rows = Expand();
     ASSERT_EQ(rows.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -390,7 +391,7 @@ TEST_F(StandingsTableTest, PyramidGapsAndUnknownBasesDropRowsQuietly) {
     EXPECT_EQ(rows.size(), 3u);
     // A basis that no editor makes gives no rows and changes nothing.
     item.m_Basis = 9;
-    shown.m_HandicapCompetition = TRUE;
+    Show(shown, TRUE);
     EXPECT_TRUE(Expand().empty());
     EXPECT_TRUE(shown.m_HandicapCompetition);
 }
@@ -477,7 +478,7 @@ TEST_F(StandingsTableTest, ATableWithoutColumnsHasNoBlankRowsUnderItsTitle) {
     item.m_Columns.RemoveAll();
     EXPECT_TRUE(Expand().empty());
     // The order is still taken: the league shows the competition of the table.
-    shown.m_HandicapCompetition = TRUE;
+    Show(shown, TRUE);
     Expand();
     EXPECT_FALSE(shown.m_HandicapCompetition);
 }

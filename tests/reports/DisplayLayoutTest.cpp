@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "league/CAccountItem.h"
 #include "league/CAccountItemType.h"
 #include "league/CBonusPts.h"
@@ -18,7 +19,6 @@
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/CRepItem_line.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
@@ -27,13 +27,17 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_Treas2.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/DisplayMode.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -273,7 +277,7 @@ TEST_F(DisplayLayoutTest, PreparationSetsRangesAndMakesTableRows) {
         EXPECT_EQ(std::make_pair(open->m_FromRound, open->m_ToRound), std::make_pair(WORD(0), WORD(3)));
         EXPECT_EQ(std::make_pair(allRounds->m_FromRound, allRounds->m_ToRound), std::make_pair(WORD(0), WORD(0)));
         EXPECT_EQ(std::make_pair(awards->m_FromRound, awards->m_ToRound), std::make_pair(WORD(0), WORD(0)));
-        EXPECT_EQ(allRounds->m_ShownLeague, &shown);
+        EXPECT_EQ(allRounds->m_Shown, &shown);
         std::vector<int> rows;
         for (const CRepItem* item : Layout())
             if (auto* row = dynamic_cast<const CRepItem_best*>(item); row && row->m_Generated)
@@ -326,64 +330,66 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
 // ---- Built-in displays ----
 
 TEST_F(DisplayLayoutTest, ItemListPutsOneToFourItemsInFixedSlots) {
-    for (int i = 0; i < 5; ++i) Add<SizedItem>(shown.m_DisplayItems, -100);
+    for (int i = 0; i < 5; ++i) Add<SizedItem>(shown.DisplayItems(DisplayMode::ItemList), -100);
     shown.m_RecapSheetsPerPage = 4;
     EXPECT_EQ(LayoutItemList(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayItems),
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::ItemList)),
               (std::vector<Placement>{
                   {kSized, 1, -720}, {kSized, 1, -4860}, {kSized, 1, -9000}, {kSized, 1, -13140}, {kSized, 2, -720}}));
     // A stored byte outside 2 to 4 lays out one a page, and stays as the league stores it.
     shown.m_RecapSheetsPerPage = 7;
     EXPECT_EQ(LayoutItemList(shown, dc), 5);
     EXPECT_EQ(shown.m_RecapSheetsPerPage, 7);
-    EXPECT_EQ(static_cast<SizedItem*>(shown.m_DisplayItems[0])->m_Measured, 0);
-    shown.m_DisplayItems.RemoveAll();
+    EXPECT_EQ(static_cast<SizedItem*>(shown.DisplayItems(DisplayMode::ItemList)[0])->m_Measured, 0);
+    shown.DisplayItems(DisplayMode::ItemList).RemoveAll();
     EXPECT_EQ(LayoutItemList(shown, dc), 0);
 }
 
 TEST_F(DisplayLayoutTest, FixturesByRoundGetAHeadingAndATitleOnEveryPage) {
-    for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListD, -7000, RepItemKind::FixWeek);
+    for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.DisplayItems(DisplayMode::Fixtures), -7000, RepItemKind::FixWeek);
     EXPECT_EQ(LayoutFixtures(shown, dc), 2);
     EXPECT_EQ(shown.m_ReportTitle, "Fixture List");
     // Heading 560 and title 280 high.
-    EXPECT_EQ(Placements(shown.m_DisplayListD), (std::vector<Placement>{{kHeading, 1, -720},
-                                                                        {24, 1, -1280},
-                                                                        {10, 1, -1560},
-                                                                        {10, 1, -8560},
-                                                                        {kHeading, 2, -720},
-                                                                        {24, 2, -1280},
-                                                                        {10, 2, -1560}}));
-    EXPECT_EQ(static_cast<CRepItem_Title*>(shown.m_DisplayListD[1])->m_Text, "Fixtures by Round");
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::Fixtures)), (std::vector<Placement>{{kHeading, 1, -720},
+                                                                                             {24, 1, -1280},
+                                                                                             {10, 1, -1560},
+                                                                                             {10, 1, -8560},
+                                                                                             {kHeading, 2, -720},
+                                                                                             {24, 2, -1280},
+                                                                                             {10, 2, -1560}}));
+    EXPECT_EQ(static_cast<CRepItem_Title*>(shown.DisplayItems(DisplayMode::Fixtures)[1])->m_Text, "Fixtures by Round");
     EXPECT_EQ(LayoutFixtures(shown, dc), 2);
-    EXPECT_EQ(shown.m_DisplayListD.GetCount(), 7);
+    EXPECT_EQ(shown.DisplayItems(DisplayMode::Fixtures).GetCount(), 7);
 
     // The lists by team have titles of their own, and a page break starts each team.
-    shown.m_DisplayListD.RemoveAll();
-    Add<SizedItem>(shown.m_DisplayListD, -300, RepItemKind::FixTeam);
-    Add<CRepItem_Page>(shown.m_DisplayListD);
-    Add<SizedItem>(shown.m_DisplayListD, -300, RepItemKind::FixTeam);
+    shown.DisplayItems(DisplayMode::Fixtures).RemoveAll();
+    Add<SizedItem>(shown.DisplayItems(DisplayMode::Fixtures), -300, RepItemKind::FixTeam);
+    Add<CRepItem_Page>(shown.DisplayItems(DisplayMode::Fixtures));
+    Add<SizedItem>(shown.DisplayItems(DisplayMode::Fixtures), -300, RepItemKind::FixTeam);
     EXPECT_EQ(LayoutFixtures(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayListD), (std::vector<Placement>{{26, 1, -720}, {8, 2, -720}, {26, 2, -720}}));
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::Fixtures)),
+              (std::vector<Placement>{{26, 1, -720}, {8, 2, -720}, {26, 2, -720}}));
 }
 
 TEST_F(DisplayLayoutTest, ResultsLeaveAGapAfterEveryResult) {
     EXPECT_EQ(LayoutResults(shown, dc), 1);
-    for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListC, -6000, RepItemKind::Result);
+    for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.DisplayItems(DisplayMode::Results), -6000, RepItemKind::Result);
     EXPECT_EQ(LayoutResults(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayListC), (std::vector<Placement>{{kHeading, 1, -720},
-                                                                        {25, 1, kBelowHeading},
-                                                                        {25, 1, kBelowHeading - 6600},
-                                                                        {kHeading, 2, -720},
-                                                                        {25, 2, kBelowHeading}}));
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::Results)),
+              (std::vector<Placement>{{kHeading, 1, -720},
+                                      {25, 1, kBelowHeading},
+                                      {25, 1, kBelowHeading - 6600},
+                                      {kHeading, 2, -720},
+                                      {25, 2, kBelowHeading}}));
     EXPECT_EQ(LayoutResults(shown, dc), 2);
-    EXPECT_EQ(shown.m_DisplayListC.GetCount(), 5);
+    EXPECT_EQ(shown.DisplayItems(DisplayMode::Results).GetCount(), 5);
 
-    shown.m_HandicapCompetition = TRUE;
+    Show(shown, TRUE);
     struct Switcher : SizedItem {
         Switcher() : SizedItem(-100) {}
-        void Draw(ReportDc&, const PrintInfo&) override { m_Shown->m_HandicapCompetition = FALSE; }
+        void Draw(ReportDc&, const PrintInfo&) override { ShowCompetition(*m_Shown, false); }
     };
-    Add<Switcher>(shown.m_DisplayListC);
+    Add<Switcher>(shown.DisplayItems(DisplayMode::Results));
     LayoutResults(shown, dc);
     DrawResultsPage(shown, dc, PrintInfo{2, 2});
     EXPECT_TRUE(shown.m_HandicapCompetition);
@@ -399,9 +405,9 @@ TEST_F(DisplayLayoutTest, LeagueDetailsListsTheSetUpOfTheCompetitionsRun) {
     EXPECT_EQ(LayoutLeagueDetails(shown, dc), 2);
     EXPECT_TRUE(shown.m_Printing);
     std::vector<int> kinds;
-    for (const CRepItem* item : shown.m_DisplayListE) kinds.push_back(item->m_Kind);
+    for (const CRepItem* item : shown.DisplayItems(DisplayMode::LeagueDetails)) kinds.push_back(item->m_Kind);
     EXPECT_EQ(kinds, (std::vector<int>{1, 11, 30, 30, 40, 31, 1, 31}));
-    EXPECT_FALSE(shown.m_DisplayListE[0]->m_Generated);
+    EXPECT_FALSE(shown.DisplayItems(DisplayMode::LeagueDetails)[0]->m_Generated);
 
     shown.m_ReportTitle = QStringLiteral("Before");
     RecordingDc drawn;
@@ -417,8 +423,10 @@ TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
     shown.m_PlayerListColumns = {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE};
     EXPECT_EQ(LayoutPlayerList(shown, dc), 1);
     EXPECT_EQ(shown.m_ReportTitle, "Player Details");
-    ASSERT_EQ(shown.m_DisplayListG.GetCount(), 4);  // a heading and three lines of cards
-    auto card = [&](int i) { return static_cast<CRepItem_AllPlayer*>(shown.m_DisplayListG[i]); };
+    ASSERT_EQ(shown.DisplayItems(DisplayMode::PlayerDetails).GetCount(), 4);  // a heading and three lines of cards
+    auto card = [&](int i) {
+        return static_cast<CRepItem_AllPlayer*>(shown.DisplayItems(DisplayMode::PlayerDetails)[i]);
+    };
     EXPECT_EQ(card(1)->m_pPlayerLeft, shown.m_Players.GetAt(0));
     EXPECT_EQ(card(1)->m_pPlayerRight, shown.m_Players.GetAt(1));
     EXPECT_EQ(card(3)->m_pPlayerLeft, shown.m_Players.GetAt(4));
@@ -431,35 +439,40 @@ TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
 
 TEST_F(DisplayLayoutTest, PlayerRecordSheetsTakeAPageEach) {
     EXPECT_EQ(LayoutPlayerRecords(shown, dc), 1);
-    for (int i = 0; i < 3; ++i) Add<SizedItem>(shown.m_DisplayListG, -16560, RepItemKind::Player);
+    for (int i = 0; i < 3; ++i)
+        Add<SizedItem>(shown.DisplayItems(DisplayMode::PlayerDetails), -16560, RepItemKind::Player);
     EXPECT_EQ(LayoutPlayerRecords(shown, dc), 3);
-    EXPECT_EQ(Placements(shown.m_DisplayListG), (std::vector<Placement>{{28, 1, -720}, {28, 2, -720}, {28, 3, -720}}));
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::PlayerDetails)),
+              (std::vector<Placement>{{28, 1, -720}, {28, 2, -720}, {28, 3, -720}}));
 }
 
 TEST_F(DisplayLayoutTest, RecapSheetsFillTheirSlots) {
     auto sheet = [&](BYTE perPage) {
-        auto* s = Add<CRepItem_ScoreSheet>(shown.m_DisplayListF);
+        auto* s = Add<CRepItem_ScoreSheet>(shown.DisplayItems(DisplayMode::RecapSheets));
         s->m_SheetsPerPage = perPage;
         return s;
     };
     for (int i = 0; i < 3; ++i) sheet(2);
     EXPECT_EQ(LayoutRecapSheets(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayListF), (std::vector<Placement>{{27, 1, -720}, {27, 1, -9000}, {27, 2, -720}}));
-    EXPECT_NE(static_cast<CRepItem_ScoreSheet*>(shown.m_DisplayListF[0])->m_HeaderFont.m_TextHeight, 0);
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::RecapSheets)),
+              (std::vector<Placement>{{27, 1, -720}, {27, 1, -9000}, {27, 2, -720}}));
+    EXPECT_NE(
+        static_cast<CRepItem_ScoreSheet*>(shown.DisplayItems(DisplayMode::RecapSheets)[0])->m_HeaderFont.m_TextHeight,
+        0);
     sheet(2);
     EXPECT_EQ(LayoutRecapSheets(shown, dc), 2);
 
-    shown.m_DisplayListF.RemoveAll();
+    shown.DisplayItems(DisplayMode::RecapSheets).RemoveAll();
     for (int i = 0; i < 4; ++i) sheet(3);
     EXPECT_EQ(LayoutRecapSheets(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayListF),
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::RecapSheets)),
               (std::vector<Placement>{{27, 1, -720}, {27, 1, -6240}, {27, 1, -11760}, {27, 2, -720}}));
 
     // Economy: sheets follow each other with a gap of 720 twips while they fit.
-    shown.m_DisplayListF.RemoveAll();
+    shown.DisplayItems(DisplayMode::RecapSheets).RemoveAll();
     for (int i = 0; i < 3; ++i) sheet(0);
     EXPECT_EQ(LayoutRecapSheets(shown, dc), 1);
-    EXPECT_EQ(Placements(shown.m_DisplayListF),
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::RecapSheets)),
               (std::vector<Placement>{{27, 1, -720}, {27, 1, -720 - 432 - 720}, {27, 1, -720 - 2 * (432 + 720)}}));
 }
 
@@ -492,66 +505,69 @@ TEST_F(DisplayLayoutTest, RecapSheetsTallerThanTheirSlotsTakeTheRoomTheyNeed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.heights));
-        shown.m_DisplayListF.RemoveAll();
-        for (int height : c.heights) Add<SizedSheet>(shown.m_DisplayListF, c.perPage, height);
+        shown.DisplayItems(DisplayMode::RecapSheets).RemoveAll();
+        for (int height : c.heights) Add<SizedSheet>(shown.DisplayItems(DisplayMode::RecapSheets), c.perPage, height);
         EXPECT_EQ(LayoutRecapSheets(shown, dc), c.pages);
-        EXPECT_EQ(Placements(shown.m_DisplayListF), c.placed);
+        EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::RecapSheets)), c.placed);
     }
 }
 
 TEST_F(DisplayLayoutTest, TreasurerLaidOutTwiceGivesIdenticalHeadings) {
-    for (int i = 0; i < 10; ++i) Add<SizedItem>(shown.m_DisplayListA, -3000, RepItemKind::Treas2);
+    for (int i = 0; i < 10; ++i) Add<SizedItem>(shown.DisplayItems(DisplayMode::Treasurer), -3000, RepItemKind::Treas2);
     EXPECT_EQ(LayoutTreasurer(shown, dc), 3);
     EXPECT_EQ(shown.m_ReportTitle, "Treasurer Report");
     EXPECT_EQ(shown.m_HeadingFont.m_Bold, 1);
-    const auto first = Placements(shown.m_DisplayListA);
+    const auto first = Placements(shown.DisplayItems(DisplayMode::Treasurer));
     EXPECT_EQ(first[0], Placement(kHeading, 1, -720));
     EXPECT_EQ(first[1], Placement(38, 1, kBelowBoldHeading));
     EXPECT_EQ(first[4], Placement(38, 1, kBelowBoldHeading - 9000));
     EXPECT_EQ(first[5], Placement(kHeading, 2, -720));
     EXPECT_EQ(LayoutTreasurer(shown, dc), 3);
-    EXPECT_EQ(Placements(shown.m_DisplayListA), first);
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::Treasurer)), first);
 
-    for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayListI, -3000, RepItemKind::Captains);
+    for (int i = 0; i < 6; ++i)
+        Add<SizedItem>(shown.DisplayItems(DisplayMode::CaptainsList), -3000, RepItemKind::Captains);
     EXPECT_EQ(LayoutCaptainsList(shown, dc), 2);
-    const auto captains = Placements(shown.m_DisplayListI);
+    const auto captains = Placements(shown.DisplayItems(DisplayMode::CaptainsList));
     EXPECT_EQ(LayoutCaptainsList(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayListI), captains);
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::CaptainsList)), captains);
 }
 
 TEST_F(DisplayLayoutTest, TeamStatisticsStackTheItemListWithHeadingsEveryLayOut) {
     shown.m_ReportTitle = QStringLiteral("Team Statistics");
-    for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayItems, -4000, RepItemKind::TeamDets);
+    for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.DisplayItems(DisplayMode::ItemList), -4000, RepItemKind::TeamDets);
     EXPECT_EQ(LayoutTeamStatistics(shown, dc), 2);
-    const auto first = Placements(shown.m_DisplayItems);
+    const auto first = Placements(shown.DisplayItems(DisplayMode::ItemList));
     ASSERT_EQ(first.size(), 8u);
     EXPECT_EQ(first[0], Placement(kHeading, 1, -720));
     EXPECT_EQ(first[1], Placement(29, 1, kBelowHeading));
     EXPECT_EQ(first[3], Placement(29, 1, kBelowHeading - 8000));
     EXPECT_EQ(first[4], Placement(kHeading, 2, -720));
     EXPECT_EQ(LayoutTeamStatistics(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayItems), first);
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::ItemList)), first);
 }
 
 TEST_F(DisplayLayoutTest, GeneralItemsReplaceTheirGeneratedItems) {
     EXPECT_EQ(LayoutGeneralItems(shown, dc), 1);
-    for (int i = 0; i < 6; ++i) Add<SizedItem>(shown.m_DisplayListH, -3000, RepItemKind::Venue);
+    for (int i = 0; i < 6; ++i)
+        Add<SizedItem>(shown.DisplayItems(DisplayMode::GeneralItems), -3000, RepItemKind::Venue);
     EXPECT_EQ(LayoutGeneralItems(shown, dc), 2);
-    const auto first = Placements(shown.m_DisplayListH);
+    const auto first = Placements(shown.DisplayItems(DisplayMode::GeneralItems));
     EXPECT_EQ(LayoutGeneralItems(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayListH), first);
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::GeneralItems)), first);
 }
 
 TEST_F(DisplayLayoutTest, AccountsBreakAboveTheirOwnLimit) {
     EXPECT_EQ(LayoutAccounts(shown, dc), 0);
     EXPECT_EQ(shown.m_ReportTitle, "Accounts");
-    Add<SizedItem>(shown.m_DisplayListB, -1000, RepItemKind::AccItem);
-    auto* exact = Add<SizedItem>(shown.m_DisplayListB, -15240 - (kBelowBoldHeading - 1000), RepItemKind::AccItem);
+    Add<SizedItem>(shown.DisplayItems(DisplayMode::Accounts), -1000, RepItemKind::AccItem);
+    auto* exact = Add<SizedItem>(shown.DisplayItems(DisplayMode::Accounts), -15240 - (kBelowBoldHeading - 1000),
+                                 RepItemKind::AccItem);
     EXPECT_EQ(LayoutAccounts(shown, dc), 1);
     EXPECT_EQ(exact->m_Y + exact->m_Height, -15240);
     exact->m_Height -= 1;
     EXPECT_EQ(LayoutAccounts(shown, dc), 2);
-    EXPECT_EQ(Placements(shown.m_DisplayListB),
+    EXPECT_EQ(Placements(shown.DisplayItems(DisplayMode::Accounts)),
               (std::vector<Placement>{
                   {kHeading, 1, -720}, {34, 1, kBelowBoldHeading}, {kHeading, 2, -720}, {34, 2, kBelowBoldHeading}}));
 }
@@ -572,10 +588,10 @@ TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
     BuildAccountsStatement(shown);
 
     std::vector<int> kinds;
-    for (const CRepItem* item : shown.m_DisplayListB) kinds.push_back(item->m_Kind);
+    for (const CRepItem* item : shown.DisplayItems(DisplayMode::Accounts)) kinds.push_back(item->m_Kind);
     EXPECT_EQ(kinds, (std::vector<int>{35, 34, 34, 33, 9, 35, 34, 34, 33, 9, 9, 36, 34, 34, 9, 34, 34, 33}));
-    auto tot = [&](int i) { return static_cast<CRepItem_AccTot*>(shown.m_DisplayListB[i]); };
-    auto row = [&](int i) { return static_cast<CRepItem_AccItem*>(shown.m_DisplayListB[i]); };
+    auto tot = [&](int i) { return static_cast<CRepItem_AccTot*>(shown.DisplayItems(DisplayMode::Accounts)[i]); };
+    auto row = [&](int i) { return static_cast<CRepItem_AccItem*>(shown.DisplayItems(DisplayMode::Accounts)[i]); };
     EXPECT_EQ(tot(3)->m_Round, 1);
     EXPECT_EQ(tot(3)->m_IncomeTotal, 1000);
     EXPECT_EQ(tot(3)->m_ExpenseTotal, 300);
@@ -594,7 +610,7 @@ TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
     EXPECT_EQ(tot(17)->m_IncomeTotal, 1507);
     EXPECT_EQ(tot(17)->m_ExpenseTotal, 300);
     EXPECT_EQ(tot(17)->m_Round, 3);
-    auto rule = [&](int i) { return static_cast<CRepItem_line*>(shown.m_DisplayListB[i]); };
+    auto rule = [&](int i) { return static_cast<CRepItem_line*>(shown.DisplayItems(DisplayMode::Accounts)[i]); };
     EXPECT_EQ(std::make_tuple(rule(10)->m_Thickness, rule(10)->m_SpaceAbove, rule(10)->m_SpaceBelow),
               std::make_tuple(BYTE(2), WORD(25), WORD(5)));
 
@@ -604,7 +620,7 @@ TEST_F(DisplayLayoutTest, AccountsStatementGroupsPostingsByRound) {
     shown.m_ExpenseItemTypes.RemoveAll();
     BuildAccountsStatement(shown);
     kinds.clear();
-    for (const CRepItem* item : shown.m_DisplayListB) kinds.push_back(item->m_Kind);
+    for (const CRepItem* item : shown.DisplayItems(DisplayMode::Accounts)) kinds.push_back(item->m_Kind);
     EXPECT_EQ(kinds, (std::vector<int>{35, 33, 9, 9, 36, 9, 33}));
 }
 

@@ -4,17 +4,18 @@
 #include <QImage>
 #include <cmath>
 
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/RoundEdits.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportTestSupport.h"
 #include "reports/lists/CRepItem_Fiddles.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"
@@ -128,7 +129,8 @@ TEST_F(Fiddles, TheReportRendersToAnImage) {
     shown.m_Fixtures[2]->m_PointsAdjust = {0, 1, 4, 4};
     shown.m_ReportTitle = QStringLiteral("3 matches with points 'adjusted'.");
     shown.m_Printing = TRUE;
-    for (CFixture* f : shown.m_Fixtures) shown.m_DisplayListH.Emplace<CRepItem_Fiddles>()->m_pFixture = f;
+    for (CFixture* f : shown.m_Fixtures)
+        shown.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Fiddles>()->m_pFixture = f;
 
     QImage image = BlankReportPage();
     {
@@ -144,7 +146,7 @@ TEST_F(Fiddles, TheReportRendersToAnImage) {
 
     // Each line left ink where the layout put it, one under the other.
     int previousY = 0;
-    for (CRepItem* item : shown.m_DisplayListH) {
+    for (CRepItem* item : shown.DisplayItems(DisplayMode::GeneralItems)) {
         if (!dynamic_cast<CRepItem_Fiddles*>(item)) continue;
         EXPECT_LT(item->m_Y, previousY);
         previousY = item->m_Y;

@@ -3,14 +3,15 @@
 #include <QImage>
 #include <QStringList>
 
+#include "displays/Displays.h"
 #include "league/CJuniorCategory.h"
 #include "league/CPlayer.h"
 #include "league/PlayerStatus.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 #include "support/Overprints.h"
@@ -61,9 +62,9 @@ protected:
         return LayoutJuniors(shown, dc);
     }
     // Each line: the texts standing on one visible item, joined by "|".
-    QStringList Lines() const {
+    QStringList Lines() {
         QStringList lines;
-        for (const CRepItem* item : shown.m_DisplayListI) {
+        for (const CRepItem* item : shown.DisplayItems(DisplayMode::CaptainsList)) {
             const auto* text = dynamic_cast<const CRepItem_Text*>(item);
             if (!text) continue;
             if (text->m_Visible)
@@ -147,7 +148,7 @@ TEST_F(JuniorReports, ALongCategoryNameKeepsClearOfTheBirthdays) {
     shown.AssignJuniorCategories();
     LayOut(CJuniorReport::kAllJuniors);
     dc.Clear();
-    for (CRepItem* item : shown.m_DisplayListI) item->Draw(dc, PrintInfo{});
+    for (CRepItem* item : shown.DisplayItems(DisplayMode::CaptainsList)) item->Draw(dc, PrintInfo{});
     EXPECT_EQ(Overprints(dc), QStringList());
     for (const RecordedCall& call : dc.Calls()) {
         if (call.operation != DcOperation::TextOut) continue;
@@ -227,7 +228,7 @@ TEST_F(JuniorReports, LongNamesStayInTheirColumns) {
     for (std::int32_t kind : {CJuniorReport::kAllJuniors, CJuniorReport::kStats}) {
         LayOut(kind);
         dc.Clear();
-        for (CRepItem* item : shown.m_DisplayListI) item->Draw(dc, PrintInfo{});
+        for (CRepItem* item : shown.DisplayItems(DisplayMode::CaptainsList)) item->Draw(dc, PrintInfo{});
         EXPECT_EQ(Overprints(dc), QStringList()) << kind;
         const QStringList texts = dc.Texts();
         EXPECT_TRUE(texts.contains(QStringLiteral("Amy Ash"))) << kind;
@@ -274,8 +275,8 @@ TEST_F(JuniorReports, ALineThatPassesTheBottomStartsTheNextPageWithItsTextsAtThe
     ASSERT_EQ(pages, 2);
     // Find the first item on page 2: the empty line item, placed at the top and taking no room there.
     const CRepItem* previous = nullptr;
-    for (int i = 0; i < shown.m_DisplayListI.GetCount(); ++i) {
-        const auto* item = static_cast<const CRepItem_Text*>(shown.m_DisplayListI[i]);
+    for (int i = 0; i < shown.DisplayItems(DisplayMode::CaptainsList).GetCount(); ++i) {
+        const auto* item = static_cast<const CRepItem_Text*>(shown.DisplayItems(DisplayMode::CaptainsList)[i]);
         if (item->m_Page != 2) {
             previous = item;
             continue;
@@ -286,8 +287,8 @@ TEST_F(JuniorReports, ALineThatPassesTheBottomStartsTheNextPageWithItsTextsAtThe
         EXPECT_EQ(item->m_Y, -720);
         auto* last = const_cast<CRepItem*>(previous);
         EXPECT_LT(last->m_Y + last->GetHeight(dc) + const_cast<CRepItem_Text*>(item)->GetHeight(dc), -15840);
-        for (int t = i + 1; t < shown.m_DisplayListI.GetCount(); ++t) {
-            const auto* text = static_cast<const CRepItem_Text*>(shown.m_DisplayListI[t]);
+        for (int t = i + 1; t < shown.DisplayItems(DisplayMode::CaptainsList).GetCount(); ++t) {
+            const auto* text = static_cast<const CRepItem_Text*>(shown.DisplayItems(DisplayMode::CaptainsList)[t]);
             if (text->m_Visible) break;
             EXPECT_EQ(text->m_Y, -720);
             EXPECT_EQ(text->m_Page, 2);
@@ -300,16 +301,17 @@ TEST_F(JuniorReports, WithoutTheRebuildFlagALayOutOnlyPaginatesAgain) {
     Junior(0, "Amy", "Ash", {1, 3, 2010});
     Junior(1, "Ben", "Bell", {1, 3, 2011});
     LayOut(CJuniorReport::kAllJuniors);
-    const CRepItem* first = shown.m_DisplayListI.GetHead();
+    const CRepItem* first = shown.DisplayItems(DisplayMode::CaptainsList).GetHead();
     shown.m_JuniorReport.m_Fonts[CJuniorReport::kTitleFont]->m_Bold = 1;
     LayoutJuniors(shown, dc);
-    EXPECT_EQ(shown.m_DisplayListI.GetHead(), first);
+    EXPECT_EQ(shown.DisplayItems(DisplayMode::CaptainsList).GetHead(), first);
     EXPECT_EQ(static_cast<const CRepItem_Text*>(first)->m_pFont->m_Bold, 0);
     // The fonts command sets only the rebuild flag: the order worked out stays, the new font arrives.
     shown.m_Players[0]->m_BirthYear = 2012;
     shown.m_JuniorReport.m_pData->m_Rebuild = TRUE;
     LayoutJuniors(shown, dc);
-    EXPECT_EQ(static_cast<const CRepItem_Text*>(shown.m_DisplayListI.GetHead())->m_pFont->m_Bold, 1);
+    EXPECT_EQ(
+        static_cast<const CRepItem_Text*>(shown.DisplayItems(DisplayMode::CaptainsList).GetHead())->m_pFont->m_Bold, 1);
     EXPECT_TRUE(Lines()[2].contains(QStringLiteral("Ben Bell")));
 }
 

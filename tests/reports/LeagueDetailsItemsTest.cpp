@@ -7,10 +7,10 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
+#include "displays/Displays.h"
 #include "league/CBonusPts.h"
 #include "league/FontSlot.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"

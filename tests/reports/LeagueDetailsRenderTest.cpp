@@ -4,16 +4,17 @@
 #include <QRect>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "league/CBonusPts.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
@@ -65,9 +66,9 @@ TEST(LeagueDetailsRenderTest, SetUpPageRendersToAnImage) {
 
     // The points tables' captions from x 1440 and values up to 5760; the bonus lines centred; the male
     // handicap table's entries seven across from x 1080 to the right margin.
-    const CRepItem* points = shown.m_DisplayListE[2];
-    const CRepItem* bonus = shown.m_DisplayListE[4];
-    const CRepItem* male = shown.m_DisplayListE[5];
+    const CRepItem* points = shown.DisplayItems(DisplayMode::LeagueDetails)[2];
+    const CRepItem* bonus = shown.DisplayItems(DisplayMode::LeagueDetails)[4];
+    const CRepItem* male = shown.DisplayItems(DisplayMode::LeagueDetails)[5];
     EXPECT_TRUE(HasInk(image, Band(points->m_Y - 230, 230, 1440, 4000)));
     EXPECT_TRUE(HasInk(image, Band(points->m_Y - 230, 230, 5000, 5760)));
     EXPECT_FALSE(HasInk(image, Band(points->m_Y - 230, 230, 5800, kReportPageWidth)));

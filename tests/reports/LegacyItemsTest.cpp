@@ -8,13 +8,13 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
+#include "displays/Displays.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportLayoutFile.h"
@@ -23,6 +23,7 @@
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -760,7 +761,7 @@ TEST(LegacyPointsTextTest, HundredthsOnlyWhereTheLeagueScoresPetersenPoints) {
         for (const BOOL handicapShown : {FALSE, TRUE}) {
             // A single competition is shown as itself.
             if (!(c.scratchLeague && c.handicapLeague) && handicapShown) continue;
-            shown.m_HandicapCompetition = handicapShown;
+            Show(shown, handicapShown);
             EXPECT_EQ(item.FormatPoints(1), c.text) << c.what;
         }
     }

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "DrawnTexts.h"
+#include "displays/Displays.h"
 #include "league/CAccountItem.h"
 #include "league/CAccountItemType.h"
 #include "league/CFixture.h"
@@ -17,7 +18,6 @@
 #include "league/PlayerStatus.h"
 #include "league/VenueHighList.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
@@ -27,6 +27,7 @@
 #include "reports/lists/CRepItem_Venue.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/CRepItem_Venue_Stats.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -94,7 +95,7 @@ protected:
 
 TEST_F(AccountsStatement, DrawsRoundsBalancesAndTypeTotalsInTheirColours) {
     BuildAccountsStatement(shown);
-    const QStringList texts = DrawDisplay(shown, dc, &LayoutAccounts, shown.m_DisplayListB);
+    const QStringList texts = DrawDisplay(shown, dc, &LayoutAccounts, shown.DisplayItems(DisplayMode::Accounts));
     const QStringList expected = {
         "Item",
         "Comment",
@@ -167,7 +168,7 @@ TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
     Post(1, TRUE, 150, 2000000000);
     BuildAccountsStatement(shown);
     std::vector<const CRepItem_AccTot*> totals;
-    for (const CRepItem* item : shown.m_DisplayListB)
+    for (const CRepItem* item : shown.DisplayItems(DisplayMode::Accounts))
         if (const auto* total = dynamic_cast<const CRepItem_AccTot*>(item)) totals.push_back(total);
     ASSERT_EQ(totals.size(), 3u);  // round 0 closed on its own, round 1, the season
     EXPECT_EQ(totals[0]->m_Round, 0);
@@ -175,7 +176,7 @@ TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
     EXPECT_EQ(totals[1]->m_BroughtForward, 100);
     EXPECT_EQ(totals[1]->m_IncomeTotal, 4000000000LL);
     EXPECT_EQ(totals[2]->m_IncomeTotal, 4000000100LL);
-    const QStringList texts = DrawDisplay(shown, dc, &LayoutAccounts, shown.m_DisplayListB);
+    const QStringList texts = DrawDisplay(shown, dc, &LayoutAccounts, shown.DisplayItems(DisplayMode::Accounts));
     EXPECT_TRUE(texts.contains("150 : Unknown Item"));
     EXPECT_TRUE(texts.contains("40000000.00"));
 }
@@ -224,11 +225,11 @@ protected:
         item->m_Flags = CPaymentItem::kEnabled;
     }
     void Build(BOOL listPlayers) {
-        shown.m_DisplayListA.RemoveAll();
-        shown.m_DisplayListA.Emplace<CRepItem_Treas1>(4);
+        shown.DisplayItems(DisplayMode::Treasurer).RemoveAll();
+        shown.DisplayItems(DisplayMode::Treasurer).Emplace<CRepItem_Treas1>(4);
         for (CFixture* fixture : shown.m_Fixtures)
-            shown.m_DisplayListA.Emplace<CRepItem_Treas2>(4, fixture, listPlayers);
-        shown.m_DisplayListA.Emplace<CRepItem_Treas3>(4);
+            shown.DisplayItems(DisplayMode::Treasurer).Emplace<CRepItem_Treas2>(4, fixture, listPlayers);
+        shown.DisplayItems(DisplayMode::Treasurer).Emplace<CRepItem_Treas3>(4);
     }
 
     ShownLeague shown;
@@ -237,7 +238,7 @@ protected:
 
 TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
     Build(FALSE);
-    const QStringList texts = DrawDisplay(shown, dc, &LayoutTreasurer, shown.m_DisplayListA);
+    const QStringList texts = DrawDisplay(shown, dc, &LayoutTreasurer, shown.DisplayItems(DisplayMode::Treasurer));
     EXPECT_EQ(texts, QStringList({
                          "Individual Payment 5.50 [Subs (2.50) + Prize fund (3.00)]",
                          "Alpha",
@@ -252,7 +253,7 @@ TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
                          "Prize fund",
                          "18.00 Due. Collected_________ ______________",
                      }));
-    EXPECT_EQ(static_cast<CRepItem_Treas1*>(shown.m_DisplayListA[1])->Text(),
+    EXPECT_EQ(static_cast<CRepItem_Treas1*>(shown.DisplayItems(DisplayMode::Treasurer)[1])->Text(),
               "Individual Payment 5.50  [Subs (2.50) + Prize fund (3.00)]");
     // Before the fold the team is on the sheet and pays.
     CRepItem_Treas3 round3(3);
@@ -263,7 +264,7 @@ TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
 TEST_F(TreasurerSheet, ListsMembersWithTheirArrearsAndRecordsWhereNamesStand) {
     shown.m_Players[2]->m_Status |= PlayerStatus::Resigned;
     Build(TRUE);
-    const QStringList texts = DrawDisplay(shown, dc, &LayoutTreasurer, shown.m_DisplayListA);
+    const QStringList texts = DrawDisplay(shown, dc, &LayoutTreasurer, shown.DisplayItems(DisplayMode::Treasurer));
     const QStringList alpha = texts.mid(1, 5);
     EXPECT_EQ(alpha, QStringList({"Alpha", "34.50 (22.00 + 12.50)", "Forename1 Surname1", "Forename2 Surname2 (2.50)",
                                   "Forename4 Surname4"}));
@@ -273,7 +274,7 @@ TEST_F(TreasurerSheet, ListsMembersWithTheirArrearsAndRecordsWhereNamesStand) {
     EXPECT_TRUE(shown.m_Players[6]->m_Rects.isEmpty());  // the robot
 
     // The rule under each side stands below the longer member list: three of Alpha's.
-    auto* match = static_cast<CRepItem_Treas2*>(shown.m_DisplayListA[2]);
+    auto* match = static_cast<CRepItem_Treas2*>(shown.DisplayItems(DisplayMode::Treasurer)[2]);
     std::vector<int> rules;
     for (const RecordedCall& call : dc.Calls())
         if (call.operation == DcOperation::LineTo) rules.push_back(call.points[1].y());
@@ -289,10 +290,12 @@ TEST_F(TreasurerSheet, LaidOutTwiceGivesIdenticalHeadings) {
     const int pages = LayoutTreasurer(shown, dc);
     ASSERT_GT(pages, 1);
     std::vector<std::tuple<int, int, int>> first;
-    for (const CRepItem* item : shown.m_DisplayListA) first.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
+    for (const CRepItem* item : shown.DisplayItems(DisplayMode::Treasurer))
+        first.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
     EXPECT_EQ(LayoutTreasurer(shown, dc), pages);
     std::vector<std::tuple<int, int, int>> second;
-    for (const CRepItem* item : shown.m_DisplayListA) second.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
+    for (const CRepItem* item : shown.DisplayItems(DisplayMode::Treasurer))
+        second.emplace_back(item->m_Kind, item->m_Page, item->m_Y);
     EXPECT_EQ(second, first);
 }
 
@@ -571,9 +574,9 @@ TEST_F(VenueReports, EachReportRendersItsFirstPageToAPng) {
     shown.m_Players[1]->m_VenueGamesS[1] = 9;
 
     auto render = [&](const char* file, const std::function<void()>& fill) {
-        shown.m_DisplayListH.RemoveAll();
+        shown.DisplayItems(DisplayMode::GeneralItems).RemoveAll();
         fill();
-        for (CRepItem* item : shown.m_DisplayListH) item->m_Shown = &shown;
+        for (CRepItem* item : shown.DisplayItems(DisplayMode::GeneralItems)) item->m_Shown = &shown;
         return RenderPageToPng(file, [&](ReportDc& page) {
             const int count = LayoutGeneralItems(shown, page);
             PrintInfo info;
@@ -585,30 +588,34 @@ TEST_F(VenueReports, EachReportRendersItsFirstPageToAPng) {
     shown.m_ReportTitle = QStringLiteral("Venue Reports");
     EXPECT_EQ(render("venue-details-page1.png",
                      [&] {
-                         for (CVenue* v : shown.m_Venues) shown.m_DisplayListH.Emplace<CRepItem_Venue>(v);
+                         for (CVenue* v : shown.m_Venues)
+                             shown.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Venue>(v);
                      }),
               1);
     EXPECT_GE(render("venue-stats-page1.png",
                      [&] {
                          for (CVenue* v : shown.m_Venues) {
-                             auto* stats = shown.m_DisplayListH.Emplace<CRepItem_Venue_Stats>(v);
+                             auto* stats =
+                                 shown.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Venue_Stats>(v);
                              stats->m_Shown = &shown;
                              stats->CollectStatistics();
                          }
                      }),
               1);
     shown.m_ReportTitle = QStringLiteral("Venue Hi Stats");
-    EXPECT_GE(render("venue-high-scores-page1.png",
-                     [&] {
-                         for (CVenue* v : shown.m_Venues)
-                             shown.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>()->m_pVenue = v;
-                     }),
-              1);
+    EXPECT_GE(
+        render("venue-high-scores-page1.png",
+               [&] {
+                   for (CVenue* v : shown.m_Venues)
+                       shown.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Venue_Hi_Stats>()->m_pVenue = v;
+               }),
+        1);
     shown.m_ReportTitle = QStringLiteral("Individual Averages by Venue.");
     EXPECT_EQ(render("venue-averages-page1.png",
                      [&] {
                          for (CPlayer* player : shown.m_Players) {
-                             auto* line = shown.m_DisplayListH.Emplace<CRepItem_Venue_Hi_Stats>();
+                             auto* line =
+                                 shown.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem_Venue_Hi_Stats>();
                              line->m_LineMode = TRUE;
                              line->m_pPlayer = player;
                          }

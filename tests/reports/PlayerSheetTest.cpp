@@ -16,6 +16,7 @@
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(PlayerSheetTest, ContactLinesUnlessPrivateAndTheTableBelowTheBox) {
 }
 
 TEST_F(PlayerSheetTest, RoundTableMarksHighScoresAndShowsMissedAndPartRounds) {
-    shown.m_HandicapCompetition = FALSE;
+    Show(shown, FALSE);
     Draw();
     EXPECT_EQ(shown.m_HandicapCompetition, FALSE);
     const int round1 = kFirstRow;

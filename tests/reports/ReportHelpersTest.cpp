@@ -22,6 +22,7 @@
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -451,7 +452,7 @@ TEST(ReportPointsTest, HundredthsFollowTheMatchPointsRuleOfTheCompetitionShown) 
         shown.m_HandicapLeague = k.handicapLeague;
         shown.m_PetersenPoints.m_ScratchOn = k.scratchPetersen;
         shown.m_PetersenPoints.m_HandicapOn = k.handicapPetersen;
-        shown.m_HandicapCompetition = k.showingHandicap;
+        Show(shown, k.showingHandicap);
         CRepItem item;
         item.m_Shown = &shown;
         const std::string label = std::to_string(&k - cases.data());

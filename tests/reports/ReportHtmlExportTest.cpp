@@ -5,20 +5,22 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "displays/Displays.h"
+#include "displays/ReportHtmlExport.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_SubHeading.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
-#include "reports/ReportHtmlExport.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "shown/DisplayMode.h"
+#include "shown/ShownCompetition.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ public:
     explicit MarkerItem(RepItemKind kind, QString marker = {}) : CRepItem(kind), m_Marker(std::move(marker)) {}
     void WriteHTML(HtmlWriter& html) override {
         html.Markup(QStringLiteral("[%1%2]\n").arg(m_Kind).arg(m_Marker));
-        if (m_Shown) m_Shown->m_HandicapCompetition = !m_Shown->m_HandicapCompetition;
+        if (m_Shown) ShowCompetition(*m_Shown, !m_Shown->m_HandicapCompetition);
     }
 
 private:
@@ -241,9 +243,11 @@ TEST_F(ReportHtmlExportTest, CustomStandingsOpenTheirOwnTableAndTheExportClosesI
 }
 
 TEST_F(ReportHtmlExportTest, ResultsAndFixturesGoInABorderedTableAndLeaveTheCompetitionAsItWas) {
-    doc.m_DisplayListC.AddTail(std::make_unique<MarkerItem>(RepItemKind::Result, QStringLiteral("r1")));
-    doc.m_DisplayListD.AddTail(std::make_unique<MarkerItem>(RepItemKind::FixTeam, QStringLiteral("f1")));
-    doc.m_HandicapCompetition = TRUE;
+    doc.DisplayItems(DisplayMode::Results)
+        .AddTail(std::make_unique<MarkerItem>(RepItemKind::Result, QStringLiteral("r1")));
+    doc.DisplayItems(DisplayMode::Fixtures)
+        .AddTail(std::make_unique<MarkerItem>(RepItemKind::FixTeam, QStringLiteral("f1")));
+    Show(doc, TRUE);
     doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
     EXPECT_EQ(Body(), QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\r\n[25r1]\r\n</TABLE></CENTER>\r\n"));
     EXPECT_TRUE(doc.m_HandicapCompetition);

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "displays/Displays.h"
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
 #include "league/CPlayer.h"
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"

@@ -12,17 +12,17 @@
 #include <memory>
 
 #include "DrawnTexts.h"
+#include "displays/Displays.h"
 #include "league/CBonusPts.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_Result.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -354,8 +354,8 @@ TEST_F(ResultSheetTest, ResultsPageRendersToAnImage) {
     LeagueBuilder(shown).Fixture(12, 2, 1).Played(12, 2).RosterLineup(12, 2);
     LeagueBuilder(shown).Scores(12, 2, 0, {{100, 110, 120}, {130, 140, 150}, {160, 170, 180}, {190, 200, 210}});
     LeagueBuilder(shown).Scores(12, 2, 1, {{120, 130, 140}, {150, 160, 170}, {180, 190, 200}, {210, 220, 230}});
-    shown.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
-    shown.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = shown.FindFixture(12, 2);
+    shown.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = fixture;
+    shown.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = shown.FindFixture(12, 2);
     shown.m_ReportTitle = QStringLiteral("Results for Round 12");
     const int pages = RenderPageToPng("results-page.png", [&](ReportDc& qdc) {
         const int n = LayoutResults(shown, qdc);

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "DrawnTexts.h"
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_FixWeek.h"

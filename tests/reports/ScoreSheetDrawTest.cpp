@@ -10,13 +10,14 @@
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -207,9 +208,9 @@ void RenderRecapPage(ShownLeague& shown, const char* file) {
 
 TEST_F(ScoreSheetDrawTest, RecapPagesRenderInBothLayouts) {
     for (BYTE sideBySide : {1, 0}) {
-        shown.m_DisplayListF.RemoveAll();
+        shown.DisplayItems(DisplayMode::RecapSheets).RemoveAll();
         for (BYTE m : {2, 3}) {
-            auto* s = shown.m_DisplayListF.Emplace<CRepItem_ScoreSheet>(&shown);
+            auto* s = shown.DisplayItems(DisplayMode::RecapSheets).Emplace<CRepItem_ScoreSheet>(&shown);
             s->CopyFrom(*sheet);
             s->m_Generated = TRUE;
             s->m_pFixture = shown.FindFixture(13, m);

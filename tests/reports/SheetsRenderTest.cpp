@@ -8,21 +8,23 @@
 #include <QRect>
 #include <functional>
 
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ QImage Render(ShownLeague& shown, const char* file, const std::function<void(Rep
     QImage image = BlankReportPage();
     for (const BOOL handicapShown : {FALSE, TRUE}) {
         image.fill(Qt::white);
-        shown.m_HandicapCompetition = handicapShown;
+        Show(shown, handicapShown);
         QtReportDc dc(image, true);
         draw(dc);
         EXPECT_EQ(shown.m_HandicapCompetition, handicapShown) << file;
@@ -167,7 +169,8 @@ TEST_F(SheetsRender, TeamGraphPage) {
 
 TEST_F(SheetsRender, TeamDetailsThreeToAPage) {
     shown.m_RecapSheetsPerPage = 3;
-    for (CTeam* team : shown.m_Teams) shown.m_DisplayItems.Emplace<CRepItem_TeamDets>()->m_pTeam = team;
+    for (CTeam* team : shown.m_Teams)
+        shown.DisplayItems(DisplayMode::ItemList).Emplace<CRepItem_TeamDets>()->m_pTeam = team;
     const QImage page = Render(shown, "team-details.png", [&](ReportDc& dc) {
         const int pages = LayoutItemList(shown, dc);
         EXPECT_EQ(pages, 2);
@@ -187,7 +190,7 @@ TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
     EXPECT_GT(InkIn(cards, QRect(720, -1300, 10080, 3000)).dark, 1000);
 
     for (int i = 0; i < shown.m_Teams.GetCount(); i += 3) {
-        auto* item = shown.m_DisplayListI.Emplace<CRepItem_Captains>();
+        auto* item = shown.DisplayItems(DisplayMode::CaptainsList).Emplace<CRepItem_Captains>();
         item->m_HeaderFont.m_Bold = 1;
         item->m_HeaderFont.m_Height = -240;
         for (int c = 0; c < 3 && i + c < shown.m_Teams.GetCount(); ++c)

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "displays/Displays.h"
 #include "league/FontSlot.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
-#include "reports/Displays.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
@@ -384,16 +384,7 @@ TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
         {"awards", AppliedFonts<CRepItem_Awards>, FontSlot::AwardsHddr, FontSlot::AwardsDets},
         {"custom standings", AppliedFonts<CRepItem_CustomStandings>, FontSlot::CustomStandingsHddr,
          FontSlot::CustomStandingsDetail},
-        // The analysis answers to its own league, not to the base document.
-        {"analysis through its league",
-         [](ShownLeague* d) {
-             CRepItem_Analysis1 item;
-             item.m_ShownLeague = d;
-             item.ApplyDefaultFonts();
-             return std::make_pair(item.m_HeaderFont, item.m_DetailFont);
-         },
-         FontSlot::PlayerAnalysisHddr, FontSlot::PlayerAnalysisDets},
-        {"analysis with only the base document", AppliedFonts<CRepItem_Analysis1>, -1, -1},
+        {"analysis", AppliedFonts<CRepItem_Analysis1>, FontSlot::PlayerAnalysisHddr, FontSlot::PlayerAnalysisDets},
         {"average busters have no slots", AppliedFonts<CRepItem_AvgBusters>, -1, -1},
     };
     for (const Case& c : cases) {
@@ -422,7 +413,6 @@ TEST_F(StatsItemsTest, DefaultFontsComeFromTheSlotsOfEachKind) {
 
 TEST_F(StatsItemsTest, CopiesTakeWhatEachItemsCopyTakes) {
     ShownLeague shown;
-    ShownLeague league;
 
     // Report preparation makes the best-games rows by copying: the rows need the league and their flag.
     CRepItem_best best;
@@ -441,11 +431,9 @@ TEST_F(StatsItemsTest, CopiesTakeWhatEachItemsCopyTakes) {
 
     CRepItem_Analysis1 analysis;
     analysis.m_Shown = &shown;
-    analysis.m_ShownLeague = &league;
     analysis.m_RowGame[3] = 5;
     CRepItem_Analysis1 analysisCopy;
     analysisCopy.CopyFrom(analysis);
-    EXPECT_EQ(analysisCopy.m_ShownLeague, &league);
     EXPECT_EQ(analysisCopy.m_Shown, nullptr);
     EXPECT_EQ(analysisCopy.m_RowGame[3], 5);
 

@@ -19,6 +19,7 @@
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ protected:
 };
 
 TEST_F(TeamGraphTest, RowsMarkHighTotalsDefaultsAndMatchesNotBowled) {
-    shown.m_HandicapCompetition = FALSE;
+    Show(shown, FALSE);
     Draw();
     EXPECT_EQ(shown.m_HandicapCompetition, FALSE);
     EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Team 1", "Tuesday League", "Quorvel 2.0"}));

@@ -7,14 +7,9 @@
 #include "league/CTeam.h"
 #include "reports/CRepItem.h"
 #include "shown/DisplayState.h"
+#include "support/EveryDisplay.h"
 
 namespace {
-
-std::vector<ObjectList<CRepItem>*> DisplayLists(DisplayState& state) {
-    return {&state.m_DisplayItems, &state.m_DisplayListA, &state.m_DisplayListB, &state.m_DisplayListC,
-            &state.m_DisplayListD, &state.m_DisplayListE, &state.m_DisplayListF, &state.m_DisplayListG,
-            &state.m_DisplayListH, &state.m_DisplayListI};
-}
 
 // A zoom kept in the settings may be anything a hand-edited file holds; the page it makes must keep a size
 // the screen can scroll through.
@@ -48,7 +43,7 @@ TEST(DisplayStateTest, ForgettingALeagueDropsWhatPointsIntoItAndKeepsTheRunsChoi
     state.SetZoomPercent(80);
     state.m_LaneTable[0] = 7;
     state.m_RecapSheetRound = 5;
-    for (ObjectList<CRepItem>* list : DisplayLists(state)) list->Emplace<CRepItem>();
+    FillEveryDisplay(state);
     state.m_pSelectedPlayers = std::make_unique<std::vector<CPlayer*>>(1, &player);
     state.m_pSelectedTeams = std::make_unique<std::vector<CTeam*>>(1, &team);
     state.m_pSelectedPlayer = &player;
@@ -56,7 +51,7 @@ TEST(DisplayStateTest, ForgettingALeagueDropsWhatPointsIntoItAndKeepsTheRunsChoi
 
     state.ForgetLeague();
 
-    for (ObjectList<CRepItem>* list : DisplayLists(state)) EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(CountDisplayedItems(state), 0);
     EXPECT_EQ(state.m_pSelectedPlayers, nullptr);
     EXPECT_EQ(state.m_pSelectedTeams, nullptr);
     EXPECT_EQ(state.m_pSelectedPlayer, nullptr);

@@ -187,10 +187,7 @@ void AddOtherItemsLayout(ShownLeague& shown) {
         std::unique_ptr<CRepItem> item = kind.make();
         item->m_Shown = &shown;
         item->ApplyDefaultFonts();
-        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item.get())) {
-            analysis->m_ShownLeague = &shown;
-            analysis->m_Columns = 2;
-        }
+        if (auto* analysis = dynamic_cast<CRepItem_Analysis1*>(item.get())) analysis->m_Columns = 2;
         if (auto* summary = dynamic_cast<CRepItem_ResultSummary*>(item.get())) summary->m_HandicapPoints = TRUE;
         form.m_Items.AddTail(std::move(item));
     }

@@ -2,8 +2,8 @@
 
 #include <QDir>
 
+#include "displays/Displays.h"
 #include "platform/QtReportDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <memory>
 
+#include "displays/Displays.h"
+#include "displays/ReportHtmlExport.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
-#include "reports/ReportHtmlExport.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_HiWeek.h"

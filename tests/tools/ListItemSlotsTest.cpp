@@ -15,12 +15,12 @@
 #include <set>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_FixWeek.h"
@@ -29,6 +29,7 @@
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "sample/SampleLeague.h"
+#include "shown/DisplayMode.h"
 #include "support/RenderedPage.h"
 
 namespace {
@@ -232,7 +233,7 @@ TEST_F(ListItemSlots, FloatingSubstitutesKeepTheirNamesAndNumbersToTheirColumns)
 
 TEST_F(ListItemSlots, ShortTeamDetailsKeepEveryNameToItsSlot) {
     for (CTeam* team : doc.m_Teams) {
-        auto* item = doc.m_DisplayItems.Emplace<CRepItem_TeamDets>();
+        auto* item = doc.DisplayItems(DisplayMode::ItemList).Emplace<CRepItem_TeamDets>();
         item->m_Shown = &doc;
         item->m_pTeam = team;
     }

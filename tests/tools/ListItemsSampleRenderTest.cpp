@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "league/CFixture.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "reports/DrawnTexts.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_Date.h"
@@ -19,6 +19,7 @@
 #include "reports/lists/CRepItem_Result.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "sample/SampleLeague.h"
+#include "shown/DisplayMode.h"
 #include "support/RenderedPage.h"
 
 namespace {
@@ -39,8 +40,9 @@ protected:
 
 TEST_F(SampleLists, ResultsOfRoundTwelveAreFiveSheets) {
     for (CFixture* fixture : doc.m_Fixtures)
-        if (fixture->m_Round == 12) doc.m_DisplayListC.Emplace<CRepItem_Result>()->m_pFixture = fixture;
-    EXPECT_EQ(doc.m_DisplayListC.GetCount(), 5);
+        if (fixture->m_Round == 12)
+            doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = fixture;
+    EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 5);
     doc.m_ReportTitle = QStringLiteral("Results for Round 12");
     const int pages = RenderPageToPng("sample-results-round12.png", [&](ReportDc& dc) {
         const int n = LayoutResults(doc, dc);
@@ -83,12 +85,12 @@ TEST_F(SampleLists, LayoutPageOfSummaryOutstandingFixturesDateAndFloatingSubs) {
 
 TEST_F(SampleLists, FixturesByRoundPage) {
     for (int round = 13; round <= 15; ++round) {
-        auto* week = doc.m_DisplayListD.Emplace<CRepItem_FixWeek>();
+        auto* week = doc.DisplayItems(DisplayMode::Fixtures).Emplace<CRepItem_FixWeek>();
         week->m_Shown = &doc;
         week->ApplyDefaultFonts();
         week->m_Round = static_cast<BYTE>(round);
         if (round == 13) {
-            auto* free = doc.m_DisplayListD.Emplace<CRepItem_FreeWeek>();
+            auto* free = doc.DisplayItems(DisplayMode::Fixtures).Emplace<CRepItem_FreeWeek>();
             free->m_Shown = &doc;
             free->ApplyDefaultFonts();
             free->m_Date = CTime(2025, 12, 25, 12, 0, 0);

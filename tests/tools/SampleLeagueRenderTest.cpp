@@ -7,14 +7,14 @@
 #include <cmath>
 #include <vector>
 
+#include "displays/Displays.h"
+#include "displays/ReportHtmlExport.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
-#include "reports/ReportHtmlExport.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "sample/SampleLeague.h"

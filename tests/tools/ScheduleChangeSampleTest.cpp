@@ -15,6 +15,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "displays/Displays.h"
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
@@ -23,12 +24,12 @@
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "platform/QtReportDc.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "sample/SampleLeague.h"
 #include "support/CountingWindow.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
+#include "support/Showing.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ protected:
     // Team numbers in handicap standings order after round 12.
     std::vector<int> Order() {
         doc.m_CurrentRound = 12;
-        doc.m_HandicapCompetition = TRUE;
+        Show(doc, TRUE);
         Evaluate(doc);
         std::vector<int> order(doc.m_NumTeams);
         for (const CTeam* team : doc.m_Teams)

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -13,7 +14,6 @@
 #include "league/PlayerStatus.h"
 #include "league/Schedule.h"
 #include "reports/CRepForm.h"
-#include "reports/Displays.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -99,8 +99,11 @@ struct PointsFigures {
     std::array<int, kSeriesIndex + 1> cells{};
 };
 
-// What the sheet shows of one side. The drawing has always totalled the games as the fixture counts
-// them, the HTML every score of the game; both are kept so that neither output moves.
+// What the sheet shows of one side. Its two outputs total a side's games differently, each for its reader:
+// the drawn sheet is the night's record, so its totals are the game totals that decided the match, as the
+// fixture counts them (a robot's game its rule leaves out stays out); the HTML page is read as a table,
+// so its totals row sums the scores the rows above it list, and a reader adding up a column finds the
+// figure below it.
 struct SideFigures {
     CTeam* team = nullptr;
     CTime played;

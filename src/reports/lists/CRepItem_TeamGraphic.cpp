@@ -13,8 +13,8 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
-#include "reports/ShownCompetition.h"
 #include "reports/lists/TeamPageFont.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "league/CFixture.h"
+#include "league/CPaymentItem.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
-#include "reports/Displays.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 
@@ -116,4 +116,15 @@ void CRepItem_Treas2::Draw(ReportDc& dc, const PrintInfo&) {
         dc.MoveTo(x, ruleY);
         dc.LineTo(x + kRuleWidth, ruleY);
     }
+}
+
+std::int64_t SumPaymentsDueForRound(const ShownLeague& shown, int round) {
+    std::int64_t due = 0;
+    for (const CPaymentItem* payment : shown.m_WeeklyPayments) {
+        if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;
+        if (payment->m_StartRound != 0 && payment->m_StartRound > round) continue;
+        if (payment->m_EndRound != 0 && payment->m_EndRound < round) continue;
+        due += payment->m_Amount;
+    }
+    return due;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "reports/lists/TreasurerItem.h"
 
 class CFixture;
 class CPlayer;
+class ShownLeague;
 
 // One match of the treasurer's sheet: each team's name with what it owes for the round (its members'
 // subs and its arrears), and, when the league lists them, the members with their own arrears. The names
@@ -33,3 +36,6 @@ private:
     // Draws one side from y down; returns how many members it listed.
     int DrawSide(ReportDc& dc, CTeam& team, int x, int amountX);
 };
+
+// Hundredths due in the round from the enabled weekly payments that cover it.
+std::int64_t SumPaymentsDueForRound(const ShownLeague& shown, int round);

@@ -65,8 +65,8 @@ void CRepItem_Analysis1::Serialize(Archive& ar) {
 }
 
 void CRepItem_Analysis1::ApplyDefaultFonts() {
-    CopyDefaultFont(m_ShownLeague, m_HeaderFont, FontSlot::PlayerAnalysisHddr);
-    CopyDefaultFont(m_ShownLeague, m_DetailFont, FontSlot::PlayerAnalysisDets);
+    CopyDefaultFont(m_HeaderFont, FontSlot::PlayerAnalysisHddr);
+    CopyDefaultFont(m_DetailFont, FontSlot::PlayerAnalysisDets);
 }
 
 void CRepItem_Analysis1::CopyFrom(const CRepItem_Analysis1& other) {
@@ -74,7 +74,7 @@ void CRepItem_Analysis1::CopyFrom(const CRepItem_Analysis1& other) {
 }
 
 void CRepItem_Analysis1::Prepare(ShownLeague& shown, ObjectList<CRepItem>&) {
-    m_ShownLeague = &shown;
+    m_Shown = &shown;
     const auto current = static_cast<WORD>(shown.m_CurrentRound);
     Rounds rounds{m_FromRound, m_ToRound};
     if (m_AllRoundsToCurrent) rounds = {1, current};
@@ -119,7 +119,7 @@ int CRepItem_Analysis1::GetHeight(ReportDc& dc) {
     int lines = EnabledRows(*this);
     int gap = 0;
     if (m_IncludeGeneralStats) {
-        lines += HandicapLeague(m_ShownLeague) ? kTotalLinesHandicap : kTotalLinesScratch;
+        lines += HandicapLeague(m_Shown) ? kTotalLinesHandicap : kTotalLinesScratch;
         // The gap lies inside the item, so the rows below it never reach the next item.
         gap = TotalsGap(*this);
     }
@@ -137,9 +137,9 @@ void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int step = ReportLineStep(kLinePercent, m_DetailFont);
-    const CLeagueStats stats(m_ShownLeague, *this);
+    const CLeagueStats stats(m_Shown, *this);
     if (m_IncludeGeneralStats) {
-        for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_ShownLeague))) {
+        for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_Shown))) {
             DrawTextClipped(dc, kTotalsCaptionX, y, line.caption);
             DrawTextRightAligned(dc, kTotalsValueRight, y, QString::number(line.value));
             y += step;
@@ -161,7 +161,7 @@ void CRepItem_Analysis1::WriteHTML(HtmlWriter& html) {
     html.Markup(u"</TR>\n");
     html.Markup(u"</TABLE></CENTER>\n");
 
-    const CLeagueStats stats(m_ShownLeague, *this);
+    const CLeagueStats stats(m_Shown, *this);
     auto writeLine = [&](const QString& caption, const QString& value) {
         html.Markup(u"<TR>\n");
         WriteHtmlCellLeft(html, m_DetailFont, caption);
@@ -170,7 +170,7 @@ void CRepItem_Analysis1::WriteHTML(HtmlWriter& html) {
     };
     html.Markup(u"<CENTER><TABLE BORDER=0 COLS=2 WIDTH=50% >");
     if (m_IncludeGeneralStats) {
-        for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_ShownLeague)))
+        for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_Shown)))
             writeLine(line.caption, QString::number(line.value));
     }
     if (EnabledRows(*this) > 0) {

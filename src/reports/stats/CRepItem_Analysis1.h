@@ -37,7 +37,7 @@ public:
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
-    // The analysis slots of the item's own league (m_ShownLeague), when it has one.
+    // The analysis slots of the item's own league (m_Shown), when it has one.
     void ApplyDefaultFonts() override;
 
     // Kind, page, spare byte, the league, every setting, the ten rows and both fonts.
@@ -73,9 +73,6 @@ public:
     RowBytes m_RowGame{};      // AnalysisGame: 0 every game, 1 series, 2 to 5 game 1 to 4
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
-    // The league every operation of the item uses in place of m_Shown; set by report preparation and by
-    // the layout editor. Not owned.
-    ShownLeague* m_ShownLeague = nullptr;
 
 private:
     WorkedOut<std::optional<Rounds>> m_Covered;

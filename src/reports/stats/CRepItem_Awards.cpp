@@ -17,10 +17,10 @@
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
 #include "reports/SexFilter.h"
-#include "reports/ShownCompetition.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
 #include "reports/stats/ColumnCell.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
-#include "reports/ShownCompetition.h"
 #include "reports/SplitSeason.h"
 #include "reports/stats/ColumnCell.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -130,15 +130,15 @@ WORD TeamPosition(const CTeam& team, StandingsBasis basis) {
 }
 
 // Sets the competition the basis shows and orders the standings; false for a basis no editor makes.
-bool OrderStandings(ShownLeague& shown, StandingsBasis basis, WORD basisWord) {
+bool ShowBasisAndOrderStandings(ShownLeague& shown, StandingsBasis basis, WORD basisWord) {
     switch (basis) {
         case StandingsBasis::Scratch:
             ShowCompetition(shown, false);
-            ::OrderStandings(shown, Competition::Scratch);
+            OrderStandings(shown, Competition::Scratch);
             return true;
         case StandingsBasis::Handicap:
             ShowCompetition(shown, true);
-            ::OrderStandings(shown, Competition::Handicap);
+            OrderStandings(shown, Competition::Handicap);
             return true;
         case StandingsBasis::Combined:
             OrderStandingsCombined(shown, basisWord, ShownCompetition(shown));
@@ -173,7 +173,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     const StandingsBasis basis = Basis();
     // The rows take their teams and positions here; the teams keep the positions they store.
     const KeepStoredStandingsOrder keep(shown);
-    if (!OrderStandings(shown, basis, m_Basis)) return;
+    if (!ShowBasisAndOrderStandings(shown, basis, m_Basis)) return;
     // A table without columns has nothing to show in a row: its rows would only be blank lines below
     // the title, pushing what follows onto the next page.
     if (m_Columns.IsEmpty()) return;

@@ -14,7 +14,7 @@
 #include "reports/ReportLabels.h"
 #include "reports/ReportPoints.h"
 #include "reports/SexFilter.h"
-#include "reports/ShownCompetition.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
-#include "reports/ShownCompetition.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/SexFilter.h"
-#include "reports/ShownCompetition.h"
 #include "reports/stats/LegacyTables.h"
 #include "reports/stats/RankedColumns.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
 namespace {

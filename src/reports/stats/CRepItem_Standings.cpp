@@ -17,10 +17,10 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/ShownCompetition.h"
 #include "reports/SplitSeason.h"
 #include "reports/stats/ColumnCell.h"
 #include "reports/stats/LegacyTables.h"
+#include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
 namespace {

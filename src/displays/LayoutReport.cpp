@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "league/PlayerGroups.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
-#include "reports/Displays.h"
 #include "reports/LayoutRounds.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 class CRepForm;
@@ -11,11 +10,11 @@ struct PrintInfo;
 // The displays of a shown league, as free functions: adding one touches this header, its body and its
 // callers, never the shown league itself.
 
-// ---- The default report layout (reports/DefaultReport.cpp) ----
+// ---- The default report layout (displays/DefaultReport.cpp) ----
 // A new default report layout, owned by the caller.
 std::unique_ptr<CRepForm> CreateDefaultReport(ShownLeague& shown);
 
-// ---- Displays (reports/DisplayLayouts.cpp, reports/LayoutReport.cpp). Each lay-out places the items
+// ---- Displays (displays/DisplayLayouts.cpp, displays/LayoutReport.cpp). Each lay-out places the items
 // of its display on the context, giving each its page and position, and returns the number of pages;
 // each draw-page draws the items of the print information's current page. ----
 int LayoutReport(ShownLeague& shown, ReportDc& dc);
@@ -41,9 +40,9 @@ int LayoutTreasurer(ShownLeague& shown, ReportDc& dc);
 void DrawTreasurerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
 int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc);
 void DrawCaptainsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
-// The junior display (mode 16), drawn by DrawCaptainsPage: rebuilds the items of m_DisplayListI from
+// The junior display (mode 16), drawn by DrawCaptainsPage: rebuilds the captains list's items from
 // the junior report settings while their rebuild flag is set, then paginates them. Returns
-// the number of pages (1 for an empty list). In reports/JuniorReports.cpp.
+// the number of pages (1 for an empty list). In displays/JuniorReports.cpp.
 int LayoutJuniors(ShownLeague& shown, ReportDc& dc);
 int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc);
 void DrawGeneralItemsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
@@ -52,7 +51,5 @@ void DrawAccountsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
 // Fills the accounts display with the statement of the postings.
 void BuildAccountsStatement(ShownLeague& shown);
 // Every venue's matches played and its eight high-score tables, from the results as they stand
-// (reports/VenueHighScores.cpp).
+// (displays/VenueHighScores.cpp).
 void ComputeVenueHighScores(ShownLeague& shown);
-// Hundredths due in the round from the enabled weekly payments that cover it.
-std::int64_t SumPaymentsDueForRound(const ShownLeague& shown, int round);

@@ -1,6 +1,6 @@
+#include "displays/Displays.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
-#include "reports/Displays.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/StandingsBasis.h"

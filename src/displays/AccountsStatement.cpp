@@ -1,13 +1,14 @@
 #include <cstdint>
 #include <map>
 
+#include "displays/Displays.h"
 #include "league/CAccountItem.h"
 #include "reports/CRepItem_line.h"
-#include "reports/Displays.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_AccTotHead2.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -63,7 +64,7 @@ void AddTypeTotals(ObjectList<CRepItem>& items, const TypeTotals& totals, int ty
 }  // namespace
 
 void BuildAccountsStatement(ShownLeague& shown) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListB;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::Accounts);
     items.RemoveAll();
     TypeTotals incomeByType;
     TypeTotals expenseByType;

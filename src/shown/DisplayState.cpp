@@ -29,7 +29,9 @@ void DisplayState::ForgetLeague() {
 }
 
 void DisplayState::RemoveDisplayItems() {
-    for (auto* list : {&m_DisplayItems, &m_DisplayListA, &m_DisplayListB, &m_DisplayListC, &m_DisplayListD,
-                       &m_DisplayListE, &m_DisplayListF, &m_DisplayListG, &m_DisplayListH, &m_DisplayListI})
-        list->RemoveAll();
+    for (auto& [mode, items] : m_DisplayItems) items.RemoveAll();
+}
+
+ObjectList<CRepItem>& DisplayState::DisplayItems(DisplayMode mode) {
+    return m_DisplayItems[mode];
 }

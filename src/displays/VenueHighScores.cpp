@@ -1,6 +1,7 @@
 // The venues' high-score tables, recomputed from the results before the venue reports are drawn.
 #include <algorithm>
 
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -8,7 +9,6 @@
 #include "league/FixtureCounting.h"
 #include "league/FixtureSlotFlags.h"
 #include "league/VenueHighList.h"
-#include "reports/Displays.h"
 #include "shown/ShownLeague.h"
 
 namespace {

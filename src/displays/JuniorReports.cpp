@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "displays/Displays.h"
 #include "evaluation/Rankings.h"
 #include "league/CJuniorCategory.h"
 #include "league/CPlayer.h"
@@ -14,8 +15,8 @@
 #include "league/PlayerStatus.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/DisplayPaging.h"
-#include "reports/Displays.h"
 #include "reports/ReportGeometry.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -66,7 +67,7 @@ public:
 
 private:
     CRepItem_Text* Add(int font, const QString& text, int x, int align, BOOL visible) {
-        auto* item = m_Shown.m_DisplayListI.Emplace<CRepItem_Text>();
+        auto* item = m_Shown.DisplayItems(DisplayMode::CaptainsList).Emplace<CRepItem_Text>();
         if (const CFontData* source = m_Shown.m_JuniorReport.m_Fonts[static_cast<std::size_t>(font)].get())
             *item->m_pFont = *source;
         item->m_Text = text;
@@ -242,7 +243,7 @@ int LayoutJuniors(ShownLeague& shown, ReportDc& dc) {
     CJuniorReportData& data = *report.m_pData;
     if (data.m_Rebuild) {
         data.m_Rebuild = FALSE;
-        shown.m_DisplayListI.RemoveAll();
+        shown.DisplayItems(DisplayMode::CaptainsList).RemoveAll();
         if (report.m_ReportKind == CJuniorReport::kStats)
             BuildStats(shown);
         else
@@ -252,7 +253,7 @@ int LayoutJuniors(ShownLeague& shown, ReportDc& dc) {
     // room there, so the texts of its line stand at the top.
     int y = kReportFirstItemTop;
     int page = 1;
-    for (CRepItem* item : shown.m_DisplayListI) {
+    for (CRepItem* item : shown.DisplayItems(DisplayMode::CaptainsList)) {
         item->m_Shown = &shown;
         item->m_Y = y;
         y += item->GetHeight(dc);

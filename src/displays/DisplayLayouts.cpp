@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "displays/Displays.h"
 #include "evaluation/Rankings.h"
-#include "league/CPaymentItem.h"
 #include "league/CPlayer.h"
 #include "league/FontSlot.h"
 #include "league/LeagueModes.h"
@@ -16,7 +16,6 @@
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/DisplayPaging.h"
-#include "reports/Displays.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -26,6 +25,7 @@
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -101,8 +101,8 @@ int LayoutItemList(ShownLeague& shown, ReportDc&) {
     // Read, never written back: the setting is stored with the league, and drawing changes nothing stored.
     const int perPage = ItemListItemsPerPage(shown.m_RecapSheetsPerPage);
     int page = 0;
-    for (int k = 0; k < shown.m_DisplayItems.GetCount(); ++k) {
-        CRepItem* item = shown.m_DisplayItems[k];
+    for (int k = 0; k < shown.DisplayItems(DisplayMode::ItemList).GetCount(); ++k) {
+        CRepItem* item = shown.DisplayItems(DisplayMode::ItemList)[k];
         item->m_Shown = &shown;
         page = k / perPage + 1;
         PlaceItem(item, kReportLeftEdge,
@@ -112,18 +112,18 @@ int LayoutItemList(ShownLeague& shown, ReportDc&) {
 }
 
 void DrawItemListPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayItems, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::ItemList), dc, info);
 }
 
 int LayoutTeamStatistics(ShownLeague& shown, ReportDc& dc) {
-    RemoveGeneratedHeadings(shown.m_DisplayItems);
-    return PaginateUnderHeadings(shown, shown.m_DisplayItems, dc);
+    RemoveGeneratedHeadings(shown.DisplayItems(DisplayMode::ItemList));
+    return PaginateUnderHeadings(shown, shown.DisplayItems(DisplayMode::ItemList), dc);
 }
 
 // ---- Fixture lists ----
 
 int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListD;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::Fixtures);
     shown.m_ReportTitle = QStringLiteral("Fixture List");
     CopyFontSlot(shown, shown.m_HeadingFont, FontSlot::FixturesTitle);
     if (items.IsEmpty()) return 0;
@@ -162,13 +162,13 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawFixturesPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListD, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::Fixtures), dc, info);
 }
 
 // ---- League Details ----
 
 int LayoutLeagueDetails(ShownLeague& shown, ReportDc& dc) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListE;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::LeagueDetails);
     shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     items.RemoveAll();
     items.Emplace<CRepItem_Heading>()->m_Text = shown.m_ReportTitle;
@@ -193,14 +193,14 @@ void DrawLeagueDetailsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& in
     const QString title = shown.m_ReportTitle;
     shown.m_ReportTitle =
         QStringLiteral("%1 %2 %3").arg(QStringLiteral("League"), QStringLiteral("Setup"), QStringLiteral("Details"));
-    DrawItemsOfPage(shown.m_DisplayListE, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::LeagueDetails), dc, info);
     shown.m_ReportTitle = title;
 }
 
 // ---- Player record sheets and the player list ----
 
 int LayoutPlayerRecords(ShownLeague& shown, ReportDc& dc) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListG;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::PlayerDetails);
     StackedPaging paging;
     paging.headings = false;
     // A record sheet is a whole page high, so the break it forces puts the first one on page 1.
@@ -209,7 +209,7 @@ int LayoutPlayerRecords(ShownLeague& shown, ReportDc& dc) {
 }
 
 int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListG;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::PlayerDetails);
     shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     items.RemoveAll();
     shown.m_ReportTitle = QStringLiteral("Player Details");
@@ -235,13 +235,13 @@ int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawPlayerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListG, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::PlayerDetails), dc, info);
 }
 
 // ---- Results ----
 
 int LayoutResults(ShownLeague& shown, ReportDc& dc) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListC;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::Results);
     if (items.IsEmpty()) return 1;
     RemoveGeneratedHeadings(items);
     StackedPaging paging;
@@ -252,7 +252,7 @@ int LayoutResults(ShownLeague& shown, ReportDc& dc) {
 void DrawResultsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     // The result items switch the competition shown while they draw; each page starts from the same one.
     const ScopedLeagueMode competition(shown.m_HandicapCompetition);
-    DrawItemsOfPage(shown.m_DisplayListC, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::Results), dc, info);
 }
 
 // ---- Recap sheets ----
@@ -277,7 +277,7 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
     int slot = 0;
     int lastSetting = -1;
     int slotSheetBottom = top;  // of the last sheet placed in a slot of this page
-    for (CRepItem* item : shown.m_DisplayListF) {
+    for (CRepItem* item : shown.DisplayItems(DisplayMode::RecapSheets)) {
         item->m_Shown = &shown;
         auto* sheet = dynamic_cast<CRepItem_ScoreSheet*>(item);
         if (!sheet) continue;
@@ -328,7 +328,7 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawRecapSheetsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListF, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::RecapSheets), dc, info);
 }
 
 // ---- Treasurer, captains, juniors and general items ----
@@ -337,25 +337,25 @@ int LayoutTreasurer(ShownLeague& shown, ReportDc& dc) {
     shown.m_ReportTitle = QStringLiteral("%1 %2").arg(QStringLiteral("Treasurer"), QStringLiteral("Report"));
     SetPlainHeadingFont(shown.m_HeadingFont);
     // Headings of the last lay-out would otherwise stand where the items before them now end.
-    RemoveGeneratedHeadings(shown.m_DisplayListA);
-    return PaginateUnderHeadings(shown, shown.m_DisplayListA, dc);
+    RemoveGeneratedHeadings(shown.DisplayItems(DisplayMode::Treasurer));
+    return PaginateUnderHeadings(shown, shown.DisplayItems(DisplayMode::Treasurer), dc);
 }
 
 void DrawTreasurerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListA, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::Treasurer), dc, info);
 }
 
 int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc) {
-    RemoveGeneratedHeadings(shown.m_DisplayListI);
-    return PaginateUnderHeadings(shown, shown.m_DisplayListI, dc);
+    RemoveGeneratedHeadings(shown.DisplayItems(DisplayMode::CaptainsList));
+    return PaginateUnderHeadings(shown, shown.DisplayItems(DisplayMode::CaptainsList), dc);
 }
 
 void DrawCaptainsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListI, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::CaptainsList), dc, info);
 }
 
 int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListH;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::GeneralItems);
     if (items.IsEmpty()) return 1;
     items.RemoveIf([](const CRepItem* item) { return item->m_Generated != FALSE; });
     // The venue blocks measure their tables by the results as they stand.
@@ -383,13 +383,13 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
 void DrawGeneralItemsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     // The venue reports always follow the current results.
     ComputeVenueHighScores(shown);
-    DrawItemsOfPage(shown.m_DisplayListH, dc, info);
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::GeneralItems), dc, info);
 }
 
 // ---- Accounts ----
 
 int LayoutAccounts(ShownLeague& shown, ReportDc& dc) {
-    ObjectList<CRepItem>& items = shown.m_DisplayListB;
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::Accounts);
     shown.m_ReportTitle = QStringLiteral("Accounts");
     SetPlainHeadingFont(shown.m_HeadingFont);
     if (items.IsEmpty()) return 0;
@@ -411,16 +411,5 @@ int LayoutAccounts(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawAccountsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListB, dc, info);
-}
-
-std::int64_t SumPaymentsDueForRound(const ShownLeague& shown, int round) {
-    std::int64_t due = 0;
-    for (const CPaymentItem* payment : shown.m_WeeklyPayments) {
-        if (!(payment->m_Flags & CPaymentItem::kEnabled) || payment->m_Amount == 0) continue;
-        if (payment->m_StartRound != 0 && payment->m_StartRound > round) continue;
-        if (payment->m_EndRound != 0 && payment->m_EndRound < round) continue;
-        due += payment->m_Amount;
-    }
-    return due;
+    DrawItemsOfPage(shown.DisplayItems(DisplayMode::Accounts), dc, info);
 }

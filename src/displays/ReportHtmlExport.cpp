@@ -1,17 +1,17 @@
-#include "reports/ReportHtmlExport.h"
+#include "displays/ReportHtmlExport.h"
 
 #include <algorithm>
 
+#include "displays/Displays.h"
 #include "league/CFontData.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
-#include "reports/DisplayMode.h"
-#include "reports/Displays.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -136,11 +136,11 @@ void WriteBody(HtmlWriter& html, ShownLeague& shown) {
         case kModeResults: {
             // The result items switch the competition they show as they go.
             const ScopedLeagueMode competition(shown.m_HandicapCompetition);
-            WriteList(html, shown, shown.m_DisplayListC);
+            WriteList(html, shown, shown.DisplayItems(DisplayMode::Results));
             break;
         }
         case kModeFixtures:
-            WriteList(html, shown, shown.m_DisplayListD, true);
+            WriteList(html, shown, shown.DisplayItems(DisplayMode::Fixtures), true);
             break;
         case kModeCurrentReport:
             // As a paint does: the generated rows and the rankings the items keep are made afresh, so a
