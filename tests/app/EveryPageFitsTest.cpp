@@ -31,6 +31,7 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 #include "support/SavedSample.h"
@@ -507,6 +508,38 @@ TEST_F(EveryPageFitsTest, ALongSeasonCarriesSheetsOverToTheNextPage) {
     for (const QStringList& dates : pages) all << dates;
     EXPECT_EQ(all.size(), doc.m_CurrentRound);
     EXPECT_EQ(all.removeDuplicates(), 0);
+}
+
+// The best lists of every layout, one column and two, at 14 and 16 points: each date a word space clear
+// of its score, whatever the month's name.
+TEST_F(EveryPageFitsTest, BestListsKeepTheirDatesClearOfTheScoresAtLargeFonts) {
+    OpenEveryItemLeague(false);
+    QStringList faults;
+    for (const int points : {14, 16})
+        for (const BOOL twoColumns : {FALSE, TRUE}) {
+            int lists = 0;
+            for (CRepForm* form : doc.m_ReportForms)
+                for (CRepItem* item : form->m_Items)
+                    if (auto* best = dynamic_cast<CRepItem_best*>(item)) {
+                        ++lists;
+                        best->m_TwoColumns = twoColumns;
+                        for (CFontData* font : {&best->m_HeaderFont, &best->m_DetailFont}) {
+                            font->m_Height = static_cast<std::int16_t>(-20 * points);
+                            font->m_PointSize = static_cast<BYTE>(points);
+                            font->m_TextHeight = 0;
+                        }
+                    }
+            ASSERT_GT(lists, 0);
+            for (CRepForm* form : doc.m_ReportForms) {
+                doc.m_pCurrentReport = form;
+                view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+                faults << CheckEveryPage(QStringLiteral("best %1 pt%2 %3")
+                                             .arg(points)
+                                             .arg(twoColumns ? QStringLiteral(" two across") : QString(), form->m_Name),
+                                         kPostedRule, QString());
+            }
+        }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 }  // namespace
