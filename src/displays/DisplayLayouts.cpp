@@ -22,9 +22,11 @@
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
+#include "reports/stats/CRepItem_Player.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
@@ -87,6 +89,35 @@ int PaginateUnderHeadings(ShownLeague& shown, ObjectList<CRepItem>& items, Repor
     return page;
 }
 
+// A sheet a page high whose round table does not fit its page (a long season) carries the table on over
+// the pages after it, one generated sheet a page; they are made afresh at every lay-out, as the league
+// may have changed since the last.
+template <typename Sheet>
+void CarryTablesOver(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& dc,
+                     const std::function<void(const Sheet&, Sheet&)>& copy) {
+    items.RemoveIf(
+        [](const CRepItem* item) { return item->m_Generated != FALSE && dynamic_cast<const Sheet*>(item) != nullptr; });
+    for (int i = 0; i < items.GetCount(); ++i) {
+        auto* first = dynamic_cast<Sheet*>(items[i]);
+        if (!first) continue;
+        first->m_Shown = &shown;
+        first->m_Y = kReportFirstItemTop;
+        first->m_FirstRow = 0;
+        first->m_EndRow = -1;
+        const std::vector<int> breaks = first->PageBreaks(dc);
+        for (std::size_t k = 0; k < breaks.size(); ++k) {
+            auto carried = std::make_unique<Sheet>();
+            carried->m_Shown = &shown;
+            carried->m_Generated = TRUE;
+            copy(*first, *carried);
+            carried->m_FirstRow = breaks[k];
+            carried->m_EndRow = k + 1 < breaks.size() ? breaks[k + 1] : -1;
+            items.InsertAt(++i, std::move(carried));
+        }
+        if (!breaks.empty()) first->m_EndRow = breaks.front();
+    }
+}
+
 CPlayer* PlayerAtRank(const ShownLeague& shown, int position) {
     for (CPlayer* player : shown.m_Players)
         if (player->m_RankPosition == position) return player;
@@ -97,7 +128,10 @@ CPlayer* PlayerAtRank(const ShownLeague& shown, int position) {
 
 // ---- Item lists: team details, team statistics ----
 
-int LayoutItemList(ShownLeague& shown, ReportDc&) {
+int LayoutItemList(ShownLeague& shown, ReportDc& dc) {
+    CarryTablesOver<CRepItem_TeamGraphic>(
+        shown, shown.DisplayItems(DisplayMode::ItemList), dc,
+        [](const CRepItem_TeamGraphic& first, CRepItem_TeamGraphic& carried) { carried.m_pTeam = first.m_pTeam; });
     // Read, never written back: the setting is stored with the league, and drawing changes nothing stored.
     const int perPage = ItemListItemsPerPage(shown.m_RecapSheetsPerPage);
     int page = 0;
@@ -201,6 +235,11 @@ void DrawLeagueDetailsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& in
 
 int LayoutPlayerRecords(ShownLeague& shown, ReportDc& dc) {
     ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::PlayerDetails);
+    CarryTablesOver<CRepItem_Player>(shown, items, dc, [](const CRepItem_Player& first, CRepItem_Player& carried) {
+        carried.m_Player = first.m_Player;
+        carried.m_DetailFont = first.m_DetailFont;
+        carried.m_HeaderFont = first.m_HeaderFont;
+    });
     StackedPaging paging;
     paging.headings = false;
     // A record sheet is a whole page high, so the break it forces puts the first one on page 1.

@@ -15,6 +15,7 @@
 #include "league/PlayerStatus.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/DisplayPaging.h"
+#include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
@@ -36,6 +37,10 @@ constexpr int kFigureRoom = 576;
 constexpr int kBirthdayRoom = 1296;
 constexpr int kCategoryRoom =
     2 * std::min(kReportRightEdge - kCategoryCentreX, kCategoryCentreX - kBirthdayX - kBirthdayRoom - kColumnGap);
+// A category too long for its centred room takes all the room right of the birthdays, centred in it.
+constexpr int kCategoryLeft = kBirthdayX + kBirthdayRoom + kColumnGap;
+constexpr int kCategoryWideRoom = kReportRightEdge - kCategoryLeft;
+constexpr int kCategoryWideCentreX = kCategoryLeft + kCategoryWideRoom / 2;
 constexpr int kStatsPerCategory = 5;
 // Not an award kind: the look-ups then read the plain ranking positions.
 constexpr int kPlainPositions = 240;
@@ -129,7 +134,7 @@ QString BirthdayText(const CPlayer& p) {
                              p.m_BirthYear);
 }
 
-void BuildAllJuniors(ShownLeague& shown, CJuniorReportData& data) {
+void BuildAllJuniors(ShownLeague& shown, CJuniorReportData& data, ReportDc& dc) {
     JuniorItems items(shown);
     const CTime& date = shown.m_JuniorAgeDate;
     // A reference date never set is no date: the title says nothing of one rather than show 1970.
@@ -156,6 +161,9 @@ void BuildAllJuniors(ShownLeague& shown, CJuniorReportData& data) {
                      [](const CPlayer* a, const CPlayer* b) { return a->m_JuniorOrder < b->m_JuniorOrder; });
 
     constexpr int detail = CJuniorReport::kListDetailFont;
+    KeepFontAndColour keep(dc);
+    if (const CFontData* font = shown.m_JuniorReport.m_Fonts[static_cast<std::size_t>(detail)].get())
+        SelectReportFont(dc, *font, font->m_Height, QString());
     for (const CPlayer* p : listed) {
         items.Line(detail);
         const int age =
@@ -163,7 +171,10 @@ void BuildAllJuniors(ShownLeague& shown, CJuniorReportData& data) {
         if (age != 0) items.Text(detail, QString::number(age), kAgeEndX, kEnd);
         items.Name(detail, *p, p->m_FullName, kNameX, kBirthdayX - kColumnGap);
         items.Text(detail, BirthdayText(*p), kBirthdayX, kStart);
-        items.Centred(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCategoryRoom);
+        if (dc.GetTextExtent(p->m_JuniorCategoryName).width() <= kCategoryRoom)
+            items.Centred(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCategoryRoom);
+        else
+            items.Centred(detail, p->m_JuniorCategoryName, kCategoryWideCentreX, kCategoryWideRoom);
     }
 }
 
@@ -247,7 +258,7 @@ int LayoutJuniors(ShownLeague& shown, ReportDc& dc) {
         if (report.m_ReportKind == CJuniorReport::kStats)
             BuildStats(shown);
         else
-            BuildAllJuniors(shown, data);
+            BuildAllJuniors(shown, data, dc);
     }
     // No page headings; an item that passes the bottom starts the next page taking no
     // room there, so the texts of its line stand at the top.

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "BenchLeagueBuilder.h"
 #include "app/BowlerNameFaults.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
@@ -18,11 +23,15 @@
 #include "evaluation/Evaluate.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/CVenue.h"
+#include "league/Competition.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
 #include "reports/ReportGeometry.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 #include "support/SavedSample.h"
@@ -105,6 +114,36 @@ protected:
         view.OnInitialUpdate();
     }
 
+    // A league built as the benchmarks build theirs: every team meeting every other in turn, every score
+    // entered, both competitions, the default layout.
+    void OpenBenchLeague(const BenchLeagueShape& shape) {
+        BuildOpenedLeague(doc, shape);
+        ASSERT_TRUE(doc.IsLeagueReady());
+        view.OnInitialUpdate();
+    }
+
+    // The texts painted on one page of the display shown.
+    std::vector<PaintedText> PageTexts(int page) {
+        view.m_CurrentPage = page;
+        QImage image = BlankReportPage();
+        TextKeepingDc dc(image, true);
+        view.OnDraw(dc);
+        return std::move(dc.painted);
+    }
+
+    // The rows' dates ("05 Jan 24") of every page of the display shown, page by page.
+    std::vector<QStringList> RowDatesByPage() {
+        static const QRegularExpression date(QStringLiteral("^\\d\\d [A-Z][a-z][a-z] \\d\\d$"));
+        std::vector<QStringList> pages;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            QStringList dates;
+            for (const PaintedText& text : PageTexts(page))
+                if (date.match(text.text).hasMatch()) dates << text.text;
+            pages.push_back(dates);
+        }
+        return pages;
+    }
+
     // Draws every page of the display shown and returns the faults found, page by page; with a file
     // prefix, each page is kept as a PNG too.
     QStringList CheckEveryPage(const QString& name, const TextRule& rule, const QString& pngPrefix) {
@@ -114,12 +153,14 @@ protected:
             view.m_CurrentPage = page;
             QImage image = BlankReportPage();
             std::vector<PaintedText> placed;
+            std::vector<QLine> uprights;
             {
                 TextKeepingDc dc(image, true);
                 view.OnDraw(dc);
                 placed = std::move(dc.painted);
+                uprights = std::move(dc.uprights);
             }
-            QStringList pageFaults = PageFaults(placed, rule);
+            QStringList pageFaults = PageFaults(placed, rule, uprights);
             if (checkNames) pageFaults << printed_names::BowlerNameFaults(doc, placed);
             if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
             for (const QString& fault : pageFaults)
@@ -133,9 +174,12 @@ protected:
         return faults;
     }
 
-    QStringList CheckEveryDisplay(const TextRule& rule, const QString& pngPrefix) {
+    // Every display the menus offer, or those `wanted` names, then every layout of the league.
+    QStringList CheckEveryDisplay(const TextRule& rule, const QString& pngPrefix,
+                                  const std::function<bool(const char*)>& wanted = {}) {
         QStringList faults;
         for (const DisplayCase& display : DisplayCases()) {
+            if (wanted && !wanted(display.name)) continue;
             SCOPED_TRACE(display.name);
             if (display.answers) display.answers(host);
             EXPECT_TRUE(router.Dispatch(display.command));
@@ -148,6 +192,7 @@ protected:
             {"fixtures outstanding", {ID_FIXTURES_OUTSTANDING}, {}},
         };
         for (const ExtraCase& extra : extras) {
+            if (wanted && !wanted(extra.name)) continue;
             SCOPED_TRACE(extra.name);
             if (extra.answers) extra.answers(host);
             // The outstanding matches of the round after the last one bowled.
@@ -315,6 +360,186 @@ TEST_F(EveryPageFitsTest, TreasurersSheetsKeepLongNamesToTheirColumns) {
         EXPECT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
         EXPECT_EQ(CheckEveryPage(name, TextRule{}, QStringLiteral("long")).join(u'\n').toStdString(), "");
     }
+}
+
+// ---- Pages a secretary posts: figures apart by a blank, numbers and addresses whole ----
+
+const TextRule kPostedRule = [] {
+    TextRule rule;
+    rule.blankApart = true;
+    rule.figuresWhole = true;
+    return rule;
+}();
+
+// International telephone numbers on every bowler, four address lines and a postcode on every bowler and
+// venue: what a secretary rings or posts to, printed whole on every page.
+void GiveInternationalContacts(ShownLeague& shown) {
+    int p = 0;
+    for (CPlayer* player : shown.m_Players) {
+        ++p;
+        player->m_PhoneHome = QStringLiteral("+44 (0)20 7946 %1 ext. 2210").arg(p, 4, 10, QLatin1Char('0'));
+        player->m_PhoneWork = QStringLiteral("+353 (0)1 555 %1").arg(p, 4, 10, QLatin1Char('0'));
+        player->m_PhoneMobile = QStringLiteral("+44 (0)7700 900%1").arg(p % 1000, 3, 10, QLatin1Char('0'));
+        player->m_Address1 = QStringLiteral("Flat %1, Kingsbury Road Mansions").arg(p);
+        player->m_Address2 = QStringLiteral("Upper Kingsbury");
+        player->m_Address3 = QStringLiteral("Eastbridge-on-Harbourside");
+        player->m_Address4 = QStringLiteral("Harbourshire");
+        player->m_Postcode = QStringLiteral("EB12 9ZZ");
+    }
+    for (CVenue* venue : shown.m_Venues) {
+        venue->m_Texts[1] = QStringLiteral("Unit 14, Kingsbury Road Retail Park");
+        venue->m_Texts[2] = QStringLiteral("Upper Kingsbury");
+        venue->m_Texts[3] = QStringLiteral("Eastbridge-on-Harbourside");
+        venue->m_Texts[4] = QStringLiteral("Harbourshire");
+        venue->m_Texts[5] = QStringLiteral("EB12 9ZZ");
+        venue->m_Texts[6] = QStringLiteral("+44 (0)1632 960 123 ext. 45");
+    }
+}
+
+// Every bowler's sheet and every display of the sample and of the every-item league (whose bowlers on no
+// team list their numbers as floating substitutes), with those numbers and addresses.
+TEST_F(EveryPageFitsTest, InternationalNumbersAndLongAddressesPrintWhole) {
+    OpenSample(false);
+    GiveInternationalContacts(doc);
+    EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("contacts")).join(u'\n').toStdString(), "");
+}
+
+TEST_F(EveryPageFitsTest, FloatingSubstitutesKeepInternationalNumbersWhole) {
+    OpenEveryItemLeague(false);
+    GiveInternationalContacts(doc);
+    EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("contacts-every-item")).join(u'\n').toStdString(), "");
+}
+
+// The displays of a league built as the benchmarks build theirs: it has no venues and no juniors, whose
+// commands are not offered; the fixture list by round of many rounds adds nothing the list by team does
+// not show.
+bool BenchDisplay(const char* name) {
+    const QLatin1String display(name);
+    return !display.startsWith(QLatin1String("venue")) && !display.startsWith(QLatin1String("junior")) &&
+           !display.startsWith(QLatin1String("fixtures by round")) && display != QLatin1String("fixtures outstanding");
+}
+
+// The largest league the program is made for (fifty teams of five, four games, 98 rounds): its series with
+// handicap pass a thousand, its player sheets and full team details run over more than one page.
+TEST_F(EveryPageFitsTest, TheLargestLeagueKeepsEveryFigureApartOnEveryPage) {
+    OpenBenchLeague(kLargestLeague);
+    EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("largest"), BenchDisplay).join(u'\n').toStdString(), "");
+}
+
+// A small four-game handicap league whose bowlers' series with handicap pass a thousand: every display.
+TEST_F(EveryPageFitsTest, AFourGameLeaguesThousandSeriesStandApart) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 14});
+    const bool thousand = std::any_of(doc.m_Players.begin(), doc.m_Players.end(), [](const CPlayer* player) {
+        return player->GetHighSeries(Competition::Handicap) >= 1000;
+    });
+    ASSERT_TRUE(thousand);
+    EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("four-games"), BenchDisplay).join(u'\n').toStdString(), "");
+}
+
+// A Petersen league's results summaries, with the match high at the default fonts, at 12 points and at
+// 16, the largest a secretary picks for a table, and without it at the default and 12 points: points in
+// hundredths beside four-figure totals, of 42 teams. (The summary of every game at 16 points has no room
+// left for the teams' names.)
+TEST_F(EveryPageFitsTest, APetersenResultsSummaryKeepsTotalsAndPointsApartAtEveryFont) {
+    constexpr int kLargestTableFont = 16;
+    OpenBenchLeague(BenchLeagueShape{42, 4, 3, 6});
+    doc.m_PetersenPoints.m_HandicapOn = TRUE;
+    doc.m_PetersenPoints.m_ScratchOn = TRUE;
+    Evaluate(doc);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Petersen summaries");
+    for (const int points : {0, 12, kLargestTableFont})
+        for (const BOOL matchHigh : {TRUE, FALSE})
+            for (const BOOL handicap : {TRUE, FALSE}) {
+                if (points == kLargestTableFont && !matchHigh) continue;
+                auto* summary = form->m_Items.Emplace<CRepItem_ResultSummary>();
+                summary->m_Shown = &doc;
+                summary->ApplyDefaultFonts();
+                summary->m_WithMatchHigh = matchHigh;
+                summary->m_HandicapPoints = handicap;
+                summary->m_ScratchPoints = !handicap;
+                if (points == 0) continue;
+                for (CFontData* font :
+                     {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont}) {
+                    font->m_Height = static_cast<std::int16_t>(-20 * points);
+                    font->m_PointSize = static_cast<BYTE>(points);
+                    font->m_TextHeight = 0;
+                }
+            }
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+    EXPECT_EQ(CheckEveryPage(QStringLiteral("petersen summaries"), kPostedRule, QStringLiteral("petersen"))
+                  .join(u'\n')
+                  .toStdString(),
+              "");
+}
+
+// A bowler's sheet and a team's full details of a 98-round season carry their tables over to the next
+// page: every row of the season printed once, in order, none below the margin.
+TEST_F(EveryPageFitsTest, ALongSeasonCarriesSheetsOverToTheNextPage) {
+    OpenBenchLeague(kLargestLeague);
+    host.ExpectDialog<CDlg_Select_Players>(
+        [](CDlg_Select_Players& d) { PickRows(d, CDlg_Select_Players::kIdList, {0}); });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
+    std::vector<QStringList> pages = RowDatesByPage();
+    ASSERT_GE(pages.size(), 2U);
+    // In date order over the pages, none twice: a row a blind game left empty takes no line, so the
+    // bowler's count is not the season's.
+    QDate last;
+    int rows = 0;
+    for (const QStringList& dates : pages) {
+        EXPECT_FALSE(dates.isEmpty());
+        for (const QString& text : dates) {
+            const QDate date = QDate::fromString(text, QStringLiteral("dd MMM yy"));
+            ASSERT_TRUE(date.isValid()) << text.toStdString();
+            EXPECT_TRUE(!last.isValid() || last < date) << text.toStdString();
+            last = date;
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, doc.m_CurrentRound * 9 / 10);
+    QStringList all;
+
+    host.ExpectDialog<CDlg_Select_Teams>([](CDlg_Select_Teams& d) { PickRows(d, CDlg_Select_Teams::kIdList, {0}); });
+    ASSERT_TRUE(router.Dispatch(ID_TEAM_FULL_DETAILS));
+    pages = RowDatesByPage();
+    ASSERT_GE(pages.size(), 2U);
+    // A team bowls every match of the season, each on its own row.
+    for (const QStringList& dates : pages) all << dates;
+    EXPECT_EQ(all.size(), doc.m_CurrentRound);
+    EXPECT_EQ(all.removeDuplicates(), 0);
+}
+
+// The best lists of every layout, one column and two, at 14 and 16 points: each date a word space clear
+// of its score, whatever the month's name.
+TEST_F(EveryPageFitsTest, BestListsKeepTheirDatesClearOfTheScoresAtLargeFonts) {
+    OpenEveryItemLeague(false);
+    QStringList faults;
+    for (const int points : {14, 16})
+        for (const BOOL twoColumns : {FALSE, TRUE}) {
+            int lists = 0;
+            for (CRepForm* form : doc.m_ReportForms)
+                for (CRepItem* item : form->m_Items)
+                    if (auto* best = dynamic_cast<CRepItem_best*>(item)) {
+                        ++lists;
+                        best->m_TwoColumns = twoColumns;
+                        for (CFontData* font : {&best->m_HeaderFont, &best->m_DetailFont}) {
+                            font->m_Height = static_cast<std::int16_t>(-20 * points);
+                            font->m_PointSize = static_cast<BYTE>(points);
+                            font->m_TextHeight = 0;
+                        }
+                    }
+            ASSERT_GT(lists, 0);
+            for (CRepForm* form : doc.m_ReportForms) {
+                doc.m_pCurrentReport = form;
+                view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+                faults << CheckEveryPage(QStringLiteral("best %1 pt%2 %3")
+                                             .arg(points)
+                                             .arg(twoColumns ? QStringLiteral(" two across") : QString(), form->m_Name),
+                                         kPostedRule, QString());
+            }
+        }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLine>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -21,7 +22,18 @@ struct TextRule {
     bool mayCondense = true;
     QStringList mayBeCondensed;  // texts condensed where condensing is otherwise a fault
     QStringList headings;        // column headings, never cut short, whatever the names beside them
+    // Texts side by side stand a word space apart, not half of one: for the pages a secretary posts.
+    bool blankApart = false;
+    // No figure, telephone number or postcode cut short: nothing shortened ends in a figure or a bracket
+    // before its "…".
+    bool figuresWhole = false;
 };
+
+// Whether the text is a figure or number cut short: a figure or a closing bracket just before its "…".
+inline bool CutFigure(const QString& text) {
+    const qsizetype at = text.indexOf(u'\u2026');
+    return at > 0 && (text[at - 1].isDigit() || text[at - 1] == u')');
+}
 
 // Whether the text is one of the headings cut short: its start, or nothing at all, before "…".
 inline bool CutHeading(const QString& text, const QStringList& headings) {
@@ -36,16 +48,32 @@ inline bool CutHeading(const QString& text, const QStringList& headings) {
 // Texts side by side on one line stand apart by half a blank at least, in the narrower of their fonts:
 // closer than that, a figure reads as part of its neighbour ("-4" beside "206.8" as "-4206.8"). The
 // tables keep a blank between columns; the results' scores stand two thirds of one apart.
-inline bool RunTogether(const PaintedText& a, const PaintedText& b) {
+inline bool RunTogether(const PaintedText& a, const PaintedText& b, bool blankApart = false) {
     // The ink's rectangles run upwards: top() is the lowest twip, bottom() the highest.
     if (std::max(a.ink.top(), b.ink.top()) > std::min(a.ink.bottom(), b.ink.bottom())) return false;
     const int gap = a.ink.right() < b.ink.left() ? b.ink.left() - a.ink.right() - 1 : a.ink.left() - b.ink.right() - 1;
-    return gap >= 0 && gap < std::min(a.blank, b.blank) / 2;
+    // Two words a blank apart stand a little closer in ink than the blank's advance, by the letters' side
+    // bearings: three quarters of it is a word space still.
+    const int blank = std::min(a.blank, b.blank);
+    return gap >= 0 && gap < (blankApart ? blank * 3 / 4 : blank / 2);
+}
+
+// Whether a vertical rule stands between two texts side by side on a line: a cell's rule parts them.
+inline bool RuleBetween(const PaintedText& a, const PaintedText& b, const std::vector<QLine>& uprights) {
+    const int from = std::min(a.ink.right(), b.ink.right());
+    const int to = std::max(a.ink.left(), b.ink.left());
+    const int low = std::max(a.ink.top(), b.ink.top());
+    const int high = std::min(a.ink.bottom(), b.ink.bottom());
+    return std::any_of(uprights.begin(), uprights.end(), [&](const QLine& line) {
+        return line.x1() > from && line.x1() < to && std::min(line.y1(), line.y2()) <= low &&
+               std::max(line.y1(), line.y2()) >= high;
+    });
 }
 
 // What is wrong with one page: texts that overlap, texts outside the margins and the texts condensed or
-// shortened that the rule does not allow.
-inline QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& rule) {
+// shortened that the rule does not allow. Two texts with a cell's rule between them need no blank.
+inline QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& rule,
+                              const std::vector<QLine>& uprights = {}) {
     QStringList faults;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const PaintedText& a = placed[i];
@@ -62,13 +90,14 @@ inline QStringList PageFaults(const std::vector<PaintedText>& placed, const Text
             faults << QStringLiteral("condensed to %1 %: \"%2\"").arg(a.stretch).arg(a.text);
         if (!rule.mayShorten && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
         if (CutHeading(a.text, rule.headings)) faults << QStringLiteral("heading cut: \"%1\"").arg(a.text);
+        if (rule.figuresWhole && CutFigure(a.text)) faults << QStringLiteral("figure cut: \"%1\"").arg(a.text);
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const PaintedText& b = placed[j];
             // The same text drawn twice in the same place is one text (a bold line drawn over itself).
             if (a.text == b.text && a.ink == b.ink) continue;
             if (a.ink.intersects(b.ink))
                 faults << QStringLiteral("\"%1\" over \"%2\"").arg(a.text, b.text);
-            else if (RunTogether(a, b))
+            else if (RunTogether(a, b, rule.blankApart) && !RuleBetween(a, b, uprights))
                 faults << QStringLiteral("\"%1\" runs into \"%2\"").arg(a.text, b.text);
         }
     }

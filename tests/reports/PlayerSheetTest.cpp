@@ -12,6 +12,7 @@
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
 #include "reports/stats/CRepItem_Player.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
@@ -295,8 +296,9 @@ TEST_F(PlayerSheetTest, SubstituteGamesCountForTheSubstitute) {
               (QStringList{"1", "07 Jan 25", "Team 2", "(9)", "n/s", "n/s", "210", "219", "210", "219", "210"}));
 }
 
-// A long season: rows close up to 165 twips.
-TEST(PlayerSheetLongSeason, SixtyOneRowsAreSpacedCloser) {
+// A long season: every row a line of its own, the table carried over to a second sheet whose rows follow
+// on below its captions, the running pins carried with them.
+TEST(PlayerSheetLongSeason, SixtyOneRowsCarryOverToASecondSheet) {
     ShownLeague shown;
     BuildLongSeason(shown);
     CRepItem_Player sheet;
@@ -305,10 +307,29 @@ TEST(PlayerSheetLongSeason, SixtyOneRowsAreSpacedCloser) {
     sheet.m_Y = kTop;
     RecordingDc dc(true);
     sheet.GetHeight(dc);
+    const std::vector<int> breaks = sheet.PageBreaks(dc);
+    ASSERT_EQ(breaks.size(), 1U);
+    sheet.m_EndRow = breaks[0];
     sheet.Draw(dc, PrintInfo{});
     EXPECT_EQ(WhereDrawn(dc, "1").y(), kFirstRow);
-    EXPECT_EQ(WhereDrawn(dc, "2").y(), kFirstRow - 165);
-    EXPECT_EQ(WhereDrawn(dc, "61").y(), kFirstRow - 60 * 165);
+    EXPECT_EQ(WhereDrawn(dc, "2").y(), kFirstRow + kRowStep);
+    const QString lastHere = QString::number(breaks[0]);
+    EXPECT_GE(WhereDrawn(dc, lastHere).y() + kRowStep, kReportBottomLimit);
+    EXPECT_LT(WhereDrawn(dc, lastHere).y() + 2 * kRowStep, kReportBottomLimit);
+    EXPECT_FALSE(TextsAt(dc, WhereDrawn(dc, lastHere).y() + kRowStep).contains(QString::number(breaks[0] + 1)));
+
+    // The same sheet as the page that carries the table on.
+    sheet.m_FirstRow = breaks[0];
+    sheet.m_EndRow = -1;
+    dc.Clear();
+    sheet.Draw(dc, PrintInfo{});
+    // The name line, the captions, then the rows from the one the first sheet left off at.
+    EXPECT_TRUE(TextsAt(dc, kTop).contains(QStringLiteral("Quorvel 2.0")));
+    const int captions = WhereDrawn(dc, "Rnd").y();
+    EXPECT_GT(captions, kTop + 3 * kRowStep);
+    const int firstRow = captions + (kFirstRow - kCaptions);
+    EXPECT_EQ(WhereDrawn(dc, QString::number(breaks[0] + 1)).y(), firstRow);
+    EXPECT_EQ(WhereDrawn(dc, "61").y(), firstRow + (60 - breaks[0]) * kRowStep);
 }
 
 }  // namespace

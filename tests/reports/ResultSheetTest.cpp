@@ -114,10 +114,10 @@ TEST_F(ResultSheetTest, SheetOfBothCompetitionsWithASubstitute) {
     EXPECT_TRUE(texts.contains(QStringLiteral("830,-1022 Team 1")));
     EXPECT_TRUE(texts.contains(QStringLiteral("4218,-1022 R12 03 Apr 25 19:30")));
     // Scores "%3d%c": a marked game carries "*", 200 is red, and so is the 600 series.
-    EXPECT_TRUE(texts.contains(QStringLiteral("2427,-1228 200 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2392,-1228 200 ")));
     EXPECT_EQ(ColourOfText(dc, QStringLiteral("200 ")), kRed);
     EXPECT_EQ(ColourOfText(dc, QStringLiteral("180 ")), RGB(0, 0, 0));
-    EXPECT_TRUE(texts.contains(QStringLiteral("3087,-1434   0*")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("3052,-1434   0*")));
     EXPECT_EQ(ColourOfText(dc, QStringLiteral("600")), kRed);
     EXPECT_TRUE(texts.contains(QStringLiteral("5782,-2052 * = Non qualifying")));
     // Both points rows, handicap first with its pyramid points in the total.
@@ -240,9 +240,9 @@ TEST_F(ResultSheetTest, ABowlerReplacedInGameTwoAndBackInGameThreeTakesTwoRows) 
     EXPECT_TRUE(texts.contains(QStringLiteral("5832,%1 Forename7 Surname7").arg(firstRow)));
     EXPECT_TRUE(texts.contains(QStringLiteral("5832,%1 Sam Sub").arg(firstRow - 184)));
     // Game 2 on the second row, games 1 and 3 on the first, the series on the second.
-    EXPECT_TRUE(texts.contains(QStringLiteral("8127,%1 150 ").arg(firstRow - 184)));
-    EXPECT_TRUE(texts.contains(QStringLiteral("8787,%1 150 ").arg(firstRow)));
-    EXPECT_TRUE(texts.contains(QStringLiteral("10238,%1 450").arg(firstRow - 184)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("8092,%1 150 ").arg(firstRow - 184)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("8752,%1 150 ").arg(firstRow)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("10218,%1 450").arg(firstRow - 184)));
 }
 
 TEST_F(ResultSheetTest, UnknownBowlerShowsQuestionMarks) {
@@ -342,7 +342,7 @@ TEST_F(ResultSheetTest, ASideYetToBowlShowsOnlyItsName) {
     });
     EXPECT_EQ(sideB, 1);
     EXPECT_TRUE(texts.contains(QStringLiteral("5870,-1022 Team 2")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("2427,-1228 200 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2392,-1228 200 ")));
     EXPECT_FALSE(texts.contains(QStringLiteral("2212,-2670 4 ")));  // side A's points wait for side B
     const QList<QStringList> rows = HtmlCells();
     EXPECT_EQ(rows[0].mid(8), QStringList({"Team 2", "", "", "", "", "", ""}));

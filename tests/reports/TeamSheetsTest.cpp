@@ -13,6 +13,7 @@
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/lists/TeamPageFont.h"
@@ -311,8 +312,8 @@ TEST_F(TeamGraphTest, MatchListIsByDateUpToTheNextRoundsNight) {
     EXPECT_EQ(Match(1).m_DatePlayedA, SheetNight(3) + CTimeSpan(0, 1, 0, 0));
 }
 
-// A long season: the table's rows close up to 165 twips.
-TEST(TeamGraphLongSeason, MoreThanSixtyMatchesAreSpacedCloser) {
+// A long season: every match a line of its own, the table carried over to a second page below its captions.
+TEST(TeamGraphLongSeason, MatchesPastTheBottomCarryOverToASecondPage) {
     ShownLeague shown;
     BuildLongSeason(shown);
     shown.m_Teams[0]->m_SeasonGamesS = 61;
@@ -322,11 +323,30 @@ TEST(TeamGraphLongSeason, MoreThanSixtyMatchesAreSpacedCloser) {
     graph.m_pTeam = shown.m_Teams[0];
     graph.m_Y = kTop;
     RecordingDc dc(true);
+    const std::vector<int> breaks = graph.PageBreaks(dc);
+    ASSERT_EQ(breaks.size(), 1U);
+    graph.m_EndRow = breaks[0];
     graph.Draw(dc, PrintInfo{});
+    // Every match a line of its own, down to the last line above the bottom.
     const int firstRow = kTop - 2 * kLine - 3000 - 2 * kLine;
     EXPECT_EQ(WhereDrawn(dc, "1").y(), firstRow);
-    EXPECT_EQ(WhereDrawn(dc, "2").y(), firstRow - 165);
-    EXPECT_EQ(WhereDrawn(dc, "62").y(), firstRow - 61 * 165);
+    const int rowStep = WhereDrawn(dc, "2").y() - firstRow;
+    EXPECT_LT(rowStep, 0);
+    const int lastY = WhereDrawn(dc, QString::number(breaks[0])).y();
+    EXPECT_EQ(lastY, firstRow + (breaks[0] - 1) * rowStep);
+    EXPECT_GE(lastY + rowStep, kReportBottomLimit);
+    EXPECT_LT(lastY + 2 * rowStep, kReportBottomLimit);
+    EXPECT_EQ(WhereDrawn(dc, QString::number(breaks[0] + 1)), QPoint(-1, -1));
+
+    graph.m_FirstRow = breaks[0];
+    graph.m_EndRow = -1;
+    dc.Clear();
+    graph.Draw(dc, PrintInfo{});
+    // Below the captions, from the match the first page left off at to the last.
+    const int captions = WhereDrawn(dc, "Rnd").y();
+    EXPECT_EQ(captions, kTop - 2 * kLine);
+    EXPECT_EQ(WhereDrawn(dc, QString::number(breaks[0] + 1)).y(), captions - kLine);
+    EXPECT_EQ(WhereDrawn(dc, "61").y(), captions - kLine + (60 - breaks[0]) * rowStep);
 }
 
 }  // namespace

@@ -45,3 +45,14 @@ void TextKeepingDc::PaintText(int x, int y, const QString& text, const ReportRec
     }
     QtReportDc::PaintText(x, y, text, clip);
 }
+
+void TextKeepingDc::PaintLine(QPoint from, QPoint to) {
+    if (from.x() == to.x()) uprights.emplace_back(from, to);
+    QtReportDc::PaintLine(from, to);
+}
+
+void TextKeepingDc::PaintPolyline(std::span<const QPoint> points) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i].x() == points[i - 1].x()) uprights.emplace_back(points[i - 1], points[i]);
+    QtReportDc::PaintPolyline(points);
+}

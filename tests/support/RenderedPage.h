@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QRect>
 #include <QString>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/QtReportDc.h"
@@ -65,7 +67,10 @@ class TextKeepingDc : public QtReportDc {
 public:
     using QtReportDc::QtReportDc;
     std::vector<PaintedText> painted;
+    std::vector<QLine> uprights;  // the vertical rules drawn: the cell rules of a sheet
 
 protected:
     void PaintText(int x, int y, const QString& text, const ReportRect* clip) override;
+    void PaintLine(QPoint from, QPoint to) override;
+    void PaintPolyline(std::span<const QPoint> points) override;
 };

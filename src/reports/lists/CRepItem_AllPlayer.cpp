@@ -1,6 +1,7 @@
 #include "reports/lists/CRepItem_AllPlayer.h"
 
 #include <QRect>
+#include <QStringList>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -97,11 +98,34 @@ int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
     return std::max(column, phones);
 }
 
+int CRepItem_AllPlayer::ColumnDrop(ReportDc& dc, const CPlayer* player, bool rightCard) const {
+    if (!player || !m_ShowAddress || !m_ShowTelephone) return 0;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    QStringList phones;
+    for (const auto& [number, tag] : {std::pair{&player->m_PhoneHome, u"[H]"}, std::pair{&player->m_PhoneWork, u"[W]"},
+                                      std::pair{&player->m_PhoneMobile, u"[M]"}})
+        if (!number->isEmpty()) phones << *number + QStringLiteral(" ") + QString::fromUtf16(tag);
+    QStringList column;
+    for (const QString* field :
+         {&player->m_Address1, &player->m_Address2, &player->m_Address3, &player->m_Address4, &player->m_Postcode})
+        if (!field->isEmpty()) column << *field;
+    const int x = rightCard ? kRightCardX : kLeftCardX;
+    const int end = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
+    const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    // The column's k-th line stands beside the number after the first, which shares the name's line.
+    for (qsizetype k = 0; k < column.size() && k + 1 < phones.size(); ++k)
+        if (x + dc.GetTextExtent(column[k]).width() + gap > end - dc.GetTextExtent(phones[k + 1]).width())
+            return static_cast<int>(phones.size()) - 1;
+    return 0;
+}
+
 int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
     if (m_Shown) m_Shown->m_Printing = dc.IsPrinting() ? TRUE : FALSE;
-    const int lines = std::max(CardLines(m_pPlayerLeft, false), CardLines(m_pPlayerRight, true));
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_NameFont);
+    const int lines = std::max(CardLines(m_pPlayerLeft, false) + ColumnDrop(dc, m_pPlayerLeft, false),
+                               CardLines(m_pPlayerRight, true) + ColumnDrop(dc, m_pPlayerRight, true));
     const int nameLine = ReportLineStep(kLinePercent, m_NameFont);
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
     // Half a detail line of space below.
@@ -155,6 +179,8 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     selectDetail();
     DrawFitted(dc, x + width, y, {name.forename, name.stretch, 0});
     y += nameLine;
+    // Below the telephone numbers where an address line would run into one.
+    if (const int drop = ColumnDrop(dc, &player, rightCard); drop > 0) y = std::min(y, m_Y + (drop + 1) * detailLine);
 
     auto line = [&](const QString& text) {
         DrawTextClipped(dc, x, y, text);

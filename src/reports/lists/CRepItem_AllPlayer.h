@@ -20,6 +20,9 @@ public:
     // The lines a card takes: the larger of its column of details and its telephone numbers; 0 without
     // a player.
     int CardLines(const CPlayer* player, bool rightCard) const;
+    // The lines a card's column of details moves down so that no address line stands over a telephone
+    // number beside it: below the last number, or 0 where every line fits before its number.
+    int ColumnDrop(ReportDc& dc, const CPlayer* player, bool rightCard) const;
 
     CPlayer* m_pPlayerLeft = nullptr;   // not owned
     CPlayer* m_pPlayerRight = nullptr;  // not owned; null for an odd player out

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -63,7 +65,7 @@ struct Column {
     const char* caption;
     int x;
     bool right;
-    bool phone = false;  // a telephone number: text of the bowler's, kept to its column
+    bool phone = false;  // a telephone number: kept whole, below the row where the row cannot hold it
 };
 
 // The captions of one substitute's columns, in the order the row's values are drawn.
@@ -82,6 +84,65 @@ constexpr std::array<Column, 4> kTwoPerLine = {
 constexpr int kRightHalfOffset = 5760;
 // Room kept free between a text and the next thing on its line.
 constexpr int kSlotGap = 144;
+// The least room a name keeps before the numbers go to a line of their own below it.
+constexpr int kLeastNameRoom = 1440;
+
+// Where the item's columns stand, worked out once for the item from its widest numbers: the numbers
+// keep their stored places where they fit whole; else the columns move left and the name gives way, down
+// to the least room a name keeps; past that, each substitute's numbers take a line of their own below
+// the name.
+template <std::size_t N>
+struct Layout {
+    std::array<Column, N> columns;
+    bool phonesBelow = false;
+    int Lines() const { return phonesBelow ? 2 : 1; }
+};
+
+// The widest of the numbers of the fields given, in the selected font.
+int WidestPhone(ReportDc& dc, const ShownLeague& shown, std::initializer_list<QString CPlayer::*> fields) {
+    int widest = 0;
+    if (!shown.m_pFloatingSubsTeam) return widest;
+    for (WORD id : shown.m_pFloatingSubsTeam->m_Members) {
+        const CPlayer* player = shown.FindPlayer(id);
+        if (!player || !IsFloatingSub(*player)) continue;
+        for (QString CPlayer::*field : fields) widest = std::max(widest, dc.GetTextExtent(player->*field).width());
+    }
+    return widest;
+}
+
+// The room the name has before the first figure, given at least the room of three figures.
+int NameRoom(ReportDc& dc, const Column& name, const Column& firstFigure) {
+    return firstFigure.x - dc.GetTextExtent(QStringLiteral("000")).width() - kSlotGap - name.x;
+}
+
+Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown) {
+    Layout<9> layout{kOnePerLine};
+    const int step = kOnePerLine[8].x - kOnePerLine[7].x;
+    const int phone = WidestPhone(dc, shown, {&CPlayer::m_PhoneHome, &CPlayer::m_PhoneWork, &CPlayer::m_PhoneMobile});
+    const int spacing = std::max(step, phone + kSlotGap);
+    const int shift = 3 * (spacing - step);
+    for (std::size_t i = 6; i < 9; ++i) layout.columns[i].x = kReportRightEdge - static_cast<int>(8 - i) * spacing;
+    if (NameRoom(dc, kOnePerLine[0], kOnePerLine[1]) - shift >= kLeastNameRoom) {
+        for (std::size_t i = 1; i < 6; ++i) layout.columns[i].x -= shift;
+    } else {
+        layout.phonesBelow = true;
+    }
+    return layout;
+}
+
+Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown) {
+    Layout<4> layout{kTwoPerLine};
+    // The right half's number has the least room: up to the margin.
+    const int phone = WidestPhone(dc, shown, {&CPlayer::m_PhoneHome});
+    const int shift = std::max(0, kTwoPerLine[3].x + kRightHalfOffset + phone - (kReportRightEdge - 1));
+    if (NameRoom(dc, kTwoPerLine[0], kTwoPerLine[1]) - shift >= kLeastNameRoom) {
+        for (std::size_t i = 1; i < 4; ++i) layout.columns[i].x -= shift;
+    } else {
+        layout.phonesBelow = true;
+        layout.columns[3].x = kTwoPerLine[0].x;
+    }
+    return layout;
+}
 
 void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString& text) {
     if (column.right)
@@ -90,35 +151,28 @@ void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString
         CRepItem::DrawTextClipped(dc, column.x + offset, y, text);
 }
 
-// A row's texts, each kept to its slot: the name up to the first figure after it, a telephone number
-// (right-aligned) from the column before it, the two-per-line layout's number up to the right half's name
-// or the page's edge. Figures are drawn as they are. Returns the width the name took.
+// The captions: those of the numbers on a line of their own when the numbers go below the rows.
 template <std::size_t N>
-int DrawRow(ReportDc& dc, const std::array<Column, N>& columns, int offset, int y, const CPlayer& player,
-            const std::array<QString, N>& values, int lineEnd) {
-    int nameWidth = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        const Column& column = columns[i];
-        const int x = column.x + offset;
-        if (i == 0) {
-            const Column& next = columns[1];
-            // The figure after the name is given at least the room of three figures, so rows keep alike.
-            const int figure =
-                std::max(dc.GetTextExtent(values[1]).width(), dc.GetTextExtent(QStringLiteral("000")).width());
-            const int room = next.x + offset - figure - kSlotGap - x;
-            const CRepItem::FittedText name = CRepItem::FitBowlerName(dc, &player, values[0], std::max(1, room));
-            CRepItem::DrawFitted(dc, x, y, name);
-            nameWidth = name.width;
-        } else if (column.phone && !column.right) {
-            const int end = i + 1 < N ? columns[i + 1].x + offset : lineEnd;
-            CRepItem::DrawTextClipped(dc, x, y, values[i], std::max(1, end - kSlotGap - x));
-        } else if (column.phone) {
-            CRepItem::DrawTextRightAligned(dc, x, y, values[i], std::max(1, x - columns[i - 1].x - kSlotGap));
-        } else {
-            DrawAt(dc, column, offset, y, values[i]);
-        }
-    }
-    return nameWidth;
+void DrawCaptions(ReportDc& dc, const Layout<N>& layout, const std::vector<int>& offsets, int y, int step) {
+    for (int offset : offsets)
+        for (const Column& column : layout.columns)
+            DrawAt(dc, column, offset, column.phone && layout.phonesBelow ? y + step : y,
+                   QString::fromLatin1(column.caption));
+}
+
+// A row's texts: the name up to the first figure after it, given way by the bowler rule; the figures and
+// the numbers whole, the numbers on the line below where the layout puts them there. Returns the width
+// the name took.
+template <std::size_t N>
+int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, const CPlayer& player,
+            const std::array<QString, N>& values) {
+    const std::array<Column, N>& columns = layout.columns;
+    const CRepItem::FittedText name =
+        CRepItem::FitBowlerName(dc, &player, values[0], std::max(1, NameRoom(dc, columns[0], columns[1])));
+    CRepItem::DrawFitted(dc, columns[0].x + offset, y, name);
+    for (std::size_t i = 1; i < N; ++i)
+        DrawAt(dc, columns[i], offset, columns[i].phone && layout.phonesBelow ? y + step : y, values[i]);
+    return name.width;
 }
 
 }  // namespace
@@ -131,7 +185,11 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
     const int subs = m_Shown ? m_Shown->m_NumFloatingSubs : 0;
     if (subs <= 0) return title;
     const int rows = m_TwoPerLine ? (subs + 1) / 2 : subs;
-    return title + ReportLineStep(kRowPercent, m_HeaderFont) + rows * ReportLineStep(kRowPercent, m_DetailFont);
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const int lines = m_TwoPerLine ? TwoPerLineLayout(dc, *m_Shown).Lines() : OnePerLineLayout(dc, *m_Shown).Lines();
+    return title +
+           lines * (ReportLineStep(kRowPercent, m_HeaderFont) + rows * ReportLineStep(kRowPercent, m_DetailFont));
 }
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
@@ -144,14 +202,17 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     if (shown.m_NumFloatingSubs <= 0 || !shown.m_pFloatingSubsTeam) return;
     y += ReportLineStep(kRowPercent, m_TitleFont);
 
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const Layout<4> two = TwoPerLineLayout(dc, shown);
+    const Layout<9> one = OnePerLineLayout(dc, shown);
+    const int lines = m_TwoPerLine ? two.Lines() : one.Lines();
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    if (m_TwoPerLine) {
-        for (int offset : {0, kRightHalfOffset})
-            for (const Column& column : kTwoPerLine) DrawAt(dc, column, offset, y, QString::fromLatin1(column.caption));
-    } else {
-        for (const Column& column : kOnePerLine) DrawAt(dc, column, 0, y, QString::fromLatin1(column.caption));
-    }
-    y += ReportLineStep(kRowPercent, m_HeaderFont);
+    const int header = ReportLineStep(kRowPercent, m_HeaderFont);
+    if (m_TwoPerLine)
+        DrawCaptions(dc, two, {0, kRightHalfOffset}, y, header);
+    else
+        DrawCaptions(dc, one, {0}, y, header);
+    y += lines * header;
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
@@ -169,10 +230,9 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
         int nameWidth = 0;
         if (m_TwoPerLine) {
             const std::array<QString, 4> values = {player->m_FullName, eavg, avg, player->m_PhoneHome};
-            const int lineEnd = rightHalf ? kReportRightEdge : kTwoPerLine[0].x + kRightHalfOffset;
-            nameWidth = DrawRow(dc, kTwoPerLine, offset, y, *player, values, lineEnd);
+            nameWidth = DrawRow(dc, two, offset, y, row, *player, values);
             player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
-            if (rightHalf) y += row;
+            if (rightHalf) y += lines * row;
             rightHalf = !rightHalf;
         } else {
             const std::array<QString, 9> values = {player->m_FullName,
@@ -184,9 +244,9 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
                                                    player->m_PhoneHome,
                                                    player->m_PhoneWork,
                                                    player->m_PhoneMobile};
-            nameWidth = DrawRow(dc, kOnePerLine, 0, y, *player, values, kReportRightEdge);
+            nameWidth = DrawRow(dc, one, 0, y, row, *player, values);
             player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
-            y += row;
+            y += lines * row;
         }
     }
 }

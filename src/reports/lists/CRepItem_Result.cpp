@@ -138,11 +138,14 @@ CFontData SlotFont(const ShownLeague& shown, int slot) {
     return font ? *font : CFontData();
 }
 
-// The room of a bowler's name starting at `start` (from the side's left edge): up to the handicap drawn
-// after it, or without handicaps up to the widest first game, with a gap before it.
-int NameRoom(ReportDc& dc, const QString& handicap, int start) {
-    const int next = handicap.isEmpty() ? kGameEnd[0] - dc.GetTextExtent(QStringLiteral("000")).width()
-                                        : kHandicapEnd - dc.GetTextExtent(handicap).width();
+// The room of a bowler's name starting at `start` (from the side's left edge): up to the widest handicap
+// drawn after it, or without handicaps up to the widest first game, with a gap before it, and never past
+// the rule of the first game's cell. The same on every sheet, whatever that night's handicap, so that a
+// bowler prints alike on every sheet of a display.
+int NameRoom(ReportDc& dc, bool handicaps, const QString& handicap, int start, int handicapEnd, int firstGameEnd,
+             int ruleFrom) {
+    const int widest = std::max(dc.GetTextExtent(handicap).width(), dc.GetTextExtent(QStringLiteral("000")).width());
+    const int next = handicaps ? handicapEnd - widest : std::min(firstGameEnd - widest, ruleFrom);
     return next - kSlotGap - start;
 }
 
@@ -161,6 +164,25 @@ struct ResultRows {
     int substituteRows = 0;  // S
     int row = 0;             // r, negative
     int gap = 0;             // g, positive
+    // Where a bowler's series and his series with handicap end: the stored places, unless the widest
+    // series with handicap of the sheet needs the series to stand further left to keep a blank clear.
+    int seriesEnd = kSeriesEnd;
+    int hcpSeriesEnd = kHcpSeriesEnd;
+    // How far the handicap, the games and their rules stand left of their stored places, so that the
+    // series cell holds a four-figure series and series with handicap a blank apart; the names give way.
+    int shift = 0;
+    // The same for the names, from the widest series a sheet of the league may hold, so that a bowler
+    // prints alike on every sheet of a display.
+    int nameShift = 0;
+    // Where a bowler's games end, a blank clear of the widest game with handicap after them.
+    std::array<int, CFixture::kMaxGames> gameEnd = kGameEnd;
+
+    int Left(int x) const { return x - shift; }
+    std::array<int, CFixture::kMaxGames> Left(const std::array<int, CFixture::kMaxGames>& xs) const {
+        std::array<int, CFixture::kMaxGames> shifted = xs;
+        for (int& x : shifted) x -= shift;
+        return shifted;
+    }
 
     bool Bowled(int side) const { return sides[At(side)].bowled; }
     bool BothBowled() const { return Bowled(CFixture::kSideA) && Bowled(CFixture::kSideB); }
@@ -262,6 +284,53 @@ ResultRows MakeRows(const CRepItem_Result& item) {
     return rows;
 }
 
+// The sheet's figure columns, from its widest figures: a bowler's games a blank clear of his games with
+// handicap, and his series and series with handicap a blank apart in the series cell, the games and
+// their rules moving left where the cell must grow.
+ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows) {
+    if (!rows.playerHandicaps) return rows;
+    int widestHcpSeries = 0;
+    int widestHcpGame = 0;
+    int widestSeries = 0;
+    auto eachPlace = [&rows](auto&& measure) {
+        for (const SideFigures& side : rows.sides) {
+            if (!side.bowled) continue;
+            for (int p = 0; p < rows.players; ++p) measure(side.positions[At(p)]);
+            for (const BowlerFigures& line : side.substitutes) measure(line);
+        }
+    };
+    SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    eachPlace([&](const BowlerFigures& place) {
+        if (place.lines.empty()) return;
+        const QString series = QStringLiteral("%1").arg(place.series + place.handicaps, 3);
+        widestHcpSeries = std::max(widestHcpSeries, dc.GetTextExtent(series).width());
+        for (const GameFigures& game : place.games)
+            if (game.line >= 0)
+                widestHcpGame =
+                    std::max(widestHcpGame, dc.GetTextExtent(QString::number(game.score + game.handicap)).width());
+    });
+    SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
+    const int gap = std::max(blank, dc.GetTextExtent(QStringLiteral(" ")).width());
+    eachPlace([&](const BowlerFigures& place) {
+        if (!place.lines.empty())
+            widestSeries = std::max(widestSeries, dc.GetTextExtent(QStringLiteral("%1").arg(place.series, 3)).width());
+    });
+    const int lastRule = kGridLines.back();
+    const int needed = gap + widestSeries + gap + widestHcpSeries + (kHalf - kHcpSeriesEnd);
+    rows.shift = std::max(0, needed - (kHalf - lastRule));
+    // The widest series a sheet of the league may hold: a perfect one, and four figures with handicap.
+    constexpr int kPerfectGame = 300;
+    const int widestPossible = dc.GetTextExtent(QString::number(rows.games * kPerfectGame)).width();
+    const int fourFigures = dc.GetTextExtent(QStringLiteral("0000")).width();
+    rows.nameShift =
+        std::max(rows.shift, 2 * gap + widestPossible + fourFigures + (kHalf - kHcpSeriesEnd) - (kHalf - lastRule));
+    rows.seriesEnd = std::min(kSeriesEnd, rows.hcpSeriesEnd - widestHcpSeries - gap);
+    for (std::size_t g = 0; g < rows.gameEnd.size(); ++g)
+        rows.gameEnd[g] = std::min(kGameEnd[g], kHcpScoreEnd[g] - widestHcpGame - gap) - rows.shift;
+    return rows;
+}
+
 // One position's bowlers of a side, or a position's substitutes, from the row at `top`: each line's name
 // with the first game on it, so that the calls go in the order of the games, and the series on the last.
 // Only the bowlers of the line-up are places to right-click.
@@ -284,32 +353,34 @@ void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& ro
             SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(ink);
             CPlayer* player = shown.FindPlayer(line.id);
-            CRepItem::DrawBowlerName(dc, x0 + nameX, y, player, PlayerName(shown, line.id),
-                                     NameRoom(dc, handicap, nameX));
+            CRepItem::DrawBowlerName(
+                dc, x0 + nameX, y, player, PlayerName(shown, line.id),
+                NameRoom(dc, rows.playerHandicaps, handicap, nameX, kHandicapEnd - rows.nameShift,
+                         rows.gameEnd[0] - (rows.nameShift - rows.shift), kRuleFrom - rows.nameShift));
             if (clickable && player)
                 player->m_Rects.prepend(QRect(QPoint(x0 + nameX, y), QPoint(x0 + nameX + 2000, y + rows.row)));
-            if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + kHandicapEnd, y, handicap);
+            if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + rows.Left(kHandicapEnd), y, handicap);
         }
         SelectReportFont(dc, bold, bold.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(game.score > threshold ? kRed : ink);
         CRepItem::DrawTextRightAligned(
-            dc, x0 + kGameEnd[At(g)], y,
+            dc, x0 + rows.gameEnd[At(g)], y,
             QStringLiteral("%1%2").arg(game.score, 3).arg(game.marked ? QLatin1Char('*') : QLatin1Char(' ')));
         if (rows.playerHandicaps) {
             SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(ink);
-            CRepItem::DrawTextRightAligned(dc, x0 + kHcpScoreEnd[At(g)], y,
+            CRepItem::DrawTextRightAligned(dc, x0 + rows.Left(kHcpScoreEnd[At(g)]), y,
                                            QString::number(game.score + game.handicap));
         }
     }
     const int seriesY = top + place.LastLine() * rows.row;
     SelectReportFont(dc, bold, bold.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(place.series > seriesMark ? kRed : ink);
-    CRepItem::DrawTextRightAligned(dc, x0 + kSeriesEnd, seriesY, QStringLiteral("%1").arg(place.series, 3));
+    CRepItem::DrawTextRightAligned(dc, x0 + rows.seriesEnd, seriesY, QStringLiteral("%1").arg(place.series, 3));
     if (rows.playerHandicaps) {
         SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(ink);
-        CRepItem::DrawTextRightAligned(dc, x0 + kHcpSeriesEnd, seriesY,
+        CRepItem::DrawTextRightAligned(dc, x0 + rows.hcpSeriesEnd, seriesY,
                                        QStringLiteral("%1").arg(place.series + place.handicaps, 3));
     }
 }
@@ -336,8 +407,8 @@ int CRepItem_Result::GetHeight(ReportDc& dc) {
 void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
     const CFixture& f = *m_pFixture;
-    const ResultRows rows = MakeRows(*this);
     KeepFontAndColour keep(dc);
+    const ResultRows rows = PlaceFigures(dc, *this, MakeRows(*this));
     const ReportPen pen = dc.SelectPen(ReportPen{});
     dc.SetTextColour(kBlack);
     const int height = rows.Height();
@@ -413,8 +484,8 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     dc.LineTo(centre, bottom);
 
     auto sideRules = [&](int ruleY) {
-        rule(ruleY, m_X + kRuleFrom, centre);
-        rule(ruleY, centre + kRuleFrom, m_X + width);
+        rule(ruleY, m_X + rows.Left(kRuleFrom), centre);
+        rule(ruleY, centre + rows.Left(kRuleFrom), m_X + width);
     };
     // A row of team figures by game on each side that bowled, the series at `seriesEnd`; the row then
     // closed by its rules.
@@ -443,18 +514,19 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     if (rows.TotalsRow()) {
         if (rows.players > 1)
             figuresRow(
-                m_BoldFont, kGameEnd, kMatchTotalEnd, [](const SideFigures& s, int g) { return s.counted[At(g)]; },
+                m_BoldFont, rows.Left(kGameEnd), kMatchTotalEnd,
+                [](const SideFigures& s, int g) { return s.counted[At(g)]; },
                 [](const SideFigures& s, int) { return s.countedSeries; });
         nextRow();
     }
     if (rows.showHandicap) {
         figuresRow(
-            m_Font, kTeamHcpEnd, kTeamHcpSumEnd,
+            m_Font, rows.Left(kTeamHcpEnd), kTeamHcpSumEnd,
             [](const SideFigures& s, int g) { return s.countedHcp[At(g)] - s.counted[At(g)]; }, sumOf);
         nextRow();
         figuresRow(
-            m_BoldFont, kHcpScoreEnd, kHcpSeriesEnd, [](const SideFigures& s, int g) { return s.countedHcp[At(g)]; },
-            sumOf);
+            m_BoldFont, rows.Left(kHcpScoreEnd), kHcpSeriesEnd,
+            [](const SideFigures& s, int g) { return s.countedHcp[At(g)]; }, sumOf);
         nextRow();
     }
 
@@ -462,7 +534,7 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     auto gameCells = [&](int x0, int atY, const std::array<int, kSeriesIndex + 1>& cells, auto&& format) {
         for (int g = 0; g <= rows.games; ++g) {
             const bool series = g == rows.games;
-            DrawTextRightAligned(dc, x0 + (series ? kHcpSeriesEnd : kHcpScoreEnd[At(g)]), atY,
+            DrawTextRightAligned(dc, x0 + (series ? kHcpSeriesEnd : rows.Left(kHcpScoreEnd[At(g)])), atY,
                                  format(cells[At(series ? kSeriesIndex : g)]));
         }
     };
@@ -476,7 +548,7 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTextClipped(dc, m_X + kLabelX, y, handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch"));
         for (int side = 0; side < CFixture::kSides && rows.BothBowled(); ++side) {
             const PointsFigures& points = rows.sides[At(side)].points[At(competition)];
-            DrawTextRightAligned(dc, sideX(side) + kHandicapEnd, y, format(points.match + points.pyramid));
+            DrawTextRightAligned(dc, sideX(side) + rows.Left(kHandicapEnd), y, format(points.match + points.pyramid));
             gameCells(sideX(side), y, points.cells, format);
         }
         y += rows.row;
@@ -492,7 +564,7 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     // The grid of the game columns, then the frame again over it.
     for (int side = 0; side < CFixture::kSides; ++side)
         for (int x : kGridLines) {
-            const int gx = sideX(side) + x;
+            const int gx = sideX(side) + rows.Left(x);
             dc.MoveTo(gx, headerRule);
             dc.LineTo(gx, bottom);
         }

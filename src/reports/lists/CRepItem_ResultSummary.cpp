@@ -18,6 +18,7 @@
 #include "reports/LayoutRounds.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
 #include "shown/ShownLeague.h"
 
@@ -121,6 +122,10 @@ constexpr int kHighTotalB = 7344;
 constexpr int kHighPointsB = 7776;
 constexpr int kHighNameEnd = 10080;
 constexpr int kHighSeriesX = 10368;
+
+QString HighHeading() {
+    return QStringLiteral("%1 %2 %3").arg(QStringLiteral("Match"), QStringLiteral("High"), QStringLiteral("Series"));
+}
 // Room kept free between a name and the next thing on its line.
 constexpr int kSlotGap = 144;
 
@@ -279,13 +284,6 @@ void RecordRect(CTeam* team, int left, int right, int y, int height) {
     if (team) team->m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + height)));
 }
 
-// The room from `left` up to a figure that ends at `figureEnd`, the gap kept before it; the figure is
-// given at least the room of a four-figure total, so that a side with nothing there yet keeps the column.
-int RoomBeforeFigure(ReportDc& dc, int left, int figureEnd, const QString& figure, int gap) {
-    const int width = std::max(dc.GetTextExtent(figure).width(), dc.GetTextExtent(QStringLiteral("0000")).width());
-    return std::max(1, figureEnd - width - gap - left);
-}
-
 // A team's name fitted to its slot, drawn from x or to end at x; returns its left and right edge.
 std::pair<int, int> DrawTeamName(ReportDc& dc, int x, int y, const QString& name, int slot, bool rightAligned) {
     const CRepItem::FittedText fitted = CRepItem::FitText(dc, name, slot);
@@ -296,43 +294,117 @@ std::pair<int, int> DrawTeamName(ReportDc& dc, int x, int y, const QString& name
 
 }  // namespace
 
-void CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh, int rows) {
-    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
-    const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
-                              ReportLineStep(kRowPercent, m_LoseFont)});
+struct CRepItem_ResultSummary::Table {
+    int header = 0;  // the step of the title and heading lines
+    int row = 0;     // the step of a match's line
+    std::vector<Row> rows;
+};
+
+CRepItem_ResultSummary::Table CRepItem_ResultSummary::DrawTitleAndAverages(ReportDc& dc, bool matchHigh) {
+    Table table;
+    table.header = ReportLineStep(kHeaderPercent, m_HeaderFont);
+    table.row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
+                          ReportLineStep(kRowPercent, m_LoseFont)});
+    table.rows = Rows();
     UseFont(dc, m_HeaderFont);
     DrawTextCentred(dc, kReportCentreLine, m_Y, TitleText(matchHigh));
-    const int y = m_Y + 2 * header + rows * row;
+    const int y = m_Y + 2 * table.header + static_cast<int>(table.rows.size()) * table.row;
     DrawTextClipped(dc, kTeamX, y, AveragesText(true, false, matchHigh));
     DrawTextRightAligned(dc, kTeamBEnd, y, AveragesText(false, false, matchHigh));
+    return table;
 }
+
+namespace {
+
+// The figure columns of the basic layout in the order they stand on the line, each ending where the
+// stored layout puts it unless the widest figure of its column (or its heading) needs more room: then the
+// columns after it move right, and where they would run into team B's name, the columns move left as far
+// as the room between them allows, team A's name giving way.
+std::vector<int> PackColumns(const std::vector<int>& stored, const std::vector<int>& widths, int first, int last,
+                             int gap) {
+    std::vector<int> ends(stored.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const int after = i == 0 ? first : ends[i - 1] + gap;
+        ends[i] = std::max(stored[i], after + widths[i]);
+    }
+    const int over = ends.back() - last;
+    if (over <= 0) return ends;
+    ends.back() -= over;
+    for (std::size_t i = ends.size() - 1; i-- > 0;) ends[i] = std::min(ends[i], ends[i + 1] - widths[i + 1] - gap);
+    return ends;
+}
+
+}  // namespace
 
 void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
     const ShownLeague& shown = *m_Shown;
     const bool hcp = ShowsHandicap();
     const int games = LeagueGames(shown);
-    const BasicColumns& columns = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
-    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
-    const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
-                              ReportLineStep(kRowPercent, m_LoseFont)});
-    const std::vector<Row> rows = Rows();
-    DrawTitleAndAverages(dc, false, static_cast<int>(rows.size()));
+    const BasicColumns& stored = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
+    const auto [header, row, rows] = DrawTitleAndAverages(dc, false);
+
+    // The columns in line order: side A's games, total and points, side B's points, games and total.
+    std::vector<QString> headings;
+    std::vector<int> ends;
+    for (int g = 0; g < games; ++g) {
+        headings.push_back(QStringLiteral("G%1").arg(g + 1));
+        ends.push_back(stored.gamesA[static_cast<std::size_t>(g)]);
+    }
+    headings.insert(headings.end(), {QStringLiteral("Tot"), QStringLiteral("Pts"), QStringLiteral("Pts")});
+    ends.insert(ends.end(), {stored.totalA, stored.pointsA, stored.pointsB});
+    for (int g = 0; g < games; ++g) {
+        headings.push_back(QStringLiteral("G%1").arg(g + 1));
+        ends.push_back(stored.gamesB[static_cast<std::size_t>(g)]);
+    }
+    headings.push_back(QStringLiteral("Tot"));
+    ends.push_back(stored.totalB);
+    const std::size_t pointsA = static_cast<std::size_t>(games) + 1;
+    // The figures of a side as they stand in its columns.
+    auto figures = [games](const Side& side, bool sideA) {
+        std::vector<QString> texts(side.games.begin(), side.games.begin() + games);
+        if (sideA) {
+            texts.insert(texts.end(), {side.total, side.pointsText});
+        } else {
+            texts.insert(texts.begin(), side.pointsText);
+            texts.push_back(side.total);
+        }
+        return texts;
+    };
+
+    UseFont(dc, m_HeaderFont);
+    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
+    int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
+    std::vector<int> widths;
+    for (const QString& heading : headings) widths.push_back(dc.GetTextExtent(heading).width());
+    UseFont(dc, m_DetailFont);
+    gap = std::max(gap, dc.GetTextExtent(QStringLiteral(" ")).width());
+    const int fourFigures = dc.GetTextExtent(QStringLiteral("0000")).width();
+    widths[pointsA - 1] = std::max(widths[pointsA - 1], fourFigures);
+    widths.back() = std::max(widths.back(), fourFigures);
+    for (const Row& match : rows) {
+        if (!match.Bowled() || !match.counts) continue;
+        for (int s = 0; s < CFixture::kSides; ++s) {
+            const Side& side = match.sides[static_cast<std::size_t>(s)];
+            if (!side.bowled) continue;
+            const std::vector<QString> texts = figures(side, s == 0);
+            const std::size_t from = s == 0 ? 0 : pointsA + 1;
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                widths[from + i] = std::max(widths[from + i], dc.GetTextExtent(texts[i]).width());
+        }
+    }
+    ends = PackColumns(ends, widths, kTeamX + teamHeading + gap, kTeamBEnd - teamHeading - gap, gap);
 
     int y = m_Y + header;
     UseFont(dc, m_HeaderFont);
     DrawTextClipped(dc, kTeamX, y, QStringLiteral("Team"));
-    for (int g = 0; g < games; ++g) {
-        const QString caption = QStringLiteral("G%1").arg(g + 1);
-        DrawTextRightAligned(dc, columns.gamesA[static_cast<std::size_t>(g)], y, caption);
-        DrawTextRightAligned(dc, columns.gamesB[static_cast<std::size_t>(g)], y, caption);
-    }
-    DrawTextRightAligned(dc, columns.totalA, y, QStringLiteral("Tot"));
-    DrawTextRightAligned(dc, columns.pointsA, y, QStringLiteral("Pts"));
-    DrawTextRightAligned(dc, columns.pointsB, y, QStringLiteral("Pts"));
-    DrawTextRightAligned(dc, columns.totalB, y, QStringLiteral("Tot"));
+    for (std::size_t i = 0; i < ends.size(); ++i) DrawTextRightAligned(dc, ends[i], y, headings[i]);
     DrawTextRightAligned(dc, kTeamBEnd, y, QStringLiteral("Team"));
     y += header;
 
+    // A team's name has the room up to its side's first figure column, the same on every row.
+    const int roomA = std::max(1, ends.front() - widths.front() - kSlotGap - kTeamX);
+    const int roomB = std::max(1, kTeamBEnd - ends.back() - kSlotGap);
     for (const Row& match : rows) {
         const Side& a = match.sides[0];
         const Side& b = match.sides[1];
@@ -348,11 +420,6 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
             DrawTeamName(dc, kTeamBEnd, y, b.name, std::max(1, kTeamBEnd - noteRight - kSlotGap), true);
             DrawTextCentred(dc, kReportCentreLine, y, note);
         } else {
-            // Side A's name runs up to its first game's figure, side B's from its total to the edge.
-            UseFont(dc, m_DetailFont);
-            const int roomA =
-                RoomBeforeFigure(dc, kTeamX, columns.gamesA[0], a.bowled ? a.games[0] : QString(), kSlotGap);
-            const int roomB = std::max(1, kTeamBEnd - columns.totalB - kSlotGap);
             UseFont(dc, match.Loses(0) ? m_LoseFont : m_WinFont);
             const auto [leftA, rightA] = DrawTeamName(dc, kTeamX, y, a.name, roomA, false);
             RecordRect(a.team, leftA, rightA, y, row);
@@ -363,73 +430,131 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
             for (int s = 0; s < CFixture::kSides; ++s) {
                 const Side& side = match.sides[static_cast<std::size_t>(s)];
                 if (!side.bowled) continue;
-                const auto& gameColumns = s == 0 ? columns.gamesA : columns.gamesB;
-                for (int g = 0; g < games; ++g)
-                    DrawTextRightAligned(dc, gameColumns[static_cast<std::size_t>(g)], y,
-                                         side.games[static_cast<std::size_t>(g)]);
-                DrawTextRightAligned(dc, s == 0 ? columns.totalA : columns.totalB, y, side.total);
-                DrawTextRightAligned(dc, s == 0 ? columns.pointsA : columns.pointsB, y, side.pointsText);
+                const std::vector<QString> texts = figures(side, s == 0);
+                const std::size_t from = s == 0 ? 0 : pointsA + 1;
+                for (std::size_t i = 0; i < texts.size(); ++i) DrawTextRightAligned(dc, ends[from + i], y, texts[i]);
             }
         }
         y += row;
     }
 }
 
+// Where the layout with the match high puts its columns, worked out once for the item from its widest
+// figures and its headings: each figure column as wide as the widest of its figures and its heading, a
+// gap of at least a blank before the next, the series inside the right margin. Where the match high's
+// heading cannot stand between team B's points and the series even condensed, the team names give way.
+struct CRepItem_ResultSummary::HighColumns {
+    std::array<int, 2> teamStart{};
+    std::array<int, 2> totalEnd{};
+    std::array<int, 2> totalWidth{};
+    std::array<int, 2> pointsEnd{};
+    int nameEnd = 0;  // of the match high's bowler and its heading
+    int seriesX = 0;
+};
+
+CRepItem_ResultSummary::HighColumns CRepItem_ResultSummary::HighColumnsFor(ReportDc& dc, const std::vector<Row>& rows) {
+    const QString highHeading = HighHeading();
+    UseFont(dc, m_HeaderFont);
+    const int teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
+    const int highNarrowest = NarrowestWidth(dc, highHeading);
+    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
+    int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    int totalWidth = dc.GetTextExtent(QStringLiteral("Total")).width();
+    int pointsWidth = dc.GetTextExtent(QStringLiteral("Pts")).width();
+    int seriesWidth = dc.GetTextExtent(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr")).width();
+    UseFont(dc, m_DetailFont);
+    gap = std::max(gap, dc.GetTextExtent(QStringLiteral(" ")).width());
+    totalWidth = std::max(totalWidth, dc.GetTextExtent(QStringLiteral("0000")).width());
+    for (const Row& match : rows) {
+        if (!match.Bowled() || !match.counts) continue;
+        for (const Side& side : match.sides) {
+            if (!side.bowled) continue;
+            totalWidth = std::max(totalWidth, dc.GetTextExtent(side.total).width());
+            pointsWidth = std::max(pointsWidth, dc.GetTextExtent(side.pointsText).width());
+        }
+        if (match.highSeries > 0)
+            seriesWidth = std::max(seriesWidth, dc.GetTextExtent(QString::number(match.highSeries)).width());
+    }
+
+    HighColumns columns;
+    columns.seriesX = std::min(kHighSeriesX, kReportRightEdge - seriesWidth);
+    columns.nameEnd = std::min(kHighNameEnd, columns.seriesX - gap);
+    const int storedTeamStart[2] = {kTeamX, kHighTeamB};
+    const int storedTotalEnd[2] = {kHighTotalA, kHighTotalB};
+    const int storedPointsEnd[2] = {kHighPointsA, kHighPointsB};
+    int shift = 0;  // how far side A's figures pushed side B's columns to the right
+    for (std::size_t s = 0; s < 2; ++s) {
+        columns.teamStart[s] = std::max(storedTeamStart[s] + shift, s == 0 ? kTeamX : columns.pointsEnd[0] + gap);
+        shift = columns.teamStart[s] - storedTeamStart[s];
+        columns.totalEnd[s] =
+            std::max(storedTotalEnd[s] + shift, columns.teamStart[s] + teamHeading + gap + totalWidth);
+        columns.pointsEnd[s] = std::max(storedPointsEnd[s] + shift, columns.totalEnd[s] + gap + pointsWidth);
+        columns.totalWidth[s] = totalWidth;
+        shift = columns.pointsEnd[s] - storedPointsEnd[s];
+    }
+    // Room for the match high's heading, condensed: taken from team B's name, then from team A's, each
+    // keeping at least the room of its heading.
+    int missing = columns.pointsEnd[1] + gap + highNarrowest - columns.nameEnd;
+    for (int s = 1; s >= 0 && missing > 0; --s) {
+        const int nameRoom = columns.totalEnd[s] - totalWidth - gap - columns.teamStart[s];
+        const int given = std::clamp(nameRoom - teamHeading, 0, missing);
+        for (int t = s; t < 2; ++t) {
+            if (t > s) columns.teamStart[t] -= given;
+            columns.totalEnd[t] -= given;
+            columns.pointsEnd[t] -= given;
+        }
+        missing -= given;
+    }
+    return columns;
+}
+
 void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
+    const auto [header, row, rows] = DrawTitleAndAverages(dc, true);
+    const HighColumns columns = HighColumnsFor(dc, rows);
     const bool hcp = ShowsHandicap();
-    const int header = ReportLineStep(kHeaderPercent, m_HeaderFont);
-    const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
-                              ReportLineStep(kRowPercent, m_LoseFont)});
-    const std::vector<Row> rows = Rows();
-    DrawTitleAndAverages(dc, true, static_cast<int>(rows.size()));
+    UseFont(dc, m_HeaderFont);
+    const int gap = std::max(kSlotGap, dc.GetTextExtent(QStringLiteral(" ")).width());
 
     int y = m_Y + header;
-    UseFont(dc, m_HeaderFont);
-    DrawTextClipped(dc, kTeamX, y, QStringLiteral("Team"));
-    DrawTextRightAligned(dc, kHighTotalA, y, QStringLiteral("Total"));
-    DrawTextRightAligned(dc, kHighPointsA, y, QStringLiteral("Pts"));
-    DrawTextClipped(dc, kHighTeamB, y, QStringLiteral("Team"));
-    DrawTextRightAligned(dc, kHighTotalB, y, QStringLiteral("Total"));
-    DrawTextRightAligned(dc, kHighPointsB, y, QStringLiteral("Pts"));
-    DrawTextRightAligned(
-        dc, kHighNameEnd, y,
-        QStringLiteral("%1 %2 %3").arg(QStringLiteral("Match"), QStringLiteral("High"), QStringLiteral("Series")));
-    DrawTextClipped(dc, kHighSeriesX, y, hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"));
+    for (std::size_t s = 0; s < 2; ++s) {
+        DrawTextClipped(dc, columns.teamStart[s], y, QStringLiteral("Team"));
+        DrawTextRightAligned(dc, columns.totalEnd[s], y, QStringLiteral("Total"));
+        DrawTextRightAligned(dc, columns.pointsEnd[s], y, QStringLiteral("Pts"));
+    }
+    const int highSlot = std::max(1, columns.nameEnd - columns.pointsEnd[1] - gap);
+    const FittedText highHeading = FitText(dc, HighHeading(), highSlot);
+    DrawFitted(dc, columns.nameEnd - highHeading.width, y, highHeading);
+    DrawTextClipped(dc, columns.seriesX, y, hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"));
     y += header;
 
     for (const Row& match : rows) {
-        const Side& a = match.sides[0];
-        const Side& b = match.sides[1];
         if (!match.Bowled() || !match.counts) {
             // Only the names: side A's up to side B's, side B's to the edge.
             UseFont(dc, m_DetailFont);
-            DrawTeamName(dc, kTeamX, y, a.name, kHighTeamB - kSlotGap - kTeamX, false);
-            DrawTeamName(dc, kHighTeamB, y, b.name, kReportRightEdge - kHighTeamB, false);
+            DrawTeamName(dc, kTeamX, y, match.sides[0].name, columns.teamStart[1] - kSlotGap - kTeamX, false);
+            DrawTeamName(dc, columns.teamStart[1], y, match.sides[1].name, kReportRightEdge - columns.teamStart[1],
+                         false);
             y += row;
             continue;
         }
-        const int starts[2] = {kTeamX, kHighTeamB};
-        const int totals[2] = {kHighTotalA, kHighTotalB};
-        const int points[2] = {kHighPointsA, kHighPointsB};
-        for (int s = 0; s < CFixture::kSides; ++s) {
-            const Side& side = match.sides[static_cast<std::size_t>(s)];
-            // A name runs up to its side's total.
-            UseFont(dc, m_DetailFont);
-            const int room = RoomBeforeFigure(dc, starts[s], totals[s], side.bowled ? side.total : QString(), kSlotGap);
-            UseFont(dc, match.Loses(s) ? m_LoseFont : m_WinFont);
-            const auto [left, right] = DrawTeamName(dc, starts[s], y, side.name, room, false);
+        for (std::size_t s = 0; s < 2; ++s) {
+            const Side& side = match.sides[s];
+            // A name runs up to the widest total of the item, so that a team prints alike on every row.
+            const int room = std::max(1, columns.totalEnd[s] - columns.totalWidth[s] - kSlotGap - columns.teamStart[s]);
+            UseFont(dc, match.Loses(static_cast<int>(s)) ? m_LoseFont : m_WinFont);
+            const auto [left, right] = DrawTeamName(dc, columns.teamStart[s], y, side.name, room, false);
             RecordRect(side.team, left, right, y, row);
             if (!side.bowled) continue;
             UseFont(dc, m_DetailFont);
-            DrawTextRightAligned(dc, totals[s], y, side.total);
-            DrawTextRightAligned(dc, points[s], y, side.pointsText);
+            DrawTextRightAligned(dc, columns.totalEnd[s], y, side.total);
+            DrawTextRightAligned(dc, columns.pointsEnd[s], y, side.pointsText);
         }
         if (match.highSeries > 0) {
             UseFont(dc, m_DetailFont);
             // The bowler's name takes the room between team B's points and the series.
-            DrawBowlerNameRightAligned(dc, kHighNameEnd, y, match.highBowler, match.highName,
-                                       kHighNameEnd - kHighPointsB - kSlotGap);
-            DrawTextClipped(dc, kHighSeriesX, y, QString::number(match.highSeries));
+            DrawBowlerNameRightAligned(dc, columns.nameEnd, y, match.highBowler, match.highName,
+                                       std::max(1, columns.nameEnd - columns.pointsEnd[1] - kSlotGap));
+            DrawTextClipped(dc, columns.seriesX, y, QString::number(match.highSeries));
         }
         y += row;
     }

@@ -69,5 +69,9 @@ private:
     void DrawWithMatchHigh(ReportDc& dc);
     void WriteHtmlBasic(HtmlWriter& html);
     void WriteHtmlWithMatchHigh(HtmlWriter& html);
-    void DrawTitleAndAverages(ReportDc& dc, bool matchHigh, int rows);
+    // The rows of the round, its title and averages drawn; what each layout's table then needs.
+    struct Table;
+    Table DrawTitleAndAverages(ReportDc& dc, bool matchHigh);
+    struct HighColumns;
+    HighColumns HighColumnsFor(ReportDc& dc, const std::vector<Row>& rows);
 };

@@ -26,9 +26,6 @@ using namespace ScoreGraph;
 
 constexpr int kLabelX = 720;
 constexpr int kValueEnd = 2448;
-// More matches than this get rows of a fixed, closer step.
-constexpr int kCloseRowsAbove = 60;
-constexpr int kCloseRowStep = 165;
 constexpr int kTopScore = 300;
 constexpr int kLongestBar = 720;
 constexpr int kBandLabelEnd = 550;  // from the frame
@@ -41,6 +38,19 @@ constexpr int kSlotGap = 144;
 
 QString Number(long value) {
     return QString::number(value);
+}
+
+// Whether a match takes a row of the table: a match not bowled does, a bowled one with some score does.
+bool HasRow(const CFixture& fixture, int side, int games) {
+    if (!fixture.HasBowled(side)) return true;
+    for (int g = 0; g < games; ++g)
+        if (!(fixture.Defaulted(side) & DefaultedGames::ForGame(g)) && fixture.GameTotal(side, g, FALSE) != 0)
+            return true;
+    return false;
+}
+
+int SideOf(const CFixture& fixture, const CTeam& team) {
+    return fixture.m_TeamA == team.m_Number ? CFixture::kSideA : CFixture::kSideB;
 }
 
 }  // namespace
@@ -61,6 +71,7 @@ struct CRepItem_TeamGraphic::Page {
     int frameBottom = 0;
     int players = 1;
     int games = 0;
+    bool dry = false;         // a row of another page: counted, not drawn
     std::vector<int> totals;  // scratch team totals of the games shown, in order
     std::array<int, kBands> bands{};
 };
@@ -124,6 +135,13 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     page.y -= 2 * page.lineStep;
 
     ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
+    if (m_FirstRow > 0) {
+        // A page carrying the table on: the captions straight below the name line.
+        page.frameBottom = m_Y - page.lineStep;
+        DrawTable(page, ListMatches());
+        dc.SelectPen(pen);
+        return;
+    }
     const bool handicap = shown.m_HandicapCompetition != FALSE;
     page.frameLeft = kBoxLeft;
     page.frameTop = page.y;
@@ -157,9 +175,15 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
     ReportDc& dc = page.dc;
     ShownLeague& shown = page.shown;
     const bool handicapHeading = shown.m_HandicapCompetition != FALSE;
-    const int rowStep = matches.size() > kCloseRowsAbove ? kCloseRowStep : page.height;
-    auto left = [&page](int x, const QString& text) { DrawTextClipped(page.dc, x, page.y, text); };
-    auto right = [&page](int x, const QString& text) { DrawTextRightAligned(page.dc, x, page.y, text); };
+    // A match a line of its own: a season too long for the page carries on over the next.
+    const int rowStep = page.height;
+    auto left = [&page](int x, const QString& text) {
+        if (!page.dry) DrawTextClipped(page.dc, x, page.y, text);
+    };
+    auto right = [&page](int x, const QString& text) {
+        if (!page.dry) DrawTextRightAligned(page.dc, x, page.y, text);
+    };
+    const int end = m_EndRow < 0 ? static_cast<int>(matches.size()) : m_EndRow;
 
     page.y = page.frameBottom - page.lineStep;
     dc.SelectFont(page.bold);
@@ -180,11 +204,16 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
 
     const int marked = kMarkedPerBowler * page.players - 1;
     long runningPins = 0;
-    for (const Match& match : matches) {
+    for (int i = 0; i < static_cast<int>(matches.size()); ++i) {
+        const Match& match = matches[static_cast<std::size_t>(i)];
         const CFixture& fixture = *match.fixture;
         ShowRowCompetition(shown, fixture);
         const bool handicapRow = shown.m_HandicapCompetition != FALSE;
-        const int side = fixture.m_TeamA == page.team.m_Number ? CFixture::kSideA : CFixture::kSideB;
+        const int side = SideOf(fixture, page.team);
+        // The rows of the other pages still count: their games go into the graph and their pins into the
+        // running total.
+        page.dry = i < m_FirstRow || i >= end;
+        const int rowStepHere = page.dry ? 0 : rowStep;
         const int other = side == CFixture::kSideA ? CFixture::kSideB : CFixture::kSideA;
         const QString roundText = Number(fixture.m_Round);
         const QString dateText = match.date.Format(QStringLiteral("%d %b %y"));
@@ -192,7 +221,7 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
             left(kRoundX, roundText);
             left(kDateX, dateText);
             left(kFirstCellEnd, QStringLiteral("Not Played"));
-            page.y -= rowStep;
+            page.y -= rowStepHere;
             continue;
         }
 
@@ -241,11 +270,40 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
         const CTeam* opponent = other == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
         if (!opponent) opponent = shown.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
         // The opponent's name takes the room after the running pins.
-        if (opponent)
+        if (opponent && !page.dry)
             DrawTextRightAligned(dc, kReportRightEdge, page.y, opponent->m_Name,
                                  kReportRightEdge - kPinsEnd - kSlotGap);
-        page.y -= rowStep;
+        page.y -= rowStepHere;
     }
+    page.dry = false;
+}
+
+std::vector<int> CRepItem_TeamGraphic::PageBreaks(ReportDc& dc) const {
+    std::vector<int> breaks;
+    if (!m_Shown || !m_pTeam) return breaks;
+    const CTeam& team = *m_pTeam;
+    const BOOL handicap = m_Shown->m_HandicapLeague;
+    if ((handicap ? team.m_SeasonGamesH : team.m_SeasonGamesS) == 0) return breaks;
+    KeepFontAndColour keepFont(dc);
+    dc.SelectFont(TeamPageFont(true));
+    const ReportTextMetrics metrics = dc.GetTextMetrics();
+    const int lineStep = metrics.height + metrics.externalLeading;
+    const std::vector<Match> matches = ListMatches();
+    const int rowStep = metrics.height;
+    const int games = std::clamp<int>(m_Shown->m_GamesPerMatch, 0, CFixture::kMaxGames);
+    // As Draw places them: the first page's rows below the chart, a later page's below its captions.
+    int y = m_Y - 2 * lineStep - kBoxHeight - 2 * lineStep;
+    const int carriedTop = m_Y - 3 * lineStep;
+    for (int i = 0; i < static_cast<int>(matches.size()); ++i) {
+        const CFixture& fixture = *matches[static_cast<std::size_t>(i)].fixture;
+        if (!HasRow(fixture, SideOf(fixture, team), games)) continue;
+        if (y - rowStep < kReportBottomLimit) {
+            breaks.push_back(i);
+            y = carriedTop;
+        }
+        y -= rowStep;
+    }
+    return breaks;
 }
 
 void CRepItem_TeamGraphic::DrawChart(Page& page) const {

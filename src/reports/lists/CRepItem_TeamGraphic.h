@@ -30,7 +30,16 @@ public:
     // The band of a team total: 25 pins a bowler a band, the top band taking everything from 300 up.
     static int BandOf(int total, int players);
 
+    // Where the match table of a season too long for one page breaks: the index (in ListMatches) of the
+    // first match of each page after the first. Empty when the whole page fits.
+    std::vector<int> PageBreaks(ReportDc& dc) const;
+
     CTeam* m_pTeam = nullptr;  // not owned
+    // The matches this page draws, from the first up to (not including) the end; -1: to the last. A page
+    // after the first (m_FirstRow above 0) repeats the name line and the captions, and carries the running
+    // pins on.
+    int m_FirstRow = 0;
+    int m_EndRow = -1;
 
 private:
     struct Page;

@@ -47,55 +47,39 @@ QStringList CRepItem_Venue::Paragraphs(const QString& directions) {
     return paragraphs;
 }
 
-void CRepItem_Venue::DrawFirstLine(ReportDc& dc, const CVenue& venue) {
+int CRepItem_Venue::DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw) {
     const QString name = venue.m_Texts[0] + QStringLiteral(".    ");
-    QStringList fields;
-    std::vector<bool> figures;  // a telephone number or postcode, drawn whole or left out whole
-    for (int index : kFirstLineTexts) {
-        const QString& text = venue.m_Texts[static_cast<std::size_t>(index)];
-        if (text.isEmpty()) continue;
-        fields << text + QStringLiteral(",  ");
-        figures.push_back(index == kTelephone || index == kPostcode);
-    }
-    const QString details = fields.join(QString());
-    SelectPlain(dc, m_DetailFont);
-    const int detailsWidth = dc.GetTextExtent(details).width();
-    const int detailsNarrowest = NarrowestWidth(dc, details);
     SelectPlain(dc, m_HeaderFont);
-    // The name and the details share the line: each whole when they fit, else narrowed alike, and the
-    // details keep at least half of it.
-    const int nameSlot = ShareRoom(dc.GetTextExtent(name).width(), NarrowestWidth(dc, name), detailsWidth,
-                                   detailsNarrowest, kRightEdge - m_X)
-                             .first;
-    const FittedText shownName = FitText(dc, name, nameSlot);
-    DrawFitted(dc, m_X, m_Y, shownName);
-    if (fields.isEmpty()) return;
-    // A shortened name keeps the room after its "…".
-    int x = m_X + (shownName.text == name ? shownName.width : nameSlot);
+    // The name keeps the whole line if it must; the fields after it never cut it.
+    const FittedText shownName = FitText(dc, name, kRightEdge - m_X);
+    if (draw) DrawFitted(dc, m_X, m_Y, shownName);
+    int x = m_X + shownName.width;
+    int y = m_Y;
+    int lines = 1;
     SelectPlain(dc, m_DetailFont);
-    // Every field at the stretch the details fit at together; when even the narrowest does not hold them
-    // all, the line ends in a visible "…": an address line cut, a figure left out whole.
-    const FittedText together = FitText(dc, details, kRightEdge - x);
-    const bool whole = together.text == details;
-    const int stretch = whole ? together.stretch : std::min(dc.Font().stretch, kNarrowestStretch);
-    ReportFont font = dc.Font();
-    font.stretch = stretch;
-    const ReportFont base = dc.SelectFont(font);
+    // The telephone, the address lines and the postcode follow the name, each whole: a field that does
+    // not fit the rest of the line starts the next one, as the directions do.
+    QStringList fields;
+    for (int index : kFirstLineTexts)
+        if (const QString& text = venue.m_Texts[static_cast<std::size_t>(index)]; !text.isEmpty()) fields << text;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const int width = dc.GetTextExtent(fields[i]).width();
-        if (whole || x + width <= kRightEdge) {
-            DrawFitted(dc, x, m_Y + kDetailsDrop, FittedText{fields[i], stretch, width});
-            x += width;
-            continue;
+        const QString field = fields[i] + QStringLiteral(",  ");
+        // The blanks after a field's comma may pass into the margin; the field and its comma may not.
+        const int width = dc.GetTextExtent(fields[i] + QStringLiteral(",")).width();
+        if (x + width > kRightEdge && x > kDirectionsLeft) {
+            x = kDirectionsLeft;
+            y += kLineStep;
+            ++lines;
         }
-        dc.SelectFont(base);
-        const FittedText cut = figures[static_cast<std::size_t>(i)]
-                                   ? FitText(dc, QStringLiteral("\u2026"), kRightEdge - x)
-                                   : FitText(dc, fields[i], kRightEdge - x);
-        DrawFitted(dc, x, m_Y + kDetailsDrop, cut);
-        return;
+        if (draw && x + width <= kRightEdge) {
+            dc.TextOut(x, y + kDetailsDrop, field);
+        } else if (draw) {
+            // A field longer than a whole line is condensed to it, and only past that shortened.
+            DrawFitted(dc, x, y + kDetailsDrop, FitText(dc, fields[i], kRightEdge - x));
+        }
+        x += dc.GetTextExtent(field).width();
     }
-    dc.SelectFont(base);
+    return lines;
 }
 
 int CRepItem_Venue::GetHeight(ReportDc& dc) {
@@ -103,9 +87,10 @@ int CRepItem_Venue::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);
     if (!m_pVenue) return 2 * kLineStep;
     KeepFontAndColour keep(dc);
+    const int first = DrawFirstLines(dc, *m_pVenue, false);
     SelectPlain(dc, m_DetailFont);
     // Every paragraph drawn is counted, so that the next venue starts below the last line.
-    int lines = 0;
+    int lines = first - 1;
     for (const QString& paragraph : Paragraphs(m_pVenue->m_Texts[kDirections]))
         lines += CountWrappedLines(dc, kDirectionsLeft, paragraph, kRightEdge);
     return (1 + lines) * kLineStep;
@@ -117,10 +102,10 @@ void CRepItem_Venue::Draw(ReportDc& dc, const PrintInfo&) {
     EnsureHeaderFont(dc);
     EnsureDetailFont(dc);
     const CVenue& venue = *m_pVenue;
-    DrawFirstLine(dc, venue);
+    const int first = DrawFirstLines(dc, venue, true);
     const QString& directions = venue.m_Texts[kDirections];
     if (directions.isEmpty()) return;
-    int y = m_Y + kLineStep;
+    int y = m_Y + first * kLineStep;
     for (const QString& paragraph : Paragraphs(directions))
         y += kLineStep * DrawTextWrapped(dc, kDirectionsLeft, y, paragraph, kRightEdge, kLineStep);
 }

@@ -24,6 +24,6 @@ public:
     CVenue* m_pVenue = nullptr;  // not owned
 
 private:
-    // The name, then the telephone, address and postcode after it on its line.
-    void DrawFirstLine(ReportDc& dc, const CVenue& venue);
+    // The name with the telephone, address and postcode after it, drawn when `draw` is set; the lines taken.
+    int DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw);
 };

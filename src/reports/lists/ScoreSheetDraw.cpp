@@ -278,6 +278,14 @@ private:
     std::vector<qsizetype> m_Teams;
 };
 
+// A column's caption kept inside its cell, ending at `right`: condensed where it is too wide, and where
+// even that is not enough, its short form ("G1" for "Gm 1"), so that no caption runs through a rule.
+void DrawCellCaption(ReportDc& dc, int right, int y, const QString& caption, const QString& shortCaption, int room) {
+    CRepItem::FittedText fitted = CRepItem::FitText(dc, caption, room);
+    if (fitted.text != caption && !shortCaption.isEmpty()) fitted = CRepItem::FitText(dc, shortCaption, room);
+    CRepItem::DrawFitted(dc, right - fitted.width, y, fitted);
+}
+
 }  // namespace
 
 // A bowler may stand on his line of the grid and in the player table below it, in slots of other
@@ -393,7 +401,12 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
                     RoomBefore(dc, x, at.nameEnd - m.pH, m.pH,
                                {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
                                 {at.averageEnd - m.pH, average}}));
-    if (!handicap.isEmpty()) DrawTextRightAligned(dc, at.handicapEnd - m.pH, top - m.pH, handicap);
+    // A caption the name makes room for keeps inside its own cell, condensed where it must.
+    if (!handicap.isEmpty() && at.nameClearsHandicap && at.nameEnd < at.handicapEnd)
+        DrawCellCaption(dc, at.handicapEnd - m.pH, top - m.pH, handicap, QString(),
+                        at.handicapEnd - at.nameEnd - 2 * m.pH);
+    else if (!handicap.isEmpty())
+        DrawTextRightAligned(dc, at.handicapEnd - m.pH, top - m.pH, handicap);
     if (!average.isEmpty()) DrawTextRightAligned(dc, at.averageEnd - m.pH, top - m.pH, average);
 }
 
@@ -444,9 +457,12 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
         at.handicapCaption = QStringLiteral("Hcp");
         at.averageEnd = m.teamHandicap ? hcpRight(left) : nameRight(left);
         DrawSideHeading(dc, m, match, side, y, QString(), at);
+        // The caption may use the cell's left padding, never its rule.
+        const int room = gameW - m.pH - m.pH / 2;
         for (int i = 0; i < g; ++i)
-            DrawTextRightAligned(dc, gameLeft(left, i + 1) - m.pH, y - m.pH, QStringLiteral("Gm %1").arg(i + 1));
-        DrawTextRightAligned(dc, gameLeft(left, g + 1) - m.pH, y - m.pH, QStringLiteral("Ser"));
+            DrawCellCaption(dc, gameLeft(left, i + 1) - m.pH, y - m.pH, QStringLiteral("Gm %1").arg(i + 1),
+                            QStringLiteral("G%1").arg(i + 1), room);
+        DrawCellCaption(dc, gameLeft(left, g + 1) - m.pH, y - m.pH, QStringLiteral("Ser"), QString(), room);
     }
     // 3. Bowler lines.
     y -= m.rowH;

@@ -38,9 +38,6 @@ constexpr int kOpponentsX = 9220;
 constexpr int kBarLength = 720;  // the longest bar, raw twips
 constexpr int kBandLabelEnd = 400;
 
-// More rows than this are drawn closer together, so that a long season still fits the page.
-constexpr int kCloseRowsAbove = 60;
-constexpr int kCloseRowStep = -165;
 // The score list has room for a full table of games and a little more.
 constexpr int kSpareScores = 24;
 
@@ -89,13 +86,41 @@ struct CRepItem_Player::Sheet {
     std::size_t scoreCapacity = 0;  // rows x games, and a little spare
     std::array<int, kBands> bands{};
 
-    void Text(int x, const QString& text) const { DrawTextClipped(dc, x, y, text); }
-    void TextEndingAt(int x, const QString& text) const { DrawTextRightAligned(dc, x, y, text); }
+    // A pass that only measures where the lines go draws nothing.
+    bool dry = false;
+
+    void Text(int x, const QString& text) const {
+        if (!dry) DrawTextClipped(dc, x, y, text);
+    }
+    void TextEndingAt(int x, const QString& text) const {
+        if (!dry) DrawTextRightAligned(dc, x, y, text);
+    }
     // A name from x that keeps left of `end`.
-    void Name(int x, const QString& text, int end) const { DrawTextClipped(dc, x, y, text, end - x); }
+    void Name(int x, const QString& text, int end) const {
+        if (!dry) DrawTextClipped(dc, x, y, text, end - x);
+    }
     // A text holding the bowler's name, which gives way by the bowler rule.
     void BowlerName(int x, const CPlayer& bowler, const QString& text, int end) const {
-        DrawBowlerName(dc, x, y, &bowler, text, end - x);
+        if (!dry) DrawBowlerName(dc, x, y, &bowler, text, end - x);
+    }
+    // A contact line too wide for the room left of the graph while beside it goes below the graph, so
+    // that an address or a number is never drawn over it.
+    void MakeRoomBesideGraph(int width) {
+        const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+        if (y > boxBottom && kLabelX + width > kValueEnd && kLabelX + width > boxLeft - gap)
+            y = boxBottom + detailStep / 4;
+    }
+    // A label with its value: the value ends at the column's end, or further right where it is too long
+    // to stand there a blank clear of its label; never over the label, never left of the margin. A
+    // contact line too long for the room beside the graph goes below it.
+    void LabelledLine(const QString& label, const QString& value, bool contact) {
+        const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+        const int labelWidth = dc.GetTextExtent(label).width();
+        const int valueEnd = std::max(kValueEnd, kLabelX + labelWidth + gap + dc.GetTextExtent(value).width());
+        if (contact) MakeRoomBesideGraph(valueEnd - kLabelX);
+        Text(kLabelX, label);
+        TextEndingAt(valueEnd, value);
+        y += detailStep;
     }
 };
 
@@ -165,6 +190,32 @@ std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
     return rows;
 }
 
+CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry) const {
+    ShownLeague& shown = *m_Shown;
+    Sheet sheet{dc, shown, *m_Player};
+    sheet.dry = dry;
+    sheet.headerStep = ReportLineStep(kLinePercent, m_HeaderFont);
+    sheet.detailStep = ReportLineStep(kLinePercent, m_DetailFont);
+    sheet.handicapColumns = shown.m_HandicapCompetition && !shown.m_TeamHandicap;
+    sheet.players = std::clamp<int>(shown.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
+    sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
+    sheet.boxTop = m_Y + 2 * sheet.headerStep;
+    sheet.boxLeft = kBoxLeft;
+    sheet.boxRight = sheet.boxLeft + kBoxWidth;
+    sheet.boxBottom = sheet.boxTop - kBoxHeight;
+    DrawHeading(sheet);
+    if (m_FirstRow > 0) {
+        // A page carrying the table on: the name line, then the captions.
+        sheet.y = m_Y + sheet.headerStep;
+        sheet.boxBottom = sheet.y - sheet.headerStep;
+    } else {
+        DrawDetails(sheet);
+        if (!shown.m_Privacy) DrawContact(sheet);
+    }
+    DrawCaptions(sheet);
+    return sheet;
+}
+
 void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_Player) return;
     ShownLeague& shown = *m_Shown;
@@ -175,25 +226,48 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     EnsureFonts(dc);
     ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
 
-    Sheet sheet{dc, shown, *m_Player};
-    sheet.headerStep = ReportLineStep(kLinePercent, m_HeaderFont);
-    sheet.detailStep = ReportLineStep(kLinePercent, m_DetailFont);
-    sheet.handicapColumns = shown.m_HandicapCompetition && !shown.m_TeamHandicap;
-    sheet.players = std::clamp<int>(shown.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
-    sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
-    sheet.boxTop = m_Y + 2 * sheet.headerStep;
-    sheet.boxLeft = kBoxLeft;
-    sheet.boxRight = sheet.boxLeft + kBoxWidth;
-    sheet.boxBottom = sheet.boxTop - kBoxHeight;
-
-    DrawHeading(sheet);
-    DrawDetails(sheet);
-    if (!shown.m_Privacy) DrawContact(sheet);
-    DrawCaptions(sheet);
+    Sheet sheet = StartSheet(dc, false);
     const std::vector<Row> rows = BuildRows();
     DrawRows(sheet, rows);
-    if (rows.size() * static_cast<std::size_t>(sheet.games) != 0) DrawGraph(sheet, static_cast<int>(rows.size()));
+    if (m_FirstRow == 0 && rows.size() * static_cast<std::size_t>(sheet.games) != 0)
+        DrawGraph(sheet, static_cast<int>(rows.size()));
     dc.SelectPen(pen);
+}
+
+std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc) {
+    std::vector<int> breaks;
+    if (!m_Shown || !m_Player) return breaks;
+    ShownLeague& shown = *m_Shown;
+    KeepFontAndColour keepFont(dc);
+    ScopedLeagueMode keepCompetition(shown.m_HandicapCompetition);
+    EnsureFonts(dc);
+    ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
+    const int first = m_FirstRow;
+    const int end = m_EndRow;
+    m_FirstRow = 0;
+    m_EndRow = -1;
+    Sheet sheet = StartSheet(dc, true);
+    // Where the table starts on a page that carries it on.
+    m_FirstRow = 1;
+    const int carriedTop = StartSheet(dc, true).y;
+    m_FirstRow = first;
+    m_EndRow = end;
+
+    const std::vector<Row> rows = BuildRows();
+    // A row a line of its own: a season too long for the page carries on over the next.
+    const int step = sheet.detailStep;
+    sheet.scoreCapacity = rows.size() * static_cast<std::size_t>(sheet.games) + kSpareScores;
+    int runningPins = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int before = sheet.y;
+        DrawRow(sheet, rows[i], step, runningPins);
+        // A row that took a line and ends below the last line of the page starts the next page.
+        if (sheet.y != before && sheet.y < kReportBottomLimit) {
+            breaks.push_back(static_cast<int>(i));
+            sheet.y = carriedTop + (sheet.y - before);
+        }
+    }
+    return breaks;
 }
 
 void CRepItem_Player::DrawHeading(Sheet& sheet) const {
@@ -224,11 +298,7 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     const BOOL handicap = shown.m_HandicapCompetition;
     SelectSheetFont(sheet.dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
     sheet.y = sheet.boxTop;
-    auto line = [&sheet](const QString& label, const QString& value) {
-        sheet.Text(kLabelX, label);
-        sheet.TextEndingAt(kValueEnd, value);
-        sheet.y += sheet.detailStep;
-    };
+    auto line = [&sheet](const QString& label, const QString& value) { sheet.LabelledLine(label, value, false); };
     QString category;
     player.GetCategoryText(category);
     line(QStringLiteral("Status"), category);
@@ -253,14 +323,11 @@ void CRepItem_Player::DrawContact(Sheet& sheet) const {
     for (const QString* field :
          {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode}) {
         if (field->isEmpty()) continue;
+        sheet.MakeRoomBesideGraph(sheet.dc.GetTextExtent(*field).width());
         sheet.Text(kLabelX, *field);
         sheet.y += sheet.detailStep;
     }
-    auto line = [&sheet](const QString& label, const QString& value) {
-        sheet.Text(kLabelX, label);
-        sheet.TextEndingAt(kValueEnd, value);
-        sheet.y += sheet.detailStep;
-    };
+    auto line = [&sheet](const QString& label, const QString& value) { sheet.LabelledLine(label, value, true); };
     const std::pair<const QString*, const char16_t*> phones[] = {
         {&player.m_PhoneHome, u"[H]"}, {&player.m_PhoneWork, u"[W]"}, {&player.m_PhoneMobile, u"[M]"}};
     for (const auto& [number, tag] : phones)
@@ -302,14 +369,23 @@ void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
 
 void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const {
     SelectSheetFont(sheet.dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
-    const int step = rows.size() > kCloseRowsAbove ? kCloseRowStep : sheet.detailStep;
+    // A row a line of its own: a season too long for the page carries on over the next.
+    const int step = sheet.detailStep;
     sheet.scoreCapacity = rows.size() * static_cast<std::size_t>(sheet.games) + kSpareScores;
     sheet.scores.reserve(sheet.scoreCapacity);
     int runningPins = 0;
-    for (const Row& row : rows) {
+    const int end = m_EndRow < 0 ? static_cast<int>(rows.size()) : m_EndRow;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         if (sheet.scores.size() >= sheet.scoreCapacity) break;
-        DrawRow(sheet, row, step, runningPins);
+        // The rows of the other pages still count: their scores go into the graph and their pins into
+        // the running total.
+        const bool here = i >= m_FirstRow && i < end;
+        const int y = sheet.y;
+        sheet.dry = !here;
+        DrawRow(sheet, rows[static_cast<std::size_t>(i)], step, runningPins);
+        if (!here) sheet.y = y;
     }
+    sheet.dry = false;
 }
 
 void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const {

@@ -39,9 +39,18 @@ public:
     // The band of a score: 25 pins a band, the top band taking everything from 300 up.
     static int BandOf(int score);
 
+    // Where the round table of a season too long for one page breaks: the index of the first row of each
+    // page after the first. Empty when the whole sheet fits its page.
+    std::vector<int> PageBreaks(ReportDc& dc);
+
     CFontData m_DetailFont;       // the detail lines and round rows; the league's general detail font
     CFontData m_HeaderFont;       // the name line and the table's captions; the general header font, bold
     CPlayer* m_Player = nullptr;  // not owned
+    // The rows this page of the sheet draws, from the first up to (not including) the end; -1: to the
+    // last. A page after the first (m_FirstRow above 0) repeats the name line and the captions, and
+    // carries the running pins on.
+    int m_FirstRow = 0;
+    int m_EndRow = -1;
 
 private:
     struct Sheet;
@@ -51,6 +60,8 @@ private:
     void DrawContact(Sheet& sheet) const;
     void DrawCaptions(Sheet& sheet) const;
     void DrawRows(Sheet& sheet, const std::vector<Row>& rows) const;
+    // The sheet's measures and the details above the round table, drawn unless `dry`.
+    Sheet StartSheet(ReportDc& dc, bool dry) const;
     // A row none of whose games has a score takes no line.
     void DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const;
     void DrawGraph(Sheet& sheet, int rows) const;

@@ -155,25 +155,26 @@ void CRepItem_best::ComputeBestPlayers() {
                 const DWORD flags = fixture->SlotFlags(side, p);
                 const bool substitutes = (flags & AllGames(Substitute)) != 0;
                 if (m_Game) {
+                    // One game of a bowler as the list counts it: with its handicap, or less its average.
+                    auto offerGame = [&](CPlayer* bowler, std::size_t g, const auto& scores, const auto& handicaps,
+                                         const auto& averages) {
+                        int score = scores[g][s][k];
+                        if (hcp) score += handicaps[g][s][k];
+                        if (overAverage) score -= averages[g][s][k];
+                        offer(score, bowler, date);
+                    };
                     for (int g = 0; substitutes && g < games; ++g) {
-                        if (!(flags & ForGame(Substitute, g))) continue;
                         const auto gi = static_cast<std::size_t>(g);
                         CPlayer* sub = fixture->m_pSubstitute[s][gi][k];
-                        if (!inGroup(sub)) continue;
-                        int score = fixture->m_SubstituteScore[gi][s][k];
-                        if (hcp) score += fixture->m_SubstituteHandicap[gi][s][k];
-                        if (overAverage) score -= fixture->m_SubstituteAverage[gi][s][k];
-                        offer(score, sub, date);
+                        if ((flags & ForGame(Substitute, g)) && inGroup(sub))
+                            offerGame(sub, gi, fixture->m_SubstituteScore, fixture->m_SubstituteHandicap,
+                                      fixture->m_SubstituteAverage);
                     }
                     for (int g = 0; g < games; ++g) {
-                        if (flags & (ForGame(NonQualifying, g) | ForGame(Blind, g))) continue;
                         const auto gi = static_cast<std::size_t>(g);
                         CPlayer* player = fixture->m_pPlayer[s][gi][k];
-                        if (!eligible(player)) continue;
-                        int score = fixture->m_Score[gi][s][k];
-                        if (hcp) score += fixture->m_Handicap[gi][s][k];
-                        if (overAverage) score -= fixture->m_Average[gi][s][k];
-                        offer(score, player, date);
+                        if (!(flags & (ForGame(NonQualifying, g) | ForGame(Blind, g))) && eligible(player))
+                            offerGame(player, gi, fixture->m_Score, fixture->m_Handicap, fixture->m_Average);
                     }
                     continue;
                 }
@@ -317,8 +318,33 @@ int CRepItem_best::GetHeight(ReportDc& dc) {
     return ReportLineStep(kRowPercent, m_DetailFont);
 }
 
-void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&edges)[4], const QString& missing, int y,
-                              int line) const {
+namespace {
+
+// The room a date of the list takes at most: its figures are alike in width, its month's name is not.
+int WidestDate(ReportDc& dc) {
+    constexpr int kMonths = 12;
+    constexpr int kAnyYear = 2000;
+    constexpr int kWidestDay = 28;
+    constexpr int kNoon = 12;
+    int widest = 0;
+    for (int month = 1; month <= kMonths; ++month)
+        widest = std::max(
+            widest, dc.GetTextExtent(CTime(kAnyYear, month, kWidestDay, kNoon, 0, 0).Format(kDateFormat)).width());
+    return widest;
+}
+
+}  // namespace
+
+void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stored)[4], const QString& missing, int y,
+                              int line, int dateLimit) const {
+    // A date stands a blank clear of its score at any font: it moves right as far as the column beside it
+    // (or the margin) allows, and beyond that the score and the name before it give way. The same for
+    // every row of the list, whatever its own date.
+    int edges[4] = {stored[0], stored[1], stored[2], stored[3]};
+    const int dateWidth = WidestDate(dc);
+    const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    edges[3] = std::max(edges[3], std::min(dateLimit, edges[2] + gap + dateWidth));
+    edges[2] = std::min(edges[2], edges[3] - dateWidth - gap);
     if (!entry.listed) {
         DrawTextRightAligned(dc, edges[2], y, missing);
         return;
@@ -349,11 +375,14 @@ void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, failure);
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
     if (!m_TwoColumns) {
-        DrawEntry(dc, m_Left, kOneColumn, kNoData, m_Y, line);
+        DrawEntry(dc, m_Left, kOneColumn, kNoData, m_Y, line, kReportRightEdge - 1);
         return;
     }
-    DrawEntry(dc, m_Left, kLeftColumn, kNoTeamData, m_Y, line);
-    DrawEntry(dc, m_Right, kRightColumn, kNoData, m_Y, line);
+    // The left list's dates keep a blank clear of the right list's positions.
+    const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int widestPosition = dc.GetTextExtent(QString::number(std::max<int>(1, m_NumberToList))).width();
+    DrawEntry(dc, m_Left, kLeftColumn, kNoTeamData, m_Y, line, kRightColumn[0] - widestPosition - gap);
+    DrawEntry(dc, m_Right, kRightColumn, kNoData, m_Y, line, kReportRightEdge - 1);
 }
 
 void CRepItem_best::WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const {

@@ -96,8 +96,9 @@ private:
     // Takes a score into the list in its place; returns the N-th score.
     int Insert(int score, CPlayer* player, CTeam* team, const CTime& date);
     Entry EntryAt(int index) const;
-    void DrawEntry(ReportDc& dc, const Entry& entry, const int (&edges)[4], const QString& missing, int y,
-                   int line) const;
+    // One list's entry at the stored column ends, its date ending no further right than dateLimit.
+    void DrawEntry(ReportDc& dc, const Entry& entry, const int (&stored)[4], const QString& missing, int y, int line,
+                   int dateLimit) const;
     void WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const;
 
     WorkedOut<std::vector<CBest>> m_List;  // the item's own list, best first
