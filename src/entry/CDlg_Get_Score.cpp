@@ -4,10 +4,6 @@
 
 #include "entry/BlindGameQuestion.h"
 #include "entry/CDlg_Change_Date_Played.h"
-#include "evaluation/AbsentSlots.h"
-#include "evaluation/Evaluate.h"
-#include "evaluation/Handicaps.h"
-#include "evaluation/MatchPoints.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -106,87 +102,25 @@ void CDlg_Get_Score::DoDataExchange(DataExchange& dx) {
 // ---------------------------------------------------------------------------------------------
 // Cell recalculation
 
-void CDlg_Get_Score::CaptureBlindBase() {
-    const CTeam* a = TeamOf(kA);
-    const CTeam* b = TeamOf(kB);
-    m_BlindBase = {WORD(a ? a->m_BlindGamesH : 0), WORD(a ? a->m_BlindGamesS : 0), WORD(b ? b->m_BlindGamesH : 0),
-                   WORD(b ? b->m_BlindGamesS : 0)};
-}
-
-void CDlg_Get_Score::RestoreBlindBase() {
-    if (CTeam* a = TeamOf(kA)) {
-        a->m_BlindGamesH = m_BlindBase[0];
-        a->m_BlindGamesS = m_BlindBase[1];
-    }
-    if (CTeam* b = TeamOf(kB)) {
-        b->m_BlindGamesH = m_BlindBase[2];
-        b->m_BlindGamesS = m_BlindBase[3];
-    }
-}
-
-void CDlg_Get_Score::RecomputeAsOf(int side) {
-    const bool differ = m_AsOfDateA != m_AsOfDateB && m_AsOfDateA.GetTime() != 0 && m_AsOfDateB.GetTime() != 0;
-    if (!m_HandicapMatch || !differ) return;
-    RecomputeAt(side == kA ? m_AsOfDateA : m_AsOfDateB, side == kA, side == kB);
-}
-
-void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
-    // The standings are worked out in the handicap competition, which gives the handicaps; the cells
-    // are then derived in the competition the caller chose.
-    ResetSeasonStatistics(*m_Shown);
-    RecalculateAsOfDate(*m_Shown, date, Competition::Handicap);
-    if (sideA) CalcNewBowlerHandicapsA(*m_Shown, m_pFixture);
-    if (sideB) CalcNewBowlerHandicapsB(*m_Shown, m_pFixture);
-    // The recomputation set both teams' counts as they stood before this match.
-    CaptureBlindBase();
+MatchBasis CDlg_Get_Score::Basis() const {
+    return {Positions(), m_HandicapMatch != FALSE, m_AsOfDateA, m_AsOfDateB};
 }
 
 void CDlg_Get_Score::RecalcCells() {
     if (!m_Shown || !m_pFixture) return;
-    RestoreBlindBase();
-    RecomputeAsOf(kA);
-    DeriveCells(kA);
-    RecomputeAsOf(kB);
-    DeriveCells(kB);
+    ShowCells(DeriveMatchCells(*m_Shown, *m_pFixture, m_Figures.competition, Basis(), m_BlindGames));
 }
 
-void CDlg_Get_Score::DeriveCells(int side) {
-    CFixture& f = *m_pFixture;
-    CTeam* team = TeamOf(side);
-    Scores& scores = ScoresOf(side);
-    const DWORD flags[kMaxRows] = {f.SlotFlags(side, 0), f.SlotFlags(side, 1), f.SlotFlags(side, 2),
-                                   f.SlotFlags(side, 3), f.SlotFlags(side, 4)};
-    const BYTE defaultedByte = f.Defaulted(side);
-    // Game by game, row by row: each blind score sees the blind games counted before it.
-    for (int g = 0; g < LeagueGames(); ++g) {
-        const bool defaulted = defaultedByte & DefaultedGames::ForGame(g);
-        const BYTE marker = defaulted ? static_cast<BYTE>(m_Shown->m_PlayRobotIfOpponentsDefault + 1) : 0;
-        for (int r = 0; r < Positions(); ++r) {
-            const int id = IdsOf(side).cell[r][g];
-            const CPlayer* bowler = f.m_pPlayer[side][g][r];
-            if (!bowler) {
-                EnableItem(id, false);
-                continue;
+void CDlg_Get_Score::ShowCells(const MatchFigures& figures) {
+    m_Figures = figures;
+    for (int side : {kA, kB}) {
+        for (int r = 0; r < m_Variant.rows; ++r) {
+            for (int g = 0; g < kGames; ++g) {
+                const MatchCell& cell = figures.cells[side][r][g];
+                if (!cell.decided) continue;
+                if (cell.blind) ScoresOf(side)[r][g] = cell.score;
+                EnableItem(IdsOf(side).cell[r][g], cell.takesScore);
             }
-            const bool blind = flags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, g);
-            const bool nonQualifying = flags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, g);
-            int& handicap = f.m_Handicap[g][side][r];
-            if (blind) {
-                const auto score =
-                    static_cast<WORD>(AbsentSlotScore(*m_Shown, &f, side, r, g, marker, m_CellCompetition));
-                f.m_Score[g][side][r] = score;
-                scores[r][g] = score;
-                if (!defaulted && team) {
-                    ++team->m_BlindGamesH;
-                    ++team->m_BlindGamesS;
-                }
-                handicap = AbsentSlotHandicap(*m_Shown, &f, side, r, g, marker, m_CellCompetition);
-            } else if (defaulted) {
-                handicap = 0;
-            } else if (!nonQualifying) {
-                handicap = bowler->m_Handicap;
-            }
-            EnableItem(id, !blind && !nonQualifying && !defaulted);
         }
     }
 }
@@ -202,8 +136,8 @@ void CDlg_Get_Score::RefreshTotals() {
     ShowDatePlayed(kA);
     ShowDatePlayed(kB);
     const bool bothPlayed = f.m_PlayedA && f.m_PlayedB;
-    if (m_HandicapMatch && bothPlayed) ComputePoints(TRUE);
-    if (m_ScratchMatch && bothPlayed) ComputePoints(FALSE);
+    if (m_HandicapMatch && bothPlayed) ShowPoints(Competition::Handicap);
+    if (m_ScratchMatch && bothPlayed) ShowPoints(Competition::Scratch);
     if (m_Shown->m_TeamHandicap) f.AssignHandicaps();
     for (int side : {kA, kB}) {
         ShowRowFigures(side);
@@ -229,29 +163,15 @@ void CDlg_Get_Score::ShowDatePlayed(int side) {
     SetItemText(IdsOf(side).dateLine, date.Format(kDatePlayedFormat));
 }
 
-void CDlg_Get_Score::ComputePoints(BOOL handicap) {
-    CFixture& f = *m_pFixture;
-    CalcNewBowlerHandicapsA(*m_Shown, &f);
-    CalcNewBowlerHandicapsB(*m_Shown, &f);
+void CDlg_Get_Score::ShowPoints(Competition competition) {
     // The cells are derived in the competition whose points follow, so the sheet shows what the
     // evaluation will give; the competition shown is not the sheet's to change.
-    m_CellCompetition = CompetitionOf(handicap);
-    RecalcCells();
-    if (handicap && m_Shown->m_TeamHandicap) f.AssignHandicaps();
-    if (handicap) {
-        f.m_HandicapPointsA = f.m_HandicapPointsB = 0;
-        f.m_HandicapPointsDone = FALSE;
-    } else {
-        f.m_ScratchPointsA = f.m_ScratchPointsB = 0;
-        f.m_ScratchPointsDone = FALSE;
-    }
-    f.m_CountedA = f.m_CountedB = TRUE;
-    ComputeMatchPoints(*m_Shown, &f, CompetitionOf(handicap));
-    const int pointsA = handicap ? f.m_HandicapPointsA : f.m_ScratchPointsA;
-    const int pointsB = handicap ? f.m_HandicapPointsB : f.m_ScratchPointsB;
+    const MatchFigures figures = MatchFiguresAsOf(*m_Shown, *m_pFixture, competition, Basis(), m_BlindGames);
+    ShowCells(figures);
+    const bool handicap = IsHandicap(competition);
     for (int side : {kA, kB}) {
-        m_Text = handicap ? m_PointsItem.FormatHandicapPoints(side == kA ? pointsA : pointsB)
-                          : m_PointsItem.FormatScratchPoints(side == kA ? pointsA : pointsB);
+        const int points = figures.points[static_cast<std::size_t>(side)];
+        m_Text = handicap ? m_PointsItem.FormatHandicapPoints(points) : m_PointsItem.FormatScratchPoints(points);
         SetItemText(handicap ? IdsOf(side).hcpPoints : IdsOf(side).scrPoints, m_Text);
     }
 }
@@ -428,7 +348,7 @@ void CDlg_Get_Score::OnChangeDatePlayed(int side) {
     // One date for both sides: the standings are worked out once, as of it; two dates are worked out
     // side by side by the cell recalculation.
     if (m_HandicapMatch && m_AsOfDateA == m_AsOfDateB && m_AsOfDateA.GetTime() != 0) {
-        RecomputeAt(m_AsOfDateA, true, true);
+        WorkOutAsOf(*m_Shown, *m_pFixture, m_AsOfDateA, true, true, m_BlindGames);
     }
     Recalculate();
 }

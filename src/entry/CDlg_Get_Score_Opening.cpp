@@ -28,7 +28,8 @@ void CDlg_Get_Score::OnInitDialog() {
         return;
     }
     m_PointsItem.m_Shown = m_Shown;
-    m_CellCompetition = ShownCompetition(*m_Shown);
+    m_Figures = MatchFigures{};
+    m_Figures.competition = ShownCompetition(*m_Shown);
 
     DWORD random = 0;
     RegGetDword(kRegistryKey, kRegRandomScoreGenerator, random, 0);
@@ -59,7 +60,7 @@ void CDlg_Get_Score::OnInitDialog() {
     // from the start.
     m_AsOfDateA = m_pFixture->m_DatePlayedA;
     m_AsOfDateB = m_pFixture->m_DatePlayedB;
-    CaptureBlindBase();
+    m_BlindGames = CurrentBlindGames(*m_Shown, *m_pFixture);
     RecalcCells();
     RefreshTotals();
 }
