@@ -61,12 +61,7 @@ std::array<int, 2> RuleEdits(BYTE rule) {
 
 }  // namespace
 
-CDlg_Awards_PP1::CDlg_Awards_PP1() : PropertyPage(PageTemplate()) {
-    OnSelChange(kIdList, [this] { OnSelect(); });
-    OnClicked(kIdAdd, [this] { OnAdd(); });
-    OnClicked(kIdEdit, [this] { OnEdit(); });
-    OnClicked(kIdDelete, [this] { OnDelete(); });
-    OnClicked(kIdUpdate, [this] { OnUpdate(); });
+CDlg_Awards_PP1::CDlg_Awards_PP1() : AwardCategoryPage(PageTemplate()) {
     for (std::size_t i = 0; i < kRuleChecks.size(); ++i)
         OnClicked(kRuleChecks[i], [this, i] { OnRuleClicked(static_cast<BYTE>(i + 1)); });
     OnClicked(kIdGame, [this] { OnSeriesClicked(0); });
@@ -141,28 +136,6 @@ void CDlg_Awards_PP1::ShowCurrent() {
 void CDlg_Awards_PP1::BeginEditing() {
     EnableRule(true);
     EnableItem(kIdUpdate, false);
-}
-
-bool CDlg_Awards_PP1::Settle() {
-    if (!IsCreated()) return true;
-    if (m_Session.Settle([this] { OnUpdate(); })) {
-        ShowCurrent();
-        return true;
-    }
-    return false;
-}
-
-bool CDlg_Awards_PP1::OnKillActive() {
-    Settle();
-    return true;
-}
-
-void CDlg_Awards_PP1::OnSelect() {
-    if (!Settle()) return;
-    DlgItem list = Item(kIdList);
-    m_SelectionIndex = list.GetCurSel();
-    m_Session.Show(m_SelectionIndex >= 0 ? list.GetItemDataPtr<CAwards>(m_SelectionIndex) : nullptr);
-    ShowCurrent();
 }
 
 void CDlg_Awards_PP1::OnAdd() {

@@ -23,12 +23,7 @@ const DialogTemplate& PageTemplate() {
 
 }  // namespace
 
-CDlg_Awards_PP2::CDlg_Awards_PP2() : PropertyPage(PageTemplate()) {
-    OnSelChange(kIdList, [this] { OnSelect(); });
-    OnClicked(kIdAdd, [this] { OnAdd(); });
-    OnClicked(kIdEdit, [this] { OnEdit(); });
-    OnClicked(kIdDelete, [this] { OnDelete(); });
-    OnClicked(kIdUpdate, [this] { OnUpdate(); });
+CDlg_Awards_PP2::CDlg_Awards_PP2() : AwardCategoryPage(PageTemplate()) {
     OnChanged(kIdName, [this] { OnNameChanged(); });
 }
 
@@ -61,28 +56,6 @@ void CDlg_Awards_PP2::ShowCurrent() {
     EnableItem(kIdUpdate, false);
     const CAwards* category = m_Session.Current();
     SetItemText(kIdName, category ? category->m_Description : QString());
-}
-
-bool CDlg_Awards_PP2::Settle() {
-    if (!IsCreated()) return true;
-    if (m_Session.Settle([this] { OnUpdate(); })) {
-        ShowCurrent();
-        return true;
-    }
-    return false;
-}
-
-bool CDlg_Awards_PP2::OnKillActive() {
-    Settle();
-    return true;
-}
-
-void CDlg_Awards_PP2::OnSelect() {
-    if (!Settle()) return;
-    DlgItem list = Item(kIdList);
-    m_SelectionIndex = list.GetCurSel();
-    m_Session.Show(m_SelectionIndex >= 0 ? list.GetItemDataPtr<CAwards>(m_SelectionIndex) : nullptr);
-    ShowCurrent();
 }
 
 void CDlg_Awards_PP2::OnAdd() {

@@ -41,9 +41,25 @@ void ShowAwardCategories(Dialog& dialog, int listId, const ShownLeague* shown, W
     }
 }
 
+// ---- Both pages ----
+
+AwardItemPage::AwardItemPage(const DialogTemplate& pageTemplate, int styleBox, bool tickedMeansIndividual)
+    : PropertyPage(pageTemplate), m_StyleBox(styleBox), m_TickedMeansIndividual(tickedMeansIndividual) {}
+
+void AwardItemPage::OnSetActive() {
+    PropertyPage::OnSetActive();
+    ShowStyle();
+    Enable();
+}
+
+void AwardItemPage::ShowStyle() {
+    SetCheck(m_StyleBox, (m_pItem->m_IndividualStyle != FALSE) == m_TickedMeansIndividual ? 1 : 0);
+}
+
 // ---- "Individual" ----
 
-CDlg_RepItem_Edit_Award_Item_Pp1::CDlg_RepItem_Edit_Award_Item_Pp1() : PropertyPage(PageTemplate()) {
+CDlg_RepItem_Edit_Award_Item_Pp1::CDlg_RepItem_Edit_Award_Item_Pp1()
+    : AwardItemPage(PageTemplate(), kIdIndividual, true) {
     OnClicked(kIdIndividual, [this] {
         m_pItem->m_IndividualStyle = Ticked(*this, kIdIndividual);
         Enable();
@@ -95,7 +111,7 @@ void CDlg_RepItem_Edit_Award_Item_Pp1::OnInitDialog() {
     CRepItem_Awards& item = *m_pItem;
     ShowAwardCategories(*this, kIdCategory, m_Shown, item.m_AwardId);
     ShowChoices(*this, kIdSex, SexChoices(), item.m_SexFilter);
-    SetCheck(kIdIndividual, item.m_IndividualStyle ? 1 : 0);
+    ShowStyle();
     SetCheck(kIdFirstOnly, item.m_FirstAwardOnly ? 1 : 0);
     SetCheck(kIdHighestOnly, item.m_HighestAwardOnly ? 1 : 0);
     SetCheck(kIdAllAwards, item.m_AllAwards ? 1 : 0);
@@ -105,13 +121,6 @@ void CDlg_RepItem_Edit_Award_Item_Pp1::OnInitDialog() {
     SetCheck(kIdPrintTitle, item.m_PrintTitle ? 1 : 0);
     SetItemInt(kIdFrom, item.m_FromRound);
     SetItemInt(kIdTo, item.m_ToRound);
-    Enable();
-}
-
-void CDlg_RepItem_Edit_Award_Item_Pp1::OnSetActive() {
-    PropertyPage::OnSetActive();
-    // The other page may have switched the style.
-    SetCheck(kIdIndividual, m_pItem->m_IndividualStyle ? 1 : 0);
     Enable();
 }
 
@@ -146,7 +155,8 @@ void CDlg_RepItem_Edit_Award_Item_Pp1::OnRoundBox(int clicked, int other) {
 
 // ---- "Hi Awards Style" ----
 
-CDlg_RepItem_Edit_Award_Item_Pp2::CDlg_RepItem_Edit_Award_Item_Pp2() : PropertyPage(PageTemplate()) {
+CDlg_RepItem_Edit_Award_Item_Pp2::CDlg_RepItem_Edit_Award_Item_Pp2()
+    : AwardItemPage(PageTemplate(), kIdHiAwardsStyle, false) {
     OnClicked(kIdHiAwardsStyle, [this] {
         m_pItem->m_IndividualStyle = GetCheck(kIdHiAwardsStyle) ? FALSE : TRUE;
         Enable();
@@ -194,13 +204,7 @@ void CDlg_RepItem_Edit_Award_Item_Pp2::OnInitDialog() {
         SetCheck(kIdColumnUnused + c, m_pItem->m_ColumnUnused[i] ? 1 : 0);
     }
     SetItemInt(kIdNumber, m_pItem->m_NumberToList);
-    SetCheck(kIdHiAwardsStyle, m_pItem->m_IndividualStyle ? 0 : 1);
-    Enable();
-}
-
-void CDlg_RepItem_Edit_Award_Item_Pp2::OnSetActive() {
-    PropertyPage::OnSetActive();
-    SetCheck(kIdHiAwardsStyle, m_pItem->m_IndividualStyle ? 0 : 1);
+    ShowStyle();
     Enable();
 }
 

@@ -10,9 +10,30 @@
 class ShownLeague;
 class CRepItem_Awards;
 
-// The "Individual" page (template 139): the individual list's settings. Every change goes into the
-// working copy at once.
-class CDlg_RepItem_Edit_Award_Item_Pp1 : public PropertyPage {
+// A page of the awards item's dialog. Both pages edit the one working copy, every change at once, and
+// each shows the item's style as a box of its own: shown again, the page takes the style the other set.
+class AwardItemPage : public PropertyPage {
+public:
+    ShownLeague* m_Shown = nullptr;
+    CRepItem_Awards* m_pItem = nullptr;
+
+protected:
+    // `styleBox` is ticked for the individual list when `tickedMeansIndividual`, else for the table.
+    AwardItemPage(const DialogTemplate& pageTemplate, int styleBox, bool tickedMeansIndividual);
+
+    void OnSetActive() override;
+    // Shows the item's style in the style box.
+    void ShowStyle();
+    // Enables the controls the style shown uses.
+    virtual void Enable() = 0;
+
+private:
+    int m_StyleBox;
+    bool m_TickedMeansIndividual;
+};
+
+// The "Individual" page (template 139): the individual list's settings.
+class CDlg_RepItem_Edit_Award_Item_Pp1 : public AwardItemPage {
 public:
     static constexpr int kTemplateId = 139;
     static constexpr int kIdIndividual = 1048;
@@ -32,22 +53,18 @@ public:
 
     CDlg_RepItem_Edit_Award_Item_Pp1();
 
-    ShownLeague* m_Shown = nullptr;
-    CRepItem_Awards* m_pItem = nullptr;
-
 protected:
     void OnInitDialog() override;
-    void OnSetActive() override;
 
 private:
     static const DialogTemplate& PageTemplate();
-    void Enable();
+    void Enable() override;
     void OnPair(int clicked, int other);
     void OnRoundBox(int clicked, int other);
 };
 
 // The "Hi Awards Style" page (template 140): the four-column table's settings.
-class CDlg_RepItem_Edit_Award_Item_Pp2 : public PropertyPage {
+class CDlg_RepItem_Edit_Award_Item_Pp2 : public AwardItemPage {
 public:
     static constexpr int kTemplateId = 140;
     static constexpr int kIdHiAwardsStyle = 1021;
@@ -62,16 +79,12 @@ public:
 
     CDlg_RepItem_Edit_Award_Item_Pp2();
 
-    ShownLeague* m_Shown = nullptr;
-    CRepItem_Awards* m_pItem = nullptr;
-
 protected:
     void OnInitDialog() override;
-    void OnSetActive() override;
 
 private:
     static const DialogTemplate& PageTemplate();
-    void Enable();
+    void Enable() override;
 };
 
 // "Edit Awards Report Details" (template 138): the two pages, the two fonts and "Apply fonts to all

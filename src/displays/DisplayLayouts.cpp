@@ -207,8 +207,8 @@ int LayoutLeagueDetails(ShownLeague& shown, ReportDc& dc) {
     items.RemoveAll();
     items.Emplace<CRepItem_Heading>()->m_Text = shown.m_ReportTitle;
     items.Emplace<CRepItem_Officers>();
-    if (shown.m_HandicapLeague) items.Emplace<CRepItem_LeaguePoints>(TRUE);
-    if (shown.m_ScratchLeague) items.Emplace<CRepItem_LeaguePoints>(FALSE);
+    if (shown.m_HandicapLeague) items.Emplace<CRepItem_LeaguePoints>(Competition::Handicap);
+    if (shown.m_ScratchLeague) items.Emplace<CRepItem_LeaguePoints>(Competition::Scratch);
     if (!shown.m_BonusRules.IsEmpty()) items.Emplace<CRepItem_LeagueBonusPoints>();
     if (shown.m_HandicapLeague) {
         if (shown.m_HcpCombined) {

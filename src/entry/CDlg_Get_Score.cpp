@@ -1,33 +1,14 @@
 #include "entry/CDlg_Get_Score.h"
 
 #include <algorithm>
-#include <climits>
-#include <memory>
 
 #include "entry/BlindGameQuestion.h"
-#include "entry/CDlg_Apply_Manual_Awards.h"
 #include "entry/CDlg_Change_Date_Played.h"
-#include "entry/CDlg_Display_Points.h"
-#include "entry/CDlg_Exclusions.h"
-#include "entry/CDlg_Get_Score5_Blinds.h"
-#include "entry/CDlg_Get_Score_Subs.h"
-#include "entry/CDlg_Substitutes.h"
-#include "evaluation/AbsentSlots.h"
-#include "evaluation/Awards.h"
-#include "evaluation/Evaluate.h"
-#include "evaluation/Handicaps.h"
-#include "evaluation/MatchPoints.h"
-#include "league/CAwardData.h"
-#include "league/CAwards.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/Competition.h"
-#include "league/DocumentFlows.h"
-#include "league/LeagueChange.h"
-#include "league/SubstituteLine.h"
 #include "platform/DataExchange.h"
-#include "platform/Settings.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheet;
@@ -37,21 +18,10 @@ namespace {
 constexpr int kA = CFixture::kSideA;
 constexpr int kB = CFixture::kSideB;
 constexpr WORD kMaxCellScore = 0xFFFF;  // a fixture's score cell is a WORD
-const QString kDueDateFormat = QStringLiteral("%a %b %d %Y %I:%M %p");
 const QString kDatePlayedFormat = QStringLiteral("%d %b %y %I:%M%p");
 const QString kDuplicatePlayer = QStringLiteral("A player cannot play twice in the same match");
 const QString kIncompleteTeam = QStringLiteral("Incomplete Team");
 const QString kZeroScore = QStringLiteral("One or more games has a zero score. Select YES if that really is the case.");
-const QString kNoManualAwards = QStringLiteral("No manual awards defined!");
-const QString kBothTeamsMustHavePlayed = QStringLiteral("Both teams must have played!");
-// "Random" scores spread over this many pins around the bowler's average.
-constexpr int kRandomSpread = 80;
-constexpr int kRandomBelow = 40;
-constexpr int kRandomNoAverage = 130;
-
-const SideIds& IdsOf(int side) {
-    return *kSideIds[side];
-}
 
 }  // namespace
 
@@ -130,313 +100,27 @@ void CDlg_Get_Score::DoDataExchange(DataExchange& dx) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Opening
-
-void CDlg_Get_Score::OnInitDialog() {
-    Dialog::OnInitDialog();
-    if (!m_Shown || !m_pFixture) {
-        ReportMisuse(QStringLiteral("a score sheet opened without its league or match"));
-        EndDialog(IDCANCEL);
-        return;
-    }
-    m_PointsItem.m_Shown = m_Shown;
-    m_CellCompetition = ShownCompetition(*m_Shown);
-
-    DWORD random = 0;
-    RegGetDword(kRegistryKey, kRegRandomScoreGenerator, random, 0);
-    if (random == 0) ShowItem(kIdRandom, false);
-
-    SetTexts();
-    m_AutoTab = m_Shown->m_OptionFlagBit25;
-    ShowGameColumns();
-
-    FillFreshLineup(kA);
-    FillFreshLineup(kB);
-    if (m_Variant.takesLastRoundOrder) {
-        TakeLastRoundOrder(kA);
-        TakeLastRoundOrder(kB);
-    }
-    FillCombos(kA);
-    FillCombos(kB);
-
-    m_ScoresCompleteA = m_pFixture->AllScoresEntered(TRUE);
-    m_ScoresCompleteB = m_pFixture->AllScoresEntered(FALSE);
-    DecideCompetitions();
-    TakeFixture();
-    UpdateData(false);
-    DisableRowsOutOfUse();
-    SetFocus(kSideA.cell[0][0]);
-
-    // The cells are derived at once, so a blind or vacancy cell shows its score and takes no typing
-    // from the start.
-    m_AsOfDateA = m_pFixture->m_DatePlayedA;
-    m_AsOfDateB = m_pFixture->m_DatePlayedB;
-    CaptureBlindBase();
-    RecalcCells();
-    RefreshTotals();
-}
-
-void CDlg_Get_Score::SetTexts() {
-    SetCaption(QStringLiteral("Score"));
-    for (int side : {kA, kB}) {
-        const SideIds& ids = IdsOf(side);
-        SetItemText(ids.dateLine, QStringLiteral(" "));
-        SetItemText(ids.headingHcp, QStringLiteral("Hcp"));
-        for (int g = 0; g < kGames; ++g) SetItemText(ids.headingGame[g], QStringLiteral("G%1").arg(g + 1));
-        SetItemText(ids.headingSeries, QStringLiteral("Series"));
-        SetItemText(ids.played, QStringLiteral("Played"));
-        SetItemText(ids.defaultedLabel, QStringLiteral("Defaulted"));
-        SetItemText(ids.totalsScrLabel, QStringLiteral("Totals (Scr)"));
-        SetItemText(ids.handicapLabel, QStringLiteral("Handicap"));
-        SetItemText(ids.totalsHcpLabel, QStringLiteral("Totals (Hcp)"));
-        SetItemText(ids.scrLabel, QStringLiteral("Scr"));
-        SetItemText(ids.hcpLabel, QStringLiteral("Hcp"));
-        SetItemText(ids.scrPoints, QStringLiteral(" "));
-        SetItemText(ids.hcpPoints, QStringLiteral(" "));
-        SetItemText(ids.pointsBox, QStringLiteral("Points"));
-        SetItemText(ids.subs, QStringLiteral("Subs"));
-        SetItemText(ids.blinds, QStringLiteral("Blinds"));
-        SetItemText(ids.changeDate, QStringLiteral("Change Date Played"));
-        SetItemText(ids.exclude, QStringLiteral("Exclude"));
-        const CTeam* team = TeamOf(side);
-        SetItemText(ids.box, team ? team->m_Name : QString());
-    }
-    SetItemText(kIdAutoTab, QStringLiteral("Auto Tab"));
-    SetItemText(kIdAwards, QStringLiteral("Awards"));
-    SetItemText(kIdNewPlayer, QStringLiteral("New Player"));
-    SetItemText(kIdPoints, QStringLiteral("Points"));
-    SetItemText(kIdRandom, QStringLiteral("Random"));
-    m_Text = QStringLiteral("%1 %2.  %3 :  %4")
-                 .arg(QStringLiteral("Round"))
-                 .arg(m_pFixture->m_Round)
-                 .arg(QStringLiteral("Due"), m_pFixture->m_DateDue.Format(kDueDateFormat));
-    SetItemText(kIdRoundLine, m_Text);
-}
-
-void CDlg_Get_Score::ShowGameColumns() {
-    const int games = m_Shown ? m_Shown->m_GamesPerMatch : kGames;
-    if (games < 1 || games >= kGames) return;
-    // The controls of game column g (from 0) of both sides.
-    const auto column = [this](int g) {
-        std::vector<int> ids;
-        for (int side : {kA, kB}) {
-            const SideIds& s = IdsOf(side);
-            for (int r = 0; r < m_Variant.rows; ++r) ids.push_back(s.cell[r][g]);
-            for (int id : {s.totalsScr[g], s.handicapRow[g], s.totalsHcp[g], s.headingGame[g], s.defaulted[g]}) {
-                ids.push_back(id);
-            }
-        }
-        return ids;
-    };
-    for (int g = games; g < kGames; ++g) {
-        for (int id : column(g)) {
-            EnableItem(id, false);
-            ShowItem(id, false);
-        }
-    }
-    if (games != 3) return;
-    // Three games spread over the width of four: game 3 takes game 4's place and game 2 moves half a
-    // step. The step is measured between the cells, so a second pass finds it 0 and moves nothing.
-    const int step = Item(kSideA.cell[0][3]).GetRect().x - Item(kSideA.cell[0][2]).GetRect().x;
-    const auto move = [this](int id, int dx) {
-        DlgRect rect = Item(id).GetRect();
-        rect.x += dx;
-        Item(id).Move(rect);
-    };
-    for (int id : column(2)) move(id, step);
-    for (int id : column(1)) move(id, step / 2);
-}
-
-void CDlg_Get_Score::FillFreshLineup(int side) {
-    if (m_pFixture->HasBowled(side)) return;
-    const CTeam* team = TeamOf(side);
-    for (int i = 0; i < Positions(); ++i) {
-        CPlayer* member = team && i < team->m_Members.size() ? m_Shown->FindPlayer(team->m_Members[i]) : nullptr;
-        m_pFixture->SlotFlags(side, i) = 0;
-        side == kA ? m_pFixture->SetPlayerA(i, member) : m_pFixture->SetPlayerB(i, member);
-    }
-}
-
-void CDlg_Get_Score::TakeLastRoundOrder(int side) {
-    if (m_pFixture->HasBowled(side) || m_pFixture->m_Round <= 1 || !m_Shown->m_RepeatLastRoundOrder) return;
-    const BYTE teamNumber = side == kA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
-    const CFixture* before = m_Shown->FindFixtureByRoundAndTeam(static_cast<BYTE>(m_pFixture->m_Round - 1), teamNumber);
-    if (!before) return;
-    const int sideThen = before->m_TeamA == teamNumber ? kA : kB;
-    const CTeam* team = TeamOf(side);
-    for (int i = 0; i < Positions(); ++i) {
-        CPlayer* player = m_Shown->FindPlayer(before->PlayerId(0, sideThen, i));
-        if (!player && team && i < team->m_Members.size()) player = m_Shown->FindPlayer(team->m_Members[i]);
-        side == kA ? m_pFixture->SetPlayerA(i, player) : m_pFixture->SetPlayerB(i, player);
-    }
-}
-
-void CDlg_Get_Score::FillCombos(int side) {
-    const SideIds& ids = IdsOf(side);
-    const CTeam* team = TeamOf(side);
-    std::array<QString, kMaxRows>& names = side == kA ? m_NameA : m_NameB;
-    for (int r = 0; r < m_Variant.rows; ++r) {
-        DlgItem combo = Item(ids.combo[r]);
-        combo.ResetContent();
-        names[r].clear();
-        if (r >= Positions()) continue;
-        if (team) {
-            for (WORD number : team->m_Members) {
-                const CPlayer* member = m_Shown->FindPlayer(number);
-                if (!member) continue;
-                combo.SetItemDataPtr(combo.AddString(member->m_FullName), member);
-            }
-        }
-        // The game-1 bowler of the position, found by number: the fixture's pointers are only a cache.
-        const WORD number = m_pFixture->PlayerId(0, side, r);
-        const CPlayer* bowler = number ? m_Shown->FindPlayer(number) : nullptr;
-        if (!bowler) continue;
-        int row = -1;
-        for (int i = 0; i < combo.GetCount() && row < 0; ++i) {
-            if (combo.GetItemDataPtr<const CPlayer>(i)->m_Number == number) row = i;
-        }
-        if (row < 0) {
-            row = combo.AddString(bowler->m_FullName);
-            combo.SetItemDataPtr(row, bowler);
-        }
-        combo.SetCurSel(row);
-        names[r] = bowler->m_FullName;
-    }
-}
-
-void CDlg_Get_Score::DecideCompetitions() {
-    const CFixture& f = *m_pFixture;
-    const bool fromScratch = f.m_PositionRound && f.m_PositionRoundScratch;
-    m_HandicapMatch = m_Shown->m_HandicapLeague && (!fromScratch || m_Shown->m_PositionGamesBoth);
-    m_ScratchMatch = m_Shown->m_ScratchLeague && (!f.m_PositionRound || f.m_PositionRoundScratch);
-    if (!m_HandicapMatch) HideHandicapControls();
-}
-
-void CDlg_Get_Score::HideHandicapControls() {
-    for (int side : {kA, kB}) {
-        const SideIds& ids = IdsOf(side);
-        std::vector<int> hidden{ids.headingHcp,      ids.handicapLabel, ids.totalsHcpLabel, ids.handicapRowSeries,
-                                ids.totalsHcpSeries, ids.hcpLabel,      ids.hcpPoints};
-        for (int r = 0; r < m_Variant.rows; ++r) {
-            hidden.push_back(ids.handicap[r]);
-            hidden.push_back(ids.handicapSeries[r]);
-        }
-        for (int g = 0; g < kGames; ++g) {
-            hidden.push_back(ids.handicapRow[g]);
-            hidden.push_back(ids.totalsHcp[g]);
-        }
-        for (int id : hidden) ShowItem(id, false);
-    }
-}
-
-void CDlg_Get_Score::TakeFixture() {
-    const CFixture& f = *m_pFixture;
-    for (int side : {kA, kB}) {
-        Scores& scores = ScoresOf(side);
-        for (int r = 0; r < m_Variant.rows; ++r) {
-            for (int g = 0; g < kGames; ++g) scores[r][g] = r < Positions() ? f.m_Score[g][side][r] : 0;
-        }
-        std::array<BOOL, kGames>& defaulted = side == kA ? m_DefaultedA : m_DefaultedB;
-        for (int g = 0; g < kGames; ++g) defaulted[g] = (f.Defaulted(side) & DefaultedGames::ForGame(g)) ? TRUE : FALSE;
-    }
-    m_PlayedA = f.m_PlayedA ? TRUE : FALSE;
-    m_PlayedB = f.m_PlayedB ? TRUE : FALSE;
-}
-
-void CDlg_Get_Score::DisableRowsOutOfUse() {
-    // A row past the match's positions, or whose bowler the league does not know, takes nothing.
-    for (int side : {kA, kB}) {
-        for (int r = 0; r < m_Variant.rows; ++r) {
-            if (r < Positions() && m_Shown->FindPlayer(m_pFixture->PlayerId(0, side, r))) continue;
-            for (int g = 0; g < kGames; ++g) EnableItem(IdsOf(side).cell[r][g], false);
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
 // Cell recalculation
 
-void CDlg_Get_Score::CaptureBlindBase() {
-    const CTeam* a = TeamOf(kA);
-    const CTeam* b = TeamOf(kB);
-    m_BlindBase = {WORD(a ? a->m_BlindGamesH : 0), WORD(a ? a->m_BlindGamesS : 0), WORD(b ? b->m_BlindGamesH : 0),
-                   WORD(b ? b->m_BlindGamesS : 0)};
-}
-
-void CDlg_Get_Score::RestoreBlindBase() {
-    if (CTeam* a = TeamOf(kA)) {
-        a->m_BlindGamesH = m_BlindBase[0];
-        a->m_BlindGamesS = m_BlindBase[1];
-    }
-    if (CTeam* b = TeamOf(kB)) {
-        b->m_BlindGamesH = m_BlindBase[2];
-        b->m_BlindGamesS = m_BlindBase[3];
-    }
-}
-
-void CDlg_Get_Score::RecomputeAsOf(int side) {
-    const bool differ = m_AsOfDateA != m_AsOfDateB && m_AsOfDateA.GetTime() != 0 && m_AsOfDateB.GetTime() != 0;
-    if (!m_HandicapMatch || !differ) return;
-    RecomputeAt(side == kA ? m_AsOfDateA : m_AsOfDateB, side == kA, side == kB);
-}
-
-void CDlg_Get_Score::RecomputeAt(const CTime& date, bool sideA, bool sideB) {
-    // The standings are worked out in the handicap competition, which gives the handicaps; the cells
-    // are then derived in the competition the caller chose.
-    ResetSeasonStatistics(*m_Shown);
-    RecalculateAsOfDate(*m_Shown, date, Competition::Handicap);
-    if (sideA) CalcNewBowlerHandicapsA(*m_Shown, m_pFixture);
-    if (sideB) CalcNewBowlerHandicapsB(*m_Shown, m_pFixture);
-    // The recomputation set both teams' counts as they stood before this match.
-    CaptureBlindBase();
+MatchBasis CDlg_Get_Score::Basis() const {
+    return {Positions(), m_HandicapMatch != FALSE, m_AsOfDateA, m_AsOfDateB};
 }
 
 void CDlg_Get_Score::RecalcCells() {
     if (!m_Shown || !m_pFixture) return;
-    RestoreBlindBase();
-    RecomputeAsOf(kA);
-    DeriveCells(kA);
-    RecomputeAsOf(kB);
-    DeriveCells(kB);
+    ShowCells(DeriveMatchCells(*m_Shown, *m_pFixture, m_Figures.competition, Basis(), m_BlindGames));
 }
 
-void CDlg_Get_Score::DeriveCells(int side) {
-    CFixture& f = *m_pFixture;
-    CTeam* team = TeamOf(side);
-    Scores& scores = ScoresOf(side);
-    const DWORD flags[kMaxRows] = {f.SlotFlags(side, 0), f.SlotFlags(side, 1), f.SlotFlags(side, 2),
-                                   f.SlotFlags(side, 3), f.SlotFlags(side, 4)};
-    const BYTE defaultedByte = f.Defaulted(side);
-    // Game by game, row by row: each blind score sees the blind games counted before it.
-    for (int g = 0; g < LeagueGames(); ++g) {
-        const bool defaulted = defaultedByte & DefaultedGames::ForGame(g);
-        const BYTE marker = defaulted ? static_cast<BYTE>(m_Shown->m_PlayRobotIfOpponentsDefault + 1) : 0;
-        for (int r = 0; r < Positions(); ++r) {
-            const int id = IdsOf(side).cell[r][g];
-            const CPlayer* bowler = f.m_pPlayer[side][g][r];
-            if (!bowler) {
-                EnableItem(id, false);
-                continue;
+void CDlg_Get_Score::ShowCells(const MatchFigures& figures) {
+    m_Figures = figures;
+    for (int side : {kA, kB}) {
+        for (int r = 0; r < m_Variant.rows; ++r) {
+            for (int g = 0; g < kGames; ++g) {
+                const MatchCell& cell = figures.cells[side][r][g];
+                if (!cell.decided) continue;
+                if (cell.blind) ScoresOf(side)[r][g] = cell.score;
+                EnableItem(IdsOf(side).cell[r][g], cell.takesScore);
             }
-            const bool blind = flags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, g);
-            const bool nonQualifying = flags[r] & FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, g);
-            int& handicap = f.m_Handicap[g][side][r];
-            if (blind) {
-                const auto score =
-                    static_cast<WORD>(AbsentSlotScore(*m_Shown, &f, side, r, g, marker, m_CellCompetition));
-                f.m_Score[g][side][r] = score;
-                scores[r][g] = score;
-                if (!defaulted && team) {
-                    ++team->m_BlindGamesH;
-                    ++team->m_BlindGamesS;
-                }
-                handicap = AbsentSlotHandicap(*m_Shown, &f, side, r, g, marker, m_CellCompetition);
-            } else if (defaulted) {
-                handicap = 0;
-            } else if (!nonQualifying) {
-                handicap = bowler->m_Handicap;
-            }
-            EnableItem(id, !blind && !nonQualifying && !defaulted);
         }
     }
 }
@@ -452,8 +136,8 @@ void CDlg_Get_Score::RefreshTotals() {
     ShowDatePlayed(kA);
     ShowDatePlayed(kB);
     const bool bothPlayed = f.m_PlayedA && f.m_PlayedB;
-    if (m_HandicapMatch && bothPlayed) ComputePoints(TRUE);
-    if (m_ScratchMatch && bothPlayed) ComputePoints(FALSE);
+    if (m_HandicapMatch && bothPlayed) ShowPoints(Competition::Handicap);
+    if (m_ScratchMatch && bothPlayed) ShowPoints(Competition::Scratch);
     if (m_Shown->m_TeamHandicap) f.AssignHandicaps();
     for (int side : {kA, kB}) {
         ShowRowFigures(side);
@@ -479,29 +163,15 @@ void CDlg_Get_Score::ShowDatePlayed(int side) {
     SetItemText(IdsOf(side).dateLine, date.Format(kDatePlayedFormat));
 }
 
-void CDlg_Get_Score::ComputePoints(BOOL handicap) {
-    CFixture& f = *m_pFixture;
-    CalcNewBowlerHandicapsA(*m_Shown, &f);
-    CalcNewBowlerHandicapsB(*m_Shown, &f);
+void CDlg_Get_Score::ShowPoints(Competition competition) {
     // The cells are derived in the competition whose points follow, so the sheet shows what the
     // evaluation will give; the competition shown is not the sheet's to change.
-    m_CellCompetition = CompetitionOf(handicap);
-    RecalcCells();
-    if (handicap && m_Shown->m_TeamHandicap) f.AssignHandicaps();
-    if (handicap) {
-        f.m_HandicapPointsA = f.m_HandicapPointsB = 0;
-        f.m_HandicapPointsDone = FALSE;
-    } else {
-        f.m_ScratchPointsA = f.m_ScratchPointsB = 0;
-        f.m_ScratchPointsDone = FALSE;
-    }
-    f.m_CountedA = f.m_CountedB = TRUE;
-    ComputeMatchPoints(*m_Shown, &f, CompetitionOf(handicap));
-    const int pointsA = handicap ? f.m_HandicapPointsA : f.m_ScratchPointsA;
-    const int pointsB = handicap ? f.m_HandicapPointsB : f.m_ScratchPointsB;
+    const MatchFigures figures = MatchFiguresAsOf(*m_Shown, *m_pFixture, competition, Basis(), m_BlindGames);
+    ShowCells(figures);
+    const bool handicap = IsHandicap(competition);
     for (int side : {kA, kB}) {
-        m_Text = handicap ? m_PointsItem.FormatHandicapPoints(side == kA ? pointsA : pointsB)
-                          : m_PointsItem.FormatScratchPoints(side == kA ? pointsA : pointsB);
+        const int points = figures.points[static_cast<std::size_t>(side)];
+        m_Text = handicap ? m_PointsItem.FormatHandicapPoints(points) : m_PointsItem.FormatScratchPoints(points);
         SetItemText(handicap ? IdsOf(side).hcpPoints : IdsOf(side).scrPoints, m_Text);
     }
 }
@@ -613,63 +283,6 @@ void CDlg_Get_Score::OnPlayerSelChange(int side, int row) {
     Recalculate();
 }
 
-bool CDlg_Get_Score::EditSubstitutes(int side, int row) {
-    if (!m_Shown || !m_pFixture || row < 0 || row >= Positions()) return false;
-    SubstituteLine line = SubstituteLine::FromFixture(*m_pFixture, side, row);
-    if (!RunSubstitutesDialog(*m_Shown, &line)) return false;
-    line.WriteTo(*m_Shown, *m_pFixture, side, row);
-    ShowPosition(side, row);
-    return true;
-}
-
-void CDlg_Get_Score::ShowPosition(int side, int row) {
-    std::array<QString, kMaxRows>& names = side == kA ? m_NameA : m_NameB;
-    for (int r = 0; r < Positions(); ++r) {
-        const CPlayer* bowler = m_pFixture->m_pPlayer[side][0][r];
-        names[r] = bowler ? bowler->m_FullName : QString();
-    }
-    for (int g = 0; g < kGames; ++g) ScoresOf(side)[row][g] = m_pFixture->m_Score[g][side][row];
-    // The row's list offers the position's game-1 bowler, once, and shows him chosen.
-    const CPlayer* bowler = m_pFixture->m_pPlayer[side][0][row];
-    if (!bowler) return;
-    DlgItem combo = Item(IdsOf(side).combo[row]);
-    int entry = -1;
-    for (int i = 0; i < combo.GetCount() && entry < 0; ++i) {
-        if (combo.GetItemDataPtr<const CPlayer>(i) == bowler) entry = i;
-    }
-    if (entry < 0) {
-        entry = combo.AddString(bowler->m_FullName);
-        combo.SetItemDataPtr(entry, bowler);
-    }
-    combo.SetCurSel(entry);
-}
-
-void CDlg_Get_Score::OnSubs(int side) {
-    if (!m_Shown || !m_pFixture) return;
-    if (m_Variant.rows == 1) {
-        if (!EditSubstitutes(side, 0)) return;
-    } else {
-        CDlg_Get_Score_Subs chooser(m_Variant.rows);
-        chooser.m_pScoreDialog = this;
-        chooser.m_League = m_Shown;
-        chooser.m_pFixture = m_pFixture;
-        chooser.m_SideA = side == kA ? TRUE : FALSE;
-        chooser.DoModal();
-    }
-    UpdateData(false);
-    Recalculate();
-}
-
-void CDlg_Get_Score::OnBlinds(int side) {
-    if (!m_Shown || !m_pFixture) return;
-    CDlg_Get_Score5_Blinds blinds;
-    blinds.m_pFixture = m_pFixture;
-    blinds.m_GamesPerMatch = LeagueGames();
-    blinds.m_SideA = side == kA ? TRUE : FALSE;
-    blinds.DoModal();
-    Recalculate();
-}
-
 void CDlg_Get_Score::OnDefaulted(int side, int game) {
     if (!m_Shown || !m_pFixture) return;
     // A refused cell has had its message; the box is handled all the same.
@@ -735,92 +348,9 @@ void CDlg_Get_Score::OnChangeDatePlayed(int side) {
     // One date for both sides: the standings are worked out once, as of it; two dates are worked out
     // side by side by the cell recalculation.
     if (m_HandicapMatch && m_AsOfDateA == m_AsOfDateB && m_AsOfDateA.GetTime() != 0) {
-        RecomputeAt(m_AsOfDateA, true, true);
+        WorkOutAsOf(*m_Shown, *m_pFixture, m_AsOfDateA, true, true, m_BlindGames);
     }
     Recalculate();
-}
-
-void CDlg_Get_Score::OnNewPlayer() {
-    if (!m_Shown || !m_pFixture) return;
-    while (m_Flows.AddPlayersFromDatabase() != 0) {
-    }
-    m_Shown->m_NumFloatingSubs = m_Shown->BuildFloatingSubsTeam();
-    // The new bowlers were marked as they joined; the dialog shows them when it fills itself again.
-    m_Flows.EndChange(LeagueChange::Figures | LeagueChange::KeepScreen);
-    OnInitDialog();
-}
-
-void CDlg_Get_Score::OnRandom() {
-    if (!m_Shown || !m_pFixture || !m_Random) return;
-    CFixture& f = *m_pFixture;
-    for (int side : {kA, kB}) {
-        for (int r = 0; r < Positions(); ++r) {
-            const CPlayer* bowler = f.m_pPlayer[side][0][r];
-            if (!bowler) continue;
-            const int average = bowler->m_Average;
-            for (int g = 0; g < LeagueGames(); ++g) {
-                const int x = m_Random() % kRandomSpread;
-                const int score = average != 0 ? average - kRandomBelow + x : kRandomNoAverage + x;
-                // Test data the sheet's own checks take.
-                const auto kept = static_cast<unsigned>(std::clamp(score, 0, static_cast<int>(MaxScore())));
-                f.m_Score[g][side][r] = static_cast<WORD>(kept);
-                ScoresOf(side)[r][g] = kept;
-            }
-        }
-    }
-    UpdateData(false);
-    RefreshTotals();
-}
-
-void CDlg_Get_Score::OnExclude(int side) {
-    if (!m_Shown || !m_pFixture) return;
-    // The exclusions count only for the high scores, which the evaluation works out after the sheet.
-    CDlg_Exclusions exclusions;
-    exclusions.m_League = m_Shown;
-    exclusions.m_pFixture = m_pFixture;
-    exclusions.m_SideA = side == kA ? TRUE : FALSE;
-    exclusions.DoModal();
-}
-
-void CDlg_Get_Score::OnAwards() {
-    if (!m_Shown || !m_pFixture) return;
-    const bool anyManual =
-        std::any_of(m_Shown->m_AwardDefinitions.begin(), m_Shown->m_AwardDefinitions.end(),
-                    [](const CAwards* category) { return category->m_RuleType == AwardRule::Manual; });
-    if (!anyManual) {
-        MessageBox(kNoManualAwards, MB_OK);
-        return;
-    }
-    CDlg_Apply_Manual_Awards dlg;
-    dlg.m_League = m_Shown;
-    dlg.m_pFixture = m_pFixture;
-    if (dlg.DoModal() != IDOK || !dlg.m_pAwardCategory || !dlg.m_pPlayer) return;
-    // A new id above every issued one: after an award was taken out, the count alone would repeat one.
-    WORD highest = 0;
-    for (const CAwardData* issued : m_Shown->m_AwardResults) highest = std::max(highest, issued->m_Id);
-    auto award = std::make_unique<CAwardData>();
-    award->m_Id = static_cast<WORD>(highest + 1);
-    award->m_Round = m_pFixture->m_Round;
-    award->m_MatchNumber = m_pFixture->m_MatchNumber;
-    award->m_AwardId = dlg.m_pAwardCategory->m_Id;
-    award->m_PlayerNumber = dlg.m_pPlayer->m_Number;
-    award->m_Game = static_cast<WORD>(dlg.m_Game);
-    award->m_RuleType = AwardRule::Manual;
-    InsertAwardData(*m_Shown, std::move(award));
-    // The award is the league's at once: cancelling the sheet puts back only the match.
-    m_Shown->MarkModified();
-}
-
-void CDlg_Get_Score::OnPoints() {
-    if (!m_Shown || !m_pFixture) return;
-    if (!m_PlayedA || !m_PlayedB) {
-        MessageBox(kBothTeamsMustHavePlayed, MB_OK);
-        return;
-    }
-    CDlg_Display_Points points;
-    points.m_pFixture = m_pFixture;
-    points.m_Shown = m_Shown;
-    points.DoModal();
 }
 
 // ---------------------------------------------------------------------------------------------

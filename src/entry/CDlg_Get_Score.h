@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "entry/MatchFigures.h"
 #include "entry/ScoreRandom.h"
 #include "entry/ScoreSheetTemplate.h"
 #include "league/Competition.h"
@@ -54,9 +55,9 @@ public:
     BOOL m_ScoresCompleteB = FALSE;
     BOOL m_HandicapMatch = FALSE;
     BOOL m_ScratchMatch = FALSE;
-    // The competition the blind and vacancy cells are derived in: the one shown at opening, then the one
-    // whose points were worked out last.
-    Competition m_CellCompetition = Competition::Scratch;
+    // The figures the sheet shows. The cells are derived again in their competition: the one shown at
+    // opening, then the one whose points were worked out last.
+    MatchFigures m_Figures;
     CTime m_AsOfDateA;
     CTime m_AsOfDateB;
     BOOL m_AutoTab = FALSE;
@@ -131,18 +132,16 @@ private:
     void HideHandicapControls();
     void TakeFixture();
     void DisableRowsOutOfUse();
-    void CaptureBlindBase();
-    void RestoreBlindBase();
-    // The as-of recomputation of one side, when the sides bowled on different dates.
-    void RecomputeAsOf(int side);
-    // The standings as of the date, and the new bowlers' handicaps of the sides asked for.
-    void RecomputeAt(const CTime& date, bool sideA, bool sideB);
-    void DeriveCells(int side);
+    // What the sheet tells the working-out of its match.
+    MatchBasis Basis() const;
+    // Shows the figures' cells and keeps the figures as the ones shown.
+    void ShowCells(const MatchFigures& figures);
+    // Works out and shows the match's points in one competition, the cells derived in it.
+    void ShowPoints(Competition competition);
     void AutoPlayed(int side);
     void ShowDatePlayed(int side);
     void ShowRowFigures(int side);
     void ShowTeamRows(int side);
-    void ComputePoints(BOOL handicap);
     // What entering results sets on the fixture once the sheet is accepted.
     void CommitResults();
     // The whole sheet as the match now stands: cells, then totals.
@@ -153,8 +152,7 @@ private:
     QString IncompleteTeamMessage() const;
 
     ScoreSheetVariant m_Variant;
-    // Both teams' blind-game counts (A handicap, A scratch, B handicap, B scratch) before this match.
-    std::array<WORD, 4> m_BlindBase{};
+    BlindGamesBefore m_BlindGames{};
 };
 
 class CDlg_Get_Score1 : public CDlg_Get_Score {

@@ -123,6 +123,11 @@ inline constexpr SideIds kSideB{1598,
 
 inline constexpr std::array<const SideIds*, kSides> kSideIds{&kSideA, &kSideB};
 
+// The ids of side 0 (A) or 1 (B).
+inline const SideIds& IdsOf(int side) {
+    return *kSideIds[side];
+}
+
 inline constexpr int kIdAutoTab = 1560;
 inline constexpr int kIdRoundLine = 1561;
 inline constexpr int kIdAwards = 1562;

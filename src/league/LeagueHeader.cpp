@@ -1,6 +1,7 @@
 // The header of the league file: the league's names and officers and the settings of the earliest
 // versions of the format, written in a fixed order and read with three groups gated by the version.
 #include <algorithm>
+#include <span>
 
 #include "league/League.h"
 #include "league/LeagueFile.h"
@@ -57,14 +58,6 @@ constexpr int kStandingsRuleBits = 4;
 constexpr DWORD kStandingsRuleMask = 0xF;
 constexpr DWORD kHighestStandingsRule = 7;
 constexpr int kRulesPerCompetition = 3;
-
-void ReadLanes(Archive& ar, std::array<BYTE, LeagueSettings::kMaxMatches>& lanes, int count) {
-    for (int i = 0; i < count; ++i) ar >> lanes[i];
-}
-
-void ReadDelays(Archive& ar, std::array<WORD, LeagueSettings::kMaxMatches>& delays, int count) {
-    for (int i = 0; i < count; ++i) ar >> delays[i];
-}
 
 // The local date of a time.
 LeagueDate DateOf(const CTime& time) {
@@ -134,6 +127,69 @@ void OptionBits(LeagueSettings& d, DWORD* pack, const DWORD* unpack) {
 // Junior); the words keep their rows in the order Combined, Female, Male, Junior.
 constexpr std::array<int, 4> kMaxWordOfEnabledRow = {0, 2, 1, 3};
 
+// The values the header holds in a form of their own: packed into a word, or with a switch in a spare bit.
+struct StoredForms {
+    std::array<WORD, 4> hcpMax{};  // m_HcpMax with the switches of m_HcpMaxEnabled in bit 15
+    WORD competition = 0;          // the competition word (CompetitionBits)
+};
+
+template <typename T>
+void IoField(Archive& ar, T& field) {
+    ar.Io(field);
+}
+
+template <typename T>
+void IoField(Archive& ar, std::span<T> fields) {
+    for (T& field : fields) ar.Io(field);
+}
+
+// The header's fields in the order the file holds them, in groups: `group(since, fields...)` for each,
+// `since` the oldest version whose files hold the group. The packed flags byte, the file flags and the
+// option flags are held packed in the league itself.
+template <typename Group>
+void HeaderFields(League& l, StoredForms& forms, Group&& group) {
+    const int matches = l.m_FileVersion >= kVersionFiftyMatches ? LeagueSettings::kMaxMatches : kOldMatchCount;
+    constexpr BYTE kEvery = 0;
+    group(kEvery, l.m_LeagueName, l.m_SecretaryName, l.m_TreasurerName, l.m_PresidentName, l.m_SecretaryPhone,
+          l.m_TreasurerPhone, l.m_PresidentPhone, l.m_PyramidPoints);
+    group(kEvery, l.m_HcpBasis[1], l.m_HcpBasis[2], l.m_HcpBasis[3], l.m_HcpMin[1], l.m_HcpMin[2], l.m_HcpMin[3]);
+    group(kEvery, forms.hcpMax[1], forms.hcpMax[2], forms.hcpMax[3], l.m_HcpBasis[0], forms.hcpMax[0], l.m_HcpMin[0]);
+    group(kEvery, l.m_HcpPercent[0], l.m_HcpPercent[3], l.m_HcpPercent[2], l.m_HcpPercent[1]);
+    group(kEvery, l.m_LegacyHeaderBytes[0], l.m_GamesWithEnteringAverage, l.m_LegacyHeaderBytes[2]);
+    group(kEvery, l.m_LegacyBlindScores[0], l.m_LegacyBlindScores[1]);
+    group(kEvery, l.m_LegacyPointBytes[0], l.m_LegacyPointBytes[1], l.m_LegacyHeaderByteB, l.m_LegacyHeaderBytes[1]);
+    group(kEvery, l.m_LegacyPointBytes[2], l.m_LegacyPointBytes[3], l.m_HcpIndividualSeriesPoints,
+          l.m_ScrIndividualSeriesPoints);
+    group(kEvery, l.m_PackedFlagsByte, l.m_AwardMinPct[0], l.m_NumRounds, l.m_FixtureColumns);
+    group(kEvery, l.m_LegacyPercentBytes[1], l.m_LegacyPercentBytes[0], l.m_LegacyTeamPoints[0],
+          l.m_LegacyTeamPoints[1]);
+    group(kEvery, l.m_HcpTeamSeriesPoints, l.m_ScrTeamSeriesPoints);
+    group(kEvery, l.m_FileFlags, l.m_StandingsRules, forms.competition);
+    group(kEvery, l.m_GamesPerMatch, l.m_NumTeams, l.m_PlayersPerTeam, l.m_MaxRegisteredPlayers, l.m_LegacySquadDelay2);
+    group(kEvery, l.m_AwardMinPct[3], l.m_AwardMinPct[4], l.m_StartLane, l.m_LastLane, l.m_SplitLanes[0],
+          l.m_SplitLanes[1]);
+    group(kEvery, l.m_PrintStateByte, l.m_AwardMinPct[2], l.m_AwardMinPct[1], l.m_RecapSheetsPerPage);
+    group(kEvery, l.m_FirstSavedDate.m_Year, l.m_FirstSavedDate.m_Month, l.m_FirstSavedDate.m_Day);
+    group(kVersionExtendedHeader, l.m_LegacyDoubles[1], l.m_LegacyDoubles[0], l.m_BowlingAssociation,
+          l.m_SanctionNumber);
+    group(kVersionExtendedHeader, l.m_LegacyRobotBytes[0], l.m_LegacyRobotBytes[1], l.m_LegacyRobotBytes[2],
+          l.m_RollingAverageGames, l.m_RecalcFrequency, l.m_RoundsPerDate, l.m_LegacySquadDelay3, l.m_OptionFlags);
+    group(kVersionExtendedHeader, l.m_DropGamesToEstablish, l.m_DropMaxPinsBelowAverage, l.m_DefaultPenalty,
+          l.m_DefaultRobotMode, l.m_LegacyHeaderDword);
+    group(kVersionCustomLanes, l.m_VicePresidentName, l.m_VicePresidentPhone, l.m_NumByeTeams,
+          std::span(l.m_CustomLanes).first(static_cast<std::size_t>(matches)));
+    group(kVersionSquadDelays, std::span(l.m_SquadDelayMinutes).first(static_cast<std::size_t>(matches)));
+    group(kVersionRobotRules, std::span(l.m_LegacyRobotBytes).subspan(3));
+}
+
+// Writes the header's fields, or reads those the file's version holds.
+void SerializeHeaderFields(Archive& ar, League& league, StoredForms& forms) {
+    const BYTE v = league.m_FileVersion;
+    HeaderFields(league, forms, [&](BYTE since, auto&&... fields) {
+        if (v >= since) (IoField(ar, fields), ...);
+    });
+}
+
 }  // namespace
 
 DWORD LeagueSettings::PackOptionFlags() {
@@ -153,100 +209,39 @@ void StoreLeagueHeader(Archive& ar, League& league) {
     }
     league.m_LastSaved = CTime::GetCurrentTime();
 
+    StoredForms forms;
     DWORD competition = 0;
     CompetitionBits(league, &competition, nullptr);
+    forms.competition = static_cast<WORD>(competition);
     DWORD packed = 0;
     PackedByteBits(league, &packed, nullptr);
     league.m_PackedFlagsByte = static_cast<BYTE>(packed);
-
-    ar << league.m_LeagueName << league.m_SecretaryName << league.m_TreasurerName << league.m_PresidentName
-       << league.m_SecretaryPhone << league.m_TreasurerPhone << league.m_PresidentPhone << league.m_PyramidPoints;
-    ar << league.m_HcpBasis[1] << league.m_HcpBasis[2] << league.m_HcpBasis[3] << league.m_HcpMin[1]
-       << league.m_HcpMin[2] << league.m_HcpMin[3];
-
-    std::array<WORD, 4> maxWords = league.m_HcpMax;
+    forms.hcpMax = league.m_HcpMax;
     for (int row = 0; row < LeagueRecords::kHcpCategoryCount; ++row)
-        if (league.m_HcpMaxEnabled[row]) maxWords[kMaxWordOfEnabledRow[row]] |= kMaxEnabledBit;
-    ar << maxWords[1] << maxWords[2] << maxWords[3] << league.m_HcpBasis[0] << maxWords[0] << league.m_HcpMin[0];
-
-    ar << league.m_HcpPercent[0] << league.m_HcpPercent[3] << league.m_HcpPercent[2] << league.m_HcpPercent[1];
-    ar << league.m_LegacyHeaderBytes[0] << league.m_GamesWithEnteringAverage << league.m_LegacyHeaderBytes[2];
-    ar << league.m_LegacyBlindScores[0] << league.m_LegacyBlindScores[1];
-    ar << league.m_LegacyPointBytes[0] << league.m_LegacyPointBytes[1] << league.m_LegacyHeaderByteB
-       << league.m_LegacyHeaderBytes[1];
-    ar << league.m_LegacyPointBytes[2] << league.m_LegacyPointBytes[3] << league.m_HcpIndividualSeriesPoints
-       << league.m_ScrIndividualSeriesPoints;
-    ar << league.m_PackedFlagsByte << league.m_AwardMinPct[0] << league.m_NumRounds << league.m_FixtureColumns;
-    ar << league.m_LegacyPercentBytes[1] << league.m_LegacyPercentBytes[0] << league.m_LegacyTeamPoints[0]
-       << league.m_LegacyTeamPoints[1];
-    ar << league.m_HcpTeamSeriesPoints << league.m_ScrTeamSeriesPoints;
-
+        if (league.m_HcpMaxEnabled[row]) forms.hcpMax[kMaxWordOfEnabledRow[row]] |= kMaxEnabledBit;
     league.m_FileFlags &=
         ~(kClearedWhenStored | kLegacySplitsBit | kOverAverageEnteringBit | kSplitSessionsBit | kSplitLengthMask);
     if (league.m_LegacySplits) league.m_FileFlags |= kLegacySplitsBit;
     if (league.m_OverAverageUsesEnteringAverage) league.m_FileFlags |= kOverAverageEnteringBit;
     if (league.m_SplitSessions) league.m_FileFlags |= kSplitSessionsBit;
     league.m_FileFlags |= static_cast<DWORD>(league.m_LegacySplitLength) << kSplitLengthShift;
-    ar << league.m_FileFlags << league.m_StandingsRules << static_cast<WORD>(competition);
+    league.PackOptionFlags();
 
-    ar << league.m_GamesPerMatch << league.m_NumTeams << league.m_PlayersPerTeam << league.m_MaxRegisteredPlayers
-       << league.m_LegacySquadDelay2;
-    ar << league.m_AwardMinPct[3] << league.m_AwardMinPct[4] << league.m_StartLane << league.m_LastLane
-       << league.m_SplitLanes[0] << league.m_SplitLanes[1];
-    ar << league.m_PrintStateByte << league.m_AwardMinPct[2] << league.m_AwardMinPct[1] << league.m_RecapSheetsPerPage;
-    ar << league.m_FirstSavedDate.m_Year << league.m_FirstSavedDate.m_Month << league.m_FirstSavedDate.m_Day;
-
-    ar << league.m_LegacyDoubles[1] << league.m_LegacyDoubles[0] << league.m_BowlingAssociation
-       << league.m_SanctionNumber;
-    ar << league.m_LegacyRobotBytes[0] << league.m_LegacyRobotBytes[1] << league.m_LegacyRobotBytes[2];
-    ar << league.m_RollingAverageGames << league.m_RecalcFrequency << league.m_RoundsPerDate
-       << league.m_LegacySquadDelay3;
-    ar << league.PackOptionFlags();
-    ar << league.m_DropGamesToEstablish << league.m_DropMaxPinsBelowAverage << league.m_DefaultPenalty
-       << league.m_DefaultRobotMode;
-    ar << league.m_LegacyHeaderDword;
-
-    ar << league.m_VicePresidentName << league.m_VicePresidentPhone << league.m_NumByeTeams;
-    for (BYTE lane : league.m_CustomLanes) ar << lane;
-    for (WORD delay : league.m_SquadDelayMinutes) ar << delay;
-    for (std::size_t i = 3; i < league.m_LegacyRobotBytes.size(); ++i) ar << league.m_LegacyRobotBytes[i];
+    SerializeHeaderFields(ar, league, forms);
 }
 
 void LoadLeagueHeader(Archive& ar, League& league) {
     const BYTE v = league.m_FileVersion;
+    StoredForms forms;
+    SerializeHeaderFields(ar, league, forms);
 
-    ar >> league.m_LeagueName >> league.m_SecretaryName >> league.m_TreasurerName >> league.m_PresidentName >>
-        league.m_SecretaryPhone >> league.m_TreasurerPhone >> league.m_PresidentPhone >> league.m_PyramidPoints;
-    ar >> league.m_HcpBasis[1] >> league.m_HcpBasis[2] >> league.m_HcpBasis[3] >> league.m_HcpMin[1] >>
-        league.m_HcpMin[2] >> league.m_HcpMin[3];
-    ar >> league.m_HcpMax[1] >> league.m_HcpMax[2] >> league.m_HcpMax[3] >> league.m_HcpBasis[0] >>
-        league.m_HcpMax[0] >> league.m_HcpMin[0];
     for (int row = 0; row < LeagueRecords::kHcpCategoryCount; ++row) {
-        const WORD word = league.m_HcpMax[kMaxWordOfEnabledRow[row]];
+        const WORD word = forms.hcpMax[kMaxWordOfEnabledRow[row]];
         const bool enabled = v < kVersionMaxEnabledBit ? word != 0 : (word & kMaxEnabledBit) != 0;
         league.m_HcpMaxEnabled[row] = enabled ? TRUE : FALSE;
     }
-    for (WORD& word : league.m_HcpMax) word &= static_cast<WORD>(~kMaxEnabledBit);
-
-    ar >> league.m_HcpPercent[0] >> league.m_HcpPercent[3] >> league.m_HcpPercent[2] >> league.m_HcpPercent[1];
-    ar >> league.m_LegacyHeaderBytes[0] >> league.m_GamesWithEnteringAverage >> league.m_LegacyHeaderBytes[2];
-    ar >> league.m_LegacyBlindScores[0] >> league.m_LegacyBlindScores[1];
-    ar >> league.m_LegacyPointBytes[0] >> league.m_LegacyPointBytes[1] >> league.m_LegacyHeaderByteB >>
-        league.m_LegacyHeaderBytes[1];
-    ar >> league.m_LegacyPointBytes[2] >> league.m_LegacyPointBytes[3] >> league.m_HcpIndividualSeriesPoints >>
-        league.m_ScrIndividualSeriesPoints;
-    ar >> league.m_PackedFlagsByte >> league.m_AwardMinPct[0] >> league.m_NumRounds >> league.m_FixtureColumns;
-    ar >> league.m_LegacyPercentBytes[1] >> league.m_LegacyPercentBytes[0] >> league.m_LegacyTeamPoints[0] >>
-        league.m_LegacyTeamPoints[1];
-    ar >> league.m_HcpTeamSeriesPoints >> league.m_ScrTeamSeriesPoints;
-    WORD competition = 0;
-    ar >> league.m_FileFlags >> league.m_StandingsRules >> competition;
-    ar >> league.m_GamesPerMatch >> league.m_NumTeams >> league.m_PlayersPerTeam >> league.m_MaxRegisteredPlayers >>
-        league.m_LegacySquadDelay2;
-    ar >> league.m_AwardMinPct[3] >> league.m_AwardMinPct[4] >> league.m_StartLane >> league.m_LastLane >>
-        league.m_SplitLanes[0] >> league.m_SplitLanes[1];
-    ar >> league.m_PrintStateByte >> league.m_AwardMinPct[2] >> league.m_AwardMinPct[1] >> league.m_RecapSheetsPerPage;
-    ar >> league.m_FirstSavedDate.m_Year >> league.m_FirstSavedDate.m_Month >> league.m_FirstSavedDate.m_Day;
+    for (std::size_t i = 0; i < forms.hcpMax.size(); ++i)
+        league.m_HcpMax[i] = forms.hcpMax[i] & static_cast<WORD>(~kMaxEnabledBit);
 
     // Games and players per match size every fixture's slot arrays.
     league.m_GamesPerMatch = std::clamp<BYTE>(league.m_GamesPerMatch, 1, kMaxGamesPerMatch);
@@ -258,43 +253,23 @@ void LoadLeagueHeader(Archive& ar, League& league) {
     league.m_LegacySplitLength = static_cast<BYTE>(league.m_FileFlags >> kSplitLengthShift);
     if (league.m_LegacySplitLength == 0) league.m_LegacySplits = FALSE;
 
-    if (v >= kVersionExtendedHeader) {
-        ar >> league.m_LegacyDoubles[1] >> league.m_LegacyDoubles[0] >> league.m_BowlingAssociation >>
-            league.m_SanctionNumber;
-        ar >> league.m_LegacyRobotBytes[0] >> league.m_LegacyRobotBytes[1] >> league.m_LegacyRobotBytes[2] >>
-            league.m_RollingAverageGames;
+    if (v >= kVersionExtendedHeader)
         league.m_RollingAverage = league.m_RollingAverageGames > kRollingAverageMinGames ? TRUE : FALSE;
-        ar >> league.m_RecalcFrequency >> league.m_RoundsPerDate >> league.m_LegacySquadDelay3 >> league.m_OptionFlags;
-        ar >> league.m_DropGamesToEstablish >> league.m_DropMaxPinsBelowAverage >> league.m_DefaultPenalty >>
-            league.m_DefaultRobotMode;
-        ar >> league.m_LegacyHeaderDword;
-    }
     if (v < kVersionDropRule) {
         league.m_DropGamesToEstablish = 0;
         league.m_DropMaxPinsBelowAverage = 0;
         league.m_OptionFlags = 0;
     }
 
-    const int matches = v >= kVersionFiftyMatches ? LeagueSettings::kMaxMatches : kOldMatchCount;
-    if (v >= kVersionCustomLanes) {
-        ar >> league.m_VicePresidentName >> league.m_VicePresidentPhone >> league.m_NumByeTeams;
-        ReadLanes(ar, league.m_CustomLanes, matches);
-    } else {
-        // BYE teams came with this version; a count left from the league before would make this
-        // league look incomplete.
-        league.m_NumByeTeams = 0;
-    }
-    if (v >= kVersionSquadDelays) {
-        ReadDelays(ar, league.m_SquadDelayMinutes, matches);
-    } else if (v >= kVersionExtendedHeader) {
+    // BYE teams came with this version; a count left from the league before would make this league look
+    // incomplete.
+    if (v < kVersionCustomLanes) league.m_NumByeTeams = 0;
+    if (v < kVersionSquadDelays && v >= kVersionExtendedHeader) {
         league.m_SquadDelayMinutes[1] = league.m_LegacySquadDelay2;
         league.m_SquadDelayMinutes[2] = league.m_LegacySquadDelay3;
     }
-    if (v >= kVersionRobotRules) {
-        for (std::size_t i = 3; i < league.m_LegacyRobotBytes.size(); ++i) ar >> league.m_LegacyRobotBytes[i];
-    } else {
+    if (v < kVersionRobotRules)
         std::copy(kOldRobotRules.begin(), kOldRobotRules.end(), league.m_LegacyRobotBytes.begin() + 3);
-    }
     if (v < kVersionFiftyMatches) league.m_DefaultRobotMode = 0;
 
     // Teams and BYE teams together fill at most one lane table.
@@ -330,7 +305,7 @@ void LoadLeagueHeader(Archive& ar, League& league) {
     if (league.m_StartLane == 0) league.m_StartLane = 1;
     league.m_SplitLanesOn = league.m_SplitLanes[0] != 0 && league.m_SplitLanes[1] != 0 ? TRUE : FALSE;
 
-    const DWORD competitionWord = competition;
+    const DWORD competitionWord = forms.competition;
     CompetitionBits(league, nullptr, &competitionWord);
     league.m_HandicapCompetition = league.m_HandicapLeague;
     const DWORD packed = league.m_PackedFlagsByte;

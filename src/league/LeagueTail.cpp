@@ -202,6 +202,258 @@ void LoadDate(Archive& ar, LeagueDate& date) {
     ar >> date.m_Year >> date.m_Month >> date.m_Day;
 }
 
+// ---- The sections, each written, or read from a file that holds it ----
+
+void RoundDates(Archive& ar, League& league) {
+    ar.SerializeList(league.m_RoundDates, AllowList<CFreeWeek>::Of<CFreeWeek>());
+    NormaliseRoundDates(league);
+}
+
+void Accounts(Archive& ar, League& league) {
+    ar.SerializeList(league.m_AccountPostings, AllowList<CAccountItem>::Of<CAccountItem>());
+    ar.SerializeList(league.m_WeeklyPayments, AllowList<CPaymentItem>::Of<CPaymentItem>());
+    ar.SerializeList(league.m_IncomeItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
+    ar.SerializeList(league.m_ExpenseItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
+}
+
+void EnteringAverageCutoff(Archive& ar, League& league) {
+    ar.Io(league.m_EnteringAverageCutoffRound).Io(league.m_SeriesToEstablishAverage);
+    if (league.m_FileVersion < kVersionSeriesToEstablish) league.m_SeriesToEstablishAverage = 1;
+}
+
+// The awards the evaluation issues are made again by the next evaluation; only the manual ones are kept.
+void Awards(Archive& ar, League& league) {
+    ar.SerializeList(league.m_AwardDefinitions, AllowList<CAwards>::Of<CAwards>());
+    if (ar.IsStoring()) {
+        std::vector<CAwardData*> manual;
+        for (CAwardData* award : league.m_AwardResults)
+            if (award->m_RuleType == 0) manual.push_back(award);
+        ar.WriteCount(static_cast<std::uint32_t>(manual.size()));
+        for (CAwardData* award : manual) ar.WriteObject(award);
+    } else {
+        ar.SerializeList(league.m_AwardResults, AllowList<CAwardData>::Of<CAwardData>());
+        for (CAwardData* award : league.m_AwardResults) award->m_League = &league;
+    }
+}
+
+// Default report fonts: each slot gets a font of its own, read or default.
+void FontSlots(Archive& ar, League& league) {
+    for (auto& font : league.m_pFontSlots) {
+        if (!font || ar.IsLoading()) font = std::make_unique<CFontData>();
+        font->Serialize(ar);
+    }
+}
+
+void DefaultFontSlots(League& league) {
+    for (auto& font : league.m_pFontSlots) font = std::make_unique<CFontData>();
+}
+
+void ScoreSheetStyle(Archive& ar, League& league) {
+    if (ar.IsStoring()) {
+        league.m_pScoreSheetStyle->Serialize(ar);
+        return;
+    }
+    // The new style belongs to the document of the one it replaces, if any.
+    auto style = std::make_unique<CRepItem_ScoreSheet>(league.m_pScoreSheetStyle->m_Shown);
+    style->Serialize(ar);
+    league.m_pScoreSheetStyle = std::move(style);
+}
+
+void FirstSavedCopy(Archive& ar, League& league) {
+    if (ar.IsStoring()) {
+        league.m_FirstSavedDateCopy = league.m_FirstSavedDate;
+        StoreDate(ar, league.m_FirstSavedDateCopy);
+    } else {
+        LoadDate(ar, league.m_FirstSavedDateCopy);
+    }
+}
+
+// The text before the teams is written but never taken back.
+void OfficerTeams(Archive& ar, League& league) {
+    if (ar.IsStoring()) {
+        ar << league.m_TailString << league.m_OfficerTeams[0] << league.m_OfficerTeams[1];
+    } else {
+        QString dropped;
+        ar >> dropped >> league.m_OfficerTeams[0] >> league.m_OfficerTeams[1];
+    }
+}
+
+// Later settings: the high team game points carry their switches in bit 7 in the file only.
+void TailSettings(Archive& ar, League& league) {
+    const bool storing = ar.IsStoring();
+    if (storing) {
+        for (int i = 0; i < 2; ++i)
+            if (league.m_HiTeamGamePointsOn[i]) league.m_HiTeamGamePoints[i] |= kHiTeamGameSwitch;
+        std::fill(league.m_TailInts.begin(), league.m_TailInts.begin() + kTailIntsCleared, 0);
+    } else {
+        league.m_HiTeamGamePointsOn = {FALSE, FALSE};
+    }
+    auto showVenue = static_cast<BYTE>(league.m_ShowVenueInReports);
+    ar.Io(league.m_ImprovementGamesCap[0])
+        .Io(league.m_ImprovementGamesCap[1])
+        .Io(league.m_ImprovementGamesFlag)
+        .Io(league.m_AvgBusterUnits);
+    ar.Io(showVenue).Io(league.m_HiTeamGamePoints[0]).Io(league.m_HiTeamGamePoints[1]).Io(league.m_TeamOrder);
+    ar.Io(league.m_FloatingSubsTeamOption);
+    for (BYTE& points : league.m_AvgBusterPoints) ar.Io(points);
+    auto maxAdjust = static_cast<DWORD>(league.m_PyramidMaxAdjust);
+    ar.Io(maxAdjust);
+    for (int i = kFirstTailIntStored; i < static_cast<int>(league.m_TailInts.size()); ++i) ar.Io(league.m_TailInts[i]);
+    league.m_ShowVenueInReports = showVenue;
+    league.m_PyramidMaxAdjust = static_cast<int>(maxAdjust);
+    if (!storing && league.m_FileVersion < kVersionSplits && league.m_ImprovementGamesCap[0] != 0)
+        league.m_ImprovementGamesFlag = 1;
+    for (int i = 0; i < 2; ++i)
+        if (league.m_HiTeamGamePoints[i] & kHiTeamGameSwitch) league.m_HiTeamGamePointsOn[i] = TRUE;
+    for (BYTE& points : league.m_HiTeamGamePoints) points &= static_cast<BYTE>(~kHiTeamGameSwitch);
+}
+
+void DefaultTailSettings(League& league) {
+    league.m_ImprovementGamesCap[0] = 0;
+    league.m_AvgBusterUnits = 0;
+    league.m_ShowVenueInReports = FALSE;
+    league.m_HiTeamGamePoints = {0, 0};
+    league.m_TeamOrder = kTeamOrderAsStored;
+    league.m_FloatingSubsTeamOption = 0;
+    league.m_HiTeamGamePointsOn = {FALSE, FALSE};
+    league.m_TailInts.fill(0);
+}
+
+// A file before this version lacks the split count; it follows from the old splits' length.
+void CountLegacySplits(League& league) {
+    league.m_LegacySplitCount = 0;
+    if (league.m_LegacySplits && league.m_LegacySplitLength != 0)
+        league.m_LegacySplitCount =
+            static_cast<BYTE>((league.m_NumRounds + league.m_LegacySplitLength - 1) / league.m_LegacySplitLength);
+}
+
+void Juniors(Archive& ar, League& league) {
+    ar.Io(league.m_JuniorAgeDate);
+    ar.SerializeList(league.m_JuniorCategories, AllowList<CJuniorCategory>::Of<CJuniorCategory>());
+}
+
+void JuniorReport(Archive& ar, League& league) {
+    if (ar.IsStoring()) {
+        league.m_JuniorReport.Serialize(ar);
+        return;
+    }
+    CJuniorReport report;
+    report.Serialize(ar);
+    // What the junior displays made of the settings is theirs to keep.
+    report.m_pData = std::move(league.m_JuniorReport.m_pData);
+    report.m_ReportKind = league.m_JuniorReport.m_ReportKind;
+    league.m_JuniorReport = std::move(report);
+}
+
+void Splits(Archive& ar, League& league) {
+    for (BYTE& round : league.m_SplitStartRounds) ar.Io(round);
+    auto splitsEnabled = static_cast<BYTE>(league.m_SplitsEnabled);
+    ar.Io(splitsEnabled).Io(league.m_SplitTableByte);
+    league.m_SplitsEnabled = splitsEnabled;
+}
+
+// The second option flags word. Files of versions before the team order kept it as three flags.
+void SecondOptionFlags(Archive& ar, League& league) {
+    if (ar.IsStoring()) {
+        ar << league.PackOptionFlags2();
+        return;
+    }
+    ar >> league.m_OptionFlags2;
+    league.UnpackOptionFlags2();
+    if (league.m_FileVersion >= kVersionTeamOrder) return;
+    if (league.m_TeamOrderByAverage)
+        league.m_TeamOrder = kTeamOrderByAverage;
+    else if (league.m_TeamOrderByEnteringAverage)
+        league.m_TeamOrder = kTeamOrderByEnteringAverage;
+    else if (league.m_RepeatLastRoundOrder)
+        league.m_TeamOrder = kTeamOrderRepeatLastRound;
+    else
+        league.m_TeamOrder = kTeamOrderAsStored;
+}
+
+void VenueFonts(Archive& ar, League& league) {
+    SerializeWhole(ar, league.m_VenueHeaderFont);
+    SerializeWhole(ar, league.m_VenueDetailFont);
+    ar.Io(league.m_TailIntPair[0]).Io(league.m_TailIntPair[1]).Io(league.m_VenueStatsCount);
+}
+
+// One section of the tail: written always (the version in force is then the current one), read from a
+// file of version `since` or later; a file of an older version gets `lacking` in its place. A section
+// with no `io` holds no bytes of its own: a setting another section reads that this version first
+// gave a meaning.
+struct TailSection {
+    BYTE since;
+    void (*io)(Archive& ar, League& league);
+    void (*lacking)(League& league);
+};
+
+// The sections in the order the file holds them.
+constexpr TailSection kTailSections[] = {
+    {kVersionRoundDates, RoundDates, NormaliseRoundDates},
+    {kVersionRoundInterval, [](Archive& ar, League& l) { ar.Io(l.m_MinutesBetweenRounds); }, nullptr},
+    {kVersionBonusRules,
+     [](Archive& ar, League& l) { ar.SerializeList(l.m_BonusRules, AllowList<CBonusPts>::Of<CBonusPts>()); }, nullptr},
+    {kVersionAccounts, Accounts, nullptr},
+    {kVersionEnteringAverageCutoff, EnteringAverageCutoff, [](League& l) { l.m_EnteringAverageCutoffRound = 0; }},
+    {kVersionAwards, Awards, nullptr},
+    {kVersionBlindRules,
+     [](Archive& ar, League& l) {
+         for (auto& rule : l.m_pBlindScore) SerializeWhole(ar, *rule);
+     },
+     ConvertOldBlindRules},
+    {kVersionFontSlots, FontSlots, DefaultFontSlots},
+    {kVersionScoreSheet, ScoreSheetStyle, nullptr},
+    {kVersionGamePoints,
+     [](Archive& ar, League& l) {
+         for (BYTE& points : l.m_GamePoints) ar.Io(points);
+     },
+     ConvertOldGamePoints},
+    {kVersionIncrementalBlind,
+     [](Archive& ar, League& l) {
+         for (WORD& value : l.m_IncrementalBlind) ar.Io(value);
+         ar.Io(l.m_IncrementalBlindMode);
+     },
+     nullptr},
+    {kVersionFirstSavedCopy, FirstSavedCopy, [](League& l) { l.m_FirstSavedDateCopy = l.m_FirstSavedDate; }},
+    {kVersionPetersen, [](Archive& ar, League& l) { SerializeWhole(ar, l.m_PetersenPoints); }, nullptr},
+    {kVersionOfficerTeams, OfficerTeams,
+     [](League& l) {
+         l.m_OfficerTeams = {0, 0};
+     }},
+    {kVersionTailSettings, TailSettings, DefaultTailSettings},
+    // The largest adjustment came with this version; older leagues get the default, not the value of the
+    // league open before.
+    {kVersionPyramidAdjust, nullptr, [](League& l) { l.m_PyramidMaxAdjust = kDefaultPyramidMaxAdjust; }},
+    {kVersionMembershipTypes, [](Archive& ar, League& l) { ar.SerializeStringList(l.m_MembershipTypes); }, nullptr},
+    {kVersionAwardRestrictions, [](Archive& ar, League& l) { SerializeWhole(ar, *l.m_pAwardRestrictions); },
+     [](League& l) { l.m_pAwardRestrictions = std::make_unique<CAwardRestrictions>(); }},
+    {kVersionLegacySplitCount, [](Archive& ar, League& l) { ar.Io(l.m_LegacySplitCount); }, CountLegacySplits},
+    {kVersionScratchGames, [](Archive& ar, League& l) { ar.Io(l.m_ScratchGamesBeforeHandicap); },
+     [](League& l) { l.m_ScratchGamesBeforeHandicap = 0; }},
+    {kVersionJuniors, Juniors, nullptr},
+    {kVersionJuniorReport, JuniorReport, nullptr},
+    {kVersionHtml,
+     [](Archive& ar, League& l) {
+         ar.Io(l.m_HtmlBackColour).Io(l.m_HtmlBackgroundImage).Io(l.m_HtmlOptions[0]).Io(l.m_HtmlOptions[1]);
+     },
+     nullptr},
+    {kVersionSplits, Splits, nullptr},
+    {kVersionDivisions, [](Archive& ar, League& l) { ar.Io(l.m_DivisionBase); }, nullptr},
+    {kVersionOptionFlags2, SecondOptionFlags, nullptr},
+    {kVersionPyramidPerGame, nullptr, [](League& l) { l.m_PyramidScoreGame[4] = l.m_PyramidScoring; }},
+    {kVersionVenueFonts, VenueFonts, nullptr},
+    {kVersionRobots,
+     [](Archive& ar, League& l) {
+         for (auto& robot : l.m_pRobot) SerializeWhole(ar, *robot);
+     },
+     ConvertOldRobots},
+    {kVersionBlindLimits, [](Archive& ar, League& l) { ar.Io(l.m_MaxBlindGames).Io(l.m_MaxBlindScore); },
+     [](League& l) {
+         l.m_MaxBlindGames = 0;
+         l.m_MaxBlindScore = 0;
+     }},
+};
+
 }  // namespace
 
 DWORD LeagueSettings::PackOptionFlags2() {
@@ -215,236 +467,12 @@ void LeagueSettings::UnpackOptionFlags2() {
 }
 
 void SerializeLeagueTail(Archive& ar, League& league) {
-    const bool storing = ar.IsStoring();
-    // Storing writes every section: the version in force is then the current one.
     const BYTE v = league.m_FileVersion;
-
-    // Round dates.
-    if (v >= kVersionRoundDates) ar.SerializeList(league.m_RoundDates, AllowList<CFreeWeek>::Of<CFreeWeek>());
-    NormaliseRoundDates(league);
-
-    // Round interval, bonus rules, accounts.
-    if (v >= kVersionRoundInterval) ar.Io(league.m_MinutesBetweenRounds);
-    if (v >= kVersionBonusRules) ar.SerializeList(league.m_BonusRules, AllowList<CBonusPts>::Of<CBonusPts>());
-    if (v >= kVersionAccounts) {
-        ar.SerializeList(league.m_AccountPostings, AllowList<CAccountItem>::Of<CAccountItem>());
-        ar.SerializeList(league.m_WeeklyPayments, AllowList<CPaymentItem>::Of<CPaymentItem>());
-        ar.SerializeList(league.m_IncomeItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
-        ar.SerializeList(league.m_ExpenseItemTypes, AllowList<CAccountItemType>::Of<CAccountItemType>());
-    }
-
-    // Entering average cut-off.
-    if (v >= kVersionEnteringAverageCutoff) {
-        ar.Io(league.m_EnteringAverageCutoffRound).Io(league.m_SeriesToEstablishAverage);
-        if (v < kVersionSeriesToEstablish) league.m_SeriesToEstablishAverage = 1;
-    } else {
-        league.m_EnteringAverageCutoffRound = 0;
-    }
-
-    // Awards: the awards the evaluation issues are made again by the next evaluation; only the manual
-    // ones are kept.
-    if (v >= kVersionAwards) {
-        ar.SerializeList(league.m_AwardDefinitions, AllowList<CAwards>::Of<CAwards>());
-        if (storing) {
-            std::vector<CAwardData*> manual;
-            for (CAwardData* award : league.m_AwardResults)
-                if (award->m_RuleType == 0) manual.push_back(award);
-            ar.WriteCount(static_cast<std::uint32_t>(manual.size()));
-            for (CAwardData* award : manual) ar.WriteObject(award);
-        } else {
-            ar.SerializeList(league.m_AwardResults, AllowList<CAwardData>::Of<CAwardData>());
-            for (CAwardData* award : league.m_AwardResults) award->m_League = &league;
+    for (const TailSection& section : kTailSections) {
+        if (v >= section.since) {
+            if (section.io) section.io(ar, league);
+        } else if (section.lacking) {
+            section.lacking(league);
         }
-    }
-
-    // Blind rules.
-    if (v >= kVersionBlindRules) {
-        for (auto& rule : league.m_pBlindScore) SerializeWhole(ar, *rule);
-    } else {
-        ConvertOldBlindRules(league);
-    }
-
-    // Default report fonts: each slot gets a font of its own, read or default.
-    for (auto& font : league.m_pFontSlots) {
-        if (storing) {
-            if (!font) font = std::make_unique<CFontData>();
-            font->Serialize(ar);
-        } else {
-            font = std::make_unique<CFontData>();
-            if (v >= kVersionFontSlots) font->Serialize(ar);
-        }
-    }
-
-    // Recap-sheet style and points per game.
-    if (v >= kVersionScoreSheet) {
-        if (storing) {
-            league.m_pScoreSheetStyle->Serialize(ar);
-        } else {
-            // The new style belongs to the document of the one it replaces, if any.
-            auto style = std::make_unique<CRepItem_ScoreSheet>(league.m_pScoreSheetStyle->m_Shown);
-            style->Serialize(ar);
-            league.m_pScoreSheetStyle = std::move(style);
-        }
-    }
-    if (v >= kVersionGamePoints) {
-        for (BYTE& points : league.m_GamePoints) ar.Io(points);
-    } else {
-        ConvertOldGamePoints(league);
-    }
-
-    // Incremental blinds and the copy of the first-saved date.
-    if (v >= kVersionIncrementalBlind) {
-        for (WORD& value : league.m_IncrementalBlind) ar.Io(value);
-        ar.Io(league.m_IncrementalBlindMode);
-    }
-    if (storing) {
-        league.m_FirstSavedDateCopy = league.m_FirstSavedDate;
-        StoreDate(ar, league.m_FirstSavedDateCopy);
-    } else if (v >= kVersionFirstSavedCopy) {
-        LoadDate(ar, league.m_FirstSavedDateCopy);
-    } else {
-        league.m_FirstSavedDateCopy = league.m_FirstSavedDate;
-    }
-
-    // Petersen points, officers' teams; the text before the teams is written but never taken back.
-    if (v >= kVersionPetersen) SerializeWhole(ar, league.m_PetersenPoints);
-    if (storing) {
-        ar << league.m_TailString << league.m_OfficerTeams[0] << league.m_OfficerTeams[1];
-    } else if (v >= kVersionOfficerTeams) {
-        QString dropped;
-        ar >> dropped >> league.m_OfficerTeams[0] >> league.m_OfficerTeams[1];
-    } else {
-        league.m_OfficerTeams = {0, 0};
-    }
-
-    // Later settings: the high team game points carry their switches in bit 7 in the file only.
-    if (storing) {
-        for (int i = 0; i < 2; ++i)
-            if (league.m_HiTeamGamePointsOn[i]) league.m_HiTeamGamePoints[i] |= kHiTeamGameSwitch;
-        std::fill(league.m_TailInts.begin(), league.m_TailInts.begin() + kTailIntsCleared, 0);
-    }
-    if (v >= kVersionTailSettings) {
-        if (!storing) league.m_HiTeamGamePointsOn = {FALSE, FALSE};
-        auto showVenue = static_cast<BYTE>(league.m_ShowVenueInReports);
-        ar.Io(league.m_ImprovementGamesCap[0])
-            .Io(league.m_ImprovementGamesCap[1])
-            .Io(league.m_ImprovementGamesFlag)
-            .Io(league.m_AvgBusterUnits);
-        ar.Io(showVenue).Io(league.m_HiTeamGamePoints[0]).Io(league.m_HiTeamGamePoints[1]).Io(league.m_TeamOrder);
-        ar.Io(league.m_FloatingSubsTeamOption);
-        for (BYTE& points : league.m_AvgBusterPoints) ar.Io(points);
-        auto maxAdjust = static_cast<DWORD>(league.m_PyramidMaxAdjust);
-        ar.Io(maxAdjust);
-        for (int i = kFirstTailIntStored; i < static_cast<int>(league.m_TailInts.size()); ++i)
-            ar.Io(league.m_TailInts[i]);
-        league.m_ShowVenueInReports = showVenue;
-        league.m_PyramidMaxAdjust = static_cast<int>(maxAdjust);
-        if (!storing && v < kVersionSplits && league.m_ImprovementGamesCap[0] != 0) league.m_ImprovementGamesFlag = 1;
-        for (int i = 0; i < 2; ++i)
-            if (league.m_HiTeamGamePoints[i] & kHiTeamGameSwitch) league.m_HiTeamGamePointsOn[i] = TRUE;
-    } else {
-        league.m_ImprovementGamesCap[0] = 0;
-        league.m_AvgBusterUnits = 0;
-        league.m_ShowVenueInReports = FALSE;
-        league.m_HiTeamGamePoints = {0, 0};
-        league.m_TeamOrder = kTeamOrderAsStored;
-        league.m_FloatingSubsTeamOption = 0;
-        league.m_HiTeamGamePointsOn = {FALSE, FALSE};
-        league.m_TailInts.fill(0);
-    }
-    for (BYTE& points : league.m_HiTeamGamePoints) points &= static_cast<BYTE>(~kHiTeamGameSwitch);
-    // The largest adjustment came with this version; older leagues get the default, not the value
-    // of the league open before.
-    if (!storing && v < kVersionPyramidAdjust) league.m_PyramidMaxAdjust = kDefaultPyramidMaxAdjust;
-
-    // Membership types, award restrictions, split count, scratch games before a handicap.
-    if (v >= kVersionMembershipTypes) ar.SerializeStringList(league.m_MembershipTypes);
-    if (v >= kVersionAwardRestrictions) {
-        SerializeWhole(ar, *league.m_pAwardRestrictions);
-    } else {
-        league.m_pAwardRestrictions = std::make_unique<CAwardRestrictions>();
-    }
-    if (v >= kVersionLegacySplitCount) {
-        ar.Io(league.m_LegacySplitCount);
-    } else {
-        league.m_LegacySplitCount = 0;
-        if (league.m_LegacySplits && league.m_LegacySplitLength != 0)
-            league.m_LegacySplitCount =
-                static_cast<BYTE>((league.m_NumRounds + league.m_LegacySplitLength - 1) / league.m_LegacySplitLength);
-    }
-    if (v >= kVersionScratchGames) {
-        ar.Io(league.m_ScratchGamesBeforeHandicap);
-    } else {
-        league.m_ScratchGamesBeforeHandicap = 0;
-    }
-
-    // Juniors, HTML export, splits, divisions.
-    if (v >= kVersionJuniors) {
-        ar.Io(league.m_JuniorAgeDate);
-        ar.SerializeList(league.m_JuniorCategories, AllowList<CJuniorCategory>::Of<CJuniorCategory>());
-    }
-    if (v >= kVersionJuniorReport) {
-        if (storing) {
-            league.m_JuniorReport.Serialize(ar);
-        } else {
-            CJuniorReport report;
-            report.Serialize(ar);
-            // What the junior displays made of the settings is theirs to keep.
-            report.m_pData = std::move(league.m_JuniorReport.m_pData);
-            report.m_ReportKind = league.m_JuniorReport.m_ReportKind;
-            league.m_JuniorReport = std::move(report);
-        }
-    }
-    if (v >= kVersionHtml) {
-        ar.Io(league.m_HtmlBackColour)
-            .Io(league.m_HtmlBackgroundImage)
-            .Io(league.m_HtmlOptions[0])
-            .Io(league.m_HtmlOptions[1]);
-    }
-    if (v >= kVersionSplits) {
-        for (BYTE& round : league.m_SplitStartRounds) ar.Io(round);
-        auto splitsEnabled = static_cast<BYTE>(league.m_SplitsEnabled);
-        ar.Io(splitsEnabled).Io(league.m_SplitTableByte);
-        league.m_SplitsEnabled = splitsEnabled;
-    }
-    if (v >= kVersionDivisions) ar.Io(league.m_DivisionBase);
-
-    // The second option flags word.
-    if (storing) {
-        ar << league.PackOptionFlags2();
-    } else {
-        if (v >= kVersionOptionFlags2) {
-            ar >> league.m_OptionFlags2;
-            league.UnpackOptionFlags2();
-            if (v < kVersionTeamOrder) {
-                if (league.m_TeamOrderByAverage)
-                    league.m_TeamOrder = kTeamOrderByAverage;
-                else if (league.m_TeamOrderByEnteringAverage)
-                    league.m_TeamOrder = kTeamOrderByEnteringAverage;
-                else if (league.m_RepeatLastRoundOrder)
-                    league.m_TeamOrder = kTeamOrderRepeatLastRound;
-                else
-                    league.m_TeamOrder = kTeamOrderAsStored;
-            }
-        }
-        if (v < kVersionPyramidPerGame) league.m_PyramidScoreGame[4] = league.m_PyramidScoring;
-    }
-
-    // Venue fonts, vacancy rules, blind limits.
-    if (v >= kVersionVenueFonts) {
-        SerializeWhole(ar, league.m_VenueHeaderFont);
-        SerializeWhole(ar, league.m_VenueDetailFont);
-        ar.Io(league.m_TailIntPair[0]).Io(league.m_TailIntPair[1]).Io(league.m_VenueStatsCount);
-    }
-    if (v >= kVersionRobots) {
-        for (auto& robot : league.m_pRobot) SerializeWhole(ar, *robot);
-    } else {
-        ConvertOldRobots(league);
-    }
-    if (v >= kVersionBlindLimits) {
-        ar.Io(league.m_MaxBlindGames).Io(league.m_MaxBlindScore);
-    } else {
-        league.m_MaxBlindGames = 0;
-        league.m_MaxBlindScore = 0;
     }
 }

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(LeagueDetailsItemsTest, PointsTableListsTheCompetitionsRules) {
-    auto handicap = Item<CRepItem_LeaguePoints>(TRUE);
+    auto handicap = Item<CRepItem_LeaguePoints>(Competition::Handicap);
     const std::vector<DrawnText> expected = {
         {"Handicap Points  (Fours) ", {720, -1000}},
         {"Team - Points per game", {1440, -1000 + kDetailStep}},
@@ -79,7 +79,7 @@ TEST_F(LeagueDetailsItemsTest, PointsTableListsTheCompetitionsRules) {
     shown.m_ScrTeamPoints = FALSE;
     shown.m_GamePoints[4] = 1;
     shown.m_ScrIndividualSeriesPoints = 6;
-    auto scratch = Item<CRepItem_LeaguePoints>(FALSE);
+    auto scratch = Item<CRepItem_LeaguePoints>(Competition::Scratch);
     std::vector<QString> texts;
     for (const DrawnText& d : Draw(*scratch)) texts.push_back(d.text);
     EXPECT_EQ(texts, (std::vector<QString>{"Points", "Individual - Points per game", QStringLiteral("\u00BD, 1, 1"),
@@ -99,38 +99,39 @@ TEST_F(LeagueDetailsItemsTest, PointsTableHeightCountsTheLinesOfItsSwitches) {
         shown.m_ScrIndividualPoints = !c.individual;
         shown.m_ScrTeamPoints = !c.team;
         RecordingDc dc(true);
-        EXPECT_EQ(Item<CRepItem_LeaguePoints>(TRUE)->GetHeight(dc), c.lines * kDetailStep) << c.individual << c.team;
+        EXPECT_EQ(Item<CRepItem_LeaguePoints>(Competition::Handicap)->GetHeight(dc), c.lines * kDetailStep)
+            << c.individual << c.team;
     }
     // With neither, the title and the total alone.
     shown.m_HcpIndividualPoints = FALSE;
     shown.m_HcpTeamPoints = FALSE;
-    auto item = Item<CRepItem_LeaguePoints>(TRUE);
+    auto item = Item<CRepItem_LeaguePoints>(Competition::Handicap);
     EXPECT_EQ(Draw(*item).size(), 3u);
 }
 
 TEST_F(LeagueDetailsItemsTest, PointsTableShowsHalfPointsAndTheLeaguesGames) {
     shown.m_GamePoints[8] = shown.m_GamePoints[9] = shown.m_GamePoints[10] = 3;
-    const std::vector<DrawnText> threeGames = Draw(*Item<CRepItem_LeaguePoints>(TRUE));
+    const std::vector<DrawnText> threeGames = Draw(*Item<CRepItem_LeaguePoints>(Competition::Handicap));
     const QString half = QString(QChar(0xBD));
     EXPECT_NE(Find(threeGames, "1" + half + ", 1" + half + ", 1" + half), nullptr);
     EXPECT_NE(Find(threeGames, "6" + half), nullptr);  // 9 half points of games and 4 of the series
 
     shown.m_GamesPerMatch = 2;
     shown.m_GamePoints[8] = shown.m_GamePoints[9] = 2;
-    EXPECT_NE(Find(Draw(*Item<CRepItem_LeaguePoints>(TRUE)), "1, 1"), nullptr);
+    EXPECT_NE(Find(Draw(*Item<CRepItem_LeaguePoints>(Competition::Handicap)), "1, 1"), nullptr);
 
     // A games count no league has is read as four games; the points array has no more.
     shown.m_GamesPerMatch = 9;
-    EXPECT_NE(Find(Draw(*Item<CRepItem_LeaguePoints>(TRUE)), "1, 1, 1" + half + ", 1"), nullptr);
+    EXPECT_NE(Find(Draw(*Item<CRepItem_LeaguePoints>(Competition::Handicap)), "1, 1, 1" + half + ", 1"), nullptr);
     // A team size no league has gives no size word.
     shown.m_PlayersPerTeam = 7;
-    EXPECT_EQ(Draw(*Item<CRepItem_LeaguePoints>(TRUE)).front().text, "Handicap Points ");
+    EXPECT_EQ(Draw(*Item<CRepItem_LeaguePoints>(Competition::Handicap)).front().text, "Handicap Points ");
 }
 
 TEST_F(LeagueDetailsItemsTest, PointsTablesCopyTheGeneralFontsOnFirstUse) {
     shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(3));
     shown.m_pFontSlots[FontSlot::GeneralHeader] = std::make_unique<CFontData>(SampleFont(2));
-    auto points = Item<CRepItem_LeaguePoints>(TRUE);
+    auto points = Item<CRepItem_LeaguePoints>(Competition::Handicap);
     auto bonus = Item<CRepItem_LeagueBonusPoints>();
     Draw(*points);
     RecordingDc dc(true);

@@ -216,7 +216,7 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
-    const BOOL hcp = shown.m_HandicapLeague;
+    const bool hcp = IsHandicap(OwnCompetition(shown));
     bool rightHalf = false;
     for (WORD id : shown.m_pFloatingSubsTeam->m_Members) {
         CPlayer* player = shown.FindPlayer(id);
@@ -257,7 +257,7 @@ void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
     ShownLeague& shown = *m_Shown;
     // The page lists the figures every secretary can compare: with a team handicap the bowlers' own
     // handicap figures mean little, so the scratch set is shown.
-    const BOOL hcp = shown.m_HandicapLeague && !shown.m_TeamHandicap;
+    const bool hcp = shown.m_HandicapLeague && !shown.m_TeamHandicap;
     html.Markup(u"<CENTER><TABLE WIDTH=100%>\n");
     html.Markup(u"<TR>");
     WriteHtmlCellLeft(html, m_HeaderFont, QStringLiteral("Name"));

@@ -156,7 +156,7 @@ void CRepItem_TeamDets::Draw(ReportDc& dc, const PrintInfo&) {
 
     dc.SelectFont(normal);
     height = dc.GetTextMetrics().height;
-    const BOOL handicap = shown.m_HandicapLeague ? TRUE : FALSE;
+    const bool handicap = IsHandicap(OwnCompetition(shown));
     // A name runs up to the widest average the column beside it prints.
     const int nameRoom = kPlayerAverageEnd - dc.GetTextExtent(QStringLiteral("000.0")).width() - kSlotGap - kNameX;
     for (WORD number : team.m_Members) {

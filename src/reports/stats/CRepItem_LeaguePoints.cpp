@@ -42,8 +42,8 @@ struct CompetitionRules {
     QString word;
 };
 
-CompetitionRules RulesOf(const ShownLeague& shown, bool handicap) {
-    if (handicap)
+CompetitionRules RulesOf(const ShownLeague& shown, Competition competition) {
+    if (IsHandicap(competition))
         return {shown.m_HcpIndividualPoints != FALSE,
                 shown.m_HcpTeamPoints != FALSE,
                 kHandicapIndividualGames,
@@ -89,7 +89,7 @@ QString LeagueDetailsPoints(int halfPoints) {
 int CRepItem_LeaguePoints::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);
     if (!m_Shown) return 0;
-    const CompetitionRules rules = RulesOf(*m_Shown, m_Handicap != FALSE);
+    const CompetitionRules rules = RulesOf(*m_Shown, m_Competition);
     const int lines = rules.individual && rules.team   ? kLinesWithBoth
                       : rules.individual || rules.team ? kLinesWithOne
                                                        : kLinesWithNeither;
@@ -102,11 +102,11 @@ void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc);
-    const CompetitionRules rules = RulesOf(shown, m_Handicap != FALSE);
+    const CompetitionRules rules = RulesOf(shown, m_Competition);
 
     int y = m_Y;
     SelectFont(dc, m_HeaderFont);
-    if (m_Handicap) {
+    if (IsHandicap(m_Competition)) {
         const QString size = SizeWord(shown.m_PlayersPerTeam);
         const QString s = size.isEmpty() ? QString() : QStringLiteral(" (%1) ").arg(size);
         DrawTextClipped(dc, m_X, y,

@@ -295,7 +295,7 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
 void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     CPlayer& player = *m_Player;
     const ShownLeague& shown = sheet.shown;
-    const BOOL handicap = shown.m_HandicapCompetition;
+    const bool handicap = IsHandicap(ShownCompetition(shown));
     SelectSheetFont(sheet.dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
     sheet.y = sheet.boxTop;
     auto line = [&sheet](const QString& label, const QString& value) { sheet.LabelledLine(label, value, false); };

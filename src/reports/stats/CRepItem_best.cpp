@@ -208,7 +208,7 @@ void CRepItem_best::ComputeBestTeams() {
     if (!m_Shown) return;
     const ShownLeague& shown = *m_Shown;
     const int games = LeagueGames(shown);
-    const BOOL hcp = m_ScoreKind == kHandicapKind ? TRUE : FALSE;
+    const bool hcp = m_ScoreKind == kHandicapKind;
     const bool overAverage = m_ScoreKind == kOverAverageKind;
     const WORD first = FirstRound();
     const WORD last = LastRound();
