@@ -48,6 +48,7 @@ public:
         m_Process.setProcessEnvironment(environment);
         m_Process.start(kRunProgram);
         EXPECT_TRUE(m_Process.waitForStarted(kAnswerTimeoutMs)) << kRunProgram.toStdString();
+        EXPECT_EQ(Answer(), "ready");
     }
     ~SecondRun() {
         m_Process.closeWriteChannel();

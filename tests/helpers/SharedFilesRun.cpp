@@ -1,8 +1,8 @@
 // A second run of the program for the tests of the files every run shares (the player database, the
 // recent-file list): the document and the recent-file list of a run, driven step by step from standard
-// input, one command a line, words split at tabs. Each command answers one line on standard output: "ok",
-// or "failed" with what went wrong. A write that finds the lock held by another says "waiting" first, so a
-// test holding the lock knows this run waits on it. The settings (and so the database folder) come from
+// input, one command a line, words split at tabs. A run says "ready" once started. Each command answers one line on
+// standard output: "ok", or "failed" with what went wrong. A write that finds the lock held by another says "waiting"
+// first, so a test holding the lock knows this run waits on it. The settings (and so the database folder) come from
 // $QUORVEL_SETTINGS_DIR.
 //
 //   open <league>                        opens a league file (its bowlers are linked to the database)
@@ -128,6 +128,9 @@ int main(int argc, char** argv) {
 
     CQuorvelDoc doc;
     RecentFileList recent;
+    // Whatever the start writes (a missing setting's default) is written by now: a test that starts two
+    // runs at once waits for this, so that neither run's first command meets the other's start.
+    Answer(QStringLiteral("ready"));
     for (std::string line; std::getline(std::cin, line);) {
         const QStringList words = QString::fromStdString(line).split(QLatin1Char('\t'));
         const bool done = Run(doc, recent, words);
