@@ -16,7 +16,7 @@ CRepItem::FittedText OneFormPerBowler::Fit(ReportDc& dc, const CPlayer* player, 
     if (player)
         if (const auto shortest = m_Shortest.find(player); shortest != m_Shortest.end())
             if (auto fitted = FitBowlerNameAs(dc, *player, text, slot, shortest->second)) return *fitted;
-    return CRepItem::FitBowlerName(dc, player, text, slot);
+    return FitBowlerName(dc, player, text, slot);
 }
 
 void OneFormPerBowler::Draw(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {

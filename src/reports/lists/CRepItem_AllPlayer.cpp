@@ -9,6 +9,7 @@
 #include "league/CPlayer.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 

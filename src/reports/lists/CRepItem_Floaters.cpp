@@ -12,6 +12,7 @@
 #include "league/RecordVersion.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -106,7 +107,7 @@ int DrawRow(ReportDc& dc, const std::array<Column, N>& columns, int offset, int 
             const int figure =
                 std::max(dc.GetTextExtent(values[1]).width(), dc.GetTextExtent(QStringLiteral("000")).width());
             const int room = next.x + offset - figure - kSlotGap - x;
-            const CRepItem::FittedText name = CRepItem::FitBowlerName(dc, &player, values[0], std::max(1, room));
+            const CRepItem::FittedText name = FitBowlerName(dc, &player, values[0], std::max(1, room));
             CRepItem::DrawFitted(dc, x, y, name);
             nameWidth = name.width;
         } else if (column.phone && !column.right) {

@@ -11,6 +11,7 @@
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -281,8 +282,7 @@ void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& ro
             SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(ink);
             CPlayer* player = shown.FindPlayer(line.id);
-            CRepItem::DrawBowlerName(dc, x0 + nameX, y, player, PlayerName(shown, line.id),
-                                     NameRoom(dc, handicap, nameX));
+            DrawBowlerName(dc, x0 + nameX, y, player, PlayerName(shown, line.id), NameRoom(dc, handicap, nameX));
             if (clickable && player)
                 player->m_Rects.prepend(QRect(QPoint(x0 + nameX, y), QPoint(x0 + nameX + 2000, y + rows.row)));
             if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + kHandicapEnd, y, handicap);

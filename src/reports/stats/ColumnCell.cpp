@@ -4,6 +4,7 @@
 
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/CRepItem.h"
 #include "reports/HtmlContent.h"
 
@@ -32,7 +33,7 @@ int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, in
                          const CPlayer* player) {
     const int figureX = figureRight - dc.GetTextExtent(figure).width();
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    CRepItem::DrawBowlerName(dc, nameX, y, player, name, std::max(1, figureX - gap - nameX));
+    DrawBowlerName(dc, nameX, y, player, name, std::max(1, figureX - gap - nameX));
     if (!figure.isEmpty()) dc.TextOut(figureX, y, figure);
     return figureX;
 }
@@ -46,7 +47,7 @@ void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const
     }
     const int figureWidth = dc.GetTextExtent(figure).width();
     if (!figure.isEmpty()) dc.TextOut(x, y, figure);
-    CRepItem::DrawBowlerName(dc, x + figureWidth, y, player, name, std::max(1, slot - figureWidth));
+    DrawBowlerName(dc, x + figureWidth, y, player, name, std::max(1, slot - figureWidth));
 }
 
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "reports/CRepItem.h"
+
+class CPlayer;
+class ReportDc;
+
+// The bowler rule: how a bowler's name gives way when its slot is too narrow, so that the page still tells
+// him from every other bowler of his league. Texts go in the context's selected font; a slot is the room
+// up to the next thing on the name's line.
+
+// A bowler's name as drawn (`text` holds the player's forename and surname, in either order, with any
+// mark the item adds before or after them): as CRepItem::FitText, but when even condensed it does not fit,
+// the forename is shortened first: to its initial ("B. Fitzwilliam-Hughes (c)"), or to the fewest letters
+// that tell the bowler from every other bowler of the league who shares his surname ("Marg." and
+// "Marj. Featherstonehaugh"), condensed again where needed. Only then is the surname cut from its end
+// ("B. Fitzwilliam-H… (c)", "Fitzwilliam-H… B. (c)"), the forename part and the marks kept whole; where
+// that cut would print him as another bowler, the forename keeps the letters that tell them apart, or
+// where none does, the surname is cut in its middle ("H. Wolst…-Cavendish"). Two of one whole name print
+// alike.
+CRepItem::FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot);
+
+// The player's forename as a shortened name gives it: the fewest letters that tell it from the
+// forenames of the league's other bowlers of the same surname, with "." ("M.", "Marg."); the whole
+// forename when those letters are all of it.
+QString ShortForename(const CPlayer& player);
+
+// A bowler's name fitted to its slot and drawn from x, or to end at x; a slot of 0 draws it as it is.
+void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
+void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
+
+// How the bowler rule printed a bowler's name: the forename as printed ("Bartholomew", "B.", "Marg."),
+// what it kept of the surname's start, and what stands for the letters a cut took: nothing for a whole
+// surname, "…" for its end, "…" and its kept end for a cut in its middle.
+struct BowlerNameForm {
+    QString forename;
+    QString surname;
+    QString cut;
+
+    // Whether this form prints the name shorter than `other`: a cut surname before a whole one, fewer
+    // of its letters kept, then a shorter forename.
+    bool ShorterThan(const BowlerNameForm& other) const;
+};
+
+// FitBowlerName, with the form it gave the bowler's name; no form where the name is not in the text or
+// where not even a letter of the surname fitted.
+CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
+                                       std::optional<BowlerNameForm>& form);
+
+// The text with the bowler's name printed in `form`, condensed into the slot (a cut one leaving a blank's
+// room after its "…", as the rule does); nothing when the name is not in the text or does not fit so.
+std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer& player, const QString& text, int slot,
+                                                    const BowlerNameForm& form);
