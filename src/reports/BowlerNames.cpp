@@ -1,7 +1,9 @@
 #include "reports/BowlerNames.h"
 
 #include <QString>
+#include <QStringView>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,32 +67,90 @@ bool HasBothNames(const CPlayer& player) {
     return !player.m_Forename.isEmpty() && !player.m_Surname.isEmpty();
 }
 
-// Calls `visit` with every other bowler of the player's league that his printed name could be taken for:
-// one with both names, and not both of his (two bowlers of one whole name cannot be told apart by it, and
-// trying would only cost them letters).
-template <typename Visit>
-void ForEachOtherName(const CPlayer& player, Visit visit) {
-    if (!player.m_League) return;
-    for (const CPlayer* other : player.m_League->m_Players)
-        if (other != &player && HasBothNames(*other) &&
-            (other->m_Forename != player.m_Forename || other->m_Surname != player.m_Surname))
-            visit(*other);
+// Whether the player's printed name could be taken for another's: a bowler with both names and not both
+// of his (two bowlers of one whole name cannot be told apart by it, and trying would only cost them
+// letters).
+bool OtherName(const CPlayer& other, const CPlayer& player) {
+    return &other != &player && (other.m_Forename != player.m_Forename || other.m_Surname != player.m_Surname);
 }
 
-// The same for those a shortened forename could tell him from: another forename (nothing in a forename
-// tells two of one forename apart).
-template <typename Visit>
-void ForEachRival(const CPlayer& player, Visit visit) {
-    ForEachOtherName(player, [&](const CPlayer& other) {
-        if (other.m_Forename != player.m_Forename) visit(other);
-    });
+// What a name printed in some form could be taken for: its letters up to a "." it ends in. Every name a
+// form could stand for starts with them.
+QStringView FormStart(const QString& form) {
+    return form.endsWith(u'.') ? QStringView(form).chopped(1) : QStringView(form);
 }
 
-// The fewest letters of the forename that tell the bowler from the league's others of his surname.
-int LettersToTell(const CPlayer& player) {
+}  // namespace
+
+// The bowlers of one league with both names, in the order of their surnames and of their forenames: the
+// bowlers whose names start with some letters stand together, found by halving, so that telling one bowler
+// from the rest costs a look-up rather than a walk of the league for every name fitted.
+class BowlerRivals {
+public:
+    explicit BowlerRivals(const League* league) : m_League(league) {
+        if (league)
+            for (const CPlayer* player : league->m_Players)
+                if (HasBothNames(*player)) m_BySurname.push_back(player);
+        m_ByForename = m_BySurname;
+        Sort(m_BySurname, &CPlayer::m_Surname);
+        Sort(m_ByForename, &CPlayer::m_Forename);
+    }
+
+    const League* OfLeague() const { return m_League; }
+
+    // Calls `visit` with each bowler whose printed name could be taken for the player's (OtherName) and
+    // whose surname, or forename, starts with `start`.
+    template <typename Visit>
+    void SurnamesStarting(const CPlayer& player, QStringView start, Visit visit) const {
+        Starting(m_BySurname, &CPlayer::m_Surname, player, start, visit);
+    }
+    template <typename Visit>
+    void ForenamesStarting(const CPlayer& player, QStringView start, Visit visit) const {
+        Starting(m_ByForename, &CPlayer::m_Forename, player, start, visit);
+    }
+
+private:
+    using Bowlers = std::vector<const CPlayer*>;
+
+    // By UTF-16 code units, the order in which the names sharing a start stand together.
+    static void Sort(Bowlers& bowlers, QString CPlayer::*name) {
+        std::stable_sort(bowlers.begin(), bowlers.end(), [name](const CPlayer* a, const CPlayer* b) {
+            return QStringView(a->*name) < QStringView(b->*name);
+        });
+    }
+
+    template <typename Visit>
+    static void Starting(const Bowlers& sorted, QString CPlayer::*name, const CPlayer& player, QStringView start,
+                         Visit visit) {
+        auto at = std::lower_bound(sorted.begin(), sorted.end(), start, [name](const CPlayer* bowler, QStringView s) {
+            return QStringView(bowler->*name) < s;
+        });
+        for (; at != sorted.end() && QStringView((*at)->*name).startsWith(start); ++at)
+            if (OtherName(**at, player)) visit(**at);
+    }
+
+    const League* m_League;
+    Bowlers m_BySurname;
+    Bowlers m_ByForename;
+};
+
+namespace {
+
+// The index of the drawing under way, when one has opened it (BowlerRivalsScope).
+thread_local const BowlerRivals* t_DrawingRivals = nullptr;
+
+// The rivals of a player: the drawing's index when it is his league's, else one built into `own`.
+const BowlerRivals& RivalsOf(const CPlayer& player, std::optional<BowlerRivals>& own) {
+    if (t_DrawingRivals && t_DrawingRivals->OfLeague() == player.m_League) return *t_DrawingRivals;
+    return own.emplace(player.m_League);
+}
+
+// The fewest letters of the forename that tell the bowler from the league's others of his surname (nothing
+// in a forename tells two of one forename apart).
+int LettersToTell(const CPlayer& player, const BowlerRivals& rivals) {
     int letters = 1;
-    ForEachRival(player, [&](const CPlayer& other) {
-        if (other.m_Surname == player.m_Surname)
+    rivals.SurnamesStarting(player, player.m_Surname, [&](const CPlayer& other) {
+        if (other.m_Surname == player.m_Surname && other.m_Forename != player.m_Forename)
             letters = std::max(letters, SharedLetters(player.m_Forename, other.m_Forename) + 1);
     });
     return std::min(letters, LetterCount(player.m_Forename));
@@ -111,10 +171,10 @@ struct KeptOfSurname {
 // Whether a bowler whose forename is given `letters` letters and whose surname is cut to `kept` prints as
 // another of the league: one whose forename gives the same and whose surname a cut could leave the same,
 // whatever that bowler's own slot.
-bool PrintsAsAnother(const CPlayer& player, int letters, const KeptOfSurname& kept) {
+bool PrintsAsAnother(const CPlayer& player, int letters, const KeptOfSurname& kept, const BowlerRivals& rivals) {
     const QString form = ForenameForm(player.m_Forename, letters);
     bool alike = false;
-    ForEachOtherName(player, [&](const CPlayer& other) {
+    rivals.SurnamesStarting(player, kept.start, [&](const CPlayer& other) {
         alike = alike || (kept.Fits(other.m_Surname) && ForenameForm(other.m_Forename, letters) == form);
     });
     return alike;
@@ -167,7 +227,8 @@ std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameInText& name, const
     ReportFont condensed = base;
     condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
     dc.SelectFont(condensed);
-    const int room = slot - TextWidth(dc, QStringLiteral(" "));
+    // A slot below nothing is no room at all, and keeps the subtraction in range.
+    const int room = std::max(slot, 0) - TextWidth(dc, QStringLiteral(" "));
     const std::vector<int> bounds = LetterBounds(surname);
     auto kept = [&](std::size_t letters) {
         QString start = surname.left(bounds[letters]);
@@ -209,14 +270,14 @@ std::size_t PartStart(const QString& surname, const std::vector<int>& bounds, st
 // tells him apart ("Feath…-Cholmondeley"). Nothing when no such cut fits the slot with a letter of the
 // start.
 std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name, const CPlayer& player, int letters,
-                                            int slot) {
+                                            int slot, const BowlerRivals& rivals) {
     const QString form = ForenameForm(player.m_Forename, letters);
     const QString& surname = player.m_Surname;
     const std::vector<int> bounds = LetterBounds(surname);
     const std::size_t count = bounds.size() - 1;
     // The letters his surname shares at its start with the closest of those his forename gives alike.
     std::size_t shared = 0;
-    ForEachOtherName(player, [&](const CPlayer& other) {
+    rivals.ForenamesStarting(player, FormStart(form), [&](const CPlayer& other) {
         if (ForenameForm(other.m_Forename, letters) == form)
             shared = std::max(shared, static_cast<std::size_t>(SharedLetters(surname, other.m_Surname)));
     });
@@ -226,7 +287,7 @@ std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name
         while (end.startsWith(u' ')) end.remove(0, 1);
         return CutSurname(dc, name, form, surname, from, end, slot);
     };
-    auto tells = [&](const SurnameCut& cut) { return !PrintsAsAnother(player, letters, cut.kept); };
+    auto tells = [&](const SurnameCut& cut) { return !PrintsAsAnother(player, letters, cut.kept, rivals); };
     for (std::size_t from = std::min(shared, count - 1); from >= 2; --from) {
         const std::optional<SurnameCut> cut = keepingFrom(from);
         if (!cut) return std::nullopt;
@@ -242,7 +303,19 @@ std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name
 }  // namespace
 
 QString ShortForename(const CPlayer& player) {
-    return ForenameForm(player.m_Forename, LettersToTell(player));
+    std::optional<BowlerRivals> own;
+    return ForenameForm(player.m_Forename, LettersToTell(player, RivalsOf(player, own)));
+}
+
+BowlerRivalsScope::BowlerRivalsScope(const League& league) : m_Outer(t_DrawingRivals) {
+    // A scope inside one for the same league keeps the outer index: the names cannot have changed between.
+    if (m_Outer && m_Outer->OfLeague() == &league) return;
+    m_Own = std::make_unique<BowlerRivals>(&league);
+    t_DrawingRivals = m_Own.get();
+}
+
+BowlerRivalsScope::~BowlerRivalsScope() {
+    t_DrawingRivals = m_Outer;
 }
 
 namespace {
@@ -263,7 +336,9 @@ CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QStrin
     if (!name) return FitShortened(dc, text, slot);
     const QString& forename = player->m_Forename;
     const QString& surname = player->m_Surname;
-    const int told = LettersToTell(*player);
+    std::optional<BowlerRivals> own;
+    const BowlerRivals& rivals = RivalsOf(*player, own);
+    const int told = LettersToTell(*player, rivals);
     const QString shortForm = name->With(ForenameForm(forename, told), surname);
     if (auto shorter = FitCondensed(dc, shortForm, slot)) {
         if (form) *form = BowlerNameForm{ForenameForm(forename, told), surname, QString()};
@@ -282,14 +357,14 @@ CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QStrin
             first = cut;
             firstLetters = letters;
         }
-        if (!PrintsAsAnother(*player, letters, cut->kept)) {
+        if (!PrintsAsAnother(*player, letters, cut->kept, rivals)) {
             if (form) *form = FormOfCut(ForenameForm(forename, letters), cut->kept);
             return cut->fitted;
         }
     }
     if (first) {
         // No letter of the forename tells him apart: the cut keeps the end of his surname too.
-        if (const std::optional<SurnameCut> between = CutSurnameBetween(dc, *name, *player, told, slot)) {
+        if (const std::optional<SurnameCut> between = CutSurnameBetween(dc, *name, *player, told, slot, rivals)) {
             if (form) *form = FormOfCut(ForenameForm(forename, told), between->kept);
             return between->fitted;
         }
@@ -315,7 +390,7 @@ std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer&
                                                     const BowlerNameForm& form) {
     const std::optional<NameInText> name = FindBowlerName(&player, text);
     if (!name) return std::nullopt;
-    int room = slot;
+    int room = std::max(slot, 0);
     if (!form.cut.isEmpty()) {
         // As the rule cuts: a blank's room, at the narrowest, after the "…".
         const ReportFont base = dc.Font();

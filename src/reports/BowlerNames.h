@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "reports/CRepItem.h"
 
+class BowlerRivals;
 class CPlayer;
+class League;
 class ReportDc;
 
 // The bowler rule: how a bowler's name gives way when its slot is too narrow, so that the page still tells
@@ -27,6 +30,22 @@ CRepItem::FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QS
 // forenames of the league's other bowlers of the same surname, with "." ("M.", "Marg."); the whole
 // forename when those letters are all of it.
 QString ShortForename(const CPlayer& player);
+
+// While one stands, the rule finds the bowlers a name must be told from, for the league it was opened for,
+// in an index built once rather than by a walk of the league for every name: each drawing (a lay-out, a
+// page) opens one for the league it draws, and the league's names stay as they are while it stands. Outside
+// one, each name fitted builds its own. One opened inside another for the same league uses the outer's.
+class BowlerRivalsScope {
+public:
+    explicit BowlerRivalsScope(const League& league);
+    ~BowlerRivalsScope();
+    BowlerRivalsScope(const BowlerRivalsScope&) = delete;
+    BowlerRivalsScope& operator=(const BowlerRivalsScope&) = delete;
+
+private:
+    const BowlerRivals* m_Outer;
+    std::unique_ptr<BowlerRivals> m_Own;
+};
 
 // A bowler's name fitted to its slot and drawn from x, or to end at x; a slot of 0 draws it as it is.
 void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);

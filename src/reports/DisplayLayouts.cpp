@@ -112,7 +112,7 @@ int LayoutItemList(ShownLeague& shown, ReportDc&) {
 }
 
 void DrawItemListPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayItems, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayItems, dc, info);
 }
 
 int LayoutTeamStatistics(ShownLeague& shown, ReportDc& dc) {
@@ -162,7 +162,7 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawFixturesPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListD, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListD, dc, info);
 }
 
 // ---- League Details ----
@@ -193,7 +193,7 @@ void DrawLeagueDetailsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& in
     const QString title = shown.m_ReportTitle;
     shown.m_ReportTitle =
         QStringLiteral("%1 %2 %3").arg(QStringLiteral("League"), QStringLiteral("Setup"), QStringLiteral("Details"));
-    DrawItemsOfPage(shown.m_DisplayListE, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListE, dc, info);
     shown.m_ReportTitle = title;
 }
 
@@ -235,7 +235,7 @@ int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawPlayerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListG, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListG, dc, info);
 }
 
 // ---- Results ----
@@ -252,7 +252,7 @@ int LayoutResults(ShownLeague& shown, ReportDc& dc) {
 void DrawResultsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     // The result items switch the competition shown while they draw; each page starts from the same one.
     const ScopedLeagueMode competition(shown.m_HandicapCompetition);
-    DrawItemsOfPage(shown.m_DisplayListC, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListC, dc, info);
 }
 
 // ---- Recap sheets ----
@@ -328,7 +328,7 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawRecapSheetsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListF, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListF, dc, info);
 }
 
 // ---- Treasurer, captains, juniors and general items ----
@@ -342,7 +342,7 @@ int LayoutTreasurer(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawTreasurerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListA, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListA, dc, info);
 }
 
 int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc) {
@@ -351,7 +351,7 @@ int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawCaptainsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListI, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListI, dc, info);
 }
 
 int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
@@ -383,7 +383,7 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
 void DrawGeneralItemsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     // The venue reports always follow the current results.
     ComputeVenueHighScores(shown);
-    DrawItemsOfPage(shown.m_DisplayListH, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListH, dc, info);
 }
 
 // ---- Accounts ----
@@ -411,7 +411,7 @@ int LayoutAccounts(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawAccountsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.m_DisplayListB, dc, info);
+    DrawItemsOfPage(shown, shown.m_DisplayListB, dc, info);
 }
 
 std::int64_t SumPaymentsDueForRound(const ShownLeague& shown, int round) {

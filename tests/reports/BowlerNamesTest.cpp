@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "league/CPlayer.h"
+#include "platform/RecordingDc.h"
+#include "reports/BowlerNames.h"
+#include "shown/ShownLeague.h"
+
+// The bowler rule's own unit: the index a drawing builds of a league's bowlers and the rule's arithmetic
+// at any slot. With the recording context's default font every character is 100 twips wide, 75 at the
+// narrowest stretch.
+namespace {
+
+const QString kDots = QStringLiteral("\u2026");
+
+struct Name {
+    const char* forename;
+    const char* surname;
+};
+
+// A league of the bowlers named, in order.
+void AddBowlers(ShownLeague& shown, const std::vector<Name>& names) {
+    for (const Name& name : names) {
+        auto* player = shown.m_Players.Emplace<CPlayer>(QString(), static_cast<WORD>(shown.m_Players.GetCount() + 1));
+        player->m_League = &shown;
+        player->m_Forename = QString::fromUtf8(name.forename);
+        player->m_Surname = QString::fromUtf8(name.surname);
+        player->MakeFullName();
+    }
+}
+
+// Inside a drawing's scope the rule finds a bowler's rivals in the index built for the scope's league,
+// and only for that league: a bowler of another league is told from his own league's bowlers. Names
+// changed after the scope closes are seen by the next.
+TEST(BowlerNamesTest, ADrawingsIndexServesItsOwnLeagueAlone) {
+    ShownLeague sisters;
+    AddBowlers(sisters, {{"Margaret", "Featherstonehaugh"}, {"Marjorie", "Featherstonehaugh"}});
+    ShownLeague alone;
+    AddBowlers(alone, {{"Margaret", "Featherstonehaugh"}, {"Bernard", "Smith"}});
+    const CPlayer& sister = *sisters.m_Players[0];
+    const CPlayer& single = *alone.m_Players[0];
+    const QString told = "Marg. Featherstonehaugh";
+    const QString initial = "M. Featherstonehaugh";
+    RecordingDc dc;
+    {
+        const BowlerRivalsScope drawing(sisters);
+        EXPECT_EQ(FitBowlerName(dc, &sister, sister.m_FullName, 1800).text, told);
+        EXPECT_EQ(FitBowlerName(dc, &single, single.m_FullName, 1800).text, initial);
+        {
+            // A page drawn inside the lay-out's scope, for the same league.
+            const BowlerRivalsScope page(sisters);
+            EXPECT_EQ(ShortForename(sister), "Marg.");
+        }
+        const BowlerRivalsScope other(alone);
+        EXPECT_EQ(FitBowlerName(dc, &single, single.m_FullName, 1800).text, initial);
+        EXPECT_EQ(FitBowlerName(dc, &sister, sister.m_FullName, 1800).text, told);
+    }
+    sisters.m_Players[1]->m_Forename = QStringLiteral("Bernadette");
+    sisters.m_Players[1]->MakeFullName();
+    const BowlerRivalsScope next(sisters);
+    EXPECT_EQ(FitBowlerName(dc, &sister, sister.m_FullName, 1800).text, initial);
+}
+
+// The rule's arithmetic holds for any slot, as the plain text rule's does: nothing drawn is wider than
+// the slot, however far below nothing it is, and the whole room an int holds draws the name whole.
+TEST(BowlerNamesTest, FittingANameHoldsForAnySlot) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"Harriet", "Wolstenholme-Cavendish"}, {"Harriet", "Wolstenholme-Cavanagh"}});
+    const CPlayer& harriet = *shown.m_Players[0];
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const BowlerNameForm cut{QStringLiteral("H."), QStringLiteral("Wolst"), kDots + QStringLiteral("-Cavendish")};
+    for (const int slot : {kMin, kMin + 1, -1, 0, 1, 700, kMax}) {
+        RecordingDc dc;
+        const auto fitted = FitBowlerName(dc, &harriet, harriet.m_FullName, slot);
+        EXPECT_LE(fitted.width, std::max(slot, 0)) << slot;
+        if (slot == kMax) EXPECT_EQ(fitted.text, harriet.m_FullName);
+        const auto as = FitBowlerNameAs(dc, harriet, harriet.m_FullName, slot, cut);
+        if (as) EXPECT_LE(as->width, std::max(slot, 0)) << slot;
+        EXPECT_EQ(as.has_value(), slot >= 1500) << slot;
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
+}
+
+}  // namespace
