@@ -56,10 +56,21 @@ int SharedLetters(const QString& a, const QString& b) {
     return static_cast<int>(shared);
 }
 
-// The forename kept to its first `letters` letters, with "." when that leaves any out.
+// Whether a shortened forename may not end on the character at `pos`: a blank, a hyphen, a full stop or
+// other punctuation, after which "." reads as a slip ("Pieter-.", "Jo .", "A..").
+bool EndsNoAbbreviation(const QString& name, int pos) {
+    const QChar c = name[pos];
+    return c.isSpace() || c.isPunct();
+}
+
+// The forename kept to its first `letters` letters, with "." when that leaves any out. The letters kept
+// run on to end on a letter, so that the form reads as an abbreviation: "Pieter-J.", "Jo A.", and initials
+// kept as typed, "A. J.".
 QString ForenameForm(const QString& forename, int letters) {
     const std::vector<int> bounds = LetterBounds(forename);
-    if (letters + 1 >= static_cast<int>(bounds.size())) return forename;
+    const int count = static_cast<int>(bounds.size()) - 1;
+    while (letters > 0 && letters < count && EndsNoAbbreviation(forename, bounds[std::size_t(letters - 1)])) ++letters;
+    if (letters >= count) return forename;
     return forename.left(bounds[static_cast<std::size_t>(letters)]) + QLatin1Char('.');
 }
 

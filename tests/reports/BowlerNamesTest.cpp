@@ -10,9 +10,9 @@
 #include "reports/BowlerNames.h"
 #include "shown/ShownLeague.h"
 
-// The bowler rule's own unit: the index a drawing builds of a league's bowlers and the rule's arithmetic
-// at any slot. With the recording context's default font every character is 100 twips wide, 75 at the
-// narrowest stretch.
+// The bowler rule's own unit: the index a drawing builds of a league's bowlers, the rule's arithmetic at
+// any slot and the forms a shortened forename takes. With the recording context's default font every
+// character is 100 twips wide, 75 at the narrowest stretch.
 namespace {
 
 const QString kDots = QStringLiteral("\u2026");
@@ -31,6 +31,39 @@ void AddBowlers(ShownLeague& shown, const std::vector<Name>& names) {
         player->m_Surname = QString::fromUtf8(name.surname);
         player->MakeFullName();
     }
+}
+
+// A shortened forename is the fewest letters that tell the bowler from the others of his surname, run on
+// to end on a letter: it reads as an abbreviation, never as a slip ("Pieter-.", "Jo .", "A..").
+TEST(BowlerNamesTest, AShortenedForenameEndsOnALetter) {
+    ShownLeague shown;
+    AddBowlers(shown, {
+                          {"Pieter-Jan", "van der Westhuizen"},
+                          {"Pieter", "van der Westhuizen"},
+                          {"Jo Ann Mae", "Rodr\u00EDguez"},
+                          {"Josephine", "Rodr\u00EDguez"},
+                          {"A. J.", "MacDonald"},
+                          {"Al", "MacDonald"},
+                          {"Mary-Kate", "O'Neill"},
+                          {"Mary", "O'Neill"},
+                          {"Marc", "O'Neill"},
+                          {"D'Arcy", "Smith"},
+                          {"D'Artagnan", "Smith"},
+                      });
+    const std::vector<QString> expected = {"Pieter-J.", "Pieter", "Jo A.", "Jos.",   "A. J.", "Al",
+                                           "Mary-K.",   "Mary",   "Marc",  "D'Arc.", "D'Art."};
+    ASSERT_EQ(shown.m_Players.GetCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < shown.m_Players.GetCount(); ++i)
+        EXPECT_EQ(ShortForename(*shown.m_Players[i]), expected[static_cast<std::size_t>(i)])
+            << shown.m_Players[i]->m_FullName.toStdString();
+
+    // Drawn in a slot that takes the short form, and in one that cuts the surname too.
+    const CPlayer& pieterJan = *shown.m_Players[0];
+    RecordingDc dc;
+    EXPECT_EQ(FitBowlerName(dc, &pieterJan, pieterJan.m_FullName, 2100).text, "Pieter-J. van der Westhuizen");
+    EXPECT_EQ(FitBowlerName(dc, &pieterJan, pieterJan.m_FullName, 1500).text, "Pieter-J. van der" + kDots);
+    const CPlayer& initials = *shown.m_Players[4];
+    EXPECT_EQ(FitBowlerName(dc, &initials, initials.m_FullName, 900).text, "A. J. MacD" + kDots);
 }
 
 // Inside a drawing's scope the rule finds a bowler's rivals in the index built for the scope's league,
