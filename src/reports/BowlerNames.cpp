@@ -147,6 +147,9 @@ private:
 
 namespace {
 
+// The fewest characters of a venue's name that say which venue it is, beside a bowler's name.
+constexpr std::size_t kFewestVenueCharacters = 3;
+
 // The index of the drawing under way, when one has opened it (BowlerRivalsScope).
 thread_local const BowlerRivals* t_DrawingRivals = nullptr;
 
@@ -389,6 +392,42 @@ CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QStrin
 
 CRepItem::FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
     return FitBowler(dc, player, text, slot, nullptr);
+}
+
+CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
+                                         int slot) {
+    if (venue.isEmpty()) return FitBowlerName(dc, player, name, slot);
+    const QString mark = QStringLiteral(" (%1)").arg(venue);
+    const std::optional<NameInText> found = FindBowlerName(player, name);
+    // A text that names no bowler keeps its mark whole, as any other text does.
+    if (!found) return FitTextWithMark(dc, name, mark, slot);
+    std::optional<BowlerNameForm> form;
+    const CRepItem::FittedText withMark = FitBowlerNameForm(dc, player, name + mark, slot, form);
+    if (form && form->cut.isEmpty() && withMark.text.endsWith(mark)) return withMark;
+    // The name stands in its told-apart form, and the venue keeps what room is left: its first letters
+    // inside the brackets, found by halving the range of lengths, at the narrowest stretch with a blank's
+    // room after the whole.
+    std::optional<BowlerRivals> own;
+    const QString told = found->With(ForenameForm(player->m_Forename, LettersToTell(*player, RivalsOf(*player, own))),
+                                     player->m_Surname);
+    const int room = std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
+    const std::vector<int> bounds = CharacterBoundaries(venue);
+    auto shortened = [&](std::size_t characters) {
+        return told + QStringLiteral(" (") + venue.left(bounds[characters]).trimmed() + QStringLiteral("\u2026)");
+    };
+    std::size_t fits = kFewestVenueCharacters - 1;
+    std::size_t tooLong = bounds.size() - 1;
+    while (tooLong - fits > 1) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        if (NarrowestWidth(dc, shortened(middle)) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (fits >= kFewestVenueCharacters)
+        if (auto fitted = FitCondensed(dc, shortened(fits), slot)) return *fitted;
+    // Not even the venue's first letters: it is left out whole, and the name takes the slot alone.
+    return FitBowlerName(dc, player, name, slot);
 }
 
 CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,

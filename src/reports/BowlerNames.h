@@ -47,6 +47,13 @@ private:
     std::unique_ptr<BowlerRivals> m_Own;
 };
 
+// A bowler's name with a venue beside it, " (D'Arcy's Lanes)": the venue is the same on many lines and the
+// name is the point of the line, so the name gives room only down to its told-apart form (the forename
+// letters that tell him from every other bowler of the league, the surname whole); past that the venue is
+// shortened inside its brackets ("(D'Arcy…)"), then left out whole and the name fitted alone by the rule.
+CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
+                                         int slot);
+
 // A bowler's name fitted to its slot and drawn from x, or to end at x; a slot of 0 draws it as it is.
 void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
 void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);

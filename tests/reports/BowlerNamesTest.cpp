@@ -10,9 +10,9 @@
 #include "reports/BowlerNames.h"
 #include "shown/ShownLeague.h"
 
-// The bowler rule's own unit: the index a drawing builds of a league's bowlers, the rule's arithmetic at
-// any slot and the forms a shortened forename takes. With the recording context's default font every
-// character is 100 twips wide, 75 at the narrowest stretch.
+// The bowler rule's own unit: the index a drawing builds of a league's bowlers, its arithmetic at any slot,
+// the forms a shortened forename takes, and a venue beside a name. With the recording context's default
+// font every character is 100 twips wide, 75 at the narrowest stretch.
 namespace {
 
 const QString kDots = QStringLiteral("\u2026");
@@ -115,8 +115,45 @@ TEST(BowlerNamesTest, FittingANameHoldsForAnySlot) {
         const auto as = FitBowlerNameAs(dc, harriet, harriet.m_FullName, slot, cut);
         if (as) EXPECT_LE(as->width, std::max(slot, 0)) << slot;
         EXPECT_EQ(as.has_value(), slot >= 1500) << slot;
+        const auto beside =
+            FitBowlerNameBeside(dc, &harriet, harriet.m_FullName, QStringLiteral("D'Arcy's Lanes"), slot);
+        EXPECT_LE(beside.width, std::max(slot, 0)) << slot;
         EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
     }
+}
+
+// A venue beside a bowler's name gives way before the name stops telling him apart: the name goes down to
+// its told-apart form (the forename letters that tell him, the surname whole), then the venue keeps its
+// first letters in its brackets, then it is left out whole and the name fitted alone. A captain's "(c)"
+// is the name's own mark and stays.
+TEST(BowlerNamesTest, AVenueGivesWayBeforeTheName) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"Kathleen", "O'Sullivan"}, {"Kathryn", "O'Sullivan"}});
+    const CPlayer& kathleen = *shown.m_Players[0];
+    const QString venue = QStringLiteral("D'Arcy's Lanes");
+    struct Case {
+        int slot;
+        QString drawn;
+    };
+    // "Kathleen O'Sullivan (D'Arcy's Lanes)" is 36 characters; "Kathl. O'Sullivan" 17.
+    const std::vector<Case> cases = {
+        {3600, "Kathleen O'Sullivan (D'Arcy's Lanes)"},
+        {2700, "Kathleen O'Sullivan (D'Arcy's Lanes)"},
+        {2600, "Kathl. O'Sullivan (D'Arcy's Lanes)"},
+        {2100, "Kathl. O'Sullivan (D'Arcy" + kDots + ")"},
+        {1900, "Kathl. O'Sullivan (D'A" + kDots + ")"},
+        {1800, "Kathleen O'Sullivan"},
+        {1400, "Kathl. O'Sullivan"},
+        {1000, "Kathl. O'Su" + kDots},
+    };
+    for (const Case& c : cases) {
+        RecordingDc dc;
+        const auto fitted = FitBowlerNameBeside(dc, &kathleen, kathleen.m_FullName, venue, c.slot);
+        EXPECT_EQ(fitted.text, c.drawn) << c.slot;
+        EXPECT_LE(fitted.width, c.slot) << c.slot;
+    }
+    RecordingDc dc;
+    EXPECT_EQ(FitBowlerName(dc, &kathleen, kathleen.m_FullName + " (c)", 1400).text, "Kathl. O'Sul" + kDots + " (c)");
 }
 
 }  // namespace

@@ -39,15 +39,16 @@ int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, in
 }
 
 void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
-                        const CPlayer* player) {
-    const QString whole = figure + name;
+                        const CPlayer* player, const QString& venue) {
+    const QString whole = figure + name + (venue.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(venue));
     if (dc.GetTextExtent(whole).width() <= slot) {
         if (!whole.isEmpty()) dc.TextOut(x, y, whole);
         return;
     }
     const int figureWidth = dc.GetTextExtent(figure).width();
     if (!figure.isEmpty()) dc.TextOut(x, y, figure);
-    DrawBowlerName(dc, x + figureWidth, y, player, name, std::max(1, slot - figureWidth));
+    CRepItem::DrawFitted(dc, x + figureWidth, y,
+                         FitBowlerNameBeside(dc, player, name, venue, std::max(1, slot - figureWidth)));
 }
 
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text) {

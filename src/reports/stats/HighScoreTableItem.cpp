@@ -167,7 +167,7 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
                     bowler->m_Rects.append(rect);
                 }
             }
-            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler);
+            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue);
         }
         y += line;
     }

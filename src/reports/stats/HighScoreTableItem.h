@@ -26,6 +26,7 @@ public:
     struct Cell {
         QString figure;   // what the page shows before the name, never narrowed
         QString drawn;    // the name the page shows after the figure; figure and name empty: nothing
+        QString venue;    // where a bowler bowled it, shown beside his name: it gives way before the name
         QString html;     // what the export writes; empty: an empty cell
         WORD number = 0;  // the player or team whose name the cell shows, 0 none
         bool team = false;
