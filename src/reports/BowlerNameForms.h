@@ -20,10 +20,17 @@ public:
     // The gathering is over: from now on every place prints the shortest form.
     void StopGathering() { m_Gathering = false; }
     CRepItem::FittedText Fit(ReportDc& dc, const CPlayer* player, const QString& text, int slot);
+    // The same for a name with a venue beside it (FitBowlerNameBeside): the name in the bowler's one form,
+    // the venue given the room left.
+    CRepItem::FittedText FitBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
+                                   int slot);
     // As DrawBowlerName: a slot of 0 draws the text as it is.
     void Draw(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
 
 private:
+    // Keeps the form when it is the bowler's shortest yet.
+    void Gather(const CPlayer* player, const std::optional<BowlerNameForm>& form);
+
     bool m_Gathering = true;
     std::unordered_map<const CPlayer*, BowlerNameForm> m_Shortest;
 };

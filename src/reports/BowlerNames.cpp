@@ -394,26 +394,17 @@ CRepItem::FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QS
     return FitBowler(dc, player, text, slot, nullptr);
 }
 
-CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
-                                         int slot) {
-    if (venue.isEmpty()) return FitBowlerName(dc, player, name, slot);
-    const QString mark = QStringLiteral(" (%1)").arg(venue);
-    const std::optional<NameInText> found = FindBowlerName(player, name);
-    // A text that names no bowler keeps its mark whole, as any other text does.
-    if (!found) return FitTextWithMark(dc, name, mark, slot);
-    std::optional<BowlerNameForm> form;
-    const CRepItem::FittedText withMark = FitBowlerNameForm(dc, player, name + mark, slot, form);
-    if (form && form->cut.isEmpty() && withMark.text.endsWith(mark)) return withMark;
-    // The name stands in its told-apart form, and the venue keeps what room is left: its first letters
-    // inside the brackets, found by halving the range of lengths, at the narrowest stretch with a blank's
-    // room after the whole.
-    std::optional<BowlerRivals> own;
-    const QString told = found->With(ForenameForm(player->m_Forename, LettersToTell(*player, RivalsOf(*player, own))),
-                                     player->m_Surname);
+namespace {
+
+// The name as printed (`named`) with the venue beside it: whole, or where that does not fit, its first
+// letters inside the brackets (three at least), found by halving the range of lengths, at the narrowest
+// stretch with a blank's room after the whole; condensed into the slot. Nothing when not even that fits.
+std::optional<CRepItem::FittedText> WithVenue(ReportDc& dc, const QString& named, const QString& venue, int slot) {
+    if (auto whole = FitCondensed(dc, named + QStringLiteral(" (%1)").arg(venue), slot)) return whole;
     const int room = std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
     const std::vector<int> bounds = CharacterBoundaries(venue);
     auto shortened = [&](std::size_t characters) {
-        return told + QStringLiteral(" (") + venue.left(bounds[characters]).trimmed() + QStringLiteral("\u2026)");
+        return named + QStringLiteral(" (") + venue.left(bounds[characters]).trimmed() + QStringLiteral("\u2026)");
     };
     std::size_t fits = kFewestVenueCharacters - 1;
     std::size_t tooLong = bounds.size() - 1;
@@ -424,10 +415,44 @@ CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, co
         else
             tooLong = middle;
     }
-    if (fits >= kFewestVenueCharacters)
-        if (auto fitted = FitCondensed(dc, shortened(fits), slot)) return *fitted;
+    if (fits < kFewestVenueCharacters) return std::nullopt;
+    return FitCondensed(dc, shortened(fits), slot);
+}
+
+}  // namespace
+
+CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
+                                         int slot, std::optional<BowlerNameForm>* form) {
+    if (form) form->reset();
+    if (venue.isEmpty()) return FitBowler(dc, player, name, slot, form);
+    const QString mark = QStringLiteral(" (%1)").arg(venue);
+    const std::optional<NameInText> found = FindBowlerName(player, name);
+    // A text that names no bowler keeps its mark whole, as any other text does.
+    if (!found) return FitTextWithMark(dc, name, mark, slot);
+    std::optional<BowlerNameForm> marked;
+    const CRepItem::FittedText withMark = FitBowler(dc, player, name + mark, slot, &marked);
+    if (marked && marked->cut.isEmpty() && withMark.text.endsWith(mark)) {
+        if (form) *form = marked;
+        return withMark;
+    }
+    // The name stands in its told-apart form, and the venue keeps what room is left.
+    std::optional<BowlerRivals> own;
+    const BowlerNameForm told{ForenameForm(player->m_Forename, LettersToTell(*player, RivalsOf(*player, own))),
+                              player->m_Surname, QString()};
+    if (auto fitted = WithVenue(dc, found->With(told.forename, told.surname), venue, slot)) {
+        if (form) *form = told;
+        return *fitted;
+    }
     // Not even the venue's first letters: it is left out whole, and the name takes the slot alone.
-    return FitBowlerName(dc, player, name, slot);
+    return FitBowler(dc, player, name, slot, form);
+}
+
+std::optional<CRepItem::FittedText> FitBowlerNameBesideAs(ReportDc& dc, const CPlayer& player, const QString& name,
+                                                          const QString& venue, int slot, const BowlerNameForm& form) {
+    if (!venue.isEmpty() && form.cut.isEmpty())
+        if (const std::optional<NameInText> found = FindBowlerName(&player, name))
+            if (auto fitted = WithVenue(dc, found->With(form.forename, form.surname), venue, slot)) return fitted;
+    return FitBowlerNameAs(dc, player, name, slot, form);
 }
 
 CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,

@@ -47,13 +47,6 @@ private:
     std::unique_ptr<BowlerRivals> m_Own;
 };
 
-// A bowler's name with a venue beside it, " (D'Arcy's Lanes)": the venue is the same on many lines and the
-// name is the point of the line, so the name gives room only down to its told-apart form (the forename
-// letters that tell him from every other bowler of the league, the surname whole); past that the venue is
-// shortened inside its brackets ("(D'Arcy…)"), then left out whole and the name fitted alone by the rule.
-CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
-                                         int slot);
-
 // A bowler's name fitted to its slot and drawn from x, or to end at x; a slot of 0 draws it as it is.
 void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
 void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
@@ -80,3 +73,15 @@ CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, cons
 // room after its "…", as the rule does); nothing when the name is not in the text or does not fit so.
 std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer& player, const QString& text, int slot,
                                                     const BowlerNameForm& form);
+
+// A bowler's name with a venue beside it, " (D'Arcy's Lanes)": the venue is the same on many lines and the
+// name is the point of the line, so the name gives room only down to its told-apart form (the forename
+// letters that tell him from every other bowler of the league, the surname whole); past that the venue is
+// shortened inside its brackets ("(D'Arcy…)"), then left out whole and the name fitted alone by the rule.
+// With `form` given, the form the name was printed in (none where it names no bowler).
+CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
+                                         int slot, std::optional<BowlerNameForm>* form = nullptr);
+// The name printed in `form` with the venue beside it as FitBowlerNameBeside gives it room, or alone where
+// the venue finds none; nothing where the name does not fit so.
+std::optional<CRepItem::FittedText> FitBowlerNameBesideAs(ReportDc& dc, const CPlayer& player, const QString& name,
+                                                          const QString& venue, int slot, const BowlerNameForm& form);

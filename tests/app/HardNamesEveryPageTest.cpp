@@ -22,7 +22,6 @@
 #include "reports/PrintInfo.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
-#include "reports/stats/HighScoreTableItem.h"
 #include "support/HardNamesLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
@@ -131,9 +130,7 @@ protected:
     QStringList OneFormPerItem(CRepForm& form, int page) {
         std::vector<std::vector<CRepItem*>> items;
         for (CRepItem* item : form.m_Items) {
-            // The high-score tables still fit each cell's name on its own: a bowler in two of a table's
-            // columns may print two ways, beside a venue or not.
-            if (IsPageHeading(item) || dynamic_cast<const HighScoreTableItem*>(item)) continue;
+            if (IsPageHeading(item)) continue;
             if (!item->m_Generated || items.empty()) items.emplace_back();
             items.back().push_back(item);
         }

@@ -10,6 +10,7 @@
 #include "reports/WorkedOut.h"
 
 class CPlayer;
+class OneFormPerBowler;
 class CTeam;
 
 // What the individual, team and previous-round high-score tables have in common: up to four columns
@@ -101,6 +102,10 @@ protected:
     static int HtmlWidthPercent(int shownColumns);
 
 private:
+    // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
+    // only when `hits`.
+    void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits);
+
     int m_FontsSince;
     BYTE m_MaxNumberToList;
     int m_HeadingPercent;
