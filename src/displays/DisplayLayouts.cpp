@@ -146,7 +146,7 @@ int LayoutItemList(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawItemListPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::ItemList), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::ItemList), dc, info);
 }
 
 int LayoutTeamStatistics(ShownLeague& shown, ReportDc& dc) {
@@ -196,7 +196,7 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawFixturesPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::Fixtures), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::Fixtures), dc, info);
 }
 
 // ---- League Details ----
@@ -227,7 +227,7 @@ void DrawLeagueDetailsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& in
     const QString title = shown.m_ReportTitle;
     shown.m_ReportTitle =
         QStringLiteral("%1 %2 %3").arg(QStringLiteral("League"), QStringLiteral("Setup"), QStringLiteral("Details"));
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::LeagueDetails), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::LeagueDetails), dc, info);
     shown.m_ReportTitle = title;
 }
 
@@ -274,7 +274,7 @@ int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawPlayerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::PlayerDetails), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::PlayerDetails), dc, info);
 }
 
 // ---- Results ----
@@ -291,7 +291,7 @@ int LayoutResults(ShownLeague& shown, ReportDc& dc) {
 void DrawResultsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     // The result items switch the competition shown while they draw; each page starts from the same one.
     const ScopedLeagueMode competition(shown.m_HandicapCompetition);
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::Results), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::Results), dc, info);
 }
 
 // ---- Recap sheets ----
@@ -367,7 +367,7 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawRecapSheetsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::RecapSheets), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::RecapSheets), dc, info);
 }
 
 // ---- Treasurer, captains, juniors and general items ----
@@ -381,7 +381,7 @@ int LayoutTreasurer(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawTreasurerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::Treasurer), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::Treasurer), dc, info);
 }
 
 int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc) {
@@ -390,7 +390,7 @@ int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawCaptainsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::CaptainsList), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::CaptainsList), dc, info);
 }
 
 int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
@@ -422,7 +422,7 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
 void DrawGeneralItemsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     // The venue reports always follow the current results.
     ComputeVenueHighScores(shown);
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::GeneralItems), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::GeneralItems), dc, info);
 }
 
 // ---- Accounts ----
@@ -450,5 +450,5 @@ int LayoutAccounts(ShownLeague& shown, ReportDc& dc) {
 }
 
 void DrawAccountsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
-    DrawItemsOfPage(shown.DisplayItems(DisplayMode::Accounts), dc, info);
+    DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::Accounts), dc, info);
 }

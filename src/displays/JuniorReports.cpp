@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "displays/Displays.h"
@@ -231,6 +232,19 @@ void BuildStats(ShownLeague& shown) {
             items.Text(header, QString::fromLatin1(section.caption), section.valueEndX, kEnd);
             items.Text(header, QStringLiteral("Name"), section.nameX, kStart);
         }
+        // A junior may stand in every section, whose name columns differ in width: he is given the
+        // narrowest of his columns in each, so that the page prints him one way.
+        auto nameRoom = [](std::size_t s) {
+            const int rightLimit =
+                s + 1 < kSections.size() ? kSections[s + 1].valueEndX - kFigureRoom : kReportRightEdge;
+            return rightLimit - kSections[s].nameX;
+        };
+        std::unordered_map<const CPlayer*, int> room;
+        for (std::size_t s = 0; s < kSections.size(); ++s)
+            for (std::size_t row = 0; row < rows && row < lists[s].size(); ++row) {
+                const auto [kept, added] = room.try_emplace(lists[s][row], nameRoom(s));
+                if (!added) kept->second = std::min(kept->second, nameRoom(s));
+            }
         for (std::size_t row = 0; row < rows; ++row) {
             items.Line(detail);
             for (std::size_t s = 0; s < kSections.size(); ++s) {
@@ -238,9 +252,7 @@ void BuildStats(ShownLeague& shown) {
                 const CPlayer& p = *lists[s][row];
                 const WORD value = PlayerFilters::RankingHigh(shown, p, kSections[s].list);
                 items.Text(detail, QString::number(value), kSections[s].valueEndX, kEnd);
-                const int rightLimit =
-                    s + 1 < kSections.size() ? kSections[s + 1].valueEndX - kFigureRoom : kReportRightEdge;
-                items.Name(detail, p, p.m_FullName, kSections[s].nameX, rightLimit);
+                items.Name(detail, p, p.m_FullName, kSections[s].nameX, kSections[s].nameX + room.at(&p));
             }
         }
     }

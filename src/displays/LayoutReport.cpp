@@ -54,5 +54,5 @@ int LayoutReport(ShownLeague& shown, ReportDc& dc) {
 void DrawReportPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     if (!shown.m_pCurrentReport) return;
     for (CRepItem* item : shown.m_pCurrentReport->m_Items) item->m_Shown = &shown;
-    DrawItemsOfPage(shown.m_pCurrentReport->m_Items, dc, info);
+    DrawItemsOfPage(shown, shown.m_pCurrentReport->m_Items, dc, info);
 }

@@ -4,33 +4,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include "reports/BowlerNames.h"
 #include "reports/CRepItem.h"
 
 class CPlayer;
 class ReportDc;
-
-// How the bowler rule (CRepItem::FitBowlerName) printed a bowler's name: the forename as printed
-// ("Bartholomew", "B.", "Marg."), what it kept of the surname's start, and what stands for the letters a
-// cut took: nothing for a whole surname, "…" for its end, "…" and its kept end for a cut in its middle.
-struct BowlerNameForm {
-    QString forename;
-    QString surname;
-    QString cut;
-
-    // Whether this form prints the name shorter than `other`: a cut surname before a whole one, fewer
-    // of its letters kept, then a shorter forename.
-    bool ShorterThan(const BowlerNameForm& other) const;
-};
-
-// CRepItem::FitBowlerName, with the form it gave the bowler's name; no form where the name is not in the
-// text or where not even a letter of the surname fitted.
-CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
-                                       std::optional<BowlerNameForm>& form);
-
-// The text with the bowler's name printed in `form`, condensed into the slot (a cut one leaving a blank's
-// room after its "…", as the rule does); nothing when the name is not in the text or does not fit so.
-std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer& player, const QString& text, int slot,
-                                                    const BowlerNameForm& form);
 
 // Every bowler printed in one form wherever one sheet names him, though its places give him slots of
 // different widths and fonts: the sheet is drawn twice through this, first to gather the form the rule
@@ -42,10 +20,17 @@ public:
     // The gathering is over: from now on every place prints the shortest form.
     void StopGathering() { m_Gathering = false; }
     CRepItem::FittedText Fit(ReportDc& dc, const CPlayer* player, const QString& text, int slot);
-    // As CRepItem::DrawBowlerName: a slot of 0 draws the text as it is.
+    // The same for a name with a venue beside it (FitBowlerNameBeside): the name in the bowler's one form,
+    // the venue given the room left.
+    CRepItem::FittedText FitBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
+                                   int slot);
+    // As DrawBowlerName: a slot of 0 draws the text as it is.
     void Draw(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
 
 private:
+    // Keeps the form when it is the bowler's shortest yet.
+    void Gather(const CPlayer* player, const std::optional<BowlerNameForm>& form);
+
     bool m_Gathering = true;
     std::unordered_map<const CPlayer*, BowlerNameForm> m_Shortest;
 };

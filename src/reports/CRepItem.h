@@ -10,7 +10,6 @@
 #include "reports/RepItemKind.h"
 
 class CFontData;
-class CPlayer;
 class ShownLeague;
 class HtmlContent;
 class HtmlWriter;
@@ -84,26 +83,9 @@ public:
     };
     static constexpr int kNarrowestStretch = 75;
     static FittedText FitText(ReportDc& dc, const QString& text, int slot);
-    // A bowler's name as drawn (`text` holds the player's forename and surname, in either order, with any
-    // mark the item adds before or after them): as FitText, but when even condensed it does not fit, the
-    // forename is shortened first: to its initial ("B. Fitzwilliam-Hughes (c)"), or to the fewest letters
-    // that tell the bowler from every other bowler of the league who shares his surname ("Marg." and
-    // "Marj. Featherstonehaugh"), condensed again where needed. Only then is the surname cut from its end
-    // ("B. Fitzwilliam-H… (c)", "Fitzwilliam-H… B. (c)"), the forename part and the marks kept whole; where
-    // that cut would print him as another bowler, the forename keeps the letters that tell them apart, or
-    // where none does, the surname is cut in its middle ("H. Wolst…-Cavendish"). Two of one whole name print alike.
-    static FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot);
-    // The same for a name an item keeps as text: `initialled` is the shorter form tried before the cut
-    // (empty: none).
+    // A name an item keeps as text: as FitText, with `initialled` the shorter form tried before the cut
+    // (empty: none). A bowler's name goes by the bowler rule (reports/BowlerNames.h).
     static FittedText FitName(ReportDc& dc, const QString& text, const QString& initialled, int slot);
-    // The player's forename as a shortened name gives it: the fewest letters that tell it from the
-    // forenames of the league's other bowlers of the same surname, with "." ("M.", "Marg."); the whole
-    // forename when those letters are all of it.
-    static QString ShortForename(const CPlayer& player);
-    // A bowler's name fitted to its slot and drawn from x, or to end at x; a slot of 0 draws it as it is.
-    static void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot);
-    static void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text,
-                                           int slot);
     // Draws a fitted text with its cell's top-left corner at (x, y), condensed as it was fitted.
     static void DrawFitted(ReportDc& dc, int x, int y, const FittedText& fitted);
     // The text fitted to maxWidth and drawn from x; a width of 0 draws it as it is.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextFitting.h"

@@ -6,6 +6,8 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 
+class CPlayer;
+
 // A line of text placed by an anchor, used by the junior displays. Never stored.
 class CRepItem_Text : public CRepItem {
 public:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reports/BowlerNames.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
@@ -54,7 +55,8 @@ int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& d
     return page;
 }
 
-void DrawItemsOfPage(const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info) {
+void DrawItemsOfPage(const ShownLeague& shown, const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info) {
+    const BowlerRivalsScope rivals(shown);
     for (CRepItem* item : items)
         if (item->m_Page == info.m_CurPage) item->Draw(dc, info);
 }

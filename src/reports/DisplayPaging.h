@@ -54,5 +54,6 @@ struct StackedPaging {
 // page.
 int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& dc, const StackedPaging& paging);
 
-// Draws, in list order, the items on the print information's current page.
-void DrawItemsOfPage(const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info);
+// Draws, in list order, the items on the print information's current page, the bowlers of the shown league
+// indexed once for every name the page fits (BowlerRivalsScope).
+void DrawItemsOfPage(const ShownLeague& shown, const ObjectList<CRepItem>& items, ReportDc& dc, const PrintInfo& info);

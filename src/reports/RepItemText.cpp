@@ -3,9 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "league/CPlayer.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNameForms.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextBoundaries.h"
@@ -77,11 +75,7 @@ constexpr BYTE kTitleRight = 2;
 
 }  // namespace
 
-namespace {
-
-// The text at the widest stretch, from the selected font's down to the narrowest, at which it fits the
-// slot; nothing when it does not fit even at the narrowest. The context keeps its font.
-std::optional<CRepItem::FittedText> Condensed(ReportDc& dc, const QString& text, int slot) {
+std::optional<CRepItem::FittedText> FitCondensed(ReportDc& dc, const QString& text, int slot) {
     const ReportFont base = dc.Font();
     const int natural = TextWidth(dc, text);
     if (natural <= slot || text.isEmpty()) return CRepItem::FittedText{text, base.stretch, natural};
@@ -103,6 +97,8 @@ std::optional<CRepItem::FittedText> Condensed(ReportDc& dc, const QString& text,
     if (width > slot) return std::nullopt;
     return CRepItem::FittedText{text, condensed.stretch, width};
 }
+
+namespace {
 
 CRepItem::FittedText FitPlain(ReportDc& dc, const QString& text, int slot);
 
@@ -151,15 +147,19 @@ CRepItem::FittedText Shortened(ReportDc& dc, const QString& name, const QString&
     return CRepItem::FittedText{QString(), base.stretch, 0};
 }
 
-CRepItem::FittedText Shortened(ReportDc& dc, const QString& text, int slot) {
+}  // namespace
+
+CRepItem::FittedText FitShortened(ReportDc& dc, const QString& text, int slot) {
     const qsizetype markAt = NameMarkStart(text);
     return Shortened(dc, text.left(markAt), text.mid(markAt), slot);
 }
 
+namespace {
+
 // A text fitted by the rule with no shorter form of its own.
 CRepItem::FittedText FitPlain(ReportDc& dc, const QString& text, int slot) {
-    if (auto whole = Condensed(dc, text, slot)) return *whole;
-    return Shortened(dc, text, slot);
+    if (auto whole = FitCondensed(dc, text, slot)) return *whole;
+    return FitShortened(dc, text, slot);
 }
 
 }  // namespace
@@ -169,342 +169,11 @@ CRepItem::FittedText CRepItem::FitText(ReportDc& dc, const QString& text, int sl
 }
 
 CRepItem::FittedText CRepItem::FitName(ReportDc& dc, const QString& text, const QString& initialled, int slot) {
-    if (auto whole = Condensed(dc, text, slot)) return *whole;
+    if (auto whole = FitCondensed(dc, text, slot)) return *whole;
     const bool shorterForm = !initialled.isEmpty() && initialled != text;
     if (shorterForm)
-        if (auto initial = Condensed(dc, initialled, slot)) return *initial;
-    return Shortened(dc, shorterForm ? initialled : text, slot);
-}
-
-namespace {
-
-// Where each letter of a name starts (a letter with the accents written after it, one character even
-// outside the basic plane), followed by the name's length.
-std::vector<int> LetterBounds(const QString& name) {
-    std::vector<int> bounds;
-    for (int pos = 0; pos < name.size();) {
-        bounds.push_back(pos);
-        pos = NextBoundary(name, pos);
-        while (pos < name.size() && name[pos].isMark()) ++pos;
-    }
-    bounds.push_back(static_cast<int>(name.size()));
-    return bounds;
-}
-
-int LetterCount(const QString& name) {
-    return static_cast<int>(LetterBounds(name).size()) - 1;
-}
-
-// How many letters two names share at their start.
-int SharedLetters(const QString& a, const QString& b) {
-    const std::vector<int> first = LetterBounds(a);
-    const std::vector<int> second = LetterBounds(b);
-    std::size_t shared = 0;
-    while (shared + 1 < first.size() && shared + 1 < second.size() &&
-           QStringView(a).mid(first[shared], first[shared + 1] - first[shared]) ==
-               QStringView(b).mid(second[shared], second[shared + 1] - second[shared]))
-        ++shared;
-    return static_cast<int>(shared);
-}
-
-// The forename kept to its first `letters` letters, with "." when that leaves any out.
-QString ForenameForm(const QString& forename, int letters) {
-    const std::vector<int> bounds = LetterBounds(forename);
-    if (letters + 1 >= static_cast<int>(bounds.size())) return forename;
-    return forename.left(bounds[static_cast<std::size_t>(letters)]) + QLatin1Char('.');
-}
-
-bool HasBothNames(const CPlayer& player) {
-    return !player.m_Forename.isEmpty() && !player.m_Surname.isEmpty();
-}
-
-// Calls `visit` with every other bowler of the player's league that his printed name could be taken for:
-// one with both names, and not both of his (two bowlers of one whole name cannot be told apart by it, and
-// trying would only cost them letters).
-template <typename Visit>
-void ForEachOtherName(const CPlayer& player, Visit visit) {
-    if (!player.m_League) return;
-    for (const CPlayer* other : player.m_League->m_Players)
-        if (other != &player && HasBothNames(*other) &&
-            (other->m_Forename != player.m_Forename || other->m_Surname != player.m_Surname))
-            visit(*other);
-}
-
-// The same for those a shortened forename could tell him from: another forename (nothing in a forename
-// tells two of one forename apart).
-template <typename Visit>
-void ForEachRival(const CPlayer& player, Visit visit) {
-    ForEachOtherName(player, [&](const CPlayer& other) {
-        if (other.m_Forename != player.m_Forename) visit(other);
-    });
-}
-
-// The fewest letters of the forename that tell the bowler from the league's others of his surname.
-int LettersToTell(const CPlayer& player) {
-    int letters = 1;
-    ForEachRival(player, [&](const CPlayer& other) {
-        if (other.m_Surname == player.m_Surname)
-            letters = std::max(letters, SharedLetters(player.m_Forename, other.m_Forename) + 1);
-    });
-    return std::min(letters, LetterCount(player.m_Forename));
-}
-
-// What a cut leaves of a surname: its first letters, and after the "…" its last ones (none when the cut
-// takes the end).
-struct KeptOfSurname {
-    QString start;
-    QString end;
-
-    // Whether cutting `surname` could leave the same: something cut between a start and an end alike.
-    bool Fits(const QString& surname) const {
-        return surname.size() > start.size() + end.size() && surname.startsWith(start) && surname.endsWith(end);
-    }
-};
-
-// Whether a bowler whose forename is given `letters` letters and whose surname is cut to `kept` prints as
-// another of the league: one whose forename gives the same and whose surname a cut could leave the same,
-// whatever that bowler's own slot.
-bool PrintsAsAnother(const CPlayer& player, int letters, const KeptOfSurname& kept) {
-    const QString form = ForenameForm(player.m_Forename, letters);
-    bool alike = false;
-    ForEachOtherName(player, [&](const CPlayer& other) {
-        alike = alike || (kept.Fits(other.m_Surname) && ForenameForm(other.m_Forename, letters) == form);
-    });
-    return alike;
-}
-
-// A bowler's name found in the text drawn for him: what stands before and after it, and its order.
-struct NameInText {
-    QString before;
-    QString after;
-    bool surnameFirst = false;
-
-    // The text with the forename given as `forename` and the surname as `surname` followed by `cut` (what
-    // stands for the letters a cut took: nothing, "…", or "…" and the surname's end): the forename part
-    // keeps its place, first or last.
-    QString With(const QString& forename, const QString& surname, const QString& cut = QString()) const {
-        return surnameFirst ? before + surname + cut + QLatin1Char(' ') + forename + after
-                            : before + forename + QLatin1Char(' ') + surname + cut + after;
-    }
-};
-
-// The player's name in the text, in the league's order or the other; nothing when it is not there.
-std::optional<NameInText> FindName(const CPlayer& player, const QString& text) {
-    const bool leagueSurnameFirst = player.m_League && player.m_League->m_SurnameFirst;
-    for (const bool surnameFirst : {leagueSurnameFirst, !leagueSurnameFirst}) {
-        const QString name = surnameFirst ? player.m_Surname + QLatin1Char(' ') + player.m_Forename
-                                          : player.m_Forename + QLatin1Char(' ') + player.m_Surname;
-        const qsizetype at = text.indexOf(name);
-        if (at >= 0) return NameInText{text.left(at), text.mid(at + name.size()), surnameFirst};
-    }
-    return std::nullopt;
-}
-
-// A name whose surname is cut: the text drawn and what is left of the surname.
-struct SurnameCut {
-    CRepItem::FittedText fitted;
-    KeptOfSurname kept;
-};
-
-BowlerNameForm FormOfCut(const QString& forename, const KeptOfSurname& kept) {
-    return BowlerNameForm{forename, kept.start, QStringLiteral("\u2026") + kept.end};
-}
-
-// The name with its surname cut after the most of its first `within` letters (one at least) that let it
-// fit the slot at the narrowest stretch with "…", the surname's kept `end` and a blank's room after the
-// whole, the forename part and the marks whole; found by halving the range of lengths. Nothing when not
-// even one letter fits. The context keeps its font.
-std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameInText& name, const QString& forename,
-                                     const QString& surname, std::size_t within, const QString& end, int slot) {
-    const ReportFont base = dc.Font();
-    ReportFont condensed = base;
-    condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
-    dc.SelectFont(condensed);
-    const int room = slot - TextWidth(dc, QStringLiteral(" "));
-    const std::vector<int> bounds = LetterBounds(surname);
-    auto kept = [&](std::size_t letters) {
-        QString start = surname.left(bounds[letters]);
-        // Before a kept end, the "…" also stands for a hyphen it follows ("Feath…-Cholmeley").
-        while (start.endsWith(u' ') || (!end.isEmpty() && start.endsWith(u'-'))) start.chop(1);
-        return start;
-    };
-    std::optional<SurnameCut> best;
-    std::size_t fits = 0;
-    std::size_t tooLong = within;
-    while (tooLong - fits > 1) {
-        const std::size_t middle = (fits + tooLong) / 2;
-        const QString start = kept(middle);
-        const QString candidate = name.With(forename, start, QStringLiteral("\u2026") + end);
-        const int width = TextWidth(dc, candidate);
-        if (width <= room) {
-            fits = middle;
-            best = SurnameCut{{candidate, condensed.stretch, width}, {start, end}};
-        } else {
-            tooLong = middle;
-        }
-    }
-    dc.SelectFont(base);
-    // A cut in the middle keeps a letter of the start at least.
-    if (best && !end.isEmpty() && best->kept.start.isEmpty()) return std::nullopt;
-    return best;
-}
-
-// Where a surname's part starts: the blank or hyphen before the letter `letter` (0 when there is none).
-std::size_t PartStart(const QString& surname, const std::vector<int>& bounds, std::size_t letter) {
-    while (letter > 0 && surname[bounds[letter]] != u'-' && surname[bounds[letter]] != u' ') --letter;
-    return letter;
-}
-
-// For a bowler whom no letter of his forename tells from another whose surname starts as his does (two
-// "Margaret Featherstonehaugh-Chol…"): his surname cut in its middle, keeping its start and its end from
-// where it parts from theirs ("Featherstone…ley", "Featherstone…ton"), or as much more of the end as no
-// such bowler's surname ends in; the end taken back to the start of its part where that still fits and
-// tells him apart ("Feath…-Cholmondeley"). Nothing when no such cut fits the slot with a letter of the
-// start.
-std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name, const CPlayer& player, int letters,
-                                            int slot) {
-    const QString form = ForenameForm(player.m_Forename, letters);
-    const QString& surname = player.m_Surname;
-    const std::vector<int> bounds = LetterBounds(surname);
-    const std::size_t count = bounds.size() - 1;
-    // The letters his surname shares at its start with the closest of those his forename gives alike.
-    std::size_t shared = 0;
-    ForEachOtherName(player, [&](const CPlayer& other) {
-        if (ForenameForm(other.m_Forename, letters) == form)
-            shared = std::max(shared, static_cast<std::size_t>(SharedLetters(surname, other.m_Surname)));
-    });
-    // The cut keeping the letters from `from` on, and a letter before them left out, if it tells him apart.
-    auto keepingFrom = [&](std::size_t from) -> std::optional<SurnameCut> {
-        QString end = surname.mid(bounds[from]);
-        while (end.startsWith(u' ')) end.remove(0, 1);
-        return CutSurname(dc, name, form, surname, from, end, slot);
-    };
-    auto tells = [&](const SurnameCut& cut) { return !PrintsAsAnother(player, letters, cut.kept); };
-    for (std::size_t from = std::min(shared, count - 1); from >= 2; --from) {
-        const std::optional<SurnameCut> cut = keepingFrom(from);
-        if (!cut) return std::nullopt;
-        if (!tells(*cut)) continue;
-        const std::size_t part = PartStart(surname, bounds, from);
-        if (part >= 2 && part < from)
-            if (std::optional<SurnameCut> whole = keepingFrom(part); whole && tells(*whole)) return whole;
-        return cut;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-QString CRepItem::ShortForename(const CPlayer& player) {
-    return ForenameForm(player.m_Forename, LettersToTell(player));
-}
-
-namespace {
-
-std::optional<NameInText> FindBowlerName(const CPlayer* player, const QString& text) {
-    return player && HasBothNames(*player) ? FindName(*player, text) : std::optional<NameInText>();
-}
-
-// The bowler rule, telling the form it printed the name in when asked for it (`form` not null).
-CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
-                               std::optional<BowlerNameForm>* form) {
-    if (auto whole = Condensed(dc, text, slot)) {
-        if (form && FindBowlerName(player, text))
-            *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};
-        return *whole;
-    }
-    const std::optional<NameInText> name = FindBowlerName(player, text);
-    if (!name) return Shortened(dc, text, slot);
-    const QString& forename = player->m_Forename;
-    const QString& surname = player->m_Surname;
-    const int told = LettersToTell(*player);
-    const QString shortForm = name->With(ForenameForm(forename, told), surname);
-    if (auto shorter = Condensed(dc, shortForm, slot)) {
-        if (form) *form = BowlerNameForm{ForenameForm(forename, told), surname, QString()};
-        return *shorter;
-    }
-    // The surname gives way; where what is left of it would print the bowler as another, the forename
-    // keeps a letter more, as long as some of the surname still fits.
-    const std::size_t surnameLetters = static_cast<std::size_t>(LetterCount(surname));
-    std::optional<SurnameCut> first;
-    int firstLetters = told;
-    for (int letters = told; letters <= LetterCount(forename); ++letters) {
-        const std::optional<SurnameCut> cut =
-            CutSurname(dc, *name, ForenameForm(forename, letters), surname, surnameLetters, QString(), slot);
-        if (!cut) break;
-        if (!first) {
-            first = cut;
-            firstLetters = letters;
-        }
-        if (!PrintsAsAnother(*player, letters, cut->kept)) {
-            if (form) *form = FormOfCut(ForenameForm(forename, letters), cut->kept);
-            return cut->fitted;
-        }
-    }
-    if (first) {
-        // No letter of the forename tells him apart: the cut keeps the end of his surname too.
-        if (const std::optional<SurnameCut> between = CutSurnameBetween(dc, *name, *player, told, slot)) {
-            if (form) *form = FormOfCut(ForenameForm(forename, told), between->kept);
-            return between->fitted;
-        }
-        if (form) *form = FormOfCut(ForenameForm(forename, firstLetters), first->kept);
-        return first->fitted;
-    }
-    return Shortened(dc, shortForm, slot);
-}
-
-}  // namespace
-
-CRepItem::FittedText CRepItem::FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
-    return FitBowler(dc, player, text, slot, nullptr);
-}
-
-CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
-                                       std::optional<BowlerNameForm>& form) {
-    form.reset();
-    return FitBowler(dc, player, text, slot, &form);
-}
-
-std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer& player, const QString& text, int slot,
-                                                    const BowlerNameForm& form) {
-    const std::optional<NameInText> name = FindBowlerName(&player, text);
-    if (!name) return std::nullopt;
-    int room = slot;
-    if (!form.cut.isEmpty()) {
-        // As the rule cuts: a blank's room, at the narrowest, after the "…".
-        const ReportFont base = dc.Font();
-        ReportFont condensed = base;
-        condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
-        dc.SelectFont(condensed);
-        room -= TextWidth(dc, QStringLiteral(" "));
-        dc.SelectFont(base);
-    }
-    return Condensed(dc, name->With(form.forename, form.surname, form.cut), room);
-}
-
-bool BowlerNameForm::ShorterThan(const BowlerNameForm& other) const {
-    if (cut.isEmpty() != other.cut.isEmpty()) return !cut.isEmpty();
-    const qsizetype kept = surname.size() + cut.size();
-    const qsizetype otherKept = other.surname.size() + other.cut.size();
-    if (kept != otherKept) return kept < otherKept;
-    return forename.size() < other.forename.size();
-}
-
-void CRepItem::DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {
-    if (slot == 0) {
-        TextOutUnlessEmpty(dc, x, y, text);
-        return;
-    }
-    DrawFitted(dc, x, y, FitBowlerName(dc, player, text, slot));
-}
-
-void CRepItem::DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text,
-                                          int slot) {
-    if (slot == 0) {
-        TextOutUnlessEmpty(dc, x - TextWidth(dc, text), y, text);
-        return;
-    }
-    const FittedText fitted = FitBowlerName(dc, player, text, slot);
-    DrawFitted(dc, x - fitted.width, y, fitted);
+        if (auto initial = FitCondensed(dc, initialled, slot)) return *initial;
+    return FitShortened(dc, shorterForm ? initialled : text, slot);
 }
 
 void CRepItem::DrawFitted(ReportDc& dc, int x, int y, const FittedText& fitted) {
@@ -575,7 +244,7 @@ void CRepItem::DrawBox(ReportDc& dc, int x, int y, int width, int height) {
 }
 
 CRepItem::FittedText FitTextWithMark(ReportDc& dc, const QString& text, const QString& mark, int slot) {
-    if (auto whole = Condensed(dc, text + mark, slot)) return *whole;
+    if (auto whole = FitCondensed(dc, text + mark, slot)) return *whole;
     return Shortened(dc, text, mark, slot);
 }
 

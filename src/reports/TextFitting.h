@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <utility>
 
 #include "platform/Types.h"
@@ -11,6 +12,15 @@ class ReportDc;
 // Texts fitted by the one rule of CRepItem::FitText where a line holds more than one of them, where a
 // figure or a mark inside a text must stay whole, and where a title a secretary typed must keep within
 // the margins. Texts go in the context's selected font.
+
+// The text at the widest stretch, from the selected font's down to the narrowest, at which it fits the
+// slot; nothing when it does not fit even at the narrowest. The context keeps its font.
+std::optional<CRepItem::FittedText> FitCondensed(ReportDc& dc, const QString& text, int slot);
+
+// The text shortened to end with "…" inside the slot at the narrowest stretch, a blank's room left after
+// it, a closing mark in brackets (" (c)", a venue, a date) kept whole beside at least its first character
+// or else left out whole; empty when not even "…" fits. The context keeps its font.
+CRepItem::FittedText FitShortened(ReportDc& dc, const QString& text, int slot);
 
 // A text with a mark after it that is drawn whole or left out whole (a telephone number, a date): as
 // FitText, the text giving way first; the mark stays beside at least the text's first character, else it

@@ -38,11 +38,20 @@ inline bool WordStart(const QString& text, qsizetype at) {
     return at == 0 || !text[at - 1].isLetter();
 }
 
-// The forename at `at`, whole (not followed by a letter) or as its first letters and "."; its end.
+// The forename at `at`, whole (not followed by a letter, nor by a hyphen or an apostrophe that runs it on
+// into a longer forename) or as its first letters and "."; its end. A forename that stands last (after
+// the surname) ends there: one followed by a blank and a letter is the start of a longer one ("A." of
+// "A. J.").
 inline std::optional<qsizetype> ForenameAt(const QString& text, qsizetype at, const QString& forename,
-                                           PrintedBowler& out) {
+                                           PrintedBowler& out, bool last = false) {
     const QStringView rest = QStringView(text).mid(at);
-    if (rest.startsWith(forename) && (rest.size() == forename.size() || !rest[forename.size()].isLetter())) {
+    auto endsThere = [&](qsizetype end) {
+        if (end == rest.size()) return true;
+        const QChar next = rest[end];
+        if (next.isLetter() || next == u'-' || next == u'\'' || next == u'\u2019') return false;
+        return !(last && next == u' ' && end + 1 < rest.size() && rest[end + 1].isLetter());
+    };
+    if (rest.startsWith(forename) && endsThere(forename.size())) {
         out.letters = LetterCount(forename);
         out.wholeForename = true;
         return at + forename.size();
@@ -50,7 +59,7 @@ inline std::optional<qsizetype> ForenameAt(const QString& text, qsizetype at, co
     const std::vector<int> bounds = CharacterBoundaries(forename);
     for (std::size_t k = 1; k + 1 < bounds.size(); ++k)
         if (rest.startsWith(QStringView(forename).left(bounds[k])) && rest.size() > bounds[k] &&
-            rest[bounds[k]] == u'.') {
+            rest[bounds[k]] == u'.' && endsThere(bounds[k] + 1)) {
             out.letters = static_cast<int>(k);
             return at + bounds[k] + 1;
         }
@@ -95,7 +104,7 @@ inline std::optional<PrintedBowler> PrintedAs(const QString& text, const CPlayer
         printed.surnameFirst = true;
         if (text[at] == surname[0])
             if (const auto end = SurnameAt(text, at, surname, printed))
-                if (*end < text.size() && text[*end] == u' ' && ForenameAt(text, *end + 1, forename, printed))
+                if (*end < text.size() && text[*end] == u' ' && ForenameAt(text, *end + 1, forename, printed, true))
                     return printed;
     }
     return std::nullopt;
@@ -130,7 +139,16 @@ inline QStringList BowlerNameFaults(const ShownLeague& shown, const std::vector<
                 ++shared;
             letters = std::max(letters, shared + 1);
         }
-        return std::min(letters, LetterCount(bowler.m_Forename));
+        // A shortened forename ends on a letter: past a blank, a hyphen or a full stop to the next letter.
+        const QString& forename = bowler.m_Forename;
+        const std::vector<int> bounds = CharacterBoundaries(forename);
+        while (letters > 0 && letters < LetterCount(forename) &&
+               (forename[bounds[std::size_t(letters - 1)]].isSpace() ||
+                forename[bounds[std::size_t(letters - 1)]].isPunct()))
+            ++letters;
+        // Initials kept to their last letter are the forename as typed ("A. J.").
+        if (ForenameStart(forename, letters) + QLatin1Char('.') == forename) letters = LetterCount(forename);
+        return std::min(letters, LetterCount(forename));
     };
     // Whether another bowler whose forename starts with the same `letters` letters (both shortened or
     // both whole) has a surname the cut leaves as `kept`.

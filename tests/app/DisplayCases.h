@@ -7,6 +7,7 @@
 #include "admin/CDlg_Lane_Print_Dets.h"
 #include "admin/CDlg_PlayerListDetails.h"
 #include "app/CommandIds.h"
+#include "app/CommandRouter.h"
 #include "designer/CDlg_ScoresheetStyle.h"
 #include "document/CDlg_SelectRound.h"
 #include "document/CDlg_Select_Players.h"
@@ -59,6 +60,13 @@ inline void PickEveryRound(HeadlessHost& host) {
 // The round pickers open on the round a person would most likely want; OK takes it.
 inline void AcceptRound(HeadlessHost& host) {
     host.ExpectDialog<CDlg_SelectRound>([](CDlg_SelectRound& d) { DialogDriver(d).Click(IDOK); });
+}
+
+// Reaches the display as a person does: answers what it asks on the way and gives its command. Whether
+// the command was taken.
+inline bool ReachDisplay(const DisplayCase& display, HeadlessHost& host, CommandRouter& router) {
+    if (display.answers) display.answers(host);
+    return router.Dispatch(display.command);
 }
 
 inline const std::vector<DisplayCase>& DisplayCases() {

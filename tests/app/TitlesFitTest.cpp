@@ -374,7 +374,8 @@ TEST_F(TitlesFitTest, VenueDisplaysKeepEveryFieldAndEveryDate) {
     EXPECT_GT(dates, 0);
 }
 
-// A venue shown after a high score's name is a mark: whole, or left out whole, never "(…".
+// A venue shown after a high score's name gives way before the name: whole, shortened keeping its first
+// letters ("(River…)"), or left out whole; never "(…".
 TEST_F(TitlesFitTest, AVenueAfterAHighScoresNameIsWholeOrLeftOut) {
     OpenSample();
     for (CPlayer* player : doc.m_Players) {
@@ -405,7 +406,7 @@ TEST_F(TitlesFitTest, AVenueAfterAHighScoresNameIsWholeOrLeftOut) {
             const qsizetype open = text.text.indexOf(u'(');
             if (open < 0 || text.text.startsWith(QStringLiteral("  (Page"))) continue;
             EXPECT_TRUE(text.text.endsWith(u')')) << text.text.toStdString();
-            EXPECT_FALSE(text.text.mid(open).contains(kDots)) << text.text.toStdString();
+            EXPECT_FALSE(text.text.mid(open).startsWith(QStringLiteral("(") + kDots)) << text.text.toStdString();
             marks += std::any_of(venueMarks.begin(), venueMarks.end(),
                                  [&](const QString& mark) { return text.text.endsWith(mark); });
         }

@@ -498,6 +498,15 @@ TEST_F(TeamListTest, TeamLinesOfEachKind) {
     EXPECT_TRUE(texts.contains(QStringLiteral("*Forename1 Surname1")));
     EXPECT_TRUE(texts.contains(QStringLiteral(" Forename3 Surname3")));
     EXPECT_EQ(texts.last(), QStringLiteral("Eavg 320 (2 Players)"));
+    // In a font too large for the whole line even condensed, the count of players gives way and the
+    // figure stays whole; a kind without a count left keeps the same figures.
+    row.m_DetailFont.m_Height = -1400;
+    RecordingDc large;
+    row.Draw(large, PrintInfo{});
+    EXPECT_EQ(large.Texts().last(), QStringLiteral("Eavg 320"));
+    row.m_TeamAverageKind = 0;
+    EXPECT_EQ(row.TeamLineText(row.ComputeTeamLine(team), false), QStringLiteral("Eavg 160.0, Avg 165.0"));
+    row.m_TeamAverageKind = 1;
     // A team without bowlers.
     CTeam empty(QStringLiteral("Empty"), 50);
     empty.m_League = &shown;

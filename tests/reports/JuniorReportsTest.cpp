@@ -250,6 +250,30 @@ TEST_F(JuniorReports, LongNamesStayInTheirColumns) {
     }
 }
 
+// A junior in every section of the stats, whose name columns differ in width, prints one way on the page.
+TEST_F(JuniorReports, StatsPrintAJuniorOneWayInEverySection) {
+    CPlayer& bart = Junior(0, "Bartholomew", "Fitzwilliam-Montgomery Smyth", {1, 3, 2010});
+    CPlayer& amy = Junior(1, "Amy", "Ash", {1, 3, 2011});
+    for (CPlayer* p : {&bart, &amy}) {
+        p->m_HighGameHcap = p == &bart ? 250 : 200;
+        p->m_HighGameScratch = p == &bart ? 230 : 180;
+        p->m_HighSeriesHcap = p == &bart ? 700 : 600;
+        p->m_HighSeriesScratch = p == &bart ? 650 : 550;
+    }
+    for (int i = 2; i < shown.m_Players.GetCount(); ++i) shown.m_Players[i]->m_Status |= PlayerStatus::Resigned;
+    Category(1, "Juniors", 5, 17);
+    shown.AssignJuniorCategories();
+    LayOut(CJuniorReport::kStats);
+    dc.Clear();
+    for (CRepItem* item : shown.DisplayItems(DisplayMode::CaptainsList)) item->Draw(dc, PrintInfo{});
+    QStringList forms;
+    for (const QString& text : dc.Texts())
+        if (text.contains(QStringLiteral("Fitzwilliam"))) forms << text;
+    ASSERT_EQ(forms.size(), 4) << forms.join(u'|').toStdString();
+    EXPECT_EQ(forms.count(forms.front()), 4) << forms.join(u'|').toStdString();
+    EXPECT_EQ(Overprints(dc), QStringList());
+}
+
 TEST_F(JuniorReports, StatsWithOneRankedJuniorGivesItsLineCaptionsAndOneRow) {
     Junior(0, "Amy", "Ash", {1, 3, 2010});
     shown.m_Players[0]->m_HighGameHcap = 210;

@@ -12,6 +12,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "platform/StandardColours.h"
+#include "reports/BowlerNames.h"
 #include "reports/CDlg_GetColour.h"
 #include "reports/CRepItem.h"
 #include "reports/HtmlContent.h"
@@ -306,9 +307,9 @@ TEST(ReportTextTest, ABowlersForenameGoesToItsInitialBeforeTheNameIsCut) {
         const QString text = c.before + player.m_FullName + c.after;
         RecordingDc dc;
         if (c.rightAligned)
-            CRepItem::DrawBowlerNameRightAligned(dc, 5000, -720, &player, text, c.slot);
+            DrawBowlerNameRightAligned(dc, 5000, -720, &player, text, c.slot);
         else
-            CRepItem::DrawBowlerName(dc, 5000, -720, &player, text, c.slot);
+            DrawBowlerName(dc, 5000, -720, &player, text, c.slot);
         EXPECT_EQ(DrawnWithStretch(dc), c.drawn.isEmpty() ? QStringList() : QStringList(c.drawn))
             << text.toStdString() << " in " << c.slot;
         EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
@@ -402,7 +403,7 @@ TEST(ReportTextTest, ABowlersShortenedNameTellsHimFromTheLeaguesOthers) {
         }
         const CPlayer& player = *shown.m_Players[c.bowler];
         RecordingDc dc;
-        CRepItem::DrawBowlerName(dc, 5000, -720, &player, player.m_FullName + c.after, c.slot);
+        DrawBowlerName(dc, 5000, -720, &player, player.m_FullName + c.after, c.slot);
         EXPECT_EQ(DrawnWithStretch(dc), QStringList(c.drawn)) << c.what << ": " << player.m_FullName.toStdString();
     }
 }

@@ -10,6 +10,7 @@
 #include "league/CPlayer.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 
@@ -66,10 +67,15 @@ CardName FitCardName(ReportDc& dc, const ReportFont& nameFont, const ReportFont&
             return {{surname, stretch, widthAt(nameFont, stretch, surname)}, first, stretch};
         }
     }
-    // The initial stays whole; the surname is shortened in what is left.
+    // The initial stays whole; the surname is shortened in what is left, and keeps its blank before the
+    // initial: the cut leaves a blank's room after its "…" for it.
     const int firstWidth = widthAt(detailFont, narrowest, initialled);
     dc.SelectFont(nameFont);
-    const CRepItem::FittedText shortened = CRepItem::FitText(dc, surname, std::max(1, room - firstWidth));
+    CRepItem::FittedText shortened = CRepItem::FitText(dc, surname, std::max(1, room - firstWidth));
+    if (!shortened.text.isEmpty() && !shortened.text.endsWith(u' ')) {
+        shortened.text += u' ';
+        shortened.width = widthAt(nameFont, shortened.stretch, shortened.text);
+    }
     dc.SelectFont(nameFont);
     return {shortened, initialled, narrowest};
 }

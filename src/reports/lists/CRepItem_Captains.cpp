@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "shown/ShownLeague.h"

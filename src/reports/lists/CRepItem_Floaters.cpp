@@ -14,6 +14,7 @@
 #include "league/RecordVersion.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -168,7 +169,7 @@ int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, 
             const std::array<QString, N>& values) {
     const std::array<Column, N>& columns = layout.columns;
     const CRepItem::FittedText name =
-        CRepItem::FitBowlerName(dc, &player, values[0], std::max(1, NameRoom(dc, columns[0], columns[1])));
+        FitBowlerName(dc, &player, values[0], std::max(1, NameRoom(dc, columns[0], columns[1])));
     CRepItem::DrawFitted(dc, columns[0].x + offset, y, name);
     for (std::size_t i = 1; i < N; ++i)
         DrawAt(dc, columns[i], offset, columns[i].phone && layout.phonesBelow ? y + step : y, values[i]);

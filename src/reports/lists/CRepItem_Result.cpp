@@ -11,6 +11,7 @@
 #include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -353,10 +354,9 @@ void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& ro
             SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(ink);
             CPlayer* player = shown.FindPlayer(line.id);
-            CRepItem::DrawBowlerName(
-                dc, x0 + nameX, y, player, PlayerName(shown, line.id),
-                NameRoom(dc, rows.playerHandicaps, handicap, nameX, kHandicapEnd - rows.nameShift,
-                         rows.gameEnd[0] - (rows.nameShift - rows.shift), kRuleFrom - rows.nameShift));
+            DrawBowlerName(dc, x0 + nameX, y, player, PlayerName(shown, line.id),
+                           NameRoom(dc, rows.playerHandicaps, handicap, nameX, kHandicapEnd - rows.nameShift,
+                                    rows.gameEnd[0] - (rows.nameShift - rows.shift), kRuleFrom - rows.nameShift));
             if (clickable && player)
                 player->m_Rects.prepend(QRect(QPoint(x0 + nameX, y), QPoint(x0 + nameX + 2000, y + rows.row)));
             if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + rows.Left(kHandicapEnd), y, handicap);

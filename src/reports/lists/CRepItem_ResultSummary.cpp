@@ -13,6 +13,7 @@
 #include "league/RecordVersion.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/LayoutRounds.h"

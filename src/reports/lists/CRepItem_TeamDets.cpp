@@ -9,6 +9,7 @@
 #include "league/PlayerAverage.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/DisplayPaging.h"
 #include "reports/ReportFontUse.h"

@@ -11,6 +11,7 @@
 #include "league/Money.h"
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 

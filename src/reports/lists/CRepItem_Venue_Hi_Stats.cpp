@@ -11,6 +11,7 @@
 #include "league/CVenue.h"
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextFitting.h"

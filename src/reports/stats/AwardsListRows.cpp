@@ -4,6 +4,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"

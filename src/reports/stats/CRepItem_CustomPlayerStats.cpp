@@ -12,6 +12,7 @@
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/RankedColumns.h"
 #include "shown/ShownLeague.h"
 
@@ -478,21 +479,24 @@ CRepItem_CustomPlayerStats::TeamLine CRepItem_CustomPlayerStats::ComputeTeamLine
     return line;
 }
 
-QString CRepItem_CustomPlayerStats::TeamLineText(const TeamLine& line) const {
+QString CRepItem_CustomPlayerStats::TeamLineText(const TeamLine& line, bool withCount) const {
     // A kind of line the program does not know draws nothing, not even the empty team's count.
     if (m_TeamAverageKind > kTeamAverage) return QString();
     if (line.count == 0) return QStringLiteral("0 Players");
     switch (m_TeamAverageKind) {
-        case kFirstMembers:
+        case kFirstMembers: {
             // Both figures are tenths of a pin: printed with their point, as every other average is, not
             // as a whole number ten times the average.
-            return QStringLiteral("Eavg %1, Avg %2 (%3 Players)")
-                .arg(TenthsText(line.entering), TenthsText(line.average))
-                .arg(line.count);
+            const QString figures =
+                QStringLiteral("Eavg %1, Avg %2").arg(TenthsText(line.entering), TenthsText(line.average));
+            return withCount ? figures + QStringLiteral(" (%1 Players)").arg(line.count) : figures;
+        }
         case kTopMaleAndFemale:
-            return QString::asprintf("Eavg %3ld (%d Players)", line.entering, line.count);
+            return withCount ? QString::asprintf("Eavg %3ld (%d Players)", line.entering, line.count)
+                             : QString::asprintf("Eavg %3ld", line.entering);
         case kTeamAverage:
-            return QString::asprintf("Team Average %3ld (1st %d Players)", line.average, line.count);
+            return withCount ? QString::asprintf("Team Average %3ld (1st %d Players)", line.average, line.count)
+                             : QString::asprintf("Team Average %3ld", line.average);
         default:
             return QString();
     }
@@ -589,11 +593,15 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     }
     if (!m_TeamAverage) return;
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    const int room = BlockWidth() - dc.GetTextExtent(QStringLiteral(" ")).width();
     for (int k = 0; k < BlockCount(); ++k) {
         CTeam* team = line.teams[static_cast<std::size_t>(k)];
-        if (team)
-            DrawTextClipped(dc, kReportLeftEdge + k * BlockWidth(), y, TeamLineText(ComputeTeamLine(*team)),
-                            BlockWidth() - dc.GetTextExtent(QStringLiteral(" ")).width());
+        if (!team) continue;
+        const TeamLine teamLine = ComputeTeamLine(*team);
+        QString text = TeamLineText(teamLine);
+        // The count of players gives way before a figure is cut.
+        if (NarrowestWidth(dc, text) > room) text = TeamLineText(teamLine, false);
+        DrawTextClipped(dc, kReportLeftEdge + k * BlockWidth(), y, text, room);
     }
 }
 

@@ -64,8 +64,9 @@ public:
         int count = 0;
     };
     TeamLine ComputeTeamLine(CTeam& team) const;
-    // The line's text for the item's kind of line; averages in tenths print with their point.
-    QString TeamLineText(const TeamLine& line) const;
+    // The line's text for the item's kind of line; averages in tenths print with their point. Without the
+    // count, the line leaves out its "(N Players)", which gives way before a figure is cut.
+    QString TeamLineText(const TeamLine& line, bool withCount = true) const;
 
     BYTE m_Embedded = 0;               // the table of a recap sheet; not stored
     BYTE m_Basis = 0;                  // 0 handicap figures, 1 scratch figures

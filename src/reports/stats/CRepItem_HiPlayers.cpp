@@ -118,8 +118,7 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
         cell.drawn = player->m_FullName;
         cell.html = html + player->m_FullName;
         if (venueId == 0 || !shown.m_ShowVenueInReports) return;
-        if (const CVenue* venue = shown.FindVenue(venueId))
-            cell.drawn += QStringLiteral(" (%1)").arg(venue->m_Texts[0]);
+        if (const CVenue* venue = shown.FindVenue(venueId)) cell.venue = venue->m_Texts[0];
     };
 
     if (stat == Game || stat == Series) {

@@ -15,6 +15,7 @@
 #include "platform/FixedDecimals.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"

@@ -16,6 +16,7 @@
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/SexFilter.h"

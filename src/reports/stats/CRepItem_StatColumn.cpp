@@ -163,7 +163,7 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
     if (ShowsName() && width > 0) {
         const int room = m_SlotEnd > m_X ? m_SlotEnd - m_X : width;
         const CRepItem::FittedText shown = m_NameForms ? m_NameForms->Fit(dc, player, text, std::max(1, room))
-                                                       : CRepItem::FitBowlerName(dc, player, text, std::max(1, room));
+                                                       : FitBowlerName(dc, player, text, std::max(1, room));
         CRepItem::DrawFitted(dc, m_X, m_Y, shown);
         RestoreTextColour(dc, colour);
         return QRect(QPoint(m_X, m_Y), QPoint(m_X + shown.width, m_Y + lineHeight));

@@ -1,9 +1,12 @@
 #include "reports/stats/ColumnCell.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNameForms.h"
+#include "reports/BowlerNames.h"
 #include "reports/CRepItem.h"
 #include "reports/HtmlContent.h"
 
@@ -32,21 +35,30 @@ int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, in
                          const CPlayer* player) {
     const int figureX = figureRight - dc.GetTextExtent(figure).width();
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    CRepItem::DrawBowlerName(dc, nameX, y, player, name, std::max(1, figureX - gap - nameX));
+    DrawBowlerName(dc, nameX, y, player, name, std::max(1, figureX - gap - nameX));
     if (!figure.isEmpty()) dc.TextOut(figureX, y, figure);
     return figureX;
 }
 
 void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
-                        const CPlayer* player) {
-    const QString whole = figure + name;
-    if (dc.GetTextExtent(whole).width() <= slot) {
+                        const CPlayer* player, const QString& venue, OneFormPerBowler* names) {
+    const QString whole = figure + name + (venue.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(venue));
+    const int figureWidth = dc.GetTextExtent(figure).width();
+    const int room = std::max(1, slot - figureWidth);
+    // A bowler kept in one form is fitted even where his whole name would fit, as another place may
+    // shorten him; where the form is the whole name, the line is one text as before.
+    std::optional<CRepItem::FittedText> fitted;
+    if (names && player) {
+        fitted = names->FitBeside(dc, player, name, venue, room);
+        if (fitted->stretch == dc.Font().stretch && figure + fitted->text == whole) fitted.reset();
+    }
+    if (!fitted && dc.GetTextExtent(whole).width() <= slot) {
         if (!whole.isEmpty()) dc.TextOut(x, y, whole);
         return;
     }
-    const int figureWidth = dc.GetTextExtent(figure).width();
     if (!figure.isEmpty()) dc.TextOut(x, y, figure);
-    CRepItem::DrawBowlerName(dc, x + figureWidth, y, player, name, std::max(1, slot - figureWidth));
+    if (!fitted) fitted = FitBowlerNameBeside(dc, player, name, venue, room);
+    CRepItem::DrawFitted(dc, x + figureWidth, y, *fitted);
 }
 
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text) {

@@ -8,6 +8,7 @@
 class CFontData;
 class CPlayer;
 class HtmlWriter;
+class OneFormPerBowler;
 class ReportDc;
 
 // The text of one cell of a custom table's column, placed by the column's alignment (0 left, 1 centre,
@@ -21,10 +22,13 @@ int DrawColumnText(ReportDc& dc, int x, int y, int width, BYTE align, const QStr
 int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, int figureRight, const QString& figure,
                          const CPlayer* player = nullptr);
 
-// A figure and the name after it drawn from x as one text when the two fit the slot; else the figure whole
-// and the name fitted to the rest of the slot, a bowler's (player given) by the bowler rule.
+// A figure and the name after it, with the venue in brackets after that when one is given, drawn from x as
+// one text when they fit the slot; else the figure whole and the name fitted to the rest of the slot, a
+// bowler's (player given) by the bowler rule, the venue giving way before the name (FitBowlerNameBeside).
+// With `names`, the bowler prints in the one form they keep for him.
 void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
-                        const CPlayer* player = nullptr);
+                        const CPlayer* player = nullptr, const QString& venue = QString(),
+                        OneFormPerBowler* names = nullptr);
 
 // The same cell as an HTML table cell in the font; the text is league text, escaped.
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text);

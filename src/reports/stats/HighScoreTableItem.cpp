@@ -7,7 +7,9 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/RecordVersion.h"
+#include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNameForms.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -137,8 +139,20 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     return ReportLineStep(m_HeadingPercent, m_HeaderFont) + RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
 }
 
+// A bowler may stand in several columns of the table, beside other figures and venues: the table is
+// measured through first, so that he prints in the one shortest form any of his cells gives him.
 void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CountShownColumns() == 0) return;
+    OneFormPerBowler names;
+    {
+        MeasuringDc measuring(dc);
+        DrawTable(measuring, names, false);
+    }
+    names.StopGathering();
+    DrawTable(dc, names, true);
+}
+
+void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits) {
     const std::array<int, kColumnCount> lefts = ColumnLefts();
     const std::array<int, kColumnCount> ends = ColumnSlotEnds(lefts);
     KeepFontAndColour keep(dc);
@@ -162,12 +176,13 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
             if (m_Shown && cell.number != 0) {
                 const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + kHitWidth, y + (HitHeight())));
                 if (cell.team) {
-                    if (CTeam* team = m_Shown->FindTeam(cell.number)) team->m_Rects.append(rect);
-                } else if ((bowler = m_Shown->FindPlayer(cell.number))) {
+                    if (CTeam* team = m_Shown->FindTeam(cell.number); team && hits) team->m_Rects.append(rect);
+                } else if ((bowler = m_Shown->FindPlayer(cell.number)) && hits) {
                     bowler->m_Rects.append(rect);
                 }
             }
-            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler);
+            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue,
+                               &names);
         }
         y += line;
     }

@@ -10,6 +10,7 @@
 #include "reports/WorkedOut.h"
 
 class CPlayer;
+class OneFormPerBowler;
 class CTeam;
 
 // What the individual, team and previous-round high-score tables have in common: up to four columns
@@ -26,6 +27,7 @@ public:
     struct Cell {
         QString figure;   // what the page shows before the name, never narrowed
         QString drawn;    // the name the page shows after the figure; figure and name empty: nothing
+        QString venue;    // where a bowler bowled it, shown beside his name: it gives way before the name
         QString html;     // what the export writes; empty: an empty cell
         WORD number = 0;  // the player or team whose name the cell shows, 0 none
         bool team = false;
@@ -100,6 +102,10 @@ protected:
     static int HtmlWidthPercent(int shownColumns);
 
 private:
+    // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
+    // only when `hits`.
+    void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits);
+
     int m_FontsSince;
     BYTE m_MaxNumberToList;
     int m_HeadingPercent;

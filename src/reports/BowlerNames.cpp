@@ -1,0 +1,504 @@
+#include "reports/BowlerNames.h"
+
+#include <QString>
+#include <QStringView>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "league/CPlayer.h"
+#include "platform/ReportDc.h"
+#include "reports/TextBoundaries.h"
+#include "reports/TextFitting.h"
+#include "shown/ShownLeague.h"
+
+namespace {
+
+int TextWidth(ReportDc& dc, const QString& text) {
+    return dc.GetTextExtent(text).width();
+}
+
+void TextOutUnlessEmpty(ReportDc& dc, int x, int y, const QString& text) {
+    if (!text.isEmpty()) dc.TextOut(x, y, text);
+}
+
+}  // namespace
+
+namespace {
+
+// Where each letter of a name starts (a letter with the accents written after it, one character even
+// outside the basic plane), followed by the name's length.
+std::vector<int> LetterBounds(const QString& name) {
+    std::vector<int> bounds;
+    for (int pos = 0; pos < name.size();) {
+        bounds.push_back(pos);
+        pos = NextBoundary(name, pos);
+        while (pos < name.size() && name[pos].isMark()) ++pos;
+    }
+    bounds.push_back(static_cast<int>(name.size()));
+    return bounds;
+}
+
+int LetterCount(const QString& name) {
+    return static_cast<int>(LetterBounds(name).size()) - 1;
+}
+
+// How many letters two names share at their start.
+int SharedLetters(const QString& a, const QString& b) {
+    const std::vector<int> first = LetterBounds(a);
+    const std::vector<int> second = LetterBounds(b);
+    std::size_t shared = 0;
+    while (shared + 1 < first.size() && shared + 1 < second.size() &&
+           QStringView(a).mid(first[shared], first[shared + 1] - first[shared]) ==
+               QStringView(b).mid(second[shared], second[shared + 1] - second[shared]))
+        ++shared;
+    return static_cast<int>(shared);
+}
+
+// Whether a shortened forename may not end on the character at `pos`: a blank, a hyphen, a full stop or
+// other punctuation, after which "." reads as a slip ("Pieter-.", "Jo .", "A..").
+bool EndsNoAbbreviation(const QString& name, int pos) {
+    const QChar c = name[pos];
+    return c.isSpace() || c.isPunct();
+}
+
+// The forename kept to its first `letters` letters, with "." when that leaves any out. The letters kept
+// run on to end on a letter, so that the form reads as an abbreviation: "Pieter-J.", "Jo A.", and initials
+// kept as typed, "A. J.".
+QString ForenameForm(const QString& forename, int letters) {
+    const std::vector<int> bounds = LetterBounds(forename);
+    const int count = static_cast<int>(bounds.size()) - 1;
+    while (letters > 0 && letters < count && EndsNoAbbreviation(forename, bounds[std::size_t(letters - 1)])) ++letters;
+    if (letters >= count) return forename;
+    return forename.left(bounds[static_cast<std::size_t>(letters)]) + QLatin1Char('.');
+}
+
+bool HasBothNames(const CPlayer& player) {
+    return !player.m_Forename.isEmpty() && !player.m_Surname.isEmpty();
+}
+
+// Whether the player's printed name could be taken for another's: a bowler with both names and not both
+// of his (two bowlers of one whole name cannot be told apart by it, and trying would only cost them
+// letters).
+bool OtherName(const CPlayer& other, const CPlayer& player) {
+    return &other != &player && (other.m_Forename != player.m_Forename || other.m_Surname != player.m_Surname);
+}
+
+// What a name printed in some form could be taken for: its letters up to a "." it ends in. Every name a
+// form could stand for starts with them.
+QStringView FormStart(const QString& form) {
+    return form.endsWith(u'.') ? QStringView(form).chopped(1) : QStringView(form);
+}
+
+}  // namespace
+
+// The bowlers of one league with both names, in the order of their surnames and of their forenames: the
+// bowlers whose names start with some letters stand together, found by halving, so that telling one bowler
+// from the rest costs a look-up rather than a walk of the league for every name fitted.
+class BowlerRivals {
+public:
+    explicit BowlerRivals(const League* league) : m_League(league) {
+        if (league)
+            for (const CPlayer* player : league->m_Players)
+                if (HasBothNames(*player)) m_BySurname.push_back(player);
+        m_ByForename = m_BySurname;
+        Sort(m_BySurname, &CPlayer::m_Surname);
+        Sort(m_ByForename, &CPlayer::m_Forename);
+    }
+
+    const League* OfLeague() const { return m_League; }
+
+    // Calls `visit` with each bowler whose printed name could be taken for the player's (OtherName) and
+    // whose surname, or forename, starts with `start`.
+    template <typename Visit>
+    void SurnamesStarting(const CPlayer& player, QStringView start, Visit visit) const {
+        Starting(m_BySurname, &CPlayer::m_Surname, player, start, visit);
+    }
+    template <typename Visit>
+    void ForenamesStarting(const CPlayer& player, QStringView start, Visit visit) const {
+        Starting(m_ByForename, &CPlayer::m_Forename, player, start, visit);
+    }
+
+private:
+    using Bowlers = std::vector<const CPlayer*>;
+
+    // By UTF-16 code units, the order in which the names sharing a start stand together.
+    static void Sort(Bowlers& bowlers, QString CPlayer::*name) {
+        std::stable_sort(bowlers.begin(), bowlers.end(), [name](const CPlayer* a, const CPlayer* b) {
+            return QStringView(a->*name) < QStringView(b->*name);
+        });
+    }
+
+    template <typename Visit>
+    static void Starting(const Bowlers& sorted, QString CPlayer::*name, const CPlayer& player, QStringView start,
+                         Visit visit) {
+        auto at = std::lower_bound(sorted.begin(), sorted.end(), start, [name](const CPlayer* bowler, QStringView s) {
+            return QStringView(bowler->*name) < s;
+        });
+        for (; at != sorted.end() && QStringView((*at)->*name).startsWith(start); ++at)
+            if (OtherName(**at, player)) visit(**at);
+    }
+
+    const League* m_League;
+    Bowlers m_BySurname;
+    Bowlers m_ByForename;
+};
+
+namespace {
+
+// The fewest characters of a venue's name that say which venue it is, beside a bowler's name.
+constexpr std::size_t kFewestVenueCharacters = 3;
+
+// The index of the drawing under way, when one has opened it (BowlerRivalsScope).
+thread_local const BowlerRivals* t_DrawingRivals = nullptr;
+
+// The rivals of a player: the drawing's index when it is his league's, else one built into `own`.
+const BowlerRivals& RivalsOf(const CPlayer& player, std::optional<BowlerRivals>& own) {
+    if (t_DrawingRivals && t_DrawingRivals->OfLeague() == player.m_League) return *t_DrawingRivals;
+    return own.emplace(player.m_League);
+}
+
+// The fewest letters of the forename that tell the bowler from the league's others of his surname (nothing
+// in a forename tells two of one forename apart).
+int LettersToTell(const CPlayer& player, const BowlerRivals& rivals) {
+    int letters = 1;
+    rivals.SurnamesStarting(player, player.m_Surname, [&](const CPlayer& other) {
+        if (other.m_Surname == player.m_Surname && other.m_Forename != player.m_Forename)
+            letters = std::max(letters, SharedLetters(player.m_Forename, other.m_Forename) + 1);
+    });
+    return std::min(letters, LetterCount(player.m_Forename));
+}
+
+// What a cut leaves of a surname: its first letters, and after the "…" its last ones (none when the cut
+// takes the end).
+struct KeptOfSurname {
+    QString start;
+    QString end;
+
+    // Whether cutting `surname` could leave the same: something cut between a start and an end alike.
+    bool Fits(const QString& surname) const {
+        return surname.size() > start.size() + end.size() && surname.startsWith(start) && surname.endsWith(end);
+    }
+};
+
+// Whether a bowler whose forename is given `letters` letters and whose surname is cut to `kept` prints as
+// another of the league: one whose forename gives the same and whose surname a cut could leave the same,
+// whatever that bowler's own slot.
+bool PrintsAsAnother(const CPlayer& player, int letters, const KeptOfSurname& kept, const BowlerRivals& rivals) {
+    const QString form = ForenameForm(player.m_Forename, letters);
+    bool alike = false;
+    rivals.SurnamesStarting(player, kept.start, [&](const CPlayer& other) {
+        alike = alike || (kept.Fits(other.m_Surname) && ForenameForm(other.m_Forename, letters) == form);
+    });
+    return alike;
+}
+
+// A bowler's name found in the text drawn for him: what stands before and after it, and its order.
+struct NameInText {
+    QString before;
+    QString after;
+    bool surnameFirst = false;
+
+    // The text with the forename given as `forename` and the surname as `surname` followed by `cut` (what
+    // stands for the letters a cut took: nothing, "…", or "…" and the surname's end): the forename part
+    // keeps its place, first or last.
+    QString With(const QString& forename, const QString& surname, const QString& cut = QString()) const {
+        return surnameFirst ? before + surname + cut + QLatin1Char(' ') + forename + after
+                            : before + forename + QLatin1Char(' ') + surname + cut + after;
+    }
+};
+
+// The player's name in the text, in the league's order or the other; nothing when it is not there.
+std::optional<NameInText> FindName(const CPlayer& player, const QString& text) {
+    const bool leagueSurnameFirst = player.m_League && player.m_League->m_SurnameFirst;
+    for (const bool surnameFirst : {leagueSurnameFirst, !leagueSurnameFirst}) {
+        const QString name = surnameFirst ? player.m_Surname + QLatin1Char(' ') + player.m_Forename
+                                          : player.m_Forename + QLatin1Char(' ') + player.m_Surname;
+        const qsizetype at = text.indexOf(name);
+        if (at >= 0) return NameInText{text.left(at), text.mid(at + name.size()), surnameFirst};
+    }
+    return std::nullopt;
+}
+
+// A name whose surname is cut: the text drawn and what is left of the surname.
+struct SurnameCut {
+    CRepItem::FittedText fitted;
+    KeptOfSurname kept;
+};
+
+BowlerNameForm FormOfCut(const QString& forename, const KeptOfSurname& kept) {
+    return BowlerNameForm{forename, kept.start, QStringLiteral("\u2026") + kept.end};
+}
+
+// The name with its surname cut after the most of its first `within` letters (one at least) that let it
+// fit the slot at the narrowest stretch with "…", the surname's kept `end` and a blank's room after the
+// whole, the forename part and the marks whole; found by halving the range of lengths. Nothing when not
+// even one letter fits. The context keeps its font.
+std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameInText& name, const QString& forename,
+                                     const QString& surname, std::size_t within, const QString& end, int slot) {
+    const ReportFont base = dc.Font();
+    ReportFont condensed = base;
+    condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
+    dc.SelectFont(condensed);
+    // A slot below nothing is no room at all, and keeps the subtraction in range.
+    const int room = std::max(slot, 0) - TextWidth(dc, QStringLiteral(" "));
+    const std::vector<int> bounds = LetterBounds(surname);
+    auto kept = [&](std::size_t letters) {
+        QString start = surname.left(bounds[letters]);
+        // Before a kept end, the "…" also stands for a hyphen it follows ("Feath…-Cholmeley").
+        while (start.endsWith(u' ') || (!end.isEmpty() && start.endsWith(u'-'))) start.chop(1);
+        return start;
+    };
+    std::optional<SurnameCut> best;
+    std::size_t fits = 0;
+    std::size_t tooLong = within;
+    while (tooLong - fits > 1) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        const QString start = kept(middle);
+        const QString candidate = name.With(forename, start, QStringLiteral("\u2026") + end);
+        const int width = TextWidth(dc, candidate);
+        if (width <= room) {
+            fits = middle;
+            best = SurnameCut{{candidate, condensed.stretch, width}, {start, end}};
+        } else {
+            tooLong = middle;
+        }
+    }
+    dc.SelectFont(base);
+    // A cut in the middle keeps a letter of the start at least.
+    if (best && !end.isEmpty() && best->kept.start.isEmpty()) return std::nullopt;
+    return best;
+}
+
+// Where a surname's part starts: the blank or hyphen before the letter `letter` (0 when there is none).
+std::size_t PartStart(const QString& surname, const std::vector<int>& bounds, std::size_t letter) {
+    while (letter > 0 && surname[bounds[letter]] != u'-' && surname[bounds[letter]] != u' ') --letter;
+    return letter;
+}
+
+// For a bowler whom no letter of his forename tells from another whose surname starts as his does (two
+// "Margaret Featherstonehaugh-Chol…"): his surname cut in its middle, keeping its start and its end from
+// where it parts from theirs ("Featherstone…ley", "Featherstone…ton"), or as much more of the end as no
+// such bowler's surname ends in; the end taken back to the start of its part where that still fits and
+// tells him apart ("Feath…-Cholmondeley"). Nothing when no such cut fits the slot with a letter of the
+// start.
+std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name, const CPlayer& player, int letters,
+                                            int slot, const BowlerRivals& rivals) {
+    const QString form = ForenameForm(player.m_Forename, letters);
+    const QString& surname = player.m_Surname;
+    const std::vector<int> bounds = LetterBounds(surname);
+    const std::size_t count = bounds.size() - 1;
+    // The letters his surname shares at its start with the closest of those his forename gives alike.
+    std::size_t shared = 0;
+    rivals.ForenamesStarting(player, FormStart(form), [&](const CPlayer& other) {
+        if (ForenameForm(other.m_Forename, letters) == form)
+            shared = std::max(shared, static_cast<std::size_t>(SharedLetters(surname, other.m_Surname)));
+    });
+    // The cut keeping the letters from `from` on, and a letter before them left out, if it tells him apart.
+    auto keepingFrom = [&](std::size_t from) -> std::optional<SurnameCut> {
+        QString end = surname.mid(bounds[from]);
+        while (end.startsWith(u' ')) end.remove(0, 1);
+        return CutSurname(dc, name, form, surname, from, end, slot);
+    };
+    auto tells = [&](const SurnameCut& cut) { return !PrintsAsAnother(player, letters, cut.kept, rivals); };
+    for (std::size_t from = std::min(shared, count - 1); from >= 2; --from) {
+        const std::optional<SurnameCut> cut = keepingFrom(from);
+        if (!cut) return std::nullopt;
+        if (!tells(*cut)) continue;
+        const std::size_t part = PartStart(surname, bounds, from);
+        if (part >= 2 && part < from)
+            if (std::optional<SurnameCut> whole = keepingFrom(part); whole && tells(*whole)) return whole;
+        return cut;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString ShortForename(const CPlayer& player) {
+    std::optional<BowlerRivals> own;
+    return ForenameForm(player.m_Forename, LettersToTell(player, RivalsOf(player, own)));
+}
+
+BowlerRivalsScope::BowlerRivalsScope(const League& league) : m_Outer(t_DrawingRivals) {
+    // A scope inside one for the same league keeps the outer index: the names cannot have changed between.
+    if (m_Outer && m_Outer->OfLeague() == &league) return;
+    m_Own = std::make_unique<BowlerRivals>(&league);
+    t_DrawingRivals = m_Own.get();
+}
+
+BowlerRivalsScope::~BowlerRivalsScope() {
+    t_DrawingRivals = m_Outer;
+}
+
+namespace {
+
+std::optional<NameInText> FindBowlerName(const CPlayer* player, const QString& text) {
+    return player && HasBothNames(*player) ? FindName(*player, text) : std::optional<NameInText>();
+}
+
+// The bowler rule, telling the form it printed the name in when asked for it (`form` not null).
+CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
+                               std::optional<BowlerNameForm>* form) {
+    if (auto whole = FitCondensed(dc, text, slot)) {
+        if (form && FindBowlerName(player, text))
+            *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};
+        return *whole;
+    }
+    const std::optional<NameInText> name = FindBowlerName(player, text);
+    if (!name) return FitShortened(dc, text, slot);
+    const QString& forename = player->m_Forename;
+    const QString& surname = player->m_Surname;
+    std::optional<BowlerRivals> own;
+    const BowlerRivals& rivals = RivalsOf(*player, own);
+    const int told = LettersToTell(*player, rivals);
+    const QString shortForm = name->With(ForenameForm(forename, told), surname);
+    if (auto shorter = FitCondensed(dc, shortForm, slot)) {
+        if (form) *form = BowlerNameForm{ForenameForm(forename, told), surname, QString()};
+        return *shorter;
+    }
+    // The surname gives way; where what is left of it would print the bowler as another, the forename
+    // keeps a letter more, as long as some of the surname still fits.
+    const std::size_t surnameLetters = static_cast<std::size_t>(LetterCount(surname));
+    std::optional<SurnameCut> first;
+    int firstLetters = told;
+    for (int letters = told; letters <= LetterCount(forename); ++letters) {
+        const std::optional<SurnameCut> cut =
+            CutSurname(dc, *name, ForenameForm(forename, letters), surname, surnameLetters, QString(), slot);
+        if (!cut) break;
+        if (!first) {
+            first = cut;
+            firstLetters = letters;
+        }
+        if (!PrintsAsAnother(*player, letters, cut->kept, rivals)) {
+            if (form) *form = FormOfCut(ForenameForm(forename, letters), cut->kept);
+            return cut->fitted;
+        }
+    }
+    if (first) {
+        // No letter of the forename tells him apart: the cut keeps the end of his surname too.
+        if (const std::optional<SurnameCut> between = CutSurnameBetween(dc, *name, *player, told, slot, rivals)) {
+            if (form) *form = FormOfCut(ForenameForm(forename, told), between->kept);
+            return between->fitted;
+        }
+        if (form) *form = FormOfCut(ForenameForm(forename, firstLetters), first->kept);
+        return first->fitted;
+    }
+    return FitShortened(dc, shortForm, slot);
+}
+
+}  // namespace
+
+CRepItem::FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
+    return FitBowler(dc, player, text, slot, nullptr);
+}
+
+namespace {
+
+// The name as printed (`named`) with the venue beside it: whole, or where that does not fit, its first
+// letters inside the brackets (three at least), found by halving the range of lengths, at the narrowest
+// stretch with a blank's room after the whole; condensed into the slot. Nothing when not even that fits.
+std::optional<CRepItem::FittedText> WithVenue(ReportDc& dc, const QString& named, const QString& venue, int slot) {
+    if (auto whole = FitCondensed(dc, named + QStringLiteral(" (%1)").arg(venue), slot)) return whole;
+    const int room = std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
+    const std::vector<int> bounds = CharacterBoundaries(venue);
+    auto shortened = [&](std::size_t characters) {
+        return named + QStringLiteral(" (") + venue.left(bounds[characters]).trimmed() + QStringLiteral("\u2026)");
+    };
+    std::size_t fits = kFewestVenueCharacters - 1;
+    std::size_t tooLong = bounds.size() - 1;
+    while (tooLong - fits > 1) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        if (NarrowestWidth(dc, shortened(middle)) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (fits < kFewestVenueCharacters) return std::nullopt;
+    return FitCondensed(dc, shortened(fits), slot);
+}
+
+}  // namespace
+
+CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
+                                         int slot, std::optional<BowlerNameForm>* form) {
+    if (form) form->reset();
+    if (venue.isEmpty()) return FitBowler(dc, player, name, slot, form);
+    const QString mark = QStringLiteral(" (%1)").arg(venue);
+    const std::optional<NameInText> found = FindBowlerName(player, name);
+    // A text that names no bowler keeps its mark whole, as any other text does.
+    if (!found) return FitTextWithMark(dc, name, mark, slot);
+    std::optional<BowlerNameForm> marked;
+    const CRepItem::FittedText withMark = FitBowler(dc, player, name + mark, slot, &marked);
+    if (marked && marked->cut.isEmpty() && withMark.text.endsWith(mark)) {
+        if (form) *form = marked;
+        return withMark;
+    }
+    // The name stands in its told-apart form, and the venue keeps what room is left.
+    std::optional<BowlerRivals> own;
+    const BowlerNameForm told{ForenameForm(player->m_Forename, LettersToTell(*player, RivalsOf(*player, own))),
+                              player->m_Surname, QString()};
+    if (auto fitted = WithVenue(dc, found->With(told.forename, told.surname), venue, slot)) {
+        if (form) *form = told;
+        return *fitted;
+    }
+    // Not even the venue's first letters: it is left out whole, and the name takes the slot alone.
+    return FitBowler(dc, player, name, slot, form);
+}
+
+std::optional<CRepItem::FittedText> FitBowlerNameBesideAs(ReportDc& dc, const CPlayer& player, const QString& name,
+                                                          const QString& venue, int slot, const BowlerNameForm& form) {
+    if (!venue.isEmpty() && form.cut.isEmpty())
+        if (const std::optional<NameInText> found = FindBowlerName(&player, name))
+            if (auto fitted = WithVenue(dc, found->With(form.forename, form.surname), venue, slot)) return fitted;
+    return FitBowlerNameAs(dc, player, name, slot, form);
+}
+
+CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
+                                       std::optional<BowlerNameForm>& form) {
+    form.reset();
+    return FitBowler(dc, player, text, slot, &form);
+}
+
+std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer& player, const QString& text, int slot,
+                                                    const BowlerNameForm& form) {
+    const std::optional<NameInText> name = FindBowlerName(&player, text);
+    if (!name) return std::nullopt;
+    int room = std::max(slot, 0);
+    if (!form.cut.isEmpty()) {
+        // As the rule cuts: a blank's room, at the narrowest, after the "…".
+        const ReportFont base = dc.Font();
+        ReportFont condensed = base;
+        condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
+        dc.SelectFont(condensed);
+        room -= TextWidth(dc, QStringLiteral(" "));
+        dc.SelectFont(base);
+    }
+    return FitCondensed(dc, name->With(form.forename, form.surname, form.cut), room);
+}
+
+bool BowlerNameForm::ShorterThan(const BowlerNameForm& other) const {
+    if (cut.isEmpty() != other.cut.isEmpty()) return !cut.isEmpty();
+    const qsizetype kept = surname.size() + cut.size();
+    const qsizetype otherKept = other.surname.size() + other.cut.size();
+    if (kept != otherKept) return kept < otherKept;
+    return forename.size() < other.forename.size();
+}
+
+void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {
+    if (slot == 0) {
+        TextOutUnlessEmpty(dc, x, y, text);
+        return;
+    }
+    CRepItem::DrawFitted(dc, x, y, FitBowlerName(dc, player, text, slot));
+}
+
+void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {
+    if (slot == 0) {
+        TextOutUnlessEmpty(dc, x - TextWidth(dc, text), y, text);
+        return;
+    }
+    const CRepItem::FittedText fitted = FitBowlerName(dc, player, text, slot);
+    CRepItem::DrawFitted(dc, x - fitted.width, y, fitted);
+}

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "league/CPlayer.h"
+#include "platform/RecordingDc.h"
+#include "reports/BowlerNames.h"
+#include "shown/ShownLeague.h"
+
+// The bowler rule's own unit: the index a drawing builds of a league's bowlers, its arithmetic at any slot,
+// the forms a shortened forename takes, and a venue beside a name. With the recording context's default
+// font every character is 100 twips wide, 75 at the narrowest stretch.
+namespace {
+
+const QString kDots = QStringLiteral("\u2026");
+
+struct Name {
+    const char* forename;
+    const char* surname;
+};
+
+// A league of the bowlers named, in order.
+void AddBowlers(ShownLeague& shown, const std::vector<Name>& names) {
+    for (const Name& name : names) {
+        auto* player = shown.m_Players.Emplace<CPlayer>(QString(), static_cast<WORD>(shown.m_Players.GetCount() + 1));
+        player->m_League = &shown;
+        player->m_Forename = QString::fromUtf8(name.forename);
+        player->m_Surname = QString::fromUtf8(name.surname);
+        player->MakeFullName();
+    }
+}
+
+// A shortened forename is the fewest letters that tell the bowler from the others of his surname, run on
+// to end on a letter: it reads as an abbreviation, never as a slip ("Pieter-.", "Jo .", "A..").
+TEST(BowlerNamesTest, AShortenedForenameEndsOnALetter) {
+    ShownLeague shown;
+    AddBowlers(shown, {
+                          {"Pieter-Jan", "van der Westhuizen"},
+                          {"Pieter", "van der Westhuizen"},
+                          {"Jo Ann Mae", "Rodr\u00EDguez"},
+                          {"Josephine", "Rodr\u00EDguez"},
+                          {"A. J.", "MacDonald"},
+                          {"Al", "MacDonald"},
+                          {"Mary-Kate", "O'Neill"},
+                          {"Mary", "O'Neill"},
+                          {"Marc", "O'Neill"},
+                          {"D'Arcy", "Smith"},
+                          {"D'Artagnan", "Smith"},
+                      });
+    const std::vector<QString> expected = {"Pieter-J.", "Pieter", "Jo A.", "Jos.",   "A. J.", "Al",
+                                           "Mary-K.",   "Mary",   "Marc",  "D'Arc.", "D'Art."};
+    ASSERT_EQ(shown.m_Players.GetCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < shown.m_Players.GetCount(); ++i)
+        EXPECT_EQ(ShortForename(*shown.m_Players[i]), expected[static_cast<std::size_t>(i)])
+            << shown.m_Players[i]->m_FullName.toStdString();
+
+    // Drawn in a slot that takes the short form, and in one that cuts the surname too.
+    const CPlayer& pieterJan = *shown.m_Players[0];
+    RecordingDc dc;
+    EXPECT_EQ(FitBowlerName(dc, &pieterJan, pieterJan.m_FullName, 2100).text, "Pieter-J. van der Westhuizen");
+    EXPECT_EQ(FitBowlerName(dc, &pieterJan, pieterJan.m_FullName, 1500).text, "Pieter-J. van der" + kDots);
+    const CPlayer& initials = *shown.m_Players[4];
+    EXPECT_EQ(FitBowlerName(dc, &initials, initials.m_FullName, 900).text, "A. J. MacD" + kDots);
+}
+
+// Inside a drawing's scope the rule finds a bowler's rivals in the index built for the scope's league,
+// and only for that league: a bowler of another league is told from his own league's bowlers. Names
+// changed after the scope closes are seen by the next.
+TEST(BowlerNamesTest, ADrawingsIndexServesItsOwnLeagueAlone) {
+    ShownLeague sisters;
+    AddBowlers(sisters, {{"Margaret", "Featherstonehaugh"}, {"Marjorie", "Featherstonehaugh"}});
+    ShownLeague alone;
+    AddBowlers(alone, {{"Margaret", "Featherstonehaugh"}, {"Bernard", "Smith"}});
+    const CPlayer& sister = *sisters.m_Players[0];
+    const CPlayer& single = *alone.m_Players[0];
+    const QString told = "Marg. Featherstonehaugh";
+    const QString initial = "M. Featherstonehaugh";
+    RecordingDc dc;
+    {
+        const BowlerRivalsScope drawing(sisters);
+        EXPECT_EQ(FitBowlerName(dc, &sister, sister.m_FullName, 1800).text, told);
+        EXPECT_EQ(FitBowlerName(dc, &single, single.m_FullName, 1800).text, initial);
+        {
+            // A page drawn inside the lay-out's scope, for the same league.
+            const BowlerRivalsScope page(sisters);
+            EXPECT_EQ(ShortForename(sister), "Marg.");
+        }
+        const BowlerRivalsScope other(alone);
+        EXPECT_EQ(FitBowlerName(dc, &single, single.m_FullName, 1800).text, initial);
+        EXPECT_EQ(FitBowlerName(dc, &sister, sister.m_FullName, 1800).text, told);
+    }
+    sisters.m_Players[1]->m_Forename = QStringLiteral("Bernadette");
+    sisters.m_Players[1]->MakeFullName();
+    const BowlerRivalsScope next(sisters);
+    EXPECT_EQ(FitBowlerName(dc, &sister, sister.m_FullName, 1800).text, initial);
+}
+
+// The rule's arithmetic holds for any slot, as the plain text rule's does: nothing drawn is wider than
+// the slot, however far below nothing it is, and the whole room an int holds draws the name whole.
+TEST(BowlerNamesTest, FittingANameHoldsForAnySlot) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"Harriet", "Wolstenholme-Cavendish"}, {"Harriet", "Wolstenholme-Cavanagh"}});
+    const CPlayer& harriet = *shown.m_Players[0];
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const BowlerNameForm cut{QStringLiteral("H."), QStringLiteral("Wolst"), kDots + QStringLiteral("-Cavendish")};
+    for (const int slot : {kMin, kMin + 1, -1, 0, 1, 700, kMax}) {
+        RecordingDc dc;
+        const auto fitted = FitBowlerName(dc, &harriet, harriet.m_FullName, slot);
+        EXPECT_LE(fitted.width, std::max(slot, 0)) << slot;
+        if (slot == kMax) EXPECT_EQ(fitted.text, harriet.m_FullName);
+        const auto as = FitBowlerNameAs(dc, harriet, harriet.m_FullName, slot, cut);
+        if (as) EXPECT_LE(as->width, std::max(slot, 0)) << slot;
+        EXPECT_EQ(as.has_value(), slot >= 1500) << slot;
+        const auto beside =
+            FitBowlerNameBeside(dc, &harriet, harriet.m_FullName, QStringLiteral("D'Arcy's Lanes"), slot);
+        EXPECT_LE(beside.width, std::max(slot, 0)) << slot;
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
+}
+
+// A venue beside a bowler's name gives way before the name stops telling him apart: the name goes down to
+// its told-apart form (the forename letters that tell him, the surname whole), then the venue keeps its
+// first letters in its brackets, then it is left out whole and the name fitted alone. A captain's "(c)"
+// is the name's own mark and stays.
+TEST(BowlerNamesTest, AVenueGivesWayBeforeTheName) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"Kathleen", "O'Sullivan"}, {"Kathryn", "O'Sullivan"}});
+    const CPlayer& kathleen = *shown.m_Players[0];
+    const QString venue = QStringLiteral("D'Arcy's Lanes");
+    struct Case {
+        int slot;
+        QString drawn;
+    };
+    // "Kathleen O'Sullivan (D'Arcy's Lanes)" is 36 characters; "Kathl. O'Sullivan" 17.
+    const std::vector<Case> cases = {
+        {3600, "Kathleen O'Sullivan (D'Arcy's Lanes)"},
+        {2700, "Kathleen O'Sullivan (D'Arcy's Lanes)"},
+        {2600, "Kathl. O'Sullivan (D'Arcy's Lanes)"},
+        {2100, "Kathl. O'Sullivan (D'Arcy" + kDots + ")"},
+        {1900, "Kathl. O'Sullivan (D'A" + kDots + ")"},
+        {1800, "Kathleen O'Sullivan"},
+        {1400, "Kathl. O'Sullivan"},
+        {1000, "Kathl. O'Su" + kDots},
+    };
+    for (const Case& c : cases) {
+        RecordingDc dc;
+        const auto fitted = FitBowlerNameBeside(dc, &kathleen, kathleen.m_FullName, venue, c.slot);
+        EXPECT_EQ(fitted.text, c.drawn) << c.slot;
+        EXPECT_LE(fitted.width, c.slot) << c.slot;
+    }
+    RecordingDc dc;
+    EXPECT_EQ(FitBowlerName(dc, &kathleen, kathleen.m_FullName + " (c)", 1400).text, "Kathl. O'Sul" + kDots + " (c)");
+}
+
+}  // namespace

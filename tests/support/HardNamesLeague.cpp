@@ -1,0 +1,100 @@
+#include "support/HardNamesLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
+#include "shown/ShownLeague.h"
+
+namespace {
+
+struct Name {
+    const char* forename;
+    const char* surname;
+};
+
+// Team by team, in roster order; a team not named keeps the sample's names.
+const Name kTeams[][4] = {
+    {{"Kathleen", "O'Sullivan"}, {"Kathryn", "O'Sullivan"}, {"Katherine", "O'Sullivan"}, {"Katrina", "O'Sullivan"}},
+    {{"Ronald", "D'Arcy Sr."},
+     {"Ronald", "D'Arcy Jr."},
+     {"Patrick", "D'Arcy-Fitzgerald Sr."},
+     {"Patrick", "D'Arcy-Fitzgerald Jr."}},
+    {{"Pieter-Jan", "van der Westhuizen"},
+     {"Pieter", "van der Westhuizen"},
+     {"Jo Ann Mae", "Rodr\u00EDguez"},
+     {"Josephine", "Rodr\u00EDguez"}},
+    {{"A. J.", "MacDonald"}, {"Al", "MacDonald"}, {"ALEXANDER", "MACKENZIE-STUART"}, {"ALEXANDRA", "MACKENZIE-STUART"}},
+    {{"Zo\u00EB", "\u00C6r\u00F8sk\u00F8bing-Lindqvist"},
+     {"S\u00F8ren", "\u00C6r\u00F8sk\u00F8bing-Lindqvist"},
+     {"Bj\u00F6rn", "\u00DE\u00F3rsd\u00F3ttir"},
+     {"\u00C9lodie", "Nu\u00F1ez-Ib\u00E1\u00F1ez"}},
+};
+// The bowlers on no team: the floating substitutes.
+const Name kSubstitutes[] = {
+    {"Siobh\u00E1n", "O'Sullivan"}, {"Kathleen", "O'Brien"}, {"WILLIAM WALLACE", "McALLISTER-O'NEILL"}};
+
+const char* const kLongPhone = "+44 (0)20 7946 0958 ext. 2210";
+const char* const kMobile = "+353 (0)87 123 4567";
+const char* const kOverseas = "+1 (555) 010-4477";
+
+void Rename(CPlayer& player, const Name& name) {
+    player.m_Forename = QString::fromUtf8(name.forename);
+    player.m_Surname = QString::fromUtf8(name.surname);
+    player.MakeFullName();
+}
+
+void GivePhones(CPlayer& player) {
+    player.m_PhoneHome = QString::fromUtf8(kLongPhone);
+    player.m_PhoneWork = QString::fromUtf8(kOverseas);
+    player.m_PhoneMobile = QString::fromUtf8(kMobile);
+}
+
+}  // namespace
+
+void GiveHardNames(ShownLeague& writer) {
+    for (std::size_t t = 0; t < std::size(kTeams); ++t) {
+        const CTeam* team = writer.m_Teams[static_cast<int>(t)];
+        ASSERT_GE(team->m_Members.size(), std::size(kTeams[t]));
+        for (std::size_t m = 0; m < std::size(kTeams[t]); ++m) {
+            CPlayer* player = writer.FindPlayer(team->m_Members[static_cast<qsizetype>(m)]);
+            ASSERT_NE(player, nullptr);
+            Rename(*player, kTeams[t][m]);
+        }
+    }
+    std::size_t s = 0;
+    for (CPlayer* player : writer.m_Players) {
+        if (player->m_TeamNumber != 0 || s >= std::size(kSubstitutes)) continue;
+        Rename(*player, kSubstitutes[s++]);
+        GivePhones(*player);
+    }
+    ASSERT_EQ(s, std::size(kSubstitutes));
+    // A bowler of the first team with every number international: the first the player sheets show.
+    GivePhones(*writer.FindPlayer(writer.m_Teams[0]->m_Members[0]));
+
+    writer.m_SecretaryName = QStringLiteral("Mair\u00E9ad N\u00ED Bhriain-O'Connell");
+    writer.m_SecretaryPhone = QString::fromUtf8(kLongPhone);
+    writer.m_TreasurerName = QStringLiteral("Angus J. MacDonald-Reid");
+    writer.m_TreasurerPhone = QString::fromUtf8(kMobile);
+    writer.m_PresidentName = QStringLiteral("Hendrik van der Merwe");
+    writer.m_PresidentPhone = QString::fromUtf8(kOverseas);
+    writer.m_VicePresidentName = QStringLiteral("RONALD D'ARCY SR.");
+    writer.m_VicePresidentPhone = QString::fromUtf8(kLongPhone);
+
+    // Name, address 1 to 4, postcode, telephone, directions.
+    const char* const kVenueTexts[][CVenue::kTextCount] = {
+        {"D'Arcy's Lanes", "Unit 14, Kingsbury Road Trading Estate", "Kingsbury Road", "Little Snoring-on-the-Marsh",
+         "Norfolk", "NR21 0AB", "+44 (0)1328 960 123", "From the A148 take the second exit at the roundabout"},
+        {"\u00C6r\u00F8sk\u00F8bing Bowl", "Vestergade 27", "\u00C6r\u00F8sk\u00F8bing", "", "", "DK-5970",
+         "+45 62 52 10 00", "By the harbour"},
+    };
+    ASSERT_GE(writer.m_Venues.GetCount(), static_cast<int>(std::size(kVenueTexts)));
+    for (std::size_t v = 0; v < std::size(kVenueTexts); ++v)
+        for (int t = 0; t < CVenue::kTextCount; ++t)
+            writer.m_Venues[static_cast<int>(v)]->m_Texts[static_cast<std::size_t>(t)] =
+                QString::fromUtf8(kVenueTexts[v][t]);
+    writer.m_ShowVenueInReports = TRUE;
+}
