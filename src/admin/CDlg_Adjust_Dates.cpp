@@ -292,7 +292,7 @@ void CDlg_Adjust_Dates::OnAddPosition() {
     if (MessageBox(question, MB_YESNO) != IDYES) return;
     if (m_League->m_NumRounds >= kMaxRounds || !LastBlock()) return;
     AddRound();
-    InsertPositionRound(*m_League, round, dlg.m_Scratch);
+    InsertPositionRound(*m_League, round, dlg.m_Scratch ? Competition::Scratch : Competition::Handicap);
     UpdateDelPosition();
     Refill(Item(kIdList).GetCurSel());
 }

@@ -79,7 +79,7 @@ void RemoveRoundFixtures(League& league, int round) {
         if (a->m_RuleType == 0 && a->m_Round > round) --a->m_Round;
 }
 
-void InsertPositionRound(League& league, int round, BOOL scratch) {
+void InsertPositionRound(League& league, int round, Competition competition) {
     // The new matches go before the first fixture of the rounds that move, or at the end.
     int insertAt = league.m_Fixtures.GetCount();
     for (int i = 0; i < league.m_Fixtures.GetCount(); ++i) {
@@ -100,7 +100,7 @@ void InsertPositionRound(League& league, int round, BOOL scratch) {
         fixture->m_MatchNumber = static_cast<BYTE>(k);
         fixture->m_GamesPerMatch = league.m_GamesPerMatch;
         fixture->m_PositionRound = TRUE;
-        fixture->m_PositionRoundScratch = scratch ? TRUE : FALSE;
+        fixture->m_PositionRoundScratch = competition == Competition::Scratch ? TRUE : FALSE;
         league.m_Fixtures.InsertAt(insertAt + k - 1, std::move(fixture));
     }
 }

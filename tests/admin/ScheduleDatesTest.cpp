@@ -227,8 +227,8 @@ TEST_F(AdjustDatesTest, DelPositionRoundAsksRoundByRoundAndRemovesTheFirstConfir
         user.Click(AD::kIdDelPosition);
         user.Click(IDOK);
     });
-    InsertPositionRound(doc, 5, FALSE);
-    InsertPositionRound(doc, 9, TRUE);
+    InsertPositionRound(doc, 5, Competition::Handicap);
+    InsertPositionRound(doc, 9, Competition::Scratch);
     doc.m_NumRounds = 16;
     doc.m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{})->m_FirstRound = 15;
     doc.m_RoundDates.GetTail()->m_LastRound = 15;
