@@ -96,7 +96,9 @@ TEST_F(WidgetTextFittingTest, ATextTooWideTakesTheFreeRoomBesideItsControl) {
         const int grewRight = fitted.right() - placed.right();
         EXPECT_GE(grewLeft, 0);
         EXPECT_GE(grewRight, 0);
-        if (c.bothSides) EXPECT_LE(std::abs(grewLeft - grewRight), 1);
+        if (c.bothSides) {
+            EXPECT_LE(std::abs(grewLeft - grewRight), 1);
+        }
     }
 }
 
@@ -120,7 +122,9 @@ TEST_F(WidgetTextFittingTest, ATextWithNoRoomIsCondensedInPlaceDownToTheNarrowes
         const int stretch = button->font().stretch();
         EXPECT_GE(stretch, WidgetTextFitting::kNarrowestStretch);
         EXPECT_LT(stretch, 100);
-        if (shortBy == needs / 2) EXPECT_EQ(stretch, WidgetTextFitting::kNarrowestStretch);
+        if (shortBy == needs / 2) {
+            EXPECT_EQ(stretch, WidgetTextFitting::kNarrowestStretch);
+        }
     }
 }
 

@@ -111,9 +111,13 @@ TEST(BowlerNamesTest, FittingANameHoldsForAnySlot) {
         RecordingDc dc;
         const auto fitted = FitBowlerName(dc, &harriet, harriet.m_FullName, slot);
         EXPECT_LE(fitted.width, std::max(slot, 0)) << slot;
-        if (slot == kMax) EXPECT_EQ(fitted.text, harriet.m_FullName);
+        if (slot == kMax) {
+            EXPECT_EQ(fitted.text, harriet.m_FullName);
+        }
         const auto as = FitBowlerNameAs(dc, harriet, harriet.m_FullName, slot, cut);
-        if (as) EXPECT_LE(as->width, std::max(slot, 0)) << slot;
+        if (as) {
+            EXPECT_LE(as->width, std::max(slot, 0)) << slot;
+        }
         EXPECT_EQ(as.has_value(), slot >= 1500) << slot;
         const auto beside =
             FitBowlerNameBeside(dc, &harriet, harriet.m_FullName, QStringLiteral("D'Arcy's Lanes"), slot);
