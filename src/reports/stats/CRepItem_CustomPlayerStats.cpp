@@ -456,19 +456,30 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, int blocks, const std::
         const CRepItem_StatColumn::Slot& slot = slots[name];
         return std::max(1, nameColumn.m_SlotEnd > slot.left ? nameColumn.m_SlotEnd - slot.left : slot.width);
     };
+    // The next text on a line starts no further left than its own slot, so a text two blanks narrower than
+    // its slot (and the block) is drawn whole: most names of most tables are, and need no line worked out.
+    const int sure = std::min(slots[name].width, right - slots[name].left);
+    auto wholeIn = [&](const QString& text, const CFontData& font) {
+        SelectReportFont(dc, font, font.m_Height, QString());
+        return dc.GetTextExtent(text).width() <= sure - 2 * dc.GetTextExtent(QStringLiteral(" ")).width();
+    };
     for (const ListedBowler& bowler : bowlers) {
         if (!bowler.player || bowler.player->m_Forename.isEmpty() || bowler.player->m_Surname.isEmpty()) continue;
+        PrepareColumn(nameColumn, false, m_DetailFont, bowler.team, bowler.player, bowler.number);
+        const QString text = nameColumn.CellText(false);
+        if (wholeIn(text, m_DetailFont)) continue;
         prepareLine(false, bowler.team, bowler.player, bowler.number);
         const int slot = room();
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
         std::optional<BowlerNameForm> form;
-        FitBowlerNameForm(dc, bowler.player, nameColumn.CellText(false), slot, form);
+        FitBowlerNameForm(dc, bowler.player, text, slot, form);
         if (!KeepsToldApartForm(*bowler.player, form) || ReadsAsAnother(*m_Shown, *bowler.player, *form)) return false;
     }
     for (CTeam* team : teams) {
-        prepareLine(true, team, nullptr, 0);
+        PrepareColumn(nameColumn, true, m_HeaderFont, team, nullptr, 0);
         const QString heading = nameColumn.CellText(false);
-        if (heading.trimmed().isEmpty()) continue;
+        if (heading.trimmed().isEmpty() || wholeIn(heading, m_HeaderFont)) continue;
+        prepareLine(true, team, nullptr, 0);
         const int slot = room();
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
         if (!KeepsFirstWord(heading, CRepItem::FitText(dc, heading, slot).text)) return false;
