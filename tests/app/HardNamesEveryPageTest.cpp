@@ -205,46 +205,51 @@ void SetPoints(CFontData& font, int points) {
     font.m_TextHeight = 0;
 }
 
-// The custom tables one, two and three across, as a list and team by team, at their default fonts, at
-// 12 pt and at 16 pt, the largest a secretary gives them: nothing runs together or off the page, no name
-// reads as a slip, every bowler keeps the form that tells him from the league's others and prints one way in
-// his table, and every team heading keeps its first word. A table that cannot give its names that room at
-// its font prints fewer across; at its default fonts it prints as many across as it is set to.
+// The custom tables one, two and three across, as a list and team by team, in either name order, at their
+// default fonts, at 12 pt and at 16 pt, the largest a secretary gives them: nothing runs together or off the
+// page, no name reads as a slip, every bowler keeps the form that tells him from the league's others and
+// prints one way in his table, and every team heading keeps its first word. A table that cannot give its
+// names that room at its font prints fewer across; at its default fonts it prints as many across as it is
+// set to.
 TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFonts) {
-    OpenHardNamesLeague(false);
-    int fewerAcross = 0;
-    for (const int points : {0, 12, 16}) {
-        SCOPED_TRACE(points);
-        for (CRepForm* form : doc.m_ReportForms) {
-            bool custom = false;
-            for (CRepItem* item : form->m_Items) {
-                auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
-                auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
-                if (points != 0 && players) {
-                    SetPoints(players->m_HeaderFont, points);
-                    SetPoints(players->m_DetailFont, points);
+    for (const bool surnameFirst : {false, true}) {
+        SCOPED_TRACE(surnameFirst ? "surname first" : "forename first");
+        OpenHardNamesLeague(surnameFirst);
+        const QString prefix = surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names");
+        int fewerAcross = 0;
+        for (const int points : {0, 12, 16}) {
+            SCOPED_TRACE(points);
+            for (CRepForm* form : doc.m_ReportForms) {
+                bool custom = false;
+                for (CRepItem* item : form->m_Items) {
+                    auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
+                    auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
+                    if (points != 0 && players) {
+                        SetPoints(players->m_HeaderFont, points);
+                        SetPoints(players->m_DetailFont, points);
+                    }
+                    if (points != 0 && standings) {
+                        SetPoints(standings->m_HeaderFont, points);
+                        SetPoints(standings->m_DetailFont, points);
+                    }
+                    custom = custom || players || standings;
                 }
-                if (points != 0 && standings) {
-                    SetPoints(standings->m_HeaderFont, points);
-                    SetPoints(standings->m_DetailFont, points);
+                if (!custom) continue;
+                const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
+                EXPECT_EQ(CheckLayout(*form, name, prefix).join(u'\n').toStdString(), "");
+                for (CRepItem* item : form->m_Items) {
+                    const auto* row = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
+                    if (!row || !row->m_Generated) continue;
+                    const int set = row->m_ColumnsAcross + 1;
+                    const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
+                    if (points == 0) EXPECT_EQ(printed, set) << name.toStdString();
+                    if (printed < set) ++fewerAcross;
                 }
-                custom = custom || players || standings;
-            }
-            if (!custom) continue;
-            const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
-            EXPECT_EQ(CheckLayout(*form, name, QStringLiteral("hard-names")).join(u'\n').toStdString(), "");
-            for (CRepItem* item : form->m_Items) {
-                const auto* row = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
-                if (!row || !row->m_Generated) continue;
-                const int set = row->m_ColumnsAcross + 1;
-                const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
-                if (points == 0) EXPECT_EQ(printed, set) << name.toStdString();
-                if (printed < set) ++fewerAcross;
             }
         }
+        // The larger fonts are what the check is about: some table there must have needed fewer across.
+        EXPECT_GT(fewerAcross, 0);
     }
-    // The larger fonts are what the check is about: some table there must have needed fewer across.
-    EXPECT_GT(fewerAcross, 0);
 }
 
 }  // namespace
