@@ -42,7 +42,9 @@ int LayoutReport(ShownLeague& shown, ReportDc& dc) {
     shown.m_EnteringAverageCutoffReached =
         shown.m_EnteringAverageCutoffRound != 0 && shown.m_CurrentRound >= shown.m_EnteringAverageCutoffRound ? TRUE
                                                                                                               : FALSE;
+    shown.m_PreparingFor = &dc;
     PrepareReport(shown);
+    shown.m_PreparingFor = nullptr;
 
     LayoutRounds rounds(shown.m_CurrentRound, shown.m_NumRounds);
     StackedPaging paging;

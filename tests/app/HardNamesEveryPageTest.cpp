@@ -17,6 +17,7 @@
 #include "evaluation/Evaluate.h"
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
 #include "reports/PrintInfo.h"
@@ -62,6 +63,28 @@ QStringList AmbiguousFaults(const ShownLeague& shown, const std::vector<PaintedT
     return faults;
 }
 
+// A team heading the page shortens keeps its first word whole ("THE…" of "THE STAGGERS", never "TH…"), and
+// no text is a bare "…" that names nobody.
+QStringList TeamHeadingFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
+    const QChar cut(u'\u2026');
+    QStringList faults;
+    for (const PaintedText& painted : placed) {
+        const QString& text = painted.text;
+        if (text.trimmed() == cut) {
+            faults << QStringLiteral("a bare \"\u2026\" at x %1").arg(painted.ink.left());
+            continue;
+        }
+        if (!text.endsWith(cut)) continue;
+        const QString kept = text.chopped(1);
+        for (const CTeam* team : shown.m_Teams) {
+            const QString first = team->m_Name.section(u' ', 0, 0);
+            if (!kept.isEmpty() && team->m_Name.startsWith(kept) && kept.size() < first.size())
+                faults << QStringLiteral("\"%1\": team %2 cut inside its first word").arg(text, team->m_Name);
+        }
+    }
+    return faults;
+}
+
 // Keeps a drawn page in the build folder for a person to look at, named without blanks.
 void KeepPage(const QImage& image, QString name) {
     name.replace(u' ', u'-');
@@ -102,13 +125,11 @@ protected:
             QImage image = BlankReportPage();
             const std::vector<PaintedText> placed = DrawShownPage(image);
             QStringList pageFaults = PageFaults(placed, TextRule{});
-            pageFaults << SlipFaults(placed);
+            pageFaults << SlipFaults(placed) << TeamHeadingFaults(doc, placed);
             // A layout's page holds several tables, each printing a bowler in the form its own columns
             // give him; a display's page is one item.
-            if (checkToldApartForms)
-                pageFaults << AmbiguousFaults(doc, placed) << printed_names::BowlerNameFaults(doc, placed)
-                           << (shownForm ? OneFormPerItem(*shownForm, page)
-                                         : printed_names::MixedFormFaults(doc, placed));
+            pageFaults << AmbiguousFaults(doc, placed) << printed_names::BowlerNameFaults(doc, placed)
+                       << (shownForm ? OneFormPerItem(*shownForm, page) : printed_names::MixedFormFaults(doc, placed));
             const QString where = QStringLiteral("%1, page %2: ").arg(name).arg(page);
             for (const QString& fault : pageFaults) faults << where + fault;
             if (!pngPrefix.isEmpty()) KeepPage(image, QStringLiteral("%1-%2-p%3").arg(pngPrefix, name).arg(page));
@@ -157,10 +178,6 @@ protected:
         return faults;
     }
 
-    // Whether every name must keep its told-apart form (printed_names::BowlerNameFaults), read as one bowler
-    // alone and print one way in its item: the custom tables two and three across do not yet give a name
-    // that room at their larger fonts.
-    bool checkToldApartForms = true;
     // The layout shown, whose items are checked one by one for one form a bowler.
     CRepForm* shownForm = nullptr;
     QTemporaryDir folder;
@@ -188,35 +205,50 @@ void SetPoints(CFontData& font, int points) {
     font.m_TextHeight = 0;
 }
 
-// The custom tables one, two and three across, as a list and team by team, at their default fonts, at
-// 12 pt and at 16 pt, the largest a secretary gives them: nothing runs together or off the page and no
-// name reads as a slip. At the larger fonts a table two or three across still cuts some names below their
-// told-apart form ("A. J.…", "P. D'A…" for a father and a son) and prints a bowler in two forms: the names
-// are checked at the default fonts only, until the tables give their names that room or print fewer across.
-TEST_F(HardNamesEveryPageTest, CustomTablesKeepToThePageAtTheirLargerFonts) {
-    OpenHardNamesLeague(false);
-    for (const int points : {0, 12, 16}) {
-        SCOPED_TRACE(points);
-        for (CRepForm* form : doc.m_ReportForms) {
-            bool custom = false;
-            for (CRepItem* item : form->m_Items) {
-                auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
-                auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
-                if (points != 0 && players) {
-                    SetPoints(players->m_HeaderFont, points);
-                    SetPoints(players->m_DetailFont, points);
+// The custom tables one, two and three across, as a list and team by team, in either name order, at their
+// default fonts, at 12 pt and at 16 pt, the largest a secretary gives them: nothing runs together or off the
+// page, no name reads as a slip, every bowler keeps the form that tells him from the league's others and
+// prints one way in his table, and every team heading keeps its first word. A table that cannot give its
+// names that room at its font prints fewer across; at its default fonts it prints as many across as it is
+// set to.
+TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFonts) {
+    for (const bool surnameFirst : {false, true}) {
+        SCOPED_TRACE(surnameFirst ? "surname first" : "forename first");
+        OpenHardNamesLeague(surnameFirst);
+        const QString prefix = surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names");
+        int fewerAcross = 0;
+        for (const int points : {0, 12, 16}) {
+            SCOPED_TRACE(points);
+            for (CRepForm* form : doc.m_ReportForms) {
+                bool custom = false;
+                for (CRepItem* item : form->m_Items) {
+                    auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
+                    auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
+                    if (points != 0 && players) {
+                        SetPoints(players->m_HeaderFont, points);
+                        SetPoints(players->m_DetailFont, points);
+                    }
+                    if (points != 0 && standings) {
+                        SetPoints(standings->m_HeaderFont, points);
+                        SetPoints(standings->m_DetailFont, points);
+                    }
+                    custom = custom || players || standings;
                 }
-                if (points != 0 && standings) {
-                    SetPoints(standings->m_HeaderFont, points);
-                    SetPoints(standings->m_DetailFont, points);
+                if (!custom) continue;
+                const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
+                EXPECT_EQ(CheckLayout(*form, name, prefix).join(u'\n').toStdString(), "");
+                for (CRepItem* item : form->m_Items) {
+                    const auto* row = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
+                    if (!row || !row->m_Generated) continue;
+                    const int set = row->m_ColumnsAcross + 1;
+                    const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
+                    if (points == 0) EXPECT_EQ(printed, set) << name.toStdString();
+                    if (printed < set) ++fewerAcross;
                 }
-                custom = custom || players || standings;
             }
-            if (!custom) continue;
-            const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
-            checkToldApartForms = points == 0;
-            EXPECT_EQ(CheckLayout(*form, name, QStringLiteral("hard-names")).join(u'\n').toStdString(), "");
         }
+        // The larger fonts are what the check is about: some table there must have needed fewer across.
+        EXPECT_GT(fewerAcross, 0);
     }
 }
 

@@ -166,13 +166,14 @@ TEST(DocumentPartsTest, ThePartsComparedMemberByMemberAreNamedWhole) {
                           e.m_NumFloatingSubs, e.m_pFloatingSubsTeam, e.m_pFloatingTeams, e.m_SeasonComplete),
         -1);
     // The display state's run-long members (results title, zoom, page sizes, File > New's folder, the player
-    // list's columns) are named as left out on purpose.
+    // list's columns) and the context a layout is prepared for (null outside one) are named as left out on
+    // purpose.
     DisplayState d;
     EXPECT_EQ(FirstByteNotNamed(d, d.m_DisplayMode, d.m_ReportTitle, d.m_Printing, d.m_Loading, d.m_LaneTable,
                                 d.m_RecapSheetRound, d.m_HeadingFont, d.m_pReportEditList, d.AllDisplayItems(),
                                 d.m_pSelectedPlayers, d.m_pSelectedPlayer, d.m_pSelectedTeams, d.m_pSelectedTeam,
                                 d.m_ResultsTitle, d.m_Zoom, d.m_ZoomPercent, d.m_PageSize, d.m_ZoomedPageSize,
-                                d.m_NewLeagueFolder, d.m_PlayerListColumns),
+                                d.m_NewLeagueFolder, d.m_PlayerListColumns, d.m_PreparingFor),
               -1);
 }
 

@@ -1,6 +1,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "evaluation/Rankings.h"
@@ -8,7 +9,9 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/PlayerAverage.h"
+#include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -216,7 +219,8 @@ void RankByPinfall(ShownLeague& shown, int limit) {
 }  // namespace
 
 int CRepItem_CustomPlayerStats::BlockCount() const {
-    return std::min<int>(m_ColumnsAcross, kMaxColumnsAcross) + 1;
+    const int set = std::min<int>(m_ColumnsAcross, kMaxColumnsAcross) + 1;
+    return m_BlocksForFonts != 0 ? std::min<int>(set, m_BlocksForFonts) : set;
 }
 
 int CRepItem_CustomPlayerStats::BlockWidth() const {
@@ -240,6 +244,8 @@ void CRepItem_CustomPlayerStats::Prepare(ShownLeague&, ObjectList<CRepItem>& ite
 
 void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_Shown) return;
+    // Each preparation decides afresh: the fonts or the league may have changed since the last.
+    m_BlocksForFonts = 0;
     if (m_ListByTeam)
         ExpandTeamRows(items);
     else
@@ -260,21 +266,34 @@ CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRe
 
 void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
     ShownLeague& shown = *m_Shown;
-    const int perRow = BlockCount();
     std::vector<CTeam*> teams;
-    if (m_SubsOnly) {
-        shown.BuildFloatingSubsTeams(m_ColumnsAcross);
-        for (int k = 0; k < perRow; ++k)
-            if (CTeam* pseudo = shown.m_pFloatingTeams[static_cast<std::size_t>(k)].get()) teams.push_back(pseudo);
-    } else {
-        for (CTeam* team : shown.m_Teams)
-            if (!team->m_Folded && !team->m_OptionFlag3) teams.push_back(team);
-        if (shown.m_FloatingSubsAsTeam && shown.m_pFloatingSubsTeam) teams.push_back(shown.m_pFloatingSubsTeam.get());
-    }
     std::vector<ListedBowler> bowlers;
-    for (CTeam* team : teams)
-        for (CPlayer* member : team->HumanMembers()) bowlers.push_back({member, team, 0});
-    m_Figures = std::make_shared<const FigureShapes>(FiguresOf(bowlers));
+    auto gather = [&] {
+        teams.clear();
+        bowlers.clear();
+        if (m_SubsOnly) {
+            // The substitutes are shared out over as many pseudo-teams as there are blocks a line.
+            shown.BuildFloatingSubsTeams(BlockCount() - 1);
+            for (int k = 0; k < BlockCount(); ++k)
+                if (CTeam* pseudo = shown.m_pFloatingTeams[static_cast<std::size_t>(k)].get()) teams.push_back(pseudo);
+        } else {
+            for (CTeam* team : shown.m_Teams)
+                if (!team->m_Folded && !team->m_OptionFlag3) teams.push_back(team);
+            if (shown.m_FloatingSubsAsTeam && shown.m_pFloatingSubsTeam)
+                teams.push_back(shown.m_pFloatingSubsTeam.get());
+        }
+        for (CTeam* team : teams)
+            for (CPlayer* member : team->HumanMembers()) bowlers.push_back({member, team, 0});
+        return FiguresOf(bowlers);
+    };
+    FigureShapes figures = gather();
+    if (shown.m_PreparingFor) {
+        const int set = BlockCount();
+        m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*shown.m_PreparingFor, bowlers, teams, figures));
+        if (m_SubsOnly && BlockCount() != set) figures = gather();
+    }
+    const int perRow = BlockCount();
+    m_Figures = std::make_shared<const FigureShapes>(std::move(figures));
     for (std::size_t first = 0; first < teams.size(); first += static_cast<std::size_t>(perRow)) {
         CRepItem_CustomPlayerStats* row = AppendRow(items);
         const std::size_t count = std::min(teams.size() - first, static_cast<std::size_t>(perRow));
@@ -332,7 +351,10 @@ void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items) {
     std::vector<ListedBowler> bowlers;
     bowlers.reserve(listed.size());
     for (CPlayer* player : listed) bowlers.push_back({player, nullptr, player->m_ListNumber});
-    m_Figures = std::make_shared<const FigureShapes>(FiguresOf(bowlers));
+    FigureShapes figures = FiguresOf(bowlers);
+    if (m_Shown->m_PreparingFor)
+        m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*m_Shown->m_PreparingFor, bowlers, {}, figures));
+    m_Figures = std::make_shared<const FigureShapes>(std::move(figures));
     const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), BlockCount());
     for (int j = 0; j < length[0]; ++j) {
         CRepItem_CustomPlayerStats* row = AppendRow(items);
@@ -359,6 +381,110 @@ FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowle
         }
     }
     return figures;
+}
+
+namespace {
+
+// Whether the bowler rule printed the name at least as the form that tells him from the others of his
+// surname: the forename shortened no further than that (or whole), and a letter of the surname at the least.
+bool KeepsToldApartForm(const CPlayer& player, const std::optional<BowlerNameForm>& form) {
+    if (!form || form->surname.isEmpty()) return false;
+    if (form->forename == player.m_Forename) return true;
+    const QString told = ShortForename(player);
+    return told != player.m_Forename && form->forename.size() >= told.size();
+}
+
+// Whether a name cut in its surname, as the form prints it, could be another bowler of the league (not one
+// of the same whole name, who prints alike whatever the room).
+bool ReadsAsAnother(const ShownLeague& shown, const CPlayer& player, const BowlerNameForm& form) {
+    if (form.cut.isEmpty()) return false;
+    const QString end = form.cut.mid(1);
+    const bool wholeForename = form.forename == player.m_Forename;
+    const QString forename = wholeForename ? form.forename : form.forename.chopped(1);
+    for (const CPlayer* other : shown.m_Players) {
+        if (other == &player || other->m_FullName == player.m_FullName) continue;
+        const bool surnameAlike = other->m_Surname.size() > form.surname.size() + end.size() &&
+                                  other->m_Surname.startsWith(form.surname) && other->m_Surname.endsWith(end);
+        const bool forenameAlike =
+            wholeForename ? other->m_Forename == forename
+                          : other->m_Forename.size() > forename.size() && other->m_Forename.startsWith(forename);
+        if (surnameAlike && forenameAlike) return true;
+    }
+    return false;
+}
+
+// Whether a team heading as fitted keeps its first word whole.
+bool KeepsFirstWord(const QString& heading, const QString& fitted) {
+    const QString first = heading.trimmed().section(u' ', 0, 0);
+    return fitted.startsWith(first) && (fitted.size() == first.size() || !fitted[first.size()].isLetterOrNumber());
+}
+
+}  // namespace
+
+int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers,
+                                                    const std::vector<CTeam*>& teams, const FigureShapes& figures) {
+    const int set = BlockCount();
+    if (set <= 1) return set;
+    MeasuringDc measuring(dc);
+    KeepFontAndColour keep(measuring);
+    const BowlerRivalsScope rivals(*m_Shown);
+    int blocks = set;
+    while (blocks > 1 && !NamesHold(measuring, blocks, bowlers, teams, figures)) --blocks;
+    return blocks;
+}
+
+bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, int blocks, const std::vector<ListedBowler>& bowlers,
+                                           const std::vector<CTeam*>& teams, const FigureShapes& figures) {
+    m_BlocksForFonts = static_cast<BYTE>(blocks);
+    std::size_t name = 0;
+    while (name < static_cast<std::size_t>(m_Columns.GetCount()) && !m_Columns[static_cast<int>(name)]->ShowsName())
+        ++name;
+    if (name == static_cast<std::size_t>(m_Columns.GetCount())) return true;
+    CRepItem_PlayerItem& nameColumn = *m_Columns[static_cast<int>(name)];
+    const int right = std::min(kReportLeftEdge + BlockWidth(), kReportRightEdge);
+    // The figure columns take the same room on every line of the table: worked out once, as a line draws it.
+    auto prepareLine = [&](bool heading, CTeam* team, CPlayer* player, int number) {
+        for (CRepItem_PlayerItem* column : m_Columns)
+            PrepareColumn(*column, heading, heading ? m_HeaderFont : m_DetailFont, team, player, number);
+    };
+    prepareLine(false, nullptr, nullptr, 0);
+    std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
+        m_Columns, kReportLeftEdge, [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
+    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont);
+    auto room = [&] {
+        CRepItem_StatColumn::SetSlotEnds(dc, slots, right);
+        const CRepItem_StatColumn::Slot& slot = slots[name];
+        return std::max(1, nameColumn.m_SlotEnd > slot.left ? nameColumn.m_SlotEnd - slot.left : slot.width);
+    };
+    // The next text on a line starts no further left than its own slot, so a text two blanks narrower than
+    // its slot (and the block) is drawn whole: most names of most tables are, and need no line worked out.
+    const int sure = std::min(slots[name].width, right - slots[name].left);
+    auto wholeIn = [&](const QString& text, const CFontData& font) {
+        SelectReportFont(dc, font, font.m_Height, QString());
+        return dc.GetTextExtent(text).width() <= sure - 2 * dc.GetTextExtent(QStringLiteral(" ")).width();
+    };
+    for (const ListedBowler& bowler : bowlers) {
+        if (!bowler.player || bowler.player->m_Forename.isEmpty() || bowler.player->m_Surname.isEmpty()) continue;
+        PrepareColumn(nameColumn, false, m_DetailFont, bowler.team, bowler.player, bowler.number);
+        const QString text = nameColumn.CellText(false);
+        if (wholeIn(text, m_DetailFont)) continue;
+        prepareLine(false, bowler.team, bowler.player, bowler.number);
+        const int slot = room();
+        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+        std::optional<BowlerNameForm> form;
+        FitBowlerNameForm(dc, bowler.player, text, slot, form);
+        if (!KeepsToldApartForm(*bowler.player, form) || ReadsAsAnother(*m_Shown, *bowler.player, *form)) return false;
+    }
+    for (CTeam* team : teams) {
+        PrepareColumn(nameColumn, true, m_HeaderFont, team, nullptr, 0);
+        const QString heading = nameColumn.CellText(false);
+        if (heading.trimmed().isEmpty() || wholeIn(heading, m_HeaderFont)) continue;
+        prepareLine(true, team, nullptr, 0);
+        const int slot = room();
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+        if (!KeepsFirstWord(heading, CRepItem::FitText(dc, heading, slot).text)) return false;
+    }
+    return true;
 }
 
 FigureShapes CRepItem_CustomPlayerStats::RowFigures() const {

@@ -92,6 +92,10 @@ public:
     // every row draws its figure columns alike; none for a table drawn without them (a recap sheet's),
     // which takes its own row's figures. Not stored.
     std::shared_ptr<const FigureShapes> m_Figures;
+    // The blocks a line the table's fonts leave room for, at most as many as it is set to: worked out with
+    // its rows on the context it is laid out for, and the same for every row, so that a bowler prints one
+    // way in the table. 0: as set (a table not laid out, a recap sheet's). Not stored.
+    BYTE m_BlocksForFonts = 0;
     // The bowlers' forms of the recap sheet drawing the table, which every name cell goes through; not
     // owned, not stored, not copied.
     OneFormPerBowler* m_NameForms = nullptr;
@@ -137,6 +141,14 @@ private:
         int number = 0;
     };
     FigureShapes FiguresOf(const std::vector<ListedBowler>& bowlers) const;
+    // The most blocks a line, from as many as the table is set to down to one, at which every name of the
+    // listed bowlers keeps the form that tells him from the league's others and every team heading its
+    // first word, measured in the context's fonts; one where none does.
+    int BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
+                            const FigureShapes& figures);
+    // Whether every name keeps that room with `blocks` blocks a line; leaves the table set to that many.
+    bool NamesHold(ReportDc& dc, int blocks, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
+                   const FigureShapes& figures);
     // The figures of this row's own bowlers, for a table drawn without its rows' figures.
     FigureShapes RowFigures() const;
     // Puts on the line the bowler of member line m of each block with a team (its m-th bowler), or null.
