@@ -242,7 +242,9 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
                     if (!row || !row->m_Generated) continue;
                     const int set = row->m_ColumnsAcross + 1;
                     const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
-                    if (points == 0) EXPECT_EQ(printed, set) << name.toStdString();
+                    if (points == 0) {
+                        EXPECT_EQ(printed, set) << name.toStdString();
+                    }
                     if (printed < set) ++fewerAcross;
                 }
             }
