@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -89,11 +88,12 @@ TEST_F(SharedFileTest, ALockPlaceNoRunCouldFreeIsSaidAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
-        QElapsedTimer clock;
-        clock.start();
+        bool waited = false;
+        SetSharedFileWaitObserver([&](const QString&) { waited = true; });
         QString error;
         EXPECT_FALSE(UpdateSharedFile(file, 1024, Put("x"), &error));
-        EXPECT_LT(clock.elapsed(), 1000);
+        SetSharedFileWaitObserver(nullptr);
+        EXPECT_FALSE(waited) << "said without waiting for the lock";
         EXPECT_EQ(error.toStdString(), c.said.toStdString());
         EXPECT_FALSE(QFile::exists(file));
         QFile::remove(lock);
@@ -113,11 +113,12 @@ TEST_F(SharedFileTest, ALockLeftByARunThatIsGoneIsTakenOverAtOnce) {
     lock.write(QByteArray::number(gone) + "\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
 
-    QElapsedTimer clock;
-    clock.start();
+    bool waited = false;
+    SetSharedFileWaitObserver([&](const QString&) { waited = true; });
     QString error;
     EXPECT_TRUE(UpdateSharedFile(file, 1024, Put("mine"), &error)) << error.toStdString();
-    EXPECT_LT(clock.elapsed(), 1000);
+    SetSharedFileWaitObserver(nullptr);
+    EXPECT_FALSE(waited) << "taken over without waiting";
     EXPECT_FALSE(QFile::exists(lock.fileName()));
 }
 
