@@ -48,6 +48,15 @@ QStringList SlipFaults(const std::vector<PaintedText>& placed) {
     return faults;
 }
 
+// These pages are posted: texts side by side stand a word space apart, and no figure, telephone number or
+// postcode is cut.
+const TextRule kPostedRule = [] {
+    TextRule rule;
+    rule.blankApart = true;
+    rule.figuresWhole = true;
+    return rule;
+}();
+
 // No printed name reads as two bowlers of the league (unless their whole names are the same).
 QStringList AmbiguousFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
     QStringList faults;
@@ -124,7 +133,7 @@ protected:
             view.m_CurrentPage = page;
             QImage image = BlankReportPage();
             const std::vector<PaintedText> placed = DrawShownPage(image);
-            QStringList pageFaults = PageFaults(placed, TextRule{});
+            QStringList pageFaults = PageFaults(placed, kPostedRule);
             pageFaults << SlipFaults(placed) << TeamHeadingFaults(doc, placed);
             // A layout's page holds several tables, each printing a bowler in the form its own columns
             // give him; a display's page is one item.
