@@ -392,18 +392,24 @@ TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
 
 // A four-game league's sheets have the narrowest cells: the captions of every game and total column and
 // the total rows' labels beside "Signed" and "Pts" still keep within their cells at 16 pt, a word space
-// from each other, with every figure whole.
+// from each other, with every figure whole; with the bowlers' own handicaps and with team handicaps, whose
+// sheets put "Avg" in the handicap column.
 TEST_F(EveryPageFitsTest, FourGameRecapSheetsKeepTheirCaptionsInTheirCellsAtEveryFont) {
     OpenBenchLeague(BenchLeagueShape{8, 4, 4, 14});
     checkNames = true;
     checkOneForm = true;
     TextRule rule = kRecapRule;
     rule.figuresWhole = true;
-    for (const int tenths : kRecapFontSizes)
-        EXPECT_EQ(CheckRecapSheets(QStringLiteral("recap"), rule, tenths, QStringLiteral("four-games"))
-                      .join(u'\n')
-                      .toStdString(),
-                  "");
+    for (const BOOL teamHandicap : {FALSE, TRUE}) {
+        doc.m_TeamHandicap = teamHandicap;
+        Evaluate(doc);
+        for (const int tenths : kRecapFontSizes)
+            EXPECT_EQ(CheckRecapSheets(teamHandicap ? QStringLiteral("team handicap recap") : QStringLiteral("recap"),
+                                       rule, tenths, QStringLiteral("four-games"))
+                          .join(u'\n')
+                          .toStdString(),
+                      "");
+    }
 }
 
 // The treasurer's sheet listing every team's members, some with arrears, under long team and bowler

@@ -426,6 +426,8 @@ struct CRepItem_ScoreSheet::HeadingPlaces {
     // Whether the name gives way to a handicap caption wider than its own cell.
     bool nameClearsHandicap = true;
     int averageEnd = 0;
+    // Whether the heading rules the handicap cell off from the name's: a caption there keeps inside it.
+    bool handicapCellApart = false;
 };
 
 void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const CFixture& match, int side, int top,
@@ -451,7 +453,12 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
                         at.handicapEnd - at.nameEnd - 2 * m.pH);
     else if (!handicap.isEmpty())
         DrawTextRightAligned(dc, at.handicapEnd - m.pH, top - m.pH, handicap);
-    if (!average.isEmpty()) DrawTextRightAligned(dc, at.averageEnd - m.pH, top - m.pH, average);
+    if (!average.isEmpty() && handicap.isEmpty() && at.handicapCellApart && at.averageEnd == at.handicapEnd &&
+        at.nameEnd < at.handicapEnd)
+        DrawCellCaption(dc, at.averageEnd - m.pH, top - m.pH, average, QString(),
+                        at.handicapEnd - at.nameEnd - 2 * m.pH);
+    else if (!average.isEmpty())
+        DrawTextRightAligned(dc, at.averageEnd - m.pH, top - m.pH, average);
 }
 
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names) {
@@ -502,6 +509,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
         at.handicapEnd = hcpRight(left);
         at.handicapCaption = QStringLiteral("Hcp");
         at.averageEnd = m.teamHandicap ? hcpRight(left) : nameRight(left);
+        at.handicapCellApart = separate;
         DrawSideHeading(dc, m, match, side, y, QString(), at);
         // The caption may use the cell's left padding, never its rule.
         const int room = gameW - m.pH - m.pH / 2;
@@ -590,9 +598,11 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
         const QString single = LineHandicap(side, line);
         return single.isEmpty() ? QString() : QString::number(g * single.toInt());
     };
-    const int hcpW = separateLines
-                         ? FigureColumnWidth(dc, m, kStackedHandicapWidth, QStringLiteral(" Hcp"), lineHandicap)
-                         : kStackedHandicapWidth;
+    // With team handicaps the heading's handicap cell holds "Avg".
+    const int hcpW =
+        separateLines ? FigureColumnWidth(dc, m, kStackedHandicapWidth, QStringLiteral(" Hcp"), lineHandicap)
+        : m.handicap && m_FillInNames ? FigureColumnWidth(dc, m, kStackedHandicapWidth, QStringLiteral("Avg"), {})
+                                      : kStackedHandicapWidth;
     // Columns after the name and handicap: g games, g without heading, then Scr, Hcp and Total.
     const int scrColumn = 2 * g;
     const int hcpColumn = 2 * g + 1;
@@ -643,6 +653,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
         // The lanes and the name have always run up to the name cell's own edge here.
         at.nameClearsHandicap = false;
         at.averageEnd = averageRight;
+        at.handicapCellApart = m.handicap;
         DrawSideHeading(dc, m, match, side, y,
                         QStringLiteral("Lane %1  ").arg(side == 0 ? FirstLaneText() : SecondLaneText()), at);
         for (int i = 0; i < g; ++i)
