@@ -34,14 +34,9 @@ constexpr int kCategoryCentreX = 8928;
 // the next ranking takes, so a long name never runs into it.
 constexpr int kColumnGap = 144;
 constexpr int kFigureRoom = 576;
-// A category name keeps clear of the widest birthday ("28 Sep 2010") and within the right margin.
+// A category name keeps clear of the widest birthday ("28 Sep 2010" at the default font; wider at a
+// larger list font) and within the right margin.
 constexpr int kBirthdayRoom = 1296;
-constexpr int kCategoryRoom =
-    2 * std::min(kReportRightEdge - kCategoryCentreX, kCategoryCentreX - kBirthdayX - kBirthdayRoom - kColumnGap);
-// A category too long for its centred room takes all the room right of the birthdays, centred in it.
-constexpr int kCategoryLeft = kBirthdayX + kBirthdayRoom + kColumnGap;
-constexpr int kCategoryWideRoom = kReportRightEdge - kCategoryLeft;
-constexpr int kCategoryWideCentreX = kCategoryLeft + kCategoryWideRoom / 2;
 constexpr int kStatsPerCategory = 5;
 // Not an award kind: the look-ups then read the plain ranking positions.
 constexpr int kPlainPositions = 240;
@@ -165,6 +160,14 @@ void BuildAllJuniors(ShownLeague& shown, CJuniorReportData& data, ReportDc& dc) 
     KeepFontAndColour keep(dc);
     if (const CFontData* font = shown.m_JuniorReport.m_Fonts[static_cast<std::size_t>(detail)].get())
         SelectReportFont(dc, *font, font->m_Height, QString());
+    // The category stands centred under its caption while it fits there; a longer one takes all the room
+    // right of the widest birthday, centred in it, rather than be cut with room to spare on the line.
+    int birthdayRoom = kBirthdayRoom;
+    for (const CPlayer* p : listed) birthdayRoom = std::max(birthdayRoom, dc.GetTextExtent(BirthdayText(*p)).width());
+    const int categoryLeft = kBirthdayX + birthdayRoom + kColumnGap;
+    const int centredRoom =
+        std::max(0, 2 * std::min(kReportRightEdge - kCategoryCentreX, kCategoryCentreX - categoryLeft));
+    const int wideRoom = std::max(1, kReportRightEdge - categoryLeft);
     for (const CPlayer* p : listed) {
         items.Line(detail);
         const int age =
@@ -172,10 +175,10 @@ void BuildAllJuniors(ShownLeague& shown, CJuniorReportData& data, ReportDc& dc) 
         if (age != 0) items.Text(detail, QString::number(age), kAgeEndX, kEnd);
         items.Name(detail, *p, p->m_FullName, kNameX, kBirthdayX - kColumnGap);
         items.Text(detail, BirthdayText(*p), kBirthdayX, kStart);
-        if (dc.GetTextExtent(p->m_JuniorCategoryName).width() <= kCategoryRoom)
-            items.Centred(detail, p->m_JuniorCategoryName, kCategoryCentreX, kCategoryRoom);
+        if (dc.GetTextExtent(p->m_JuniorCategoryName).width() <= centredRoom)
+            items.Centred(detail, p->m_JuniorCategoryName, kCategoryCentreX, centredRoom);
         else
-            items.Centred(detail, p->m_JuniorCategoryName, kCategoryWideCentreX, kCategoryWideRoom);
+            items.Centred(detail, p->m_JuniorCategoryName, categoryLeft + wideRoom / 2, wideRoom);
     }
 }
 

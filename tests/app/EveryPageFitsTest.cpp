@@ -29,6 +29,7 @@
 #include "reports/DisplayPaging.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_best.h"
@@ -226,6 +227,8 @@ protected:
         return faults;
     }
 
+    QStringList CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths, const QString& pngPrefix);
+
     // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
     bool checkNames = false;
     // Whether each bowler must print in one form on each page (a recap sheet's).
@@ -304,43 +307,108 @@ void GiveEveryBowlerHisOwnName(ShownLeague& shown) {
     }
 }
 
-// Recap sheets with the bowlers' names filled in, side by side and one team above the other, with and
-// without the player table below, in fixed slots and packed by height, in both name orders: the rows and
-// the table give way by the same rule, print each bowler alike, and keep above the bottom margin.
+// Every form of recap sheet with the bowlers' names filled in: side by side and one team above the
+// other, with and without the player table below, in fixed slots and packed by height, at the style's
+// default fonts and with its heading and name fonts at 12 and 16 pt. Each text keeps inside its cell,
+// clear of the rules; a caption too wide for its cell is condensed, never cut.
+struct RecapSheets {
+    bool sideBySide;
+    bool playerStats;
+    int perPage;  // the style's entry: 0 packed by height
+};
+const RecapSheets kRecapSheets[] = {{true, true, 2},  {true, false, 1}, {false, false, 2},
+                                    {false, true, 2}, {true, true, 0},  {false, true, 0}};
+// Heading and name fonts in tenths of a point, as the style's font buttons set them.
+const int kRecapFontSizes[] = {100, 120, 160};
+
+const TextRule kRecapRule = [] {
+    TextRule rule;
+    rule.clearOfRules = true;
+    rule.blankApart = true;
+    rule.headings = {QStringLiteral("Hcp"),       QStringLiteral("Avg"),        QStringLiteral("Ser"),
+                     QStringLiteral("Scr "),      QStringLiteral("Hcp "),       QStringLiteral("Total"),
+                     QStringLiteral("Signed"),    QStringLiteral("Total Scr"),  QStringLiteral("Total Hcp"),
+                     QStringLiteral("Total H+S"), QStringLiteral("Points Scr"), QStringLiteral("Points hcp"),
+                     QStringLiteral("Pts")};
+    return rule;
+}();
+
+// The recap sheets of the current round in each form at one size of font, checked page by page; the
+// pages are kept as PNGs, their names starting with `pngPrefix`.
+QStringList EveryPageFitsTest::CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths,
+                                                const QString& pngPrefix) {
+    QStringList faults;
+    FontChoice font;
+    font.pointSizeTenths = tenths;
+    for (const RecapSheets& sheets : kRecapSheets) {
+        const QString name =
+            QStringLiteral("%1%2%3%4%5")
+                .arg(prefix, sheets.sideBySide ? QString() : QStringLiteral(" stacked"),
+                     sheets.playerStats ? QStringLiteral(" stats") : QString(),
+                     sheets.perPage == 0 ? QStringLiteral(" economy") : QString(),
+                     tenths == kRecapFontSizes[0] ? QString() : QStringLiteral(" %1pt").arg(tenths / 10));
+        SCOPED_TRACE(name.toStdString());
+        AcceptRound(host);
+        host.ExpectDialog<CDlg_ScoresheetStyle>([&sheets](CDlg_ScoresheetStyle& d) {
+            DialogDriver user(d);
+            user.Check(CDlg_ScoresheetStyle::kIdFillInNames);
+            user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sheets.playerStats);
+            user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sheets.sideBySide);
+            user.Select(CDlg_ScoresheetStyle::kIdSheetsPerPage, sheets.perPage);
+            user.Click(CDlg_ScoresheetStyle::kIdHeaderFont);
+            user.Click(CDlg_ScoresheetStyle::kIdNameFont);
+            user.Click(IDOK);
+        });
+        host.ExpectFont(font);
+        host.ExpectFont(font);
+        host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
+        const BYTE round = doc.m_CurrentRound;
+        EXPECT_TRUE(router.Dispatch(ID_FIXTURES_RECAP_SHEETS));
+        EXPECT_EQ(doc.m_pScoreSheetStyle->m_HeaderFont.m_Height, -2 * tenths);
+        EXPECT_EQ(doc.m_pScoreSheetStyle->m_NameFont.m_Height, -2 * tenths);
+        faults << CheckEveryPage(name, rule, pngPrefix);
+        doc.m_CurrentRound = round;
+    }
+    return faults;
+}
+
+// The long names in both name orders: the rows and the table give way by the same rule and print each
+// bowler alike, above the bottom margin. The larger fonts are the same whichever way the names stand.
 TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
-    struct Sheets {
-        bool sideBySide;
-        bool playerStats;
-        int perPage;  // the style's entry: 0 packed by height
-    };
-    const Sheets kSheets[] = {{true, true, 2}, {false, false, 2}, {false, true, 2}, {true, true, 0}, {false, true, 0}};
     for (const bool surnameFirst : {false, true}) {
         OpenEveryItemLeague(true, surnameFirst);
         GiveEveryBowlerHisOwnName(doc);
         checkNames = true;
         checkOneForm = true;
-        for (const Sheets& sheets : kSheets) {
-            const QString name = QStringLiteral("recap names%1%2%3%4")
-                                     .arg(surnameFirst ? QStringLiteral(" surname first") : QString(),
-                                          sheets.sideBySide ? QString() : QStringLiteral(" stacked"),
-                                          sheets.playerStats ? QStringLiteral(" stats") : QString(),
-                                          sheets.perPage == 0 ? QStringLiteral(" economy") : QString());
-            SCOPED_TRACE(name.toStdString());
-            AcceptRound(host);
-            host.ExpectDialog<CDlg_ScoresheetStyle>([&sheets](CDlg_ScoresheetStyle& d) {
-                DialogDriver user(d);
-                user.Check(CDlg_ScoresheetStyle::kIdFillInNames);
-                user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sheets.playerStats);
-                user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sheets.sideBySide);
-                user.Select(CDlg_ScoresheetStyle::kIdSheetsPerPage, sheets.perPage);
-                user.Click(IDOK);
-            });
-            host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
-            const BYTE round = doc.m_CurrentRound;
-            EXPECT_TRUE(router.Dispatch(ID_FIXTURES_RECAP_SHEETS));
-            EXPECT_EQ(CheckEveryPage(name, TextRule{}, QStringLiteral("long")).join(u'\n').toStdString(), "");
-            doc.m_CurrentRound = round;
+        for (const int tenths : kRecapFontSizes) {
+            if (surnameFirst && tenths != kRecapFontSizes[0]) continue;
+            const QString prefix =
+                surnameFirst ? QStringLiteral("recap names surname first") : QStringLiteral("recap names");
+            EXPECT_EQ(CheckRecapSheets(prefix, kRecapRule, tenths, QStringLiteral("long")).join(u'\n').toStdString(),
+                      "");
         }
+    }
+}
+
+// A four-game league's sheets have the narrowest cells: the captions of every game and total column and
+// the total rows' labels beside "Signed" and "Pts" still keep within their cells at 16 pt, a word space
+// from each other, with every figure whole; with the bowlers' own handicaps and with team handicaps, whose
+// sheets put "Avg" in the handicap column.
+TEST_F(EveryPageFitsTest, FourGameRecapSheetsKeepTheirCaptionsInTheirCellsAtEveryFont) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 14});
+    checkNames = true;
+    checkOneForm = true;
+    TextRule rule = kRecapRule;
+    rule.figuresWhole = true;
+    for (const BOOL teamHandicap : {FALSE, TRUE}) {
+        doc.m_TeamHandicap = teamHandicap;
+        Evaluate(doc);
+        for (const int tenths : kRecapFontSizes)
+            EXPECT_EQ(CheckRecapSheets(teamHandicap ? QStringLiteral("team handicap recap") : QStringLiteral("recap"),
+                                       rule, tenths, QStringLiteral("four-games"))
+                          .join(u'\n')
+                          .toStdString(),
+                      "");
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "admin/CDlg_Awards.h"
@@ -9,6 +10,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/PageFaults.h"
 #include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CJuniorCategory.h"
@@ -17,11 +19,13 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
+#include "reports/PrintInfo.h"
 #include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -223,6 +227,68 @@ TEST_F(JuniorCommands, CategoriesDateAndFontsSurviveASaveAndReload) {
     EXPECT_EQ(teens.m_MaxAge, 17);
     EXPECT_EQ(back.m_JuniorAgeDate, CTime(2021, 1, 15, 12, 0, 0));
     EXPECT_EQ(back.m_JuniorReport.m_Fonts[CJuniorReport::kStatsDetailFont]->m_Italic, 1);
+}
+
+// A category as long as a secretary names it ("Under 12 Bumper-Free Development Squad") prints whole on
+// All Juniors wherever the room right of the birthdays holds it, condensed if need be; where even that
+// room is too small (a longer name, a larger list font) it stays within the margin and clear of the
+// birthday beside it. Drawn through the real metrics, as printed; the pages are kept as PNGs.
+TEST_F(JuniorCommands, ALongCategoryPrintsWholeWhereTheLineHasRoomAndNeverPastItsNeighbours) {
+    struct Case {
+        const char* name;
+        const char* category;
+        int detailTenths;  // the list's detail font, as the fonts dialog sets it
+        bool whole;
+    };
+    const Case kCases[] = {
+        {"bumper-free", "Under 12 Bumper-Free Development Squad", 100, true},
+        {"development-12pt", "Under 14 Junior Development Squad", 120, true},
+        {"bumper-free-12pt", "Under 12 Bumper-Free Development Squad", 120, false},
+        {"bumper-free-16pt", "Under 12 Bumper-Free Development Squad", 160, false},
+        {"longest", "Under Eighteens of the Eastbridge and Harbourside Junior Bumper-Free Development Squad", 100,
+         false},
+    };
+    MakeReady();
+    // The widest birthday a junior can have beside the category.
+    doc.m_Players[0]->m_BirthDay = 28;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        doc.m_JuniorCategories[0]->m_Name = QString::fromLatin1(c.category);
+        doc.AssignJuniorCategories();
+        FontChoice detail;
+        detail.pointSizeTenths = c.detailTenths;
+        host.ExpectDialog<F>([](F& dlg) {
+            DialogDriver user(dlg);
+            user.Click(F::kIdFirstButton + CJuniorReport::kListDetailFont);
+            user.Click(IDOK);
+        });
+        host.ExpectFont(detail);
+        ASSERT_TRUE(router.Dispatch(ID_JUNIORS_FONTS));
+        ASSERT_TRUE(router.Dispatch(ID_JUNIORS_ALL));
+        QImage image = BlankReportPage();
+        std::vector<PaintedText> painted;
+        {
+            // Laid out and drawn as the printer draws the page; this fixture's view draws nothing itself.
+            TextKeepingDc dc(image, true);
+            doc.m_Printing = TRUE;
+            const int pages = LayoutJuniors(doc, dc);
+            EXPECT_EQ(pages, 1);
+            DrawCaptainsPage(doc, dc, PrintInfo{1, pages});
+            painted = std::move(dc.painted);
+        }
+        EXPECT_TRUE(image.save(RenderedPagePath(QStringLiteral("juniors-category-%1.png").arg(c.name))));
+        TextRule rule;
+        rule.blankApart = true;
+        EXPECT_EQ(PageFaults(painted, rule).join(u'\n').toStdString(), "");
+        const QString category = QString::fromLatin1(c.category);
+        const auto drawn = std::find_if(painted.begin(), painted.end(), [&](const PaintedText& text) {
+            return text.text == category || text.text.endsWith(u'\u2026');
+        });
+        ASSERT_NE(drawn, painted.end());
+        EXPECT_EQ(drawn->text == category, c.whole) << drawn->text.toStdString();
+        // Never narrower than three quarters of the face.
+        EXPECT_GE(drawn->stretch, CRepItem::kNarrowestStretch) << drawn->text.toStdString();
+    }
 }
 
 // League > Awards belongs with the set-up dialogs; it shares this file's view fixture.

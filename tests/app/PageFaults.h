@@ -27,6 +27,8 @@ struct TextRule {
     // No figure, telephone number or postcode cut short: nothing shortened ends in a figure or a bracket
     // before its "…".
     bool figuresWhole = false;
+    // No cell rule through a text or touching its ink: for the sheets ruled into cells.
+    bool clearOfRules = false;
 };
 
 // Whether the text is a figure or number cut short: a figure or a closing bracket just before its "…".
@@ -70,6 +72,16 @@ inline bool RuleBetween(const PaintedText& a, const PaintedText& b, const std::v
     });
 }
 
+// Whether a vertical rule runs through a text or touches its ink. A rule is drawn with a pen up to
+// 18 twips wide, about its line: the ink keeps clear of half that on either side.
+inline bool RuleThrough(const PaintedText& text, const std::vector<QLine>& uprights) {
+    constexpr int kHalfPen = 9;
+    return std::any_of(uprights.begin(), uprights.end(), [&](const QLine& line) {
+        return line.x1() >= text.ink.left() - kHalfPen && line.x1() <= text.ink.right() + kHalfPen &&
+               std::min(line.y1(), line.y2()) < text.ink.bottom() && std::max(line.y1(), line.y2()) > text.ink.top();
+    });
+}
+
 // What is wrong with one page: texts that overlap, texts outside the margins and the texts condensed or
 // shortened that the rule does not allow. Two texts with a cell's rule between them need no blank.
 inline QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& rule,
@@ -91,6 +103,11 @@ inline QStringList PageFaults(const std::vector<PaintedText>& placed, const Text
         if (!rule.mayShorten && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
         if (CutHeading(a.text, rule.headings)) faults << QStringLiteral("heading cut: \"%1\"").arg(a.text);
         if (rule.figuresWhole && CutFigure(a.text)) faults << QStringLiteral("figure cut: \"%1\"").arg(a.text);
+        if (rule.clearOfRules && RuleThrough(a, uprights))
+            faults << QStringLiteral("a cell rule through \"%1\" from x %2 to %3")
+                          .arg(a.text)
+                          .arg(a.ink.left())
+                          .arg(a.ink.right() + 1);
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const PaintedText& b = placed[j];
             // The same text drawn twice in the same place is one text (a bold line drawn over itself).

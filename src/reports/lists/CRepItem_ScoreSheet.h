@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "league/CFixture.h"
@@ -90,6 +91,10 @@ private:
     int DrawSideBySide(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names);
     int DrawStacked(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names);
     int GridHeight(const Measures& m) const;
+    // The width a column of figures needs for its caption (header font, narrowest) and, on a sheet with
+    // the names filled in, each line's figure (name font), at least `base`.
+    int FigureColumnWidth(ReportDc& dc, const Measures& m, int base, const QString& caption,
+                          const std::function<QString(int, int)>& figure);
     QString OpponentsText(int side) const;
     QString LineName(int side, int line) const;
     QString LineHandicap(int side, int line) const;

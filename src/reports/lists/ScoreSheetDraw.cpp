@@ -17,6 +17,7 @@
 #include "reports/BowlerNameForms.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TextFitting.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/MatchLanes.h"
 #include "shown/ShownLeague.h"
@@ -286,6 +287,31 @@ void DrawCellCaption(ReportDc& dc, int right, int y, const QString& caption, con
     CRepItem::DrawFitted(dc, right - fitted.width, y, fitted);
 }
 
+// A total row's text from `textX` ("Signed", "Pts") and its label ending at `labelEnd` ("Total Scr"), a
+// word space apart: whole where they fit, else narrowed alike; where even that is not enough the label,
+// the row's caption, keeps its narrowest form and the text gives way. The text first, the label second.
+std::pair<CRepItem::FittedText, CRepItem::FittedText> FitTotalRowTexts(ReportDc& dc, int textX, int labelEnd,
+                                                                       const QString& text, const QString& label) {
+    const int room = labelEnd - textX - dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int textWidth = dc.GetTextExtent(text).width();
+    const int labelWidth = dc.GetTextExtent(label).width();
+    if (text.isEmpty() || textWidth + labelWidth <= room)
+        return {CRepItem::FittedText{text, dc.Font().stretch, textWidth},
+                CRepItem::FittedText{label, dc.Font().stretch, labelWidth}};
+    const int labelNarrowest = NarrowestWidth(dc, label);
+    if (NarrowestWidth(dc, text) + labelNarrowest <= room) return FitSideBySide(dc, text, label, room);
+    const int labelSlot = std::min(room, labelNarrowest);
+    return {CRepItem::FitText(dc, text, room - labelSlot), CRepItem::FitText(dc, label, labelSlot)};
+}
+
+// A figure right-aligned in its cell: its padding from the right rule, less where the cell is too
+// narrow for the figure and both paddings, so that the figure stays clear of both rules.
+void DrawFigureInCell(ReportDc& dc, int cellRight, int cellWidth, int pad, int y, const QString& figure) {
+    if (figure.isEmpty()) return;
+    const int width = dc.GetTextExtent(figure).width();
+    CRepItem::DrawTextRightAligned(dc, cellRight - std::clamp((cellWidth - width) / 2, 0, pad), y, figure);
+}
+
 }  // namespace
 
 // A bowler may stand on his line of the grid and in the player table below it, in slots of other
@@ -375,6 +401,22 @@ void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Measures& m, const CF
     DrawTextRightAligned(dc, (kSheetLeft + kSheetWidth) - m.pH, top - m.pH, right);
 }
 
+// A column of figures under a caption is as wide as its widest figure and its caption at the narrowest,
+// each within its padding, and never narrower than the grid gives it: at a larger font the name column
+// gives way, not a figure or a caption crossing a rule.
+int CRepItem_ScoreSheet::FigureColumnWidth(ReportDc& dc, const Measures& m, int base, const QString& caption,
+                                           const std::function<QString(int, int)>& figure) {
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    int need = caption.isEmpty() ? 0 : NarrowestWidth(dc, caption) + 2 * m.pH;
+    if (m_FillInNames && figure) {
+        SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
+        for (int side = 0; side < CFixture::kSides; ++side)
+            for (int line = 0; line < m.lines[static_cast<std::size_t>(side)]; ++line)
+                need = std::max(need, dc.GetTextExtent(figure(side, line)).width() + 2 * m.pN);
+    }
+    return std::max(base, need);
+}
+
 // Where a side's heading puts its texts, in twips: each is an end before the cell's padding.
 struct CRepItem_ScoreSheet::HeadingPlaces {
     int left = 0;     // of the name cell
@@ -384,6 +426,8 @@ struct CRepItem_ScoreSheet::HeadingPlaces {
     // Whether the name gives way to a handicap caption wider than its own cell.
     bool nameClearsHandicap = true;
     int averageEnd = 0;
+    // Whether the heading rules the handicap cell off from the name's: a caption there keeps inside it.
+    bool handicapCellApart = false;
 };
 
 void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const CFixture& match, int side, int top,
@@ -397,17 +441,24 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
     const QString handicap = m.handicap && !m.teamHandicap ? at.handicapCaption : QString();
     const QString average = m_FillInNames ? QStringLiteral("Avg") : QString();
     const int x = at.left + m.pH;
+    // The name stands a word space at least clear of the captions after it, at any font.
+    const int gap = std::max(m.pH, dc.GetTextExtent(QStringLiteral(" ")).width());
     DrawTextClipped(dc, x, top - m.pH, name,
-                    RoomBefore(dc, x, at.nameEnd - m.pH, m.pH,
+                    RoomBefore(dc, x, at.nameEnd - m.pH, gap,
                                {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
                                 {at.averageEnd - m.pH, average}}));
-    // A caption the name makes room for keeps inside its own cell, condensed where it must.
-    if (!handicap.isEmpty() && at.nameClearsHandicap && at.nameEnd < at.handicapEnd)
+    // The caption keeps inside its own cell, condensed where it must.
+    if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
         DrawCellCaption(dc, at.handicapEnd - m.pH, top - m.pH, handicap, QString(),
                         at.handicapEnd - at.nameEnd - 2 * m.pH);
     else if (!handicap.isEmpty())
         DrawTextRightAligned(dc, at.handicapEnd - m.pH, top - m.pH, handicap);
-    if (!average.isEmpty()) DrawTextRightAligned(dc, at.averageEnd - m.pH, top - m.pH, average);
+    if (!average.isEmpty() && handicap.isEmpty() && at.handicapCellApart && at.averageEnd == at.handicapEnd &&
+        at.nameEnd < at.handicapEnd)
+        DrawCellCaption(dc, at.averageEnd - m.pH, top - m.pH, average, QString(),
+                        at.handicapEnd - at.nameEnd - 2 * m.pH);
+    else if (!average.isEmpty())
+        DrawTextRightAligned(dc, at.averageEnd - m.pH, top - m.pH, average);
 }
 
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names) {
@@ -416,10 +467,12 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
     const int g = m.games;
-    const int nameW = SideBySideNameWidth(g);
-    const int hcpW = kHandicapWidth;
-    const int gameW = kGameWidth;
     const bool separate = m.handicap && !m.teamHandicap;
+    const int hcpW = separate ? FigureColumnWidth(dc, m, kHandicapWidth, QStringLiteral("Hcp"),
+                                                  [this](int side, int line) { return LineHandicap(side, line); })
+                              : kHandicapWidth;
+    const int nameW = SideBySideNameWidth(g) - (hcpW - kHandicapWidth);
+    const int gameW = kGameWidth;
     const std::array<int, 2> halves = {kSheetLeft, kRightHalfLeft};
     auto nameRight = [&](int left) { return left + nameW; };
     auto hcpRight = [&](int left) { return left + nameW + hcpW; };
@@ -456,6 +509,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
         at.handicapEnd = hcpRight(left);
         at.handicapCaption = QStringLiteral("Hcp");
         at.averageEnd = m.teamHandicap ? hcpRight(left) : nameRight(left);
+        at.handicapCellApart = separate;
         DrawSideHeading(dc, m, match, side, y, QString(), at);
         // The caption may use the cell's left padding, never its rule.
         const int room = gameW - m.pH - m.pH / 2;
@@ -496,11 +550,15 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
         for (int side = 0; side < CFixture::kSides; ++side) {
             const int left = halves[static_cast<std::size_t>(side)];
             cells(left, rowTop, m.rowN, false);
-            DrawTextRightAligned(dc, hcpRight(left) - m.pN, rowTop - m.pN, QString::fromLatin1(rows[r].label));
-            if (rows[r].points) Box(dc, left, rowTop, gameW, m.rowN);
             QString text = QString::fromLatin1(rows[r].text);
             if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
-            DrawTextClipped(dc, left + (rows[r].points ? gameW : 0) + m.pN, rowTop - m.pN, text);
+            const int textX = left + (rows[r].points ? gameW : 0) + m.pN;
+            const int labelEnd = hcpRight(left) - m.pN;
+            const auto [fittedText, fittedLabel] =
+                FitTotalRowTexts(dc, textX, labelEnd, text, QString::fromLatin1(rows[r].label));
+            DrawFitted(dc, labelEnd - fittedLabel.width, rowTop - m.pN, fittedLabel);
+            if (rows[r].points) Box(dc, left, rowTop, gameW, m.rowN);
+            DrawFitted(dc, textX, rowTop - m.pN, fittedText);
             if (m.prefilled && QString::fromLatin1(rows[r].label) == QStringLiteral("Total Hcp")) {
                 const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
                 int sum = 0;
@@ -532,17 +590,39 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
     const int g = m.games;
     const int w = StackedColumnUnit(g);
-    const int nameW = StackedNameWidth(g);
-    const int hcpW = kStackedHandicapWidth;
+    const bool separateLines = m.handicap && !m.teamHandicap;
+    const std::function<QString(int, int)> lineHandicap = [this](int side, int line) {
+        return LineHandicap(side, line);
+    };
+    const std::function<QString(int, int)> seriesHandicap = [this, g](int side, int line) {
+        const QString single = LineHandicap(side, line);
+        return single.isEmpty() ? QString() : QString::number(g * single.toInt());
+    };
+    // With team handicaps the heading's handicap cell holds "Avg".
+    const int hcpW =
+        separateLines ? FigureColumnWidth(dc, m, kStackedHandicapWidth, QStringLiteral(" Hcp"), lineHandicap)
+        : m.handicap && m_FillInNames ? FigureColumnWidth(dc, m, kStackedHandicapWidth, QStringLiteral("Avg"), {})
+                                      : kStackedHandicapWidth;
+    // Columns after the name and handicap: g games, g without heading, then Scr, Hcp and Total.
+    const int scrColumn = 2 * g;
+    const int hcpColumn = 2 * g + 1;
+    const int totalColumn = 2 * g + 2;
+    std::vector<int> widths(static_cast<std::size_t>(totalColumn + 1), w);
+    widths[static_cast<std::size_t>(scrColumn)] = FigureColumnWidth(dc, m, w, QStringLiteral("Scr "), {});
+    widths[static_cast<std::size_t>(hcpColumn)] =
+        FigureColumnWidth(dc, m, w, QStringLiteral("Hcp "), separateLines ? seriesHandicap : nullptr);
+    widths[static_cast<std::size_t>(totalColumn)] = FigureColumnWidth(dc, m, w, QStringLiteral("Total"), {});
+    int grown = hcpW - kStackedHandicapWidth;
+    for (const int columnWidth : widths) grown += columnWidth - w;
+    const int nameW = StackedNameWidth(g) - grown;
     const int left = kSheetLeft;
     const int width = kSheetWidth;
     const int nameRight = left + nameW;
     const int hcpRight = left + nameW + hcpW;
-    // Columns after the name and handicap: g games, g without heading, then Scr, Hcp and Total.
-    auto column = [&](int i) { return hcpRight + i * w; };
-    const int scrColumn = 2 * g;
-    const int hcpColumn = 2 * g + 1;
-    const int totalColumn = 2 * g + 2;
+    std::vector<int> edges{hcpRight};
+    for (const int columnWidth : widths) edges.push_back(edges.back() + columnWidth);
+    auto column = [&](int i) { return edges[static_cast<std::size_t>(i)]; };
+    auto columnWidth = [&](int i) { return widths[static_cast<std::size_t>(i)]; };
     auto cells = [&](int rowTop, int height, bool separateName) {
         if (separateName) {
             Box(dc, left, rowTop, nameW, height);
@@ -550,11 +630,10 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
         } else {
             Box(dc, left, rowTop, nameW + hcpW, height);
         }
-        for (int i = 0; i <= totalColumn; ++i) Box(dc, column(i), rowTop, w, height);
+        for (int i = 0; i <= totalColumn; ++i) Box(dc, column(i), rowTop, columnWidth(i), height);
     };
     auto useHeader = [&] { SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage); };
     auto useName = [&] { SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage); };
-    const bool separateLines = m.handicap && !m.teamHandicap;
 
     dc.SelectPen(thick);
     DrawTitleRow(dc, m, match, top, QStringLiteral("Round %1/%2").arg(match.m_Round).arg(shown.m_NumRounds));
@@ -574,13 +653,15 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
         // The lanes and the name have always run up to the name cell's own edge here.
         at.nameClearsHandicap = false;
         at.averageEnd = averageRight;
+        at.handicapCellApart = m.handicap;
         DrawSideHeading(dc, m, match, side, y,
                         QStringLiteral("Lane %1  ").arg(side == 0 ? FirstLaneText() : SecondLaneText()), at);
         for (int i = 0; i < g; ++i)
             DrawTextRightAligned(dc, column(i + 1) - w / 3 - m.pH, y - m.pH, QString::number(i + 1));
-        DrawTextRightAligned(dc, column(scrColumn + 1) - m.pH, y - m.pH, QStringLiteral("Scr "));
-        DrawTextRightAligned(dc, column(hcpColumn + 1) - m.pH, y - m.pH, QStringLiteral("Hcp "));
-        DrawTextRightAligned(dc, column(totalColumn + 1) - m.pH, y - m.pH, QStringLiteral("Total"));
+        for (const auto& [i, caption] :
+             {std::pair{scrColumn, QStringLiteral("Scr ")}, std::pair{hcpColumn, QStringLiteral("Hcp ")},
+              std::pair{totalColumn, QStringLiteral("Total")}})
+            DrawCellCaption(dc, column(i + 1) - m.pH, y - m.pH, caption, QString(), columnWidth(i) - 2 * m.pH);
         y -= m.rowH;
         // Bowler lines.
         const int lines = m.lines[static_cast<std::size_t>(side)];
@@ -597,9 +678,8 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
             if (separateLines) {
                 const QString handicap = LineHandicap(side, line);
                 DrawTextRightAligned(dc, hcpRight - m.pN, rowTop - m.pN, handicap);
-                if (!handicap.isEmpty())
-                    DrawTextRightAligned(dc, column(hcpColumn + 1) - m.pN, rowTop - m.pN,
-                                         QString::number(g * handicap.toInt()));
+                DrawFigureInCell(dc, column(hcpColumn + 1), columnWidth(hcpColumn), m.pN, rowTop - m.pN,
+                                 seriesHandicap(side, line));
             }
             DrawTextRightAligned(dc, averageRight - m.pN, rowTop - m.pN, LineAverage(side, line));
         }
@@ -618,21 +698,23 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
                         (label == QStringLiteral("Total Hcp") && (i == scrColumn || i == totalColumn)) ||
                         (label == QStringLiteral("Total H+S") && (i == scrColumn || i == hcpColumn));
                     if (hatched)
-                        dc.FillRect(ReportRect{column(i), rowTop, column(i) + w, rowTop - m.rowN},
+                        dc.FillRect(ReportRect{column(i), rowTop, column(i + 1), rowTop - m.rowN},
                                     ReportBrush{BrushStyle::DiagonalCross, RGB(0, 0, 0)});
-                    Box(dc, column(i), rowTop, w, m.rowN);
+                    Box(dc, column(i), rowTop, columnWidth(i), m.rowN);
                 }
             } else {
                 for (int i = 0; i < g; ++i) Box(dc, column(i) + 4 * m.pN, rowTop - m.pN, w - 8 * m.pN, m.tN);
                 const int extra = rows[r].points == 1 ? scrColumn : totalColumn;
-                Box(dc, column(extra) + 4 * m.pN, rowTop - m.pN, w - 8 * m.pN, m.tN);
+                Box(dc, column(extra) + 4 * m.pN, rowTop - m.pN, columnWidth(extra) - 8 * m.pN, m.tN);
                 Box(dc, left, rowTop, w, m.rowN);
             }
             useName();
-            DrawTextRightAligned(dc, hcpRight - m.pN, rowTop - m.pN, label);
             QString text = QString::fromLatin1(rows[r].text);
             if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
-            DrawTextClipped(dc, left + (rows[r].points ? w : 0) + m.pN, rowTop - m.pN, text);
+            const int textX = left + (rows[r].points ? w : 0) + m.pN;
+            const auto [fittedText, fittedLabel] = FitTotalRowTexts(dc, textX, hcpRight - m.pN, text, label);
+            DrawFitted(dc, hcpRight - m.pN - fittedLabel.width, rowTop - m.pN, fittedLabel);
+            DrawFitted(dc, textX, rowTop - m.pN, fittedText);
             if (m.prefilled && label == QStringLiteral("Total Hcp")) {
                 const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
                 int sum = 0;
