@@ -243,16 +243,20 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
             const Cell& cell = row[i];
             if (!IsShown(i) || (cell.figure.isEmpty() && cell.drawn.isEmpty())) continue;
             CPlayer* bowler = nullptr;
+            CTeam* team = nullptr;
             if (m_Shown && cell.number != 0) {
                 const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + kHitWidth, y + (HitHeight())));
                 if (cell.team) {
-                    if (CTeam* team = m_Shown->FindTeam(cell.number); team && hits) team->m_Rects.append(rect);
+                    if ((team = m_Shown->FindTeam(cell.number)) && hits) team->m_Rects.append(rect);
                 } else if ((bowler = m_Shown->FindPlayer(cell.number)) && hits) {
                     bowler->m_Rects.append(rect);
                 }
             }
-            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue,
-                               &names);
+            if (cell.team)
+                DrawFigureThenTeamName(dc, lefts[i], y, cell.figure, team, cell.drawn, ends[i] - lefts[i], cell.venue);
+            else
+                DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue,
+                                   &names);
         }
         y += line;
     }
