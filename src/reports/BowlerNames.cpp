@@ -147,9 +147,6 @@ private:
 
 namespace {
 
-// The fewest characters of a venue's name that say which venue it is, beside a bowler's name.
-constexpr std::size_t kFewestVenueCharacters = 3;
-
 // The index of the drawing under way, when one has opened it (BowlerRivalsScope).
 thread_local const BowlerRivals* t_DrawingRivals = nullptr;
 
@@ -394,33 +391,6 @@ CRepItem::FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QS
     return FitBowler(dc, player, text, slot, nullptr);
 }
 
-namespace {
-
-// The name as printed (`named`) with the venue beside it: whole, or where that does not fit, its first
-// letters inside the brackets (three at least), found by halving the range of lengths, at the narrowest
-// stretch with a blank's room after the whole; condensed into the slot. Nothing when not even that fits.
-std::optional<CRepItem::FittedText> WithVenue(ReportDc& dc, const QString& named, const QString& venue, int slot) {
-    if (auto whole = FitCondensed(dc, named + QStringLiteral(" (%1)").arg(venue), slot)) return whole;
-    const int room = std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
-    const std::vector<int> bounds = CharacterBoundaries(venue);
-    auto shortened = [&](std::size_t characters) {
-        return named + QStringLiteral(" (") + venue.left(bounds[characters]).trimmed() + QStringLiteral("\u2026)");
-    };
-    std::size_t fits = kFewestVenueCharacters - 1;
-    std::size_t tooLong = bounds.size() - 1;
-    while (tooLong - fits > 1) {
-        const std::size_t middle = (fits + tooLong) / 2;
-        if (NarrowestWidth(dc, shortened(middle)) <= room)
-            fits = middle;
-        else
-            tooLong = middle;
-    }
-    if (fits < kFewestVenueCharacters) return std::nullopt;
-    return FitCondensed(dc, shortened(fits), slot);
-}
-
-}  // namespace
-
 CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
                                          int slot, std::optional<BowlerNameForm>* form) {
     if (form) form->reset();
@@ -439,7 +409,7 @@ CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, co
     std::optional<BowlerRivals> own;
     const BowlerNameForm told{ForenameForm(player->m_Forename, LettersToTell(*player, RivalsOf(*player, own))),
                               player->m_Surname, QString()};
-    if (auto fitted = WithVenue(dc, found->With(told.forename, told.surname), venue, slot)) {
+    if (auto fitted = FitWithShortenedVenue(dc, found->With(told.forename, told.surname), venue, slot)) {
         if (form) *form = told;
         return *fitted;
     }
@@ -451,7 +421,8 @@ std::optional<CRepItem::FittedText> FitBowlerNameBesideAs(ReportDc& dc, const CP
                                                           const QString& venue, int slot, const BowlerNameForm& form) {
     if (!venue.isEmpty() && form.cut.isEmpty())
         if (const std::optional<NameInText> found = FindBowlerName(&player, name))
-            if (auto fitted = WithVenue(dc, found->With(form.forename, form.surname), venue, slot)) return fitted;
+            if (auto fitted = FitWithShortenedVenue(dc, found->With(form.forename, form.surname), venue, slot))
+                return fitted;
     return FitBowlerNameAs(dc, player, name, slot, form);
 }
 

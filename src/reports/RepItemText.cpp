@@ -248,6 +248,29 @@ CRepItem::FittedText FitTextWithMark(ReportDc& dc, const QString& text, const QS
     return Shortened(dc, text, mark, slot);
 }
 
+std::optional<CRepItem::FittedText> FitWithShortenedVenue(ReportDc& dc, const QString& named, const QString& venue,
+                                                          int slot) {
+    // The fewest characters of a venue's name that say which venue it is.
+    constexpr std::size_t kFewestVenueCharacters = 3;
+    if (auto whole = FitCondensed(dc, named + QStringLiteral(" (%1)").arg(venue), slot)) return whole;
+    const int room = std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
+    const std::vector<int> bounds = CharacterBoundaries(venue);
+    auto shortened = [&](std::size_t characters) {
+        return named + QStringLiteral(" (") + venue.left(bounds[characters]).trimmed() + QStringLiteral("\u2026)");
+    };
+    std::size_t fits = kFewestVenueCharacters - 1;
+    std::size_t tooLong = bounds.size() - 1;
+    while (tooLong - fits > 1) {
+        const std::size_t middle = (fits + tooLong) / 2;
+        if (NarrowestWidth(dc, shortened(middle)) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (fits < kFewestVenueCharacters) return std::nullopt;
+    return FitCondensed(dc, shortened(fits), slot);
+}
+
 int NarrowestWidth(ReportDc& dc, const QString& text) {
     const ReportFont base = dc.Font();
     ReportFont condensed = base;

@@ -27,6 +27,12 @@ CRepItem::FittedText FitShortened(ReportDc& dc, const QString& text, int slot);
 // is left out and the text takes the slot alone.
 CRepItem::FittedText FitTextWithMark(ReportDc& dc, const QString& text, const QString& mark, int slot);
 
+// A name as printed (`named`) with a venue beside it in brackets: whole, or where that does not fit, the
+// venue's first characters inside the brackets (three at least) and "…", a blank's room after the whole at
+// the narrowest stretch; condensed into the slot. Nothing when not even that fits.
+std::optional<CRepItem::FittedText> FitWithShortenedVenue(ReportDc& dc, const QString& named, const QString& venue,
+                                                          int slot);
+
 // The text's width at the narrowest stretch fitting may give it.
 int NarrowestWidth(ReportDc& dc, const QString& text);
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -18,11 +19,14 @@
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "reports/CRepForm.h"
 #include "reports/DisplayPaging.h"
 #include "reports/PrintInfo.h"
+#include "reports/TextBoundaries.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/HighScoreTableItem.h"
 #include "support/HardNamesLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
@@ -94,6 +98,81 @@ QStringList TeamHeadingFaults(const ShownLeague& shown, const std::vector<Painte
     return faults;
 }
 
+// The fewest characters of a team's name that tell it from every other team of the league: its first word
+// whole at least, ending on a letter or figure; the whole name where nothing shorter does.
+QString TeamToldApart(const ShownLeague& shown, const CTeam& team) {
+    const QString& name = team.m_Name;
+    const qsizetype firstWord = name.indexOf(u' ') < 0 ? name.size() : name.indexOf(u' ');
+    const std::vector<int> bounds = CharacterBoundaries(name);
+    for (std::size_t k = 1; k + 1 < bounds.size(); ++k) {
+        const QString start = name.left(bounds[k]);
+        if (start.size() < firstWord || !start.back().isLetterOrNumber()) continue;
+        const bool shared = std::any_of(shown.m_Teams.begin(), shown.m_Teams.end(), [&](const CTeam* other) {
+            return other != &team && other->m_Name != name && other->m_Name.startsWith(start);
+        });
+        if (!shared) return start;
+    }
+    return name;
+}
+
+// Only names give way on a posted page: a text cut with "…" is a bowler's name, a team's or a venue's,
+// with its marks ("(c)", a venue whole or shortened) or without; a heading, a title or a figure never is.
+// A team's name beside its venue keeps at least the letters that tell it from the league's other teams.
+QStringList CutTextFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
+    const QChar cut(u'\u2026');
+    // What is left of a text cut short: the text before its "…", without the blanks before that.
+    auto kept = [&](const QString& text) { return text.endsWith(cut) ? text.chopped(1).trimmed() : text; };
+    auto venueOrItsStart = [&](const QString& text) {
+        return !text.isEmpty() && std::any_of(shown.m_Venues.begin(), shown.m_Venues.end(), [&](const CVenue* v) {
+            return v->m_Texts[0] == text ||
+                   (text.endsWith(cut) && !kept(text).isEmpty() && v->m_Texts[0].startsWith(kept(text)));
+        });
+    };
+    QStringList faults;
+    for (const PaintedText& painted : placed) {
+        const QString text = painted.text.trimmed();
+        if (!text.contains(cut)) continue;
+        // The marks after the name, last first.
+        QString body = text;
+        bool besideVenue = false;
+        for (qsizetype open = body.lastIndexOf(QStringLiteral(" (")); open > 0 && body.endsWith(u')');
+             open = body.lastIndexOf(QStringLiteral(" ("))) {
+            const QString mark = body.mid(open + 2).chopped(1);
+            const bool venue = venueOrItsStart(mark);
+            if (!venue && mark != QStringLiteral("c")) break;
+            besideVenue = besideVenue || venue;
+            body = body.left(open);
+        }
+        const QString start = kept(body);
+        // A bowler's name, or the start of one where a list gives his names columns of their own ("McALL…"
+        // in the surnames' column), his forename perhaps shortened ("ALEXANDR.…").
+        const QString unshortened = start.endsWith(u'.') ? start.chopped(1) : start;
+        if (std::any_of(shown.m_Players.begin(), shown.m_Players.end(), [&](const CPlayer* bowler) {
+                if (!printed_names::HasBothNames(*bowler)) return false;
+                if (PrintedAs(body, *bowler)) return true;
+                if (!body.endsWith(cut) || start.isEmpty()) return false;
+                return bowler->m_Surname.startsWith(start) || bowler->m_Forename.startsWith(unshortened) ||
+                       bowler->m_FullName.startsWith(start);
+            }))
+            continue;
+        if (venueOrItsStart(body)) continue;
+        std::vector<const CTeam*> teams;
+        for (const CTeam* team : shown.m_Teams)
+            if (team->m_Name == body || (body.endsWith(cut) && !start.isEmpty() && team->m_Name.startsWith(start)))
+                teams.push_back(team);
+        if (teams.empty()) {
+            faults << QStringLiteral("\"%1\" cut, and it is no name").arg(text);
+            continue;
+        }
+        if (besideVenue && std::none_of(teams.begin(), teams.end(), [&](const CTeam* team) {
+                return start.size() >= TeamToldApart(shown, *team).size();
+            }))
+            faults << QStringLiteral("\"%1\": team %2 cut below \"%3\" while its venue is kept")
+                          .arg(text, teams.front()->m_Name, TeamToldApart(shown, *teams.front()));
+    }
+    return faults;
+}
+
 // Keeps a drawn page in the build folder for a person to look at, named without blanks.
 void KeepPage(const QImage& image, QString name) {
     name.replace(u' ', u'-');
@@ -134,10 +213,11 @@ protected:
             QImage image = BlankReportPage();
             const std::vector<PaintedText> placed = DrawShownPage(image);
             QStringList pageFaults = PageFaults(placed, kPostedRule);
-            pageFaults << SlipFaults(placed) << TeamHeadingFaults(doc, placed);
+            pageFaults << SlipFaults(placed) << CutTextFaults(doc, placed);
+            if (namesHaveRoom) pageFaults << TeamHeadingFaults(doc, placed) << AmbiguousFaults(doc, placed);
             // A layout's page holds several tables, each printing a bowler in the form its own columns
             // give him; a display's page is one item.
-            pageFaults << AmbiguousFaults(doc, placed) << printed_names::BowlerNameFaults(doc, placed)
+            pageFaults << printed_names::BowlerNameFaults(doc, placed)
                        << (shownForm ? OneFormPerItem(*shownForm, page) : printed_names::MixedFormFaults(doc, placed));
             const QString where = QStringLiteral("%1, page %2: ").arg(name).arg(page);
             for (const QString& fault : pageFaults) faults << where + fault;
@@ -189,6 +269,9 @@ protected:
 
     // The layout shown, whose items are checked one by one for one form a bowler.
     CRepForm* shownForm = nullptr;
+    // Whether the pages give every name the room of the form that tells it apart; where not, a name may
+    // read as another's or a team keep less than its first word, and the rest is still checked.
+    bool namesHaveRoom = true;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -260,6 +343,33 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
         }
         // The larger fonts are what the check is about: some table there must have needed fewer across.
         EXPECT_GT(fewerAcross, 0);
+    }
+}
+
+// The high-score tables and round highs four across at 12 pt and at 16 pt (their default fonts are checked
+// with every display): a heading that cannot fit over its column is condensed or given room by the columns
+// beside it, never cut, and a team's name beside its venue keeps the letters that tell it from the league's
+// other teams. Four across at 16 pt a column holds some fifteen letters beside its score, too few to tell
+// every bowler of this league apart (Kathleen O'Sullivan beside Kathleen O'Brien) or to keep every team's
+// first word beside a five-figure pinfall: there only those two checks are left out.
+TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLargerFonts) {
+    OpenHardNamesLeague(false);
+    for (const int points : {12, 16}) {
+        SCOPED_TRACE(points);
+        namesHaveRoom = points < 16;
+        for (CRepForm* form : doc.m_ReportForms) {
+            int tables = 0;
+            for (CRepItem* item : form->m_Items) {
+                auto* table = dynamic_cast<HighScoreTableItem*>(item);
+                if (!table) continue;
+                ++tables;
+                SetPoints(table->m_HeaderFont, points);
+                SetPoints(table->m_DetailFont, points);
+            }
+            if (tables == 0) continue;
+            const QString name = QStringLiteral("layout %1 high scores at %2").arg(form->m_Name).arg(points);
+            EXPECT_EQ(CheckLayout(*form, name, QStringLiteral("hard-names")).join(u'\n').toStdString(), "");
+        }
     }
 }
 

@@ -137,6 +137,50 @@ TEST_F(HighScoreItemsTest, ColumnEdgesFollowTheShownCountAtEveryZoom) {
     }
 }
 
+// A team table whose headings are given, to stand in for the longest any filter makes.
+class HeadedTeamTable : public CRepItem_HiTeam {
+public:
+    QString FullHeading(std::size_t column) const override { return headings[column]; }
+    std::array<QString, kColumnCount> headings;
+};
+
+// A heading too wide for its column even at 75 % takes room from the column beside it, which moves aside;
+// where the line cannot give every heading its room, the columns stay and the headings break between their
+// words onto a second line that the table's height counts. No heading is cut. In these metrics a character
+// is 100 twips wide, 75 at the narrowest.
+TEST_F(HighScoreItemsTest, AHeadingTooWideForItsColumnIsNeverCut) {
+    const QString wide = QStringLiteral("Aaaaa Bbbbb Ccccc Ddddd Eeeee Fffff Ggg");  // 39: 2925 at 75 %
+    const QString words = QStringLiteral("Aaaaa Bbbbb Ccccc Ddddd Eeeee Fffff Ggggg Hhhhh");
+    struct Case {
+        std::array<QString, 4> headings;
+        int height;
+        QStringList headingTexts;
+    };
+    const Case cases[] = {
+        // The first column's slot is 2520: the second column starts 2925 and a gap of 144 after it.
+        {{wide, "Bb", "Cc", "Dd"}, -230, {"720,-720 \"" + wide + "\"", "3789,-720 \"Bb\""}},
+        // Four such headings need more than the line: each breaks after 29 characters (2175 at 75 %).
+        {{words, words, words, words},
+         -460,
+         {"720,-720 \"Aaaaa Bbbbb Ccccc Ddddd Eeeee\"", "720,-950 \"Fffff Ggggg Hhhhh\"",
+          "3384,-720 \"Aaaaa Bbbbb Ccccc Ddddd Eeeee\""}},
+    };
+    for (const Case& c : cases) {
+        HeadedTeamTable table;
+        table.m_Shown = &shown;
+        table.m_X = 720;
+        table.m_Y = -720;
+        table.m_NumberToList = 0;
+        table.headings = c.headings;
+        table.Prepare();
+        RecordingDc dc(true);
+        EXPECT_EQ(table.GetHeight(dc), c.height);
+        const QStringList texts = DrawnTexts(table);
+        for (const QString& heading : c.headingTexts) EXPECT_TRUE(texts.contains(heading)) << Lines(texts);
+        EXPECT_FALSE(texts.join(u' ').contains(u'\u2026')) << Lines(texts);
+    }
+}
+
 TEST_F(HighScoreItemsTest, HeadingsFollowTheCompetitionsTheLeagueRuns) {
     struct Case {
         BYTE stat;

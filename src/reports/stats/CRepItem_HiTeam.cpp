@@ -89,8 +89,7 @@ void CRepItem_HiTeam::Prepare() {
             cell.figure = score;
             cell.drawn = team->m_Name;
             if (venueId == 0 || !shown.m_ShowVenueInReports) continue;
-            if (const CVenue* venue = shown.FindVenue(venueId))
-                cell.drawn = QStringLiteral("%1 (%2)").arg(team->m_Name, venue->m_Texts[0]);
+            if (const CVenue* venue = shown.FindVenue(venueId)) cell.venue = venue->m_Texts[0];
         }
     }
 }

@@ -9,11 +9,24 @@
 #include "reports/BowlerNames.h"
 #include "reports/CRepItem.h"
 #include "reports/HtmlContent.h"
+#include "reports/TeamNames.h"
 
 namespace {
 
 constexpr BYTE kAlignCentre = 1;
 constexpr BYTE kAlignRight = 2;
+
+// A figure, a name and its venue in brackets as one text.
+QString WholeLine(const QString& figure, const QString& name, const QString& venue) {
+    return figure + name + (venue.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(venue));
+}
+
+// Draws the line as one text where it fits the slot; whether it did.
+bool DrawWholeLine(ReportDc& dc, int x, int y, const QString& whole, int slot) {
+    if (dc.GetTextExtent(whole).width() > slot) return false;
+    if (!whole.isEmpty()) dc.TextOut(x, y, whole);
+    return true;
+}
 
 }  // namespace
 
@@ -42,7 +55,7 @@ int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, in
 
 void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
                         const CPlayer* player, const QString& venue, OneFormPerBowler* names) {
-    const QString whole = figure + name + (venue.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(venue));
+    const QString whole = WholeLine(figure, name, venue);
     const int figureWidth = dc.GetTextExtent(figure).width();
     const int room = std::max(1, slot - figureWidth);
     // A bowler kept in one form is fitted even where his whole name would fit, as another place may
@@ -52,13 +65,19 @@ void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const
         fitted = names->FitBeside(dc, player, name, venue, room);
         if (fitted->stretch == dc.Font().stretch && figure + fitted->text == whole) fitted.reset();
     }
-    if (!fitted && dc.GetTextExtent(whole).width() <= slot) {
-        if (!whole.isEmpty()) dc.TextOut(x, y, whole);
-        return;
-    }
+    if (!fitted && DrawWholeLine(dc, x, y, whole, slot)) return;
     if (!figure.isEmpty()) dc.TextOut(x, y, figure);
     if (!fitted) fitted = FitBowlerNameBeside(dc, player, name, venue, room);
     CRepItem::DrawFitted(dc, x + figureWidth, y, *fitted);
+}
+
+void DrawFigureThenTeamName(ReportDc& dc, int x, int y, const QString& figure, const CTeam* team, const QString& name,
+                            int slot, const QString& venue) {
+    if (DrawWholeLine(dc, x, y, WholeLine(figure, name, venue), slot)) return;
+    const int figureWidth = dc.GetTextExtent(figure).width();
+    if (!figure.isEmpty()) dc.TextOut(x, y, figure);
+    CRepItem::DrawFitted(dc, x + figureWidth, y,
+                         FitTeamNameBeside(dc, team, name, venue, std::max(1, slot - figureWidth)));
 }
 
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text) {

@@ -7,6 +7,7 @@
 
 class CFontData;
 class CPlayer;
+class CTeam;
 class HtmlWriter;
 class OneFormPerBowler;
 class ReportDc;
@@ -29,6 +30,10 @@ int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, in
 void DrawFigureThenName(ReportDc& dc, int x, int y, const QString& figure, const QString& name, int slot,
                         const CPlayer* player = nullptr, const QString& venue = QString(),
                         OneFormPerBowler* names = nullptr);
+
+// The same for a team's name: the venue giving way before the name by the team rule (FitTeamNameBeside).
+void DrawFigureThenTeamName(ReportDc& dc, int x, int y, const QString& figure, const CTeam* team, const QString& name,
+                            int slot, const QString& venue);
 
 // The same cell as an HTML table cell in the font; the text is league text, escaped.
 void WriteColumnCell(HtmlWriter& html, const CFontData& font, BYTE align, const QString& text);

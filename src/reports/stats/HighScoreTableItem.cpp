@@ -14,6 +14,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/ColumnCell.h"
 #include "shown/ShownLeague.h"
 
@@ -133,10 +134,73 @@ BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
     return m_ColBasis[column];
 }
 
+namespace {
+
+const QString kFontFailure = QStringLiteral("Major system error. Unable to create a Font.");
+
+// The heading broken between its words into lines that each fit the slot at the narrowest stretch; a word
+// wider than that stands on a line of its own.
+std::vector<QString> HeadingLines(ReportDc& dc, const QString& heading, int slot) {
+    std::vector<QString> lines;
+    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.empty() && NarrowestWidth(dc, lines.back() + u' ' + word) <= slot)
+            lines.back() += u' ' + word;
+        else
+            lines.push_back(word);
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+}  // namespace
+
+HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc) const {
+    Placing placing;
+    placing.lefts = ColumnLefts();
+    std::array<int, kColumnCount> need{};
+    std::vector<std::size_t> shown;
+    bool crowded = false;
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+        if (!IsShown(i)) continue;
+        shown.push_back(i);
+        need[i] = NarrowestWidth(dc, FullHeading(i));
+    }
+    const std::array<int, kColumnCount> places = ColumnSlotEnds(placing.lefts);
+    for (const std::size_t i : shown) crowded = crowded || need[i] > places[i] - placing.lefts[i];
+    if (crowded) {
+        // Each column starts no sooner than its left neighbour's heading ends and a gap; then, from the
+        // right margin back, each ends where the next starts less the gap.
+        std::array<int, kColumnCount> moved = placing.lefts;
+        for (std::size_t k = 1; k < shown.size(); ++k)
+            moved[shown[k]] = std::max(moved[shown[k]], moved[shown[k - 1]] + need[shown[k - 1]] + kColumnGap);
+        int end = kReportRightEdge;
+        for (std::size_t k = shown.size(); k-- > 0;) {
+            moved[shown[k]] = std::min(moved[shown[k]], end - need[shown[k]]);
+            end = moved[shown[k]] - kColumnGap;
+        }
+        if (!shown.empty() && moved[shown.front()] >= kReportLeftEdge) placing.lefts = moved;
+    }
+    placing.ends = ColumnSlotEnds(placing.lefts);
+    for (const std::size_t i : shown) {
+        const int slot = placing.ends[i] - placing.lefts[i];
+        placing.headings[i] =
+            need[i] <= slot ? std::vector<QString>{FullHeading(i)} : HeadingLines(dc, FullHeading(i), slot);
+        placing.headingLines = std::max(placing.headingLines, static_cast<int>(placing.headings[i].size()));
+    }
+    return placing;
+}
+
 int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    return ReportLineStep(m_HeadingPercent, m_HeaderFont) + RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
+    int headingLines = 1;
+    if (CountShownColumns() != 0) {
+        KeepFontAndColour keep(dc);
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontFailure);
+        headingLines = PlaceColumns(dc).headingLines;
+    }
+    return headingLines * ReportLineStep(m_HeadingPercent, m_HeaderFont) +
+           RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
 }
 
 // A bowler may stand in several columns of the table, beside other figures and venues: the table is
@@ -153,18 +217,24 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits) {
-    const std::array<int, kColumnCount> lefts = ColumnLefts();
-    const std::array<int, kColumnCount> ends = ColumnSlotEnds(lefts);
     KeepFontAndColour keep(dc);
-    const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
-
     int y = m_Y;
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, failure);
-    for (std::size_t i = 0; i < kColumnCount; ++i)
-        if (IsShown(i)) DrawTextClipped(dc, lefts[i], y, FullHeading(i), ends[i] - lefts[i]);
-    y += ReportLineStep(m_HeadingPercent, m_HeaderFont);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontFailure);
+    const Placing placing = PlaceColumns(dc);
+    const std::array<int, kColumnCount>& lefts = placing.lefts;
+    const std::array<int, kColumnCount>& ends = placing.ends;
+    const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+        if (!IsShown(i)) continue;
+        int lineY = y;
+        for (const QString& line : placing.headings[i]) {
+            DrawTextClipped(dc, lefts[i], lineY, line, ends[i] - lefts[i]);
+            lineY += headingStep;
+        }
+    }
+    y += placing.headingLines * headingStep;
 
-    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, failure);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontFailure);
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     for (int r = 0; r < rows; ++r) {
@@ -173,16 +243,20 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
             const Cell& cell = row[i];
             if (!IsShown(i) || (cell.figure.isEmpty() && cell.drawn.isEmpty())) continue;
             CPlayer* bowler = nullptr;
+            CTeam* team = nullptr;
             if (m_Shown && cell.number != 0) {
                 const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + kHitWidth, y + (HitHeight())));
                 if (cell.team) {
-                    if (CTeam* team = m_Shown->FindTeam(cell.number); team && hits) team->m_Rects.append(rect);
+                    if ((team = m_Shown->FindTeam(cell.number)) && hits) team->m_Rects.append(rect);
                 } else if ((bowler = m_Shown->FindPlayer(cell.number)) && hits) {
                     bowler->m_Rects.append(rect);
                 }
             }
-            DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue,
-                               &names);
+            if (cell.team)
+                DrawFigureThenTeamName(dc, lefts[i], y, cell.figure, team, cell.drawn, ends[i] - lefts[i], cell.venue);
+            else
+                DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue,
+                                   &names);
         }
         y += line;
     }

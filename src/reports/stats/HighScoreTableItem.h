@@ -102,6 +102,19 @@ protected:
     static int HtmlWidthPercent(int shownColumns);
 
 private:
+    // Where the shown columns stand and how their headings print, in the heading font the context has
+    // selected.
+    struct Placing {
+        std::array<int, kColumnCount> lefts{};
+        std::array<int, kColumnCount> ends{};
+        std::array<std::vector<QString>, kColumnCount> headings;  // each heading's lines
+        int headingLines = 1;
+    };
+    // A heading that does not fit over its column even condensed takes room from the columns beside it,
+    // which move aside as far as the line lets every heading have what it needs at the narrowest; where
+    // the line cannot, the columns keep their places and such a heading breaks between its words onto
+    // further lines. A heading is never cut.
+    Placing PlaceColumns(ReportDc& dc) const;
     // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
     // only when `hits`.
     void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits);
