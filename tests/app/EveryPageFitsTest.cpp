@@ -22,6 +22,7 @@
 #include "app/TeamNameFaults.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
@@ -248,7 +249,12 @@ protected:
         doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
         view.ShowDisplay(DisplayState::kDisplayCurrentReport);
         checkTeamNames = true;
-        return CheckEveryPage(name + QStringLiteral(" summaries"), kPostedRule, name);
+        // A heading condenses over its column, and its neighbours give way; it is never cut.
+        TextRule rule = kPostedRule;
+        rule.headings = QStringList{QStringLiteral("Team"), QStringLiteral("Tot"), QStringLiteral("Pts"),
+                                    QStringLiteral("Total"), QStringLiteral("Match High Series")};
+        for (int game = 1; game <= CFixture::kMaxGames; ++game) rule.headings << QStringLiteral("G%1").arg(game);
+        return CheckEveryPage(name + QStringLiteral(" summaries"), rule, name);
     }
 
     // A table's title and headings print on the page of its first row, never alone at the foot of a page.

@@ -382,6 +382,31 @@ void DrawFigure(ReportDc& dc, int x, int y, const QString& text, int stretch) {
 
 }  // namespace
 
+// What the teams' names of the rows that show figures need on each side, at least `least`: the room to
+// print whole, condensed as far as fitting goes; the room to keep their first word; their width as they
+// stand. Each in the font its row draws it in.
+struct CRepItem_ResultSummary::NameNeeds {
+    std::array<int, 2> whole{};
+    std::array<int, 2> firstWord{};
+    std::array<int, 2> natural{};
+};
+
+CRepItem_ResultSummary::NameNeeds CRepItem_ResultSummary::NameNeedsOf(ReportDc& dc, const std::vector<Row>& rows,
+                                                                      int least) {
+    NameNeeds needs{{least, least}, {least, least}, {least, least}};
+    for (const Row& match : rows) {
+        if (!match.Bowled() || !match.counts) continue;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const QString& name = match.sides[s].name;
+            UseFont(dc, match.Loses(static_cast<int>(s)) ? m_LoseFont : m_WinFont);
+            needs.whole[s] = std::max(needs.whole[s], NameRoom(dc, name, false));
+            needs.firstWord[s] = std::max(needs.firstWord[s], NameRoom(dc, name, true));
+            needs.natural[s] = std::max(needs.natural[s], dc.GetTextExtent(name).width());
+        }
+    }
+    return needs;
+}
+
 // The figure columns of the basic layout and the room of the names either side of them, worked out once
 // for the item from its widest figures, its headings and its names. The stored layout stands wherever it
 // holds every figure whole, every heading and every name down to its first word. Where it cannot, the
@@ -445,20 +470,7 @@ CRepItem_ResultSummary::BasicLine CRepItem_ResultSummary::BasicLineFor(ReportDc&
         headingWhole.push_back(dc.GetTextExtent(heading).width());
         headingNarrowest.push_back(NarrowestWidth(dc, heading));
     }
-    // What each side's names need: whole, at least the first word, and their width as they stand.
-    std::array<int, 2> whole{teamHeading, teamHeading};
-    std::array<int, 2> firstWord = whole;
-    std::array<int, 2> natural = whole;
-    for (const Row& match : rows) {
-        if (!match.Bowled() || !match.counts) continue;
-        for (std::size_t s = 0; s < 2; ++s) {
-            const QString& name = match.sides[s].name;
-            UseFont(dc, match.Loses(static_cast<int>(s)) ? m_LoseFont : m_WinFont);
-            whole[s] = std::max(whole[s], NameRoom(dc, name, false));
-            firstWord[s] = std::max(firstWord[s], NameRoom(dc, name, true));
-            natural[s] = std::max(natural[s], dc.GetTextExtent(name).width());
-        }
-    }
+    const auto [whole, firstWord, natural] = NameNeedsOf(dc, rows, teamHeading);
     UseFont(dc, m_DetailFont);
     gap = std::max(gap, dc.GetTextExtent(QStringLiteral(" ")).width());
     sidesGap = std::max({sidesGap, EmWidth(dc), gap});
@@ -609,8 +621,10 @@ CRepItem_ResultSummary::HighColumns CRepItem_ResultSummary::HighColumnsFor(Repor
     UseFont(dc, m_HeaderFont);
     const int teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
     const int highNarrowest = NarrowestWidth(dc, highHeading);
-    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
+    // Figures stand a word space apart; a name keeps the wider slot gap before its figures, and the match
+    // high's heading before it.
     int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int headingGap = std::max(kSlotGap, gap);
     int totalWidth = dc.GetTextExtent(QStringLiteral("Total")).width();
     int pointsWidth = dc.GetTextExtent(QStringLiteral("Pts")).width();
     int seriesWidth = dc.GetTextExtent(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr")).width();
@@ -644,19 +658,21 @@ CRepItem_ResultSummary::HighColumns CRepItem_ResultSummary::HighColumnsFor(Repor
         columns.totalWidth[s] = totalWidth;
         shift = columns.pointsEnd[s] - storedPointsEnd[s];
     }
-    // Room for the match high's heading, condensed: taken from team B's name, then from team A's, each
-    // keeping at least the room of its heading.
-    int missing = columns.pointsEnd[1] + gap + highNarrowest - columns.nameEnd;
-    for (int s = 1; s >= 0 && missing > 0; --s) {
-        const int nameRoom = columns.totalEnd[s] - totalWidth - gap - columns.teamStart[s];
-        const int given = std::clamp(nameRoom - teamHeading, 0, missing);
-        for (int t = s; t < 2; ++t) {
-            if (t > s) columns.teamStart[t] -= given;
-            columns.totalEnd[t] -= given;
-            columns.pointsEnd[t] -= given;
+    // Room for the match high's heading, condensed, taken from the names, team B's then team A's: first
+    // down to the room to print them whole, then down to their first words.
+    const NameNeeds names = NameNeedsOf(dc, rows, teamHeading);
+    int missing = columns.pointsEnd[1] + headingGap + highNarrowest - columns.nameEnd;
+    for (const std::array<int, 2>& keep : {names.whole, names.firstWord})
+        for (std::size_t s = 2; s-- > 0 && missing > 0;) {
+            const int nameRoom = columns.totalEnd[s] - totalWidth - kSlotGap - columns.teamStart[s];
+            const int given = std::clamp(nameRoom - keep[s], 0, missing);
+            for (std::size_t t = s; t < 2; ++t) {
+                if (t > s) columns.teamStart[t] -= given;
+                columns.totalEnd[t] -= given;
+                columns.pointsEnd[t] -= given;
+            }
+            missing -= given;
         }
-        missing -= given;
-    }
     return columns;
 }
 
