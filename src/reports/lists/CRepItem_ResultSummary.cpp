@@ -384,7 +384,8 @@ void DrawFigure(ReportDc& dc, int x, int y, const QString& text, int stretch) {
 
 // What the teams' names of the rows that show figures need on each side, at least `least`: the room to
 // print whole, condensed as far as fitting goes; the room to keep their first word; their width as they
-// stand. Each in the font its row draws it in.
+// stand. Each in the font its row draws it in. Without `narrowed`, only the width as they stand is
+// measured, and stands for the other two: what is enough for it is enough for them.
 struct CRepItem_ResultSummary::NameNeeds {
     std::array<int, 2> whole{};
     std::array<int, 2> firstWord{};
@@ -392,18 +393,20 @@ struct CRepItem_ResultSummary::NameNeeds {
 };
 
 CRepItem_ResultSummary::NameNeeds CRepItem_ResultSummary::NameNeedsOf(ReportDc& dc, const std::vector<Row>& rows,
-                                                                      int least) {
+                                                                      int least, bool narrowed) {
     NameNeeds needs{{least, least}, {least, least}, {least, least}};
     for (const Row& match : rows) {
         if (!match.Bowled() || !match.counts) continue;
         for (std::size_t s = 0; s < 2; ++s) {
             const QString& name = match.sides[s].name;
             UseFont(dc, match.Loses(static_cast<int>(s)) ? m_LoseFont : m_WinFont);
+            needs.natural[s] = std::max(needs.natural[s], dc.GetTextExtent(name).width());
+            if (!narrowed) continue;
             needs.whole[s] = std::max(needs.whole[s], NameRoom(dc, name, false));
             needs.firstWord[s] = std::max(needs.firstWord[s], NameRoom(dc, name, true));
-            needs.natural[s] = std::max(needs.natural[s], dc.GetTextExtent(name).width());
         }
     }
+    if (!narrowed) needs.whole = needs.firstWord = needs.natural;
     return needs;
 }
 
@@ -465,12 +468,10 @@ CRepItem_ResultSummary::BasicLine CRepItem_ResultSummary::BasicLineFor(ReportDc&
     // The two sides stand an em apart at the least, further than the figures of one side.
     int sidesGap = EmWidth(dc);
     std::vector<int> headingWhole;
-    std::vector<int> headingNarrowest;
-    for (const QString& heading : line.headings) {
-        headingWhole.push_back(dc.GetTextExtent(heading).width());
-        headingNarrowest.push_back(NarrowestWidth(dc, heading));
-    }
-    const auto [whole, firstWord, natural] = NameNeedsOf(dc, rows, teamHeading);
+    for (const QString& heading : line.headings) headingWhole.push_back(dc.GetTextExtent(heading).width());
+    std::vector<int> headingNarrowest = headingWhole;
+    // Most lines hold their names whole at the stored columns: the narrower forms are measured only where not.
+    NameNeeds names = NameNeedsOf(dc, rows, teamHeading, false);
     UseFont(dc, m_DetailFont);
     gap = std::max(gap, dc.GetTextExtent(QStringLiteral(" ")).width());
     sidesGap = std::max({sidesGap, EmWidth(dc), gap});
@@ -488,9 +489,17 @@ CRepItem_ResultSummary::BasicLine CRepItem_ResultSummary::BasicLineFor(ReportDc&
     line.ends = PushedColumns(storedEnds, line.widths, kTeamX + teamHeading + gap, gap);
     line.nameRoom = {line.ends.front() - line.widths.front() - kSlotGap - kTeamX,
                      kTeamBEnd - line.ends.back() - kSlotGap};
-    if (line.nameRoom[0] >= firstWord[0] && line.nameRoom[1] >= firstWord[1] &&
-        line.ends.back() <= kTeamBEnd - teamHeading - gap)
-        return line;
+    auto storedHolds = [&] {
+        return line.nameRoom[0] >= names.firstWord[0] && line.nameRoom[1] >= names.firstWord[1] &&
+               line.ends.back() <= kTeamBEnd - teamHeading - gap;
+    };
+    if (storedHolds()) return line;
+    names = NameNeedsOf(dc, rows, teamHeading, true);
+    if (storedHolds()) return line;
+    UseFont(dc, m_HeaderFont);
+    for (std::size_t i = 0; i < count; ++i) headingNarrowest[i] = NarrowestWidth(dc, line.headings[i]);
+    UseFont(dc, m_DetailFont);
+    const auto& [whole, firstWord, natural] = names;
 
     // The columns closed up; the names' slot gaps, the columns' word spaces and the em between the sides
     // are the least the line holds.
@@ -660,8 +669,9 @@ CRepItem_ResultSummary::HighColumns CRepItem_ResultSummary::HighColumnsFor(Repor
     }
     // Room for the match high's heading, condensed, taken from the names, team B's then team A's: first
     // down to the room to print them whole, then down to their first words.
-    const NameNeeds names = NameNeedsOf(dc, rows, teamHeading);
     int missing = columns.pointsEnd[1] + headingGap + highNarrowest - columns.nameEnd;
+    if (missing <= 0) return columns;
+    const NameNeeds names = NameNeedsOf(dc, rows, teamHeading, true);
     for (const std::array<int, 2>& keep : {names.whole, names.firstWord})
         for (std::size_t s = 2; s-- > 0 && missing > 0;) {
             const int nameRoom = columns.totalEnd[s] - totalWidth - kSlotGap - columns.teamStart[s];

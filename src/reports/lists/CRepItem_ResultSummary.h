@@ -73,7 +73,7 @@ private:
     struct Table;
     Table DrawTitleAndAverages(ReportDc& dc, bool matchHigh);
     struct NameNeeds;
-    NameNeeds NameNeedsOf(ReportDc& dc, const std::vector<Row>& rows, int least);
+    NameNeeds NameNeedsOf(ReportDc& dc, const std::vector<Row>& rows, int least, bool narrowed);
     struct BasicLine;
     BasicLine BasicLineFor(ReportDc& dc, const std::vector<Row>& rows);
     struct HighColumns;
