@@ -19,8 +19,10 @@
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
 #include "app/PageFaults.h"
+#include "app/TeamNameFaults.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
+#include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
@@ -67,6 +69,14 @@ struct ExtraCase {
     std::vector<int> commands;
     std::function<void(HeadlessHost&)> answers;
 };
+
+// The rule of the pages a secretary posts: figures apart by a blank, numbers and addresses whole.
+const TextRule kPostedRule = [] {
+    TextRule rule;
+    rule.blankApart = true;
+    rule.figuresWhole = true;
+    return rule;
+}();
 
 class EveryPageFitsTest : public HeadlessUiTest {
 protected:
@@ -164,6 +174,7 @@ protected:
             QStringList pageFaults = PageFaults(placed, rule, uprights);
             if (checkNames) pageFaults << printed_names::BowlerNameFaults(doc, placed);
             if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
+            if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
             for (const QString& fault : pageFaults)
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             if (!pngPrefix.isEmpty()) {
@@ -212,6 +223,41 @@ protected:
         return faults;
     }
 
+    // The league's results summaries of a round, both layouts, handicap and scratch, at the default fonts,
+    // 12 points and 16, the largest a secretary picks for a table, checked as posted pages: figures a blank
+    // apart and whole, nothing off the page, every team's name keeping at least its first word.
+    QStringList SummariesAtEveryFont(const QString& name) {
+        constexpr int kLargestTableFont = 16;
+        auto form = std::make_unique<CRepForm>();
+        form->m_Name = QStringLiteral("Summaries");
+        for (const int points : {0, 12, kLargestTableFont})
+            for (const BOOL matchHigh : {TRUE, FALSE})
+                for (const BOOL handicap : {TRUE, FALSE}) {
+                    auto* summary = form->m_Items.Emplace<CRepItem_ResultSummary>();
+                    summary->m_Shown = &doc;
+                    summary->ApplyDefaultFonts();
+                    summary->m_WithMatchHigh = matchHigh;
+                    summary->m_HandicapPoints = handicap;
+                    summary->m_ScratchPoints = !handicap;
+                    if (points == 0) continue;
+                    for (CFontData* font :
+                         {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont}) {
+                        font->m_Height = static_cast<std::int16_t>(-20 * points);
+                        font->m_PointSize = static_cast<BYTE>(points);
+                        font->m_TextHeight = 0;
+                    }
+                }
+        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+        view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+        checkTeamNames = true;
+        // A heading condenses over its column, and its neighbours give way; it is never cut.
+        TextRule rule = kPostedRule;
+        rule.headings = QStringList{QStringLiteral("Team"), QStringLiteral("Tot"), QStringLiteral("Pts"),
+                                    QStringLiteral("Total"), QStringLiteral("Match High Series")};
+        for (int game = 1; game <= CFixture::kMaxGames; ++game) rule.headings << QStringLiteral("G%1").arg(game);
+        return CheckEveryPage(name + QStringLiteral(" summaries"), rule, name);
+    }
+
     // A table's title and headings print on the page of its first row, never alone at the foot of a page.
     static QStringList TitlesLeftAlone(const CRepForm& form) {
         QStringList faults;
@@ -233,6 +279,8 @@ protected:
     bool checkNames = false;
     // Whether each bowler must print in one form on each page (a recap sheet's).
     bool checkOneForm = false;
+    // Whether each page's team names keep their first word whole, and no text is a bare "…".
+    bool checkTeamNames = false;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -432,13 +480,6 @@ TEST_F(EveryPageFitsTest, TreasurersSheetsKeepLongNamesToTheirColumns) {
 
 // ---- Pages a secretary posts: figures apart by a blank, numbers and addresses whole ----
 
-const TextRule kPostedRule = [] {
-    TextRule rule;
-    rule.blankApart = true;
-    rule.figuresWhole = true;
-    return rule;
-}();
-
 // International telephone numbers on every bowler, four address lines and a postcode on every bowler and
 // venue: what a secretary rings or posts to, printed whole on every page.
 void GiveInternationalContacts(ShownLeague& shown) {
@@ -504,42 +545,19 @@ TEST_F(EveryPageFitsTest, AFourGameLeaguesThousandSeriesStandApart) {
     EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("four-games"), BenchDisplay).join(u'\n').toStdString(), "");
 }
 
-// A Petersen league's results summaries, with the match high at the default fonts, at 12 points and at
-// 16, the largest a secretary picks for a table, and without it at the default and 12 points: points in
-// hundredths beside four-figure totals, of 42 teams. (The summary of every game at 16 points has no room
-// left for the teams' names.)
+// A Petersen league's results summaries, points in hundredths beside four-figure totals, of 42 teams.
 TEST_F(EveryPageFitsTest, APetersenResultsSummaryKeepsTotalsAndPointsApartAtEveryFont) {
-    constexpr int kLargestTableFont = 16;
     OpenBenchLeague(BenchLeagueShape{42, 4, 3, 6});
     doc.m_PetersenPoints.m_HandicapOn = TRUE;
     doc.m_PetersenPoints.m_ScratchOn = TRUE;
     Evaluate(doc);
-    auto form = std::make_unique<CRepForm>();
-    form->m_Name = QStringLiteral("Petersen summaries");
-    for (const int points : {0, 12, kLargestTableFont})
-        for (const BOOL matchHigh : {TRUE, FALSE})
-            for (const BOOL handicap : {TRUE, FALSE}) {
-                if (points == kLargestTableFont && !matchHigh) continue;
-                auto* summary = form->m_Items.Emplace<CRepItem_ResultSummary>();
-                summary->m_Shown = &doc;
-                summary->ApplyDefaultFonts();
-                summary->m_WithMatchHigh = matchHigh;
-                summary->m_HandicapPoints = handicap;
-                summary->m_ScratchPoints = !handicap;
-                if (points == 0) continue;
-                for (CFontData* font :
-                     {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont}) {
-                    font->m_Height = static_cast<std::int16_t>(-20 * points);
-                    font->m_PointSize = static_cast<BYTE>(points);
-                    font->m_TextHeight = 0;
-                }
-            }
-    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
-    view.ShowDisplay(DisplayState::kDisplayCurrentReport);
-    EXPECT_EQ(CheckEveryPage(QStringLiteral("petersen summaries"), kPostedRule, QStringLiteral("petersen"))
-                  .join(u'\n')
-                  .toStdString(),
-              "");
+    EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("petersen")).join(u'\n').toStdString(), "");
+}
+
+// A league of four games with whole-number points: two more figure columns, narrower points columns.
+TEST_F(EveryPageFitsTest, APlainFourGameResultsSummaryKeepsItsNamesAtEveryFont) {
+    OpenBenchLeague(BenchLeagueShape{42, 4, 4, 6});
+    EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("plain")).join(u'\n').toStdString(), "");
 }
 
 // A bowler's sheet and a team's full details of a 98-round season carry their tables over to the next

@@ -14,6 +14,7 @@
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
 #include "app/PageFaults.h"
+#include "app/TeamNameFaults.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "league/CFontData.h"
@@ -72,28 +73,6 @@ QStringList AmbiguousFaults(const ShownLeague& shown, const std::vector<PaintedT
             if (readAs[i]->m_FullName != readAs[0]->m_FullName)
                 faults << QStringLiteral("\"%1\" reads as %2 and as %3")
                               .arg(painted.text, readAs[0]->m_FullName, readAs[i]->m_FullName);
-    }
-    return faults;
-}
-
-// A team heading the page shortens keeps its first word whole ("THE…" of "THE STAGGERS", never "TH…"), and
-// no text is a bare "…" that names nobody.
-QStringList TeamHeadingFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
-    const QChar cut(u'\u2026');
-    QStringList faults;
-    for (const PaintedText& painted : placed) {
-        const QString& text = painted.text;
-        if (text.trimmed() == cut) {
-            faults << QStringLiteral("a bare \"\u2026\" at x %1").arg(painted.ink.left());
-            continue;
-        }
-        if (!text.endsWith(cut)) continue;
-        const QString kept = text.chopped(1);
-        for (const CTeam* team : shown.m_Teams) {
-            const QString first = team->m_Name.section(u' ', 0, 0);
-            if (!kept.isEmpty() && team->m_Name.startsWith(kept) && kept.size() < first.size())
-                faults << QStringLiteral("\"%1\": team %2 cut inside its first word").arg(text, team->m_Name);
-        }
     }
     return faults;
 }

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 
 #include "evaluation/RecentScores.h"
@@ -161,6 +162,18 @@ struct CRepItem_ResultSummary::Side {
     std::array<QString, CFixture::kMaxGames> games;
     QString total;
     int totalPins = 0;
+    // Its figures as they stand in its columns of the basic layout: side A's games, total and points, side
+    // B's points, games and total.
+    std::vector<QString> Figures(bool sideA, int gameCount) const {
+        std::vector<QString> texts(games.begin(), games.begin() + gameCount);
+        if (sideA) {
+            texts.insert(texts.end(), {total, pointsText});
+        } else {
+            texts.insert(texts.begin(), pointsText);
+            texts.push_back(total);
+        }
+        return texts;
+    }
 };
 
 struct CRepItem_ResultSummary::Row {
@@ -319,93 +332,251 @@ namespace {
 
 // The figure columns of the basic layout in the order they stand on the line, each ending where the
 // stored layout puts it unless the widest figure of its column (or its heading) needs more room: then the
-// columns after it move right, and where they would run into team B's name, the columns move left as far
-// as the room between them allows, team A's name giving way.
-std::vector<int> PackColumns(const std::vector<int>& stored, const std::vector<int>& widths, int first, int last,
-                             int gap) {
+// columns after it move right.
+std::vector<int> PushedColumns(const std::vector<int>& stored, const std::vector<int>& widths, int first, int gap) {
     std::vector<int> ends(stored.size());
     for (std::size_t i = 0; i < ends.size(); ++i) {
         const int after = i == 0 ? first : ends[i - 1] + gap;
         ends[i] = std::max(stored[i], after + widths[i]);
     }
-    const int over = ends.back() - last;
-    if (over <= 0) return ends;
-    ends.back() -= over;
-    for (std::size_t i = ends.size() - 1; i-- > 0;) ends[i] = std::min(ends[i], ends[i + 1] - widths[i + 1] - gap);
     return ends;
+}
+
+// The widest text of each column in the selected font condensed to the stretch given; the context keeps
+// its font.
+std::vector<int> WidestAt(ReportDc& dc, const std::vector<std::vector<QString>>& columns, int stretch) {
+    const ReportFont base = dc.Font();
+    ReportFont condensed = base;
+    condensed.stretch = stretch;
+    dc.SelectFont(condensed);
+    std::vector<int> widest(columns.size(), 0);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        for (const QString& text : columns[i]) widest[i] = std::max(widest[i], dc.GetTextExtent(text).width());
+    dc.SelectFont(base);
+    return widest;
+}
+
+// The room a team's name needs in the selected font: drawn whole, condensed as far as fitting goes, or,
+// with `firstWord`, cut no shorter than its first word and "…" with a blank's room after them.
+int NameRoom(ReportDc& dc, const QString& name, bool firstWord) {
+    const int whole = NarrowestWidth(dc, name);
+    const QString first = name.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    if (!firstWord || first.size() == name.trimmed().size()) return whole;
+    return std::min(whole,
+                    NarrowestWidth(dc, first + QStringLiteral("\u2026")) + NarrowestWidth(dc, QStringLiteral(" ")));
+}
+
+// A figure right-aligned at x in the selected font condensed to the stretch given.
+void DrawFigure(ReportDc& dc, int x, int y, const QString& text, int stretch) {
+    if (stretch == dc.Font().stretch) {
+        CRepItem::DrawTextRightAligned(dc, x, y, text);
+        return;
+    }
+    ReportFont condensed = dc.Font();
+    condensed.stretch = stretch;
+    const ReportFont base = dc.SelectFont(condensed);
+    const int width = dc.GetTextExtent(text).width();
+    dc.TextOut(x - width, y, text);
+    dc.SelectFont(base);
 }
 
 }  // namespace
 
-void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
-    const ShownLeague& shown = *m_Shown;
-    const bool hcp = ShowsHandicap();
-    const int games = LeagueGames(shown);
-    const BasicColumns& stored = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
-    const auto [header, row, rows] = DrawTitleAndAverages(dc, false);
+// What the teams' names of the rows that show figures need on each side, at least `least`: the room to
+// print whole, condensed as far as fitting goes; the room to keep their first word; their width as they
+// stand. Each in the font its row draws it in. Without `narrowed`, only the width as they stand is
+// measured, and stands for the other two: what is enough for it is enough for them.
+struct CRepItem_ResultSummary::NameNeeds {
+    std::array<int, 2> whole{};
+    std::array<int, 2> firstWord{};
+    std::array<int, 2> natural{};
+};
 
-    // The columns in line order: side A's games, total and points, side B's points, games and total.
-    std::vector<QString> headings;
-    std::vector<int> ends;
-    for (int g = 0; g < games; ++g) {
-        headings.push_back(QStringLiteral("G%1").arg(g + 1));
-        ends.push_back(stored.gamesA[static_cast<std::size_t>(g)]);
-    }
-    headings.insert(headings.end(), {QStringLiteral("Tot"), QStringLiteral("Pts"), QStringLiteral("Pts")});
-    ends.insert(ends.end(), {stored.totalA, stored.pointsA, stored.pointsB});
-    for (int g = 0; g < games; ++g) {
-        headings.push_back(QStringLiteral("G%1").arg(g + 1));
-        ends.push_back(stored.gamesB[static_cast<std::size_t>(g)]);
-    }
-    headings.push_back(QStringLiteral("Tot"));
-    ends.push_back(stored.totalB);
-    const std::size_t pointsA = static_cast<std::size_t>(games) + 1;
-    // The figures of a side as they stand in its columns.
-    auto figures = [games](const Side& side, bool sideA) {
-        std::vector<QString> texts(side.games.begin(), side.games.begin() + games);
-        if (sideA) {
-            texts.insert(texts.end(), {side.total, side.pointsText});
-        } else {
-            texts.insert(texts.begin(), side.pointsText);
-            texts.push_back(side.total);
+CRepItem_ResultSummary::NameNeeds CRepItem_ResultSummary::NameNeedsOf(ReportDc& dc, const std::vector<Row>& rows,
+                                                                      int least, bool narrowed) {
+    NameNeeds needs{{least, least}, {least, least}, {least, least}};
+    for (const Row& match : rows) {
+        if (!match.Bowled() || !match.counts) continue;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const QString& name = match.sides[s].name;
+            UseFont(dc, match.Loses(static_cast<int>(s)) ? m_LoseFont : m_WinFont);
+            needs.natural[s] = std::max(needs.natural[s], dc.GetTextExtent(name).width());
+            if (!narrowed) continue;
+            needs.whole[s] = std::max(needs.whole[s], NameRoom(dc, name, false));
+            needs.firstWord[s] = std::max(needs.firstWord[s], NameRoom(dc, name, true));
         }
-        return texts;
-    };
+    }
+    if (!narrowed) needs.whole = needs.firstWord = needs.natural;
+    return needs;
+}
 
-    UseFont(dc, m_HeaderFont);
-    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
-    int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    const int teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
-    std::vector<int> widths;
-    for (const QString& heading : headings) widths.push_back(dc.GetTextExtent(heading).width());
-    UseFont(dc, m_DetailFont);
-    gap = std::max(gap, dc.GetTextExtent(QStringLiteral(" ")).width());
-    const int fourFigures = dc.GetTextExtent(QStringLiteral("0000")).width();
-    widths[pointsA - 1] = std::max(widths[pointsA - 1], fourFigures);
-    widths.back() = std::max(widths.back(), fourFigures);
+// The figure columns of the basic layout and the room of the names either side of them, worked out once
+// for the item from its widest figures, its headings and its names. The stored layout stands wherever it
+// holds every figure whole, every heading and every name down to its first word. Where it cannot, the
+// columns close up to a word space apart and the line is shared out again: a heading condenses over its
+// column before the column widens for it; the names keep room to print whole (condensed as names are), the
+// figure columns condensing alike, down to the narrowest stretch, to give it them; where whole names cannot
+// be had, each name keeps at least its first word, the figures condensing only as far as that needs; what
+// is over goes to the names, then to the gaps between the columns.
+struct CRepItem_ResultSummary::BasicLine {
+    std::vector<QString> headings;
+    std::vector<int> ends;    // the right edge of each figure column, in line order
+    std::vector<int> widths;  // of each column, its heading fitted to it
+    int stretch = 100;        // of the detail font, the figures' stretch
+    std::array<int, 2> nameRoom{};
+};
+
+CRepItem_ResultSummary::BasicLine CRepItem_ResultSummary::BasicLineFor(ReportDc& dc, const std::vector<Row>& rows) {
+    const int games = LeagueGames(*m_Shown);
+    const BasicColumns& stored = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
+    BasicLine line;
+    // The columns in line order: side A's games, total and points, side B's points, games and total.
+    std::vector<int> storedEnds;
+    for (int g = 0; g < games; ++g) {
+        line.headings.push_back(QStringLiteral("G%1").arg(g + 1));
+        storedEnds.push_back(stored.gamesA[static_cast<std::size_t>(g)]);
+    }
+    line.headings.insert(line.headings.end(), {QStringLiteral("Tot"), QStringLiteral("Pts"), QStringLiteral("Pts")});
+    storedEnds.insert(storedEnds.end(), {stored.totalA, stored.pointsA, stored.pointsB});
+    for (int g = 0; g < games; ++g) {
+        line.headings.push_back(QStringLiteral("G%1").arg(g + 1));
+        storedEnds.push_back(stored.gamesB[static_cast<std::size_t>(g)]);
+    }
+    line.headings.push_back(QStringLiteral("Tot"));
+    storedEnds.push_back(stored.totalB);
+    const std::size_t count = line.headings.size();
+
+    // The figures of each column, and four figures at least in the totals' columns.
+    std::vector<std::vector<QString>> figures(count);
+    figures[static_cast<std::size_t>(games)].push_back(QStringLiteral("0000"));
+    figures.back().push_back(QStringLiteral("0000"));
     for (const Row& match : rows) {
         if (!match.Bowled() || !match.counts) continue;
         for (int s = 0; s < CFixture::kSides; ++s) {
             const Side& side = match.sides[static_cast<std::size_t>(s)];
             if (!side.bowled) continue;
-            const std::vector<QString> texts = figures(side, s == 0);
-            const std::size_t from = s == 0 ? 0 : pointsA + 1;
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                widths[from + i] = std::max(widths[from + i], dc.GetTextExtent(texts[i]).width());
+            const std::vector<QString> texts = side.Figures(s == CFixture::kSideA, games);
+            const std::size_t from = s == CFixture::kSideA ? 0 : static_cast<std::size_t>(games) + 2;
+            for (std::size_t i = 0; i < texts.size(); ++i) figures[from + i].push_back(texts[i]);
         }
     }
-    ends = PackColumns(ends, widths, kTeamX + teamHeading + gap, kTeamBEnd - teamHeading - gap, gap);
+
+    UseFont(dc, m_HeaderFont);
+    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
+    int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
+    // The two sides stand an em apart at the least, further than the figures of one side.
+    int sidesGap = EmWidth(dc);
+    std::vector<int> headingWhole;
+    for (const QString& heading : line.headings) headingWhole.push_back(dc.GetTextExtent(heading).width());
+    std::vector<int> headingNarrowest = headingWhole;
+    // Most lines hold their names whole at the stored columns: the narrower forms are measured only where not.
+    NameNeeds names = NameNeedsOf(dc, rows, teamHeading, false);
+    UseFont(dc, m_DetailFont);
+    gap = std::max(gap, dc.GetTextExtent(QStringLiteral(" ")).width());
+    sidesGap = std::max({sidesGap, EmWidth(dc), gap});
+    const int fullStretch = dc.Font().stretch;
+    const int narrowest = std::min(fullStretch, CRepItem::kNarrowestStretch);
+    auto widthsAt = [&](int stretch, bool wholeHeadings) {
+        std::vector<int> widths = WidestAt(dc, figures, stretch);
+        for (std::size_t i = 0; i < count; ++i)
+            widths[i] = std::max(widths[i], wholeHeadings ? headingWhole[i] : headingNarrowest[i]);
+        return widths;
+    };
+
+    line.stretch = fullStretch;
+    line.widths = widthsAt(fullStretch, true);
+    line.ends = PushedColumns(storedEnds, line.widths, kTeamX + teamHeading + gap, gap);
+    line.nameRoom = {line.ends.front() - line.widths.front() - kSlotGap - kTeamX,
+                     kTeamBEnd - line.ends.back() - kSlotGap};
+    auto storedHolds = [&] {
+        return line.nameRoom[0] >= names.firstWord[0] && line.nameRoom[1] >= names.firstWord[1] &&
+               line.ends.back() <= kTeamBEnd - teamHeading - gap;
+    };
+    if (storedHolds()) return line;
+    names = NameNeedsOf(dc, rows, teamHeading, true);
+    if (storedHolds()) return line;
+    UseFont(dc, m_HeaderFont);
+    for (std::size_t i = 0; i < count; ++i) headingNarrowest[i] = NarrowestWidth(dc, line.headings[i]);
+    UseFont(dc, m_DetailFont);
+    const auto& [whole, firstWord, natural] = names;
+
+    // The columns closed up; the names' slot gaps, the columns' word spaces and the em between the sides
+    // are the least the line holds.
+    const int room = kTeamBEnd - kTeamX - 2 * kSlotGap - gap * static_cast<int>(count - 2) - sidesGap;
+    auto span = [](const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); };
+    auto holds = [&](const std::array<int, 2>& need, int stretch, bool wholeHeadings) {
+        line.stretch = stretch;
+        line.widths = widthsAt(stretch, wholeHeadings);
+        return span(line.widths) + need[0] + need[1] <= room;
+    };
+    // The widest stretch at which the names have what they need, if any.
+    auto fitFor = [&](const std::array<int, 2>& need) {
+        if (holds(need, fullStretch, true) || holds(need, fullStretch, false)) return true;
+        if (!holds(need, narrowest, false)) return false;
+        int fits = narrowest;
+        int tooWide = fullStretch;
+        while (tooWide - fits > 1) {
+            const int middle = (fits + tooWide) / 2;
+            if (holds(need, middle, false))
+                fits = middle;
+            else
+                tooWide = middle;
+        }
+        return holds(need, fits, false);
+    };
+    std::array<int, 2> need = whole;
+    if (!fitFor(whole)) {
+        need = firstWord;
+        if (!fitFor(firstWord)) {
+            // Not even the first words: the figures at their narrowest, the names sharing what is left.
+            holds(firstWord, narrowest, false);
+            const int left = std::max(0, room - span(line.widths));
+            const int shareA = static_cast<int>(static_cast<long long>(left) * firstWord[0] /
+                                                std::max(1, firstWord[0] + firstWord[1]));
+            need = {shareA, left - shareA};
+        }
+    }
+    // What is over goes to the names up to their width as they stand, then to the gaps: the gap between the
+    // two sides three shares, each other one.
+    int over = std::max(0, room - span(line.widths) - need[0] - need[1]);
+    const std::array<int, 2> want{std::max(0, natural[0] - need[0]), std::max(0, natural[1] - need[1])};
+    std::array<int, 2> given = want;
+    if (want[0] + want[1] > over) {
+        given[0] = static_cast<int>(static_cast<long long>(over) * want[0] / (want[0] + want[1]));
+        given[1] = over - given[0];
+    }
+    over -= given[0] + given[1];
+    line.nameRoom = {need[0] + given[0], need[1] + given[1]};
+    const std::size_t sideB = static_cast<std::size_t>(games) + 2;
+    const int share = count > 1 ? over / static_cast<int>(count + 1) : 0;
+    int x = kTeamX + line.nameRoom[0] + kSlotGap;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) x += i == sideB ? sidesGap + 3 * share : gap + share;
+        x += line.widths[i];
+        line.ends[i] = x;
+    }
+    line.nameRoom[1] = kTeamBEnd - line.ends.back() - kSlotGap;
+    return line;
+}
+
+void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
+    const bool hcp = ShowsHandicap();
+    const int games = LeagueGames(*m_Shown);
+    const auto [header, row, rows] = DrawTitleAndAverages(dc, false);
+    const BasicLine line = BasicLineFor(dc, rows);
 
     int y = m_Y + header;
     UseFont(dc, m_HeaderFont);
-    DrawTextClipped(dc, kTeamX, y, QStringLiteral("Team"));
-    for (std::size_t i = 0; i < ends.size(); ++i) DrawTextRightAligned(dc, ends[i], y, headings[i]);
-    DrawTextRightAligned(dc, kTeamBEnd, y, QStringLiteral("Team"));
+    DrawTextClipped(dc, kTeamX, y, QStringLiteral("Team"), std::max(1, line.nameRoom[0]));
+    for (std::size_t i = 0; i < line.ends.size(); ++i)
+        DrawTextRightAligned(dc, line.ends[i], y, line.headings[i], line.widths[i]);
+    DrawTextRightAligned(dc, kTeamBEnd, y, QStringLiteral("Team"), std::max(1, line.nameRoom[1]));
     y += header;
 
     // A team's name has the room up to its side's first figure column, the same on every row.
-    const int roomA = std::max(1, ends.front() - widths.front() - kSlotGap - kTeamX);
-    const int roomB = std::max(1, kTeamBEnd - ends.back() - kSlotGap);
+    const int roomA = std::max(1, line.nameRoom[0]);
+    const int roomB = std::max(1, line.nameRoom[1]);
     for (const Row& match : rows) {
         const Side& a = match.sides[0];
         const Side& b = match.sides[1];
@@ -431,9 +602,10 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
             for (int s = 0; s < CFixture::kSides; ++s) {
                 const Side& side = match.sides[static_cast<std::size_t>(s)];
                 if (!side.bowled) continue;
-                const std::vector<QString> texts = figures(side, s == 0);
-                const std::size_t from = s == 0 ? 0 : pointsA + 1;
-                for (std::size_t i = 0; i < texts.size(); ++i) DrawTextRightAligned(dc, ends[from + i], y, texts[i]);
+                const std::vector<QString> texts = side.Figures(s == CFixture::kSideA, games);
+                const std::size_t from = s == CFixture::kSideA ? 0 : static_cast<std::size_t>(games) + 2;
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    DrawFigure(dc, line.ends[from + i], y, texts[i], line.stretch);
             }
         }
         y += row;
@@ -458,8 +630,10 @@ CRepItem_ResultSummary::HighColumns CRepItem_ResultSummary::HighColumnsFor(Repor
     UseFont(dc, m_HeaderFont);
     const int teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
     const int highNarrowest = NarrowestWidth(dc, highHeading);
-    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
+    // Figures stand a word space apart; a name keeps the wider slot gap before its figures, and the match
+    // high's heading before it.
     int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int headingGap = std::max(kSlotGap, gap);
     int totalWidth = dc.GetTextExtent(QStringLiteral("Total")).width();
     int pointsWidth = dc.GetTextExtent(QStringLiteral("Pts")).width();
     int seriesWidth = dc.GetTextExtent(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr")).width();
@@ -493,19 +667,22 @@ CRepItem_ResultSummary::HighColumns CRepItem_ResultSummary::HighColumnsFor(Repor
         columns.totalWidth[s] = totalWidth;
         shift = columns.pointsEnd[s] - storedPointsEnd[s];
     }
-    // Room for the match high's heading, condensed: taken from team B's name, then from team A's, each
-    // keeping at least the room of its heading.
-    int missing = columns.pointsEnd[1] + gap + highNarrowest - columns.nameEnd;
-    for (int s = 1; s >= 0 && missing > 0; --s) {
-        const int nameRoom = columns.totalEnd[s] - totalWidth - gap - columns.teamStart[s];
-        const int given = std::clamp(nameRoom - teamHeading, 0, missing);
-        for (int t = s; t < 2; ++t) {
-            if (t > s) columns.teamStart[t] -= given;
-            columns.totalEnd[t] -= given;
-            columns.pointsEnd[t] -= given;
+    // Room for the match high's heading, condensed, taken from the names, team B's then team A's: first
+    // down to the room to print them whole, then down to their first words.
+    int missing = columns.pointsEnd[1] + headingGap + highNarrowest - columns.nameEnd;
+    if (missing <= 0) return columns;
+    const NameNeeds names = NameNeedsOf(dc, rows, teamHeading, true);
+    for (const std::array<int, 2>& keep : {names.whole, names.firstWord})
+        for (std::size_t s = 2; s-- > 0 && missing > 0;) {
+            const int nameRoom = columns.totalEnd[s] - totalWidth - kSlotGap - columns.teamStart[s];
+            const int given = std::clamp(nameRoom - keep[s], 0, missing);
+            for (std::size_t t = s; t < 2; ++t) {
+                if (t > s) columns.teamStart[t] -= given;
+                columns.totalEnd[t] -= given;
+                columns.pointsEnd[t] -= given;
+            }
+            missing -= given;
         }
-        missing -= given;
-    }
     return columns;
 }
 

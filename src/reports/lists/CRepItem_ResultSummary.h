@@ -72,6 +72,10 @@ private:
     // The rows of the round, its title and averages drawn; what each layout's table then needs.
     struct Table;
     Table DrawTitleAndAverages(ReportDc& dc, bool matchHigh);
+    struct NameNeeds;
+    NameNeeds NameNeedsOf(ReportDc& dc, const std::vector<Row>& rows, int least, bool narrowed);
+    struct BasicLine;
+    BasicLine BasicLineFor(ReportDc& dc, const std::vector<Row>& rows);
     struct HighColumns;
     HighColumns HighColumnsFor(ReportDc& dc, const std::vector<Row>& rows);
 };
