@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,8 @@ struct FigureRowCase {
     std::vector<ColumnCase> columns;
     std::vector<int> lefts;  // drawn, the row starting at 1000
     std::vector<int> widths;
+    // A table short of room for its names: its figures' stretch and the row's right edge.
+    std::optional<CRepItem_StatColumn::RoomForNames> roomForNames = std::nullopt;
 };
 
 }  // namespace
@@ -152,6 +155,27 @@ TEST(StatColumnSlots, FigureColumnsHoldTheirWidestFigureAndWholeHeadingAndTheNam
          {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
          {1000, 1001},
          {1, 600}},
+        {"a table short of room for its names draws a figure as wide as it needs, the name taking the rest of "
+         "the line up to its edge",
+         {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
+         {1000, 2400},
+         {1400, 600},
+         CRepItem_StatColumn::RoomForNames{100, 3000}},
+        {"figures condensed to four fifths give the name their room",
+         {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
+         {1000, 2520},
+         {1520, 480},
+         CRepItem_StatColumn::RoomForNames{80, 3000}},
+        {"a column narrower than stored keeps its heading's room; one with nothing to draw keeps its width",
+         {{"Name", true, "Name", 500, {}}, {"Avg", false, "Avg", 600, {"9.9"}}, {"Gap", false, "", 200, {}}},
+         {1000, 2475, 2800},
+         {1475, 325, 200},
+         CRepItem_StatColumn::RoomForNames{75, 3000}},
+        {"figures are never condensed below three quarters",
+         {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
+         {1000, 2550},
+         {1550, 450},
+         CRepItem_StatColumn::RoomForNames{50, 3000}},
     };
     for (const FigureRowCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,7 +191,7 @@ TEST(StatColumnSlots, FigureColumnsHoldTheirWidestFigureAndWholeHeadingAndTheNam
             x += column.width;
         }
         RecordingDc dc;
-        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, font, font);
+        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, font, font, c.roomForNames);
         std::vector<int> lefts;
         std::vector<int> widths;
         for (const CRepItem_StatColumn::Slot& slot : slots) {
