@@ -388,7 +388,8 @@ FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowle
 namespace {
 
 // The fewest letters of a surname that start it recognisably: one letter ("v…" of "van der Westhuizen")
-// reads as nobody's name, so two, or the whole surname where it has fewer.
+// reads as nobody's name, so two, or the whole surname where it has fewer. A surname cut in its middle
+// reads by the end it keeps as well ("F…-Cholmondeley").
 constexpr int kSurnameLettersKept = 2;
 
 int Letters(const QString& text) {
@@ -398,7 +399,8 @@ int Letters(const QString& text) {
 // Whether the bowler rule printed the name at least as the form that tells him from the others of his
 // surname: the forename shortened no further than that (or whole), and the first letters of the surname.
 bool KeepsToldApartForm(const CPlayer& player, const std::optional<BowlerNameForm>& form) {
-    if (!form || Letters(form->surname) < std::min(kSurnameLettersKept, Letters(player.m_Surname))) return false;
+    if (!form || Letters(form->surname + form->cut) < std::min(kSurnameLettersKept, Letters(player.m_Surname)))
+        return false;
     if (form->forename == player.m_Forename) return true;
     const QString told = ShortForename(player);
     return told != player.m_Forename && form->forename.size() >= told.size();
