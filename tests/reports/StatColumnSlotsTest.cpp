@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RecordingDc.h"
+#include "platform/ReportFont.h"
 #include "reports/stats/CRepItem_StatColumn.h"
 
 // The room of a text that starts at its cell's left edge runs to the next text drawn on the row, less a
@@ -26,8 +27,10 @@ public:
     CentredLeft Centring() const override {
         return [](int x, int width, int extent) { return x + (width - extent) / 2; };
     }
+    bool ShowsName() const override { return m_Name; }
 
     QString m_Text;
+    bool m_Name = false;
     mutable int m_Asked = 0;
 };
 
@@ -85,6 +88,27 @@ TEST(StatColumnSlots, ARowWithoutALeftTextOrWithoutCellsMeasuresNothing) {
     RecordingDc empty;
     CRepItem_StatColumn::SetSlotEnds(empty, {}, kRightEdge);
     EXPECT_TRUE(empty.Calls().empty());
+}
+
+// A table that condenses its figures draws a figure of a line of bowlers condensed, and the name before it
+// has the room that leaves; a heading over the figure and the name itself keep their own fonts.
+TEST(StatColumnSlots, ACondensedFigureLeavesTheNameBeforeItItsRoom) {
+    for (const bool heading : {false, true}) {
+        SCOPED_TRACE(heading ? "heading row" : "line of bowlers");
+        Row row;
+        TextColumn& name = row.Add(0, 2000, kLeft, QStringLiteral("Name"));
+        TextColumn& pins = row.Add(2000, 1000, kRight, QStringLiteral("12345"));  // 500 wide at full width
+        name.m_Name = true;
+        for (TextColumn* cell : {&name, &pins}) {
+            cell->m_FigureStretch = 80;
+            cell->m_HeadingRow = heading ? TRUE : FALSE;
+        }
+        RecordingDc dc;
+        CRepItem_StatColumn::SetSlotEnds(dc, row.slots, kRightEdge);
+        // Up to the figure's start, less a blank in the name's own font.
+        EXPECT_EQ(name.m_SlotEnd, heading ? 3000 - 500 - 100 : 3000 - 400 - 100);
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
 }
 
 // Where a row draws its figure columns: each at least as wide as its widest figure over the table and its
