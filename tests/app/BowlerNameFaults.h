@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "reports/TextBoundaries.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
@@ -26,8 +27,10 @@ struct PrintedBowler {
     int letters = 0;
     bool wholeForename = false;
     QString kept;
+    QString keptEnd;  // of a surname cut in its middle
     bool cut = false;
     bool surnameFirst = false;
+    qsizetype start = 0;  // where the name starts in the text
 };
 
 inline int LetterCount(const QString& name) {
@@ -84,8 +87,11 @@ inline std::optional<qsizetype> SurnameAt(const QString& text, qsizetype at, con
     const QStringView after = rest.mid(shared + 1);
     if (after.isEmpty() || !(after[0].isLetter() || after[0] == u'-')) return at + shared + 1;
     for (qsizetype length = std::min(after.size(), surname.size() - shared - 1); length > 0; --length)
-        if (QStringView(surname).endsWith(after.left(length)) && (length == after.size() || !after[length].isLetter()))
+        if (QStringView(surname).endsWith(after.left(length)) &&
+            (length == after.size() || !after[length].isLetter())) {
+            out.keptEnd = after.left(length).toString();
             return at + shared + 1 + length;
+        }
     return std::nullopt;
 }
 
@@ -96,12 +102,14 @@ inline std::optional<PrintedBowler> PrintedAs(const QString& text, const CPlayer
     for (qsizetype at = 0; at < text.size(); ++at) {
         if (!WordStart(text, at)) continue;
         PrintedBowler printed;
+        printed.start = at;
         if (text[at] == forename[0])
             if (const auto end = ForenameAt(text, at, forename, printed))
                 if (*end < text.size() && text[*end] == u' ' && SurnameAt(text, *end + 1, surname, printed))
                     return printed;
         printed = PrintedBowler{};
         printed.surnameFirst = true;
+        printed.start = at;
         if (text[at] == surname[0])
             if (const auto end = SurnameAt(text, at, surname, printed))
                 if (*end < text.size() && text[*end] == u' ' && ForenameAt(text, *end + 1, forename, printed, true))
@@ -120,10 +128,66 @@ inline QString ForenameStart(const QString& forename, int letters) {
     return forename.left(bounds[std::min<std::size_t>(static_cast<std::size_t>(letters), bounds.size() - 1)]);
 }
 
+// The fewest letters a cut surname keeps to read as the start of a name: one ("v…" of "van der Westhuizen")
+// reads as nobody's, so two, or the whole surname where it has fewer; a surname cut in its middle counts
+// the letters of its end too.
+constexpr int kSurnameLettersKept = 2;
+
+inline int Letters(const QString& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+}
+
+// Whether the text, from `at` on, is a forename of the bowler, whole or shortened, with only a "…" after
+// it: the surname is gone ("ALEXANDR.…", "Al …").
+inline bool ForenameThenCut(const QString& text, qsizetype at, const CPlayer& bowler) {
+    PrintedBowler printed;
+    const auto end = ForenameAt(text, at, bowler.m_Forename, printed);
+    return end && QStringView(text).mid(*end).trimmed().startsWith(u'\u2026');
+}
+
+// Whether the text, from `at` on, is the bowler's surname, whole or cut, then a "…" and nothing but a mark
+// after it: the forename of a surname-first name is gone (" MACKENZIE…"). A text that ends in the start of
+// a team's name is a team heading cut, not a bowler ("Lane 8  Harbourside Gutter Gang B…").
+inline bool SurnameThenCut(const ShownLeague& shown, const QString& text, qsizetype at, const CPlayer& bowler) {
+    PrintedBowler printed;
+    auto end = SurnameAt(text, at, bowler.m_Surname, printed);
+    if (!end) return false;
+    QStringView rest = QStringView(text).mid(*end);
+    if (!printed.cut) {
+        rest = rest.trimmed();
+        if (!rest.startsWith(u'\u2026')) return false;
+        rest = rest.mid(1);
+    }
+    rest = rest.trimmed();
+    if (!rest.isEmpty() && !rest.startsWith(u'(')) return false;
+    const QString head = text.left(*end).remove(u'\u2026').trimmed();
+    for (const CTeam* team : shown.m_Teams)
+        for (qsizetype from = 0; from <= at && from < head.size(); ++from)
+            if (WordStart(head, from) && team->m_Name.startsWith(QStringView(head).mid(from))) return false;
+    return true;
+}
+
+// Whether the bowler's forename is drawn as a text of its own just after `surname` on its line, as a
+// card that prints the surname and the forename in fonts of their own does ("McALLISTER-O'… ", "W.").
+inline bool ForenameDrawnAfter(const std::vector<PaintedText>& placed, const PaintedText& surname,
+                               const CPlayer& bowler) {
+    for (const PaintedText& other : placed) {
+        const bool sameLine = other.ink.top() <= surname.ink.bottom() && surname.ink.top() <= other.ink.bottom();
+        const int gap = other.ink.left() - surname.ink.right();
+        const QString forename = other.text.trimmed();
+        PrintedBowler printed;
+        if (&other != &surname && sameLine && gap >= 0 && gap <= 3 * std::max(1, surname.blank) &&
+            ForenameAt(forename, 0, bowler.m_Forename, printed, true))
+            return true;
+    }
+    return false;
+}
+
 // What is wrong with the bowlers' names on one page: two teammates printed alike (unless their whole names
 // are the same), a name printed against the league's order, a bowler whose surname is cut while his
-// forename is not as short as a name that tells him from the league's others allows, and a bowler printed
-// by his forename alone.
+// forename is not as short as a name that tells him from the league's others allows, and a name below the
+// form that tells him from them: printed by his forename alone (the surname gone), by his surname alone
+// (the forename gone) or with fewer than the first letters of his surname.
 inline QStringList BowlerNameFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
     std::vector<const CPlayer*> bowlers;
     for (const CPlayer* player : shown.m_Players)
@@ -168,10 +232,20 @@ inline QStringList BowlerNameFaults(const ShownLeague& shown, const std::vector<
         std::vector<std::pair<const CPlayer*, PrintedBowler>> printed;
         for (const CPlayer* bowler : bowlers) {
             if (const auto as = PrintedAs(text, *bowler)) printed.emplace_back(bowler, *as);
-            const qsizetype at = text.indexOf(bowler->m_Forename);
-            if (text.contains(u'\u2026') && at >= 0 && WordStart(text, at) &&
-                QStringView(text).mid(at + bowler->m_Forename.size()).trimmed().startsWith(u'\u2026'))
-                faults << QStringLiteral("\"%1\": %2's surname gone").arg(text, bowler->m_FullName);
+            if (!text.contains(u'\u2026')) continue;
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                // A name starts the text or follows a blank: "O'…" of "McALLISTER-O'…" starts no surname.
+                if (at > 0 && !text[at - 1].isSpace()) continue;
+                if (text[at] == bowler->m_Forename[0] && ForenameThenCut(text, at, *bowler)) {
+                    faults << QStringLiteral("\"%1\": %2's surname gone").arg(text, bowler->m_FullName);
+                    break;
+                }
+                if (shown.m_SurnameFirst && text[at] == bowler->m_Surname[0] &&
+                    SurnameThenCut(shown, text, at, *bowler) && !ForenameDrawnAfter(placed, painted, *bowler)) {
+                    faults << QStringLiteral("\"%1\": %2's forename gone").arg(text, bowler->m_FullName);
+                    break;
+                }
+            }
         }
         for (std::size_t i = 0; i < printed.size(); ++i) {
             const auto& [bowler, as] = printed[i];
@@ -186,6 +260,12 @@ inline QStringList BowlerNameFaults(const ShownLeague& shown, const std::vector<
                 faults << QStringLiteral("\"%1\": %2 printed against the league's name order")
                               .arg(text, bowler->m_FullName);
             if (!as.cut) continue;
+            // A surname cut in its middle reads by its end as well ("F…-Cholmondeley"). A name read from
+            // inside a word ("M… J." of "Fitzwilliam-Hughes-M… J.") is another bowler's.
+            const bool ownWord = as.start == 0 || text[as.start - 1].isSpace() || text[as.start - 1] == u'(';
+            if (ownWord && Letters(as.kept + as.keptEnd) < std::min(kSurnameLettersKept, Letters(bowler->m_Surname)))
+                faults << QStringLiteral("\"%1\": %2's surname cut to fewer than its first letters")
+                              .arg(text, bowler->m_FullName);
             const int told = lettersToTell(*bowler);
             if (as.letters < told)
                 faults << QStringLiteral("\"%1\": %2's forename too short to tell").arg(text, bowler->m_FullName);

@@ -268,6 +268,44 @@ TEST_F(HardNamesEveryPageTest, EveryDisplayTellsEveryBowlerApart) {
     }
 }
 
+// The name check itself, on texts a table has printed: a name below the form that tells the bowler from the
+// league's others is a fault, while a name cut no further than that form is not.
+TEST_F(HardNamesEveryPageTest, NameCheckFindsNamesBelowTheirToldApartForm) {
+    struct Case {
+        bool surnameFirst;
+        const char16_t* text;
+        const char* fault;  // what the check says of the text; empty: nothing
+    };
+    const Case cases[] = {
+        {false, u"ALEXANDR.\u2026", "surname gone"},
+        {false, u"Al \u2026", "surname gone"},
+        {false, u"Pieter-J. v\u2026 (c)", "surname cut to fewer than its first letters"},
+        {false, u"Kathl. O'\u2026", "surname cut to fewer than its first letters"},
+        {false, u"Pieter-J. va\u2026 (c)", ""},
+        {false, u"ALEXANDR. MACKENZIE\u2026", ""},
+        {true, u" MACKENZIE\u2026", "forename gone"},
+        {true, u"MacDonald \u2026 (c)", "forename gone"},
+        {true, u"v\u2026 Pieter-J. (c)", "surname cut to fewer than its first letters"},
+        {true, u"van der W\u2026 Pieter-J. (c)", ""},
+        {true, u"MACKENZIE\u2026 ALEXANDR.", ""},
+        {true, u"Rolling P\u2026", ""},
+    };
+    for (const bool surnameFirst : {false, true}) {
+        OpenHardNamesLeague(surnameFirst);
+        for (const Case& c : cases) {
+            if (c.surnameFirst != surnameFirst) continue;
+            const QString text = QString::fromUtf16(c.text);
+            SCOPED_TRACE(text.toStdString());
+            const QStringList faults = printed_names::BowlerNameFaults(doc, {PaintedText{text, QRect(), 100, 0}});
+            if (*c.fault == '\0') {
+                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+            } else {
+                EXPECT_FALSE(faults.filter(QLatin1String(c.fault)).isEmpty()) << faults.join(u'\n').toStdString();
+            }
+        }
+    }
+}
+
 // A font of `points` for a table's headings and rows, as the font chooser stores it.
 void SetPoints(CFontData& font, int points) {
     constexpr int kTwipsPerPoint = 20;
@@ -288,6 +326,7 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
         OpenHardNamesLeague(surnameFirst);
         const QString prefix = surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names");
         int fewerAcross = 0;
+        int figuresGaveRoom = 0;
         for (const int points : {0, 12, 16}) {
             SCOPED_TRACE(points);
             for (CRepForm* form : doc.m_ReportForms) {
@@ -315,13 +354,17 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
                     const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
                     if (points == 0) {
                         EXPECT_EQ(printed, set) << name.toStdString();
+                        EXPECT_EQ(row->m_FigureStretch, 0) << name.toStdString();
                     }
                     if (printed < set) ++fewerAcross;
+                    if (row->m_FigureStretch != 0) ++figuresGaveRoom;
                 }
             }
         }
-        // The larger fonts are what the check is about: some table there must have needed fewer across.
+        // The larger fonts are what the check is about: some table there must have needed fewer across, and
+        // some one across must have had its figures give its names room.
         EXPECT_GT(fewerAcross, 0);
+        EXPECT_GT(figuresGaveRoom, 0);
     }
 }
 

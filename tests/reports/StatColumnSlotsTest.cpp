@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/RecordingDc.h"
+#include "platform/ReportFont.h"
 #include "reports/stats/CRepItem_StatColumn.h"
 
 // The room of a text that starts at its cell's left edge runs to the next text drawn on the row, less a
@@ -25,8 +27,10 @@ public:
     CentredLeft Centring() const override {
         return [](int x, int width, int extent) { return x + (width - extent) / 2; };
     }
+    bool ShowsName() const override { return m_Name; }
 
     QString m_Text;
+    bool m_Name = false;
     mutable int m_Asked = 0;
 };
 
@@ -86,6 +90,27 @@ TEST(StatColumnSlots, ARowWithoutALeftTextOrWithoutCellsMeasuresNothing) {
     EXPECT_TRUE(empty.Calls().empty());
 }
 
+// A table that condenses its figures draws a figure of a line of bowlers condensed, and the name before it
+// has the room that leaves; a heading over the figure and the name itself keep their own fonts.
+TEST(StatColumnSlots, ACondensedFigureLeavesTheNameBeforeItItsRoom) {
+    for (const bool heading : {false, true}) {
+        SCOPED_TRACE(heading ? "heading row" : "line of bowlers");
+        Row row;
+        TextColumn& name = row.Add(0, 2000, kLeft, QStringLiteral("Name"));
+        TextColumn& pins = row.Add(2000, 1000, kRight, QStringLiteral("12345"));  // 500 wide at full width
+        name.m_Name = true;
+        for (TextColumn* cell : {&name, &pins}) {
+            cell->m_FigureStretch = 80;
+            cell->m_HeadingRow = heading ? TRUE : FALSE;
+        }
+        RecordingDc dc;
+        CRepItem_StatColumn::SetSlotEnds(dc, row.slots, kRightEdge);
+        // Up to the figure's start, less a blank in the name's own font.
+        EXPECT_EQ(name.m_SlotEnd, heading ? 3000 - 500 - 100 : 3000 - 400 - 100);
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
+}
+
 // Where a row draws its figure columns: each at least as wide as its widest figure over the table and its
 // whole heading (condensed to three quarters at the most), a blank clear of the text before it; the name
 // gives up the room, keeping a twip. In the recording context a character of the 200-twip fonts is 100
@@ -120,6 +145,8 @@ struct FigureRowCase {
     std::vector<ColumnCase> columns;
     std::vector<int> lefts;  // drawn, the row starting at 1000
     std::vector<int> widths;
+    // A table short of room for its names: its figures' stretch and the row's right edge.
+    std::optional<CRepItem_StatColumn::RoomForNames> roomForNames = std::nullopt;
 };
 
 }  // namespace
@@ -152,6 +179,27 @@ TEST(StatColumnSlots, FigureColumnsHoldTheirWidestFigureAndWholeHeadingAndTheNam
          {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
          {1000, 1001},
          {1, 600}},
+        {"a table short of room for its names draws a figure as wide as it needs, the name taking the rest of "
+         "the line up to its edge",
+         {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
+         {1000, 2400},
+         {1400, 600},
+         CRepItem_StatColumn::RoomForNames{100, 3000}},
+        {"figures condensed to four fifths give the name their room",
+         {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
+         {1000, 2520},
+         {1520, 480},
+         CRepItem_StatColumn::RoomForNames{80, 3000}},
+        {"a column narrower than stored keeps its heading's room; one with nothing to draw keeps its width",
+         {{"Name", true, "Name", 500, {}}, {"Avg", false, "Avg", 600, {"9.9"}}, {"Gap", false, "", 200, {}}},
+         {1000, 2475, 2800},
+         {1475, 325, 200},
+         CRepItem_StatColumn::RoomForNames{75, 3000}},
+        {"figures are never condensed below three quarters",
+         {{"Name", true, "Name", 150, {}}, {"Pins", false, "", 300, {"12345"}}},
+         {1000, 2550},
+         {1550, 450},
+         CRepItem_StatColumn::RoomForNames{50, 3000}},
     };
     for (const FigureRowCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,7 +215,7 @@ TEST(StatColumnSlots, FigureColumnsHoldTheirWidestFigureAndWholeHeadingAndTheNam
             x += column.width;
         }
         RecordingDc dc;
-        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, font, font);
+        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, font, font, c.roomForNames);
         std::vector<int> lefts;
         std::vector<int> widths;
         for (const CRepItem_StatColumn::Slot& slot : slots) {

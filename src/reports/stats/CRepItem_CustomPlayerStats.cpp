@@ -11,6 +11,7 @@
 #include "league/PlayerAverage.h"
 #include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
+#include "platform/ReportFont.h"
 #include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
@@ -246,6 +247,7 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
     if (!m_Shown) return;
     // Each preparation decides afresh: the fonts or the league may have changed since the last.
     m_BlocksForFonts = 0;
+    m_FigureStretch = 0;
     if (m_ListByTeam)
         ExpandTeamRows(items);
     else
@@ -385,10 +387,20 @@ FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowle
 
 namespace {
 
+// The fewest letters of a surname that start it recognisably: one letter ("v…" of "van der Westhuizen")
+// reads as nobody's name, so two, or the whole surname where it has fewer. A surname cut in its middle
+// reads by the end it keeps as well ("F…-Cholmondeley").
+constexpr int kSurnameLettersKept = 2;
+
+int Letters(const QString& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+}
+
 // Whether the bowler rule printed the name at least as the form that tells him from the others of his
-// surname: the forename shortened no further than that (or whole), and a letter of the surname at the least.
+// surname: the forename shortened no further than that (or whole), and the first letters of the surname.
 bool KeepsToldApartForm(const CPlayer& player, const std::optional<BowlerNameForm>& form) {
-    if (!form || form->surname.isEmpty()) return false;
+    if (!form || Letters(form->surname + form->cut) < std::min(kSurnameLettersKept, Letters(player.m_Surname)))
+        return false;
     if (form->forename == player.m_Forename) return true;
     const QString told = ShortForename(player);
     return told != player.m_Forename && form->forename.size() >= told.size();
@@ -423,14 +435,26 @@ bool KeepsFirstWord(const QString& heading, const QString& fitted) {
 
 int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers,
                                                     const std::vector<CTeam*>& teams, const FigureShapes& figures) {
-    const int set = BlockCount();
-    if (set <= 1) return set;
     MeasuringDc measuring(dc);
     KeepFontAndColour keep(measuring);
     const BowlerRivalsScope rivals(*m_Shown);
-    int blocks = set;
-    while (blocks > 1 && !NamesHold(measuring, blocks, bowlers, teams, figures)) --blocks;
-    return blocks;
+    m_FigureStretch = 0;
+    for (int blocks = BlockCount(); blocks > 1; --blocks)
+        if (NamesHold(measuring, blocks, bowlers, teams, figures)) return blocks;
+    if (NamesHold(measuring, 1, bowlers, teams, figures)) return 1;
+    // One block a line is the fewest: its figures condense, a step at a time, and give the names their
+    // room, with the room the line leaves at its end.
+    constexpr int kStretchStep = 5;
+    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep) {
+        m_FigureStretch = static_cast<BYTE>(stretch);
+        if (NamesHold(measuring, 1, bowlers, teams, figures)) break;
+    }
+    return 1;
+}
+
+std::optional<CRepItem_StatColumn::RoomForNames> CRepItem_CustomPlayerStats::RoomForNames(int rightEdge) const {
+    if (m_FigureStretch == 0) return std::nullopt;
+    return CRepItem_StatColumn::RoomForNames{m_FigureStretch, rightEdge};
 }
 
 bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, int blocks, const std::vector<ListedBowler>& bowlers,
@@ -450,7 +474,7 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, int blocks, const std::
     prepareLine(false, nullptr, nullptr, 0);
     std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
         m_Columns, kReportLeftEdge, [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
-    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont);
+    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, RoomForNames(right));
     auto room = [&] {
         CRepItem_StatColumn::SetSlotEnds(dc, slots, right);
         const CRepItem_StatColumn::Slot& slot = slots[name];
@@ -539,6 +563,7 @@ void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool
     column.m_Number = number;
     column.m_Font = font;
     column.m_NameForms = m_NameForms;
+    column.m_FigureStretch = m_FigureStretch != 0 ? m_FigureStretch : kFontStretchNormal;
 }
 
 void CRepItem_CustomPlayerStats::SetMembersOnLine(Line& line, const RowMembers& members, int m) {
@@ -647,9 +672,10 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, i
                           line.players[b], line.numbers[b]);
         std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
             m_Columns, blockLeft, [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
-        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont);
         // A block's texts keep to the block: the next block starts with a text of its own.
-        CRepItem_StatColumn::SetSlotEnds(dc, slots, std::min(blockLeft + blockWidth, kReportRightEdge));
+        const int blockRight = std::min(blockLeft + blockWidth, kReportRightEdge);
+        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, RoomForNames(blockRight));
+        CRepItem_StatColumn::SetSlotEnds(dc, slots, blockRight);
         std::size_t c = 0;
         for (CRepItem_PlayerItem* column : m_Columns) {
             column->m_CellWidth = slots[c].width;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -96,6 +97,11 @@ public:
     // its rows on the context it is laid out for, and the same for every row, so that a bowler prints one
     // way in the table. 0: as set (a table not laid out, a recap sheet's). Not stored.
     BYTE m_BlocksForFonts = 0;
+    // Where even one block a line leaves a bowler less than his told-apart form at the table's fonts, the
+    // stretch its figures condense to (75 to 100 per cent) while the name column also takes the room the
+    // line leaves at its end; worked out with m_BlocksForFonts, the same for every row. 0: figures as they
+    // are. Not stored.
+    BYTE m_FigureStretch = 0;
     // The bowlers' forms of the recap sheet drawing the table, which every name cell goes through; not
     // owned, not stored, not copied.
     OneFormPerBowler* m_NameForms = nullptr;
@@ -143,12 +149,17 @@ private:
     FigureShapes FiguresOf(const std::vector<ListedBowler>& bowlers) const;
     // The most blocks a line, from as many as the table is set to down to one, at which every name of the
     // listed bowlers keeps the form that tells him from the league's others and every team heading its
-    // first word, measured in the context's fonts; one where none does.
+    // first word, measured in the context's fonts; one where none does. Where one block does not either,
+    // sets m_FigureStretch to the least condensing of the figures that gives the names that room (the
+    // narrowest where none does).
     int BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
                             const FigureShapes& figures);
-    // Whether every name keeps that room with `blocks` blocks a line; leaves the table set to that many.
+    // Whether every name keeps that room with `blocks` blocks a line and the figures as m_FigureStretch
+    // has them; leaves the table set to that many.
     bool NamesHold(ReportDc& dc, int blocks, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
                    const FigureShapes& figures);
+    // The figures' room on a line as m_FigureStretch has it, for a line ending at `rightEdge`.
+    std::optional<CRepItem_StatColumn::RoomForNames> RoomForNames(int rightEdge) const;
     // The figures of this row's own bowlers, for a table drawn without its rows' figures.
     FigureShapes RowFigures() const;
     // Puts on the line the bowler of member line m of each block with a team (its m-th bowler), or null.

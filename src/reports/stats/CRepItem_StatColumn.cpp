@@ -23,12 +23,19 @@ bool StartsAtLeft(BYTE align) {
 // share the table's font, and a row is drawn for every team or bowler of a page.
 void SelectCellFont(ReportDc& dc, const CRepItem_StatColumn& cell) {
     const int height = cell.m_Font.m_Height;
+    // A figure of a line of bowlers or teams is drawn as condensed as the table has its figures.
+    const bool condensed = !cell.ShowsName() && !cell.m_HeadingRow && cell.m_FigureStretch < kFontStretchNormal;
     ReportFont font;
     if (cell.m_Font.CreatePrintFont(font)) {
         font.height = height;
+        if (condensed) font.stretch = std::min(font.stretch, cell.m_FigureStretch);
         if (dc.Font() == font && dc.TextColour() == cell.m_Font.m_Colour) return;
     }
     SelectReportFont(dc, cell.m_Font, height, QString());
+    if (!condensed) return;
+    ReportFont narrower = dc.Font();
+    narrower.stretch = std::min(narrower.stretch, cell.m_FigureStretch);
+    dc.SelectFont(narrower);
 }
 
 // The widest of the ten digits in the selected font: a figure's shape is measured with it in every place,
@@ -99,11 +106,17 @@ void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<Slot>& slo
 }
 
 void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, std::vector<Slot>& slots, const FigureShapes& figures,
-                                           const CFontData& headingFont, const CFontData& figureFont) {
+                                           const CFontData& headingFont, const CFontData& figureFont,
+                                           const std::optional<RoomForNames>& roomForNames) {
     if (slots.empty()) return;
     std::vector<int> need(slots.size(), 0);
 
     SelectReportFont(dc, figureFont, figureFont.m_Height, QString());
+    if (roomForNames && roomForNames->figureStretch < kFontStretchNormal) {
+        ReportFont condensed = dc.Font();
+        condensed.stretch = std::min(condensed.stretch, std::max(roomForNames->figureStretch, kNarrowestStretch));
+        dc.SelectFont(condensed);
+    }
     const int figureBlank = dc.GetTextExtent(QStringLiteral(" ")).width();
     std::optional<QChar> digit;
     for (std::size_t k = 0; k < slots.size(); ++k) {
@@ -131,18 +144,34 @@ void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, std::vector<Slot>& slot
     int wanted = 0;
     for (std::size_t k = 0; k < slots.size(); ++k)
         if (!slots[k].cell->ShowsName()) wanted += std::max(0, need[k] - slots[k].width);
-    if (wanted == 0) return;
+    if (wanted == 0 && !roomForNames) return;
     std::vector<int> drawn(slots.size());
     for (std::size_t k = 0; k < slots.size(); ++k) drawn[k] = slots[k].width;
-    for (std::size_t k = 0; k < slots.size() && wanted > 0; ++k) {
-        if (!slots[k].cell->ShowsName()) continue;
-        // A name keeps a twip of room, so that it is still fitted to its slot rather than drawn whole.
-        const int given = std::min(wanted, std::max(0, drawn[k] - 1));
-        drawn[k] -= given;
-        wanted -= given;
+    if (roomForNames) {
+        // A table short of room for its names draws each figure column as wide as its figures and heading
+        // need, no wider, and its first name column takes the rest of the line up to the edge.
+        int rest = roomForNames->rightEdge - slots.front().left;
+        std::optional<std::size_t> name;
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            if (slots[k].cell->ShowsName() && !name) {
+                name = k;
+                continue;
+            }
+            if (!slots[k].cell->ShowsName() && need[k] > 0) drawn[k] = need[k];
+            rest -= drawn[k];
+        }
+        if (name) drawn[*name] = std::max(1, rest);
+    } else {
+        for (std::size_t k = 0; k < slots.size() && wanted > 0; ++k) {
+            if (!slots[k].cell->ShowsName()) continue;
+            // A name keeps a twip of room, so that it is still fitted to its slot rather than drawn whole.
+            const int given = std::min(wanted, std::max(0, drawn[k] - 1));
+            drawn[k] -= given;
+            wanted -= given;
+        }
+        for (std::size_t k = 0; k < slots.size(); ++k)
+            if (!slots[k].cell->ShowsName()) drawn[k] = std::max(drawn[k], need[k]);
     }
-    for (std::size_t k = 0; k < slots.size(); ++k)
-        if (!slots[k].cell->ShowsName()) drawn[k] = std::max(drawn[k], need[k]);
     // What the names could not give runs on into the room at the row's end.
     int shift = 0;
     for (std::size_t k = 0; k < slots.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -38,6 +39,10 @@ public:
     // Where the table is part of a sheet that prints each bowler in one form, the forms it keeps; set by
     // the table before the cell, not owned.
     OneFormPerBowler* m_NameForms = nullptr;
+    // How far the table condenses its figures on a line of bowlers or teams, per cent of the font's own
+    // width (never below a name's narrowest), set by the table before the cell; headings and names are
+    // fitted as they are.
+    int m_FigureStretch = 100;
 
     // The text the cell draws for the row the table set; empty when it draws none.
     virtual QString DrawnText() const = 0;
@@ -69,8 +74,17 @@ public:
     // blank clear of the text before it. The name columns give up the room the figures take; where they
     // have too little, the row runs on into the room left at its end. Stored widths stay as they are: this
     // moves only the slots the cells are drawn in.
+    //
+    // A table whose names need more room than that leaves them gives `roomForNames`: its figures are
+    // measured condensed to its stretch, each figure column is as wide as it needs and no wider, and the
+    // first name column takes the rest of the line up to the right edge.
+    struct RoomForNames {
+        int figureStretch = 100;
+        int rightEdge = 0;
+    };
     static void FitFigureColumns(ReportDc& dc, std::vector<Slot>& slots, const FigureShapes& figures,
-                                 const CFontData& headingFont, const CFontData& figureFont);
+                                 const CFontData& headingFont, const CFontData& figureFont,
+                                 const std::optional<RoomForNames>& roomForNames = std::nullopt);
     // Sets m_SlotEnd of each cell of a row, in the font the table gave it: the room of a text runs up to
     // the next text drawn on the line, less a blank, or up to `rightEdge`.
     static void SetSlotEnds(ReportDc& dc, const std::vector<Slot>& slots, int rightEdge);
