@@ -473,3 +473,45 @@ void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* playe
     const CRepItem::FittedText fitted = FitBowlerName(dc, player, text, slot);
     CRepItem::DrawFitted(dc, x - fitted.width, y, fitted);
 }
+
+namespace {
+
+// The fewest letters of a surname that start it recognisably: one letter ("v…" of "van der Westhuizen")
+// reads as nobody's name, so two, or the whole surname where it has fewer. A surname cut in its middle
+// reads by the end it keeps as well ("F…-Cholmondeley").
+constexpr int kSurnameLettersKept = 2;
+
+int Letters(const QString& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+}
+
+// Whether a name cut in its surname, as the form prints it, could be another bowler of the league (not one
+// of the same whole name, who prints alike whatever the room).
+bool ReadsAsAnother(const ShownLeague& shown, const CPlayer& player, const BowlerNameForm& form) {
+    if (form.cut.isEmpty()) return false;
+    const QString end = form.cut.mid(1);
+    const bool wholeForename = form.forename == player.m_Forename;
+    const QString forename = wholeForename ? form.forename : form.forename.chopped(1);
+    for (const CPlayer* other : shown.m_Players) {
+        if (other == &player || other->m_FullName == player.m_FullName) continue;
+        const bool surnameAlike = other->m_Surname.size() > form.surname.size() + end.size() &&
+                                  other->m_Surname.startsWith(form.surname) && other->m_Surname.endsWith(end);
+        const bool forenameAlike =
+            wholeForename ? other->m_Forename == forename
+                          : other->m_Forename.size() > forename.size() && other->m_Forename.startsWith(forename);
+        if (surnameAlike && forenameAlike) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool KeepsToldApartForm(const ShownLeague& shown, const CPlayer& player, const std::optional<BowlerNameForm>& form) {
+    if (!form || Letters(form->surname + form->cut) < std::min(kSurnameLettersKept, Letters(player.m_Surname)))
+        return false;
+    if (form->forename != player.m_Forename) {
+        const QString told = ShortForename(player);
+        if (told == player.m_Forename || form->forename.size() < told.size()) return false;
+    }
+    return !ReadsAsAnother(shown, player, *form);
+}

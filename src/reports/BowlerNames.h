@@ -10,6 +10,7 @@ class BowlerRivals;
 class CPlayer;
 class League;
 class ReportDc;
+class ShownLeague;
 
 // The bowler rule: how a bowler's name gives way when its slot is too narrow, so that the page still tells
 // him from every other bowler of his league. Texts go in the context's selected font; a slot is the room
@@ -68,6 +69,13 @@ struct BowlerNameForm {
 // where not even a letter of the surname fitted.
 CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
                                        std::optional<BowlerNameForm>& form);
+
+// Whether the rule printed the bowler's name (in `form`, as FitBowlerNameForm gave it) at least in the form
+// that tells him from every other bowler of the league: the forename shortened no further than the letters
+// that tell him from the others of his surname (or whole), two letters of the surname at the least (or the
+// whole of a shorter one), and a cut surname that leaves him no other bowler of the league (one of the same
+// whole name prints alike anyway).
+bool KeepsToldApartForm(const ShownLeague& shown, const CPlayer& player, const std::optional<BowlerNameForm>& form);
 
 // The text with the bowler's name printed in `form`, condensed into the slot (a cut one leaving a blank's
 // room after its "…", as the rule does); nothing when the name is not in the text or does not fit so.

@@ -192,8 +192,8 @@ protected:
             QImage image = BlankReportPage();
             const std::vector<PaintedText> placed = DrawShownPage(image);
             QStringList pageFaults = PageFaults(placed, kPostedRule);
-            pageFaults << SlipFaults(placed) << CutTextFaults(doc, placed);
-            if (namesHaveRoom) pageFaults << TeamHeadingFaults(doc, placed) << AmbiguousFaults(doc, placed);
+            pageFaults << SlipFaults(placed) << CutTextFaults(doc, placed) << TeamHeadingFaults(doc, placed)
+                       << AmbiguousFaults(doc, placed);
             // A layout's page holds several tables, each printing a bowler in the form its own columns
             // give him; a display's page is one item.
             pageFaults << printed_names::BowlerNameFaults(doc, placed)
@@ -248,9 +248,6 @@ protected:
 
     // The layout shown, whose items are checked one by one for one form a bowler.
     CRepForm* shownForm = nullptr;
-    // Whether the pages give every name the room of the form that tells it apart; where not, a name may
-    // read as another's or a team keep less than its first word, and the rest is still checked.
-    bool namesHaveRoom = true;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -370,29 +367,38 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
 
 // The high-score tables and round highs four across at 12 pt and at 16 pt (their default fonts are checked
 // with every display): a heading that cannot fit over its column is condensed or given room by the columns
-// beside it, never cut, and a team's name beside its venue keeps the letters that tell it from the league's
-// other teams. Four across at 16 pt a column holds some fifteen letters beside its score, too few to tell
-// every bowler of this league apart (Kathleen O'Sullivan beside Kathleen O'Brien) or to keep every team's
-// first word beside a five-figure pinfall: there only those two checks are left out.
+// beside it, never cut; every bowler keeps the form that tells him from the league's others and every team
+// the letters that tell it from the other teams, its venue beside it or not. Four across at 16 pt a column
+// holds some fifteen letters beside its score, too few for Kathleen O'Sullivan beside Kathleen O'Brien or
+// for a team's first word beside a five-figure pinfall: there the table prints its columns in blocks of
+// fewer across. At the default fonts every table prints as many across as it shows.
 TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLargerFonts) {
     OpenHardNamesLeague(false);
-    for (const int points : {12, 16}) {
+    int fewerAcross = 0;
+    for (const int points : {0, 12, 16}) {
         SCOPED_TRACE(points);
-        namesHaveRoom = points < 16;
         for (CRepForm* form : doc.m_ReportForms) {
-            int tables = 0;
-            for (CRepItem* item : form->m_Items) {
-                auto* table = dynamic_cast<HighScoreTableItem*>(item);
-                if (!table) continue;
-                ++tables;
+            std::vector<HighScoreTableItem*> tables;
+            for (CRepItem* item : form->m_Items)
+                if (auto* table = dynamic_cast<HighScoreTableItem*>(item)) tables.push_back(table);
+            if (tables.empty()) continue;
+            for (HighScoreTableItem* table : tables) {
+                if (points == 0) continue;
                 SetPoints(table->m_HeaderFont, points);
                 SetPoints(table->m_DetailFont, points);
             }
-            if (tables == 0) continue;
             const QString name = QStringLiteral("layout %1 high scores at %2").arg(form->m_Name).arg(points);
             EXPECT_EQ(CheckLayout(*form, name, QStringLiteral("hard-names")).join(u'\n').toStdString(), "");
+            for (const HighScoreTableItem* table : tables) {
+                if (points == 0) {
+                    EXPECT_EQ(table->ColumnsAcross(), table->CountShownColumns()) << name.toStdString();
+                }
+                if (table->ColumnsAcross() < table->CountShownColumns()) ++fewerAcross;
+            }
         }
     }
+    // The larger fonts are what the check is about: some table there must have needed fewer across.
+    EXPECT_GT(fewerAcross, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <optional>
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -14,6 +15,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/stats/ColumnCell.h"
 #include "shown/ShownLeague.h"
@@ -76,8 +78,12 @@ constexpr int kColumnGap = 144;
 
 }  // namespace
 
-void HighScoreTableItem::Prepare(ShownLeague&, ObjectList<CRepItem>&) {
+void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>&) {
     Prepare();
+    // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
+    // export has no context to measure on and prints the columns as set.
+    *m_ColumnsAcross = 0;
+    if (shown.m_PreparingFor && CountShownColumns() > 1) *m_ColumnsAcross = ColumnsThatHoldNames(*shown.m_PreparingFor);
 }
 
 int HighScoreTableItem::CountShownColumns() const {
@@ -87,11 +93,33 @@ int HighScoreTableItem::CountShownColumns() const {
     return shown;
 }
 
+int HighScoreTableItem::ColumnsAcross() const {
+    const int shown = CountShownColumns();
+    return *m_ColumnsAcross > 0 ? std::min(shown, *m_ColumnsAcross) : shown;
+}
+
+std::vector<HighScoreTableItem::Columns> HighScoreTableItem::Blocks(int across) const {
+    std::vector<Columns> blocks;
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+        if (!IsShown(i)) continue;
+        if (blocks.empty() || static_cast<int>(blocks.back().size()) >= across) blocks.emplace_back();
+        blocks.back().push_back(i);
+    }
+    return blocks;
+}
+
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLefts() const {
+    Columns shown;
+    for (std::size_t i = 0; i < kColumnCount; ++i)
+        if (IsShown(i)) shown.push_back(i);
+    return LeftsOf(shown);
+}
+
+std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::LeftsOf(const Columns& columns) {
     const int width = kColumnWidth;
     const int half = width / 2;
     std::vector<int> edges;
-    switch (CountShownColumns()) {
+    switch (columns.size()) {
         case 1:
             edges = {kOneColumnCentre - half};
             break;
@@ -111,20 +139,17 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLeft
             break;
     }
     std::array<int, kColumnCount> lefts{};
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < kColumnCount && next < edges.size(); ++i)
-        if (IsShown(i)) lefts[i] = edges[next++];
+    for (std::size_t k = 0; k < columns.size() && k < edges.size(); ++k) lefts[columns[k]] = edges[k];
     return lefts;
 }
 
-std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnSlotEnds(
-    const std::array<int, kColumnCount>& lefts) const {
+std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::SlotEndsOf(
+    const Columns& columns, const std::array<int, kColumnCount>& lefts) {
     std::array<int, kColumnCount> ends{};
     int end = kReportRightEdge;
-    for (std::size_t i = kColumnCount; i-- > 0;) {
-        if (!IsShown(i)) continue;
-        ends[i] = end;
-        end = lefts[i] - kColumnGap;
+    for (std::size_t k = columns.size(); k-- > 0;) {
+        ends[columns[k]] = end;
+        end = lefts[columns[k]] - kColumnGap;
     }
     return ends;
 }
@@ -154,18 +179,13 @@ std::vector<QString> HeadingLines(ReportDc& dc, const QString& heading, int slot
 
 }  // namespace
 
-HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc) const {
+HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc, const Columns& shown) const {
     Placing placing;
-    placing.lefts = ColumnLefts();
+    placing.lefts = LeftsOf(shown);
     std::array<int, kColumnCount> need{};
-    std::vector<std::size_t> shown;
     bool crowded = false;
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-        if (!IsShown(i)) continue;
-        shown.push_back(i);
-        need[i] = NarrowestWidth(dc, FullHeading(i));
-    }
-    const std::array<int, kColumnCount> places = ColumnSlotEnds(placing.lefts);
+    for (const std::size_t i : shown) need[i] = NarrowestWidth(dc, FullHeading(i));
+    const std::array<int, kColumnCount> places = SlotEndsOf(shown, placing.lefts);
     for (const std::size_t i : shown) crowded = crowded || need[i] > places[i] - placing.lefts[i];
     if (crowded) {
         // Each column starts no sooner than its left neighbour's heading ends and a gap; then, from the
@@ -180,7 +200,7 @@ HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc) const
         }
         if (!shown.empty() && moved[shown.front()] >= kReportLeftEdge) placing.lefts = moved;
     }
-    placing.ends = ColumnSlotEnds(placing.lefts);
+    placing.ends = SlotEndsOf(shown, placing.lefts);
     for (const std::size_t i : shown) {
         const int slot = placing.ends[i] - placing.lefts[i];
         placing.headings[i] =
@@ -190,17 +210,25 @@ HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc) const
     return placing;
 }
 
+int HighScoreTableItem::BlockGap() const {
+    return ReportLineStep(kLinePercent, m_DetailFont) / 2;
+}
+
 int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    int headingLines = 1;
-    if (CountShownColumns() != 0) {
-        KeepFontAndColour keep(dc);
-        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontFailure);
-        headingLines = PlaceColumns(dc).headingLines;
+    const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
+    const int rows = RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
+    const std::vector<Columns> blocks = Blocks(ColumnsAcross());
+    if (blocks.empty()) return headingStep + rows;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontFailure);
+    int height = 0;
+    for (const Columns& block : blocks) {
+        if (&block != &blocks.front()) height += BlockGap();
+        height += PlaceColumns(dc, block).headingLines * headingStep + rows;
     }
-    return headingLines * ReportLineStep(m_HeadingPercent, m_HeaderFont) +
-           RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
+    return height;
 }
 
 // A bowler may stand in several columns of the table, beside other figures and venues: the table is
@@ -218,48 +246,100 @@ void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
 
 void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits) {
     KeepFontAndColour keep(dc);
-    int y = m_Y;
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontFailure);
-    const Placing placing = PlaceColumns(dc);
-    const std::array<int, kColumnCount>& lefts = placing.lefts;
-    const std::array<int, kColumnCount>& ends = placing.ends;
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-        if (!IsShown(i)) continue;
-        int lineY = y;
-        for (const QString& line : placing.headings[i]) {
-            DrawTextClipped(dc, lefts[i], lineY, line, ends[i] - lefts[i]);
-            lineY += headingStep;
-        }
-    }
-    y += placing.headingLines * headingStep;
-
-    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontFailure);
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
-    for (int r = 0; r < rows; ++r) {
-        const Row& row = (*m_Rows)[static_cast<std::size_t>(r)];
-        for (std::size_t i = 0; i < kColumnCount; ++i) {
-            const Cell& cell = row[i];
-            if (!IsShown(i) || (cell.figure.isEmpty() && cell.drawn.isEmpty())) continue;
-            CPlayer* bowler = nullptr;
-            CTeam* team = nullptr;
-            if (m_Shown && cell.number != 0) {
-                const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + kHitWidth, y + (HitHeight())));
-                if (cell.team) {
-                    if ((team = m_Shown->FindTeam(cell.number)) && hits) team->m_Rects.append(rect);
-                } else if ((bowler = m_Shown->FindPlayer(cell.number)) && hits) {
-                    bowler->m_Rects.append(rect);
-                }
+    int top = m_Y;
+    for (const Columns& block : Blocks(ColumnsAcross())) {
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontFailure);
+        const Placing placing = PlaceColumns(dc, block);
+        const std::array<int, kColumnCount>& lefts = placing.lefts;
+        const std::array<int, kColumnCount>& ends = placing.ends;
+        for (const std::size_t i : block) {
+            int lineY = top;
+            for (const QString& heading : placing.headings[i]) {
+                DrawTextClipped(dc, lefts[i], lineY, heading, ends[i] - lefts[i]);
+                lineY += headingStep;
             }
-            if (cell.team)
-                DrawFigureThenTeamName(dc, lefts[i], y, cell.figure, team, cell.drawn, ends[i] - lefts[i], cell.venue);
-            else
-                DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue,
-                                   &names);
         }
-        y += line;
+        int y = top + placing.headingLines * headingStep;
+        top = y + RowsToList() * line + BlockGap();
+
+        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontFailure);
+        for (int r = 0; r < rows; ++r, y += line) {
+            const Row& row = (*m_Rows)[static_cast<std::size_t>(r)];
+            for (const std::size_t i : block) {
+                const Cell& cell = row[i];
+                if (cell.figure.isEmpty() && cell.drawn.isEmpty()) continue;
+                CPlayer* bowler = nullptr;
+                CTeam* team = nullptr;
+                if (m_Shown && cell.number != 0) {
+                    const QRect rect(QPoint(lefts[i], y), QPoint(lefts[i] + kHitWidth, y + (HitHeight())));
+                    if (cell.team) {
+                        if ((team = m_Shown->FindTeam(cell.number)) && hits) team->m_Rects.append(rect);
+                    } else if ((bowler = m_Shown->FindPlayer(cell.number)) && hits) {
+                        bowler->m_Rects.append(rect);
+                    }
+                }
+                if (cell.team)
+                    DrawFigureThenTeamName(dc, lefts[i], y, cell.figure, team, cell.drawn, ends[i] - lefts[i],
+                                           cell.venue);
+                else
+                    DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue,
+                                       &names);
+            }
+        }
     }
+}
+
+int HighScoreTableItem::ColumnsThatHoldNames(ReportDc& dc) const {
+    const int shown = CountShownColumns();
+    if (!m_Shown) return shown;
+    MeasuringDc measuring(dc);
+    KeepFontAndColour keep(measuring);
+    const BowlerRivalsScope rivals(*m_Shown);
+    // Blocks as even as the shown columns allow: four print two and two before one a line, three two
+    // and one.
+    int tried = 0;
+    for (int blocks = 1; blocks < shown; ++blocks) {
+        const int across = (shown + blocks - 1) / blocks;
+        if (across == tried) continue;
+        tried = across;
+        if (NamesHold(measuring, Blocks(across))) return across;
+    }
+    return 1;
+}
+
+bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const {
+    const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
+    for (const Columns& block : blocks) {
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+        const Placing placing = PlaceColumns(dc, block);
+        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+        for (int r = 0; r < rows; ++r) {
+            for (const std::size_t i : block) {
+                const Cell& cell = (*m_Rows)[static_cast<std::size_t>(r)][i];
+                const int slot = placing.ends[i] - placing.lefts[i];
+                // The venue gives way whole before the name does: the name alone is what must fit.
+                if (cell.number == 0 || NarrowestWidth(dc, cell.figure + cell.drawn) <= slot) continue;
+                const int room = std::max(1, slot - dc.GetTextExtent(cell.figure).width());
+                if (cell.team) {
+                    const CTeam* team = m_Shown->FindTeam(cell.number);
+                    if (!team) continue;
+                    const QString fitted = FitText(dc, cell.drawn, room).text;
+                    const QString kept = fitted.endsWith(u'\u2026') ? fitted.chopped(1).trimmed() : fitted;
+                    if (kept.size() < TeamToldApart(*team).size()) return false;
+                    continue;
+                }
+                const CPlayer* bowler = m_Shown->FindPlayer(cell.number);
+                if (!bowler || bowler->m_Forename.isEmpty() || bowler->m_Surname.isEmpty()) continue;
+                std::optional<BowlerNameForm> form;
+                FitBowlerNameForm(dc, bowler, cell.drawn, room, form);
+                if (!KeepsToldApartForm(*m_Shown, *bowler, form)) return false;
+            }
+        }
+    }
+    return true;
 }
 
 int HighScoreTableItem::HtmlWidthPercent(int shownColumns) {

@@ -47,9 +47,13 @@ public:
     // Whether the column is shown, and how many are.
     bool IsShown(std::size_t column) const { return m_ColUnused[column] == 0; }
     int CountShownColumns() const;
-    // The left edge of each shown column, in column order, as the page places them; a
-    // column that is not shown has none (0).
+    // The left edge of each shown column, in column order, as the page places them when they all stand
+    // on one line; a column that is not shown has none (0).
     std::array<int, kColumnCount> ColumnLefts() const;
+    // How many shown columns stand side by side on the page: all of them, unless the last layout found
+    // that at its fonts some name could not keep the form that tells it apart (then fewer, the shown
+    // columns printing in blocks of that many, one block below the other).
+    int ColumnsAcross() const;
     // The basis a column shows: a handicap basis reads as scratch while the league runs no handicap
     // competition, without the setting being changed, so a layout keeps its choice.
     virtual BYTE ShownBasis(std::size_t column) const;
@@ -85,9 +89,6 @@ protected:
     void SerializeTable(Archive& ar, std::array<BOOL, kColumnCount>* teamFlags = nullptr);
     void ApplyTableFonts(int headerSlot, int detailSlot);
 
-    // Where the room of each shown column's texts ends: at the next shown column, less a gap, or at the
-    // right margin.
-    std::array<int, kColumnCount> ColumnSlotEnds(const std::array<int, kColumnCount>& lefts) const;
     // The rows to list, bounded by what the work tables hold.
     int RowsToList() const { return m_NumberToList < m_MaxNumberToList ? m_NumberToList : m_MaxNumberToList; }
     // Empties the kept rows and makes `count` empty ones.
@@ -102,7 +103,17 @@ protected:
     static int HtmlWidthPercent(int shownColumns);
 
 private:
-    // Where the shown columns stand and how their headings print, in the heading font the context has
+    using Columns = std::vector<std::size_t>;
+    // The shown columns, in column order, in blocks of `across`.
+    std::vector<Columns> Blocks(int across) const;
+    // The room between one block and the one below it.
+    int BlockGap() const;
+    // The left edges of `columns` standing side by side on one line; a column not among them has none (0).
+    static std::array<int, kColumnCount> LeftsOf(const Columns& columns);
+    // Where the room of each of `columns`' texts ends: at the next of them, less a gap, or at the right
+    // margin.
+    static std::array<int, kColumnCount> SlotEndsOf(const Columns& columns, const std::array<int, kColumnCount>& lefts);
+    // Where `columns` stand and how their headings print, in the heading font the context has
     // selected.
     struct Placing {
         std::array<int, kColumnCount> lefts{};
@@ -114,7 +125,12 @@ private:
     // which move aside as far as the line lets every heading have what it needs at the narrowest; where
     // the line cannot, the columns keep their places and such a heading breaks between its words onto
     // further lines. A heading is never cut.
-    Placing PlaceColumns(ReportDc& dc) const;
+    Placing PlaceColumns(ReportDc& dc, const Columns& columns) const;
+    // The most columns a line can hold at the table's fonts while every name of them keeps its told-apart
+    // form beside its figure: a bowler's as the bowler rule tells him from the league's others, a team's
+    // the letters that tell it from the other teams. Measured on the context the layout is made for.
+    int ColumnsThatHoldNames(ReportDc& dc) const;
+    bool NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const;
     // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
     // only when `hits`.
     void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits);
@@ -124,4 +140,6 @@ private:
     int m_HeadingPercent;
     // The rows the last preparation worked out; they belong to this table, so a copy starts without them.
     WorkedOut<std::vector<Row>> m_Rows;
+    // The columns a line holds as the last layout worked out; 0: every shown column.
+    WorkedOut<int> m_ColumnsAcross;
 };
