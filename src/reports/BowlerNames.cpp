@@ -473,3 +473,45 @@ void DrawBowlerNameRightAligned(ReportDc& dc, int x, int y, const CPlayer* playe
     const CRepItem::FittedText fitted = FitBowlerName(dc, player, text, slot);
     CRepItem::DrawFitted(dc, x - fitted.width, y, fitted);
 }
+
+bool KeepsToldApartForm(const CPlayer& player, const std::optional<BowlerNameForm>& form) {
+    if (!form || form->surname.isEmpty()) return false;
+    if (form->forename == player.m_Forename) return true;
+    const QString told = ShortForename(player);
+    return told != player.m_Forename && form->forename.size() >= told.size();
+}
+
+bool ReadsAsAnother(const CPlayer& player, const BowlerNameForm& form) {
+    if (form.cut.isEmpty() || !player.m_League) return false;
+    const QString end = form.cut.mid(1);
+    const bool wholeForename = form.forename == player.m_Forename;
+    const QString forename = wholeForename ? form.forename : form.forename.chopped(1);
+    for (const CPlayer* other : player.m_League->m_Players) {
+        if (other == &player || other->m_FullName == player.m_FullName) continue;
+        const bool surnameAlike = other->m_Surname.size() > form.surname.size() + end.size() &&
+                                  other->m_Surname.startsWith(form.surname) && other->m_Surname.endsWith(end);
+        const bool forenameAlike =
+            wholeForename ? other->m_Forename == forename
+                          : other->m_Forename.size() > forename.size() && other->m_Forename.startsWith(forename);
+        if (surnameAlike && forenameAlike) return true;
+    }
+    return false;
+}
+
+bool HoldsToldApartName(ReportDc& dc, const CPlayer& player, const QString& text, int slot) {
+    if (player.m_Forename.isEmpty() || player.m_Surname.isEmpty()) {
+        // A name kept whole only: what a cut leaves must start no other bowler's name of the league.
+        const CRepItem::FittedText fitted = CRepItem::FitText(dc, text, slot);
+        if (fitted.text == text) return true;
+        const qsizetype cut = fitted.text.indexOf(QChar(0x2026));
+        const QString kept = cut < 0 ? fitted.text : fitted.text.left(cut);
+        if (kept.trimmed().isEmpty() || !player.m_League) return false;
+        for (const CPlayer* other : player.m_League->m_Players)
+            if (other != &player && other->m_FullName != player.m_FullName && other->m_FullName.startsWith(kept))
+                return false;
+        return true;
+    }
+    std::optional<BowlerNameForm> form;
+    FitBowlerNameForm(dc, &player, text, slot, form);
+    return KeepsToldApartForm(player, form) && !ReadsAsAnother(player, *form);
+}

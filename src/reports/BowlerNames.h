@@ -85,3 +85,14 @@ CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, co
 // the venue finds none; nothing where the name does not fit so.
 std::optional<CRepItem::FittedText> FitBowlerNameBesideAs(ReportDc& dc, const CPlayer& player, const QString& name,
                                                           const QString& venue, int slot, const BowlerNameForm& form);
+
+// Whether the rule printed the name (as FitBowlerNameForm gave `form`) at least in its told-apart form: the
+// forename shortened no further than the letters that tell him from the others of his surname (or whole),
+// and a letter of the surname at the least.
+bool KeepsToldApartForm(const CPlayer& player, const std::optional<BowlerNameForm>& form);
+// Whether a name cut in its surname, as the form prints it, could be another bowler of his league (not one of
+// the same whole name, who prints alike whatever the room).
+bool ReadsAsAnother(const CPlayer& player, const BowlerNameForm& form);
+// Whether the name fitted into the slot by the rule keeps its told-apart form and reads as no other bowler
+// of the league; a name with no forename or no surname, whole or cut where no other bowler's name starts so.
+bool HoldsToldApartName(ReportDc& dc, const CPlayer& player, const QString& text, int slot);

@@ -385,34 +385,6 @@ FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowle
 
 namespace {
 
-// Whether the bowler rule printed the name at least as the form that tells him from the others of his
-// surname: the forename shortened no further than that (or whole), and a letter of the surname at the least.
-bool KeepsToldApartForm(const CPlayer& player, const std::optional<BowlerNameForm>& form) {
-    if (!form || form->surname.isEmpty()) return false;
-    if (form->forename == player.m_Forename) return true;
-    const QString told = ShortForename(player);
-    return told != player.m_Forename && form->forename.size() >= told.size();
-}
-
-// Whether a name cut in its surname, as the form prints it, could be another bowler of the league (not one
-// of the same whole name, who prints alike whatever the room).
-bool ReadsAsAnother(const ShownLeague& shown, const CPlayer& player, const BowlerNameForm& form) {
-    if (form.cut.isEmpty()) return false;
-    const QString end = form.cut.mid(1);
-    const bool wholeForename = form.forename == player.m_Forename;
-    const QString forename = wholeForename ? form.forename : form.forename.chopped(1);
-    for (const CPlayer* other : shown.m_Players) {
-        if (other == &player || other->m_FullName == player.m_FullName) continue;
-        const bool surnameAlike = other->m_Surname.size() > form.surname.size() + end.size() &&
-                                  other->m_Surname.startsWith(form.surname) && other->m_Surname.endsWith(end);
-        const bool forenameAlike =
-            wholeForename ? other->m_Forename == forename
-                          : other->m_Forename.size() > forename.size() && other->m_Forename.startsWith(forename);
-        if (surnameAlike && forenameAlike) return true;
-    }
-    return false;
-}
-
 // Whether a team heading as fitted keeps its first word whole.
 bool KeepsFirstWord(const QString& heading, const QString& fitted) {
     const QString first = heading.trimmed().section(u' ', 0, 0);
@@ -473,7 +445,7 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, int blocks, const std::
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
         std::optional<BowlerNameForm> form;
         FitBowlerNameForm(dc, bowler.player, text, slot, form);
-        if (!KeepsToldApartForm(*bowler.player, form) || ReadsAsAnother(*m_Shown, *bowler.player, *form)) return false;
+        if (!KeepsToldApartForm(*bowler.player, form) || ReadsAsAnother(*bowler.player, *form)) return false;
     }
     for (CTeam* team : teams) {
         PrepareColumn(nameColumn, true, m_HeaderFont, team, nullptr, 0);
