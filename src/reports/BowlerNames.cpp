@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "league/CPlayer.h"
+#include "league/League.h"
 #include "platform/ReportDc.h"
 #include "reports/TextBoundaries.h"
 #include "reports/TextFitting.h"
-#include "shown/ShownLeague.h"
 
 namespace {
 
@@ -487,12 +487,12 @@ int Letters(const QString& text) {
 
 // Whether a name cut in its surname, as the form prints it, could be another bowler of the league (not one
 // of the same whole name, who prints alike whatever the room).
-bool ReadsAsAnother(const ShownLeague& shown, const CPlayer& player, const BowlerNameForm& form) {
+bool ReadsAsAnother(const League& league, const CPlayer& player, const BowlerNameForm& form) {
     if (form.cut.isEmpty()) return false;
     const QString end = form.cut.mid(1);
     const bool wholeForename = form.forename == player.m_Forename;
     const QString forename = wholeForename ? form.forename : form.forename.chopped(1);
-    for (const CPlayer* other : shown.m_Players) {
+    for (const CPlayer* other : league.m_Players) {
         if (other == &player || other->m_FullName == player.m_FullName) continue;
         const bool surnameAlike = other->m_Surname.size() > form.surname.size() + end.size() &&
                                   other->m_Surname.startsWith(form.surname) && other->m_Surname.endsWith(end);
@@ -506,12 +506,31 @@ bool ReadsAsAnother(const ShownLeague& shown, const CPlayer& player, const Bowle
 
 }  // namespace
 
-bool KeepsToldApartForm(const ShownLeague& shown, const CPlayer& player, const std::optional<BowlerNameForm>& form) {
+bool KeepsToldApartForm(const League& league, const CPlayer& player, const std::optional<BowlerNameForm>& form) {
     if (!form || Letters(form->surname + form->cut) < std::min(kSurnameLettersKept, Letters(player.m_Surname)))
         return false;
     if (form->forename != player.m_Forename) {
         const QString told = ShortForename(player);
         if (told == player.m_Forename || form->forename.size() < told.size()) return false;
     }
-    return !ReadsAsAnother(shown, player, *form);
+    return !ReadsAsAnother(league, player, *form);
+}
+
+bool HoldsToldApartName(ReportDc& dc, const CPlayer& player, const QString& text, int slot) {
+    if (player.m_Forename.isEmpty() || player.m_Surname.isEmpty()) {
+        // A name kept whole only: what a cut leaves must start no other bowler's name of the league.
+        const CRepItem::FittedText fitted = CRepItem::FitText(dc, text, slot);
+        if (fitted.text == text) return true;
+        const qsizetype cut = fitted.text.indexOf(QChar(0x2026));
+        const QString kept = cut < 0 ? fitted.text : fitted.text.left(cut);
+        if (kept.trimmed().isEmpty() || !player.m_League) return false;
+        for (const CPlayer* other : player.m_League->m_Players)
+            if (other != &player && other->m_FullName != player.m_FullName && other->m_FullName.startsWith(kept))
+                return false;
+        return true;
+    }
+    std::optional<BowlerNameForm> form;
+    FitBowlerNameForm(dc, &player, text, slot, form);
+    if (!player.m_League) return form && !form->surname.isEmpty();
+    return KeepsToldApartForm(*player.m_League, player, form);
 }

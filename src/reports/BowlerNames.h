@@ -10,7 +10,6 @@ class BowlerRivals;
 class CPlayer;
 class League;
 class ReportDc;
-class ShownLeague;
 
 // The bowler rule: how a bowler's name gives way when its slot is too narrow, so that the page still tells
 // him from every other bowler of his league. Texts go in the context's selected font; a slot is the room
@@ -75,7 +74,7 @@ CRepItem::FittedText FitBowlerNameForm(ReportDc& dc, const CPlayer* player, cons
 // that tell him from the others of his surname (or whole), two letters of the surname at the least (or the
 // whole of a shorter one), and a cut surname that leaves him no other bowler of the league (one of the same
 // whole name prints alike anyway).
-bool KeepsToldApartForm(const ShownLeague& shown, const CPlayer& player, const std::optional<BowlerNameForm>& form);
+bool KeepsToldApartForm(const League& league, const CPlayer& player, const std::optional<BowlerNameForm>& form);
 
 // The text with the bowler's name printed in `form`, condensed into the slot (a cut one leaving a blank's
 // room after its "…", as the rule does); nothing when the name is not in the text or does not fit so.
@@ -93,3 +92,7 @@ CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, co
 // the venue finds none; nothing where the name does not fit so.
 std::optional<CRepItem::FittedText> FitBowlerNameBesideAs(ReportDc& dc, const CPlayer& player, const QString& name,
                                                           const QString& venue, int slot, const BowlerNameForm& form);
+
+// Whether the name fitted into the slot by the rule keeps its told-apart form and reads as no other bowler
+// of the league; a name with no forename or no surname, whole or cut where no other bowler's name starts so.
+bool HoldsToldApartName(ReportDc& dc, const CPlayer& player, const QString& text, int slot);

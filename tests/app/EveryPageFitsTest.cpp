@@ -78,6 +78,38 @@ const TextRule kPostedRule = [] {
     return rule;
 }();
 
+// The bowlers each text on a page could be read as: "…" stands for any letters it took and a shortened
+// forename's "." for the rest of the forename, the text read against every bowler of the league. A text
+// that could be two bowlers of different whole names prints them alike; one that names a bowler by his
+// forename and "…" alone ("Marg.…", "Bowler…" of "Bowler 12"), or by a bare "…", falls below the form that
+// tells him from every other bowler. A captain's "(c)" and a starred name's "*" are the item's marks.
+QStringList ToldApartFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
+    static const QRegularExpression surnameGone(QStringLiteral("^(\\S+\\.\\s*)?\\x{2026}"));
+    QStringList faults;
+    for (const PaintedText& painted : placed) {
+        QString text = painted.text.trimmed();
+        if (text.endsWith(QStringLiteral(" (c)"))) text.chop(4);
+        if (text.startsWith(u'*')) text.remove(0, 1);
+        if (!text.contains(u'\u2026') && !text.contains(u'.')) continue;
+        QString pattern;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const bool shortened = text[i] == u'.' && i > 0 && text[i - 1].isLetter();
+            pattern +=
+                text[i] == u'\u2026' || shortened ? QStringLiteral(".*") : QRegularExpression::escape(QString(text[i]));
+        }
+        const QRegularExpression readAs(QRegularExpression::anchoredPattern(pattern));
+        QStringList bowlers;
+        for (const CPlayer* player : shown.m_Players)
+            if (readAs.match(player->m_FullName).hasMatch() && !bowlers.contains(player->m_FullName))
+                bowlers << player->m_FullName;
+        if (bowlers.size() > 1)
+            faults << QStringLiteral("\"%1\" could be any of %2").arg(text, bowlers.join(QStringLiteral(", ")));
+        else if (bowlers.size() == 1 && surnameGone.match(text).hasMatch())
+            faults << QStringLiteral("\"%1\": %2 below the form that tells him").arg(text, bowlers.front());
+    }
+    return faults;
+}
+
 class EveryPageFitsTest : public HeadlessUiTest {
 protected:
     EveryPageFitsTest() : view(doc, router) { router.SetTarget(CommandRouter::Stop::View, &view); }
@@ -175,6 +207,7 @@ protected:
             if (checkNames) pageFaults << printed_names::BowlerNameFaults(doc, placed);
             if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
             if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
+            if (checkToldApart) pageFaults << ToldApartFaults(doc, placed);
             for (const QString& fault : pageFaults)
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             if (!pngPrefix.isEmpty()) {
@@ -273,7 +306,8 @@ protected:
         return faults;
     }
 
-    QStringList CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths, const QString& pngPrefix);
+    QStringList CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths, const QString& pngPrefix,
+                                 bool teamAverage = false);
 
     // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
     bool checkNames = false;
@@ -281,6 +315,8 @@ protected:
     bool checkOneForm = false;
     // Whether each page's team names keep their first word whole, and no text is a bare "…".
     bool checkTeamNames = false;
+    // Whether no text on a page could be read as two bowlers, nor as a bowler below his told-apart form.
+    bool checkToldApart = false;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -373,18 +409,18 @@ const TextRule kRecapRule = [] {
     TextRule rule;
     rule.clearOfRules = true;
     rule.blankApart = true;
-    rule.headings = {QStringLiteral("Hcp"),       QStringLiteral("Avg"),        QStringLiteral("Ser"),
-                     QStringLiteral("Scr "),      QStringLiteral("Hcp "),       QStringLiteral("Total"),
-                     QStringLiteral("Signed"),    QStringLiteral("Total Scr"),  QStringLiteral("Total Hcp"),
-                     QStringLiteral("Total H+S"), QStringLiteral("Points Scr"), QStringLiteral("Points hcp"),
-                     QStringLiteral("Pts")};
+    rule.headings = {QStringLiteral("Hcp"),       QStringLiteral("Avg"),         QStringLiteral("Ser"),
+                     QStringLiteral("Scr "),      QStringLiteral("Hcp "),        QStringLiteral("Total"),
+                     QStringLiteral("Signed"),    QStringLiteral("Total Scr"),   QStringLiteral("Total Hcp"),
+                     QStringLiteral("Total H+S"), QStringLiteral("Points Scr"),  QStringLiteral("Points hcp"),
+                     QStringLiteral("Pts"),       QStringLiteral("Match Played")};
     return rule;
 }();
 
 // The recap sheets of the current round in each form at one size of font, checked page by page; the
 // pages are kept as PNGs, their names starting with `pngPrefix`.
 QStringList EveryPageFitsTest::CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths,
-                                                const QString& pngPrefix) {
+                                                const QString& pngPrefix, bool teamAverage) {
     QStringList faults;
     FontChoice font;
     font.pointSizeTenths = tenths;
@@ -397,9 +433,10 @@ QStringList EveryPageFitsTest::CheckRecapSheets(const QString& prefix, const Tex
                      tenths == kRecapFontSizes[0] ? QString() : QStringLiteral(" %1pt").arg(tenths / 10));
         SCOPED_TRACE(name.toStdString());
         AcceptRound(host);
-        host.ExpectDialog<CDlg_ScoresheetStyle>([&sheets](CDlg_ScoresheetStyle& d) {
+        host.ExpectDialog<CDlg_ScoresheetStyle>([&sheets, teamAverage](CDlg_ScoresheetStyle& d) {
             DialogDriver user(d);
             user.Check(CDlg_ScoresheetStyle::kIdFillInNames);
+            user.Check(CDlg_ScoresheetStyle::kIdTeamAverage, teamAverage);
             user.Check(CDlg_ScoresheetStyle::kIdPlayerStats, sheets.playerStats);
             user.Check(CDlg_ScoresheetStyle::kIdSideBySide, sheets.sideBySide);
             user.Select(CDlg_ScoresheetStyle::kIdSheetsPerPage, sheets.perPage);
@@ -428,6 +465,7 @@ TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
         GiveEveryBowlerHisOwnName(doc);
         checkNames = true;
         checkOneForm = true;
+        checkToldApart = true;
         for (const int tenths : kRecapFontSizes) {
             if (surnameFirst && tenths != kRecapFontSizes[0]) continue;
             const QString prefix =
@@ -439,24 +477,42 @@ TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
 }
 
 // A four-game league's sheets have the narrowest cells: the captions of every game and total column and
-// the total rows' labels beside "Signed" and "Pts" still keep within their cells at 16 pt, a word space
-// from each other, with every figure whole; with the bowlers' own handicaps and with team handicaps, whose
-// sheets put "Avg" in the handicap column.
+// the total rows' labels beside "Signed", "Pts" and "Match Played" still keep within their cells at 16 pt,
+// a word space from each other, with every figure whole; with the bowlers' own handicaps and with team
+// handicaps, whose sheets put "Avg" in the handicap column, and those printing the team average with each
+// game's team handicap ("-587") filled in. Every bowler keeps at least the form that tells him from every
+// other bowler of the league: the bench's names ("Bowler 12"), whole names only, and the long ones, among
+// them namesakes whose surnames differ only near their end. A half too narrow for that prints the sheet
+// stacked.
 TEST_F(EveryPageFitsTest, FourGameRecapSheetsKeepTheirCaptionsInTheirCellsAtEveryFont) {
     OpenBenchLeague(BenchLeagueShape{8, 4, 4, 14});
     checkNames = true;
     checkOneForm = true;
+    checkToldApart = true;
     TextRule rule = kRecapRule;
     rule.figuresWhole = true;
-    for (const BOOL teamHandicap : {FALSE, TRUE}) {
-        doc.m_TeamHandicap = teamHandicap;
-        Evaluate(doc);
-        for (const int tenths : kRecapFontSizes)
-            EXPECT_EQ(CheckRecapSheets(teamHandicap ? QStringLiteral("team handicap recap") : QStringLiteral("recap"),
-                                       rule, tenths, QStringLiteral("four-games"))
-                          .join(u'\n')
-                          .toStdString(),
-                      "");
+    for (const bool longNames : {false, true}) {
+        // Every team's bowlers their own surnames: no two of one whole name on different sheets of a page.
+        if (longNames) {
+            GiveLongNames(doc);
+            GiveEveryBowlerHisOwnName(doc);
+        }
+        for (const BOOL teamHandicap : {FALSE, TRUE}) {
+            doc.m_TeamHandicap = teamHandicap;
+            Evaluate(doc);
+            for (const bool teamAverage : {false, true}) {
+                if (teamAverage && !teamHandicap) continue;
+                const QString prefix = QStringLiteral("%1%2%3").arg(
+                    teamHandicap ? QStringLiteral("team handicap recap") : QStringLiteral("recap"),
+                    teamAverage ? QStringLiteral(" team average") : QString(),
+                    longNames ? QStringLiteral(" long names") : QString());
+                for (const int tenths : kRecapFontSizes)
+                    EXPECT_EQ(CheckRecapSheets(prefix, rule, tenths, QStringLiteral("four-games"), teamAverage)
+                                  .join(u'\n')
+                                  .toStdString(),
+                              "");
+            }
+        }
     }
 }
 

@@ -102,6 +102,18 @@ private:
 
     std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every drawing
 
+    // Whether the sheet is printed side by side: as the style asks, unless at its fonts the halves cannot
+    // hold what a secretary must read on them (SideBySideHolds); then one team above the other. Chosen
+    // afresh on every measuring and drawing.
+    bool m_PrintedSideBySide = true;
+    void ChooseLayout(ReportDc& dc);
+    // Whether side by side every bowler filled in keeps at least his told-apart name, every total row
+    // its text and label whole (condensed to 75 % at the most) and a prefilled sheet its team handicaps
+    // whole inside their game cells.
+    bool SideBySideHolds(ReportDc& dc);
+    // The side-by-side handicap column: as wide as its caption and figures need, at least the grid's.
+    int SideBySideHandicapWidth(ReportDc& dc, const Measures& m);
+
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();
 };

@@ -84,6 +84,19 @@ void Box(ReportDc& dc, int x, int top, int width, int height) {
     CRepItem::DrawBox(dc, x, top, width, height);
 }
 
+// A prefilled side's team handicap of each game, then their sum, as the "Total Hcp" row prints them.
+std::vector<QString> TeamHandicapFigures(const CFixture& match, int side, int games) {
+    const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
+    std::vector<QString> figures;
+    int sum = 0;
+    for (int i = 0; i < games; ++i) {
+        sum += handicaps[static_cast<std::size_t>(i)];
+        figures.push_back(QString::number(handicaps[static_cast<std::size_t>(i)]));
+    }
+    figures.push_back(QString::number(sum));
+    return figures;
+}
+
 }  // namespace
 
 // Row measures of the two fonts: text height t, pad p and the row t + 2p, positive twips.
@@ -132,13 +145,13 @@ CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure() const {
         m.lines[static_cast<std::size_t>(side)] =
             m_AllowSpaceAllPlayers && team ? static_cast<int>(team->m_Members.size()) : m_PlayerLines;
     }
-    if (m_SideBySide) m.lines[0] = m.lines[1] = std::max(m.lines[0], m.lines[1]);
+    if (m_PrintedSideBySide) m.lines[0] = m.lines[1] = std::max(m.lines[0], m.lines[1]);
     return m;
 }
 
 int CRepItem_ScoreSheet::GridHeight(const Measures& m) const {
-    const int totals = static_cast<int>(TotalRows(*m_Shown, !m_SideBySide).size());
-    if (m_SideBySide) return 2 * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
+    const int totals = static_cast<int>(TotalRows(*m_Shown, !m_PrintedSideBySide).size());
+    if (m_PrintedSideBySide) return 2 * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
     int height = m.rowH;
     for (int side = 0; side < CFixture::kSides; ++side)
         height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + m.rowN / 2;
@@ -151,6 +164,7 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
+    ChooseLayout(dc);
     const Measures m = Measure();
     int height = -GridHeight(m);
     if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
@@ -312,6 +326,13 @@ void DrawFigureInCell(ReportDc& dc, int cellRight, int cellWidth, int pad, int y
     CRepItem::DrawTextRightAligned(dc, cellRight - std::clamp((cellWidth - width) / 2, 0, pad), y, figure);
 }
 
+// A team handicap too wide for its game cell with a blank each side: kept whole, condensed where it must
+// (the layout widens the cell or is stacked where even 75 % is too wide), inside the cell's paddings.
+void DrawHandicapInCell(ReportDc& dc, int cellRight, int cellWidth, int pad, int y, const QString& figure) {
+    const CRepItem::FittedText fitted = CRepItem::FitText(dc, figure, cellWidth - 2 * pad);
+    CRepItem::DrawFitted(dc, cellRight - pad - fitted.width, y, fitted);
+}
+
 }  // namespace
 
 // A bowler may stand on his line of the grid and in the player table below it, in slots of other
@@ -319,6 +340,7 @@ void DrawFigureInCell(ReportDc& dc, int cellRight, int cellWidth, int pad, int y
 // bowler rule gives him in any of them.
 void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
+    ChooseLayout(dc);
     OneFormPerBowler names;
     {
         const KeptHitRects kept(*m_Shown);
@@ -341,7 +363,7 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, OneFormPerBowler& names) {
         shown.BuildLaneTable(m_pFixture->m_VenueId);
         // The match may have changed since the last drawing: the prefilled copy is made afresh.
         m_PrefilledMatch.reset();
-        y = m_SideBySide ? DrawSideBySide(dc, m, y, names) : DrawStacked(dc, m, y, names);
+        y = m_PrintedSideBySide ? DrawSideBySide(dc, m, y, names) : DrawStacked(dc, m, y, names);
     }
     dc.SelectPen(pen);
     if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
@@ -461,6 +483,64 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
         DrawTextRightAligned(dc, at.averageEnd - m.pH, top - m.pH, average);
 }
 
+int CRepItem_ScoreSheet::SideBySideHandicapWidth(ReportDc& dc, const Measures& m) {
+    if (!m.handicap || m.teamHandicap) return kHandicapWidth;
+    return FigureColumnWidth(dc, m, kHandicapWidth, QStringLiteral("Hcp"),
+                             [this](int side, int line) { return LineHandicap(side, line); });
+}
+
+void CRepItem_ScoreSheet::ChooseLayout(ReportDc& dc) {
+    m_PrintedSideBySide = m_SideBySide != 0;
+    if (!m_PrintedSideBySide || !m_Shown || !m_pFixture) return;
+    MeasuringDc measuring(dc);
+    KeepFontAndColour keep(measuring);
+    const BowlerRivalsScope rivals(*m_Shown);
+    m_PrintedSideBySide = SideBySideHolds(measuring);
+    // The drawing makes its own copy of a prefilled match.
+    m_PrefilledMatch.reset();
+}
+
+// A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
+// total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
+// one team above the other, where every line has most of the page's width, than names nobody can tell.
+bool CRepItem_ScoreSheet::SideBySideHolds(ReportDc& dc) {
+    const ShownLeague& shown = *m_Shown;
+    if (!shown.FindTeam(m_pFixture->m_TeamA) || !shown.FindTeam(m_pFixture->m_TeamB)) return true;
+    const Measures m = Measure();
+    const int hcpW = SideBySideHandicapWidth(dc, m);
+    // Both halves are alike: the left one is measured.
+    const int nameRight = kSheetLeft + SideBySideNameWidth(m.games) - (hcpW - kHandicapWidth);
+    const int hcpRight = nameRight + hcpW;
+    SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
+    if (m_FillInNames)
+        for (int side = 0; side < CFixture::kSides; ++side)
+            for (int line = 0; line < m.lines[static_cast<std::size_t>(side)]; ++line) {
+                const CPlayer* player = LinePlayer(shown, *m_pFixture, side, line);
+                if (!player) continue;
+                const int averageEnd = (m.teamHandicap ? hcpRight : nameRight) - m.pN;
+                const int slot =
+                    RoomBefore(dc, kSheetLeft + m.pN, nameRight - m.pN, m.pN, {{averageEnd, LineAverage(side, line)}});
+                if (!HoldsToldApartName(dc, *player, LineName(side, line), slot)) return false;
+            }
+    const CFixture& match = PrintedMatch();
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const std::vector<TotalRow> rows = TotalRows(shown, false);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            QString text = QString::fromLatin1(rows[r].text);
+            if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
+            if (text.isEmpty()) continue;
+            const int textX = kSheetLeft + (rows[r].points ? kGameWidth : 0) + m.pN;
+            const int room = hcpRight - m.pN - textX - blank;
+            if (NarrowestWidth(dc, text) + NarrowestWidth(dc, QString::fromLatin1(rows[r].label)) > room) return false;
+        }
+    if (m.prefilled)
+        for (int side = 0; side < CFixture::kSides; ++side)
+            for (const QString& figure : TeamHandicapFigures(match, side, m.games))
+                if (NarrowestWidth(dc, figure) > kGameWidth - 2 * m.pN) return false;
+    return true;
+}
+
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names) {
     const ShownLeague& shown = *m_Shown;
     const CFixture& match = PrintedMatch();
@@ -468,9 +548,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
     const int g = m.games;
     const bool separate = m.handicap && !m.teamHandicap;
-    const int hcpW = separate ? FigureColumnWidth(dc, m, kHandicapWidth, QStringLiteral("Hcp"),
-                                                  [this](int side, int line) { return LineHandicap(side, line); })
-                              : kHandicapWidth;
+    const int hcpW = SideBySideHandicapWidth(dc, m);
     const int nameW = SideBySideNameWidth(g) - (hcpW - kHandicapWidth);
     const int gameW = kGameWidth;
     const std::array<int, 2> halves = {kSheetLeft, kRightHalfLeft};
@@ -560,14 +638,18 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Measures& m, int top
             if (rows[r].points) Box(dc, left, rowTop, gameW, m.rowN);
             DrawFitted(dc, textX, rowTop - m.pN, fittedText);
             if (m.prefilled && QString::fromLatin1(rows[r].label) == QStringLiteral("Total Hcp")) {
-                const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
-                int sum = 0;
-                for (int i = 0; i < g; ++i) {
-                    sum += handicaps[static_cast<std::size_t>(i)];
-                    DrawTextClipped(dc, gameLeft(left, i), rowTop,
-                                    QStringLiteral(" %1").arg(handicaps[static_cast<std::size_t>(i)]));
+                const std::vector<QString> figures = TeamHandicapFigures(match, side, g);
+                for (int i = 0; i <= g; ++i) {
+                    // Where the handicap has room it stands as it always has; a wider one is kept whole,
+                    // condensed into its cell clear of the rules (the layout is stacked where it cannot be).
+                    const QString spaced = QStringLiteral(" ") + figures[static_cast<std::size_t>(i)];
+                    if (dc.GetTextExtent(spaced).width() <= gameW) {
+                        DrawTextClipped(dc, gameLeft(left, i), rowTop, spaced);
+                        continue;
+                    }
+                    DrawHandicapInCell(dc, gameLeft(left, i + 1), gameW, m.pN, rowTop,
+                                       figures[static_cast<std::size_t>(i)]);
                 }
-                DrawTextClipped(dc, gameLeft(left, g), rowTop, QStringLiteral(" %1").arg(sum));
             }
         }
     }
@@ -612,6 +694,19 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
     widths[static_cast<std::size_t>(hcpColumn)] =
         FigureColumnWidth(dc, m, w, QStringLiteral("Hcp "), separateLines ? seriesHandicap : nullptr);
     widths[static_cast<std::size_t>(totalColumn)] = FigureColumnWidth(dc, m, w, QStringLiteral("Total"), {});
+    // A prefilled sheet's team handicaps stand in the game cells and the handicap column: those widen to
+    // hold them whole where even condensed to 75 % they do not fit, the name column giving way.
+    if (m.prefilled) {
+        SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            const std::vector<QString> figures = TeamHandicapFigures(match, side, g);
+            for (int i = 0; i <= g; ++i) {
+                const int k = i < g ? i : hcpColumn;
+                const int need = NarrowestWidth(dc, figures[static_cast<std::size_t>(i)]) + 2 * m.pN;
+                widths[static_cast<std::size_t>(k)] = std::max(widths[static_cast<std::size_t>(k)], need);
+            }
+        }
+    }
     int grown = hcpW - kStackedHandicapWidth;
     for (const int columnWidth : widths) grown += columnWidth - w;
     const int nameW = StackedNameWidth(g) - grown;
@@ -716,14 +811,17 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Measures& m, int top, O
             DrawFitted(dc, hcpRight - m.pN - fittedLabel.width, rowTop - m.pN, fittedLabel);
             DrawFitted(dc, textX, rowTop - m.pN, fittedText);
             if (m.prefilled && label == QStringLiteral("Total Hcp")) {
-                const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
-                int sum = 0;
-                for (int i = 0; i < g; ++i) {
-                    sum += handicaps[static_cast<std::size_t>(i)];
-                    DrawTextRightAligned(dc, column(i + 1), rowTop,
-                                         QStringLiteral(" %1 ").arg(handicaps[static_cast<std::size_t>(i)]));
+                const std::vector<QString> figures = TeamHandicapFigures(match, side, g);
+                for (int i = 0; i <= g; ++i) {
+                    const int k = i < g ? i : hcpColumn;
+                    // As it always has where a blank each side fits; else in the cell's paddings.
+                    const QString spaced = QStringLiteral(" %1 ").arg(figures[static_cast<std::size_t>(i)]);
+                    if (dc.GetTextExtent(spaced).width() <= columnWidth(k))
+                        DrawTextRightAligned(dc, column(k + 1), rowTop, spaced);
+                    else
+                        DrawHandicapInCell(dc, column(k + 1), columnWidth(k), m.pN, rowTop,
+                                           figures[static_cast<std::size_t>(i)]);
                 }
-                DrawTextRightAligned(dc, column(hcpColumn + 1), rowTop, QStringLiteral(" %1 ").arg(sum));
             }
         }
         y -= static_cast<int>(rows.size()) * m.rowN;
