@@ -516,21 +516,19 @@ bool KeepsToldApartForm(const League& league, const CPlayer& player, const std::
     return !ReadsAsAnother(league, player, *form);
 }
 
-bool HoldsToldApartName(ReportDc& dc, const CPlayer& player, const QString& text, int slot) {
+bool HoldsToldApartName(ReportDc& dc, const League& league, const CPlayer& player, const QString& text, int slot) {
     if (player.m_Forename.isEmpty() || player.m_Surname.isEmpty()) {
         // A name kept whole only: what a cut leaves must start no other bowler's name of the league.
         const CRepItem::FittedText fitted = CRepItem::FitText(dc, text, slot);
         if (fitted.text == text) return true;
         const qsizetype cut = fitted.text.indexOf(QChar(0x2026));
         const QString kept = cut < 0 ? fitted.text : fitted.text.left(cut);
-        if (kept.trimmed().isEmpty() || !player.m_League) return false;
-        for (const CPlayer* other : player.m_League->m_Players)
-            if (other != &player && other->m_FullName != player.m_FullName && other->m_FullName.startsWith(kept))
-                return false;
-        return true;
+        if (kept.trimmed().isEmpty()) return false;
+        return std::none_of(league.m_Players.begin(), league.m_Players.end(), [&](const CPlayer* other) {
+            return other != &player && other->m_FullName != player.m_FullName && other->m_FullName.startsWith(kept);
+        });
     }
     std::optional<BowlerNameForm> form;
     FitBowlerNameForm(dc, &player, text, slot, form);
-    if (!player.m_League) return form && !form->surname.isEmpty();
-    return KeepsToldApartForm(*player.m_League, player, form);
+    return KeepsToldApartForm(league, player, form);
 }

@@ -95,4 +95,4 @@ std::optional<CRepItem::FittedText> FitBowlerNameBesideAs(ReportDc& dc, const CP
 
 // Whether the name fitted into the slot by the rule keeps its told-apart form and reads as no other bowler
 // of the league; a name with no forename or no surname, whole or cut where no other bowler's name starts so.
-bool HoldsToldApartName(ReportDc& dc, const CPlayer& player, const QString& text, int slot);
+bool HoldsToldApartName(ReportDc& dc, const League& league, const CPlayer& player, const QString& text, int slot);

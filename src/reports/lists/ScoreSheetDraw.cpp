@@ -520,7 +520,7 @@ bool CRepItem_ScoreSheet::SideBySideHolds(ReportDc& dc) {
                 const int averageEnd = (m.teamHandicap ? hcpRight : nameRight) - m.pN;
                 const int slot =
                     RoomBefore(dc, kSheetLeft + m.pN, nameRight - m.pN, m.pN, {{averageEnd, LineAverage(side, line)}});
-                if (!HoldsToldApartName(dc, *player, LineName(side, line), slot)) return false;
+                if (!HoldsToldApartName(dc, shown, *player, LineName(side, line), slot)) return false;
             }
     const CFixture& match = PrintedMatch();
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();

@@ -366,13 +366,12 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stor
 
 void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
-    const QString failure = QStringLiteral("Major system error. Unable to create a Font.");
     if (!m_Generated) {
-        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, failure);
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
         DrawTitleCentred(dc, kReportCentreLine, m_Y, TitleText(), kReportRightEdge - kReportLeftEdge);
         return;
     }
-    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, failure);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
     if (!m_TwoColumns) {
         DrawEntry(dc, m_Left, kOneColumn, kNoData, m_Y, line, kReportRightEdge - 1);

@@ -161,8 +161,6 @@ BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
 
 namespace {
 
-const QString kFontFailure = QStringLiteral("Major system error. Unable to create a Font.");
-
 // The heading broken between its words into lines that each fit the slot at the narrowest stretch; a word
 // wider than that stands on a line of its own.
 std::vector<QString> HeadingLines(ReportDc& dc, const QString& heading, int slot) {
@@ -222,7 +220,7 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     const std::vector<Columns> blocks = Blocks(ColumnsAcross());
     if (blocks.empty()) return headingStep + rows;
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontFailure);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     int height = 0;
     for (const Columns& block : blocks) {
         if (&block != &blocks.front()) height += BlockGap();
@@ -251,7 +249,7 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     int top = m_Y;
     for (const Columns& block : Blocks(ColumnsAcross())) {
-        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontFailure);
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
         const Placing placing = PlaceColumns(dc, block);
         const std::array<int, kColumnCount>& lefts = placing.lefts;
         const std::array<int, kColumnCount>& ends = placing.ends;
@@ -265,7 +263,7 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
         int y = top + placing.headingLines * headingStep;
         top = y + RowsToList() * line + BlockGap();
 
-        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontFailure);
+        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
         for (int r = 0; r < rows; ++r, y += line) {
             const Row& row = (*m_Rows)[static_cast<std::size_t>(r)];
             for (const std::size_t i : block) {
