@@ -2,206 +2,20 @@
 // recent-file list stay whole however the runs' reads and writes interleave. Each test drives runs of the
 // program's document and recent-file list (tests/helpers/SharedFilesRun.cpp) one step at a time, and the
 // order is forced by waiting on each run's answer, or by holding the file's lock here, never by the clock.
-#include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QMap>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <csignal>
-#include <cstdio>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "app/RecentFileList.h"
-#include "document/CQuorvelDoc.h"
-#include "league/CPlayer.h"
-#include "league/CPlayerDatabase.h"
-#include "platform/ReadFile.h"
-#include "platform/SaveFile.h"
-#include "platform/Settings.h"
-#include "platform/SharedFile.h"
-#include "shown/DisplayState.h"
-#include "support/LeagueBuilder.h"
+#include "app/SharedFilesFixture.h"
+
+using namespace shared_files;
 
 namespace {
 
-// How long a run may take to answer before the test gives up on it: a guard against a hang, not a timing.
-constexpr int kAnswerTimeoutMs = 60000;
-
-const QString kRunProgram = QStringLiteral(QUORVEL_BUILD_DIR "/tests/quorvel_shared_files_run");
-const QString kProgram = QStringLiteral(QUORVEL_BUILD_DIR "/src/quorvel");
-// A run's answers, as text the test framework prints.
-const std::string kOk = "ok";
-const std::string kWaiting = "waiting";
-const QString kKeep = QStringLiteral("-");
-
-// One run of the program, answering one line for each command it is given.
-class SecondRun {
-public:
-    explicit SecondRun(const QProcessEnvironment& environment) {
-        m_Process.setProcessEnvironment(environment);
-        m_Process.start(kRunProgram);
-        EXPECT_TRUE(m_Process.waitForStarted(kAnswerTimeoutMs)) << kRunProgram.toStdString();
-        EXPECT_EQ(Answer(), "ready");
-    }
-    ~SecondRun() {
-        m_Process.closeWriteChannel();
-        if (m_Process.waitForFinished(kAnswerTimeoutMs)) return;
-        m_Process.kill();
-        m_Process.waitForFinished();
-    }
-    SecondRun(const SecondRun&) = delete;
-    SecondRun& operator=(const SecondRun&) = delete;
-
-    void Send(const QStringList& words) { m_Process.write((words.join(QLatin1Char('\t')) + u'\n').toUtf8()); }
-    std::string Answer() {
-        while (!m_Process.canReadLine()) {
-            if (!m_Process.waitForReadyRead(kAnswerTimeoutMs)) {
-                ADD_FAILURE() << "no answer; said: " << m_Process.readAllStandardError().toStdString();
-                return "no answer";
-            }
-        }
-        return m_Process.readLine().trimmed().toStdString();
-    }
-    qint64 ProcessId() const { return m_Process.processId(); }
-    std::string Ask(const QStringList& words) {
-        Send(words);
-        return Answer();
-    }
-
-private:
-    QProcess m_Process;
-};
-
-struct Bowler {
-    QString surname;
-    QString forename;
-    QString phone;
-    QString postcode;
-};
-
-// Lists and texts as the test framework prints them in a failure.
-std::string Text(const QStringList& list) {
-    return list.join(QStringLiteral(" | ")).toStdString();
-}
-std::string Text(const QString& text) {
-    return text.toStdString();
-}
-
-CPlayer PlayerOf(const Bowler& bowler) {
-    CPlayer player;
-    player.m_Surname = bowler.surname;
-    player.m_Forename = bowler.forename;
-    player.m_PhoneHome = bowler.phone;
-    player.m_Postcode = bowler.postcode;
-    player.m_UniqueId = CPlayerDatabase::NameId(bowler.surname + u' ' + bowler.forename);
-    return player;
-}
-
-// Every test has a scratch folder of its own, holding the runs' settings (which name the database folder
-// beside them) and the leagues.
-class SharedFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_Dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
-        NameDatabaseFolder(m_Dir.filePath(QStringLiteral("db")));
-    }
-
-    // Names the database folder in the runs' settings, with the default zoom, as a start would find them.
-    void NameDatabaseFolder(const QString& folder) {
-        const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
-        qputenv("QUORVEL_SETTINGS_DIR", SettingsFolder().toLocal8Bit());
-        ReloadSettings();
-        EXPECT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
-        EXPECT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, DisplayState::kDefaultZoomPercent));
-        qputenv("QUORVEL_SETTINGS_DIR", previous);
-        ReloadSettings();
-    }
-
-    QString SettingsFolder() const { return m_Dir.filePath(QStringLiteral("settings")); }
-    QString DatabaseFile() const { return m_Dir.filePath(QStringLiteral("db/PlayBase003.qvdb")); }
-    QString RecentFilesFile() const { return SettingsFolder() + QStringLiteral("/Quorvel.ini"); }
-
-    QProcessEnvironment Environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), SettingsFolder());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_Dir.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_Dir.filePath(QStringLiteral("runtime")));
-        return environment;
-    }
-
-    void WriteDatabase(const std::vector<Bowler>& bowlers) {
-        CPlayerDatabase database;
-        for (const Bowler& bowler : bowlers) {
-            CPlayer player = PlayerOf(bowler);
-            database.AddFromPlayer(player);
-        }
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(DatabaseFile()).path()));
-        ASSERT_TRUE(WriteFileAtomically(DatabaseFile(), CPlayerDatabase::StoredBytes(database.m_Records), nullptr));
-    }
-
-    // The database file's records by "surname forename"; a name twice over fails the test.
-    QMap<QString, Bowler> DatabaseNow() const {
-        QByteArray bytes;
-        EXPECT_TRUE(ReadWholeFile(DatabaseFile(), &bytes, nullptr));
-        ObjectList<CPlayerDatabaseRecord> records;
-        EXPECT_TRUE(CPlayerDatabase::ReadRecords(bytes, records, nullptr));
-        QMap<QString, Bowler> byName;
-        for (const CPlayerDatabaseRecord* record : records) {
-            const QString name = record->m_Surname + u' ' + record->m_Forename;
-            EXPECT_FALSE(byName.contains(name)) << name.toStdString() << " is in the file twice";
-            byName.insert(name, {record->m_Surname, record->m_Forename, record->m_PhoneHome, record->m_Postcode});
-        }
-        return byName;
-    }
-
-    void WriteRecentFiles(const QStringList& files) {
-        ASSERT_TRUE(WriteFileAtomically(RecentFilesFile(), RecentFileList::ProfileBytes(files), nullptr));
-    }
-    QStringList RecentFilesNow() const {
-        QByteArray bytes;
-        EXPECT_TRUE(ReadWholeFile(RecentFilesFile(), &bytes, nullptr));
-        return RecentFileList::ParseProfile(bytes, RecentFileList::kDefaultSize);
-    }
-
-    // A league file whose bowlers' surnames begin with `surname`.
-    QString SaveLeague(const QString& name, const QString& surname) {
-        CQuorvelDoc doc;
-        LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
-        for (CPlayer* player : doc.m_Players) player->m_Surname = surname + QString::number(player->m_Number);
-        const QString path = m_Dir.filePath(name);
-        EXPECT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
-        return path;
-    }
-
-    // The settings file's values, by name within the program's key.
-    QMap<QString, QVariant> SettingsNow() const {
-        QByteArray bytes;
-        EXPECT_TRUE(ReadWholeFile(SettingsFolder() + QStringLiteral("/Quorvel2.json"), &bytes, nullptr));
-        QMap<QString, QVariant> all;
-        EXPECT_TRUE(ReadSettingsJson(bytes, all));
-        QMap<QString, QVariant> values;
-        const QString key = QStringLiteral("SOFTWARE/Brindlecote/Quorvel2/");
-        for (auto it = all.cbegin(); it != all.cend(); ++it)
-            values.insert(it.key().startsWith(key) ? it.key().mid(key.size()) : it.key(), it.value());
-        return values;
-    }
-
-    QTemporaryDir m_Dir;
-};
-
-const Bowler kBase{QStringLiteral("Base"), QStringLiteral("One"), QStringLiteral("b1"), QStringLiteral("BB1")};
-const Bowler kShared{QStringLiteral("Shared"), QStringLiteral("Bowler"), QStringLiteral("base-phone"),
-                     QStringLiteral("base-post")};
-const Bowler kGone{QStringLiteral("Gone"), QStringLiteral("Bowler"), QStringLiteral("g1"), QStringLiteral("GG1")};
+const StoredBowler kBase{QStringLiteral("Base"), QStringLiteral("One"), QStringLiteral("b1"), QStringLiteral("BB1")};
+const StoredBowler kShared{QStringLiteral("Shared"), QStringLiteral("Bowler"), QStringLiteral("base-phone"),
+                           QStringLiteral("base-post")};
+const StoredBowler kGone{QStringLiteral("Gone"), QStringLiteral("Bowler"), QStringLiteral("g1"), QStringLiteral("GG1")};
 
 enum class Step { ReadA, ReadB, WriteA, WriteB };
 
@@ -249,7 +63,7 @@ TEST_F(SharedFilesTest, TwoRunsWritingThePlayerDatabaseKeepEachOthersBowlersAndF
                QStringLiteral("BB2")},
               {QStringLiteral("put"), kShared.surname, kShared.forename, kKeep, QStringLiteral("B-post")},
               {QStringLiteral("save")}});
-        const QMap<QString, Bowler> now = DatabaseNow();
+        const QMap<QString, StoredBowler> now = DatabaseNow();
         EXPECT_EQ(Text(now.keys()), Text({QStringLiteral("Added ByA"), QStringLiteral("Added ByB"),
                                           QStringLiteral("Base One"), QStringLiteral("Shared Bowler")}));
         EXPECT_EQ(Text(now.value(QStringLiteral("Added ByA")).phone), "a1");
@@ -283,7 +97,7 @@ TEST_F(SharedFilesTest, TheSameFieldChangedInTwoRunsIsTheLaterWriters) {
         };
         Play(c.steps, a, b, {{QStringLiteral("load")}}, {phone("A-phone"), {QStringLiteral("save")}},
              {phone("B-phone"), {QStringLiteral("save")}});
-        const Bowler shared = DatabaseNow().value(QStringLiteral("Shared Bowler"));
+        const StoredBowler shared = DatabaseNow().value(QStringLiteral("Shared Bowler"));
         EXPECT_EQ(Text(shared.phone), c.phone);
         EXPECT_EQ(Text(shared.postcode), Text(kShared.postcode));
     }
@@ -306,7 +120,8 @@ TEST_F(SharedFilesTest, APlayerDatabaseWriteWaitsForTheLockAndKeepsWhatTheHolder
     ASSERT_EQ(a.Answer(), kWaiting);
 
     // The holder adds a bowler of its own; B reads that and waits too.
-    const Bowler holders{QStringLiteral("Holders"), QStringLiteral("Own"), QStringLiteral("h1"), QStringLiteral("HH1")};
+    const StoredBowler holders{QStringLiteral("Holders"), QStringLiteral("Own"), QStringLiteral("h1"),
+                               QStringLiteral("HH1")};
     WriteDatabase({kBase, kShared, holders});
     QByteArray written;
     ASSERT_TRUE(ReadWholeFile(DatabaseFile(), &written, nullptr));
@@ -404,7 +219,7 @@ TEST_F(SharedFilesTest, APrintFromAScriptAndAnOpenWindowKeepEachOthersChanges) {
     ASSERT_EQ(window.Ask({QStringLiteral("save")}), kOk);
     ASSERT_EQ(window.Ask({QStringLiteral("recent-add"), windowLeague}), kOk);
 
-    const QMap<QString, Bowler> now = DatabaseNow();
+    const QMap<QString, StoredBowler> now = DatabaseNow();
     EXPECT_EQ(now.size(), 12);
     for (int number = 1; number <= 6; ++number) {
         for (const char* surname : {"Window", "Print"}) {
