@@ -2,6 +2,7 @@
 
 #include "admin/SetupSheet.h"
 #include "league/DocumentFlows.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
 CDlg_Handicap_Setup::CDlg_Handicap_Setup(DocumentFlows& flows)
@@ -27,7 +28,7 @@ void CDlg_Handicap_Setup::OnInitDialog() {
 void CDlg_Handicap_Setup::OnOK() {
     // The figures on show follow the new rules at once; the opener evaluates again afterwards.
     if (m_Shown && m_Flows.LeagueModified()) {
-        m_Shown->m_DisplayMode = DisplayState::kDisplayCurrentReport;
+        m_Shown->m_DisplayMode = DisplayMode::CurrentReport;
         m_Flows.EndChange(LeagueChange::Figures);
     }
     EndDialog(IDOK);

@@ -25,7 +25,7 @@ void ShowAccounts(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     view.ClearBack();
     BuildAccountsStatement(doc);
-    view.ShowDisplay(static_cast<BYTE>(DisplayMode::Accounts));
+    view.ShowDisplay(DisplayMode::Accounts);
 }
 
 void LeagueAccounts(CQuorvelView& view) {
@@ -37,7 +37,7 @@ void LeagueAccounts(CQuorvelView& view) {
         dlg.DoModal();
         doc.m_TreasurerListsPlayers = dlg.m_TreasurerListsPlayers;
     }
-    if (doc.m_DisplayMode == static_cast<BYTE>(DisplayMode::Accounts)) ShowAccounts(view);
+    if (doc.m_DisplayMode == DisplayMode::Accounts) ShowAccounts(view);
 }
 
 void Treasurer(CQuorvelView& view) {
@@ -63,7 +63,7 @@ void Treasurer(CQuorvelView& view) {
     }
     sheet.Emplace<CRepItem_Treas3>(round);
     doc.DisplayItems(DisplayMode::Treasurer) = std::move(sheet);
-    view.ShowDisplay(static_cast<BYTE>(DisplayMode::Treasurer));
+    view.ShowDisplay(DisplayMode::Treasurer);
 }
 
 // The clicked record when the command came from the right-click menu, else the one the picker gives.
@@ -125,14 +125,14 @@ bool AccountsCommand(CQuorvelView& view, int id) {
 }
 
 bool AccountsUpdate(CQuorvelView& view, CmdUI& ui) {
-    const BYTE mode = view.GetDocument().m_DisplayMode;
+    const DisplayMode mode = view.GetDocument().m_DisplayMode;
     switch (ui.id) {
         case ID_VIEW_ACCOUNTS:
             ui.SetText(QStringLiteral("Accounts"));
-            ui.SetCheck(mode == static_cast<BYTE>(DisplayMode::Accounts));
+            ui.SetCheck(mode == DisplayMode::Accounts);
             break;
         case ID_VIEW_TREASURER:
-            ui.SetCheck(mode == static_cast<BYTE>(DisplayMode::Treasurer));
+            ui.SetCheck(mode == DisplayMode::Treasurer);
             break;
         case ID_PLAYER_ARREARS:
         case ID_TEAM_ARREARS:

@@ -21,6 +21,7 @@
 #include "reports/CRepForm.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool CQuorvelView::IsReady() const {
 // ---- Start and drawing ----
 
 void CQuorvelView::OnInitialUpdate() {
-    m_Doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
+    m_Doc.m_DisplayMode = DisplayMode::CurrentReport;
     ClearBack();
     // The records a right-click chose belong to the league that has gone.
     m_ContextCommand = FALSE;
@@ -138,7 +139,7 @@ void CQuorvelView::OnPrint(ReportDc& dc, int page) {
     // A report layout reads and changes document state as it goes (the rounds its items show), so it is
     // laid out afresh for every page it prints, and its page count is kept as any lay-out's is. The
     // next paint lays the screen out again and counts the screen's pages.
-    if (m_Doc.m_DisplayMode == DisplayState::kDisplayCurrentReport) {
+    if (m_Doc.m_DisplayMode == DisplayMode::CurrentReport) {
         m_PageCount = m_Services->LayOut(m_Doc, dc).value_or(m_PrintPageCount);
         info.m_MaxPage = m_PageCount;
     }
@@ -155,7 +156,7 @@ void CQuorvelView::OnEndPrinting() {
 
 // ---- Shared steps ----
 
-void CQuorvelView::ShowDisplay(BYTE mode) {
+void CQuorvelView::ShowDisplay(DisplayMode mode) {
     m_Doc.m_DisplayMode = mode;
     m_CurrentPage = 1;
     PagesChanged();
@@ -244,7 +245,7 @@ void CQuorvelView::ScrollSizesChanged() {
 void CQuorvelView::ReturnToCurrentReport() {
     ScrollToPosition(kTopOfPage);
     ClearBack();
-    m_Doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
+    m_Doc.m_DisplayMode = DisplayMode::CurrentReport;
     m_CurrentPage = 1;
     PagesChanged();
     Repaint();

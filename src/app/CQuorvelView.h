@@ -60,7 +60,7 @@ public:
     void OnRButtonDown(QPoint clientPoint, QPoint globalPoint);
 
     // ---- Shared steps of the commands that change the display. ----
-    void ShowDisplay(BYTE mode);
+    void ShowDisplay(DisplayMode mode);
     void Repaint();
     // Remembers display, page and scroll position for Back, then scrolls to the top.
     void SaveBack();
@@ -95,7 +95,7 @@ public:
     int m_PageCount = 1;  // pages of the display at its last screen lay-out
     BOOL m_BackAvailable = FALSE;
     BOOL m_SuspendDraw = FALSE;
-    BYTE m_SavedMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+    DisplayMode m_SavedMode = DisplayMode::CurrentReport;
     int m_SavedPage = 1;
     QPoint m_ptSavedScroll;
     int m_PrintPageCount = 0;  // pages laid out for the current print or preview job

@@ -42,9 +42,9 @@ void UseLeagueHeadingFont(ShownLeague& shown) {
     shown.m_HeadingFont = shown.m_pCurrentReport ? shown.m_pCurrentReport->m_HeadingFont : CFontData();
 }
 
-const DisplayPair* FindPair(BYTE mode) {
-    const auto* pair = std::find_if(std::begin(kPairs), std::end(kPairs),
-                                    [mode](const DisplayPair& p) { return static_cast<BYTE>(p.mode) == mode; });
+const DisplayPair* FindPair(DisplayMode mode) {
+    const auto* pair =
+        std::find_if(std::begin(kPairs), std::end(kPairs), [mode](const DisplayPair& p) { return p.mode == mode; });
     return pair == std::end(kPairs) ? nullptr : pair;
 }
 

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
-constexpr BYTE kRecapSheets = static_cast<BYTE>(DisplayMode::RecapSheets);
 constexpr int kLaneStep = 2;
 
 // Some match up to the current round still waits for a side's result.
@@ -137,7 +135,7 @@ void OnRecapSheets(CQuorvelView& view) {
         fixture->m_LaneOffset = -byes;
         if (!maker.Add(*fixture, byes)) return;
     }
-    if (maker.Added() > 0) view.ShowDisplay(kRecapSheets);
+    if (maker.Added() > 0) view.ShowDisplay(DisplayMode::RecapSheets);
 }
 
 void OnMakeupRecapSheets(CQuorvelView& view) {
@@ -154,7 +152,7 @@ void OnMakeupRecapSheets(CQuorvelView& view) {
         // Each make-up sheet takes the lanes of its own round's bye matches.
         if (!maker.Add(*fixture, ByeMatchesBefore(doc, *fixture))) return;
     }
-    if (maker.Added() > 0) view.ShowDisplay(kRecapSheets);
+    if (maker.Added() > 0) view.ShowDisplay(DisplayMode::RecapSheets);
 }
 
 // Runs the fixture-list dialog; false on Cancel.
@@ -206,7 +204,7 @@ void OnFixturesByRound(CQuorvelView& view) {
         for (int round = entry->m_FirstRound; round <= entry->m_LastRound; ++round)
             AddListItem<CRepItem_FixWeek>(doc, dlg)->m_Round = static_cast<BYTE>(round);
     }
-    view.ShowDisplay(kFixtures);
+    view.ShowDisplay(DisplayMode::Fixtures);
 }
 
 // The fixture lines of one team in the chosen rounds, with the free dates that fall between them.
@@ -260,7 +258,7 @@ void OnFixturesByTeam(CQuorvelView& view) {
         title->m_Text = QStringLiteral("%1 '%2'").arg(QStringLiteral("Fixtures for"), team->m_Name);
         if (!team->m_Bye) AddTeamFixtures(doc, dlg, *team);
     }
-    view.ShowDisplay(kFixtures);
+    view.ShowDisplay(DisplayMode::Fixtures);
 }
 
 void OnOutstandingFixtures(CQuorvelView& view) {
@@ -276,12 +274,12 @@ void OnOutstandingFixtures(CQuorvelView& view) {
     }
     doc.m_ReportTitle =
         QStringLiteral("%1 %2").arg(QStringLiteral("Outstanding Fixtures as at Round")).arg(doc.m_CurrentRound);
-    view.ShowDisplay(kFixtures);
+    view.ShowDisplay(DisplayMode::Fixtures);
 }
 
 void OnReevaluate(CQuorvelView& view) {
     view.ClearBack();
-    view.GetDocument().m_DisplayMode = DisplayState::kDisplayCurrentReport;
+    view.GetDocument().m_DisplayMode = DisplayMode::CurrentReport;
     FinishCommand(view, LeagueChange::Figures);
 }
 

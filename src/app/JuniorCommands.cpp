@@ -31,7 +31,7 @@ void JuniorCategories(CQuorvelView& view) {
     if (!dlg.m_Changed) return;
     // No junior may keep a category that is gone or an age range that changed, on screen or in a report.
     doc.AssignJuniorCategories();
-    const bool shown = doc.m_DisplayMode == static_cast<BYTE>(DisplayMode::Juniors);
+    const bool shown = doc.m_DisplayMode == DisplayMode::Juniors;
     if (shown) RebuildJuniorReport(doc);
     // The dialog marked the league as it changed the categories; only the junior report shows them.
     FinishCommand(view, LeagueChange::AlreadyMarked | (shown ? LeagueChange::Nothing : LeagueChange::KeepScreen));
@@ -41,7 +41,7 @@ void JuniorReport(CQuorvelView& view, std::int32_t kind) {
     CQuorvelDoc& doc = view.GetDocument();
     doc.m_JuniorReport.m_ReportKind = kind;
     RebuildJuniorReport(doc);
-    view.ShowDisplay(static_cast<BYTE>(DisplayMode::Juniors));
+    view.ShowDisplay(DisplayMode::Juniors);
 }
 
 void JuniorFonts(CQuorvelView& view) {

@@ -5,16 +5,12 @@
 #include "document/CQuorvelDoc.h"
 #include "shown/DisplayMode.h"
 
-namespace {
-
-constexpr BYTE kLeagueDetails = static_cast<BYTE>(DisplayMode::LeagueDetails);
-
-}  // namespace
+namespace {}  // namespace
 
 bool LeagueDetailsCommand(CQuorvelView& view, int id) {
     if (id != ID_VIEW_LEAGUE_DETAILS) return false;
     view.ClearBack();
-    view.ShowDisplay(kLeagueDetails);
+    view.ShowDisplay(DisplayMode::LeagueDetails);
     return true;
 }
 
@@ -22,6 +18,6 @@ bool LeagueDetailsUpdate(CQuorvelView& view, CmdUI& ui) {
     if (ui.id != ID_VIEW_LEAGUE_DETAILS) return false;
     ui.SetText(QStringLiteral("League Details"));
     ui.Enable(view.IsReady());
-    ui.SetCheck(view.GetDocument().m_DisplayMode == kLeagueDetails);
+    ui.SetCheck(view.GetDocument().m_DisplayMode == DisplayMode::LeagueDetails);
     return true;
 }

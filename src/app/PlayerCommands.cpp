@@ -142,7 +142,7 @@ void ShowPlayerList(CQuorvelView& view) {
         doc.m_PlayerListColumns[i] = *columns[i];
     }
     // Fonts and columns are stored with the league.
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::PlayerList);
+    doc.m_DisplayMode = DisplayMode::PlayerList;
     FinishCommand(view, (changed ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::FirstPage);
 }
 
@@ -228,7 +228,7 @@ bool PlayerUpdate(CQuorvelView& view, CmdUI& ui) {
             break;
         case ID_VIEW_PLAYER_LIST:
             ui.SetText(QStringLiteral("Player List"));
-            ui.SetCheck(view.GetDocument().m_DisplayMode == static_cast<BYTE>(DisplayMode::PlayerList));
+            ui.SetCheck(view.GetDocument().m_DisplayMode == DisplayMode::PlayerList);
             break;
         case ID_PLAYER_EDIT:
         case ID_PLAYER_ADD_NEW:

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr BYTE kCurrentReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kGeneralItems = static_cast<BYTE>(DisplayMode::GeneralItems);
 const QString kConfirmClearAll =
     QStringLiteral("Please click YES to confirm you wish to remove all points adjustments");
 const QString kNoneAdjusted = QStringLiteral("No 'adjusted' points.");
@@ -55,7 +53,7 @@ void OnPointsClearAll(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     for (CFixture* fixture : doc.m_Fixtures) fixture->m_PointsAdjust = {};
     view.ClearBack();
-    doc.m_DisplayMode = kCurrentReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
 }
 
@@ -70,12 +68,12 @@ void OnPointsReport(CQuorvelView& view) {
     }
     if (count == 0) {
         MessageBox(kNoneAdjusted, MB_OK);
-        doc.m_DisplayMode = kCurrentReport;
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
         view.Repaint();
         return;
     }
     doc.m_ReportTitle = QStringLiteral("%1 %2").arg(count).arg(QStringLiteral("matches with points 'adjusted'."));
-    view.ShowDisplay(kGeneralItems);
+    view.ShowDisplay(DisplayMode::GeneralItems);
 }
 
 }  // namespace

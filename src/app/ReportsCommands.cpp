@@ -19,10 +19,10 @@
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportLayoutFile.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
-constexpr BYTE kCurrentReport = DisplayState::kDisplayCurrentReport;
 const QString kLayoutFilter = QStringLiteral("Report Files (*.rep) | *.rep | All Files (*.*) | *.* ||");
 const QString kLayoutExtension = QStringLiteral("rep");
 const QString kExportFailed = QStringLiteral("Unable to open Report Export file!");
@@ -51,7 +51,7 @@ void EditCurrentReport(CQuorvelView& view) {
     dlg.m_Name = report.m_Name;
     const bool renamed = dlg.DoModal() == IDOK;
     if (renamed) report.m_Name = dlg.m_Name;
-    doc.m_DisplayMode = kCurrentReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     // The editor puts the items back on Cancel; at OK it keeps them and the name.
     FinishCommand(view, (renamed ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::FirstPage);
 }
@@ -72,7 +72,7 @@ void SelectOrDeleteReport(CQuorvelView& view, BOOL deleteMode) {
     dlg.m_Shown = &doc;
     dlg.m_DeleteMode = deleteMode;
     if (dlg.DoModal() != IDOK) return;
-    doc.m_DisplayMode = kCurrentReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     FinishCommand(view, (dlg.m_Changed ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::FirstPage);
 }
 

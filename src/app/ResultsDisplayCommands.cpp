@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
-
 void OnResultsByRound(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     CDlg_SelectRound dlg;
@@ -32,11 +30,11 @@ void OnResultsByRound(CQuorvelView& view) {
     for (CFixture* fixture : doc.m_Fixtures)
         if (fixture->m_Round == dlg.m_Round && !fixture->IsByeMatch())
             doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = fixture;
-    view.ShowDisplay(kResults);
+    view.ShowDisplay(DisplayMode::Results);
 }
 
 void ReturnToCurrentReport(CQuorvelView& view) {
-    view.GetDocument().m_DisplayMode = DisplayState::kDisplayCurrentReport;
+    view.GetDocument().m_DisplayMode = DisplayMode::CurrentReport;
     view.Repaint();
 }
 
@@ -72,7 +70,7 @@ void OnResultsByTeam(CQuorvelView& view) {
         const bool asB = fixture->m_TeamB == team->m_Number && fixture->m_PlayedB;
         if (asA || asB) doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = fixture;
     }
-    view.ShowDisplay(kResults);
+    view.ShowDisplay(DisplayMode::Results);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "league/CTeam.h"
 #include "league/LeagueModes.h"
 #include "platform/UiHost.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void OnSetRoundNumber(CQuorvelView& view) {
     const int round = PickRound(doc, 1, TRUE, doc.m_CurrentRound);
     if (round == 0) return;
     SetCurrentRound(doc, round);
-    doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     view.ClearBack();
     FinishCommand(view, LeagueChange::Figures);
 }
@@ -114,7 +115,7 @@ void OnEnterResults(CQuorvelView& view) {
         if (RefuseIncompleteTeam(doc, *fixture)) continue;
         sheetOpened = true;
         const bool entered = RunScoreEntry(doc, fixture);
-        doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
         if (!entered) break;
         SetCurrentRound(doc, round);
     }
@@ -200,7 +201,7 @@ void OnFirstUnplayedMatch(CQuorvelView& view) {
     }
     // Ended at the position round before any sheet: the display stays as it was.
     if (declined && !sheetRan) return;
-    doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     view.ClearBack();
     // A sheet leaves the figures of its own night behind, whether it was entered or not.
     if (!sheetRan) return;

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
-constexpr BYTE kCurrentReport = static_cast<BYTE>(DisplayMode::CurrentReport);
 constexpr int kMaxRounds = 255;  // the league counts its rounds in one byte
 constexpr std::int64_t kWeekSeconds = 7 * 86400;
 constexpr int kMinutesPerPlayer = 10;
@@ -126,7 +124,7 @@ void OnAmendDates(CQuorvelView& view) {
     // Deleting the final round or a position round frees matches a display may still hold, and adding a
     // position round renumbers the rounds after it.
     if (doc.m_Fixtures.GetCount() != fixtures || doc.m_NumRounds != rounds) ShowCurrentReport(view);
-    if (doc.m_DisplayMode == kFixtures) doc.m_DisplayMode = kCurrentReport;
+    if (doc.m_DisplayMode == DisplayMode::Fixtures) doc.m_DisplayMode = DisplayMode::CurrentReport;
     view.m_CurrentPage = 1;
     FinishCommand(view, LeagueChange::StoredData);
 }

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr BYTE kItemList = static_cast<BYTE>(DisplayMode::ItemList);
-constexpr BYTE kPlayerDetails = static_cast<BYTE>(DisplayMode::PlayerDetails);
-constexpr BYTE kCaptainsList = static_cast<BYTE>(DisplayMode::CaptainsList);
 // Short team details put no more than three teams on a page.
 constexpr BYTE kMostShortDetailsPerPage = 3;
 
@@ -30,8 +27,8 @@ void AddSheet(CQuorvelDoc& doc, CPlayer* player) {
 }
 
 // A display that a picker closed without a choice falls back to the current report.
-void LeaveDisplay(CQuorvelDoc& doc, BYTE mode) {
-    if (doc.m_DisplayMode == mode) doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
+void LeaveDisplay(CQuorvelDoc& doc, DisplayMode mode) {
+    if (doc.m_DisplayMode == mode) doc.m_DisplayMode = DisplayMode::CurrentReport;
 }
 
 // Whether the command came from the right-click menu with a record of its kind; the flag is used up
@@ -49,27 +46,27 @@ void OnPlayerDisplay(CQuorvelView& view) {
         doc.DisplayItems(DisplayMode::PlayerDetails).RemoveAll();
         AddSheet(doc, clicked);
         view.SaveBack();
-        view.ShowDisplay(kPlayerDetails);
+        view.ShowDisplay(DisplayMode::PlayerDetails);
         return;
     }
     doc.m_pSelectedPlayers.reset();
     CDlg_Select_Players dlg;
     dlg.m_Shown = &doc;
     if (dlg.DoModal() != IDOK || dlg.m_SelectedCount == 0 || !doc.m_pSelectedPlayers) {
-        LeaveDisplay(doc, kPlayerDetails);
+        LeaveDisplay(doc, DisplayMode::PlayerDetails);
         view.Repaint();
         return;
     }
     doc.DisplayItems(DisplayMode::PlayerDetails).RemoveAll();
     for (CPlayer* player : *doc.m_pSelectedPlayers)
         if (player) AddSheet(doc, player);
-    view.ShowDisplay(kPlayerDetails);
+    view.ShowDisplay(DisplayMode::PlayerDetails);
 }
 
 void OnPlayerDisplayByTeam(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     if (doc.SelectTeams() == 0 || !doc.m_pSelectedTeams) {
-        LeaveDisplay(doc, kPlayerDetails);
+        LeaveDisplay(doc, DisplayMode::PlayerDetails);
         view.ClearBack();
         view.ShowDisplay(doc.m_DisplayMode);
         return;
@@ -83,11 +80,11 @@ void OnPlayerDisplayByTeam(CQuorvelView& view) {
     }
     if (doc.DisplayItems(DisplayMode::PlayerDetails).IsEmpty()) {
         MessageBox(QStringLiteral("No team has players assigned yet!"));
-        LeaveDisplay(doc, kPlayerDetails);
+        LeaveDisplay(doc, DisplayMode::PlayerDetails);
         view.ShowDisplay(doc.m_DisplayMode);
         return;
     }
-    view.ShowDisplay(kPlayerDetails);
+    view.ShowDisplay(DisplayMode::PlayerDetails);
 }
 
 template <typename Item>
@@ -110,11 +107,11 @@ void OnTeamDetails(CQuorvelView& view, bool full) {
         doc.DisplayItems(DisplayMode::ItemList).RemoveAll();
         AddTeamItem(doc, clicked, full);
         view.SaveBack();
-        view.ShowDisplay(kItemList);
+        view.ShowDisplay(DisplayMode::ItemList);
         return;
     }
     if (doc.SelectTeams() == 0 || !doc.m_pSelectedTeams) {
-        LeaveDisplay(doc, kItemList);
+        LeaveDisplay(doc, DisplayMode::ItemList);
         view.ClearBack();
         view.ShowDisplay(doc.m_DisplayMode);
         return;
@@ -128,7 +125,7 @@ void OnTeamDetails(CQuorvelView& view, bool full) {
     doc.DisplayItems(DisplayMode::ItemList).RemoveAll();
     for (CTeam* team : *doc.m_pSelectedTeams)
         if (team) AddTeamItem(doc, team, full);
-    view.ShowDisplay(kItemList);
+    view.ShowDisplay(DisplayMode::ItemList);
 }
 
 void OnCaptainsList(CQuorvelView& view) {
@@ -150,7 +147,7 @@ void OnCaptainsList(CQuorvelView& view) {
         if (column == CRepItem_Captains::kColumns) item = nullptr;
     }
     doc.m_ReportTitle = QStringLiteral("Captains Contact List");
-    view.ShowDisplay(kCaptainsList);
+    view.ShowDisplay(DisplayMode::CaptainsList);
 }
 
 }  // namespace

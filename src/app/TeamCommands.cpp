@@ -42,7 +42,7 @@ void EditTeam(CQuorvelView& view) {
     dlg.m_League = &doc;
     dlg.m_pTeam = team;
     dlg.DoModal();
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     view.ClearBack();
     // A team made a bye, or no longer one, changes the matches each round has.
     doc.CountFixturesPerRound();

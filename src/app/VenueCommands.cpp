@@ -19,11 +19,9 @@
 
 namespace {
 
-constexpr BYTE kGeneralItems = static_cast<BYTE>(DisplayMode::GeneralItems);
-
 void ShowGeneralItems(CQuorvelView& view, const QString& title) {
     view.GetDocument().m_ReportTitle = title;
-    view.ShowDisplay(kGeneralItems);
+    view.ShowDisplay(DisplayMode::GeneralItems);
 }
 
 void DisplayDetails(CQuorvelView& view) {
@@ -105,7 +103,7 @@ void DeleteVenue(CQuorvelView& view) {
         if (fixture->m_VenueId == venue->m_Id) fixture->m_VenueId = 0;
     doc.m_Venues.Remove(venue);
     // The venue took the displays with it: the current report shows.
-    doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
 }
 

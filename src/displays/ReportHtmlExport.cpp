@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr BYTE kModeFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
-constexpr BYTE kModeResults = static_cast<BYTE>(DisplayMode::Results);
-constexpr BYTE kModeCurrentReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-
 // Characters that a file name cannot hold on some system, or that would make the name a path.
 const QString kUnsafeNameCharacters = QStringLiteral("@~':;\"\\./");
 const QString kTableEnd = QStringLiteral("</TABLE></CENTER>\n");
@@ -133,16 +129,16 @@ void WriteReportItems(HtmlWriter& html, ShownLeague& shown) {
 
 void WriteBody(HtmlWriter& html, ShownLeague& shown) {
     switch (shown.m_DisplayMode) {
-        case kModeResults: {
+        case DisplayMode::Results: {
             // The result items switch the competition they show as they go.
             const ScopedLeagueMode competition(shown.m_HandicapCompetition);
             WriteList(html, shown, shown.DisplayItems(DisplayMode::Results));
             break;
         }
-        case kModeFixtures:
+        case DisplayMode::Fixtures:
             WriteList(html, shown, shown.DisplayItems(DisplayMode::Fixtures), true);
             break;
-        case kModeCurrentReport:
+        case DisplayMode::CurrentReport:
             // As a paint does: the generated rows and the rankings the items keep are made afresh, so a
             // page exported before it was ever shown is the page the screen would show.
             PrepareReport(shown);
@@ -156,12 +152,12 @@ void WriteBody(HtmlWriter& html, ShownLeague& shown) {
 }  // namespace
 
 bool CanExportReportHtml(const ShownLeague& shown) {
-    return shown.m_DisplayMode == kModeFixtures || shown.m_DisplayMode == kModeResults ||
-           shown.m_DisplayMode == kModeCurrentReport;
+    return shown.m_DisplayMode == DisplayMode::Fixtures || shown.m_DisplayMode == DisplayMode::Results ||
+           shown.m_DisplayMode == DisplayMode::CurrentReport;
 }
 
 QString HtmlReportTitle(const ShownLeague& shown) {
-    if (shown.m_DisplayMode == kModeResults) return shown.m_ResultsTitle;
+    if (shown.m_DisplayMode == DisplayMode::Results) return shown.m_ResultsTitle;
     return shown.m_pCurrentReport ? shown.m_pCurrentReport->m_Name : QString();
 }
 

@@ -20,7 +20,6 @@
 namespace {
 
 // The display mode of the junior lists (DisplayMode::Juniors of the report layer).
-constexpr BYTE kJuniorsDisplay = 16;
 
 // A command may be walking the chosen records as it removes one, so the choice keeps its length and
 // the record's place in it becomes empty.
@@ -70,7 +69,7 @@ void CQuorvelDoc::ForgetDisplays() {
         juniors->m_Prepared = FALSE;
         juniors->m_Rebuild = TRUE;
     }
-    if (m_DisplayMode != kJuniorsDisplay) m_DisplayMode = kDisplayCurrentReport;
+    if (m_DisplayMode != DisplayMode::Juniors) m_DisplayMode = DisplayMode::CurrentReport;
 }
 
 void CQuorvelDoc::ForgetPlayer(const CPlayer* player) {
@@ -147,7 +146,7 @@ void CQuorvelDoc::ResetSelection() {
 BOOL CQuorvelDoc::OnNewDocument() {
     if (!Document::OnNewDocument()) return FALSE;
     ResetSelection();
-    m_DisplayMode = kDisplayCurrentReport;
+    m_DisplayMode = DisplayMode::CurrentReport;
     return TRUE;
 }
 
@@ -158,6 +157,6 @@ qint64 CQuorvelDoc::MaxFileSize() const {
 BOOL CQuorvelDoc::OnOpenDocument(const QString& path) {
     if (!Document::OnOpenDocument(path)) return FALSE;
     ResetSelection();
-    m_DisplayMode = kDisplayCurrentReport;
+    m_DisplayMode = DisplayMode::CurrentReport;
     return TRUE;
 }

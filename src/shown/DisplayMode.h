@@ -2,7 +2,7 @@
 
 #include "platform/Types.h"
 
-// What the view shows: one display of the league, held in CQuorvelDoc::m_DisplayMode. Each display has
+// What the view shows: one display of the league, held in DisplayState::m_DisplayMode. Each display has
 // its items (DisplayState::DisplayItems) and a lay-out and draw-page pair (displays/Displays.h).
 enum class DisplayMode : BYTE {
     ItemList = 1,         // team details, 1 to 4 items a page

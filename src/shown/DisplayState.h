@@ -29,7 +29,6 @@ struct DisplayState {
     static constexpr int kMaxZoomPercent = 400;
     // The zoom of a first run, until the user keeps one of his own in the settings.
     static constexpr DWORD kDefaultZoomPercent = 150;
-    static constexpr BYTE kDisplayCurrentReport = 7;
 
     DisplayState();
     ~DisplayState();
@@ -46,7 +45,7 @@ struct DisplayState {
     // Empties the items of every built-in display.
     void RemoveDisplayItems();
 
-    BYTE m_DisplayMode = 0;  // DisplayMode
+    DisplayMode m_DisplayMode{};  // none until a league is shown
     QString m_ReportTitle;
     QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
     BOOL m_Zoom = TRUE;

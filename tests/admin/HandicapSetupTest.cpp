@@ -5,6 +5,7 @@
 #include "admin/SetupSheetTestSupport.h"
 #include "document/CQuorvelDoc.h"
 #include "league/HcpCategory.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -368,9 +369,9 @@ TEST_F(HandicapSetupTest, TheRemainderRuleIsOneSwitchShownAsAPairOnBothSheets) {
 TEST_F(HandicapSetupTest, OkOfAChangedLeagueShowsTheCurrentReportEvaluatedAndUpdatesTheViews) {
     int updates = 0;
     doc.AddObserver([&](DocumentEvent event, int) { updates += event == DocumentEvent::Update; });
-    doc.m_DisplayMode = 4;
+    doc.m_DisplayMode = DisplayMode::LeagueDetails;
     EXPECT_EQ(Run<H>([](H&, DialogDriver& user) { user.PressEnter(); }), IDOK);
-    EXPECT_EQ(doc.m_DisplayMode, 4) << "nothing changed, nothing done";
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::LeagueDetails) << "nothing changed, nothing done";
     EXPECT_EQ(updates, 0);
 
     EXPECT_EQ(Run<H>([](H& dlg, DialogDriver& user) {
@@ -379,7 +380,7 @@ TEST_F(HandicapSetupTest, OkOfAChangedLeagueShowsTheCurrentReportEvaluatedAndUpd
               }),
               IDOK);
     EXPECT_EQ(doc.m_HcpBasis[0], 220) << "the focus left the edit before OK";
-    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(updates, 1);
 }
 

@@ -20,13 +20,6 @@
 
 namespace {
 
-constexpr BYTE kItemList = static_cast<BYTE>(DisplayMode::ItemList);
-constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
-constexpr BYTE kLeagueDetails = static_cast<BYTE>(DisplayMode::LeagueDetails);
-constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kReserved = static_cast<BYTE>(DisplayMode::Reserved);
-
 class FakeWindow : public ViewWindow {
 public:
     void Invalidate() override { ++invalidations; }
@@ -87,7 +80,7 @@ protected:
     }
 
     // Shows a display and paints it once, as the window would after the invalidation.
-    void Show(BYTE mode, int pages) {
+    void Show(DisplayMode mode, int pages) {
         services.pages[mode] = pages;
         view.ShowDisplay(mode);
         Paint();
@@ -155,7 +148,7 @@ TEST_F(CQuorvelViewTest, PageCommandsFollowThePageShown) {
         {0, 1, false, false},                                           // an empty display
     };
     for (const Row& row : table) {
-        Show(kFixtures, row.pages);
+        Show(DisplayMode::Fixtures, row.pages);
         GoToPage(row.page);
         Paint();
         EXPECT_EQ(view.m_CurrentPage, row.page);
@@ -168,9 +161,9 @@ TEST_F(CQuorvelViewTest, PageCommandsFollowThePageShown) {
 
 TEST_F(CQuorvelViewTest, ALayOutThatShrinksBringsThePageBackWithinIt) {
     MakeReady();
-    Show(kResults, 5);
+    Show(DisplayMode::Results, 5);
     GoToPage(5);
-    services.pages[kResults] = 2;
+    services.pages[DisplayMode::Results] = 2;
     Paint();
     EXPECT_EQ(view.m_CurrentPage, 2);
     EXPECT_EQ(services.draws.back().page, 2);
@@ -178,7 +171,7 @@ TEST_F(CQuorvelViewTest, ALayOutThatShrinksBringsThePageBackWithinIt) {
     EXPECT_FALSE(router.Update(ID_VIEW_NEXT_PAGE).enabled);
 
     // A mode with no display shows one blank page.
-    view.ShowDisplay(kReserved);
+    view.ShowDisplay(DisplayMode::Reserved);
     Paint();
     EXPECT_EQ(view.m_PageCount, 1);
 }
@@ -186,13 +179,13 @@ TEST_F(CQuorvelViewTest, ALayOutThatShrinksBringsThePageBackWithinIt) {
 TEST_F(CQuorvelViewTest, PageKeysMoveWithinTheDisplayAndAlwaysScrollToTheTop) {
     MakeReady();
     view.SetClientArea(QSize(400, 300), QPointF(96, 96));
-    Show(kFixtures, 1);
+    Show(DisplayMode::Fixtures, 1);
     view.ScrollToPosition(QPoint(0, -3000));
     EXPECT_TRUE(view.OnKeyDown(Qt::Key_PageDown));
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_EQ(view.GetScrollPosition(), QPoint(0, 0));
 
-    Show(kFixtures, 2);
+    Show(DisplayMode::Fixtures, 2);
     EXPECT_TRUE(view.OnKeyDown(Qt::Key_PageDown));
     EXPECT_EQ(view.m_CurrentPage, 2);
     EXPECT_TRUE(view.OnKeyDown(Qt::Key_PageDown));
@@ -217,7 +210,7 @@ TEST_F(CQuorvelViewTest, PageKeysMoveWithinTheDisplayAndAlwaysScrollToTheTop) {
 // the same part of the page at either size.
 TEST_F(CQuorvelViewTest, BottomOfPageIsThePagesBottomLimitAtTheZoomShown) {
     MakeReady();
-    Show(kFixtures, 1);
+    Show(DisplayMode::Fixtures, 1);
     view.SetClientArea(QSize(400, 40), QPointF(96, 96));  // 600 twips high: the limit is never clamped
     for (const auto& [zoom, bottom] : {std::pair{FALSE, -15840}, std::pair{TRUE, -23760}}) {
         doc.m_Zoom = zoom;
@@ -232,29 +225,29 @@ TEST_F(CQuorvelViewTest, BottomOfPageIsThePagesBottomLimitAtTheZoomShown) {
 
 TEST_F(CQuorvelViewTest, EscapeWithoutBackReturnsToTheCurrentReportAtPageOne) {
     MakeReady();
-    Show(kResults, 3);
+    Show(DisplayMode::Results, 3);
     GoToPage(3);
     view.ScrollToPosition(QPoint(0, -2000));
     EXPECT_TRUE(view.OnKeyDown(Qt::Key_Escape));
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_EQ(view.GetScrollPosition(), QPoint(0, 0));
     EXPECT_FALSE(view.m_BackAvailable);
     Paint();
-    EXPECT_EQ(services.draws.back().mode, kReport);
+    EXPECT_EQ(services.draws.back().mode, DisplayMode::CurrentReport);
     EXPECT_EQ(services.draws.back().page, 1);
 }
 
 TEST_F(CQuorvelViewTest, BackAfterADrillDownRestoresDisplayPageAndScrollOnce) {
     MakeReady();
     for (const bool byEscape : {false, true}) {
-        Show(kResults, 4);
+        Show(DisplayMode::Results, 4);
         GoToPage(3);
         view.ScrollToPosition(QPoint(300, -4000));
         // A drill-down: save, then show another display.
         view.SaveBack();
         EXPECT_EQ(view.GetScrollPosition(), QPoint(0, 0));
-        Show(kItemList, 2);
+        Show(DisplayMode::ItemList, 2);
         GoToPage(2);
         EXPECT_TRUE(router.Update(ID_VIEW_BACK).enabled);
 
@@ -262,20 +255,20 @@ TEST_F(CQuorvelViewTest, BackAfterADrillDownRestoresDisplayPageAndScrollOnce) {
             view.OnKeyDown(Qt::Key_Escape);
         else
             ASSERT_TRUE(router.Dispatch(ID_VIEW_BACK));
-        EXPECT_EQ(doc.m_DisplayMode, kResults);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Results);
         EXPECT_EQ(view.m_CurrentPage, 3);
         EXPECT_EQ(view.GetScrollPosition(), QPoint(300, -4000));
         EXPECT_FALSE(router.Update(ID_VIEW_BACK).enabled);
         EXPECT_FALSE(router.Dispatch(ID_VIEW_BACK));
         Paint();
-        EXPECT_EQ(services.draws.back().mode, kResults);
+        EXPECT_EQ(services.draws.back().mode, DisplayMode::Results);
         EXPECT_EQ(services.draws.back().page, 3);
     }
 }
 
 TEST_F(CQuorvelViewTest, ZoomSwitchesReturnToPageOneAndDropBack) {
     MakeReady();
-    Show(kResults, 4);
+    Show(DisplayMode::Results, 4);
     GoToPage(2);
     view.SaveBack();
     const int sizeChanges = window.sizeChanges;
@@ -308,7 +301,7 @@ TEST_F(CQuorvelViewTest, ARectangleRecordedWhileDrawingIsFoundAtItsPixelWhenZoom
         team->m_Rects.append(QRect(QPoint(1440, -7200), QPoint(2880, -7920)));
     };
     view.SetClientArea(QSize(400, 300), QPointF(96, 96));
-    Show(kReport, 1);
+    Show(DisplayMode::CurrentReport, 1);
     view.ScrollToPosition(QPoint(720, -6000));
     ASSERT_EQ(view.GetScrollPosition(), QPoint(720, -6000));
     Paint();
@@ -340,7 +333,7 @@ TEST_F(CQuorvelViewTest, TheRightClickShowsTheTeamMenuThenThePlayerMenuAndLeaves
     };
     ContextCommands commands(view);
     router.SetTarget(CommandRouter::Stop::Frame, &commands);
-    Show(kReport, 1);
+    Show(DisplayMode::CurrentReport, 1);
 
     // Where both were drawn, the team's menu and then the player's, each on its record.
     host.ExpectContextMenu(0);
@@ -359,7 +352,7 @@ TEST_F(CQuorvelViewTest, TheRightClickShowsTheTeamMenuThenThePlayerMenuAndLeaves
     // without asking, and the flag used up.
     EXPECT_TRUE(commands.ran.empty());
     EXPECT_FALSE(view.m_ContextCommand);
-    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::PlayerDetails));
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::PlayerDetails);
     ASSERT_EQ(doc.DisplayItems(DisplayMode::PlayerDetails).GetCount(), 1);
     EXPECT_EQ(static_cast<CRepItem_Player*>(doc.DisplayItems(DisplayMode::PlayerDetails)[0])->m_Player, player);
     EXPECT_TRUE(view.m_BackAvailable);
@@ -386,14 +379,14 @@ TEST_F(CQuorvelViewTest, TheRightClickShowsTheTeamMenuThenThePlayerMenuAndLeaves
 TEST_F(CQuorvelViewTest, APrintJobLaysOutForThePrinterAndEvaluatesTheLeagueAfterwards) {
     MakeReady();
     doc.m_Zoom = TRUE;
-    for (const BYTE mode : {kReport, kLeagueDetails, kResults}) {
+    for (const DisplayMode mode : {DisplayMode::CurrentReport, DisplayMode::LeagueDetails, DisplayMode::Results}) {
         Show(mode, 3);
         services.layOuts.clear();
         services.draws.clear();
         const int evaluations = services.evaluations;
 
         RecordingDc measure(true);
-        EXPECT_EQ(view.OnPreparePrinting(measure), 3) << mode;
+        EXPECT_EQ(view.OnPreparePrinting(measure), 3) << static_cast<int>(mode);
         ASSERT_EQ(services.layOuts.size(), 1u);
         EXPECT_TRUE(services.layOuts[0].docPrinting);  // so nothing is zoomed
         for (int page = 1; page <= 3; ++page) {
@@ -401,7 +394,7 @@ TEST_F(CQuorvelViewTest, APrintJobLaysOutForThePrinterAndEvaluatesTheLeagueAfter
             view.OnPrint(printer, page);
         }
         // A report layout is laid out again for every page; the other displays keep the job's lay-out.
-        EXPECT_EQ(services.layOuts.size(), mode == kReport ? 4u : 1u) << mode;
+        EXPECT_EQ(services.layOuts.size(), mode == DisplayMode::CurrentReport ? 4u : 1u) << static_cast<int>(mode);
         ASSERT_EQ(services.draws.size(), 3u);
         for (int page = 1; page <= 3; ++page) {
             EXPECT_EQ(services.draws[page - 1].page, page);
@@ -421,26 +414,26 @@ TEST_F(CQuorvelViewTest, APrintJobLaysOutForThePrinterAndEvaluatesTheLeagueAfter
 // does; the other displays leave the screen's count alone. The next paint counts the screen's again.
 TEST_F(CQuorvelViewTest, PrintingAReportLayoutKeepsItsPageCount) {
     MakeReady();
-    for (const BYTE mode : {kReport, kResults}) {
+    for (const DisplayMode mode : {DisplayMode::CurrentReport, DisplayMode::Results}) {
         Show(mode, 5);  // the zoomed screen
         services.pages[mode] = 3;
         RecordingDc measure(true);
-        ASSERT_EQ(view.OnPreparePrinting(measure), 3) << mode;
-        EXPECT_EQ(view.m_PageCount, 5) << mode;
+        ASSERT_EQ(view.OnPreparePrinting(measure), 3) << static_cast<int>(mode);
+        EXPECT_EQ(view.m_PageCount, 5) << static_cast<int>(mode);
         RecordingDc printer(true);
         view.OnPrint(printer, 1);
-        EXPECT_EQ(view.m_PageCount, mode == kReport ? 3 : 5) << mode;
+        EXPECT_EQ(view.m_PageCount, mode == DisplayMode::CurrentReport ? 3 : 5) << static_cast<int>(mode);
         view.OnEndPrinting();
         services.pages[mode] = 5;
         Paint();
-        EXPECT_EQ(view.m_PageCount, 5) << mode;
+        EXPECT_EQ(view.m_PageCount, 5) << static_cast<int>(mode);
     }
 }
 
 TEST_F(CQuorvelViewTest, PrintingChoosesAReportLayoutWhenThereIsNone) {
     MakeReady();
     doc.m_PrintStateByte = 9;
-    services.pages[kReport] = 1;
+    services.pages[DisplayMode::CurrentReport] = 1;
     RecordingDc measure(true);
     view.OnPreparePrinting(measure);
     ASSERT_EQ(doc.m_ReportForms.GetCount(), 1);
@@ -456,7 +449,7 @@ TEST_F(CQuorvelViewTest, PrintingChoosesAReportLayoutWhenThereIsNone) {
 
 TEST_F(CQuorvelViewTest, ASuspendedViewNeitherDrawsNorPrints) {
     MakeReady();
-    Show(kReport, 2);
+    Show(DisplayMode::CurrentReport, 2);
     services.draws.clear();
     view.m_SuspendDraw = TRUE;
     Paint();
@@ -486,13 +479,13 @@ TEST_F(CQuorvelViewTest, PrintCommandsGoToThePrintHost) {
 
 TEST_F(CQuorvelViewTest, ANewLeagueStartsAtTheCurrentReportWithNothingPending) {
     MakeReady();
-    Show(kResults, 3);
+    Show(DisplayMode::Results, 3);
     GoToPage(2);
     view.ScrollToPosition(QPoint(0, -1000));
     view.SaveBack();
     view.m_ContextCommand = TRUE;
     view.OnInitialUpdate();
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_EQ(view.m_PageCount, 1);
     EXPECT_FALSE(view.m_BackAvailable);

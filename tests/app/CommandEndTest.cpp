@@ -11,6 +11,7 @@
 #include "app/ViewWindow.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
+#include "shown/DisplayMode.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -101,12 +102,12 @@ TEST_F(CommandEnd, EachChangeGivesItsStepsInOneOrder) {
 }
 
 TEST_F(CommandEnd, FirstPageStartsTheCurrentDisplayAgainAndKeepsItsMode) {
-    doc.m_DisplayMode = DisplayState::kDisplayCurrentReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     services.pages[doc.m_DisplayMode] = 3;
     view.m_CurrentPage = 3;
     FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
     EXPECT_EQ(view.m_CurrentPage, 1);
-    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(log.steps, (std::vector<QString>{QStringLiteral("evaluate marked"), QStringLiteral("repaint after 1")}));
 }
 

@@ -109,7 +109,7 @@ protected:
         for (int i = 0; i < doc.m_ReportForms.GetCount(); ++i) {
             shown.push_back({QStringLiteral("layout %1").arg(doc.m_ReportForms[i]->m_Name), [this, i] {
                                  doc.m_pCurrentReport = doc.m_ReportForms[i];
-                                 view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+                                 view.ShowDisplay(DisplayMode::CurrentReport);
                              }});
         }
         return shown;

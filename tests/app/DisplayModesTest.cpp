@@ -152,12 +152,12 @@ protected:
             SCOPED_TRACE(display.name);
             if (display.answers) display.answers(host);
             EXPECT_TRUE(router.Dispatch(display.command));
-            EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(display.shows));
+            EXPECT_EQ(doc.m_DisplayMode, display.shows);
             PaintEveryPage(QStringLiteral("%1: %2").arg(league, QLatin1String(display.name)), drawn);
         }
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayMode::CurrentReport);
             PaintEveryPage(QStringLiteral("%1: layout %2").arg(league, form->m_Name), drawn);
         }
         return drawn;
@@ -260,13 +260,13 @@ TEST_F(DisplayModesTest, PaintingPrintingAndExportingEveryDisplayChangeNothingSt
         }
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayMode::CurrentReport);
             drawAll(QStringLiteral("%1: layout %2").arg(league, form->m_Name));
         }
         // Team details as a league stores them whose items a page the lay-out reads as one.
         ASSERT_FALSE(doc.DisplayItems(DisplayMode::ItemList).IsEmpty());
         doc.m_RecapSheetsPerPage = 7;
-        view.ShowDisplay(static_cast<BYTE>(DisplayMode::ItemList));
+        view.ShowDisplay(DisplayMode::ItemList);
         drawAll(QStringLiteral("%1: team details, 7 a page").arg(league));
     }
 }
@@ -279,7 +279,7 @@ TEST_F(DisplayModesTest, ExportingADisplayAsHtmlLeavesTheModes) {
         OpenSample(handicapOnly);
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayMode::CurrentReport);
             const Modes before = ModesOf(doc);
             EXPECT_FALSE(BuildReportHtml(doc).isEmpty());
             EXPECT_EQ(Changed(before, ModesOf(doc)).join(u' ').toStdString(), "") << form->m_Name.toStdString();

@@ -35,6 +35,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 #include "support/SavedSample.h"
@@ -249,7 +250,7 @@ protected:
         }
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayMode::CurrentReport);
             faults << CheckEveryPage(QStringLiteral("layout ") + form->m_Name, rule, pngPrefix);
             faults << TitlesLeftAlone(*form);
         }
@@ -281,7 +282,7 @@ protected:
                     }
                 }
         doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
-        view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+        view.ShowDisplay(DisplayMode::CurrentReport);
         checkTeamNames = true;
         // A heading condenses over its column, and its neighbours give way; it is never cut.
         TextRule rule = kPostedRule;
@@ -674,7 +675,7 @@ TEST_F(EveryPageFitsTest, BestListsKeepTheirDatesClearOfTheScoresAtLargeFonts) {
             ASSERT_GT(lists, 0);
             for (CRepForm* form : doc.m_ReportForms) {
                 doc.m_pCurrentReport = form;
-                view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+                view.ShowDisplay(DisplayMode::CurrentReport);
                 faults << CheckEveryPage(QStringLiteral("best %1 pt%2 %3")
                                              .arg(points)
                                              .arg(twoColumns ? QStringLiteral(" two across") : QString(), form->m_Name),

@@ -30,11 +30,6 @@
 
 namespace {
 
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
-constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
-constexpr BYTE kRecap = static_cast<BYTE>(DisplayMode::RecapSheets);
-
 // Six teams of two and a BYE team over four rounds a week apart, three matches and the BYE match a
 // round (the BYE match first); rounds 1 and 2 bowled. A free date sits between rounds 2 and 3.
 class FixtureLists : public HeadlessUiTest {
@@ -109,7 +104,7 @@ TEST_F(FixtureLists, ResultsByRoundShowsOneSheetPerMatchFromPageOne) {
     EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 3);
     EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Results for Round 2"));
     EXPECT_EQ(doc.m_ResultsTitle, doc.m_ReportTitle);
-    EXPECT_EQ(doc.m_DisplayMode, kResults);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Results);
     EXPECT_EQ(view.m_CurrentPage, 1);
 }
 
@@ -152,7 +147,7 @@ TEST_F(FixtureLists, RecapSheetsWithLaneOverrideProposeOddLanesAndDropACancelled
     EXPECT_EQ(first->m_ByeMatchesBefore, 1);
     EXPECT_EQ(doc.FindFixture(3, 2)->m_LaneOffset, -1);
     EXPECT_EQ(doc.m_RecapSheetRound, 3);
-    EXPECT_EQ(doc.m_DisplayMode, kRecap);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::RecapSheets);
     // The sheets print the figures in force before their round, which stays current.
     EXPECT_EQ(services.asOfRounds, std::vector<int>{2});
     EXPECT_EQ(doc.m_CurrentRound, 2);
@@ -175,7 +170,7 @@ TEST_F(FixtureLists, MakeupRecapSheetsGiveEachUnplayedMatchItsOwnByes) {
 TEST_F(FixtureLists, DisplayByRoundListsRoundsAndTheFreeDateBetween) {
     ExpectListDetails();
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_BY_ROUND));
-    EXPECT_EQ(doc.m_DisplayMode, kFixtures);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);
     ASSERT_EQ(doc.DisplayItems(DisplayMode::Fixtures).GetCount(), 4);  // rounds 2, 3, 4 and the free date after round 2
     EXPECT_EQ(static_cast<CRepItem_FreeWeek*>(doc.DisplayItems(DisplayMode::Fixtures)[1])->m_Reason,
               QStringLiteral("Cup night"));
@@ -195,7 +190,7 @@ TEST_F(FixtureLists, ColumnsAreCheckedAndTheyAndReevaluateKeepThePage) {
     EXPECT_FALSE(two.checked);
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_REEVALUATE));
     EXPECT_EQ(view.m_CurrentPage, 2);
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
 }
 
 // The columns and the recap sheets' style are stored with the league: choosing them is a change to save

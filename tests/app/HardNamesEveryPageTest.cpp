@@ -28,6 +28,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/HighScoreTableItem.h"
+#include "shown/DisplayMode.h"
 #include "support/HardNamesLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
@@ -207,7 +208,7 @@ protected:
 
     QStringList CheckLayout(CRepForm& form, const QString& name, const QString& pngPrefix) {
         doc.m_pCurrentReport = &form;
-        view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+        view.ShowDisplay(DisplayMode::CurrentReport);
         shownForm = &form;
         QStringList faults = CheckEveryPage(name, pngPrefix);
         shownForm = nullptr;

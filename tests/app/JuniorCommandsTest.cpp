@@ -33,7 +33,6 @@ using L = CDlg_Junior_Categories;
 using E = CDlg_Junior_Category_Edit;
 using F = CDlg_Junior_Fonts;
 
-constexpr BYTE kJuniors = static_cast<BYTE>(DisplayMode::Juniors);
 const std::vector<int> kJuniorCommands{ID_JUNIORS_CATEGORIES, ID_JUNIORS_ALL, ID_JUNIORS_STATS, ID_JUNIORS_FONTS};
 
 // Two teams of three; player 1 is a junior of 10 at the qualifying date, in "Cadets".
@@ -88,11 +87,11 @@ TEST_F(JuniorCommands, AllJuniorsAndStatsShowTheJuniorDisplayRebuiltFromScratch)
     };
     for (const Case& c :
          {Case{ID_JUNIORS_ALL, CJuniorReport::kAllJuniors}, Case{ID_JUNIORS_STATS, CJuniorReport::kStats}}) {
-        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
         if (doc.m_JuniorReport.m_pData) doc.m_JuniorReport.m_pData->m_Prepared = TRUE;
         const int repaints = window.invalidations;
         ASSERT_TRUE(router.Dispatch(c.id));
-        EXPECT_EQ(doc.m_DisplayMode, kJuniors);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Juniors);
         EXPECT_EQ(doc.m_JuniorReport.m_ReportKind, c.kind);
         ASSERT_NE(doc.m_JuniorReport.m_pData, nullptr);
         EXPECT_TRUE(doc.m_JuniorReport.m_pData->m_Rebuild);

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr BYTE kLeagueDetails = static_cast<BYTE>(DisplayMode::LeagueDetails);
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-
 class LeagueDetailsCommandsTest : public HeadlessUiTest {
 protected:
     LeagueDetailsCommandsTest() : view(doc, router) {
@@ -48,7 +45,7 @@ TEST_F(LeagueDetailsCommandsTest, MenuItemIsEnabledWhenReadyAndCheckedWhileShown
     EXPECT_TRUE(ready.enabled);
     EXPECT_FALSE(ready.checked);
 
-    doc.m_DisplayMode = kLeagueDetails;
+    doc.m_DisplayMode = DisplayMode::LeagueDetails;
     EXPECT_TRUE(Update().checked);
 }
 
@@ -58,12 +55,12 @@ TEST_F(LeagueDetailsCommandsTest, CommandShowsTheLeaguesSetUpAndClearsBack) {
     doc.m_ScratchLeague = TRUE;
     doc.m_GamesPerMatch = 3;
     doc.m_PresidentName = QStringLiteral("Ann Carter");
-    doc.m_DisplayMode = kReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     view.m_BackAvailable = TRUE;
     view.m_CurrentPage = 2;
 
     ASSERT_TRUE(router.Dispatch(ID_VIEW_LEAGUE_DETAILS));
-    EXPECT_EQ(doc.m_DisplayMode, kLeagueDetails);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::LeagueDetails);
     EXPECT_FALSE(view.m_BackAvailable);
     EXPECT_EQ(view.m_CurrentPage, 1);
 

@@ -35,11 +35,6 @@
 
 namespace {
 
-constexpr BYTE kAccounts = static_cast<BYTE>(DisplayMode::Accounts);
-constexpr BYTE kTreasurer = static_cast<BYTE>(DisplayMode::Treasurer);
-constexpr BYTE kGeneralItems = static_cast<BYTE>(DisplayMode::GeneralItems);
-constexpr BYTE kCurrentReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-
 std::vector<int> Kinds(const ObjectList<CRepItem>& items) {
     std::vector<int> kinds;
     for (const CRepItem* item : items) kinds.push_back(item->m_Kind);
@@ -55,7 +50,7 @@ protected:
         view.SetWindow(&window);
         doc.m_Zoom = FALSE;
         LeagueBuilder(doc).Teams(4, 2).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
-        doc.m_DisplayMode = kCurrentReport;
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
         doc.SetModifiedFlag(FALSE);
     }
     void ExpectRound(int round) {
@@ -94,7 +89,7 @@ TEST_F(MoneyCommands, LeagueAccountsRebuildsTheStatementOnlyWhileItIsShown) {
     EXPECT_TRUE(doc.DisplayItems(DisplayMode::Accounts).IsEmpty());
 
     ASSERT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
-    EXPECT_EQ(doc.m_DisplayMode, kAccounts);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Accounts);
     EXPECT_TRUE(router.Update(ID_VIEW_ACCOUNTS).checked);
     EXPECT_EQ(router.Update(ID_VIEW_ACCOUNTS).text.value_or(QString()), "Accounts");
     const int before = window.invalidations;
@@ -114,7 +109,7 @@ TEST_F(MoneyCommands, LeagueAccountsRebuildsTheStatementOnlyWhileItIsShown) {
 TEST_F(MoneyCommands, TreasurerBuildsTheSheetOfTheRoundChosen) {
     ExpectRound(2);
     ASSERT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
-    EXPECT_EQ(doc.m_DisplayMode, kTreasurer);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Treasurer);
     EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.DisplayItems(DisplayMode::Treasurer)[0])->m_Round, 2);
     EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::Treasurer)), (std::vector<int>{37, 38, 38, 39}));
     EXPECT_EQ(static_cast<CRepItem_Treas2*>(doc.DisplayItems(DisplayMode::Treasurer)[1])->m_pFixture,
@@ -124,11 +119,11 @@ TEST_F(MoneyCommands, TreasurerBuildsTheSheetOfTheRoundChosen) {
     // An unset position round leaves the sheet shown as it was.
     LeagueBuilder(doc).Round(3, {{0, 0}});
     doc.FindFixture(3, 1)->m_PositionRound = TRUE;
-    doc.m_DisplayMode = kCurrentReport;
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     ExpectRound(3);
     host.ExpectMessage(QStringLiteral("Position week has not been set. No teams available for Treasurer report"));
     ASSERT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
-    EXPECT_EQ(doc.m_DisplayMode, kCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(static_cast<CRepItem_Treas1*>(doc.DisplayItems(DisplayMode::Treasurer)[0])->m_Round, 2);
     EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::Treasurer)), (std::vector<int>{37, 38, 38, 39}));
 }
@@ -206,7 +201,7 @@ TEST_F(MoneyVenueCommands, AddShowsTheVenueDetailsAndIdsFollowTheLargest) {
         ASSERT_TRUE(router.Dispatch(ID_VENUES_ADD));
     }
     EXPECT_EQ(doc.m_Venues[2]->m_Id, 3);
-    EXPECT_EQ(doc.m_DisplayMode, kGeneralItems);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::GeneralItems);
     EXPECT_EQ(doc.m_ReportTitle, "Venue Reports");
     EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::GeneralItems)), (std::vector<int>{32, 32, 32}));
 
@@ -231,7 +226,7 @@ TEST_F(MoneyVenueCommands, AddShowsTheVenueDetailsAndIdsFollowTheLargest) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_GT(services.evaluations, evaluations);
     EXPECT_TRUE(doc.DisplayItems(DisplayMode::GeneralItems).IsEmpty());
-    EXPECT_EQ(doc.m_DisplayMode, kCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
 
     host.ExpectDialog<CDlg_Venue_Details>([](CDlg_Venue_Details& dlg) { DialogDriver(dlg).Click(IDOK); });
     ASSERT_TRUE(router.Dispatch(ID_VENUES_ADD));
@@ -287,7 +282,7 @@ TEST_F(MoneyVenueCommands, TheReportsFillTheGeneralItems) {
     doc.m_Players[5]->m_RobotNumber = 1;
     ASSERT_TRUE(router.Dispatch(ID_VENUES_AVERAGES));
     EXPECT_EQ(doc.m_ReportTitle, "Individual Averages by Venue.");
-    EXPECT_EQ(doc.m_DisplayMode, kGeneralItems);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::GeneralItems);
     ASSERT_EQ(doc.DisplayItems(DisplayMode::GeneralItems).GetCount(), 6);
     QStringList names;
     for (const CRepItem* item : doc.DisplayItems(DisplayMode::GeneralItems)) {

@@ -237,7 +237,7 @@ protected:
         title.m_Height = -240;
         title.m_PointSize = 12;
         doc.m_pFontSlots[FontSlot::PlayerListHddr] = std::make_unique<CFontData>(title);
-        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
         view.m_CurrentPage = 3;
     }
     // The title font as the chooser hands it back: another face, 20 points.
@@ -265,7 +265,7 @@ TEST_F(PlayerListCommand, CancelAfterAFontChangeLeavesTheListAsItWas) {
     EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListHddr]->m_FaceName, QStringLiteral("Arial"));
     EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListHddr]->m_Height, -240);
     EXPECT_EQ(doc.m_PlayerListColumns, columns);
-    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::CurrentReport));
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 3);
     EXPECT_FALSE(doc.IsModified());
 }
@@ -289,7 +289,7 @@ TEST_F(PlayerListCommand, OkTakesFontsAndColumnsBackAndShowsTheListFromPageOne) 
     EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListHddr]->m_Height, -400);
     EXPECT_EQ(doc.m_PlayerListColumns,
               (std::array<BOOL, 9>{TRUE, FALSE, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE}));
-    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::PlayerList));
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::PlayerList);
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(router.Update(ID_VIEW_PLAYER_LIST).checked);
@@ -328,7 +328,7 @@ TEST_F(PlayerListCommand, OkMarksTheLeagueOnlyWhenTheOptionsChanged) {
         // A slot the league never set is shown as the default font: taking it is no change of the user's.
         doc.m_pFontSlots[FontSlot::PlayerListNames].reset();
         doc.m_PlayerListColumns = {TRUE, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE};
-        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
         doc.SetModifiedFlag(FALSE);
         view.m_CurrentPage = 3;
         host.ExpectDialog<L>([&c](L& dlg) {
@@ -341,7 +341,7 @@ TEST_F(PlayerListCommand, OkMarksTheLeagueOnlyWhenTheOptionsChanged) {
         EXPECT_EQ(doc.IsModified(), c.modified);
         ASSERT_NE(doc.m_pFontSlots[FontSlot::PlayerListNames], nullptr);
         EXPECT_EQ(doc.m_pFontSlots[FontSlot::PlayerListNames]->m_FaceName, CFontData().m_FaceName);
-        EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::PlayerList));
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::PlayerList);
         EXPECT_EQ(view.m_CurrentPage, 1);
     }
 }

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
-constexpr BYTE kGeneralItems = static_cast<BYTE>(DisplayMode::GeneralItems);
 const QString kConfirmClearAll =
     QStringLiteral("Please click YES to confirm you wish to remove all points adjustments");
 const QString kNoneAdjusted = QStringLiteral("No 'adjusted' points.");
@@ -47,7 +44,7 @@ protected:
         for (CFixture* f : doc.m_Fixtures)
             f->m_DateDue = CTime(2023, 3, 7, 19, 30, 0) + CTimeSpan(7 * (f->m_Round - 1), 0, 0, 0);
         doc.m_CurrentRound = 2;
-        doc.m_DisplayMode = kFixtures;
+        doc.m_DisplayMode = DisplayMode::Fixtures;
         view.m_CurrentPage = 2;
         view.m_BackAvailable = TRUE;
         doc.SetModifiedFlag(FALSE);
@@ -106,7 +103,7 @@ TEST_F(PointsAdjust, AdjustmentWritesTheFourValuesAndEvaluates) {
     EXPECT_EQ(doc.m_CurrentRound, 2);
     EXPECT_EQ(services.evaluations, 1);
     EXPECT_EQ(window.invalidations, 1);
-    EXPECT_EQ(doc.m_DisplayMode, kFixtures) << "the display stays";
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures) << "the display stays";
 }
 
 TEST_F(PointsAdjust, CancellingAnyStepChangesNothing) {
@@ -143,7 +140,7 @@ TEST_F(PointsAdjust, ClearAllAsksThenZeroesEveryMatch) {
     ASSERT_TRUE(router.Dispatch(ID_POINTS_CLEAR_ALL));
     EXPECT_EQ(doc.FindFixture(5, 2)->m_PointsAdjust, (Adjust{0, -2, 0, 3}));
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_DisplayMode, kFixtures);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);
     EXPECT_EQ(services.evaluations, 0);
 
     host.ExpectMessage(kConfirmClearAll, IDYES);
@@ -151,7 +148,7 @@ TEST_F(PointsAdjust, ClearAllAsksThenZeroesEveryMatch) {
     for (const CFixture* f : doc.m_Fixtures) EXPECT_EQ(f->m_PointsAdjust, Adjust{});
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(services.evaluations, 1);
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_FALSE(view.m_BackAvailable);
     EXPECT_GE(window.invalidations, 1);
@@ -164,7 +161,7 @@ TEST_F(PointsAdjust, ReportListsTheAdjustedMatchesInOrder) {
     doc.FindFixture(6, 1)->m_PointsAdjust = {0, 0, 0, 1};
     ASSERT_TRUE(router.Dispatch(ID_POINTS_REPORT));
     EXPECT_EQ(doc.m_ReportTitle, "3 matches with points 'adjusted'.");
-    EXPECT_EQ(doc.m_DisplayMode, kGeneralItems);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::GeneralItems);
     EXPECT_EQ(view.m_CurrentPage, 1);
     ASSERT_EQ(doc.DisplayItems(DisplayMode::GeneralItems).GetCount(), 3);
     std::vector<const CFixture*> listed;
@@ -179,7 +176,7 @@ TEST_F(PointsAdjust, ReportWithNothingAdjustedReturnsToTheCurrentReport) {
     doc.DisplayItems(DisplayMode::GeneralItems).Emplace<CRepItem>();
     host.ExpectMessage(kNoneAdjusted);
     ASSERT_TRUE(router.Dispatch(ID_POINTS_REPORT));
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_TRUE(doc.DisplayItems(DisplayMode::GeneralItems).IsEmpty());
     EXPECT_EQ(window.invalidations, 1);
 }

@@ -44,7 +44,6 @@
 namespace {
 
 using P1 = CDlg_Player_Edit_PP1;
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
 const QString kExtra = QStringLiteral("Ann Extra");
 
 // Six teams of two over eight weekly rounds, rounds 1 to 3 bowled, the current round 5; one venue;
@@ -128,14 +127,14 @@ TEST_F(RemovalWhileShown, ABowlerRemovedFromTheLeagueLeavesHisRecordSheetAndTheV
         SCOPED_TRACE(c.display);
         if (!doc.FindPlayer(13)) AddExtra();
         c.show();
-        ASSERT_EQ(doc.m_DisplayMode, static_cast<BYTE>(c.mode));
+        ASSERT_EQ(doc.m_DisplayMode, c.mode);
         ASSERT_TRUE(Painted(kExtra));
 
         RemoveExtra();
         EXPECT_FALSE(Painted(kExtra));
-        EXPECT_EQ(doc.m_DisplayMode, kReport);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
         // Back on the display he was on, nothing of his is left to draw.
-        doc.m_DisplayMode = static_cast<BYTE>(c.mode);
+        doc.m_DisplayMode = c.mode;
         EXPECT_FALSE(Painted(kExtra));
         EXPECT_EQ(CountDisplayedItems(doc), 0);
     }
@@ -209,7 +208,7 @@ TEST_F(RemovalWhileShown, EveryWayRecordsLeaveTakesTheDisplaysWithThem) {
              ASSERT_TRUE(router.Dispatch(ID_VENUES_DELETE));
              ASSERT_TRUE(doc.m_Venues.IsEmpty());
          }},
-        {"Reports > Delete, the report shown", [this] { view.ShowDisplay(kReport); },
+        {"Reports > Delete, the report shown", [this] { view.ShowDisplay(DisplayMode::CurrentReport); },
          [this] {
              CRepForm* shown = doc.m_pCurrentReport;
              ASSERT_NE(shown, nullptr);
@@ -241,15 +240,15 @@ TEST_F(RemovalWhileShown, EveryWayRecordsLeaveTakesTheDisplaysWithThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         c.show();
-        const BYTE shown = doc.m_DisplayMode;
+        const DisplayMode shown = doc.m_DisplayMode;
         Paint();
         c.remove();
         EXPECT_EQ(CountDisplayedItems(doc), 0);
-        EXPECT_EQ(doc.m_DisplayMode, kReport);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
         Paint();
         doc.m_DisplayMode = shown;
         Paint();
-        doc.m_DisplayMode = kReport;
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
     }
 }
 
@@ -286,10 +285,10 @@ TEST_F(RemovalWhileShown, AnyRecordLeavingItsListEmptiesTheDisplays) {
         auto* sheet = doc.DisplayItems(DisplayMode::PlayerDetails).Emplace<CRepItem_Player>();
         sheet->m_Shown = &doc;
         sheet->m_Player = doc.m_Players.GetTail();
-        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::PlayerDetails);
+        doc.m_DisplayMode = DisplayMode::PlayerDetails;
         c.remove();
         EXPECT_EQ(CountDisplayedItems(doc), 0);
-        EXPECT_EQ(doc.m_DisplayMode, kReport);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     }
     // The layout shown went, and the next paint takes another.
     EXPECT_EQ(doc.m_pCurrentReport, nullptr);

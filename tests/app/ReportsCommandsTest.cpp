@@ -20,6 +20,7 @@
 #include "reports/ReportLayoutFile.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
@@ -87,7 +88,7 @@ TEST_F(ReportsCommandsTest, SelectDeleteAndSaveAsReorderTheLayoutsAndMarkTheLeag
     EXPECT_EQ(Order(), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(doc.m_pCurrentReport->m_Name, QStringLiteral("A"));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
 
     doc.SetModifiedFlag(FALSE);
     ChooseLayout(QStringLiteral("A"));
@@ -132,7 +133,7 @@ TEST_F(ReportsCommandsTest, AddThenCancelKeepsTheNewLayoutCurrentAndMarked) {
     EXPECT_EQ(doc.m_pCurrentReport->m_Name, QStringLiteral("Untitled"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_pReportEditList, nullptr);
-    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
 
     doc.SetModifiedFlag(FALSE);
     host.ExpectDialog<CDlg_Report_Edit>([](CDlg_Report_Edit& dlg) {
@@ -175,7 +176,7 @@ TEST_F(ReportsCommandsTest, ExportThenImportGivesTheSameLayoutAndADamagedFileCha
     ASSERT_FALSE(reason.isEmpty());
     host.ExpectMessage(QStringLiteral("Unable to read %1: %2").arg(damaged, reason));
     const int before = doc.m_ReportForms.GetCount();
-    const BYTE mode = doc.m_DisplayMode;
+    const DisplayMode mode = doc.m_DisplayMode;
     ASSERT_TRUE(router.Dispatch(ID_REPORTS_IMPORT));
     EXPECT_EQ(doc.m_ReportForms.GetCount(), before);
     EXPECT_FALSE(doc.IsModified());

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
 const QString kPositionQuestion =
     QStringLiteral("There is a position round match which has not been set.  Would you like it set now?");
 
@@ -46,7 +44,7 @@ protected:
             f->m_DatePlayed = f->m_DateDue;
         }
         doc.m_CurrentRound = 3;
-        doc.m_DisplayMode = kFixtures;
+        doc.m_DisplayMode = DisplayMode::Fixtures;
         view.m_CurrentPage = 2;
         view.m_BackAvailable = TRUE;
         doc.SetModifiedFlag(FALSE);
@@ -129,7 +127,7 @@ TEST_F(ResultsEntry, SetRoundNumberSetsTheRoundAndReturnsToTheReport) {
     ASSERT_TRUE(router.Dispatch(ID_RESULTS_SET_ROUND));
     EXPECT_EQ(listed, 6);  // every round, played or not
     EXPECT_EQ(doc.m_CurrentRound, 5);
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(services.evaluations, 1);
     EXPECT_FALSE(view.m_BackAvailable);
     EXPECT_EQ(window.invalidations, 1);
@@ -164,7 +162,7 @@ TEST_F(ResultsEntry, EnterResultsOpensTheFirstSheetAsOfTheRoundBefore) {
         for (size_t i = 1; i < roundsSeen.size(); ++i) EXPECT_EQ(roundsSeen[i], c.round) << c.round;
         EXPECT_EQ(doc.m_CurrentRound, c.round);
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(doc.m_DisplayMode, kReport);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
         EXPECT_EQ(view.m_CurrentPage, 1);
         EXPECT_FALSE(view.m_BackAvailable);
     }
@@ -187,7 +185,7 @@ TEST_F(ResultsEntry, CancellingTheSecondSheetKeepsTheFirstAndStillEvaluates) {
     EXPECT_FALSE(doc.FindFixture(4, 2)->m_PlayedA);
     EXPECT_EQ(doc.m_CurrentRound, 4);
     EXPECT_EQ(services.evaluations, 2);  // as of round 3, and at the end
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_GE(window.invalidations, 1);
 }
@@ -230,7 +228,7 @@ TEST_F(ResultsEntry, NothingToEnterSaysSoAndStillEvaluates) {
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_FALSE(doc.IsModified());
     // No sheet ran: the display shown stays.
-    EXPECT_EQ(doc.m_DisplayMode, kFixtures);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);
 }
 
 TEST_F(ResultsEntry, AnUnsetPositionRoundEndsTheCommandLeavingEverythingAsItWas) {
@@ -245,7 +243,7 @@ TEST_F(ResultsEntry, AnUnsetPositionRoundEndsTheCommandLeavingEverythingAsItWas)
         // Yes tried to set the round from the standings after round 4; a round that is not all position
         // matches is left as it is.
         EXPECT_EQ(doc.m_CurrentRound, answer == IDYES ? 4 : 3) << answer;
-        EXPECT_EQ(doc.m_DisplayMode, kFixtures) << answer;
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures) << answer;
         EXPECT_EQ(view.m_CurrentPage, 2) << answer;
         EXPECT_TRUE(view.m_BackAvailable) << answer;
         EXPECT_EQ(services.evaluations, 0) << answer;
@@ -342,7 +340,7 @@ TEST_F(ResultsEntry, EnterSingleResultKeepsTheMatchRound) {
     });
     ASSERT_TRUE(router.Dispatch(ID_RESULTS_ENTER_SINGLE));
     EXPECT_EQ(doc.m_CurrentRound, 6);
-    EXPECT_EQ(doc.m_DisplayMode, kFixtures);  // unchanged
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);  // unchanged
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_EQ(services.evaluations, 1);
     EXPECT_TRUE(doc.IsModified());
@@ -359,7 +357,7 @@ TEST_F(ResultsEntry, FirstUnplayedMatchNamesAShortTeamAndGoesOn) {
     ExpectSheetFor(5, 2, [](CFixture&) { return false; });
     ASSERT_TRUE(router.Dispatch(ID_RESULTS_FIRST_UNPLAYED));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_FALSE(view.m_BackAvailable);
     EXPECT_EQ(services.evaluations, 1);
     EXPECT_EQ(view.m_CurrentPage, 2);  // the page is not reset
@@ -383,7 +381,7 @@ TEST_F(ResultsEntry, FirstUnplayedMatchStopsAtAPositionRoundLeftUnset) {
     }
     host.ExpectMessage(kPositionQuestion, IDNO);
     ASSERT_TRUE(router.Dispatch(ID_RESULTS_FIRST_UNPLAYED));
-    EXPECT_EQ(doc.m_DisplayMode, kFixtures);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);
     EXPECT_TRUE(view.m_BackAvailable);
     EXPECT_EQ(services.evaluations, 0);
     EXPECT_EQ(window.invalidations, 0);
@@ -393,7 +391,7 @@ TEST_F(ResultsEntry, FirstUnplayedMatchStopsAtAPositionRoundLeftUnset) {
     host.ExpectMessage(kPositionQuestion, IDYES);
     host.ExpectMessage(QStringLiteral("Internal Error. Incomplete Handicap team sequence"));
     ASSERT_TRUE(router.Dispatch(ID_RESULTS_FIRST_UNPLAYED));
-    EXPECT_EQ(doc.m_DisplayMode, kFixtures);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);
     EXPECT_EQ(services.evaluations, 0);
     EXPECT_EQ(window.invalidations, 0);
 }

@@ -33,8 +33,6 @@ namespace {
 
 using Expand = CDlg_Expand_League;
 using Contract = CDlg_Contract_League;
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
 constexpr std::int64_t kWeek = 7 * 86400;
 const QString kRemoved = QStringLiteral("matches already played will be removed!  Continue?");
 
@@ -202,7 +200,7 @@ TEST_F(ScheduleChanges, IncreaseAsksBeforeRemovingResultsAndNoChangesNothing) {
 }
 
 TEST_F(ScheduleChanges, IncreaseAddsTwoTeamsAndRebuildsFromTheStartRound) {
-    doc.m_DisplayMode = kFixtures;
+    doc.m_DisplayMode = DisplayMode::Fixtures;
     doc.DisplayItems(DisplayMode::Fixtures).AddTail(std::make_unique<CRepItem_Title>());
     ExpectRule(false);
     host.ExpectDialog<Expand>([](Expand& dlg) {
@@ -236,7 +234,7 @@ TEST_F(ScheduleChanges, IncreaseAddsTwoTeamsAndRebuildsFromTheStartRound) {
     EXPECT_EQ(doc.m_RoundDates.GetCount(), 9);
     EXPECT_FALSE(view.m_SuspendDraw);
     EXPECT_TRUE(doc.DisplayItems(DisplayMode::Fixtures).IsEmpty());
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -377,19 +375,19 @@ TEST_F(ContractLeague, TheDroppedPairGoesLastMarkedAndCountedAsByeTeams) {
 }
 
 TEST_F(ScheduleChanges, AmendFixtureDatesMarksTheLeagueAndLeavesTheFixtureList) {
-    doc.m_DisplayMode = kFixtures;
+    doc.m_DisplayMode = DisplayMode::Fixtures;
     view.m_CurrentPage = 2;
     host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) { DialogDriver(dlg).Click(IDOK); });
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
 }
 
 // The results display may hold matches of the round deleted: it is emptied, and the current report shown.
 TEST_F(ScheduleChanges, AmendFixtureDatesThatDeletesARoundForgetsTheDisplays) {
     doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(10, 1);
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
+    doc.m_DisplayMode = DisplayMode::Results;
     host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) {
         DialogDriver user(dlg);
         user.Click(CDlg_Adjust_Dates::kIdDeleteFinal);
@@ -399,15 +397,15 @@ TEST_F(ScheduleChanges, AmendFixtureDatesThatDeletesARoundForgetsTheDisplays) {
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
     EXPECT_EQ(doc.FindFixture(10, 1), nullptr);
     EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 0);
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
 
     // Dates alone changed: the results shown stay.
     doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = doc.FindFixture(9, 1);
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
+    doc.m_DisplayMode = DisplayMode::Results;
     host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) { DialogDriver(dlg).Click(IDOK); });
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
     EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 1);
-    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::Results));
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Results);
 }
 
 TEST_F(ScheduleChanges, EditScheduleWarnsThreeTimesWhenResultsExist) {

@@ -27,11 +27,6 @@
 
 namespace {
 
-constexpr BYTE kItemList = static_cast<BYTE>(DisplayMode::ItemList);
-constexpr BYTE kPlayerDetails = static_cast<BYTE>(DisplayMode::PlayerDetails);
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kCaptainsList = static_cast<BYTE>(DisplayMode::CaptainsList);
-
 // Four teams of three, one round: a league ready for the commands.
 class SheetCommands : public HeadlessUiTest {
 protected:
@@ -66,7 +61,7 @@ protected:
     void ExpectPickerCancelled() {
         host.ExpectDialog<Dialog>([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
     }
-    void Show(BYTE mode, int pages) {
+    void Show(DisplayMode mode, int pages) {
         services.pages[mode] = pages;
         view.ShowDisplay(mode);
         RecordingDc screen;
@@ -101,7 +96,7 @@ TEST_F(SheetCommands, EnabledOnlyForAReadyLeague) {
 TEST_F(SheetCommands, DisplayShowsASheetForEachPlayerChosenAPageEach) {
     ExpectPlayersChosen({QStringLiteral("Forename5 Surname5"), QStringLiteral("Forename2 Surname2")});
     ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
-    EXPECT_EQ(doc.m_DisplayMode, kPlayerDetails);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::PlayerDetails);
     EXPECT_EQ(view.m_CurrentPage, 1);
     // The picker lists by name, so player 2 comes first.
     EXPECT_EQ(SheetPlayers(), (std::vector<CPlayer*>{doc.m_Players[1], doc.m_Players[4]}));
@@ -115,15 +110,15 @@ TEST_F(SheetCommands, DisplayShowsASheetForEachPlayerChosenAPageEach) {
     // Cancel while the sheets are shown returns to the current report; elsewhere it changes nothing.
     ExpectPickerCancelled();
     ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
-    view.ShowDisplay(kItemList);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
+    view.ShowDisplay(DisplayMode::ItemList);
     ExpectPickerCancelled();
     ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
-    EXPECT_EQ(doc.m_DisplayMode, kItemList);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::ItemList);
 }
 
 TEST_F(SheetCommands, DisplayFromTheRightClickShowsTheClickedBowlerAndBackReturnsToTheClick) {
-    Show(kReport, 3);
+    Show(DisplayMode::CurrentReport, 3);
     ASSERT_TRUE(router.Dispatch(ID_VIEW_NEXT_PAGE));
     view.ScrollToPosition(QPoint(0, -4000));
     const QPoint clicked = view.GetScrollPosition();
@@ -131,11 +126,11 @@ TEST_F(SheetCommands, DisplayFromTheRightClickShowsTheClickedBowlerAndBackReturn
     view.m_ContextCommand = TRUE;
     ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
     EXPECT_FALSE(view.m_ContextCommand);
-    EXPECT_EQ(doc.m_DisplayMode, kPlayerDetails);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::PlayerDetails);
     EXPECT_EQ(SheetPlayers(), std::vector<CPlayer*>{doc.m_Players[7]});
     EXPECT_EQ(view.GetScrollPosition(), QPoint(0, 0));
     ASSERT_TRUE(router.Dispatch(ID_VIEW_BACK));
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 2);
     EXPECT_EQ(view.GetScrollPosition(), clicked);
 
@@ -151,7 +146,7 @@ TEST_F(SheetCommands, DisplayByTeamMakesASheetForEveryMemberTeamByTeam) {
     doc.m_Teams[2]->m_Members.insert(1, 99);  // names nobody
     ExpectTeamsChosen({2, 0});
     ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY_BY_TEAM));
-    EXPECT_EQ(doc.m_DisplayMode, kPlayerDetails);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::PlayerDetails);
     const auto& p = doc.m_Players;
     EXPECT_EQ(SheetPlayers(), (std::vector<CPlayer*>{p[0], p[1], p[2], p[6], p[7], p[8]}));
 
@@ -160,14 +155,14 @@ TEST_F(SheetCommands, DisplayByTeamMakesASheetForEveryMemberTeamByTeam) {
     ExpectTeamsChosen({0});
     host.ExpectMessage(QStringLiteral("No team has players assigned yet!"));
     ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY_BY_TEAM));
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
 
     // Cancel drops Back too.
-    view.ShowDisplay(kPlayerDetails);
+    view.ShowDisplay(DisplayMode::PlayerDetails);
     view.SaveBack();
     ExpectPickerCancelled();
     ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY_BY_TEAM));
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_FALSE(view.m_BackAvailable);
 }
 
@@ -197,7 +192,7 @@ TEST_F(SheetCommands, TeamDetailsFillTheItemListAndSetTheItemsAPage) {
         CQuorvelDoc back;
         ASSERT_TRUE(back.OnOpenDocument(saved)) << back.GetLastError().toStdString();
         EXPECT_EQ(back.m_RecapSheetsPerPage, c.after);
-        EXPECT_EQ(doc.m_DisplayMode, kItemList);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::ItemList);
         ASSERT_EQ(doc.DisplayItems(DisplayMode::ItemList).GetCount(), 2);
         for (CRepItem* item : doc.DisplayItems(DisplayMode::ItemList)) EXPECT_EQ(item->m_Kind, c.kind);
     }
@@ -206,27 +201,27 @@ TEST_F(SheetCommands, TeamDetailsFillTheItemListAndSetTheItemsAPage) {
 
     ExpectPickerCancelled();
     ASSERT_TRUE(router.Dispatch(ID_TEAM_SHORT_DETAILS));
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(doc.DisplayItems(DisplayMode::ItemList).GetCount(), 2);
 }
 
 TEST_F(SheetCommands, TeamDetailsFromTheRightClickShowTheClickedTeamWithBack) {
     for (const int id : {ID_TEAM_SHORT_DETAILS, ID_TEAM_FULL_DETAILS}) {
-        Show(kReport, 2);
+        Show(DisplayMode::CurrentReport, 2);
         ASSERT_TRUE(router.Dispatch(ID_VIEW_NEXT_PAGE));
         doc.m_RecapSheetsPerPage = 4;
         doc.m_pSelectedTeam = doc.m_Teams[2];
         view.m_ContextCommand = TRUE;
         ASSERT_TRUE(router.Dispatch(id));
         EXPECT_FALSE(view.m_ContextCommand);
-        EXPECT_EQ(doc.m_DisplayMode, kItemList);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::ItemList);
         ASSERT_EQ(doc.DisplayItems(DisplayMode::ItemList).GetCount(), 1);
         const CRepItem* item = doc.DisplayItems(DisplayMode::ItemList)[0];
         const CTeam* shown = id == ID_TEAM_SHORT_DETAILS ? static_cast<const CRepItem_TeamDets*>(item)->m_pTeam
                                                          : static_cast<const CRepItem_TeamGraphic*>(item)->m_pTeam;
         EXPECT_EQ(shown, doc.m_Teams[2]);
         ASSERT_TRUE(router.Dispatch(ID_VIEW_BACK));
-        EXPECT_EQ(doc.m_DisplayMode, kReport);
+        EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
         EXPECT_EQ(view.m_CurrentPage, 2);
     }
 }
@@ -237,7 +232,7 @@ TEST_F(SheetCommands, CaptainsListPutsThreeTeamsToAnItem) {
     doc.m_pFontSlots[FontSlot::CaptainsReportHddr]->m_FaceName = QStringLiteral("Captains Heading");
     doc.m_pFontSlots[FontSlot::CaptainsReportDets]->m_FaceName = QStringLiteral("Captains Details");
     ASSERT_TRUE(router.Dispatch(ID_TEAM_CAPTAINS_LIST));
-    EXPECT_EQ(doc.m_DisplayMode, kCaptainsList);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CaptainsList);
     EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Captains Contact List"));
     ASSERT_EQ(doc.DisplayItems(DisplayMode::CaptainsList).GetCount(), 3);
     auto item = [&](int i) { return static_cast<CRepItem_Captains*>(doc.DisplayItems(DisplayMode::CaptainsList)[i]); };

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kFixtures = static_cast<BYTE>(DisplayMode::Fixtures);
-
 class StandingsCommandsTest : public HeadlessUiTest {
 protected:
     StandingsCommandsTest() : view(doc, router) { router.SetTarget(CommandRouter::Stop::View, &view); }
@@ -45,7 +42,7 @@ protected:
 TEST_F(StandingsCommandsTest, StandingsShowsTheCurrentReportFromPageOneAndClearsBack) {
     EXPECT_FALSE(router.Update(ID_VIEW_STANDINGS).enabled);  // no league yet
     MakeReady();
-    doc.m_DisplayMode = kFixtures;
+    doc.m_DisplayMode = DisplayMode::Fixtures;
     view.m_CurrentPage = 3;
     view.m_BackAvailable = TRUE;
     CmdUI before = router.Update(ID_VIEW_STANDINGS);
@@ -55,7 +52,7 @@ TEST_F(StandingsCommandsTest, StandingsShowsTheCurrentReportFromPageOneAndClears
     EXPECT_EQ(before.text.value_or(QString()), "Standings");
 
     ASSERT_TRUE(router.Dispatch(ID_VIEW_STANDINGS));
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_FALSE(view.m_BackAvailable);
     EXPECT_TRUE(router.Update(ID_VIEW_STANDINGS).checked);

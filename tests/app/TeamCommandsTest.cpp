@@ -29,9 +29,6 @@ using T = CDlg_Edit_Team;
 using R = CDlg_Team_Resequence;
 using E = CDlg_Player_Edit;
 
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
-
 // Four teams of three, one round; an empty player database in a folder of its own.
 class TeamCommands : public HeadlessUiTest {
 protected:
@@ -62,7 +59,7 @@ protected:
 };
 
 TEST_F(TeamCommands, EditTeamMarksTheLeagueOnlyWhenTheDialogChangedSomething) {
-    doc.m_DisplayMode = kResults;
+    doc.m_DisplayMode = DisplayMode::Results;
     view.m_BackAvailable = TRUE;
     ExpectTeamPicked(1);
     host.ExpectDialog<T>([](T& dlg) {
@@ -72,7 +69,7 @@ TEST_F(TeamCommands, EditTeamMarksTheLeagueOnlyWhenTheDialogChangedSomething) {
     ASSERT_TRUE(router.Dispatch(ID_TEAM_EDIT));
     EXPECT_FALSE(doc.IsModified());
     // Whatever the dialog did, the league is shown afresh from its report.
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_FALSE(view.m_BackAvailable);
     EXPECT_EQ(services.evaluations, 1);
 
@@ -185,13 +182,13 @@ TEST_F(TeamCommands, TheCommandsWaitForAReadyLeagueAndTheOthersStayGreyed) {
 class RightClick : public TeamCommands {
 protected:
     RightClick() {
-        services.pages[kReport] = 1;
+        services.pages[DisplayMode::CurrentReport] = 1;
         services.onDraw = [this](CQuorvelDoc&, ReportDc&, const PrintInfo&) {
             doc.FindTeam(2)->m_Rects.append(QRect(QPoint(0, 0), QPoint(1500, -1500)));
             doc.FindPlayer(5)->m_Rects.append(QRect(QPoint(750, -750), QPoint(3000, -3000)));
         };
         view.SetClientArea(QSize(400, 300), QPointF(96, 96));
-        view.ShowDisplay(kReport);
+        view.ShowDisplay(DisplayMode::CurrentReport);
         Paint();
     }
     void Paint() {

@@ -28,6 +28,7 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 #include "support/SavedSample.h"
@@ -109,7 +110,7 @@ protected:
 
     void ShowLayout(CRepForm& form) {
         doc.m_pCurrentReport = &form;
-        view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+        view.ShowDisplay(DisplayMode::CurrentReport);
     }
 
     // Every page of the display shown, drawn as the printer draws it; each kept as a PNG.

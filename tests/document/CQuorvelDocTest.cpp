@@ -25,6 +25,7 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "shown/DisplayMode.h"
 #include "support/EveryDisplay.h"
 #include "support/LeagueBuilder.h"
 
@@ -370,7 +371,7 @@ TEST_F(CQuorvelDocTest, NewDocumentEmptiesTheLeagueAndShowsTheCurrentReport) {
     ASSERT_TRUE(doc.OnNewDocument());
     ExpectLeftAsIfNeverFilled(
         doc, [](CQuorvelDoc& d) { ASSERT_TRUE(d.OnNewDocument()); }, FilledShape);
-    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
     EXPECT_FALSE(doc.IsLeagueReady());
@@ -379,11 +380,11 @@ TEST_F(CQuorvelDocTest, NewDocumentEmptiesTheLeagueAndShowsTheCurrentReport) {
 TEST_F(CQuorvelDocTest, AnOpenThatCannotReadTheFileKeepsTheLeague) {
     CQuorvelDoc doc;
     LeagueBuilder(doc).Teams(2, 1).Round(1, {{1, 2}});
-    doc.m_DisplayMode = 3;
+    doc.m_DisplayMode = DisplayMode::Fixtures;
     EXPECT_FALSE(doc.OnOpenDocument(QStringLiteral("/no/such/folder/League.tpb")));
     EXPECT_FALSE(doc.GetLastError().isEmpty());
     EXPECT_TRUE(doc.IsLeagueReady());
-    EXPECT_EQ(doc.m_DisplayMode, 3);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);
 }
 
 }  // namespace

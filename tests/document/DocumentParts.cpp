@@ -72,7 +72,7 @@ QStringList DocumentParts(const CQuorvelDoc& doc) {
     add("m_SeasonComplete", number(doc.m_SeasonComplete));
 
     // DisplayState.
-    add("m_DisplayMode", number(doc.m_DisplayMode));
+    add("m_DisplayMode", number(static_cast<int>(doc.m_DisplayMode)));
     add("m_ReportTitle", doc.m_ReportTitle);
     add("m_Printing", number(doc.m_Printing));
     add("m_Loading", number(doc.m_Loading));

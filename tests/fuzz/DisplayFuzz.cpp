@@ -24,6 +24,7 @@
 #include "platform/HeadlessHost.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         for (CRepForm* form : doc.m_ReportForms) {
             doc.m_pCurrentReport = form;
-            view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+            view.ShowDisplay(DisplayMode::CurrentReport);
             DrawEveryPage(view);
         }
     }

@@ -24,6 +24,7 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "platform/Clock.h"
+#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(EnterResultsEndToEnd, TheFirstMatchOfRound13RaisesBothTeamsByTheSheetsPoi
     EXPECT_FALSE(second->m_PlayedA || second->m_PlayedB);
 
     // The current report from its first page, as the window paints it.
-    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     QCoreApplication::processEvents();
     const QImage page = league.frame.View()->viewport()->grab().toImage();
     EXPECT_TRUE(page.save(QStringLiteral(QUORVEL_BUILD_DIR "/enter-results-round13.png")));

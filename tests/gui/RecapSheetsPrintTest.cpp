@@ -135,7 +135,7 @@ TEST_F(RecapSheetsPrint, ResultsByRound12OfTheSampleLeagueAreFiveSheets) {
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_RESULTS_BY_ROUND));
     EXPECT_EQ(doc.DisplayItems(DisplayMode::Results).GetCount(), 5);
     EXPECT_EQ(doc.m_ReportTitle, QStringLiteral("Results for Round 12"));
-    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::Results));
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Results);
     EXPECT_EQ(app.GetView().m_CurrentPage, 1);
 }
 

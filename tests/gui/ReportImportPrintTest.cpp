@@ -99,7 +99,7 @@ TEST_F(ReportImportPrint, ALayoutTakenToAnotherLeaguePrintsThere) {
     EXPECT_EQ(doc.m_ReportForms.GetCount(), layouts);
     EXPECT_FALSE(doc.IsModified());
 
-    const BYTE shown = doc.m_DisplayMode;
+    const DisplayMode shown = doc.m_DisplayMode;
     host.ExpectOpenFile(exported);
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_REPORTS_IMPORT));
     ASSERT_EQ(doc.m_ReportForms.GetCount(), layouts + 1);
@@ -109,7 +109,7 @@ TEST_F(ReportImportPrint, ALayoutTakenToAnotherLeaguePrintsThere) {
     EXPECT_TRUE(doc.IsModified());
 
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_VIEW_STANDINGS));
-    EXPECT_EQ(doc.m_DisplayMode, static_cast<BYTE>(DisplayMode::CurrentReport));
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
 
     const QString pdf = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("imported-layout.pdf"));
     QFile::remove(pdf);

@@ -17,6 +17,7 @@
 #include "document/CQuorvelDoc.h"
 #include "gui/ViewWidget.h"
 #include "reports/CRepForm.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 
@@ -235,7 +236,7 @@ TEST_F(ScreenZoomTest, EveryDisplayAndLayoutAt150PercentIsThePageScaledAboutItsC
     }
     for (CRepForm* form : doc.m_ReportForms) {
         doc.m_pCurrentReport = form;
-        view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+        view.ShowDisplay(DisplayMode::CurrentReport);
         CompareEveryPage(QStringLiteral("layout ") + form->m_Name, faults);
         KeepScreenshot(QStringLiteral("layout ") + form->m_Name);
     }

@@ -146,7 +146,7 @@ TEST_F(ViewPrintingTest, PrintingAMultiPageReportGivesThePagesTheDialogOffers) {
     printer.setCopyCount(1);
 
     // League Details prints every page it lays out, like any other display.
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::LeagueDetails);
+    doc.m_DisplayMode = DisplayMode::LeagueDetails;
     const QString details = dir.filePath(QStringLiteral("details.pdf"));
     printer.setOutputFileName(details);
     const int detailPages = ViewPrinter::PreparePages(view);

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr BYTE kResults = static_cast<BYTE>(DisplayMode::Results);
-constexpr BYTE kReport = static_cast<BYTE>(DisplayMode::CurrentReport);
-
 class ViewWidgetTest : public HeadlessUiTest {
 protected:
     ViewWidgetTest() : view(app.GetView()), doc(app.GetDocument()) {
@@ -50,7 +47,7 @@ TEST_F(ViewWidgetTest, WhatThePagePaintsLiesWhereTheRightClickLooksForIt) {
         dc.FillSolidRect(r, RGB(0, 0, 0));
         team->m_Rects.append(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
     };
-    services.pages[kReport] = 1;
+    services.pages[DisplayMode::CurrentReport] = 1;
     ViewWidget widget(view);
     widget.resize(500, 400);
     widget.show();
@@ -81,8 +78,8 @@ TEST_F(ViewWidgetTest, WhatThePagePaintsLiesWhereTheRightClickLooksForIt) {
 
 TEST_F(ViewWidgetTest, KeysReachTheViewAndTheToolbarFollowsThePages) {
     CMainFrame frame(app);
-    services.pages[kResults] = 3;
-    view.ShowDisplay(kResults);
+    services.pages[DisplayMode::Results] = 3;
+    view.ShowDisplay(DisplayMode::Results);
     frame.show();
     QApplication::processEvents();
     ViewWidget* widget = frame.View();
@@ -102,13 +99,13 @@ TEST_F(ViewWidgetTest, KeysReachTheViewAndTheToolbarFollowsThePages) {
     EXPECT_EQ(services.draws.back().page, 3);
 
     QTest::keyClick(widget, Qt::Key_Escape);
-    EXPECT_EQ(doc.m_DisplayMode, kReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_EQ(view.m_CurrentPage, 1);
 }
 
 TEST_F(ViewWidgetTest, ThePrintSwitchOfTheCommandLineWritesThePdfFileWhole) {
     CMainFrame frame(app);
-    services.pages[kReport] = 2;
+    services.pages[DisplayMode::CurrentReport] = 2;
     const QString path = dir.filePath(QStringLiteral("out.pdf"));
     PrintTarget target;
     target.kind = PrintTarget::Kind::PdfFile;

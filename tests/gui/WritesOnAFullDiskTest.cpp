@@ -95,7 +95,7 @@ protected:
         doc.m_Loading = FALSE;
         doc.m_LeagueName = QStringLiteral("Riverside Tuesday League");
         doc.m_pCurrentReport = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
-        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
         view.OnInitialUpdate();
         doc.m_DatabasePath = databaseDir.path();
         doc.LoadPlayerDatabase();

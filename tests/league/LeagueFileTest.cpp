@@ -25,6 +25,7 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
@@ -232,7 +233,7 @@ TEST(LeagueFileTest, OpenAndSaveThroughFiles) {
     LeagueTestDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_DisplayMode, DisplayState::kDisplayCurrentReport);
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     const QString copy = dir.filePath(QStringLiteral("copy.tpb"));
     ASSERT_TRUE(doc.OnSaveDocument(copy));
     EXPECT_TRUE(SameBytes(ReadFile(copy), EvaluatedGolden(doc)));

@@ -404,7 +404,7 @@ PrizesLayout AddPrizesLayout(ShownLeague& shown) {
     items.table->m_ColumnAwardId = {1, 2, 3, 7};
     items.table->m_ColumnSex = {3, 3, 3, 3};
     shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
-    shown.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+    shown.m_DisplayMode = DisplayMode::CurrentReport;
     return items;
 }
 

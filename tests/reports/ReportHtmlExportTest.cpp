@@ -45,7 +45,7 @@ protected:
         auto form = std::make_unique<CRepForm>();
         form->m_Name = QStringLiteral("Standings");
         doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
-        doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+        doc.m_DisplayMode = DisplayMode::CurrentReport;
     }
 
     void Add(RepItemKind kind, const QString& marker = {}) {
@@ -85,11 +85,11 @@ TEST(ReportHtmlFileName, TitlesThatCannotNameAFileAreOfferedAsReport) {
 TEST_F(ReportHtmlExportTest, TheTitleIsTheLayoutsNameOrForResultsTheResultsTitle) {
     doc.m_ResultsTitle = QStringLiteral("Results for Round 3");
     EXPECT_EQ(HtmlReportTitle(doc), QStringLiteral("Standings"));
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
+    doc.m_DisplayMode = DisplayMode::Results;
     EXPECT_EQ(HtmlReportTitle(doc), QStringLiteral("Results for Round 3"));
     // The page's own title is the layout's name in every display.
     EXPECT_TRUE(Html().contains(QStringLiteral("<TITLE>Standings</TITLE>\r\n")));
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Fixtures);
+    doc.m_DisplayMode = DisplayMode::Fixtures;
     EXPECT_EQ(HtmlReportTitle(doc), QStringLiteral("Standings"));
 }
 
@@ -248,10 +248,10 @@ TEST_F(ReportHtmlExportTest, ResultsAndFixturesGoInABorderedTableAndLeaveTheComp
     doc.DisplayItems(DisplayMode::Fixtures)
         .AddTail(std::make_unique<MarkerItem>(RepItemKind::FixTeam, QStringLiteral("f1")));
     Show(doc, TRUE);
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Results);
+    doc.m_DisplayMode = DisplayMode::Results;
     EXPECT_EQ(Body(), QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\r\n[25r1]\r\n</TABLE></CENTER>\r\n"));
     EXPECT_TRUE(doc.m_HandicapCompetition);
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::Fixtures);
+    doc.m_DisplayMode = DisplayMode::Fixtures;
     // A fixture list item writes a table of its own, so each sits in a row and cell of the list's table.
     EXPECT_EQ(Body(), QStringLiteral("<CENTER><TABLE  BORDER=\"1\" WIDTH=\"99%\">\r\n<TR><TD>[26f1]\r\n</TD></TR>\r\n"
                                      "</TABLE></CENTER>\r\n"));
@@ -277,12 +277,12 @@ TEST_F(ReportHtmlExportTest, ExportingTwiceWritesTheSameBytes) {
 
 TEST_F(ReportHtmlExportTest, TheExportAsksForTheFileAndSaysWhatWentWrong) {
     // Another display is refused before anything is asked.
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::LeagueDetails);
+    doc.m_DisplayMode = DisplayMode::LeagueDetails;
     host.ExpectMessage(QStringLiteral("Only Standings and results available in HTML!"));
     ExportReportHtml(doc);
     EXPECT_TRUE(host.FileRequests().empty());
 
-    doc.m_DisplayMode = static_cast<BYTE>(DisplayMode::CurrentReport);
+    doc.m_DisplayMode = DisplayMode::CurrentReport;
     const QString path = dir.filePath(QStringLiteral("Standings.htm"));
     host.ExpectSaveFile(path);
     ExportReportHtml(doc);

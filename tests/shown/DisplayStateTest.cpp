@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "reports/CRepItem.h"
+#include "shown/DisplayMode.h"
 #include "shown/DisplayState.h"
 #include "support/EveryDisplay.h"
 
@@ -36,7 +37,7 @@ TEST(DisplayStateTest, ForgettingALeagueDropsWhatPointsIntoItAndKeepsTheRunsChoi
     CPlayer player;
     CTeam team;
     DisplayState state;
-    state.m_DisplayMode = 3;
+    state.m_DisplayMode = DisplayMode::Fixtures;
     state.m_ReportTitle = QStringLiteral("Week 12");
     state.m_ResultsTitle = QStringLiteral("Results");
     state.m_Zoom = FALSE;
@@ -58,7 +59,7 @@ TEST(DisplayStateTest, ForgettingALeagueDropsWhatPointsIntoItAndKeepsTheRunsChoi
     EXPECT_EQ(state.m_pSelectedTeam, nullptr);
     EXPECT_EQ(state.m_RecapSheetRound, 0);
 
-    EXPECT_EQ(state.m_DisplayMode, 3);
+    EXPECT_EQ(state.m_DisplayMode, DisplayMode::Fixtures);
     EXPECT_EQ(state.m_ReportTitle, QStringLiteral("Week 12"));
     EXPECT_EQ(state.m_ResultsTitle, QStringLiteral("Results"));
     EXPECT_EQ(state.m_Zoom, FALSE);

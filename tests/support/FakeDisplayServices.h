@@ -16,12 +16,12 @@
 class FakeDisplayServices : public DisplayServices {
 public:
     struct LayOutCall {
-        BYTE mode = 0;
+        DisplayMode mode{};
         BOOL docPrinting = FALSE;  // the document's printing flag while laying out
         bool dcPrinting = false;
     };
     struct DrawCall {
-        BYTE mode = 0;
+        DisplayMode mode{};
         int page = 0;
         int maxPage = 0;
         bool dcPrinting = false;
@@ -45,7 +45,7 @@ public:
         ++evaluations;
     }
 
-    std::map<BYTE, int> pages;
+    std::map<DisplayMode, int> pages;
     // What a page draws, for tests that look at the drawing or the rectangles recorded by it.
     std::function<void(CQuorvelDoc&, ReportDc&, const PrintInfo&)> onDraw;
     std::vector<LayOutCall> layOuts;
