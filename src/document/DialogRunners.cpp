@@ -23,6 +23,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/Competition.h"
 #include "league/CsvExport.h"
 #include "league/HcpSettings.h"
 #include "platform/SaveFile.h"
@@ -309,7 +310,7 @@ void CQuorvelDoc::ExportPlayers(int source) {
     dlg.m_UseDoubleQuotes = FALSE;
     if (dlg.DoModal() != IDOK || dlg.m_FieldCount <= 0) return;
     const std::vector<int> fields(dlg.m_Fields.begin(), dlg.m_Fields.begin() + dlg.m_FieldCount);
-    WriteExport(path, PlayersCsv(*this, source, fields, dlg.m_UseDoubleQuotes));
+    WriteExport(path, PlayersCsv(*this, ShownCompetition(*this), source, fields, dlg.m_UseDoubleQuotes));
 }
 
 // ---- Venues ----

@@ -84,7 +84,7 @@ QString RoundScoresCsv(const League& league, int roundIndex) {
     return out;
 }
 
-QString ExportFieldText(const League& league, const CPlayer& p, int code) {
+QString ExportFieldText(const League& league, Competition competition, const CPlayer& p, int code) {
     switch (code) {
         case 0:
             return p.m_Forename;
@@ -148,7 +148,7 @@ QString ExportFieldText(const League& league, const CPlayer& p, int code) {
     // The average is worked out on a copy: exporting changes no figure of the league.
     auto average = [&] {
         CPlayer copy(p);
-        return static_cast<int>(copy.CalcAverage(ShownCompetition(league), league.m_GamesWithEnteringAverage) * 10.0);
+        return static_cast<int>(copy.CalcAverage(competition, league.m_GamesWithEnteringAverage) * 10.0);
     };
     switch (code) {
         case 26:
@@ -167,9 +167,10 @@ QString ExportFieldText(const League& league, const CPlayer& p, int code) {
             return QString::number(p.GetHighSeries(Competition::Handicap));
         case 33: {
             const CTeam* team = league.FindTeam(p.m_TeamNumber);
-            const double games = league.m_HandicapCompetition ? p.m_GamesH : p.m_GamesS;
+            const bool handicap = IsHandicap(competition);
+            const double games = handicap ? p.m_GamesH : p.m_GamesS;
             double possible = static_cast<double>(league.m_CurrentRound) * league.m_GamesPerMatch;
-            if (team) possible = league.m_HandicapCompetition ? team->m_GamesH : team->m_GamesS;
+            if (team) possible = handicap ? team->m_GamesH : team->m_GamesS;
             // No games to measure against yet: none played.
             return FixedDecimals(possible > 0 ? games * 100.0 / possible : 0.0, 5, 1);
         }
@@ -182,10 +183,10 @@ QString ExportFieldText(const League& league, const CPlayer& p, int code) {
     }
 }
 
-void FormatExportField(const League& league, QString& out, const CPlayer& player, const std::vector<int>& fields,
-                       BOOL quotes) {
+void FormatExportField(const League& league, Competition competition, QString& out, const CPlayer& player,
+                       const std::vector<int>& fields, BOOL quotes) {
     for (int code : fields) {
-        QString text = ExportFieldText(league, player, code);
+        QString text = ExportFieldText(league, competition, player, code);
         if (quotes || NeedsQuotes(text)) {
             text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             text = QLatin1Char('"') + text + QLatin1Char('"');
@@ -196,12 +197,13 @@ void FormatExportField(const League& league, QString& out, const CPlayer& player
     out += kLineEnd;
 }
 
-QString PlayersCsv(const League& league, int source, const std::vector<int>& fields, BOOL quotes) {
+QString PlayersCsv(const League& league, Competition competition, int source, const std::vector<int>& fields,
+                   BOOL quotes) {
     QString out;
     if (source == 0) {
         for (const CPlayer* player : league.m_Players) {
             if ((player->m_Status & PlayerStatus::Resigned) || player->m_RobotNumber != 0) continue;
-            FormatExportField(league, out, *player, fields, quotes);
+            FormatExportField(league, competition, out, *player, fields, quotes);
         }
         return out;
     }
@@ -210,7 +212,7 @@ QString PlayersCsv(const League& league, int source, const std::vector<int>& fie
     for (const CPlayerDatabaseRecord* record : league.m_pPlayerDatabase->m_Records) {
         scratch.m_UniqueId = record->m_Id;
         league.m_pPlayerDatabase->CopyToPlayer(scratch);
-        FormatExportField(league, out, scratch, fields, quotes);
+        FormatExportField(league, competition, out, scratch, fields, quotes);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "league/Competition.h"
 #include "league/CsvExport.h"
 #include "platform/DialogDriver.h"
 #include "platform/SaveFile.h"
@@ -51,7 +52,7 @@ protected:
 
     QString Line(CPlayer& player, std::vector<int> fields, BOOL quotes) {
         QString out;
-        FormatExportField(doc, out, player, fields, quotes);
+        FormatExportField(doc, ShownCompetition(doc), out, player, fields, quotes);
         return out;
     }
 
@@ -145,21 +146,21 @@ TEST_F(CsvExportTest, FieldTextsAndQuoting) {
     doc.m_MembershipTypes = QStringList{"Adult", "Junior"};
     for (const Case& c : {Case{10, "F"}, Case{11, "Jnr"}, Case{12, "00/00/0000"}, Case{18, "Invalid value 3"},
                           Case{26, "152.3"}, Case{28, "-4.1"}, Case{33, "  0.0"}, Case{34, "Team 1"}, Case{99, ""}}) {
-        EXPECT_EQ(ExportFieldText(doc, p, c.code), QString::fromLatin1(c.text)) << c.code;
+        EXPECT_EQ(ExportFieldText(doc, ShownCompetition(doc), p, c.code), QString::fromLatin1(c.text)) << c.code;
     }
     // Exporting works the average out on a copy: no figure of the league moves.
     EXPECT_EQ(p.m_Average, CPlayer(p).m_Average);
     p.m_EnteringAverageStored = p.m_EnteringAverage = 980;
     p.m_MembershipType = 0;
-    EXPECT_EQ(ExportFieldText(doc, p, 26), QStringLiteral(" 98.0"));
-    EXPECT_EQ(ExportFieldText(doc, p, 18), QStringLiteral("Undefined"));
-    EXPECT_EQ(ExportFieldText(doc, p, 2), QString());
+    EXPECT_EQ(ExportFieldText(doc, ShownCompetition(doc), p, 26), QStringLiteral(" 98.0"));
+    EXPECT_EQ(ExportFieldText(doc, ShownCompetition(doc), p, 18), QStringLiteral("Undefined"));
+    EXPECT_EQ(ExportFieldText(doc, ShownCompetition(doc), p, 2), QString());
 }
 
 TEST_F(CsvExportTest, TheLeaguesPlayersSkipResignedBowlersAndRobots) {
     doc.m_Players[1]->m_Status |= PlayerStatus::Resigned;
     doc.m_Players[2]->m_RobotNumber = 1;
-    const QStringList lines = PlayersCsv(doc, 0, {16}, FALSE).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = PlayersCsv(doc, ShownCompetition(doc), 0, {16}, FALSE).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], QStringLiteral("00000A01,"));
     EXPECT_EQ(lines[1], QStringLiteral("00000A04,"));
