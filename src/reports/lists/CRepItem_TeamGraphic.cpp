@@ -7,6 +7,7 @@
 #include "league/AwardIndex.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
+#include "league/Competition.h"
 #include "league/LeagueModes.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
@@ -134,7 +135,9 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     CRepItem_Heading::DrawTitleLine(dc, shown, page.y, team.m_Name, kLabelX, kReportCentreLine, kReportRightEdge);
     page.y -= 2 * page.lineStep;
 
-    ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
+    // The team page shows the league's own competition, and its page breaks count the same figures.
+    const Competition competition = OwnCompetition(shown);
+    ShowCompetition(shown, IsHandicap(competition));
     if (m_FirstRow > 0) {
         // A page carrying the table on: the captions straight below the name line.
         page.frameBottom = m_Y - page.lineStep;
@@ -142,7 +145,7 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
         dc.SelectPen(pen);
         return;
     }
-    const bool handicap = shown.m_HandicapCompetition != FALSE;
+    const bool handicap = IsHandicap(competition);
     page.frameLeft = kBoxLeft;
     page.frameTop = page.y;
     page.frameBottom = page.frameTop - kBoxHeight;
@@ -282,7 +285,7 @@ std::vector<int> CRepItem_TeamGraphic::PageBreaks(ReportDc& dc) const {
     std::vector<int> breaks;
     if (!m_Shown || !m_pTeam) return breaks;
     const CTeam& team = *m_pTeam;
-    const BOOL handicap = m_Shown->m_HandicapLeague;
+    const bool handicap = IsHandicap(OwnCompetition(*m_Shown));
     if ((handicap ? team.m_SeasonGamesH : team.m_SeasonGamesS) == 0) return breaks;
     KeepFontAndColour keepFont(dc);
     dc.SelectFont(TeamPageFont(true));
