@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QStringList>
-#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class CQuorvelDoc;
+struct DisplayState;
+struct EvaluationState;
+struct LeagueModes;
 
 // What each part of the document holds beyond what the league saves, a line a member, so that two
 // documents can be compared part by part. Left out on purpose, as they belong to the run and not to a
@@ -26,23 +29,30 @@ struct MemberBytes {
     std::size_t align;
 };
 
+// One member of a part of the document, as DocumentParts compares it: where it lies in the part, and the
+// lines it gives the comparison (none for a member left out on purpose). The comparison and the check that
+// a part is named whole read the same table, so a member cannot be in one and not the other.
+template <typename Part>
+struct PartMember {
+    const char* name;
+    std::function<MemberBytes(const Part&)> bytes;
+    // Null for a member that belongs to the run, not to a league.
+    std::function<void(const CQuorvelDoc&, QStringList&)> lines;
+};
+
+const std::vector<PartMember<LeagueModes>>& LeagueModesMembers();
+const std::vector<PartMember<EvaluationState>>& EvaluationStateMembers();
+const std::vector<PartMember<DisplayState>>& DisplayStateMembers();
+
 // The first byte of `part` that none of the members named takes, beyond the padding their alignment calls
-// for; -1 when together they take the whole part. So a list of a part's members is found out when the part
-// gains a member the list does not name (one small enough to sit in its neighbours' padding aside), on any
+// for; -1 when together they take the whole part. So a table of a part's members is found out when the part
+// gains a member the table does not name (one small enough to sit in its neighbours' padding aside), on any
 // compiler, without a size written down.
-template <typename Part, typename... Members>
-std::ptrdiff_t FirstByteNotNamed(const Part& part, const Members&... named) {
-    const auto base = reinterpret_cast<const char*>(&part);
-    std::vector<MemberBytes> members{
-        {reinterpret_cast<const char*>(&named) - base, sizeof(Members), alignof(Members)}...};
-    std::sort(members.begin(), members.end(),
-              [](const MemberBytes& a, const MemberBytes& b) { return a.offset < b.offset; });
-    const auto alignUp = [](std::size_t at, std::size_t align) { return (at + align - 1) / align * align; };
-    std::size_t end = 0;
-    for (const MemberBytes& member : members) {
-        if (static_cast<std::size_t>(member.offset) != alignUp(end, member.align))
-            return static_cast<std::ptrdiff_t>(end);
-        end = static_cast<std::size_t>(member.offset) + member.size;
-    }
-    return alignUp(end, alignof(Part)) == sizeof(Part) ? -1 : static_cast<std::ptrdiff_t>(end);
+std::ptrdiff_t FirstByteNotNamed(std::size_t partSize, std::size_t partAlign, std::vector<MemberBytes> members);
+
+template <typename Part>
+std::ptrdiff_t FirstByteNotNamed(const Part& part, const std::vector<PartMember<Part>>& table) {
+    std::vector<MemberBytes> members;
+    for (const PartMember<Part>& member : table) members.push_back(member.bytes(part));
+    return FirstByteNotNamed(sizeof(Part), alignof(Part), std::move(members));
 }

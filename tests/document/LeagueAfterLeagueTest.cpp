@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "DocumentParts.h"
 #include "app/CQuorvelView.h"
@@ -151,30 +152,19 @@ TEST_F(LeagueAfterLeagueTest, ALeagueOpenedAfterAnotherIsTheLeagueOpenedFirst) {
     }
 }
 
-// The parts DocumentParts walks member by member, named whole: each member is compared there or left out
-// there on purpose. A member added to one of these parts and to neither fails here, as it would otherwise
-// escape the comparison above.
+// The parts DocumentParts walks member by member, named whole: each member of its tables is compared or left
+// out there on purpose. A member added to one of these parts and not to its table fails here, as it would
+// otherwise escape the comparison above.
 TEST(DocumentPartsTest, ThePartsComparedMemberByMemberAreNamedWhole) {
-    LeagueModes m;
-    EXPECT_EQ(FirstByteNotNamed(m, m.m_HandicapCompetition, m.m_EnteringAverageCutoffReached, m.m_CurrentSplitIndex,
-                                m.m_AsOfCutoff, m.m_AsOfCutoffTime),
-              -1);
-    EvaluationState e;
-    EXPECT_EQ(
-        FirstByteNotNamed(e, e.m_DivisionTables, e.m_MatchesPerRound, e.m_FixturesPerRound, e.m_PositionRoundWork,
-                          e.m_AwardResultsWork, e.m_CategoryCounts, e.m_CategoryInUse, e.m_SplitsActive, e.m_NumSplits,
-                          e.m_NumFloatingSubs, e.m_pFloatingSubsTeam, e.m_pFloatingTeams, e.m_SeasonComplete),
-        -1);
-    // The display state's run-long members (results title, zoom, page sizes, File > New's folder, the player
-    // list's columns) and the context a layout is prepared for (null outside one) are named as left out on
-    // purpose.
-    DisplayState d;
-    EXPECT_EQ(FirstByteNotNamed(d, d.m_DisplayMode, d.m_ReportTitle, d.m_Printing, d.m_Loading, d.m_LaneTable,
-                                d.m_RecapSheetRound, d.m_HeadingFont, d.m_pReportEditList, d.AllDisplayItems(),
-                                d.m_pSelectedPlayers, d.m_pSelectedPlayer, d.m_pSelectedTeams, d.m_pSelectedTeam,
-                                d.m_ResultsTitle, d.m_Zoom, d.m_ZoomPercent, d.m_PageSize, d.m_ZoomedPageSize,
-                                d.m_NewLeagueFolder, d.m_PlayerListColumns, d.m_PreparingFor),
-              -1);
+    EXPECT_EQ(FirstByteNotNamed(LeagueModes(), LeagueModesMembers()), -1);
+    EXPECT_EQ(FirstByteNotNamed(EvaluationState(), EvaluationStateMembers()), -1);
+    EXPECT_EQ(FirstByteNotNamed(DisplayState(), DisplayStateMembers()), -1);
+    // And the check sees a member the table forgot, first, middle or last.
+    for (const std::size_t forgotten : {std::size_t{0}, std::size_t{4}, DisplayStateMembers().size() - 1}) {
+        std::vector<PartMember<DisplayState>> table = DisplayStateMembers();
+        table.erase(table.begin() + static_cast<std::ptrdiff_t>(forgotten));
+        EXPECT_NE(FirstByteNotNamed(DisplayState(), table), -1) << DisplayStateMembers()[forgotten].name;
+    }
 }
 
 }  // namespace
