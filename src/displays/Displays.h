@@ -7,6 +7,9 @@ class ReportDc;
 class ShownLeague;
 struct PrintInfo;
 
+// displays/ lays out and draws each display over the report items of reports/, which read the state of
+// shown/ (the display mode, the league as shown).
+
 // The displays of a shown league, as free functions: adding one touches this header, its body and its
 // callers, never the shown league itself.
 

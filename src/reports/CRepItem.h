@@ -19,6 +19,9 @@ struct PrintInfo;
 template <typename T>
 class ObjectList;
 
+// reports/ holds the report items, the layout and the drawing helpers; shown/ holds the state they read
+// (what is shown, of which league); displays/ lays the items of each display out on pages and draws them.
+
 // The base of every report item: what kind it is, where it stands on which page, and the operations
 // every item answers. An item lives in one list (a layout or a display list), which owns it.
 //

@@ -3,6 +3,9 @@
 #include "league/League.h"
 #include "shown/DisplayState.h"
 
+// shown/ holds what is shown (the display state, the league as shown, the competition an item shows);
+// reports/ holds the report items and their drawing helpers; displays/ lays out and draws each display.
+
 // A league as it is shown: the league and what its displays show of it. A report item holds a
 // ShownLeague*: it reads the league and the display state, and never asks the user or touches a file. The
 // displays are free functions over it (displays/Displays.h), so that adding one rebuilds only its callers.
