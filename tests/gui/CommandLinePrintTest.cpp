@@ -18,8 +18,8 @@
 #include "app/CommandLine.h"
 #include "app/CommandRouter.h"
 #include "document/CQuorvelDoc.h"
-#include "gui/DisplayPlatform.h"
 #include "gui/ViewPrinter.h"
+#include "gui/WindowSystem.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/FileName.h"
 #include "platform/ReadFile.h"
@@ -567,7 +567,7 @@ TEST(CommandLinePrint, ALeagueNamedInLatin1IsPrintedBesideItselfUnderItsOwnName)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out.pdf"))));
 }
 
-TEST(DisplayPlatform, TheDisplaysNamedComeFirstAndOffscreenStandsInOnlyWhereAPrintOrAFallbackNeedsIt) {
+TEST(WindowSystem, TheDisplaysNamedComeFirstAndOffscreenStandsInOnlyWhereAPrintOrAFallbackNeedsIt) {
     const QStringList print = {QStringLiteral("/pt"), QStringLiteral("league.tpb"), QStringLiteral("out.pdf")};
     const QStringList printDefault = {QStringLiteral("/P"), QStringLiteral("league.tpb")};
     const QStringList open = {QStringLiteral("league.tpb")};

@@ -1,4 +1,4 @@
-#include "gui/DisplayPlatform.h"
+#include "gui/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <cstdio>
