@@ -41,7 +41,7 @@ class LayerCheck(unittest.TestCase):
             ("league/CPlayer.cpp", "shown/DisplayState.h"),
             ("shown/ScreenScale.cpp", "displays/Displays.h"),
             ("shown/DisplayState.cpp", "reports/ReportGeometry.h"),
-            ("shown/ShownLeague.cpp", "reports/DisplayPaging.h"),
+            ("shown/ShownLeague.cpp", "displays/Pagination.h"),
             # The items and their helpers sit below the displays that lay them out.
             ("reports/lists/CRepItem_Treas2.cpp", "displays/Displays.h"),
             ("reports/RepItemText.cpp", "displays/ReportHtmlExport.h"),
@@ -61,7 +61,7 @@ class LayerCheck(unittest.TestCase):
             "gui/CMainFrame.cpp": '#include "app/CQuorvelView.h"\n#include "platform/UiHost.h"\n',
             "entry/CDlg_Get_Score.cpp": '#include "reports/CRepItem.h"\n#include "entry/Other.h"\n',
             "shown/DisplayState.cpp": '#include "reports/CRepItem.h"\n#include "reports/lists/CRepItem_Result.h"\n',
-            "displays/DisplayLayouts.cpp": '#include "reports/DisplayPaging.h"\n#include "shown/ShownLeague.h"\n',
+            "displays/DisplayLayouts.cpp": '#include "reports/ReportGeometry.h"\n#include "shown/ShownLeague.h"\n',
             "app/ReportsCommands.cpp": '#include "displays/ReportHtmlExport.h"\n',
         })
         self.assertEqual(code, 0, out)

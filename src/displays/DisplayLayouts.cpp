@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "displays/Displays.h"
+#include "displays/Pagination.h"
 #include "evaluation/Rankings.h"
 #include "league/CPlayer.h"
 #include "league/FontSlot.h"
@@ -15,7 +16,6 @@
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Title.h"
-#include "reports/DisplayPaging.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"

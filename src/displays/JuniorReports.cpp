@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "displays/Displays.h"
+#include "displays/Pagination.h"
 #include "evaluation/Rankings.h"
 #include "league/CJuniorCategory.h"
 #include "league/CPlayer.h"
 #include "league/PlayerFilters.h"
 #include "league/PlayerStatus.h"
 #include "reports/CRepItem_Text.h"
-#include "reports/DisplayPaging.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "shown/DisplayMode.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "displays/Displays.h"
+#include "displays/Pagination.h"
 #include "league/PlayerGroups.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
-#include "reports/DisplayPaging.h"
 #include "reports/LayoutRounds.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"

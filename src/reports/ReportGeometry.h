@@ -15,3 +15,8 @@ inline constexpr int kAccountsBottomLimit = -15240;
 inline constexpr int kDefaultItemHeight = -432;
 // A page break is one whole page high.
 inline constexpr int kNewPageHeight = -kReportPageHeight;
+
+// The item list's items a page as its lay-out reads the setting: 2 to 4 as they stand, anything else 1.
+inline int ItemListItemsPerPage(int setting) {
+    return setting >= 2 && setting <= 4 ? setting : 1;
+}

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "displays/Displays.h"
+#include "displays/Pagination.h"
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/DisplayPaging.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"

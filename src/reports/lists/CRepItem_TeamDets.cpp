@@ -11,7 +11,6 @@
 #include "platform/ReportDc.h"
 #include "reports/BowlerNames.h"
 #include "reports/CRepItem_Heading.h"
-#include "reports/DisplayPaging.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/TeamPageFont.h"

@@ -1,4 +1,4 @@
-#include "reports/DisplayPaging.h"
+#include "displays/Pagination.h"
 
 #include <memory>
 

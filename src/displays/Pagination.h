@@ -4,6 +4,7 @@
 
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
+#include "reports/ReportGeometry.h"
 
 class ShownLeague;
 class ReportDc;
@@ -17,11 +18,6 @@ inline bool IsPageHeading(const CRepItem* item) {
 
 inline bool IsNewPage(const CRepItem* item) {
     return item->m_Kind == static_cast<BYTE>(RepItemKind::NewPage);
-}
-
-// The item list's items a page as its lay-out reads the setting: 2 to 4 as they stand, anything else 1.
-inline int ItemListItemsPerPage(int setting) {
-    return setting >= 2 && setting <= 4 ? setting : 1;
 }
 
 inline void PlaceItem(CRepItem* item, int x, int y, int page) {
