@@ -160,7 +160,8 @@ TEST_F(CsvExportTest, FieldTextsAndQuoting) {
 TEST_F(CsvExportTest, TheLeaguesPlayersSkipResignedBowlersAndRobots) {
     doc.m_Players[1]->m_Status |= PlayerStatus::Resigned;
     doc.m_Players[2]->m_RobotNumber = 1;
-    const QStringList lines = PlayersCsv(doc, ShownCompetition(doc), 0, {16}, FALSE).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        PlayersCsv(doc, ShownCompetition(doc), 0, {16}, FALSE).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], QStringLiteral("00000A01,"));
     EXPECT_EQ(lines[1], QStringLiteral("00000A04,"));
