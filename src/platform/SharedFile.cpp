@@ -36,7 +36,7 @@ using namespace std::chrono_literals;
 constexpr auto kStaleLockTime = 30s;
 // All the waiting for locks a run does: a run that could not get a lock in this time is told so, and does
 // not wait again (a print that hung on the database at its start does not hang again at its exit).
-constexpr auto kRunLockWait = 60s;
+constexpr std::chrono::seconds kRunLockWait = 60s;
 constexpr auto kLockPoll = 50ms;
 // What the lock holds: enough to name its holder to whoever waits for it.
 constexpr qint64 kLockReadLimit = 4096;
@@ -47,7 +47,7 @@ std::function<void(const QString&)>& WaitObserver() {
 }
 
 std::chrono::milliseconds& WaitLeft() {
-    static std::chrono::milliseconds left = kRunLockWait;
+    static std::chrono::milliseconds left = SharedFileLockBudget();
     return left;
 }
 
@@ -235,7 +235,7 @@ bool TakeLock(ByteLock& lock, const QString& path, const QString& lockPath, QStr
             return Fail(error, path,
                         QStringLiteral("its lock %1 is held by %2, which did not let go of it within %3 seconds.")
                             .arg(Shown(lockPath), Named(holder))
-                            .arg(std::chrono::duration_cast<std::chrono::seconds>(kRunLockWait).count()));
+                            .arg(SharedFileLockBudget().count()));
         case ByteLock::Try::Failed:
             break;
     }
@@ -262,6 +262,13 @@ QString LockPlaceProblem(const QString& lockPath) {
 }
 
 }  // namespace
+
+std::chrono::seconds SharedFileLockBudget() {
+    bool valid = false;
+    const int seconds = qgetenv("QUORVEL_LOCK_WAIT_SECONDS").toInt(&valid, 10);
+    if (!valid || seconds < 1 || seconds > kRunLockWait.count()) return kRunLockWait;
+    return std::chrono::seconds(seconds);
+}
 
 QString SharedFileLockPath(const QString& path) {
     return path + QStringLiteral(".lock");

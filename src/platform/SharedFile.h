@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,11 @@ bool UpdateSharedFile(const QString& path, qint64 readLimit, const SharedFileMer
 bool ReadSharedFile(const QString& path, qint64 readLimit, std::optional<QByteArray>* now, QString* error);
 
 QString SharedFileLockPath(const QString& path);
+
+// All the time a run waits for locks held by others: a minute, or a whole number of seconds from 1 to 60
+// given in QUORVEL_LOCK_WAIT_SECONDS (anything else there leaves the minute). The tests give their runs a
+// couple of seconds, so that a holder that never lets go does not hold the tests up for a minute.
+std::chrono::seconds SharedFileLockBudget();
 
 // Told, with the file's path, when a write finds the lock held by another run and waits for it; a test's
 // helper program says so, so that the test knows the order the writes will take.

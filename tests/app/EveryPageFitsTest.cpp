@@ -43,8 +43,8 @@
 // Every page of every display, drawn through the real text metrics of the Liberation faces onto an image
 // as the printer would draw it: nothing drawn over anything else, nothing outside the margins, and on the
 // sample league every name whole and in its own face. A long-names league shows that the names that do
-// not fit are condensed or shortened into their slots; its pages are kept in the build folder to be
-// looked at (long-names-*.png).
+// not fit are condensed or shortened into their slots; pages asked for, and any page with faults, are
+// kept in the build folder to be looked at (long-names-*.png).
 namespace {
 
 // The headings of the custom tables' columns in the league's layouts.
@@ -188,8 +188,8 @@ protected:
         return pages;
     }
 
-    // Draws every page of the display shown and returns the faults found, page by page; with a file
-    // prefix, each page is kept as a PNG too.
+    // Draws every page of the display shown and returns the faults found, page by page, each naming the
+    // page's PNG, kept for a look (the file prefix, when given, begins its name).
     QStringList CheckEveryPage(const QString& name, const TextRule& rule, const QString& pngPrefix) {
         QStringList faults;
         view.m_CurrentPage = 1;
@@ -209,13 +209,12 @@ protected:
             if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
             if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
             if (checkToldApart) pageFaults << ToldApartFaults(doc, placed);
+            QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
+                           QStringLiteral("-p%1.png").arg(page);
+            file.replace(u' ', u'-');
+            const QString kept = KeepPage(image, file, !pageFaults.isEmpty());
             for (const QString& fault : pageFaults)
-                faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
-            if (!pngPrefix.isEmpty()) {
-                QString file = QStringLiteral("%1-%2-p%3.png").arg(pngPrefix, name).arg(page);
-                file.replace(u' ', u'-');
-                EXPECT_TRUE(image.save(RenderedPagePath(file))) << file.toStdString();
-            }
+                faults << QStringLiteral("%1, page %2 (%3): %4").arg(name).arg(page).arg(kept, fault);
         }
         return faults;
     }

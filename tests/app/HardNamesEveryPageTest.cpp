@@ -153,10 +153,11 @@ QStringList CutTextFaults(const ShownLeague& shown, const std::vector<PaintedTex
     return faults;
 }
 
-// Keeps a drawn page in the build folder for a person to look at, named without blanks.
-void KeepPage(const QImage& image, QString name) {
+// Keeps a drawn page in the build folder for a person to look at, named without blanks: when asked, or
+// when it has faults. Returns where it was kept, or nothing.
+QString KeepNamedPage(const QImage& image, QString name, bool failing) {
     name.replace(u' ', u'-');
-    EXPECT_TRUE(image.save(RenderedPagePath(name + QStringLiteral(".png")))) << name.toStdString();
+    return KeepPage(image, name + QStringLiteral(".png"), failing);
 }
 
 class HardNamesEveryPageTest : public HeadlessUiTest {
@@ -199,9 +200,10 @@ protected:
             // give him; a display's page is one item.
             pageFaults << printed_names::BowlerNameFaults(doc, placed)
                        << (shownForm ? OneFormPerItem(*shownForm, page) : printed_names::MixedFormFaults(doc, placed));
-            const QString where = QStringLiteral("%1, page %2: ").arg(name).arg(page);
+            const QString kept =
+                KeepNamedPage(image, QStringLiteral("%1-%2-p%3").arg(pngPrefix, name).arg(page), !pageFaults.isEmpty());
+            const QString where = QStringLiteral("%1, page %2 (%3): ").arg(name).arg(page).arg(kept);
             for (const QString& fault : pageFaults) faults << where + fault;
-            if (!pngPrefix.isEmpty()) KeepPage(image, QStringLiteral("%1-%2-p%3").arg(pngPrefix, name).arg(page));
         }
         return faults;
     }

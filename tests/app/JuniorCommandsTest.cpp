@@ -275,7 +275,7 @@ TEST_F(JuniorCommands, ALongCategoryPrintsWholeWhereTheLineHasRoomAndNeverPastIt
             DrawCaptainsPage(doc, dc, PrintInfo{1, pages});
             painted = std::move(dc.painted);
         }
-        EXPECT_TRUE(image.save(RenderedPagePath(QStringLiteral("juniors-category-%1.png").arg(c.name))));
+        const KeptPage kept(image, QStringLiteral("juniors-category-%1.png").arg(c.name));
         TextRule rule;
         rule.blankApart = true;
         EXPECT_EQ(PageFaults(painted, rule).join(u'\n').toStdString(), "");

@@ -279,8 +279,8 @@ TEST_F(SharedFilesTest, AHandEditWhileARunIsOpenSurvivesTheRunsWrite) {
 }
 
 // A run that hangs holding the database's lock (stopped here) is never taken over, as it lives: a print
-// from a script waits for it once, at most a minute in all, and ends with status 1, naming the holder and
-// the lock.
+// from a script waits for it once, no longer than the run's budget, and ends with status 1, naming the
+// holder, the lock and the time it waited.
 TEST_F(SharedFilesTest, APrintWaitsForAStoppedHolderOnceAndNamesIt) {
     const QString league = SaveLeague(QStringLiteral("print.tpb"), QStringLiteral("Print"));
     WriteDatabase({kBase});
@@ -290,8 +290,13 @@ TEST_F(SharedFilesTest, APrintWaitsForAStoppedHolderOnceAndNamesIt) {
     const qint64 pid = holder.ProcessId();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
 
+    // The print is given a couple of seconds to wait in all, not the program's minute; the minute itself is
+    // pinned where the budget is read (SharedFileTest).
+    constexpr int kWaitSeconds = 2;
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("QUORVEL_LOCK_WAIT_SECONDS"), QString::number(kWaitSeconds));
     QProcess print;
-    print.setProcessEnvironment(Environment());
+    print.setProcessEnvironment(environment);
     const QString pdf = m_Dir.filePath(QStringLiteral("print.pdf"));
     QElapsedTimer clock;
     clock.start();
@@ -304,7 +309,7 @@ TEST_F(SharedFilesTest, APrintWaitsForAStoppedHolderOnceAndNamesIt) {
     const QString said = QString::fromUtf8(print.readAllStandardError());
     std::printf("The print said, in %lld ms: %s", static_cast<long long>(took), qPrintable(said));
     EXPECT_EQ(print.exitCode(), 1);
-    EXPECT_LT(took, 65000);
+    EXPECT_TRUE(said.contains(QStringLiteral("within %1 seconds").arg(kWaitSeconds))) << Text(said);
     EXPECT_TRUE(QFileInfo(pdf).isFile());
     EXPECT_TRUE(said.contains(QStringLiteral("process %1 on ").arg(pid))) << Text(said);
     EXPECT_TRUE(said.contains(SharedFileLockPath(DatabaseFile()))) << Text(said);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/CQuorvelView.h"
@@ -36,7 +37,8 @@
 // The texts a secretary types for titles, and the texts with a figure, a date or a telephone number inside
 // them, drawn through the real text metrics of the Liberation faces at the fonts a new league gives: every
 // title within the margins, nothing over anything else, every figure whole or left out whole, and the
-// columns of a fixture list clearly apart. The pages are kept in the build folder (titles-fit-*.png).
+// columns of a fixture list clearly apart. A page is kept in the build folder (titles-fit-*.png) when it has
+// faults or pages are asked for.
 namespace {
 
 constexpr const char* kLongLeague = "Eastbridge, \u00C6r\u00F8sk\u00F8bing & District Two-Division Tenpin League";
@@ -113,9 +115,11 @@ protected:
         view.ShowDisplay(DisplayMode::CurrentReport);
     }
 
-    // Every page of the display shown, drawn as the printer draws it; each kept as a PNG.
+    // Every page of the display shown, drawn as the printer draws it; each kept as a PNG when asked, and
+    // by Faults when it has any.
     std::vector<std::vector<PaintedText>> DrawPages(const QString& name) {
         std::vector<std::vector<PaintedText>> pages;
+        drawn.clear();
         for (int page = 1; page <= view.m_PageCount; ++page) {
             view.m_CurrentPage = page;
             QImage image = BlankReportPage();
@@ -124,20 +128,27 @@ protected:
                 view.OnDraw(dc);
                 pages.push_back(std::move(dc.painted));
             }
-            const QString file = QStringLiteral("titles-fit-%1-p%2.png").arg(name).arg(page);
-            EXPECT_TRUE(image.save(RenderedPagePath(file))) << file.toStdString();
+            drawn.emplace_back(QStringLiteral("titles-fit-%1-p%2.png").arg(name).arg(page), image);
+            KeepPage(image, drawn.back().first);
         }
         return pages;
     }
 
-    // Overlaps and texts outside the margins on every page.
-    static QStringList Faults(const std::vector<std::vector<PaintedText>>& pages) {
+    // Overlaps and texts outside the margins on every page, each naming the page's file, written for a look.
+    QStringList Faults(const std::vector<std::vector<PaintedText>>& pages) const {
         QStringList faults;
-        for (std::size_t p = 0; p < pages.size(); ++p)
-            for (const QString& fault : PageFaults(pages[p], TextRule{}))
-                faults << QStringLiteral("page %1: %2").arg(p + 1).arg(fault);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const QStringList pageFaults = PageFaults(pages[p], TextRule{});
+            if (pageFaults.isEmpty()) continue;
+            const QString kept = p < drawn.size() ? KeepPage(drawn[p].second, drawn[p].first, true) : QString();
+            for (const QString& fault : pageFaults)
+                faults << QStringLiteral("page %1 (%2): %3").arg(p + 1).arg(kept, fault);
+        }
         return faults;
     }
+
+    // The last pages drawn: each one's file name and picture.
+    std::vector<std::pair<QString, QImage>> drawn;
 
     QTemporaryDir folder;
     CQuorvelDoc doc;

@@ -97,7 +97,7 @@ TEST_F(SimpleItemsEditRenderTest, APageOfItemsSetThroughTheirDialogsRenders) {
         DrawReportPage(doc, dc, PrintInfo{1, pages});
     }
     EXPECT_EQ(pages, 1);
-    ASSERT_TRUE(image.save(RenderedPagePath(QStringLiteral("simple-items-edited.png"))));
+    const KeptPage kept(image, QStringLiteral("simple-items-edited.png"));
     // The four items stand from the top margin down.
     EXPECT_TRUE(HasInkBetween(image, RenderPixels(720), RenderPixels(4000)));
 }

@@ -371,7 +371,7 @@ TEST_F(JuniorReports, BothReportsRenderToImages) {
             EXPECT_EQ(pages, 1);
             DrawCaptainsPage(shown, qdc, PrintInfo{1, pages});
         }
-        ASSERT_TRUE(image.save(RenderedPagePath(QString::fromLatin1(name))));
+        const KeptPage kept(image, QString::fromLatin1(name));
         // The title stands on the first line, centred: ink near the middle, none in the left margin.
         EXPECT_TRUE(HasInk(image, QRect(RenderPixels(4000), RenderPixels(720), RenderPixels(3500), RenderPixels(300))));
         EXPECT_FALSE(HasInk(image, QRect(0, 0, RenderPixels(700), image.height())));

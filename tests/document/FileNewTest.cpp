@@ -178,13 +178,12 @@ TEST_F(FileNewTest, TheTuesdayTriosFromTheFirstQuestionToItsFileAndBack) {
             DrawReportPage(shown, dc, PrintInfo{1, pages});
         }
         shown.m_Printing = FALSE;
+        const KeptPage kept(image, QStringLiteral("new-league-page1.png"));
         EXPECT_GE(pages, 1);
         bool ink = false;
         for (int y = 0; y < image.height() && !ink; ++y)
             for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
         EXPECT_TRUE(ink);
-        ASSERT_TRUE(
-            image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("new-league-page1.png"))));
     }
 
     const QString target = Path(QStringLiteral("Trios.tpb"));

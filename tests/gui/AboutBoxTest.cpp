@@ -12,6 +12,7 @@
 #include "gui/QtUiHost.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Settings.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ AboutShown RunAbout() {
             shown.version = shown.version || label->text() == QStringLiteral("Quorvel Version 2.0");
         auto* icon = modal->findChild<QLabel*>(QString::number(IDC_PROGRAM_ICON));
         shown.icon = icon && !icon->pixmap().isNull() && icon->isVisible();
-        modal->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/about-box.png"));
+        KeepPage(modal->grab().toImage(), QStringLiteral("about-box.png"));
         auto* ok = modal->findChild<QPushButton*>(QString::number(IDOK));
         ASSERT_NE(ok, nullptr);
         ok->click();

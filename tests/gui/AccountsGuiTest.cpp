@@ -11,6 +11,7 @@
 #include "gui/QtDialogHost.h"
 #include "league/CAccountItemType.h"
 #include "support/HeadlessUiTest.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(AccountsGuiTest, EveryPageRendersAndATypedItemTypeReachesTheLeague) {
     auto* defaultAmount = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_IncomeItems, Types::kIdDefaultAmount));
     ASSERT_NE(defaultAmount, nullptr);
     EXPECT_EQ(defaultAmount->text(), "  12.50");
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/accounts-admin.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("accounts-admin.png"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(AwardsDialogGui, EveryPageRendersAndATypedCategoryReachesTheLeague) {
     ASSERT_EQ(doc.m_AwardDefinitions.GetCount(), 1);
     EXPECT_EQ(doc.m_AwardDefinitions.GetAt(0)->m_Description, QStringLiteral("Series 275-300"));
     EXPECT_TRUE(doc.IsModified());
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/awards-dialog.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("awards-dialog.png"));
     dlg.EndDialog(IDCANCEL);
 }
 
@@ -115,7 +116,7 @@ TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
         ASSERT_TRUE(dlg.IsEnded());
         EXPECT_EQ(dlg.Result(), c.result);
         if (c.focus == P1::kIdList && c.key == Qt::Key_Return)
-            window->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/awards-sheet.png"));
+            KeepPage(window->grab().toImage(), QStringLiteral("awards-sheet.png"));
     }
 }
 

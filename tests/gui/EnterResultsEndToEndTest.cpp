@@ -25,6 +25,7 @@
 #include "league/CTeam.h"
 #include "platform/Clock.h"
 #include "shown/DisplayMode.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(EnterResultsEndToEnd, TheFirstMatchOfRound13RaisesBothTeamsByTheSheetsPoi
     EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     QCoreApplication::processEvents();
     const QImage page = league.frame.View()->viewport()->grab().toImage();
-    EXPECT_TRUE(page.save(QStringLiteral(QUORVEL_BUILD_DIR "/enter-results-round13.png")));
+    KeepPage(page, QStringLiteral("enter-results-round13.png"));
 }
 
 // Cancelling the first sheet leaves the league as it was opened, to the byte.

@@ -31,6 +31,7 @@
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
 #include "support/HeadlessUiTest.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -158,10 +159,13 @@ QStringList GeometryFaults(QtDialogHost& host, const Dialog& owner, QWidget* con
     return faults;
 }
 
-QString PngPath(const QString& name) {
-    const QString folder = QStringLiteral(QUORVEL_BUILD_DIR "/dialogs");
-    QDir().mkpath(folder);
-    return folder + u'/' + name + QStringLiteral(".png");
+// Fails the test with each fault, naming the window's picture, kept under dialogs/ in the build folder
+// when it has faults or when the run asks for pages.
+void ReportFaults(const QtDialogHost& qtHost, const QStringList& faults, const QString& name) {
+    if (faults.isEmpty() && !KeepEveryPage()) return;
+    const QString kept = KeepPage(qtHost.Window()->grab().toImage(),
+                                  QStringLiteral("dialogs/") + name + QStringLiteral(".png"), !faults.isEmpty());
+    for (const QString& fault : faults) ADD_FAILURE() << fault.toStdString() << " (" << kept.toStdString() << ')';
 }
 
 class EveryDialogTest : public ::testing::TestWithParam<int> {
@@ -176,7 +180,7 @@ protected:
 
 // Builds every dialog of the program from the registry, shows each (and each page of its sheet) through
 // the Qt host at the default dialog font and at that font 2 points larger, checks the geometry rules
-// and writes a PNG of each into the build folder.
+// and keeps a PNG of each in the build folder when asked for pages or when it has faults.
 // Every tab of a sheet shows whole and unshortened, with no scroll arrows hiding some of them.
 QStringList TabFaults(const QTabWidget& tabs) {
     QStringList faults;
@@ -230,9 +234,7 @@ TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
         QStringList pages;
         if (!sheet) {
             qtHost.Flush();
-            for (const QString& fault : GeometryFaults(qtHost, *dialog, qtHost.Window()))
-                ADD_FAILURE() << fault.toStdString();
-            EXPECT_TRUE(qtHost.Window()->grab().save(PngPath(stem)));
+            ReportFaults(qtHost, GeometryFaults(qtHost, *dialog, qtHost.Window()), stem);
             EXPECT_TRUE(entry.pages.isEmpty()) << "the dialog has no sheet";
             continue;
         }
@@ -257,8 +259,7 @@ TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
             }
             QStringList faults = GeometryFaults(qtHost, *dialog, qtHost.Window());
             faults += GeometryFaults(qtHost, page, tabs->widget(i));
-            for (const QString& fault : faults) ADD_FAILURE() << fault.toStdString();
-            EXPECT_TRUE(qtHost.Window()->grab().save(PngPath(stem + u'-' + QString::number(i + 1))));
+            ReportFaults(qtHost, faults, stem + u'-' + QString::number(i + 1));
         }
         EXPECT_EQ(pages.join(u' ').toStdString(), entry.pages.join(u' ').toStdString());
     }

@@ -11,6 +11,7 @@
 #include "gui/QtDialogHost.h"
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(ExportChooserGui, ClickingTheTopRowsInTurnChoosesTheFirstFieldsInOrder) {
     ASSERT_TRUE(dlg.IsEnded());
     ASSERT_EQ(dlg.m_FieldCount, 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(dlg.m_Fields[static_cast<size_t>(i)], i) << i;
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/export-chooser.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("export-chooser.png"));
 }
 
 // Both lists stay where the user scrolled them when ">>" adds to the chosen list and "<<" takes from it.

@@ -36,6 +36,7 @@
 #include "reports/stats/CRepItem_best.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(ItemEditDialogsGuiTest, EveryItemDialogRendersAndTypedValuesReachTheItem)
         rows->selectAll();
         QTest::keyClicks(rows, QStringLiteral("8"));
         qtHost.Flush();
-        qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/individual-hi-stats.png"));
+        KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("individual-hi-stats.png"));
         QTest::mouseClick(qtHost.WidgetFor(dlg, IDOK), Qt::LeftButton);
         qtHost.Flush();
     });

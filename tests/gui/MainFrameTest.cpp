@@ -27,6 +27,7 @@
 #include "platform/Settings.h"
 #include "support/ByteNamedFiles.h"
 #include "support/HeadlessUiTest.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -415,7 +416,7 @@ TEST(MainFrame, GrabOfTheMainWindow) {
     QApplication::processEvents();
     const QImage image = frame.grab().toImage();
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(image.save(QStringLiteral(QUORVEL_BUILD_DIR "/main-window.png")));
+    KeepPage(image, QStringLiteral("main-window.png"));
 }
 
 }  // namespace

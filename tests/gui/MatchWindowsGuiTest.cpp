@@ -17,6 +17,7 @@
 #include "league/CAwards.h"
 #include "league/CPlayer.h"
 #include "league/League.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(qt.Window()));
     }
     // Every control of the dialog has its widget, shown, enabled and placed as the dialog says; the
-    // window is saved as a picture in the build folder.
+    // window is kept as a picture in the build folder when the run asks for pages.
     static void ExpectRendered(Dialog& dlg, QtDialogHost& qt, const QString& name) {
         for (int i = 0; i < dlg.ControlCount(); ++i) {
             const ControlTemplate& control = dlg.ControlTemplateAt(i);
@@ -55,7 +56,7 @@ protected:
             EXPECT_TRUE(qt.Window()->rect().contains(widget->geometry())) << control.id << " lies inside the window";
         }
         QCoreApplication::processEvents();
-        EXPECT_TRUE(qt.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/%1.png").arg(name)));
+        KeepPage(qt.Window()->grab().toImage(), QStringLiteral("%1.png").arg(name));
     }
 
     CPlayer player{QStringLiteral("Anne Smythe"), 30};

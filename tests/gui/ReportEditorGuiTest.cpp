@@ -17,6 +17,7 @@
 #include "reports/CRepForm.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "support/HeadlessUiTest.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(ReportEditorGuiTest, AClickedRowMovesDownAndOkHandsTheOrderToTheLayout) {
     qtHost.Flush();
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("League Officers"));
     EXPECT_EQ(list->currentRow(), 1);
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/report-editor.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("report-editor.png"));
 
     QTest::mouseClick(qtHost.WidgetFor(dlg, IDOK), Qt::LeftButton);
     qtHost.Flush();
@@ -93,7 +94,7 @@ TEST_F(ReportEditorGuiTest, TheCustomStandingsSheetShowsItsPagesAndATypedWidthRe
     qtHost.Flush();
     // The width is typed in hundredths of the page and kept in the item's own unit.
     EXPECT_EQ(item.m_Columns.GetAt(1)->m_Width, 210);
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/custom-standings-edit.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("custom-standings-edit.png"));
     QTest::mouseClick(qtHost.WidgetFor(dlg, IDCANCEL), Qt::LeftButton);
     qtHost.Flush();
     EXPECT_TRUE(dlg.IsEnded());

@@ -129,8 +129,7 @@ TEST_F(ReportImportPrint, ALayoutTakenToAnotherLeaguePrintsThere) {
         view.OnPrint(dc, 1);
     }
     view.OnEndPrinting();
-    EXPECT_TRUE(
-        image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("imported-layout-page1.png"))));
+    KeepPage(image, QStringLiteral("imported-layout-page1.png"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "league/Schedule.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(ScheduleChangeGuiTest, TheDialogsRenderAndATypedStartRoundRefreshesTheSeaso
     auto* season = qobject_cast<QLabel*>(qtHost.WidgetFor(expand, Expand::kIdSeason));
     ASSERT_NE(season, nullptr);
     EXPECT_EQ(season->text(), QStringLiteral("(11)"));
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/expand-league.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("expand-league.png"));
 
     for (Dialog* other : std::initializer_list<Dialog*>{new CDlg_Edit_Schedule, new CDlg_Lane_Allocation}) {
         std::unique_ptr<Dialog> owned(other);
@@ -63,8 +64,8 @@ TEST(ScheduleChangeGuiTest, TheDialogsRenderAndATypedStartRoundRefreshesTheSeaso
         ASSERT_TRUE(QTest::qWaitForWindowExposed(otherHost.Window()));
         for (int i = 0; i < other->ControlCount(); ++i)
             EXPECT_NE(otherHost.WidgetFor(*other, other->ControlTemplateAt(i).id), nullptr);
-        otherHost.Window()->grab().save(
-            QStringLiteral(QUORVEL_BUILD_DIR "/schedule-dialog-%1.png").arg(other->TemplateId()));
+        KeepPage(otherHost.Window()->grab().toImage(),
+                 QStringLiteral("schedule-dialog-%1.png").arg(other->TemplateId()));
     }
     ExpectHostScriptDone(host);
 }

@@ -10,6 +10,7 @@
 #include "gui/QtDialogHost.h"
 #include "league/CPlayer.h"
 #include "league/League.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ TEST_F(ScoreSheetWidgets, EverySheetRendersEveryControl) {
                   QString::number(150 + 10 * (n - 1) + 14));
         if (n == 1 || n == 5) {
             QCoreApplication::processEvents();
-            const QString path = QStringLiteral(QUORVEL_BUILD_DIR "/score-sheet-%1.png").arg(n);
-            EXPECT_TRUE(qt.Window()->grab().save(path));
+            KeepPage(qt.Window()->grab().toImage(), QStringLiteral("score-sheet-%1.png").arg(n));
         }
         sheet->EndDialog(IDCANCEL);
     }

@@ -214,7 +214,7 @@ protected:
         view.m_CurrentPage = 1;
         QString file = QStringLiteral("screen-150-") + name + QStringLiteral(".png");
         file.replace(u' ', u'-');
-        widget.viewport()->grab().save(RenderedPagePath(file));
+        KeepPage(widget.viewport()->grab().toImage(), file);
     }
 
     // Big enough to hold the whole page at 150 % (17280 x 24840 twips at 96 dpi), so nothing scrolls.

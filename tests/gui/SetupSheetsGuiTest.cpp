@@ -19,6 +19,7 @@
 #include "platform/DialogDriver.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(SetupSheetsGuiTest, TheHandicapSheetShowsEveryPageAndATypedValueReachesTh
         EXPECT_EQ(doc.m_HcpPercent[3], 81);
         EXPECT_TRUE(doc.IsModified());
         qtHost.Flush();
-        qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/handicap-setup.png"));
+        KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("handicap-setup.png"));
     });
 }
 
@@ -145,7 +146,7 @@ TEST_F(SetupSheetsGuiTest, TheOtherSheetsShowEveryPage) {
     misc.m_League = &doc;
     ShowEveryPage(misc, [&](QtDialogHost& qtHost, int tab) {
         if (tab == CDlg_Misc_Setup::kSplitSeasonTab) {
-            qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/misc-setup-splits.png"));
+            KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("misc-setup-splits.png"));
         }
     });
 }

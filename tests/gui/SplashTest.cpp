@@ -8,6 +8,7 @@
 #include "gui/Artwork.h"
 #include "gui/CSplashScreenEx.h"
 #include "platform/SplashHook.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ TEST(SplashScreen, MaskIsTheNonBlackPixels) {
 
 TEST(SplashScreen, ThePictureIsShapedToItsCardAndItsOuterColumnsAreBlack) {
     const QImage picture = SplashBitmap();
+    const KeptPage kept(picture, QStringLiteral("splash.png"));
     ASSERT_EQ(picture.size(), QSize(256, 256));
     for (int y = 0; y < 256; ++y) {
         EXPECT_EQ(picture.pixel(0, y) & 0xFFFFFF, 0u);
@@ -52,7 +54,6 @@ TEST(SplashScreen, ThePictureIsShapedToItsCardAndItsOuterColumnsAreBlack) {
     const QRegion region = CSplashScreenEx::CreateRegionFromBitmap(picture);
     EXPECT_TRUE(region.contains(QRect(15, 145, 235, 20)));
     ExpectRegionIsNonBlack(region, picture);
-    EXPECT_TRUE(picture.save(QStringLiteral(QUORVEL_BUILD_DIR "/splash.png")));
 }
 
 TEST(SplashScreen, CreateSetsItsDefaultsAndTheHookShowsTheLeague) {

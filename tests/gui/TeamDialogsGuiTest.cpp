@@ -15,6 +15,7 @@
 #include "reports/CDlg_GetColour.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(TeamDialogsGuiTest, TheTeamEditorShowsEveryControlAndATypedNameReachesThe
     EXPECT_EQ(team.m_Name, QStringLiteral("Strikers"));
     EXPECT_TRUE(dlg.m_Modified);
     qtHost.Flush();
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/team-edit.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("team-edit.png"));
 }
 
 TEST_F(TeamDialogsGuiTest, TheBowlerOrderMovesTheSelectedBowlerByItsButtons) {
@@ -79,7 +80,7 @@ TEST_F(TeamDialogsGuiTest, TheBowlerOrderMovesTheSelectedBowlerByItsButtons) {
     QTest::mouseClick(down, Qt::LeftButton);
     qtHost.Flush();
     EXPECT_EQ(WidgetRows(list), QStringList({"Bea", "Alan", "Carol"}));
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/team-order.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("team-order.png"));
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_TRUE(dlg.IsEnded());
     EXPECT_EQ(team.m_Members, (QVector<WORD>{3, 2, 1}));
@@ -95,7 +96,7 @@ TEST_F(TeamDialogsGuiTest, TheColourListTakesADoubleClickedName) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 16);
     EXPECT_EQ(list->currentRow(), 1);  // Black, after Aqua
-    qtHost.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/colour-chooser.png"));
+    KeepPage(qtHost.Window()->grab().toImage(), QStringLiteral("colour-chooser.png"));
     const QPoint aqua = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, aqua);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, aqua);

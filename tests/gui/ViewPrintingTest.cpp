@@ -28,6 +28,7 @@
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
+#include "support/RenderedPage.h"
 #include "support/Showing.h"
 
 namespace {
@@ -93,8 +94,7 @@ TEST_F(ViewPrintingTest, TheViewShowsPageOneOfASmallLeague) {
     ViewWidget* widget = frame.View();
     const QImage image = widget->viewport()->grab().toImage();
     ASSERT_FALSE(image.isNull());
-    const QString path = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("view-page1.png"));
-    EXPECT_TRUE(image.save(path));
+    const KeptPage kept(image, QStringLiteral("view-page1.png"));
     EXPECT_EQ(view.m_PageCount, 2);
     EXPECT_EQ(view.m_CurrentPage, 1);
 

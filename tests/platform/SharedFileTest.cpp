@@ -122,4 +122,29 @@ TEST_F(SharedFileTest, ALockLeftByARunThatIsGoneIsTakenOverAtOnce) {
     EXPECT_FALSE(QFile::exists(lock.fileName()));
 }
 
+// A run waits a minute in all for locks that others hold. Only a whole number of seconds from 1 to 60 in
+// the environment gives it fewer (the tests' own runs wait a couple of seconds); anything else there is
+// no budget at all and leaves the minute, rather than no wait or an endless one.
+TEST(SharedFileLockBudget, IsAMinuteUnlessTheRunIsGivenFewerSeconds) {
+    constexpr const char* kVariable = "QUORVEL_LOCK_WAIT_SECONDS";
+    const bool wasSet = qEnvironmentVariableIsSet(kVariable);
+    const QByteArray previous = qgetenv(kVariable);
+    qunsetenv(kVariable);
+    EXPECT_EQ(SharedFileLockBudget().count(), 60);
+
+    const struct {
+        const char* value;
+        int seconds;
+    } cases[] = {{"2", 2},   {"1", 1},     {"60", 60}, {"0", 60},   {"-3", 60},
+                 {"61", 60}, {"3600", 60}, {"", 60},   {"two", 60}, {"2.5", 60}};
+    for (const auto& c : cases) {
+        qputenv(kVariable, c.value);
+        EXPECT_EQ(SharedFileLockBudget().count(), c.seconds) << '"' << c.value << '"';
+    }
+    if (wasSet)
+        qputenv(kVariable, previous);
+    else
+        qunsetenv(kVariable);
+}
+
 }  // namespace

@@ -27,7 +27,8 @@ int Ink(const QImage& image, int topTwips, int bottomTwips) {
 }
 
 // Four teams of four with a season's figures set by hand, the standings and both forms of the player
-// statistics in one layout, drawn through the Qt context to a picture in the build folder.
+// statistics in one layout, drawn through the Qt context to a picture (kept in the build folder when asked for or
+// failing).
 TEST(CustomTablesRenderTest, StandingsAndPlayerStatisticsRenderToAnImage) {
     ShownLeague shown;
     LeagueBuilder(shown).Teams(4, 4).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
@@ -75,8 +76,7 @@ TEST(CustomTablesRenderTest, StandingsAndPlayerStatisticsRenderToAnImage) {
 
     QImage image = BlankReportPage();
     EXPECT_EQ(DrawFirstReportPage(shown, image), 1);
-    const QString path = RenderedPagePath(QStringLiteral("custom-tables-page1.png"));
-    ASSERT_TRUE(image.save(path));
+    const KeptPage kept(image, QStringLiteral("custom-tables-page1.png"));
 
     // The title, the headings and every team's row sit where the layout put them; each team's name
     // left its rectangle for the right-click.

@@ -120,7 +120,7 @@ TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
 }
 
 // The report of three adjusted matches, laid out and drawn as the general items display does it, to a
-// picture in the build folder.
+// picture (kept in the build folder when asked for or failing).
 TEST_F(Fiddles, TheReportRendersToAnImage) {
     LeagueBuilder(shown).Round(6, {{2, 3}});
     shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>();
@@ -140,9 +140,7 @@ TEST_F(Fiddles, TheReportRendersToAnImage) {
         EXPECT_EQ(pages, 1);
         DrawGeneralItemsPage(shown, dc, PrintInfo{1, pages});
     }
-    const QString path =
-        QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("points-adjustments-page1.png"));
-    ASSERT_TRUE(image.save(path));
+    const KeptPage kept(image, QStringLiteral("points-adjustments-page1.png"));
 
     // Each line left ink where the layout put it, one under the other.
     int previousY = 0;

@@ -61,8 +61,7 @@ TEST(LeagueDetailsRenderTest, SetUpPageRendersToAnImage) {
         DrawLeagueDetailsPage(shown, dc, PrintInfo{1, pages});
     }
     EXPECT_EQ(pages, 2);
-    const QString path = RenderedPagePath(QStringLiteral("league-details-page1.png"));
-    ASSERT_TRUE(image.save(path));
+    const KeptPage kept(image, QStringLiteral("league-details-page1.png"));
 
     // The points tables' captions from x 1440 and values up to 5760; the bonus lines centred; the male
     // handicap table's entries seven across from x 1080 to the right margin.
@@ -132,8 +131,7 @@ TEST(LeagueDetailsRenderTest, OldLayoutPageRendersToAnImage) {
         DrawReportPage(shown, dc, PrintInfo{1, pages});
     }
     EXPECT_EQ(pages, 1);
-    const QString path = RenderedPagePath(QStringLiteral("legacy-layout-page1.png"));
-    ASSERT_TRUE(image.save(path));
+    const KeptPage kept(image, QStringLiteral("legacy-layout-page1.png"));
 
     // The title centred, the first row's name and its last figure, and the empty row before division 2.
     const int top = standings->m_Y;

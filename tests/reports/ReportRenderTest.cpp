@@ -58,8 +58,7 @@ TEST(ReportRenderTest, DefaultReportPageOneRendersToAnImage) {
 
     QImage image = BlankReportPage();
     EXPECT_EQ(DrawFirstReportPage(shown, image), 1);
-    const QString path = RenderedPagePath(QStringLiteral("default-report-page1.png"));
-    ASSERT_TRUE(image.save(path));
+    const KeptPage kept(image, QStringLiteral("default-report-page1.png"));
 
     // The heading's title row and the officers' two rows carry ink where they are laid out; the
     // margins stay clean.

@@ -196,7 +196,7 @@ TEST_F(ScoreSheetDrawTest, HeightHoldsEveryRowOfBothLayouts) {
     }
 }
 
-// Draws the recap display's first page into an image in the build folder.
+// Draws the recap display's first page into an image, kept in the build folder when pages are asked for.
 void RenderRecapPage(ShownLeague& shown, const char* file) {
     const int pages = RenderPageToPng(file, [&](ReportDc& dc) {
         const int n = LayoutRecapSheets(shown, dc);

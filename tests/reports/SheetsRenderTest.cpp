@@ -49,9 +49,9 @@ Ink InkIn(const QImage& image, const QRect& twips) {
     return ink;
 }
 
-// Draws one page of items on a fresh page and keeps it in the build folder; the page is drawn with
+// Draws one page of items on a fresh page, kept for a look while it is checked; the page is drawn with
 // either competition shown, and must leave the league showing the one it found.
-QImage Render(ShownLeague& shown, const char* file, const std::function<void(ReportDc&)>& draw) {
+KeptPage Render(ShownLeague& shown, const char* file, const std::function<void(ReportDc&)>& draw) {
     QImage image = BlankReportPage();
     for (const BOOL handicapShown : {FALSE, TRUE}) {
         image.fill(Qt::white);
@@ -60,8 +60,7 @@ QImage Render(ShownLeague& shown, const char* file, const std::function<void(Rep
         draw(dc);
         EXPECT_EQ(shown.m_HandicapCompetition, handicapShown) << file;
     }
-    EXPECT_TRUE(image.save(RenderedPagePath(QString::fromLatin1(file))));
-    return image;
+    return KeptPage(image, QString::fromLatin1(file));
 }
 
 // Four teams of four bowling three games a night for twelve rounds, ten of them bowled.
@@ -143,16 +142,16 @@ TEST_F(SheetsRender, RecordSheetWithTenRowsItsGraphAndBars) {
     sheet.m_X = 720;
     sheet.m_Y = -720;
     ASSERT_EQ(sheet.BuildRows().size(), 10u);
-    const QImage page = Render(shown, "player-record-sheet.png", [&](ReportDc& dc) {
+    const KeptPage page = Render(shown, "player-record-sheet.png", [&](ReportDc& dc) {
         sheet.GetHeight(dc);
         sheet.Draw(dc, PrintInfo{});
     });
     // The box with its lines and the bars beside it, red and black ink both.
-    const Ink graph = InkIn(page, QRect(2520, -1188, 7200 + 1800, 3000));
+    const Ink graph = InkIn(page.Image(), QRect(2520, -1188, 7200 + 1800, 3000));
     EXPECT_GT(graph.dark, 500);
     EXPECT_GT(graph.red, 200);
     // The round table below it.
-    EXPECT_GT(InkIn(page, QRect(720, -4400, 10000, 2600)).dark, 1000);
+    EXPECT_GT(InkIn(page.Image(), QRect(720, -4400, 10000, 2600)).dark, 1000);
 }
 
 TEST_F(SheetsRender, TeamGraphPage) {
@@ -161,8 +160,8 @@ TEST_F(SheetsRender, TeamGraphPage) {
     graph.m_pTeam = shown.m_Teams[0];
     graph.m_X = 720;
     graph.m_Y = -720;
-    const QImage page = Render(shown, "team-graph.png", [&](ReportDc& dc) { graph.Draw(dc, PrintInfo{}); });
-    const Ink chart = InkIn(page, QRect(2520, -1100, 8300, 3200));
+    const KeptPage page = Render(shown, "team-graph.png", [&](ReportDc& dc) { graph.Draw(dc, PrintInfo{}); });
+    const Ink chart = InkIn(page.Image(), QRect(2520, -1100, 8300, 3200));
     EXPECT_GT(chart.dark, 500);
     EXPECT_GT(chart.red, 200);
 }
@@ -171,23 +170,24 @@ TEST_F(SheetsRender, TeamDetailsThreeToAPage) {
     shown.m_RecapSheetsPerPage = 3;
     for (CTeam* team : shown.m_Teams)
         shown.DisplayItems(DisplayMode::ItemList).Emplace<CRepItem_TeamDets>()->m_pTeam = team;
-    const QImage page = Render(shown, "team-details.png", [&](ReportDc& dc) {
+    const KeptPage page = Render(shown, "team-details.png", [&](ReportDc& dc) {
         const int pages = LayoutItemList(shown, dc);
         EXPECT_EQ(pages, 2);
         DrawItemListPage(shown, dc, PrintInfo{1, pages});
     });
-    for (const int top : {-720, -6240, -11760}) EXPECT_GT(InkIn(page, QRect(720, top, 10080, 1500)).dark, 300) << top;
+    for (const int top : {-720, -6240, -11760})
+        EXPECT_GT(InkIn(page.Image(), QRect(720, top, 10080, 1500)).dark, 300) << top;
 }
 
 TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
     shown.m_PlayerListColumns = {TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, FALSE, FALSE};
     int rank = 0;
     for (CPlayer* player : shown.m_Players) player->m_RankPosition = ++rank;
-    const QImage cards = Render(shown, "player-cards.png", [&](ReportDc& dc) {
+    const KeptPage cards = Render(shown, "player-cards.png", [&](ReportDc& dc) {
         const int pages = LayoutPlayerList(shown, dc);
         DrawPlayerPage(shown, dc, PrintInfo{1, pages});
     });
-    EXPECT_GT(InkIn(cards, QRect(720, -1300, 10080, 3000)).dark, 1000);
+    EXPECT_GT(InkIn(cards.Image(), QRect(720, -1300, 10080, 3000)).dark, 1000);
 
     for (int i = 0; i < shown.m_Teams.GetCount(); i += 3) {
         auto* item = shown.DisplayItems(DisplayMode::CaptainsList).Emplace<CRepItem_Captains>();
@@ -197,12 +197,12 @@ TEST_F(SheetsRender, PlayerCardsAndCaptainsList) {
             item->m_pTeam[static_cast<std::size_t>(c)] = shown.m_Teams[i + c];
     }
     shown.m_ReportTitle = QStringLiteral("Captains Contact List");
-    const QImage captains = Render(shown, "captains-list.png", [&](ReportDc& dc) {
+    const KeptPage captains = Render(shown, "captains-list.png", [&](ReportDc& dc) {
         const int pages = LayoutCaptainsList(shown, dc);
         EXPECT_EQ(pages, 1);
         DrawCaptainsPage(shown, dc, PrintInfo{1, pages});
     });
-    EXPECT_GT(InkIn(captains, QRect(720, -1300, 10080, 1500)).dark, 300);
+    EXPECT_GT(InkIn(captains.Image(), QRect(720, -1300, 10080, 1500)).dark, 300);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/RenderedPage.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "displays/Displays.h"
 #include "platform/QtReportDc.h"
@@ -9,6 +10,43 @@
 
 QString RenderedPagePath(const QString& fileName) {
     return QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(fileName);
+}
+
+namespace {
+
+int FailedParts() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) return 0;
+    const ::testing::TestResult& result = *test->result();
+    int failed = 0;
+    for (int i = 0; i < result.total_part_count(); ++i)
+        if (result.GetTestPartResult(i).failed()) ++failed;
+    return failed;
+}
+
+}  // namespace
+
+bool KeepEveryPage() {
+    return qEnvironmentVariableIsSet("QUORVEL_KEEP_PAGES");
+}
+
+QString KeepPage(const QImage& image, const QString& fileName, bool failing) {
+    if (!failing && !KeepEveryPage()) return {};
+    const QString path = RenderedPagePath(fileName);
+    QDir().mkpath(QFileInfo(path).path());
+    if (image.save(path)) return path;
+    ADD_FAILURE() << "the page could not be written to " << path.toStdString();
+    return {};
+}
+
+KeptPage::KeptPage(QImage image, QString fileName)
+    : m_Image(std::move(image)),
+      m_FileName(std::move(fileName)),
+      m_FailuresBefore(FailedParts()),
+      m_Trace(__FILE__, __LINE__, "the page checked is kept in " + RenderedPagePath(m_FileName).toStdString()) {}
+
+KeptPage::~KeptPage() {
+    KeepPage(m_Image, m_FileName, FailedParts() > m_FailuresBefore);
 }
 
 int DrawFirstReportPage(ShownLeague& shown, QImage& image) {
@@ -26,7 +64,8 @@ int RenderPageToPng(const char* file, const std::function<int(ReportDc&)>& draw)
         QtReportDc dc(image, true);
         pages = draw(dc);
     }
-    return image.save(RenderedPagePath(QString::fromLatin1(file))) ? pages : -1;
+    KeepPage(image, QString::fromLatin1(file));
+    return pages;
 }
 
 void TextKeepingDc::PaintText(int x, int y, const QString& text, const ReportRect* clip) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QLine>
 #include <QRect>
@@ -44,12 +46,39 @@ inline QImage BlankReportPage(int dpi = kRenderDpi) {
 // Where a rendered page is kept for a person to look at: the build folder.
 QString RenderedPagePath(const QString& fileName);
 
+// Pages and windows a test draws are written as PNGs only when a person asks for them
+// (`QUORVEL_KEEP_PAGES=1 ctest -R ...`) or when a check of them fails: a passing run leaves none behind.
+bool KeepEveryPage();
+
+// Writes the picture to RenderedPagePath(fileName) when the run asks for pages or when `failing`.
+// Returns the path written, or an empty string when none was; a picture that could not be written fails
+// the test.
+QString KeepPage(const QImage& image, const QString& fileName, bool failing = false);
+
+// A page a test checks, kept while it is in scope: every failure meanwhile names the file, and the file is
+// written when one did (or when the run asks for pages). Make it before the checks of the page.
+class KeptPage {
+public:
+    KeptPage(QImage image, QString fileName);
+    ~KeptPage();
+    KeptPage(const KeptPage&) = delete;
+    KeptPage& operator=(const KeptPage&) = delete;
+
+    const QImage& Image() const { return m_Image; }
+
+private:
+    QImage m_Image;
+    QString m_FileName;
+    int m_FailuresBefore;
+    ::testing::ScopedTrace m_Trace;
+};
+
 // Lays out the document's current report on the image and draws its first page. Returns the number of
 // pages, or -1 when the image could not be drawn on.
 int DrawFirstReportPage(ShownLeague& shown, QImage& image);
 
-// Draws one page at kRenderDpi into a PNG in the build folder; `draw` lays out and draws on the context
-// and returns the number of pages. Returns that number, or -1 when the file was not written.
+// Draws one page at kRenderDpi, kept as `file` when the run asks for pages; `draw` lays out and draws on
+// the context and returns the number of pages, which is returned.
 int RenderPageToPng(const char* file, const std::function<int(ReportDc&)>& draw);
 
 // A text as a Qt context painted it. `ink` is where its ink may stand: between its first and last

@@ -66,8 +66,8 @@ void OpenSampleWithHighScores(CQuorvelDoc& doc, const QTemporaryDir& dir) {
     ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
 }
 
-// Page 1 of the sample league's report with the four high-score items, written to the build folder for
-// a person to look at. Every table drew its headings and rows, every best-games row its two entries.
+// Page 1 of the sample league's report with the four high-score items, kept in the build folder for a
+// person to look at when asked for. Every table drew its headings and rows, every best-games row its two entries.
 TEST(HighScoreRender, SampleLeaguePageWithEveryHighScoreItem) {
     QTemporaryDir dir;
     CQuorvelDoc doc;
@@ -94,7 +94,7 @@ TEST(HighScoreRender, SampleLeaguePageWithEveryHighScoreItem) {
 
     QImage image = BlankReportPage(kDpi);
     ASSERT_GT(DrawFirstReportPage(doc, image), 0);
-    EXPECT_TRUE(image.save(RenderedPagePath(QStringLiteral("high-scores-page1.png"))));
+    KeepPage(image, QStringLiteral("high-scores-page1.png"));
 }
 
 }  // namespace

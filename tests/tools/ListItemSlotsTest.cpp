@@ -1,8 +1,8 @@
 // The list items with names as long as secretaries type them (31-character teams, 38-character bowlers),
 // drawn through the Qt metrics of the Liberation faces as the printer draws them: nothing over anything
 // else, nothing outside the margins, a shortened name clear of what follows it, and a bowler shortened
-// only after his forename went to its initial. The pages are kept in the build folder (list-slots-*.png)
-// to be looked at.
+// only after his forename went to its initial. A page with faults, or every page when asked for, is kept
+// in the build folder (list-slots-*.png) to be looked at.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -116,9 +116,11 @@ protected:
                 draw(dc, PrintInfo{page, count});
                 pages.push_back(std::move(dc.painted));
             }
-            for (const QString& fault : PageFaults(pages.back()))
-                faults << QStringLiteral("%1, page %2: %3").arg(QLatin1String(name)).arg(page).arg(fault);
-            EXPECT_TRUE(image.save(RenderedPagePath(QStringLiteral("list-slots-%1-p%2.png").arg(name).arg(page))));
+            const QStringList pageFaults = PageFaults(pages.back());
+            const QString kept =
+                KeepPage(image, QStringLiteral("list-slots-%1-p%2.png").arg(name).arg(page), !pageFaults.isEmpty());
+            for (const QString& fault : pageFaults)
+                faults << QStringLiteral("%1, page %2 (%3): %4").arg(QLatin1String(name)).arg(page).arg(kept, fault);
         }
         return faults;
     }

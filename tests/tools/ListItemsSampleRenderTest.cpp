@@ -1,5 +1,5 @@
-// The sample league's results, fixtures and a layout of the list items, laid out and rendered to PNGs in
-// the build folder for a person to look at.
+// The sample league's results, fixtures and a layout of the list items, laid out and rendered, kept as
+// PNGs in the build folder for a person to look at when pages are asked for.
 #include <gtest/gtest.h>
 
 #include <functional>

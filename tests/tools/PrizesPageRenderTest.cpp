@@ -41,7 +41,7 @@ void AddCategory(CQuorvelDoc& doc, WORD id, const char* description, WORD low, W
 
 // The sample league with award categories, evaluated awards and the average busters scored per ten
 // pins, and a layout of the round analysis, the average busters, the Hi Awards table and the awards
-// list (first award per bowler and category), drawn to a picture in the build folder.
+// list (first award per bowler and category), drawn to a picture (kept in the build folder when asked for or failing).
 TEST(PrizesPageRender, AnalysisBustersAndAwardsRenderToAnImage) {
     CQuorvelDoc doc;
     doc.OnNewDocument();
@@ -94,8 +94,7 @@ TEST(PrizesPageRender, AnalysisBustersAndAwardsRenderToAnImage) {
 
     QImage image = BlankReportPage();
     EXPECT_GE(DrawFirstReportPage(doc, image), 1);
-    const QString path = RenderedPagePath(QStringLiteral("prizes-page1.png"));
-    ASSERT_TRUE(image.save(path));
+    const KeptPage kept(image, QStringLiteral("prizes-page1.png"));
 
     // Each item drew where the layout put it, all on the first page; the table's leaders have their
     // rectangles for the right-click.

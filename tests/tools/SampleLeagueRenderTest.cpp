@@ -43,10 +43,6 @@ QImage BlankPage(int zoomPercent = 100) {
     return BlankImage(Pixels(kPageWidthTwips * zoomPercent / 100), Pixels(kPageHeightTwips * zoomPercent / 100), kDpi);
 }
 
-QString BuildPath(const char* fileName) {
-    return RenderedPagePath(QString::fromLatin1(fileName));
-}
-
 // The texts drawn on the line where `text` was drawn, the text itself included.
 QStringList OverprintsOnLineOf(const RecordingDc& dc, const QString& text) {
     QStringList found;
@@ -56,7 +52,7 @@ QStringList OverprintsOnLineOf(const RecordingDc& dc, const QString& text) {
 }
 
 // Page 1 of the sample league's report shows its standings and its players: every team's name is drawn
-// on it. The page is also written to the build folder for a person to look at.
+// on it. The page is also kept in the build folder for a person to look at, when asked for.
 TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
     QTemporaryDir dir;
     CQuorvelDoc doc;
@@ -84,7 +80,7 @@ TEST(SampleLeagueRender, PageOneShowsTheStandingsAndThePlayers) {
         const int imagePages = LayoutReport(doc, dc);
         DrawReportPage(doc, dc, PrintInfo{1, imagePages});
     }
-    EXPECT_TRUE(image.save(BuildPath("sample-league-page1.png")));
+    KeepPage(image, QStringLiteral("sample-league-page1.png"));
 }
 
 // The sample's first page, through the real metrics, as it is printed: headed with its layout's name,
@@ -105,7 +101,7 @@ TEST(SampleLeagueRender, TheFirstPageShowsTheSanctionNumberAndEveryCaptainWhole)
         DrawReportPage(doc, dc, PrintInfo{1, pages});
         painted = dc.painted;
     }
-    EXPECT_TRUE(image.copy(0, 0, image.width(), Pixels(1800)).save(BuildPath("sample-heading.png")));
+    const KeptPage kept(image.copy(0, 0, image.width(), Pixels(1800)), QStringLiteral("sample-heading.png"));
     auto find = [&](const QString& text) -> const PaintedText* {
         for (const PaintedText& p : painted)
             if (p.text == text) return &p;
@@ -175,7 +171,7 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
         QtReportDc dc(fixtures, true);
         week.Draw(dc, PrintInfo{});
     }
-    EXPECT_TRUE(fixtures.copy(0, 0, fixtures.width(), Pixels(3000)).save(BuildPath("sample-fixtures-3-columns.png")));
+    KeepPage(fixtures.copy(0, 0, fixtures.width(), Pixels(3000)), QStringLiteral("sample-fixtures-3-columns.png"));
 
     // The player statistics of the report: the page that lists the bowler.
     const int pages = LayoutReport(doc, recording);
@@ -201,7 +197,7 @@ TEST(SampleLeagueRender, LongNamesKeepToTheirColumns) {
         LayoutReport(doc, dc);
         DrawReportPage(doc, dc, PrintInfo{shownOn, pages});
     }
-    EXPECT_TRUE(statistics.save(BuildPath("sample-long-player-name.png")));
+    KeepPage(statistics, QStringLiteral("sample-long-player-name.png"));
 }
 
 // The team graph of the sample's first team on the zoomed screen and on paper, for a person to look at.
@@ -224,7 +220,7 @@ TEST(SampleLeagueRender, TeamGraphRendersAtTheDefaultZoomAndOnPaper) {
             QtReportDc dc(image, false, doc.ScreenScale());
             graph.Draw(dc, PrintInfo{});
         }
-        EXPECT_TRUE(image.save(BuildPath(zoom == 100 ? "sample-team-graph-100.png" : "sample-team-graph-150.png")));
+        KeepPage(image, QStringLiteral("sample-team-graph-%1.png").arg(zoom));
     }
 }
 

@@ -146,8 +146,7 @@ TEST_F(SampleSchedule, IncreaseFromRoundThirteenAddsTwelveTeamsWorthOfRounds) {
         DrawReportPage(doc, dc, PrintInfo{1, pages});
     }
     doc.m_Printing = FALSE;
-    EXPECT_TRUE(
-        image.save(QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("increase-size-page1.png"))));
+    KeepPage(image, QStringLiteral("increase-size-page1.png"));
 
     const QString saved = dir.filePath(QStringLiteral("Twelve.tpb"));
     ASSERT_TRUE(doc.OnSaveDocument(saved));
