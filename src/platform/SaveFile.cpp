@@ -21,22 +21,8 @@
 #include <cstdlib>
 #endif
 
-namespace {
-
-bool Fail(QString* error, const QString& path, const QString& reason) {
-    if (error) *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-    return false;
-}
-
-bool DeviceFailed(const QIODevice& device, QString* reason) {
-    if (reason) *reason = device.errorString();
-    return false;
-}
-
 #ifdef Q_OS_UNIX
-QString SystemReason(int code) {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
+namespace {
 
 // Where a write to the path lands: the file a symbolic link names (a dotfile kept elsewhere), through
 // every link in turn, a relative link read from the link's own folder.
@@ -59,13 +45,41 @@ QByteArray FollowLinks(const QByteArray& path) {
     return target;
 }
 
+}  // namespace
+
+QString FileBehindLinks(const QString& path) {
+    return FileNameFromBytes(FollowLinks(FileNameBytes(path)));
+}
+
 // The temporaries of one target share a short name of their own, whatever the target's length (a name of
 // 255 bytes, which the system holds, leaves no room to add to it): a dot, a hash of the target's name, the
 // writer's process id, and mkostemp's six letters.
-QByteArray TemporaryPrefix(const QByteArray& name) {
+QByteArray TemporaryNamePrefix(const QByteArray& name) {
     quint32 hash = 2166136261u;  // FNV-1a: the same in every run, so a later run finds an earlier one's
     for (const char byte : name) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
     return '.' + QByteArray::number(hash, 16).rightJustified(8, '0') + '.';
+}
+#else
+QString FileBehindLinks(const QString& path) {
+    return path;
+}
+#endif
+
+namespace {
+
+bool Fail(QString* error, const QString& path, const QString& reason) {
+    if (error) *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
+}
+
+bool DeviceFailed(const QIODevice& device, QString* reason) {
+    if (reason) *reason = device.errorString();
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+QString SystemReason(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 bool WriterLives(qint64 pid) {
@@ -104,7 +118,7 @@ public:
     bool Open() override {
         const qsizetype slash = m_Target.lastIndexOf('/');
         const QByteArray folder = slash < 0 ? QByteArray() : m_Target.left(slash + 1);
-        const QByteArray prefix = TemporaryPrefix(m_Target.mid(slash + 1));
+        const QByteArray prefix = TemporaryNamePrefix(m_Target.mid(slash + 1));
         RemoveOrphans(folder, prefix);
         m_Temporary = folder + prefix + QByteArray::number(static_cast<qint64>(::getpid())) + ".XXXXXX";
         m_Fd = ::mkostemp(m_Temporary.data(), O_CLOEXEC);
