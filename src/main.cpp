@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,10 +25,11 @@ constexpr int kSplashPauseMs = 500;
 
 // What a start says before its window is up waits for the window, so that no box stands alone on an empty
 // desktop: a plain message is kept and answered OK; a question, a dialog or a chooser goes to the window
-// system at once, as it needs its answer now.
+// system at once, as it needs its answer now. A wait for another run's lock shows the window first, and
+// says over it what it waits for.
 class StartHost : public UiHost {
 public:
-    explicit StartHost(UiHost& host) : m_Host(host) {}
+    StartHost(UiHost& host, std::function<void()> showWindow) : m_Host(host), m_ShowWindow(std::move(showWindow)) {}
 
     int MessageBox(const QString& text, unsigned flags) override {
         if ((flags & MB_TYPEMASK) != MB_OK) return m_Host.MessageBox(text, flags);
@@ -49,11 +51,16 @@ public:
     void BeginWaitCursor() override { m_Host.BeginWaitCursor(); }
     void EndWaitCursor() override { m_Host.EndWaitCursor(); }
     void ReportProgrammingError(const QString& what) override { m_Host.ReportProgrammingError(what); }
+    bool WaitForLock(const QString& text, const std::function<bool()>& over, std::chrono::milliseconds limit) override {
+        m_ShowWindow();
+        return m_Host.WaitForLock(text, over, limit);
+    }
 
     QStringList TakeHeld() { return std::exchange(m_Held, {}); }
 
 private:
     UiHost& m_Host;
+    std::function<void()> m_ShowWindow;
     QStringList m_Held;
 };
 
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
     bool started = false;
     QStringList held;
     {
-        StartHost startHost(CurrentUiHost());
+        StartHost startHost(CurrentUiHost(), [&frame] { frame.show(); });
         std::optional<ScopedUiHost> holdMessages;
         if (windowStart) holdMessages.emplace(startHost);
         started = app.InitInstance(arguments);

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "gui/LockWaitBox.h"
 #include "gui/QtDialogHost.h"
 #include "gui/QtFontChooser.h"
 #include "platform/FileFilter.h"
@@ -199,6 +200,11 @@ void QtUiHost::BeginWaitCursor() {
 
 void QtUiHost::EndWaitCursor() {
     QGuiApplication::restoreOverrideCursor();
+}
+
+bool QtUiHost::WaitForLock(const QString& text, const std::function<bool()>& over, std::chrono::milliseconds limit) {
+    LockWaitBox box(text, over, limit, Owner());
+    return box.Wait();
 }
 
 void QtUiHost::ReportProgrammingError(const QString& what) {

@@ -21,6 +21,8 @@ public:
     int ContextMenu(const std::vector<MenuItem>& items, QPoint globalPos) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    // A box saying what the window waits for, with Cancel, over a window that keeps painting.
+    bool WaitForLock(const QString& text, const std::function<bool()>& over, std::chrono::milliseconds limit) override;
     void ReportProgrammingError(const QString& what) override;
 
 private:

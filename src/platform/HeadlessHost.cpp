@@ -36,6 +36,21 @@ void HeadlessHost::ExpectMessage(const QString& text, int answer) {
     m_Script.push_back(Entry{Kind::Message, text, answer, false, {}, 0, {}});
 }
 
+void HeadlessHost::ExpectLockWait(std::function<bool(const QString& text)> meanwhile) {
+    m_LockWaitScript.push_back(std::move(meanwhile));
+}
+
+bool HeadlessHost::WaitForLock(const QString& text, const std::function<bool()>& over,
+                               std::chrono::milliseconds limit) {
+    m_LockWaits.append(text);
+    if (!m_LockWaitScript.empty()) {
+        const std::function<bool(const QString&)> meanwhile = std::move(m_LockWaitScript.front());
+        m_LockWaitScript.pop_front();
+        if (!meanwhile(text)) return false;
+    }
+    return UiHost::WaitForLock(text, over, limit);
+}
+
 void HeadlessHost::ExpectDialog(std::function<void(Dialog&)> drive) {
     m_Script.push_back(Entry{Kind::Dialog, QString(), 0, false, {}, 0, [drive = std::move(drive)](Dialog& dialog) {
                                  drive(dialog);
@@ -90,6 +105,7 @@ QString HeadlessHost::Describe(const Entry& entry) {
 QStringList HeadlessHost::RemainingScript() const {
     QStringList remaining;
     for (const Entry& entry : m_Script) remaining << Describe(entry);
+    for (std::size_t i = 0; i < m_LockWaitScript.size(); ++i) remaining << QStringLiteral("a wait for a lock");
     return remaining;
 }
 

@@ -57,6 +57,10 @@ public:
     void ExpectSaveFile(std::optional<QString> path);
     // The id chosen from the next context menu; 0 dismisses it.
     void ExpectContextMenu(int chosenId);
+    // The next wait for another run's lock: `meanwhile` is given what the wait says and acts as the person
+    // looking at it, answering whether to wait on (true) or cancel. A wait nobody scripted waits as a run
+    // with nobody to ask does; it is recorded, never unexpected.
+    void ExpectLockWait(std::function<bool(const QString& text)> meanwhile);
 
     // What happened.
     const std::vector<ShownMessage>& Messages() const { return m_Messages; }
@@ -64,6 +68,8 @@ public:
     const std::vector<FileDialogOptions>& FileRequests() const { return m_FileRequests; }
     const std::vector<FontChoice>& FontRequests() const { return m_FontRequests; }
     const std::vector<std::vector<MenuItem>>& MenusShown() const { return m_MenusShown; }
+    // What each wait for a lock said, in order.
+    const QStringList& LockWaits() const { return m_LockWaits; }
     int WaitCursorDepth() const { return m_WaitDepth; }
     // The report notices shown (ShowReportNotices), in order; they are recorded, never unexpected.
     const QStringList& ReportNotices() const { return m_ReportNotices; }
@@ -83,6 +89,7 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void ReportProgrammingError(const QString& what) override;
+    bool WaitForLock(const QString& text, const std::function<bool()>& over, std::chrono::milliseconds limit) override;
     void ShowReportNotice(const QString& text) override { m_ReportNotices.append(text); }
 
 private:
@@ -110,5 +117,7 @@ private:
     std::vector<std::vector<MenuItem>> m_MenusShown;
     QStringList m_Unexpected;
     QStringList m_ReportNotices;
+    std::deque<std::function<bool(const QString&)>> m_LockWaitScript;
+    QStringList m_LockWaits;
     int m_WaitDepth = 0;
 };

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -13,30 +15,17 @@
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
+
+#include "platform/FileLock.h"
 #endif
 
-namespace {
-
-bool Fail(QString* error, const QString& path, const QString& reason) {
-    if (error) *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-    return false;
-}
-
-bool DeviceFailed(const QIODevice& device, QString* reason) {
-    if (reason) *reason = device.errorString();
-    return false;
-}
-
 #ifdef Q_OS_UNIX
-QString SystemReason(int code) {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
+namespace {
 
 // Where a write to the path lands: the file a symbolic link names (a dotfile kept elsewhere), through
 // every link in turn, a relative link read from the link's own folder.
@@ -59,35 +48,79 @@ QByteArray FollowLinks(const QByteArray& path) {
     return target;
 }
 
+}  // namespace
+
+QString FileBehindLinks(const QString& path) {
+    return FileNameFromBytes(FollowLinks(FileNameBytes(path)));
+}
+
 // The temporaries of one target share a short name of their own, whatever the target's length (a name of
 // 255 bytes, which the system holds, leaves no room to add to it): a dot, a hash of the target's name, the
 // writer's process id, and mkostemp's six letters.
-QByteArray TemporaryPrefix(const QByteArray& name) {
+QByteArray TemporaryNamePrefix(const QByteArray& name) {
     quint32 hash = 2166136261u;  // FNV-1a: the same in every run, so a later run finds an earlier one's
     for (const char byte : name) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
     return '.' + QByteArray::number(hash, 16).rightJustified(8, '0') + '.';
 }
+#else
+QString FileBehindLinks(const QString& path) {
+    return path;
+}
+#endif
 
-bool WriterLives(qint64 pid) {
-    if (pid <= 0 || pid > INT_MAX) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+namespace {
+
+bool Fail(QString* error, const QString& path, const QString& reason) {
+    if (error) *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
 }
 
-// A writer killed mid-write left its temporary beside the target: it is removed by the next write of the
-// same target once its writer is gone, so the folder does not fill with dead copies.
+bool DeviceFailed(const QIODevice& device, QString* reason) {
+    if (reason) *reason = device.errorString();
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+QString SystemReason(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Whether what follows the target's prefix is exactly what a write gives its temporary: a process id in
+// plain digits, a dot and mkostemp's six letters and digits. A name that only looks like one (a copy kept
+// under another ending, say) is nobody's temporary.
+bool IsTemporaryEnding(const QByteArray& ending) {
+    constexpr qsizetype kRandomLength = 6;
+    constexpr qsizetype kLongestPid = 10;
+    const qsizetype dot = ending.indexOf('.');
+    if (dot <= 0 || dot > kLongestPid || ending.size() - dot - 1 != kRandomLength || ending.front() == '0')
+        return false;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto letterOrDigit = [&](char c) { return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return std::all_of(ending.begin(), ending.begin() + dot, digit) &&
+           std::all_of(ending.begin() + dot + 1, ending.end(), letterOrDigit);
+}
+
+// A writer killed mid-write left its temporary beside the target: the next write of the same target
+// removes it, so the folder does not fill with dead copies. A writer holds its temporary's flock from the
+// moment it makes it until it is renamed into place or removed, and the system lets go of it when the
+// writer dies, in whatever process namespace it ran; so a temporary is dead when its flock can be taken, and
+// its recorded process id (which may name nothing here, or another program) decides nothing. Only this
+// user's regular files of the exact name are looked at; where the file system keeps no flock nothing can be
+// proven dead, and nothing is removed.
 void RemoveOrphans(const QByteArray& folder, const QByteArray& prefix) {
     DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!name.startsWith(prefix)) continue;
-        const QList<QByteArray> parts = name.mid(prefix.size()).split('.');
-        bool ok = false;
-        const qint64 pid = parts.value(0).toLongLong(&ok);
-        if (parts.size() != 2 || !ok || pid == ::getpid() || WriterLives(pid)) continue;
-        struct stat info {};
+        if (!name.startsWith(prefix) || !IsTemporaryEnding(name.mid(prefix.size()))) continue;
         const QByteArray path = folder + name;
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.constData());
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat info {};
+        const bool mine = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+        // Removed while its flock is held here, so no writer can be holding it.
+        if (mine && TryFlock(fd) == FlockAnswer::Taken && NamesOpenFile(fd, path)) ::unlink(path.constData());
+        ::close(fd);
     }
     ::closedir(dir);
 }
@@ -104,12 +137,29 @@ public:
     bool Open() override {
         const qsizetype slash = m_Target.lastIndexOf('/');
         const QByteArray folder = slash < 0 ? QByteArray() : m_Target.left(slash + 1);
-        const QByteArray prefix = TemporaryPrefix(m_Target.mid(slash + 1));
+        const QByteArray prefix = TemporaryNamePrefix(m_Target.mid(slash + 1));
         RemoveOrphans(folder, prefix);
-        m_Temporary = folder + prefix + QByteArray::number(static_cast<qint64>(::getpid())) + ".XXXXXX";
-        m_Fd = ::mkostemp(m_Temporary.data(), O_CLOEXEC);
+        const QByteArray pattern = folder + prefix + QByteArray::number(static_cast<qint64>(::getpid())) + ".XXXXXX";
+        constexpr int kTries = 8;
+        for (int attempt = 0; attempt < kTries && m_Fd < 0; ++attempt) {
+            m_Temporary = pattern;
+            const int fd = ::mkostemp(m_Temporary.data(), O_CLOEXEC);
+            if (fd < 0) {
+                m_Reason = SystemReason(errno);
+                m_Temporary.clear();
+                return false;
+            }
+            // Held from here on, so that no clean-up takes the file for a dead one. Another write's clean-up
+            // looking at it this moment removes it as dead: a new one is made.
+            const FlockAnswer lock = TryFlock(fd);
+            if (lock == FlockAnswer::Held || !NamesOpenFile(fd, m_Temporary)) {
+                ::close(fd);
+                continue;
+            }
+            m_Fd = fd;
+        }
         if (m_Fd < 0) {
-            m_Reason = SystemReason(errno);
+            m_Reason = SystemReason(EAGAIN);
             m_Temporary.clear();
             return false;
         }
@@ -144,6 +194,12 @@ public:
     }
     bool Commit() override {
         const int fd = std::exchange(m_Fd, -1);
+        // The temporary's flock is kept, through a second descriptor, until it has its place: a clean-up
+        // meanwhile would take it for a dead one.
+        const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        const auto letGo = qScopeGuard([held] {
+            if (held >= 0) ::close(held);
+        });
         if (::close(fd) != 0) return Failed();
         // A file that must not replace another is linked into place, which fails when the name is taken.
         const bool placed = m_Replace ? ::rename(m_Temporary.constData(), m_Target.constData()) == 0

@@ -15,6 +15,13 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // meanwhile) nothing is written and the call fails.
 bool WriteNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
+// The file a write of the path replaces: the path itself, or, where it is a symbolic link, the file the
+// link names, through every link in turn. Named so that whatever belongs to the file (its lock) belongs to
+// it by every name it is reached by.
+QString FileBehindLinks(const QString& path);
+// The start of the name of each temporary a write of a file of this name makes beside it.
+QByteArray TemporaryNamePrefix(const QByteArray& name);
+
 // Writes every byte to an open device, going on after a short write until the device refuses, then
 // flushes what the device holds back. A short write is no success: on failure returns false and, when
 // reason is given, puts there what the system said (such as "File too large"). Every writer of the

@@ -1,15 +1,17 @@
 #include "platform/SharedFile.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSysInfo>
-#include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <utility>
 
+#include "platform/FileLock.h"
 #include "platform/FileName.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
@@ -19,25 +21,22 @@
 // the name through a conversion that loses a byte no UTF-8 holds.
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
-#include <ctime>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A write holds the lock for the moment it takes to read and write a small file. A lock older than this,
-// left by a run on another machine sharing the folder, is taken over; one left by a run of this machine
-// is taken over as soon as that run is gone, and never while it lives.
+// A write holds the lock for the moment it takes to read and write a small file. A lock that stands
+// unchanged this long, named by a run on another machine sharing the folder (or anywhere, where the file
+// system keeps no flock), is taken over.
 constexpr auto kStaleLockTime = 30s;
 // All the waiting for locks a run does: a run that could not get a lock in this time is told so, and does
 // not wait again (a print that hung on the database at its start does not hang again at its exit).
 constexpr std::chrono::seconds kRunLockWait = 60s;
-constexpr auto kLockPoll = 50ms;
 // What the lock holds: enough to name its holder to whoever waits for it.
 constexpr qint64 kLockReadLimit = 4096;
 
@@ -111,14 +110,69 @@ bool Lives(qint64 pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// A lock stands for a run only while that run holds its flock(): the system lets go of it when the run
+// ends, however it ends, so a lock whose flock can be taken is one left behind, whatever process id it
+// records (a crashed run's id is soon another program's). Where the file system keeps no such locks, a lock
+// is taken over once the run it names on this machine is no longer running, or once it has stood unchanged
+// for kStaleLockTime.
+//
+// A run on another machine sharing the folder may hold its flock where this machine cannot see it (some
+// shares keep locks to each machine), so its lock is taken over only once it has stood unchanged that long.
+// How long is this run's own reckoning, from when it first saw the lock as it is: never the time the lock
+// carries, which another machine's clock wrote, or this one's before it was set back.
+bool Elsewhere(const Holder& holder) {
+    return holder.known && holder.host != HostName();
+}
+
+bool HereAndGone(const Holder& holder) {
+    return holder.known && holder.host == HostName() && holder.pid != ::getpid() && !Lives(holder.pid);
+}
+
+// How long this run has seen the lock at the path exactly as `look` shows it.
+std::chrono::milliseconds UnchangedFor(const QByteArray& path, const QByteArray& look) {
+    struct Sighting {
+        QByteArray look;
+        QElapsedTimer since;
+    };
+    static std::map<QByteArray, Sighting> sightings;
+    Sighting& sighting = sightings[path];
+    if (!sighting.since.isValid() || sighting.look != look) {
+        sighting.look = look;
+        sighting.since.start();
+    }
+    return std::chrono::milliseconds(sighting.since.elapsed());
+}
+
+QByteArray LookOf(const struct stat& info, const QByteArray& bytes) {
+    QByteArray look;
+    for (const qint64 value :
+         {static_cast<qint64>(info.st_dev), static_cast<qint64>(info.st_ino), static_cast<qint64>(info.st_size),
+          static_cast<qint64>(info.st_mtim.tv_sec), static_cast<qint64>(info.st_mtim.tv_nsec)})
+        look += QByteArray::number(value) + ' ';
+    return look + bytes;
+}
+
+// Said once a run: without locks kept by the file system, a lock is judged by the slower rule.
+void SayLocksNotKept(const QByteArray& lockPath, const QString& why) {
+    static bool said = false;
+    if (std::exchange(said, true)) return;
+    MessageBox(QStringLiteral("The file system of %1 keeps no locks (%2): a lock there is taken over once the run "
+                              "it names is no longer running, or once it has stood unchanged for %3 seconds.")
+                   .arg(Shown(FileNameFromBytes(lockPath)), why)
+                   .arg(std::chrono::duration_cast<std::chrono::seconds>(kStaleLockTime).count()),
+               MB_OK | MB_ICONEXCLAMATION);
+}
+
 // The lock file of this run while it holds it: made only when the name is free, and flock()ed for as long
-// as it is held, so a run that finds it can tell a live holder from a lock left behind.
+// as it is held. Only the run holding a lock file's flock removes it: its holder on letting go, or a run
+// that found it left behind.
 class ByteLock {
 public:
     explicit ByteLock(QByteArray path) : m_Path(std::move(path)) {}
     ~ByteLock() {
         if (m_Fd < 0) return;
-        ::unlink(m_Path.constData());
+        // Taken over meanwhile (where no flock is kept), the name is another run's now.
+        if (NamesOpenFile(m_Fd, m_Path)) ::unlink(m_Path.constData());
         ::close(m_Fd);
     }
     ByteLock(const ByteLock&) = delete;
@@ -126,18 +180,22 @@ public:
 
     enum class Try { Taken, Held, Failed };
 
-    // Takes the lock if it is free, or left by a run that is gone. Held: `holder` says who holds it.
+    // Takes the lock if it is free, or left behind. Held: `holder` says who holds it.
     Try TryTake(Holder& holder, QString& reason) {
         for (int attempt = 0; attempt < 8; ++attempt) {
             const int fd = ::open(m_Path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-            if (fd >= 0) return Made(fd, reason);
+            if (fd >= 0) {
+                const Made made = Make(fd, reason);
+                if (made == Made::Again) continue;
+                return made == Made::Taken ? Try::Taken : Try::Failed;
+            }
             if (errno != EEXIST) {
                 reason = SystemReason(errno);
                 return Try::Failed;
             }
             switch (Inspect(holder, reason)) {
                 case Found::Gone:
-                    continue;  // let go of, or taken away as stale: free now
+                    continue;  // let go of, or taken away as left behind: free now
                 case Found::Live:
                     return Try::Held;
                 case Found::Failed:
@@ -149,10 +207,27 @@ public:
 
 private:
     enum class Found { Gone, Live, Failed };
+    enum class Made { Taken, Again, Failed };
 
-    Try Made(int fd, QString& reason) {
+    Made Make(int fd, QString& reason) {
+        QString why;
+        switch (TryFlock(fd, &why)) {
+            case FlockAnswer::Taken:
+                break;
+            case FlockAnswer::Held:
+                // Another run is looking at the file this moment, and takes it away as left behind.
+                ::close(fd);
+                return Made::Again;
+            case FlockAnswer::NotKept:
+                SayLocksNotKept(m_Path, why);
+                break;
+        }
+        // Between its making and its flock, another run may have taken it away as left behind.
+        if (!NamesOpenFile(fd, m_Path)) {
+            ::close(fd);
+            return Made::Again;
+        }
         m_Fd = fd;
-        ::flock(fd, LOCK_EX | LOCK_NB);
         const QByteArray content =
             QByteArray::number(static_cast<qint64>(::getpid())) + "\nquorvel\n" + HostName() + '\n';
         for (qsizetype done = 0; done < content.size();) {
@@ -163,11 +238,11 @@ private:
                 reason = written < 0 ? SystemReason(errno) : SystemReason(ENOSPC);
                 ::unlink(m_Path.constData());
                 ::close(std::exchange(m_Fd, -1));
-                return Try::Failed;
+                return Made::Failed;
             }
             done += written;
         }
-        return Try::Taken;
+        return Made::Taken;
     }
 
     // Who holds the lock found at the path; one left behind is taken away.
@@ -178,28 +253,30 @@ private:
             reason = SystemReason(errno);
             return Found::Failed;
         }
-        const bool flocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         QByteArray bytes(kLockReadLimit, '\0');
         const ssize_t length = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
         bytes.truncate(length > 0 ? length : 0);
         holder = HolderOf(bytes);
         struct stat opened {};
-        struct stat named {};
-        const bool same = ::fstat(fd, &opened) == 0 && ::lstat(m_Path.constData(), &named) == 0 &&
-                          opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
-        if (!same) {
+        if (::fstat(fd, &opened) != 0 || !NamesOpenFile(fd, m_Path)) {
             ::close(fd);
             return Found::Gone;
         }
+        const auto unchanged = [&] { return UnchangedFor(m_Path, LookOf(opened, bytes)) >= kStaleLockTime; };
         bool stale = false;
-        if (flocked) {
-            const bool here = holder.known && holder.host == HostName();
-            const bool mine = holder.known && holder.pid == ::getpid();
-            const auto age = std::chrono::seconds(::time(nullptr) - opened.st_mtime);
-            // A live run of this machine holds on however long it takes; a run elsewhere, or a lock that
-            // names nobody, is judged by the lock's age.
-            stale = here ? (mine || !Lives(holder.pid)) : age > kStaleLockTime;
+        QString why;
+        switch (TryFlock(fd, &why)) {
+            case FlockAnswer::Taken:
+                stale = !Elsewhere(holder) || unchanged();
+                break;
+            case FlockAnswer::Held:
+                break;
+            case FlockAnswer::NotKept:
+                SayLocksNotKept(m_Path, why);
+                stale = HereAndGone(holder) || unchanged();
+                break;
         }
+        // Removed while this run holds its flock, so no run that holds it loses it.
         if (stale) ::unlink(m_Path.constData());
         ::close(fd);
         return stale ? Found::Gone : Found::Live;
@@ -209,25 +286,33 @@ private:
     int m_Fd = -1;
 };
 
-// Waits until the lock is this run's, within what is left of the run's wait. A window shows that it waits
-// and goes on painting meanwhile.
+// Waits until the lock is this run's, within what is left of the run's wait. The UI host says meanwhile
+// who holds which lock, and a window's user may cancel the wait.
 bool TakeLock(ByteLock& lock, const QString& path, const QString& lockPath, QString* error) {
     Holder holder;
     QString reason;
     ByteLock::Try taken = lock.TryTake(holder, reason);
+    bool cancelled = false;
     if (taken == ByteLock::Try::Held && WaitLeft() > 0ms) {
         if (WaitObserver()) WaitObserver()(path);
-        WaitCursor cursor;
         const QDeadlineTimer deadline(WaitLeft());
-        while (taken == ByteLock::Try::Held && !deadline.hasExpired()) {
-            if (QCoreApplication::instance())
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kLockPoll.count());
-            QThread::msleep(static_cast<unsigned long>(kLockPoll.count()));
-            taken = lock.TryTake(holder, reason);
-        }
-        WaitLeft() = std::chrono::milliseconds(deadline.remainingTime());
-        if (taken == ByteLock::Try::Held) WaitLeft() = 0ms;
+        const QString text = QStringLiteral("Waiting for %1, which holds the lock %2 of %3.")
+                                 .arg(Named(holder), Shown(lockPath), Shown(path));
+        cancelled = !CurrentUiHost().WaitForLock(
+            text,
+            [&] {
+                taken = lock.TryTake(holder, reason);
+                return taken != ByteLock::Try::Held;
+            },
+            WaitLeft());
+        WaitLeft() = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0));
+        if (taken == ByteLock::Try::Held && !cancelled) WaitLeft() = 0ms;
     }
+    // A lock taken just as the user cancelled is let go of: nothing is written that the user gave up on.
+    if (cancelled)
+        return Fail(
+            error, path,
+            QStringLiteral("the wait for its lock %1, held by %2, was cancelled.").arg(Shown(lockPath), Named(holder)));
     switch (taken) {
         case ByteLock::Try::Taken:
             return true;
@@ -271,7 +356,7 @@ std::chrono::seconds SharedFileLockBudget() {
 }
 
 QString SharedFileLockPath(const QString& path) {
-    return path + QStringLiteral(".lock");
+    return FileBehindLinks(path) + QStringLiteral(".lock");
 }
 
 void SetSharedFileWaitObserver(std::function<void(const QString& path)> observer) {
@@ -296,16 +381,28 @@ bool UpdateSharedFile(const QString& path, qint64 readLimit, const SharedFileMer
         return Fail(error, path, FolderProblem(folder, savedErrno));
     }
 
-    const QString lockPath = SharedFileLockPath(path);
-    const QString placeProblem = LockPlaceProblem(lockPath);
-    if (!placeProblem.isEmpty()) return Fail(error, path, placeProblem);
-    ByteLock lock(FileNameBytes(lockPath));
-    if (!TakeLock(lock, path, lockPath, error)) return false;
+    // Every name of the file takes the one lock beside the file itself, and what is read and written under
+    // it is that file. A link changed while this run waited names another file now, whose lock is taken in
+    // its turn.
+    constexpr int kMostRetargets = 4;
+    QString target = FileBehindLinks(path);
+    std::optional<ByteLock> lock;
+    for (int retarget = 0;; ++retarget) {
+        const QString lockPath = target + QStringLiteral(".lock");
+        const QString placeProblem = LockPlaceProblem(lockPath);
+        if (!placeProblem.isEmpty()) return Fail(error, path, placeProblem);
+        lock.emplace(FileNameBytes(lockPath));
+        if (!TakeLock(*lock, path, lockPath, error)) return false;
+        const QString now = FileBehindLinks(path);
+        if (now == target || retarget == kMostRetargets) break;
+        lock.reset();
+        target = now;
+    }
 
     std::optional<QByteArray> now;
-    if (!ReadSharedFile(path, readLimit, &now, error)) return false;
+    if (!ReadSharedFile(target, readLimit, &now, error)) return false;
     QByteArray bytes;
     QString reason;
     if (!merge(now, &bytes, &reason)) return Fail(error, path, reason);
-    return WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(target, bytes, error);
 }

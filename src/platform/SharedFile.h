@@ -11,7 +11,9 @@
 // list. A scheduled print and a window, or two windows, may each change it while the others run, so no run
 // writes such a file from what it read earlier. A write takes a lock beside the file (its name with
 // ".lock"), reads the file as it is then, applies the run's own changes to that and writes the result
-// through the one writing path before it lets go of the lock: whatever another run wrote stays.
+// through the one writing path before it lets go of the lock: whatever another run wrote stays. The lock
+// belongs to the file, not to the name it is reached by: a name that is a link takes the lock beside the
+// file the link names, and that file is what is read and written.
 
 // Given the file as it is now (nothing when there is none yet), puts the bytes to write in `out`. False,
 // with the reason, when what is there cannot take the changes (it is no file of its kind): nothing is
@@ -28,6 +30,7 @@ bool UpdateSharedFile(const QString& path, qint64 readLimit, const SharedFileMer
 // path that names no regular file or a file that cannot be read.
 bool ReadSharedFile(const QString& path, qint64 readLimit, std::optional<QByteArray>* now, QString* error);
 
+// The lock a write of the file takes, whatever name of the file it is given.
 QString SharedFileLockPath(const QString& path);
 
 // All the time a run waits for locks held by others: a minute, or a whole number of seconds from 1 to 60
@@ -36,5 +39,6 @@ QString SharedFileLockPath(const QString& path);
 std::chrono::seconds SharedFileLockBudget();
 
 // Told, with the file's path, when a write finds the lock held by another run and waits for it; a test's
-// helper program says so, so that the test knows the order the writes will take.
+// helper program says so, so that the test knows the order the writes will take. The wait itself goes
+// through the UI host (UiHost::WaitForLock), which says who holds which lock and may be cancelled.
 void SetSharedFileWaitObserver(std::function<void(const QString& path)> observer);

@@ -1,6 +1,9 @@
 #include "platform/UiHost.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
+#include <QThread>
 #include <cstdio>
 #include <utility>
 
@@ -69,6 +72,21 @@ UiHost* g_Current = nullptr;
 QStringList g_PendingNotices;
 
 }  // namespace
+
+bool UiHost::WaitForLock(const QString&, const std::function<bool()>& over, std::chrono::milliseconds limit) {
+    BeginWaitCursor();
+    const QDeadlineTimer deadline(limit);
+    bool done = false;
+    while (!done && !deadline.hasExpired()) {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents,
+                                            static_cast<int>(kLockWaitPoll.count()));
+        QThread::msleep(static_cast<unsigned long>(kLockWaitPoll.count()));
+        done = over();
+    }
+    EndWaitCursor();
+    return true;
+}
 
 UiHost& CurrentUiHost() {
     return g_Current ? *g_Current : g_Fallback;

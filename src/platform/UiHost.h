@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "platform/Types.h"
@@ -61,6 +63,9 @@ struct FileDialogOptions {
     QString title;             // empty: the chooser's own title
 };
 
+// How often a wait for another run's lock looks again.
+inline constexpr std::chrono::milliseconds kLockWaitPoll{50};
+
 // One line of a context menu. An id of 0 is a separator.
 struct MenuItem {
     int id = 0;
@@ -88,6 +93,12 @@ public:
     virtual int ContextMenu(const std::vector<MenuItem>& items, QPoint globalPos) = 0;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
+    // Waits while another run of the program holds a file's lock: shows `text` (who holds which lock) for as
+    // long as the wait lasts and calls `over` every kLockWaitPoll until it says the wait is over (the lock
+    // taken, or no lock to be had) or `limit` has passed. False when the person cancelled the wait. This
+    // one waits under the wait cursor, painting but taking no input meanwhile, and cannot be cancelled: a
+    // run with nobody to ask keeps to that.
+    virtual bool WaitForLock(const QString& text, const std::function<bool()>& over, std::chrono::milliseconds limit);
     // A fault in program code found at run time (a control id a dialog does not have, say): tests
     // fail on it, the program logs it and goes on.
     virtual void ReportProgrammingError(const QString& what) = 0;

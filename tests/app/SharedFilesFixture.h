@@ -112,10 +112,11 @@ protected:
         NameDatabaseFolder(m_Dir.filePath(QStringLiteral("db")));
     }
 
-    // Names the database folder in the runs' settings, with the default zoom, as a start would find them.
-    void NameDatabaseFolder(const QString& folder) {
+    // Names the database folder in the runs' settings (or those in `settings`), with the default zoom, as a
+    // start would find them.
+    void NameDatabaseFolder(const QString& folder, const QString& settings = {}) {
         const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
-        qputenv("QUORVEL_SETTINGS_DIR", SettingsFolder().toLocal8Bit());
+        qputenv("QUORVEL_SETTINGS_DIR", (settings.isEmpty() ? SettingsFolder() : settings).toLocal8Bit());
         ReloadSettings();
         EXPECT_TRUE(RegWriteString(kRegistryKey, kRegDatabasePath, folder));
         EXPECT_TRUE(RegWriteDword(kRegistryKey, kRegZoomPercentage, DisplayState::kDefaultZoomPercent));
@@ -127,10 +128,11 @@ protected:
     QString DatabaseFile() const { return m_Dir.filePath(QStringLiteral("db/PlayBase003.qvdb")); }
     QString RecentFilesFile() const { return SettingsFolder() + QStringLiteral("/Quorvel.ini"); }
 
-    QProcessEnvironment Environment() const {
+    // The environment of a run whose settings are the runs' own (or those in `settings`).
+    QProcessEnvironment Environment(const QString& settings = {}) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), SettingsFolder());
+        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings.isEmpty() ? SettingsFolder() : settings);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_Dir.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_Dir.filePath(QStringLiteral("runtime")));
         return environment;

@@ -21,6 +21,17 @@
 //   string-set <name> <text>             writes a text of the settings
 //   hold                                 takes the player database's lock, says "holding", and keeps it
 //                                        until the next line comes in (a run that hangs, once stopped)
+//   answer-wait                          the next wait for a lock is a window's: it says "says" and what the
+//                                        window would show, then waits on when the next line is "wait" and
+//                                        is cancelled when it is "cancel"
+//   hold-temporary <path> <pid>          makes a temporary beside the file as a write of it by process <pid>
+//                                        does, holds it as the writer does, says "holding" and its name, and
+//                                        keeps it until the next line comes in, then closes it as a killed
+//                                        writer would, leaving it behind (a writer in another namespace)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QStringList>
 #include <iostream>
@@ -31,8 +42,10 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "platform/FileName.h"
 #include "platform/HeadlessHost.h"
 #include "platform/ReadFile.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/SharedFile.h"
 
@@ -52,7 +65,27 @@ CPlayer Bowler(const QString& surname, const QString& forename) {
     return player;
 }
 
-bool Run(CQuorvelDoc& doc, RecentFileList& recent, const QStringList& words) {
+std::string NextLine() {
+    std::string next;
+    std::getline(std::cin, next);
+    return next;
+}
+
+// A temporary of the file named as a write by process `pid` names it, flock()ed as a writer holds it.
+bool HoldTemporary(const QString& path, qint64 pid) {
+    const QByteArray target = FileNameBytes(path);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray name =
+        target.left(slash + 1) + TemporaryNamePrefix(target.mid(slash + 1)) + QByteArray::number(pid) + ".Wr1tng";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::write(fd, "half", 4) != 4) return false;
+    Answer(QStringLiteral("holding ") + FileNameFromBytes(name));
+    NextLine();
+    ::close(fd);
+    return true;
+}
+
+bool Run(CQuorvelDoc& doc, RecentFileList& recent, HeadlessHost& host, const QStringList& words) {
     const QString& command = words.value(0);
     if (command == QStringLiteral("open") && words.size() == 2) return doc.OnOpenDocument(words[1]) == TRUE;
     if (command == QStringLiteral("load")) {
@@ -100,13 +133,21 @@ bool Run(CQuorvelDoc& doc, RecentFileList& recent, const QStringList& words) {
         return RegWriteDword(kRegistryKey, words[1], words[2].toUInt()) == TRUE;
     if (command == QStringLiteral("string-set") && words.size() == 3)
         return RegWriteString(kRegistryKey, words[1], words[2]) == TRUE;
+    if (command == QStringLiteral("answer-wait")) {
+        host.ExpectLockWait([](const QString& text) {
+            Answer(QStringLiteral("says ") + text);
+            return NextLine() != "cancel";
+        });
+        return true;
+    }
+    if (command == QStringLiteral("hold-temporary") && words.size() == 3)
+        return HoldTemporary(words[1], words[2].toLongLong());
     if (command == QStringLiteral("hold")) {
         UpdateSharedFile(
             doc.PlayerDatabaseFilePath(), kMaxReadFileSize,
             [](const std::optional<QByteArray>&, QByteArray*, QString* reason) {
                 Answer(QStringLiteral("holding"));
-                std::string next;
-                std::getline(std::cin, next);
+                NextLine();
                 *reason = QStringLiteral("held");
                 return false;
             },
@@ -133,7 +174,7 @@ int main(int argc, char** argv) {
     Answer(QStringLiteral("ready"));
     for (std::string line; std::getline(std::cin, line);) {
         const QStringList words = QString::fromStdString(line).split(QLatin1Char('\t'));
-        const bool done = Run(doc, recent, words);
+        const bool done = Run(doc, recent, host, words);
         const QString said = host.TakeUnexpected().join(QLatin1Char(' '));
         Answer(done && said.isEmpty() ? QStringLiteral("ok") : QStringLiteral("failed ") + said);
     }
