@@ -18,6 +18,7 @@
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/SharedFile.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -379,15 +380,14 @@ QVariant ReadValue(const QString& key, const QString& valueName) {
 QString SettingsFilePath() {
     const QByteArray dir = qgetenv("QUORVEL_SETTINGS_DIR");
     if (!dir.isEmpty()) return QDir(FileNameFromBytes(dir)).filePath(QStringLiteral("Quorvel2.json"));
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(config).filePath(QStringLiteral("Brindlecote/Quorvel2.json"));
+    return ConfigFolder() + QStringLiteral("/Brindlecote/Quorvel2.json");
 }
 
 QString DefaultDatabasePath() {
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\ProgramData\\Brindlecote");
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brindlecote");
+    return DataFolder() + QStringLiteral("/Brindlecote");
 #endif
 }
 
