@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/FileName.h"
 #include "platform/ReadFile.h"
@@ -184,9 +185,19 @@ struct SettingsStore {
     // The settings grew past what the reader takes, and the user was told so.
     bool toldTooLarge = false;
     SettingsMap map;
-    // By path: the values this run changed since its last write that reached the file.
-    QMap<QString, PendingValue> pending;
+    // The values this run changed since its last write that reached the file, in the order the run made
+    // them, each path once (its last change): a write applies them in that order, so that of two changes
+    // that touch one another (a value and a group of the same name in a hand-edited file) the later wins.
+    std::vector<std::pair<QString, PendingValue>> pending;
 };
+
+// Puts a change after every other waiting change, in place of any earlier change of the same value.
+void AddPending(SettingsStore& store, const QString& path, const PendingValue& change) {
+    std::erase_if(store.pending, [&path](const auto& waiting) { return waiting.first == path; });
+    store.pending.emplace_back(path, change);
+}
+
+BOOL WritePending(SettingsStore& store);
 
 SettingsStore& Store() {
     static SettingsStore store;
@@ -289,10 +300,6 @@ std::optional<DWORD> DwordOf(const QVariant& value) {
     return static_cast<DWORD>(number);
 }
 
-bool SameValue(const QVariant& a, const QVariant& b) {
-    return a.typeId() == b.typeId() && a == b;
-}
-
 // Sets the value at the path. A group of the same name (a file edited by hand) would hide the value, and a
 // value where the path needs a group would hide the group: both go first.
 void SetValue(SettingsMap& map, const QString& path, const QVariant& value) {
@@ -322,10 +329,10 @@ bool MergeSettings(SettingsStore& store, const std::optional<QByteArray>& now, S
             return false;
         }
     }
-    for (auto it = store.pending.cbegin(); it != store.pending.cend(); ++it) {
-        const auto there = merged.constFind(it.key());
-        if (it->onlyIfMissing && there != merged.cend() && ReadsAs(*there, it->value)) continue;
-        SetValue(merged, it.key(), it->value);
+    for (const auto& [path, change] : store.pending) {
+        const auto there = merged.constFind(path);
+        if (change.onlyIfMissing && there != merged.cend() && ReadsAs(*there, change.value)) continue;
+        SetValue(merged, path, change.value);
     }
     return true;
 }
@@ -334,6 +341,7 @@ bool MergeSettings(SettingsStore& store, const std::optional<QByteArray>& now, S
 BOOL WritePending(SettingsStore& store) {
     SettingsMap merged;
     bool tooLarge = false;
+    QString error;
     const bool written = UpdateSharedFile(
         store.path, kMaxSettingsFileSize,
         [&](const std::optional<QByteArray>& now, QByteArray* out, QString* reason) {
@@ -343,7 +351,7 @@ BOOL WritePending(SettingsStore& store) {
             if (tooLarge) *reason = QStringLiteral("too large");
             return !tooLarge;
         },
-        nullptr);
+        &error);
     if (tooLarge && !std::exchange(store.toldTooLarge, true)) {
         // The reader would refuse such a file at the next start: the file it can read stays.
         TellOnce(QStringLiteral("The settings no longer fit in %1 (a settings file holds at most %2 bytes). "
@@ -351,8 +359,14 @@ BOOL WritePending(SettingsStore& store) {
                      .arg(Shown(store.path))
                      .arg(kMaxSettingsFileSize));
     }
-    // Nothing is said of a value that cannot be written: the read gave the default, the value stays
-    // pending for the next write, and the next start tries again.
+    // A change that cannot be written is said, as the recent-file list's is: the run goes on with it in
+    // memory, and it stays waiting for the run's next write of the settings.
+    if (!written && !tooLarge) {
+        if (!error.endsWith(u'.')) error += u'.';
+        TellOnce(QStringLiteral("Unable to write the settings file %1 This run's changes of the settings are "
+                                "tried again at its next change, and are lost if it ends first.")
+                     .arg(error));
+    }
     if (!written) return FALSE;
     store.map = std::move(merged);
     store.pending.clear();
@@ -362,11 +376,10 @@ BOOL WritePending(SettingsStore& store) {
 BOOL WriteValue(const QString& key, const QString& valueName, const QVariant& value, bool onlyIfMissing) {
     SettingsStore& store = LoadedStore();
     const QString path = SettingsPath(key, valueName);
-    // A value already held as it is needs no write (and leaves the user's own layout of the file alone).
-    const auto held = store.map.constFind(path);
-    if (held != store.map.cend() && SameValue(*held, value)) return store.leaveAlone ? FALSE : TRUE;
+    // A change is written even where it sets back what this run read: another run may have written its own
+    // value since, and the user's last choice is this one.
     SetValue(store.map, path, value);
-    store.pending.insert(path, {value, onlyIfMissing});
+    AddPending(store, path, {value, onlyIfMissing});
     if (store.leaveAlone) return FALSE;
     return WritePending(store);
 }

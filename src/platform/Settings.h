@@ -53,9 +53,11 @@ QString UnreadableSettingsCopyPath(int index = 0);
 // every later read is answered from there. The file is shared with every other run and with a hand edit
 // (platform/SharedFile.h): a write takes the file's lock, reads the file as it is then and sets in it only
 // the values this run changed, so a value another run or the user changed, and a key this run never read,
-// stays. A default written for a missing value yields to a value another run wrote meanwhile. A file the
-// settings would outgrow (past kMaxSettingsFileSize even without its indentation) is not written, and the
-// user is told once.
+// stays. A change is the value this run set last, written even where it equals what the run read, and the
+// changes go in in the order made. A default written for a missing value yields to a value another run
+// wrote meanwhile. A file the settings would outgrow (past kMaxSettingsFileSize even without its
+// indentation) is not written, and the user is told once; a write that fails otherwise is told too (once
+// for each reason), and the changes wait for the run's next write.
 //
 // ReloadSettings forgets what is held, so that the next value asked for reads the file again, as the
 // next start of the program would (tests act out a start with it). SettingsFileReads counts the reads of
