@@ -2,10 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QVariant>
 #include <cmath>
 #include <cstdio>
@@ -220,11 +221,45 @@ QString KeptCopyPath(const QString& settings, int index) {
     return index == 0 ? first : first + QLatin1Char('.') + QString::number(index);
 }
 
+// The program's own values that a file the reader refuses still shows: each value name of the key with a
+// string or a whole number after its colon, as the file was written, ahead of a comma, a brace, the next
+// name or the end. A slip of a hand edit (a trailing comma, a lost quote elsewhere) should not cost the
+// user the database folder, and so the player database. A name found more than once (in a group of the
+// user's own, say) tells no one value, and is left to its default.
+SettingsMap SalvageValues(const QByteArray& bytes, QStringList* names) {
+    const QString text = QString::fromUtf8(bytes);
+    SettingsMap salvaged;
+    for (const QString& name : {kRegDatabasePath, kRegZoomPercentage, kRegLastFolder, kRegWindowPlacement,
+                                kRegRandomScoreGenerator, kRegSourceRevision}) {
+        const QRegularExpression pair(
+            QStringLiteral(R"re("%1"\s*:\s*("(?:[^"\\\x00-\x1f]|\\.)*"|\d+)(?=\s*(?:[,}"]|$)))re")
+                .arg(QRegularExpression::escape(name)));
+        QRegularExpressionMatchIterator matches = pair.globalMatch(text);
+        if (!matches.hasNext()) continue;
+        const QString token = matches.next().captured(1);
+        if (matches.hasNext()) continue;
+        // The token is JSON of its own: read as the one element of an array, its escapes are undone as the
+        // reader undoes them.
+        const QJsonDocument element = QJsonDocument::fromJson((u'[' + token + u']').toUtf8());
+        if (!element.isArray() || element.array().size() != 1) continue;
+        const QJsonValue value = element.array().first();
+        if (value.isString())
+            salvaged.insert(SettingsPath(kRegistryKey, name), value.toString());
+        else if (value.isDouble() && IsInt64(value.toDouble()))
+            salvaged.insert(SettingsPath(kRegistryKey, name),
+                            QVariant::fromValue<qint64>(static_cast<qint64>(value.toDouble())));
+        else
+            continue;
+        if (names) names->push_back(name);
+    }
+    return salvaged;
+}
+
 // A settings file the reader cannot take is kept byte for byte beside it before any setting is written
 // over it: it holds the user's own values, often one slip of a hand edit away from reading. Each slip
 // gets a copy of its own; the same bytes found again (a start that could not write its defaults) are
 // not copied twice.
-bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason) {
+bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason, const QStringList& salvaged) {
     QString kept;
     for (int index = 0;; ++index) {
         const QString candidate = KeptCopyPath(path, index);
@@ -240,9 +275,16 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
     }
     QString error;
     if (FileExists(kept) || WriteNewFileAtomically(kept, bytes, &error)) {
-        TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
-                                "Quorvel starts with its default settings.")
-                     .arg(Shown(path), reason, Shown(kept)));
+        if (salvaged.isEmpty()) {
+            TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
+                                    "Quorvel starts with its default settings.")
+                         .arg(Shown(path), reason, Shown(kept)));
+        } else {
+            TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
+                                    "Quorvel keeps the values it could still read in it (%4) and starts with the "
+                                    "defaults for the rest.")
+                         .arg(Shown(path), reason, Shown(kept), salvaged.join(QStringLiteral(", "))));
+        }
         return true;
     }
     TellOnce(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
@@ -267,15 +309,25 @@ SettingsStore ReadSettingsFile(const QString& path) {
     }
     QString reason;
     if (ReadJson(bytes, file.map, &reason)) return file;
+    QStringList names;
+    const SettingsMap salvaged = SalvageValues(bytes, &names);
     file.map.clear();
-    file.leaveAlone = !KeepUnreadable(path, bytes, reason);
+    file.leaveAlone = !KeepUnreadable(path, bytes, reason, names);
+    if (file.leaveAlone) return file;
+    // What the file still shows is this run's to keep: written at once in place of the file kept aside, so
+    // that the next start finds it too. A value of the right type that another run writes first wins.
+    file.map = salvaged;
+    for (auto it = salvaged.cbegin(); it != salvaged.cend(); ++it) AddPending(file, it.key(), {it.value(), true});
     return file;
 }
 
 SettingsStore& LoadedStore() {
     SettingsStore& store = Store();
     const QString path = SettingsFilePath();
-    if (!store.loaded || store.path != path) store = ReadSettingsFile(path);
+    if (!store.loaded || store.path != path) {
+        store = ReadSettingsFile(path);
+        if (!store.pending.empty()) WritePending(store);
+    }
     return store;
 }
 
@@ -322,9 +374,11 @@ bool MergeSettings(SettingsStore& store, const std::optional<QByteArray>& now, S
     merged.clear();
     QString unreadable;
     if (now && !ReadJson(*now, merged, &unreadable)) {
-        // Broken by a hand edit while this run was open: kept aside as a start keeps it.
-        merged.clear();
-        if (!KeepUnreadable(store.path, *now, unreadable)) {
+        // Broken by a hand edit while this run was open: kept aside as a start keeps it, with what it
+        // still shows.
+        QStringList names;
+        merged = SalvageValues(*now, &names);
+        if (!KeepUnreadable(store.path, *now, unreadable, names)) {
             *reason = unreadable;
             return false;
         }

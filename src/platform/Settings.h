@@ -45,8 +45,10 @@ inline constexpr qint64 kMaxSettingsFileSize = qint64{1024} * 1024;
 
 // Where a settings file that cannot be read is kept, byte for byte, before new settings are written in
 // its place: "Quorvel2.json.unreadable" for the first, then ".unreadable.1", ".2", ..., the first name
-// free, so that no copy kept ever takes another's place. A file the reader refuses (no regular file, or
-// too large) is neither kept nor written over: the run goes on with the defaults.
+// free, so that no copy kept ever takes another's place. The program's own values the file still shows
+// plainly (the database folder above all) are kept and written into the new file at once. A file the reader
+// refuses (no regular file, or too large) is neither kept nor written over: the run goes on with the
+// defaults.
 QString UnreadableSettingsCopyPath(int index = 0);
 
 // The settings are read from their file once, at the first value a run asks for, and held in memory:
