@@ -19,6 +19,8 @@
 //   dword-get <name>                     reads a number of the settings, as a start reads the zoom
 //   dword-set <name> <number>            writes a number of the settings
 //   string-set <name> <text>             writes a text of the settings
+//   pdf-name <hex>                       opens the league whose path's bytes are given in hex and says
+//                                        "name" and the hex of the PDF name File > Print to PDF proposes
 //   hold                                 takes the player database's lock, says "holding", and keeps it
 //                                        until the next line comes in (a run that hangs, once stopped)
 #include <QGuiApplication>
@@ -27,10 +29,12 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/RecentFileList.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "platform/FileName.h"
 #include "platform/HeadlessHost.h"
 #include "platform/ReadFile.h"
 #include "platform/Settings.h"
@@ -100,6 +104,15 @@ bool Run(CQuorvelDoc& doc, RecentFileList& recent, const QStringList& words) {
         return RegWriteDword(kRegistryKey, words[1], words[2].toUInt()) == TRUE;
     if (command == QStringLiteral("string-set") && words.size() == 3)
         return RegWriteString(kRegistryKey, words[1], words[2]) == TRUE;
+    if (command == QStringLiteral("pdf-name") && words.size() == 2) {
+        // The path goes as hex: a line of text carries no byte that is not UTF-8.
+        const QString league = FileNameFromBytes(QByteArray::fromHex(words[1].toLatin1()));
+        if (!doc.OnOpenDocument(league)) return false;
+        doc.SetPathName(league);
+        Answer(QStringLiteral("name ") +
+               QString::fromLatin1(FileNameBytes(PdfFileName(doc.GetPathName(), doc.GetTitle())).toHex()));
+        return true;
+    }
     if (command == QStringLiteral("hold")) {
         UpdateSharedFile(
             doc.PlayerDatabaseFilePath(), kMaxReadFileSize,
