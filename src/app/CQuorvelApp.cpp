@@ -1,9 +1,9 @@
 #include "app/CQuorvelApp.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include "app/CAboutDlg.h"
 #include "app/CQuorvelView.h"
@@ -14,6 +14,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/UiHost.h"
+#include "platform/UserFolders.h"
 #include "shown/DisplayState.h"
 
 // The resources live in the core library, which is static: nothing would pull them in otherwise.
@@ -311,8 +312,10 @@ bool CQuorvelApp::OnUpdateCommand(CmdUI& ui) {
 
 QString HelpFilePath(QString* unwritten) {
     InitResources();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty()) return {};
+    // The program's own cache folder, as the desktop names it: the organisation's, then the program's.
+    QString folder = CacheFolder();
+    for (const QString& part : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!part.isEmpty()) folder += u'/' + part;
     const QString path = folder + QStringLiteral("/help/index.html");
     QFile source(kHelpResource);
     if (!source.open(QIODevice::ReadOnly)) return {};

@@ -20,13 +20,9 @@ bool IsSwitch(const QString& argument) {
 }
 
 QString PdfBeside(const QString& league) {
-    // Cut and joined by hand, on the name as the characters that carry its bytes: QDir::filePath takes a
-    // name that begins with ":" for a resource and drops the folder.
+    // Joined by hand: QDir::filePath takes a name that begins with ":" for a resource and drops the folder.
     const QString path = UserFilePath(league);
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString name = path.mid(slash + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return path.left(slash + 1) + (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".pdf");
+    return path.left(path.lastIndexOf(u'/') + 1) + PdfFileName(path, QString());
 }
 
 }  // namespace
@@ -105,4 +101,11 @@ bool IsSameFile(const QString& a, const QString& b) {
     const QString canonical = CanonicalPath(first);
     if (!canonical.isEmpty() && canonical == CanonicalPath(second)) return true;
     return first == second;
+}
+
+QString PdfFileName(const QString& leaguePath, const QString& title) {
+    // Cut by hand, on the name as the characters that carry its bytes.
+    const QString name = leaguePath.isEmpty() ? title : leaguePath.mid(leaguePath.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".pdf");
 }

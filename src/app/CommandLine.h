@@ -50,3 +50,9 @@ QString UserFilePath(const QString& path);
 
 // Whether two paths name the same file (through links too, where the file exists).
 bool IsSameFile(const QString& a, const QString& b);
+
+// The name of the PDF a league prints to when the user names none: the league's own file name with ".pdf"
+// in place of its extension, byte for byte. A Latin-1 "caf\xE9.tpb" gives "caf\xE9.pdf", never the name
+// the title bar shows (with U+FFFD for the byte), which two such leagues would share and print over. A
+// league not saved yet offers its title.
+QString PdfFileName(const QString& leaguePath, const QString& title);

@@ -170,9 +170,20 @@ bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QStrin
     if (!options.title.isEmpty()) dialog.setWindowTitle(options.title);
     const QStringList filters = QtNameFilters(options.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!options.defaultName.isEmpty()) dialog.selectFile(options.defaultName);
+    // The chooser is offered the name as it shows names, U+FFFD for a byte no UTF-8 holds; a name it gives
+    // back as offered is the name proposed, with its bytes (a PDF for "caf\xE9.tpb" is "caf\xE9.pdf").
+    const QString offered = ShownFileName(options.defaultName);
+    if (!options.defaultName.isEmpty()) dialog.selectFile(offered);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString picked = dialog.selectedFiles().constFirst();
     path = dialog.Chosen();
+    if (!open && offered != options.defaultName) {
+        const auto nameOf = [](const QString& file) { return file.mid(file.lastIndexOf(u'/') + 1); };
+        if (picked == offered)
+            path = options.defaultName;
+        else if (nameOf(picked) == nameOf(offered))
+            path = path.left(path.lastIndexOf(u'/') + 1) + nameOf(options.defaultName);
+    }
     RegWriteString(kRegistryKey, kRegLastFolder, path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 1)));
     return true;
 }

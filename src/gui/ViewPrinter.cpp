@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include <algorithm>
 
 #include "app/CQuorvelView.h"
+#include "app/CommandLine.h"
 #include "document/CQuorvelDoc.h"
 #include "league/LeagueModes.h"
 #include "platform/ProgramVersion.h"
@@ -118,7 +118,7 @@ void ViewPrinter::PrintToChosenPdf(int lastPage) {
     FileDialogOptions options;
     options.filter = QStringLiteral("PDF Files (*.pdf) | *.pdf | All Files (*.*) | *.* ||");
     options.defaultExtension = QStringLiteral("pdf");
-    options.defaultName = QFileInfo(m_View.GetDocument().GetTitle()).completeBaseName() + QStringLiteral(".pdf");
+    options.defaultName = PdfFileName(m_View.GetDocument().GetPathName(), m_View.GetDocument().GetTitle());
     options.title = QStringLiteral("No printer is installed: print to a PDF file");
     QString path;
     if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;

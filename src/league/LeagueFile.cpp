@@ -223,6 +223,11 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
         if (ar.Remaining() > 0 && ar.RestIsZeros()) throw ArchiveError("the file holds nothing but zero bytes.");
         ar >> league.m_FileVersion;
         if (league.m_FileVersion > kLeagueFileVersion) throw LaterVersionError();
+        // Versions count from 1. A first byte of 0 is what a disk that failed leaves at the head of a file
+        // (a block of zeros, the rest intact), and read as a league it would be one of nothing: the
+        // secretary would see an empty league, and a print would pass the loss off as a report.
+        if (league.m_FileVersion < kFirstLeagueFileVersion)
+            throw ArchiveError("the file does not begin as a league file: it is damaged.");
         ar.SetVersion(league.m_FileVersion);
         LoadLeagueHeader(ar, league);
         if (hooks.headerRead) hooks.headerRead(league.m_LeagueName);

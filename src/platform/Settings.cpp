@@ -2,10 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QVariant>
 #include <cmath>
 #include <cstdio>
@@ -13,11 +14,13 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/FileName.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/SharedFile.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -183,9 +186,19 @@ struct SettingsStore {
     // The settings grew past what the reader takes, and the user was told so.
     bool toldTooLarge = false;
     SettingsMap map;
-    // By path: the values this run changed since its last write that reached the file.
-    QMap<QString, PendingValue> pending;
+    // The values this run changed since its last write that reached the file, in the order the run made
+    // them, each path once (its last change): a write applies them in that order, so that of two changes
+    // that touch one another (a value and a group of the same name in a hand-edited file) the later wins.
+    std::vector<std::pair<QString, PendingValue>> pending;
 };
+
+// Puts a change after every other waiting change, in place of any earlier change of the same value.
+void AddPending(SettingsStore& store, const QString& path, const PendingValue& change) {
+    std::erase_if(store.pending, [&path](const auto& waiting) { return waiting.first == path; });
+    store.pending.emplace_back(path, change);
+}
+
+BOOL WritePending(SettingsStore& store);
 
 SettingsStore& Store() {
     static SettingsStore store;
@@ -208,11 +221,45 @@ QString KeptCopyPath(const QString& settings, int index) {
     return index == 0 ? first : first + QLatin1Char('.') + QString::number(index);
 }
 
+// The program's own values that a file the reader refuses still shows: each value name of the key with a
+// string or a whole number after its colon, as the file was written, ahead of a comma, a brace, the next
+// name or the end. A slip of a hand edit (a trailing comma, a lost quote elsewhere) should not cost the
+// user the database folder, and so the player database. A name found more than once (in a group of the
+// user's own, say) tells no one value, and is left to its default.
+SettingsMap SalvageValues(const QByteArray& bytes, QStringList* names) {
+    const QString text = QString::fromUtf8(bytes);
+    SettingsMap salvaged;
+    for (const QString& name : {kRegDatabasePath, kRegZoomPercentage, kRegLastFolder, kRegWindowPlacement,
+                                kRegRandomScoreGenerator, kRegSourceRevision}) {
+        const QRegularExpression pair(
+            QStringLiteral(R"re("%1"\s*:\s*("(?:[^"\\\x00-\x1f]|\\.)*"|\d+)(?=\s*(?:[,}"]|$)))re")
+                .arg(QRegularExpression::escape(name)));
+        QRegularExpressionMatchIterator matches = pair.globalMatch(text);
+        if (!matches.hasNext()) continue;
+        const QString token = matches.next().captured(1);
+        if (matches.hasNext()) continue;
+        // The token is JSON of its own: read as the one element of an array, its escapes are undone as the
+        // reader undoes them.
+        const QJsonDocument element = QJsonDocument::fromJson((u'[' + token + u']').toUtf8());
+        if (!element.isArray() || element.array().size() != 1) continue;
+        const QJsonValue value = element.array().first();
+        if (value.isString())
+            salvaged.insert(SettingsPath(kRegistryKey, name), value.toString());
+        else if (value.isDouble() && IsInt64(value.toDouble()))
+            salvaged.insert(SettingsPath(kRegistryKey, name),
+                            QVariant::fromValue<qint64>(static_cast<qint64>(value.toDouble())));
+        else
+            continue;
+        if (names) names->push_back(name);
+    }
+    return salvaged;
+}
+
 // A settings file the reader cannot take is kept byte for byte beside it before any setting is written
 // over it: it holds the user's own values, often one slip of a hand edit away from reading. Each slip
 // gets a copy of its own; the same bytes found again (a start that could not write its defaults) are
 // not copied twice.
-bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason) {
+bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason, const QStringList& salvaged) {
     QString kept;
     for (int index = 0;; ++index) {
         const QString candidate = KeptCopyPath(path, index);
@@ -228,9 +275,16 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
     }
     QString error;
     if (FileExists(kept) || WriteNewFileAtomically(kept, bytes, &error)) {
-        TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
-                                "Quorvel starts with its default settings.")
-                     .arg(Shown(path), reason, Shown(kept)));
+        if (salvaged.isEmpty()) {
+            TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
+                                    "Quorvel starts with its default settings.")
+                         .arg(Shown(path), reason, Shown(kept)));
+        } else {
+            TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
+                                    "Quorvel keeps the values it could still read in it (%4) and starts with the "
+                                    "defaults for the rest.")
+                         .arg(Shown(path), reason, Shown(kept), salvaged.join(QStringLiteral(", "))));
+        }
         return true;
     }
     TellOnce(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
@@ -255,15 +309,25 @@ SettingsStore ReadSettingsFile(const QString& path) {
     }
     QString reason;
     if (ReadJson(bytes, file.map, &reason)) return file;
+    QStringList names;
+    const SettingsMap salvaged = SalvageValues(bytes, &names);
     file.map.clear();
-    file.leaveAlone = !KeepUnreadable(path, bytes, reason);
+    file.leaveAlone = !KeepUnreadable(path, bytes, reason, names);
+    if (file.leaveAlone) return file;
+    // What the file still shows is this run's to keep: written at once in place of the file kept aside, so
+    // that the next start finds it too. A value of the right type that another run writes first wins.
+    file.map = salvaged;
+    for (auto it = salvaged.cbegin(); it != salvaged.cend(); ++it) AddPending(file, it.key(), {it.value(), true});
     return file;
 }
 
 SettingsStore& LoadedStore() {
     SettingsStore& store = Store();
     const QString path = SettingsFilePath();
-    if (!store.loaded || store.path != path) store = ReadSettingsFile(path);
+    if (!store.loaded || store.path != path) {
+        store = ReadSettingsFile(path);
+        if (!store.pending.empty()) WritePending(store);
+    }
     return store;
 }
 
@@ -288,10 +352,6 @@ std::optional<DWORD> DwordOf(const QVariant& value) {
     return static_cast<DWORD>(number);
 }
 
-bool SameValue(const QVariant& a, const QVariant& b) {
-    return a.typeId() == b.typeId() && a == b;
-}
-
 // Sets the value at the path. A group of the same name (a file edited by hand) would hide the value, and a
 // value where the path needs a group would hide the group: both go first.
 void SetValue(SettingsMap& map, const QString& path, const QVariant& value) {
@@ -314,17 +374,19 @@ bool MergeSettings(SettingsStore& store, const std::optional<QByteArray>& now, S
     merged.clear();
     QString unreadable;
     if (now && !ReadJson(*now, merged, &unreadable)) {
-        // Broken by a hand edit while this run was open: kept aside as a start keeps it.
-        merged.clear();
-        if (!KeepUnreadable(store.path, *now, unreadable)) {
+        // Broken by a hand edit while this run was open: kept aside as a start keeps it, with what it
+        // still shows.
+        QStringList names;
+        merged = SalvageValues(*now, &names);
+        if (!KeepUnreadable(store.path, *now, unreadable, names)) {
             *reason = unreadable;
             return false;
         }
     }
-    for (auto it = store.pending.cbegin(); it != store.pending.cend(); ++it) {
-        const auto there = merged.constFind(it.key());
-        if (it->onlyIfMissing && there != merged.cend() && ReadsAs(*there, it->value)) continue;
-        SetValue(merged, it.key(), it->value);
+    for (const auto& [path, change] : store.pending) {
+        const auto there = merged.constFind(path);
+        if (change.onlyIfMissing && there != merged.cend() && ReadsAs(*there, change.value)) continue;
+        SetValue(merged, path, change.value);
     }
     return true;
 }
@@ -333,6 +395,7 @@ bool MergeSettings(SettingsStore& store, const std::optional<QByteArray>& now, S
 BOOL WritePending(SettingsStore& store) {
     SettingsMap merged;
     bool tooLarge = false;
+    QString error;
     const bool written = UpdateSharedFile(
         store.path, kMaxSettingsFileSize,
         [&](const std::optional<QByteArray>& now, QByteArray* out, QString* reason) {
@@ -342,7 +405,7 @@ BOOL WritePending(SettingsStore& store) {
             if (tooLarge) *reason = QStringLiteral("too large");
             return !tooLarge;
         },
-        nullptr);
+        &error);
     if (tooLarge && !std::exchange(store.toldTooLarge, true)) {
         // The reader would refuse such a file at the next start: the file it can read stays.
         TellOnce(QStringLiteral("The settings no longer fit in %1 (a settings file holds at most %2 bytes). "
@@ -350,8 +413,14 @@ BOOL WritePending(SettingsStore& store) {
                      .arg(Shown(store.path))
                      .arg(kMaxSettingsFileSize));
     }
-    // Nothing is said of a value that cannot be written: the read gave the default, the value stays
-    // pending for the next write, and the next start tries again.
+    // A change that cannot be written is said, as the recent-file list's is: the run goes on with it in
+    // memory, and it stays waiting for the run's next write of the settings.
+    if (!written && !tooLarge) {
+        if (!error.endsWith(u'.')) error += u'.';
+        TellOnce(QStringLiteral("Unable to write the settings file %1 This run's changes of the settings are "
+                                "tried again at its next change, and are lost if it ends first.")
+                     .arg(error));
+    }
     if (!written) return FALSE;
     store.map = std::move(merged);
     store.pending.clear();
@@ -361,11 +430,10 @@ BOOL WritePending(SettingsStore& store) {
 BOOL WriteValue(const QString& key, const QString& valueName, const QVariant& value, bool onlyIfMissing) {
     SettingsStore& store = LoadedStore();
     const QString path = SettingsPath(key, valueName);
-    // A value already held as it is needs no write (and leaves the user's own layout of the file alone).
-    const auto held = store.map.constFind(path);
-    if (held != store.map.cend() && SameValue(*held, value)) return store.leaveAlone ? FALSE : TRUE;
+    // A change is written even where it sets back what this run read: another run may have written its own
+    // value since, and the user's last choice is this one.
     SetValue(store.map, path, value);
-    store.pending.insert(path, {value, onlyIfMissing});
+    AddPending(store, path, {value, onlyIfMissing});
     if (store.leaveAlone) return FALSE;
     return WritePending(store);
 }
@@ -379,15 +447,14 @@ QVariant ReadValue(const QString& key, const QString& valueName) {
 QString SettingsFilePath() {
     const QByteArray dir = qgetenv("QUORVEL_SETTINGS_DIR");
     if (!dir.isEmpty()) return QDir(FileNameFromBytes(dir)).filePath(QStringLiteral("Quorvel2.json"));
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(config).filePath(QStringLiteral("Brindlecote/Quorvel2.json"));
+    return ConfigFolder() + QStringLiteral("/Brindlecote/Quorvel2.json");
 }
 
 QString DefaultDatabasePath() {
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\ProgramData\\Brindlecote");
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brindlecote");
+    return DataFolder() + QStringLiteral("/Brindlecote");
 #endif
 }
 

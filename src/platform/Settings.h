@@ -45,17 +45,21 @@ inline constexpr qint64 kMaxSettingsFileSize = qint64{1024} * 1024;
 
 // Where a settings file that cannot be read is kept, byte for byte, before new settings are written in
 // its place: "Quorvel2.json.unreadable" for the first, then ".unreadable.1", ".2", ..., the first name
-// free, so that no copy kept ever takes another's place. A file the reader refuses (no regular file, or
-// too large) is neither kept nor written over: the run goes on with the defaults.
+// free, so that no copy kept ever takes another's place. The program's own values the file still shows
+// plainly (the database folder above all) are kept and written into the new file at once. A file the reader
+// refuses (no regular file, or too large) is neither kept nor written over: the run goes on with the
+// defaults.
 QString UnreadableSettingsCopyPath(int index = 0);
 
 // The settings are read from their file once, at the first value a run asks for, and held in memory:
 // every later read is answered from there. The file is shared with every other run and with a hand edit
 // (platform/SharedFile.h): a write takes the file's lock, reads the file as it is then and sets in it only
 // the values this run changed, so a value another run or the user changed, and a key this run never read,
-// stays. A default written for a missing value yields to a value another run wrote meanwhile. A file the
-// settings would outgrow (past kMaxSettingsFileSize even without its indentation) is not written, and the
-// user is told once.
+// stays. A change is the value this run set last, written even where it equals what the run read, and the
+// changes go in in the order made. A default written for a missing value yields to a value another run
+// wrote meanwhile. A file the settings would outgrow (past kMaxSettingsFileSize even without its
+// indentation) is not written, and the user is told once; a write that fails otherwise is told too (once
+// for each reason), and the changes wait for the run's next write.
 //
 // ReloadSettings forgets what is held, so that the next value asked for reads the file again, as the
 // next start of the program would (tests act out a start with it). SettingsFileReads counts the reads of

@@ -119,15 +119,18 @@ void CheckRecentFileList(const QByteArray& bytes, qint64 run) {
     TakeStartNotices();
 }
 
-// Bytes that are no settings: a start runs on the defaults and keeps them, byte for byte, beside the new
-// file it writes, which the next start reads.
+// Bytes that are no settings: a start keeps them, byte for byte, beside the new file it writes, which the
+// next start reads, and runs on the defaults but for the values the bytes still show by name.
 void CheckUnreadableSettings(const QByteArray& bytes, qint64 run) {
     WriteFile(SettingsFilePath(), bytes, run);
     // No copy is kept from an earlier input: this one's is the first.
     QFile::remove(UnreadableSettingsCopyPath());
     const Start start = ReadAsAStartDoes();
-    if (start.zoom != DisplayState::kDefaultZoomPercent || start.database != QStringLiteral("default folder"))
-        Finding("A start on unreadable settings took a value from them:", bytes);
+    const bool zoomShown = bytes.contains(kRegZoomPercentage.toUtf8());
+    const bool databaseShown = bytes.contains(kRegDatabasePath.toUtf8());
+    if ((start.zoom != DisplayState::kDefaultZoomPercent && !zoomShown) ||
+        (start.database != QStringLiteral("default folder") && !databaseShown))
+        Finding("A start on unreadable settings took a value they do not show:", bytes);
     if (ReadFile(UnreadableSettingsCopyPath()) != bytes) Finding("The unreadable settings were not kept:", bytes);
     SettingsMap after;
     if (!ReadSettingsJson(ReadFile(SettingsFilePath()), after))

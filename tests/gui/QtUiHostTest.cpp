@@ -213,6 +213,45 @@ TEST(QtUiHostTest, FileOpenOfANameInLatin1OpensThatFile) {
     }
 }
 
+// A name the program proposes with a byte no UTF-8 holds (the PDF of "caf\xE9.tpb"): the chooser shows it
+// with U+FFFD for the byte, and the name taken as offered is the proposed one, bytes and all; a name the
+// user typed over is the user's.
+TEST(QtUiHostTest, ASaveNameProposedInLatin1IsChosenWithItsBytes) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    RegWriteString(kRegistryKey, kRegLastFolder, dir.path());
+    QtUiHost host;
+    FileDialogOptions options;
+    options.filter = QStringLiteral("PDF Files (*.pdf) | *.pdf ||");
+    options.defaultExtension = QStringLiteral("pdf");
+    const struct {
+        const char* what;
+        QString proposed;
+        QString typed;  // empty: the name as offered
+        QByteArray chosen;
+    } cases[] = {
+        {"a name as offered", FileNameFromBytes("caf\xE9.pdf"), {}, folder + "/caf\xE9.pdf"},
+        {"a path as offered", FileNameFromBytes(folder + "/caf\xE8.pdf"), {}, folder + "/caf\xE8.pdf"},
+        {"a name typed over", FileNameFromBytes("caf\xE9.pdf"), QStringLiteral("mine.pdf"), folder + "/mine.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        options.defaultName = c.proposed;
+        QString offered;
+        WhenModalShows([&offered, &c, &dir](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            offered = chooser->selectedFiles().value(0);
+            if (!c.typed.isEmpty()) chooser->selectFile(dir.path() + u'/' + c.typed);
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        QString path;
+        ASSERT_TRUE(host.ChooseSaveFile(options, path));
+        EXPECT_TRUE(offered.endsWith(QStringLiteral("caf\uFFFD.pdf"))) << offered.toStdString();
+        EXPECT_EQ(FileNameBytes(path), c.chosen);
+    }
+}
+
 TEST(QtFontChooserTest, ShowsThePresetAndReturnsTheChoice) {
     FontChoice preset;
     preset.face = QStringLiteral("Liberation Sans");

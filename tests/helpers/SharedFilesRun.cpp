@@ -19,6 +19,8 @@
 //   dword-get <name>                     reads a number of the settings, as a start reads the zoom
 //   dword-set <name> <number>            writes a number of the settings
 //   string-set <name> <text>             writes a text of the settings
+//   pdf-name <hex>                       opens the league whose path's bytes are given in hex and says
+//                                        "name" and the hex of the PDF name File > Print to PDF proposes
 //   hold                                 takes the player database's lock, says "holding", and keeps it
 //                                        until the next line comes in (a run that hangs, once stopped)
 //   answer-wait                          the next wait for a lock is a window's: it says "says" and what the
@@ -38,6 +40,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/RecentFileList.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
@@ -142,6 +145,15 @@ bool Run(CQuorvelDoc& doc, RecentFileList& recent, HeadlessHost& host, const QSt
     }
     if (command == QStringLiteral("hold-temporary") && words.size() == 3)
         return HoldTemporary(words[1], words[2].toLongLong());
+    if (command == QStringLiteral("pdf-name") && words.size() == 2) {
+        // The path goes as hex: a line of text carries no byte that is not UTF-8.
+        const QString league = FileNameFromBytes(QByteArray::fromHex(words[1].toLatin1()));
+        if (!doc.OnOpenDocument(league)) return false;
+        doc.SetPathName(league);
+        Answer(QStringLiteral("name ") +
+               QString::fromLatin1(FileNameBytes(PdfFileName(doc.GetPathName(), doc.GetTitle())).toHex()));
+        return true;
+    }
     if (command == QStringLiteral("hold")) {
         UpdateSharedFile(
             doc.PlayerDatabaseFilePath(), kMaxReadFileSize,

@@ -156,21 +156,42 @@ QByteArray FileBytes(const QString& path) {
 
 // One slip of a hand edit must not cost the user every value in the file: the file is kept, byte for
 // byte, beside the new one under a name no other copy has (an older kept copy stays as it was), the user
-// is told once naming both, and the start runs on the defaults.
+// is told once naming both, and the start keeps the program's values the file still shows plainly (a name
+// found twice tells no one value), with the defaults for the rest.
 TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
     const QByteArray values = R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":120,)"
-                              R"("Database path":"/srv/league data","Last Folder":"/home/sec/leagues")";
+                              R"("Database path":"/srv/league \"data\"","Last Folder":"/home/sec/leagues")";
     const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const QString database = QStringLiteral("/srv/league \"data\"");
+    const QString noDatabase = QStringLiteral("/default/folder");
+    const DWORD noZoom = DisplayState::kDefaultZoomPercent;
     const struct {
         const char* what;
         QByteArray bytes;
         const char* reason;
+        DWORD zoom;
+        QString database;
+        const char* keptValues;
     } cases[] = {
-        {"a trailing comma", values + ",}}}}\n", "object is missing after a comma at byte"},
-        {"NaN", values + R"(,"Ratio":NaN}}}})", "illegal number at byte"},
-        {"a number too large for a double", values + R"(,"Ratio":1e400}}}})", "illegal number at byte"},
-        {"100,000 levels of nesting", values + R"(,"Deep":)" + deep + "}}}}", "too deeply nested document at byte"},
-        {"an array where the settings belong", "[" + values + "}}}}]", "it holds no object of settings"},
+        {"a trailing comma", values + ",}}}}\n", "object is missing after a comma at byte", 120, database,
+         "Database path, Zoom Percentage, Last Folder"},
+        {"NaN", values + R"(,"Ratio":NaN}}}})", "illegal number at byte", 120, database,
+         "Database path, Zoom Percentage, Last Folder"},
+        {"a number too large for a double", values + R"(,"Ratio":1e400}}}})", "illegal number at byte", 120, database,
+         "Database path, Zoom Percentage, Last Folder"},
+        {"100,000 levels of nesting", values + R"(,"Deep":)" + deep + "}}}}", "too deeply nested document at byte", 120,
+         database, "Database path, Zoom Percentage, Last Folder"},
+        {"an array where the settings belong", "[" + values + "}}}}]", "it holds no object of settings", 120, database,
+         "Database path, Zoom Percentage, Last Folder"},
+        {"the zoom twice over", values + R"(,"Mine":{"Zoom Percentage":7},}}}})",
+         "object is missing after a comma at byte", noZoom, database, "Database path, Last Folder"},
+        {"a slip inside the database folder's text",
+         R"({"Database path":"/srv/le)"
+         "\n"
+         R"(ague","Zoom Percentage":)",
+         "at byte", noZoom, noDatabase, nullptr},
+        {"a number of another kind", R"({"Zoom Percentage":12.5,"Last Folder":"/a",})",
+         "object is missing after a comma at byte", noZoom, noDatabase, "Last Folder"},
     };
     const QByteArray older = "an older unreadable copy";
     for (const auto& c : cases) {
@@ -186,8 +207,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
             copy.write(older);
         }
         const StartAndExit run = StartAndExitOnce();
-        EXPECT_EQ(run.zoom, DisplayState::kDefaultZoomPercent);
-        EXPECT_EQ(run.database, QStringLiteral("/default/folder"));
+        EXPECT_EQ(run.zoom, c.zoom);
+        EXPECT_EQ(run.database, c.database);
         EXPECT_EQ(FileBytes(first), older);
         EXPECT_EQ(FileBytes(kept), c.bytes);
         const QStringList notices = TakeStartNotices();
@@ -198,10 +219,17 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
         EXPECT_TRUE(notices[0].contains(QString::fromLatin1(c.reason))) << notices[0].toStdString();
         EXPECT_TRUE(notices[0].contains(QStringLiteral("It has been kept as %1,").arg(kept)))
             << notices[0].toStdString();
+        if (c.keptValues)
+            EXPECT_TRUE(notices[0].contains(QStringLiteral("(%1)").arg(QLatin1String(c.keptValues))))
+                << notices[0].toStdString();
+        else
+            EXPECT_TRUE(notices[0].contains(QStringLiteral("starts with its default settings")))
+                << notices[0].toStdString();
 
         // The new file reads, and a second start finds nothing to say.
         const StartAndExit again = StartAndExitOnce();
-        EXPECT_EQ(again.zoom, DisplayState::kDefaultZoomPercent);
+        EXPECT_EQ(again.zoom, c.zoom);
+        EXPECT_EQ(again.database, c.database);
         EXPECT_TRUE(TakeStartNotices().isEmpty());
         EXPECT_EQ(FileBytes(first), older);
         EXPECT_EQ(FileBytes(kept), c.bytes);
@@ -217,10 +245,12 @@ TEST_F(SettingsTest, EachUnreadableFileInTurnIsKeptUnderANameOfItsOwn) {
         R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":125 "Last Folder":"/a"}}}})",
         "\xEF\xBB\xBF{ \"Zoom Percentage\": 130",
     };
+    // The zoom each slip still shows, kept from it.
+    const DWORD zooms[] = {120, 125, 130};
     QStringList kept;
     for (const QByteArray& slip : slips) {
         WriteRaw(slip);
-        EXPECT_EQ(StartAndExitOnce().zoom, DisplayState::kDefaultZoomPercent);
+        EXPECT_EQ(StartAndExitOnce().zoom, zooms[kept.size()]);
         kept << UnreadableSettingsCopyPath(static_cast<int>(kept.size()));
         const QStringList notices = TakeStartNotices();
         ASSERT_EQ(notices.size(), 1);

@@ -1,10 +1,10 @@
 // Writes the seeds of the fuzz targets into a folder of seed folders:
 //   build/tools/quorvel_fuzz_seeds tests/fuzz/seeds
 // league/: the golden league files of every format version the reader takes, from the same hand-written
-// bytes the file tests check, not from our own writer. layout/ and playerdb/: files the program writes
-// itself, beside the small league the targets use as their host. settings/: the settings file a first start
-// writes, and files holding every kind of value. display/: the host league and the newest golden league
-// behind a first byte for each display.
+// bytes the file tests check, not from our own writer, and the newest of them with its head wiped. layout/
+// and playerdb/: files the program writes itself, beside the small league the targets use as their host.
+// settings/: the settings file a first start writes, and files holding every kind of value. display/: the
+// host league and the newest golden league behind a first byte for each display.
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -44,6 +44,11 @@ void WriteLeagueSeeds(const QString& folder) {
     for (int version : {6, 14, 19, 29, 31, 37, 38, 45, 46, 70, 74, 75, 80, 81, 82})
         WriteSeed(folder, QStringLiteral("golden_v%1.tpb").arg(version),
                   LeagueFileBytes(GoldenLeague(), static_cast<std::uint8_t>(version)));
+    // The newest league with its first 512 bytes wiped, as a failed disk leaves a file: refused whole.
+    constexpr qsizetype kWipedHead = 512;
+    QByteArray wiped = LeagueFileBytes(GoldenLeague(), 82);
+    wiped.replace(0, kWipedHead, QByteArray(kWipedHead, '\0'));
+    WriteSeed(folder, QStringLiteral("wiped_head_v82.tpb"), wiped);
 }
 
 // The host league's own layouts, its default one, and one with an item of every class a layout holds.

@@ -1,0 +1,65 @@
+#include "platform/UserFolders.h"
+
+#include <QByteArray>
+#include <QStandardPaths>
+
+#include "platform/FileName.h"
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// A base folder named by its variable: the rules take only an absolute path, and ignore anything else as
+// unset, as Qt does.
+QString FolderOf(const char* variable, const char* underHome) {
+    const QByteArray value = qgetenv(variable);
+    if (value.startsWith('/')) return FileNameFromBytes(value);
+    const QString home = HomeFolder();
+    return (home.endsWith(u'/') ? home : home + u'/') + QLatin1String(underHome);
+}
+#endif
+
+}  // namespace
+
+QString HomeFolder() {
+#ifdef Q_OS_UNIX
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) home = user->pw_dir;
+    }
+    if (home.isEmpty()) home = "/";
+    // "/home/x/" and "/home/x" are one folder; the names built under it get one slash.
+    while (home.size() > 1 && home.endsWith('/')) home.chop(1);
+    return FileNameFromBytes(home);
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+#endif
+}
+
+QString ConfigFolder() {
+#ifdef Q_OS_UNIX
+    return FolderOf("XDG_CONFIG_HOME", ".config");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+}
+
+QString DataFolder() {
+#ifdef Q_OS_UNIX
+    return FolderOf("XDG_DATA_HOME", ".local/share");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+}
+
+QString CacheFolder() {
+#ifdef Q_OS_UNIX
+    return FolderOf("XDG_CACHE_HOME", ".cache");
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+#endif
+}

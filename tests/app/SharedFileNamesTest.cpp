@@ -1,0 +1,259 @@
+// The names the program gives its own files and the files it is handed, with real runs of the program: a
+// home folder named in Latin-1, a settings file the program cannot write or that a hand edit broke, a league
+// whose head a failed disk wiped, and the PDF proposed for a league named in Latin-1.
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <filesystem>
+#include <system_error>
+
+#include "app/SharedFilesFixture.h"
+#include "platform/FileName.h"
+
+using namespace shared_files;
+
+namespace {
+
+// The uid and gid a run as an ordinary user takes.
+constexpr uid_t kNobody = 65534;
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString standardError;
+};
+
+// The program itself, to its end; `inChild`, when given, runs in the child process before it starts.
+ProgramRun RunProgram(const QProcessEnvironment& environment, const QStringList& arguments,
+                      const std::function<void()>& inChild = {}) {
+    QProcess quorvel;
+    quorvel.setProcessEnvironment(environment);
+    if (inChild) quorvel.setChildProcessModifier(inChild);
+    quorvel.start(kProgram, arguments);
+    ProgramRun run;
+    if (!quorvel.waitForFinished(kAnswerTimeoutMs)) {
+        quorvel.kill();
+        quorvel.waitForFinished();
+        ADD_FAILURE() << "quorvel " << Text(arguments.join(u' ')) << " did not end";
+        return run;
+    }
+    EXPECT_EQ(quorvel.exitStatus(), QProcess::NormalExit) << Text(arguments.join(u' '));
+    run.exitCode = quorvel.exitCode();
+    run.standardError = FileNameFromBytes(quorvel.readAllStandardError());
+    return run;
+}
+
+// A path of the scratch folder with bytes of its own (a name no UTF-8 holds) appended.
+QString ByteNamed(const QString& folder, const QByteArray& name) {
+    return FileNameFromBytes(FileNameBytes(folder) + '/' + name);
+}
+
+class SharedFileNamesTest : public SharedFilesTest {
+protected:
+    // The environment of a user's own start: HOME named by its bytes, and neither the desktop's XDG
+    // folders nor the tests' own settings folder. QProcessEnvironment takes a value it is given as text
+    // through UTF-8, so HOME is put into this process's environment for the moment the copy is made, and
+    // the copy keeps its bytes.
+    static QProcessEnvironment UserEnvironment(const QByteArray& home) {
+        const QByteArray before = qgetenv("HOME");
+        qputenv("HOME", home);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        qputenv("HOME", before);
+        for (const QString& name : environment.keys())
+            if (name.startsWith(QStringLiteral("XDG_"))) environment.remove(name);
+        environment.remove(QStringLiteral("QUORVEL_SETTINGS_DIR"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+    QString SettingsFile() const { return SettingsFolder() + QStringLiteral("/Quorvel2.json"); }
+
+    // QTemporaryDir removes its folder through Qt's reading of the names, which cannot name a folder the
+    // program made under a name no UTF-8 holds: the scratch folder is removed here by its bytes.
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(FileNameBytes(m_Dir.path()).toStdString()), ignored);
+    }
+};
+
+// A home folder named in Latin-1, no XDG variable and no settings folder of the tests: the settings and
+// the player database go under the user's own home, and no second folder named with U+FFFD for the byte is
+// made beside it. As root the program could make that second folder; as a user it could not, and every
+// print failed on the database.
+TEST_F(SharedFileNamesTest, ALatin1HomeWithoutXdgFoldersKeepsTheSettingsAndDatabaseInIt) {
+    const QString league = SaveLeague(QStringLiteral("league.tpb"), QStringLiteral("Home"));
+    const struct {
+        const char* who;
+        bool asUser;
+    } cases[] = {{"root", false}, {"a user", true}};
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        if (c.asUser && ::geteuid() != 0) {
+            std::printf("skipped the run as another user: the tests do not run as root\n");
+            continue;
+        }
+        // Each run in a folder of its own, so that what one made cannot stand for the other's.
+        const QString parent = m_Dir.filePath(QStringLiteral("homes%1").arg(++round));
+        ASSERT_TRUE(QDir().mkpath(parent));
+        const QString home = ByteNamed(parent, "caf\xE9");
+        ASSERT_TRUE(MakeFolder(home));
+        // The PDF's name is given on the command line, which this test's runner can pass only as UTF-8.
+        const QString printed = parent + QStringLiteral("/printed");
+        ASSERT_TRUE(MakeFolder(printed));
+        const QString pdf = printed + QStringLiteral("/out.pdf");
+        std::function<void()> asNobody;
+        if (c.asUser) {
+            // The user may pass through the scratch folders and read the league, and write only in the home
+            // and the PDF's folder: no folder beside the home can be made.
+            for (const QString& folder : {m_Dir.path(), parent})
+                ASSERT_EQ(::chmod(FileNameBytes(folder).constData(), 0711), 0);
+            for (const QString& folder : {home, printed})
+                ASSERT_EQ(::chown(FileNameBytes(folder).constData(), kNobody, kNobody), 0);
+            ASSERT_EQ(::chmod(FileNameBytes(league).constData(), 0644), 0);
+            asNobody = [] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+            };
+        }
+        const ProgramRun run =
+            RunProgram(UserEnvironment(FileNameBytes(home)), {QStringLiteral("/pt"), league, pdf}, asNobody);
+        std::printf("%s: status %d, said: %s\n", c.who, run.exitCode, TextBytes(run.standardError).constData());
+        EXPECT_EQ(run.exitCode, 0) << Text(run.standardError);
+        EXPECT_TRUE(IsRegularFile(pdf));
+        EXPECT_TRUE(IsRegularFile(home + QStringLiteral("/.config/Brindlecote/Quorvel2.json")));
+        EXPECT_TRUE(IsRegularFile(home + QStringLiteral("/.local/share/Brindlecote/PlayBase003.qvdb")));
+        EXPECT_FALSE(FileExists(ByteNamed(parent, "caf\xEF\xBF\xBD")));
+        EXPECT_FALSE(run.standardError.contains(QChar::ReplacementCharacter)) << Text(run.standardError);
+    }
+}
+
+// A folder where the settings file's lock goes: no change of the settings can be written, and the run says
+// so, naming the file, where it used to drop every change without a word. The print itself is whole.
+TEST_F(SharedFileNamesTest, ASettingsFileThatCannotBeWrittenIsSaid) {
+    const QString league = SaveLeague(QStringLiteral("league.tpb"), QStringLiteral("Lock"));
+    // The zoom is missing: the start writes its default.
+    QMap<QString, QVariant> values;
+    values.insert(QStringLiteral("SOFTWARE/Brindlecote/Quorvel2/") + kRegDatabasePath,
+                  m_Dir.filePath(QStringLiteral("db")));
+    ASSERT_TRUE(WriteFileAtomically(SettingsFile(), WriteSettingsJson(values), nullptr));
+    ASSERT_TRUE(QDir().mkpath(SharedFileLockPath(SettingsFile())));
+
+    const QString pdf = m_Dir.filePath(QStringLiteral("out.pdf"));
+    const ProgramRun run = RunProgram(Environment(), {QStringLiteral("/pt"), league, pdf});
+    std::printf("said: %s\n", TextBytes(run.standardError).constData());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
+    const QStringList lines = run.standardError.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << Text(run.standardError);
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("Quorvel: Unable to write the settings file %1").arg(SettingsFile())))
+        << Text(lines[0]);
+    EXPECT_TRUE(lines[0].contains(SharedFileLockPath(SettingsFile()))) << Text(lines[0]);
+}
+
+// Run A reads the zoom, run B sets it to 200, then A sets it back to what it read: the file has A's
+// choice, the last one made, where it used to keep B's because A's value was the one A had read.
+TEST_F(SharedFileNamesTest, AValueSetBackToWhatTheRunReadIsWritten) {
+    SecondRun a(Environment());
+    SecondRun b(Environment());
+    ASSERT_EQ(a.Ask({QStringLiteral("dword-get"), kRegZoomPercentage}), kOk);
+    ASSERT_EQ(b.Ask({QStringLiteral("dword-set"), kRegZoomPercentage, QStringLiteral("200")}), kOk);
+    ASSERT_EQ(SettingsNow().value(kRegZoomPercentage).toLongLong(), 200);
+    ASSERT_EQ(
+        a.Ask({QStringLiteral("dword-set"), kRegZoomPercentage, QString::number(DisplayState::kDefaultZoomPercent)}),
+        kOk);
+    EXPECT_EQ(SettingsNow().value(kRegZoomPercentage).toLongLong(), DisplayState::kDefaultZoomPercent);
+}
+
+// A league whose first 512 bytes or 4 KB a failed disk left as zeros, the rest intact: it does not begin as
+// a league file, so the print refuses it in one line with status 1 and no PDF, and an open says the same
+// where it used to show an empty league. Bytes after a whole league's end are still no damage.
+TEST_F(SharedFileNamesTest, ALeagueWhoseHeadIsZerosIsRefusedAndBytesAfterItsEndAreNot) {
+    const QString whole = SaveLeague(QStringLiteral("whole.tpb"), QStringLiteral("Whole"));
+    QByteArray bytes;
+    ASSERT_TRUE(ReadWholeFile(whole, &bytes, nullptr));
+    for (const qsizetype zeros : {qsizetype{512}, qsizetype{4096}}) {
+        SCOPED_TRACE(zeros);
+        ASSERT_GT(bytes.size(), zeros + 512) << "the league must outlast the zeros";
+        QByteArray damaged = bytes;
+        damaged.replace(0, zeros, QByteArray(zeros, '\0'));
+        const QString league = m_Dir.filePath(QStringLiteral("zeros%1.tpb").arg(zeros));
+        ASSERT_TRUE(WriteFileAtomically(league, damaged, nullptr));
+        const QString said =
+            QStringLiteral("Unable to read %1: the file does not begin as a league file: it is damaged.").arg(league);
+
+        const QString pdf = m_Dir.filePath(QStringLiteral("zeros%1.pdf").arg(zeros));
+        const ProgramRun run = RunProgram(Environment(), {QStringLiteral("/pt"), league, pdf});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(Text(run.standardError), Text(QStringLiteral("Quorvel: ") + said + u'\n'));
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+
+        CQuorvelDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(league));
+        EXPECT_EQ(Text(doc.GetLastError()), Text(said));
+    }
+
+    const QString trailed = m_Dir.filePath(QStringLiteral("trailed.tpb"));
+    ASSERT_TRUE(WriteFileAtomically(trailed, bytes + QByteArray(4096, '\0') + "left over", nullptr));
+    const QString pdf = m_Dir.filePath(QStringLiteral("trailed.pdf"));
+    const ProgramRun run = RunProgram(Environment(), {QStringLiteral("/pt"), trailed, pdf});
+    EXPECT_EQ(run.exitCode, 0) << Text(run.standardError);
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
+}
+
+// File > Print to PDF for "caf\xE9.tpb" proposes "caf\xE9.pdf": the league's own bytes, not the name the
+// title bar shows, which "caf\xE8.tpb" would share (and so print over the other's PDF).
+TEST_F(SharedFileNamesTest, ThePdfProposedForALatin1LeagueKeepsItsBytes) {
+    SecondRun run(Environment());
+    for (const char* name : {"caf\xE9", "caf\xE8", "caf\xC3\xA9", "two.dots\xFF"}) {
+        SCOPED_TRACE(QByteArray(name).toHex().toStdString());
+        const QString league = ByteNamed(m_Dir.path(), QByteArray(name) + ".tpb");
+        {
+            CQuorvelDoc doc;
+            LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}});
+            ASSERT_TRUE(doc.OnSaveDocument(league)) << Text(doc.GetLastError());
+        }
+        run.Send({QStringLiteral("pdf-name"), QString::fromLatin1(FileNameBytes(league).toHex())});
+        EXPECT_EQ(run.Answer(), "name " + (QByteArray(name) + ".pdf").toHex().toStdString());
+        EXPECT_EQ(run.Answer(), kOk);
+    }
+}
+
+// A hand edit left a trailing comma in settings that name a database folder of the user's own: the file is
+// kept aside as ever, and the folder it still shows is kept, so the print's bowlers go to the user's
+// database, and so do the next run's, which has nothing to say. The database never moves to a new, empty
+// one in the default folder.
+TEST_F(SharedFileNamesTest, ASettingsSlipKeepsTheDatabaseFolder) {
+    const QString league = SaveLeague(QStringLiteral("league.tpb"), QStringLiteral("Slip"));
+    const QString folder = m_Dir.filePath(QStringLiteral("club \"db\""));
+    const QByteArray slipped =
+        "{\n    \"SOFTWARE\": {\n        \"Brindlecote\": {\n            \"Quorvel2\": {\n"
+        "                \"Database path\": \"" +
+        folder.toUtf8().replace("\"", "\\\"") +
+        "\",\n                \"Zoom Percentage\": 120,\n"
+        "            }\n        }\n    }\n}\n";
+    ASSERT_TRUE(WriteFileAtomically(SettingsFile(), slipped, nullptr));
+    const QString defaultDatabase = m_Dir.filePath(QStringLiteral("data/Brindlecote/PlayBase003.qvdb"));
+
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the start that finds the slip" : "the next start");
+        const QString pdf = m_Dir.filePath(QStringLiteral("out.pdf"));
+        const ProgramRun run = RunProgram(Environment(), {QStringLiteral("/pt"), league, pdf});
+        std::printf("said: %s\n", TextBytes(run.standardError).constData());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.standardError.contains(QStringLiteral("could not be read")), first) << Text(run.standardError);
+        EXPECT_EQ(run.standardError.contains(kRegDatabasePath), first) << Text(run.standardError);
+        const QMap<QString, QVariant> now = SettingsNow();
+        EXPECT_EQ(Text(now.value(kRegDatabasePath).toString()), Text(folder));
+        EXPECT_EQ(now.value(kRegZoomPercentage).toLongLong(), 120);
+        EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/PlayBase003.qvdb")).isFile());
+        EXPECT_FALSE(QFileInfo::exists(defaultDatabase));
+    }
+    QByteArray kept;
+    ASSERT_TRUE(ReadWholeFile(SettingsFile() + QStringLiteral(".unreadable"), &kept, nullptr));
+    EXPECT_TRUE(kept == slipped);
+}
+
+}  // namespace
