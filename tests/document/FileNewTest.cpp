@@ -248,8 +248,8 @@ TEST_F(FileNewTest, UnsavedWorkIsOfferedForSavingAndCancelStopsEverything) {
     host.ExpectMessage(QStringLiteral("Save changes to NewLeague.tpb?"), IDNO);
     host.ExpectMessage(QStringLiteral("Do you want to base the new league on the old league setup?"), IDNO);
     host.ExpectDialog<NL>([&app](NL& dlg) {
-        // The old league is still on the screen while the new one is asked for: the title stays its.
-        EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("NewLeague.tpb - Quorvel"));
+        // The old league is gone from the window while the new one is asked for: the title no longer names it.
+        EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
         DialogDriver(dlg).PressEscape();
     });
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_NEW));
