@@ -162,7 +162,7 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnPerLineChosen() {
     const int row = Item(kIdPerLine).GetCurSel();
     if (row < 0) return;
     m_pItem->m_ColumnsAcross = static_cast<BYTE>(row);
-    if (MessageBox(QStringLiteral("Set Default Report"), MB_YESNO) != IDYES) return;
+    if (MessageBox(QStringLiteral("Set Default Report"), MB_YESNO | MB_DEFBUTTON2) != IDYES) return;
     m_pItem->m_DefaultsPending = TRUE;
     m_pItem->SetDefaultColumns();
     SetItemInt(kIdTeamGap, m_pItem->m_TeamGap);
