@@ -289,7 +289,7 @@ void CDlg_Adjust_Dates::OnAddPosition() {
     if (dlg.DoModal() != IDOK) return;
     const int round = dlg.m_Round;
     const QString question = QString::asprintf("%s %d.  %s.", "Add Position Round", round, "Click Yes To Confirm");
-    if (MessageBox(question, MB_YESNO) != IDYES) return;
+    if (MessageBox(question, MB_YESNO | MB_DEFBUTTON2) != IDYES) return;
     if (m_League->m_NumRounds >= kMaxRounds || !LastBlock()) return;
     AddRound();
     InsertPositionRound(*m_League, round, dlg.m_Scratch ? Competition::Scratch : Competition::Handicap);
@@ -302,7 +302,8 @@ void CDlg_Adjust_Dates::OnDelPosition() {
     for (const CFixture* f : m_League->m_Fixtures)
         if (f->m_PositionRound && f->m_MatchNumber == 1) rounds.push_back(f->m_Round);
     for (int round : rounds) {
-        if (MessageBox(QString::asprintf("%s %d?", "Del Position Round", round), MB_YESNO) != IDYES) continue;
+        if (MessageBox(QString::asprintf("%s %d?", "Del Position Round", round), MB_YESNO | MB_DEFBUTTON2) != IDYES)
+            continue;
         if (!ConfirmLosingResults(round, round)) return;
         RemoveRoundFixtures(*m_League, round);
         RemoveFinalRound();
@@ -315,7 +316,7 @@ void CDlg_Adjust_Dates::OnDeleteFinal() {
     const int rounds = m_League->m_NumRounds;
     if (rounds <= 1) return;
     const QString question = QString::asprintf("%s %d.  %s", "Delete Final Round", rounds, "Click Yes To Confirm");
-    if (MessageBox(question, MB_YESNO) != IDYES) return;
+    if (MessageBox(question, MB_YESNO | MB_DEFBUTTON2) != IDYES) return;
     if (!ConfirmLosingResults(rounds, rounds)) return;
     RemoveRoundFixtures(*m_League, rounds);
     RemoveFinalRound();

@@ -12,7 +12,9 @@ constexpr int kHeight = 169;
 const DialogTemplate& AwardsTemplate() {
     static const DialogTemplate t = DialogTemplate(CDlg_Awards::kTemplateId, QStringLiteral("Awards"), kWidth, kHeight)
                                         .DefButton(IDOK, QStringLiteral("OK"), 7, kHeight - 21, 50, 14)
-                                        .Button(IDCANCEL, QStringLiteral("Cancel"), kWidth - 57, kHeight - 21, 50, 14);
+                                        // Categories and issued awards are stored as they are made, so this
+                                        // button undoes nothing and says so; only the minimum games wait for OK.
+                                        .Button(IDCANCEL, QStringLiteral("Close"), kWidth - 57, kHeight - 21, 50, 14);
     return t;
 }
 

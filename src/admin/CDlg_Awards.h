@@ -9,8 +9,8 @@
 class League;
 
 // "Awards" (template 172): the league's award categories, automatic and manual, and the manual awards
-// issued. Categories are committed one at a time on their pages and stay whatever closes the dialog;
-// OK settles each page and stores the minimum games for the average award.
+// issued. Categories are committed one at a time on their pages and stay whatever closes the dialog, so
+// its cancel button reads "Close"; OK settles each page and stores the minimum games for the average award.
 class CDlg_Awards : public Dialog {
 public:
     static constexpr int kTemplateId = 172;

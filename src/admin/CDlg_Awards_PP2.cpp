@@ -96,7 +96,7 @@ void CDlg_Awards_PP2::OnDelete() {
         if (award->m_AwardId == id) ++issued;
     if (issued > 0 && MessageBox(QStringLiteral("%1 %2").arg(issued).arg(
                                      QStringLiteral("manually entered Awards will be deleted.  Continue?")),
-                                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                                 MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         return;
     }
     m_Session.Drop();

@@ -180,7 +180,7 @@ void CDlg_Awards_PP3::OnDelete() {
     DlgItem list = Item(kIdList);
     const int row = list.GetCurSel();
     if (row < 0) return;
-    if (MessageBox(QStringLiteral("Confirm Delete"), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox(QStringLiteral("Confirm Delete"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
     CAwardData* award = list.GetItemDataPtr<CAwardData>(row);
     if (m_Current == award) m_Current = nullptr;
     m_League->m_AwardResults.Remove(award);

@@ -50,7 +50,8 @@ const DialogTemplate& CDlg_Junior_Categories::CategoriesTemplate() {
                                         .Button(kIdEdit, QString(), 182, 99, 50, 14)
                                         .Button(kIdDelete, QString(), 182, 117, 50, 14)
                                         .DefButton(IDOK, QStringLiteral("OK"), 7, 161, 50, 14)
-                                        .Button(IDCANCEL, QStringLiteral("Cancel"), 182, 161, 50, 14);
+                                        // Add, Edit and Delete store at once: this button undoes nothing.
+                                        .Button(IDCANCEL, QStringLiteral("Close"), 182, 161, 50, 14);
     return t;
 }
 

@@ -71,6 +71,9 @@ void CDlg_New_League::OnInitDialog() {
 
 void CDlg_New_League::DoDataExchange(DataExchange& dx) {
     dx.Text(kIdLeagueName, m_LeagueName);
+    // Every page and the window's title carry the league's name: a league is not made without one.
+    if (dx.Saving() && !dx.Failed() && m_LeagueName.trimmed().isEmpty())
+        dx.Refuse(kIdLeagueName, QStringLiteral("Enter the league name."));
     dx.Text(kIdAssociation, m_Association);
     dx.Text(kIdSanctionNumber, m_SanctionNumber);
     for (int i = 0; i < kOfficers; ++i) {

@@ -270,7 +270,7 @@ void CDlg_Player_Edit_PP1::OnRemove() {
     if (!MayRemove()) return;
     const QString question =
         QStringLiteral("%1 '%2'").arg(QStringLiteral("Confirm remove player"), m_pPlayer->m_FullName);
-    if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
     for (const CPlayer* p : m_League->m_Players) {
         if (p->m_Number != m_pPlayer->m_Number) continue;
         m_League->m_Players.Remove(p);

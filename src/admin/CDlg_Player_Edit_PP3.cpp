@@ -105,8 +105,8 @@ void CDlg_Player_Edit_PP3::DoDataExchange(DataExchange& dx) {
 void CDlg_Player_Edit_PP3::OfferExpiryToAll() {
     const CPlayer& p = *m_pPlayer;
     if (m_ExpiryMonthRow < 0 || p.m_ExpiryDay == 0 || p.m_ExpiryYear == 0) return;
-    if (MessageBox(QStringLiteral("Set ALL player's membership expiry date to this?"), MB_YESNO | MB_ICONQUESTION) !=
-        IDYES) {
+    if (MessageBox(QStringLiteral("Set ALL player's membership expiry date to this?"),
+                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         return;
     }
     const BYTE day = p.m_ExpiryDay;

@@ -116,7 +116,9 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
 }
 
 QString CQuorvelApp::GetFrameTitle(bool modifiedMark) const {
-    const QString& league = m_TitleDuringNew.isEmpty() ? m_Doc.GetTitle() : m_TitleDuringNew;
+    // The old league's title stays while File > New asks about it; once its contents are gone (a league
+    // from scratch), the window names what it holds.
+    const QString& league = m_TitleDuringNew.isEmpty() || m_Doc.m_Loading ? m_Doc.GetTitle() : m_TitleDuringNew;
     return league + (modifiedMark ? QStringLiteral("[*]") : QString()) + QStringLiteral(" - ") +
            LoadResString(IDS_APP_TITLE);
 }

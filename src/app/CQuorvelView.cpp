@@ -429,7 +429,8 @@ bool CQuorvelView::OnUpdateCommand(CmdUI& ui) {
             return true;
         case ID_FILE_PRINT:
         case ID_FILE_PRINT_DIRECT:
-            ui.SetText(QStringLiteral("Print..."));
+            // The menu shows the key that prints, as it does for New, Open and Save.
+            ui.SetText(QStringLiteral("Print...\tCtrl+P"));
             ui.Enable(ready && m_PrintHost);
             return true;
         case ID_FILE_PRINT_PREVIEW:

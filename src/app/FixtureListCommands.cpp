@@ -57,7 +57,8 @@ public:
     // The first lane the override proposes (odd), and whether the user wants to override at all.
     void AskOverride() {
         m_NextLane = m_Doc.m_StartLane % 2 == 0 ? m_Doc.m_StartLane + 1 : m_Doc.m_StartLane;
-        m_Override = MessageBox(QStringLiteral("Override Lane Numbers?"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        m_Override =
+            MessageBox(QStringLiteral("Override Lane Numbers?"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
     // Makes the match's sheet and appends it, unless the user leaves the match out. False when the
     // match is an unset position round that stays unset: the command ends.

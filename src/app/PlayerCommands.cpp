@@ -77,7 +77,7 @@ void SwitchSurnameFirst(CQuorvelView& view) {
 void ClearEnteringAverages(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     if (MessageBox(QStringLiteral("Please confirm that you really want to do this by clicking 'YES'"),
-                   MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         return;
     }
     for (CPlayer* player : doc.m_Players) {
@@ -156,7 +156,7 @@ void DeleteDatabasePlayer(CQuorvelView& view) {
     if (picker.DoModal() != IDOK || picker.m_AddNew) return;
     const QString question =
         QStringLiteral("%1 : %2 %3.").arg(QStringLiteral("Confirm Delete"), scratch.m_Forename, scratch.m_Surname);
-    if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (MessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
     CPlayerDatabase* database = doc.m_pPlayerDatabase.get();
     CPlayerDatabaseRecord* record = database ? database->FindRecord(scratch.m_UniqueId) : nullptr;
     if (!record) return;

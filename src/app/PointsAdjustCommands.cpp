@@ -49,7 +49,7 @@ void OnPointsAdjustment(CQuorvelView& view) {
 }
 
 void OnPointsClearAll(CQuorvelView& view) {
-    if (MessageBox(kConfirmClearAll, MB_YESNO) != IDYES) return;
+    if (MessageBox(kConfirmClearAll, MB_YESNO | MB_DEFBUTTON2) != IDYES) return;
     CQuorvelDoc& doc = view.GetDocument();
     for (CFixture* fixture : doc.m_Fixtures) fixture->m_PointsAdjust = {};
     view.ClearBack();

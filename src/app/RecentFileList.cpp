@@ -231,6 +231,19 @@ QStringList RecentFileList::ListedFiles(const QByteArray& bytes, int maxSize) {
     return files;
 }
 
+void RecentFileList::Refresh() {
+    if (m_LeaveAlone) return;
+    const QString path = ProfilePath();
+    QStringList files;
+    if (QFileInfo::exists(path)) {
+        QByteArray bytes;
+        if (!ReadWholeFile(path, &bytes, nullptr, kMaxSettingsFileSize)) return;
+        files = ListedFiles(bytes, m_MaxSize);
+    }
+    for (const Change& change : m_Changes) Apply(change, files, m_MaxSize);
+    m_Files = files;
+}
+
 void RecentFileList::WriteList() {
     if (m_LeaveAlone) return;
     QStringList merged;

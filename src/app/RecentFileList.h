@@ -33,6 +33,10 @@ public:
     void ReadList();
     // A write that fails is said once, and its changes stay for the next write.
     void WriteList();
+    // The list as the profile has it now, which another run may have written since, with this run's
+    // changes not yet written on top. Nothing is said or written; a profile that cannot be read leaves the
+    // list as it is.
+    void Refresh();
 
     // The profile's text, both ways: the files of "File1" onwards up to maxSize (an empty or repeated
     // entry skipped), and the text that holds the files, keeping what else the profile held before.

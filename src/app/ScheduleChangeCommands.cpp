@@ -353,7 +353,8 @@ void OnEditSchedule(CQuorvelView& view) {
               "If you rearrange a match that has been played,\n\nthe results will be erased!.\n\nIf you accept "
               "this click YES",
               "If you fully accept responsibility for what\n\nyou are about to do, then click YES"})
-            if (MessageBox(QString::fromLatin1(warning), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+            if (MessageBox(QString::fromLatin1(warning), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
+                return;
     }
     CDlg_Edit_Schedule dlg;
     dlg.m_League = &doc;

@@ -96,7 +96,7 @@ void DeleteVenue(CQuorvelView& view) {
     for (const CFixture* fixture : doc.m_Fixtures) allocated += fixture->m_VenueId == venue->m_Id ? 1 : 0;
     if (allocated > 0 && MessageBox(QStringLiteral("%1 %2").arg(allocated).arg(
                                         QStringLiteral("fixtures allocated to this Venue.  Remove them?")),
-                                    MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         return;
     }
     for (CFixture* fixture : doc.m_Fixtures)

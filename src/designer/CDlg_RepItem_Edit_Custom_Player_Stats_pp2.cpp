@@ -82,8 +82,9 @@ const DialogTemplate& CDlg_RepItem_Edit_Custom_Player_Stats_pp2::DesignTemplate(
             .Edit(kIdHeaderText, 70, 122, 120, 12, Style::kReadOnly | Style::kNoTabStop)
             .Button(kIdDetailFont, QStringLiteral("Detail Font"), 14, 139, 50, 14)
             .Edit(kIdDetailText, 70, 140, 120, 12, Style::kReadOnly | Style::kNoTabStop)
-            .CheckBox(kIdApplyToAll, QStringLiteral("Apply fonts to all these report items"), 196, 120, 72, 20)
-            .Button(kIdSetAsDefaults, QStringLiteral("Set as Defaults"), 196, 145, 70, 14);
+            // Three lines of the label, below the frame's title line and above Set as Defaults.
+            .CheckBox(kIdApplyToAll, QStringLiteral("Apply fonts to all these report items"), 196, 122, 72, 26)
+            .Button(kIdSetAsDefaults, QStringLiteral("Set as Defaults"), 196, 149, 70, 14);
     return t;
 }
 
@@ -162,7 +163,7 @@ void CDlg_RepItem_Edit_Custom_Player_Stats_pp2::OnPerLineChosen() {
     const int row = Item(kIdPerLine).GetCurSel();
     if (row < 0) return;
     m_pItem->m_ColumnsAcross = static_cast<BYTE>(row);
-    if (MessageBox(QStringLiteral("Set Default Report"), MB_YESNO) != IDYES) return;
+    if (MessageBox(QStringLiteral("Set Default Report"), MB_YESNO | MB_DEFBUTTON2) != IDYES) return;
     m_pItem->m_DefaultsPending = TRUE;
     m_pItem->SetDefaultColumns();
     SetItemInt(kIdTeamGap, m_pItem->m_TeamGap);

@@ -3,7 +3,9 @@
 #include "document/PickerLists.h"
 #include "league/CFixture.h"
 
-CDlg_Select_Rounds::CDlg_Select_Rounds() : Dialog(SelectRoundsTemplate()) {}
+CDlg_Select_Rounds::CDlg_Select_Rounds() : Dialog(SelectRoundsTemplate()) {
+    OnSelChange(kIdList, [this] { PickerLists::EnableOkOnSelection(*this, kIdList); });
+}
 
 const DialogTemplate& CDlg_Select_Rounds::SelectRoundsTemplate() {
     static const DialogTemplate t = DialogTemplate(kTemplateId, QStringLiteral("Dialog"), 236, 150)
@@ -23,6 +25,7 @@ void CDlg_Select_Rounds::OnInitDialog() {
         return !m_PlayedOnly || PickerLists::IsFullyEntered(fixture);
     };
     if (m_League) PickerLists::FillRounds(*m_League, list, passes, -1);
+    PickerLists::EnableOkOnSelection(*this, kIdList);
     SetFocus(kIdList);
 }
 
@@ -33,5 +36,6 @@ void CDlg_Select_Rounds::OnOK() {
     for (int row = 0; row < list.GetCount(); ++row)
         if (list.GetSel(row)) m_Rounds.push_back(static_cast<int>(list.GetItemData(row)));
     m_RoundCount = static_cast<int>(m_Rounds.size());
-    EndDialog(IDOK);
+    // No round chosen is no answer: the page it leads to would be empty.
+    if (m_RoundCount > 0) EndDialog(IDOK);
 }

@@ -8,7 +8,7 @@ class League;
 
 // "Select Round" (template 220) with several rounds to choose. The caller sets m_League, m_PlayedOnly
 // and m_ShowAll; after IDOK m_Rounds holds the rounds selected, top to bottom, and m_RoundCount their
-// number (0 when none was selected).
+// number. OK waits for at least one round.
 class CDlg_Select_Rounds : public Dialog {
 public:
     static constexpr int kTemplateId = 220;

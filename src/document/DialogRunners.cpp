@@ -154,7 +154,8 @@ void CQuorvelDoc::SetPositionWeek(int round) {
         }
         const bool set = resetAccepted ? match->m_TeamB != 0 : (match->m_TeamA != 0 || match->m_TeamB != 0);
         if (!set) continue;
-        if (MessageBox(QStringLiteral("Positions already set. Reset them?"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (MessageBox(QStringLiteral("Positions already set. Reset them?"),
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             return;
         resetAccepted = true;
     }

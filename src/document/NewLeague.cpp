@@ -124,8 +124,10 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
         return TRUE;
     }
 
-    // A league from scratch starts as any new document: emptied, unnamed and unmodified.
+    // A league from scratch starts as any new document: emptied, unnamed and unmodified. The window shows
+    // it so before the new league's questions, not the old league they no longer concern.
     Document::OnNewDocument();
+    UpdateAllViews();
     m_NewLeagueFolder.clear();
     m_NumByeTeams = 0;
     for (auto& font : m_pFontSlots) font = std::make_unique<CFontData>();

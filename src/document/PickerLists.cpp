@@ -52,6 +52,10 @@ std::optional<ItemData> TakeCurrentOrCancel(Dialog& dlg, int listId) {
     return list.GetItemData(row);
 }
 
+void EnableOkOnSelection(Dialog& dlg, int listId) {
+    dlg.Item(IDOK).Enable(dlg.Item(listId).GetSelCount() > 0);
+}
+
 int FillRounds(const League& league, DlgItem list, const std::function<bool(const CFixture&)>& passes, int preset) {
     std::bitset<kRoundValues> listed;
     int presetRow = -1;

@@ -35,6 +35,11 @@ DialogTemplate ListPickerTemplate(int templateId, int width, int height, int lis
 // nothing to choose, and the picker closes as Cancel.
 std::optional<ItemData> TakeCurrentOrCancel(Dialog& dlg, int listId);
 
+// In a picker of several choices OK waits for one: it is enabled while a row of the list is selected, so
+// that OK or Return with none never closes the picker as though a choice were made. Called when the picker
+// opens and whenever the selection changes.
+void EnableOkOnSelection(Dialog& dlg, int listId);
+
 // The records of the rows selected in a list of several choices, top to bottom.
 template <typename T>
 std::vector<T*> SelectedRecords(const DlgItem& list) {

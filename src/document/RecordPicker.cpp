@@ -128,6 +128,7 @@ template <typename Record>
 RecordsPicker<Record>::RecordsPicker()
     : Dialog(PickerTemplate<ChoicesShape<Record>, kIdList, Style::kSorted | Style::kMultipleSel>()) {
     if (ChoicesShape<Record>::kDoubleClickIsOk) OnDoubleClick(kIdList, [this] { OnOK(); });
+    OnSelChange(kIdList, [this] { PickerLists::EnableOkOnSelection(*this, kIdList); });
 }
 
 template <typename Record>
@@ -141,6 +142,7 @@ void RecordsPicker<Record>::OnInitDialog() {
             if (const std::optional<QString> text = Shape::RowText(*record))
                 list.SetItemDataPtr(list.AddString(*text), record);
     }
+    PickerLists::EnableOkOnSelection(*this, kIdList);
     SetFocus(kIdList);
 }
 

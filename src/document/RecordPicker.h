@@ -29,7 +29,7 @@ protected:
 };
 
 // A picker of several records of the league ("Select Players", "Select Teams"): a sorted list of
-// several choices, none selected at first; OK with none selected keeps the picker open. On IDOK the
+// several choices, none selected at first; OK is enabled only while one is selected. On IDOK the
 // league shown (m_Shown, set by the caller) holds the records chosen, top to bottom, and m_SelectedCount is
 // their number; the caller deletes an earlier choice first.
 template <typename Record>

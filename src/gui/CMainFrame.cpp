@@ -265,6 +265,8 @@ void CMainFrame::UpdateMenu(QMenu* menu) {
 void CMainFrame::UpdateRecentFileItems(QMenu* menu) {
     QAction* first = MenuAction(ID_FILE_MRU_FILE1);
     if (!first || !menu->actions().contains(first)) return;
+    // Another run may have opened or saved a league since this menu was last shown.
+    m_App.GetRecentFiles().Refresh();
     for (QAction* action : m_RecentFileActions) {
         menu->removeAction(action);
         action->deleteLater();

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -43,7 +45,15 @@ QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
     font.setItalic(preset.italic);
     font.setUnderline(preset.underline);
     font.setStrikeOut(preset.strikeOut);
+    // A stored face may be a name the system only substitutes ("Arial" drawn with another face): the
+    // dialog lists installed families alone and would open on its own default, with that face's styles.
+    // It opens on the family that draws the stored name instead.
+    m_ShownFace = QFontInfo(font).family();
+    font.setFamily(m_ShownFace);
     m_Fonts->setCurrentFont(font);
+    // The embedded dialog has no buttons of its own, so it would swallow Return and hide itself on Escape;
+    // both belong to this dialog's buttons.
+    m_Fonts->installEventFilter(this);
 
     for (size_t i = 0; i < kStandardColours.size(); ++i) {
         QPixmap swatch(kSwatchSize, kSwatchSize);
@@ -64,10 +74,26 @@ QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
     layout->addWidget(buttons);
 }
 
+bool QtFontChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_Fonts && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+        if (key->matches(QKeySequence::Cancel)) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 FontChoice QtFontChooser::Choice() const {
     const QFont font = m_Fonts->currentFont();
     FontChoice choice;
-    choice.face = font.family();
+    // The face the user left alone keeps the name it is stored under.
+    choice.face = font.family() == m_ShownFace ? m_Preset.face : font.family();
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : m_Preset.pointSizeTenths / double(kTenths);
     choice.pointSizeTenths = static_cast<int>(std::lround(points * kTenths));
     choice.screenHeight = -static_cast<int>(std::lround(points * logicalDpiY() / kPointsPerInch));

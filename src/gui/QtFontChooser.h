@@ -19,10 +19,15 @@ public:
     QFontDialog* FontDialog() const { return m_Fonts; }
     QComboBox* ColourList() const { return m_Colours; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QFontDialog* m_Fonts;
     QComboBox* m_Colours;
     FontChoice m_Preset;
+    // The family the dialog shows for the preset's face, which may be stored under another name.
+    QString m_ShownFace;
 };
 
 // The colour names the chooser lists, in the order of kStandardColours.

@@ -5,9 +5,11 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeView>
 #include <algorithm>
 
 #include "gui/LockWaitBox.h"
@@ -148,6 +150,18 @@ public:
     }
 };
 
+// The chooser's detail view opens with columns of fixed widths, too narrow for a file's size and date in
+// most fonts: those columns take the width of what they show, and the name takes the rest.
+void ShowWholeColumns(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details || !details->model()) return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < details->model()->columnCount(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 // Where a chooser starts when the program names no folder of its own: the folder the user last chose a
 // file in, in this run or an earlier one, while it is still there.
 QString LastFolder() {
@@ -160,6 +174,7 @@ QString LastFolder() {
 
 bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QString& path) {
     ByteNameFileDialog dialog(Owner());
+    ShowWholeColumns(dialog);
     if (!QFileInfo(options.defaultName).isAbsolute()) {
         const QString last = LastFolder();
         if (!last.isEmpty()) dialog.setDirectory(last);

@@ -172,6 +172,22 @@ TEST_F(AwardsDialog, SaveChangesYesCommitsAndTheActionThatAskedIsNotCarriedOut) 
     EXPECT_EQ(doc.m_AwardDefinitions[2]->m_Series, 1);
 }
 
+// A category is stored the moment it is updated, so the button that leaves the sheet says "Close", not
+// "Cancel": it undoes nothing, and the category stays.
+TEST_F(AwardsDialog, TheSheetIsLeftByCloseAndKeepsWhatWasStored) {
+    QString label;
+    Run([&](A& dlg) {
+        label = dlg.Item(IDCANCEL).Text();
+        DialogDriver page(dlg.m_Page1);
+        TypeCategory(page, P1::kIdRange, false, P1::kIdRangeLow, 200, P1::kIdRangeHigh, 220);
+        page.Click(P1::kIdUpdate);
+        DialogDriver(dlg).Click(IDCANCEL);
+    });
+    EXPECT_EQ(label, QStringLiteral("Close"));
+    EXPECT_EQ(doc.m_AwardDefinitions.GetCount(), 1);
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(AwardsDialog, TheMinimumGamesWaitForOkAndAreRefusedOutOfRange) {
     doc.m_TailInts[6] = 3;
     Run([&](A& dlg) {

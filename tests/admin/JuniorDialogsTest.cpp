@@ -99,8 +99,11 @@ TEST_F(JuniorCategoriesDialog, APickedDateWaitsForOk) {
     EXPECT_TRUE(dlg.m_Changed);
 }
 
+// The list's buttons store at once, so the button that leaves says "Close": it undoes nothing.
 TEST_F(JuniorCategoriesDialog, AddThenCancelInTheEditorStillAddsNoNameFiveToTwentyOne) {
+    QString label;
     Run([&](L& shown, DialogDriver& user) {
+        label = shown.Item(IDCANCEL).Text();
         host.ExpectDialog<E>([](E& editor) {
             EXPECT_EQ(editor.Item(E::kIdName).Text(), QStringLiteral("No Name"));
             DialogDriver(editor).Type(E::kIdName, QStringLiteral("Typed but cancelled"));
@@ -110,6 +113,7 @@ TEST_F(JuniorCategoriesDialog, AddThenCancelInTheEditorStillAddsNoNameFiveToTwen
         EXPECT_EQ(Rows(shown, L::kIdList), QStringList{QStringLiteral(" 5\t21\tNo Name")});
         user.Click(IDCANCEL);
     });
+    EXPECT_EQ(label, QStringLiteral("Close"));
     ASSERT_EQ(doc.m_JuniorCategories.GetCount(), 1);
     const CJuniorCategory& added = *doc.m_JuniorCategories[0];
     EXPECT_EQ(added.m_Name, QStringLiteral("No Name"));

@@ -115,7 +115,7 @@ TEST_F(CQuorvelViewTest, AnEmptyLeagueEnablesOnlyZoomAndTheFileCommands) {
         {ID_FILE_OPEN, true, QStringLiteral("Open..\tCtrl+O")},
         {ID_FILE_SAVE, true, QStringLiteral("Save\tCtrl+S")},
         {ID_FILE_SAVE_AS, true, QStringLiteral("Save As")},
-        {ID_FILE_PRINT, false, QStringLiteral("Print...")},
+        {ID_FILE_PRINT, false, QStringLiteral("Print...\tCtrl+P")},
         {ID_FILE_PRINT_PREVIEW, false, QStringLiteral("Print Preview")},
         {ID_VIEW_NEXT_PAGE, false, QStringLiteral("Next Page")},
         {ID_VIEW_PREVIOUS_PAGE, false, QStringLiteral("Previous Page")},

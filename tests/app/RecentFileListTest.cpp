@@ -222,3 +222,29 @@ TEST_F(RecentFileListTest, WhatIsNoListIsRefusedAtOnceAndLeftAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another run writes the profile while this one runs: a refresh shows that run's files, and a change of
+// this run that could not be written yet stays on top of them.
+TEST_F(RecentFileListTest, RefreshShowsWhatAnotherRunWroteUnderThisRunsUnwrittenChanges) {
+    RecentFileList mine;
+    mine.Add("/l/mine.tpb");
+    mine.WriteList();
+    {
+        RecentFileList other;
+        other.ReadList();
+        other.Add("/l/other.tpb");
+        other.WriteList();
+    }
+    EXPECT_EQ(mine.Files(), (QStringList{"/l/mine.tpb"}));
+    mine.Refresh();
+    EXPECT_EQ(mine.Files(), (QStringList{"/l/other.tpb", "/l/mine.tpb"}));
+
+    mine.Add("/l/unwritten.tpb");
+    mine.Refresh();
+    EXPECT_EQ(mine.Files(), (QStringList{"/l/unwritten.tpb", "/l/other.tpb", "/l/mine.tpb"}));
+    EXPECT_TRUE(TakeStartNotices().isEmpty());
+}
+
+}  // namespace

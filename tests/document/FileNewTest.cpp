@@ -247,8 +247,8 @@ TEST_F(FileNewTest, UnsavedWorkIsOfferedForSavingAndCancelStopsEverything) {
     host.ExpectMessage(QStringLiteral("Save changes to NewLeague.tpb?"), IDNO);
     host.ExpectMessage(QStringLiteral("Do you want to base the new league on the old league setup?"), IDNO);
     host.ExpectDialog<NL>([&app](NL& dlg) {
-        // The old league is still on the screen while the new one is asked for: the title stays its.
-        EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("NewLeague.tpb - Quorvel"));
+        // The old league is gone from the window while the new one is asked for: the title no longer names it.
+        EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
         DialogDriver(dlg).PressEscape();
     });
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_NEW));
@@ -271,7 +271,11 @@ protected:
 };
 
 TEST_F(NewLeagueFlowTest, CancelInTheFixtureListLeavesTheTeamsWithoutFixtures) {
-    host.ExpectDialog<NL>([](NL& dlg) { DialogDriver(dlg).Click(IDOK); });
+    host.ExpectDialog<NL>([](NL& dlg) {
+        DialogDriver user(dlg);
+        user.Type(NL::kIdLeagueName, QStringLiteral("Singles"));
+        user.Click(IDOK);
+    });
     host.ExpectMessage(QStringLiteral("Singles League, 8 teams, 3 Game Series.  Is this correct?"), IDYES);
     host.ExpectDialog<CDlg_Duration>([](CDlg_Duration& dlg) { DialogDriver(dlg).PressEscape(); });
     EXPECT_TRUE(doc.OnFileNew());
@@ -284,6 +288,7 @@ TEST_F(NewLeagueFlowTest, CancelInTheFixtureListLeavesTheTeamsWithoutFixtures) {
 TEST_F(NewLeagueFlowTest, NeitherCompetitionRunsScratchAndPyramidPointsCountDown) {
     host.ExpectDialog<NL>([](NL& dlg) {
         DialogDriver user(dlg);
+        user.Type(NL::kIdLeagueName, QStringLiteral("Pyramid"));
         user.Check(NL::kIdHandicap, false);
         user.Check(NL::kIdPyramid, true);
         user.Select(NL::kIdTeams, 3);
@@ -306,6 +311,7 @@ TEST_F(NewLeagueFlowTest, NeitherCompetitionRunsScratchAndPyramidPointsCountDown
 TEST_F(NewLeagueFlowTest, MaxRegisteredPlayersTakesOneByte) {
     host.ExpectDialog<NL>([](NL& dlg) {
         DialogDriver user(dlg);
+        user.Type(NL::kIdLeagueName, QStringLiteral("Singles"));
         user.Type(NL::kIdMaxRegistered, QStringLiteral("256"));
         user.Click(IDOK);
         user.Type(NL::kIdMaxRegistered, QStringLiteral("255"));
@@ -318,11 +324,35 @@ TEST_F(NewLeagueFlowTest, MaxRegisteredPlayersTakesOneByte) {
     EXPECT_EQ(doc.m_MaxRegisteredPlayers, 255);
 }
 
+// A league is not made without a name: a blank one is refused with the focus on it, and the name typed
+// then is the league's.
+TEST_F(NewLeagueFlowTest, ANameOfBlanksIsRefused) {
+    bool refusedStaysOpen = false;
+    int focus = 0;
+    host.ExpectDialog<NL>([&](NL& dlg) {
+        DialogDriver user(dlg);
+        user.Type(NL::kIdLeagueName, QStringLiteral("   "));
+        user.PressEnter();
+        refusedStaysOpen = !dlg.IsEnded();
+        focus = dlg.FocusedId();
+        user.Type(NL::kIdLeagueName, QStringLiteral("Monday Mixed"));
+        user.PressEnter();
+    });
+    host.ExpectMessage(QStringLiteral("Enter the league name."));
+    host.ExpectMessage(QStringLiteral("Singles League, 8 teams, 3 Game Series.  Is this correct?"), IDYES);
+    host.ExpectDialog<CDlg_Duration>([](CDlg_Duration& dlg) { DialogDriver(dlg).PressEscape(); });
+    doc.OnFileNew();
+    EXPECT_TRUE(refusedStaysOpen);
+    EXPECT_EQ(focus, NL::kIdLeagueName);
+    EXPECT_EQ(doc.m_LeagueName, QStringLiteral("Monday Mixed"));
+}
+
 // An eight-team league with a season bowled, to be carried into a ten-team one.
 class NewLeagueFromOldTest : public HeadlessUiTest {
 protected:
     NewLeagueFromOldTest() {
         LeagueBuilder(doc).Teams(8, 2);
+        doc.m_LeagueName = QStringLiteral("Thursday Doubles");
         doc.m_HandicapLeague = TRUE;
         doc.m_GamesPerMatch = 3;
         BuildSchedule(doc, ScheduleChoice{7, kWeekly, CTime(2024, 1, 9, 19, 0, 0), 1});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
+#include <vector>
 
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CDlg_Select_Player.h"
@@ -78,6 +80,34 @@ TEST_F(RecordPickers, TeamsPickerHandsTheTeamsChosenToTheDocument) {
     ASSERT_NE(doc.m_pSelectedTeams, nullptr);
     EXPECT_EQ(*doc.m_pSelectedTeams, (std::vector<CTeam*>{doc.m_Teams[1], doc.m_Teams[0]}));
     EXPECT_EQ(doc.m_pSelectedTeam, doc.m_Teams[1]);
+}
+
+// A picker of several records enables OK only while one is chosen: Return with none leaves it open, a
+// choice taken back again disables OK again.
+template <typename T>
+void OkWaitsForAChoice(CQuorvelDoc& doc, HeadlessHost& host) {
+    T dlg;
+    std::vector<bool> enabled;
+    bool openAfterEnter = false;
+    const int result = RunPicker<T>(host, doc, dlg, [&](T& d, DialogDriver& user) {
+        enabled.push_back(d.Item(IDOK).IsEnabled());
+        user.PressEnter();
+        openAfterEnter = !d.IsEnded();
+        user.Select(T::kIdList, 0);
+        enabled.push_back(d.Item(IDOK).IsEnabled());
+        user.Select(T::kIdList, 0);  // toggled off again
+        enabled.push_back(d.Item(IDOK).IsEnabled());
+        user.PressEnter();
+        user.PressEscape();
+    });
+    EXPECT_EQ(result, IDCANCEL) << typeid(T).name();
+    EXPECT_TRUE(openAfterEnter) << typeid(T).name();
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true, false})) << typeid(T).name();
+}
+
+TEST_F(RecordPickers, PickersOfSeveralRecordsWaitForAChoice) {
+    OkWaitsForAChoice<CDlg_Select_Teams>(doc, host);
+    OkWaitsForAChoice<CDlg_Select_Players>(doc, host);
 }
 
 TEST_F(RecordPickers, PlayerPickerBuildsTheNamesAfreshAndReturnsThePlayerChosen) {

@@ -192,16 +192,21 @@ TEST_F(PickerLeague, SeveralRoundsFilterAndAnEmptyChoice) {
         dlg.m_PlayedOnly = c.playedOnly;
         dlg.m_ShowAll = c.showAll;
         QList<int> rounds;
-        // OK with nothing selected closes with no round.
+        bool openAfterEnter = false;
+        // With nothing selected OK waits: Return leaves the picker open, and only Cancel closes it.
         EXPECT_EQ(Run<CDlg_Select_Rounds>(dlg,
                                           [&](CDlg_Select_Rounds& d, DialogDriver& user) {
                                               DlgItem list = d.Item(CDlg_Select_Rounds::kIdList);
                                               for (int r = 0; r < list.GetCount(); ++r)
                                                   rounds << int(list.GetItemData(r));
-                                              user.Click(IDOK);
+                                              EXPECT_FALSE(d.Item(IDOK).IsEnabled());
+                                              user.PressEnter();
+                                              openAfterEnter = !d.IsEnded();
+                                              user.PressEscape();
                                           }),
-                  IDOK);
+                  IDCANCEL);
         EXPECT_EQ(rounds, c.rounds) << c.playedOnly << c.showAll;
+        EXPECT_TRUE(openAfterEnter);
         EXPECT_EQ(dlg.m_RoundCount, 0);
         EXPECT_TRUE(dlg.m_Rounds.empty());
     }

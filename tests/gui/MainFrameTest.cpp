@@ -272,6 +272,26 @@ TEST_F(MainFrameFiles, TheRecentFilesFillTheFileMenuMostRecentFirst) {
     EXPECT_EQ(CommandOf(actions[first + 4]), ID_APP_EXIT);
 }
 
+// A league another run opened since this window started shows in this window's File menu the next time the
+// menu opens.
+TEST_F(MainFrameFiles, TheFileMenuShowsTheLeaguesAnotherRunOpened) {
+    CQuorvelApp app;
+    app.InitInstance({});
+    CMainFrame frame(app);
+    QMenu* file = frame.menuBar()->actions()[0]->menu();
+    const QString mine = MakeLeague(QStringLiteral("mine.tpb"));
+    ASSERT_TRUE(app.OpenDocumentFile(mine));
+    {
+        RecentFileList otherRun;
+        otherRun.ReadList();
+        otherRun.Add(dir.filePath(QStringLiteral("other.tpb")));
+        otherRun.WriteList();
+    }
+    frame.UpdateMenu(file);
+    EXPECT_EQ(frame.MenuAction(ID_FILE_MRU_FILE1)->text(), "&1 " + dir.filePath(QStringLiteral("other.tpb")));
+    EXPECT_EQ(app.GetRecentFiles().Files(), (QStringList{dir.filePath(QStringLiteral("other.tpb")), mine}));
+}
+
 // The window takes the screen's working area at the first start, frame and all, then keeps the size and place the
 // user gave it: opening a league and zooming leave it alone, and the next start puts it back there. A
 // stored value nobody can read is as good as none.

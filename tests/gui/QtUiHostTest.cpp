@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,11 +19,13 @@
 #include "document/CQuorvelDoc.h"
 #include "gui/QtFontChooser.h"
 #include "gui/QtUiHost.h"
+#include "league/CFontData.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/FileName.h"
 #include "platform/Settings.h"
 #include "platform/StandardColours.h"
+#include "reports/ReportChoosers.h"
 #include "support/ByteNamedFiles.h"
 #include "support/LeagueBuilder.h"
 
@@ -284,3 +288,90 @@ TEST(QtFontChooserTest, ShowsThePresetAndReturnsTheChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chooser's size field: the one line edit that shows the preset's size.
+QLineEdit* SizeField(QtFontChooser* chooser, const QString& size) {
+    for (QLineEdit* edit : chooser->FontDialog()->findChildren<QLineEdit*>())
+        if (edit->text() == size && !edit->isReadOnly()) return edit;
+    return nullptr;
+}
+
+CFontData ArialBold11() {
+    CFontData font;
+    font.m_FaceName = QStringLiteral("Arial");
+    font.m_Bold = 1;
+    font.m_PointSize = 11;
+    font.m_Height = -220;
+    return font;
+}
+
+}  // namespace
+
+// "Arial" is a name the system substitutes: the chooser opens on the face that draws it, in its Bold, and
+// a changed size alone gives back the stored name and style with the new size. Return in the size field
+// accepts, as in any dialog.
+TEST(QtFontChooserTest, OpensOnASubstitutedFaceAndKeepsItWhenOnlyTheSizeChanges) {
+    QtUiHost host;
+    ScopedUiHost installed(host);
+    CFontData font = ArialBold11();
+    QString shownFamily;
+    QString shownStyle;
+    WhenModalShows([&](QWidget* modal) {
+        auto* chooser = dynamic_cast<QtFontChooser*>(modal);
+        ASSERT_NE(chooser, nullptr);
+        const QFont shown = chooser->FontDialog()->currentFont();
+        shownFamily = shown.family();
+        shownStyle = QFontDatabase::styleString(shown);
+        QLineEdit* size = SizeField(chooser, QStringLiteral("11"));
+        if (!size) {
+            ADD_FAILURE() << "no size field showing 11";
+            chooser->reject();
+            return;
+        }
+        size->selectAll();
+        QTest::keyClicks(size, QStringLiteral("16"));
+        QTest::keyClick(size, Qt::Key_Return);
+        // A chooser that ignored Return would stay open: closed here so that the test fails rather than hang.
+        if (chooser->isVisible()) chooser->reject();
+    });
+    ASSERT_TRUE(ChooseReportFont(font));
+    EXPECT_EQ(shownFamily, QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    EXPECT_NE(shownFamily, QStringLiteral("Arial"));  // else the system has the face and this proves nothing
+    EXPECT_EQ(shownStyle, QStringLiteral("Bold"));
+    QString description;
+    font.GetDescription(description);
+    EXPECT_EQ(font.m_FaceName, QStringLiteral("Arial"));
+    EXPECT_EQ(font.m_Bold, 1);
+    EXPECT_EQ(font.m_PointSize, 16);
+    EXPECT_EQ(font.m_Height, -320);
+    EXPECT_TRUE(description.contains(QStringLiteral("Arial Bold  16 Pt."))) << description.toStdString();
+}
+
+// A face the user picks is returned under its own name; Escape anywhere in the chooser cancels it whole.
+TEST(QtFontChooserTest, ReturnsAChosenFaceAndCancelsOnEscape) {
+    FontChoice preset;
+    preset.face = QStringLiteral("Arial");
+    preset.pointSizeTenths = 110;
+    QtFontChooser chooser(preset, nullptr);
+    QFont serif(QStringLiteral("Liberation Serif"));
+    serif.setPointSizeF(11);
+    chooser.FontDialog()->setCurrentFont(serif);
+    EXPECT_EQ(chooser.Choice().face, QStringLiteral("Liberation Serif"));
+
+    QtUiHost host;
+    ScopedUiHost installed(host);
+    CFontData font = ArialBold11();
+    WhenModalShows([](QWidget* modal) {
+        auto* chooser = dynamic_cast<QtFontChooser*>(modal);
+        ASSERT_NE(chooser, nullptr);
+        QLineEdit* size = SizeField(chooser, QStringLiteral("11"));
+        ASSERT_NE(size, nullptr);
+        QTest::keyClicks(size, QStringLiteral("4"));
+        QTest::keyClick(size, Qt::Key_Escape);
+        if (chooser->isVisible()) chooser->accept();
+    });
+    EXPECT_FALSE(ChooseReportFont(font));
+    EXPECT_EQ(font.m_PointSize, 11);
+}

@@ -645,9 +645,31 @@ TEST_F(VenueReports, DetailsBlocksWrapTheirDirectionsAndCountEveryParagraph) {
     EXPECT_EQ(item.GetHeight(dc), -240 * 26);  // every paragraph, not the first twenty
     item.Draw(dc, PrintInfo{});
     const QStringList placed = PlacedTexts(dc);
-    EXPECT_EQ(placed[1], "2120,-760 0123,  ");
-    EXPECT_EQ(placed[2], "2820,-760 AB1,  ");
+    // The name's font and the details' are alike: the details stand on the name's line.
+    EXPECT_EQ(placed[1], "2120,-720 0123,  ");
+    EXPECT_EQ(placed[2], "2820,-720 AB1,  ");
     EXPECT_EQ(placed.last(), QStringLiteral("720,%1 Turn 24").arg(-720 - 240 * 25));
+}
+
+// The telephone and address share the name's baseline: a name in a larger font puts their tops lower by the
+// difference of the two fonts' ascents, a smaller one higher.
+TEST_F(VenueReports, TheDetailsStandOnTheNamesBaseline) {
+    venue->m_Texts[6] = QStringLiteral("0123");
+    CRepItem_Venue item(venue);
+    item.m_X = 720;
+    item.m_Y = -720;
+    for (const int headerHeight : {-280, -200, -160}) {
+        item.m_HeaderFont.m_Height = static_cast<std::int16_t>(headerHeight);
+        item.m_HeaderFont.m_TextHeight = headerHeight;  // measured: the item keeps the font set here
+        dc.Clear();
+        item.GetHeight(dc);
+        item.Draw(dc, PrintInfo{});
+        const QStringList placed = PlacedTexts(dc);
+        ASSERT_EQ(placed.size(), 2);
+        const int nameAscent = -headerHeight;  // the recording context's ascent is the em height
+        const int detailsTop = -720 - (nameAscent - 200);
+        EXPECT_TRUE(placed[1].endsWith(QStringLiteral(",%1 0123,  ").arg(detailsTop))) << placed[1].toStdString();
+    }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kLineStep = -240;
-constexpr int kDetailsDrop = -40;  // the telephone and address stand a little below the name's top
 constexpr int kDirectionsLeft = 720;
 constexpr int kRightEdge = 10800;
 constexpr int kTelephone = 6;
@@ -50,6 +49,7 @@ QStringList CRepItem_Venue::Paragraphs(const QString& directions) {
 int CRepItem_Venue::DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw) {
     const QString name = venue.m_Texts[0] + QStringLiteral(".    ");
     SelectPlain(dc, m_HeaderFont);
+    const int nameAscent = dc.GetTextMetrics().ascent;
     // The name keeps the whole line if it must; the fields after it never cut it.
     const FittedText shownName = FitText(dc, name, kRightEdge - m_X);
     if (draw) DrawFitted(dc, m_X, m_Y, shownName);
@@ -57,6 +57,9 @@ int CRepItem_Venue::DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw)
     int y = m_Y;
     int lines = 1;
     SelectPlain(dc, m_DetailFont);
+    // The fields after the name stand on its baseline, whatever the sizes of the two fonts; the lines they
+    // wrap to keep the same offset.
+    const int detailsDrop = dc.GetTextMetrics().ascent - nameAscent;
     // The telephone, the address lines and the postcode follow the name, each whole: a field that does
     // not fit the rest of the line starts the next one, as the directions do.
     QStringList fields;
@@ -72,10 +75,10 @@ int CRepItem_Venue::DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw)
             ++lines;
         }
         if (draw && x + width <= kRightEdge) {
-            dc.TextOut(x, y + kDetailsDrop, field);
+            dc.TextOut(x, y + detailsDrop, field);
         } else if (draw) {
             // A field longer than a whole line is condensed to it, and only past that shortened.
-            DrawFitted(dc, x, y + kDetailsDrop, FitText(dc, fields[i], kRightEdge - x));
+            DrawFitted(dc, x, y + detailsDrop, FitText(dc, fields[i], kRightEdge - x));
         }
         x += dc.GetTextExtent(field).width();
     }
