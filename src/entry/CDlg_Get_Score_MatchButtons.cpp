@@ -37,10 +37,10 @@ constexpr int kRandomNoAverage = 130;
 }  // namespace
 
 bool CDlg_Get_Score::EditSubstitutes(int side, int row) {
-    if (!m_Shown || !m_pFixture || row < 0 || row >= Positions()) return false;
+    if (!m_Match || row < 0 || row >= Positions()) return false;
     SubstituteLine line = SubstituteLine::FromFixture(*m_pFixture, side, row);
     if (!RunSubstitutesDialog(*m_Shown, &line)) return false;
-    line.WriteTo(*m_Shown, *m_pFixture, side, row);
+    m_Match->WriteSubstitutes(side, row, line);
     ShowPosition(side, row);
     return true;
 }
@@ -104,8 +104,8 @@ void CDlg_Get_Score::OnNewPlayer() {
 }
 
 void CDlg_Get_Score::OnRandom() {
-    if (!m_Shown || !m_pFixture || !m_Random) return;
-    CFixture& f = *m_pFixture;
+    if (!m_Match || !m_Random) return;
+    const CFixture& f = *m_pFixture;
     for (int side : {kA, kB}) {
         for (int r = 0; r < Positions(); ++r) {
             const CPlayer* bowler = f.m_pPlayer[side][0][r];
@@ -116,7 +116,7 @@ void CDlg_Get_Score::OnRandom() {
                 const int score = average != 0 ? average - kRandomBelow + x : kRandomNoAverage + x;
                 // Test data the sheet's own checks take.
                 const auto kept = static_cast<unsigned>(std::clamp(score, 0, static_cast<int>(MaxScore())));
-                f.m_Score[g][side][r] = static_cast<WORD>(kept);
+                m_Match->WriteScore(side, r, g, kept);
                 ScoresOf(side)[r][g] = kept;
             }
         }
