@@ -271,7 +271,7 @@ void CDlg_Get_Score::OnPlayerSelChange(int side, int row) {
     CPlayer* player = selected >= 0 ? combo.GetItemDataPtr<CPlayer>(selected) : nullptr;
     if (!player) return;
     m_Match->WriteBowler(side, row, player);
-    (side == kA ? m_NameA : m_NameB)[row] = player->m_FullName;
+    ShowRowBowlers(side, row);
     Recalculate();
 }
 

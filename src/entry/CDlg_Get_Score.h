@@ -66,6 +66,7 @@ public:
     std::array<std::array<unsigned, kGames>, kMaxRows> m_ScoreB{};
     std::array<BOOL, kGames> m_DefaultedA{};
     std::array<BOOL, kGames> m_DefaultedB{};
+    // Each row's text: its game-1 bowler, then whoever else bowled one of its games (RowBowlersText).
     std::array<QString, kMaxRows> m_NameA;
     std::array<QString, kMaxRows> m_NameB;
     // Where "Random" draws from; tests put their own here.
@@ -128,6 +129,8 @@ private:
 
     void SetTexts();
     void FillCombos(int side);
+    // A row's list: the team's members, and the position's bowlers chosen, named as the row text says.
+    void ShowRowBowlers(int side, int row);
     void DecideCompetitions();
     void HideHandicapControls();
     void TakeFixture();
@@ -142,7 +145,7 @@ private:
     void ShowTeamRows(int side);
     // The whole sheet as the match now stands: cells, then totals.
     void Recalculate();
-    // Shows the bowler and scores the match holds for one position after its substitutes changed.
+    // Shows the bowlers and scores the match holds for one position after its substitutes changed.
     void ShowPosition(int side, int row);
     // The message naming a side whose line-up holds a bowler the league does not know; empty when none.
     QString IncompleteTeamMessage() const;

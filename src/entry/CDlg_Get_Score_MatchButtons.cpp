@@ -46,25 +46,10 @@ bool CDlg_Get_Score::EditSubstitutes(int side, int row) {
 }
 
 void CDlg_Get_Score::ShowPosition(int side, int row) {
-    std::array<QString, kMaxRows>& names = side == kA ? m_NameA : m_NameB;
-    for (int r = 0; r < Positions(); ++r) {
-        const CPlayer* bowler = m_pFixture->m_pPlayer[side][0][r];
-        names[r] = bowler ? bowler->m_FullName : QString();
-    }
+    // The names of every row follow the match: the row changed, and any other whose list held a bowler
+    // the substitutes gave a game.
+    for (int r = 0; r < Positions(); ++r) ShowRowBowlers(side, r);
     for (int g = 0; g < kGames; ++g) ScoresOf(side)[row][g] = m_pFixture->m_Score[g][side][row];
-    // The row's list offers the position's game-1 bowler, once, and shows him chosen.
-    const CPlayer* bowler = m_pFixture->m_pPlayer[side][0][row];
-    if (!bowler) return;
-    DlgItem combo = Item(IdsOf(side).combo[row]);
-    int entry = -1;
-    for (int i = 0; i < combo.GetCount() && entry < 0; ++i) {
-        if (combo.GetItemDataPtr<const CPlayer>(i) == bowler) entry = i;
-    }
-    if (entry < 0) {
-        entry = combo.AddString(bowler->m_FullName);
-        combo.SetItemDataPtr(entry, bowler);
-    }
-    combo.SetCurSel(entry);
 }
 
 void CDlg_Get_Score::OnSubs(int side) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "entry/CDlg_Get_Score.h"
+#include "entry/RowBowlers.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -130,36 +131,38 @@ void CDlg_Get_Score::ShowGameColumns() {
 }
 
 void CDlg_Get_Score::FillCombos(int side) {
-    const SideIds& ids = IdsOf(side);
-    const CTeam* team = TeamOf(side);
-    std::array<QString, kMaxRows>& names = side == kA ? m_NameA : m_NameB;
-    for (int r = 0; r < m_Variant.rows; ++r) {
-        DlgItem combo = Item(ids.combo[r]);
-        combo.ResetContent();
-        names[r].clear();
-        if (r >= Positions()) continue;
-        if (team) {
-            for (WORD number : team->m_Members) {
-                const CPlayer* member = m_Shown->FindPlayer(number);
-                if (!member) continue;
-                combo.SetItemDataPtr(combo.AddString(member->m_FullName), member);
-            }
+    for (int r = 0; r < m_Variant.rows; ++r) ShowRowBowlers(side, r);
+}
+
+void CDlg_Get_Score::ShowRowBowlers(int side, int row) {
+    DlgItem combo = Item(IdsOf(side).combo[row]);
+    QString& name = (side == kA ? m_NameA : m_NameB)[row];
+    combo.ResetContent();
+    name.clear();
+    if (row >= Positions()) return;
+    if (const CTeam* team = TeamOf(side)) {
+        for (WORD number : team->m_Members) {
+            const CPlayer* member = m_Shown->FindPlayer(number);
+            if (member) combo.SetItemDataPtr(combo.AddString(member->m_FullName), member);
         }
-        // The game-1 bowler of the position, found by number: the fixture's pointers are only a cache.
-        const WORD number = m_pFixture->PlayerId(0, side, r);
-        const CPlayer* bowler = number ? m_Shown->FindPlayer(number) : nullptr;
-        if (!bowler) continue;
-        int row = -1;
-        for (int i = 0; i < combo.GetCount() && row < 0; ++i) {
-            if (combo.GetItemDataPtr<const CPlayer>(i)->m_Number == number) row = i;
-        }
-        if (row < 0) {
-            row = combo.AddString(bowler->m_FullName);
-            combo.SetItemDataPtr(row, bowler);
-        }
-        combo.SetCurSel(row);
-        names[r] = bowler->m_FullName;
     }
+    // The game-1 bowler of the position, found by number: the fixture's pointers are only a cache.
+    const WORD number = m_pFixture->PlayerId(0, side, row);
+    const CPlayer* bowler = number ? m_Shown->FindPlayer(number) : nullptr;
+    if (!bowler) return;
+    // A member's own entry is the one chosen while he bowls every game; a row that names others too has
+    // an entry of its own, which still carries him, so choosing it gives him every game again.
+    const QString text = RowBowlersText(*m_Shown, *m_pFixture, side, row);
+    int entry = -1;
+    for (int i = 0; i < combo.GetCount() && entry < 0; ++i) {
+        if (combo.GetItemDataPtr<const CPlayer>(i)->m_Number == number && combo.GetRowText(i) == text) entry = i;
+    }
+    if (entry < 0) {
+        entry = combo.AddString(text);
+        combo.SetItemDataPtr(entry, bowler);
+    }
+    combo.SetCurSel(entry);
+    name = text;
 }
 
 void CDlg_Get_Score::DecideCompetitions() {
