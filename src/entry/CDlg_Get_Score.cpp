@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kA = CFixture::kSideA;
 constexpr int kB = CFixture::kSideB;
-constexpr WORD kMaxCellScore = 0xFFFF;  // a fixture's score cell is a WORD
 const QString kDatePlayedFormat = QStringLiteral("%d %b %y %I:%M%p");
 const QString kDuplicatePlayer = QStringLiteral("A player cannot play twice in the same match");
 const QString kIncompleteTeam = QStringLiteral("Incomplete Team");
@@ -102,13 +101,9 @@ void CDlg_Get_Score::DoDataExchange(DataExchange& dx) {
 // ---------------------------------------------------------------------------------------------
 // Cell recalculation
 
-MatchBasis CDlg_Get_Score::Basis() const {
-    return {Positions(), m_HandicapMatch != FALSE, m_AsOfDateA, m_AsOfDateB};
-}
-
 void CDlg_Get_Score::RecalcCells() {
-    if (!m_Shown || !m_pFixture) return;
-    ShowCells(DeriveMatchCells(*m_Shown, *m_pFixture, m_Figures.competition, Basis(), m_BlindGames));
+    if (!m_Match) return;
+    ShowCells(m_Match->WriteCells());
 }
 
 void CDlg_Get_Score::ShowCells(const MatchFigures& figures) {
@@ -129,7 +124,7 @@ void CDlg_Get_Score::ShowCells(const MatchFigures& figures) {
 // Totals, dates played and points
 
 void CDlg_Get_Score::RefreshTotals() {
-    if (!m_Shown || !m_pFixture) return;
+    if (!m_Shown || !m_pFixture || !m_Match) return;
     CFixture& f = *m_pFixture;
     AutoPlayed(kA);
     AutoPlayed(kB);
@@ -138,7 +133,7 @@ void CDlg_Get_Score::RefreshTotals() {
     const bool bothPlayed = f.m_PlayedA && f.m_PlayedB;
     if (m_HandicapMatch && bothPlayed) ShowPoints(Competition::Handicap);
     if (m_ScratchMatch && bothPlayed) ShowPoints(Competition::Scratch);
-    if (m_Shown->m_TeamHandicap) f.AssignHandicaps();
+    m_Match->WriteTeamHandicaps();
     for (int side : {kA, kB}) {
         ShowRowFigures(side);
         ShowTeamRows(side);
@@ -147,12 +142,11 @@ void CDlg_Get_Score::RefreshTotals() {
 }
 
 void CDlg_Get_Score::AutoPlayed(int side) {
-    CFixture& f = *m_pFixture;
+    const CFixture& f = *m_pFixture;
     BOOL& complete = side == kA ? m_ScoresCompleteA : m_ScoresCompleteB;
-    BYTE& played = side == kA ? f.m_PlayedA : f.m_PlayedB;
     // Once only while the sheet is open: a side the user has cleared again stays cleared.
-    if (complete || played || !f.AllScoresEntered(side == kA)) return;
-    played = 1;
+    if (complete || f.HasBowled(side) || !f.AllScoresEntered(side == kA)) return;
+    m_Match->WritePlayed(side, true);
     (side == kA ? m_PlayedA : m_PlayedB) = TRUE;
     complete = TRUE;
 }
@@ -166,7 +160,7 @@ void CDlg_Get_Score::ShowDatePlayed(int side) {
 void CDlg_Get_Score::ShowPoints(Competition competition) {
     // The cells are derived in the competition whose points follow, so the sheet shows what the
     // evaluation will give; the competition shown is not the sheet's to change.
-    const MatchFigures figures = MatchFiguresAsOf(*m_Shown, *m_pFixture, competition, Basis(), m_BlindGames);
+    const MatchFigures figures = m_Match->WritePoints(competition);
     ShowCells(figures);
     const bool handicap = IsHandicap(competition);
     for (int side : {kA, kB}) {
@@ -246,11 +240,9 @@ void CDlg_Get_Score::OnScoreChange(int side, int row, int game) {
 }
 
 void CDlg_Get_Score::OnScoreKillFocus(int side, int row, int game) {
-    if (!m_pFixture) return;
+    if (!m_Match) return;
     UpdateData(true);
-    // A score past what a cell holds is kept at the most it holds rather than wrapped round.
-    const unsigned score = ScoresOf(side)[row][game];
-    m_pFixture->m_Score[game][side][row] = static_cast<WORD>(std::min<unsigned>(score, kMaxCellScore));
+    m_Match->WriteScore(side, row, game, ScoresOf(side)[row][game]);
     RefreshTotals();
 }
 
@@ -273,83 +265,54 @@ void CDlg_Get_Score::Recalculate() {
 }
 
 void CDlg_Get_Score::OnPlayerSelChange(int side, int row) {
-    if (!m_pFixture || row >= Positions()) return;
+    if (!m_Match || row >= Positions()) return;
     DlgItem combo = Item(IdsOf(side).combo[row]);
     const int selected = combo.GetCurSel();
     CPlayer* player = selected >= 0 ? combo.GetItemDataPtr<CPlayer>(selected) : nullptr;
     if (!player) return;
-    side == kA ? m_pFixture->SetPlayerA(row, player) : m_pFixture->SetPlayerB(row, player);
-    (side == kA ? m_NameA : m_NameB)[row] = player->m_FullName;
+    m_Match->WriteBowler(side, row, player);
+    ShowRowBowlers(side, row);
     Recalculate();
 }
 
 void CDlg_Get_Score::OnDefaulted(int side, int game) {
-    if (!m_Shown || !m_pFixture) return;
+    if (!m_Match) return;
     // A refused cell has had its message; the box is handled all the same.
     UpdateData(true);
-    CFixture& f = *m_pFixture;
     const BOOL ticked = (side == kA ? m_DefaultedA : m_DefaultedB)[game];
-    BYTE& defaulted = side == kA ? f.m_DefaultedA : f.m_DefaultedB;
-    const BYTE bit = DefaultedGames::ForGame(game);
-    defaulted = ticked ? (defaulted | bit) : (defaulted & ~bit);
-    const bool robots = m_Shown->m_PlayRobotIfOpponentsDefault;
-    const DWORD blind = FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, game);
-    if (ticked || robots) {
+    if (m_Match->WriteDefaulted(side, game, ticked != FALSE)) {
         for (int r = 0; r < m_Variant.rows; ++r) ScoresOf(side)[r][game] = 0;
-        for (int p = 0; p < Positions(); ++p) {
-            DWORD& flags = f.SlotFlags(side, p);
-            if (ticked && robots) {
-                flags |= blind;
-                continue;
-            }
-            // Without robots a defaulted game is bowled by nobody; and robot scores taken off again
-            // must not stay in the match as if bowled.
-            flags &= ~blind;
-            f.m_Score[game][side][p] = 0;
-            f.m_Handicap[game][side][p] = 0;
-        }
     }
     UpdateData(false);
     Recalculate();
 }
 
 void CDlg_Get_Score::OnPlayed(int side) {
-    if (!m_Shown || !m_pFixture) return;
+    if (!m_Match) return;
     UpdateData(true);
-    CFixture& f = *m_pFixture;
-    BYTE& played = side == kA ? f.m_PlayedA : f.m_PlayedB;
+    const CFixture& f = *m_pFixture;
     BOOL& shown = side == kA ? m_PlayedA : m_PlayedB;
-    if (played) {
-        played = 0;
+    if (f.HasBowled(side)) {
+        m_Match->WritePlayed(side, false);
         shown = FALSE;
         SetItemText(IdsOf(side).dateLine, QStringLiteral(" "));
     } else {
         const bool yes = f.AllScoresEntered(side == kA) || MessageBox(kZeroScore, MB_YESNO) == IDYES;
-        played = yes ? 1 : 0;
+        m_Match->WritePlayed(side, yes);
         shown = yes ? TRUE : FALSE;
     }
     RefreshTotals();
 }
 
 void CDlg_Get_Score::OnChangeDatePlayed(int side) {
-    if (!m_Shown || !m_pFixture) return;
-    CFixture& f = *m_pFixture;
-    CTime& date = side == kA ? f.m_DatePlayedA : f.m_DatePlayedB;
+    if (!m_Shown || !m_pFixture || !m_Match) return;
+    const CFixture& f = *m_pFixture;
+    const CTime& date = side == kA ? f.m_DatePlayedA : f.m_DatePlayedB;
     CDlg_Change_Date_Played dlg;
     // A side not yet dated opens on the day the match was due, or on today.
     dlg.m_DatePlayed = date.GetTime() != 0 ? date : f.m_DateDue.GetTime() != 0 ? f.m_DateDue : CTime::GetCurrentTime();
     if (dlg.DoModal() != IDOK) return;
-    date = dlg.m_DatePlayed;
-    (side == kA ? m_AsOfDateA : m_AsOfDateB) = dlg.m_DatePlayed;
-    if (dlg.m_BothTeams) {
-        f.m_DatePlayedA = f.m_DatePlayedB = dlg.m_DatePlayed;
-        m_AsOfDateA = m_AsOfDateB = dlg.m_DatePlayed;
-    }
-    // One date for both sides: the standings are worked out once, as of it; two dates are worked out
-    // side by side by the cell recalculation.
-    if (m_HandicapMatch && m_AsOfDateA == m_AsOfDateB && m_AsOfDateA.GetTime() != 0) {
-        WorkOutAsOf(*m_Shown, *m_pFixture, m_AsOfDateA, true, true, m_BlindGames);
-    }
+    m_Match->WriteDatePlayed(side, dlg.m_DatePlayed, dlg.m_BothTeams != FALSE);
     Recalculate();
 }
 
@@ -368,7 +331,7 @@ QString CDlg_Get_Score::IncompleteTeamMessage() const {
 }
 
 void CDlg_Get_Score::OnOK() {
-    if (!m_Shown || !m_pFixture) return;
+    if (!m_Match) return;
     UpdateData(true);
     const QString incomplete = IncompleteTeamMessage();
     if (!incomplete.isEmpty()) {
@@ -381,20 +344,10 @@ void CDlg_Get_Score::OnOK() {
     }
     if (m_pFixture->CheckBlindLimits(AskToChangeBlindBowler)) return;
     if (!UpdateData(true)) return;
-    CommitResults();
+    m_Match->WriteResults();
     EndDialog(IDOK);
 }
 
 void CDlg_Get_Score::OnCancel() {
     EndDialog(IDCANCEL);
-}
-
-void CDlg_Get_Score::CommitResults() {
-    CFixture& f = *m_pFixture;
-    f.m_Played = f.m_PlayedA && f.m_PlayedB ? TRUE : FALSE;
-    f.m_DatePlayed = f.m_Played ? std::min(f.m_DatePlayedA, f.m_DatePlayedB) : f.m_DateDue;
-    for (int i = 0; i < Positions(); ++i) {
-        if (f.m_PlayedA) f.m_PlayerDateA[i] = f.m_DatePlayedA;
-        if (f.m_PlayedB) f.m_PlayerDateB[i] = f.m_DatePlayedB;
-    }
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 
+#include "entry/EnteredMatch.h"
 #include "entry/MatchFigures.h"
 #include "entry/ScoreRandom.h"
 #include "entry/ScoreSheetTemplate.h"
@@ -55,11 +57,8 @@ public:
     BOOL m_ScoresCompleteB = FALSE;
     BOOL m_HandicapMatch = FALSE;
     BOOL m_ScratchMatch = FALSE;
-    // The figures the sheet shows. The cells are derived again in their competition: the one shown at
-    // opening, then the one whose points were worked out last.
+    // The figures the sheet shows.
     MatchFigures m_Figures;
-    CTime m_AsOfDateA;
-    CTime m_AsOfDateB;
     BOOL m_AutoTab = FALSE;
     BOOL m_PlayedA = FALSE;
     BOOL m_PlayedB = FALSE;
@@ -67,12 +66,16 @@ public:
     std::array<std::array<unsigned, kGames>, kMaxRows> m_ScoreB{};
     std::array<BOOL, kGames> m_DefaultedA{};
     std::array<BOOL, kGames> m_DefaultedB{};
+    // Each row's text: its game-1 bowler, then whoever else bowled one of its games (RowBowlersText).
     std::array<QString, kMaxRows> m_NameA;
     std::array<QString, kMaxRows> m_NameB;
     // Where "Random" draws from; tests put their own here.
     RandomSource m_Random = DefaultRandomSource();
 
     // ---- Operations ----
+    // The match as the sheet enters it: the sheet's edits go into the fixture through it, and it works out
+    // what follows from them as of the dates the sides bowled. Made at opening.
+    EnteredMatch& Match() { return *m_Match; }
     // Brings every cell in line with the line-ups and flags: blind and vacancy scores and handicaps,
     // the handicaps of the other cells, the match's blind games on both teams, and which cells take a
     // score.
@@ -125,15 +128,13 @@ private:
     unsigned MaxScore() const;
 
     void SetTexts();
-    void FillFreshLineup(int side);
-    void TakeLastRoundOrder(int side);
     void FillCombos(int side);
+    // A row's list: the team's members, and the position's bowlers chosen, named as the row text says.
+    void ShowRowBowlers(int side, int row);
     void DecideCompetitions();
     void HideHandicapControls();
     void TakeFixture();
     void DisableRowsOutOfUse();
-    // What the sheet tells the working-out of its match.
-    MatchBasis Basis() const;
     // Shows the figures' cells and keeps the figures as the ones shown.
     void ShowCells(const MatchFigures& figures);
     // Works out and shows the match's points in one competition, the cells derived in it.
@@ -142,17 +143,15 @@ private:
     void ShowDatePlayed(int side);
     void ShowRowFigures(int side);
     void ShowTeamRows(int side);
-    // What entering results sets on the fixture once the sheet is accepted.
-    void CommitResults();
     // The whole sheet as the match now stands: cells, then totals.
     void Recalculate();
-    // Shows the bowler and scores the match holds for one position after its substitutes changed.
+    // Shows the bowlers and scores the match holds for one position after its substitutes changed.
     void ShowPosition(int side, int row);
     // The message naming a side whose line-up holds a bowler the league does not know; empty when none.
     QString IncompleteTeamMessage() const;
 
     ScoreSheetVariant m_Variant;
-    BlindGamesBefore m_BlindGames{};
+    std::unique_ptr<EnteredMatch> m_Match;
 };
 
 class CDlg_Get_Score1 : public CDlg_Get_Score {

@@ -37,34 +37,19 @@ constexpr int kRandomNoAverage = 130;
 }  // namespace
 
 bool CDlg_Get_Score::EditSubstitutes(int side, int row) {
-    if (!m_Shown || !m_pFixture || row < 0 || row >= Positions()) return false;
+    if (!m_Match || row < 0 || row >= Positions()) return false;
     SubstituteLine line = SubstituteLine::FromFixture(*m_pFixture, side, row);
     if (!RunSubstitutesDialog(*m_Shown, &line)) return false;
-    line.WriteTo(*m_Shown, *m_pFixture, side, row);
+    m_Match->WriteSubstitutes(side, row, line);
     ShowPosition(side, row);
     return true;
 }
 
 void CDlg_Get_Score::ShowPosition(int side, int row) {
-    std::array<QString, kMaxRows>& names = side == kA ? m_NameA : m_NameB;
-    for (int r = 0; r < Positions(); ++r) {
-        const CPlayer* bowler = m_pFixture->m_pPlayer[side][0][r];
-        names[r] = bowler ? bowler->m_FullName : QString();
-    }
+    // The names of every row follow the match: the row changed, and any other whose list held a bowler
+    // the substitutes gave a game.
+    for (int r = 0; r < Positions(); ++r) ShowRowBowlers(side, r);
     for (int g = 0; g < kGames; ++g) ScoresOf(side)[row][g] = m_pFixture->m_Score[g][side][row];
-    // The row's list offers the position's game-1 bowler, once, and shows him chosen.
-    const CPlayer* bowler = m_pFixture->m_pPlayer[side][0][row];
-    if (!bowler) return;
-    DlgItem combo = Item(IdsOf(side).combo[row]);
-    int entry = -1;
-    for (int i = 0; i < combo.GetCount() && entry < 0; ++i) {
-        if (combo.GetItemDataPtr<const CPlayer>(i) == bowler) entry = i;
-    }
-    if (entry < 0) {
-        entry = combo.AddString(bowler->m_FullName);
-        combo.SetItemDataPtr(entry, bowler);
-    }
-    combo.SetCurSel(entry);
 }
 
 void CDlg_Get_Score::OnSubs(int side) {
@@ -104,8 +89,8 @@ void CDlg_Get_Score::OnNewPlayer() {
 }
 
 void CDlg_Get_Score::OnRandom() {
-    if (!m_Shown || !m_pFixture || !m_Random) return;
-    CFixture& f = *m_pFixture;
+    if (!m_Match || !m_Random) return;
+    const CFixture& f = *m_pFixture;
     for (int side : {kA, kB}) {
         for (int r = 0; r < Positions(); ++r) {
             const CPlayer* bowler = f.m_pPlayer[side][0][r];
@@ -116,7 +101,7 @@ void CDlg_Get_Score::OnRandom() {
                 const int score = average != 0 ? average - kRandomBelow + x : kRandomNoAverage + x;
                 // Test data the sheet's own checks take.
                 const auto kept = static_cast<unsigned>(std::clamp(score, 0, static_cast<int>(MaxScore())));
-                f.m_Score[g][side][r] = static_cast<WORD>(kept);
+                m_Match->WriteScore(side, r, g, kept);
                 ScoresOf(side)[r][g] = kept;
             }
         }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "entry/CDlg_Get_Score.h"
+#include "entry/RowBowlers.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -29,7 +30,8 @@ void CDlg_Get_Score::OnInitDialog() {
     }
     m_PointsItem.m_Shown = m_Shown;
     m_Figures = MatchFigures{};
-    m_Figures.competition = ShownCompetition(*m_Shown);
+    // Until points are worked out the cells are derived in the competition shown.
+    m_Match = std::make_unique<EnteredMatch>(*m_Shown, *m_pFixture, Positions(), ShownCompetition(*m_Shown));
 
     DWORD random = 0;
     RegGetDword(kRegistryKey, kRegRandomScoreGenerator, random, 0);
@@ -39,12 +41,7 @@ void CDlg_Get_Score::OnInitDialog() {
     m_AutoTab = m_Shown->m_OptionFlagBit25;
     ShowGameColumns();
 
-    FillFreshLineup(kA);
-    FillFreshLineup(kB);
-    if (m_Variant.takesLastRoundOrder) {
-        TakeLastRoundOrder(kA);
-        TakeLastRoundOrder(kB);
-    }
+    for (int side : {kA, kB}) m_Match->WriteOpeningLineup(side, m_Variant.takesLastRoundOrder);
     FillCombos(kA);
     FillCombos(kB);
 
@@ -58,9 +55,6 @@ void CDlg_Get_Score::OnInitDialog() {
 
     // The cells are derived at once, so a blind or vacancy cell shows its score and takes no typing
     // from the start.
-    m_AsOfDateA = m_pFixture->m_DatePlayedA;
-    m_AsOfDateB = m_pFixture->m_DatePlayedB;
-    m_BlindGames = CurrentBlindGames(*m_Shown, *m_pFixture);
     RecalcCells();
     RefreshTotals();
 }
@@ -136,68 +130,44 @@ void CDlg_Get_Score::ShowGameColumns() {
     for (int id : column(1)) move(id, step / 2);
 }
 
-void CDlg_Get_Score::FillFreshLineup(int side) {
-    if (m_pFixture->HasBowled(side)) return;
-    const CTeam* team = TeamOf(side);
-    for (int i = 0; i < Positions(); ++i) {
-        CPlayer* member = team && i < team->m_Members.size() ? m_Shown->FindPlayer(team->m_Members[i]) : nullptr;
-        m_pFixture->SlotFlags(side, i) = 0;
-        side == kA ? m_pFixture->SetPlayerA(i, member) : m_pFixture->SetPlayerB(i, member);
-    }
-}
-
-void CDlg_Get_Score::TakeLastRoundOrder(int side) {
-    if (m_pFixture->HasBowled(side) || m_pFixture->m_Round <= 1 || !m_Shown->m_RepeatLastRoundOrder) return;
-    const BYTE teamNumber = side == kA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
-    const CFixture* before = m_Shown->FindFixtureByRoundAndTeam(static_cast<BYTE>(m_pFixture->m_Round - 1), teamNumber);
-    if (!before) return;
-    const int sideThen = before->m_TeamA == teamNumber ? kA : kB;
-    const CTeam* team = TeamOf(side);
-    for (int i = 0; i < Positions(); ++i) {
-        CPlayer* player = m_Shown->FindPlayer(before->PlayerId(0, sideThen, i));
-        if (!player && team && i < team->m_Members.size()) player = m_Shown->FindPlayer(team->m_Members[i]);
-        side == kA ? m_pFixture->SetPlayerA(i, player) : m_pFixture->SetPlayerB(i, player);
-    }
-}
-
 void CDlg_Get_Score::FillCombos(int side) {
-    const SideIds& ids = IdsOf(side);
-    const CTeam* team = TeamOf(side);
-    std::array<QString, kMaxRows>& names = side == kA ? m_NameA : m_NameB;
-    for (int r = 0; r < m_Variant.rows; ++r) {
-        DlgItem combo = Item(ids.combo[r]);
-        combo.ResetContent();
-        names[r].clear();
-        if (r >= Positions()) continue;
-        if (team) {
-            for (WORD number : team->m_Members) {
-                const CPlayer* member = m_Shown->FindPlayer(number);
-                if (!member) continue;
-                combo.SetItemDataPtr(combo.AddString(member->m_FullName), member);
-            }
+    for (int r = 0; r < m_Variant.rows; ++r) ShowRowBowlers(side, r);
+}
+
+void CDlg_Get_Score::ShowRowBowlers(int side, int row) {
+    DlgItem combo = Item(IdsOf(side).combo[row]);
+    QString& name = (side == kA ? m_NameA : m_NameB)[row];
+    combo.ResetContent();
+    name.clear();
+    if (row >= Positions()) return;
+    if (const CTeam* team = TeamOf(side)) {
+        for (WORD number : team->m_Members) {
+            const CPlayer* member = m_Shown->FindPlayer(number);
+            if (member) combo.SetItemDataPtr(combo.AddString(member->m_FullName), member);
         }
-        // The game-1 bowler of the position, found by number: the fixture's pointers are only a cache.
-        const WORD number = m_pFixture->PlayerId(0, side, r);
-        const CPlayer* bowler = number ? m_Shown->FindPlayer(number) : nullptr;
-        if (!bowler) continue;
-        int row = -1;
-        for (int i = 0; i < combo.GetCount() && row < 0; ++i) {
-            if (combo.GetItemDataPtr<const CPlayer>(i)->m_Number == number) row = i;
-        }
-        if (row < 0) {
-            row = combo.AddString(bowler->m_FullName);
-            combo.SetItemDataPtr(row, bowler);
-        }
-        combo.SetCurSel(row);
-        names[r] = bowler->m_FullName;
     }
+    // The game-1 bowler of the position, found by number: the fixture's pointers are only a cache.
+    const WORD number = m_pFixture->PlayerId(0, side, row);
+    const CPlayer* bowler = number ? m_Shown->FindPlayer(number) : nullptr;
+    if (!bowler) return;
+    // A member's own entry is the one chosen while he bowls every game; a row that names others too has
+    // an entry of its own, which still carries him, so choosing it gives him every game again.
+    const QString text = RowBowlersText(*m_Shown, *m_pFixture, side, row);
+    int entry = -1;
+    for (int i = 0; i < combo.GetCount() && entry < 0; ++i) {
+        if (combo.GetItemDataPtr<const CPlayer>(i)->m_Number == number && combo.GetRowText(i) == text) entry = i;
+    }
+    if (entry < 0) {
+        entry = combo.AddString(text);
+        combo.SetItemDataPtr(entry, bowler);
+    }
+    combo.SetCurSel(entry);
+    name = text;
 }
 
 void CDlg_Get_Score::DecideCompetitions() {
-    const CFixture& f = *m_pFixture;
-    const bool fromScratch = f.m_PositionRound && f.m_PositionRoundScratch;
-    m_HandicapMatch = m_Shown->m_HandicapLeague && (!fromScratch || m_Shown->m_PositionGamesBoth);
-    m_ScratchMatch = m_Shown->m_ScratchLeague && (!f.m_PositionRound || f.m_PositionRoundScratch);
+    m_HandicapMatch = m_Match->CountsInHandicap() ? TRUE : FALSE;
+    m_ScratchMatch = m_Match->CountsInScratch() ? TRUE : FALSE;
     if (!m_HandicapMatch) HideHandicapControls();
 }
 

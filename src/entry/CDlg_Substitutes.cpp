@@ -64,6 +64,11 @@ int CDlg_Substitutes::GamesInPlay() const {
     return std::clamp<int>(m_League ? m_League->m_GamesPerMatch : kGames, 1, kGames);
 }
 
+bool CDlg_Substitutes::OneBowlerEveryGame() const {
+    const auto& bowlers = m_pLine->m_PlayerNumber;
+    return std::all_of(bowlers.begin(), bowlers.begin() + GamesInPlay(), [&](WORD n) { return n == bowlers[0]; });
+}
+
 unsigned CDlg_Substitutes::MaxScore() const {
     return m_League && m_League->m_FivePinRules ? kMaxScoreFivePin : kMaxScore;
 }
@@ -96,7 +101,8 @@ void CDlg_Substitutes::OnInitDialog() {
         }
     }
     RefillPlayerLists();
-    m_SamePlayerAllGames = TRUE;
+    // Ticked over a position some of whose games another bowled, one choice would undo them all.
+    m_SamePlayerAllGames = OneBowlerEveryGame() ? TRUE : FALSE;
     Dialog::OnInitDialog();
 }
 

@@ -63,6 +63,8 @@ protected:
 private:
     static const DialogTemplate& SubstitutesTemplate();
     int GamesInPlay() const;
+    // The line has one bowler in every game in play.
+    bool OneBowlerEveryGame() const;
     unsigned MaxScore() const;
     // Selects the entry of the game's list carrying the player, adding one when the list has none.
     void SelectPlayer(int game, const CPlayer* player);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "entry/MatchFigures.h"
+#include "entry/EnteredMatch.h"
 #include "entry/ScoreEntryLeague.h"
 #include "league/CBlindScore.h"
 #include "league/CRobot.h"
@@ -12,7 +12,9 @@ namespace {
 // A match's figures worked out without the sheet, against what the sheet shows on the same match.
 class MatchFiguresTest : public ScoreEntryLeague {
 protected:
-    MatchBasis Basis() const { return {doc->m_PlayersPerTeam, true, f->m_DatePlayedA, f->m_DatePlayedB}; }
+    EnteredMatch Match(Competition cells = Competition::Scratch) {
+        return EnteredMatch(*doc, *f, doc->m_PlayersPerTeam, cells);
+    }
 
     // The sheet's text of a side's points, given in half points.
     static QString PointsText(int halfPoints) {
@@ -119,8 +121,8 @@ TEST_F(MatchFiguresTest, TheFiguresAreThoseTheSheetShows) {
 
         BuildPlayed(c.players);
         c.setUp(*doc, *f);
-        BlindGamesBefore blindGames = CurrentBlindGames(*doc, *f);
-        const MatchFigures handicap = MatchFiguresAsOf(*doc, *f, Competition::Handicap, Basis(), blindGames);
+        EnteredMatch match = Match();
+        const MatchFigures handicap = match.WritePoints(Competition::Handicap);
         EXPECT_TRUE(handicap.pointsWorkedOut);
         EXPECT_EQ(handicap.points, c.handicap);
         const MatchCell& derived = handicap.cells[c.side][c.row][c.game];
@@ -129,7 +131,7 @@ TEST_F(MatchFiguresTest, TheFiguresAreThoseTheSheetShows) {
         EXPECT_TRUE(handicap.cells[kA][0][1].takesScore) << "a bowled cell is typed";
         EXPECT_FALSE(handicap.cells[kA][0][3].decided) << "the league bowls three games";
 
-        const MatchFigures scratch = MatchFiguresAsOf(*doc, *f, Competition::Scratch, Basis(), blindGames);
+        const MatchFigures scratch = match.WritePoints(Competition::Scratch);
         EXPECT_EQ(scratch.points, c.scratch);
         EXPECT_EQ(scratch.cells[c.side][c.row][c.game].score, c.scratchScore);
         EXPECT_EQ(f->m_Score[c.game][c.side][c.row], c.scratchScore) << "the derived score goes into the match";
@@ -144,9 +146,9 @@ TEST_F(MatchFiguresTest, DerivingAgainCountsTheMatchsBlindGamesOnce) {
     f->SlotFlags(kA, 0) |=
         FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, 0) | FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, 1);
     Team(1).m_BlindGamesH = Team(1).m_BlindGamesS = 4;
-    BlindGamesBefore blindGames = CurrentBlindGames(*doc, *f);
+    EnteredMatch match = Match();
     for (int pass = 0; pass < 3; ++pass) {
-        const MatchFigures figures = DeriveMatchCells(*doc, *f, Competition::Scratch, Basis(), blindGames);
+        const MatchFigures figures = match.WriteCells();
         EXPECT_FALSE(figures.pointsWorkedOut);
         EXPECT_EQ(Team(1).m_BlindGamesS, 6) << pass;
         EXPECT_EQ(Team(2).m_BlindGamesS, 0) << pass;

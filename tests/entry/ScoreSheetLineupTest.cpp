@@ -184,12 +184,60 @@ TEST_F(ScoreSheetSubstitutes, SamePlayerForAllGamesPropagatesAndUntickedOnlyOneG
             EXPECT_EQ(f->PlayerId(1, kA, 0), sub.m_Number);
             EXPECT_EQ(f->PlayerId(2, kA, 0), same ? sub.m_Number : regular);
             EXPECT_EQ(f->m_pPlayer[kA][1][0], &sub);
-            EXPECT_EQ(sheet.m_NameA[0], same ? "Stand In" : Player(regular).m_FullName);
+            EXPECT_EQ(sheet.m_NameA[0], same ? "Stand In" : Player(regular).m_FullName + ", G2 Stand In");
             // The row's list shows the game-1 bowler, and choosing that entry works as any other.
             EXPECT_EQ(sheet.ItemText(Combo(kA, 0)), sheet.m_NameA[0]);
             const int shown = sheet.Item(Combo(kA, 0)).GetCurSel();
             EXPECT_EQ(RowOf(sheet, Combo(kA, 0), sheet.m_NameA[0]), shown) << "listed once";
             user.Select(Combo(kA, 0), shown);
+            user.PressEscape();
+        });
+    }
+}
+
+// The row names whoever bowled one of its games, pacers marked, as the results name them; the
+// substitutes then open on what the match holds, so one choice for game 1 does not undo game 3.
+TEST_F(ScoreSheetSubstitutes, TheRowNamesEachBowlerOfItsGamesAndTheSubstitutesReopenOnThem) {
+    struct Case {
+        const char* name;
+        bool pacer;
+        const char* named;
+    };
+    const Case cases[] = {{"another bowler in game 3", false, ", G3 Rufus Rudd"},
+                          {"a pacer in game 3", true, ", G3 Rufus Rudd (pacer)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildPlayed(2);
+        AddPlayer(43, "Rufus Rudd");
+        const WORD regular = Team(1).m_Members[0];
+        const QString regularName = Player(regular).m_FullName;
+        Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
+            ThroughChooser(sheet, user, 1, [&](Subs& subs, DialogDriver& person) {
+                person.Click(Subs::kIdSamePlayer);
+                person.Click(Subs::kIdFromLeague);
+                ASSERT_TRUE(person.Select(Subs::kIdPlayer[2], RowFor(subs, 2, "Rufus Rudd")));
+                if (c.pacer) person.Click(Subs::kIdPacer[2]);
+                person.Click(IDOK);
+            });
+            EXPECT_EQ(sheet.ItemText(Combo(kA, 0)), regularName + c.named);
+            EXPECT_EQ(sheet.m_NameA[0], regularName + c.named);
+            EXPECT_EQ(sheet.ItemText(Combo(kA, 1)), Player(Team(1).m_Members[1]).m_FullName);
+
+            ThroughChooser(sheet, user, 1, [&](Subs& subs, DialogDriver& person) {
+                EXPECT_EQ(subs.GetCheck(Subs::kIdSamePlayer), 0);
+                EXPECT_EQ(subs.ItemText(Subs::kIdPlayer[0]), regularName);
+                EXPECT_EQ(subs.ItemText(Subs::kIdPlayer[2]), "Rufus Rudd");
+                EXPECT_EQ(subs.GetCheck(Subs::kIdPacer[2]), c.pacer ? 1 : 0);
+                person.Click(IDCANCEL);
+            });
+            EXPECT_EQ(sheet.ItemText(Combo(kA, 0)), regularName + c.named);
+
+            // The regular's own entry gives him every game again, and the row his name alone.
+            ASSERT_TRUE(user.Select(Combo(kA, 0), RowOf(sheet, Combo(kA, 0), regularName)));
+            EXPECT_EQ(f->PlayerId(2, kA, 0), regular);
+            EXPECT_EQ(Flags(kA, 0) & AllGames(Substitute), 0u);
+            EXPECT_EQ(sheet.ItemText(Combo(kA, 0)), regularName);
+            EXPECT_EQ(RowOf(sheet, Combo(kA, 0), regularName + c.named), -1) << "no stale entry";
             user.PressEscape();
         });
     }
@@ -296,6 +344,8 @@ TEST_F(ScoreSheetSubstitutes, TheGamesOwnBowlerIsAddedAfterTheSourceAndChosen) {
             EXPECT_EQ(game1.GetRowText(game1.GetCurSel()), name);
 
             person.Click(Subs::kIdFromTeam);
+            EXPECT_EQ(subs.GetCheck(Subs::kIdSamePlayer), 0) << "game 2 holds another bowler";
+            person.Click(Subs::kIdSamePlayer);
             ASSERT_TRUE(person.Select(Subs::kIdPlayer[0], RowFor(subs, 0, Player(second).m_FullName)));
             for (int g = 0; g < 3; ++g) EXPECT_EQ(subs.ItemText(Subs::kIdPlayer[g]), Player(second).m_FullName) << g;
             person.Click(IDOK);

@@ -152,15 +152,15 @@ TEST_F(ScoreSheetMatchControls, ChangeDatePlayedSetsOneOrBothSidesAndCancelNeith
         EXPECT_EQ(shown, Due());
         EXPECT_EQ(f->m_DatePlayedB, later);
         EXPECT_EQ(f->m_DatePlayedA, Due());
-        EXPECT_EQ(sheet.m_AsOfDateB, later);
+        EXPECT_EQ(sheet.Match().AsOfDate(kB), later);
         EXPECT_EQ(sheet.ItemText(Ids(kB).dateLine), later.Format("%d %b %y %I:%M%p"));
 
         ExpectDate(latest, true);
         user.Click(Ids(kA).changeDate);
         EXPECT_EQ(f->m_DatePlayedA, latest);
         EXPECT_EQ(f->m_DatePlayedB, latest);
-        EXPECT_EQ(sheet.m_AsOfDateA, latest);
-        EXPECT_EQ(sheet.m_AsOfDateB, latest);
+        EXPECT_EQ(sheet.Match().AsOfDate(kA), latest);
+        EXPECT_EQ(sheet.Match().AsOfDate(kB), latest);
         user.PressEscape();
     });
     EXPECT_EQ(f->m_DatePlayedA, Due());

@@ -319,7 +319,7 @@ TEST_F(ScoreSheetRecalc, SidesBowledOnDifferentDatesTakeTheHandicapsOfTheirOwnDa
     second->m_DatePlayedB = Due() - CTimeSpan(1, 0, 0, 0);
     Look([&](CDlg_Get_Score& sheet) {
         EXPECT_EQ(sheet.ItemText(Ids(kB).handicap[0]), "15");
-        EXPECT_EQ(sheet.m_AsOfDateB, Due() - CTimeSpan(1, 0, 0, 0));
+        EXPECT_EQ(sheet.Match().AsOfDate(kB), Due() - CTimeSpan(1, 0, 0, 0));
     });
 }
 

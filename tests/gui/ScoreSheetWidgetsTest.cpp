@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,25 @@ TEST_F(ScoreSheetWidgets, AScoreTypedIntoTheWidgetReachesTheMatch) {
     EXPECT_EQ(f->m_Score[0][kB][0], 187);
     EXPECT_EQ(sheet->ItemText(Ids(kB).series[0]), "187");
     EXPECT_EQ(qobject_cast<QLineEdit*>(qt.WidgetFor(*sheet, Cell(kB, 0, 0)))->text(), "187");
+    sheet->EndDialog(IDCANCEL);
+}
+
+// A bowler who took game 3 over is named on the row's list as the person sees it.
+TEST_F(ScoreSheetWidgets, TheRowNamesTheBowlerWhoTookAGameOver) {
+    std::unique_ptr<CDlg_Get_Score> sheet = Sheet(3);
+    CPlayer& regular = *doc->FindPlayer(Team(1).m_Members[0]);
+    regular.m_FullName = QStringLiteral("Hamish Hallam");
+    CPlayer* rufus = doc->m_Players.AddTail(std::make_unique<CPlayer>(QStringLiteral("Rufus Rudd"), WORD(43)));
+    rufus->m_League = doc;
+    f->PlayerId(2, kA, 0) = rufus->m_Number;
+    f->m_pPlayer[kA][2][0] = rufus;
+    QtDialogHost qt(*sheet, nullptr);
+    Show(qt);
+    auto* combo = qobject_cast<QComboBox*>(qt.WidgetFor(*sheet, Ids(kA).combo[0]));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), "Hamish Hallam, G3 Rufus Rudd");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(qt.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/score-sheet-substitute.png")));
     sheet->EndDialog(IDCANCEL);
 }
 
