@@ -4,9 +4,12 @@
 
 #include "BenchLeague.h"
 #include "displays/Displays.h"
+#include "league/CPlayer.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
+#include "reports/stats/CRepItem_Player.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
 
@@ -46,9 +49,30 @@ void OnImage(benchmark::State& state, const BenchLeagueShape& shape) {
     state.counters["pages"] = pages;
 }
 
+// The player display with every bowler picked, a record sheet each as Player > Display makes them: a
+// repaint lays out every sheet, the pages that carry a long season's table on included, and draws the
+// first page.
+void PlayerDisplay(benchmark::State& state, const BenchLeagueShape& shape) {
+    ShownLeague shown;
+    BuildOpenedLeague(shown, shape);
+    for (CPlayer* player : shown.m_Players) {
+        auto* sheet = shown.DisplayItems(DisplayMode::PlayerDetails).Emplace<CRepItem_Player>();
+        sheet->m_Shown = &shown;
+        sheet->m_Player = player;
+    }
+    int pages = 0;
+    for (auto _ : state) {
+        RecordingDc dc;
+        pages = LayoutPlayerRecords(shown, dc);
+        DrawPlayerPage(shown, dc, PrintInfo{1, pages});
+    }
+    state.counters["pages"] = pages;
+}
+
 }  // namespace
 
 void RegisterLayoutBenchmarks() {
     RegisterForBothLeagues("LayoutDraw", OnRecording, kRepetitions);
     RegisterForBothLeagues("LayoutDrawImage", OnImage, kRepetitions);
+    RegisterForBothLeagues("PlayerDisplay", PlayerDisplay, kRepetitions);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "displays/Displays.h"
 #include "displays/Pagination.h"
@@ -91,9 +92,10 @@ int PaginateUnderHeadings(ShownLeague& shown, ObjectList<CRepItem>& items, Repor
 
 // A sheet a page high whose round table does not fit its page (a long season) carries the table on over
 // the pages after it, one generated sheet a page; they are made afresh at every lay-out, as the league
-// may have changed since the last.
+// may have changed since the last. `breaksOf` gives a first sheet's page breaks (PageBreaks).
 template <typename Sheet>
-void CarryTablesOver(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& dc,
+void CarryTablesOver(ShownLeague& shown, ObjectList<CRepItem>& items,
+                     const std::function<std::vector<int>(Sheet&)>& breaksOf,
                      const std::function<void(const Sheet&, Sheet&)>& copy) {
     items.RemoveIf(
         [](const CRepItem* item) { return item->m_Generated != FALSE && dynamic_cast<const Sheet*>(item) != nullptr; });
@@ -104,7 +106,7 @@ void CarryTablesOver(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& 
         first->m_Y = kReportFirstItemTop;
         first->m_FirstRow = 0;
         first->m_EndRow = -1;
-        const std::vector<int> breaks = first->PageBreaks(dc);
+        const std::vector<int> breaks = breaksOf(*first);
         for (std::size_t k = 0; k < breaks.size(); ++k) {
             auto carried = std::make_unique<Sheet>();
             carried->m_Shown = &shown;
@@ -130,7 +132,8 @@ CPlayer* PlayerAtRank(const ShownLeague& shown, int position) {
 
 int LayoutItemList(ShownLeague& shown, ReportDc& dc) {
     CarryTablesOver<CRepItem_TeamGraphic>(
-        shown, shown.DisplayItems(DisplayMode::ItemList), dc,
+        shown, shown.DisplayItems(DisplayMode::ItemList),
+        [&dc](const CRepItem_TeamGraphic& graph) { return graph.PageBreaks(dc); },
         [](const CRepItem_TeamGraphic& first, CRepItem_TeamGraphic& carried) { carried.m_pTeam = first.m_pTeam; });
     // Read, never written back: the setting is stored with the league, and drawing changes nothing stored.
     const int perPage = ItemListItemsPerPage(shown.m_RecapSheetsPerPage);
@@ -235,11 +238,28 @@ void DrawLeagueDetailsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& in
 
 int LayoutPlayerRecords(ShownLeague& shown, ReportDc& dc) {
     ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::PlayerDetails);
-    CarryTablesOver<CRepItem_Player>(shown, items, dc, [](const CRepItem_Player& first, CRepItem_Player& carried) {
-        carried.m_Player = first.m_Player;
-        carried.m_DetailFont = first.m_DetailFont;
-        carried.m_HeaderFont = first.m_HeaderFont;
-    });
+    // Every sheet's rows from one walk of the fixtures, worked out afresh at every lay-out as the league may
+    // have changed since the last; the sheet and the pages that carry it on draw them.
+    std::vector<WORD> numbers;
+    for (const CRepItem* item : items)
+        if (const auto* sheet = dynamic_cast<const CRepItem_Player*>(item); sheet && sheet->m_Player)
+            numbers.push_back(sheet->m_Player->m_Number);
+    // A bowler picked twice has two sheets of the same rows.
+    std::unordered_map<WORD, std::shared_ptr<const std::vector<CRepItem_Player::Row>>> rows;
+    for (auto& [number, own] : CRepItem_Player::BuildRowsOf(shown, numbers))
+        rows[number] = std::make_shared<const std::vector<CRepItem_Player::Row>>(std::move(own));
+    CarryTablesOver<CRepItem_Player>(
+        shown, items,
+        [&dc, &rows](CRepItem_Player& sheet) {
+            sheet.m_Rows = sheet.m_Player ? rows.at(sheet.m_Player->m_Number) : nullptr;
+            return sheet.m_Rows ? sheet.PageBreaks(dc, *sheet.m_Rows) : std::vector<int>{};
+        },
+        [](const CRepItem_Player& first, CRepItem_Player& carried) {
+            carried.m_Player = first.m_Player;
+            carried.m_DetailFont = first.m_DetailFont;
+            carried.m_HeaderFont = first.m_HeaderFont;
+            carried.m_Rows = first.m_Rows;
+        });
     StackedPaging paging;
     paging.headings = false;
     // A record sheet is a whole page high, so the break it forces puts the first one on page 1.

@@ -569,15 +569,29 @@ BOOL CFixture::IsGameCounted(int side, int game, int position, Competition compe
     return blindCannotWin ? FALSE : TRUE;
 }
 
-BOOL CFixture::IsPlayerInSide(int side, WORD player) const {
+template <typename Take>
+bool CFixture::AnyBowlerInSide(int side, Take take) const {
     for (int i = 0; i < Positions(); ++i) {
         const DWORD flags = SlotFlags(side, i);
         for (int g = 0; g < FixtureGames(); ++g) {
-            if (PlayerId(g, side, i) == player && CountsForBowler(*this, side, i, g)) return TRUE;
-            if ((flags & ForGame(Substitute, g)) && SubstituteId(g, side, i) == player) return TRUE;
+            if (CountsForBowler(*this, side, i, g) && take(PlayerId(g, side, i))) return true;
+            if ((flags & ForGame(Substitute, g)) && take(SubstituteId(g, side, i))) return true;
         }
     }
-    return FALSE;
+    return false;
+}
+
+BOOL CFixture::IsPlayerInSide(int side, WORD player) const {
+    return AnyBowlerInSide(side, [player](WORD bowler) { return bowler == player; }) ? TRUE : FALSE;
+}
+
+CFixture::SideBowlers CFixture::BowlersInSide(int side) const {
+    SideBowlers bowlers;
+    AnyBowlerInSide(side, [&bowlers](WORD bowler) {
+        bowlers.numbers[static_cast<std::size_t>(bowlers.count++)] = bowler;
+        return false;
+    });
+    return bowlers;
 }
 
 BOOL CFixture::IsPlayerInSideA(WORD player, BOOL requirePlayed) const {

@@ -147,6 +147,15 @@ public:
     BOOL IsPlayerInSideA(WORD player, BOOL requirePlayed) const;
     BOOL IsPlayerInSideB(WORD player, BOOL requirePlayed) const;
     BOOL IsPlayerInFixture(WORD player, BOOL requirePlayed) const;
+    // The numbers of the bowlers a side's games count for, as IsPlayerInSideA and B ask for one: each
+    // slot's own bowler in the games that count for him, and each substitute. One entry a game, so a
+    // number may come more than once; whether the side has bowled is not asked. A walk over many bowlers
+    // reads a side once instead of once for each of them.
+    struct SideBowlers {
+        std::array<WORD, 2 * kMaxGames * kMaxPlayersPerTeam> numbers{};
+        int count = 0;
+    };
+    SideBowlers BowlersInSide(int side) const;
     BOOL AllScoresEntered(BOOL sideA) const;
 
     // ---- Handicaps and averages ----
@@ -278,4 +287,8 @@ private:
     int SubstituteSeries(int side, int position, BOOL withHcp) const;
     BOOL IsGameCounted(int side, int game, int position, Competition competition) const;
     BOOL IsPlayerInSide(int side, WORD player) const;
+    // Hands `take` the number of each bowler the side's games count for, in slot order, until it answers
+    // true; whether it did.
+    template <typename Take>
+    bool AnyBowlerInSide(int side, Take take) const;
 };

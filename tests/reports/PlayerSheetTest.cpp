@@ -296,17 +296,127 @@ TEST_F(PlayerSheetTest, SubstituteGamesCountForTheSubstitute) {
               (QStringList{"1", "07 Jan 25", "Team 2", "(9)", "n/s", "n/s", "210", "219", "210", "219", "210"}));
 }
 
+// The rows of one bowler as the sheet first worked them out, a walk of every fixture for him alone: the
+// slow, obvious answer the walk for every bowler at once is held to.
+std::vector<CRepItem_Player::Row> RowsOfOneBowler(const ShownLeague& shown, WORD number) {
+    using Row = CRepItem_Player::Row;
+    std::vector<Row> rows;
+    const int nextRound = std::min<int>(shown.m_CurrentRound + 1, shown.m_NumRounds);
+    CTime cutOff;
+    for (const CFixture* fixture : shown.m_Fixtures)
+        if (fixture->m_Round == nextRound) cutOff = fixture->m_DateDue;
+    auto insert = [&rows](const Row& row) {
+        auto at = rows.begin();
+        while (at != rows.end() && !(row.date < at->date)) ++at;
+        rows.insert(at, row);
+    };
+    int round = -1;
+    bool covered = false;
+    const CFixture* lastOfRound = nullptr;
+    auto closeRound = [&] {
+        if (lastOfRound && round < nextRound && !covered) insert({lastOfRound, lastOfRound->m_DateDue, Row::kMissed});
+    };
+    for (const CFixture* fixture : shown.m_Fixtures) {
+        if (fixture->m_Round != round) {
+            closeRound();
+            round = fixture->m_Round;
+            covered = false;
+        }
+        lastOfRound = fixture;
+        int side = Row::kMissed;
+        if (fixture->IsPlayerInSideA(number, TRUE))
+            side = CFixture::kSideA;
+        else if (fixture->IsPlayerInSideB(number, TRUE))
+            side = CFixture::kSideB;
+        if (side == Row::kMissed) continue;
+        const CTime date = side == CFixture::kSideA ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
+        if (date > cutOff) continue;
+        covered = true;
+        insert({fixture, date, side});
+    }
+    closeRound();
+    return rows;
+}
+
+QStringList RowTexts(const std::vector<CRepItem_Player::Row>& rows) {
+    QStringList texts;
+    for (const CRepItem_Player::Row& row : rows)
+        texts << QStringLiteral("round %1 match %2 side %3 %4")
+                     .arg(row.fixture->m_Round)
+                     .arg(row.fixture->m_MatchNumber)
+                     .arg(row.side)
+                     .arg(row.date.Format(QStringLiteral("%d %b %y %H:%M")));
+    return texts;
+}
+
+// A display of many sheets has every bowler's rows from one walk of the fixtures; each must be the rows
+// his own walk gives, through substitutes, blind games, sides not bowled, both sides of one match, dates
+// past the next round's night and a match listed after the rounds that follow it.
+TEST_F(PlayerSheetTest, EveryBowlersRowsFromOneWalkAreEachBowlersOwn) {
+    const int a = CFixture::kSideA;
+    // Round 2: team 2 has not bowled.
+    Match(2).m_PlayedB = 0;
+    // Round 3: bowler 6 of team 2 bowls game 3 for team 1 at position 1 too; bowler 3's first game is
+    // blind, bowler 7 is blind in every game.
+    Match(3).m_SlotFlagsA[1] = FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, 2);
+    Match(3).SubstituteId(2, a, 1) = 6;
+    Match(3).m_SlotFlagsA[2] = FixtureSlotFlags::ForGame(FixtureSlotFlags::Blind, 0);
+    Match(3).m_SlotFlagsB[2] = FixtureSlotFlags::AllGames(FixtureSlotFlags::NonQualifying);
+    // Round 4: team 1 bowled after round 5's night, team 2 defaulted game 1.
+    Match(4).m_DatePlayedA = SheetNight(6);
+    Match(4).m_DefaultedB = DefaultedGames::Game1;
+    // A second match of round 2, listed after round 5, team 2 as side A on a later night.
+    LeagueBuilder build(shown);
+    build.Fixture(2, 2, 1).Played(2, 2).RosterLineup(2, 2);
+    CFixture& late = *shown.FindFixture(2, 2);
+    late.m_DateDue = SheetNight(2);
+    late.m_DatePlayedA = SheetNight(2) + CTimeSpan(1, 0, 0, 0);
+    late.m_DatePlayedB = SheetNight(2) + CTimeSpan(2, 0, 0, 0);
+
+    // Every bowler, one twice, and a number nobody has.
+    const std::vector<WORD> numbers = {1, 2, 3, 4, 5, 6, 7, 8, 3, 999};
+    for (const BYTE current : {0, 2, 4, 5}) {
+        shown.m_CurrentRound = current;
+        const CRepItem_Player::RowsByBowler rows = CRepItem_Player::BuildRowsOf(shown, numbers);
+        EXPECT_EQ(rows.size(), 9U);
+        for (const WORD number : numbers) {
+            ASSERT_EQ(rows.count(number), 1U) << number;
+            EXPECT_EQ(RowTexts(rows.at(number)), RowTexts(RowsOfOneBowler(shown, number)))
+                << "bowler " << number << ", current round " << int(current);
+        }
+    }
+    // The fixture gives the side of a bowler who is in both of its sides as side A.
+    shown.m_CurrentRound = 4;
+    sheet.m_Player = shown.m_Players[5];
+    const QStringList texts = RowTexts(sheet.BuildRows());
+    EXPECT_TRUE(texts.contains(QStringLiteral("round 3 match 1 side 0 21 Jan 25 19:00")))
+        << texts.join(u'\n').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("round 3 match 1 side 1 21 Jan 25 19:00")));
+}
+
+// The long season's bowler on a sheet at the top of a printed page; from round 5 on, `emptyRounds` of his
+// matches bowled without a score.
+struct LongSeasonSheet {
+    explicit LongSeasonSheet(int emptyRounds = 0) {
+        BuildLongSeason(shown);
+        for (int round = 5; round < 5 + emptyRounds; ++round)
+            shown.FindFixture(static_cast<BYTE>(round), 1)->m_Score[0][0][0] = 0;
+        sheet.m_Shown = &shown;
+        sheet.m_Player = shown.m_Players[0];
+        sheet.m_Y = kTop;
+        sheet.GetHeight(dc);
+    }
+    ShownLeague shown;
+    CRepItem_Player sheet;
+    RecordingDc dc{true};
+};
+
 // A long season: every row a line of its own, the table carried over to a second sheet whose rows follow
 // on below its captions, the running pins carried with them.
 TEST(PlayerSheetLongSeason, SixtyOneRowsCarryOverToASecondSheet) {
-    ShownLeague shown;
-    BuildLongSeason(shown);
-    CRepItem_Player sheet;
-    sheet.m_Shown = &shown;
-    sheet.m_Player = shown.m_Players[0];
-    sheet.m_Y = kTop;
-    RecordingDc dc(true);
-    sheet.GetHeight(dc);
+    LongSeasonSheet season;
+    CRepItem_Player& sheet = season.sheet;
+    RecordingDc& dc = season.dc;
     const std::vector<int> breaks = sheet.PageBreaks(dc);
     ASSERT_EQ(breaks.size(), 1U);
     sheet.m_EndRow = breaks[0];
@@ -330,6 +440,37 @@ TEST(PlayerSheetLongSeason, SixtyOneRowsCarryOverToASecondSheet) {
     const int firstRow = captions + (kFirstRow - kCaptions);
     EXPECT_EQ(WhereDrawn(dc, QString::number(breaks[0] + 1)).y(), firstRow);
     EXPECT_EQ(WhereDrawn(dc, "61").y(), firstRow + (60 - breaks[0]) * kRowStep);
+}
+
+// A match where the bowler has no score takes no line, so the page breaks later by as many rows: the
+// break the lay-out works out is where the drawn rows reach the bottom.
+TEST(PlayerSheetLongSeason, RowsWithoutAScoreTakeNoLineAndMoveTheBreak) {
+    auto breaksAndLastRow = [](int emptyRounds) {
+        LongSeasonSheet season(emptyRounds);
+        CRepItem_Player& sheet = season.sheet;
+        RecordingDc& dc = season.dc;
+        const std::vector<int> breaks = sheet.PageBreaks(dc);
+        EXPECT_EQ(breaks.size(), 1U);
+        if (breaks.empty()) return std::pair{0, 0};
+        sheet.m_EndRow = breaks[0];
+        sheet.Draw(dc, PrintInfo{});
+        // The lowest round number in the table's first column is the last row drawn; row i is round i + 1,
+        // so it is the round the break names.
+        DrawnText last{{}, {0, 0}};
+        for (const DrawnText& drawn : DrawnTexts(dc)) {
+            bool number = false;
+            drawn.text.toInt(&number);
+            if (number && drawn.at.x() == 720 && drawn.at.y() < last.at.y()) last = drawn;
+        }
+        EXPECT_EQ(last.text, QString::number(breaks[0]));
+        return std::pair{breaks[0], last.at.y()};
+    };
+    const auto [plainBreak, plainLast] = breaksAndLastRow(0);
+    const auto [emptyBreak, emptyLast] = breaksAndLastRow(5);
+    EXPECT_EQ(emptyBreak, plainBreak + 5);
+    EXPECT_EQ(emptyLast, plainLast);
+    EXPECT_GE(plainLast + kRowStep, kReportBottomLimit);
+    EXPECT_LT(plainLast + 2 * kRowStep, kReportBottomLimit);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <limits>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -39,6 +40,10 @@ constexpr int kOpponentsX = 9220;
 constexpr int kBarLength = 720;  // the longest bar, raw twips
 constexpr int kBandLabelEnd = 400;
 
+// Captions of the game columns: every sheet draws them, the lay-out's dry passes too.
+const std::array<QString, CFixture::kMaxGames> kGameCaptions = {QStringLiteral("G1"), QStringLiteral("G2"),
+                                                                QStringLiteral("G3"), QStringLiteral("G4")};
+
 // The score list has room for a full table of games and a little more.
 constexpr int kSpareScores = 24;
 
@@ -65,6 +70,76 @@ struct GameCell {
     bool counted = false;
 };
 using GameCells = std::array<GameCell, CFixture::kMaxGames>;
+
+// What line a row of the round table takes: a round he missed, or a match his side has not bowled, shows
+// its round and date; a match where he has a score shows its games; one where he has none takes no line.
+enum class RowLine { None, Dated, Scored };
+
+// Whether he has a score at one position of one side of a match, with the game cells he counts in there,
+// each of which is handed to `counted` (the graph takes them): his own game where it counts for him, else
+// a game he bowled there as a substitute.
+template <typename Counted>
+bool ScoredAt(const CFixture& fixture, int side, int position, WORD number, int games, GameCells& cells,
+              Counted&& counted) {
+    const DWORD flags = fixture.SlotFlags(side, position);
+    cells = {};
+    bool scored = false;
+    for (int g = 0; g < games; ++g) {
+        GameCell& cell = cells[static_cast<std::size_t>(g)];
+        const auto gi = static_cast<std::size_t>(g);
+        const auto si = static_cast<std::size_t>(side);
+        const auto pi = static_cast<std::size_t>(position);
+        if (fixture.PlayerId(g, side, position) == number && CountsForBowler(fixture, side, position, g)) {
+            cell = {fixture.m_Score[gi][si][pi], fixture.m_Handicap[gi][si][pi], true};
+        } else if ((flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g)) &&
+                   fixture.SubstituteId(g, side, position) == number) {
+            cell = {fixture.m_SubstituteScore[gi][si][pi], fixture.m_SubstituteHandicap[gi][si][pi], true};
+        }
+        if (!cell.counted) continue;
+        counted(cell.score);
+        if (cell.score != 0) scored = true;
+    }
+    return scored;
+}
+
+bool DatedOnly(const CRepItem_Player::Row& row) {
+    return row.side == CRepItem_Player::Row::kMissed || !row.fixture->HasBowled(row.side);
+}
+
+// The line of a row, and for a match where he has a score its game cells: the first position where he
+// has a score gives them, and every game he counts in on the way, that one's included, is handed to
+// `counted`.
+template <typename Counted>
+RowLine LineOfRow(const CRepItem_Player::Row& row, WORD number, int players, int games, GameCells& rowCells,
+                  Counted&& counted) {
+    if (DatedOnly(row)) return RowLine::Dated;
+    const CFixture& fixture = *row.fixture;
+    for (int position = 0; position < players; ++position) {
+        for (int side : {CFixture::kSideA, CFixture::kSideB}) {
+            if (!fixture.HasBowled(side)) continue;
+            GameCells cells;
+            if (ScoredAt(fixture, side, position, number, games, cells, counted)) {
+                rowCells = cells;
+                return RowLine::Scored;
+            }
+        }
+    }
+    return RowLine::None;
+}
+
+// Whether a row takes a line, as LineOfRow says, asked of the row's own side first, where his score
+// nearly always is: the lay-out asks it of every row of every sheet.
+bool TakesLine(const CRepItem_Player::Row& row, WORD number, int players, int games) {
+    if (DatedOnly(row)) return true;
+    const CFixture& fixture = *row.fixture;
+    GameCells cells;
+    for (int side : {row.side, row.side == CFixture::kSideA ? CFixture::kSideB : CFixture::kSideA}) {
+        if (!fixture.HasBowled(side)) continue;
+        for (int position = 0; position < players; ++position)
+            if (ScoredAt(fixture, side, position, number, games, cells, [](int) {})) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -115,6 +190,11 @@ struct CRepItem_Player::Sheet {
     // to stand there a blank clear of its label; never over the label, never left of the margin. A
     // contact line too long for the room beside the graph goes below it.
     void LabelledLine(const QString& label, const QString& value, bool contact) {
+        // A pass that only measures needs where the line goes, which only a contact line's width moves.
+        if (dry && !contact) {
+            y += detailStep;
+            return;
+        }
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
         const int labelWidth = dc.GetTextExtent(label).width();
         const int valueEnd = std::max(kValueEnd, kLabelX + labelWidth + gap + dc.GetTextExtent(value).width());
@@ -147,10 +227,30 @@ int CRepItem_Player::GetHeight(ReportDc& dc) {
 }
 
 std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
-    std::vector<Row> rows;
-    if (!m_Shown || !m_Player) return rows;
-    const ShownLeague& shown = *m_Shown;
+    if (!m_Shown || !m_Player) return {};
     const WORD number = m_Player->m_Number;
+    return std::move(BuildRowsOf(*m_Shown, {number})[number]);
+}
+
+CRepItem_Player::RowsByBowler CRepItem_Player::BuildRowsOf(const ShownLeague& shown, const std::vector<WORD>& numbers) {
+    // Where the walk stands for one bowler: whether he bowled in the round so far, and the last match that
+    // gave him a side (side A before side B, as a match gives one row).
+    struct Walk {
+        std::vector<Row>* rows = nullptr;
+        bool covered = false;
+        const CFixture* sided = nullptr;
+    };
+    RowsByBowler rows;
+    // The walks by bowler number, looked up for every game of every match: an index into them by number.
+    std::vector<Walk> walks;
+    std::vector<int> walkOf(std::size_t{std::numeric_limits<WORD>::max()} + 1, -1);
+    for (const WORD number : numbers) {
+        if (walkOf[number] >= 0) continue;
+        walkOf[number] = static_cast<int>(walks.size());
+        // The map keeps its elements where they are as it grows, so a walk may point at its bowler's rows.
+        walks.push_back({&rows[number]});
+    }
+
     // The table reaches the next round's night; its last match sets the cut-off.
     const int nextRound = std::min<int>(shown.m_CurrentRound + 1, shown.m_NumRounds);
     CTime cutOff;
@@ -158,34 +258,39 @@ std::vector<CRepItem_Player::Row> CRepItem_Player::BuildRows() const {
         if (fixture->m_Round == nextRound) cutOff = fixture->m_DateDue;
 
     // By date; a row goes after the rows of its own date.
-    auto insert = [&rows](const Row& row) {
-        const auto at = std::upper_bound(rows.begin(), rows.end(), row.date,
+    auto insert = [](std::vector<Row>& into, const Row& row) {
+        const auto at = std::upper_bound(into.begin(), into.end(), row.date,
                                          [](const CTime& date, const Row& other) { return date < other.date; });
-        rows.insert(at, row);
+        into.insert(at, row);
     };
     int round = -1;
-    bool covered = false;
     const CFixture* lastOfRound = nullptr;
     auto closeRound = [&] {
-        if (lastOfRound && round < nextRound && !covered) insert({lastOfRound, lastOfRound->m_DateDue, Row::kMissed});
+        if (!lastOfRound || round >= nextRound) return;
+        for (Walk& walk : walks)
+            if (!walk.covered) insert(*walk.rows, {lastOfRound, lastOfRound->m_DateDue, Row::kMissed});
     };
     for (const CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round != round) {
             closeRound();
             round = fixture->m_Round;
-            covered = false;
+            for (Walk& walk : walks) walk.covered = false;
         }
         lastOfRound = fixture;
-        int side = Row::kMissed;
-        if (fixture->IsPlayerInSideA(number, TRUE))
-            side = CFixture::kSideA;
-        else if (fixture->IsPlayerInSideB(number, TRUE))
-            side = CFixture::kSideB;
-        if (side == Row::kMissed) continue;
-        const CTime date = side == CFixture::kSideA ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
-        if (date > cutOff) continue;
-        covered = true;
-        insert({fixture, date, side});
+        for (const int side : {CFixture::kSideA, CFixture::kSideB}) {
+            if (!fixture->HasBowled(side)) continue;
+            const CFixture::SideBowlers bowlers = fixture->BowlersInSide(side);
+            for (int k = 0; k < bowlers.count; ++k) {
+                const int at = walkOf[bowlers.numbers[static_cast<std::size_t>(k)]];
+                if (at < 0 || walks[static_cast<std::size_t>(at)].sided == fixture) continue;
+                Walk& walk = walks[static_cast<std::size_t>(at)];
+                walk.sided = fixture;
+                const CTime date = side == CFixture::kSideA ? fixture->m_DatePlayedA : fixture->m_DatePlayedB;
+                if (date > cutOff) continue;
+                walk.covered = true;
+                insert(*walk.rows, {fixture, date, side});
+            }
+        }
     }
     closeRound();
     return rows;
@@ -228,7 +333,8 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
 
     Sheet sheet = StartSheet(dc, false);
-    const std::vector<Row> rows = BuildRows();
+    const std::vector<Row> built = m_Rows ? std::vector<Row>() : BuildRows();
+    const std::vector<Row>& rows = m_Rows ? *m_Rows : built;
     DrawRows(sheet, rows);
     if (m_FirstRow == 0 && rows.size() * static_cast<std::size_t>(sheet.games) != 0)
         DrawGraph(sheet, static_cast<int>(rows.size()));
@@ -236,6 +342,10 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc) {
+    return PageBreaks(dc, BuildRows());
+}
+
+std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row>& rows) {
     std::vector<int> breaks;
     if (!m_Shown || !m_Player) return breaks;
     ShownLeague& shown = *m_Shown;
@@ -254,18 +364,17 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc) {
     m_FirstRow = first;
     m_EndRow = end;
 
-    const std::vector<Row> rows = BuildRows();
-    // A row a line of its own: a season too long for the page carries on over the next.
+    // A row a line of its own: a season too long for the page carries on over the next. Only whether a
+    // row takes a line matters here, so no row is drawn, not even dry: a display of every bowler of a
+    // long season asks this of every row at every lay-out.
     const int step = sheet.detailStep;
-    sheet.scoreCapacity = rows.size() * static_cast<std::size_t>(sheet.games) + kSpareScores;
-    int runningPins = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int before = sheet.y;
-        DrawRow(sheet, rows[i], step, runningPins);
-        // A row that took a line and ends below the last line of the page starts the next page.
-        if (sheet.y != before && sheet.y < kReportBottomLimit) {
+        if (!TakesLine(rows[i], m_Player->m_Number, sheet.players, sheet.games)) continue;
+        sheet.y += step;
+        // A row that ends below the last line of the page starts the next page.
+        if (sheet.y < kReportBottomLimit) {
             breaks.push_back(static_cast<int>(i));
-            sheet.y = carriedTop + (sheet.y - before);
+            sheet.y = carriedTop + step;
         }
     }
     return breaks;
@@ -358,7 +467,7 @@ void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
     if (hcp) sheet.TextEndingAt(kFirstCellEnd, QStringLiteral("Hcp"));
     for (int g = 0; g < sheet.games; ++g) {
         const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
-        sheet.TextEndingAt(column.score, QStringLiteral("G%1").arg(g + 1));
+        sheet.TextEndingAt(column.score, kGameCaptions[static_cast<std::size_t>(g)]);
         if (hcp) sheet.TextEndingAt(column.withHandicap, QStringLiteral("Hcp"));
     }
     sheet.TextEndingAt(kSeriesEnd, QStringLiteral("Ser"));
@@ -393,9 +502,16 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     ShownLeague& shown = sheet.shown;
     const CFixture& fixture = *row.fixture;
     ShowRowCompetition(shown, fixture);
+    GameCells rowCells{};
+    const RowLine line =
+        LineOfRow(row, sheet.player.m_Number, sheet.players, sheet.games, rowCells, [&sheet](int score) {
+            if (sheet.scores.size() < sheet.scoreCapacity) sheet.scores.push_back(score);
+            ++sheet.bands[static_cast<std::size_t>(BandOf(score))];
+        });
+    if (line == RowLine::None) return;
     const QString roundText = Number(fixture.m_Round);
     const QString dateText = row.date.Format(QStringLiteral("%d %b %y"));
-    if (row.side == Row::kMissed || !fixture.HasBowled(row.side)) {
+    if (line == RowLine::Dated) {
         sheet.Text(kRoundX, roundText);
         sheet.Text(kDateX, dateText);
         sheet.y += step;
@@ -405,42 +521,6 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     const CTeam* opponent =
         row.side == CFixture::kSideA ? shown.FindTeam(fixture.m_TeamB) : shown.FindTeam(fixture.m_TeamA);
     if (opponent) opponents = opponent->m_Name;
-
-    // The first position where he has a score gives the row; every game he counts in on the way goes
-    // into the graph.
-    const WORD number = sheet.player.m_Number;
-    GameCells rowCells{};
-    bool found = false;
-    for (int position = 0; position < sheet.players && !found; ++position) {
-        for (int side : {CFixture::kSideA, CFixture::kSideB}) {
-            if (!fixture.HasBowled(side)) continue;
-            const DWORD flags = fixture.SlotFlags(side, position);
-            GameCells cells{};
-            bool scored = false;
-            for (int g = 0; g < sheet.games; ++g) {
-                GameCell& cell = cells[static_cast<std::size_t>(g)];
-                const auto gi = static_cast<std::size_t>(g);
-                const auto si = static_cast<std::size_t>(side);
-                const auto pi = static_cast<std::size_t>(position);
-                if (fixture.PlayerId(g, side, position) == number && CountsForBowler(fixture, side, position, g)) {
-                    cell = {fixture.m_Score[gi][si][pi], fixture.m_Handicap[gi][si][pi], true};
-                } else if ((flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g)) &&
-                           fixture.SubstituteId(g, side, position) == number) {
-                    cell = {fixture.m_SubstituteScore[gi][si][pi], fixture.m_SubstituteHandicap[gi][si][pi], true};
-                }
-                if (!cell.counted) continue;
-                if (sheet.scores.size() < sheet.scoreCapacity) sheet.scores.push_back(cell.score);
-                ++sheet.bands[static_cast<std::size_t>(BandOf(cell.score))];
-                if (cell.score != 0) scored = true;
-            }
-            if (scored) {
-                rowCells = cells;
-                found = true;
-                break;
-            }
-        }
-    }
-    if (!found) return;
 
     ReportDc& dc = sheet.dc;
     const int threshold = shown.m_GameMarkThreshold;

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <array>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -36,12 +38,19 @@ public:
     // The rows of the round table, by date: every match the bowler bowled up to the due date of the next
     // round, and every earlier round he did not bowl in. Changes nothing in the league.
     std::vector<Row> BuildRows() const;
+    // The rows of each bowler numbered, as BuildRows gives them, from one walk of the fixtures: a display
+    // of every bowler asks for them all at once, as a walk for each sheet would take the bowlers times the
+    // matches of the season.
+    using RowsByBowler = std::unordered_map<WORD, std::vector<Row>>;
+    static RowsByBowler BuildRowsOf(const ShownLeague& shown, const std::vector<WORD>& numbers);
     // The band of a score: 25 pins a band, the top band taking everything from 300 up.
     static int BandOf(int score);
 
     // Where the round table of a season too long for one page breaks: the index of the first row of each
-    // page after the first. Empty when the whole sheet fits its page.
+    // page after the first. Empty when the whole sheet fits its page. The second form takes the bowler's
+    // rows built already.
     std::vector<int> PageBreaks(ReportDc& dc);
+    std::vector<int> PageBreaks(ReportDc& dc, const std::vector<Row>& rows);
 
     CFontData m_DetailFont;       // the detail lines and round rows; the league's general detail font
     CFontData m_HeaderFont;       // the name line and the table's captions; the general header font, bold
@@ -51,6 +60,9 @@ public:
     // carries the running pins on.
     int m_FirstRow = 0;
     int m_EndRow = -1;
+    // The rows the lay-out worked out for this sheet and the pages that carry it on, which drawing only
+    // walks; null where no lay-out gave any, and Draw works them out itself.
+    std::shared_ptr<const std::vector<Row>> m_Rows;
 
 private:
     struct Sheet;
