@@ -20,6 +20,7 @@
 #include "reports/LayoutRounds.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
 #include "shown/ShownLeague.h"
@@ -513,17 +514,8 @@ CRepItem_ResultSummary::BasicLine CRepItem_ResultSummary::BasicLineFor(ReportDc&
     // The widest stretch at which the names have what they need, if any.
     auto fitFor = [&](const std::array<int, 2>& need) {
         if (holds(need, fullStretch, true) || holds(need, fullStretch, false)) return true;
-        if (!holds(need, narrowest, false)) return false;
-        int fits = narrowest;
-        int tooWide = fullStretch;
-        while (tooWide - fits > 1) {
-            const int middle = (fits + tooWide) / 2;
-            if (holds(need, middle, false))
-                fits = middle;
-            else
-                tooWide = middle;
-        }
-        return holds(need, fits, false);
+        return WidestStretchThatHolds(fullStretch, narrowest, [&](int stretch) { return holds(need, stretch, false); })
+            .has_value();
     };
     std::array<int, 2> need = whole;
     if (!fitFor(whole)) {

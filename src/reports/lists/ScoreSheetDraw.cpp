@@ -17,6 +17,7 @@
 #include "reports/BowlerNameForms.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/MatchLanes.h"
@@ -492,10 +493,8 @@ int CRepItem_ScoreSheet::SideBySideHandicapWidth(ReportDc& dc, const Measures& m
 void CRepItem_ScoreSheet::ChooseLayout(ReportDc& dc) {
     m_PrintedSideBySide = m_SideBySide != 0;
     if (!m_PrintedSideBySide || !m_Shown || !m_pFixture) return;
-    MeasuringDc measuring(dc);
-    KeepFontAndColour keep(measuring);
-    const BowlerRivalsScope rivals(*m_Shown);
-    m_PrintedSideBySide = SideBySideHolds(measuring);
+    LayoutMeasuring measuring(dc, *m_Shown);
+    m_PrintedSideBySide = SideBySideHolds(measuring.Dc());
     // The drawing makes its own copy of a prefilled match.
     m_PrefilledMatch.reset();
 }
@@ -520,7 +519,7 @@ bool CRepItem_ScoreSheet::SideBySideHolds(ReportDc& dc) {
                 const int averageEnd = (m.teamHandicap ? hcpRight : nameRight) - m.pN;
                 const int slot =
                     RoomBefore(dc, kSheetLeft + m.pN, nameRight - m.pN, m.pN, {{averageEnd, LineAverage(side, line)}});
-                if (!HoldsToldApartName(dc, shown, *player, LineName(side, line), slot)) return false;
+                if (!BowlerNameHolds(dc, shown, *player, LineName(side, line), slot)) return false;
             }
     const CFixture& match = PrintedMatch();
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
