@@ -1,6 +1,7 @@
 #include "reports/TableGivesWay.h"
 
 #include <QString>
+#include <optional>
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -22,8 +23,7 @@ bool BowlerNameHolds(ReportDc& dc, const League& league, const CPlayer& player, 
 }
 
 bool TeamNameHolds(ReportDc& dc, const CTeam& team, const QString& text, int slot) {
-    const QString fitted = CRepItem::FitText(dc, text, slot).text;
-    if (fitted == text) return true;
-    const QString kept = fitted.endsWith(u'\u2026') ? fitted.chopped(1).trimmed() : fitted;
-    return kept.size() >= TeamToldApart(team).size();
+    std::optional<TeamNameForm> form;
+    FitTeamName(dc, &team, text, slot, &form);
+    return !form || form->toldApart;
 }

@@ -18,6 +18,7 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/TableGivesWay.h"
+#include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/MatchLanes.h"
@@ -466,10 +467,10 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
     const int x = at.left + m.pH;
     // The name stands a word space at least clear of the captions after it, at any font.
     const int gap = std::max(m.pH, dc.GetTextExtent(QStringLiteral(" ")).width());
-    DrawTextClipped(dc, x, top - m.pH, name,
-                    RoomBefore(dc, x, at.nameEnd - m.pH, gap,
-                               {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
-                                {at.averageEnd - m.pH, average}}));
+    DrawTeamName(dc, x, top - m.pH, team, name,
+                 std::max(1, RoomBefore(dc, x, at.nameEnd - m.pH, gap,
+                                        {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
+                                         {at.averageEnd - m.pH, average}})));
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
         DrawCellCaption(dc, at.handicapEnd - m.pH, top - m.pH, handicap, QString(),
