@@ -10,6 +10,7 @@
 #include "reports/CRepForm.h"
 #include "reports/LayoutRounds.h"
 #include "reports/PrintInfo.h"
+#include "reports/TableGivesWay.h"
 #include "shown/ShownLeague.h"
 
 void PrepareReport(ShownLeague& shown) {
@@ -42,9 +43,10 @@ int LayoutReport(ShownLeague& shown, ReportDc& dc) {
     shown.m_EnteringAverageCutoffReached =
         shown.m_EnteringAverageCutoffRound != 0 && shown.m_CurrentRound >= shown.m_EnteringAverageCutoffRound ? TRUE
                                                                                                               : FALSE;
-    shown.m_PreparingFor = &dc;
-    PrepareReport(shown);
-    shown.m_PreparingFor = nullptr;
+    {
+        const PreparingFor preparing(shown, dc);
+        PrepareReport(shown);
+    }
 
     LayoutRounds rounds(shown.m_CurrentRound, shown.m_NumRounds);
     StackedPaging paging;

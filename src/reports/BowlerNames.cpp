@@ -301,13 +301,18 @@ std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name
     auto tells = [&](const SurnameCut& cut) { return !PrintsAsAnother(player, letters, cut.kept, rivals); };
     for (std::size_t from = std::min(shared, count - 1); from >= 2; --from) {
         const std::optional<SurnameCut> cut = keepingFrom(from);
-        if (!cut) return std::nullopt;
+        // A longer end fits no better.
+        if (!cut) break;
         if (!tells(*cut)) continue;
         const std::size_t part = PartStart(surname, bounds, from);
         if (part >= 2 && part < from)
             if (std::optional<SurnameCut> whole = keepingFrom(part); whole && tells(*whole)) return whole;
         return cut;
     }
+    // An end after the letter where they part: shorter, it may fit where those do not, and beside a longer
+    // start it can still leave no other surname ("H…am" of Higginbotham beside Higginbottom).
+    for (std::size_t from = shared + 1; from < count; ++from)
+        if (const std::optional<SurnameCut> cut = keepingFrom(from); cut && tells(*cut)) return cut;
     return std::nullopt;
 }
 

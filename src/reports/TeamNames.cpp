@@ -1,10 +1,12 @@
 #include "reports/TeamNames.h"
 
+#include <QStringView>
 #include <algorithm>
 #include <vector>
 
 #include "league/CTeam.h"
 #include "league/League.h"
+#include "platform/ReportDc.h"
 #include "reports/TextBoundaries.h"
 #include "reports/TextFitting.h"
 
@@ -12,38 +14,321 @@ namespace {
 
 const QChar kCut(u'\u2026');
 
-// Whether another team of the league, of another name, has a name starting with `start`: two teams of one
-// name cannot be told apart by it, and trying would only cost them letters.
-bool StartsAnother(const CTeam& team, const QString& start) {
-    if (!team.m_League) return false;
-    const auto& teams = team.m_League->m_Teams;
-    return std::any_of(teams.begin(), teams.end(), [&](const CTeam* other) {
-        return other != &team && other->m_Name != team.m_Name && other->m_Name.startsWith(start);
+// The names of the other teams of the team's league that its printed name must not read as: two teams of
+// one name cannot be told apart by it, and trying would only cost them letters.
+std::vector<QStringView> RivalNames(const CTeam& team) {
+    std::vector<QStringView> names;
+    if (!team.m_League) return names;
+    for (const CTeam* other : team.m_League->m_Teams)
+        if (other != &team && other->m_Name != team.m_Name) names.emplace_back(other->m_Name);
+    return names;
+}
+
+// Whether a cut keeping `start` and `end` could print another of the names: at its end, one that starts
+// alike (a team named as the start itself included, which a reader would take the "…" to lengthen); in
+// its middle, one long enough to be cut between a start and an end alike.
+bool ReadsAsAnother(const std::vector<QStringView>& rivals, QStringView start, QStringView end) {
+    return std::any_of(rivals.begin(), rivals.end(), [&](QStringView other) {
+        if (end.isEmpty()) return other.startsWith(start);
+        return other.size() > start.size() + end.size() && other.startsWith(start) && other.endsWith(end);
     });
+}
+
+// A team's name and where a cut may fall in it: after a whole character that is not followed by an accent
+// written after it.
+struct CutPlaces {
+    explicit CutPlaces(const QString& name) : name(name) {
+        for (const int bound : CharacterBoundaries(name))
+            if (bound == name.size() || !name[bound].isMark()) bounds.push_back(bound);
+        const qsizetype blank = name.indexOf(u' ');
+        firstWord = static_cast<int>(blank < 0 ? name.size() : blank);
+    }
+
+    // The start before `at`, without the blanks it ends in.
+    QString StartBefore(int at) const {
+        QString start = name.left(at);
+        while (start.endsWith(u' ')) start.chop(1);
+        return start;
+    }
+    // The end from `at`, without the blanks it starts with.
+    QString EndFrom(int at) const {
+        QString end = name.mid(at);
+        while (end.startsWith(u' ')) end.remove(0, 1);
+        return end;
+    }
+    // Whether a cut between `from` and `to` leaves out a letter or figure at least: "…" for a blank alone
+    // reads as nothing left out.
+    bool LeavesOutALetter(int from, int to) const {
+        for (int i = from; i < to; ++i)
+            if (name[i].isLetterOrNumber() || name[i].isSurrogate()) return true;
+        return false;
+    }
+    // Whether the start before `at` may end the kept part of a cut: its first word whole at least, its last
+    // character a letter or figure, so that the "…" reads as letters left out.
+    bool StartMayEnd(int at) const {
+        if (at < firstWord || at <= 0) return false;
+        const QChar last = name[PreviousBoundary(name, at)];
+        return last.isLetterOrNumber() || last.isSurrogate();
+    }
+
+    const QString& name;
+    std::vector<int> bounds;
+    int firstWord = 0;
+};
+
+// The told-apart cut at the end: the shortest start that may end a cut and starts no other name.
+std::optional<TeamNameForm> ToldApartEndCut(const CutPlaces& places, const std::vector<QStringView>& rivals) {
+    for (std::size_t k = 1; k + 1 < places.bounds.size(); ++k) {
+        const int at = places.bounds[k];
+        if (!places.StartMayEnd(at)) continue;
+        const QString start = places.name.left(at);
+        if (!ReadsAsAnother(rivals, start, {})) return TeamNameForm{start, QString(), true, true};
+    }
+    return std::nullopt;
+}
+
+// The shortest end that, after `start` and "…", prints no other name: nothing where none does.
+std::optional<QString> TellingEnd(const CutPlaces& places, const std::vector<QStringView>& rivals,
+                                  const QString& start) {
+    QString last;
+    for (std::size_t k = places.bounds.size() - 1; k-- > 0;) {
+        const int at = places.bounds[k];
+        if (!places.LeavesOutALetter(static_cast<int>(start.size()), at)) return std::nullopt;
+        const QString end = places.EndFrom(at);
+        if (end.isEmpty() || end == last) continue;
+        last = end;
+        if (!ReadsAsAnother(rivals, start, end)) return end;
+    }
+    return std::nullopt;
+}
+
+TeamNameForm ToldApartForm(const CTeam& team, const std::vector<QStringView>& rivals) {
+    const CutPlaces places(team.m_Name);
+    std::optional<TeamNameForm> told = ToldApartEndCut(places, rivals);
+    if (places.firstWord < team.m_Name.size() && places.StartMayEnd(places.firstWord)) {
+        const QString start = places.name.left(places.firstWord);
+        if (std::optional<QString> end = TellingEnd(places, rivals, start)) {
+            // Taken back to the start of its word, as a reader takes in a name by its words.
+            const qsizetype at = team.m_Name.size() - end->size();
+            const qsizetype word = team.m_Name.lastIndexOf(u' ', at - 1) + 1;
+            if (word < at && word > places.firstWord &&
+                places.LeavesOutALetter(places.firstWord, static_cast<int>(word)))
+                end = places.EndFrom(static_cast<int>(word));
+            // A cut in the middle is for names that differ towards their end: its end a word or more, and
+            // shorter than the start that tells the team, where one does.
+            const bool words = team.m_Name[team.m_Name.size() - end->size() - 1] == u' ';
+            if (!told || (words && start.size() + end->size() < told->start.size()))
+                told = TeamNameForm{start, *end, true, true};
+        }
+    }
+    return told ? *told : TeamNameForm{team.m_Name, QString(), false, true};
+}
+
+// The team's name found in the text drawn for it, with what stands before and after it.
+struct NameInText {
+    QString before;
+    QString after;
+
+    QString With(const QString& start, const QString& end = QString()) const {
+        return before + start + kCut + end + after;
+    }
+};
+
+// The room a cut text has at the narrowest stretch: the slot less a blank's room after it.
+int RoomForCut(ReportDc& dc, int slot) {
+    return std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
+}
+
+// The largest of the counts from `fewest` to `most` for which `fits` holds, found by halving (what fits
+// with a count fits with any fewer); nothing when not even the fewest fits.
+template <typename Fits>
+std::optional<std::size_t> MostThatFit(std::size_t fewest, std::size_t most, Fits fits) {
+    if (fewest > most || !fits(fewest)) return std::nullopt;
+    std::size_t fit = fewest;
+    std::size_t tooMany = most + 1;
+    while (tooMany - fit > 1) {
+        const std::size_t middle = (fit + tooMany) / 2;
+        if (fits(middle))
+            fit = middle;
+        else
+            tooMany = middle;
+    }
+    return fit;
+}
+
+// The text with the name cut as given, drawn at the narrowest stretch.
+CRepItem::FittedText Narrowest(ReportDc& dc, const QString& text) {
+    return CRepItem::FittedText{text, std::min(dc.Font().stretch, CRepItem::kNarrowestStretch),
+                                NarrowestWidth(dc, text)};
+}
+
+// Cut at its end: the longest start that fits, no shorter than the told-apart start.
+std::optional<TeamNameForm> EndCut(ReportDc& dc, const CutPlaces& places, const NameInText& name, const QString& told,
+                                   int room) {
+    const std::vector<int>& bounds = places.bounds;
+    const std::size_t fewest =
+        static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), told.size()) - bounds.begin());
+    const std::optional<std::size_t> kept = MostThatFit(fewest, bounds.size() - 2, [&](std::size_t k) {
+        return NarrowestWidth(dc, name.With(places.StartBefore(bounds[k]))) <= room;
+    });
+    if (!kept) return std::nullopt;
+    return TeamNameForm{places.StartBefore(bounds[*kept]), QString(), true, true};
+}
+
+// Cut in its middle: the shortest end that tells the team apart beside the longest start that fits with
+// it, the end taken back to the start of its word where that still fits and tells; then, where the start
+// ends inside a word, the start taken back to its last whole word and the end to as many whole words as
+// fit, while that still tells it ("Thursday Night…Force A", "Royal Mail…A").
+std::optional<TeamNameForm> MiddleCut(ReportDc& dc, const CutPlaces& places, const std::vector<QStringView>& rivals,
+                                      const NameInText& name, int room) {
+    const std::vector<int>& bounds = places.bounds;
+    const QString& full = places.name;
+    const std::size_t fewest =
+        static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), places.firstWord) - bounds.begin());
+    auto fits = [&](const QString& start, const QString& end) {
+        return NarrowestWidth(dc, name.With(start, end)) <= room;
+    };
+    // The longest start that fits beside the end kept from `at`, ending on a letter or figure and leaving
+    // one out before the end; its first word at least.
+    auto longestStart = [&](int at) -> std::optional<QString> {
+        const QString end = places.EndFrom(at);
+        const std::size_t before =
+            static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), at) - bounds.begin());
+        if (before <= fewest) return std::nullopt;
+        const std::optional<std::size_t> most =
+            MostThatFit(fewest, before - 1, [&](std::size_t k) { return fits(places.StartBefore(bounds[k]), end); });
+        if (!most) return std::nullopt;
+        for (std::size_t k = *most + 1; k-- > fewest;)
+            if (places.StartMayEnd(bounds[k]) && places.LeavesOutALetter(bounds[k], at))
+                return places.StartBefore(bounds[k]);
+        return std::nullopt;
+    };
+    auto tells = [&](const QString& start, int at) { return !ReadsAsAnother(rivals, start, places.EndFrom(at)); };
+    // The ends from the shortest: each longer one is wider, and past one that leaves no room for the first
+    // word none fits.
+    const QString firstWord = places.StartBefore(places.firstWord);
+    std::optional<std::pair<QString, int>> found;  // the start, and where the end starts
+    QString last;
+    for (std::size_t e = bounds.size() - 1; e-- > fewest + 1 && !found;) {
+        const int at = bounds[e];
+        const QString end = places.EndFrom(at);
+        if (end.isEmpty() || end == last) continue;
+        last = end;
+        if (!places.LeavesOutALetter(places.firstWord, at) || !fits(firstWord, end)) break;
+        if (const std::optional<QString> start = longestStart(at); start && tells(*start, at))
+            found.emplace(*start, at);
+    }
+    if (!found) return std::nullopt;
+    auto [start, at] = *found;
+    // The end from the start of its word.
+    if (at > 0 && full[at - 1].isLetterOrNumber()) {
+        const int word = static_cast<int>(full.lastIndexOf(u' ', at - 1) + 1);
+        if (word > places.firstWord)
+            if (const std::optional<QString> wordStart = longestStart(word); wordStart && tells(*wordStart, word)) {
+                start = *wordStart;
+                at = word;
+            }
+    }
+    // The start to its last whole word, the end to as many whole words as then fit.
+    const int startEnd = static_cast<int>(start.size());
+    if (startEnd < full.size() && full[startEnd].isLetterOrNumber()) {
+        const QString wordStart = places.StartBefore(static_cast<int>(full.lastIndexOf(u' ', startEnd) + 1));
+        if (wordStart.size() >= places.firstWord && places.StartMayEnd(static_cast<int>(wordStart.size()))) {
+            std::optional<int> wordEnd;
+            for (int from = at; from > wordStart.size(); --from) {
+                if (from != at && full[from - 1] != u' ') continue;
+                if (!places.LeavesOutALetter(static_cast<int>(wordStart.size()), from)) continue;
+                if (!fits(wordStart, places.EndFrom(from))) break;
+                if (tells(wordStart, from)) wordEnd = from;
+            }
+            if (wordEnd) {
+                start = wordStart;
+                at = *wordEnd;
+            }
+        }
+    }
+    return TeamNameForm{start, places.EndFrom(at), true, true};
+}
+
+CRepItem::FittedText FitTeam(ReportDc& dc, const CTeam* team, const QString& text, int slot,
+                             std::optional<TeamNameForm>* form) {
+    if (form) form->reset();
+    const qsizetype at = team && !team->m_Name.isEmpty() ? text.indexOf(team->m_Name) : -1;
+    if (auto whole = FitCondensed(dc, text, slot)) {
+        if (form && at >= 0) *form = TeamNameForm{team->m_Name, QString(), false, true};
+        return *whole;
+    }
+    if (at < 0) return CRepItem::FitText(dc, text, slot);
+    const NameInText name{text.left(at), text.mid(at + team->m_Name.size())};
+    const std::vector<QStringView> rivals = RivalNames(*team);
+    const TeamNameForm told = ToldApartForm(*team, rivals);
+    const CutPlaces places(team->m_Name);
+    const int room = RoomForCut(dc, slot);
+    std::optional<TeamNameForm> cut;
+    if (const std::optional<TeamNameForm> endCut = ToldApartEndCut(places, rivals))
+        cut = EndCut(dc, places, name, endCut->start, room);
+    if (!cut) cut = MiddleCut(dc, places, rivals, name, room);
+    if (cut) {
+        if (form) *form = cut;
+        return Narrowest(dc, name.With(cut->start, cut->end));
+    }
+    // Not even the told-apart form fits: shortened as any text, which tells the team from nobody but keeps
+    // to its slot; the item should have given it room. A name no cut tells apart prints so anyway.
+    const CRepItem::FittedText shortened = FitShortened(dc, text, slot);
+    if (form) {
+        const QString kept = shortened.text.mid(name.before.size());
+        const qsizetype dots = kept.indexOf(kCut);
+        *form = TeamNameForm{dots < 0 ? kept : kept.left(dots), QString(), true, !told.cut};
+    }
+    return shortened;
 }
 
 }  // namespace
 
+TeamNameForm TeamToldApartForm(const CTeam& team) {
+    return ToldApartForm(team, RivalNames(team));
+}
+
 QString TeamToldApart(const CTeam& team) {
-    const QString& name = team.m_Name;
-    const qsizetype blank = name.indexOf(u' ');
-    const qsizetype firstWord = blank < 0 ? name.size() : blank;
-    const std::vector<int> bounds = CharacterBoundaries(name);
-    for (std::size_t k = 1; k + 1 < bounds.size(); ++k) {
-        const int end = bounds[k];
-        if (end < firstWord || name[end].isMark()) continue;
-        // The start ends on a letter or figure, so that its "…" reads as letters left out.
-        const QChar last = name[bounds[k - 1]];
-        if (!last.isLetterOrNumber() && !last.isSurrogate()) continue;
-        const QString start = name.left(end);
-        if (!StartsAnother(team, start)) return start;
+    const std::optional<TeamNameForm> endCut = ToldApartEndCut(CutPlaces(team.m_Name), RivalNames(team));
+    return endCut ? endCut->start : team.m_Name;
+}
+
+CRepItem::FittedText FitTeamName(ReportDc& dc, const CTeam* team, const QString& text, int slot,
+                                 std::optional<TeamNameForm>* form) {
+    return FitTeam(dc, team, text, slot, form);
+}
+
+int TeamToldApartRoom(ReportDc& dc, const CTeam& team, const QString& text) {
+    const int whole = NarrowestWidth(dc, text);
+    const qsizetype at = team.m_Name.isEmpty() ? -1 : text.indexOf(team.m_Name);
+    const TeamNameForm told = TeamToldApartForm(team);
+    if (at < 0 || !told.cut) return whole;
+    const NameInText name{text.left(at), text.mid(at + team.m_Name.size())};
+    return std::min(whole,
+                    NarrowestWidth(dc, name.With(told.start, told.end)) + NarrowestWidth(dc, QStringLiteral(" ")));
+}
+
+void DrawTeamName(ReportDc& dc, int x, int y, const CTeam* team, const QString& text, int slot) {
+    if (slot == 0) {
+        if (!text.isEmpty()) dc.TextOut(x, y, text);
+        return;
     }
-    return name;
+    CRepItem::DrawFitted(dc, x, y, FitTeamName(dc, team, text, slot));
+}
+
+void DrawTeamNameRightAligned(ReportDc& dc, int x, int y, const CTeam* team, const QString& text, int slot) {
+    if (slot == 0) {
+        if (!text.isEmpty()) dc.TextOut(x - dc.GetTextExtent(text).width(), y, text);
+        return;
+    }
+    const CRepItem::FittedText fitted = FitTeamName(dc, team, text, slot);
+    CRepItem::DrawFitted(dc, x - fitted.width, y, fitted);
 }
 
 CRepItem::FittedText FitTeamNameBeside(ReportDc& dc, const CTeam* team, const QString& name, const QString& venue,
                                        int slot) {
-    if (venue.isEmpty()) return CRepItem::FitText(dc, name, slot);
+    if (venue.isEmpty()) return FitTeamName(dc, team, name, slot);
     const QString mark = QStringLiteral(" (%1)").arg(venue);
     const CRepItem::FittedText withMark = FitTextWithMark(dc, name, mark, slot);
     if (!team) return withMark;
@@ -53,8 +338,8 @@ CRepItem::FittedText FitTeamNameBeside(ReportDc& dc, const CTeam* team, const QS
         if (kept == name || (kept.endsWith(kCut) && kept.chopped(1).size() >= told.size())) return withMark;
     }
     // The name stands in its told-apart form, and the venue keeps what room is left.
-    const QString toldForm = told.size() >= name.size() ? name : told + kCut;
-    if (auto fitted = FitWithShortenedVenue(dc, toldForm, venue, slot)) return *fitted;
+    const TeamNameForm toldForm = TeamToldApartForm(*team);
+    if (auto fitted = FitWithShortenedVenue(dc, toldForm.cut ? toldForm.Printed() : name, venue, slot)) return *fitted;
     // Not even the venue's first letters: it is left out whole, and the name takes the slot alone.
-    return CRepItem::FitText(dc, name, slot);
+    return FitTeamName(dc, team, name, slot);
 }

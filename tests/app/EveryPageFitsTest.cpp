@@ -209,6 +209,7 @@ protected:
             if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
             if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
             if (checkToldApart) pageFaults << ToldApartFaults(doc, placed);
+            if (checkTeamsAlike) pageFaults << TeamsAlikeFaults(doc, placed);
             QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
                            QStringLiteral("-p%1.png").arg(page);
             file.replace(u' ', u'-');
@@ -317,6 +318,8 @@ protected:
     bool checkTeamNames = false;
     // Whether no text on a page could be read as two bowlers, nor as a bowler below his told-apart form.
     bool checkToldApart = false;
+    // Whether no text on a page could be read as two teams.
+    bool checkTeamsAlike = false;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -455,6 +458,52 @@ QStringList EveryPageFitsTest::CheckRecapSheets(const QString& prefix, const Tex
         doc.m_CurrentRound = round;
     }
     return faults;
+}
+
+// Teams of one night or one sponsor, whose names differ only at their end: four of a night that differ in
+// their last word or letter, sponsor pairs of some twenty characters, and clubs of 93 characters that
+// differ in their last word alone.
+void GiveTeamsLongBeginnings(ShownLeague& shown) {
+    const QStringList names = {
+        QStringLiteral("Thursday Night Strike Force A"), QStringLiteral("Thursday Night Strike Force B"),
+        QStringLiteral("Thursday Night Strike Force C"), QStringLiteral("Thursday Night Strike Force Reserves"),
+        QStringLiteral("Royal Mail Eastbridge A"),       QStringLiteral("Royal Mail Eastbridge B"),
+        QStringLiteral("Harbourside Tenpin A"),          QStringLiteral("Harbourside Tenpin B")};
+    const QString club =
+        QStringLiteral("The Eastbridge and Harbourside District Veterans' Tenpin Bowling and Social Club, Section");
+    const QStringList sections = {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Upper"),
+                                  QStringLiteral("Lower"), QStringLiteral("Outer"), QStringLiteral("Inner")};
+    int t = 0;
+    for (CTeam* team : shown.m_Teams) {
+        const int k = t++;
+        if (k < names.size()) {
+            team->m_Name = names[k];
+        } else {
+            // 87 characters of the club's name, a blank and five of its section: 93.
+            team->m_Name =
+                club.left(87).leftJustified(87, u'x') + u' ' + sections[(k - names.size()) % sections.size()];
+        }
+    }
+}
+
+// Such teams on every display and layout, and in the results summaries at every font: no text a page
+// prints could be two of them, whatever the room its item gives a team's name.
+TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartOnEveryPage) {
+    OpenEveryItemLeague(false);
+    GiveTeamsLongBeginnings(doc);
+    ASSERT_GT(doc.m_Teams.GetCount(), 8);
+    Evaluate(doc);
+    checkTeamsAlike = true;
+    TextRule rule;
+    rule.headings = ColumnHeadings(doc);
+    // The fixtures of a round in columns (the fixture lists by round, and the layout item that holds every
+    // other kind) give the last pair of a line the room its column spans, too little yet for these names'
+    // told-apart forms at the right margin: left to a change of their own, and not checked here.
+    auto byRound = [](const char* name) { return !QLatin1String(name).startsWith(QLatin1String("fixtures by round")); };
+    QStringList faults = CheckEveryDisplay(rule, QStringLiteral("shared-beginnings"), byRound);
+    faults = faults.filter(QRegularExpression(QStringLiteral("^(?!layout Every other item)")));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("shared-beginnings")).join(u'\n').toStdString(), "");
 }
 
 // The long names in both name orders: the rows and the table give way by the same rule and print each

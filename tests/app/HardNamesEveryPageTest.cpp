@@ -195,7 +195,7 @@ protected:
             const std::vector<PaintedText> placed = DrawShownPage(image);
             QStringList pageFaults = PageFaults(placed, kPostedRule);
             pageFaults << SlipFaults(placed) << CutTextFaults(doc, placed) << TeamHeadingFaults(doc, placed)
-                       << AmbiguousFaults(doc, placed);
+                       << TeamsAlikeFaults(doc, placed) << AmbiguousFaults(doc, placed);
             // A layout's page holds several tables, each printing a bowler in the form its own columns
             // give him; a display's page is one item.
             pageFaults << printed_names::BowlerNameFaults(doc, placed)

@@ -3,6 +3,9 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "league/CTeam.h"
@@ -27,6 +30,53 @@ inline QStringList TeamHeadingFaults(const ShownLeague& shown, const std::vector
             if (!kept.isEmpty() && team->m_Name.startsWith(kept) && kept.size() < first.size()) {
                 faults << QStringLiteral("\"%1\": team %2 cut inside its first word").arg(text, team->m_Name);
                 break;
+            }
+        }
+    }
+    return faults;
+}
+
+// Every team a text cut with "…" could be read as, by the start of a word before the "…" that starts the
+// team's name and the most of what follows the "…" that ends it (nothing, where nothing does): the letters
+// kept of the name, its start and end, and the teams they fit. A text that could be two teams of other
+// names prints them alike ("Thursday Night Strike F…" of four teams that differ in their last word).
+inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
+    const QChar cut(u'\u2026');
+    QStringList faults;
+    for (const PaintedText& painted : placed) {
+        const QString& text = painted.text;
+        const qsizetype dots = text.indexOf(cut);
+        if (dots <= 0) continue;
+        const QString before = text.left(dots);
+        const QString after = text.mid(dots + 1);
+        // For each start of a word before the "…", the teams whose names it starts, by the end they keep.
+        bool read = false;
+        for (qsizetype from = 0; from < before.size(); ++from) {
+            if (from > 0 && before[from - 1].isLetterOrNumber()) continue;
+            const QString start = before.mid(from);
+            if (start.trimmed().isEmpty()) continue;
+            // A name is read from its first word: one that starts the text's earlier words is what it prints.
+            if (read) break;
+            std::vector<std::pair<const CTeam*, qsizetype>> readAs;
+            for (const CTeam* team : shown.m_Teams) {
+                const QString& name = team->m_Name;
+                if (!name.startsWith(start) || name.size() <= start.size()) continue;
+                qsizetype end = std::min(after.size(), name.size() - start.size() - 1);
+                while (end > 0 && !name.endsWith(QStringView(after).left(end))) --end;
+                readAs.emplace_back(team, end);
+            }
+            read = !readAs.empty();
+            // The text reads as the teams that keep the most of what follows its "…".
+            qsizetype most = 0;
+            for (const auto& [team, end] : readAs) most = std::max(most, end);
+            const CTeam* first = nullptr;
+            for (const auto& [team, end] : readAs) {
+                if (end != most) continue;
+                if (first && first->m_Name != team->m_Name) {
+                    faults << QStringLiteral("\"%1\" reads as %2 and as %3").arg(text, first->m_Name, team->m_Name);
+                    break;
+                }
+                if (!first) first = team;
             }
         }
     }

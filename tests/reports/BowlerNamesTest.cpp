@@ -3,6 +3,7 @@
 #include <QString>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "league/CPlayer.h"
@@ -123,6 +124,19 @@ TEST(BowlerNamesTest, FittingANameHoldsForAnySlot) {
             FitBowlerNameBeside(dc, &harriet, harriet.m_FullName, QStringLiteral("D'Arcy's Lanes"), slot);
         EXPECT_LE(beside.width, std::max(slot, 0)) << slot;
         EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
+}
+
+// Where the end from the letter at which two surnames part is too wide for the slot, a shorter end still
+// tells them apart beside the start it leaves room for, and holds the form that tells him.
+TEST(BowlerNamesTest, AMiddleCutKeepsAShorterEndThatStillTellsTheBowler) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"Margaret", "Higginbotham"}, {"Margaret", "Higginbottom"}});
+    RecordingDc dc;
+    for (const auto& [player, drawn] :
+         {std::pair{shown.m_Players[0], "M. H" + kDots + "am"}, std::pair{shown.m_Players[1], "M. H" + kDots + "om"}}) {
+        EXPECT_EQ(FitBowlerName(dc, player, player->m_FullName, 600).text, drawn);
+        EXPECT_TRUE(HoldsToldApartName(dc, shown, *player, player->m_FullName, 600));
     }
 }
 

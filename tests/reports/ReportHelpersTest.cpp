@@ -387,8 +387,9 @@ TEST(ReportTextTest, ABowlersShortenedNameTellsHimFromTheLeaguesOthers) {
         {"one forename, no room for the part", 11, false, "", 900, "5000 H. W" + dots + "endish @75"},
         {"one forename, no part", 13, false, "", 1500, "5000 H. Featherstone" + dots + "ley @75"},
         {"one forename, no part", 14, false, "", 1500, "5000 H. Featherstone" + dots + "ton @75"},
-        // With not even that room, the surname is cut at its end as it must.
-        {"one forename, no room", 11, false, "", 800, "5000 H. Wolst" + dots + " @75"},
+        // With not even that room, a shorter end that still tells them apart, from after where they part.
+        {"one forename, no room", 11, false, "", 800, "5000 H. W" + dots + "dish @75"},
+        {"one forename, no room", 11, false, "", 700, "5000 H. W" + dots + "ish @75"},
     };
     for (const Case& c : cases) {
         ShownLeague shown;

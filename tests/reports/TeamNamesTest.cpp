@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "league/CTeam.h"
@@ -72,6 +74,80 @@ TEST(TeamNamesTest, AVenueGivesWayBeforeTheTeamStopsBeingToldApart) {
         EXPECT_EQ(fitted.text, c.drawn);
         EXPECT_LE(fitted.width, c.slot);
         EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
+}
+
+// Teams that differ only towards the end of their names are told apart by a cut in the middle that keeps
+// the end telling them ("Thursday…A"), where that is shorter than the start that tells them; a name that
+// starts another's is told only whole.
+TEST(TeamNamesTest, TeamsThatDifferAtTheEndAreToldApartByTheirEnd) {
+    ShownLeague shown;
+    AddTeams(shown, {"Thursday Night Strike Force A", "Thursday Night Strike Force B", "Thursday Night Strike Force C",
+                     "Thursday Night Strike Force Reserves", "Royal Mail Eastbridge A", "Royal Mail Eastbridge B",
+                     "Rolling Thunder", "Rolling Stones", "Crimson", "Crimson Spares",
+                     "Harbourside Tenpin Club Monday North", "Harbourside Tenpin Club Tuesday North"});
+    const std::vector<QString> expected = {"Thursday" + kDots + "A",
+                                           "Thursday" + kDots + "B",
+                                           "Thursday" + kDots + "C",
+                                           "Thursday" + kDots + "Reserves",
+                                           "Royal" + kDots + "A",
+                                           "Royal" + kDots + "B",
+                                           "Rolling T" + kDots,
+                                           "Rolling S" + kDots,
+                                           "Crimson",
+                                           "Crimson S" + kDots,
+                                           "Harbourside" + kDots + "Monday North",
+                                           "Harbourside" + kDots + "Tuesday North"};
+    ASSERT_EQ(shown.m_Teams.GetCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < shown.m_Teams.GetCount(); ++i)
+        EXPECT_EQ(TeamToldApartForm(*shown.m_Teams[i]).Printed(), expected[static_cast<std::size_t>(i)])
+            << shown.m_Teams[i]->m_Name.toStdString();
+}
+
+// A team's name gives way by one rule in any slot: whole, condensed, cut at its end no shorter than the
+// start that tells it, or cut in its middle keeping the end that tells it, in whole words where they fit
+// ("Thursday Night…Force A", "Royal Mail…A"); what the item puts before it stays whole. Below its
+// told-apart form it is shortened as any text, and says so. A cut text leaves a blank's room after it.
+TEST(TeamNamesTest, ATeamNameKeepsWhatTellsItApartInAnySlot) {
+    ShownLeague shown;
+    AddTeams(shown, {"Thursday Night Strike Force A", "Thursday Night Strike Force Reserves", "Royal Mail Eastbridge A",
+                     "Royal Mail Eastbridge B", "Rolling Thunder", "Rolling Stones"});
+    const CTeam& force = *shown.m_Teams[0];
+    const CTeam& reserves = *shown.m_Teams[1];
+    const CTeam& royal = *shown.m_Teams[2];
+    const CTeam& thunder = *shown.m_Teams[4];
+    struct Case {
+        const CTeam* team;
+        QString text;
+        int slot;
+        QString drawn;
+        bool toldApart;
+    };
+    const QString lane = QStringLiteral("Lane 1 ");
+    const std::vector<Case> cases = {
+        {&force, force.m_Name, 2900, force.m_Name, true},
+        {&force, force.m_Name, 2175, force.m_Name, true},
+        {&force, force.m_Name, 2100, "Thursday Night Strike" + kDots + "A", true},
+        {&force, force.m_Name, 1775, "Thursday Night" + kDots + "Force A", true},
+        {&force, force.m_Name, 1700, "Thursday Night" + kDots + "A", true},
+        {&force, force.m_Name, 900, "Thursday" + kDots + "A", true},
+        {&force, force.m_Name, 700, "Thursda" + kDots, false},
+        {&force, lane + force.m_Name, 2300, lane + "Thursday Night" + kDots + "Force A", true},
+        {&reserves, reserves.m_Name, 1775, "Thursday" + kDots + "Reserves", true},
+        {&royal, royal.m_Name, 1300, "Royal Mail" + kDots + "A", true},
+        {&thunder, thunder.m_Name, 1000, "Rolling Thu" + kDots, true},
+        {&thunder, thunder.m_Name, 800, "Rolling" + kDots + "r", true},
+        {nullptr, force.m_Name, 1700, "Thursday Night Strik" + kDots, true},
+    };
+    RecordingDc dc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.slot));
+        std::optional<TeamNameForm> form;
+        const CRepItem::FittedText fitted = FitTeamName(dc, c.team, c.text, c.slot, &form);
+        EXPECT_EQ(fitted.text, c.drawn);
+        EXPECT_LE(fitted.width, c.slot);
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+        EXPECT_EQ(!form || form->toldApart, c.toldApart);
     }
 }
 

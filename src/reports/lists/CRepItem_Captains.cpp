@@ -9,6 +9,7 @@
 #include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TeamNames.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -96,7 +97,10 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
                 column + 1 < kColumns ? kColumnX[static_cast<std::size_t>(column) + 1] - kColumnGap : kReportRightEdge;
             // The captain's name gives way by the bowler rule, his other lines as any text.
             const int slot = end - x;
-            if (line == 1)
+            if (line == 0)
+                DrawTeamName(dc, x, y, m_pTeam[static_cast<std::size_t>(column)], texts[static_cast<qsizetype>(line)],
+                             slot);
+            else if (line == 1)
                 DrawBowlerName(dc, x, y, CaptainOf(column), texts[static_cast<qsizetype>(line)], slot);
             else
                 DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], slot);

@@ -9,6 +9,7 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TeamNames.h"
 #include "reports/lists/MatchLanes.h"
 #include "shown/ShownLeague.h"
 
@@ -91,12 +92,13 @@ void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
         const int height = LineHeight(m_DetailFont, m_HeaderFont);
         use(FontOfTeam(fixture.m_TeamA));
         const QString nameA = TeamName(shown, fixture.m_TeamA);
-        const FittedText shownA = FitText(dc, nameA, firstRoom);
+        const FittedText shownA = FitTeamName(dc, shown.FindTeam(fixture.m_TeamA), nameA, firstRoom);
         DrawFitted(dc, kSideAEnd - shownA.width, m_Y, shownA);
         if (CTeam* team = shown.FindTeam(fixture.m_TeamA))
             team->m_Rects.append(QRect(QPoint(kSideAEnd - shownA.width, m_Y), QPoint(kSideAEnd, m_Y + height)));
         use(FontOfTeam(fixture.m_TeamB));
-        const FittedText shownB = FitText(dc, TeamName(shown, fixture.m_TeamB), secondRoom);
+        const FittedText shownB =
+            FitTeamName(dc, shown.FindTeam(fixture.m_TeamB), TeamName(shown, fixture.m_TeamB), secondRoom);
         DrawFitted(dc, kSideBStart, m_Y, shownB);
         if (CTeam* team = shown.FindTeam(fixture.m_TeamB))
             team->m_Rects.append(QRect(QPoint(kSideBStart, m_Y), QPoint(kSideBStart + shownB.width, m_Y + height)));

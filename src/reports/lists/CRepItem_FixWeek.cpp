@@ -16,6 +16,7 @@
 #include "reports/LayoutRounds.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
 #include "shown/ShownLeague.h"
@@ -131,6 +132,11 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& shown, int round, int columns
         if (fixture->m_Round == round && !UnsetPositionRound(*fixture) && !fixture->IsByeMatch())
             roundFixtures.push_back(fixture);
     auto width = [&](int team) { return dc.GetTextExtent(TeamName(shown, team)).width(); };
+    // The least a team's name needs: the room of the form that tells it from the league's other teams.
+    auto toldRoom = [&](int number) {
+        const CTeam* team = shown.FindTeam(number);
+        return team ? TeamToldApartRoom(dc, *team, team->m_Name) : width(number);
+    };
     RoundLayout layout;
     layout.nameGap = kNameGap;
     layout.laneGap = kLaneGap;
@@ -208,7 +214,21 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& shown, int round, int columns
         const int second = width(roundFixtures[i]->m_TeamB);
         const int next = width(roundFixtures[i + 1]->m_TeamA);
         room.second = std::max(shared / 2, shared - next);
-        layout.rooms[roundFixtures[i + 1]].first = std::max(shared - shared / 2, shared - second);
+        int& nextRoom = layout.rooms[roundFixtures[i + 1]].first;
+        nextRoom = std::max(shared - shared / 2, shared - second);
+        // Where both can print at least in the form that tells their teams apart, neither gets less.
+        const int toldSecond = toldRoom(roundFixtures[i]->m_TeamB);
+        const int toldNext = toldRoom(roundFixtures[i + 1]->m_TeamA);
+        if (toldSecond + toldNext <= shared) {
+            if (room.second < toldSecond) {
+                room.second = toldSecond;
+                nextRoom = std::min(nextRoom, shared - toldSecond);
+            }
+            if (nextRoom < toldNext) {
+                nextRoom = toldNext;
+                room.second = std::min(room.second, shared - toldNext);
+            }
+        }
     }
     return layout;
 }
@@ -290,8 +310,10 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
         }
         const int c = placed.centre[static_cast<std::size_t>(column)];
         const NameRooms& room = placed.rooms[fixture];
-        const FittedText nameA = FitText(dc, TeamName(shown, fixture->m_TeamA), room.first);
-        const FittedText nameB = FitText(dc, TeamName(shown, fixture->m_TeamB), room.second);
+        const FittedText nameA =
+            FitTeamName(dc, shown.FindTeam(fixture->m_TeamA), TeamName(shown, fixture->m_TeamA), room.first);
+        const FittedText nameB =
+            FitTeamName(dc, shown.FindTeam(fixture->m_TeamB), TeamName(shown, fixture->m_TeamB), room.second);
         const int endA = c - placed.nameGap;
         const int startB = c + placed.nameGap;
         DrawFitted(dc, endA - nameA.width, y, nameA);

@@ -15,6 +15,7 @@
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TeamNames.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -441,7 +442,7 @@ void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
         SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
         if (s.team) {
-            DrawTextClipped(dc, x0 + kTeamName, y, s.team->m_Name, nameEnd - x0 - kTeamName);
+            DrawTeamName(dc, x0 + kTeamName, y, s.team, s.team->m_Name, std::max(1, nameEnd - x0 - kTeamName));
             s.team->m_Rects.append(QRect(QPoint(x0 + kTeamName, y), QPoint(x0 + kTeamName + 2000, y + rows.row)));
         }
         SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);

@@ -20,6 +20,8 @@
 #include "reports/LayoutRounds.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
 #include "shown/ShownLeague.h"
@@ -298,9 +300,11 @@ void RecordRect(CTeam* team, int left, int right, int y, int height) {
     if (team) team->m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + height)));
 }
 
-// A team's name fitted to its slot, drawn from x or to end at x; returns its left and right edge.
-std::pair<int, int> DrawTeamName(ReportDc& dc, int x, int y, const QString& name, int slot, bool rightAligned) {
-    const CRepItem::FittedText fitted = CRepItem::FitText(dc, name, slot);
+// A side's team name fitted to its slot by the team rule, drawn from x or to end at x; returns its left and
+// right edge.
+std::pair<int, int> DrawSideName(ReportDc& dc, int x, int y, const CTeam* team, const QString& name, int slot,
+                                 bool rightAligned) {
+    const CRepItem::FittedText fitted = FitTeamName(dc, team, name, slot);
     const int left = rightAligned ? x - fitted.width : x;
     CRepItem::DrawFitted(dc, left, y, fitted);
     return {left, left + fitted.width};
@@ -357,13 +361,10 @@ std::vector<int> WidestAt(ReportDc& dc, const std::vector<std::vector<QString>>&
 }
 
 // The room a team's name needs in the selected font: drawn whole, condensed as far as fitting goes, or,
-// with `firstWord`, cut no shorter than its first word and "…" with a blank's room after them.
-int NameRoom(ReportDc& dc, const QString& name, bool firstWord) {
-    const int whole = NarrowestWidth(dc, name);
-    const QString first = name.section(u' ', 0, 0, QString::SectionSkipEmpty);
-    if (!firstWord || first.size() == name.trimmed().size()) return whole;
-    return std::min(whole,
-                    NarrowestWidth(dc, first + QStringLiteral("\u2026")) + NarrowestWidth(dc, QStringLiteral(" ")));
+// with `toldApart`, cut no shorter than the form that tells the team from every other team of the league.
+int NameRoom(ReportDc& dc, const CTeam* team, const QString& name, bool toldApart) {
+    if (!toldApart || !team) return NarrowestWidth(dc, name);
+    return TeamToldApartRoom(dc, *team, name);
 }
 
 // A figure right-aligned at x in the selected font condensed to the stretch given.
@@ -383,12 +384,12 @@ void DrawFigure(ReportDc& dc, int x, int y, const QString& text, int stretch) {
 }  // namespace
 
 // What the teams' names of the rows that show figures need on each side, at least `least`: the room to
-// print whole, condensed as far as fitting goes; the room to keep their first word; their width as they
+// print whole, condensed as far as fitting goes; the room to keep their told-apart form; their width as they
 // stand. Each in the font its row draws it in. Without `narrowed`, only the width as they stand is
 // measured, and stands for the other two: what is enough for it is enough for them.
 struct CRepItem_ResultSummary::NameNeeds {
     std::array<int, 2> whole{};
-    std::array<int, 2> firstWord{};
+    std::array<int, 2> toldApart{};
     std::array<int, 2> natural{};
 };
 
@@ -402,21 +403,21 @@ CRepItem_ResultSummary::NameNeeds CRepItem_ResultSummary::NameNeedsOf(ReportDc& 
             UseFont(dc, match.Loses(static_cast<int>(s)) ? m_LoseFont : m_WinFont);
             needs.natural[s] = std::max(needs.natural[s], dc.GetTextExtent(name).width());
             if (!narrowed) continue;
-            needs.whole[s] = std::max(needs.whole[s], NameRoom(dc, name, false));
-            needs.firstWord[s] = std::max(needs.firstWord[s], NameRoom(dc, name, true));
+            needs.whole[s] = std::max(needs.whole[s], NameRoom(dc, match.sides[s].team, name, false));
+            needs.toldApart[s] = std::max(needs.toldApart[s], NameRoom(dc, match.sides[s].team, name, true));
         }
     }
-    if (!narrowed) needs.whole = needs.firstWord = needs.natural;
+    if (!narrowed) needs.whole = needs.toldApart = needs.natural;
     return needs;
 }
 
 // The figure columns of the basic layout and the room of the names either side of them, worked out once
 // for the item from its widest figures, its headings and its names. The stored layout stands wherever it
-// holds every figure whole, every heading and every name down to its first word. Where it cannot, the
+// holds every figure whole, every heading and every name down to its told-apart form. Where it cannot, the
 // columns close up to a word space apart and the line is shared out again: a heading condenses over its
 // column before the column widens for it; the names keep room to print whole (condensed as names are), the
 // figure columns condensing alike, down to the narrowest stretch, to give it them; where whole names cannot
-// be had, each name keeps at least its first word, the figures condensing only as far as that needs; what
+// be had, each name keeps at least its told-apart form, the figures condensing only as far as that needs; what
 // is over goes to the names, then to the gaps between the columns.
 struct CRepItem_ResultSummary::BasicLine {
     std::vector<QString> headings;
@@ -490,7 +491,7 @@ CRepItem_ResultSummary::BasicLine CRepItem_ResultSummary::BasicLineFor(ReportDc&
     line.nameRoom = {line.ends.front() - line.widths.front() - kSlotGap - kTeamX,
                      kTeamBEnd - line.ends.back() - kSlotGap};
     auto storedHolds = [&] {
-        return line.nameRoom[0] >= names.firstWord[0] && line.nameRoom[1] >= names.firstWord[1] &&
+        return line.nameRoom[0] >= names.toldApart[0] && line.nameRoom[1] >= names.toldApart[1] &&
                line.ends.back() <= kTeamBEnd - teamHeading - gap;
     };
     if (storedHolds()) return line;
@@ -499,7 +500,7 @@ CRepItem_ResultSummary::BasicLine CRepItem_ResultSummary::BasicLineFor(ReportDc&
     UseFont(dc, m_HeaderFont);
     for (std::size_t i = 0; i < count; ++i) headingNarrowest[i] = NarrowestWidth(dc, line.headings[i]);
     UseFont(dc, m_DetailFont);
-    const auto& [whole, firstWord, natural] = names;
+    const auto& [whole, toldApart, natural] = names;
 
     // The columns closed up; the names' slot gaps, the columns' word spaces and the em between the sides
     // are the least the line holds.
@@ -513,27 +514,18 @@ CRepItem_ResultSummary::BasicLine CRepItem_ResultSummary::BasicLineFor(ReportDc&
     // The widest stretch at which the names have what they need, if any.
     auto fitFor = [&](const std::array<int, 2>& need) {
         if (holds(need, fullStretch, true) || holds(need, fullStretch, false)) return true;
-        if (!holds(need, narrowest, false)) return false;
-        int fits = narrowest;
-        int tooWide = fullStretch;
-        while (tooWide - fits > 1) {
-            const int middle = (fits + tooWide) / 2;
-            if (holds(need, middle, false))
-                fits = middle;
-            else
-                tooWide = middle;
-        }
-        return holds(need, fits, false);
+        return WidestStretchThatHolds(fullStretch, narrowest, [&](int stretch) { return holds(need, stretch, false); })
+            .has_value();
     };
     std::array<int, 2> need = whole;
     if (!fitFor(whole)) {
-        need = firstWord;
-        if (!fitFor(firstWord)) {
-            // Not even the first words: the figures at their narrowest, the names sharing what is left.
-            holds(firstWord, narrowest, false);
+        need = toldApart;
+        if (!fitFor(toldApart)) {
+            // Not even the told-apart forms: the figures at their narrowest, the names sharing what is left.
+            holds(toldApart, narrowest, false);
             const int left = std::max(0, room - span(line.widths));
-            const int shareA = static_cast<int>(static_cast<long long>(left) * firstWord[0] /
-                                                std::max(1, firstWord[0] + firstWord[1]));
+            const int shareA = static_cast<int>(static_cast<long long>(left) * toldApart[0] /
+                                                std::max(1, toldApart[0] + toldApart[1]));
             need = {shareA, left - shareA};
         }
     }
@@ -588,15 +580,15 @@ void CRepItem_ResultSummary::DrawBasic(ReportDc& dc) {
                                        : QStringLiteral("N/A");
             const int noteLeft = kReportCentreLine - dc.GetTextExtent(note).width() / 2;
             const int noteRight = noteLeft + dc.GetTextExtent(note).width();
-            DrawTeamName(dc, kTeamX, y, a.name, std::max(1, noteLeft - kSlotGap - kTeamX), false);
-            DrawTeamName(dc, kTeamBEnd, y, b.name, std::max(1, kTeamBEnd - noteRight - kSlotGap), true);
+            DrawSideName(dc, kTeamX, y, a.team, a.name, std::max(1, noteLeft - kSlotGap - kTeamX), false);
+            DrawSideName(dc, kTeamBEnd, y, b.team, b.name, std::max(1, kTeamBEnd - noteRight - kSlotGap), true);
             DrawTextCentred(dc, kReportCentreLine, y, note);
         } else {
             UseFont(dc, match.Loses(0) ? m_LoseFont : m_WinFont);
-            const auto [leftA, rightA] = DrawTeamName(dc, kTeamX, y, a.name, roomA, false);
+            const auto [leftA, rightA] = DrawSideName(dc, kTeamX, y, a.team, a.name, roomA, false);
             RecordRect(a.team, leftA, rightA, y, row);
             UseFont(dc, match.Loses(1) ? m_LoseFont : m_WinFont);
-            const auto [leftB, rightB] = DrawTeamName(dc, kTeamBEnd, y, b.name, roomB, true);
+            const auto [leftB, rightB] = DrawSideName(dc, kTeamBEnd, y, b.team, b.name, roomB, true);
             RecordRect(b.team, leftB, rightB, y, row);
             UseFont(dc, m_DetailFont);
             for (int s = 0; s < CFixture::kSides; ++s) {
@@ -668,11 +660,11 @@ CRepItem_ResultSummary::HighColumns CRepItem_ResultSummary::HighColumnsFor(Repor
         shift = columns.pointsEnd[s] - storedPointsEnd[s];
     }
     // Room for the match high's heading, condensed, taken from the names, team B's then team A's: first
-    // down to the room to print them whole, then down to their first words.
+    // down to the room to print them whole, then down to their told-apart forms.
     int missing = columns.pointsEnd[1] + headingGap + highNarrowest - columns.nameEnd;
     if (missing <= 0) return columns;
     const NameNeeds names = NameNeedsOf(dc, rows, teamHeading, true);
-    for (const std::array<int, 2>& keep : {names.whole, names.firstWord})
+    for (const std::array<int, 2>& keep : {names.whole, names.toldApart})
         for (std::size_t s = 2; s-- > 0 && missing > 0;) {
             const int nameRoom = columns.totalEnd[s] - totalWidth - kSlotGap - columns.teamStart[s];
             const int given = std::clamp(nameRoom - keep[s], 0, missing);
@@ -709,9 +701,10 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
         if (!match.Bowled() || !match.counts) {
             // Only the names: side A's up to side B's, side B's to the edge.
             UseFont(dc, m_DetailFont);
-            DrawTeamName(dc, kTeamX, y, match.sides[0].name, columns.teamStart[1] - kSlotGap - kTeamX, false);
-            DrawTeamName(dc, columns.teamStart[1], y, match.sides[1].name, kReportRightEdge - columns.teamStart[1],
-                         false);
+            DrawSideName(dc, kTeamX, y, match.sides[0].team, match.sides[0].name,
+                         columns.teamStart[1] - kSlotGap - kTeamX, false);
+            DrawSideName(dc, columns.teamStart[1], y, match.sides[1].team, match.sides[1].name,
+                         kReportRightEdge - columns.teamStart[1], false);
             y += row;
             continue;
         }
@@ -720,7 +713,7 @@ void CRepItem_ResultSummary::DrawWithMatchHigh(ReportDc& dc) {
             // A name runs up to the widest total of the item, so that a team prints alike on every row.
             const int room = std::max(1, columns.totalEnd[s] - columns.totalWidth[s] - kSlotGap - columns.teamStart[s]);
             UseFont(dc, match.Loses(static_cast<int>(s)) ? m_LoseFont : m_WinFont);
-            const auto [left, right] = DrawTeamName(dc, columns.teamStart[s], y, side.name, room, false);
+            const auto [left, right] = DrawSideName(dc, columns.teamStart[s], y, side.team, side.name, room, false);
             RecordRect(side.team, left, right, y, row);
             if (!side.bowled) continue;
             UseFont(dc, m_DetailFont);

@@ -14,6 +14,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
+#include "reports/TeamNames.h"
 #include "reports/lists/TeamPageFont.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
@@ -274,8 +275,8 @@ void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& match
         if (!opponent) opponent = shown.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
         // The opponent's name takes the room after the running pins.
         if (opponent && !page.dry)
-            DrawTextRightAligned(dc, kReportRightEdge, page.y, opponent->m_Name,
-                                 kReportRightEdge - kPinsEnd - kSlotGap);
+            DrawTeamNameRightAligned(dc, kReportRightEdge, page.y, opponent, opponent->m_Name,
+                                     std::max(1, kReportRightEdge - kPinsEnd - kSlotGap));
         page.y -= rowStepHere;
     }
     page.dry = false;

@@ -13,6 +13,7 @@
 #include "platform/ReportDc.h"
 #include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TeamNames.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -74,7 +75,7 @@ int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
     const QString amount = AmountText(due, TeamArrears(*m_Shown, team));
     const int amountGap = amountX - x;
     const FittedText name =
-        FitText(dc, team.m_Name, std::max(1, kColumnWidth - amountGap - dc.GetTextExtent(amount).width()));
+        FitTeamName(dc, &team, team.m_Name, std::max(1, kColumnWidth - amountGap - dc.GetTextExtent(amount).width()));
     DrawFitted(dc, x, y, name);
     RecordRect(team.m_Rects, x, y, QSize(name.width, dc.GetTextMetrics().height));
     DrawTextClipped(dc, amountX + name.width, y, amount);

@@ -14,6 +14,7 @@
 #include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
@@ -158,10 +159,14 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
                 const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + date;
                 const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
                 const int slot = textEnd - textX;
+                const CTeam* const* team = std::get_if<CTeam*>(&who);
                 FittedText fitted = bowler ? FitBowlerName(dc, *bowler, SubjectName(who) + mark, slot)
+                                    : team ? FitTeamName(dc, *team, SubjectName(who) + mark, slot)
                                            : FitTextWithMark(dc, SubjectName(who), mark, slot);
                 if (bowler && !mark.isEmpty() && !fitted.text.endsWith(mark))
                     fitted = FitBowlerName(dc, *bowler, SubjectName(who), slot);
+                if (team && !mark.isEmpty() && !fitted.text.endsWith(mark))
+                    fitted = FitTeamName(dc, *team, SubjectName(who), slot);
                 DrawFitted(dc, textX, y, fitted);
             }
             y += DetailStep();

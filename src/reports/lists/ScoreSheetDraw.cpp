@@ -17,6 +17,8 @@
 #include "reports/BowlerNameForms.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/MatchLanes.h"
@@ -465,10 +467,10 @@ void CRepItem_ScoreSheet::DrawSideHeading(ReportDc& dc, const Measures& m, const
     const int x = at.left + m.pH;
     // The name stands a word space at least clear of the captions after it, at any font.
     const int gap = std::max(m.pH, dc.GetTextExtent(QStringLiteral(" ")).width());
-    DrawTextClipped(dc, x, top - m.pH, name,
-                    RoomBefore(dc, x, at.nameEnd - m.pH, gap,
-                               {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
-                                {at.averageEnd - m.pH, average}}));
+    DrawTeamName(dc, x, top - m.pH, team, name,
+                 std::max(1, RoomBefore(dc, x, at.nameEnd - m.pH, gap,
+                                        {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
+                                         {at.averageEnd - m.pH, average}})));
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
         DrawCellCaption(dc, at.handicapEnd - m.pH, top - m.pH, handicap, QString(),
@@ -492,10 +494,8 @@ int CRepItem_ScoreSheet::SideBySideHandicapWidth(ReportDc& dc, const Measures& m
 void CRepItem_ScoreSheet::ChooseLayout(ReportDc& dc) {
     m_PrintedSideBySide = m_SideBySide != 0;
     if (!m_PrintedSideBySide || !m_Shown || !m_pFixture) return;
-    MeasuringDc measuring(dc);
-    KeepFontAndColour keep(measuring);
-    const BowlerRivalsScope rivals(*m_Shown);
-    m_PrintedSideBySide = SideBySideHolds(measuring);
+    LayoutMeasuring measuring(dc, *m_Shown);
+    m_PrintedSideBySide = SideBySideHolds(measuring.Dc());
     // The drawing makes its own copy of a prefilled match.
     m_PrefilledMatch.reset();
 }
@@ -520,7 +520,7 @@ bool CRepItem_ScoreSheet::SideBySideHolds(ReportDc& dc) {
                 const int averageEnd = (m.teamHandicap ? hcpRight : nameRight) - m.pN;
                 const int slot =
                     RoomBefore(dc, kSheetLeft + m.pN, nameRight - m.pN, m.pN, {{averageEnd, LineAverage(side, line)}});
-                if (!HoldsToldApartName(dc, shown, *player, LineName(side, line), slot)) return false;
+                if (!BowlerNameHolds(dc, shown, *player, LineName(side, line), slot)) return false;
             }
     const CFixture& match = PrintedMatch();
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();

@@ -30,6 +30,7 @@ public:
     QString CellText(bool html) const;
     QString DrawnText() const override { return HasCell() ? CellText(false) : QString(); }
     bool ShowsName() const override { return m_StatId == static_cast<BYTE>(TeamStatColumn::TeamName); }
+    const CTeam* NamedTeam() const override { return m_HeadingRow ? nullptr : m_pTeam; }
     // The column's width in twips on the context the document draws on.
     int CellWidth() const;
     // A standings position counted within the team's division when the league has divisions.

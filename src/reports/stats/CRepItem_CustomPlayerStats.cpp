@@ -9,13 +9,13 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "league/PlayerAverage.h"
-#include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
 #include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TextFitting.h"
 #include "reports/stats/RankedColumns.h"
 #include "shown/ShownLeague.h"
@@ -385,32 +385,23 @@ FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowle
     return figures;
 }
 
-namespace {
-
-// Whether a team heading as fitted keeps its first word whole.
-bool KeepsFirstWord(const QString& heading, const QString& fitted) {
-    const QString first = heading.trimmed().section(u' ', 0, 0);
-    return fitted.startsWith(first) && (fitted.size() == first.size() || !fitted[first.size()].isLetterOrNumber());
-}
-
-}  // namespace
-
 int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers,
                                                     const std::vector<CTeam*>& teams, const FigureShapes& figures) {
-    MeasuringDc measuring(dc);
-    KeepFontAndColour keep(measuring);
-    const BowlerRivalsScope rivals(*m_Shown);
+    LayoutMeasuring measuring(dc, *m_Shown);
     m_FigureStretch = 0;
-    for (int blocks = BlockCount(); blocks > 1; --blocks)
-        if (NamesHold(measuring, blocks, bowlers, teams, figures)) return blocks;
-    if (NamesHold(measuring, 1, bowlers, teams, figures)) return 1;
-    // One block a line is the fewest: its figures condense, a step at a time, and give the names their
-    // room, with the room the line leaves at its end.
+    // As many blocks a line as set, then one fewer down to one; one block a line is the fewest, so there
+    // its figures condense, a step at a time, and give the names their room with the room the line leaves
+    // at its end.
+    const int set = BlockCount();
+    auto holds = [&](int blocks) { return NamesHold(measuring.Dc(), blocks, bowlers, teams, figures); };
+    if (const std::optional<int> fewer = FirstLayoutThatHolds(set, [&](int k) { return holds(set - k); }))
+        return set - *fewer;
     constexpr int kStretchStep = 5;
-    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep) {
-        m_FigureStretch = static_cast<BYTE>(stretch);
-        if (NamesHold(measuring, 1, bowlers, teams, figures)) break;
-    }
+    const std::optional<int> stretch = FirstStretchThatHolds(kStretchStep, [&](int s) {
+        m_FigureStretch = static_cast<BYTE>(s);
+        return holds(1);
+    });
+    if (!stretch) m_FigureStretch = static_cast<BYTE>(CRepItem::kNarrowestStretch);
     return 1;
 }
 
@@ -457,9 +448,7 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, int blocks, const std::
         prepareLine(false, bowler.team, bowler.player, bowler.number);
         const int slot = room();
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
-        std::optional<BowlerNameForm> form;
-        FitBowlerNameForm(dc, bowler.player, text, slot, form);
-        if (!KeepsToldApartForm(*m_Shown, *bowler.player, form)) return false;
+        if (!BowlerNameHolds(dc, *m_Shown, *bowler.player, text, slot)) return false;
     }
     for (CTeam* team : teams) {
         PrepareColumn(nameColumn, true, m_HeaderFont, team, nullptr, 0);
@@ -468,7 +457,7 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, int blocks, const std::
         prepareLine(true, team, nullptr, 0);
         const int slot = room();
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
-        if (!KeepsFirstWord(heading, CRepItem::FitText(dc, heading, slot).text)) return false;
+        if (!TeamNameHolds(dc, *team, heading, slot)) return false;
     }
     return true;
 }

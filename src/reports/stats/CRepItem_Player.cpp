@@ -20,6 +20,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
+#include "reports/TeamNames.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
@@ -174,6 +175,10 @@ struct CRepItem_Player::Sheet {
     // A name from x that keeps left of `end`.
     void Name(int x, const QString& text, int end) const {
         if (!dry) DrawTextClipped(dc, x, y, text, end - x);
+    }
+    // A text holding a team's name, which gives way by the team rule.
+    void TeamName(int x, const CTeam* team, const QString& text, int end) const {
+        if (!dry) DrawTeamName(dc, x, y, team, text, std::max(1, end - x));
     }
     // A text holding the bowler's name, which gives way by the bowler rule.
     void BowlerName(int x, const CPlayer& bowler, const QString& text, int end) const {
@@ -526,7 +531,7 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     const int threshold = shown.m_GameMarkThreshold;
     sheet.Text(kRoundX, roundText);
     sheet.Text(kDateX, dateText);
-    sheet.Name(kOpponentsX, opponents, kReportRightEdge);
+    sheet.TeamName(kOpponentsX, opponent, opponents, kReportRightEdge);
     if (sheet.handicapColumns) {
         int handicap = 0;
         for (int g = 0; g < sheet.games; ++g) {

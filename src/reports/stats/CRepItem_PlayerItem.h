@@ -35,6 +35,7 @@ public:
     QString CellText(bool html) const;
     QString DrawnText() const override { return CellKind() == Cell::Text ? CellText(false) : QString(); }
     bool ShowsName() const override { return m_StatId == static_cast<BYTE>(PlayerStatColumn::Name); }
+    const CTeam* NamedTeam() const override { return m_HeadingRow && m_ByTeam ? m_pTeam : nullptr; }
 
     int m_CellWidth = 0;  // twips, set by the table
     BOOL m_ByTeam = FALSE;

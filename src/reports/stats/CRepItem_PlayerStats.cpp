@@ -20,6 +20,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/SexFilter.h"
+#include "reports/TeamNames.h"
 #include "reports/stats/LegacyTables.h"
 #include "reports/stats/RankedColumns.h"
 #include "shown/ShownCompetition.h"
@@ -289,7 +290,7 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         CTeam* team = SlotTeam(slot);
         const int captionsRoom = handicapColumn ? NameRoom(dc, x.name, x.handicap, QStringLiteral("Hcp"))
                                                 : NameRoom(dc, x.name, x.average, QStringLiteral("Avg"));
-        if (team) DrawTextClipped(dc, x.name, m_Y, team->m_Name, captionsRoom);
+        if (team) DrawTeamName(dc, x.name, m_Y, team, team->m_Name, std::max(1, captionsRoom));
         DrawCaptions(dc, x, m_Y, handicapColumn);
         if (!team) continue;
 

@@ -18,6 +18,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/SplitSeason.h"
+#include "reports/TeamNames.h"
 #include "reports/stats/ColumnCell.h"
 #include "reports/stats/LegacyTables.h"
 #include "shown/ShownCompetition.h"
@@ -358,7 +359,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     auto xOf = [&](const Column& c) { return pyramid ? c.x : c.x + shift; };
     // A line of the table: the figures end at their columns, and the team's name has the room up to the
     // next text on the line, a blank short of it.
-    auto line = [&](int y, const std::function<QString(const Column&)>& textOf) {
+    auto line = [&](int y, const CTeam* team, const std::function<QString(const Column&)>& textOf) {
         const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
         for (const Column& c : columns) {
             const QString text = textOf(c);
@@ -374,10 +375,10 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
                 const int left = xOf(other) - dc.GetTextExtent(textOf(other)).width();
                 if (left > xOf(c)) end = std::min(end, left - blank);
             }
-            DrawTextClipped(dc, xOf(c), y, text, std::max(1, end - xOf(c)));
+            DrawTeamName(dc, xOf(c), y, team, text, std::max(1, end - xOf(c)));
         }
     };
-    line(m_Y + kCaptionOffset, [&](const Column& c) { return table.Caption(c); });
+    line(m_Y + kCaptionOffset, nullptr, [&](const Column& c) { return table.Caption(c); });
 
     int y = m_Y + kFirstRowOffset;
     std::optional<BYTE> division;
@@ -391,7 +392,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
             AddNameRect(team, kPyramidNameX, kPyramidNameRectRight, y);
         else
             AddNameRect(team, kPointsDrawn.front().x + shift, kNameRectRight + shift, y);
-        line(y, [&](const Column& c) { return table.Text(c.id, team, position); });
+        line(y, &team, [&](const Column& c) { return table.Text(c.id, team, position); });
         y += kRowStep;
     });
 }

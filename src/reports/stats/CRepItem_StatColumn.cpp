@@ -8,6 +8,7 @@
 #include "platform/ReportFont.h"
 #include "reports/BowlerNameForms.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TeamNames.h"
 #include "reports/stats/ColumnCell.h"
 
 namespace {
@@ -191,8 +192,10 @@ QRect CRepItem_StatColumn::DrawCellText(ReportDc& dc, int width, const QString& 
     // on its line; centred and right-aligned figures are never narrowed.
     if (ShowsName() && width > 0) {
         const int room = m_SlotEnd > m_X ? m_SlotEnd - m_X : width;
-        const CRepItem::FittedText shown = m_NameForms ? m_NameForms->Fit(dc, player, text, std::max(1, room))
-                                                       : FitBowlerName(dc, player, text, std::max(1, room));
+        const CTeam* team = player ? nullptr : NamedTeam();
+        const CRepItem::FittedText shown = team          ? FitTeamName(dc, team, text, std::max(1, room))
+                                           : m_NameForms ? m_NameForms->Fit(dc, player, text, std::max(1, room))
+                                                         : FitBowlerName(dc, player, text, std::max(1, room));
         CRepItem::DrawFitted(dc, m_X, m_Y, shown);
         RestoreTextColour(dc, colour);
         return QRect(QPoint(m_X, m_Y), QPoint(m_X + shown.width, m_Y + lineHeight));

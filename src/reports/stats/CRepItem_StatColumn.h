@@ -49,6 +49,8 @@ public:
     // Whether the column shows a name, fitted to its room by the text rule, rather than figures, which
     // are always drawn whole.
     virtual bool ShowsName() const { return false; }
+    // The team whose name the cell shows, which gives way by the team rule; none where it shows no team's.
+    virtual const CTeam* NamedTeam() const { return nullptr; }
 
     // Where a row draws one of its cells: from `left`, `width` twips wide. A row's slots run left to right,
     // slot k holding column k of the table.

@@ -352,7 +352,8 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stor
     DrawTextRightAligned(dc, edges[0], y, QString::number(entry.position));
     const int nameX = edges[1];
     const CPlayer* bowler = !entry.team && m_Shown ? m_Shown->FindPlayer(entry.number) : nullptr;
-    DrawNameBeforeFigure(dc, nameX, y, entry.name, edges[2], QStringLiteral("  %1").arg(entry.score), bowler);
+    const CTeam* team = entry.team && m_Shown ? m_Shown->FindTeam(entry.number) : nullptr;
+    DrawNameBeforeFigure(dc, nameX, y, entry.name, edges[2], QStringLiteral("  %1").arg(entry.score), bowler, team);
     if (m_Shown) {
         const QRect rect(QPoint(nameX, y), QPoint(nameX + kHitWidth, y + line));
         if (entry.team) {

@@ -45,10 +45,13 @@ int DrawColumnText(ReportDc& dc, int x, int y, int width, BYTE align, const QStr
 }
 
 int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, int figureRight, const QString& figure,
-                         const CPlayer* player) {
+                         const CPlayer* player, const CTeam* team) {
     const int figureX = figureRight - dc.GetTextExtent(figure).width();
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    DrawBowlerName(dc, nameX, y, player, name, std::max(1, figureX - gap - nameX));
+    if (team)
+        DrawTeamName(dc, nameX, y, team, name, std::max(1, figureX - gap - nameX));
+    else
+        DrawBowlerName(dc, nameX, y, player, name, std::max(1, figureX - gap - nameX));
     if (!figure.isEmpty()) dc.TextOut(figureX, y, figure);
     return figureX;
 }

@@ -18,10 +18,10 @@ class ReportDc;
 int DrawColumnText(ReportDc& dc, int x, int y, int width, BYTE align, const QString& text, int centredLeft);
 
 // A name with a figure after it on its line, the figure drawn whole to end at figureRight and the name
-// fitted to the room before it, a blank's width apart; a bowler's name (player given) by the bowler rule.
-// Returns where the figure starts.
+// fitted to the room before it, a blank's width apart; a bowler's name (player given) by the bowler rule, a
+// team's (team given) by the team rule. Returns where the figure starts.
 int DrawNameBeforeFigure(ReportDc& dc, int nameX, int y, const QString& name, int figureRight, const QString& figure,
-                         const CPlayer* player = nullptr);
+                         const CPlayer* player = nullptr, const CTeam* team = nullptr);
 
 // A figure and the name after it, with the venue in brackets after that when one is given, drawn from x as
 // one text when they fit the slot; else the figure whole and the name fitted to the rest of the slot, a

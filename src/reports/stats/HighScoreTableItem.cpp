@@ -15,6 +15,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/stats/ColumnCell.h"
@@ -293,19 +294,16 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
 int HighScoreTableItem::ColumnsThatHoldNames(ReportDc& dc) const {
     const int shown = CountShownColumns();
     if (!m_Shown) return shown;
-    MeasuringDc measuring(dc);
-    KeepFontAndColour keep(measuring);
-    const BowlerRivalsScope rivals(*m_Shown);
+    LayoutMeasuring measuring(dc, *m_Shown);
     // Blocks as even as the shown columns allow: four print two and two before one a line, three two
     // and one.
-    int tried = 0;
-    for (int blocks = 1; blocks < shown; ++blocks) {
-        const int across = (shown + blocks - 1) / blocks;
-        if (across == tried) continue;
-        tried = across;
-        if (NamesHold(measuring, Blocks(across))) return across;
-    }
-    return 1;
+    std::vector<int> across;
+    for (int blocks = 1; blocks < shown; ++blocks)
+        if (const int a = (shown + blocks - 1) / blocks; across.empty() || across.back() != a) across.push_back(a);
+    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
+        return NamesHold(measuring.Dc(), Blocks(across[static_cast<std::size_t>(k)]));
+    });
+    return holding ? across[static_cast<std::size_t>(*holding)] : 1;
 }
 
 bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const {
@@ -323,17 +321,12 @@ bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blo
                 const int room = std::max(1, slot - dc.GetTextExtent(cell.figure).width());
                 if (cell.team) {
                     const CTeam* team = m_Shown->FindTeam(cell.number);
-                    if (!team) continue;
-                    const QString fitted = FitText(dc, cell.drawn, room).text;
-                    const QString kept = fitted.endsWith(u'\u2026') ? fitted.chopped(1).trimmed() : fitted;
-                    if (kept.size() < TeamToldApart(*team).size()) return false;
+                    if (team && !TeamNameHolds(dc, *team, cell.drawn, room)) return false;
                     continue;
                 }
                 const CPlayer* bowler = m_Shown->FindPlayer(cell.number);
                 if (!bowler || bowler->m_Forename.isEmpty() || bowler->m_Surname.isEmpty()) continue;
-                std::optional<BowlerNameForm> form;
-                FitBowlerNameForm(dc, bowler, cell.drawn, room, form);
-                if (!KeepsToldApartForm(*m_Shown, *bowler, form)) return false;
+                if (!BowlerNameHolds(dc, *m_Shown, *bowler, cell.drawn, room)) return false;
             }
         }
     }

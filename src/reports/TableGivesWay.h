@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "platform/MeasuringDc.h"
+#include "reports/BowlerNames.h"
+#include "reports/CRepItem.h"
+#include "reports/ReportFontUse.h"
+
+class CPlayer;
+class CTeam;
+class League;
+class QString;
+class ReportDc;
+class ShownLeague;
+
+// How a table gives way where its names cannot keep their told-apart form at its fonts. An item offers the
+// layouts it may take (so many across, its figures' stretch, side by side or stacked), as it would rather
+// print them, and says how it measures a name's slot in each; this unit decides whether the names hold and
+// which layout the table takes, for bowlers and teams alike.
+
+// A report's items preparing for the context it is laid out on: while the scope stands, a table whose
+// layout depends on how its names fit measures them there (the shown league's m_PreparingFor), and the
+// league's bowlers are indexed once for all its tables. Both are put back when it ends, on every path.
+class PreparingFor {
+public:
+    PreparingFor(ShownLeague& shown, ReportDc& dc);
+    ~PreparingFor();
+    PreparingFor(const PreparingFor&) = delete;
+    PreparingFor& operator=(const PreparingFor&) = delete;
+
+private:
+    ShownLeague& m_Shown;
+    ReportDc* m_Outer;
+    BowlerRivalsScope m_Rivals;
+};
+
+// The context a table's layout is chosen in, set once for the whole choice: a context that measures as the
+// one the report is laid out for and paints nothing (its font and colour put back after), with the
+// league's bowlers indexed for telling them apart. Every layout tried is measured through Dc().
+class LayoutMeasuring {
+public:
+    LayoutMeasuring(ReportDc& layingOutFor, const League& league)
+        : m_Measuring(layingOutFor), m_Keep(m_Measuring), m_Rivals(league), m_League(league) {}
+    LayoutMeasuring(const LayoutMeasuring&) = delete;
+    LayoutMeasuring& operator=(const LayoutMeasuring&) = delete;
+
+    ReportDc& Dc() { return m_Measuring; }
+    const League& OfLeague() const { return m_League; }
+
+private:
+    MeasuringDc m_Measuring;
+    KeepFontAndColour m_Keep;
+    BowlerRivalsScope m_Rivals;
+    const League& m_League;
+};
+
+// Whether a bowler's name (in `text`, with the item's marks) fitted into the slot by the bowler rule keeps
+// the form that tells him from every other bowler of the league. In the context's selected font.
+bool BowlerNameHolds(ReportDc& dc, const League& league, const CPlayer& player, const QString& text, int slot);
+
+// Whether a team's name (in `text`) fitted into the slot by the team rule keeps the form that tells the team
+// from every other team of its league. In the context's selected font.
+bool TeamNameHolds(ReportDc& dc, const CTeam& team, const QString& text, int slot);
+
+// The stretches a table's figures may be condensed to, one step at a time from full width down to the
+// narrowest a name is condensed to, for a table with nothing fewer to fall back on.
+template <typename Holds>
+std::optional<int> FirstStretchThatHolds(int step, Holds&& holds) {
+    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= step)
+        if (holds(stretch)) return stretch;
+    return std::nullopt;
+}
+
+// The widest stretch from `full` down to `narrowest` at which `holds(stretch)` says the names hold, found by
+// halving (what holds at a stretch holds at any narrower one), for a table whose figures condense as far
+// as its names need and no further; nothing when not even the narrowest holds. The last stretch tried is
+// the one returned, so an item that lays itself out as it tries is left laid out at it.
+template <typename Holds>
+std::optional<int> WidestStretchThatHolds(int full, int narrowest, Holds&& holds) {
+    if (!holds(narrowest)) return std::nullopt;
+    int fits = narrowest;
+    int tooWide = full;
+    while (tooWide - fits > 1) {
+        const int middle = (fits + tooWide) / 2;
+        if (holds(middle))
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    holds(fits);
+    return fits;
+}
+
+// The first of `count` layouts, tried in the order the item offers them, in which `holds(layout)` says
+// every name keeps its form; nothing when none does, and the item takes the most giving it has.
+template <typename Holds>
+std::optional<int> FirstLayoutThatHolds(int count, Holds&& holds) {
+    for (int layout = 0; layout < count; ++layout)
+        if (holds(layout)) return layout;
+    return std::nullopt;
+}
