@@ -10,8 +10,6 @@
 
 namespace {
 
-const QChar kCut(u'\u2026');
-
 // Whether another team of the league, of another name, has a name starting with `start`: two teams of one
 // name cannot be told apart by it, and trying would only cost them letters.
 bool StartsAnother(const CTeam& team, const QString& start) {
@@ -41,20 +39,11 @@ QString TeamToldApart(const CTeam& team) {
     return name;
 }
 
-CRepItem::FittedText FitTeamNameBeside(ReportDc& dc, const CTeam* team, const QString& name, const QString& venue,
+CRepItem::FittedText FitTeamNameBeside(ReportDc& dc, const CTeam*, const QString& name, const QString& venue,
                                        int slot) {
-    if (venue.isEmpty()) return CRepItem::FitText(dc, name, slot);
-    const QString mark = QStringLiteral(" (%1)").arg(venue);
-    const CRepItem::FittedText withMark = FitTextWithMark(dc, name, mark, slot);
-    if (!team) return withMark;
-    const QString told = TeamToldApart(*team);
-    if (withMark.text.endsWith(mark)) {
-        const QString kept = withMark.text.chopped(mark.size());
-        if (kept == name || (kept.endsWith(kCut) && kept.chopped(1).size() >= told.size())) return withMark;
-    }
-    // The name stands in its told-apart form, and the venue keeps what room is left.
-    const QString toldForm = told.size() >= name.size() ? name : told + kCut;
-    if (auto fitted = FitWithShortenedVenue(dc, toldForm, venue, slot)) return *fitted;
-    // Not even the venue's first letters: it is left out whole, and the name takes the slot alone.
+    // The venue is the same on most lines and the name is the point of the line: the venue shortens
+    // inside its brackets, then goes, before the name gives any letter.
+    if (!venue.isEmpty())
+        if (auto fitted = FitWithShortenedVenue(dc, name, venue, slot)) return *fitted;
     return CRepItem::FitText(dc, name, slot);
 }
