@@ -646,7 +646,8 @@ TEST_F(VenueReports, DetailsBlocksWrapTheirDirectionsAndCountEveryParagraph) {
     item.Draw(dc, PrintInfo{});
     const QStringList placed = PlacedTexts(dc);
     EXPECT_EQ(placed[1], "2120,-760 0123,  ");
-    EXPECT_EQ(placed[2], "2820,-760 AB1,  ");
+    // The postcode ends the line: no comma after it.
+    EXPECT_EQ(placed[2], "2820,-760 AB1");
     EXPECT_EQ(placed.last(), QStringLiteral("720,%1 Turn 24").arg(-720 - 240 * 25));
 }
 
