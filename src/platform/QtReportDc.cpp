@@ -186,6 +186,10 @@ void QtReportDc::PaintText(int x, int y, const QString& text, const ReportRect* 
     p.setBackgroundMode(Qt::TransparentMode);
     p.setFont(m_QFont);
     p.setPen(ToQColor(State().textColour));
+    // A report's line reads left to right whatever letter it starts with and whatever the desktop's
+    // direction: a right-to-left field reads so inside its own run, and the fields of a line are isolated
+    // from each other where they are put together.
+    p.setLayoutDirection(Qt::LeftToRight);
     // Qt places text by its baseline.
     p.drawText(QPointF(topLeft.x(), topLeft.y() + m_Metrics.ascent()), text);
     if (clip) p.restore();

@@ -5,6 +5,7 @@
 
 #include "platform/ReportDc.h"
 #include "reports/CRepItem.h"
+#include "reports/FieldDirection.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextBoundaries.h"
 #include "reports/TextFitting.h"
@@ -253,7 +254,12 @@ std::optional<CRepItem::FittedText> FitWithShortenedVenue(ReportDc& dc, const QS
     // The fewest characters of a venue's name that say which venue it is; a venue of no more than that is
     // kept whole or left out, as shortening it would say nothing more than its whole name.
     constexpr int kFewestVenueCharacters = 3;
-    auto inBrackets = [&](const QString& shown) { return named + QStringLiteral(" (") + shown + QLatin1Char(')'); };
+    // Beside a right-to-left name, or itself right to left, the venue is isolated: it stays in its brackets
+    // after the name rather than be read into it.
+    const bool isolated = HasRightToLeft(named) || HasRightToLeft(venue);
+    auto inBrackets = [&](const QString& shown) {
+        return named + QStringLiteral(" (") + (isolated ? Isolated(shown) : shown) + QLatin1Char(')');
+    };
     if (auto whole = FitCondensed(dc, inBrackets(venue), slot)) return whole;
     const std::vector<int> bounds = CharacterBoundaries(venue);
     const int characters = static_cast<int>(bounds.size()) - 1;
