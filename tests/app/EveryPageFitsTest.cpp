@@ -76,6 +76,14 @@ struct ExtraCase {
 // table to the largest, 24 points.
 constexpr int kTableFontSizes[] = {0, 8, 12, 16, 20, 24};
 
+// A font of `points`, as the font chooser stores it.
+void SetPoints(CFontData& font, int points) {
+    constexpr int kTwipsPerPoint = 20;
+    font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
+    font.m_PointSize = static_cast<BYTE>(points);
+    font.m_TextHeight = 0;
+}
+
 const TextRule kPostedRule = [] {
     TextRule rule;
     rule.blankApart = true;
@@ -278,11 +286,8 @@ protected:
                     summary->m_ScratchPoints = !handicap;
                     if (points == 0) continue;
                     for (CFontData* font :
-                         {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont}) {
-                        font->m_Height = static_cast<std::int16_t>(-20 * points);
-                        font->m_PointSize = static_cast<BYTE>(points);
-                        font->m_TextHeight = 0;
-                    }
+                         {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont})
+                        SetPoints(*font, points);
                 }
         doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
         view.ShowDisplay(DisplayState::kDisplayCurrentReport);
@@ -594,11 +599,7 @@ TEST_F(EveryPageFitsTest, FloatingSubstitutesKeepTheirNumbersWholeAtEveryFont) {
             floaters->ApplyDefaultFonts();
             floaters->m_TwoPerLine = twoPerLine;
             if (points == 0) continue;
-            for (CFontData* font : {&floaters->m_HeaderFont, &floaters->m_DetailFont}) {
-                font->m_Height = static_cast<std::int16_t>(-20 * points);
-                font->m_PointSize = static_cast<BYTE>(points);
-                font->m_TextHeight = 0;
-            }
+            for (CFontData* font : {&floaters->m_HeaderFont, &floaters->m_DetailFont}) SetPoints(*font, points);
         }
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
     view.ShowDisplay(DisplayState::kDisplayCurrentReport);
