@@ -36,9 +36,18 @@ QRectF ToPainter(const ReportRect& r) {
 QFont BaseFont(const ReportFont& font, int pixelSize) {
     QFont q;
     q.setFamilies({font.faceName});
-    // The report fonts have always asked for the Roman family, so a face that is not installed
-    // falls back to a serif one.
-    q.setStyleHint(QFont::Serif);
+    // A face that is not installed falls back to one of its kind: a sans for "Tahoma", not a serif.
+    switch (KindOfFace(font.faceName)) {
+        case FaceKind::Sans:
+            q.setStyleHint(QFont::SansSerif);
+            break;
+        case FaceKind::Serif:
+            q.setStyleHint(QFont::Serif);
+            break;
+        case FaceKind::Mono:
+            q.setStyleHint(QFont::TypeWriter);
+            break;
+    }
     q.setPixelSize(std::clamp(pixelSize, 1, kMaximumPixelSize));
     const int weight = font.weight == 0 ? kFontWeightNormal : std::clamp(font.weight, kMinimumWeight, kMaximumWeight);
     q.setWeight(static_cast<QFont::Weight>(weight));
@@ -177,6 +186,10 @@ void QtReportDc::PaintText(int x, int y, const QString& text, const ReportRect* 
     p.setBackgroundMode(Qt::TransparentMode);
     p.setFont(m_QFont);
     p.setPen(ToQColor(State().textColour));
+    // A report's line reads left to right whatever letter it starts with and whatever the desktop's
+    // direction: a right-to-left field reads so inside its own run, and the fields of a line are isolated
+    // from each other where they are put together.
+    p.setLayoutDirection(Qt::LeftToRight);
     // Qt places text by its baseline.
     p.drawText(QPointF(topLeft.x(), topLeft.y() + m_Metrics.ascent()), text);
     if (clip) p.restore();

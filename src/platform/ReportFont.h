@@ -28,3 +28,9 @@ struct ReportFont {
 
     bool operator==(const ReportFont&) const = default;
 };
+
+// The kind of face a report font names, so that where that face is not installed the text is drawn in a
+// face of its kind. The stored fonts carry no family of their own: the kind is told from the face's name,
+// a face the program does not know counting as a sans, as the report's own default face is.
+enum class FaceKind { Sans, Serif, Mono };
+FaceKind KindOfFace(const QString& faceName);

@@ -400,23 +400,24 @@ CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, co
                                          int slot, std::optional<BowlerNameForm>* form) {
     if (form) form->reset();
     if (venue.isEmpty()) return FitBowler(dc, player, name, slot, form);
-    const QString mark = QStringLiteral(" (%1)").arg(venue);
+    // The venue is the same on most lines and the name is the point of the line: the venue shortens
+    // inside its brackets, then goes, before the name gives any letter.
     const std::optional<NameInText> found = FindBowlerName(player, name);
-    // A text that names no bowler keeps its mark whole, as any other text does.
-    if (!found) return FitTextWithMark(dc, name, mark, slot);
-    std::optional<BowlerNameForm> marked;
-    const CRepItem::FittedText withMark = FitBowler(dc, player, name + mark, slot, &marked);
-    if (marked && marked->cut.isEmpty() && withMark.text.endsWith(mark)) {
-        if (form) *form = marked;
-        return withMark;
-    }
-    // The name stands in its told-apart form, and the venue keeps what room is left.
-    std::optional<BowlerRivals> own;
-    const BowlerNameForm told{ForenameForm(player->m_Forename, LettersToTell(*player, RivalsOf(*player, own))),
-                              player->m_Surname, QString()};
-    if (auto fitted = FitWithShortenedVenue(dc, found->With(told.forename, told.surname), venue, slot)) {
-        if (form) *form = told;
+    if (auto fitted = FitWithShortenedVenue(dc, name, venue, slot)) {
+        if (form && found) *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};
         return *fitted;
+    }
+    // A shortened forename is no cut: the name in its told-apart form, the surname whole, keeps the venue
+    // where that gives it room.
+    if (found) {
+        std::optional<BowlerRivals> own;
+        const BowlerNameForm told{ForenameForm(player->m_Forename, LettersToTell(*player, RivalsOf(*player, own))),
+                                  player->m_Surname, QString()};
+        if (told.forename != player->m_Forename)
+            if (auto fitted = FitWithShortenedVenue(dc, found->With(told.forename, told.surname), venue, slot)) {
+                if (form) *form = told;
+                return *fitted;
+            }
     }
     // Not even the venue's first letters: it is left out whole, and the name takes the slot alone.
     return FitBowler(dc, player, name, slot, form);

@@ -82,10 +82,10 @@ std::optional<CRepItem::FittedText> FitBowlerNameAs(ReportDc& dc, const CPlayer&
                                                     const BowlerNameForm& form);
 
 // A bowler's name with a venue beside it, " (D'Arcy's Lanes)": the venue is the same on many lines and the
-// name is the point of the line, so the name gives room only down to its told-apart form (the forename
-// letters that tell him from every other bowler of the league, the surname whole); past that the venue is
-// shortened inside its brackets ("(D'Arcy…)"), then left out whole and the name fitted alone by the rule.
-// With `form` given, the form the name was printed in (none where it names no bowler).
+// name is the point of the line, so the venue gives way first: shortened inside its brackets ("(D'Arcy…)")
+// beside the whole name, then beside the name in its told-apart form (the forename letters that tell him
+// from every other bowler of the league, the surname whole), then left out whole and the name fitted alone
+// by the rule. With `form` given, the form the name was printed in (none where it names no bowler).
 CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
                                          int slot, std::optional<BowlerNameForm>* form = nullptr);
 // The name printed in `form` with the venue beside it as FitBowlerNameBeside gives it room, or alone where

@@ -4,6 +4,7 @@
 
 #include "platform/ReportDc.h"
 #include "reports/CRepForm.h"
+#include "reports/FieldDirection.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -18,8 +19,11 @@ constexpr int kSecondRowPercent = 130;
 constexpr int kRows = 2;
 constexpr int kLabelGap = 144;  // twips between a label and its entry
 
+// Beside a right-to-left name the telephone number is isolated, so that it reads as typed and stays after
+// the name; the name is cut, where it must be, before its number.
 QString Entry(const QString& name, const QString& phone) {
-    return phone.isEmpty() ? name : name + QStringLiteral("  (") + phone + QLatin1Char(')');
+    if (phone.isEmpty()) return name;
+    return name + QStringLiteral("  (") + (HasRightToLeft(name) ? AsTyped(phone) : phone) + QLatin1Char(')');
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/ReportDc.h"
 #include "reports/CRepItem.h"
+#include "reports/FieldDirection.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TextBoundaries.h"
 #include "reports/TextFitting.h"
@@ -250,24 +251,35 @@ CRepItem::FittedText FitTextWithMark(ReportDc& dc, const QString& text, const QS
 
 std::optional<CRepItem::FittedText> FitWithShortenedVenue(ReportDc& dc, const QString& named, const QString& venue,
                                                           int slot) {
-    // The fewest characters of a venue's name that say which venue it is.
-    constexpr std::size_t kFewestVenueCharacters = 3;
-    if (auto whole = FitCondensed(dc, named + QStringLiteral(" (%1)").arg(venue), slot)) return whole;
-    const int room = std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
-    const std::vector<int> bounds = CharacterBoundaries(venue);
-    auto shortened = [&](std::size_t characters) {
-        return named + QStringLiteral(" (") + venue.left(bounds[characters]).trimmed() + QStringLiteral("\u2026)");
+    // The fewest characters of a venue's name that say which venue it is; a venue of no more than that is
+    // kept whole or left out, as shortening it would say nothing more than its whole name.
+    constexpr int kFewestVenueCharacters = 3;
+    // Beside a right-to-left name, or itself right to left, the venue is isolated: it stays in its brackets
+    // after the name rather than be read into it.
+    const bool isolated = HasRightToLeft(named) || HasRightToLeft(venue);
+    auto inBrackets = [&](const QString& shown) {
+        return named + QStringLiteral(" (") + (isolated ? Isolated(shown) : shown) + QLatin1Char(')');
     };
-    std::size_t fits = kFewestVenueCharacters - 1;
-    std::size_t tooLong = bounds.size() - 1;
+    if (auto whole = FitCondensed(dc, inBrackets(venue), slot)) return whole;
+    const std::vector<int> bounds = CharacterBoundaries(venue);
+    const int characters = static_cast<int>(bounds.size()) - 1;
+    if (characters <= kFewestVenueCharacters) return std::nullopt;
+    const int room = std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
+    auto shortened = [&](int kept) {
+        return inBrackets(venue.left(bounds[static_cast<std::size_t>(kept)]).trimmed() + QStringLiteral("\u2026"));
+    };
+    // The longest start that fits, found by halving between the fewest characters and the whole venue
+    // (which did not fit): signed counts, so the range only narrows and the search ends.
+    if (NarrowestWidth(dc, shortened(kFewestVenueCharacters)) > room) return std::nullopt;
+    int fits = kFewestVenueCharacters;
+    int tooLong = characters;
     while (tooLong - fits > 1) {
-        const std::size_t middle = (fits + tooLong) / 2;
+        const int middle = fits + (tooLong - fits) / 2;
         if (NarrowestWidth(dc, shortened(middle)) <= room)
             fits = middle;
         else
             tooLong = middle;
     }
-    if (fits < kFewestVenueCharacters) return std::nullopt;
     return FitCondensed(dc, shortened(fits), slot);
 }
 

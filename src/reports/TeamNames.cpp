@@ -328,18 +328,10 @@ void DrawTeamNameRightAligned(ReportDc& dc, int x, int y, const CTeam* team, con
 
 CRepItem::FittedText FitTeamNameBeside(ReportDc& dc, const CTeam* team, const QString& name, const QString& venue,
                                        int slot) {
-    if (venue.isEmpty()) return FitTeamName(dc, team, name, slot);
-    const QString mark = QStringLiteral(" (%1)").arg(venue);
-    const CRepItem::FittedText withMark = FitTextWithMark(dc, name, mark, slot);
-    if (!team) return withMark;
-    const QString told = TeamToldApart(*team);
-    if (withMark.text.endsWith(mark)) {
-        const QString kept = withMark.text.chopped(mark.size());
-        if (kept == name || (kept.endsWith(kCut) && kept.chopped(1).size() >= told.size())) return withMark;
-    }
-    // The name stands in its told-apart form, and the venue keeps what room is left.
-    const TeamNameForm toldForm = TeamToldApartForm(*team);
-    if (auto fitted = FitWithShortenedVenue(dc, toldForm.cut ? toldForm.Printed() : name, venue, slot)) return *fitted;
-    // Not even the venue's first letters: it is left out whole, and the name takes the slot alone.
+    // The venue is the same on most lines and the name is the point of the line: the venue shortens
+    // inside its brackets, then goes, before the name gives any letter; the name then takes the slot alone,
+    // by the rule that tells every team apart.
+    if (!venue.isEmpty())
+        if (auto fitted = FitWithShortenedVenue(dc, name, venue, slot)) return *fitted;
     return FitTeamName(dc, team, name, slot);
 }

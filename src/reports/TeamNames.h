@@ -56,9 +56,7 @@ void DrawTeamName(ReportDc& dc, int x, int y, const CTeam* team, const QString& 
 void DrawTeamNameRightAligned(ReportDc& dc, int x, int y, const CTeam* team, const QString& text, int slot);
 
 // A team's name with its venue beside it, " (D'Arcy's Lanes)": one text where it fits the slot, condensed
-// if need be; else the name, cut with "…", gives room only down to its told-apart form, the venue whole;
-// past that the venue is shortened inside its brackets ("(D'Arcy…)"), then left out whole and the name
-// fitted alone. With no venue the name is fitted as any text; with no team to tell apart, the venue is kept
-// whole beside the name's first letter as any mark is (FitTextWithMark).
+// if need be; else the venue is shortened inside its brackets ("(D'Arcy…)"), then left out whole and the
+// name fitted alone: the venue is the same on most lines, the name is the point of the line.
 CRepItem::FittedText FitTeamNameBeside(ReportDc& dc, const CTeam* team, const QString& name, const QString& venue,
                                        int slot);

@@ -30,6 +30,7 @@
 #include "league/Competition.h"
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"
+#include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
@@ -72,6 +73,18 @@ struct ExtraCase {
 };
 
 // The rule of the pages a secretary posts: figures apart by a blank, numbers and addresses whole.
+// The sizes a table is checked at: its default fonts (0), then from the smallest the font chooser offers a
+// table to the largest, 24 points.
+constexpr int kTableFontSizes[] = {0, 8, 12, 16, 20, 24};
+
+// A font of `points`, as the font chooser stores it.
+void SetPoints(CFontData& font, int points) {
+    constexpr int kTwipsPerPoint = 20;
+    font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
+    font.m_PointSize = static_cast<BYTE>(points);
+    font.m_TextHeight = 0;
+}
+
 const TextRule kPostedRule = [] {
     TextRule rule;
     rule.blankApart = true;
@@ -257,14 +270,13 @@ protected:
         return faults;
     }
 
-    // The league's results summaries of a round, both layouts, handicap and scratch, at the default fonts,
-    // 12 points and 16, the largest a secretary picks for a table, checked as posted pages: figures a blank
-    // apart and whole, nothing off the page, every team's name keeping at least its first word.
+    // The league's results summaries of a round, both layouts, handicap and scratch, at the default fonts
+    // and at every size the font chooser offers a table, 8 points to 24, checked as posted pages: figures a
+    // blank apart and whole, nothing off the page, every team's name keeping at least its first word.
     QStringList SummariesAtEveryFont(const QString& name) {
-        constexpr int kLargestTableFont = 16;
         auto form = std::make_unique<CRepForm>();
         form->m_Name = QStringLiteral("Summaries");
-        for (const int points : {0, 12, kLargestTableFont})
+        for (const int points : kTableFontSizes)
             for (const BOOL matchHigh : {TRUE, FALSE})
                 for (const BOOL handicap : {TRUE, FALSE}) {
                     auto* summary = form->m_Items.Emplace<CRepItem_ResultSummary>();
@@ -275,11 +287,8 @@ protected:
                     summary->m_ScratchPoints = !handicap;
                     if (points == 0) continue;
                     for (CFontData* font :
-                         {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont}) {
-                        font->m_Height = static_cast<std::int16_t>(-20 * points);
-                        font->m_PointSize = static_cast<BYTE>(points);
-                        font->m_TextHeight = 0;
-                    }
+                         {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont})
+                        SetPoints(*font, points);
                 }
         doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
         view.ShowDisplay(DisplayMode::CurrentReport);
@@ -622,6 +631,32 @@ TEST_F(EveryPageFitsTest, FloatingSubstitutesKeepInternationalNumbersWhole) {
     OpenEveryItemLeague(false);
     GiveInternationalContacts(doc);
     EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("contacts-every-item")).join(u'\n').toStdString(), "");
+}
+
+// The floating substitutes one and two a line, with those numbers, at every size the font chooser offers:
+// every number whole and inside the margins (below the name, or a line each, where it cannot stand beside
+// it), no caption touching its neighbour, no name read as another bowler or below its told-apart form.
+TEST_F(EveryPageFitsTest, FloatingSubstitutesKeepTheirNumbersWholeAtEveryFont) {
+    OpenEveryItemLeague(false);
+    GiveInternationalContacts(doc);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Floaters");
+    for (const int points : kTableFontSizes)
+        for (const BYTE twoPerLine : {BYTE{0}, BYTE{1}}) {
+            auto* floaters = form->m_Items.Emplace<CRepItem_Floaters>();
+            floaters->m_Shown = &doc;
+            floaters->ApplyDefaultFonts();
+            floaters->m_TwoPerLine = twoPerLine;
+            if (points == 0) continue;
+            for (CFontData* font : {&floaters->m_HeaderFont, &floaters->m_DetailFont}) SetPoints(*font, points);
+        }
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    view.ShowDisplay(DisplayState::kDisplayCurrentReport);
+    checkToldApart = true;
+    EXPECT_EQ(CheckEveryPage(QStringLiteral("floating substitutes"), kPostedRule, QStringLiteral("floaters"))
+                  .join(u'\n')
+                  .toStdString(),
+              "");
 }
 
 // The displays of a league built as the benchmarks build theirs: it has no venues and no juniors, whose

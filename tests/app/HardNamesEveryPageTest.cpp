@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "app/BowlerNameFaults.h"
@@ -97,7 +98,7 @@ QString TeamToldApart(const ShownLeague& shown, const CTeam& team) {
 
 // Only names give way on a posted page: a text cut with "…" is a bowler's name, a team's or a venue's,
 // with its marks ("(c)", a venue whole or shortened) or without; a heading, a title or a figure never is.
-// A team's name beside its venue keeps at least the letters that tell it from the league's other teams.
+// A name beside its venue is never cut: the venue gives way first.
 QStringList CutTextFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
     const QChar cut(u'\u2026');
     // What is left of a text cut short: the text before its "…", without the blanks before that.
@@ -122,6 +123,11 @@ QStringList CutTextFaults(const ShownLeague& shown, const std::vector<PaintedTex
             if (!venue && mark != QStringLiteral("c")) break;
             besideVenue = besideVenue || venue;
             body = body.left(open);
+        }
+        // A venue gives way before the name beside it gives any letter.
+        if (besideVenue && body.contains(cut)) {
+            faults << QStringLiteral("\"%1\": the name cut while its venue is kept").arg(text);
+            continue;
         }
         const QString start = kept(body);
         // A bowler's name, or the start of one where a list gives his names columns of their own ("McALL…"
@@ -165,12 +171,13 @@ protected:
     HardNamesEveryPageTest() : view(doc, router) { router.SetTarget(CommandRouter::Stop::View, &view); }
 
     // Written to its file and read back, as a secretary opens it.
-    void OpenHardNamesLeague(bool surnameFirst) {
+    void OpenHardNamesLeague(bool surnameFirst, const std::function<void(CQuorvelDoc&)>& more = {}) {
         const QString path = folder.filePath(QStringLiteral("HardNames.tpb"));
         {
             CQuorvelDoc writer;
             BuildEveryItemLeague(writer, false, surnameFirst);
             GiveHardNames(writer);
+            if (more) more(writer);
             ASSERT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
         }
         ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
@@ -195,7 +202,12 @@ protected:
             const std::vector<PaintedText> placed = DrawShownPage(image);
             QStringList pageFaults = PageFaults(placed, kPostedRule);
             pageFaults << SlipFaults(placed) << CutTextFaults(doc, placed) << TeamHeadingFaults(doc, placed)
-                       << TeamsAlikeFaults(doc, placed) << AmbiguousFaults(doc, placed);
+                       << TeamsAlikeFaults(doc, placed) << AmbiguousFaults(doc, placed)
+                       << ReadingOrderFaults(placed, readingOrder.fields, readingOrder.numbers);
+            for (const PaintedText& text : placed)
+                if (!text.glyphX.empty())
+                    for (const QString& number : readingOrder.numbers)
+                        if (text.text.contains(number)) numbersRead.insert(number);
             // A layout's page holds several tables, each printing a bowler in the form its own columns
             // give him; a display's page is one item.
             pageFaults << printed_names::BowlerNameFaults(doc, placed)
@@ -251,6 +263,10 @@ protected:
 
     // The layout shown, whose items are checked one by one for one form a bowler.
     CRepForm* shownForm = nullptr;
+    // The names and numbers each page must print in reading order, and the numbers found beside a
+    // right-to-left text.
+    RightToLeftTexts readingOrder;
+    std::set<QString> numbersRead;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -315,7 +331,7 @@ void SetPoints(CFontData& font, int points) {
 }
 
 // The custom tables one, two and three across, as a list and team by team, in either name order, at their
-// default fonts, at 12 pt and at 16 pt, the largest a secretary gives them: nothing runs together or off the
+// default fonts, at 8 pt, 12 pt and 16 pt: nothing runs together or off the
 // page, no name reads as a slip, every bowler keeps the form that tells him from the league's others and
 // prints one way in his table, and every team heading keeps its first word. A table that cannot give its
 // names that room at its font prints fewer across; at its default fonts it prints as many across as it is
@@ -327,7 +343,7 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
         const QString prefix = surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names");
         int fewerAcross = 0;
         int figuresGaveRoom = 0;
-        for (const int points : {0, 12, 16}) {
+        for (const int points : {0, 8, 12, 16}) {
             SCOPED_TRACE(points);
             for (CRepForm* form : doc.m_ReportForms) {
                 bool custom = false;
@@ -368,7 +384,7 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
     }
 }
 
-// The high-score tables and round highs four across at 12 pt and at 16 pt (their default fonts are checked
+// The high-score tables and round highs four across at 12, 16 and 20 pt (their default fonts are checked
 // with every display): a heading that cannot fit over its column is condensed or given room by the columns
 // beside it, never cut; every bowler keeps the form that tells him from the league's others and every team
 // the letters that tell it from the other teams, its venue beside it or not. Four across at 16 pt a column
@@ -378,7 +394,7 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
 TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLargerFonts) {
     OpenHardNamesLeague(false);
     int fewerAcross = 0;
-    for (const int points : {0, 12, 16}) {
+    for (const int points : {0, 12, 16, 20}) {
         SCOPED_TRACE(points);
         for (CRepForm* form : doc.m_ReportForms) {
             std::vector<HighScoreTableItem*> tables;
@@ -402,6 +418,45 @@ TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLarge
     }
     // The larger fonts are what the check is about: some table there must have needed fewer across.
     EXPECT_GT(fewerAcross, 0);
+}
+
+// A league with an officer, bowlers, teams and a venue named in Hebrew and in Arabic, their telephone numbers
+// international, beside names in Latin letters: on every display and layout each name reads in its own
+// direction while the line reads left to right, so a number beside a right-to-left name reads as typed
+// ("+972 (0)4 861 2345", never "2345 861 4(0) 972+"), a score stays first on its line, and a venue or a
+// team stays after the name it follows. Read from where the glyphs are drawn, not from the text's order.
+TEST_F(HardNamesEveryPageTest, RightToLeftNamesKeepEveryFieldInItsPlace) {
+    OpenHardNamesLeague(false, [](CQuorvelDoc& writer) { GiveRightToLeftNames(writer); });
+    readingOrder = RightToLeftNamesGiven();
+    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("right-to-left")).join(u'\n').toStdString(), "");
+    // Every number was printed beside a right-to-left name somewhere: the check read something.
+    for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
+}
+
+// A venue of one character, or none, shown beside names too long to keep it whole: every high-score table
+// is fitted, at its default fonts and at 16 pt, and its pages keep the rule. A one-character venue once sent
+// the venue's shortening round for ever.
+TEST_F(HardNamesEveryPageTest, AVenueOfOneCharacterOrNoneIsFittedBesideLongNames) {
+    for (const char* name : {"X", "\u9928", "\U0001F3B3", ""}) {
+        SCOPED_TRACE(name);
+        OpenHardNamesLeague(false, [&](CQuorvelDoc& writer) {
+            for (CVenue* venue : writer.m_Venues) venue->m_Texts[0] = QString::fromUtf8(name);
+        });
+        for (const int points : {0, 16})
+            for (CRepForm* form : doc.m_ReportForms) {
+                bool highScores = false;
+                for (CRepItem* item : form->m_Items)
+                    if (auto* table = dynamic_cast<HighScoreTableItem*>(item)) {
+                        highScores = true;
+                        if (points == 0) continue;
+                        SetPoints(table->m_HeaderFont, points);
+                        SetPoints(table->m_DetailFont, points);
+                    }
+                if (!highScores) continue;
+                const QString shown = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
+                EXPECT_EQ(CheckLayout(*form, shown, QString()).join(u'\n').toStdString(), "");
+            }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "reports/ReportGeometry.h"
@@ -117,6 +119,58 @@ inline QStringList PageFaults(const std::vector<PaintedText>& placed, const Text
             else if (RunTogether(a, b, rule.blankApart) && !RuleBetween(a, b, uprights))
                 faults << QStringLiteral("\"%1\" runs into \"%2\"").arg(a.text, b.text);
         }
+    }
+    return faults;
+}
+
+// Whether the texts given stand in reading order where a page prints them: on a line read left to right,
+// each field (a whole name, a team's, a venue's, a telephone number) stands after what comes before it and
+// before what follows it, whatever direction its letters read in; a figure that starts a line stays at its
+// start; a telephone number reads as typed, its characters left to right. Read from where each character's
+// glyph is drawn (PaintedText::glyphX), for the texts that hold a right-to-left letter.
+inline QStringList ReadingOrderFaults(const std::vector<PaintedText>& placed, const QStringList& fields,
+                                      const QStringList& numbers) {
+    QStringList faults;
+    for (const PaintedText& painted : placed) {
+        const QString& text = painted.text;
+        if (painted.glyphX.size() != static_cast<std::size_t>(text.size())) continue;
+        // The leftmost and rightmost glyph of the characters from `from` to `to`, blanks aside.
+        auto span = [&](qsizetype from, qsizetype to) {
+            double low = std::numeric_limits<double>::infinity();
+            double high = -low;
+            for (qsizetype i = from; i < to; ++i) {
+                const double x = painted.glyphX[static_cast<std::size_t>(i)];
+                if (text[i] == u' ' || std::isnan(x)) continue;
+                low = std::min(low, x);
+                high = std::max(high, x);
+            }
+            return std::pair{low, high};
+        };
+        auto inOrder = [&](qsizetype at, qsizetype length) {
+            const auto [low, high] = span(at, at + length);
+            return span(0, at).second < low && high < span(at + length, text.size()).first;
+        };
+        for (const QString& field : fields + numbers)
+            for (qsizetype at = text.indexOf(field); at >= 0; at = text.indexOf(field, at + field.size()))
+                if (!inOrder(at, field.size()))
+                    faults << QStringLiteral("\"%1\": \"%2\" out of its place on the line").arg(text, field);
+        qsizetype figure = 0;
+        while (figure < text.size() && text[figure].isDigit()) ++figure;
+        if (figure > 0 && !inOrder(0, figure))
+            faults << QStringLiteral("\"%1\": its figure is not first on the line").arg(text);
+        for (const QString& number : numbers)
+            for (qsizetype at = text.indexOf(number); at >= 0; at = text.indexOf(number, at + number.size())) {
+                double last = -std::numeric_limits<double>::infinity();
+                for (qsizetype i = at; i < at + number.size(); ++i) {
+                    const double x = painted.glyphX[static_cast<std::size_t>(i)];
+                    if (text[i] == u' ' || std::isnan(x)) continue;
+                    if (x <= last) {
+                        faults << QStringLiteral("\"%1\": \"%2\" does not read as typed").arg(text, number);
+                        break;
+                    }
+                    last = x;
+                }
+            }
     }
     return faults;
 }

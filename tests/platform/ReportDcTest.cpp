@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
@@ -394,6 +395,38 @@ TEST(QtReportDc, ReportFacesResolveToMetricCompatibleFaces) {
         }
         const QFontInfo info(QtReportDc::MakeQFont(Font(face, -200)));
         EXPECT_EQ(info.family(), expected) << face.toStdString();
+    }
+}
+
+// A face that is not installed is drawn in one of its kind: "Tahoma" in a sans, not in the serif the report
+// fonts once fell back to. The kind is told from the face's name; a name it does not know is a sans, as the
+// reports' default face is.
+TEST(QtReportDc, AFaceNotInstalledFallsBackToOneOfItsKind) {
+    struct Case {
+        const char* face;
+        FaceKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"Tahoma", FaceKind::Sans},
+        {"Segoe UI", FaceKind::Sans},
+        {"Microsoft Sans Serif", FaceKind::Sans},
+        {"Franklin Gothic Book", FaceKind::Sans},
+        {"Georgia", FaceKind::Serif},
+        {"Book Antiqua", FaceKind::Serif},
+        {"Consolas", FaceKind::Mono},
+        {"Noto Sans Mono", FaceKind::Mono},
+        {"Quorvel Display Face", FaceKind::Sans},
+    };
+    const QStringList installed = QFontDatabase::families();
+    for (const Case& c : cases) {
+        const QString face = QString::fromUtf8(c.face);
+        EXPECT_EQ(KindOfFace(face), c.kind) << c.face;
+        if (installed.contains(face)) continue;
+        const QString drawnIn = QFontInfo(QtReportDc::MakeQFont(Font(face, -200))).family();
+        const bool serif = drawnIn.contains(QStringLiteral("Serif"));
+        const bool mono = drawnIn.contains(QStringLiteral("Mono"));
+        EXPECT_EQ(serif, c.kind == FaceKind::Serif) << c.face << " is drawn in " << drawnIn.toStdString();
+        EXPECT_EQ(mono, c.kind == FaceKind::Mono) << c.face << " is drawn in " << drawnIn.toStdString();
     }
 }
 

@@ -140,10 +140,10 @@ TEST(BowlerNamesTest, AMiddleCutKeepsAShorterEndThatStillTellsTheBowler) {
     }
 }
 
-// A venue beside a bowler's name gives way before the name stops telling him apart: the name goes down to
-// its told-apart form (the forename letters that tell him, the surname whole), then the venue keeps its
-// first letters in its brackets, then it is left out whole and the name fitted alone. A captain's "(c)"
-// is the name's own mark and stays.
+// A venue beside a bowler's name gives way before the name gives any letter: it keeps its first letters in
+// its brackets beside the whole name, then beside the name in its told-apart form (the forename letters that
+// tell him, the surname whole), then it is left out whole and the name fitted alone. A captain's "(c)" is
+// the name's own mark and stays.
 TEST(BowlerNamesTest, AVenueGivesWayBeforeTheName) {
     ShownLeague shown;
     AddBowlers(shown, {{"Kathleen", "O'Sullivan"}, {"Kathryn", "O'Sullivan"}});
@@ -157,8 +157,8 @@ TEST(BowlerNamesTest, AVenueGivesWayBeforeTheName) {
     const std::vector<Case> cases = {
         {3600, "Kathleen O'Sullivan (D'Arcy's Lanes)"},
         {2700, "Kathleen O'Sullivan (D'Arcy's Lanes)"},
-        {2600, "Kathl. O'Sullivan (D'Arcy's Lanes)"},
-        {2100, "Kathl. O'Sullivan (D'Arcy" + kDots + ")"},
+        {2600, "Kathleen O'Sullivan (D'Arcy's L" + kDots + ")"},
+        {2100, "Kathleen O'Sullivan (D'Ar" + kDots + ")"},
         {1900, "Kathl. O'Sullivan (D'A" + kDots + ")"},
         {1800, "Kathleen O'Sullivan"},
         {1400, "Kathl. O'Sullivan"},
@@ -172,6 +172,34 @@ TEST(BowlerNamesTest, AVenueGivesWayBeforeTheName) {
     }
     RecordingDc dc;
     EXPECT_EQ(FitBowlerName(dc, &kathleen, kathleen.m_FullName + " (c)", 1400).text, "Kathl. O'Sul" + kDots + " (c)");
+}
+
+// A venue of any length beside a name too long for the slot is fitted and the fitting ends: one character
+// (a letter, an ideograph, a character of two UTF-16 units), a venue no longer than the fewest letters a
+// shortened venue keeps, or none. Such a venue is kept whole or left out, never cut to a bare "…".
+TEST(BowlerNamesTest, AVenueOfAnyLengthIsFittedBesideALongName) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"Bartholomew", "Featherstonehaugh-Cholmondeley"}, {"Bartholomew", "Fitzwilliam"}});
+    const CPlayer& bowler = *shown.m_Players[0];
+    // "Bartholomew Featherstonehaugh-Cholmondeley" is 42 characters.
+    for (const char* venue : {"X", "\u9928", "\U0001F3B3", "Ab", "Abc", ""}) {
+        const QString v = QString::fromUtf8(venue);
+        for (const int slot : {-1, 0, 1, 500, 2000, 3300, 4700}) {
+            RecordingDc dc;
+            const auto fitted = FitBowlerNameBeside(dc, &bowler, bowler.m_FullName, v, slot);
+            EXPECT_LE(fitted.width, std::max(slot, 0)) << venue << " " << slot;
+            EXPECT_FALSE(fitted.text.contains(kDots + QStringLiteral(")"))) << fitted.text.toStdString();
+            if (slot == 4700 && !v.isEmpty()) {
+                EXPECT_EQ(fitted.text, bowler.m_FullName + QStringLiteral(" (%1)").arg(v));
+            }
+            // Too narrow for the whole name beside the venue: the forename gives way, the surname whole.
+            if (slot == 3300) {
+                EXPECT_EQ(fitted.text, v.isEmpty() ? bowler.m_FullName
+                                                   : QStringLiteral("B. Featherstonehaugh-Cholmondeley (%1)").arg(v))
+                    << venue;
+            }
+        }
+    }
 }
 
 }  // namespace

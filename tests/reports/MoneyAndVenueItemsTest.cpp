@@ -645,9 +645,10 @@ TEST_F(VenueReports, DetailsBlocksWrapTheirDirectionsAndCountEveryParagraph) {
     EXPECT_EQ(item.GetHeight(dc), -240 * 26);  // every paragraph, not the first twenty
     item.Draw(dc, PrintInfo{});
     const QStringList placed = PlacedTexts(dc);
-    // The name's font and the details' are alike: the details stand on the name's line.
+    // The name's font and the details' are alike: the details stand on the name's line. The postcode ends
+    // the line: no comma after it.
     EXPECT_EQ(placed[1], "2120,-720 0123,  ");
-    EXPECT_EQ(placed[2], "2820,-720 AB1,  ");
+    EXPECT_EQ(placed[2], "2820,-720 AB1");
     EXPECT_EQ(placed.last(), QStringLiteral("720,%1 Turn 24").arg(-720 - 240 * 25));
 }
 

@@ -39,10 +39,11 @@ TEST(TeamNamesTest, ATeamIsToldApartByTheFewestLettersPastItsFirstWord) {
             << shown.m_Teams[i]->m_Name.toStdString();
 }
 
-// Beside its venue a team's name gives room down to its told-apart form, the venue whole; then the venue
-// keeps its first letters in its brackets beside that form; then it is left out whole and the name fitted
-// alone.
-TEST(TeamNamesTest, AVenueGivesWayBeforeTheTeamStopsBeingToldApart) {
+// Beside its venue a team's name gives no letter while the venue can give way: the venue keeps its first
+// letters in its brackets beside the whole name, then it is left out whole and the name fitted alone. A
+// venue of one character, or of no more than a shortened venue keeps, is whole or left out, and the
+// fitting ends.
+TEST(TeamNamesTest, AVenueGivesWayBeforeTheTeamsName) {
     ShownLeague shown;
     AddTeams(shown, {"Rolling Thunder", "Rolling Stones"});
     const CTeam* thunder = shown.m_Teams[0];
@@ -53,19 +54,21 @@ TEST(TeamNamesTest, AVenueGivesWayBeforeTheTeamStopsBeingToldApart) {
         int slot;
         QString drawn;
     };
-    // "Rolling Thunder (D'Arcy's Lanes)" is 32 characters. Without a venue the name is fitted as any text;
-    // without a team to tell apart, the venue is kept whole as any mark.
+    // "Rolling Thunder (D'Arcy's Lanes)" is 32 characters. Without a venue the name is fitted as any text.
     const std::vector<Case> cases = {
         {thunder, venue, 3200, "Rolling Thunder (D'Arcy's Lanes)"},
         {thunder, venue, 2400, "Rolling Thunder (D'Arcy's Lanes)"},
-        {thunder, venue, 2300, "Rolling Thu" + kDots + " (D'Arcy's Lanes)"},
-        {thunder, venue, 2100, "Rolling T" + kDots + " (D'Arcy's Lanes)"},
-        {thunder, venue, 2000, "Rolling T" + kDots + " (D'Arcy's La" + kDots + ")"},
-        {thunder, venue, 1400, "Rolling T" + kDots + " (D'A" + kDots + ")"},
-        {thunder, venue, 1300, "Rolling Thunder"},
+        {thunder, venue, 2300, "Rolling Thunder (D'Arcy's L" + kDots + ")"},
+        {thunder, venue, 2100, "Rolling Thunder (D'Arcy's" + kDots + ")"},
+        {thunder, venue, 1600, "Rolling Thunder"},
         {thunder, venue, 1000, "Rolling Thu" + kDots},
         {thunder, QString(), 1000, "Rolling Thu" + kDots},
-        {nullptr, venue, 2000, "Rolling" + kDots + " (D'Arcy's Lanes)"},
+        {nullptr, venue, 2000, "Rolling Thunder (D'Arcy" + kDots + ")"},
+        {thunder, "X", 1900, "Rolling Thunder (X)"},
+        {thunder, "X", 1300, "Rolling Thunder"},
+        {thunder, QString::fromUtf8("\U0001F3B3"), 1300, "Rolling Thunder"},
+        {thunder, QString::fromUtf8("\u9928"), 900, "Rolling Th" + kDots},
+        {thunder, "Abc", 1500, "Rolling Thunder"},
     };
     RecordingDc dc;
     for (const Case& c : cases) {

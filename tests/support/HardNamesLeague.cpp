@@ -98,3 +98,56 @@ void GiveHardNames(ShownLeague& writer) {
                 QString::fromUtf8(kVenueTexts[v][t]);
     writer.m_ShowVenueInReports = TRUE;
 }
+
+namespace {
+
+// Each with an officer's, a bowler's and a team's name and a telephone number; the Hebrew also a venue's.
+const char* const kHebrewName[] = {"\u05D9\u05D5\u05E1\u05E3", "\u05DB\u05D4\u05DF"};
+const char* const kArabicName[] = {"\u0641\u0627\u0637\u0645\u0629", "\u0627\u0644\u0632\u0647\u0631\u0627\u0621"};
+const char* const kHebrewTeam = "\u05DB\u05D3\u05D5\u05E8\u05EA \u05D7\u05D9\u05E4\u05D4";
+const char* const kArabicTeam =
+    "\u0646\u0627\u062F\u064A \u062F\u0628\u064A \u0644\u0644\u0628\u0648\u0644\u064A\u0646\u062C";
+const char* const kHebrewVenue = "\u05D1\u05D0\u05D5\u05DC\u05D9\u05E0\u05D2 \u05D7\u05D9\u05E4\u05D4";
+const char* const kIsraeliPhone = "+972 (0)4 861 2345";
+const char* const kEmiratiPhone = "+971 4 123 4567";
+const char* const kVenuePhone = "+972 4 861 0000";
+
+}  // namespace
+
+void GiveRightToLeftNames(ShownLeague& writer) {
+    ASSERT_GE(writer.m_Teams.GetCount(), 5);
+    const struct {
+        int team;
+        const char* const* name;
+        const char* teamName;
+        const char* phone;
+    } given[] = {{3, kHebrewName, kHebrewTeam, kIsraeliPhone}, {4, kArabicName, kArabicTeam, kEmiratiPhone}};
+    for (const auto& g : given) {
+        CTeam* team = writer.m_Teams[g.team];
+        team->m_Name = QString::fromUtf8(g.teamName);
+        CPlayer* player = writer.FindPlayer(team->m_Members[0]);
+        ASSERT_NE(player, nullptr);
+        Rename(*player, {g.name[0], g.name[1]});
+        player->m_PhoneHome = QString::fromUtf8(g.phone);
+        player->m_PhoneMobile = QString::fromUtf8(g.phone);
+    }
+    writer.m_VicePresidentName = QString::fromUtf8(kHebrewName[0]) + u' ' + QString::fromUtf8(kHebrewName[1]);
+    writer.m_VicePresidentPhone = QString::fromUtf8(kIsraeliPhone);
+    writer.m_TreasurerName = QString::fromUtf8(kArabicName[0]) + u' ' + QString::fromUtf8(kArabicName[1]);
+    writer.m_TreasurerPhone = QString::fromUtf8(kEmiratiPhone);
+    CVenue& venue = *writer.m_Venues[1];
+    venue.m_Texts[0] = QString::fromUtf8(kHebrewVenue);
+    venue.m_Texts[6] = QString::fromUtf8(kVenuePhone);
+}
+
+RightToLeftTexts RightToLeftNamesGiven() {
+    RightToLeftTexts texts;
+    for (const char* const* name : {kHebrewName, kArabicName}) {
+        const QString forename = QString::fromUtf8(name[0]);
+        const QString surname = QString::fromUtf8(name[1]);
+        texts.fields << forename + u' ' + surname << surname + u' ' + forename;
+    }
+    for (const char* text : {kHebrewTeam, kArabicTeam, kHebrewVenue}) texts.fields << QString::fromUtf8(text);
+    for (const char* phone : {kIsraeliPhone, kEmiratiPhone}) texts.numbers << QString::fromUtf8(phone);
+    return texts;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class ShownLeague;
 
 // Gives a league of at least five teams of four and three bowlers on no team (the every-item league: the
@@ -12,3 +14,15 @@ class ShownLeague;
 // international telephone numbers on the officers, the substitutes and a player; a venue of four address
 // lines and a postcode; venues shown in the reports.
 void GiveHardNames(ShownLeague& shown);
+
+// After GiveHardNames: an officer, bowlers, teams and a venue named in Hebrew and in Arabic, with
+// international telephone numbers, beside the names in Latin letters.
+void GiveRightToLeftNames(ShownLeague& shown);
+
+// The texts GiveRightToLeftNames gives that a page must print in reading order: whole names, venues and
+// teams (each a field of its own beside its neighbours) and telephone numbers (read as typed).
+struct RightToLeftTexts {
+    QStringList fields;
+    QStringList numbers;
+};
+RightToLeftTexts RightToLeftNamesGiven();

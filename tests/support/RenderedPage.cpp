@@ -2,9 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <QTextOption>
+#include <limits>
 
 #include "displays/Displays.h"
 #include "platform/QtReportDc.h"
+#include "reports/FieldDirection.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 
@@ -68,7 +73,39 @@ int RenderPageToPng(const char* file, const std::function<int(ReportDc&)>& draw)
     return pages;
 }
 
-void TextKeepingDc::PaintText(int x, int y, const QString& text, const ReportRect* clip) {
+namespace {
+
+bool IsIsolateMark(QChar c) {
+    return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
+}
+
+// Where each character of the text (its isolate marks left out) stands, laid out as the context draws it: a
+// line read left to right, each field in its own direction.
+std::vector<double> GlyphPositions(const QString& drawn, const QFont& font) {
+    QTextLayout layout(drawn, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    layout.endLayout();
+    std::vector<double> positions;
+    for (int i = 0; i < drawn.size(); ++i) {
+        if (IsIsolateMark(drawn[i])) continue;
+        const QList<QGlyphRun> runs = line.glyphRuns(i, 1);
+        positions.push_back(runs.isEmpty() || runs.front().positions().isEmpty()
+                                ? std::numeric_limits<double>::quiet_NaN()
+                                : runs.front().positions().front().x());
+    }
+    return positions;
+}
+
+}  // namespace
+
+void TextKeepingDc::PaintText(int x, int y, const QString& drawn, const ReportRect* clip) {
+    QString text = drawn;
+    text.removeIf(IsIsolateMark);
     qsizetype first = 0;
     while (first < text.size() && text[first] == u' ') ++first;
     qsizetype end = text.size();
@@ -80,9 +117,10 @@ void TextKeepingDc::PaintText(int x, int y, const QString& text, const ReportRec
         // QRect's right and top are inclusive: a text ending where the next begins does not meet it.
         painted.push_back({text,
                            QRect(QPoint(left, y - metrics.height), QPoint(right - 1, y - metrics.internalLeading - 1)),
-                           Font().stretch, GetTextExtent(QStringLiteral(" ")).width()});
+                           Font().stretch, GetTextExtent(QStringLiteral(" ")).width(),
+                           HasRightToLeft(text) ? GlyphPositions(drawn, MakeQFont(Font())) : std::vector<double>()});
     }
-    QtReportDc::PaintText(x, y, text, clip);
+    QtReportDc::PaintText(x, y, drawn, clip);
 }
 
 void TextKeepingDc::PaintLine(QPoint from, QPoint to) {

@@ -85,10 +85,14 @@ int RenderPageToPng(const char* file, const std::function<int(ReportDc&)>& draw)
 // character that is not a blank, and from the top of its characters (below the accents' room) to the
 // bottom of its cell; x to the right, y upwards as the report's twips run.
 struct PaintedText {
-    QString text;
+    QString text;  // as read: without the marks that isolate its fields' directions
     QRect ink;
     int stretch = kFontStretchNormal;
     int blank = 0;  // the width of a blank in the font it was painted in
+    // For a text holding a right-to-left letter: where each character of `text` stands as drawn, the x of
+    // its glyph in twips from the text's start (NaN for one with no glyph of its own), so that a test reads
+    // the fields in the order the eye meets them.
+    std::vector<double> glyphX;
 };
 
 // A Qt context that keeps every text it paints, measured with the metrics it draws with.

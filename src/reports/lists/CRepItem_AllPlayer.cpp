@@ -11,6 +11,7 @@
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/BowlerNames.h"
+#include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 
@@ -169,7 +170,8 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     QString born;
     if (m_ShowDateOfBirth)
         if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
-            born = QStringLiteral(" [%1]").arg(*date);
+            // Beside a right-to-left name the date is isolated, so that it reads as written.
+            born = QStringLiteral(" [%1]").arg(HasRightToLeft(player.m_FullName) ? AsTyped(*date) : *date);
     const QString& forename = player.m_Forename;
     // Shortened, the forename keeps the letters that tell the bowler from others of his surname.
     const QString initial = forename.isEmpty() ? forename : ShortForename(player);

@@ -88,60 +88,170 @@ constexpr int kSlotGap = 144;
 // The least room a name keeps before the numbers go to a line of their own below it.
 constexpr int kLeastNameRoom = 1440;
 
-// Where the item's columns stand, worked out once for the item from its widest numbers: the numbers
-// keep their stored places where they fit whole; else the columns move left and the name gives way, down
-// to the least room a name keeps; past that, each substitute's numbers take a line of their own below
-// the name.
+// The telephone columns of one substitute a line: home, work, mobile.
+constexpr std::size_t kFirstPhone = 6;
+constexpr int kPhones = 3;
+
+// Where the item's columns stand, worked out once for the item from its widest captions, figures and
+// numbers: the figures keep their stored places where they fit whole, each moved right where the one
+// before it needs the room; the numbers keep theirs where they fit, else the columns move left and the
+// name gives way, down to the least room a name keeps. Past that, each substitute's numbers take a line
+// of their own below the name (the figures then move right where the names need the room), or where the
+// three cannot share a line, a line each with its caption before it; two a line, a substitute whose number
+// cannot stand in the right half prints one a line.
 template <std::size_t N>
 struct Layout {
     std::array<Column, N> columns;
     bool phonesBelow = false;
-    int Lines() const { return phonesBelow ? 2 : 1; }
+    bool phonesStacked = false;  // each number on a line of its own, its caption before it
+    bool oneAcross = false;      // two a line printed one a line
+    int phoneX = 0;              // where a stacked number starts
+    int nameRoom = 0;            // the room a name has before the first figure
+    int RowLines() const { return phonesStacked ? 1 + kPhones : phonesBelow ? 2 : 1; }
+    int CaptionLines() const { return phonesBelow && !phonesStacked ? 2 : 1; }
 };
 
-// The widest of the numbers of the fields given, in the selected font.
-int WidestPhone(ReportDc& dc, const ShownLeague& shown, std::initializer_list<QString CPlayer::*> fields) {
-    int widest = 0;
-    if (!shown.m_pFloatingSubsTeam) return widest;
-    for (WORD id : shown.m_pFloatingSubsTeam->m_Members) {
-        const CPlayer* player = shown.FindPlayer(id);
-        if (!player || !IsFloatingSub(*player)) continue;
-        for (QString CPlayer::*field : fields) widest = std::max(widest, dc.GetTextExtent(player->*field).width());
-    }
-    return widest;
+// The substitutes the list shows, in their team's order.
+std::vector<CPlayer*> FloatingSubs(const ShownLeague& shown) {
+    std::vector<CPlayer*> subs;
+    if (!shown.m_pFloatingSubsTeam) return subs;
+    for (WORD id : shown.m_pFloatingSubsTeam->m_Members)
+        if (CPlayer* player = shown.FindPlayer(id); player && IsFloatingSub(*player)) subs.push_back(player);
+    return subs;
 }
 
-// The room the name has before the first figure, given at least the room of three figures.
-int NameRoom(ReportDc& dc, const Column& name, const Column& firstFigure) {
-    return firstFigure.x - dc.GetTextExtent(QStringLiteral("000")).width() - kSlotGap - name.x;
+std::array<QString, 9> OnePerLineValues(const ShownLeague& shown, CPlayer& player) {
+    const bool hcp = IsHandicap(OwnCompetition(shown));
+    return {
+        player.m_FullName,
+        QString::number(player.m_EnteringAverage / kTenths),
+        QString::number(static_cast<int>(player.CalcAverage(OwnCompetition(shown), shown.m_GamesWithEnteringAverage))),
+        QString::number(hcp ? player.m_PinsH : player.m_PinsS),
+        QString::number(hcp ? player.m_GamesH : player.m_GamesS),
+        hcp ? QString::number(player.m_Handicap) : QStringLiteral("N/A"),
+        player.m_PhoneHome,
+        player.m_PhoneWork,
+        player.m_PhoneMobile};
 }
 
-Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown) {
+std::array<QString, 4> TwoPerLineValues(const ShownLeague& shown, CPlayer& player) {
+    const std::array<QString, 9> one = OnePerLineValues(shown, player);
+    return {one[0], one[1], one[2], one[kFirstPhone]};
+}
+
+// The widest text of each column: its caption in the captions' font, its values in the rows' font (the
+// one selected).
+template <std::size_t N>
+std::array<int, N> ColumnWidths(ReportDc& dc, const CFontData& captions, const std::array<Column, N>& columns,
+                                const std::vector<std::array<QString, N>>& rows) {
+    std::array<int, N> widths{};
+    for (const std::array<QString, N>& row : rows)
+        for (std::size_t i = 0; i < N; ++i) widths[i] = std::max(widths[i], dc.GetTextExtent(row[i]).width());
+    const ReportFont rowsFont = dc.Font();
+    SelectReportFont(dc, captions, captions.m_Height, kFontCreateFailedMessage);
+    for (std::size_t i = 0; i < N; ++i)
+        widths[i] = std::max(widths[i], dc.GetTextExtent(QString::fromLatin1(columns[i].caption)).width());
+    dc.SelectFont(rowsFont);
+    return widths;
+}
+
+// The figures' right edges, from the first to `last`, each moved right where the one before needs the room;
+// the first where the name's caption does.
+template <std::size_t N>
+void SpreadFigures(ReportDc& dc, const CFontData& captions, std::array<Column, N>& columns,
+                   const std::array<int, N>& widths, std::size_t last) {
+    const ReportFont rowsFont = dc.Font();
+    SelectReportFont(dc, captions, captions.m_Height, kFontCreateFailedMessage);
+    const int nameCaption = dc.GetTextExtent(QString::fromLatin1(columns[0].caption)).width();
+    dc.SelectFont(rowsFont);
+    columns[1].x = std::max(columns[1].x, columns[0].x + nameCaption + kSlotGap + widths[1]);
+    for (std::size_t i = 2; i <= last; ++i)
+        columns[i].x = std::max(columns[i].x, columns[i - 1].x + kSlotGap + widths[i]);
+}
+
+// The room the name has before the first figure (the widest of the rows', three figures at least): the
+// figures' caption stands on a line of its own.
+template <std::size_t N>
+int NameRoom(ReportDc& dc, const std::array<Column, N>& columns, const std::vector<std::array<QString, N>>& rows,
+             int shift = 0) {
+    int figure = dc.GetTextExtent(QStringLiteral("000")).width();
+    for (const std::array<QString, N>& row : rows) figure = std::max(figure, dc.GetTextExtent(row[1]).width());
+    return columns[1].x - shift - figure - kSlotGap - columns[0].x;
+}
+
+// Whether every name keeps the form that tells its bowler apart in the room given.
+template <std::size_t N>
+bool NamesHold(ReportDc& dc, const ShownLeague& shown, const std::vector<CPlayer*>& subs,
+               const std::vector<std::array<QString, N>>& rows, int room) {
+    for (std::size_t i = 0; i < subs.size(); ++i)
+        if (!HoldsToldApartName(dc, shown, *subs[i], rows[i][0], std::max(1, room))) return false;
+    return true;
+}
+
+Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
     Layout<9> layout{kOnePerLine};
+    std::array<Column, 9>& columns = layout.columns;
+    const std::vector<CPlayer*> subs = FloatingSubs(shown);
+    std::vector<std::array<QString, 9>> rows;
+    for (CPlayer* player : subs) rows.push_back(OnePerLineValues(shown, *player));
+    const std::array<int, 9> widths = ColumnWidths(dc, captions, columns, rows);
+    SpreadFigures(dc, captions, columns, widths, kFirstPhone - 1);
     const int step = kOnePerLine[8].x - kOnePerLine[7].x;
-    const int phone = WidestPhone(dc, shown, {&CPlayer::m_PhoneHome, &CPlayer::m_PhoneWork, &CPlayer::m_PhoneMobile});
+    int phone = 0;
+    for (std::size_t i = kFirstPhone; i < 9; ++i) phone = std::max(phone, widths[i]);
     const int spacing = std::max(step, phone + kSlotGap);
-    const int shift = 3 * (spacing - step);
-    for (std::size_t i = 6; i < 9; ++i) layout.columns[i].x = kReportRightEdge - static_cast<int>(8 - i) * spacing;
-    if (NameRoom(dc, kOnePerLine[0], kOnePerLine[1]) - shift >= kLeastNameRoom) {
-        for (std::size_t i = 1; i < 6; ++i) layout.columns[i].x -= shift;
-    } else {
-        layout.phonesBelow = true;
+    for (std::size_t i = kFirstPhone; i < 9; ++i) columns[i].x = kReportRightEdge - static_cast<int>(8 - i) * spacing;
+    // The figures move left as far as the numbers did, and further where they would meet the first number.
+    const int homeLeft = columns[kFirstPhone].x - phone;
+    const int shift = std::max(3 * (spacing - step), columns[kFirstPhone - 1].x + kSlotGap - homeLeft);
+    if (NameRoom(dc, columns, rows, shift) >= kLeastNameRoom) {
+        for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x -= shift;
+        layout.nameRoom = NameRoom(dc, columns, rows);
+        return layout;
     }
+    layout.phonesBelow = true;
+    // Below the name the three share a line where they fit inside the margins, else take a line each.
+    if (homeLeft < kReportLeftEdge) {
+        layout.phonesStacked = true;
+        int caption = 0;
+        const ReportFont rowsFont = dc.Font();
+        SelectReportFont(dc, captions, captions.m_Height, kFontCreateFailedMessage);
+        for (std::size_t i = kFirstPhone; i < 9; ++i)
+            caption = std::max(caption, dc.GetTextExtent(QString::fromLatin1(columns[i].caption)).width());
+        dc.SelectFont(rowsFont);
+        layout.phoneX = columns[0].x + caption + kSlotGap;
+    }
+    // The line beside the name holds the figures alone: they move right, up to the margin, where the names
+    // need the room.
+    const int roomRight = kReportRightEdge - columns[kFirstPhone - 1].x;
+    if (roomRight > 0 && !NamesHold(dc, shown, subs, rows, NameRoom(dc, columns, rows)))
+        for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x += roomRight;
+    layout.nameRoom = NameRoom(dc, columns, rows);
     return layout;
 }
 
-Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown) {
+Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
     Layout<4> layout{kTwoPerLine};
+    std::array<Column, 4>& columns = layout.columns;
+    const std::vector<CPlayer*> subs = FloatingSubs(shown);
+    std::vector<std::array<QString, 4>> rows;
+    for (CPlayer* player : subs) rows.push_back(TwoPerLineValues(shown, *player));
+    const std::array<int, 4> widths = ColumnWidths(dc, captions, columns, rows);
+    SpreadFigures(dc, captions, columns, widths, 2);
+    columns[3].x = std::max(columns[3].x, columns[2].x + kSlotGap);
     // The right half's number has the least room: up to the margin.
-    const int phone = WidestPhone(dc, shown, {&CPlayer::m_PhoneHome});
-    const int shift = std::max(0, kTwoPerLine[3].x + kRightHalfOffset + phone - (kReportRightEdge - 1));
-    if (NameRoom(dc, kTwoPerLine[0], kTwoPerLine[1]) - shift >= kLeastNameRoom) {
-        for (std::size_t i = 1; i < 4; ++i) layout.columns[i].x -= shift;
-    } else {
-        layout.phonesBelow = true;
-        layout.columns[3].x = kTwoPerLine[0].x;
+    const int phone = widths[3];
+    const int shift = std::max(0, columns[3].x + kRightHalfOffset + phone - (kReportRightEdge - 1));
+    if (NameRoom(dc, columns, rows, shift) >= kLeastNameRoom) {
+        for (std::size_t i = 1; i < 4; ++i) columns[i].x -= shift;
+        layout.nameRoom = NameRoom(dc, columns, rows);
+        return layout;
     }
+    layout.phonesBelow = true;
+    columns[3].x = kTwoPerLine[0].x;
+    // A number that cannot stand below a name of the right half sends every substitute to a line of his own.
+    layout.oneAcross = columns[3].x + kRightHalfOffset + phone > kReportRightEdge - 1;
+    layout.nameRoom = NameRoom(dc, columns, rows);
     return layout;
 }
 
@@ -152,27 +262,39 @@ void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString
         CRepItem::DrawTextClipped(dc, column.x + offset, y, text);
 }
 
-// The captions: those of the numbers on a line of their own when the numbers go below the rows.
+// The captions: those of the numbers on a line of their own when the numbers go below the rows; none
+// for numbers stacked a line each, which carry their captions in their rows.
 template <std::size_t N>
 void DrawCaptions(ReportDc& dc, const Layout<N>& layout, const std::vector<int>& offsets, int y, int step) {
     for (int offset : offsets)
-        for (const Column& column : layout.columns)
+        for (const Column& column : layout.columns) {
+            if (column.phone && layout.phonesStacked) continue;
             DrawAt(dc, column, offset, column.phone && layout.phonesBelow ? y + step : y,
                    QString::fromLatin1(column.caption));
+        }
 }
 
 // A row's texts: the name up to the first figure after it, given way by the bowler rule; the figures and
-// the numbers whole, the numbers on the line below where the layout puts them there. Returns the width
-// the name took.
+// the numbers whole, the numbers on the line below where the layout puts them there, or a line each with
+// their captions. Returns the width the name took.
 template <std::size_t N>
 int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, const CPlayer& player,
             const std::array<QString, N>& values) {
     const std::array<Column, N>& columns = layout.columns;
-    const CRepItem::FittedText name =
-        FitBowlerName(dc, &player, values[0], std::max(1, NameRoom(dc, columns[0], columns[1])));
+    const CRepItem::FittedText name = FitBowlerName(dc, &player, values[0], std::max(1, layout.nameRoom));
     CRepItem::DrawFitted(dc, columns[0].x + offset, y, name);
-    for (std::size_t i = 1; i < N; ++i)
-        DrawAt(dc, columns[i], offset, columns[i].phone && layout.phonesBelow ? y + step : y, values[i]);
+    int line = 0;
+    for (std::size_t i = 1; i < N; ++i) {
+        if (!columns[i].phone || !layout.phonesBelow) {
+            DrawAt(dc, columns[i], offset, y, values[i]);
+        } else if (!layout.phonesStacked) {
+            DrawAt(dc, columns[i], offset, y + step, values[i]);
+        } else {
+            const int at = y + ++line * step;
+            CRepItem::DrawTextClipped(dc, columns[0].x + offset, at, QString::fromLatin1(columns[i].caption));
+            CRepItem::DrawTextClipped(dc, layout.phoneX + offset, at, values[i]);
+        }
+    }
     return name.width;
 }
 
@@ -185,12 +307,23 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
     const int title = ReportLineStep(kRowPercent, m_TitleFont);
     const int subs = m_Shown ? m_Shown->m_NumFloatingSubs : 0;
     if (subs <= 0) return title;
-    const int rows = m_TwoPerLine ? (subs + 1) / 2 : subs;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    const int lines = m_TwoPerLine ? TwoPerLineLayout(dc, *m_Shown).Lines() : OnePerLineLayout(dc, *m_Shown).Lines();
-    return title +
-           lines * (ReportLineStep(kRowPercent, m_HeaderFont) + rows * ReportLineStep(kRowPercent, m_DetailFont));
+    int rows = subs;
+    int captionLines = 0;
+    int rowLines = 0;
+    if (m_TwoPerLine) {
+        const Layout<4> two = TwoPerLineLayout(dc, *m_Shown, m_HeaderFont);
+        if (!two.oneAcross) rows = (subs + 1) / 2;
+        captionLines = two.CaptionLines();
+        rowLines = two.RowLines();
+    } else {
+        const Layout<9> one = OnePerLineLayout(dc, *m_Shown, m_HeaderFont);
+        captionLines = one.CaptionLines();
+        rowLines = one.RowLines();
+    }
+    return title + captionLines * ReportLineStep(kRowPercent, m_HeaderFont) +
+           rows * rowLines * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
@@ -204,48 +337,35 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     y += ReportLineStep(kRowPercent, m_TitleFont);
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    const Layout<4> two = TwoPerLineLayout(dc, shown);
-    const Layout<9> one = OnePerLineLayout(dc, shown);
-    const int lines = m_TwoPerLine ? two.Lines() : one.Lines();
+    const Layout<4> two = m_TwoPerLine ? TwoPerLineLayout(dc, shown, m_HeaderFont) : Layout<4>{kTwoPerLine};
+    const Layout<9> one = m_TwoPerLine ? Layout<9>{kOnePerLine} : OnePerLineLayout(dc, shown, m_HeaderFont);
+    const bool twoAcross = m_TwoPerLine && !two.oneAcross;
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     const int header = ReportLineStep(kRowPercent, m_HeaderFont);
     if (m_TwoPerLine)
-        DrawCaptions(dc, two, {0, kRightHalfOffset}, y, header);
+        DrawCaptions(dc, two, twoAcross ? std::vector<int>{0, kRightHalfOffset} : std::vector<int>{0}, y, header);
     else
         DrawCaptions(dc, one, {0}, y, header);
-    y += lines * header;
+    y += (m_TwoPerLine ? two.CaptionLines() : one.CaptionLines()) * header;
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
-    const bool hcp = IsHandicap(OwnCompetition(shown));
+    const int lines = m_TwoPerLine ? two.RowLines() : one.RowLines();
     bool rightHalf = false;
     for (WORD id : shown.m_pFloatingSubsTeam->m_Members) {
         CPlayer* player = shown.FindPlayer(id);
         // A member number that no longer matches a bowler has nothing to show.
         if (!player || !IsFloatingSub(*player)) continue;
-        const QString eavg = QString::number(player->m_EnteringAverage / kTenths);
-        const QString avg = QString::number(
-            static_cast<int>(player->CalcAverage(OwnCompetition(shown), shown.m_GamesWithEnteringAverage)));
-        const int offset = m_TwoPerLine && rightHalf ? kRightHalfOffset : 0;
+        const int offset = twoAcross && rightHalf ? kRightHalfOffset : 0;
         const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
         int nameWidth = 0;
         if (m_TwoPerLine) {
-            const std::array<QString, 4> values = {player->m_FullName, eavg, avg, player->m_PhoneHome};
-            nameWidth = DrawRow(dc, two, offset, y, row, *player, values);
+            nameWidth = DrawRow(dc, two, offset, y, row, *player, TwoPerLineValues(shown, *player));
             player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
-            if (rightHalf) y += lines * row;
-            rightHalf = !rightHalf;
+            if (rightHalf || !twoAcross) y += lines * row;
+            rightHalf = twoAcross && !rightHalf;
         } else {
-            const std::array<QString, 9> values = {player->m_FullName,
-                                                   eavg,
-                                                   avg,
-                                                   QString::number(hcp ? player->m_PinsH : player->m_PinsS),
-                                                   QString::number(hcp ? player->m_GamesH : player->m_GamesS),
-                                                   hcp ? QString::number(player->m_Handicap) : QStringLiteral("N/A"),
-                                                   player->m_PhoneHome,
-                                                   player->m_PhoneWork,
-                                                   player->m_PhoneMobile};
-            nameWidth = DrawRow(dc, one, 0, y, row, *player, values);
+            nameWidth = DrawRow(dc, one, 0, y, row, *player, OnePerLineValues(shown, *player));
             player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
             y += lines * row;
         }

@@ -277,7 +277,16 @@ int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
     const int row = std::min({ReportLineStep(kRowPercent, m_DetailFont), ReportLineStep(kRowPercent, m_WinFont),
                               ReportLineStep(kRowPercent, m_LoseFont)});
-    return 3 * ReportLineStep(kHeaderPercent, m_HeaderFont) + row * m_Shown->m_MatchesPerRound[ShownRound()];
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    const int headerLines = AveragesApart(dc, m_WithMatchHigh != FALSE) ? 4 : 3;
+    return headerLines * ReportLineStep(kHeaderPercent, m_HeaderFont) + row * m_Shown->m_MatchesPerRound[ShownRound()];
+}
+
+bool CRepItem_ResultSummary::AveragesApart(ReportDc& dc, bool matchHigh) const {
+    const int both = dc.GetTextExtent(AveragesText(true, false, matchHigh)).width() + EmWidth(dc) +
+                     dc.GetTextExtent(AveragesText(false, false, matchHigh)).width();
+    return both > kTeamBEnd - kTeamX;
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
@@ -327,8 +336,11 @@ CRepItem_ResultSummary::Table CRepItem_ResultSummary::DrawTitleAndAverages(Repor
     UseFont(dc, m_HeaderFont);
     DrawTextCentred(dc, kReportCentreLine, m_Y, TitleText(matchHigh));
     const int y = m_Y + 2 * table.header + static_cast<int>(table.rows.size()) * table.row;
+    // The league's average and the round's share a line where both stand whole an em apart; else the
+    // round's takes the line below.
+    const int roundY = AveragesApart(dc, matchHigh) ? y + table.header : y;
     DrawTextClipped(dc, kTeamX, y, AveragesText(true, false, matchHigh));
-    DrawTextRightAligned(dc, kTeamBEnd, y, AveragesText(false, false, matchHigh));
+    DrawTextRightAligned(dc, kTeamBEnd, roundY, AveragesText(false, false, matchHigh));
     return table;
 }
 

@@ -65,6 +65,8 @@ private:
     std::vector<Row> Rows() const;
     QString TitleText(bool matchHigh) const;
     QString AveragesText(bool league, bool html, bool matchHigh) const;
+    // Whether the league's and the round's averages, in the selected font, cannot share their line.
+    bool AveragesApart(ReportDc& dc, bool matchHigh) const;
     void DrawBasic(ReportDc& dc);
     void DrawWithMatchHigh(ReportDc& dc);
     void WriteHtmlBasic(HtmlWriter& html);

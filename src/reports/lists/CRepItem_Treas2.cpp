@@ -12,6 +12,7 @@
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
 #include "reports/BowlerNames.h"
+#include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
 #include "reports/TeamNames.h"
 #include "shown/ShownLeague.h"
@@ -87,7 +88,11 @@ int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
     for (CPlayer* player : members) {
         QString text = player->m_FullName;
         // The arrears, a mark of the name's own, stay whole when the name is shortened.
-        if (player->m_Arrears != 0) text += QStringLiteral(" (%1)").arg(FormatMoney(player->m_Arrears));
+        // Beside a right-to-left name the sum is isolated, so that it reads as written, after the name.
+        if (player->m_Arrears != 0) {
+            const QString arrears = FormatMoney(player->m_Arrears);
+            text += QStringLiteral(" (%1)").arg(HasRightToLeft(text) ? AsTyped(arrears) : arrears);
+        }
         const FittedText fitted = FitBowlerName(dc, player, text, kColumnWidth);
         DrawFitted(dc, x, y, fitted);
         RecordRect(player->m_Rects, x, y, QSize(fitted.width, step));

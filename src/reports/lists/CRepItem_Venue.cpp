@@ -66,9 +66,11 @@ int CRepItem_Venue::DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw)
     for (int index : kFirstLineTexts)
         if (const QString& text = venue.m_Texts[static_cast<std::size_t>(index)]; !text.isEmpty()) fields << text;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QString field = fields[i] + QStringLiteral(",  ");
+        // A comma parts a field from the next; the last ends the line bare.
+        const bool last = i + 1 == fields.size();
+        const QString field = last ? fields[i] : fields[i] + QStringLiteral(",  ");
         // The blanks after a field's comma may pass into the margin; the field and its comma may not.
-        const int width = dc.GetTextExtent(fields[i] + QStringLiteral(",")).width();
+        const int width = dc.GetTextExtent(last ? fields[i] : fields[i] + QStringLiteral(",")).width();
         if (x + width > kRightEdge && x > kDirectionsLeft) {
             x = kDirectionsLeft;
             y += kLineStep;

@@ -12,6 +12,7 @@
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"
 #include "reports/BowlerNames.h"
+#include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TeamNames.h"
@@ -156,7 +157,9 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
                 const CFixture* match = venue.m_HighFixture[list][k];
                 const QString date = match ? match->m_DatePlayed.Format(format) : QString();
                 // The date is whole or left out whole; a bowler's name gives way first, by the bowler rule.
-                const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + date;
+                // Beside a right-to-left name the date is isolated, so that it reads as written, after it.
+                const QString shownDate = HasRightToLeft(SubjectName(who)) ? AsTyped(date) : date;
+                const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + shownDate;
                 const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
                 const int slot = textEnd - textX;
                 const CTeam* const* team = std::get_if<CTeam*>(&who);

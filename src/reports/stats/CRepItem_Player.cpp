@@ -17,6 +17,7 @@
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/BowlerNames.h"
+#include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
@@ -390,8 +391,14 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
     SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
     sheet.y = m_Y;
     if (m_Y == kReportFirstItemTop) sheet.TextEndingAt(kReportRightEdge, QString::fromUtf8(kQuorvelTitle));
+    // Beside a right-to-left name the pin and the team are isolated: they stay after his name, each in its
+    // own direction, rather than be read into it.
+    const bool isolated = HasRightToLeft(player.m_FullName);
     QString name = player.m_FullName;
-    if (player.m_Pin != 0) name = QStringLiteral("%1 [%2] ").arg(player.m_FullName).arg(player.m_Pin);
+    if (player.m_Pin != 0) {
+        const QString pin = QStringLiteral("[%1]").arg(player.m_Pin);
+        name = QStringLiteral("%1 %2 ").arg(player.m_FullName, isolated ? AsTyped(pin) : pin);
+    }
     if (sheet.shown.m_PlayersPerTeam > 1) {
         QString team;
         if (player.m_TeamNumber != 0) {
@@ -402,7 +409,7 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
         } else {
             team = QStringLiteral("Floating Sub");
         }
-        name += QStringLiteral(" - ") + team;
+        name += QStringLiteral(" - ") + (isolated || HasRightToLeft(team) ? Isolated(team) : team);
     }
     sheet.BowlerName(kLabelX, player, name, kReportRightEdge);
 }

@@ -8,6 +8,7 @@
 #include "reports/BowlerNameForms.h"
 #include "reports/BowlerNames.h"
 #include "reports/CRepItem.h"
+#include "reports/FieldDirection.h"
 #include "reports/HtmlContent.h"
 #include "reports/TeamNames.h"
 
@@ -16,9 +17,12 @@ namespace {
 constexpr BYTE kAlignCentre = 1;
 constexpr BYTE kAlignRight = 2;
 
-// A figure, a name and its venue in brackets as one text.
+// A figure, a name and its venue in brackets as one text; beside a right-to-left name, or itself right to
+// left, the venue is isolated, so that it stays after the name in its brackets.
 QString WholeLine(const QString& figure, const QString& name, const QString& venue) {
-    return figure + name + (venue.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(venue));
+    if (venue.isEmpty()) return figure + name;
+    const bool isolated = HasRightToLeft(name) || HasRightToLeft(venue);
+    return figure + name + QStringLiteral(" (") + (isolated ? Isolated(venue) : venue) + QLatin1Char(')');
 }
 
 // Draws the line as one text where it fits the slot; whether it did.
