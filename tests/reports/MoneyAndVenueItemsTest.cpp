@@ -669,7 +669,7 @@ TEST_F(VenueReports, TheDetailsStandOnTheNamesBaseline) {
         ASSERT_EQ(placed.size(), 2);
         const int nameAscent = -headerHeight;  // the recording context's ascent is the em height
         const int detailsTop = -720 - (nameAscent - 200);
-        EXPECT_TRUE(placed[1].endsWith(QStringLiteral(",%1 0123,  ").arg(detailsTop))) << placed[1].toStdString();
+        EXPECT_TRUE(placed[1].endsWith(QStringLiteral(",%1 0123").arg(detailsTop))) << placed[1].toStdString();
     }
 }
 
