@@ -15,18 +15,6 @@
 
 namespace {
 
-int TextWidth(ReportDc& dc, const QString& text) {
-    return dc.GetTextExtent(text).width();
-}
-
-void TextOutUnlessEmpty(ReportDc& dc, int x, int y, const QString& text) {
-    if (!text.isEmpty()) dc.TextOut(x, y, text);
-}
-
-}  // namespace
-
-namespace {
-
 // Where each letter of a name starts (a letter with the accents written after it, one character even
 // outside the basic plane), followed by the name's length.
 std::vector<int> LetterBounds(const QString& name) {

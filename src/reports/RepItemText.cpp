@@ -11,11 +11,15 @@
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
-namespace {
-
 int TextWidth(ReportDc& dc, const QString& text) {
     return dc.GetTextExtent(text).width();
 }
+
+void TextOutUnlessEmpty(ReportDc& dc, int x, int y, const QString& text) {
+    if (!text.isEmpty()) dc.TextOut(x, y, text);
+}
+
+namespace {
 
 // Where a mark that belongs to the text starts: a closing group in brackets after a blank (the captain's
 // "(c)", a venue, a telephone number, a date), with the blanks before it. The text's length when it ends
@@ -34,10 +38,6 @@ qsizetype NameMarkStart(const QString& text) {
     // A bracket inside a word ("Smith(s)") opens no mark.
     if (start > 0 && start == open) return text.size();
     return start;
-}
-
-void TextOutUnlessEmpty(ReportDc& dc, int x, int y, const QString& text) {
-    if (!text.isEmpty()) dc.TextOut(x, y, text);
 }
 
 // The lines a text breaks into between x and the right edge. Character counts are in whole

@@ -13,6 +13,11 @@ class ReportDc;
 // figure or a mark inside a text must stay whole, and where a title a secretary typed must keep within
 // the margins. Texts go in the context's selected font.
 
+// The text's width in the context's selected font, as it would be drawn.
+int TextWidth(ReportDc& dc, const QString& text);
+// Draws the text unless it is empty, so that a blank field leaves no call on the page.
+void TextOutUnlessEmpty(ReportDc& dc, int x, int y, const QString& text);
+
 // The text at the widest stretch, from the selected font's down to the narrowest, at which it fits the
 // slot; nothing when it does not fit even at the narrowest. The context keeps its font.
 std::optional<CRepItem::FittedText> FitCondensed(ReportDc& dc, const QString& text, int slot);
