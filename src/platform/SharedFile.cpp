@@ -32,11 +32,16 @@ using namespace std::chrono_literals;
 
 // A write holds the lock for the moment it takes to read and write a small file. A lock that stands
 // unchanged this long, named by a run on another machine sharing the folder (or anywhere, where the file
-// system keeps no flock), is taken over.
-constexpr auto kStaleLockTime = 30s;
+// system keeps no flock), is taken over; a run given a shorter wait than a minute (StaleLockTime) takes it
+// over within half of its wait, so that it can still write.
+constexpr std::chrono::milliseconds kStaleLockTime = 30s;
 // All the waiting for locks a run does: a run that could not get a lock in this time is told so, and does
 // not wait again (a print that hung on the database at its start does not hang again at its exit).
 constexpr std::chrono::seconds kRunLockWait = 60s;
+std::chrono::milliseconds StaleLockTime() {
+    return std::min<std::chrono::milliseconds>(kStaleLockTime, SharedFileLockBudget() / 2);
+}
+
 // What the lock holds: enough to name its holder to whoever waits for it.
 constexpr qint64 kLockReadLimit = 4096;
 
@@ -114,7 +119,7 @@ bool Lives(qint64 pid) {
 // ends, however it ends, so a lock whose flock can be taken is one left behind, whatever process id it
 // records (a crashed run's id is soon another program's). Where the file system keeps no such locks, a lock
 // is taken over once the run it names on this machine is no longer running, or once it has stood unchanged
-// for kStaleLockTime.
+// for StaleLockTime().
 //
 // A run on another machine sharing the folder may hold its flock where this machine cannot see it (some
 // shares keep locks to each machine), so its lock is taken over only once it has stood unchanged that long.
@@ -159,7 +164,7 @@ void SayLocksNotKept(const QByteArray& lockPath, const QString& why) {
     MessageBox(QStringLiteral("The file system of %1 keeps no locks (%2): a lock there is taken over once the run "
                               "it names is no longer running, or once it has stood unchanged for %3 seconds.")
                    .arg(Shown(FileNameFromBytes(lockPath)), why)
-                   .arg(std::chrono::duration_cast<std::chrono::seconds>(kStaleLockTime).count()),
+                   .arg(std::chrono::duration_cast<std::chrono::seconds>(StaleLockTime()).count()),
                MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -262,7 +267,7 @@ private:
             ::close(fd);
             return Found::Gone;
         }
-        const auto unchanged = [&] { return UnchangedFor(m_Path, LookOf(opened, bytes)) >= kStaleLockTime; };
+        const auto unchanged = [&] { return UnchangedFor(m_Path, LookOf(opened, bytes)) >= StaleLockTime(); };
         bool stale = false;
         QString why;
         switch (TryFlock(fd, &why)) {

@@ -101,7 +101,11 @@ TEST_F(SharedFilesTest, AnotherMachinesLockStampedInTheFutureIsTakenOverOnceItSt
     WriteLockLeftBehind(lock, 4242, "elsewhere.invalid");
     const timeval tomorrow[2] = {{std::time(nullptr) + 86400, 0}, {std::time(nullptr) + 86400, 0}};
     ASSERT_EQ(::utimes(QFile::encodeName(lock).constData(), tomorrow), 0);
-    SecondRun run(Environment());
+    // A run given four seconds to wait takes such a lock over after two, where a run given the whole minute
+    // would wait thirty.
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("QUORVEL_LOCK_WAIT_SECONDS"), QStringLiteral("4"));
+    SecondRun run(environment);
     ASSERT_EQ(run.Ask(Put(QStringLiteral("Added"), QStringLiteral("Bowler"))), kOk);
     ExpectSaveWaits(run, "the run");
     EXPECT_EQ(run.Answer(), kOk);
