@@ -210,7 +210,7 @@ QByteArray RecentFileList::ProfileBytes(const QStringList& files, const QByteArr
 void RecentFileList::ReadList() {
     m_Files.clear();
     const QString path = ProfilePath();
-    if (!QFileInfo::exists(path)) return;
+    if (!FileExists(path)) return;
     QByteArray bytes;
     QString error;
     if (!ReadWholeFile(path, &bytes, &error, kMaxSettingsFileSize)) {
@@ -235,7 +235,7 @@ void RecentFileList::Refresh() {
     if (m_LeaveAlone) return;
     const QString path = ProfilePath();
     QStringList files;
-    if (QFileInfo::exists(path)) {
+    if (FileExists(path)) {
         QByteArray bytes;
         if (!ReadWholeFile(path, &bytes, nullptr, kMaxSettingsFileSize)) return;
         files = ListedFiles(bytes, m_MaxSize);

@@ -129,6 +129,15 @@ bool FileExists(const QString& path) {
 #endif
 }
 
+bool IsLink(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(FileNameBytes(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+#else
+    return QFileInfo(path).isSymLink();
+#endif
+}
+
 bool FileIsWritable(const QString& path) {
 #ifdef Q_OS_UNIX
     return !path.isEmpty() && ::access(FileNameBytes(path).constData(), W_OK) == 0;

@@ -27,6 +27,8 @@ QString ShownFileName(const QString& name);
 // Asked of the system with the name's own bytes.
 bool FileExists(const QString& path);
 bool FileIsWritable(const QString& path);
+// Whether the path itself is a symbolic link, whether or not it leads anywhere.
+bool IsLink(const QString& path);
 bool IsFolder(const QString& path);
 // Whether the path names a regular file, after its links.
 bool IsRegularFile(const QString& path);

@@ -1,7 +1,6 @@
 #include "platform/Settings.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -263,7 +262,7 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
     QString kept;
     for (int index = 0;; ++index) {
         const QString candidate = KeptCopyPath(path, index);
-        if (!FileExists(candidate) && !QFileInfo(candidate).isSymLink()) {
+        if (!FileExists(candidate) && !IsLink(candidate)) {
             kept = candidate;
             break;
         }

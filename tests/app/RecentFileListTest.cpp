@@ -194,6 +194,28 @@ TEST_F(RecentFileListTest, MenuTextShowsANameInAnotherEncodingAsTheChooserDoes) 
 
 // A list that is no regular file, or is far too large to be one, is refused at once: the program starts
 // with no recent files, says so once, and neither a start nor an opened league changes the folder.
+// The settings folder named in another encoding (a Latin-1 "caf\xE9"): the list written there is the list read
+// back, its folder asked of the system under its own bytes.
+TEST_F(RecentFileListTest, AListInAFolderNamedInAnotherEncodingReadsBack) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QByteArray folder = QFile::encodeName(scratch.path()) + "/caf\xE9";
+    ASSERT_TRUE(MakeFolder(FileNameFromBytes(folder)));
+    const QByteArray previous = qgetenv("QUORVEL_SETTINGS_DIR");
+    qputenv("QUORVEL_SETTINGS_DIR", folder);
+    {
+        RecentFileList list;
+        list.Add(QStringLiteral("/l/a.tpb"));
+        list.WriteList();
+    }
+    RecentFileList again;
+    again.ReadList();
+    EXPECT_EQ(again.Files(), QStringList{QStringLiteral("/l/a.tpb")});
+    again.Refresh();
+    EXPECT_EQ(again.Files(), QStringList{QStringLiteral("/l/a.tpb")});
+    qputenv("QUORVEL_SETTINGS_DIR", previous);
+}
+
 TEST_F(RecentFileListTest, WhatIsNoListIsRefusedAtOnceAndLeftAsItIs) {
     for (const Hostile kind : AllHostile()) {
         SCOPED_TRACE(HostileName(kind));
