@@ -325,7 +325,9 @@ TEST_F(RiskyQuestions, DefaultToNoAndNoKeepsTheLeague) {
             EXPECT_EQ(buttons[(message.flags & MB_DEFBUTTON2) ? 1 : 0], IDNO) << message.text.toStdString();
         }
         EXPECT_EQ(shown, m_Risky);
-        if (path.untouched) EXPECT_EQ(Stored(doc), before);
+        if (path.untouched) {
+            EXPECT_EQ(Stored(doc), before);
+        }
         doc.SetModifiedFlag(FALSE);
     }
 }

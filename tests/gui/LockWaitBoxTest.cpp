@@ -88,7 +88,9 @@ TEST(LockWaitBoxTest, TheBoxSaysWhoHoldsWhichLockAndTheKeysTypedMeanwhileReachTh
         EXPECT_EQ(written, goesOn) << error.toStdString();
         QByteArray bytes;
         EXPECT_EQ(ReadWholeFile(file, &bytes, nullptr), goesOn);
-        if (!goesOn) EXPECT_TRUE(error.endsWith(QStringLiteral("was cancelled."))) << error.toStdString();
+        if (!goesOn) {
+            EXPECT_TRUE(error.endsWith(QStringLiteral("was cancelled."))) << error.toStdString();
+        }
         QCoreApplication::processEvents();
         EXPECT_EQ(window.text().toStdString(), "ab c");
     }
