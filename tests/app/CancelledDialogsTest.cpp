@@ -6,18 +6,12 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "document/CQuorvelDoc.h"
-#include "platform/Archive.h"
 #include "platform/DialogDriver.h"
 #include "sample/SampleLeague.h"
 #include "support/HeadlessUiTest.h"
+#include "support/StoredBytes.h"
 
 namespace {
-
-QByteArray Stored(CQuorvelDoc& doc) {
-    Archive ar;
-    doc.Serialize(ar);
-    return ar.Bytes();
-}
 
 class CancelledDialogs : public HeadlessUiTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -44,12 +38,12 @@ protected:
 // neither marked modified nor changed in what it stores.
 TEST_P(CancelledDialogs, LeaveTheLeagueUnmodifiedAndItsBytesAlone) {
     OpenSample();
-    const QByteArray before = Stored(doc);
+    const QByteArray before = StoredBytes(doc);
     host.ExpectDialog([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
     ASSERT_TRUE(router.Dispatch(GetParam()));
     EXPECT_EQ(host.DialogsRun().size(), 1u);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(Stored(doc), before);
+    EXPECT_EQ(StoredBytes(doc), before);
 }
 
 // Amend Fixture Dates is left out: its dialog writes the round dates as it goes, with no way back.

@@ -25,7 +25,6 @@
 #include "document/CDlg_Select_Teams.h"
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
-#include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
@@ -41,6 +40,7 @@
 #include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/Showing.h"
+#include "support/StoredBytes.h"
 
 // Every display the menus offer, drawn page by page on the sample league and on a handicap-only league.
 // Drawing is reading: a paint must leave the document's modes (the competition shown, the entering
@@ -167,13 +167,6 @@ protected:
     CommandRouter router;
     CQuorvelView view;
 };
-
-// The league as its file would hold it, were it saved now.
-QByteArray StoredBytes(CQuorvelDoc& doc) {
-    Archive ar;
-    doc.Serialize(ar);
-    return ar.Bytes();
-}
 
 // Where two files first differ, for a message that points at the byte; -1 when they are the same.
 qsizetype FirstDifference(const QByteArray& a, const QByteArray& b) {

@@ -30,23 +30,17 @@
 #include "league/CVenue.h"
 #include "league/RoundEdits.h"
 #include "league/Schedule.h"
-#include "platform/Archive.h"
 #include "platform/DialogDriver.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "support/CountingWindow.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/StoredBytes.h"
 
 namespace {
 
 const QString kExtra = QStringLiteral("Ann Extra");
 constexpr WORD kManualCategory = 4;
-
-QByteArray Stored(CQuorvelDoc& doc) {
-    Archive ar;
-    doc.Serialize(ar);
-    return ar.Bytes();
-}
 
 // Six teams of two over eight weekly rounds and a position round, rounds 1 to 3 bowled, the current round
 // 5; one venue every match is allocated to; a manual award category with one award issued; Ann Extra, a
@@ -307,11 +301,11 @@ std::vector<RiskyQuestions::Path> RiskyQuestions::Paths() {
 
 TEST_F(RiskyQuestions, DefaultToNoAndNoKeepsTheLeague) {
     // A league built in code settles into its stored form at its first writing: that is the form compared.
-    Stored(doc);
+    StoredBytes(doc);
     for (const Path& path : Paths()) {
         SCOPED_TRACE(path.name);
         m_Risky.clear();
-        const QByteArray before = Stored(doc);
+        const QByteArray before = StoredBytes(doc);
         const std::size_t asked = host.Messages().size();
         path.reach();
         ASSERT_TRUE(host.RemainingScript().isEmpty()) << host.RemainingScript().join(u'\n').toStdString();
@@ -326,7 +320,7 @@ TEST_F(RiskyQuestions, DefaultToNoAndNoKeepsTheLeague) {
         }
         EXPECT_EQ(shown, m_Risky);
         if (path.untouched) {
-            EXPECT_EQ(Stored(doc), before);
+            EXPECT_EQ(StoredBytes(doc), before);
         }
         doc.SetModifiedFlag(FALSE);
     }
