@@ -8,7 +8,6 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
 #include "reports/BowlerNames.h"
@@ -16,118 +15,18 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/TeamNames.h"
+#include "reports/lists/ResultSheetLayout.h"
 #include "shown/ShownLeague.h"
+
+using namespace ResultSheet;
 
 namespace {
 
 constexpr int kSheetWidth = 10080;
-constexpr int kHalf = 5040;  // side B's columns stand this much right of side A's
-constexpr int kGap = 22;     // below every rule
-constexpr int kRowPercent = 115;
-constexpr int kPercent = 100;
 constexpr std::int16_t kSheetFontHeight = -160;  // 8 points
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// Column anchors of side A, measured from the sheet's left edge.
-constexpr int kTeamName = 110;
-constexpr int kWithdrawnEnd = 3272;
-constexpr int kDateEnd = 5018;
-constexpr int kPlayerName = 72;
-// Room kept free between a name and the next thing on its line.
-constexpr int kSlotGap = 72;
-constexpr int kSubstituteName = 44;
-constexpr int kHandicapEnd = 1652;
-constexpr std::array<int, 4> kGameEnd = {2027, 2687, 3347, 4007};
-constexpr std::array<int, 4> kHcpScoreEnd = {2312, 2972, 3632, 4292};
-constexpr std::array<int, 4> kTeamHcpEnd = {2170, 2830, 3490, 4150};
-constexpr int kSeriesEnd = 4718;
-constexpr int kHcpSeriesEnd = 5018;
-constexpr int kMatchTotalEnd = 4733;
-constexpr int kTeamHcpSumEnd = 4876;
-constexpr int kLabelX = 5084;
-constexpr int kLegendX = 5062;
-constexpr int kRuleFrom = 1655;
-constexpr std::array<int, 5> kGridLines = {1655, 2315, 2975, 3635, 4295};
-
-constexpr int kSeriesIndex = 4;  // the points' and bonuses' series cell follows the games
-constexpr int kBonusTotals = 5;  // the running bonus totals follow the game bonuses
-
-constexpr std::size_t At(int index) {
-    return static_cast<std::size_t>(index);
-}
-
-// One game of a place on the sheet: the line it stands on (-1 where nobody of the place bowled it).
-struct GameFigures {
-    int line = -1;
-    int score = 0;
-    int handicap = 0;
-    bool marked = false;  // the game stays out of its bowler's figures
-};
-
-// A line's bowler, with the handicap of his first game on it.
-struct BowlerLine {
-    WORD id = 0;
-    int handicap = 0;
-};
-
-// The bowlers of one position of a side, one line each in the order they came in (a bowler who comes
-// back keeps his line), every game on its bowler's line and the series on the last line. A position's
-// substitutes are one line of the games they bowled, named by the first of them.
-struct BowlerFigures {
-    std::vector<BowlerLine> lines;
-    std::array<GameFigures, CFixture::kMaxGames> games{};
-    int series = 0;
-    int handicaps = 0;
-
-    int LastLine() const { return std::max(static_cast<int>(lines.size()) - 1, 0); }
-    void Add(int game, WORD id, int score, int handicap, bool marked) {
-        const auto found =
-            std::find_if(lines.begin(), lines.end(), [id](const BowlerLine& line) { return line.id == id; });
-        const int line = static_cast<int>(found - lines.begin());
-        if (found == lines.end()) lines.push_back({id, handicap});
-        games[At(game)] = {line, score, handicap, marked};
-        series += score;
-        handicaps += handicap;
-    }
-};
-
-// One side's points of one competition: the match's, the pyramid's, and each game's and the series'. The
-// drawing adds the pyramid's to the match's; the HTML has always given the match's alone.
-struct PointsFigures {
-    int match = 0;
-    int pyramid = 0;
-    std::array<int, kSeriesIndex + 1> cells{};
-};
-
-// What the sheet shows of one side. Its two outputs total a side's games differently, each for its reader:
-// the drawn sheet is the night's record, so its totals are the game totals that decided the match, as the
-// fixture counts them (a robot's game its rule leaves out stays out); the HTML page is read as a table,
-// so its totals row sums the scores the rows above it list, and a reader adding up a column finds the
-// figure below it.
-struct SideFigures {
-    CTeam* team = nullptr;
-    CTime played;
-    bool bowled = false;
-    bool withdrawn = false;
-    std::array<BowlerFigures, CFixture::kMaxPlayersPerTeam> positions{};
-    std::vector<BowlerFigures> substitutes;
-    std::array<int, CFixture::kMaxGames> counted{};     // scratch game totals as counted
-    std::array<int, CFixture::kMaxGames> countedHcp{};  // the same with handicap
-    int countedSeries = 0;
-    std::array<int, CFixture::kMaxGames> pins{};      // every score of the game
-    std::array<int, CFixture::kMaxGames> handicap{};  // the team's, or its bowlers' summed
-    std::array<PointsFigures, 2> points{};            // handicap, scratch
-    std::array<int, kSeriesIndex + 1> bonus{};        // the running bonus totals
-};
-
-constexpr int kHandicapPoints = 0;
-constexpr int kScratchPoints = 1;
-
-bool HasSubstitute(const CFixture& fixture, int side, int position, int game) {
-    return (fixture.SlotFlags(side, position) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game)) != 0;
-}
 
 QString PlayerName(const ShownLeague& shown, WORD id) {
     const CPlayer* player = shown.FindPlayer(id);
@@ -149,188 +48,6 @@ int NameRoom(ReportDc& dc, bool handicaps, const QString& handicap, int start, i
     const int widest = std::max(dc.GetTextExtent(handicap).width(), dc.GetTextExtent(QStringLiteral("000")).width());
     const int next = handicaps ? handicapEnd - widest : std::min(firstGameEnd - widest, ruleFrom);
     return next - kSlotGap - start;
-}
-
-// The sheet's conditions and its rows, worked out once from the fixture: the height, the drawing and the
-// HTML all walk these.
-struct ResultRows {
-    const ShownLeague* shown = nullptr;
-    int players = 1;  // P
-    int games = 1;    // G
-    bool showHandicap = false;
-    bool playerHandicaps = false;
-    bool twoCompetitions = false;
-    bool bonus = false;
-    bool anyMarked = false;  // some game of a side that bowled stays out of its bowler's figures
-    std::array<SideFigures, CFixture::kSides> sides{};
-    int substituteRows = 0;  // S
-    int row = 0;             // r, negative
-    int gap = 0;             // g, positive
-    // Where a bowler's series and his series with handicap end: the stored places, unless the widest
-    // series with handicap of the sheet needs the series to stand further left to keep a blank clear.
-    int seriesEnd = kSeriesEnd;
-    int hcpSeriesEnd = kHcpSeriesEnd;
-    // How far the handicap, the games and their rules stand left of their stored places, so that the
-    // series cell holds a four-figure series and series with handicap a blank apart; the names give way.
-    int shift = 0;
-    // The same for the names, from the widest series a sheet of the league may hold, so that a bowler
-    // prints alike on every sheet of a display.
-    int nameShift = 0;
-    // Where a bowler's games end, a blank clear of the widest game with handicap after them.
-    std::array<int, CFixture::kMaxGames> gameEnd = kGameEnd;
-
-    int Left(int x) const { return x - shift; }
-    std::array<int, CFixture::kMaxGames> Left(const std::array<int, CFixture::kMaxGames>& xs) const {
-        std::array<int, CFixture::kMaxGames> shifted = xs;
-        for (int& x : shifted) x -= shift;
-        return shifted;
-    }
-
-    bool Bowled(int side) const { return sides[At(side)].bowled; }
-    bool BothBowled() const { return Bowled(CFixture::kSideA) && Bowled(CFixture::kSideB); }
-    int RowsOfPosition(int position) const {
-        return 1 + std::max(sides[0].positions[At(position)].LastLine(), sides[1].positions[At(position)].LastLine());
-    }
-    bool TotalsRow() const { return players > 1 || !shown->m_HandicapLeague; }
-    bool ScratchPointsRow() const { return !showHandicap || twoCompetitions; }
-    bool PointsRow(int competition) const { return competition == kHandicapPoints ? showHandicap : ScratchPointsRow(); }
-    // The HTML writes a points row once both sides have bowled, and a league's of both competitions
-    // always its scratch row.
-    bool PointsWritten(int competition) const {
-        return PointsRow(competition) && (BothBowled() || (competition == kScratchPoints && twoCompetitions));
-    }
-    // The sheet's height: every row and gap the drawing steps by, so nothing is drawn below it.
-    int Height() const {
-        int height = -gap + row;  // header
-        for (int p = 0; p < players; ++p) height += -gap + RowsOfPosition(p) * row;
-        height -= gap;
-        if (TotalsRow()) height += row - gap;
-        if (showHandicap) height += 2 * (row - gap) + row;
-        if (ScratchPointsRow()) height += row;
-        if (bonus) height += row;
-        return height + substituteRows * row;
-    }
-};
-
-ResultRows MakeRows(const CRepItem_Result& item) {
-    ResultRows rows;
-    rows.shown = item.m_Shown;
-    const ShownLeague& shown = *item.m_Shown;
-    const CFixture& f = *item.m_pFixture;
-    rows.players = std::clamp(static_cast<int>(f.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
-    rows.games = std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
-    const bool scratchPositionRound = f.m_PositionRound && f.m_PositionRoundScratch;
-    rows.showHandicap = shown.m_HandicapLeague && !(scratchPositionRound && !shown.m_PositionGamesBoth);
-    rows.playerHandicaps = rows.showHandicap && !shown.m_TeamHandicap;
-    rows.twoCompetitions =
-        shown.m_HandicapLeague && shown.m_ScratchLeague && (!f.m_PositionRound || shown.m_PositionGamesBoth);
-    rows.bonus = !shown.m_BonusRules.IsEmpty();
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        SideFigures& s = rows.sides[At(side)];
-        const bool a = side == CFixture::kSideA;
-        s.bowled = f.HasBowled(side);
-        s.team = shown.FindTeam(a ? f.m_TeamA : f.m_TeamB);
-        s.played = a ? f.m_DatePlayedA : f.m_DatePlayedB;
-        s.withdrawn = s.team && s.team->m_Folded && s.team->m_ScoreToRound < f.m_Round;
-        int substitutes = 0;  // one row per different substitute of each position
-        for (int p = 0; p < rows.players; ++p) {
-            for (int g = 0; g < rows.games; ++g) {
-                const int score = f.m_Score[At(g)][At(side)][At(p)];
-                const int handicap = f.m_Handicap[At(g)][At(side)][At(p)];
-                const bool marked = !CountsForBowler(f, side, p, g);
-                s.positions[At(p)].Add(g, f.PlayerId(g, side, p), score, handicap, marked);
-                rows.anyMarked = rows.anyMarked || (marked && s.bowled);
-                s.pins[At(g)] += score;
-                s.handicap[At(g)] += handicap;
-            }
-            substitutes += a ? f.CountSubstitutesA(p) : f.CountSubstitutesB(p);
-        }
-        for (int p = 0; p < rows.players && static_cast<int>(s.substitutes.size()) < substitutes; ++p) {
-            int first = -1;
-            for (int g = 0; g < rows.games && first < 0; ++g)
-                if (HasSubstitute(f, side, p, g)) first = g;
-            if (first < 0) continue;
-            // Every substitute of the position stands on one line, under the name of the first.
-            const WORD id = f.SubstituteId(first, side, p);
-            BowlerFigures& line = s.substitutes.emplace_back();
-            for (int g = first; g < rows.games; ++g)
-                if (HasSubstitute(f, side, p, g))
-                    line.Add(g, id, f.m_SubstituteScore[At(g)][At(side)][At(p)],
-                             f.m_SubstituteHandicap[At(g)][At(side)][At(p)], false);
-        }
-        rows.substituteRows = std::max(rows.substituteRows, substitutes);
-        for (int g = 0; g < rows.games; ++g) {
-            s.counted[At(g)] = f.GameTotal(side, g, FALSE);
-            s.countedHcp[At(g)] = f.GameTotal(side, g, TRUE);
-            if (shown.m_TeamHandicap) s.handicap[At(g)] = a ? f.m_TeamHandicapA[At(g)] : f.m_TeamHandicapB[At(g)];
-        }
-        s.countedSeries = a ? f.GetMatchTotalA(FALSE) : f.GetMatchTotalB(FALSE);
-        const auto& bonus = a ? f.m_BonusA : f.m_BonusB;
-        for (int index = 0; index <= kSeriesIndex; ++index) s.bonus[At(index)] = bonus[At(kBonusTotals + index)];
-        auto points = [&](int competition, int match, int pyramid, const std::array<int, kSeriesIndex + 1>& cells) {
-            PointsFigures& figures = s.points[At(competition)];
-            figures.match = match;
-            figures.pyramid = pyramid;
-            // The scratch points carry the bonus points won with them.
-            for (int index = 0; index <= kSeriesIndex; ++index)
-                figures.cells[At(index)] = cells[At(index)] + (competition == kScratchPoints ? s.bonus[At(index)] : 0);
-        };
-        points(kHandicapPoints, a ? f.m_HandicapPointsA : f.m_HandicapPointsB,
-               a ? f.m_HandicapPyramidA : f.m_HandicapPyramidB, a ? f.m_HandicapGamePointsA : f.m_HandicapGamePointsB);
-        points(kScratchPoints, a ? f.m_ScratchPointsA : f.m_ScratchPointsB,
-               a ? f.m_ScratchPyramidA : f.m_ScratchPyramidB, a ? f.m_ScratchGamePointsA : f.m_ScratchGamePointsB);
-    }
-    const CFontData& font = item.m_Font;
-    rows.row = (kRowPercent + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * font.m_Height / kPercent;
-    rows.gap = kGap;
-    return rows;
-}
-
-// The sheet's figure columns, from its widest figures: a bowler's games a blank clear of his games with
-// handicap, and his series and series with handicap a blank apart in the series cell, the games and
-// their rules moving left where the cell must grow.
-ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows) {
-    if (!rows.playerHandicaps) return rows;
-    int widestHcpSeries = 0;
-    int widestHcpGame = 0;
-    int widestSeries = 0;
-    auto eachPlace = [&rows](auto&& measure) {
-        for (const SideFigures& side : rows.sides) {
-            if (!side.bowled) continue;
-            for (int p = 0; p < rows.players; ++p) measure(side.positions[At(p)]);
-            for (const BowlerFigures& line : side.substitutes) measure(line);
-        }
-    };
-    SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
-    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-    eachPlace([&](const BowlerFigures& place) {
-        if (place.lines.empty()) return;
-        const QString series = QStringLiteral("%1").arg(place.series + place.handicaps, 3);
-        widestHcpSeries = std::max(widestHcpSeries, dc.GetTextExtent(series).width());
-        for (const GameFigures& game : place.games)
-            if (game.line >= 0)
-                widestHcpGame =
-                    std::max(widestHcpGame, dc.GetTextExtent(QString::number(game.score + game.handicap)).width());
-    });
-    SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
-    const int gap = std::max(blank, dc.GetTextExtent(QStringLiteral(" ")).width());
-    eachPlace([&](const BowlerFigures& place) {
-        if (!place.lines.empty())
-            widestSeries = std::max(widestSeries, dc.GetTextExtent(QStringLiteral("%1").arg(place.series, 3)).width());
-    });
-    const int lastRule = kGridLines.back();
-    const int needed = gap + widestSeries + gap + widestHcpSeries + (kHalf - kHcpSeriesEnd);
-    rows.shift = std::max(0, needed - (kHalf - lastRule));
-    // The widest series a sheet of the league may hold: a perfect one, and four figures with handicap.
-    constexpr int kPerfectGame = 300;
-    const int widestPossible = dc.GetTextExtent(QString::number(rows.games * kPerfectGame)).width();
-    const int fourFigures = dc.GetTextExtent(QStringLiteral("0000")).width();
-    rows.nameShift =
-        std::max(rows.shift, 2 * gap + widestPossible + fourFigures + (kHalf - kHcpSeriesEnd) - (kHalf - lastRule));
-    rows.seriesEnd = std::min(kSeriesEnd, rows.hcpSeriesEnd - widestHcpSeries - gap);
-    for (std::size_t g = 0; g < rows.gameEnd.size(); ++g)
-        rows.gameEnd[g] = std::min(kGameEnd[g], kHcpScoreEnd[g] - widestHcpGame - gap) - rows.shift;
-    return rows;
 }
 
 // One position's bowlers of a side, or a position's substitutes, from the row at `top`: each line's name
