@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -118,7 +119,8 @@ constexpr int kScratchPoints = 1;
 // The sheet's conditions and its rows, worked out once from the fixture: the height, the drawing and the
 // HTML all walk these.
 struct ResultRows {
-    const ShownLeague* shown = nullptr;
+    bool handicapLeague = false;
+    int round = 0;
     int players = 1;  // P
     int games = 1;    // G
     bool showHandicap = false;
@@ -155,7 +157,7 @@ struct ResultRows {
     int RowsOfPosition(int position) const {
         return 1 + std::max(sides[0].positions[At(position)].LastLine(), sides[1].positions[At(position)].LastLine());
     }
-    bool TotalsRow() const;
+    bool TotalsRow() const { return players > 1 || !handicapLeague; }
     bool ScratchPointsRow() const { return !showHandicap || twoCompetitions; }
     bool PointsRow(int competition) const { return competition == kHandicapPoints ? showHandicap : ScratchPointsRow(); }
     // The HTML writes a points row once both sides have bowled, and a league's of both competitions
@@ -182,5 +184,41 @@ ResultRows MakeRows(const CRepItem_Result& item);
 // handicap, and his series and series with handicap a blank apart in the series cell, the games and
 // their rules moving left where the cell must grow.
 ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows);
+
+// A bowler's name as the sheet gives it, "???" for a number naming nobody.
+QString PlayerName(const ShownLeague& shown, WORD id);
+
+// A row of team figures under the bowlers: a text by game and the series on each side that bowled, each
+// ending at its column. The totals row of a one-bowler team has no figures, only its rules.
+struct TeamFiguresRow {
+    bool figures = false;
+    bool bold = false;
+    std::array<int, CFixture::kMaxGames> ends{};
+    int seriesEnd = 0;
+    std::array<std::array<QString, CFixture::kMaxGames>, CFixture::kSides> games{};
+    std::array<QString, CFixture::kSides> series{};
+};
+
+// A points row of one competition: its label always, each side's points once both sides have bowled,
+// the match's (with the pyramid's) first, then one text a game cell and the series cell's.
+struct PointsLine {
+    QString label;
+    bool figures = false;
+    std::array<QString, CFixture::kSides> total{};
+    std::array<std::vector<QString>, CFixture::kSides> cells{};
+};
+
+// The sheet as it is drawn: its rows with the figure columns placed in the sheet's fonts, and every text
+// of its header, team rows, points and bonus. GetHeight works it out and Draw walks it.
+struct DrawnSheet {
+    ResultRows rows;
+    std::array<QString, CFixture::kSides> bowledOn{};  // the round and the date and time each side bowled
+    std::vector<TeamFiguresRow> teamRows;
+    std::vector<int> cellEnds;  // where the points' and the bonus' cells end: each game's, then the series'
+    std::vector<PointsLine> points;
+    std::array<std::vector<QString>, CFixture::kSides> bonus{};
+};
+
+DrawnSheet LayOutSheet(ReportDc& dc, const CRepItem_Result& item);
 
 }  // namespace ResultSheet
