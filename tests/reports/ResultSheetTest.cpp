@@ -156,6 +156,27 @@ TEST_F(ResultSheetTest, TheSheetDrawsItsGoldenRecording) {
     EXPECT_EQ(actual.size(), expected.size());
 }
 
+// The sheet a lay-out works out serves the drawing after it; a page drawn again without a lay-out (a
+// print preview repainting it) works the sheet out afresh: the same texts, places and colours, and
+// never figures older than its fixture's.
+TEST_F(ResultSheetTest, ASheetDrawnAgainDrawsItsFixtureAsItIsNow) {
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    const QStringList first = PlacedTexts(dc);
+    const COLORREF sub = ColourOfText(dc, QStringLiteral("Sam Sub"));
+    ASSERT_TRUE(first.contains(QStringLiteral("830,-1022 Team 1")));
+    dc.Clear();
+    sheet.Draw(dc, PrintInfo{});
+    EXPECT_EQ(PlacedTexts(dc), first);
+    EXPECT_EQ(ColourOfText(dc, QStringLiteral("Sam Sub")), sub);
+
+    fixture->m_Score[2][CFixture::kSideB][3] = 251;
+    dc.Clear();
+    sheet.Draw(dc, PrintInfo{});
+    EXPECT_TRUE(dc.Texts().contains(QStringLiteral("251 ")));
+    EXPECT_TRUE(dc.Texts().contains(QStringLiteral("531")));  // 140 + 140 + 251
+}
+
 TEST_F(ResultSheetTest, DrawnExtentNeverPassesTheHeight) {
     struct Case {
         const char* name;

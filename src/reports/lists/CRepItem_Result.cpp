@@ -8,7 +8,6 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/FixtureCounting.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
 #include "reports/BowlerNames.h"
@@ -16,129 +15,19 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/TeamNames.h"
+#include "reports/lists/ResultSheetHtml.h"
+#include "reports/lists/ResultSheetLayout.h"
 #include "shown/ShownLeague.h"
+
+using namespace ResultSheet;
 
 namespace {
 
 constexpr int kSheetWidth = 10080;
-constexpr int kHalf = 5040;  // side B's columns stand this much right of side A's
-constexpr int kGap = 22;     // below every rule
-constexpr int kRowPercent = 115;
-constexpr int kPercent = 100;
 constexpr std::int16_t kSheetFontHeight = -160;  // 8 points
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// Column anchors of side A, measured from the sheet's left edge.
-constexpr int kTeamName = 110;
-constexpr int kWithdrawnEnd = 3272;
-constexpr int kDateEnd = 5018;
-constexpr int kPlayerName = 72;
-// Room kept free between a name and the next thing on its line.
-constexpr int kSlotGap = 72;
-constexpr int kSubstituteName = 44;
-constexpr int kHandicapEnd = 1652;
-constexpr std::array<int, 4> kGameEnd = {2027, 2687, 3347, 4007};
-constexpr std::array<int, 4> kHcpScoreEnd = {2312, 2972, 3632, 4292};
-constexpr std::array<int, 4> kTeamHcpEnd = {2170, 2830, 3490, 4150};
-constexpr int kSeriesEnd = 4718;
-constexpr int kHcpSeriesEnd = 5018;
-constexpr int kMatchTotalEnd = 4733;
-constexpr int kTeamHcpSumEnd = 4876;
-constexpr int kLabelX = 5084;
-constexpr int kLegendX = 5062;
-constexpr int kRuleFrom = 1655;
-constexpr std::array<int, 5> kGridLines = {1655, 2315, 2975, 3635, 4295};
-
-constexpr int kSeriesIndex = 4;  // the points' and bonuses' series cell follows the games
-constexpr int kBonusTotals = 5;  // the running bonus totals follow the game bonuses
-
-constexpr std::size_t At(int index) {
-    return static_cast<std::size_t>(index);
-}
-
-// One game of a place on the sheet: the line it stands on (-1 where nobody of the place bowled it).
-struct GameFigures {
-    int line = -1;
-    int score = 0;
-    int handicap = 0;
-    bool marked = false;  // the game stays out of its bowler's figures
-};
-
-// A line's bowler, with the handicap of his first game on it.
-struct BowlerLine {
-    WORD id = 0;
-    int handicap = 0;
-};
-
-// The bowlers of one position of a side, one line each in the order they came in (a bowler who comes
-// back keeps his line), every game on its bowler's line and the series on the last line. A position's
-// substitutes are one line of the games they bowled, named by the first of them.
-struct BowlerFigures {
-    std::vector<BowlerLine> lines;
-    std::array<GameFigures, CFixture::kMaxGames> games{};
-    int series = 0;
-    int handicaps = 0;
-
-    int LastLine() const { return std::max(static_cast<int>(lines.size()) - 1, 0); }
-    void Add(int game, WORD id, int score, int handicap, bool marked) {
-        const auto found =
-            std::find_if(lines.begin(), lines.end(), [id](const BowlerLine& line) { return line.id == id; });
-        const int line = static_cast<int>(found - lines.begin());
-        if (found == lines.end()) lines.push_back({id, handicap});
-        games[At(game)] = {line, score, handicap, marked};
-        series += score;
-        handicaps += handicap;
-    }
-};
-
-// One side's points of one competition: the match's, the pyramid's, and each game's and the series'. The
-// drawing adds the pyramid's to the match's; the HTML has always given the match's alone.
-struct PointsFigures {
-    int match = 0;
-    int pyramid = 0;
-    std::array<int, kSeriesIndex + 1> cells{};
-};
-
-// What the sheet shows of one side. Its two outputs total a side's games differently, each for its reader:
-// the drawn sheet is the night's record, so its totals are the game totals that decided the match, as the
-// fixture counts them (a robot's game its rule leaves out stays out); the HTML page is read as a table,
-// so its totals row sums the scores the rows above it list, and a reader adding up a column finds the
-// figure below it.
-struct SideFigures {
-    CTeam* team = nullptr;
-    CTime played;
-    bool bowled = false;
-    bool withdrawn = false;
-    std::array<BowlerFigures, CFixture::kMaxPlayersPerTeam> positions{};
-    std::vector<BowlerFigures> substitutes;
-    std::array<int, CFixture::kMaxGames> counted{};     // scratch game totals as counted
-    std::array<int, CFixture::kMaxGames> countedHcp{};  // the same with handicap
-    int countedSeries = 0;
-    std::array<int, CFixture::kMaxGames> pins{};      // every score of the game
-    std::array<int, CFixture::kMaxGames> handicap{};  // the team's, or its bowlers' summed
-    std::array<PointsFigures, 2> points{};            // handicap, scratch
-    std::array<int, kSeriesIndex + 1> bonus{};        // the running bonus totals
-};
-
-constexpr int kHandicapPoints = 0;
-constexpr int kScratchPoints = 1;
-
-bool HasSubstitute(const CFixture& fixture, int side, int position, int game) {
-    return (fixture.SlotFlags(side, position) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game)) != 0;
-}
-
-QString PlayerName(const ShownLeague& shown, WORD id) {
-    const CPlayer* player = shown.FindPlayer(id);
-    return player ? player->m_FullName : QStringLiteral("???");
-}
-
-// A default report font slot's font, or the plain default when the league has none in the slot.
-CFontData SlotFont(const ShownLeague& shown, int slot) {
-    const CFontData* font = shown.m_pFontSlots[static_cast<std::size_t>(slot)].get();
-    return font ? *font : CFontData();
-}
 
 // The room of a bowler's name starting at `start` (from the side's left edge): up to the widest handicap
 // drawn after it, or without handicaps up to the widest first game, with a gap before it, and never past
@@ -149,188 +38,6 @@ int NameRoom(ReportDc& dc, bool handicaps, const QString& handicap, int start, i
     const int widest = std::max(dc.GetTextExtent(handicap).width(), dc.GetTextExtent(QStringLiteral("000")).width());
     const int next = handicaps ? handicapEnd - widest : std::min(firstGameEnd - widest, ruleFrom);
     return next - kSlotGap - start;
-}
-
-// The sheet's conditions and its rows, worked out once from the fixture: the height, the drawing and the
-// HTML all walk these.
-struct ResultRows {
-    const ShownLeague* shown = nullptr;
-    int players = 1;  // P
-    int games = 1;    // G
-    bool showHandicap = false;
-    bool playerHandicaps = false;
-    bool twoCompetitions = false;
-    bool bonus = false;
-    bool anyMarked = false;  // some game of a side that bowled stays out of its bowler's figures
-    std::array<SideFigures, CFixture::kSides> sides{};
-    int substituteRows = 0;  // S
-    int row = 0;             // r, negative
-    int gap = 0;             // g, positive
-    // Where a bowler's series and his series with handicap end: the stored places, unless the widest
-    // series with handicap of the sheet needs the series to stand further left to keep a blank clear.
-    int seriesEnd = kSeriesEnd;
-    int hcpSeriesEnd = kHcpSeriesEnd;
-    // How far the handicap, the games and their rules stand left of their stored places, so that the
-    // series cell holds a four-figure series and series with handicap a blank apart; the names give way.
-    int shift = 0;
-    // The same for the names, from the widest series a sheet of the league may hold, so that a bowler
-    // prints alike on every sheet of a display.
-    int nameShift = 0;
-    // Where a bowler's games end, a blank clear of the widest game with handicap after them.
-    std::array<int, CFixture::kMaxGames> gameEnd = kGameEnd;
-
-    int Left(int x) const { return x - shift; }
-    std::array<int, CFixture::kMaxGames> Left(const std::array<int, CFixture::kMaxGames>& xs) const {
-        std::array<int, CFixture::kMaxGames> shifted = xs;
-        for (int& x : shifted) x -= shift;
-        return shifted;
-    }
-
-    bool Bowled(int side) const { return sides[At(side)].bowled; }
-    bool BothBowled() const { return Bowled(CFixture::kSideA) && Bowled(CFixture::kSideB); }
-    int RowsOfPosition(int position) const {
-        return 1 + std::max(sides[0].positions[At(position)].LastLine(), sides[1].positions[At(position)].LastLine());
-    }
-    bool TotalsRow() const { return players > 1 || !shown->m_HandicapLeague; }
-    bool ScratchPointsRow() const { return !showHandicap || twoCompetitions; }
-    bool PointsRow(int competition) const { return competition == kHandicapPoints ? showHandicap : ScratchPointsRow(); }
-    // The HTML writes a points row once both sides have bowled, and a league's of both competitions
-    // always its scratch row.
-    bool PointsWritten(int competition) const {
-        return PointsRow(competition) && (BothBowled() || (competition == kScratchPoints && twoCompetitions));
-    }
-    // The sheet's height: every row and gap the drawing steps by, so nothing is drawn below it.
-    int Height() const {
-        int height = -gap + row;  // header
-        for (int p = 0; p < players; ++p) height += -gap + RowsOfPosition(p) * row;
-        height -= gap;
-        if (TotalsRow()) height += row - gap;
-        if (showHandicap) height += 2 * (row - gap) + row;
-        if (ScratchPointsRow()) height += row;
-        if (bonus) height += row;
-        return height + substituteRows * row;
-    }
-};
-
-ResultRows MakeRows(const CRepItem_Result& item) {
-    ResultRows rows;
-    rows.shown = item.m_Shown;
-    const ShownLeague& shown = *item.m_Shown;
-    const CFixture& f = *item.m_pFixture;
-    rows.players = std::clamp(static_cast<int>(f.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
-    rows.games = std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
-    const bool scratchPositionRound = f.m_PositionRound && f.m_PositionRoundScratch;
-    rows.showHandicap = shown.m_HandicapLeague && !(scratchPositionRound && !shown.m_PositionGamesBoth);
-    rows.playerHandicaps = rows.showHandicap && !shown.m_TeamHandicap;
-    rows.twoCompetitions =
-        shown.m_HandicapLeague && shown.m_ScratchLeague && (!f.m_PositionRound || shown.m_PositionGamesBoth);
-    rows.bonus = !shown.m_BonusRules.IsEmpty();
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        SideFigures& s = rows.sides[At(side)];
-        const bool a = side == CFixture::kSideA;
-        s.bowled = f.HasBowled(side);
-        s.team = shown.FindTeam(a ? f.m_TeamA : f.m_TeamB);
-        s.played = a ? f.m_DatePlayedA : f.m_DatePlayedB;
-        s.withdrawn = s.team && s.team->m_Folded && s.team->m_ScoreToRound < f.m_Round;
-        int substitutes = 0;  // one row per different substitute of each position
-        for (int p = 0; p < rows.players; ++p) {
-            for (int g = 0; g < rows.games; ++g) {
-                const int score = f.m_Score[At(g)][At(side)][At(p)];
-                const int handicap = f.m_Handicap[At(g)][At(side)][At(p)];
-                const bool marked = !CountsForBowler(f, side, p, g);
-                s.positions[At(p)].Add(g, f.PlayerId(g, side, p), score, handicap, marked);
-                rows.anyMarked = rows.anyMarked || (marked && s.bowled);
-                s.pins[At(g)] += score;
-                s.handicap[At(g)] += handicap;
-            }
-            substitutes += a ? f.CountSubstitutesA(p) : f.CountSubstitutesB(p);
-        }
-        for (int p = 0; p < rows.players && static_cast<int>(s.substitutes.size()) < substitutes; ++p) {
-            int first = -1;
-            for (int g = 0; g < rows.games && first < 0; ++g)
-                if (HasSubstitute(f, side, p, g)) first = g;
-            if (first < 0) continue;
-            // Every substitute of the position stands on one line, under the name of the first.
-            const WORD id = f.SubstituteId(first, side, p);
-            BowlerFigures& line = s.substitutes.emplace_back();
-            for (int g = first; g < rows.games; ++g)
-                if (HasSubstitute(f, side, p, g))
-                    line.Add(g, id, f.m_SubstituteScore[At(g)][At(side)][At(p)],
-                             f.m_SubstituteHandicap[At(g)][At(side)][At(p)], false);
-        }
-        rows.substituteRows = std::max(rows.substituteRows, substitutes);
-        for (int g = 0; g < rows.games; ++g) {
-            s.counted[At(g)] = f.GameTotal(side, g, FALSE);
-            s.countedHcp[At(g)] = f.GameTotal(side, g, TRUE);
-            if (shown.m_TeamHandicap) s.handicap[At(g)] = a ? f.m_TeamHandicapA[At(g)] : f.m_TeamHandicapB[At(g)];
-        }
-        s.countedSeries = a ? f.GetMatchTotalA(FALSE) : f.GetMatchTotalB(FALSE);
-        const auto& bonus = a ? f.m_BonusA : f.m_BonusB;
-        for (int index = 0; index <= kSeriesIndex; ++index) s.bonus[At(index)] = bonus[At(kBonusTotals + index)];
-        auto points = [&](int competition, int match, int pyramid, const std::array<int, kSeriesIndex + 1>& cells) {
-            PointsFigures& figures = s.points[At(competition)];
-            figures.match = match;
-            figures.pyramid = pyramid;
-            // The scratch points carry the bonus points won with them.
-            for (int index = 0; index <= kSeriesIndex; ++index)
-                figures.cells[At(index)] = cells[At(index)] + (competition == kScratchPoints ? s.bonus[At(index)] : 0);
-        };
-        points(kHandicapPoints, a ? f.m_HandicapPointsA : f.m_HandicapPointsB,
-               a ? f.m_HandicapPyramidA : f.m_HandicapPyramidB, a ? f.m_HandicapGamePointsA : f.m_HandicapGamePointsB);
-        points(kScratchPoints, a ? f.m_ScratchPointsA : f.m_ScratchPointsB,
-               a ? f.m_ScratchPyramidA : f.m_ScratchPyramidB, a ? f.m_ScratchGamePointsA : f.m_ScratchGamePointsB);
-    }
-    const CFontData& font = item.m_Font;
-    rows.row = (kRowPercent + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * font.m_Height / kPercent;
-    rows.gap = kGap;
-    return rows;
-}
-
-// The sheet's figure columns, from its widest figures: a bowler's games a blank clear of his games with
-// handicap, and his series and series with handicap a blank apart in the series cell, the games and
-// their rules moving left where the cell must grow.
-ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows) {
-    if (!rows.playerHandicaps) return rows;
-    int widestHcpSeries = 0;
-    int widestHcpGame = 0;
-    int widestSeries = 0;
-    auto eachPlace = [&rows](auto&& measure) {
-        for (const SideFigures& side : rows.sides) {
-            if (!side.bowled) continue;
-            for (int p = 0; p < rows.players; ++p) measure(side.positions[At(p)]);
-            for (const BowlerFigures& line : side.substitutes) measure(line);
-        }
-    };
-    SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
-    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-    eachPlace([&](const BowlerFigures& place) {
-        if (place.lines.empty()) return;
-        const QString series = QStringLiteral("%1").arg(place.series + place.handicaps, 3);
-        widestHcpSeries = std::max(widestHcpSeries, dc.GetTextExtent(series).width());
-        for (const GameFigures& game : place.games)
-            if (game.line >= 0)
-                widestHcpGame =
-                    std::max(widestHcpGame, dc.GetTextExtent(QString::number(game.score + game.handicap)).width());
-    });
-    SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
-    const int gap = std::max(blank, dc.GetTextExtent(QStringLiteral(" ")).width());
-    eachPlace([&](const BowlerFigures& place) {
-        if (!place.lines.empty())
-            widestSeries = std::max(widestSeries, dc.GetTextExtent(QStringLiteral("%1").arg(place.series, 3)).width());
-    });
-    const int lastRule = kGridLines.back();
-    const int needed = gap + widestSeries + gap + widestHcpSeries + (kHalf - kHcpSeriesEnd);
-    rows.shift = std::max(0, needed - (kHalf - lastRule));
-    // The widest series a sheet of the league may hold: a perfect one, and four figures with handicap.
-    constexpr int kPerfectGame = 300;
-    const int widestPossible = dc.GetTextExtent(QString::number(rows.games * kPerfectGame)).width();
-    const int fourFigures = dc.GetTextExtent(QStringLiteral("0000")).width();
-    rows.nameShift =
-        std::max(rows.shift, 2 * gap + widestPossible + fourFigures + (kHalf - kHcpSeriesEnd) - (kHalf - lastRule));
-    rows.seriesEnd = std::min(kSeriesEnd, rows.hcpSeriesEnd - widestHcpSeries - gap);
-    for (std::size_t g = 0; g < rows.gameEnd.size(); ++g)
-        rows.gameEnd[g] = std::min(kGameEnd[g], kHcpScoreEnd[g] - widestHcpGame - gap) - rows.shift;
-    return rows;
 }
 
 // One position's bowlers of a side, or a position's substitutes, from the row at `top`: each line's name
@@ -386,7 +93,179 @@ void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& ro
     }
 }
 
+// One drawing of the sheet: the context, where the item stands and the sheet it walks.
+struct SheetPainter {
+    ReportDc& dc;
+    const CRepItem_Result& item;
+    const DrawnSheet& sheet;
+    const ResultRows& rows = sheet.rows;
+    const int left = item.m_X;
+    const int top = item.m_Y;
+    const int bottom = item.m_Y + rows.Height();
+    const int centre = item.m_X + kHalf;
+
+    int SideX(int side) const { return left + (side == CFixture::kSideB ? kHalf : 0); }
+    void Rule(int y, int from, int to) const {
+        dc.MoveTo(from, y);
+        dc.LineTo(to, y);
+    }
+    void CentreLine() const {
+        dc.MoveTo(centre, top);
+        dc.LineTo(centre, bottom);
+    }
+    // The outer box, and above the substitutes' rows the inner one.
+    void Frame() const {
+        CRepItem::DrawBox(dc, left, top, kSheetWidth, -rows.Height());
+        if (rows.substituteRows > 0)
+            CRepItem::DrawBox(dc, left, top, kSheetWidth, -rows.Height() + rows.substituteRows * rows.row);
+    }
+    int Header() const;
+    int Bowlers(int headerRule) const;
+    int TeamRows(int y) const;
+    void Points(int y) const;
+    void Bonus() const;
+    void Grid(int headerRule) const;
+    void Substitutes() const;
+};
+
+// Team names, withdrawn marks, the round and the date each side bowled; returns the rule below them.
+int SheetPainter::Header() const {
+    const int y = top - rows.gap;
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const SideFigures& s = rows.sides[At(side)];
+        const int x0 = SideX(side);
+        const QString& bowledOn = sheet.bowledOn[At(side)];
+        // The team's name runs up to the withdrawn mark, or else the date, or else the other side's half.
+        SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
+        int nameEnd = x0 + kHalf - kSlotGap;
+        if (s.bowled) nameEnd = x0 + kDateEnd - dc.GetTextExtent(bowledOn).width() - kSlotGap;
+        if (s.withdrawn)
+            nameEnd = x0 + kWithdrawnEnd - dc.GetTextExtent(QStringLiteral("[Withdrawn]")).width() - kSlotGap;
+        SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
+        dc.SetTextColour(kBlack);
+        if (s.team) {
+            DrawTeamName(dc, x0 + kTeamName, y, s.team, s.team->m_Name, std::max(1, nameEnd - x0 - kTeamName));
+            s.team->m_Rects.append(QRect(QPoint(x0 + kTeamName, y), QPoint(x0 + kTeamName + 2000, y + rows.row)));
+        }
+        SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
+        dc.SetTextColour(kBlack);
+        if (s.withdrawn) CRepItem::DrawTextRightAligned(dc, x0 + kWithdrawnEnd, y, QStringLiteral(" [Withdrawn]"));
+        if (s.bowled) CRepItem::DrawTextRightAligned(dc, x0 + kDateEnd, y, bowledOn);
+    }
+    const int rule = y + rows.row;
+    Rule(rule, left, left + kSheetWidth);
+    return rule;
+}
+
+// The bowlers, position by position, each closed by a rule; then the legend of the marked games and the
+// line between the sides. Returns where the team rows start.
+int SheetPainter::Bowlers(int headerRule) const {
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        if (!rows.Bowled(side)) continue;
+        int y = headerRule - rows.gap;
+        for (int p = 0; p < rows.players; ++p) {
+            DrawBowlers(dc, item, rows, rows.sides[At(side)].positions[At(p)], SideX(side), kPlayerName, y, kBlack,
+                        true);
+            y += rows.RowsOfPosition(p) * rows.row - rows.gap;
+        }
+        dc.SetTextColour(kBlack);
+    }
+    int lastRule = headerRule;
+    for (int p = 0; p < rows.players; ++p) {
+        lastRule += -rows.gap + rows.RowsOfPosition(p) * rows.row;
+        Rule(lastRule, left, left + kSheetWidth);
+    }
+    const int y = lastRule - rows.gap;
+    SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
+    dc.SetTextColour(kBlack);
+    if (rows.anyMarked) CRepItem::DrawTextClipped(dc, left + kLegendX, y, QStringLiteral("* = Non qualifying"));
+    CentreLine();
+    return y;
+}
+
+// The team rows, each closed by its rules on both sides; returns where the points start.
+int SheetPainter::TeamRows(int y) const {
+    for (const TeamFiguresRow& line : sheet.teamRows) {
+        if (line.figures) {
+            const CFontData& font = line.bold ? item.m_BoldFont : item.m_Font;
+            SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+            dc.SetTextColour(kBlack);
+            for (int side = 0; side < CFixture::kSides; ++side) {
+                if (!rows.Bowled(side)) continue;
+                for (int g = 0; g < rows.games; ++g)
+                    CRepItem::DrawTextRightAligned(dc, SideX(side) + line.ends[At(g)], y, line.games[At(side)][At(g)]);
+                CRepItem::DrawTextRightAligned(dc, SideX(side) + line.seriesEnd, y, line.series[At(side)]);
+            }
+        }
+        y += rows.row;
+        Rule(y, left + rows.Left(kRuleFrom), centre);
+        Rule(y, centre + rows.Left(kRuleFrom), left + kSheetWidth);
+        y -= rows.gap;
+    }
+    return y;
+}
+
+// Points: the labels always, the figures once both sides have bowled.
+void SheetPainter::Points(int y) const {
+    SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
+    dc.SetTextColour(kBlack);
+    for (const PointsLine& line : sheet.points) {
+        CRepItem::DrawTextClipped(dc, left + kLabelX, y, line.label);
+        for (int side = 0; side < CFixture::kSides && line.figures; ++side) {
+            CRepItem::DrawTextRightAligned(dc, SideX(side) + rows.Left(kHandicapEnd), y, line.total[At(side)]);
+            const std::vector<QString>& cells = line.cells[At(side)];
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                CRepItem::DrawTextRightAligned(dc, SideX(side) + sheet.cellEnds[k], y, cells[k]);
+        }
+        y += rows.row;
+    }
+}
+
+void SheetPainter::Bonus() const {
+    if (!rows.bonus) return;
+    const int y = bottom - (rows.substituteRows + 1) * rows.row + 15;
+    CRepItem::DrawTextClipped(dc, left + kLabelX, y, QStringLiteral("Bonus Points"));
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const std::vector<QString>& cells = sheet.bonus[At(side)];
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            CRepItem::DrawTextRightAligned(dc, SideX(side) + sheet.cellEnds[k], y, cells[k]);
+    }
+}
+
+// The grid of the game columns, from the header's rule down.
+void SheetPainter::Grid(int headerRule) const {
+    for (int side = 0; side < CFixture::kSides; ++side)
+        for (int x : kGridLines) {
+            const int gx = SideX(side) + rows.Left(x);
+            dc.MoveTo(gx, headerRule);
+            dc.LineTo(gx, bottom);
+        }
+}
+
+// The substitutes on the rows below the frame's inner box, in blue.
+void SheetPainter::Substitutes() const {
+    if (rows.substituteRows == 0) return;
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        int y = bottom - rows.substituteRows * rows.row;
+        for (const BowlerFigures& line : rows.sides[At(side)].substitutes) {
+            DrawBowlers(dc, item, rows, line, SideX(side), kSubstituteName, y, kBlue, false);
+            y += rows.row;
+        }
+    }
+    dc.SetTextColour(kBlack);
+}
+
+// A default report font slot's font, or the plain default when the league has none in the slot.
+CFontData SlotFont(const ShownLeague& shown, int slot) {
+    const CFontData* font = shown.m_pFontSlots[static_cast<std::size_t>(slot)].get();
+    return font ? *font : CFontData();
+}
+
 }  // namespace
+
+CRepItem_Result::CRepItem_Result() : CRepItem(RepItemKind::Result) {}
+
+CRepItem_Result::~CRepItem_Result() = default;
 
 int CRepItem_Result::GetHeight(ReportDc& dc) {
     if (!m_Shown || !m_pFixture) return 0;
@@ -402,394 +281,60 @@ int CRepItem_Result::GetHeight(ReportDc& dc) {
         m_BoldFont.m_Bold = 1;
         m_BoldFont.BuildFont(dc);
     }
-    return MakeRows(*this).Height();
+    *m_Sheet = std::make_unique<DrawnSheet>(LayOutSheet(dc, *this));
+    return (*m_Sheet)->rows.Height();
 }
 
 void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
-    const CFixture& f = *m_pFixture;
     KeepFontAndColour keep(dc);
-    const ResultRows rows = PlaceFigures(dc, *this, MakeRows(*this));
+    // The sheet the lay-out worked out, drawn once; a sheet drawn again, or drawn without a lay-out, is
+    // worked out afresh, so that it never shows figures older than the fixture's.
+    std::unique_ptr<DrawnSheet> sheet = std::move(*m_Sheet);
+    if (!sheet) sheet = std::make_unique<DrawnSheet>(LayOutSheet(dc, *this));
     const ReportPen pen = dc.SelectPen(ReportPen{});
     dc.SetTextColour(kBlack);
-    const int height = rows.Height();
-    const int width = kSheetWidth;
-    const int bottom = m_Y + height;
-    auto rule = [&](int y, int from, int to) {
-        dc.MoveTo(from, y);
-        dc.LineTo(to, y);
-    };
-    auto frame = [&] {
-        DrawBox(dc, m_X, m_Y, width, -height);
-        if (rows.substituteRows > 0) DrawBox(dc, m_X, m_Y, width, -height + rows.substituteRows * rows.row);
-    };
-    auto sideX = [&](int side) { return m_X + (side == CFixture::kSideB ? kHalf : 0); };
-    frame();
-
-    // Header: team names, withdrawn marks, the round and the date each side bowled.
-    int y = m_Y - rows.gap;
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        const SideFigures& s = rows.sides[At(side)];
-        const int x0 = sideX(side);
-        const QString bowledOn =
-            QStringLiteral("R%1 %2").arg(f.m_Round).arg(s.played.Format(QStringLiteral("%d %b %y %H:%M")));
-        // The team's name runs up to the withdrawn mark, or else the date, or else the other side's half.
-        SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-        int nameEnd = x0 + kHalf - kSlotGap;
-        if (s.bowled) nameEnd = x0 + kDateEnd - dc.GetTextExtent(bowledOn).width() - kSlotGap;
-        if (s.withdrawn)
-            nameEnd = x0 + kWithdrawnEnd - dc.GetTextExtent(QStringLiteral("[Withdrawn]")).width() - kSlotGap;
-        SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
-        dc.SetTextColour(kBlack);
-        if (s.team) {
-            DrawTeamName(dc, x0 + kTeamName, y, s.team, s.team->m_Name, std::max(1, nameEnd - x0 - kTeamName));
-            s.team->m_Rects.append(QRect(QPoint(x0 + kTeamName, y), QPoint(x0 + kTeamName + 2000, y + rows.row)));
-        }
-        SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-        dc.SetTextColour(kBlack);
-        if (s.withdrawn) DrawTextRightAligned(dc, x0 + kWithdrawnEnd, y, QStringLiteral(" [Withdrawn]"));
-        if (s.bowled) DrawTextRightAligned(dc, x0 + kDateEnd, y, bowledOn);
-    }
-    int lastRule = y + rows.row;
-    rule(lastRule, m_X, m_X + width);
-    const int centre = m_X + kHalf;
-    if (!rows.Bowled(CFixture::kSideA) && !rows.Bowled(CFixture::kSideB)) {
-        dc.MoveTo(centre, m_Y);
-        dc.LineTo(centre, bottom);
+    const SheetPainter paint{dc, *this, *sheet};
+    paint.Frame();
+    const int headerRule = paint.Header();
+    if (!sheet->rows.Bowled(CFixture::kSideA) && !sheet->rows.Bowled(CFixture::kSideB)) {
+        paint.CentreLine();
         dc.SelectPen(pen);
         return;
     }
-    const int headerRule = lastRule;
-
-    // Bowlers, position by position, each closed by a rule.
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        if (!rows.Bowled(side)) continue;
-        int top = lastRule - rows.gap;
-        for (int p = 0; p < rows.players; ++p) {
-            DrawBowlers(dc, *this, rows, rows.sides[At(side)].positions[At(p)], sideX(side), kPlayerName, top, kBlack,
-                        true);
-            top += rows.RowsOfPosition(p) * rows.row - rows.gap;
-        }
-        dc.SetTextColour(kBlack);
-    }
-    for (int p = 0; p < rows.players; ++p) {
-        lastRule += -rows.gap + rows.RowsOfPosition(p) * rows.row;
-        rule(lastRule, m_X, m_X + width);
-    }
-
-    y = lastRule - rows.gap;
-    SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-    dc.SetTextColour(kBlack);
-    if (rows.anyMarked) DrawTextClipped(dc, m_X + kLegendX, y, QStringLiteral("* = Non qualifying"));
-    dc.MoveTo(centre, m_Y);
-    dc.LineTo(centre, bottom);
-
-    auto sideRules = [&](int ruleY) {
-        rule(ruleY, m_X + rows.Left(kRuleFrom), centre);
-        rule(ruleY, centre + rows.Left(kRuleFrom), m_X + width);
-    };
-    // A row of team figures by game on each side that bowled, the series at `seriesEnd`; the row then
-    // closed by its rules.
-    auto figuresRow = [&](const CFontData& font, const std::array<int, CFixture::kMaxGames>& ends, int seriesEnd,
-                          auto&& figure, auto&& series) {
-        SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
-        dc.SetTextColour(kBlack);
-        for (int side = 0; side < CFixture::kSides; ++side) {
-            if (!rows.Bowled(side)) continue;
-            const SideFigures& s = rows.sides[At(side)];
-            int sum = 0;
-            for (int g = 0; g < rows.games; ++g) {
-                const int value = figure(s, g);
-                sum += value;
-                DrawTextRightAligned(dc, sideX(side) + ends[At(g)], y, QString::number(value));
-            }
-            DrawTextRightAligned(dc, sideX(side) + seriesEnd, y, QString::number(series(s, sum)));
-        }
-    };
-    auto nextRow = [&] {
-        y += rows.row;
-        sideRules(y);
-        y -= rows.gap;
-    };
-    auto sumOf = [](const SideFigures&, int sum) { return sum; };
-    if (rows.TotalsRow()) {
-        if (rows.players > 1)
-            figuresRow(
-                m_BoldFont, rows.Left(kGameEnd), kMatchTotalEnd,
-                [](const SideFigures& s, int g) { return s.counted[At(g)]; },
-                [](const SideFigures& s, int) { return s.countedSeries; });
-        nextRow();
-    }
-    if (rows.showHandicap) {
-        figuresRow(
-            m_Font, rows.Left(kTeamHcpEnd), kTeamHcpSumEnd,
-            [](const SideFigures& s, int g) { return s.countedHcp[At(g)] - s.counted[At(g)]; }, sumOf);
-        nextRow();
-        figuresRow(
-            m_BoldFont, rows.Left(kHcpScoreEnd), kHcpSeriesEnd,
-            [](const SideFigures& s, int g) { return s.countedHcp[At(g)]; }, sumOf);
-        nextRow();
-    }
-
-    // The game cells of the points and the bonus, then their series cell.
-    auto gameCells = [&](int x0, int atY, const std::array<int, kSeriesIndex + 1>& cells, auto&& format) {
-        for (int g = 0; g <= rows.games; ++g) {
-            const bool series = g == rows.games;
-            DrawTextRightAligned(dc, x0 + (series ? kHcpSeriesEnd : rows.Left(kHcpScoreEnd[At(g)])), atY,
-                                 format(cells[At(series ? kSeriesIndex : g)]));
-        }
-    };
-    // Points: the labels always, the figures once both sides have bowled.
-    SelectReportFont(dc, m_BoldFont, m_BoldFont.m_Height, kFontCreateFailedMessage);
-    dc.SetTextColour(kBlack);
-    for (const int competition : {kHandicapPoints, kScratchPoints}) {
-        if (!rows.PointsRow(competition)) continue;
-        const bool handicap = competition == kHandicapPoints;
-        auto format = [&](int v) { return handicap ? FormatHandicapPoints(v) : FormatScratchPoints(v); };
-        DrawTextClipped(dc, m_X + kLabelX, y, handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch"));
-        for (int side = 0; side < CFixture::kSides && rows.BothBowled(); ++side) {
-            const PointsFigures& points = rows.sides[At(side)].points[At(competition)];
-            DrawTextRightAligned(dc, sideX(side) + rows.Left(kHandicapEnd), y, format(points.match + points.pyramid));
-            gameCells(sideX(side), y, points.cells, format);
-        }
-        y += rows.row;
-    }
-
-    if (rows.bonus) {
-        const int bonusY = bottom - (rows.substituteRows + 1) * rows.row + 15;
-        DrawTextClipped(dc, m_X + kLabelX, bonusY, QStringLiteral("Bonus Points"));
-        for (int side = 0; side < CFixture::kSides; ++side)
-            gameCells(sideX(side), bonusY, rows.sides[At(side)].bonus, [&](int v) { return FormatScratchPoints(v); });
-    }
-
-    // The grid of the game columns, then the frame again over it.
-    for (int side = 0; side < CFixture::kSides; ++side)
-        for (int x : kGridLines) {
-            const int gx = sideX(side) + rows.Left(x);
-            dc.MoveTo(gx, headerRule);
-            dc.LineTo(gx, bottom);
-        }
-    frame();
-    // The substitutes on the rows below the frame's inner box, in blue.
-    if (rows.substituteRows > 0) {
-        for (int side = 0; side < CFixture::kSides; ++side) {
-            int top = bottom - rows.substituteRows * rows.row;
-            for (const BowlerFigures& line : rows.sides[At(side)].substitutes) {
-                DrawBowlers(dc, *this, rows, line, sideX(side), kSubstituteName, top, kBlue, false);
-                top += rows.row;
-            }
-        }
-        dc.SetTextColour(kBlack);
-    }
+    paint.Points(paint.TeamRows(paint.Bowlers(headerRule)));
+    paint.Bonus();
+    paint.Grid(headerRule);
+    paint.Frame();
+    paint.Substitutes();
     dc.SetTextColour(kBlack);
     dc.SelectPen(pen);
 }
 
-namespace {
-
-void Empty(HtmlWriter& html, int count = 1) {
-    for (int i = 0; i < count; ++i) html.Markup(u"<TD></TD>");
-}
-
-// A cell of the bowler rows: an empty text is an empty cell.
-void Cell(HtmlWriter& html, const CFontData& font, const QString& text, bool right) {
-    if (text.isEmpty())
-        Empty(html);
-    else if (right)
-        CRepItem::WriteHtmlCellRight(html, font, text);
-    else
-        CRepItem::WriteHtmlCellLeft(html, font, text);
-}
-
-// The seven cells of one line of a position on one side: the name, the games on the line and, on the
-// position's last line, the series.
-void WriteBowlerCells(HtmlWriter& html, const ShownLeague& shown, const ResultRows& rows, int side, int position,
-                      int line) {
-    const CFontData font = SlotFont(shown, FontSlot::ResultsLowScores);
-    std::array<QString, 7> cells;
-    if (rows.Bowled(side)) {
-        const BowlerFigures& place = rows.sides[At(side)].positions[At(position)];
-        if (line < static_cast<int>(place.lines.size())) {
-            const BowlerLine& bowler = place.lines[At(line)];
-            cells[0] = PlayerName(shown, bowler.id);
-            if (rows.playerHandicaps) cells[0] += QStringLiteral(" (%1)").arg(bowler.handicap);
-        }
-        for (int g = 0; g < rows.games; ++g) {
-            const GameFigures& game = place.games[At(g)];
-            if (game.line == line)
-                cells[At(g + 1)] =
-                    QStringLiteral("%1%2").arg(game.marked ? QLatin1Char('*') : QLatin1Char(' ')).arg(game.score, 3);
-        }
-        if (line == place.LastLine()) {
-            if (rows.players > 1) {
-                cells[5] = QStringLiteral("%1").arg(place.series, 3);
-                if (rows.playerHandicaps) cells[6] = QStringLiteral("[%1]").arg(place.series + place.handicaps, 3);
-            } else {
-                cells[6] = QStringLiteral("%1").arg(place.series, 3);
-            }
-        }
-    }
-    for (std::size_t i = 0; i < cells.size(); ++i) Cell(html, font, cells[i], i > 0);
-}
-
-}  // namespace
-
 void CRepItem_Result::WriteHTML(HtmlWriter& html) {
     if (!m_Shown || !m_pFixture) return;
-    const ShownLeague& shown = *m_Shown;
-    const CFixture& f = *m_pFixture;
-    const ResultRows rows = MakeRows(*this);
-    const CFontData titleFont = SlotFont(shown, FontSlot::ResultsTitle);
-    const CFontData nameFont = SlotFont(shown, FontSlot::ResultsName);
-    const CFontData rowFont = SlotFont(shown, FontSlot::ResultsLowScores);
-    const CFontData totalsFont = SlotFont(shown, FontSlot::ResultsTotals);
-
-    // 1. The header row: names, withdrawn marks, round and date.
-    html.Markup(u"<TR>");
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        const bool a = side == CFixture::kSideA;
-        const SideFigures& s = rows.sides[At(side)];
-        QString name = s.team ? s.team->m_Name : QString();
-        if (s.withdrawn) name += a ? QStringLiteral(" [Out]") : QStringLiteral(" [Withdrawn]");
-        WriteHtmlCellLeft(html, nameFont, name);
-        if (s.bowled) {
-            WriteHtmlCellLeft(html, titleFont, QStringLiteral("Rnd %1").arg(f.m_Round));
-            Empty(html, 3);
-            if (rows.players > 1) {
-                WriteHtmlCellRight(html, titleFont, s.played.Format(QStringLiteral("%d ")));
-                WriteHtmlCellLeft(html, titleFont, s.played.Format(QStringLiteral("%b")));
-            } else {
-                WriteHtmlCellRight(html, titleFont, s.played.Format(QStringLiteral("%d %b ")));
-                Empty(html);
-            }
-        } else {
-            Empty(html, 6);
-        }
-        if (a) html.Markup(u"\n<TD></TD>\n");
-    }
-    html.Markup(u"</TR>\n");
-    if (!rows.Bowled(CFixture::kSideA) && !rows.Bowled(CFixture::kSideB)) return;
-
-    // 2. One row per line of every position.
-    for (int p = 0; p < rows.players; ++p) {
-        for (int line = 0; line < rows.RowsOfPosition(p); ++line) {
-            html.Markup(u"\n\n<TR>");
-            WriteBowlerCells(html, shown, rows, CFixture::kSideA, p, line);
-            Empty(html);
-            WriteBowlerCells(html, shown, rows, CFixture::kSideB, p, line);
-            html.Markup(u"</TR>");
-        }
-    }
-
-    // A side's figures by game in its four game cells, each the game's value, and their sum.
-    auto gameCells = [&](const CFontData& font, const SideFigures& s, auto&& value) {
-        int sum = 0;
-        for (int g = 0; g < CFixture::kMaxGames; ++g) {
-            if (g >= rows.games) {
-                Empty(html);
-                continue;
-            }
-            const int figure = value(s, g);
-            sum += figure;
-            WriteHtmlCellRight(html, font, QString::number(figure));
-        }
-        return sum;
-    };
-
-    // 3. The scratch totals of the bowlers' scores shown.
-    if (rows.players > 1) {
-        html.Markup(u"<TR>\n");
-        WriteHtmlCellLeft(html, totalsFont, QStringLiteral("Scratch Totals"));
-        for (int side = 0; side < CFixture::kSides; ++side) {
-            if (side == CFixture::kSideB) {
-                html.Markup(u"\n<TD></TD>\n");
-                if (rows.anyMarked)
-                    WriteHtmlCellLeft(html, rowFont, QStringLiteral("* = Non qualifying"));
-                else
+    const std::array<CFontData, 4> fonts = {
+        SlotFont(*m_Shown, FontSlot::ResultsTitle), SlotFont(*m_Shown, FontSlot::ResultsName),
+        SlotFont(*m_Shown, FontSlot::ResultsLowScores), SlotFont(*m_Shown, FontSlot::ResultsTotals)};
+    for (const HtmlRow& row : HtmlTable(*this, MakeRows(*this))) {
+        html.Markup(row.open);
+        for (const HtmlCell& cell : row.cells) {
+            const CFontData& font = fonts[static_cast<std::size_t>(cell.font)];
+            switch (cell.kind) {
+                case HtmlCell::Kind::Empty:
+                    html.Markup(u"<TD></TD>");
+                    break;
+                case HtmlCell::Kind::Spacer:
                     html.Markup(u"\n<TD></TD>\n");
+                    break;
+                case HtmlCell::Kind::Left:
+                    WriteHtmlCellLeft(html, font, cell.text);
+                    break;
+                case HtmlCell::Kind::Right:
+                    WriteHtmlCellRight(html, font, cell.text);
+                    break;
             }
-            if (!rows.Bowled(side)) {
-                Empty(html, 6);
-                continue;
-            }
-            const int sum =
-                gameCells(totalsFont, rows.sides[At(side)], [](const SideFigures& s, int g) { return s.pins[At(g)]; });
-            WriteHtmlCellRight(html, totalsFont, QString::number(sum));
-            Empty(html);
         }
-        html.Markup(u"</TR>\n");
-    }
-
-    // 4. Handicaps and the totals with handicap.
-    if (rows.showHandicap) {
-        for (const bool totals : {false, true}) {
-            html.Markup(u"<TR>\n");
-            for (int side = 0; side < CFixture::kSides; ++side) {
-                if (side == CFixture::kSideB) Empty(html);
-                if (!rows.Bowled(side)) {
-                    // Side A's handicap row keeps its label; every other block of a side not bowled is empty.
-                    if (side == CFixture::kSideA && !totals)
-                        WriteHtmlCellLeft(html, rowFont, QStringLiteral("Handicap"));
-                    Empty(html, side == CFixture::kSideA && !totals ? 6 : 7);
-                    continue;
-                }
-                if (side == CFixture::kSideA)
-                    WriteHtmlCellLeft(html, rowFont, totals ? QStringLiteral("Totals") : QStringLiteral("Handicap"));
-                else
-                    Empty(html);
-                const int sum = gameCells(rowFont, rows.sides[At(side)], [totals](const SideFigures& s, int g) {
-                    return s.handicap[At(g)] + (totals ? s.pins[At(g)] : 0);
-                });
-                if (rows.players == 1) {
-                    WriteHtmlCellRight(html, rowFont, QString::number(sum));
-                    Empty(html);
-                } else {
-                    Empty(html);
-                    if (totals)
-                        WriteHtmlCellRight(html, rowFont, QString::number(sum));
-                    else
-                        WriteHtmlCellLeft(html, rowFont, QString::number(sum));
-                }
-            }
-            html.Markup(u"</TR>\n");
-        }
-    }
-
-    // 5. Points of each competition.
-    for (const int competition : {kHandicapPoints, kScratchPoints}) {
-        if (!rows.PointsWritten(competition)) continue;
-        const bool handicap = competition == kHandicapPoints;
-        auto format = [&](int v) { return handicap ? FormatHandicapPoints(v) : FormatScratchPoints(v); };
-        html.Markup(u"<TR>\n");
-        for (int side = 0; side < CFixture::kSides; ++side) {
-            if (side == CFixture::kSideB) Empty(html);
-            const PointsFigures& points = rows.sides[At(side)].points[At(competition)];
-            WriteHtmlCellLeft(
-                html, rowFont,
-                QStringLiteral("%1 %2").arg(handicap ? QStringLiteral("Points (Hcp)") : QStringLiteral("Points (Scr)"),
-                                            format(points.match)));
-            for (int g = 0; g < CFixture::kMaxGames; ++g) {
-                if (g < rows.games)
-                    WriteHtmlCellRight(html, rowFont, format(points.cells[At(g)]));
-                else
-                    Empty(html);
-            }
-            // A single game has no series; the handicap series of a team stands in the last cell.
-            const bool lastCell = handicap && rows.players > 1;
-            if (lastCell) Empty(html);
-            if (rows.games > 1)
-                WriteHtmlCellRight(html, rowFont, format(points.cells[kSeriesIndex]));
-            else
-                Empty(html);
-            if (!lastCell) Empty(html);
-        }
-        html.Markup(u"</TR>");
-    }
-
-    // 6. Two spacer rows.
-    for (int i = 0; i < 2; ++i) {
-        html.Markup(u"\n<TR>\n");
-        Empty(html, 15);
-        html.Markup(u"\n</TR>\n");
+        html.Markup(row.close);
     }
 }

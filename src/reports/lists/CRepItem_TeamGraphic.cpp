@@ -73,7 +73,33 @@ struct CRepItem_TeamGraphic::Page {
     int frameBottom = 0;
     int players = 1;
     int games = 0;
-    bool dry = false;         // a row of another page: counted, not drawn
+};
+
+// One listed match's row: the text of every cell, worked out in the competition the row shows. Rows
+// of the other pages are listed too (not drawn), as their games count in the chart and their pins in
+// the running total.
+struct CRepItem_TeamGraphic::Row {
+    bool drawn = false;   // on this page
+    bool bowled = false;  // else "Not Played"
+    bool handicap = false;
+    QString round;
+    QString date;
+    QString points;
+    std::array<bool, CFixture::kMaxGames> defaulted{};
+    std::array<QString, CFixture::kMaxGames> totals{};
+    std::array<bool, CFixture::kMaxGames> marked{};  // drawn in red
+    std::array<QString, CFixture::kMaxGames> withHandicap{};
+    QString series;
+    bool seriesMarked = false;
+    QString seriesWithHandicap;
+    QString pins;  // running
+    const CTeam* opponent = nullptr;
+};
+
+// The match table and what the chart counts, worked out once a drawing.
+struct CRepItem_TeamGraphic::Table {
+    bool handicapHeading = false;
+    std::vector<Row> rows;
     std::vector<int> totals;  // scratch team totals of the games shown, in order
     std::array<int, kBands> bands{};
 };
@@ -142,7 +168,7 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_FirstRow > 0) {
         // A page carrying the table on: the captions straight below the name line.
         page.frameBottom = m_Y - page.lineStep;
-        DrawTable(page, ListMatches());
+        DrawTable(page, LayOutTable(shown, page.games, page.players));
         dc.SelectPen(pen);
         return;
     }
@@ -169,117 +195,124 @@ void CRepItem_TeamGraphic::Draw(ReportDc& dc, const PrintInfo&) {
     figure(QStringLiteral("Hi Game(S)"), team.m_TeamHighs[AwardList::GameScratch]);
     figure(QStringLiteral("Hi Series(S)"), team.m_TeamHighs[AwardList::SeriesScratch]);
     if (seasonGames != 0) {
-        DrawTable(page, ListMatches());
-        DrawChart(page);
+        const Table table = LayOutTable(shown, page.games, page.players);
+        DrawTable(page, table);
+        DrawChart(page, table);
     }
     dc.SelectPen(pen);
 }
 
-void CRepItem_TeamGraphic::DrawTable(Page& page, const std::vector<Match>& matches) const {
-    ReportDc& dc = page.dc;
-    ShownLeague& shown = page.shown;
-    const bool handicapHeading = shown.m_HandicapCompetition != FALSE;
-    // A match a line of its own: a season too long for the page carries on over the next.
-    const int rowStep = page.height;
-    auto left = [&page](int x, const QString& text) {
-        if (!page.dry) DrawTextClipped(page.dc, x, page.y, text);
-    };
-    auto right = [&page](int x, const QString& text) {
-        if (!page.dry) DrawTextRightAligned(page.dc, x, page.y, text);
-    };
+CRepItem_TeamGraphic::Table CRepItem_TeamGraphic::LayOutTable(ShownLeague& shown, int games, int players) const {
+    Table table;
+    table.handicapHeading = shown.m_HandicapCompetition != FALSE;
+    const std::vector<Match> matches = ListMatches();
     const int end = m_EndRow < 0 ? static_cast<int>(matches.size()) : m_EndRow;
-
-    page.y = page.frameBottom - page.lineStep;
-    dc.SelectFont(page.bold);
-    left(kRoundX, QStringLiteral("Rnd"));
-    left(kDateX, QStringLiteral("Date"));
-    right(kFirstCellEnd, QStringLiteral("Pts"));
-    for (int g = 0; g < page.games; ++g) {
-        const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
-        right(column.score, QStringLiteral("G%1").arg(g + 1));
-        if (handicapHeading) right(column.withHandicap, QStringLiteral("Hcp"));
-    }
-    right(kSeriesEnd, QStringLiteral("Ser"));
-    if (handicapHeading) right(kSeriesHandicapEnd, QStringLiteral("Hcp"));
-    right(kPinsEnd, QStringLiteral("Pins"));
-    right(kReportRightEdge, QStringLiteral("Opponents"));
-    page.y -= page.lineStep;
-    dc.SelectFont(page.normal);
-
-    const int marked = kMarkedPerBowler * page.players - 1;
+    const int marked = kMarkedPerBowler * players - 1;
     long runningPins = 0;
     for (int i = 0; i < static_cast<int>(matches.size()); ++i) {
         const Match& match = matches[static_cast<std::size_t>(i)];
         const CFixture& fixture = *match.fixture;
         ShowRowCompetition(shown, fixture);
-        const bool handicapRow = shown.m_HandicapCompetition != FALSE;
-        const int side = SideOf(fixture, page.team);
-        // The rows of the other pages still count: their games go into the graph and their pins into the
-        // running total.
-        page.dry = i < m_FirstRow || i >= end;
-        const int rowStepHere = page.dry ? 0 : rowStep;
-        const int other = side == CFixture::kSideA ? CFixture::kSideB : CFixture::kSideA;
-        const QString roundText = Number(fixture.m_Round);
-        const QString dateText = match.date.Format(QStringLiteral("%d %b %y"));
-        if (!fixture.HasBowled(side)) {
-            left(kRoundX, roundText);
-            left(kDateX, dateText);
-            left(kFirstCellEnd, QStringLiteral("Not Played"));
-            page.y -= rowStepHere;
-            continue;
-        }
-
-        std::array<int, CFixture::kMaxGames> totals{};
-        std::array<int, CFixture::kMaxGames> withHandicap{};
-        bool scored = false;
-        for (int g = 0; g < page.games; ++g) {
-            if (fixture.Defaulted(side) & DefaultedGames::ForGame(g)) continue;
-            totals[static_cast<std::size_t>(g)] = fixture.GameTotal(side, g, FALSE);
-            withHandicap[static_cast<std::size_t>(g)] = fixture.GameTotal(side, g, TRUE);
-            if (totals[static_cast<std::size_t>(g)] != 0) scored = true;
-        }
+        const int side = SideOf(fixture, *m_pTeam);
         // A side with nothing bowled gets no row, and nothing of it goes into the graph.
-        if (!scored) continue;
-
-        left(kRoundX, roundText);
-        left(kDateX, dateText);
-        const int points = side == CFixture::kSideA
-                               ? (handicapRow ? fixture.m_HandicapPointsA : fixture.m_ScratchPointsA)
-                               : (handicapRow ? fixture.m_HandicapPointsB : fixture.m_ScratchPointsB);
-        right(kFirstCellEnd, FormatPoints(points));
+        if (!HasRow(fixture, side, games)) continue;
+        Row& row = table.rows.emplace_back();
+        row.drawn = i >= m_FirstRow && i < end;
+        row.bowled = fixture.HasBowled(side);
+        row.handicap = shown.m_HandicapCompetition != FALSE;
+        row.round = Number(fixture.m_Round);
+        row.date = match.date.Format(QStringLiteral("%d %b %y"));
+        if (!row.bowled) continue;
+        const bool a = side == CFixture::kSideA;
+        row.points = FormatPoints(a ? (row.handicap ? fixture.m_HandicapPointsA : fixture.m_ScratchPointsA)
+                                    : (row.handicap ? fixture.m_HandicapPointsB : fixture.m_ScratchPointsB));
         int series = 0;
         int seriesWithHandicap = 0;
+        for (int g = 0; g < games; ++g) {
+            const auto at = static_cast<std::size_t>(g);
+            row.defaulted[at] = (fixture.Defaulted(side) & DefaultedGames::ForGame(g)) != 0;
+            if (row.defaulted[at]) continue;
+            const int total = fixture.GameTotal(side, g, FALSE);
+            const int withHandicap = fixture.GameTotal(side, g, TRUE);
+            table.totals.push_back(total);
+            ++table.bands[static_cast<std::size_t>(BandOf(total, players))];
+            row.totals[at] = total ? Number(total) : QStringLiteral("n/s");
+            row.marked[at] = total > marked;
+            row.withHandicap[at] = Number(withHandicap);
+            series += total;
+            seriesWithHandicap += withHandicap;
+        }
+        row.series = Number(series);
+        row.seriesMarked = series > games * marked - 1;
+        row.seriesWithHandicap = Number(seriesWithHandicap);
+        runningPins += series;
+        row.pins = Number(runningPins);
+        const int other = a ? CFixture::kSideB : CFixture::kSideA;
+        row.opponent = other == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
+        if (!row.opponent) row.opponent = shown.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
+    }
+    return table;
+}
+
+void CRepItem_TeamGraphic::DrawCaptions(Page& page, bool handicap) const {
+    ReportDc& dc = page.dc;
+    page.y = page.frameBottom - page.lineStep;
+    dc.SelectFont(page.bold);
+    DrawTextClipped(dc, kRoundX, page.y, QStringLiteral("Rnd"));
+    DrawTextClipped(dc, kDateX, page.y, QStringLiteral("Date"));
+    DrawTextRightAligned(dc, kFirstCellEnd, page.y, QStringLiteral("Pts"));
+    for (int g = 0; g < page.games; ++g) {
+        const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
+        DrawTextRightAligned(dc, column.score, page.y, QStringLiteral("G%1").arg(g + 1));
+        if (handicap) DrawTextRightAligned(dc, column.withHandicap, page.y, QStringLiteral("Hcp"));
+    }
+    DrawTextRightAligned(dc, kSeriesEnd, page.y, QStringLiteral("Ser"));
+    if (handicap) DrawTextRightAligned(dc, kSeriesHandicapEnd, page.y, QStringLiteral("Hcp"));
+    DrawTextRightAligned(dc, kPinsEnd, page.y, QStringLiteral("Pins"));
+    DrawTextRightAligned(dc, kReportRightEdge, page.y, QStringLiteral("Opponents"));
+    page.y -= page.lineStep;
+}
+
+// The captions, then this page's rows, a match a line: a season too long for the page carries on over
+// the next.
+void CRepItem_TeamGraphic::DrawTable(Page& page, const Table& table) const {
+    ReportDc& dc = page.dc;
+    DrawCaptions(page, table.handicapHeading);
+    dc.SelectFont(page.normal);
+    auto marked = [&dc](bool red, int x, int y, const QString& text) {
+        if (red) dc.SetTextColour(kRed);
+        DrawTextRightAligned(dc, x, y, text);
+        dc.SetTextColour(kBlack);
+    };
+    for (const Row& row : table.rows) {
+        if (!row.drawn) continue;
+        DrawTextClipped(dc, kRoundX, page.y, row.round);
+        DrawTextClipped(dc, kDateX, page.y, row.date);
+        if (!row.bowled) {
+            DrawTextClipped(dc, kFirstCellEnd, page.y, QStringLiteral("Not Played"));
+            page.y -= page.height;
+            continue;
+        }
+        DrawTextRightAligned(dc, kFirstCellEnd, page.y, row.points);
         for (int g = 0; g < page.games; ++g) {
-            const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
-            if (fixture.Defaulted(side) & DefaultedGames::ForGame(g)) {
-                right(column.score, QStringLiteral("Def"));
+            const auto at = static_cast<std::size_t>(g);
+            const GameColumns& column = kGameColumns[at];
+            if (row.defaulted[at]) {
+                DrawTextRightAligned(dc, column.score, page.y, QStringLiteral("Def"));
                 continue;
             }
-            const int total = totals[static_cast<std::size_t>(g)];
-            page.totals.push_back(total);
-            ++page.bands[static_cast<std::size_t>(BandOf(total, page.players))];
-            if (total > marked) dc.SetTextColour(kRed);
-            right(column.score, total ? Number(total) : QStringLiteral("n/s"));
-            dc.SetTextColour(kBlack);
-            if (handicapRow) right(column.withHandicap, Number(withHandicap[static_cast<std::size_t>(g)]));
-            series += total;
-            seriesWithHandicap += withHandicap[static_cast<std::size_t>(g)];
+            marked(row.marked[at], column.score, page.y, row.totals[at]);
+            if (row.handicap) DrawTextRightAligned(dc, column.withHandicap, page.y, row.withHandicap[at]);
         }
-        if (series > page.games * marked - 1) dc.SetTextColour(kRed);
-        right(kSeriesEnd, Number(series));
-        dc.SetTextColour(kBlack);
-        if (handicapRow) right(kSeriesHandicapEnd, Number(seriesWithHandicap));
-        runningPins += series;
-        right(kPinsEnd, Number(runningPins));
-        const CTeam* opponent = other == CFixture::kSideA ? fixture.m_pTeamA : fixture.m_pTeamB;
-        if (!opponent) opponent = shown.FindTeam(other == CFixture::kSideA ? fixture.m_TeamA : fixture.m_TeamB);
+        marked(row.seriesMarked, kSeriesEnd, page.y, row.series);
+        if (row.handicap) DrawTextRightAligned(dc, kSeriesHandicapEnd, page.y, row.seriesWithHandicap);
+        DrawTextRightAligned(dc, kPinsEnd, page.y, row.pins);
         // The opponent's name takes the room after the running pins.
-        if (opponent && !page.dry)
-            DrawTeamNameRightAligned(dc, kReportRightEdge, page.y, opponent, opponent->m_Name,
+        if (row.opponent)
+            DrawTeamNameRightAligned(dc, kReportRightEdge, page.y, row.opponent, row.opponent->m_Name,
                                      std::max(1, kReportRightEdge - kPinsEnd - kSlotGap));
-        page.y -= rowStepHere;
+        page.y -= page.height;
     }
-    page.dry = false;
 }
 
 std::vector<int> CRepItem_TeamGraphic::PageBreaks(ReportDc& dc) const {
@@ -310,7 +343,7 @@ std::vector<int> CRepItem_TeamGraphic::PageBreaks(ReportDc& dc) const {
     return breaks;
 }
 
-void CRepItem_TeamGraphic::DrawChart(Page& page) const {
+void CRepItem_TeamGraphic::DrawChart(const Page& page, const Table& table) const {
     ReportDc& dc = page.dc;
     const int left = page.frameLeft;
     const int top = page.frameTop;
@@ -320,27 +353,27 @@ void CRepItem_TeamGraphic::DrawChart(Page& page) const {
 
     // Everything beside the box and the line inside it is drawn in the box's own scale, so
     // a game sits at its score on the axis.
-    const int most = *std::max_element(page.bands.begin(), page.bands.end());
+    const int most = *std::max_element(table.bands.begin(), table.bands.end());
     const int unit = most ? kLongestBar / most : 0;
     for (int k = 0; k < kBands; ++k) {
         const int y = top - k * kBandStep;
         DrawTick(dc, right, y);
         DrawTextRightAligned(dc, right + kBandLabelEnd, y + kBandLabelTop,
                              Number(page.players * (kTopScore - kBandWidth * k)));
-        const int count = page.bands[static_cast<std::size_t>(kBands - 1 - k)];
+        const int count = table.bands[static_cast<std::size_t>(kBands - 1 - k)];
         if (count == 0) continue;
         DrawTextRightAligned(dc, kReportRightEdge, y + kBandCountDrop, Number(count));
         DrawBar(dc, right, y, count * unit);
     }
 
-    const int n = static_cast<int>(page.totals.size());
+    const int n = static_cast<int>(table.totals.size());
     if (n < 2) return;
     const int step = static_cast<int>(static_cast<double>(kBoxWidth) / (n - 1));
     std::vector<QPoint> totals;
     std::vector<QPoint> average;
     long sum = 0;
     for (int i = 0; i < n; ++i) {
-        const int perBowler = page.totals[static_cast<std::size_t>(i)] / page.players;
+        const int perBowler = table.totals[static_cast<std::size_t>(i)] / page.players;
         sum += perBowler;
         const int x = left + i * step;
         totals.emplace_back(x, bottom + (kTwipsPerPin * perBowler));

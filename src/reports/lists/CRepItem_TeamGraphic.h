@@ -43,6 +43,11 @@ public:
 
 private:
     struct Page;
-    void DrawTable(Page& page, const std::vector<Match>& matches) const;
-    void DrawChart(Page& page) const;
+    struct Row;
+    struct Table;
+    // Lists the rows in the competition each shows, which it leaves shown.
+    Table LayOutTable(ShownLeague& shown, int games, int players) const;
+    void DrawCaptions(Page& page, bool handicap) const;
+    void DrawTable(Page& page, const Table& table) const;
+    void DrawChart(const Page& page, const Table& table) const;
 };

@@ -1,0 +1,253 @@
+#include "reports/lists/ResultSheetLayout.h"
+
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "league/FixtureCounting.h"
+#include "platform/ReportDc.h"
+#include "reports/ReportFontUse.h"
+#include "reports/lists/CRepItem_Result.h"
+#include "shown/ShownLeague.h"
+
+namespace ResultSheet {
+
+namespace {
+
+bool HasSubstitute(const CFixture& fixture, int side, int position, int game) {
+    return (fixture.SlotFlags(side, position) & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, game)) != 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A side's bowlers position by position, and each position's substitutes on one line of their own.
+void AddBowlers(const CFixture& f, ResultRows& rows, int side) {
+    SideFigures& s = rows.sides[At(side)];
+    const bool a = side == CFixture::kSideA;
+    int substitutes = 0;  // one row per different substitute of each position
+    for (int p = 0; p < rows.players; ++p) {
+        for (int g = 0; g < rows.games; ++g) {
+            const int score = f.m_Score[At(g)][At(side)][At(p)];
+            const int handicap = f.m_Handicap[At(g)][At(side)][At(p)];
+            const bool marked = !CountsForBowler(f, side, p, g);
+            s.positions[At(p)].Add(g, f.PlayerId(g, side, p), score, handicap, marked);
+            rows.anyMarked = rows.anyMarked || (marked && s.bowled);
+            s.pins[At(g)] += score;
+            s.handicap[At(g)] += handicap;
+        }
+        substitutes += a ? f.CountSubstitutesA(p) : f.CountSubstitutesB(p);
+    }
+    for (int p = 0; p < rows.players && static_cast<int>(s.substitutes.size()) < substitutes; ++p) {
+        int first = -1;
+        for (int g = 0; g < rows.games && first < 0; ++g)
+            if (HasSubstitute(f, side, p, g)) first = g;
+        if (first < 0) continue;
+        // Every substitute of the position stands on one line, under the name of the first.
+        const WORD id = f.SubstituteId(first, side, p);
+        BowlerFigures& line = s.substitutes.emplace_back();
+        for (int g = first; g < rows.games; ++g)
+            if (HasSubstitute(f, side, p, g))
+                line.Add(g, id, f.m_SubstituteScore[At(g)][At(side)][At(p)],
+                         f.m_SubstituteHandicap[At(g)][At(side)][At(p)], false);
+    }
+    rows.substituteRows = std::max(rows.substituteRows, substitutes);
+}
+
+// A side's game totals as the fixture counted them, its bonus and its points.
+void AddTeamFigures(const ShownLeague& shown, const CFixture& f, int games, SideFigures& s, int side) {
+    const bool a = side == CFixture::kSideA;
+    for (int g = 0; g < games; ++g) {
+        s.counted[At(g)] = f.GameTotal(side, g, FALSE);
+        s.countedHcp[At(g)] = f.GameTotal(side, g, TRUE);
+        if (shown.m_TeamHandicap) s.handicap[At(g)] = a ? f.m_TeamHandicapA[At(g)] : f.m_TeamHandicapB[At(g)];
+    }
+    s.countedSeries = a ? f.GetMatchTotalA(FALSE) : f.GetMatchTotalB(FALSE);
+    const auto& bonus = a ? f.m_BonusA : f.m_BonusB;
+    for (int index = 0; index <= kSeriesIndex; ++index) s.bonus[At(index)] = bonus[At(kBonusTotals + index)];
+    auto points = [&](int competition, int match, int pyramid, const std::array<int, kSeriesIndex + 1>& cells) {
+        PointsFigures& figures = s.points[At(competition)];
+        figures.match = match;
+        figures.pyramid = pyramid;
+        // The scratch points carry the bonus points won with them.
+        for (int index = 0; index <= kSeriesIndex; ++index)
+            figures.cells[At(index)] = cells[At(index)] + (competition == kScratchPoints ? s.bonus[At(index)] : 0);
+    };
+    points(kHandicapPoints, a ? f.m_HandicapPointsA : f.m_HandicapPointsB,
+           a ? f.m_HandicapPyramidA : f.m_HandicapPyramidB, a ? f.m_HandicapGamePointsA : f.m_HandicapGamePointsB);
+    points(kScratchPoints, a ? f.m_ScratchPointsA : f.m_ScratchPointsB, a ? f.m_ScratchPyramidA : f.m_ScratchPyramidB,
+           a ? f.m_ScratchGamePointsA : f.m_ScratchGamePointsB);
+}
+
+}  // namespace
+
+ResultRows MakeRows(const CRepItem_Result& item) {
+    ResultRows rows;
+    const ShownLeague& shown = *item.m_Shown;
+    const CFixture& f = *item.m_pFixture;
+    rows.handicapLeague = shown.m_HandicapLeague != FALSE;
+    rows.round = f.m_Round;
+    rows.players = std::clamp(static_cast<int>(f.m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
+    rows.games = std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
+    const bool scratchPositionRound = f.m_PositionRound && f.m_PositionRoundScratch;
+    rows.showHandicap = shown.m_HandicapLeague && !(scratchPositionRound && !shown.m_PositionGamesBoth);
+    rows.playerHandicaps = rows.showHandicap && !shown.m_TeamHandicap;
+    rows.twoCompetitions =
+        shown.m_HandicapLeague && shown.m_ScratchLeague && (!f.m_PositionRound || shown.m_PositionGamesBoth);
+    rows.bonus = !shown.m_BonusRules.IsEmpty();
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        SideFigures& s = rows.sides[At(side)];
+        const bool a = side == CFixture::kSideA;
+        s.bowled = f.HasBowled(side);
+        s.team = shown.FindTeam(a ? f.m_TeamA : f.m_TeamB);
+        s.played = a ? f.m_DatePlayedA : f.m_DatePlayedB;
+        s.withdrawn = s.team && s.team->m_Folded && s.team->m_ScoreToRound < f.m_Round;
+        AddBowlers(f, rows, side);
+        AddTeamFigures(shown, f, rows.games, s, side);
+    }
+    const CFontData& font = item.m_Font;
+    rows.row = (kRowPercent + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * font.m_Height / kPercent;
+    rows.gap = kGap;
+    return rows;
+}
+
+ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows) {
+    if (!rows.playerHandicaps) return rows;
+    int widestHcpSeries = 0;
+    int widestHcpGame = 0;
+    int widestSeries = 0;
+    auto eachPlace = [&rows](auto&& measure) {
+        for (const SideFigures& side : rows.sides) {
+            if (!side.bowled) continue;
+            for (int p = 0; p < rows.players; ++p) measure(side.positions[At(p)]);
+            for (const BowlerFigures& line : side.substitutes) measure(line);
+        }
+    };
+    SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    eachPlace([&](const BowlerFigures& place) {
+        if (place.lines.empty()) return;
+        const QString series = QStringLiteral("%1").arg(place.series + place.handicaps, 3);
+        widestHcpSeries = std::max(widestHcpSeries, dc.GetTextExtent(series).width());
+        for (const GameFigures& game : place.games)
+            if (game.line >= 0)
+                widestHcpGame =
+                    std::max(widestHcpGame, dc.GetTextExtent(QString::number(game.score + game.handicap)).width());
+    });
+    SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
+    const int gap = std::max(blank, dc.GetTextExtent(QStringLiteral(" ")).width());
+    eachPlace([&](const BowlerFigures& place) {
+        if (!place.lines.empty())
+            widestSeries = std::max(widestSeries, dc.GetTextExtent(QStringLiteral("%1").arg(place.series, 3)).width());
+    });
+    const int lastRule = kGridLines.back();
+    const int needed = gap + widestSeries + gap + widestHcpSeries + (kHalf - kHcpSeriesEnd);
+    rows.shift = std::max(0, needed - (kHalf - lastRule));
+    // The widest series a sheet of the league may hold: a perfect one, and four figures with handicap.
+    constexpr int kPerfectGame = 300;
+    const int widestPossible = dc.GetTextExtent(QString::number(rows.games * kPerfectGame)).width();
+    const int fourFigures = dc.GetTextExtent(QStringLiteral("0000")).width();
+    rows.nameShift =
+        std::max(rows.shift, 2 * gap + widestPossible + fourFigures + (kHalf - kHcpSeriesEnd) - (kHalf - lastRule));
+    rows.seriesEnd = std::min(kSeriesEnd, rows.hcpSeriesEnd - widestHcpSeries - gap);
+    for (std::size_t g = 0; g < rows.gameEnd.size(); ++g)
+        rows.gameEnd[g] = std::min(kGameEnd[g], kHcpScoreEnd[g] - widestHcpGame - gap) - rows.shift;
+    return rows;
+}
+
+QString PlayerName(const ShownLeague& shown, WORD id) {
+    const CPlayer* player = shown.FindPlayer(id);
+    return player ? player->m_FullName : QStringLiteral("???");
+}
+
+namespace {
+
+// The team rows under the bowlers: the scratch totals as the fixture counted them, then with handicap
+// the handicap and the totals with it, each summed over the games for its series.
+std::vector<TeamFiguresRow> TeamRows(const ResultRows& rows) {
+    std::vector<TeamFiguresRow> lines;
+    auto add = [&](bool bold, const std::array<int, CFixture::kMaxGames>& ends, int seriesEnd, auto&& figure,
+                   auto&& series) {
+        TeamFiguresRow& line = lines.emplace_back();
+        line.figures = true;
+        line.bold = bold;
+        line.ends = ends;
+        line.seriesEnd = seriesEnd;
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            const SideFigures& s = rows.sides[At(side)];
+            int sum = 0;
+            for (int g = 0; g < rows.games; ++g) {
+                const int value = figure(s, g);
+                sum += value;
+                line.games[At(side)][At(g)] = QString::number(value);
+            }
+            line.series[At(side)] = QString::number(series(s, sum));
+        }
+    };
+    auto sumOf = [](const SideFigures&, int sum) { return sum; };
+    if (rows.TotalsRow()) {
+        if (rows.players > 1)
+            add(
+                true, rows.Left(kGameEnd), kMatchTotalEnd, [](const SideFigures& s, int g) { return s.counted[At(g)]; },
+                [](const SideFigures& s, int) { return s.countedSeries; });
+        else
+            lines.emplace_back();
+    }
+    if (rows.showHandicap) {
+        add(
+            false, rows.Left(kTeamHcpEnd), kTeamHcpSumEnd,
+            [](const SideFigures& s, int g) { return s.countedHcp[At(g)] - s.counted[At(g)]; }, sumOf);
+        add(
+            true, rows.Left(kHcpScoreEnd), kHcpSeriesEnd,
+            [](const SideFigures& s, int g) { return s.countedHcp[At(g)]; }, sumOf);
+    }
+    return lines;
+}
+
+// A text a game cell and the series cell's, from a side's points or bonus by game and series.
+std::vector<QString> CellTexts(const ResultRows& rows, const std::array<int, kSeriesIndex + 1>& cells, auto&& format) {
+    std::vector<QString> texts;
+    for (int g = 0; g <= rows.games; ++g) texts.push_back(format(cells[At(g == rows.games ? kSeriesIndex : g)]));
+    return texts;
+}
+
+// The points rows of the competitions the sheet shows, handicap first.
+std::vector<PointsLine> PointsLines(const CRepItem_Result& item, const ResultRows& rows) {
+    std::vector<PointsLine> lines;
+    for (const int competition : {kHandicapPoints, kScratchPoints}) {
+        if (!rows.PointsRow(competition)) continue;
+        const bool handicap = competition == kHandicapPoints;
+        auto format = [&](int v) { return handicap ? item.FormatHandicapPoints(v) : item.FormatScratchPoints(v); };
+        PointsLine& line = lines.emplace_back();
+        line.label = handicap ? QStringLiteral("Handicap") : QStringLiteral("Scratch");
+        line.figures = rows.BothBowled();
+        for (int side = 0; side < CFixture::kSides && line.figures; ++side) {
+            const PointsFigures& points = rows.sides[At(side)].points[At(competition)];
+            line.total[At(side)] = format(points.match + points.pyramid);
+            line.cells[At(side)] = CellTexts(rows, points.cells, format);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+DrawnSheet LayOutSheet(ReportDc& dc, const CRepItem_Result& item) {
+    DrawnSheet sheet;
+    sheet.rows = PlaceFigures(dc, item, MakeRows(item));
+    const ResultRows& rows = sheet.rows;
+    for (int side = 0; side < CFixture::kSides; ++side)
+        sheet.bowledOn[At(side)] = QStringLiteral("R%1 %2")
+                                       .arg(rows.round)
+                                       .arg(rows.sides[At(side)].played.Format(QStringLiteral("%d %b %y %H:%M")));
+    sheet.teamRows = TeamRows(rows);
+    for (int g = 0; g <= rows.games; ++g)
+        sheet.cellEnds.push_back(g == rows.games ? kHcpSeriesEnd : rows.Left(kHcpScoreEnd[At(g)]));
+    sheet.points = PointsLines(item, rows);
+    if (rows.bonus)
+        for (int side = 0; side < CFixture::kSides; ++side)
+            sheet.bonus[At(side)] =
+                CellTexts(rows, rows.sides[At(side)].bonus, [&](int v) { return item.FormatScratchPoints(v); });
+    return sheet;
+}
+
+}  // namespace ResultSheet
