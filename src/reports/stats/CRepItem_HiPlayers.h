@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <utility>
 
 #include "reports/stats/HighScoreTableItem.h"
 
@@ -65,5 +66,15 @@ private:
     static constexpr int kVersionFonts = 39;
     static constexpr int kHitHeight = -200;
 
+    struct ColumnQuery;
+    ColumnQuery QueryOf(std::size_t column) const;
+    // Works out one shown column's rows: by position for high game and series, else by ranking.
     void CollectColumn(std::size_t column, int rows);
+    void CollectPositions(std::size_t column, const ColumnQuery& query, int rows);
+    // Ranks the league's bowlers for the column; how many the ranking placed.
+    int RankColumn(const ColumnQuery& query, int rows);
+    // The figure a ranked bowler's cell draws, and what the export writes before his name.
+    static std::pair<QString, QString> RankedTexts(const ColumnQuery& query, CPlayer& player);
+    void FillCell(std::size_t column, int row, const CPlayer& player, const QString& drawn, const QString& html,
+                  BYTE venueId);
 };
