@@ -160,26 +160,9 @@ BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
     return m_ColBasis[column];
 }
 
-namespace {
-
-// The heading broken between its words into lines that each fit the slot at the narrowest stretch; a word
-// wider than that stands on a line of its own.
-std::vector<QString> HeadingLines(ReportDc& dc, const QString& heading, int slot) {
-    std::vector<QString> lines;
-    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
-        if (!lines.empty() && NarrowestWidth(dc, lines.back() + u' ' + word) <= slot)
-            lines.back() += u' ' + word;
-        else
-            lines.push_back(word);
-    }
-    if (lines.empty()) lines.emplace_back();
-    return lines;
-}
-
-}  // namespace
-
 HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc, const Columns& shown) const {
     Placing placing;
+    placing.columns = shown;
     placing.lefts = LeftsOf(shown);
     std::array<int, kColumnCount> need{};
     bool crowded = false;
@@ -203,7 +186,7 @@ HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc, const
     for (const std::size_t i : shown) {
         const int slot = placing.ends[i] - placing.lefts[i];
         placing.headings[i] =
-            need[i] <= slot ? std::vector<QString>{FullHeading(i)} : HeadingLines(dc, FullHeading(i), slot);
+            need[i] <= slot ? std::vector<QString>{FullHeading(i)} : WordLines(dc, FullHeading(i), slot);
         placing.headingLines = std::max(placing.headingLines, static_cast<int>(placing.headings[i].size()));
     }
     return placing;
@@ -218,16 +201,29 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int rows = RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
-    const std::vector<Columns> blocks = Blocks(ColumnsAcross());
-    if (blocks.empty()) return headingStep + rows;
-    KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    m_Placings->clear();
+    const std::vector<Placing>& placings = PlacedBlocks(dc);
+    if (placings.empty()) return headingStep + rows;
     int height = 0;
-    for (const Columns& block : blocks) {
-        if (&block != &blocks.front()) height += BlockGap();
-        height += PlaceColumns(dc, block).headingLines * headingStep + rows;
+    for (const Placing& placing : placings) {
+        if (&placing != &placings.front()) height += BlockGap();
+        height += placing.headingLines * headingStep + rows;
     }
     return height;
+}
+
+const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks(ReportDc& dc) {
+    const std::vector<Columns> blocks = Blocks(ColumnsAcross());
+    std::vector<Placing>& placings = *m_Placings;
+    const bool measured =
+        std::equal(blocks.begin(), blocks.end(), placings.begin(), placings.end(),
+                   [](const Columns& block, const Placing& placing) { return block == placing.columns; });
+    if (measured) return placings;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    placings.clear();
+    for (const Columns& block : blocks) placings.push_back(PlaceColumns(dc, block));
+    return placings;
 }
 
 // A bowler may stand in several columns of the table, beside other figures and venues: the table is
@@ -249,9 +245,9 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     int top = m_Y;
-    for (const Columns& block : Blocks(ColumnsAcross())) {
+    for (const Placing& placing : PlacedBlocks(dc)) {
+        const Columns& block = placing.columns;
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-        const Placing placing = PlaceColumns(dc, block);
         const std::array<int, kColumnCount>& lefts = placing.lefts;
         const std::array<int, kColumnCount>& ends = placing.ends;
         for (const std::size_t i : block) {

@@ -116,6 +116,7 @@ private:
     // Where `columns` stand and how their headings print, in the heading font the context has
     // selected.
     struct Placing {
+        Columns columns;  // the block's columns, in column order
         std::array<int, kColumnCount> lefts{};
         std::array<int, kColumnCount> ends{};
         std::array<std::vector<QString>, kColumnCount> headings;  // each heading's lines
@@ -126,6 +127,10 @@ private:
     // the line cannot, the columns keep their places and such a heading breaks between its words onto
     // further lines. A heading is never cut.
     Placing PlaceColumns(ReportDc& dc, const Columns& columns) const;
+    // Every block's placing at the table's fonts, each block below the one before, as the last measure
+    // worked them out: worked out afresh when the blocks are not the ones measured (a table drawn
+    // without being measured first).
+    const std::vector<Placing>& PlacedBlocks(ReportDc& dc);
     // The most columns a line can hold at the table's fonts while every name of them keeps its told-apart
     // form beside its figure: a bowler's as the bowler rule tells him from the league's others, a team's
     // the letters that tell it from the other teams. Measured on the context the layout is made for.
@@ -142,4 +147,6 @@ private:
     WorkedOut<std::vector<Row>> m_Rows;
     // The columns a line holds as the last layout worked out; 0: every shown column.
     WorkedOut<int> m_ColumnsAcross;
+    // Where each block's columns stand and how their headings print, as the last measure worked it out.
+    WorkedOut<std::vector<Placing>> m_Placings;
 };
