@@ -506,12 +506,7 @@ TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartOnEveryPage) {
     checkTeamsAlike = true;
     TextRule rule;
     rule.headings = ColumnHeadings(doc);
-    // The fixtures of a round in columns (the fixture lists by round, and the layout item that holds every
-    // other kind) give the last pair of a line the room its column spans, too little yet for these names'
-    // told-apart forms at the right margin: left to a change of their own, and not checked here.
-    auto byRound = [](const char* name) { return !QLatin1String(name).startsWith(QLatin1String("fixtures by round")); };
-    QStringList faults = CheckEveryDisplay(rule, QStringLiteral("shared-beginnings"), byRound);
-    faults = faults.filter(QRegularExpression(QStringLiteral("^(?!layout Every other item)")));
+    QStringList faults = CheckEveryDisplay(rule, QStringLiteral("shared-beginnings"));
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     // Above 16 points the summary has no room for these names' told-apart forms and nothing yet to fall back
     // on (fewer across or a second line): left to a change of its own, and not checked here.

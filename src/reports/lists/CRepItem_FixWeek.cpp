@@ -3,6 +3,7 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "reports/LayoutRounds.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
@@ -145,6 +147,49 @@ std::array<int, kMaxColumns> ColumnCentres(const ColumnNames& widest, int column
     return centres;
 }
 
+// The room the form of each team's name that tells it from the league's other teams needs, measured once
+// for the whole choice of layout.
+class ToldRooms {
+public:
+    ToldRooms(ReportDc& dc, const ShownLeague& shown) : m_Dc(dc), m_Shown(shown) {}
+    int operator()(int number) {
+        auto [known, added] = m_Rooms.try_emplace(number, 0);
+        if (!added) return known->second;
+        const CTeam* team = m_Shown.FindTeam(number);
+        known->second =
+            team ? TeamToldApartRoom(m_Dc, *team, team->m_Name) : m_Dc.GetTextExtent(TeamName(m_Shown, number)).width();
+        return known->second;
+    }
+
+private:
+    ReportDc& m_Dc;
+    const ShownLeague& m_Shown;
+    std::unordered_map<int, int> m_Rooms;
+};
+
+// Whether every match of every round of the league, laid out `across` to a line with its lanes at
+// `centres`, leaves each team's name at least the room of its told-apart form: the first team of a line
+// from the left margin, the last to the right margin, and between two columns the two names that share
+// the space each their own.
+bool EveryRoundHolds(const ShownLeague& shown, const std::array<int, kMaxColumns>& centres, int across, int gap,
+                     int columnGap, ToldRooms& told) {
+    std::unordered_map<int, std::vector<const CFixture*>> rounds;
+    for (const CFixture* fixture : shown.m_Fixtures)
+        if (Listed(*fixture)) rounds[fixture->m_Round].push_back(fixture);
+    for (const auto& [round, matches] : rounds) {
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            const auto column = i % static_cast<std::size_t>(across);
+            if (column == 0 && told(matches[i]->m_TeamA) > centres[0] - gap - kReportLeftEdge) return false;
+            const bool lastOnLine = static_cast<int>(column) == across - 1 || i + 1 == matches.size();
+            const int room = lastOnLine ? kReportRightEdge - centres[column] - gap
+                                        : centres[column + 1] - centres[column] - 2 * gap - columnGap;
+            const int needed = told(matches[i]->m_TeamB) + (lastOnLine ? 0 : told(matches[i + 1]->m_TeamA));
+            if (needed > room) return false;
+        }
+    }
+    return true;
+}
+
 void RecordTeamRect(const ShownLeague& shown, int number, int left, int right, int y, int height) {
     if (CTeam* team = number > 0 ? shown.FindTeam(static_cast<WORD>(number)) : nullptr)
         team->m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + height)));
@@ -203,7 +248,8 @@ void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, const CFixture& first, std:
     }
 }
 
-// Several columns to a line: the names come as close to the lanes as the widest lane number allows,
+// Several columns to a line, unless no number of them lets every name keep its told-apart form (then
+// false, and nothing laid out): the names come as close to the lanes as the widest lane number allows,
 // given room for two figures at least, so that rounds at venues of fewer lanes line up with the rest.
 // The two lanes stand two word spaces apart, and a name two word spaces from its lane: a word space
 // more than a name's own.
@@ -220,10 +266,22 @@ bool CRepItem_FixWeek::LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& mat
     }
     layout.nameGap = widestMiddle + std::max(kLaneToName, 2 * space);
     const int columnGap = std::max(kColumnGap, EmWidth(dc));
-    const std::array<int, kMaxColumns> centres =
-        ColumnCentres(WidestNamesByColumn(dc, *m_Shown, columns), columns, layout.nameGap, columnGap);
-    for (std::size_t i = 0; i < matches.size(); ++i) matches[i].centre = centres[i % static_cast<std::size_t>(columns)];
-    ShareNameRooms(dc, matches, columns, columnGap);
+    // Fewer across where some pair of names of the league could not keep the forms that tell their teams
+    // apart: every round alike, so that the columns stand where the other rounds' do.
+    std::vector<std::array<int, kMaxColumns>> centres;
+    for (int across = columns; across >= 2; --across)
+        centres.push_back(ColumnCentres(WidestNamesByColumn(dc, *m_Shown, across), across, layout.nameGap, columnGap));
+    ToldRooms told(dc, *m_Shown);
+    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(centres.size()), [&](int k) {
+        return EveryRoundHolds(*m_Shown, centres[static_cast<std::size_t>(k)], columns - k, layout.nameGap, columnGap,
+                               told);
+    });
+    if (!holding) return false;
+    layout.across = columns - *holding;
+    const std::array<int, kMaxColumns>& placed = centres[static_cast<std::size_t>(*holding)];
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        matches[i].centre = placed[i % static_cast<std::size_t>(layout.across)];
+    ShareNameRooms(dc, matches, layout.across, columnGap);
     return true;
 }
 
@@ -291,10 +349,12 @@ void CRepItem_FixWeek::LayOut(ReportDc& dc) {
     std::vector<PlacedMatch> matches = ListedMatches(shown);
     const int columns = Columns(shown);
     layout.across = columns;
-    if (columns == 1)
-        LayOutOneColumn(dc, *first, matches, shown.m_SplitSessions != 0);
-    else
-        LayOutColumns(dc, matches, columns);
+    if (columns == 1 || !LayOutColumns(dc, matches, columns)) {
+        // Split sessions date each match of a list set to one column; a list that gives way to one keeps to
+        // the round's date.
+        layout.across = 1;
+        LayOutOneColumn(dc, *first, matches, columns == 1 && shown.m_SplitSessions);
+    }
     for (std::size_t i = 0; i < matches.size(); ++i) {
         PlacedMatch& match = matches[i];
         match.line = static_cast<int>(i) / layout.across;
