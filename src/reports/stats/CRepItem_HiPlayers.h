@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "reports/stats/HighScoreTableItem.h"
@@ -59,6 +60,11 @@ public:
     std::array<int, kThresholdCount> m_MinGamesToQualify{};
 
 protected:
+    std::unique_ptr<HighScoreTableItem> CopyForBlock() const override {
+        auto copy = std::make_unique<CRepItem_HiPlayers>();
+        copy->CopyFrom(*this);
+        return copy;
+    }
     int HitHeight() const override { return kHitHeight; }
 
 private:

@@ -79,12 +79,25 @@ constexpr int kColumnGap = 144;
 
 }  // namespace
 
-void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>&) {
+void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
     Prepare();
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
+    m_OnlyBlock = -1;
     if (shown.m_PreparingFor && CountShownColumns() > 1) *m_ColumnsAcross = ColumnsThatHoldNames(*shown.m_PreparingFor);
+    const std::size_t blocks = Blocks(ColumnsAcross()).size();
+    if (m_Generated || blocks < 2) return;
+    m_OnlyBlock = 0;
+    for (std::size_t b = 1; b < blocks; ++b) {
+        std::unique_ptr<HighScoreTableItem> block = CopyForBlock();
+        block->m_Shown = m_Shown;
+        block->m_Generated = TRUE;
+        block->m_OnlyBlock = static_cast<int>(b);
+        *block->m_Rows = *m_Rows;
+        *block->m_ColumnsAcross = *m_ColumnsAcross;
+        items.AddTail(std::move(block));
+    }
 }
 
 int HighScoreTableItem::CountShownColumns() const {
@@ -205,9 +218,10 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     const std::vector<Placing>& placings = PlacedBlocks(dc);
     if (placings.empty()) return headingStep + rows;
     int height = 0;
-    for (const Placing& placing : placings) {
-        if (&placing != &placings.front()) height += BlockGap();
-        height += placing.headingLines * headingStep + rows;
+    for (std::size_t b = 0; b < placings.size(); ++b) {
+        if (!PrintsBlock(b)) continue;
+        if (b > 0) height += BlockGap();
+        height += placings[b].headingLines * headingStep + rows;
     }
     return height;
 }
@@ -227,25 +241,30 @@ const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks
 }
 
 // A bowler may stand in several columns of the table, beside other figures and venues: the table is
-// measured through first, so that he prints in the one shortest form any of his cells gives him.
+// measured through first, every block of it, so that he prints in the one shortest form any of his cells
+// gives him, whichever block prints it.
 void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CountShownColumns() == 0) return;
     OneFormPerBowler names;
     {
         MeasuringDc measuring(dc);
-        DrawTable(measuring, names, false);
+        DrawTable(measuring, names, false, true);
     }
     names.StopGathering();
-    DrawTable(dc, names, true);
+    DrawTable(dc, names, true, false);
 }
 
-void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits) {
+void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits, bool everyBlock) {
     KeepFontAndColour keep(dc);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     int top = m_Y;
-    for (const Placing& placing : PlacedBlocks(dc)) {
+    const std::vector<Placing>& placings = PlacedBlocks(dc);
+    for (std::size_t b = 0; b < placings.size(); ++b) {
+        if (!everyBlock && !PrintsBlock(b)) continue;
+        if (b > 0) top += BlockGap();
+        const Placing& placing = placings[b];
         const Columns& block = placing.columns;
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
         const std::array<int, kColumnCount>& lefts = placing.lefts;
@@ -258,7 +277,7 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
             }
         }
         int y = top + placing.headingLines * headingStep;
-        top = y + RowsToList() * line + BlockGap();
+        top = y + RowsToList() * line;
 
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
         for (int r = 0; r < rows; ++r, y += line) {
@@ -335,6 +354,8 @@ int HighScoreTableItem::HtmlWidthPercent(int shownColumns) {
 }
 
 void HighScoreTableItem::WriteTableHtml(HtmlWriter& html, const QString& open, const QString& close) const {
+    // The table's first item writes every block of it.
+    if (m_Generated) return;
     html.Markup(open);
     html.Markup(u"<TR>\n");
     for (std::size_t i = 0; i < kColumnCount; ++i)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -39,7 +40,9 @@ public:
 
     // Works out the table's cells from the evaluated league.
     virtual void Prepare() = 0;
-    // Report preparation: Prepare(), so that the table keeps the rows it works out here.
+    // Report preparation: Prepare(), so that the table keeps the rows it works out here. A table whose
+    // columns print in blocks of fewer across is followed by a generated copy for each block after the
+    // first, so that a table taller than a page carries its blocks over whole.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // The heading the page and the export show above a column.
     virtual QString FullHeading(std::size_t column) const = 0;
@@ -96,6 +99,8 @@ protected:
     Row& RowAt(int index) { return (*m_Rows)[static_cast<std::size_t>(index)]; }
     // The height of a name's right-click rectangle below its top, at 100 %.
     virtual int HitHeight() const = 0;
+    // A copy of the table's settings, for a generated block of it.
+    virtual std::unique_ptr<HighScoreTableItem> CopyForBlock() const = 0;
     // The shown columns' table: opened with `open`, each heading and each kept cell in a left cell (an
     // empty kept cell as "<TD></TD>"), closed with `close`.
     void WriteTableHtml(HtmlWriter& html, const QString& open, const QString& close) const;
@@ -138,7 +143,9 @@ private:
     bool NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const;
     // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
     // only when `hits`.
-    void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits);
+    void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits, bool everyBlock);
+    // Whether the item prints the block; the one block below a gap, a block after the first.
+    bool PrintsBlock(std::size_t block) const { return m_OnlyBlock < 0 || static_cast<int>(block) == m_OnlyBlock; }
 
     int m_FontsSince;
     BYTE m_MaxNumberToList;
@@ -149,4 +156,6 @@ private:
     WorkedOut<int> m_ColumnsAcross;
     // Where each block's columns stand and how their headings print, as the last measure worked it out.
     WorkedOut<std::vector<Placing>> m_Placings;
+    // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
+    int m_OnlyBlock = -1;
 };
