@@ -738,8 +738,16 @@ TEST_F(EveryPageFitsTest, HighScoreTablesKeepTheirRowsAndNamesAtEveryFont) {
             SetPoints(doc.m_VenueDetailFont, points);
         }
         EXPECT_TRUE(router.Dispatch(ID_VENUES_DISPLAY_REPORT));
-        faults << CheckEveryPage(QStringLiteral("venue high scores %1 pt").arg(points), kPostedRule,
-                                 QStringLiteral("high-scores"));
+        const QString name = QStringLiteral("venue high scores %1 pt").arg(points);
+        faults << CheckEveryPage(name, kPostedRule, QStringLiteral("high-scores"));
+        // A venue's rows print the date beside the name: read without it, the name still tells its bowler.
+        static const QRegularExpression date(QStringLiteral("\\s+\\(?\\d\\d [A-Z][a-z][a-z] \\d\\d\\)?$"));
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            std::vector<PaintedText> texts = PageTexts(page);
+            for (PaintedText& text : texts) text.text.remove(date);
+            for (const QString& fault : ToldApartFaults(doc, texts))
+                faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
+        }
     }
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }

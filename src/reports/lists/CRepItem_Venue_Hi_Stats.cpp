@@ -16,6 +16,7 @@
 #include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
@@ -259,18 +260,19 @@ int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, int s, int y) {
 // The date is whole or left out whole; a bowler's name gives way first, by the bowler rule, a team's by the
 // team rule. Beside a right-to-left name the date is isolated, so that it reads as written, after it.
 void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match,
-                                          const QString& format, int x, int y, int slot) {
+                                          const QString& format, int x, int y, int slot) const {
     const QString date = match ? match->m_DatePlayed.Format(format) : QString();
     const QString shownDate = HasRightToLeft(SubjectName(who)) ? AsTyped(date) : date;
     const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + shownDate;
     const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
     const CTeam* const* team = std::get_if<CTeam*>(&who);
-    // A team's name cut below the form that tells it from the other teams keeps no date beside it.
+    // A name cut below the form that tells it from the league's others keeps no date beside it.
     std::optional<TeamNameForm> form;
     FittedText fitted = bowler ? FitBowlerName(dc, *bowler, SubjectName(who) + mark, slot)
                         : team ? FitTeamName(dc, *team, SubjectName(who) + mark, slot, &form)
                                : FitTextWithMark(dc, SubjectName(who), mark, slot);
-    if (bowler && !mark.isEmpty() && !fitted.text.endsWith(mark))
+    if (bowler && !mark.isEmpty() &&
+        (!fitted.text.endsWith(mark) || !BowlerNameHolds(dc, *m_Shown, **bowler, SubjectName(who) + mark, slot)))
         fitted = FitBowlerName(dc, *bowler, SubjectName(who), slot);
     if (team && !mark.isEmpty() && (!fitted.text.endsWith(mark) || (form && !form->toldApart)))
         fitted = FitTeamName(dc, *team, SubjectName(who), slot);

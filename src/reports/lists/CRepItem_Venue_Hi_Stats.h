@@ -69,8 +69,8 @@ private:
     void DrawBlock(ReportDc& dc);
     // Draws one section's titles and rows from y; returns the y below them and the blank line after.
     int DrawSection(ReportDc& dc, int section, int y);
-    static void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format,
-                            int x, int y, int slot);
+    void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format, int x,
+                     int y, int slot) const;
     void DrawLine(ReportDc& dc);
     int HeadingStep() const;
     int DetailStep() const;
