@@ -148,16 +148,18 @@ std::array<int, kMaxColumns> ColumnCentres(const ColumnNames& widest, int column
 }
 
 // The room the form of each team's name that tells it from the league's other teams needs, measured once
-// for the whole choice of layout.
+// for the whole choice of layout; none for a team whose name is not cut to tell it, as the team rule
+// takes any form of such a name.
 class ToldRooms {
 public:
     ToldRooms(ReportDc& dc, const ShownLeague& shown) : m_Dc(dc), m_Shown(shown) {}
     int operator()(int number) {
         auto [known, added] = m_Rooms.try_emplace(number, 0);
         if (!added) return known->second;
+        // A team no cut tells apart (another shares its name) needs no room of its own: any form of it is as
+        // good as the rule can do.
         const CTeam* team = m_Shown.FindTeam(number);
-        known->second =
-            team ? TeamToldApartRoom(m_Dc, *team, team->m_Name) : m_Dc.GetTextExtent(TeamName(m_Shown, number)).width();
+        if (team && TeamToldApartForm(*team).cut) known->second = TeamToldApartRoom(m_Dc, *team, team->m_Name);
         return known->second;
     }
 
@@ -329,10 +331,21 @@ void CRepItem_FixWeek::ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& ma
 
 // The round's list worked out in the item's fonts: the heading, where each match's lanes stand and its
 // names as they fit their slots, the lines they take.
+CRepItem_FixWeek::LayoutInputs CRepItem_FixWeek::CurrentInputs() const {
+    return {m_Round,
+            Columns(*m_Shown),
+            m_OmitLanes,
+            m_OmitTime,
+            m_Shown->m_SplitSessions,
+            m_HeaderFont.ToReportFont(),
+            m_DetailFont.ToReportFont()};
+}
+
 void CRepItem_FixWeek::LayOut(ReportDc& dc) {
     ShownLeague& shown = *m_Shown;
     RoundLayout& layout = *m_Layout;
     layout = RoundLayout{};
+    layout.inputs = CurrentInputs();
     const CFixture* first = nullptr;
     for (const CFixture* fixture : shown.m_Fixtures)
         if (fixture->m_Round == m_Round) {
@@ -393,8 +406,8 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_Round == 0 || !m_Shown) return;
-    // Drawn without being measured first (a single item drawn on its own): the layout is worked out now.
-    if (m_Layout->round != m_Round) LayOut(dc);
+    // Drawn without being measured at its settings (an item drawn on its own): the layout is worked out now.
+    if (!(m_Layout->inputs == CurrentInputs())) LayOut(dc);
     const RoundLayout& layout = *m_Layout;
     if (layout.round == 0) return;
     ShownLeague& shown = *m_Shown;

@@ -6,6 +6,7 @@
 
 #include "league/CFontData.h"
 #include "platform/CTime.h"
+#include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
 #include "reports/WorkedOut.h"
 
@@ -61,10 +62,22 @@ private:
         FittedText nameA;
         FittedText nameB;
     };
+    // What a round's list is worked out from, besides the league's teams and fixtures.
+    struct LayoutInputs {
+        BYTE round = 0;
+        int columns = 0;
+        BOOL omitLanes = FALSE;
+        BOOL omitTime = FALSE;
+        BOOL splitSessions = FALSE;
+        ReportFont header;
+        ReportFont detail;
+        bool operator==(const LayoutInputs&) const = default;
+    };
     // The round's list as the last measure worked it out, for the drawing to walk.
     struct RoundLayout {
-        BYTE round = 0;  // 0: none worked out
-        int across = 1;  // matches to a line
+        LayoutInputs inputs;  // what it was worked out from
+        BYTE round = 0;       // 0: none worked out
+        int across = 1;       // matches to a line
         QString heading;
         int headingRoom = 0;
         std::optional<FittedText> venue;
@@ -75,6 +88,7 @@ private:
 
     // The round's heading: its number, the first match's date and, for a position round, which one.
     QString HeadingText(const CFixture& first) const;
+    LayoutInputs CurrentInputs() const;
     void LayOut(ReportDc& dc);
     std::vector<PlacedMatch> ListedMatches(ShownLeague& shown) const;
     void LayOutHeading(ReportDc& dc, const CFixture& first);
