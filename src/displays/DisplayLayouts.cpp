@@ -91,8 +91,9 @@ int PaginateUnderHeadings(ShownLeague& shown, ObjectList<CRepItem>& items, Repor
 }
 
 // A sheet a page high whose round table does not fit its page (a long season) carries the table on over
-// the pages after it, one generated sheet a page; they are made afresh at every lay-out, as the league
-// may have changed since the last. `breaksOf` gives a first sheet's page breaks (PageBreaks).
+// the pages after it, one generated sheet a page (a venue's high-score block, its sections); they are made
+// afresh at every lay-out, as the league may have changed since the last. `breaksOf` gives a first sheet's
+// page breaks (PageBreaks).
 template <typename Sheet>
 void CarryTablesOver(ShownLeague& shown, ObjectList<CRepItem>& items,
                      const std::function<std::vector<int>(Sheet&)>& breaksOf,
@@ -421,7 +422,20 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
     const bool venueHighs = std::any_of(items.begin(), items.end(), [](const CRepItem* item) {
         return item->m_Kind == static_cast<BYTE>(RepItemKind::VenueHiStats);
     });
-    if (venueHighs) ComputeVenueHighScores(shown);
+    if (venueHighs) {
+        ComputeVenueHighScores(shown);
+        // A venue's block taller than a page below its heading (large fonts) carries its sections over.
+        CRepItem_Heading heading;
+        heading.m_Shown = &shown;
+        heading.m_Text = shown.m_ReportTitle;
+        const int room = kReportBottomLimit - kReportFirstItemTop - heading.GetHeight(dc);
+        CarryTablesOver<CRepItem_Venue_Hi_Stats>(
+            shown, items, [&dc, room](CRepItem_Venue_Hi_Stats& block) { return block.PageBreaks(dc, room); },
+            [](const CRepItem_Venue_Hi_Stats& first, CRepItem_Venue_Hi_Stats& carried) {
+                carried.m_pVenue = first.m_pVenue;
+                carried.m_Rows = first.m_Rows;
+            });
+    }
     // The venue averages report puts its column captions under every page heading.
     return PaginateUnderHeadings(shown, items, dc,
                                  [&shown, &dc](ObjectList<CRepItem>& list, int& index, int page, int y) {

@@ -293,6 +293,18 @@ int NarrowestWidth(ReportDc& dc, const QString& text) {
     return width;
 }
 
+std::vector<QString> WordLines(ReportDc& dc, const QString& text, int slot) {
+    std::vector<QString> lines;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.empty() && NarrowestWidth(dc, lines.back() + u' ' + word) <= slot)
+            lines.back() += u' ' + word;
+        else
+            lines.push_back(word);
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
 std::pair<int, int> ShareRoom(int firstWhole, int firstNarrowest, int secondWhole, int secondNarrowest, int room) {
     const long long whole = static_cast<long long>(firstWhole) + secondWhole;
     if (whole <= room) return {room - secondWhole, secondWhole};

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/Types.h"
 #include "reports/CRepItem.h"
@@ -40,6 +41,10 @@ std::optional<CRepItem::FittedText> FitWithShortenedVenue(ReportDc& dc, const QS
 
 // The text's width at the narrowest stretch fitting may give it.
 int NarrowestWidth(ReportDc& dc, const QString& text);
+
+// A heading broken between its words into lines that each fit the slot at the narrowest stretch, for a
+// heading that is never cut; a word wider than that stands on a line of its own.
+std::vector<QString> WordLines(ReportDc& dc, const QString& text, int slot);
 
 // How two texts on one line share the room between them, given their widths whole and at the narrowest:
 // each whole when both fit; else both narrowed alike when they fit so; else each keeps at least half of

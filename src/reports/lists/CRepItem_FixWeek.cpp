@@ -3,6 +3,7 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "reports/LayoutRounds.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
@@ -75,21 +77,14 @@ bool UnsetPositionRound(const CFixture& fixture) {
     return fixture.m_PositionRound && (fixture.m_TeamA == 0 || fixture.m_TeamB == 0);
 }
 
-// How wide each team name of a match may be drawn.
-struct NameRooms {
-    int first = 0;
-    int second = 0;
-};
+// A match the list prints: its teams set, neither a bye.
+bool Listed(const CFixture& fixture) {
+    return !UnsetPositionRound(fixture) && !fixture.IsByeMatch();
+}
 
-// A round's list: where each column's lanes (or "v") stand, the first team's name ending nameGap before
-// them and the second starting nameGap after, the lanes laneGap either side, and the room of every
-// match's names.
-struct RoundLayout {
-    std::array<int, kMaxColumns> centre{};
-    int nameGap = 0;
-    int laneGap = 0;
-    std::unordered_map<const CFixture*, NameRooms> rooms;
-};
+QString DateFormat(BOOL omitTime) {
+    return omitTime ? QStringLiteral("%a %d %b %y") : QStringLiteral("%a %d %b %y at %I:%M %p");
+}
 
 // The widest first and second team names at each column of a line, over every round of the league, in
 // the selected font: every round's list sizes its columns by them, so that a column keeps its width from
@@ -109,7 +104,7 @@ ColumnNames WidestNamesByColumn(ReportDc& dc, const ShownLeague& shown, int colu
     std::unordered_map<int, int> matchesOfRound;
     ColumnNames widest;
     for (const CFixture* fixture : shown.m_Fixtures) {
-        if (UnsetPositionRound(*fixture) || fixture->IsByeMatch()) continue;
+        if (!Listed(*fixture)) continue;
         const auto k = static_cast<std::size_t>(matchesOfRound[fixture->m_Round]++ % columns);
         widest.first[k] = std::max(widest.first[k], width(fixture->m_TeamA));
         widest.second[k] = std::max(widest.second[k], width(fixture->m_TeamB));
@@ -118,64 +113,11 @@ ColumnNames WidestNamesByColumn(ReportDc& dc, const ShownLeague& shown, int colu
     return widest;
 }
 
-// The round's list, measured in the selected font. With one column the lanes stay on the centre line and
-// the names take the room beside them (after the date when split sessions print one). With more, each
-// column spans its own part of the line, as wide as the widest pair of names it holds in any round needs,
-// the room to spare shared out evenly (or, when the line is too short, the line shared in proportion to
-// the need), so every round's columns stand where the others' do. A name's
-// slot reaches to the next thing drawn on its line: between two columns the second team of one and the
-// first team of the next share the space, each whole when both fit, else each keeps at least half of it.
-// The first column starts at the left margin and the last ends at the right one.
-RoundLayout LayOutRound(ReportDc& dc, ShownLeague& shown, int round, int columns, int dateWidth, bool omitLanes) {
-    std::vector<const CFixture*> roundFixtures;
-    for (const CFixture* fixture : shown.m_Fixtures)
-        if (fixture->m_Round == round && !UnsetPositionRound(*fixture) && !fixture->IsByeMatch())
-            roundFixtures.push_back(fixture);
-    auto width = [&](int team) { return dc.GetTextExtent(TeamName(shown, team)).width(); };
-    // The least a team's name needs: the room of the form that tells it from the league's other teams.
-    auto toldRoom = [&](int number) {
-        const CTeam* team = shown.FindTeam(number);
-        return team ? TeamToldApartRoom(dc, *team, team->m_Name) : width(number);
-    };
-    RoundLayout layout;
-    layout.nameGap = kNameGap;
-    layout.laneGap = kLaneGap;
-    if (columns == 1) {
-        const int centre = kReportCentreLine;
-        const int firstLeft = dateWidth > 0 ? kReportLeftEdge + dateWidth + kColumnGap : kReportLeftEdge;
-        layout.centre[0] = centre;
-        for (const CFixture* fixture : roundFixtures)
-            layout.rooms[fixture] = {centre - kNameGap - firstLeft, kReportRightEdge - centre - kNameGap};
-        return layout;
-    }
-
-    // Several columns to a line: the names come as close to the lanes as the widest lane number allows,
-    // given room for two figures at least, so that rounds at venues of fewer lanes line up with the rest.
-    // The two lanes stand two word spaces apart, and a name two word spaces from its lane: a word space
-    // more than a name's own.
-    const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
-    layout.laneGap = std::max(kNarrowLaneGap, space);
-    int widestMiddle = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
-    if (!omitLanes) {
-        widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(QStringLiteral("00")).width());
-        int byes = 0;
-        for (const CFixture* fixture : shown.m_Fixtures) {
-            if (fixture->m_Round != round || UnsetPositionRound(*fixture)) continue;
-            if (fixture->IsByeMatch()) {
-                ++byes;
-                continue;
-            }
-            for (const QString& lane : {LaneText(FirstLaneOfMatch(shown, *fixture, byes)),
-                                        LaneText(SecondLaneOfMatch(shown, *fixture, byes))})
-                widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(lane).width());
-        }
-    }
-    layout.nameGap = widestMiddle + std::max(kLaneToName, 2 * space);
-    const int gap = layout.nameGap;
-    const int columnGap = std::max(kColumnGap, EmWidth(dc));
-    const ColumnNames widest = WidestNamesByColumn(dc, shown, columns);
-    const std::array<int, kMaxColumns>& widestFirst = widest.first;
-    const std::array<int, kMaxColumns>& widestSecond = widest.second;
+// Where the lanes of each column of a line stand: each column spans its own part of the line, as wide as
+// the widest pair of names it holds in any round needs, the room to spare shared out evenly (or, when the
+// line is too short, the line shared in proportion to the need), so every round's columns stand where the
+// others' do. The first column starts at the left margin and the last ends at the right one.
+std::array<int, kMaxColumns> ColumnCentres(const ColumnNames& widest, int columns, int gap, int columnGap) {
     const int line = kReportRightEdge - kReportLeftEdge - (columns - 1) * columnGap;
     std::array<int, kMaxColumns> spans{};
     int needed = 0;
@@ -189,48 +131,65 @@ RoundLayout LayOutRound(ReportDc& dc, ShownLeague& shown, int round, int columns
         span = needed <= line ? span + (line - needed) / columns
                               : static_cast<int>(static_cast<long long>(line) * span / needed);
     }
+    std::array<int, kMaxColumns> centres{};
     int left = kReportLeftEdge;
     for (int c = 0; c < columns; ++c) {
         const auto k = static_cast<std::size_t>(c);
         const int room = spans[k] - 2 * gap;
+        const int first = widest.first[k];
+        const int second = widest.second[k];
         // The pair centred in its column when it fits; else each side keeps at least half.
-        const int first = widestFirst[k] + widestSecond[k] <= room
-                              ? widestFirst[k] + (room - widestFirst[k] - widestSecond[k]) / 2
-                              : std::min(widestFirst[k], std::max(room / 2, room - widestSecond[k]));
-        layout.centre[k] = left + first + gap;
+        const int firstRoom = first + second <= room ? first + (room - first - second) / 2
+                                                     : std::min(first, std::max(room / 2, room - second));
+        centres[k] = left + firstRoom + gap;
         left += spans[k] + columnGap;
     }
+    return centres;
+}
 
-    for (std::size_t i = 0; i < roundFixtures.size(); ++i) {
-        const auto column = i % static_cast<std::size_t>(columns);
-        NameRooms& room = layout.rooms[roundFixtures[i]];
-        if (column == 0) room.first = layout.centre[0] - gap - kReportLeftEdge;
-        const bool lastOnLine = static_cast<int>(column) == columns - 1 || i + 1 == roundFixtures.size();
-        if (lastOnLine) {
-            room.second = kReportRightEdge - layout.centre[column] - gap;
-            continue;
-        }
-        const int shared = layout.centre[column + 1] - layout.centre[column] - 2 * gap - columnGap;
-        const int second = width(roundFixtures[i]->m_TeamB);
-        const int next = width(roundFixtures[i + 1]->m_TeamA);
-        room.second = std::max(shared / 2, shared - next);
-        int& nextRoom = layout.rooms[roundFixtures[i + 1]].first;
-        nextRoom = std::max(shared - shared / 2, shared - second);
-        // Where both can print at least in the form that tells their teams apart, neither gets less.
-        const int toldSecond = toldRoom(roundFixtures[i]->m_TeamB);
-        const int toldNext = toldRoom(roundFixtures[i + 1]->m_TeamA);
-        if (toldSecond + toldNext <= shared) {
-            if (room.second < toldSecond) {
-                room.second = toldSecond;
-                nextRoom = std::min(nextRoom, shared - toldSecond);
-            }
-            if (nextRoom < toldNext) {
-                nextRoom = toldNext;
-                room.second = std::min(room.second, shared - toldNext);
-            }
+// The room the form of each team's name that tells it from the league's other teams needs, measured once
+// for the whole choice of layout; none for a team whose name is not cut to tell it, as the team rule
+// takes any form of such a name.
+class ToldRooms {
+public:
+    ToldRooms(ReportDc& dc, const ShownLeague& shown) : m_Dc(dc), m_Shown(shown) {}
+    int operator()(int number) {
+        auto [known, added] = m_Rooms.try_emplace(number, 0);
+        if (!added) return known->second;
+        // A team no cut tells apart (another shares its name) needs no room of its own: any form of it is as
+        // good as the rule can do.
+        const CTeam* team = m_Shown.FindTeam(number);
+        if (team && TeamToldApartForm(*team).cut) known->second = TeamToldApartRoom(m_Dc, *team, team->m_Name);
+        return known->second;
+    }
+
+private:
+    ReportDc& m_Dc;
+    const ShownLeague& m_Shown;
+    std::unordered_map<int, int> m_Rooms;
+};
+
+// Whether every match of every round of the league, laid out `across` to a line with its lanes at
+// `centres`, leaves each team's name at least the room of its told-apart form: the first team of a line
+// from the left margin, the last to the right margin, and between two columns the two names that share
+// the space each their own.
+bool EveryRoundHolds(const ShownLeague& shown, const std::array<int, kMaxColumns>& centres, int across, int gap,
+                     int columnGap, ToldRooms& told) {
+    std::unordered_map<int, std::vector<const CFixture*>> rounds;
+    for (const CFixture* fixture : shown.m_Fixtures)
+        if (Listed(*fixture)) rounds[fixture->m_Round].push_back(fixture);
+    for (const auto& [round, matches] : rounds) {
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            const auto column = i % static_cast<std::size_t>(across);
+            if (column == 0 && told(matches[i]->m_TeamA) > centres[0] - gap - kReportLeftEdge) return false;
+            const bool lastOnLine = static_cast<int>(column) == across - 1 || i + 1 == matches.size();
+            const int room = lastOnLine ? kReportRightEdge - centres[column] - gap
+                                        : centres[column + 1] - centres[column] - 2 * gap - columnGap;
+            const int needed = told(matches[i]->m_TeamB) + (lastOnLine ? 0 : told(matches[i + 1]->m_TeamA));
+            if (needed > room) return false;
         }
     }
-    return layout;
+    return true;
 }
 
 void RecordTeamRect(const ShownLeague& shown, int number, int left, int right, int y, int height) {
@@ -240,10 +199,189 @@ void RecordTeamRect(const ShownLeague& shown, int number, int left, int right, i
 
 }  // namespace
 
+// The round's matches in list order, each with its lanes: a bye before a match moves it a lane pair down.
+std::vector<CRepItem_FixWeek::PlacedMatch> CRepItem_FixWeek::ListedMatches(ShownLeague& shown) const {
+    std::vector<PlacedMatch> matches;
+    int byes = 0;
+    for (const CFixture* fixture : shown.m_Fixtures) {
+        if (fixture->m_Round != m_Round || UnsetPositionRound(*fixture)) continue;
+        if (fixture->IsByeMatch()) {
+            ++byes;
+            continue;
+        }
+        PlacedMatch& match = matches.emplace_back();
+        match.fixture = fixture;
+        if (m_OmitLanes) continue;
+        match.laneA = LaneText(FirstLaneOfMatch(shown, *fixture, byes));
+        match.laneB = LaneText(SecondLaneOfMatch(shown, *fixture, byes));
+    }
+    return matches;
+}
+
+// The round's heading and its venue share the line; the venue keeps at least half of it.
+void CRepItem_FixWeek::LayOutHeading(ReportDc& dc, const CFixture& first) {
+    RoundLayout& layout = *m_Layout;
+    layout.heading = HeadingText(first);
+    const int lineWidth = kReportRightEdge - kReportLeftEdge;
+    layout.headingRoom = lineWidth;
+    layout.venue.reset();
+    if (const auto venue = VenueNameOf(*m_Shown, first)) {
+        const int venueRoom =
+            std::max(lineWidth / 2, lineWidth - dc.GetTextExtent(layout.heading).width() - kColumnGap);
+        layout.venue = FitText(dc, *venue, venueRoom);
+        layout.headingRoom = lineWidth - layout.venue->width - kColumnGap;
+    }
+}
+
+// With one column the lanes stay on the centre line and the names take the room beside them (after the
+// date when split sessions print one).
+void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, const CFixture& first, std::vector<PlacedMatch>& matches,
+                                       bool datePerMatch) {
+    RoundLayout& layout = *m_Layout;
+    const QString format = DateFormat(m_OmitTime);
+    const int dateWidth = datePerMatch ? dc.GetTextExtent(first.m_DateDue.Format(format)).width() : 0;
+    const int firstLeft = dateWidth > 0 ? kReportLeftEdge + dateWidth + kColumnGap : kReportLeftEdge;
+    layout.nameGap = kNameGap;
+    layout.laneGap = kLaneGap;
+    for (PlacedMatch& match : matches) {
+        match.centre = kReportCentreLine;
+        match.rooms = {kReportCentreLine - kNameGap - firstLeft, kReportRightEdge - kReportCentreLine - kNameGap};
+        if (datePerMatch) match.date = match.fixture->m_DateDue.Format(format);
+    }
+}
+
+// Several columns to a line, unless no number of them lets every name keep its told-apart form (then
+// false, and nothing laid out): the names come as close to the lanes as the widest lane number allows,
+// given room for two figures at least, so that rounds at venues of fewer lanes line up with the rest.
+// The two lanes stand two word spaces apart, and a name two word spaces from its lane: a word space
+// more than a name's own.
+bool CRepItem_FixWeek::LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns) {
+    RoundLayout& layout = *m_Layout;
+    const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
+    layout.laneGap = std::max(kNarrowLaneGap, space);
+    int widestMiddle = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
+    if (!m_OmitLanes) {
+        widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(QStringLiteral("00")).width());
+        for (const PlacedMatch& match : matches)
+            for (const QString& lane : {match.laneA, match.laneB})
+                widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(lane).width());
+    }
+    layout.nameGap = widestMiddle + std::max(kLaneToName, 2 * space);
+    const int columnGap = std::max(kColumnGap, EmWidth(dc));
+    // Fewer across where some pair of names of the league could not keep the forms that tell their teams
+    // apart: every round alike, so that the columns stand where the other rounds' do.
+    std::vector<std::array<int, kMaxColumns>> centres;
+    for (int across = columns; across >= 2; --across)
+        centres.push_back(ColumnCentres(WidestNamesByColumn(dc, *m_Shown, across), across, layout.nameGap, columnGap));
+    ToldRooms told(dc, *m_Shown);
+    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(centres.size()), [&](int k) {
+        return EveryRoundHolds(*m_Shown, centres[static_cast<std::size_t>(k)], columns - k, layout.nameGap, columnGap,
+                               told);
+    });
+    if (!holding) return false;
+    layout.across = columns - *holding;
+    const std::array<int, kMaxColumns>& placed = centres[static_cast<std::size_t>(*holding)];
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        matches[i].centre = placed[i % static_cast<std::size_t>(layout.across)];
+    ShareNameRooms(dc, matches, layout.across, columnGap);
+    return true;
+}
+
+// A name's slot reaches to the next thing drawn on its line: between two columns the second team of one
+// and the first team of the next share the space, each whole when both fit, else each keeps at least half
+// of it; where both can print at least in the form that tells their teams apart, neither gets less.
+void CRepItem_FixWeek::ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns,
+                                      int columnGap) const {
+    const ShownLeague& shown = *m_Shown;
+    const int gap = m_Layout->nameGap;
+    auto width = [&](int team) { return dc.GetTextExtent(TeamName(shown, team)).width(); };
+    // The least a team's name needs: the room of the form that tells it from the league's other teams.
+    auto toldRoom = [&](int number) {
+        const CTeam* team = shown.FindTeam(number);
+        return team ? TeamToldApartRoom(dc, *team, team->m_Name) : width(number);
+    };
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const auto column = i % static_cast<std::size_t>(columns);
+        NameRooms& room = matches[i].rooms;
+        if (column == 0) room.first = matches[i].centre - gap - kReportLeftEdge;
+        const bool lastOnLine = static_cast<int>(column) == columns - 1 || i + 1 == matches.size();
+        if (lastOnLine) {
+            room.second = kReportRightEdge - matches[i].centre - gap;
+            continue;
+        }
+        const int shared = matches[i + 1].centre - matches[i].centre - 2 * gap - columnGap;
+        const int second = width(matches[i].fixture->m_TeamB);
+        const int next = width(matches[i + 1].fixture->m_TeamA);
+        room.second = std::max(shared / 2, shared - next);
+        int& nextRoom = matches[i + 1].rooms.first;
+        nextRoom = std::max(shared - shared / 2, shared - second);
+        const int toldSecond = toldRoom(matches[i].fixture->m_TeamB);
+        const int toldNext = toldRoom(matches[i + 1].fixture->m_TeamA);
+        if (toldSecond + toldNext > shared) continue;
+        if (room.second < toldSecond) {
+            room.second = toldSecond;
+            nextRoom = std::min(nextRoom, shared - toldSecond);
+        }
+        if (nextRoom < toldNext) {
+            nextRoom = toldNext;
+            room.second = std::min(room.second, shared - toldNext);
+        }
+    }
+}
+
+// The round's list worked out in the item's fonts: the heading, where each match's lanes stand and its
+// names as they fit their slots, the lines they take.
+CRepItem_FixWeek::LayoutInputs CRepItem_FixWeek::CurrentInputs() const {
+    return {m_Round,
+            Columns(*m_Shown),
+            m_OmitLanes,
+            m_OmitTime,
+            m_Shown->m_SplitSessions,
+            m_HeaderFont.ToReportFont(),
+            m_DetailFont.ToReportFont()};
+}
+
+void CRepItem_FixWeek::LayOut(ReportDc& dc) {
+    ShownLeague& shown = *m_Shown;
+    RoundLayout& layout = *m_Layout;
+    layout = RoundLayout{};
+    layout.inputs = CurrentInputs();
+    const CFixture* first = nullptr;
+    for (const CFixture* fixture : shown.m_Fixtures)
+        if (fixture->m_Round == m_Round) {
+            first = fixture;
+            break;
+        }
+    if (!first) return;
+    layout.round = m_Round;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    BuildLanesForVenueOf(shown, *first);
+    LayOutHeading(dc, *first);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    std::vector<PlacedMatch> matches = ListedMatches(shown);
+    const int columns = Columns(shown);
+    layout.across = columns;
+    if (columns == 1 || !LayOutColumns(dc, matches, columns)) {
+        // Split sessions date each match of a list set to one column; a list that gives way to one keeps to
+        // the round's date.
+        layout.across = 1;
+        LayOutOneColumn(dc, *first, matches, columns == 1 && shown.m_SplitSessions);
+    }
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        PlacedMatch& match = matches[i];
+        match.line = static_cast<int>(i) / layout.across;
+        match.nameA = FitTeamName(dc, shown.FindTeam(match.fixture->m_TeamA), TeamName(shown, match.fixture->m_TeamA),
+                                  match.rooms.first);
+        match.nameB = FitTeamName(dc, shown.FindTeam(match.fixture->m_TeamB), TeamName(shown, match.fixture->m_TeamB),
+                                  match.rooms.second);
+    }
+    layout.matches = std::move(matches);
+}
+
 QString CRepItem_FixWeek::HeadingText(const CFixture& first) const {
-    const QString date =
-        first.m_DateDue.Format(m_OmitTime ? QStringLiteral("%a %d %b %y") : QStringLiteral("%a %d %b %y at %I:%M %p"));
-    QString text = QStringLiteral("%1 %2   ").arg(QStringLiteral("Round")).arg(m_Round) + date;
+    QString text = QStringLiteral("%1 %2   ").arg(QStringLiteral("Round")).arg(m_Round) +
+                   first.m_DateDue.Format(DateFormat(m_OmitTime));
     if (first.m_PositionRound)
         text += QStringLiteral(" %1 %2 ").arg(QStringLiteral("Position"), QStringLiteral("Round")) +
                 (first.m_PositionRoundScratch ? QStringLiteral("Scratch") : QStringLiteral("Handicap"));
@@ -254,83 +392,49 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
     if (m_Round == 0 || !m_Shown) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
+    LayOut(dc);
     const int heading = ReportLineStep(kRowPercent, m_HeaderFont);
     for (const CFixture* fixture : m_Shown->m_Fixtures) {
         if (fixture->m_Round != m_Round) continue;
         if (fixture->m_TeamA == 0 || fixture->m_TeamB == 0) return heading;
         break;
     }
-    const int columns = Columns(*m_Shown);
-    const int lines = (m_Shown->m_FixturesPerRound[m_Round] + columns - 1) / columns;
+    const int across = m_Layout->round != 0 ? m_Layout->across : Columns(*m_Shown);
+    const int lines = (m_Shown->m_FixturesPerRound[m_Round] + across - 1) / across;
     return heading + lines * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_Round == 0 || !m_Shown) return;
+    // Drawn without being measured at its settings (an item drawn on its own): the layout is worked out now.
+    if (!(m_Layout->inputs == CurrentInputs())) LayOut(dc);
+    const RoundLayout& layout = *m_Layout;
+    if (layout.round == 0) return;
     ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
-    const int columns = Columns(shown);
-    const int detailLine = ReportLineStep(kRowPercent, m_DetailFont);
-    const QString dateFormat = m_OmitTime ? QStringLiteral("%a %d %b %y") : QStringLiteral("%a %d %b %y at %I:%M %p");
-    const bool datePerMatch = columns == 1 && shown.m_SplitSessions;
-    RoundLayout placed;
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    if (layout.venue) DrawFitted(dc, kReportRightEdge - layout.venue->width, m_Y, *layout.venue);
+    DrawTextClipped(dc, kReportLeftEdge, m_Y, layout.heading, layout.headingRoom);
+    const int top = m_Y + ReportLineStep(kRowPercent, m_HeaderFont);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     // Hit rectangles are a row of text high, as the view tests them against the drawn page.
-    const int rectHeight = ReportLineStep(kRowPercent, m_DetailFont);
-    int y = m_Y;
-    int byes = 0;
-    int column = 0;
-    bool first = true;
-    for (const CFixture* fixture : shown.m_Fixtures) {
-        if (fixture->m_Round != m_Round) continue;
-        if (first) {
-            first = false;
-            SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-            BuildLanesForVenueOf(shown, *fixture);
-            // The round's heading and its venue share the line; the venue keeps at least half of it.
-            const QString heading = HeadingText(*fixture);
-            const int lineWidth = kReportRightEdge - kReportLeftEdge;
-            int headingRoom = lineWidth;
-            if (const auto venue = VenueNameOf(shown, *fixture)) {
-                const int venueRoom =
-                    std::max(lineWidth / 2, lineWidth - dc.GetTextExtent(heading).width() - kColumnGap);
-                const FittedText shownVenue = FitText(dc, *venue, venueRoom);
-                DrawFitted(dc, kReportRightEdge - shownVenue.width, y, shownVenue);
-                headingRoom = lineWidth - shownVenue.width - kColumnGap;
-            }
-            DrawTextClipped(dc, kReportLeftEdge, y, heading, headingRoom);
-            y += ReportLineStep(kRowPercent, m_HeaderFont);
-            SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-            const int dateWidth = datePerMatch ? dc.GetTextExtent(fixture->m_DateDue.Format(dateFormat)).width() : 0;
-            placed = LayOutRound(dc, shown, m_Round, columns, dateWidth, m_OmitLanes != 0);
-        }
-        if (UnsetPositionRound(*fixture)) continue;
-        if (fixture->IsByeMatch()) {
-            ++byes;
-            continue;
-        }
-        const int c = placed.centre[static_cast<std::size_t>(column)];
-        const NameRooms& room = placed.rooms[fixture];
-        const FittedText nameA =
-            FitTeamName(dc, shown.FindTeam(fixture->m_TeamA), TeamName(shown, fixture->m_TeamA), room.first);
-        const FittedText nameB =
-            FitTeamName(dc, shown.FindTeam(fixture->m_TeamB), TeamName(shown, fixture->m_TeamB), room.second);
-        const int endA = c - placed.nameGap;
-        const int startB = c + placed.nameGap;
-        DrawFitted(dc, endA - nameA.width, y, nameA);
-        RecordTeamRect(shown, fixture->m_TeamA, endA - nameA.width, endA, y, rectHeight);
+    const int line = ReportLineStep(kRowPercent, m_DetailFont);
+    for (const PlacedMatch& match : layout.matches) {
+        const int y = top + match.line * line;
+        const int c = match.centre;
+        const int endA = c - layout.nameGap;
+        const int startB = c + layout.nameGap;
+        DrawFitted(dc, endA - match.nameA.width, y, match.nameA);
+        RecordTeamRect(shown, match.fixture->m_TeamA, endA - match.nameA.width, endA, y, line);
         if (m_OmitLanes) {
             DrawTextCentred(dc, c, y, QStringLiteral("v"));
         } else {
-            DrawTextRightAligned(dc, c - placed.laneGap, y, LaneText(FirstLaneOfMatch(shown, *fixture, byes)));
-            DrawTextClipped(dc, c + placed.laneGap, y, LaneText(SecondLaneOfMatch(shown, *fixture, byes)));
+            DrawTextRightAligned(dc, c - layout.laneGap, y, match.laneA);
+            DrawTextClipped(dc, c + layout.laneGap, y, match.laneB);
         }
-        DrawFitted(dc, startB, y, nameB);
-        RecordTeamRect(shown, fixture->m_TeamB, startB, startB + nameB.width, y, rectHeight);
-        if (datePerMatch) DrawTextClipped(dc, kReportLeftEdge, y, fixture->m_DateDue.Format(dateFormat));
-        if (++column == columns) {
-            column = 0;
-            y += detailLine;
-        }
+        DrawFitted(dc, startB, y, match.nameB);
+        RecordTeamRect(shown, match.fixture->m_TeamB, startB, startB + match.nameB.width, y, line);
+        if (!match.date.isEmpty()) DrawTextClipped(dc, kReportLeftEdge, y, match.date);
     }
 }
 

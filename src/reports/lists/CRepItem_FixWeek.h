@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "platform/CTime.h"
+#include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
 class CFixture;
 
@@ -41,8 +45,58 @@ public:
     CFontData m_DetailFont;
 
 private:
+    // How wide each team name of a match may be drawn.
+    struct NameRooms {
+        int first = 0;
+        int second = 0;
+    };
+    // One match of the round as the layout placed it.
+    struct PlacedMatch {
+        const CFixture* fixture = nullptr;
+        QString laneA;  // the lanes; empty where the list leaves them out
+        QString laneB;
+        QString date;     // the match's own date, where split sessions print one a match
+        int centre = 0;   // where its lanes (or "v") stand, the first team's name ending nameGap before
+        int line = 0;     // its line below the heading
+        NameRooms rooms;  // how wide each team's name may be drawn
+        FittedText nameA;
+        FittedText nameB;
+    };
+    // What a round's list is worked out from, besides the league's teams and fixtures.
+    struct LayoutInputs {
+        BYTE round = 0;
+        int columns = 0;
+        BOOL omitLanes = FALSE;
+        BOOL omitTime = FALSE;
+        BOOL splitSessions = FALSE;
+        ReportFont header;
+        ReportFont detail;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    // The round's list as the last measure worked it out, for the drawing to walk.
+    struct RoundLayout {
+        LayoutInputs inputs;  // what it was worked out from
+        BYTE round = 0;       // 0: none worked out
+        int across = 1;       // matches to a line
+        QString heading;
+        int headingRoom = 0;
+        std::optional<FittedText> venue;
+        int nameGap = 0;  // from the lanes to the names
+        int laneGap = 0;  // from the middle to each lane
+        std::vector<PlacedMatch> matches;
+    };
+
     // The round's heading: its number, the first match's date and, for a position round, which one.
     QString HeadingText(const CFixture& first) const;
+    LayoutInputs CurrentInputs() const;
+    void LayOut(ReportDc& dc);
+    std::vector<PlacedMatch> ListedMatches(ShownLeague& shown) const;
+    void LayOutHeading(ReportDc& dc, const CFixture& first);
+    void LayOutOneColumn(ReportDc& dc, const CFixture& first, std::vector<PlacedMatch>& matches, bool datePerMatch);
+    bool LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns);
+    void ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, int columnGap) const;
+
+    WorkedOut<RoundLayout> m_Layout;
 };
 
 // A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <tuple>
 #include <variant>
 
@@ -15,6 +16,7 @@
 #include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
@@ -25,8 +27,6 @@ constexpr int kCentre = 5760;
 constexpr int kNameDrop = 144;
 constexpr int kLeftScoreRight = 1440;
 constexpr int kLeftTextX = 1584;
-constexpr int kRightScoreRight = 6480;
-constexpr int kRightTextX = 6624;
 constexpr int kColumnsLeft = 3600;
 constexpr int kColumnsWidth = 7200;
 constexpr int kColumnGap = 72;
@@ -52,6 +52,11 @@ constexpr Section kSections[] = {
 };
 constexpr int kScratchSections = 2;
 constexpr int kAllSections = static_cast<int>(std::size(kSections));
+
+// A block's tables: their score columns are at least this wide, and the right one starts on the centre line.
+constexpr int kScoreColumn = kLeftScoreRight - kReportLeftEdge;
+// From a score to its name, at the least.
+constexpr int kScoreToText = kLeftTextX - kLeftScoreRight;
 
 void SelectPlain(ReportDc& dc, const CFontData& font) {
     SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
@@ -90,6 +95,76 @@ int CRepItem_Venue_Hi_Stats::DetailStep() const {
     return ReportLineStep(kPlainLinePercent, m_DetailFont);
 }
 
+int CRepItem_Venue_Hi_Stats::SectionsOfLeague() const {
+    return m_Shown && m_Shown->m_HandicapLeague ? kAllSections : kScratchSections;
+}
+
+int CRepItem_Venue_Hi_Stats::FirstSection() const {
+    return std::clamp(m_FirstRow, 0, SectionsOfLeague());
+}
+
+int CRepItem_Venue_Hi_Stats::EndSection() const {
+    return m_EndRow < 0 ? SectionsOfLeague() : std::clamp(m_EndRow, FirstSection(), SectionsOfLeague());
+}
+
+// The score columns as wide as the venue's widest score, the names a word space after them at the least;
+// each title kept whole over its table, on further lines where even condensed it does not fit. At the
+// default fonts everything stands where it always has.
+void CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc) {
+    BlockLayout& block = *m_Block;
+    block = BlockLayout{};
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    int widest = 0;
+    const int rows = std::clamp(m_Rows, 0, kMaxRows);
+    if (m_pVenue)
+        for (int list = 0; list < CVenue::kHighTables; ++list)
+            for (int k = 0; k < rows; ++k)
+                if (!std::holds_alternative<std::monostate>(m_pVenue->m_HighWho[list][k]))
+                    widest = std::max(widest, TextWidth(dc, QString::number(m_pVenue->m_HighScore[list][k])));
+    const int gap = std::max(kScoreToText, TextWidth(dc, QStringLiteral(" ")));
+    block.scoreRight = {kReportLeftEdge + std::max(kScoreColumn, widest), kCentre + std::max(kScoreColumn, widest)};
+    block.textX = {block.scoreRight[0] + gap, block.scoreRight[1] + gap};
+    SelectReportFont(dc, m_HeadingFont, m_HeadingFont.m_Height, QString());
+    block.titleRoom = {block.textX[1] - std::max(kColumnGap, EmWidth(dc)) - block.textX[0],
+                       kReportRightEdge - block.textX[1]};
+    for (const Section& section : kSections) {
+        auto& titles = block.titles.emplace_back();
+        const QString texts[] = {QString::fromUtf16(section.leftTitle), QString::fromUtf16(section.rightTitle)};
+        for (std::size_t side = 0; side < 2; ++side)
+            titles[side] = NarrowestWidth(dc, texts[side]) <= block.titleRoom[side]
+                               ? std::vector<QString>{texts[side]}
+                               : WordLines(dc, texts[side], block.titleRoom[side]);
+    }
+}
+
+int CRepItem_Venue_Hi_Stats::NameHeight() const {
+    return -kNameDrop + HeadingStep();
+}
+
+int CRepItem_Venue_Hi_Stats::SectionHeight(int section) const {
+    const auto& titles = m_Block->titles[static_cast<std::size_t>(section)];
+    const int titleLines = static_cast<int>(std::max(titles[0].size(), titles[1].size()));
+    return (titleLines + 1) * HeadingStep() + std::clamp(m_Rows, 0, kMaxRows) * DetailStep();
+}
+
+std::vector<int> CRepItem_Venue_Hi_Stats::PageBreaks(ReportDc& dc, int room) {
+    std::vector<int> breaks;
+    RefreshFromDocument();
+    if (m_LineMode || !m_pVenue || m_pVenue->m_MatchesPlayed == 0) return breaks;
+    LayOutBlock(dc);
+    int used = NameHeight();
+    for (int section = 0; section < SectionsOfLeague(); ++section) {
+        const int height = SectionHeight(section);
+        if (section > 0 && used + height < room) {
+            breaks.push_back(section);
+            used = 0;
+        }
+        used += height;
+    }
+    return breaks;
+}
+
 int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
     RefreshFromDocument();
     if (m_LineMode) {
@@ -103,10 +178,11 @@ int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
         return height;
     }
     // The block measures what it draws: the name, then each section's titles, rows and a blank line.
-    const int top = -kNameDrop + HeadingStep();
-    if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return top + HeadingStep();
-    const int sections = m_Shown && m_Shown->m_HandicapLeague ? kAllSections : kScratchSections;
-    return top + sections * (2 * HeadingStep() + std::clamp(m_Rows, 0, kMaxRows) * DetailStep());
+    if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return NameHeight() + HeadingStep();
+    LayOutBlock(dc);
+    int height = FirstSection() == 0 ? NameHeight() : 0;
+    for (int section = FirstSection(); section < EndSection(); ++section) height += SectionHeight(section);
+    return height;
 }
 
 void CRepItem_Venue_Hi_Stats::Draw(ReportDc& dc, const PrintInfo&) {
@@ -121,61 +197,86 @@ void CRepItem_Venue_Hi_Stats::Draw(ReportDc& dc, const PrintInfo&) {
 void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
     if (!m_pVenue) return;
     const CVenue& venue = *m_pVenue;
-    SelectPlain(dc, m_HeadingFont);
-    DrawTextCentred(dc, kCentre, m_Y - kNameDrop, venue.m_Texts[0]);
-    int y = m_Y - kNameDrop + HeadingStep();
-    if (venue.m_MatchesPlayed == 0) {
-        DrawTextCentred(dc, kCentre, y, QStringLiteral("No Matches Played."));
-        return;
-    }
-    const int sections = m_Shown->m_HandicapLeague ? kAllSections : kScratchSections;
-    const int rows = std::clamp(m_Rows, 0, kMaxRows);
-    for (int s = 0; s < sections; ++s) {
-        const Section& section = kSections[s];
+    int y = m_Y;
+    if (FirstSection() == 0) {
         SelectPlain(dc, m_HeadingFont);
-        DrawTextClipped(dc, kLeftTextX, y, QString::fromUtf16(section.leftTitle));
-        DrawTextClipped(dc, kRightTextX, y, QString::fromUtf16(section.rightTitle));
-        y += HeadingStep();
-        SelectPlain(dc, m_DetailFont);
-        const QString format = QString::fromUtf16(section.dateFormat);
-        for (int k = 0; k < rows; ++k) {
-            // The left list's names and dates run up to an em short of the right list's scores, the right's
-            // to the margin.
-            const CVenue::HighSubject& rightWho = venue.m_HighWho[section.rightList][k];
-            const int leftEnd =
-                std::holds_alternative<std::monostate>(rightWho)
-                    ? kRightTextX
-                    : kRightScoreRight -
-                          dc.GetTextExtent(QString::number(venue.m_HighScore[section.rightList][k])).width() -
-                          std::max(kColumnGap, EmWidth(dc));
-            for (const auto& [list, scoreRight, textX, textEnd] :
-                 {std::tuple{section.leftList, kLeftScoreRight, kLeftTextX, leftEnd},
-                  std::tuple{section.rightList, kRightScoreRight, kRightTextX, kReportRightEdge}}) {
-                const CVenue::HighSubject& who = venue.m_HighWho[list][k];
-                if (std::holds_alternative<std::monostate>(who)) continue;
-                DrawTextRightAligned(dc, scoreRight, y, QString::number(venue.m_HighScore[list][k]));
-                const CFixture* match = venue.m_HighFixture[list][k];
-                const QString date = match ? match->m_DatePlayed.Format(format) : QString();
-                // The date is whole or left out whole; a bowler's name gives way first, by the bowler rule.
-                // Beside a right-to-left name the date is isolated, so that it reads as written, after it.
-                const QString shownDate = HasRightToLeft(SubjectName(who)) ? AsTyped(date) : date;
-                const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + shownDate;
-                const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
-                const int slot = textEnd - textX;
-                const CTeam* const* team = std::get_if<CTeam*>(&who);
-                FittedText fitted = bowler ? FitBowlerName(dc, *bowler, SubjectName(who) + mark, slot)
-                                    : team ? FitTeamName(dc, *team, SubjectName(who) + mark, slot)
-                                           : FitTextWithMark(dc, SubjectName(who), mark, slot);
-                if (bowler && !mark.isEmpty() && !fitted.text.endsWith(mark))
-                    fitted = FitBowlerName(dc, *bowler, SubjectName(who), slot);
-                if (team && !mark.isEmpty() && !fitted.text.endsWith(mark))
-                    fitted = FitTeamName(dc, *team, SubjectName(who), slot);
-                DrawFitted(dc, textX, y, fitted);
-            }
-            y += DetailStep();
+        // The name a secretary typed keeps within the margins.
+        if (!venue.m_Texts[0].isEmpty())
+            DrawTitleCentred(dc, kCentre, m_Y - kNameDrop, venue.m_Texts[0], kReportContentWidth);
+        y = m_Y + NameHeight();
+        if (venue.m_MatchesPlayed == 0) {
+            DrawTextCentred(dc, kCentre, y, QStringLiteral("No Matches Played."));
+            return;
         }
-        y += HeadingStep();
     }
+    // Drawn without being measured first: laid out now.
+    if (m_Block->titles.empty()) LayOutBlock(dc);
+    for (int s = FirstSection(); s < EndSection(); ++s) y = DrawSection(dc, s, y);
+}
+
+int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, int s, int y) {
+    const CVenue& venue = *m_pVenue;
+    const BlockLayout& block = *m_Block;
+    const Section& section = kSections[s];
+    SelectPlain(dc, m_HeadingFont);
+    const auto& titles = block.titles[static_cast<std::size_t>(s)];
+    std::size_t titleLines = 0;
+    for (std::size_t side = 0; side < 2; ++side) {
+        int lineY = y;
+        for (const QString& line : titles[side]) {
+            DrawTextClipped(dc, block.textX[side], lineY, line, block.titleRoom[side]);
+            lineY += HeadingStep();
+        }
+        titleLines = std::max(titleLines, titles[side].size());
+    }
+    y += static_cast<int>(titleLines) * HeadingStep();
+    SelectPlain(dc, m_DetailFont);
+    const QString format = QString::fromUtf16(section.dateFormat);
+    const int rows = std::clamp(m_Rows, 0, kMaxRows);
+    for (int k = 0; k < rows; ++k) {
+        // The left list's names and dates run up to an em short of the right list's scores, the right's
+        // to the margin.
+        const CVenue::HighSubject& rightWho = venue.m_HighWho[section.rightList][k];
+        const int leftEnd =
+            std::holds_alternative<std::monostate>(rightWho)
+                ? block.textX[1]
+                : block.scoreRight[1] -
+                      dc.GetTextExtent(QString::number(venue.m_HighScore[section.rightList][k])).width() -
+                      std::max(kColumnGap, EmWidth(dc));
+        const std::tuple<int, int, int, int> sides[] = {
+            {section.leftList, block.scoreRight[0], block.textX[0], leftEnd},
+            {section.rightList, block.scoreRight[1], block.textX[1], kReportRightEdge}};
+        for (const auto& [list, scoreRight, textX, textEnd] : sides) {
+            const CVenue::HighSubject& who = venue.m_HighWho[list][k];
+            if (std::holds_alternative<std::monostate>(who)) continue;
+            DrawTextRightAligned(dc, scoreRight, y, QString::number(venue.m_HighScore[list][k]));
+            DrawSubject(dc, who, venue.m_HighFixture[list][k], format, textX, y, textEnd - textX);
+        }
+        y += DetailStep();
+    }
+    return y + HeadingStep();
+}
+
+// The date is whole or left out whole; a bowler's name gives way first, by the bowler rule, a team's by the
+// team rule. Beside a right-to-left name the date is isolated, so that it reads as written, after it.
+void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match,
+                                          const QString& format, int x, int y, int slot) const {
+    const QString date = match ? match->m_DatePlayed.Format(format) : QString();
+    const QString shownDate = HasRightToLeft(SubjectName(who)) ? AsTyped(date) : date;
+    const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + shownDate;
+    const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
+    const CTeam* const* team = std::get_if<CTeam*>(&who);
+    // A name cut below the form that tells it from the league's others keeps no date beside it.
+    std::optional<TeamNameForm> form;
+    FittedText fitted = bowler ? FitBowlerName(dc, *bowler, SubjectName(who) + mark, slot)
+                        : team ? FitTeamName(dc, *team, SubjectName(who) + mark, slot, &form)
+                               : FitTextWithMark(dc, SubjectName(who), mark, slot);
+    if (bowler && !mark.isEmpty() &&
+        (!fitted.text.endsWith(mark) || !BowlerNameHolds(dc, *m_Shown, **bowler, SubjectName(who) + mark, slot)))
+        fitted = FitBowlerName(dc, *bowler, SubjectName(who), slot);
+    if (team && !mark.isEmpty() && (!fitted.text.endsWith(mark) || (form && !form->toldApart)))
+        fitted = FitTeamName(dc, *team, SubjectName(who), slot);
+    DrawFitted(dc, x, y, fitted);
 }
 
 void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {

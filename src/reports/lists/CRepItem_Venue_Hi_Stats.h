@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <vector>
 
 #include "league/CFontData.h"
+#include "league/CVenue.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
+class CFixture;
 class CPlayer;
-class CVenue;
 
 // Two reports of the Venues menu share this item. As a block (m_LineMode 0) it lists one venue's high
 // team and individual games and series, scratch and, in a handicap league, with handicap. As a line
@@ -26,6 +30,10 @@ public:
     static int RowsFor(BYTE venueStatsCount);
     // A bowler's average at the venue in tenths, or 0 when he has not bowled there.
     static int AverageTenths(const CPlayer& player, BYTE venueId);
+    // Where a block too tall for `room` (negative twips: a page below its heading) must carry its sections
+    // over: the first section of each further piece, each piece as many whole sections as fit; none when the
+    // block fits whole. Measured in the fonts the block takes from the league.
+    std::vector<int> PageBreaks(ReportDc& dc, int room);
 
     BOOL m_LineMode = FALSE;
     CFontData m_HeadingFont;  // venue name, table titles, the venue names of the column captions
@@ -33,12 +41,39 @@ public:
     int m_Rows = kMaxRows;
     CVenue* m_pVenue = nullptr;    // the venue of a block; not owned
     CPlayer* m_pPlayer = nullptr;  // the bowler of a line, null for the column captions; not owned
+    // The sections of a block this item shows, from m_FirstRow up to m_EndRow (-1: the last); the venue's
+    // name stands above the first section only. A block taller than a page is carried over in pieces.
+    int m_FirstRow = 0;
+    int m_EndRow = -1;
 
 private:
+    // A block as its fonts place it: each table's score column and text, and each section's titles broken
+    // onto as many lines as their room needs.
+    struct BlockLayout {
+        std::array<int, 2> scoreRight{};
+        std::array<int, 2> textX{};
+        std::array<int, 2> titleRoom{};
+        std::vector<std::array<std::vector<QString>, 2>> titles;  // per section of the league
+    };
+    void LayOutBlock(ReportDc& dc);
+    // The sections of the league's block, and the range this item shows.
+    int SectionsOfLeague() const;
+    int FirstSection() const;
+    int EndSection() const;
+    // The height of the venue's name, or of one section, as laid out.
+    int NameHeight() const;
+    int SectionHeight(int section) const;
+
     // Takes the fonts and the row count from the league, as every lay-out does.
     void RefreshFromDocument();
     void DrawBlock(ReportDc& dc);
+    // Draws one section's titles and rows from y; returns the y below them and the blank line after.
+    int DrawSection(ReportDc& dc, int section, int y);
+    void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format, int x,
+                     int y, int slot) const;
     void DrawLine(ReportDc& dc);
     int HeadingStep() const;
     int DetailStep() const;
+
+    WorkedOut<BlockLayout> m_Block;
 };

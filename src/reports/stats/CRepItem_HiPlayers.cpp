@@ -102,58 +102,77 @@ void CRepItem_HiPlayers::Prepare() {
         if (IsShown(i)) CollectColumn(i, RowsToList());
 }
 
-void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
-    ShownLeague& shown = *m_Shown;
-    const BYTE stat = m_ColStat[column];
-    const BYTE basis = ShownBasis(column) ? 1 : 0;
+// What a column lists and of whom: its statistic and basis, the competition its rankings run in, and
+// the bowlers its sex and category filters let through.
+struct CRepItem_HiPlayers::ColumnQuery {
+    BYTE stat = Game;
+    BYTE basis = 0;
+    Competition competition = Competition::Scratch;
+    WORD mask = 0;
+    BYTE category = 0;
+};
+
+CRepItem_HiPlayers::ColumnQuery CRepItem_HiPlayers::QueryOf(std::size_t column) const {
+    const ShownLeague& shown = *m_Shown;
+    ColumnQuery query;
+    query.stat = m_ColStat[column];
+    query.basis = ShownBasis(column) ? 1 : 0;
     const bool both = shown.m_ScratchLeague && shown.m_HandicapLeague;
-    const Competition competition = both ? CompetitionOf(basis != 0) : OwnCompetition(shown);
-    const WORD mask = SexFilterMask(m_ColSex[column] & kSexBits);
-    const BYTE category = ColumnCategory(m_ColCategory[column]);
+    query.competition = both ? CompetitionOf(query.basis != 0) : OwnCompetition(shown);
+    query.mask = SexFilterMask(m_ColSex[column] & kSexBits);
+    query.category = ColumnCategory(m_ColCategory[column]);
+    return query;
+}
 
-    auto fill = [&](int row, CPlayer* player, const QString& drawn, const QString& html, BYTE venueId) {
-        Cell& cell = RowAt(row)[column];
-        cell.number = player->m_Number;
-        cell.figure = drawn;
-        cell.drawn = player->m_FullName;
-        cell.html = html + player->m_FullName;
-        if (venueId == 0 || !shown.m_ShowVenueInReports) return;
-        if (const CVenue* venue = shown.FindVenue(venueId)) cell.venue = venue->m_Texts[0];
-    };
-
-    if (stat == Game || stat == Series) {
-        using namespace AwardList;
-        const int list = stat == Game ? (basis ? GameHcap : GameScratch) : (basis ? SeriesHcap : SeriesScratch);
-        for (int r = 1; r <= rows; ++r) {
-            CPlayer* player = nullptr;
-            WORD value = 0;
-            switch (list) {
-                case GameScratch:
-                    player = FindPlayerAtGamePosition(shown, Competition::Scratch, r, mask, category);
-                    if (player) value = player->GetHighGame(Competition::Scratch);
-                    break;
-                case GameHcap:
-                    player = FindPlayerAtGamePosition(shown, Competition::Handicap, r, mask, category);
-                    if (player) value = player->GetHighGame(Competition::Handicap);
-                    break;
-                case SeriesScratch:
-                    player = FindPlayerAtSeriesPosition(shown, Competition::Scratch, r, mask, category);
-                    if (player) value = player->GetHighSeries(Competition::Scratch);
-                    break;
-                default:
-                    player = FindPlayerAtSeriesPosition(shown, Competition::Handicap, r, mask, category);
-                    if (player) value = player->GetHighSeries(Competition::Handicap);
-                    break;
-            }
-            if (!player) continue;
-            const QString text = WholeText(value);
-            fill(r - 1, player, text, text, player->m_HighVenue[static_cast<std::size_t>(list)]);
-        }
+void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
+    const ColumnQuery query = QueryOf(column);
+    if (query.stat == Game || query.stat == Series) {
+        CollectPositions(column, query, rows);
         return;
     }
+    if (query.stat > Game4) return;
+    const int placed = RankColumn(query, rows);
+    const std::vector<CPlayer*> ranked = RankedPlayers(*m_Shown, std::min(placed, rows));
+    for (std::size_t j = 0; j < ranked.size(); ++j) {
+        CPlayer* p = ranked[j];
+        if (!p) continue;
+        const auto [drawn, html] = RankedTexts(query, *p);
+        FillCell(column, static_cast<int>(j), *p, drawn, html, 0);
+    }
+}
 
-    int placed = 0;
-    switch (stat) {
+void CRepItem_HiPlayers::FillCell(std::size_t column, int row, const CPlayer& player, const QString& drawn,
+                                  const QString& html, BYTE venueId) {
+    Cell& cell = RowAt(row)[column];
+    cell.number = player.m_Number;
+    cell.figure = drawn;
+    cell.drawn = player.m_FullName;
+    cell.html = html + player.m_FullName;
+    if (venueId == 0 || !m_Shown->m_ShowVenueInReports) return;
+    if (const CVenue* venue = m_Shown->FindVenue(venueId)) cell.venue = venue->m_Texts[0];
+}
+
+// High game and series are the positions every evaluation works out under the league's prize rules, not
+// ranked again here; each is shown with the venue where it was bowled.
+void CRepItem_HiPlayers::CollectPositions(std::size_t column, const ColumnQuery& query, int rows) {
+    const ShownLeague& shown = *m_Shown;
+    const Competition basis = CompetitionOf(query.basis != 0);
+    const bool game = query.stat == Game;
+    using namespace AwardList;
+    const int list = game ? (query.basis ? GameHcap : GameScratch) : (query.basis ? SeriesHcap : SeriesScratch);
+    for (int r = 1; r <= rows; ++r) {
+        CPlayer* player = game ? FindPlayerAtGamePosition(shown, basis, r, query.mask, query.category)
+                               : FindPlayerAtSeriesPosition(shown, basis, r, query.mask, query.category);
+        if (!player) continue;
+        const QString text = WholeText(game ? player->GetHighGame(basis) : player->GetHighSeries(basis));
+        FillCell(column, r - 1, *player, text, text, player->m_HighVenue[static_cast<std::size_t>(list)]);
+    }
+}
+
+int CRepItem_HiPlayers::RankColumn(const ColumnQuery& query, int rows) {
+    ShownLeague& shown = *m_Shown;
+    const Competition competition = query.competition;
+    switch (query.stat) {
         case Average: {
             // "Use full average for Hi average": the ranking looks past the rolling windows.
             const bool fullAverage = shown.m_RollingAverage && shown.m_FullAverageForHiAverage;
@@ -163,75 +182,61 @@ void CRepItem_HiPlayers::CollectColumn(std::size_t column, int rows) {
                     rolling.push_back(p->m_RollingAverage);
                     p->m_RollingAverage = FALSE;
                 }
-            placed = RankPlayersByAverage(shown, competition, ShownCompetition(shown), rows, mask,
-                                          m_MinGamesToQualify[0], category);
+            const int placed = RankPlayersByAverage(shown, competition, ShownCompetition(shown), rows, query.mask,
+                                                    m_MinGamesToQualify[0], query.category);
             if (fullAverage) {
                 std::size_t k = 0;
                 for (CPlayer* p : shown.m_Players) p->m_RollingAverage = rolling[k++];
             }
-            break;
+            return placed;
         }
-        case MostImproved: {
-            placed = RankPlayersByMostImproved(shown, competition, rows, mask, m_MinGamesToQualify[3], category);
-            break;
-        }
+        case MostImproved:
+            return RankPlayersByMostImproved(shown, competition, rows, query.mask, m_MinGamesToQualify[3],
+                                             query.category);
         case GamesOverAverage:
-            placed = RankPlayersByGamesOverAverage(shown, competition, rows, mask, m_MinGamesToQualify[4], category);
-            break;
+            return RankPlayersByGamesOverAverage(shown, competition, rows, query.mask, m_MinGamesToQualify[4],
+                                                 query.category);
         case MostWins:
             ShowCompetition(shown, IsHandicap(competition));
-            placed = RankPlayersByWins(shown, competition, rows, mask, m_MinGamesToQualify[0], category, FALSE);
-            break;
+            return RankPlayersByWins(shown, competition, rows, query.mask, m_MinGamesToQualify[0], query.category,
+                                     FALSE);
         case PctWins:
             ShowCompetition(shown, IsHandicap(competition));
-            placed = RankPlayersByWins(shown, CompetitionOf(basis), rows, mask, m_MinGamesToQualify[0], category, TRUE);
-            break;
-        default: {
-            if (stat > Game4) return;
-            placed = RankPlayersByHighGameNumber(shown, stat - Game1, CompetitionOf(basis), ShownCompetition(shown),
-                                                 rows, mask, m_MinGamesToQualify[0], category);
-            break;
-        }
+            return RankPlayersByWins(shown, CompetitionOf(query.basis), rows, query.mask, m_MinGamesToQualify[0],
+                                     query.category, TRUE);
+        default:
+            return RankPlayersByHighGameNumber(shown, query.stat - Game1, CompetitionOf(query.basis),
+                                               ShownCompetition(shown), rows, query.mask, m_MinGamesToQualify[0],
+                                               query.category);
     }
+}
 
-    const std::vector<CPlayer*> ranked = RankedPlayers(shown, std::min(placed, rows));
-    for (std::size_t j = 0; j < ranked.size(); ++j) {
-        CPlayer* p = ranked[j];
-        if (!p) continue;
-        const int row = static_cast<int>(j);
-        switch (stat) {
-            case Average:
-                fill(row, p, DecimalText(p->m_StartAverage, true), DecimalText(p->m_StartAverage, false), 0);
-                break;
-            case MostImproved: {
-                const double change = p->GetAverageChange();
-                fill(row, p, DecimalText(change, true), DecimalText(change, false), 0);
-                break;
-            }
-            case GamesOverAverage: {
-                const QString text =
-                    WholeText(IsHandicap(competition) ? p->m_GamesOverAverageH : p->m_GamesOverAverageS);
-                fill(row, p, text, text, 0);
-                break;
-            }
-            case MostWins: {
-                // Wins are counted in whole games and halves whatever points the league scores.
-                const QString text = FormatHalfPoints(IsHandicap(competition) ? p->m_WinsH : p->m_WinsS);
-                fill(row, p, text, text + QLatin1Char(' '), 0);
-                break;
-            }
-            case PctWins: {
-                const QString text =
-                    basis ? PercentText(p->m_WinsH, p->m_GamesH) : PercentText(p->m_WinsS, p->m_GamesS);
-                fill(row, p, text, text, 0);
-                break;
-            }
-            default: {
-                const QString text =
-                    WholeText(p->m_HighByGame[static_cast<std::size_t>(stat - Game1)][static_cast<std::size_t>(basis)]);
-                fill(row, p, text, text, 0);
-                break;
-            }
+std::pair<QString, QString> CRepItem_HiPlayers::RankedTexts(const ColumnQuery& query, CPlayer& p) {
+    const bool handicap = IsHandicap(query.competition);
+    switch (query.stat) {
+        case Average:
+            return {DecimalText(p.m_StartAverage, true), DecimalText(p.m_StartAverage, false)};
+        case MostImproved: {
+            const double change = p.GetAverageChange();
+            return {DecimalText(change, true), DecimalText(change, false)};
+        }
+        case GamesOverAverage: {
+            const QString text = WholeText(handicap ? p.m_GamesOverAverageH : p.m_GamesOverAverageS);
+            return {text, text};
+        }
+        case MostWins: {
+            // Wins are counted in whole games and halves whatever points the league scores.
+            const QString text = FormatHalfPoints(handicap ? p.m_WinsH : p.m_WinsS);
+            return {text, text + QLatin1Char(' ')};
+        }
+        case PctWins: {
+            const QString text = query.basis ? PercentText(p.m_WinsH, p.m_GamesH) : PercentText(p.m_WinsS, p.m_GamesS);
+            return {text, text};
+        }
+        default: {
+            const QString text = WholeText(
+                p.m_HighByGame[static_cast<std::size_t>(query.stat - Game1)][static_cast<std::size_t>(query.basis)]);
+            return {text, text};
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <array>
+#include <memory>
+#include <utility>
 
 #include "reports/stats/HighScoreTableItem.h"
 
@@ -58,6 +60,11 @@ public:
     std::array<int, kThresholdCount> m_MinGamesToQualify{};
 
 protected:
+    std::unique_ptr<HighScoreTableItem> CopyForBlock() const override {
+        auto copy = std::make_unique<CRepItem_HiPlayers>();
+        copy->CopyFrom(*this);
+        return copy;
+    }
     int HitHeight() const override { return kHitHeight; }
 
 private:
@@ -65,5 +72,15 @@ private:
     static constexpr int kVersionFonts = 39;
     static constexpr int kHitHeight = -200;
 
+    struct ColumnQuery;
+    ColumnQuery QueryOf(std::size_t column) const;
+    // Works out one shown column's rows: by position for high game and series, else by ranking.
     void CollectColumn(std::size_t column, int rows);
+    void CollectPositions(std::size_t column, const ColumnQuery& query, int rows);
+    // Ranks the league's bowlers for the column; how many the ranking placed.
+    int RankColumn(const ColumnQuery& query, int rows);
+    // The figure a ranked bowler's cell draws, and what the export writes before his name.
+    static std::pair<QString, QString> RankedTexts(const ColumnQuery& query, CPlayer& player);
+    void FillCell(std::size_t column, int row, const CPlayer& player, const QString& drawn, const QString& html,
+                  BYTE venueId);
 };

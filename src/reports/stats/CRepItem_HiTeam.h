@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "reports/stats/HighScoreTableItem.h"
 
@@ -36,6 +37,11 @@ public:
     Stat ColumnStat(std::size_t column) const { return static_cast<Stat>(m_ColStat[column] & kStatBits); }
 
 protected:
+    std::unique_ptr<HighScoreTableItem> CopyForBlock() const override {
+        auto copy = std::make_unique<CRepItem_HiTeam>();
+        copy->CopyFrom(*this);
+        return copy;
+    }
     // One detail line at 100 %.
     int HitHeight() const override;
 

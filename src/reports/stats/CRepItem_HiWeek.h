@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "reports/stats/HighScoreTableItem.h"
 
@@ -40,6 +41,12 @@ public:
     std::array<BOOL, kColumnCount> m_ColTeam{};
 
 protected:
+    std::unique_ptr<HighScoreTableItem> CopyForBlock() const override {
+        auto copy = std::make_unique<CRepItem_HiWeek>();
+        copy->CopyFrom(*this);
+        copy->m_Round = m_Round;  // its headings name the round
+        return copy;
+    }
     int HitHeight() const override { return kHitHeight; }
 
 private:

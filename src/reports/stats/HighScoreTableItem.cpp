@@ -79,12 +79,25 @@ constexpr int kColumnGap = 144;
 
 }  // namespace
 
-void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>&) {
+void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
     Prepare();
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
+    m_OnlyBlock = -1;
     if (shown.m_PreparingFor && CountShownColumns() > 1) *m_ColumnsAcross = ColumnsThatHoldNames(*shown.m_PreparingFor);
+    const std::size_t blocks = Blocks(ColumnsAcross()).size();
+    if (m_Generated || blocks < 2) return;
+    m_OnlyBlock = 0;
+    for (std::size_t b = 1; b < blocks; ++b) {
+        std::unique_ptr<HighScoreTableItem> block = CopyForBlock();
+        block->m_Shown = m_Shown;
+        block->m_Generated = TRUE;
+        block->m_OnlyBlock = static_cast<int>(b);
+        *block->m_Rows = *m_Rows;
+        *block->m_ColumnsAcross = *m_ColumnsAcross;
+        items.AddTail(std::move(block));
+    }
 }
 
 int HighScoreTableItem::CountShownColumns() const {
@@ -160,26 +173,9 @@ BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
     return m_ColBasis[column];
 }
 
-namespace {
-
-// The heading broken between its words into lines that each fit the slot at the narrowest stretch; a word
-// wider than that stands on a line of its own.
-std::vector<QString> HeadingLines(ReportDc& dc, const QString& heading, int slot) {
-    std::vector<QString> lines;
-    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
-        if (!lines.empty() && NarrowestWidth(dc, lines.back() + u' ' + word) <= slot)
-            lines.back() += u' ' + word;
-        else
-            lines.push_back(word);
-    }
-    if (lines.empty()) lines.emplace_back();
-    return lines;
-}
-
-}  // namespace
-
 HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc, const Columns& shown) const {
     Placing placing;
+    placing.columns = shown;
     placing.lefts = LeftsOf(shown);
     std::array<int, kColumnCount> need{};
     bool crowded = false;
@@ -203,7 +199,7 @@ HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc, const
     for (const std::size_t i : shown) {
         const int slot = placing.ends[i] - placing.lefts[i];
         placing.headings[i] =
-            need[i] <= slot ? std::vector<QString>{FullHeading(i)} : HeadingLines(dc, FullHeading(i), slot);
+            need[i] <= slot ? std::vector<QString>{FullHeading(i)} : WordLines(dc, FullHeading(i), slot);
         placing.headingLines = std::max(placing.headingLines, static_cast<int>(placing.headings[i].size()));
     }
     return placing;
@@ -218,40 +214,59 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int rows = RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
-    const std::vector<Columns> blocks = Blocks(ColumnsAcross());
-    if (blocks.empty()) return headingStep + rows;
-    KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    m_Placings->clear();
+    const std::vector<Placing>& placings = PlacedBlocks(dc);
+    if (placings.empty()) return headingStep + rows;
     int height = 0;
-    for (const Columns& block : blocks) {
-        if (&block != &blocks.front()) height += BlockGap();
-        height += PlaceColumns(dc, block).headingLines * headingStep + rows;
+    for (std::size_t b = 0; b < placings.size(); ++b) {
+        if (!PrintsBlock(b)) continue;
+        if (b > 0) height += BlockGap();
+        height += placings[b].headingLines * headingStep + rows;
     }
     return height;
 }
 
+const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks(ReportDc& dc) {
+    const std::vector<Columns> blocks = Blocks(ColumnsAcross());
+    std::vector<Placing>& placings = *m_Placings;
+    const bool measured =
+        std::equal(blocks.begin(), blocks.end(), placings.begin(), placings.end(),
+                   [](const Columns& block, const Placing& placing) { return block == placing.columns; });
+    if (measured) return placings;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    placings.clear();
+    for (const Columns& block : blocks) placings.push_back(PlaceColumns(dc, block));
+    return placings;
+}
+
 // A bowler may stand in several columns of the table, beside other figures and venues: the table is
-// measured through first, so that he prints in the one shortest form any of his cells gives him.
+// measured through first, every block of it, so that he prints in the one shortest form any of his cells
+// gives him, whichever block prints it.
 void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CountShownColumns() == 0) return;
     OneFormPerBowler names;
     {
         MeasuringDc measuring(dc);
-        DrawTable(measuring, names, false);
+        DrawTable(measuring, names, false, true);
     }
     names.StopGathering();
-    DrawTable(dc, names, true);
+    DrawTable(dc, names, true, false);
 }
 
-void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits) {
+void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits, bool everyBlock) {
     KeepFontAndColour keep(dc);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     int top = m_Y;
-    for (const Columns& block : Blocks(ColumnsAcross())) {
+    const std::vector<Placing>& placings = PlacedBlocks(dc);
+    for (std::size_t b = 0; b < placings.size(); ++b) {
+        if (!everyBlock && !PrintsBlock(b)) continue;
+        if (b > 0) top += BlockGap();
+        const Placing& placing = placings[b];
+        const Columns& block = placing.columns;
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-        const Placing placing = PlaceColumns(dc, block);
         const std::array<int, kColumnCount>& lefts = placing.lefts;
         const std::array<int, kColumnCount>& ends = placing.ends;
         for (const std::size_t i : block) {
@@ -262,7 +277,7 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
             }
         }
         int y = top + placing.headingLines * headingStep;
-        top = y + RowsToList() * line + BlockGap();
+        top = y + RowsToList() * line;
 
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
         for (int r = 0; r < rows; ++r, y += line) {
@@ -339,6 +354,8 @@ int HighScoreTableItem::HtmlWidthPercent(int shownColumns) {
 }
 
 void HighScoreTableItem::WriteTableHtml(HtmlWriter& html, const QString& open, const QString& close) const {
+    // The table's first item writes every block of it.
+    if (m_Generated) return;
     html.Markup(open);
     html.Markup(u"<TR>\n");
     for (std::size_t i = 0; i < kColumnCount; ++i)

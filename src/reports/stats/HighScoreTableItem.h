@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -39,7 +40,9 @@ public:
 
     // Works out the table's cells from the evaluated league.
     virtual void Prepare() = 0;
-    // Report preparation: Prepare(), so that the table keeps the rows it works out here.
+    // Report preparation: Prepare(), so that the table keeps the rows it works out here. A table whose
+    // columns print in blocks of fewer across is followed by a generated copy for each block after the
+    // first, so that a table taller than a page carries its blocks over whole.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // The heading the page and the export show above a column.
     virtual QString FullHeading(std::size_t column) const = 0;
@@ -96,6 +99,8 @@ protected:
     Row& RowAt(int index) { return (*m_Rows)[static_cast<std::size_t>(index)]; }
     // The height of a name's right-click rectangle below its top, at 100 %.
     virtual int HitHeight() const = 0;
+    // A copy of the table's settings, for a generated block of it.
+    virtual std::unique_ptr<HighScoreTableItem> CopyForBlock() const = 0;
     // The shown columns' table: opened with `open`, each heading and each kept cell in a left cell (an
     // empty kept cell as "<TD></TD>"), closed with `close`.
     void WriteTableHtml(HtmlWriter& html, const QString& open, const QString& close) const;
@@ -116,6 +121,7 @@ private:
     // Where `columns` stand and how their headings print, in the heading font the context has
     // selected.
     struct Placing {
+        Columns columns;  // the block's columns, in column order
         std::array<int, kColumnCount> lefts{};
         std::array<int, kColumnCount> ends{};
         std::array<std::vector<QString>, kColumnCount> headings;  // each heading's lines
@@ -126,6 +132,10 @@ private:
     // the line cannot, the columns keep their places and such a heading breaks between its words onto
     // further lines. A heading is never cut.
     Placing PlaceColumns(ReportDc& dc, const Columns& columns) const;
+    // Every block's placing at the table's fonts, each block below the one before, as the last measure
+    // worked them out: worked out afresh when the blocks are not the ones measured (a table drawn
+    // without being measured first).
+    const std::vector<Placing>& PlacedBlocks(ReportDc& dc);
     // The most columns a line can hold at the table's fonts while every name of them keeps its told-apart
     // form beside its figure: a bowler's as the bowler rule tells him from the league's others, a team's
     // the letters that tell it from the other teams. Measured on the context the layout is made for.
@@ -133,7 +143,9 @@ private:
     bool NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const;
     // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
     // only when `hits`.
-    void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits);
+    void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits, bool everyBlock);
+    // Whether the item prints the block; the one block below a gap, a block after the first.
+    bool PrintsBlock(std::size_t block) const { return m_OnlyBlock < 0 || static_cast<int>(block) == m_OnlyBlock; }
 
     int m_FontsSince;
     BYTE m_MaxNumberToList;
@@ -142,4 +154,8 @@ private:
     WorkedOut<std::vector<Row>> m_Rows;
     // The columns a line holds as the last layout worked out; 0: every shown column.
     WorkedOut<int> m_ColumnsAcross;
+    // Where each block's columns stand and how their headings print, as the last measure worked it out.
+    WorkedOut<std::vector<Placing>> m_Placings;
+    // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
+    int m_OnlyBlock = -1;
 };
