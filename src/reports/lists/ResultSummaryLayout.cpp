@@ -164,27 +164,55 @@ std::vector<int> PushedColumns(const std::vector<int>& stored, const std::vector
 // figure columns condensing alike, down to the narrowest stretch, to give it them; where whole names cannot
 // be had, each name keeps at least its told-apart form, the figures condensing only as far as that needs; what
 // is over goes to the names, then to the gaps between the columns.
+// How the basic table prints a match: both sides on one line; each side on a line of its own (fewer
+// across), its figures under one set of headings; or each side's name on a line of its own above its
+// figures (a second line).
+enum class BasicForm { SideBySide, Stacked, SecondLine };
+
 struct BasicLine {
+    BasicForm form = BasicForm::SideBySide;
     std::vector<QString> headings;
-    std::vector<int> ends;    // the right edge of each figure column, in line order
-    std::vector<int> widths;  // of each column, its heading fitted to it
-    int stretch = 100;        // of the detail font, the figures' stretch
-    std::array<int, 2> nameRoom{};
+    std::vector<int> ends;          // the right edge of each figure column, in line order
+    std::vector<int> widths;        // of each column, its heading fitted to it
+    int stretch = 100;              // of the detail font, the figures' stretch
+    std::array<int, 2> nameRoom{};  // side by side each side's; else both sides', beside the figures
+
+    int LinesPerMatch() const { return form == BasicForm::SideBySide ? 1 : form == BasicForm::Stacked ? 2 : 4; }
+    // The room of a team's name on the lines of the matches that show figures.
+    int NameSlot(std::size_t side) const {
+        return form == BasicForm::SecondLine ? kTeamBEnd - kTeamX : std::max(1, nameRoom[side]);
+    }
 };
 
-// The columns of the basic layout in line order (side A's games, total and points, side B's points, games
-// and total): their headings, where the stored layout ends them, and the figures of each, four figures at
-// least in the totals' columns.
+// The columns of the basic layout in line order (side by side: side A's games, total and points, side B's
+// points, games and total; a side a line: games, total and points, both sides' figures in them): their
+// headings, where the stored layout ends them, and the figures of each, four figures at least in the
+// totals' columns.
 struct BasicColumnTexts {
     std::vector<QString> headings;
     std::vector<int> storedEnds;
     std::vector<std::vector<QString>> figures;
 };
 
-BasicColumnTexts BasicColumnsOf(const SummaryContent& content) {
+BasicColumnTexts BasicColumnsOf(const SummaryContent& content, bool sideALine) {
     const int games = content.games;
     const BasicColumns& stored = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
     BasicColumnTexts columns;
+    if (sideALine) {
+        for (int g = 0; g < games; ++g) columns.headings.push_back(QStringLiteral("G%1").arg(g + 1));
+        columns.headings.insert(columns.headings.end(), {QStringLiteral("Tot"), QStringLiteral("Pts")});
+        columns.figures.resize(columns.headings.size());
+        columns.figures[static_cast<std::size_t>(games)].push_back(QStringLiteral("0000"));
+        for (const SummaryRow& match : content.rows) {
+            if (!match.ShowsFigures()) continue;
+            for (const SummarySide& side : match.sides) {
+                if (!side.bowled) continue;
+                const std::vector<QString> texts = side.Figures(true, games);
+                for (std::size_t i = 0; i < texts.size(); ++i) columns.figures[i].push_back(texts[i]);
+            }
+        }
+        return columns;
+    }
     for (int g = 0; g < games; ++g) {
         columns.headings.push_back(QStringLiteral("G%1").arg(g + 1));
         columns.storedEnds.push_back(stored.gamesA[static_cast<std::size_t>(g)]);
@@ -242,18 +270,82 @@ void ShareOutBasicLine(BasicLine& line, int room, const std::array<int, 2>& need
     line.nameRoom[1] = kTeamBEnd - line.ends.back() - kSlotGap;
 }
 
+// A side a line: the name keeps what it needs and gets what is over up to its width as it stands; the rest
+// goes to the gaps between the columns, which end at the right margin or before it.
+void ShareOutSideALine(BasicLine& line, int room, int need, int natural, int gap) {
+    const std::size_t count = line.widths.size();
+    int over = std::max(0, room - std::accumulate(line.widths.begin(), line.widths.end(), 0) - need);
+    const int given = std::min(over, std::max(0, natural - need));
+    over -= given;
+    line.nameRoom = {need + given, need + given};
+    const int share = over / static_cast<int>(count + 1);
+    int x = kTeamX + line.nameRoom[0] + kSlotGap + share;
+    line.ends.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) x += gap + share;
+        x += line.widths[i];
+        line.ends[i] = x;
+    }
+}
+
 // Where the layout with the match high puts its columns, worked out once for the item from its widest
 // figures and its headings: each figure column as wide as the widest of its figures and its heading, a
 // gap of at least a blank before the next, the series inside the right margin. Where the match high's
 // heading cannot stand between team B's points and the series even condensed, the team names give way.
 struct HighColumns {
+    bool sideALine = false;  // each side on a line of its own, the match high on side A's
     std::array<int, 2> teamStart{};
     std::array<int, 2> totalEnd{};
     std::array<int, 2> totalWidth{};
     std::array<int, 2> pointsEnd{};
     int nameEnd = 0;  // of the match high's bowler and its heading
     int seriesX = 0;
+
+    // A name runs up to the widest total of the item, so that a team prints alike on every row.
+    int NameRoom(std::size_t side) const { return totalEnd[side] - totalWidth[side] - kSlotGap - teamStart[side]; }
 };
+
+// What the columns of the layout with the match high are measured by, in its fonts.
+struct HighMeasures {
+    int teamHeading = 0;
+    int highNarrowest = 0;  // the match high's heading condensed
+    int gap = 0;
+    int headingGap = 0;
+    int totalWidth = 0;
+    int pointsWidth = 0;
+    int seriesWidth = 0;
+};
+
+// What the basic table's line is measured by: the gaps of its fonts, the names' heading and the stretches its
+// figures may take.
+struct BasicMeasures {
+    int gap = 0;
+    int sidesGap = 0;
+    int teamHeading = 0;
+    int fullStretch = 100;
+    int narrowest = CRepItem::kNarrowestStretch;
+};
+
+// The layouts the basic table may take, as it would rather print them: side by side with the names whole,
+// then in their told-apart forms; a side a line, likewise; each name on a line of its own.
+enum BasicCandidate : int {
+    kSideBySideWhole,
+    kSideBySideToldApart,
+    kSideALineWhole,
+    kSideALineToldApart,
+    kNameALine,
+    kBasicCandidates
+};
+
+int Span(const std::vector<int>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0);
+}
+
+// What a match that shows no figures says in their place.
+QString NoteOf(const SummaryRow& match, bool hcp) {
+    if (!match.Bowled()) return QStringLiteral("No Result yet.");
+    return hcp ? QStringLiteral("%1 %2").arg(QStringLiteral("Hcp"), QStringLiteral("N/A")) : QStringLiteral("N/A");
+}
 
 // Lays the summary out: the title and averages, then the table of the layout asked for.
 class SummaryLayOut {
@@ -270,10 +362,12 @@ public:
         // The table's form is chosen first: the lines it takes place the averages below it.
         if (m_Content.matchHigh) {
             const HighColumns columns = HighColumnsFor();
+            m_Layout.linesPerMatch = columns.sideALine ? 2 : 1;
             TitleAndAverages();
             WithMatchHigh(columns);
         } else {
             const BasicLine line = BasicLineFor();
+            m_Layout.linesPerMatch = line.LinesPerMatch();
             TitleAndAverages();
             Basic(line);
         }
@@ -307,7 +401,13 @@ private:
     void TitleAndAverages();
     BasicLine BasicLineFor();
     void Basic(const BasicLine& line);
+    BasicLine GivingWay(const BasicMeasures& measures, const NameNeeds& names);
     void BasicRow(const SummaryRow& match, const BasicLine& line, int y);
+    void SideALineRows(const SummaryRow& match, const BasicLine& line, int y);
+    HighMeasures MeasureHigh();
+    HighColumns HighColumnsRight(const HighMeasures& measures) const;
+    HighColumns HighSideBySide(const HighMeasures& measures);
+    HighColumns HighSideALine(const HighMeasures& measures, const NameNeeds& names);
     HighColumns HighColumnsFor();
     void WithMatchHigh(const HighColumns& columns);
     void HighRow(const SummaryRow& match, const HighColumns& columns, int y);
@@ -319,9 +419,10 @@ private:
 
 void SummaryLayOut::TitleAndAverages() {
     SummaryRun& run = Runs(SummaryFont::Header);
-    const CRepItem::FittedText title = Whole(m_Dc, m_Content.title);
+    // The title keeps within the margins, condensed where it must be.
+    const CRepItem::FittedText title = CRepItem::FitText(m_Dc, m_Content.title, kTeamBEnd - kTeamX);
     run.texts.push_back({kReportCentreLine - title.width / 2, 0, title});
-    const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.row;
+    const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.row * m_Layout.linesPerMatch;
     // The league's average and the round's share a line where both stand whole an em apart; else the
     // round's takes the line below.
     const CRepItem::FittedText league = Whole(m_Dc, m_Content.leagueAverage);
@@ -333,79 +434,118 @@ void SummaryLayOut::TitleAndAverages() {
 
 BasicLine SummaryLayOut::BasicLineFor() {
     ReportDc& dc = m_Dc;
-    const BasicColumnTexts columns = BasicColumnsOf(m_Content);
+    const BasicColumnTexts columns = BasicColumnsOf(m_Content, false);
     BasicLine line;
     line.headings = columns.headings;
     const std::size_t count = line.headings.size();
 
     UseFont(dc, *m_Content.header);
     // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
-    int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    const int teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
+    BasicMeasures measures;
+    measures.gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    measures.teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
     // The two sides stand an em apart at the least, further than the figures of one side.
-    int sidesGap = EmWidth(dc);
+    measures.sidesGap = EmWidth(dc);
     std::vector<int> headingWhole;
     for (const QString& heading : line.headings) headingWhole.push_back(dc.GetTextExtent(heading).width());
-    std::vector<int> headingNarrowest = headingWhole;
     // Most lines hold their names whole at the stored columns: the narrower forms are measured only where not.
-    NameNeeds names = NameNeedsOf(dc, m_Content, teamHeading, false);
+    NameNeeds names = NameNeedsOf(dc, m_Content, measures.teamHeading, false);
     UseFont(dc, *m_Content.detail);
-    gap = std::max(gap, dc.GetTextExtent(QStringLiteral(" ")).width());
-    sidesGap = std::max({sidesGap, EmWidth(dc), gap});
-    const int fullStretch = dc.Font().stretch;
-    const int narrowest = std::min(fullStretch, CRepItem::kNarrowestStretch);
-    auto widthsAt = [&](int stretch, bool wholeHeadings) {
-        std::vector<int> widths = WidestAt(dc, columns.figures, stretch);
-        for (std::size_t i = 0; i < count; ++i)
-            widths[i] = std::max(widths[i], wholeHeadings ? headingWhole[i] : headingNarrowest[i]);
-        return widths;
-    };
+    measures.gap = std::max(measures.gap, dc.GetTextExtent(QStringLiteral(" ")).width());
+    measures.sidesGap = std::max({measures.sidesGap, EmWidth(dc), measures.gap});
+    measures.fullStretch = dc.Font().stretch;
+    measures.narrowest = std::min(measures.fullStretch, CRepItem::kNarrowestStretch);
 
-    line.stretch = fullStretch;
-    line.widths = widthsAt(fullStretch, true);
-    line.ends = PushedColumns(columns.storedEnds, line.widths, kTeamX + teamHeading + gap, gap);
+    line.stretch = measures.fullStretch;
+    line.widths = WidestAt(dc, columns.figures, measures.fullStretch);
+    for (std::size_t i = 0; i < count; ++i) line.widths[i] = std::max(line.widths[i], headingWhole[i]);
+    line.ends =
+        PushedColumns(columns.storedEnds, line.widths, kTeamX + measures.teamHeading + measures.gap, measures.gap);
     line.nameRoom = {line.ends.front() - line.widths.front() - kSlotGap - kTeamX,
                      kTeamBEnd - line.ends.back() - kSlotGap};
     auto storedHolds = [&] {
         return line.nameRoom[0] >= names.toldApart[0] && line.nameRoom[1] >= names.toldApart[1] &&
-               line.ends.back() <= kTeamBEnd - teamHeading - gap;
+               line.ends.back() <= kTeamBEnd - measures.teamHeading - measures.gap;
     };
     if (storedHolds()) return line;
-    names = NameNeedsOf(dc, m_Content, teamHeading, true);
+    names = NameNeedsOf(dc, m_Content, measures.teamHeading, true);
     if (storedHolds()) return line;
-    UseFont(dc, *m_Content.header);
-    for (std::size_t i = 0; i < count; ++i) headingNarrowest[i] = NarrowestWidth(dc, line.headings[i]);
-    UseFont(dc, *m_Content.detail);
-    const auto& [whole, toldApart, natural] = names;
+    return GivingWay(measures, names);
+}
 
-    // The columns closed up; the names' slot gaps, the columns' word spaces and the em between the sides
-    // are the least the line holds.
-    const int room = kTeamBEnd - kTeamX - 2 * kSlotGap - gap * static_cast<int>(count - 2) - sidesGap;
-    auto span = [](const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); };
-    auto holds = [&](const std::array<int, 2>& need, int stretch, bool wholeHeadings) {
-        line.stretch = stretch;
-        line.widths = widthsAt(stretch, wholeHeadings);
-        return span(line.widths) + need[0] + need[1] <= room;
-    };
-    // The widest stretch at which the names have what they need, if any.
-    auto fitFor = [&](const std::array<int, 2>& need) {
-        if (holds(need, fullStretch, true) || holds(need, fullStretch, false)) return true;
-        return WidestStretchThatHolds(fullStretch, narrowest, [&](int stretch) { return holds(need, stretch, false); })
-            .has_value();
-    };
-    std::array<int, 2> need = whole;
-    if (!fitFor(whole)) {
-        need = toldApart;
-        if (!fitFor(toldApart)) {
-            // Not even the told-apart forms: the figures at their narrowest, the names sharing what is left.
-            holds(toldApart, narrowest, false);
-            const int left = std::max(0, room - span(line.widths));
-            const int shareA = static_cast<int>(static_cast<long long>(left) * toldApart[0] /
-                                                std::max(1, toldApart[0] + toldApart[1]));
-            need = {shareA, left - shareA};
+BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& names) {
+    ReportDc& dc = m_Dc;
+    // The columns side by side, and a side's alone.
+    const std::array<BasicColumnTexts, 2> sets{BasicColumnsOf(m_Content, false), BasicColumnsOf(m_Content, true)};
+    std::array<std::vector<int>, 2> headingWhole;
+    std::array<std::vector<int>, 2> headingNarrowest;
+    UseFont(dc, *m_Content.header);
+    for (std::size_t set = 0; set < 2; ++set)
+        for (const QString& heading : sets[set].headings) {
+            headingWhole[set].push_back(dc.GetTextExtent(heading).width());
+            headingNarrowest[set].push_back(NarrowestWidth(dc, heading));
         }
+    UseFont(dc, *m_Content.detail);
+    auto widthsAt = [&](std::size_t set, int stretch, bool wholeHeadings) {
+        std::vector<int> widths = WidestAt(dc, sets[set].figures, stretch);
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], wholeHeadings ? headingWhole[set][i] : headingNarrowest[set][i]);
+        return widths;
+    };
+    auto most = [](const std::array<int, 2>& need) { return std::max(need[0], need[1]); };
+    const std::array<int, 2>& whole = names.whole;
+    const std::array<int, 2>& toldApart = names.toldApart;
+    const std::array<int, 2>& natural = names.natural;
+    // The columns closed up; the names' slot gaps, the columns' word spaces and the em between the sides are
+    // the least a line holds.
+    const int pairCount = static_cast<int>(sets[0].headings.size());
+    const int sideCount = static_cast<int>(sets[1].headings.size());
+    const int pairRoom = kTeamBEnd - kTeamX - 2 * kSlotGap - m.gap * (pairCount - 2) - m.sidesGap;
+    const int sideRoom = kTeamBEnd - kTeamX - kSlotGap - m.gap * (sideCount - 1);
+    auto setOf = [](int candidate) -> std::size_t { return candidate < kSideALineWhole ? 0 : 1; };
+    auto fitsAt = [&](int candidate, int stretch, bool wholeHeadings) {
+        const int span = Span(widthsAt(setOf(candidate), stretch, wholeHeadings));
+        switch (candidate) {
+            case kSideBySideWhole:
+                return span + whole[0] + whole[1] <= pairRoom;
+            case kSideBySideToldApart:
+                return span + toldApart[0] + toldApart[1] <= pairRoom;
+            case kSideALineWhole:
+                return span + most(whole) <= sideRoom;
+            case kSideALineToldApart:
+                return span + most(toldApart) <= sideRoom;
+            default:
+                return span + m.teamHeading <= sideRoom && most(toldApart) <= kTeamBEnd - kTeamX;
+        }
+    };
+    // A heading condenses over its column before the column widens for it.
+    auto holds = [&](int candidate, int stretch) {
+        if (stretch != m.fullStretch) return fitsAt(candidate, stretch, false);
+        return fitsAt(candidate, stretch, true) || fitsAt(candidate, stretch, false);
+    };
+    const LayoutAtStretch taken = FirstLayoutAtWidestStretch(kBasicCandidates, m.fullStretch, m.narrowest, holds)
+                                      .value_or(LayoutAtStretch{kNameALine, m.narrowest});
+    BasicLine line;
+    line.headings = sets[setOf(taken.layout)].headings;
+    line.stretch = taken.stretch;
+    line.widths = widthsAt(setOf(taken.layout), taken.stretch,
+                           taken.stretch == m.fullStretch && fitsAt(taken.layout, taken.stretch, true));
+    switch (taken.layout) {
+        case kSideBySideWhole:
+        case kSideBySideToldApart:
+            ShareOutBasicLine(line, pairRoom, taken.layout == kSideBySideWhole ? whole : toldApart, natural,
+                              m_Content.games, m.gap, m.sidesGap);
+            break;
+        case kSideALineWhole:
+        case kSideALineToldApart:
+            line.form = BasicForm::Stacked;
+            ShareOutSideALine(line, sideRoom, most(taken.layout == kSideALineWhole ? whole : toldApart), most(natural),
+                              m.gap);
+            break;
+        default:
+            line.form = BasicForm::SecondLine;
+            ShareOutSideALine(line, sideRoom, m.teamHeading, m.teamHeading, m.gap);
     }
-    ShareOutBasicLine(line, room, need, natural, m_Content.games, gap, sidesGap);
     return line;
 }
 
@@ -417,12 +557,16 @@ void SummaryLayOut::Basic(const BasicLine& line) {
     for (std::size_t i = 0; i < line.ends.size(); ++i)
         headings.texts.push_back(
             Fitted(line.ends[i], y, CRepItem::FitText(m_Dc, line.headings[i], line.widths[i]), true));
-    headings.texts.push_back(
-        Fitted(kTeamBEnd, y, CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, line.nameRoom[1])), true));
+    if (line.form == BasicForm::SideBySide)
+        headings.texts.push_back(
+            Fitted(kTeamBEnd, y, CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, line.nameRoom[1])), true));
     y += m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
-        BasicRow(match, line, y);
-        y += m_Layout.row;
+        if (line.form == BasicForm::SideBySide)
+            BasicRow(match, line, y);
+        else
+            SideALineRows(match, line, y);
+        y += m_Layout.row * line.LinesPerMatch();
     }
 }
 
@@ -432,10 +576,7 @@ void SummaryLayOut::BasicRow(const SummaryRow& match, const BasicLine& line, int
     if (!match.ShowsFigures()) {
         // The two names take the room either side of the note in the middle.
         SummaryRun& run = Runs(SummaryFont::Detail);
-        const QString note = !match.Bowled() ? QStringLiteral("No Result yet.")
-                             : m_Content.hcp ? QStringLiteral("%1 %2").arg(QStringLiteral("Hcp"), QStringLiteral("N/A"))
-                                             : QStringLiteral("N/A");
-        const CRepItem::FittedText noted = Whole(m_Dc, note);
+        const CRepItem::FittedText noted = Whole(m_Dc, NoteOf(match, m_Content.hcp));
         const int noteLeft = kReportCentreLine - noted.width / 2;
         const int noteRight = noteLeft + noted.width;
         run.texts.push_back(
@@ -464,58 +605,84 @@ void SummaryLayOut::BasicRow(const SummaryRow& match, const BasicLine& line, int
     }
 }
 
-HighColumns SummaryLayOut::HighColumnsFor() {
+void SummaryLayOut::SideALineRows(const SummaryRow& match, const BasicLine& line, int y) {
+    const bool nameALine = line.form == BasicForm::SecondLine;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const SummarySide& side = match.sides[s];
+        const int nameY = y + static_cast<int>(s) * (nameALine ? 2 : 1) * m_Layout.row;
+        const int figuresY = nameALine ? nameY + m_Layout.row : nameY;
+        if (!match.ShowsFigures()) {
+            // The note stands at the end of side A's figures' line; each name has its line to itself.
+            SummaryRun& run = Runs(SummaryFont::Detail);
+            const SummaryText note = RightAligned(m_Dc, kTeamBEnd, figuresY, NoteOf(match, m_Content.hcp));
+            const int slot = s == 0 && !nameALine ? std::max(1, note.x - kSlotGap - kTeamX) : kTeamBEnd - kTeamX;
+            run.texts.push_back(SideName(m_Dc, kTeamX, nameY, side.team, side.name, slot, false));
+            if (s == 0) run.texts.push_back(note);
+            continue;
+        }
+        SummaryText name = SideName(m_Dc, kTeamX, nameY, side.team, side.name, line.NameSlot(s), false);
+        name.team = side.team;
+        Runs(NameFont(match, s)).texts.push_back(name);
+        if (!side.bowled) continue;
+        SummaryRun& figures = Runs(SummaryFont::Detail);
+        const std::vector<QString> texts = side.Figures(true, m_Content.games);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            figures.texts.push_back(Figure(m_Dc, line.ends[i], figuresY, texts[i], line.stretch));
+    }
+}
+
+HighMeasures SummaryLayOut::MeasureHigh() {
     ReportDc& dc = m_Dc;
-    const QString highHeading = HighHeading();
+    HighMeasures m;
     UseFont(dc, *m_Content.header);
-    const int teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
-    const int highNarrowest = NarrowestWidth(dc, highHeading);
+    m.teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
+    m.highNarrowest = NarrowestWidth(dc, HighHeading());
     // Figures stand a word space apart; a name keeps the wider slot gap before its figures, and the match
     // high's heading before it.
-    int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    const int headingGap = std::max(kSlotGap, gap);
-    int totalWidth = dc.GetTextExtent(QStringLiteral("Total")).width();
-    int pointsWidth = dc.GetTextExtent(QStringLiteral("Pts")).width();
-    int seriesWidth = dc.GetTextExtent(m_Content.hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr")).width();
+    m.gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    m.headingGap = std::max(kSlotGap, m.gap);
+    m.totalWidth = dc.GetTextExtent(QStringLiteral("Total")).width();
+    m.pointsWidth = dc.GetTextExtent(QStringLiteral("Pts")).width();
+    m.seriesWidth = dc.GetTextExtent(m_Content.hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr")).width();
     UseFont(dc, *m_Content.detail);
-    gap = std::max(gap, dc.GetTextExtent(QStringLiteral(" ")).width());
-    totalWidth = std::max(totalWidth, dc.GetTextExtent(QStringLiteral("0000")).width());
+    m.gap = std::max(m.gap, dc.GetTextExtent(QStringLiteral(" ")).width());
+    m.totalWidth = std::max(m.totalWidth, dc.GetTextExtent(QStringLiteral("0000")).width());
     for (const SummaryRow& match : m_Content.rows) {
         if (!match.ShowsFigures()) continue;
         for (const SummarySide& side : match.sides) {
             if (!side.bowled) continue;
-            totalWidth = std::max(totalWidth, dc.GetTextExtent(side.total).width());
-            pointsWidth = std::max(pointsWidth, dc.GetTextExtent(side.pointsText).width());
+            m.totalWidth = std::max(m.totalWidth, dc.GetTextExtent(side.total).width());
+            m.pointsWidth = std::max(m.pointsWidth, dc.GetTextExtent(side.pointsText).width());
         }
         if (match.highSeries > 0)
-            seriesWidth = std::max(seriesWidth, dc.GetTextExtent(QString::number(match.highSeries)).width());
+            m.seriesWidth = std::max(m.seriesWidth, dc.GetTextExtent(QString::number(match.highSeries)).width());
     }
+    return m;
+}
 
-    HighColumns columns;
-    columns.seriesX = std::min(kHighSeriesX, kReportRightEdge - seriesWidth);
-    columns.nameEnd = std::min(kHighNameEnd, columns.seriesX - gap);
+HighColumns SummaryLayOut::HighSideBySide(const HighMeasures& m) {
+    HighColumns columns = HighColumnsRight(m);
     const int storedTeamStart[2] = {kTeamX, kHighTeamB};
     const int storedTotalEnd[2] = {kHighTotalA, kHighTotalB};
     const int storedPointsEnd[2] = {kHighPointsA, kHighPointsB};
     int shift = 0;  // how far side A's figures pushed side B's columns to the right
     for (std::size_t s = 0; s < 2; ++s) {
-        columns.teamStart[s] = std::max(storedTeamStart[s] + shift, s == 0 ? kTeamX : columns.pointsEnd[0] + gap);
+        columns.teamStart[s] = std::max(storedTeamStart[s] + shift, s == 0 ? kTeamX : columns.pointsEnd[0] + m.gap);
         shift = columns.teamStart[s] - storedTeamStart[s];
         columns.totalEnd[s] =
-            std::max(storedTotalEnd[s] + shift, columns.teamStart[s] + teamHeading + gap + totalWidth);
-        columns.pointsEnd[s] = std::max(storedPointsEnd[s] + shift, columns.totalEnd[s] + gap + pointsWidth);
-        columns.totalWidth[s] = totalWidth;
+            std::max(storedTotalEnd[s] + shift, columns.teamStart[s] + m.teamHeading + m.gap + m.totalWidth);
+        columns.pointsEnd[s] = std::max(storedPointsEnd[s] + shift, columns.totalEnd[s] + m.gap + m.pointsWidth);
+        columns.totalWidth[s] = m.totalWidth;
         shift = columns.pointsEnd[s] - storedPointsEnd[s];
     }
     // Room for the match high's heading, condensed, taken from the names, team B's then team A's: first
     // down to the room to print them whole, then down to their told-apart forms.
-    int missing = columns.pointsEnd[1] + headingGap + highNarrowest - columns.nameEnd;
+    int missing = columns.pointsEnd[1] + m.headingGap + m.highNarrowest - columns.nameEnd;
     if (missing <= 0) return columns;
-    const NameNeeds names = NameNeedsOf(dc, m_Content, teamHeading, true);
+    const NameNeeds names = NameNeedsOf(m_Dc, m_Content, m.teamHeading, true);
     for (const std::array<int, 2>& keep : {names.whole, names.toldApart})
         for (std::size_t s = 2; s-- > 0 && missing > 0;) {
-            const int nameRoom = columns.totalEnd[s] - totalWidth - kSlotGap - columns.teamStart[s];
-            const int given = std::clamp(nameRoom - keep[s], 0, missing);
+            const int given = std::clamp(columns.NameRoom(s) - keep[s], 0, missing);
             for (std::size_t t = s; t < 2; ++t) {
                 if (t > s) columns.teamStart[t] -= given;
                 columns.totalEnd[t] -= given;
@@ -526,11 +693,53 @@ HighColumns SummaryLayOut::HighColumnsFor() {
     return columns;
 }
 
+HighColumns SummaryLayOut::HighSideALine(const HighMeasures& m, const NameNeeds& names) {
+    HighColumns columns = HighColumnsRight(m);
+    columns.sideALine = true;
+    const int need = std::max(names.toldApart[0], names.toldApart[1]);
+    const int natural = std::max(names.natural[0], names.natural[1]);
+    // The figures after the name and the match high's heading, condensed, after them; beyond its told-apart
+    // form the name shares what is over with the match high's bowler.
+    const int least = kTeamX + need + kSlotGap + m.totalWidth + m.gap + m.pointsWidth + m.headingGap + m.highNarrowest;
+    const int over = std::max(0, columns.nameEnd - least);
+    const int nameRoom = need + std::min(over / 2, std::max(0, natural - need));
+    for (std::size_t s = 0; s < 2; ++s) {
+        columns.teamStart[s] = kTeamX;
+        columns.totalWidth[s] = m.totalWidth;
+        columns.totalEnd[s] = kTeamX + nameRoom + kSlotGap + m.totalWidth;
+        columns.pointsEnd[s] = columns.totalEnd[s] + m.gap + m.pointsWidth;
+    }
+    return columns;
+}
+
+HighColumns SummaryLayOut::HighColumnsRight(const HighMeasures& m) const {
+    HighColumns columns;
+    columns.seriesX = std::min(kHighSeriesX, kReportRightEdge - m.seriesWidth);
+    columns.nameEnd = std::min(kHighNameEnd, columns.seriesX - m.gap);
+    return columns;
+}
+
+HighColumns SummaryLayOut::HighColumnsFor() {
+    const HighMeasures m = MeasureHigh();
+    const HighColumns sideBySide = HighSideBySide(m);
+    // The names hold where each keeps its told-apart form and the match high's heading stands whole.
+    auto holds = [&](const HighColumns& columns, const NameNeeds& names) {
+        return columns.NameRoom(0) >= names.toldApart[0] && columns.NameRoom(1) >= names.toldApart[1] &&
+               columns.pointsEnd[1] + m.headingGap + m.highNarrowest <= columns.nameEnd;
+    };
+    if (holds(sideBySide, NameNeedsOf(m_Dc, m_Content, m.teamHeading, false))) return sideBySide;
+    const NameNeeds names = NameNeedsOf(m_Dc, m_Content, m.teamHeading, true);
+    const std::array<HighColumns, 2> offered{sideBySide, HighSideALine(m, names)};
+    const std::optional<int> taken =
+        FirstLayoutThatHolds(static_cast<int>(offered.size()), [&](int k) { return holds(offered[k], names); });
+    return offered[static_cast<std::size_t>(taken.value_or(1))];
+}
+
 void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
     SummaryRun& headings = Runs(SummaryFont::Header);
     const int gap = std::max(kSlotGap, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
     int y = m_Layout.header;
-    for (std::size_t s = 0; s < 2; ++s) {
+    for (std::size_t s = 0; s < (columns.sideALine ? 1 : 2); ++s) {
         headings.texts.push_back({columns.teamStart[s], y, Whole(m_Dc, QStringLiteral("Team"))});
         headings.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], y, QStringLiteral("Total")));
         headings.texts.push_back(RightAligned(m_Dc, columns.pointsEnd[s], y, QStringLiteral("Pts")));
@@ -542,32 +751,36 @@ void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
     y += m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
         HighRow(match, columns, y);
-        y += m_Layout.row;
+        y += m_Layout.row * (columns.sideALine ? 2 : 1);
     }
 }
 
 void SummaryLayOut::HighRow(const SummaryRow& match, const HighColumns& columns, int y) {
+    // Side B's line: beside side A's, or below it.
+    const int yB = columns.sideALine ? y + m_Layout.row : y;
     if (!match.ShowsFigures()) {
         // Only the names: side A's up to side B's, side B's to the edge.
         SummaryRun& run = Runs(SummaryFont::Detail);
         const SummarySide& a = match.sides[0];
         const SummarySide& b = match.sides[1];
-        run.texts.push_back(SideName(m_Dc, kTeamX, y, a.team, a.name, columns.teamStart[1] - kSlotGap - kTeamX, false));
+        const int roomA = columns.sideALine ? kReportRightEdge - kTeamX : columns.teamStart[1] - kSlotGap - kTeamX;
+        run.texts.push_back(SideName(m_Dc, kTeamX, y, a.team, a.name, roomA, false));
         run.texts.push_back(
-            SideName(m_Dc, columns.teamStart[1], y, b.team, b.name, kReportRightEdge - columns.teamStart[1], false));
+            SideName(m_Dc, columns.teamStart[1], yB, b.team, b.name, kReportRightEdge - columns.teamStart[1], false));
         return;
     }
     for (std::size_t s = 0; s < 2; ++s) {
         const SummarySide& side = match.sides[s];
+        const int lineY = s == 0 ? y : yB;
         // A name runs up to the widest total of the item, so that a team prints alike on every row.
-        const int room = std::max(1, columns.totalEnd[s] - columns.totalWidth[s] - kSlotGap - columns.teamStart[s]);
-        SummaryText name = SideName(m_Dc, columns.teamStart[s], y, side.team, side.name, room, false);
+        SummaryText name =
+            SideName(m_Dc, columns.teamStart[s], lineY, side.team, side.name, std::max(1, columns.NameRoom(s)), false);
         name.team = side.team;
         Runs(NameFont(match, s)).texts.push_back(name);
         if (!side.bowled) continue;
         SummaryRun& figures = Runs(SummaryFont::Detail);
-        figures.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], y, side.total));
-        figures.texts.push_back(RightAligned(m_Dc, columns.pointsEnd[s], y, side.pointsText));
+        figures.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], lineY, side.total));
+        figures.texts.push_back(RightAligned(m_Dc, columns.pointsEnd[s], lineY, side.pointsText));
     }
     if (match.highSeries <= 0) return;
     SummaryRun& high = Runs(SummaryFont::Detail);

@@ -84,6 +84,7 @@ struct SummaryLayout {
     int header = 0;              // the step of the title and heading lines
     int row = 0;                 // the step of a match's line, the height of a name's rectangle
     bool averagesApart = false;  // the round's average on a line of its own below the league's
+    int linesPerMatch = 1;       // more than one where the table gives way: a side a line, a name a line
     std::vector<SummaryRun> runs;
 };
 
