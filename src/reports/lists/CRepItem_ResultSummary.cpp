@@ -222,8 +222,7 @@ int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
     *m_Layout = LayOutSummary(dc, Content());
     const int headerLines = m_Layout->averagesApart ? 4 : 3;
-    return headerLines * m_Layout->header +
-           m_Layout->row * m_Layout->linesPerMatch * m_Shown->m_MatchesPerRound[ShownRound()];
+    return headerLines * m_Layout->header + m_Layout->matchStep * m_Shown->m_MatchesPerRound[ShownRound()];
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {

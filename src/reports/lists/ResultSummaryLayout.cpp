@@ -362,12 +362,12 @@ public:
         // The table's form is chosen first: the lines it takes place the averages below it.
         if (m_Content.matchHigh) {
             const HighColumns columns = HighColumnsFor();
-            m_Layout.linesPerMatch = columns.sideALine ? 2 : 1;
+            m_Layout.matchStep = MatchStep(columns.sideALine ? 2 : 1);
             TitleAndAverages();
             WithMatchHigh(columns);
         } else {
             const BasicLine line = BasicLineFor();
-            m_Layout.linesPerMatch = line.LinesPerMatch();
+            m_Layout.matchStep = MatchStep(line.LinesPerMatch());
             TitleAndAverages();
             Basic(line);
         }
@@ -397,6 +397,7 @@ private:
         return match.Loses(static_cast<int>(side)) ? SummaryFont::Lose : SummaryFont::Win;
     }
     int RowsY() const { return 2 * m_Layout.header; }
+    int MatchStep(int lines) const { return lines == 1 ? m_Layout.row : lines * m_Layout.row + m_Layout.row / 3; }
 
     void TitleAndAverages();
     BasicLine BasicLineFor();
@@ -422,7 +423,7 @@ void SummaryLayOut::TitleAndAverages() {
     // The title keeps within the margins, condensed where it must be.
     const CRepItem::FittedText title = CRepItem::FitText(m_Dc, m_Content.title, kTeamBEnd - kTeamX);
     run.texts.push_back({kReportCentreLine - title.width / 2, 0, title});
-    const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.row * m_Layout.linesPerMatch;
+    const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.matchStep;
     // The league's average and the round's share a line where both stand whole an em apart; else the
     // round's takes the line below.
     const CRepItem::FittedText league = Whole(m_Dc, m_Content.leagueAverage);
@@ -566,7 +567,7 @@ void SummaryLayOut::Basic(const BasicLine& line) {
             BasicRow(match, line, y);
         else
             SideALineRows(match, line, y);
-        y += m_Layout.row * line.LinesPerMatch();
+        y += m_Layout.matchStep;
     }
 }
 
@@ -751,7 +752,7 @@ void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
     y += m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
         HighRow(match, columns, y);
-        y += m_Layout.row * (columns.sideALine ? 2 : 1);
+        y += m_Layout.matchStep;
     }
 }
 

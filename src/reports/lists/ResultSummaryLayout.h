@@ -84,7 +84,9 @@ struct SummaryLayout {
     int header = 0;              // the step of the title and heading lines
     int row = 0;                 // the step of a match's line, the height of a name's rectangle
     bool averagesApart = false;  // the round's average on a line of its own below the league's
-    int linesPerMatch = 1;       // more than one where the table gives way: a side a line, a name a line
+    // From one match to the next: a row side by side; where the table gives way (a side a line, a name a
+    // line), its lines and a third of a row more, so that each match stands apart from the next.
+    int matchStep = 0;
     std::vector<SummaryRun> runs;
 };
 
