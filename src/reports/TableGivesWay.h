@@ -101,3 +101,29 @@ std::optional<int> FirstLayoutThatHolds(int count, Holds&& holds) {
         if (holds(layout)) return layout;
     return std::nullopt;
 }
+
+// A layout an item offers and the stretch its figures take in it.
+struct LayoutAtStretch {
+    int layout = 0;
+    int stretch = 0;
+};
+
+// For a table whose figures condense as its names do before it takes a more giving layout (fewer across, a
+// second line): the first of `count` layouts, in the order the item offers them, in which
+// `holds(layout, stretch)` says the names hold with the figures at some stretch from `full` down to
+// `narrowest`; in it the figures at full stretch where that holds, else at the widest stretch that does.
+// Nothing when no layout holds even at the narrowest, and the item takes the most giving it has.
+template <typename Holds>
+std::optional<LayoutAtStretch> FirstLayoutAtWidestStretch(int count, int full, int narrowest, Holds&& holds) {
+    LayoutAtStretch found;
+    const std::optional<int> layout = FirstLayoutThatHolds(count, [&](int k) {
+        found.layout = k;
+        found.stretch = full;
+        if (holds(k, full)) return true;
+        const std::optional<int> stretch = WidestStretchThatHolds(full, narrowest, [&](int s) { return holds(k, s); });
+        if (stretch) found.stretch = *stretch;
+        return stretch.has_value();
+    });
+    if (!layout) return std::nullopt;
+    return found;
+}

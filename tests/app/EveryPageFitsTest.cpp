@@ -512,9 +512,7 @@ TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartOnEveryPage) {
     rule.headings = ColumnHeadings(doc);
     QStringList faults = CheckEveryDisplay(rule, QStringLiteral("shared-beginnings"));
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    // Above 16 points the summary has no room for these names' told-apart forms and nothing yet to fall back
-    // on (fewer across or a second line): left to a change of its own, and not checked here.
-    EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("shared-beginnings"), 16).join(u'\n').toStdString(), "");
+    EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("shared-beginnings")).join(u'\n').toStdString(), "");
 }
 
 // The long names in both name orders: the rows and the table give way by the same rule and print each

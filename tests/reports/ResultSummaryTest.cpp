@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -254,6 +255,85 @@ TEST_F(ResultSummaryTest, LayoutGivesFixturesAndSummariesTheirOwnRounds) {
         EXPECT_EQ((std::vector<int>{scratch1->ShownRound(), scratch2->ShownRound()}), c.scratch);
         EXPECT_EQ(handicap->ShownRound(), c.handicap);
     }
+}
+
+// Teams whose names differ only at their end, at 24 points: side by side there is no room for the forms that
+// tell them apart even with the figures condensed, so the table gives way. Four teams of one night print a
+// side a line; four whose first word alone is wider than the room beside one side's figures print each name
+// on a line of its own (the layout with the match high has no such line: it is left out for them). Every
+// team printed so that it reads as itself alone, every figure whole, nothing past the margins, everything
+// inside the height measured.
+TEST_F(ResultSummaryTest, AtLargeFontsTeamsThatDifferAtTheirEndAreStillToldApart) {
+    struct League {
+        const char* what;
+        QStringList names;
+        bool nameALine;
+    };
+    const QString word = QStringLiteral("Supercalifragilisticexpialidocious-Strikers");
+    const std::vector<League> leagues = {
+        {"one night",
+         {QStringLiteral("Thursday Night Strike Force A"), QStringLiteral("Thursday Night Strike Force B"),
+          QStringLiteral("Thursday Night Strike Force C"), QStringLiteral("Thursday Night Strike Force Reserves")},
+         false},
+        {"a long first word", {word + " A", word + " B", word + " C", word + " D"}, true},
+    };
+    for (CFontData* font : {&summary.m_HeaderFont, &summary.m_DetailFont, &summary.m_WinFont, &summary.m_LoseFont}) {
+        font->m_Height = -480;
+        font->m_PointSize = 24;
+    }
+    for (const League& league : leagues)
+        for (const BOOL matchHigh : {FALSE, TRUE}) {
+            if (league.nameALine && matchHigh) continue;
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2")
+                    .arg(QLatin1String(league.what), matchHigh ? QStringLiteral("match high") : QStringLiteral("games"))
+                    .toStdString());
+            for (int t = 1; t <= 4; ++t) shown.FindTeam(t)->m_Name = league.names[t - 1];
+            summary.m_WithMatchHigh = matchHigh;
+            dc.Clear();
+            const int height = summary.GetHeight(dc);
+            summary.Draw(dc, PrintInfo{});
+            Dump();
+            QStringList printed;
+            std::vector<int> nameLines;
+            std::vector<int> lines;
+            for (const RecordedCall& call : dc.Calls()) {
+                if (call.operation != DcOperation::TextOut) continue;
+                const QPoint at = call.points.front();
+                const int width =
+                    static_cast<int>(call.text.size()) * (-call.state.font.height / 2) * call.state.font.stretch / 100;
+                EXPECT_LE(at.x() + width, 10800) << call.text.toStdString();
+                EXPECT_GE(at.x(), 720) << call.text.toStdString();
+                // Its line, a row of the detail font at the least, inside the height measured.
+                EXPECT_GE(at.y() - 480 * 115 / 100, summary.m_Y + height) << call.text.toStdString();
+                lines.push_back(at.y());
+                if (call.text.startsWith(league.names.front().left(8))) {
+                    printed << call.text;
+                    nameLines.push_back(at.y());
+                }
+            }
+            // Figures whole: the totals of round 1 as they are.
+            for (const QString& total : {QStringLiteral("930"), QStringLiteral("800*"), QStringLiteral("900")}) {
+                const QRegularExpression whole(QStringLiteral(" %1$").arg(QRegularExpression::escape(total)));
+                EXPECT_FALSE(PlacedTexts(dc).filter(whole).isEmpty()) << total.toStdString();
+            }
+            ASSERT_EQ(printed.size(), 4);
+            for (const QString& text : printed) {
+                const QString start = text.section(u'\u2026', 0, 0);
+                const QString end = text.contains(u'\u2026') ? text.section(u'\u2026', 1) : QString();
+                QStringList readAs;
+                for (const QString& name : league.names)
+                    if (text.contains(u'\u2026') ? name.startsWith(start) && name.endsWith(end) : name == text)
+                        readAs << name;
+                EXPECT_EQ(readAs.size(), 1) << text.toStdString() << " reads as " << readAs.join(", ").toStdString();
+            }
+            // A name on a line of its own shares it with nothing.
+            if (league.nameALine) {
+                for (const int y : nameLines) {
+                    EXPECT_EQ(std::count(lines.begin(), lines.end(), y), 1) << y;
+                }
+            }
+        }
 }
 
 }  // namespace

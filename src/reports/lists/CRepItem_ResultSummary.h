@@ -7,6 +7,7 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 #include "reports/WorkedOut.h"
+#include "reports/lists/ResultSummaryLayout.h"
 
 // The matches of one round in one table: teams, game totals, points and, in its second form, the
 // match's high series. The layout pass gives it its round to show.
@@ -58,26 +59,15 @@ public:
 
 private:
     WorkedOut<std::optional<BYTE>> m_LaidOutRound;
+    // The layout the last measure worked out, which drawing walks.
+    WorkedOut<SummaryLayout> m_Layout;
 
-    struct Side;
-    struct Row;
     // The matches of the round without a BYE team, each with what both layouts show of it.
-    std::vector<Row> Rows() const;
+    std::vector<SummaryRow> Rows() const;
     QString TitleText(bool matchHigh) const;
     QString AveragesText(bool league, bool html, bool matchHigh) const;
-    // Whether the league's and the round's averages, in the selected font, cannot share their line.
-    bool AveragesApart(ReportDc& dc, bool matchHigh) const;
-    void DrawBasic(ReportDc& dc);
-    void DrawWithMatchHigh(ReportDc& dc);
+    // What the layout lays out: the fonts, texts and rows of the round shown.
+    SummaryContent Content() const;
     void WriteHtmlBasic(HtmlWriter& html);
     void WriteHtmlWithMatchHigh(HtmlWriter& html);
-    // The rows of the round, its title and averages drawn; what each layout's table then needs.
-    struct Table;
-    Table DrawTitleAndAverages(ReportDc& dc, bool matchHigh);
-    struct NameNeeds;
-    NameNeeds NameNeedsOf(ReportDc& dc, const std::vector<Row>& rows, int least, bool narrowed);
-    struct BasicLine;
-    BasicLine BasicLineFor(ReportDc& dc, const std::vector<Row>& rows);
-    struct HighColumns;
-    HighColumns HighColumnsFor(ReportDc& dc, const std::vector<Row>& rows);
 };

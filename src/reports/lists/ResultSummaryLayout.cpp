@@ -1,0 +1,799 @@
+#include "reports/lists/ResultSummaryLayout.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "league/CFontData.h"
+#include "league/CTeam.h"
+#include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
+
+std::vector<QString> SummarySide::Figures(bool sideA, int gameCount) const {
+    std::vector<QString> texts(games.begin(), games.begin() + gameCount);
+    if (sideA) {
+        texts.insert(texts.end(), {total, pointsText});
+    } else {
+        texts.insert(texts.begin(), pointsText);
+        texts.push_back(total);
+    }
+    return texts;
+}
+
+namespace {
+
+constexpr int kHeaderPercent = 125;
+constexpr int kRowPercent = 115;
+constexpr int kTeamX = 720;
+constexpr int kTeamBEnd = 10800;
+
+// Right edges of the basic layout's columns by the league's games (3 or fewer, or 4).
+struct BasicColumns {
+    std::array<int, 4> gamesA;
+    int totalA;
+    int pointsA;
+    int pointsB;
+    std::array<int, 4> gamesB;
+    int totalB;
+};
+constexpr BasicColumns kThreeGames{{3024, 3528, 4032, 4320}, 4752, 5472, 6624, {7344, 7848, 8352, 8640}, 9072};
+constexpr BasicColumns kFourGames{{3024, 3456, 3888, 4320}, 4752, 5472, 6624, {7344, 7776, 8208, 8640}, 9072};
+
+constexpr int kHighTotalA = 3600;
+constexpr int kHighPointsA = 4032;
+constexpr int kHighTeamB = 4464;
+constexpr int kHighTotalB = 7344;
+constexpr int kHighPointsB = 7776;
+constexpr int kHighNameEnd = 10080;
+constexpr int kHighSeriesX = 10368;
+
+// Room kept free between a name and the next thing on its line.
+constexpr int kSlotGap = 144;
+
+QString HighHeading() {
+    return QStringLiteral("%1 %2 %3").arg(QStringLiteral("Match"), QStringLiteral("High"), QStringLiteral("Series"));
+}
+
+// Selects a summary font at its own height and colour.
+void UseFont(ReportDc& dc, const CFontData& font) {
+    SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+}
+
+// A text drawn as it is in the selected font.
+CRepItem::FittedText Whole(ReportDc& dc, const QString& text) {
+    return {text, dc.Font().stretch, TextWidth(dc, text)};
+}
+
+// A text as it is, its right edge at x.
+SummaryText RightAligned(ReportDc& dc, int x, int y, const QString& text) {
+    const CRepItem::FittedText whole = Whole(dc, text);
+    return {x - whole.width, y, whole};
+}
+
+// A text fitted to its slot, drawn from x, or to end at x.
+SummaryText Fitted(int x, int y, const CRepItem::FittedText& fitted, bool rightAligned) {
+    return {rightAligned ? x - fitted.width : x, y, fitted};
+}
+
+// A side's team name fitted to its slot by the team rule, drawn from x or to end at x.
+SummaryText SideName(ReportDc& dc, int x, int y, const CTeam* team, const QString& name, int slot, bool rightAligned) {
+    return Fitted(x, y, FitTeamName(dc, team, name, slot), rightAligned);
+}
+
+// The widest text of each column in the selected font condensed to the stretch given; the context keeps
+// its font.
+std::vector<int> WidestAt(ReportDc& dc, const std::vector<std::vector<QString>>& columns, int stretch) {
+    const ReportFont base = dc.Font();
+    ReportFont condensed = base;
+    condensed.stretch = stretch;
+    dc.SelectFont(condensed);
+    std::vector<int> widest(columns.size(), 0);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        for (const QString& text : columns[i]) widest[i] = std::max(widest[i], dc.GetTextExtent(text).width());
+    dc.SelectFont(base);
+    return widest;
+}
+
+// A figure in the selected font condensed to the stretch given, its right edge at x.
+SummaryText Figure(ReportDc& dc, int x, int y, const QString& text, int stretch) {
+    if (stretch == dc.Font().stretch) return RightAligned(dc, x, y, text);
+    ReportFont condensed = dc.Font();
+    condensed.stretch = stretch;
+    const ReportFont base = dc.SelectFont(condensed);
+    const int width = dc.GetTextExtent(text).width();
+    dc.SelectFont(base);
+    return {x - width, y, {text, stretch, width}};
+}
+
+// The room a team's name needs in the selected font: drawn whole, condensed as far as fitting goes, or,
+// with `toldApart`, cut no shorter than the form that tells the team from every other team of the league.
+int NameRoom(ReportDc& dc, const CTeam* team, const QString& name, bool toldApart) {
+    if (!toldApart || !team) return NarrowestWidth(dc, name);
+    return TeamToldApartRoom(dc, *team, name);
+}
+
+// What the teams' names of the rows that show figures need on each side, at least `least`: the room to
+// print whole, condensed as far as fitting goes; the room to keep their told-apart form; their width as they
+// stand. Each in the font its row draws it in. Without `narrowed`, only the width as they stand is
+// measured, and stands for the other two: what is enough for it is enough for them.
+struct NameNeeds {
+    std::array<int, 2> whole{};
+    std::array<int, 2> toldApart{};
+    std::array<int, 2> natural{};
+};
+
+NameNeeds NameNeedsOf(ReportDc& dc, const SummaryContent& content, int least, bool narrowed) {
+    NameNeeds needs{{least, least}, {least, least}, {least, least}};
+    for (const SummaryRow& match : content.rows) {
+        if (!match.ShowsFigures()) continue;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const QString& name = match.sides[s].name;
+            UseFont(dc, match.Loses(static_cast<int>(s)) ? *content.lose : *content.win);
+            needs.natural[s] = std::max(needs.natural[s], dc.GetTextExtent(name).width());
+            if (!narrowed) continue;
+            needs.whole[s] = std::max(needs.whole[s], NameRoom(dc, match.sides[s].team, name, false));
+            needs.toldApart[s] = std::max(needs.toldApart[s], NameRoom(dc, match.sides[s].team, name, true));
+        }
+    }
+    if (!narrowed) needs.whole = needs.toldApart = needs.natural;
+    return needs;
+}
+
+// The figure columns of the basic layout in the order they stand on the line, each ending where the
+// stored layout puts it unless the widest figure of its column (or its heading) needs more room: then the
+// columns after it move right.
+std::vector<int> PushedColumns(const std::vector<int>& stored, const std::vector<int>& widths, int first, int gap) {
+    std::vector<int> ends(stored.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const int after = i == 0 ? first : ends[i - 1] + gap;
+        ends[i] = std::max(stored[i], after + widths[i]);
+    }
+    return ends;
+}
+
+// The figure columns of the basic layout and the room of the names either side of them, worked out once
+// for the item from its widest figures, its headings and its names. The stored layout stands wherever it
+// holds every figure whole, every heading and every name down to its told-apart form. Where it cannot, the
+// columns close up to a word space apart and the line is shared out again: a heading condenses over its
+// column before the column widens for it; the names keep room to print whole (condensed as names are), the
+// figure columns condensing alike, down to the narrowest stretch, to give it them; where whole names cannot
+// be had, each name keeps at least its told-apart form, the figures condensing only as far as that needs; what
+// is over goes to the names, then to the gaps between the columns.
+// How the basic table prints a match: both sides on one line; each side on a line of its own (fewer
+// across), its figures under one set of headings; or each side's name on a line of its own above its
+// figures (a second line).
+enum class BasicForm { SideBySide, Stacked, SecondLine };
+
+struct BasicLine {
+    BasicForm form = BasicForm::SideBySide;
+    std::vector<QString> headings;
+    std::vector<int> ends;          // the right edge of each figure column, in line order
+    std::vector<int> widths;        // of each column, its heading fitted to it
+    int stretch = 100;              // of the detail font, the figures' stretch
+    std::array<int, 2> nameRoom{};  // side by side each side's; else both sides', beside the figures
+
+    int LinesPerMatch() const { return form == BasicForm::SideBySide ? 1 : form == BasicForm::Stacked ? 2 : 4; }
+    // The room of a team's name on the lines of the matches that show figures.
+    int NameSlot(std::size_t side) const {
+        return form == BasicForm::SecondLine ? kTeamBEnd - kTeamX : std::max(1, nameRoom[side]);
+    }
+};
+
+// The columns of the basic layout in line order (side by side: side A's games, total and points, side B's
+// points, games and total; a side a line: games, total and points, both sides' figures in them): their
+// headings, where the stored layout ends them, and the figures of each, four figures at least in the
+// totals' columns.
+struct BasicColumnTexts {
+    std::vector<QString> headings;
+    std::vector<int> storedEnds;
+    std::vector<std::vector<QString>> figures;
+};
+
+BasicColumnTexts BasicColumnsOf(const SummaryContent& content, bool sideALine) {
+    const int games = content.games;
+    const BasicColumns& stored = games == CFixture::kMaxGames ? kFourGames : kThreeGames;
+    BasicColumnTexts columns;
+    if (sideALine) {
+        for (int g = 0; g < games; ++g) columns.headings.push_back(QStringLiteral("G%1").arg(g + 1));
+        columns.headings.insert(columns.headings.end(), {QStringLiteral("Tot"), QStringLiteral("Pts")});
+        columns.figures.resize(columns.headings.size());
+        columns.figures[static_cast<std::size_t>(games)].push_back(QStringLiteral("0000"));
+        for (const SummaryRow& match : content.rows) {
+            if (!match.ShowsFigures()) continue;
+            for (const SummarySide& side : match.sides) {
+                if (!side.bowled) continue;
+                const std::vector<QString> texts = side.Figures(true, games);
+                for (std::size_t i = 0; i < texts.size(); ++i) columns.figures[i].push_back(texts[i]);
+            }
+        }
+        return columns;
+    }
+    for (int g = 0; g < games; ++g) {
+        columns.headings.push_back(QStringLiteral("G%1").arg(g + 1));
+        columns.storedEnds.push_back(stored.gamesA[static_cast<std::size_t>(g)]);
+    }
+    columns.headings.insert(columns.headings.end(),
+                            {QStringLiteral("Tot"), QStringLiteral("Pts"), QStringLiteral("Pts")});
+    columns.storedEnds.insert(columns.storedEnds.end(), {stored.totalA, stored.pointsA, stored.pointsB});
+    for (int g = 0; g < games; ++g) {
+        columns.headings.push_back(QStringLiteral("G%1").arg(g + 1));
+        columns.storedEnds.push_back(stored.gamesB[static_cast<std::size_t>(g)]);
+    }
+    columns.headings.push_back(QStringLiteral("Tot"));
+    columns.storedEnds.push_back(stored.totalB);
+
+    columns.figures.resize(columns.headings.size());
+    columns.figures[static_cast<std::size_t>(games)].push_back(QStringLiteral("0000"));
+    columns.figures.back().push_back(QStringLiteral("0000"));
+    for (const SummaryRow& match : content.rows) {
+        if (!match.ShowsFigures()) continue;
+        for (int s = 0; s < CFixture::kSides; ++s) {
+            const SummarySide& side = match.sides[static_cast<std::size_t>(s)];
+            if (!side.bowled) continue;
+            const std::vector<QString> texts = side.Figures(s == CFixture::kSideA, games);
+            const std::size_t from = s == CFixture::kSideA ? 0 : static_cast<std::size_t>(games) + 2;
+            for (std::size_t i = 0; i < texts.size(); ++i) columns.figures[from + i].push_back(texts[i]);
+        }
+    }
+    return columns;
+}
+
+// Shares the room over after the columns and the names' needs: to the names up to their width as they
+// stand, then to the gaps, the gap between the two sides three shares, each other one; sets the columns'
+// ends and the names' room.
+void ShareOutBasicLine(BasicLine& line, int room, const std::array<int, 2>& need, const std::array<int, 2>& natural,
+                       int games, int gap, int sidesGap) {
+    const std::size_t count = line.widths.size();
+    int over = std::max(0, room - std::accumulate(line.widths.begin(), line.widths.end(), 0) - need[0] - need[1]);
+    const std::array<int, 2> want{std::max(0, natural[0] - need[0]), std::max(0, natural[1] - need[1])};
+    std::array<int, 2> given = want;
+    if (want[0] + want[1] > over) {
+        given[0] = static_cast<int>(static_cast<long long>(over) * want[0] / (want[0] + want[1]));
+        given[1] = over - given[0];
+    }
+    over -= given[0] + given[1];
+    line.nameRoom = {need[0] + given[0], need[1] + given[1]};
+    const std::size_t sideB = static_cast<std::size_t>(games) + 2;
+    const int share = count > 1 ? over / static_cast<int>(count + 1) : 0;
+    int x = kTeamX + line.nameRoom[0] + kSlotGap;
+    line.ends.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) x += i == sideB ? sidesGap + 3 * share : gap + share;
+        x += line.widths[i];
+        line.ends[i] = x;
+    }
+    line.nameRoom[1] = kTeamBEnd - line.ends.back() - kSlotGap;
+}
+
+// A side a line: the name keeps what it needs and gets what is over up to its width as it stands; the rest
+// goes to the gaps between the columns, which end at the right margin or before it.
+void ShareOutSideALine(BasicLine& line, int room, int need, int natural, int gap) {
+    const std::size_t count = line.widths.size();
+    int over = std::max(0, room - std::accumulate(line.widths.begin(), line.widths.end(), 0) - need);
+    const int given = std::min(over, std::max(0, natural - need));
+    over -= given;
+    line.nameRoom = {need + given, need + given};
+    const int share = over / static_cast<int>(count + 1);
+    int x = kTeamX + line.nameRoom[0] + kSlotGap + share;
+    line.ends.assign(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) x += gap + share;
+        x += line.widths[i];
+        line.ends[i] = x;
+    }
+}
+
+// Where the layout with the match high puts its columns, worked out once for the item from its widest
+// figures and its headings: each figure column as wide as the widest of its figures and its heading, a
+// gap of at least a blank before the next, the series inside the right margin. Where the match high's
+// heading cannot stand between team B's points and the series even condensed, the team names give way.
+struct HighColumns {
+    bool sideALine = false;  // each side on a line of its own, the match high on side A's
+    std::array<int, 2> teamStart{};
+    std::array<int, 2> totalEnd{};
+    std::array<int, 2> totalWidth{};
+    std::array<int, 2> pointsEnd{};
+    int nameEnd = 0;  // of the match high's bowler and its heading
+    int seriesX = 0;
+
+    // A name runs up to the widest total of the item, so that a team prints alike on every row.
+    int NameRoom(std::size_t side) const { return totalEnd[side] - totalWidth[side] - kSlotGap - teamStart[side]; }
+};
+
+// What the columns of the layout with the match high are measured by, in its fonts.
+struct HighMeasures {
+    int teamHeading = 0;
+    int highNarrowest = 0;  // the match high's heading condensed
+    int gap = 0;
+    int headingGap = 0;
+    int totalWidth = 0;
+    int pointsWidth = 0;
+    int seriesWidth = 0;
+};
+
+// What the basic table's line is measured by: the gaps of its fonts, the names' heading and the stretches its
+// figures may take.
+struct BasicMeasures {
+    int gap = 0;
+    int sidesGap = 0;
+    int teamHeading = 0;
+    int fullStretch = 100;
+    int narrowest = CRepItem::kNarrowestStretch;
+};
+
+// The layouts the basic table may take, as it would rather print them: side by side with the names whole,
+// then in their told-apart forms; a side a line, likewise; each name on a line of its own.
+enum BasicCandidate : int {
+    kSideBySideWhole,
+    kSideBySideToldApart,
+    kSideALineWhole,
+    kSideALineToldApart,
+    kNameALine,
+    kBasicCandidates
+};
+
+int Span(const std::vector<int>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0);
+}
+
+// What a match that shows no figures says in their place.
+QString NoteOf(const SummaryRow& match, bool hcp) {
+    if (!match.Bowled()) return QStringLiteral("No Result yet.");
+    return hcp ? QStringLiteral("%1 %2").arg(QStringLiteral("Hcp"), QStringLiteral("N/A")) : QStringLiteral("N/A");
+}
+
+// Lays the summary out: the title and averages, then the table of the layout asked for.
+class SummaryLayOut {
+public:
+    SummaryLayOut(ReportDc& dc, const SummaryContent& content) : m_Dc(dc), m_Content(content) {}
+
+    SummaryLayout Run() {
+        m_Layout.laidOut = true;
+        m_Layout.round = m_Content.round;
+        m_Layout.header = ReportLineStep(kHeaderPercent, *m_Content.header);
+        m_Layout.row =
+            std::min({ReportLineStep(kRowPercent, *m_Content.detail), ReportLineStep(kRowPercent, *m_Content.win),
+                      ReportLineStep(kRowPercent, *m_Content.lose)});
+        // The table's form is chosen first: the lines it takes place the averages below it.
+        if (m_Content.matchHigh) {
+            const HighColumns columns = HighColumnsFor();
+            m_Layout.matchStep = MatchStep(columns.sideALine ? 2 : 1);
+            TitleAndAverages();
+            WithMatchHigh(columns);
+        } else {
+            const BasicLine line = BasicLineFor();
+            m_Layout.matchStep = MatchStep(line.LinesPerMatch());
+            TitleAndAverages();
+            Basic(line);
+        }
+        return std::move(m_Layout);
+    }
+
+private:
+    SummaryRun& Runs(SummaryFont font) {
+        UseFont(m_Dc, FontOf(font));
+        m_Layout.runs.push_back(SummaryRun{font, {}});
+        return m_Layout.runs.back();
+    }
+    const CFontData& FontOf(SummaryFont font) const {
+        switch (font) {
+            case SummaryFont::Header:
+                return *m_Content.header;
+            case SummaryFont::Detail:
+                return *m_Content.detail;
+            case SummaryFont::Win:
+                return *m_Content.win;
+            case SummaryFont::Lose:
+                return *m_Content.lose;
+        }
+        return *m_Content.detail;
+    }
+    SummaryFont NameFont(const SummaryRow& match, std::size_t side) const {
+        return match.Loses(static_cast<int>(side)) ? SummaryFont::Lose : SummaryFont::Win;
+    }
+    int RowsY() const { return 2 * m_Layout.header; }
+    int MatchStep(int lines) const { return lines == 1 ? m_Layout.row : lines * m_Layout.row + m_Layout.row / 3; }
+
+    void TitleAndAverages();
+    BasicLine BasicLineFor();
+    void Basic(const BasicLine& line);
+    BasicLine GivingWay(const BasicMeasures& measures, const NameNeeds& names);
+    void BasicRow(const SummaryRow& match, const BasicLine& line, int y);
+    void SideALineRows(const SummaryRow& match, const BasicLine& line, int y);
+    HighMeasures MeasureHigh();
+    HighColumns HighColumnsRight(const HighMeasures& measures) const;
+    HighColumns HighSideBySide(const HighMeasures& measures);
+    HighColumns HighSideALine(const HighMeasures& measures, const NameNeeds& names);
+    HighColumns HighColumnsFor();
+    void WithMatchHigh(const HighColumns& columns);
+    void HighRow(const SummaryRow& match, const HighColumns& columns, int y);
+
+    ReportDc& m_Dc;
+    const SummaryContent& m_Content;
+    SummaryLayout m_Layout;
+};
+
+void SummaryLayOut::TitleAndAverages() {
+    SummaryRun& run = Runs(SummaryFont::Header);
+    // The title keeps within the margins, condensed where it must be.
+    const CRepItem::FittedText title = CRepItem::FitText(m_Dc, m_Content.title, kTeamBEnd - kTeamX);
+    run.texts.push_back({kReportCentreLine - title.width / 2, 0, title});
+    const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.matchStep;
+    // The league's average and the round's share a line where both stand whole an em apart; else the
+    // round's takes the line below.
+    const CRepItem::FittedText league = Whole(m_Dc, m_Content.leagueAverage);
+    const CRepItem::FittedText round = Whole(m_Dc, m_Content.roundAverage);
+    m_Layout.averagesApart = league.width + EmWidth(m_Dc) + round.width > kTeamBEnd - kTeamX;
+    run.texts.push_back({kTeamX, y, league});
+    run.texts.push_back({kTeamBEnd - round.width, m_Layout.averagesApart ? y + m_Layout.header : y, round});
+}
+
+BasicLine SummaryLayOut::BasicLineFor() {
+    ReportDc& dc = m_Dc;
+    const BasicColumnTexts columns = BasicColumnsOf(m_Content, false);
+    BasicLine line;
+    line.headings = columns.headings;
+    const std::size_t count = line.headings.size();
+
+    UseFont(dc, *m_Content.header);
+    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
+    BasicMeasures measures;
+    measures.gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    measures.teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
+    // The two sides stand an em apart at the least, further than the figures of one side.
+    measures.sidesGap = EmWidth(dc);
+    std::vector<int> headingWhole;
+    for (const QString& heading : line.headings) headingWhole.push_back(dc.GetTextExtent(heading).width());
+    // Most lines hold their names whole at the stored columns: the narrower forms are measured only where not.
+    NameNeeds names = NameNeedsOf(dc, m_Content, measures.teamHeading, false);
+    UseFont(dc, *m_Content.detail);
+    measures.gap = std::max(measures.gap, dc.GetTextExtent(QStringLiteral(" ")).width());
+    measures.sidesGap = std::max({measures.sidesGap, EmWidth(dc), measures.gap});
+    measures.fullStretch = dc.Font().stretch;
+    measures.narrowest = std::min(measures.fullStretch, CRepItem::kNarrowestStretch);
+
+    line.stretch = measures.fullStretch;
+    line.widths = WidestAt(dc, columns.figures, measures.fullStretch);
+    for (std::size_t i = 0; i < count; ++i) line.widths[i] = std::max(line.widths[i], headingWhole[i]);
+    line.ends =
+        PushedColumns(columns.storedEnds, line.widths, kTeamX + measures.teamHeading + measures.gap, measures.gap);
+    line.nameRoom = {line.ends.front() - line.widths.front() - kSlotGap - kTeamX,
+                     kTeamBEnd - line.ends.back() - kSlotGap};
+    auto storedHolds = [&] {
+        return line.nameRoom[0] >= names.toldApart[0] && line.nameRoom[1] >= names.toldApart[1] &&
+               line.ends.back() <= kTeamBEnd - measures.teamHeading - measures.gap;
+    };
+    if (storedHolds()) return line;
+    names = NameNeedsOf(dc, m_Content, measures.teamHeading, true);
+    if (storedHolds()) return line;
+    return GivingWay(measures, names);
+}
+
+BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& names) {
+    ReportDc& dc = m_Dc;
+    // The columns side by side, and a side's alone.
+    const std::array<BasicColumnTexts, 2> sets{BasicColumnsOf(m_Content, false), BasicColumnsOf(m_Content, true)};
+    std::array<std::vector<int>, 2> headingWhole;
+    std::array<std::vector<int>, 2> headingNarrowest;
+    UseFont(dc, *m_Content.header);
+    for (std::size_t set = 0; set < 2; ++set)
+        for (const QString& heading : sets[set].headings) {
+            headingWhole[set].push_back(dc.GetTextExtent(heading).width());
+            headingNarrowest[set].push_back(NarrowestWidth(dc, heading));
+        }
+    UseFont(dc, *m_Content.detail);
+    auto widthsAt = [&](std::size_t set, int stretch, bool wholeHeadings) {
+        std::vector<int> widths = WidestAt(dc, sets[set].figures, stretch);
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], wholeHeadings ? headingWhole[set][i] : headingNarrowest[set][i]);
+        return widths;
+    };
+    auto most = [](const std::array<int, 2>& need) { return std::max(need[0], need[1]); };
+    const std::array<int, 2>& whole = names.whole;
+    const std::array<int, 2>& toldApart = names.toldApart;
+    const std::array<int, 2>& natural = names.natural;
+    // The columns closed up; the names' slot gaps, the columns' word spaces and the em between the sides are
+    // the least a line holds.
+    const int pairCount = static_cast<int>(sets[0].headings.size());
+    const int sideCount = static_cast<int>(sets[1].headings.size());
+    const int pairRoom = kTeamBEnd - kTeamX - 2 * kSlotGap - m.gap * (pairCount - 2) - m.sidesGap;
+    const int sideRoom = kTeamBEnd - kTeamX - kSlotGap - m.gap * (sideCount - 1);
+    auto setOf = [](int candidate) -> std::size_t { return candidate < kSideALineWhole ? 0 : 1; };
+    auto fitsAt = [&](int candidate, int stretch, bool wholeHeadings) {
+        const int span = Span(widthsAt(setOf(candidate), stretch, wholeHeadings));
+        switch (candidate) {
+            case kSideBySideWhole:
+                return span + whole[0] + whole[1] <= pairRoom;
+            case kSideBySideToldApart:
+                return span + toldApart[0] + toldApart[1] <= pairRoom;
+            case kSideALineWhole:
+                return span + most(whole) <= sideRoom;
+            case kSideALineToldApart:
+                return span + most(toldApart) <= sideRoom;
+            default:
+                return span + m.teamHeading <= sideRoom && most(toldApart) <= kTeamBEnd - kTeamX;
+        }
+    };
+    // A heading condenses over its column before the column widens for it.
+    auto holds = [&](int candidate, int stretch) {
+        if (stretch != m.fullStretch) return fitsAt(candidate, stretch, false);
+        return fitsAt(candidate, stretch, true) || fitsAt(candidate, stretch, false);
+    };
+    const LayoutAtStretch taken = FirstLayoutAtWidestStretch(kBasicCandidates, m.fullStretch, m.narrowest, holds)
+                                      .value_or(LayoutAtStretch{kNameALine, m.narrowest});
+    BasicLine line;
+    line.headings = sets[setOf(taken.layout)].headings;
+    line.stretch = taken.stretch;
+    line.widths = widthsAt(setOf(taken.layout), taken.stretch,
+                           taken.stretch == m.fullStretch && fitsAt(taken.layout, taken.stretch, true));
+    switch (taken.layout) {
+        case kSideBySideWhole:
+        case kSideBySideToldApart:
+            ShareOutBasicLine(line, pairRoom, taken.layout == kSideBySideWhole ? whole : toldApart, natural,
+                              m_Content.games, m.gap, m.sidesGap);
+            break;
+        case kSideALineWhole:
+        case kSideALineToldApart:
+            line.form = BasicForm::Stacked;
+            ShareOutSideALine(line, sideRoom, most(taken.layout == kSideALineWhole ? whole : toldApart), most(natural),
+                              m.gap);
+            break;
+        default:
+            line.form = BasicForm::SecondLine;
+            ShareOutSideALine(line, sideRoom, m.teamHeading, m.teamHeading, m.gap);
+    }
+    return line;
+}
+
+void SummaryLayOut::Basic(const BasicLine& line) {
+    int y = m_Layout.header;
+    SummaryRun& headings = Runs(SummaryFont::Header);
+    headings.texts.push_back(
+        Fitted(kTeamX, y, CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, line.nameRoom[0])), false));
+    for (std::size_t i = 0; i < line.ends.size(); ++i)
+        headings.texts.push_back(
+            Fitted(line.ends[i], y, CRepItem::FitText(m_Dc, line.headings[i], line.widths[i]), true));
+    if (line.form == BasicForm::SideBySide)
+        headings.texts.push_back(
+            Fitted(kTeamBEnd, y, CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, line.nameRoom[1])), true));
+    y += m_Layout.header;
+    for (const SummaryRow& match : m_Content.rows) {
+        if (line.form == BasicForm::SideBySide)
+            BasicRow(match, line, y);
+        else
+            SideALineRows(match, line, y);
+        y += m_Layout.matchStep;
+    }
+}
+
+void SummaryLayOut::BasicRow(const SummaryRow& match, const BasicLine& line, int y) {
+    const SummarySide& a = match.sides[0];
+    const SummarySide& b = match.sides[1];
+    if (!match.ShowsFigures()) {
+        // The two names take the room either side of the note in the middle.
+        SummaryRun& run = Runs(SummaryFont::Detail);
+        const CRepItem::FittedText noted = Whole(m_Dc, NoteOf(match, m_Content.hcp));
+        const int noteLeft = kReportCentreLine - noted.width / 2;
+        const int noteRight = noteLeft + noted.width;
+        run.texts.push_back(
+            SideName(m_Dc, kTeamX, y, a.team, a.name, std::max(1, noteLeft - kSlotGap - kTeamX), false));
+        run.texts.push_back(
+            SideName(m_Dc, kTeamBEnd, y, b.team, b.name, std::max(1, kTeamBEnd - noteRight - kSlotGap), true));
+        run.texts.push_back({noteLeft, y, noted});
+        return;
+    }
+    // A team's name has the room up to its side's first figure column, the same on every row.
+    const std::array<int, 2> room{std::max(1, line.nameRoom[0]), std::max(1, line.nameRoom[1])};
+    for (std::size_t s = 0; s < 2; ++s) {
+        const SummarySide& side = match.sides[s];
+        SummaryText name = SideName(m_Dc, s == 0 ? kTeamX : kTeamBEnd, y, side.team, side.name, room[s], s == 1);
+        name.team = side.team;
+        Runs(NameFont(match, s)).texts.push_back(name);
+    }
+    SummaryRun& figures = Runs(SummaryFont::Detail);
+    for (int s = 0; s < CFixture::kSides; ++s) {
+        const SummarySide& side = match.sides[static_cast<std::size_t>(s)];
+        if (!side.bowled) continue;
+        const std::vector<QString> texts = side.Figures(s == CFixture::kSideA, m_Content.games);
+        const std::size_t from = s == CFixture::kSideA ? 0 : static_cast<std::size_t>(m_Content.games) + 2;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            figures.texts.push_back(Figure(m_Dc, line.ends[from + i], y, texts[i], line.stretch));
+    }
+}
+
+void SummaryLayOut::SideALineRows(const SummaryRow& match, const BasicLine& line, int y) {
+    const bool nameALine = line.form == BasicForm::SecondLine;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const SummarySide& side = match.sides[s];
+        const int nameY = y + static_cast<int>(s) * (nameALine ? 2 : 1) * m_Layout.row;
+        const int figuresY = nameALine ? nameY + m_Layout.row : nameY;
+        if (!match.ShowsFigures()) {
+            // The note stands at the end of side A's figures' line; each name has its line to itself.
+            SummaryRun& run = Runs(SummaryFont::Detail);
+            const SummaryText note = RightAligned(m_Dc, kTeamBEnd, figuresY, NoteOf(match, m_Content.hcp));
+            const int slot = s == 0 && !nameALine ? std::max(1, note.x - kSlotGap - kTeamX) : kTeamBEnd - kTeamX;
+            run.texts.push_back(SideName(m_Dc, kTeamX, nameY, side.team, side.name, slot, false));
+            if (s == 0) run.texts.push_back(note);
+            continue;
+        }
+        SummaryText name = SideName(m_Dc, kTeamX, nameY, side.team, side.name, line.NameSlot(s), false);
+        name.team = side.team;
+        Runs(NameFont(match, s)).texts.push_back(name);
+        if (!side.bowled) continue;
+        SummaryRun& figures = Runs(SummaryFont::Detail);
+        const std::vector<QString> texts = side.Figures(true, m_Content.games);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            figures.texts.push_back(Figure(m_Dc, line.ends[i], figuresY, texts[i], line.stretch));
+    }
+}
+
+HighMeasures SummaryLayOut::MeasureHigh() {
+    ReportDc& dc = m_Dc;
+    HighMeasures m;
+    UseFont(dc, *m_Content.header);
+    m.teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
+    m.highNarrowest = NarrowestWidth(dc, HighHeading());
+    // Figures stand a word space apart; a name keeps the wider slot gap before its figures, and the match
+    // high's heading before it.
+    m.gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    m.headingGap = std::max(kSlotGap, m.gap);
+    m.totalWidth = dc.GetTextExtent(QStringLiteral("Total")).width();
+    m.pointsWidth = dc.GetTextExtent(QStringLiteral("Pts")).width();
+    m.seriesWidth = dc.GetTextExtent(m_Content.hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr")).width();
+    UseFont(dc, *m_Content.detail);
+    m.gap = std::max(m.gap, dc.GetTextExtent(QStringLiteral(" ")).width());
+    m.totalWidth = std::max(m.totalWidth, dc.GetTextExtent(QStringLiteral("0000")).width());
+    for (const SummaryRow& match : m_Content.rows) {
+        if (!match.ShowsFigures()) continue;
+        for (const SummarySide& side : match.sides) {
+            if (!side.bowled) continue;
+            m.totalWidth = std::max(m.totalWidth, dc.GetTextExtent(side.total).width());
+            m.pointsWidth = std::max(m.pointsWidth, dc.GetTextExtent(side.pointsText).width());
+        }
+        if (match.highSeries > 0)
+            m.seriesWidth = std::max(m.seriesWidth, dc.GetTextExtent(QString::number(match.highSeries)).width());
+    }
+    return m;
+}
+
+HighColumns SummaryLayOut::HighSideBySide(const HighMeasures& m) {
+    HighColumns columns = HighColumnsRight(m);
+    const int storedTeamStart[2] = {kTeamX, kHighTeamB};
+    const int storedTotalEnd[2] = {kHighTotalA, kHighTotalB};
+    const int storedPointsEnd[2] = {kHighPointsA, kHighPointsB};
+    int shift = 0;  // how far side A's figures pushed side B's columns to the right
+    for (std::size_t s = 0; s < 2; ++s) {
+        columns.teamStart[s] = std::max(storedTeamStart[s] + shift, s == 0 ? kTeamX : columns.pointsEnd[0] + m.gap);
+        shift = columns.teamStart[s] - storedTeamStart[s];
+        columns.totalEnd[s] =
+            std::max(storedTotalEnd[s] + shift, columns.teamStart[s] + m.teamHeading + m.gap + m.totalWidth);
+        columns.pointsEnd[s] = std::max(storedPointsEnd[s] + shift, columns.totalEnd[s] + m.gap + m.pointsWidth);
+        columns.totalWidth[s] = m.totalWidth;
+        shift = columns.pointsEnd[s] - storedPointsEnd[s];
+    }
+    // Room for the match high's heading, condensed, taken from the names, team B's then team A's: first
+    // down to the room to print them whole, then down to their told-apart forms.
+    int missing = columns.pointsEnd[1] + m.headingGap + m.highNarrowest - columns.nameEnd;
+    if (missing <= 0) return columns;
+    const NameNeeds names = NameNeedsOf(m_Dc, m_Content, m.teamHeading, true);
+    for (const std::array<int, 2>& keep : {names.whole, names.toldApart})
+        for (std::size_t s = 2; s-- > 0 && missing > 0;) {
+            const int given = std::clamp(columns.NameRoom(s) - keep[s], 0, missing);
+            for (std::size_t t = s; t < 2; ++t) {
+                if (t > s) columns.teamStart[t] -= given;
+                columns.totalEnd[t] -= given;
+                columns.pointsEnd[t] -= given;
+            }
+            missing -= given;
+        }
+    return columns;
+}
+
+HighColumns SummaryLayOut::HighSideALine(const HighMeasures& m, const NameNeeds& names) {
+    HighColumns columns = HighColumnsRight(m);
+    columns.sideALine = true;
+    const int need = std::max(names.toldApart[0], names.toldApart[1]);
+    const int natural = std::max(names.natural[0], names.natural[1]);
+    // The figures after the name and the match high's heading, condensed, after them; beyond its told-apart
+    // form the name shares what is over with the match high's bowler.
+    const int least = kTeamX + need + kSlotGap + m.totalWidth + m.gap + m.pointsWidth + m.headingGap + m.highNarrowest;
+    const int over = std::max(0, columns.nameEnd - least);
+    const int nameRoom = need + std::min(over / 2, std::max(0, natural - need));
+    for (std::size_t s = 0; s < 2; ++s) {
+        columns.teamStart[s] = kTeamX;
+        columns.totalWidth[s] = m.totalWidth;
+        columns.totalEnd[s] = kTeamX + nameRoom + kSlotGap + m.totalWidth;
+        columns.pointsEnd[s] = columns.totalEnd[s] + m.gap + m.pointsWidth;
+    }
+    return columns;
+}
+
+HighColumns SummaryLayOut::HighColumnsRight(const HighMeasures& m) const {
+    HighColumns columns;
+    columns.seriesX = std::min(kHighSeriesX, kReportRightEdge - m.seriesWidth);
+    columns.nameEnd = std::min(kHighNameEnd, columns.seriesX - m.gap);
+    return columns;
+}
+
+HighColumns SummaryLayOut::HighColumnsFor() {
+    const HighMeasures m = MeasureHigh();
+    const HighColumns sideBySide = HighSideBySide(m);
+    // The names hold where each keeps its told-apart form and the match high's heading stands whole.
+    auto holds = [&](const HighColumns& columns, const NameNeeds& names) {
+        return columns.NameRoom(0) >= names.toldApart[0] && columns.NameRoom(1) >= names.toldApart[1] &&
+               columns.pointsEnd[1] + m.headingGap + m.highNarrowest <= columns.nameEnd;
+    };
+    if (holds(sideBySide, NameNeedsOf(m_Dc, m_Content, m.teamHeading, false))) return sideBySide;
+    const NameNeeds names = NameNeedsOf(m_Dc, m_Content, m.teamHeading, true);
+    const std::array<HighColumns, 2> offered{sideBySide, HighSideALine(m, names)};
+    const std::optional<int> taken =
+        FirstLayoutThatHolds(static_cast<int>(offered.size()), [&](int k) { return holds(offered[k], names); });
+    return offered[static_cast<std::size_t>(taken.value_or(1))];
+}
+
+void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
+    SummaryRun& headings = Runs(SummaryFont::Header);
+    const int gap = std::max(kSlotGap, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
+    int y = m_Layout.header;
+    for (std::size_t s = 0; s < (columns.sideALine ? 1 : 2); ++s) {
+        headings.texts.push_back({columns.teamStart[s], y, Whole(m_Dc, QStringLiteral("Team"))});
+        headings.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], y, QStringLiteral("Total")));
+        headings.texts.push_back(RightAligned(m_Dc, columns.pointsEnd[s], y, QStringLiteral("Pts")));
+    }
+    const int highSlot = std::max(1, columns.nameEnd - columns.pointsEnd[1] - gap);
+    headings.texts.push_back(Fitted(columns.nameEnd, y, CRepItem::FitText(m_Dc, HighHeading(), highSlot), true));
+    headings.texts.push_back(
+        {columns.seriesX, y, Whole(m_Dc, m_Content.hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"))});
+    y += m_Layout.header;
+    for (const SummaryRow& match : m_Content.rows) {
+        HighRow(match, columns, y);
+        y += m_Layout.matchStep;
+    }
+}
+
+void SummaryLayOut::HighRow(const SummaryRow& match, const HighColumns& columns, int y) {
+    // Side B's line: beside side A's, or below it.
+    const int yB = columns.sideALine ? y + m_Layout.row : y;
+    if (!match.ShowsFigures()) {
+        // Only the names: side A's up to side B's, side B's to the edge.
+        SummaryRun& run = Runs(SummaryFont::Detail);
+        const SummarySide& a = match.sides[0];
+        const SummarySide& b = match.sides[1];
+        const int roomA = columns.sideALine ? kReportRightEdge - kTeamX : columns.teamStart[1] - kSlotGap - kTeamX;
+        run.texts.push_back(SideName(m_Dc, kTeamX, y, a.team, a.name, roomA, false));
+        run.texts.push_back(
+            SideName(m_Dc, columns.teamStart[1], yB, b.team, b.name, kReportRightEdge - columns.teamStart[1], false));
+        return;
+    }
+    for (std::size_t s = 0; s < 2; ++s) {
+        const SummarySide& side = match.sides[s];
+        const int lineY = s == 0 ? y : yB;
+        // A name runs up to the widest total of the item, so that a team prints alike on every row.
+        SummaryText name =
+            SideName(m_Dc, columns.teamStart[s], lineY, side.team, side.name, std::max(1, columns.NameRoom(s)), false);
+        name.team = side.team;
+        Runs(NameFont(match, s)).texts.push_back(name);
+        if (!side.bowled) continue;
+        SummaryRun& figures = Runs(SummaryFont::Detail);
+        figures.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], lineY, side.total));
+        figures.texts.push_back(RightAligned(m_Dc, columns.pointsEnd[s], lineY, side.pointsText));
+    }
+    if (match.highSeries <= 0) return;
+    SummaryRun& high = Runs(SummaryFont::Detail);
+    // The bowler's name takes the room between team B's points and the series.
+    const int slot = std::max(1, columns.nameEnd - columns.pointsEnd[1] - kSlotGap);
+    high.texts.push_back(Fitted(columns.nameEnd, y, FitBowlerName(m_Dc, match.highBowler, match.highName, slot), true));
+    high.texts.push_back({columns.seriesX, y, Whole(m_Dc, QString::number(match.highSeries))});
+}
+
+}  // namespace
+
+SummaryLayout LayOutSummary(ReportDc& dc, const SummaryContent& content) {
+    KeepFontAndColour keep(dc);
+    return SummaryLayOut(dc, content).Run();
+}
