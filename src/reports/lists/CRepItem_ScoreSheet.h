@@ -91,7 +91,8 @@ private:
     int DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);
     int DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);
     void DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top);
-    QString OpponentsText(int side) const;
+    // The next round's opponents line of a side, with the opponent it names (none where it names none).
+    QString OpponentsText(int side, const CTeam*& opponent) const;
     QString LineName(int side, int line) const;
     QString LineHandicap(int side, int line) const;
     QString LineAverage(int side, int line) const;

@@ -331,14 +331,15 @@ QString CRepItem_ScoreSheet::SecondLaneText() const {
     return LaneText(SecondLaneOfMatch(*m_Shown, *m_pFixture, m_ByeMatchesBefore));
 }
 
-QString CRepItem_ScoreSheet::OpponentsText(int side) const {
+QString CRepItem_ScoreSheet::OpponentsText(int side, const CTeam*& opponent) const {
     ShownLeague& shown = *m_Shown;
+    opponent = nullptr;
     const QString prefix = QStringLiteral("Opponents next round: ");
     const WORD teamNumber = side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
     const CFixture* next = shown.FindFixtureOfTeam(teamNumber, m_pFixture->m_Round + 1);
     if (!next) return prefix + QStringLiteral("Unknown");
     const bool isA = next->m_TeamA == teamNumber;
-    const CTeam* opponent = shown.FindTeam(isA ? next->m_TeamB : next->m_TeamA);
+    opponent = shown.FindTeam(isA ? next->m_TeamB : next->m_TeamA);
     if (!opponent) return prefix + QStringLiteral("Unknown");
     shown.BuildLaneTable(next->m_VenueId);
     const int byes = ByeMatchesBefore(shown, *next);
@@ -770,9 +771,12 @@ void CRepItem_ScoreSheet::LayingOut::StackedTotals(int side) {
             Opponents(side, kSheetLeft + m.pN, kSheetWidth - 2 * m.pN);
 }
 
-// The next round's opponents of a side, from x in the room given.
+// The next round's opponents of a side, from x in the room given: the opponent's name gives way by the
+// rule that tells every team apart, the lane kept whole.
 PlacedText CRepItem_ScoreSheet::LayingOut::Opponents(int side, int x, int room) {
-    return Fitted(x, CRepItem::FitText(m_Dc, m_Sheet.OpponentsText(side), room));
+    const CTeam* opponent = nullptr;
+    const QString text = m_Sheet.OpponentsText(side, opponent);
+    return Fitted(x, FitTeamName(m_Dc, opponent, text, room));
 }
 
 // The lanes of the secretary's and the treasurer's matches, each from the lane table of its own venue.
