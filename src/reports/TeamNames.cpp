@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "league/CTeam.h"
@@ -334,4 +335,28 @@ CRepItem::FittedText FitTeamNameBeside(ReportDc& dc, const CTeam* team, const QS
     if (!venue.isEmpty())
         if (auto fitted = FitWithShortenedVenue(dc, name, venue, slot)) return *fitted;
     return FitTeamName(dc, team, name, slot);
+}
+
+std::pair<CRepItem::FittedText, CRepItem::FittedText> FitTeamNamesSideBySide(ReportDc& dc, const CTeam* first,
+                                                                             const QString& firstText,
+                                                                             const CTeam* second,
+                                                                             const QString& secondText, int room) {
+    auto floor = [&dc](const CTeam* team, const QString& text) {
+        return team ? TeamToldApartRoom(dc, *team, text) : NarrowestWidth(dc, text);
+    };
+    const int firstWhole = TextWidth(dc, firstText);
+    const int secondWhole = TextWidth(dc, secondText);
+    const int firstFloor = floor(first, firstText);
+    const int secondFloor = floor(second, secondText);
+    auto fit = [&](int firstSlot) {
+        return std::pair{FitTeamName(dc, first, firstText, firstSlot),
+                         FitTeamName(dc, second, secondText, room - firstSlot)};
+    };
+    // Beside a long name a short one stays whole where the long one still keeps its told-apart form: it
+    // needs little, and cutting it too would only make two names harder to read.
+    if (firstWhole + secondWhole > room) {
+        if (firstWhole <= secondWhole && firstWhole + secondFloor <= room) return fit(firstWhole);
+        if (secondWhole < firstWhole && secondWhole + firstFloor <= room) return fit(room - secondWhole);
+    }
+    return fit(ShareRoom(firstWhole, firstFloor, secondWhole, secondFloor, room).first);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "reports/CRepItem.h"
 
@@ -60,3 +61,12 @@ void DrawTeamNameRightAligned(ReportDc& dc, int x, int y, const CTeam* team, con
 // name fitted alone: the venue is the same on most lines, the name is the point of the line.
 CRepItem::FittedText FitTeamNameBeside(ReportDc& dc, const CTeam* team, const QString& name, const QString& venue,
                                        int slot);
+
+// Two teams' names on one line sharing the room between them (a match, "A v B"): each whole where both
+// fit; else the shorter whole where the other still keeps its told-apart form beside it; else as ShareRoom
+// shares it, each keeping the room its told-apart form needs where the room holds both. Then each is
+// fitted to its share by the team rule.
+std::pair<CRepItem::FittedText, CRepItem::FittedText> FitTeamNamesSideBySide(ReportDc& dc, const CTeam* first,
+                                                                             const QString& firstText,
+                                                                             const CTeam* second,
+                                                                             const QString& secondText, int room);

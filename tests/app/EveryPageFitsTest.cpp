@@ -32,6 +32,7 @@
 #include "reports/CRepForm.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_Floaters.h"
+#include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
@@ -513,6 +514,44 @@ TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartOnEveryPage) {
     QStringList faults = CheckEveryDisplay(rule, QStringLiteral("shared-beginnings"));
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
     EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("shared-beginnings")).join(u'\n').toStdString(), "");
+}
+
+// Such teams where their names share a line with other texts: the recap sheets' next opponents (side by
+// side, stacked and packed by height), a folded team in the captains list, the adjusted matches' lines of
+// the points report (two teams and the adjustments) and the late games list (the round and date, then two
+// teams either side of "v"). No text could be two of the teams, and none runs over another or off the page.
+TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartBesideOtherTexts) {
+    OpenEveryItemLeague(false);
+    GiveTeamsLongBeginnings(doc);
+    doc.m_Teams[0]->m_Folded = TRUE;
+    doc.m_Teams[doc.m_Teams.GetCount() - 1]->m_Folded = TRUE;
+    for (CFixture* fixture : doc.m_Fixtures)
+        if (fixture->m_Round == doc.m_CurrentRound) fixture->m_PointsAdjust = {2, -2, 1, 0};
+    Evaluate(doc);
+    checkTeamsAlike = true;
+    QStringList faults;
+    doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
+    faults << CheckRecapSheets(QStringLiteral("next opponents"), kRecapRule, kRecapFontSizes[0],
+                               QStringLiteral("shared-beginnings"));
+    const TextRule rule;
+    EXPECT_TRUE(router.Dispatch(ID_TEAM_CAPTAINS_LIST));
+    faults << CheckEveryPage(QStringLiteral("captains"), rule, QStringLiteral("shared-beginnings"));
+    EXPECT_TRUE(router.Dispatch(ID_POINTS_REPORT));
+    ASSERT_EQ(doc.m_DisplayMode, DisplayMode::GeneralItems);
+    faults << CheckEveryPage(QStringLiteral("points adjusted"), rule, QStringLiteral("shared-beginnings"));
+    // The matches of the round after the last one bowled are late once it is the current round.
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Late games");
+    auto* late = form->m_Items.Emplace<CRepItem_LateGames>();
+    late->m_Shown = &doc;
+    late->ApplyDefaultFonts();
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    const BYTE round = doc.m_CurrentRound;
+    doc.m_CurrentRound = static_cast<BYTE>(round + 1);
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    faults << CheckEveryPage(QStringLiteral("late games"), rule, QStringLiteral("shared-beginnings"));
+    doc.m_CurrentRound = round;
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 // The long names in both name orders: the rows and the table give way by the same rule and print each

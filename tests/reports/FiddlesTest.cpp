@@ -68,6 +68,46 @@ TEST_F(Fiddles, TheLineShowsTheCompetitionsAdjusted) {
     EXPECT_EQ(Line({1, 0, 0, 0}), "Round 4  Hawks v         Hcp  0.01 : 0.00");
 }
 
+// Teams of one night whose long names differ only at their end, on a line too long for the page even
+// condensed: the round and the adjustments stay whole, the two teams share the room between them, each
+// keeping the end that tells it from the others, and the line ends inside the right margin.
+TEST_F(Fiddles, LongTeamsOfOneNightShareTheLineToldApart) {
+    const QStringList names = {"Thursday Night Strike Force Reserves", "Thursday Night Strike Force Regulars",
+                               "Thursday Night Strike Force A", "Thursday Night Strike Force B"};
+    for (int t = 0; t < 4; ++t) shown.m_Teams[t]->m_Name = names[t];
+    shown.m_Fixtures[0]->m_PointsAdjust = {2, 0, 0, 4};
+    const QString whole = Line({2, 0, 0, 4});
+    CRepItem_Fiddles item;
+    item.m_Shown = &shown;
+    item.m_pFixture = shown.m_Fixtures[0];
+    RecordingDc dc;
+    item.GetHeight(dc);
+    item.m_Font.m_Height = -220;
+    item.m_X = kReportLeftEdge;
+    item.m_Y = -1500;
+    dc.Clear();
+    item.Draw(dc, PrintInfo{1, 1});
+    std::vector<RecordedCall> texts;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut) texts.push_back(call);
+    ASSERT_EQ(texts.size(), 5u) << dc.Texts().join(u'|').toStdString();
+    EXPECT_EQ(texts[0].text, QStringLiteral("Round 4  "));
+    EXPECT_TRUE(texts[1].text.endsWith(QStringLiteral("Reserves"))) << texts[1].text.toStdString();
+    EXPECT_EQ(texts[2].text, QStringLiteral(" v "));
+    EXPECT_TRUE(texts[3].text.endsWith(QStringLiteral("Regulars"))) << texts[3].text.toStdString();
+    EXPECT_TRUE(whole.endsWith(texts[4].text));
+    EXPECT_TRUE(texts[4].text.startsWith(QStringLiteral("        Hcp")));
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        RecordingDc measure;
+        measure.SelectFont(texts[i - 1].state.font);
+        EXPECT_EQ(texts[i].points.front().x(),
+                  texts[i - 1].points.front().x() + measure.GetTextExtent(texts[i - 1].text).width());
+    }
+    RecordingDc measure;
+    measure.SelectFont(texts.back().state.font);
+    EXPECT_LE(texts.back().points.front().x() + measure.GetTextExtent(texts.back().text).width(), kReportRightEdge);
+}
+
 TEST_F(Fiddles, AMatchDeletedUnderTheReportDrawsNothing) {
     shown.m_Fixtures[1]->m_PointsAdjust = {0, 0, 1, 0};
     CRepItem_Fiddles item;

@@ -15,6 +15,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_Date.h"
 #include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
@@ -177,6 +178,49 @@ TEST_F(ListItemTest, OutstandingRowShowsRoundDateAndTeams) {
     EXPECT_TRUE(Html(row).contains(QStringLiteral("Team 1 v Team 2")));
     row.m_pFixture = shown.m_Fixtures[1];
     EXPECT_TRUE(Html(row).contains(QStringLiteral("Team 1 v ??? Team not known! ???")));
+}
+
+// The right end of a drawn text, measured in the font it was drawn in.
+int RightOf(const RecordedCall& call) {
+    RecordingDc measure;
+    measure.SelectFont(call.state.font);
+    return call.points.front().x() + measure.GetTextExtent(call.text).width();
+}
+
+// Long teams of one night and of one club, differing only at their end, keep to their sides of "v": the
+// first clear of the round and date, the second inside the right margin, each cut where it must be so
+// that it keeps what tells it from the other teams.
+TEST_F(ListItemTest, OutstandingRowKeepsLongTeamsToTheirSidesToldApart) {
+    const QString club =
+        QStringLiteral("The Eastbridge and Harbourside District Veterans' Tenpin Bowling and Social Club, Section ");
+    LeagueBuilder(shown).Teams(4, 1).Fixture(4, 1, 2);
+    shown.m_Teams[0]->m_Name = QStringLiteral("Thursday Night Strike Force Reserves");
+    shown.m_Teams[1]->m_Name = club + QStringLiteral("North");
+    shown.m_Teams[2]->m_Name = QStringLiteral("Thursday Night Strike Force Regulars");
+    shown.m_Teams[3]->m_Name = club + QStringLiteral("South");
+    shown.m_Fixtures[0]->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+    CRepItem_LateGames row;
+    row.m_Generated = TRUE;
+    row.m_pFixture = shown.m_Fixtures[0];
+    Place(row);
+    row.Draw(dc, PrintInfo{});
+    std::vector<RecordedCall> texts;
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut) texts.push_back(call);
+    ASSERT_EQ(texts.size(), 4u);
+    const RecordedCall& first = texts[0];
+    const RecordedCall& second = texts[1];
+    const RecordedCall& when = texts[3];
+    EXPECT_EQ(when.text, QStringLiteral("Rnd  4 - Apr 03 25"));
+    EXPECT_TRUE(first.text.startsWith(QStringLiteral("Thursday"))) << first.text.toStdString();
+    // "Res" tells the first from "Thursday Night Strike Force Regulars", wherever the cut falls.
+    EXPECT_TRUE(first.text.contains(QStringLiteral("Res"))) << first.text.toStdString();
+    EXPECT_TRUE(second.text.startsWith(QStringLiteral("The"))) << second.text.toStdString();
+    EXPECT_TRUE(second.text.endsWith(QStringLiteral("North"))) << second.text.toStdString();
+    EXPECT_GT(first.points.front().x(), RightOf(when));
+    EXPECT_EQ(RightOf(first), 5400);
+    EXPECT_EQ(second.points.front().x(), 6120);
+    EXPECT_LE(RightOf(second), kReportRightEdge);
 }
 
 // ---- Fixtures by round ----

@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
 #include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -163,6 +165,25 @@ TEST_F(ScoreSheetDrawTest, LastRoundPrintsNoOpponentsAndOpponentsLineOtherwise) 
     match->m_Round = 18;
     texts = Draw();
     EXPECT_TRUE(texts.filter(QStringLiteral("Opponents")).isEmpty());
+}
+
+// Teams whose long names differ only in their last letter: the half's room cuts the opponent's name in its
+// middle, keeping the letter that tells it from the others, and the lane whole.
+TEST_F(ScoreSheetDrawTest, NextOpponentsOfOneNightAreToldApart) {
+    for (int t = 0; t < 6; ++t)
+        shown.m_Teams[t]->m_Name =
+            QStringLiteral("Thursday Night Strike Force of the Eastbridge League %1").arg(QChar(u'A' + t));
+    sheet->m_PrintNextOpponents = 1;
+    const QStringList opponents = Draw().filter(QStringLiteral("Opponents next round: "));
+    ASSERT_EQ(opponents.size(), 2);
+    for (const auto& [opponent, lane] : {std::pair{u'C', 3}, std::pair{u'B', 4}}) {
+        const QString end = QStringLiteral("%1 - Lane %2 ").arg(QChar(opponent)).arg(lane);
+        const QStringList line = opponents.filter(end);
+        ASSERT_EQ(line.size(), 1) << end.toStdString() << " in " << opponents.join(u'|').toStdString();
+        EXPECT_TRUE(line.front().startsWith(QStringLiteral("Opponents next round: Thursday")));
+        EXPECT_TRUE(line.front().endsWith(end));
+        EXPECT_TRUE(line.front().contains(QChar(u'\u2026')));
+    }
 }
 
 TEST_F(ScoreSheetDrawTest, PrefilledHalfPlayedSheetLeavesTheMatchAsItWas) {

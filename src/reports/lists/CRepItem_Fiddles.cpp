@@ -7,6 +7,9 @@
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -28,16 +31,24 @@ int CRepItem_Fiddles::GetHeight(ReportDc& dc) {
 }
 
 QString CRepItem_Fiddles::LineText() const {
-    if (!m_Shown || !m_pFixture) return QString();
+    const std::optional<Line> line = Parts();
+    return line ? line->Text() : QString();
+}
+
+std::optional<CRepItem_Fiddles::Line> CRepItem_Fiddles::Parts() const {
+    if (!m_Shown || !m_pFixture) return std::nullopt;
     // The schedule's date editing can delete a round while this report is shown: a match no longer in
     // the league is not looked at.
     const auto& fixtures = m_Shown->m_Fixtures;
-    if (std::find(fixtures.begin(), fixtures.end(), m_pFixture) == fixtures.end()) return QString();
+    if (std::find(fixtures.begin(), fixtures.end(), m_pFixture) == fixtures.end()) return std::nullopt;
     const CFixture& f = *m_pFixture;
-    const CTeam* teamA = m_Shown->FindTeam(f.m_TeamA);
-    const CTeam* teamB = m_Shown->FindTeam(f.m_TeamB);
-    QString text = QStringLiteral("%1 %2  ").arg(QStringLiteral("Round")).arg(f.m_Round);
-    text += (teamA ? teamA->m_Name : QString()) + QStringLiteral(" v ") + (teamB ? teamB->m_Name : QString());
+    Line line;
+    line.teamA = m_Shown->FindTeam(f.m_TeamA);
+    line.teamB = m_Shown->FindTeam(f.m_TeamB);
+    line.round = QStringLiteral("%1 %2  ").arg(QStringLiteral("Round")).arg(f.m_Round);
+    line.nameA = line.teamA ? line.teamA->m_Name : QString();
+    line.nameB = line.teamB ? line.teamB->m_Name : QString();
+    QString& text = line.adjustments;
     // Each competition's adjustments in its own points unit.
     const auto part = [&](const QString& label, int first, bool handicap) {
         const int a = f.m_PointsAdjust[first];
@@ -49,13 +60,30 @@ QString CRepItem_Fiddles::LineText() const {
     };
     part(QStringLiteral("Hcp"), kHandicapAdjust, true);
     part(QStringLiteral("Scr"), kScratchAdjust, false);
-    return text;
+    return line;
 }
 
 void CRepItem_Fiddles::Draw(ReportDc& dc, const PrintInfo&) {
-    const QString text = LineText();
-    if (text.isEmpty()) return;
+    const std::optional<Line> line = Parts();
+    if (!line) return;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_Font, m_Font.m_Height, kFontCreateFailedMessage);
-    DrawTextClipped(dc, m_X, m_Y, text);
+    const QString text = line->Text();
+    const int slot = kReportRightEdge - m_X;
+    if (const std::optional<FittedText> whole = FitCondensed(dc, text, slot)) {
+        DrawFitted(dc, m_X, m_Y, *whole);
+        return;
+    }
+    // The round and the adjustments are the point of the line and stay whole; the two teams share the
+    // room left between them, each cut, where it must be, so that it is still told from every other team.
+    const QString versus = QStringLiteral(" v ");
+    const int room = slot - TextWidth(dc, line->round) - TextWidth(dc, versus) - TextWidth(dc, line->adjustments);
+    const auto [first, second] = FitTeamNamesSideBySide(dc, line->teamA, line->nameA, line->teamB, line->nameB, room);
+    int x = m_X;
+    for (const FittedText& part : {FittedText{line->round, dc.Font().stretch, TextWidth(dc, line->round)}, first,
+                                   FittedText{versus, dc.Font().stretch, TextWidth(dc, versus)}, second,
+                                   FittedText{line->adjustments, dc.Font().stretch, 0}}) {
+        DrawFitted(dc, x, m_Y, part);
+        x += part.width;
+    }
 }

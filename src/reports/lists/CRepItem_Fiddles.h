@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 
 class CFixture;
+class CTeam;
 
 // One line of the points adjustments report: a match whose points were adjusted by hand, with the
 // adjustments of each competition that has any. Made by the report command for the general items
@@ -25,5 +27,17 @@ public:
     CFixture* m_pFixture = nullptr;  // not owned
 
 private:
+    // The line's parts: a narrow line keeps the round and the adjustments whole and fits the teams apart.
+    struct Line {
+        QString round;
+        const CTeam* teamA = nullptr;
+        QString nameA;
+        const CTeam* teamB = nullptr;
+        QString nameB;
+        QString adjustments;
+        QString Text() const { return round + nameA + QStringLiteral(" v ") + nameB + adjustments; }
+    };
+    std::optional<Line> Parts() const;
+
     bool m_FontTaken = false;
 };

@@ -1,5 +1,6 @@
 #include "reports/lists/CRepItem_LateGames.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "league/CFixture.h"
@@ -10,6 +11,8 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 CRepItem_LateGames::CRepItem_LateGames() : CRepItem(RepItemKind::LateGames) {
@@ -61,8 +64,12 @@ constexpr int kSideBStart = 6120;
 
 }  // namespace
 
+const CTeam* CRepItem_LateGames::SideTeam(bool sideA) const {
+    return m_Shown ? m_Shown->FindTeam(sideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB) : nullptr;
+}
+
 QString CRepItem_LateGames::SideTeamName(bool sideA) const {
-    const CTeam* team = m_Shown ? m_Shown->FindTeam(sideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB) : nullptr;
+    const CTeam* team = SideTeam(sideA);
     return team ? team->m_Name : QStringLiteral("??? Team not known! ???");
 }
 
@@ -90,11 +97,14 @@ void CRepItem_LateGames::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_pFixture) return;
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height,
                      QStringLiteral("System Error - Failed to create Dets font in ri_lates"));
-    DrawTextRightAligned(dc, kSideAEnd, m_Y, SideTeamName(true));
-    DrawTextClipped(dc, kSideBStart, m_Y, SideTeamName(false));
-    DrawTextCentred(dc, kReportCentreLine, m_Y, QStringLiteral("v"));
     const QString when = QStringLiteral("%1 %2 - ").arg(QStringLiteral("Rnd")).arg(m_pFixture->m_Round, 2) +
                          m_pFixture->m_DateDue.Format(QStringLiteral("%b %d %y"));
+    // Each team keeps to its side of "v": the first an em clear of the round and date, which stay whole,
+    // the second inside the right margin; a name too long is cut by the rule that tells every team apart.
+    const int whenEnd = kReportLeftEdge + TextWidth(dc, when) + EmWidth(dc);
+    DrawTeamNameRightAligned(dc, kSideAEnd, m_Y, SideTeam(true), SideTeamName(true), std::max(1, kSideAEnd - whenEnd));
+    DrawTeamName(dc, kSideBStart, m_Y, SideTeam(false), SideTeamName(false), kReportRightEdge - kSideBStart);
+    DrawTextCentred(dc, kReportCentreLine, m_Y, QStringLiteral("v"));
     DrawTextClipped(dc, kReportLeftEdge, m_Y, when);
 }
 

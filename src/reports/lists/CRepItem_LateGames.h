@@ -7,6 +7,7 @@
 #include "reports/CRepItem.h"
 
 class CFixture;
+class CTeam;
 
 // The matches up to the current round that still lack a result. The item the user places is the
 // heading; report preparation inserts generated rows of the same class after it, one per match.
@@ -45,4 +46,6 @@ private:
     bool HeadingShown() const { return m_OutstandingCount > 0 || m_AlwaysPrintHeading; }
     // The name of side A's (or B's) team of the row's match, or a warning when the number matches none.
     QString SideTeamName(bool sideA) const;
+    // That team; none where the number matches none.
+    const CTeam* SideTeam(bool sideA) const;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "league/CFixture.h"
@@ -8,6 +7,7 @@
 #include "platform/Types.h"
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_Notes.h"
+#include "reports/WorkedOut.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 
 class CFixture;
@@ -70,49 +70,36 @@ public:
     static int StackedColumnUnit(int games);
 
 private:
+    // The sheet's layout, worked out when it is measured and walked when it is drawn (ScoreSheetLayout.h).
     struct Measures;
-    Measures Measure() const;
+    struct Layout;
+    class LayingOut;
+    Measures Measure(bool sideBySide) const;
+    static int GridHeight(const Layout& layout);
+    // Stacked or side by side (as the style asks, unless at its fonts the halves cannot hold what a
+    // secretary must read on them; then one team above the other), the columns and their widths, and
+    // every text of the grid fitted to its place.
+    std::shared_ptr<const Layout> LayOut(ReportDc& dc);
     // The match as the sheet prints it: with a team handicap and the team average asked for, a copy
     // whose unbowled sides are filled from the team rosters and handicapped; the match itself is never
     // changed.
     const CFixture& PrintedMatch() const;
-    // The title row: the match's date and time, the league and the round (and lanes) at the right.
-    void DrawTitleRow(ReportDc& dc, const Measures& m, const CFixture& match, int top, const QString& right);
-    // A side's heading in either layout, at the places its layout gives: `lead` and the team's name (with
-    // the team's average on a prefilled sheet) from the name cell's left, made to fit before the captions
-    // after it; then the handicap caption where the bowlers have their own handicaps, and "Avg" where
-    // the names are filled in.
-    struct HeadingPlaces;
-    void DrawSideHeading(ReportDc& dc, const Measures& m, const CFixture& match, int side, int top, const QString& lead,
-                         const HeadingPlaces& at);
-    // The whole sheet, every bowler's name through `names`.
-    void DrawSheet(ReportDc& dc, OneFormPerBowler& names);
-    // Draws the grid from (x, y) and returns the y of its bottom.
-    int DrawSideBySide(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names);
-    int DrawStacked(ReportDc& dc, const Measures& m, int top, OneFormPerBowler& names);
-    int GridHeight(const Measures& m) const;
-    // The width a column of figures needs for its caption (header font, narrowest) and, on a sheet with
-    // the names filled in, each line's figure (name font), at least `base`.
-    int FigureColumnWidth(ReportDc& dc, const Measures& m, int base, const QString& caption,
-                          const std::function<QString(int, int)>& figure);
-    QString OpponentsText(int side) const;
+    // The whole sheet as laid out, every bowler's name through `names`.
+    void DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names);
+    void DrawTitleRow(ReportDc& dc, const Layout& layout, int top);
+    // Draws the grid from its top and returns the y of its bottom.
+    int DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);
+    int DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);
+    void DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top);
+    // The next round's opponents line of a side, with the opponent it names (none where it names none).
+    QString OpponentsText(int side, const CTeam*& opponent) const;
     QString LineName(int side, int line) const;
     QString LineHandicap(int side, int line) const;
     QString LineAverage(int side, int line) const;
 
-    std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every drawing
-
-    // Whether the sheet is printed side by side: as the style asks, unless at its fonts the halves cannot
-    // hold what a secretary must read on them (SideBySideHolds); then one team above the other. Chosen
-    // afresh on every measuring and drawing.
-    bool m_PrintedSideBySide = true;
-    void ChooseLayout(ReportDc& dc);
-    // Whether side by side every bowler filled in keeps at least his told-apart name, every total row
-    // its text and label whole (condensed to 75 % at the most) and a prefilled sheet its team handicaps
-    // whole inside their game cells.
-    bool SideBySideHolds(ReportDc& dc);
-    // The side-by-side handicap column: as wide as its caption and figures need, at least the grid's.
-    int SideBySideHandicapWidth(ReportDc& dc, const Measures& m);
+    std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every layout
+    // The layout of the last measuring, for the match it was made for.
+    WorkedOut<std::shared_ptr<const Layout>> m_Layout;
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

@@ -1,0 +1,103 @@
+#pragma once
+
+// The recap sheet's layout as one value: worked out when the sheet is measured (ScoreSheetLayout.cpp) and
+// only walked when it is drawn (ScoreSheetDraw.cpp). Positions are twips from the sheet's left edge of the
+// page and, down the sheet, from the top of the row a text stands in.
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "reports/CRepItem.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+
+class CPlayer;
+class CTeam;
+
+namespace ScoreSheetGrid {
+
+constexpr int kThickPen = 18;
+constexpr int kThinPen = 9;
+constexpr int kHalfWidth = 5040;
+constexpr int kSheetWidth = 10080;
+constexpr int kSheetLeft = 720;
+constexpr int kRightHalfLeft = 5760;
+constexpr int kGameWidth = 540;
+constexpr int kNoOpponentsGap = 72;
+
+}  // namespace ScoreSheetGrid
+
+// Row measures of the two fonts: text height t, pad p and the row t + 2p, positive twips.
+struct CRepItem_ScoreSheet::Measures {
+    int games = 3;
+    int tH = 0, pH = 0, rowH = 0;
+    int tN = 0, pN = 0, rowN = 0;
+    bool handicap = false;      // the league runs the handicap competition
+    bool teamHandicap = false;  // and handicaps its teams, not its bowlers
+    bool prefilled = false;
+    bool nextRound = false;
+    std::array<int, 2> lines{};  // bowler lines of each team
+};
+
+// A text as the layout fitted it, drawn from x in the font its part of the sheet is drawn in.
+struct PlacedText {
+    int x = 0;
+    CRepItem::FittedText fitted;
+};
+
+struct CRepItem_ScoreSheet::Layout {
+    // One total row's kind: its label at the right of the name cell, its text at the left, which points it
+    // is for (0 none, 1 scratch, 2 handicap) and, stacked, the figure columns hatched as not filled in.
+    struct TotalRow {
+        QString label;
+        QString text;
+        int points = 0;
+        std::vector<bool> hatched;
+    };
+    // A bowler line: the name goes into its slot in the one form the sheet gives the bowler.
+    struct Line {
+        const CPlayer* player = nullptr;
+        QString name;
+        int slot = 0;
+        PlacedText handicap;
+        PlacedText seriesHandicap;  // stacked, in the Hcp column
+        PlacedText average;
+    };
+    // A total row of one team; a prefilled sheet's team handicaps stand at the row's top, unpadded.
+    struct Total {
+        PlacedText text;
+        PlacedText label;
+        std::vector<PlacedText> teamHandicaps;
+    };
+    struct Side {
+        int left = 0;  // of the name cell
+        PlacedText name;
+        std::vector<PlacedText> captions;  // after the name, in the heading row
+        std::vector<Line> lines;
+        std::vector<Total> totals;
+        PlacedText opponents;
+    };
+
+    const CFixture* fixture = nullptr;  // the match laid out
+    Measures m;
+    bool sideBySide = true;
+    bool grid = false;  // both teams are known, so the grid is drawn
+    PlacedText date, league, round;
+    // The columns of a team's grid from its name cell: the name, the handicap, then the figure columns.
+    int nameW = 0;
+    int hcpW = 0;
+    std::vector<int> columns;
+    bool headingCellsApart = false;  // the heading rules the handicap cell off from the name's
+    bool lineCellsApart = false;     // the bowler lines do
+    std::vector<TotalRow> rows;
+    std::array<Side, 2> sides;
+    PlacedText secretaryLane, treasurerLane;  // in the name font
+
+    int ColumnLeft(int left, int column) const {
+        int x = left + nameW + hcpW;
+        for (int i = 0; i < column; ++i) x += columns[static_cast<std::size_t>(i)];
+        return x;
+    }
+    int ColumnWidth(int column) const { return columns[static_cast<std::size_t>(column)]; }
+};
