@@ -118,8 +118,38 @@ private:
     };
     Line RowTeamsLine() const;
     Line PlayerListLine() const;
-    void DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line, const FigureShapes& figures);
+    // A line of the row as it prints: its cells, how far below the row's top, and the places of each
+    // block's columns (none for a block a team line leaves out).
+    struct LaidOutLine {
+        Line line;
+        int y = 0;
+        std::array<std::vector<CRepItem_StatColumn::Place>, kMaxRowEntries> blocks;
+    };
+    // The row as it prints, worked out when it is measured and walked by the Draw that follows (a table
+    // drawn unmeasured lays itself out first): its lines of headings and bowlers, and a team list's
+    // average lines.
+    struct RowLayout {
+        std::vector<LaidOutLine> lines;
+        int teamLineY = 0;
+        int teamLineRoom = 0;
+        std::array<std::optional<QString>, kMaxRowEntries> teamLines;
+    };
+    RowLayout LayOut(ReportDc& dc);
+    // The slots of block k's columns, its figure columns fitted to the table's figures: the same on every
+    // line of the row.
+    std::vector<CRepItem_StatColumn::Slot> BlockSlots(ReportDc& dc, int k, const FigureShapes& figures);
+    // Places the cells of one line, block by block, from the blocks' slots; returns the y of the line.
+    int PlaceLine(ReportDc& dc, const Line& line, int y,
+                  std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots, RowLayout& layout);
+    // The first name column, or the count of columns where there is none.
+    int NameColumn() const;
+    // The team-average line below each team of a team-list row.
+    void LayOutTeamLines(ReportDc& dc, const Line& teams, int y, RowLayout& layout) const;
+    void DrawLine(ReportDc& dc, const PrintInfo& info, const LaidOutLine& laid);
     void WriteLine(HtmlWriter& html, const Line& line);
+    // The right edge of block k's texts: the next block starts with a text of its own.
+    int BlockRight(int k) const;
+    std::optional<RowLayout> m_Layout;  // not stored, not copied
 
     int BlockCount() const;
     // The width of a block, and of each column in it, in twips on the context drawn on.
@@ -154,10 +184,11 @@ private:
     // narrowest where none does).
     int BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
                             const FigureShapes& figures);
-    // Whether every name keeps that room with `blocks` blocks a line and the figures as m_FigureStretch
-    // has them; leaves the table set to that many.
-    bool NamesHold(ReportDc& dc, int blocks, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
+    // Whether every name keeps that room with the blocks a line and the figures' stretch as the table is
+    // set now.
+    bool NamesHold(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
                    const FigureShapes& figures);
+
     // The figures' room on a line as m_FigureStretch has it, for a line ending at `rightEdge`.
     std::optional<CRepItem_StatColumn::RoomForNames> RoomForNames(int rightEdge) const;
     // The figures of this row's own bowlers, for a table drawn without its rows' figures.

@@ -91,7 +91,7 @@ void CRepItem_CustomStandings::ApplyDefaultFonts() {
 void CRepItem_CustomStandings::CopyFrom(const CRepItem_CustomStandings& other) {
     // A copy stores zero spares.
     CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomStandings::m_Spare1,
-                       &CRepItem_CustomStandings::m_Spare2);
+                       &CRepItem_CustomStandings::m_Spare2, &CRepItem_CustomStandings::m_Places);
 }
 
 void CRepItem_CustomStandings::SetDefaultColumns() {
@@ -168,6 +168,7 @@ void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items
 }
 
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
+    m_Places.reset();
     if (!m_Shown) return;
     ShownLeague& shown = *m_Shown;
     const StandingsBasis basis = Basis();
@@ -261,10 +262,13 @@ QString CRepItem_CustomStandings::TitleText() const {
 int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);
-    if (!m_Generated)
+    if (!m_Generated) {
+        m_Places = LayOut(dc);
         return ReportLineStep(kTitlePercent, m_HeaderFont) + ReportLineStep(kHeadingPercent, m_HeaderFont);
+    }
     const CTeam* team = RowTeam();
     if (!team || team->m_OmitFromStandings) return 0;
+    m_Places = LayOut(dc);
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
     return m_NewDivision ? 2 * line : line;
 }
@@ -296,6 +300,21 @@ void CRepItem_CustomStandings::AddFigures(FigureShapes& figures, CTeam* team, in
     }
 }
 
+std::vector<CRepItem_StatColumn::Place> CRepItem_CustomStandings::LayOut(ReportDc& dc) {
+    CTeam* team = RowTeam();
+    KeepFontAndColour keep(dc);
+    // A row drawn without the table's figures (one made by hand) measures its own.
+    FigureShapes own;
+    if (!m_Figures && team) AddFigures(own, team, m_Position);
+    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team);
+    // Laid out from the left margin, where the lay-out places every row: a row placed elsewhere moves with it.
+    std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
+        m_Columns, kReportLeftEdge, [](const CRepItem_CustomItem& column) { return column.CellWidth(); });
+    CRepItem_StatColumn::FitFigureColumns(dc, slots, m_Figures ? *m_Figures : own, m_HeaderFont, m_DetailFont);
+    CRepItem_StatColumn::SetSlotEnds(dc, slots, kReportRightEdge);
+    return CRepItem_StatColumn::PlacesOf(slots);
+}
+
 void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     CTeam* team = RowTeam();
     // A row whose team has gone since the preparation has nothing to show.
@@ -310,28 +329,26 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
         dc, m_DetailFont, m_DetailFont.m_Height,
         QStringLiteral("Major system error. Unable to create %1 Font for Custom Standings Dets.").arg(device));
 
-    int x = m_X;
     int y = m_Y;
     if (!m_Generated) {
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
         DrawTitleCentred(dc, kReportCentreLine, y, TitleText(), kReportRightEdge - kReportLeftEdge);
         y += ReportLineStep(kTitlePercent, m_HeaderFont);
-        x = kReportLeftEdge;
         dc.SetTextColour(colour);
     }
     if (team && team->m_OmitFromStandings) return;
-    // A row drawn without the table's figures (one made by hand) measures its own.
-    FigureShapes own;
-    if (!m_Figures && team) AddFigures(own, team, m_Position);
-    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team);
-    std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
-        m_Columns, x, [](const CRepItem_CustomItem& column) { return column.CellWidth(); });
-    CRepItem_StatColumn::FitFigureColumns(dc, slots, m_Figures ? *m_Figures : own, m_HeaderFont, m_DetailFont);
-    CRepItem_StatColumn::SetSlotEnds(dc, slots, kReportRightEdge);
+    // The places the measure before worked out are drawn once: a row drawn without being measured since
+    // lays itself out here.
+    const std::vector<CRepItem_StatColumn::Place> places = m_Places ? std::move(*m_Places) : LayOut(dc);
+    m_Places.reset();
+    const int shift = m_Generated ? m_X - kReportLeftEdge : 0;
     std::size_t k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
-        column->m_DrawnWidth = slots[k].width;
-        column->m_X = slots[k++].left;
+        PrepareColumn(*column, team);
+        const CRepItem_StatColumn::Place& place = places[k++];
+        column->m_DrawnWidth = place.width;
+        column->m_X = place.left + shift;
+        column->m_SlotEnd = place.slotEnd + shift;
         column->m_Y = y;
         if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font);
         if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);

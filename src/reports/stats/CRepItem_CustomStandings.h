@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
@@ -73,4 +75,8 @@ private:
     void PrepareColumn(CRepItem_CustomItem& column, CTeam* team) const;
     // Adds the figures each column shows for the team at a standings position.
     void AddFigures(FigureShapes& figures, CTeam* team, int position) const;
+    // Where each column's cell of the line stands, worked out when the item is measured and walked by the
+    // Draw that follows (an item drawn unmeasured lays itself out first).
+    std::vector<CRepItem_StatColumn::Place> LayOut(ReportDc& dc);
+    std::optional<std::vector<CRepItem_StatColumn::Place>> m_Places;  // not stored, not copied
 };
