@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "evaluation/Rankings.h"
@@ -249,6 +250,7 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
     // Each preparation decides afresh: the fonts or the league may have changed since the last.
     m_BlocksForFonts = 0;
     m_FigureStretch = 0;
+    m_SecondLine = 0;
     if (m_ListByTeam)
         ExpandTeamRows(items);
     else
@@ -389,30 +391,49 @@ FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowle
 int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers,
                                                     const std::vector<CTeam*>& teams, const FigureShapes& figures) {
     LayoutMeasuring measuring(dc, *m_Shown);
-    m_FigureStretch = 0;
-    // As many blocks a line as set, then one fewer down to one; one block a line is the fewest, so there
-    // its figures condense, a step at a time, and give the names their room with the room the line leaves
-    // at its end.
     const int set = BlockCount();
-    auto holds = [&](int blocks) {
-        m_BlocksForFonts = static_cast<BYTE>(blocks);
-        return NamesHold(measuring.Dc(), bowlers, teams, figures);
+    auto take = [&](const TableWay& way) {
+        m_BlocksForFonts = static_cast<BYTE>(way.across);
+        m_FigureStretch = static_cast<BYTE>(way.figureStretch);
+        m_SecondLine = way.secondLine ? 1 : 0;
     };
-    if (const std::optional<int> fewer = FirstLayoutThatHolds(set, [&](int k) { return holds(set - k); }))
-        return set - *fewer;
     constexpr int kStretchStep = 5;
-    const std::optional<int> stretch = FirstStretchThatHolds(kStretchStep, [&](int s) {
-        m_FigureStretch = static_cast<BYTE>(s);
-        return holds(1);
-    });
-    if (!stretch) m_FigureStretch = static_cast<BYTE>(CRepItem::kNarrowestStretch);
-    return 1;
+    const TableWay way = ChooseTableWay(
+        set, kStretchStep,
+        [&](const TableWay& tried) {
+            take(tried);
+            return NamesHold(measuring.Dc(), bowlers, teams, figures);
+        },
+        [&](const TableWay& tried) {
+            take(tried);
+            return FiguresKeepInLine(measuring.Dc(), figures);
+        });
+    take(way);
+    return way.across;
+}
+
+bool CRepItem_CustomPlayerStats::FiguresKeepInLine(ReportDc& dc, const FigureShapes& figures) {
+    const std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures);
+    return slots.empty() || slots.back().left + slots.back().width <= BlockRight(0);
 }
 
 int CRepItem_CustomPlayerStats::NameColumn() const {
     int name = 0;
     while (name < m_Columns.GetCount() && !m_Columns[name]->ShowsName()) ++name;
     return name;
+}
+
+std::pair<int, int> CRepItem_CustomPlayerStats::ColumnsOfLine(int part) const {
+    const int count = m_Columns.GetCount();
+    if (!m_SecondLine) return {0, count};
+    const int name = std::min(NameColumn() + 1, count);
+    return part == 0 ? std::pair<int, int>{0, name} : std::pair<int, int>{name, count};
+}
+
+std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomPlayerStats::SlotsOfLine(
+    const std::vector<CRepItem_StatColumn::Slot>& slots, int part) const {
+    const auto [first, end] = ColumnsOfLine(part);
+    return std::vector<CRepItem_StatColumn::Slot>(slots.begin() + first, slots.begin() + end);
 }
 
 std::optional<CRepItem_StatColumn::RoomForNames> CRepItem_CustomPlayerStats::RoomForNames(int rightEdge) const {
@@ -432,8 +453,9 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<Liste
     };
     // The figure columns take the same room on every line of the table: worked out once, as a row lays it out.
     std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures);
+    // A name on a line of its own has the room up to the block's edge.
     auto room = [&] {
-        CRepItem_StatColumn::SetSlotEnds(dc, slots, right);
+        CRepItem_StatColumn::SetSlotEnds(dc, SlotsOfLine(slots, 0), right);
         const CRepItem_StatColumn::Slot& slot = slots[name];
         return std::max(1, nameColumn.m_SlotEnd > slot.left ? nameColumn.m_SlotEnd - slot.left : slot.width);
     };
@@ -496,14 +518,20 @@ int CRepItem_CustomPlayerStats::MemberLines(const RowMembers& members) {
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
+    // A second line for the figures of each name, below it.
+    const int second = m_SecondLine ? 1 : 0;
     if (!m_ListByTeam) {
         m_Layout = LayOut(dc);
-        return m_Generated ? ReportLineStep(kLinePercent, m_DetailFont) : ReportLineStep(kHeadingPercent, m_HeaderFont);
+        if (m_Generated) return (1 + second) * ReportLineStep(kLinePercent, m_DetailFont);
+        return ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kLinePercent, m_HeaderFont);
     }
     if (!m_Generated) return 0;
     m_Layout = LayOut(dc);
-    const int lines = MemberLines(MembersOfRow()) + (m_TeamAverage ? 1 : 0);
-    int height = lines * ReportLineStep(kLinePercent, m_DetailFont) + ReportLineStep(kTeamHeadingPercent, m_HeaderFont);
+    const int members = MemberLines(MembersOfRow());
+    const int lines = (1 + second) * members + (m_TeamAverage ? 1 : 0);
+    int height = lines * ReportLineStep(kLinePercent, m_DetailFont) +
+                 ReportLineStep(kTeamHeadingPercent, m_HeaderFont) +
+                 second * ReportLineStep(kLinePercent, m_HeaderFont);
     if (m_TeamGap != 0) height += kTwipsPerInch * m_TeamGap / -kHundredthsPerInch;
     return height;
 }
@@ -635,19 +663,25 @@ std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomPlayerStats::BlockSlots(Re
 int CRepItem_CustomPlayerStats::PlaceLine(ReportDc& dc, const Line& line, int y,
                                           std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots,
                                           RowLayout& layout) {
-    LaidOutLine laid;
-    laid.line = line;
-    laid.y = y;
-    for (int k = 0; k < BlockCount(); ++k) {
-        const auto b = static_cast<std::size_t>(k);
-        if (line.teamsOnly && !line.teams[b]) continue;
-        for (CRepItem_PlayerItem* column : m_Columns)
-            PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
-                          line.players[b], line.numbers[b]);
-        CRepItem_StatColumn::SetSlotEnds(dc, slots[b], BlockRight(k));
-        laid.blocks[b] = CRepItem_StatColumn::PlacesOf(slots[b]);
+    const int parts = m_SecondLine ? 2 : 1;
+    for (int part = 0; part < parts; ++part) {
+        LaidOutLine laid;
+        laid.line = line;
+        laid.y = y;
+        std::tie(laid.first, laid.end) = ColumnsOfLine(part);
+        for (int k = 0; k < BlockCount(); ++k) {
+            const auto b = static_cast<std::size_t>(k);
+            if (line.teamsOnly && !line.teams[b]) continue;
+            for (CRepItem_PlayerItem* column : m_Columns)
+                PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
+                              line.players[b], line.numbers[b]);
+            const std::vector<CRepItem_StatColumn::Slot> printed = SlotsOfLine(slots[b], part);
+            CRepItem_StatColumn::SetSlotEnds(dc, printed, BlockRight(k));
+            laid.blocks[b] = CRepItem_StatColumn::PlacesOf(printed);
+        }
+        layout.lines.push_back(std::move(laid));
+        if (part + 1 < parts) y += ReportLineStep(kLinePercent, line.heading ? m_HeaderFont : m_DetailFont);
     }
-    layout.lines.push_back(std::move(laid));
     return y;
 }
 
@@ -703,11 +737,11 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, c
     for (int k = 0; k < BlockCount(); ++k) {
         const auto b = static_cast<std::size_t>(k);
         if (laid.blocks[b].empty()) continue;
-        std::size_t c = 0;
-        for (CRepItem_PlayerItem* column : m_Columns) {
+        for (int c = laid.first; c < laid.end; ++c) {
+            CRepItem_PlayerItem* column = m_Columns[c];
             PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
                           line.players[b], line.numbers[b]);
-            const CRepItem_StatColumn::Place& place = laid.blocks[b][c++];
+            const CRepItem_StatColumn::Place& place = laid.blocks[b][static_cast<std::size_t>(c - laid.first)];
             column->m_CellWidth = place.width;
             column->m_X = place.left;
             column->m_SlotEnd = place.slotEnd;
