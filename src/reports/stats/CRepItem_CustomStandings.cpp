@@ -1,5 +1,6 @@
 #include "reports/stats/CRepItem_CustomStandings.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -276,9 +277,14 @@ QStringList CRepItem_CustomStandings::TitleLines(ReportDc& dc) const {
     const int width = kReportRightEdge - kReportLeftEdge;
     const QString title = TitleText();
     if (NarrowestWidth(dc, title) <= width) return {title};
+    // The date the title ends with ("19 Nov 24") stays whole on one line.
+    static const QRegularExpression endingDate(QStringLiteral("\\d\\d [A-Za-z]{3} \\d\\d$"));
+    const QRegularExpressionMatch date = endingDate.match(title);
+    QStringList words = (date.hasMatch() ? title.left(date.capturedStart()) : title).split(u' ', Qt::SkipEmptyParts);
+    if (date.hasMatch()) words << date.captured();
     QStringList lines;
     QString line;
-    for (const QString& word : title.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& word : words) {
         const QString longer = line.isEmpty() ? word : line + u' ' + word;
         if (!line.isEmpty() && NarrowestWidth(dc, longer) > width) {
             lines << line;
