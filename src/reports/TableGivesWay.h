@@ -127,3 +127,31 @@ std::optional<LayoutAtStretch> FirstLayoutAtWidestStretch(int count, int full, i
     if (!layout) return std::nullopt;
     return found;
 }
+
+// One way a table of one entry a line may print: so many entries across, its figures as wide as their
+// stored columns (stretch 0, the names giving up room) or condensed to a stretch with the names taking the
+// rest of the line, and each entry's name on a line of its own above its figures.
+struct TableWay {
+    int across = 1;
+    int figureStretch = 0;
+    bool secondLine = false;
+};
+
+// The way a table takes, in the order it gives way: as many across as it is set to, then fewer down to one;
+// one across with its figures condensed a step at a time; and where not even the narrowest figures leave
+// the names their told-apart room, each name on a line of its own, its figures on the line below condensed
+// only as far as they need to keep within the line (`figuresFit`). `holds(way)` says whether every name of
+// the table keeps its told-apart form that way.
+template <typename Holds, typename FiguresFit>
+TableWay ChooseTableWay(int set, int stretchStep, Holds&& holds, FiguresFit&& figuresFit) {
+    for (int across = set; across >= 1; --across)
+        if (holds(TableWay{across, 0, false})) return TableWay{across, 0, false};
+    if (const std::optional<int> stretch = FirstStretchThatHolds(stretchStep, [&](int s) {
+            return holds(TableWay{1, s, false});
+        }))
+        return TableWay{1, *stretch, false};
+    const std::optional<int> stretch = FirstStretchThatHolds(stretchStep, [&](int s) {
+        return figuresFit(TableWay{1, s, true});
+    });
+    return TableWay{1, stretch.value_or(CRepItem::kNarrowestStretch), true};
+}

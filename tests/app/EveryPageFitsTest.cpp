@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "BenchLeagueBuilder.h"
@@ -42,6 +44,7 @@
 #include "reports/stats/CRepItem_HiWeek.h"
 #include "reports/stats/CRepItem_best.h"
 #include "shown/DisplayMode.h"
+#include "support/HardNamesLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 #include "support/SavedSample.h"
@@ -499,6 +502,87 @@ void GiveTeamsLongBeginnings(ShownLeague& shown) {
                 club.left(87).leftJustified(87, u'x') + u' ' + sections[(k - names.size()) % sections.size()];
         }
     }
+}
+
+// Bowlers named in other scripts beside the long Latin names, captains among them: two-word Vietnamese
+// forenames, Greek and Cyrillic names told apart only near their end, and the Hebrew and Arabic bowlers of
+// the hard-names league.
+void GiveNamesInOtherScripts(ShownLeague& shown) {
+    GiveRightToLeftNames(shown);
+    const std::pair<const char16_t*, const char16_t*> names[] = {
+        {u"Th\u1ECB \u00C1nh", u"Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng Th\u1EA3o"},
+        {u"Th\u1ECB \u00C1nh", u"Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng Linh"},
+        {u"\u0393\u03B5\u03CE\u03C1\u03B3\u03B9\u03BF\u03C2",
+         u"\u03A0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2-"
+         u"\u039A\u03B1\u03C1\u03B1\u03BC\u03B1\u03BD\u03BB\u03AE\u03C2"},
+        {u"\u0393\u03B9\u03AC\u03BD\u03BD\u03B7\u03C2",
+         u"\u03A0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2-"
+         u"\u039A\u03B1\u03C1\u03B1\u03BC\u03B1\u03BD\u03BB\u03AE\u03C2"},
+        {u"\u0410\u043B\u0435\u043A\u0441\u0430\u043D\u0434\u0440\u0430",
+         u"\u041A\u043E\u043D\u0441\u0442\u0430\u043D\u0442\u0438\u043D\u043E\u043F\u043E\u043B\u044C\u0441\u043A\u0430"
+         u"\u044F-\u0418\u043B\u044C\u0438\u043D\u0430"},
+        {u"\u0410\u043B\u0435\u043A\u0441\u0435\u0439",
+         u"\u041A\u043E\u043D\u0441\u0442\u0430\u043D\u0442\u0438\u043D\u043E\u043F\u043E\u043B\u044C\u0441\u043A\u0438"
+         u"\u0439-\u0418\u043B\u044C\u0438\u043D"}};
+    // Each pair on the first two places of a team of its own, the first of them its captain.
+    int k = 0;
+    for (const auto& [forename, surname] : names) {
+        CTeam& team = *shown.m_Teams[5 + k / 2];
+        CPlayer* player = shown.FindPlayer(team.m_Members[k % 2]);
+        ASSERT_NE(player, nullptr);
+        if (k++ % 2 == 0) team.m_Captain = player->m_Number;
+        player->m_Forename = QString::fromUtf16(forename);
+        player->m_Surname = QString::fromUtf16(surname);
+        player->MakeFullName();
+    }
+}
+
+// The custom tables of the every-item league's layouts of tables (the player tables one, two and three
+// across, as lists and team by team; the custom standings of every basis, the pyramids among them, beside
+// the legacy tables at the league's own fonts) at every size the font chooser offers a table, under long
+// names, teams that share long beginnings and names in other scripts: each page as posted (figures whole
+// and a blank apart, headings whole, nothing off the paper), no text read as two bowlers or two teams or
+// below a bowler's told-apart form, no team heading cut inside its first word or to a bare "…".
+TEST_F(EveryPageFitsTest, CustomTablesKeepThePostedRuleAtEveryFont) {
+    OpenEveryItemLeague(true);
+    GiveNamesInOtherScripts(doc);
+    GiveTeamsLongBeginnings(doc);
+    Evaluate(doc);
+    checkToldApart = true;
+    checkTeamsAlike = true;
+    checkTeamNames = true;
+    TextRule rule = kPostedRule;
+    rule.headings = ColumnHeadings(doc);
+    QStringList faults;
+    int tables = 0;
+    for (const int points : kTableFontSizes) {
+        SCOPED_TRACE(points);
+        for (CRepForm* form : doc.m_ReportForms) {
+            if (form->m_Name != QLatin1String("Standings") && form->m_Name != QLatin1String("Player statistics"))
+                continue;
+            bool custom = false;
+            for (CRepItem* item : form->m_Items) {
+                auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
+                auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
+                CFontData* header = players ? &players->m_HeaderFont : standings ? &standings->m_HeaderFont : nullptr;
+                CFontData* detail = players ? &players->m_DetailFont : standings ? &standings->m_DetailFont : nullptr;
+                if (!header || item->m_Generated) continue;
+                custom = true;
+                ++tables;
+                if (points == 0) continue;
+                SetPoints(*header, points);
+                SetPoints(*detail, points);
+            }
+            if (!custom) continue;
+            doc.m_pCurrentReport = form;
+            view.ShowDisplay(DisplayMode::CurrentReport);
+            faults << CheckEveryPage(QStringLiteral("layout %1 at %2 pt").arg(form->m_Name).arg(points), rule,
+                                     QStringLiteral("custom-tables"));
+        }
+    }
+    // Both layouts, each table at every size: the player tables and the custom standings.
+    EXPECT_EQ(tables, (12 + 5) * static_cast<int>(std::size(kTableFontSizes)));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 // Such teams on every display and layout, and in the results summaries at every font: no text a page

@@ -52,8 +52,10 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
         // For each start of a word before the "…", the teams whose names it starts, by the end they keep.
         bool read = false;
         for (qsizetype from = 0; from < before.size(); ++from) {
-            // A team's name starts a word: not inside a bowler's double-barrelled surname ("Quillington-R…").
-            if (from > 0 && (before[from - 1].isLetterOrNumber() || before[from - 1] == u'-')) continue;
+            // A hyphen or an apostrophe joins the parts of one name ("Quillington-R…"): no team starts there.
+            if (from > 0 &&
+                (before[from - 1].isLetterOrNumber() || before[from - 1] == u'-' || before[from - 1] == u'\''))
+                continue;
             const QString start = before.mid(from);
             if (start.trimmed().isEmpty()) continue;
             // A name is read from its first word: one that starts the text's earlier words is what it prints.

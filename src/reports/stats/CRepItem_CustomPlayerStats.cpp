@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "evaluation/Rankings.h"
@@ -170,7 +171,7 @@ void CRepItem_CustomPlayerStats::ApplyDefaultFonts() {
 
 void CRepItem_CustomPlayerStats::CopyFrom(const CRepItem_CustomPlayerStats& other) {
     CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomPlayerStats::m_Embedded,
-                       &CRepItem_CustomPlayerStats::m_NameForms);
+                       &CRepItem_CustomPlayerStats::m_NameForms, &CRepItem_CustomPlayerStats::m_Layout);
 }
 
 void CRepItem_CustomPlayerStats::SetDefaultColumns() {
@@ -244,10 +245,12 @@ void CRepItem_CustomPlayerStats::Prepare(ShownLeague&, ObjectList<CRepItem>& ite
 }
 
 void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
+    m_Layout.reset();
     if (!m_Shown) return;
     // Each preparation decides afresh: the fonts or the league may have changed since the last.
     m_BlocksForFonts = 0;
     m_FigureStretch = 0;
+    m_SecondLine = 0;
     if (m_ListByTeam)
         ExpandTeamRows(items);
     else
@@ -388,21 +391,49 @@ FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowle
 int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers,
                                                     const std::vector<CTeam*>& teams, const FigureShapes& figures) {
     LayoutMeasuring measuring(dc, *m_Shown);
-    m_FigureStretch = 0;
-    // As many blocks a line as set, then one fewer down to one; one block a line is the fewest, so there
-    // its figures condense, a step at a time, and give the names their room with the room the line leaves
-    // at its end.
     const int set = BlockCount();
-    auto holds = [&](int blocks) { return NamesHold(measuring.Dc(), blocks, bowlers, teams, figures); };
-    if (const std::optional<int> fewer = FirstLayoutThatHolds(set, [&](int k) { return holds(set - k); }))
-        return set - *fewer;
+    auto take = [&](const TableWay& way) {
+        m_BlocksForFonts = static_cast<BYTE>(way.across);
+        m_FigureStretch = static_cast<BYTE>(way.figureStretch);
+        m_SecondLine = way.secondLine ? 1 : 0;
+    };
     constexpr int kStretchStep = 5;
-    const std::optional<int> stretch = FirstStretchThatHolds(kStretchStep, [&](int s) {
-        m_FigureStretch = static_cast<BYTE>(s);
-        return holds(1);
-    });
-    if (!stretch) m_FigureStretch = static_cast<BYTE>(CRepItem::kNarrowestStretch);
-    return 1;
+    const TableWay way = ChooseTableWay(
+        set, kStretchStep,
+        [&](const TableWay& tried) {
+            take(tried);
+            return NamesHold(measuring.Dc(), bowlers, teams, figures);
+        },
+        [&](const TableWay& tried) {
+            take(tried);
+            return FiguresKeepInLine(measuring.Dc(), figures);
+        });
+    take(way);
+    return way.across;
+}
+
+bool CRepItem_CustomPlayerStats::FiguresKeepInLine(ReportDc& dc, const FigureShapes& figures) {
+    const std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures);
+    return slots.empty() || slots.back().left + slots.back().width <= BlockRight(0);
+}
+
+int CRepItem_CustomPlayerStats::NameColumn() const {
+    int name = 0;
+    while (name < m_Columns.GetCount() && !m_Columns[name]->ShowsName()) ++name;
+    return name;
+}
+
+std::pair<int, int> CRepItem_CustomPlayerStats::ColumnsOfLine(int part) const {
+    const int count = m_Columns.GetCount();
+    if (!m_SecondLine) return {0, count};
+    const int name = std::min(NameColumn() + 1, count);
+    return part == 0 ? std::pair<int, int>{0, name} : std::pair<int, int>{name, count};
+}
+
+std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomPlayerStats::SlotsOfLine(
+    const std::vector<CRepItem_StatColumn::Slot>& slots, int part) const {
+    const auto [first, end] = ColumnsOfLine(part);
+    return std::vector<CRepItem_StatColumn::Slot>(slots.begin() + first, slots.begin() + end);
 }
 
 std::optional<CRepItem_StatColumn::RoomForNames> CRepItem_CustomPlayerStats::RoomForNames(int rightEdge) const {
@@ -410,26 +441,21 @@ std::optional<CRepItem_StatColumn::RoomForNames> CRepItem_CustomPlayerStats::Roo
     return CRepItem_StatColumn::RoomForNames{m_FigureStretch, rightEdge};
 }
 
-bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, int blocks, const std::vector<ListedBowler>& bowlers,
+bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<ListedBowler>& bowlers,
                                            const std::vector<CTeam*>& teams, const FigureShapes& figures) {
-    m_BlocksForFonts = static_cast<BYTE>(blocks);
-    std::size_t name = 0;
-    while (name < static_cast<std::size_t>(m_Columns.GetCount()) && !m_Columns[static_cast<int>(name)]->ShowsName())
-        ++name;
+    const auto name = static_cast<std::size_t>(NameColumn());
     if (name == static_cast<std::size_t>(m_Columns.GetCount())) return true;
     CRepItem_PlayerItem& nameColumn = *m_Columns[static_cast<int>(name)];
-    const int right = std::min(kReportLeftEdge + BlockWidth(), kReportRightEdge);
-    // The figure columns take the same room on every line of the table: worked out once, as a line draws it.
+    const int right = BlockRight(0);
     auto prepareLine = [&](bool heading, CTeam* team, CPlayer* player, int number) {
         for (CRepItem_PlayerItem* column : m_Columns)
             PrepareColumn(*column, heading, heading ? m_HeaderFont : m_DetailFont, team, player, number);
     };
-    prepareLine(false, nullptr, nullptr, 0);
-    std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
-        m_Columns, kReportLeftEdge, [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
-    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, RoomForNames(right));
+    // The figure columns take the same room on every line of the table: worked out once, as a row lays it out.
+    std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures);
+    // A name on a line of its own has the room up to the block's edge.
     auto room = [&] {
-        CRepItem_StatColumn::SetSlotEnds(dc, slots, right);
+        CRepItem_StatColumn::SetSlotEnds(dc, SlotsOfLine(slots, 0), right);
         const CRepItem_StatColumn::Slot& slot = slots[name];
         return std::max(1, nameColumn.m_SlotEnd > slot.left ? nameColumn.m_SlotEnd - slot.left : slot.width);
     };
@@ -492,11 +518,20 @@ int CRepItem_CustomPlayerStats::MemberLines(const RowMembers& members) {
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    if (!m_ListByTeam)
-        return m_Generated ? ReportLineStep(kLinePercent, m_DetailFont) : ReportLineStep(kHeadingPercent, m_HeaderFont);
+    // A second line for the figures of each name, below it.
+    const int second = m_SecondLine ? 1 : 0;
+    if (!m_ListByTeam) {
+        m_Layout = LayOut(dc);
+        if (m_Generated) return (1 + second) * ReportLineStep(kLinePercent, m_DetailFont);
+        return ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kLinePercent, m_HeaderFont);
+    }
     if (!m_Generated) return 0;
-    const int lines = MemberLines(MembersOfRow()) + (m_TeamAverage ? 1 : 0);
-    int height = lines * ReportLineStep(kLinePercent, m_DetailFont) + ReportLineStep(kTeamHeadingPercent, m_HeaderFont);
+    m_Layout = LayOut(dc);
+    const int members = MemberLines(MembersOfRow());
+    const int lines = (1 + second) * members + (m_TeamAverage ? 1 : 0);
+    int height = lines * ReportLineStep(kLinePercent, m_DetailFont) +
+                 ReportLineStep(kTeamHeadingPercent, m_HeaderFont) +
+                 second * ReportLineStep(kLinePercent, m_HeaderFont);
     if (m_TeamGap != 0) height += kTwipsPerInch * m_TeamGap / -kHundredthsPerInch;
     return height;
 }
@@ -611,27 +646,106 @@ CRepItem_CustomPlayerStats::Line CRepItem_CustomPlayerStats::RowTeamsLine() cons
     return line;
 }
 
-void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line,
-                                          const FigureShapes& figures) {
-    const int blockWidth = BlockWidth();
+int CRepItem_CustomPlayerStats::BlockRight(int k) const {
+    return std::min(kReportLeftEdge + (k + 1) * BlockWidth(), kReportRightEdge);
+}
+
+std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomPlayerStats::BlockSlots(ReportDc& dc, int k,
+                                                                              const FigureShapes& figures) {
+    for (CRepItem_PlayerItem* column : m_Columns) PrepareColumn(*column, false, m_DetailFont, nullptr, nullptr, 0);
+    std::vector<CRepItem_StatColumn::Slot> slots =
+        CRepItem_StatColumn::SideBySide(m_Columns, kReportLeftEdge + k * BlockWidth(),
+                                        [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
+    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, RoomForNames(BlockRight(k)));
+    return slots;
+}
+
+int CRepItem_CustomPlayerStats::PlaceLine(ReportDc& dc, const Line& line, int y,
+                                          std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots,
+                                          RowLayout& layout) {
+    const int parts = m_SecondLine ? 2 : 1;
+    for (int part = 0; part < parts; ++part) {
+        LaidOutLine laid;
+        laid.line = line;
+        laid.y = y;
+        std::tie(laid.first, laid.end) = ColumnsOfLine(part);
+        for (int k = 0; k < BlockCount(); ++k) {
+            const auto b = static_cast<std::size_t>(k);
+            if (line.teamsOnly && !line.teams[b]) continue;
+            for (CRepItem_PlayerItem* column : m_Columns)
+                PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
+                              line.players[b], line.numbers[b]);
+            const std::vector<CRepItem_StatColumn::Slot> printed = SlotsOfLine(slots[b], part);
+            CRepItem_StatColumn::SetSlotEnds(dc, printed, BlockRight(k));
+            laid.blocks[b] = CRepItem_StatColumn::PlacesOf(printed);
+        }
+        layout.lines.push_back(std::move(laid));
+        if (part + 1 < parts) y += ReportLineStep(kLinePercent, line.heading ? m_HeaderFont : m_DetailFont);
+    }
+    return y;
+}
+
+void CRepItem_CustomPlayerStats::LayOutTeamLines(ReportDc& dc, const Line& teams, int y, RowLayout& layout) const {
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    layout.teamLineY = y;
+    layout.teamLineRoom = BlockWidth() - dc.GetTextExtent(QStringLiteral(" ")).width();
+    for (int k = 0; k < BlockCount(); ++k) {
+        CTeam* team = teams.teams[static_cast<std::size_t>(k)];
+        if (!team) continue;
+        const TeamLine teamLine = ComputeTeamLine(*team);
+        QString text = TeamLineText(teamLine);
+        // The count of players gives way before a figure is cut.
+        if (NarrowestWidth(dc, text) > layout.teamLineRoom) text = TeamLineText(teamLine, false);
+        layout.teamLines[static_cast<std::size_t>(k)] = text;
+    }
+}
+
+CRepItem_CustomPlayerStats::RowLayout CRepItem_CustomPlayerStats::LayOut(ReportDc& dc) {
+    RowLayout layout;
+    if (m_ListByTeam && !m_Generated) return layout;
+    KeepFontAndColour keep(dc);
+    FigureShapes own;
+    if (!m_Figures) own = RowFigures();
+    const FigureShapes& figures = m_Figures ? *m_Figures : own;
+    std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries> slots;
+    for (int k = 0; k < BlockCount(); ++k) slots[static_cast<std::size_t>(k)] = BlockSlots(dc, k, figures);
+    if (!m_ListByTeam) {
+        PlaceLine(dc, PlayerListLine(), 0, slots, layout);
+        return layout;
+    }
+
+    Line line = RowTeamsLine();
+    line.heading = true;
+    int y = PlaceLine(dc, line, 0, slots, layout) + ReportLineStep(kHeadingPercent, m_HeaderFont);
+    // The names of the members a team's line counts carry its mark.
+    if (m_TeamAverage && m_TeamAverageKind == kTopMaleAndFemale)
+        for (CTeam* team : line.teams)
+            if (team) ComputeTeamLine(*team);
+    line.heading = false;
+    const RowMembers members = MembersOfRow();
+    const int lines = MemberLines(members);
+    for (int m = 0; m < lines; ++m) {
+        SetMembersOnLine(line, members, m);
+        y = PlaceLine(dc, line, y, slots, layout) + ReportLineStep(kLinePercent, m_DetailFont);
+    }
+    if (m_TeamAverage) LayOutTeamLines(dc, line, y, layout);
+    return layout;
+}
+
+void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, const LaidOutLine& laid) {
+    const Line& line = laid.line;
     for (int k = 0; k < BlockCount(); ++k) {
         const auto b = static_cast<std::size_t>(k);
-        if (line.teamsOnly && !line.teams[b]) continue;
-        const int blockLeft = kReportLeftEdge + k * blockWidth;
-        for (CRepItem_PlayerItem* column : m_Columns)
+        if (laid.blocks[b].empty()) continue;
+        for (int c = laid.first; c < laid.end; ++c) {
+            CRepItem_PlayerItem* column = m_Columns[c];
             PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
                           line.players[b], line.numbers[b]);
-        std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
-            m_Columns, blockLeft, [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
-        // A block's texts keep to the block: the next block starts with a text of its own.
-        const int blockRight = std::min(blockLeft + blockWidth, kReportRightEdge);
-        CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, RoomForNames(blockRight));
-        CRepItem_StatColumn::SetSlotEnds(dc, slots, blockRight);
-        std::size_t c = 0;
-        for (CRepItem_PlayerItem* column : m_Columns) {
-            column->m_CellWidth = slots[c].width;
-            column->m_X = slots[c++].left;
-            column->m_Y = y;
+            const CRepItem_StatColumn::Place& place = laid.blocks[b][static_cast<std::size_t>(c - laid.first)];
+            column->m_CellWidth = place.width;
+            column->m_X = place.left;
+            column->m_SlotEnd = place.slotEnd;
+            column->m_Y = m_Y + laid.y;
             if (column->m_StatId != static_cast<BYTE>(PlayerStatColumn::Space)) column->Draw(dc, info);
         }
     }
@@ -670,42 +784,16 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    FigureShapes own;
-    if (!m_Figures) own = RowFigures();
-    const FigureShapes& figures = m_Figures ? *m_Figures : own;
-    if (!m_ListByTeam) {
-        DrawLine(dc, info, m_Y, PlayerListLine(), figures);
-        return;
-    }
-
-    Line line = RowTeamsLine();
-    int y = m_Y;
-    line.heading = true;
-    DrawLine(dc, info, y, line, figures);
-    y += ReportLineStep(kHeadingPercent, m_HeaderFont);
-    if (m_TeamAverage && m_TeamAverageKind == kTopMaleAndFemale)
-        for (CTeam* team : line.teams)
-            if (team) ComputeTeamLine(*team);
-    line.heading = false;
-    const RowMembers members = MembersOfRow();
-    const int lines = MemberLines(members);
-    for (int m = 0; m < lines; ++m) {
-        SetMembersOnLine(line, members, m);
-        DrawLine(dc, info, y, line, figures);
-        y += ReportLineStep(kLinePercent, m_DetailFont);
-    }
-    if (!m_TeamAverage) return;
+    // The layout the measure before made is drawn once: a table drawn without being measured since (or
+    // drawn again after a change) lays itself out here.
+    const RowLayout layout = m_Layout ? std::move(*m_Layout) : LayOut(dc);
+    m_Layout.reset();
+    for (const LaidOutLine& line : layout.lines) DrawLine(dc, info, line);
+    if (!m_TeamAverage || !m_ListByTeam) return;
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
-    const int room = BlockWidth() - dc.GetTextExtent(QStringLiteral(" ")).width();
-    for (int k = 0; k < BlockCount(); ++k) {
-        CTeam* team = line.teams[static_cast<std::size_t>(k)];
-        if (!team) continue;
-        const TeamLine teamLine = ComputeTeamLine(*team);
-        QString text = TeamLineText(teamLine);
-        // The count of players gives way before a figure is cut.
-        if (NarrowestWidth(dc, text) > room) text = TeamLineText(teamLine, false);
-        DrawTextClipped(dc, kReportLeftEdge + k * BlockWidth(), y, text, room);
-    }
+    for (int k = 0; k < BlockCount(); ++k)
+        if (const std::optional<QString>& text = layout.teamLines[static_cast<std::size_t>(k)])
+            DrawTextClipped(dc, kReportLeftEdge + k * BlockWidth(), m_Y + layout.teamLineY, *text, layout.teamLineRoom);
 }
 
 void CRepItem_CustomPlayerStats::WriteHTML(HtmlWriter& html) {

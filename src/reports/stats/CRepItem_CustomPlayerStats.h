@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -102,6 +103,10 @@ public:
     // line leaves at its end; worked out with m_BlocksForFonts, the same for every row. 0: figures as they
     // are. Not stored.
     BYTE m_FigureStretch = 0;
+    // Where not even the narrowest figures leave a bowler his told-apart form, each name (and each team
+    // heading) prints on a line of its own with the columns before it, the figures and their captions on
+    // the line below; worked out with m_BlocksForFonts. Not stored.
+    BYTE m_SecondLine = 0;
     // The bowlers' forms of the recap sheet drawing the table, which every name cell goes through; not
     // owned, not stored, not copied.
     OneFormPerBowler* m_NameForms = nullptr;
@@ -118,8 +123,48 @@ private:
     };
     Line RowTeamsLine() const;
     Line PlayerListLine() const;
-    void DrawLine(ReportDc& dc, const PrintInfo& info, int y, const Line& line, const FigureShapes& figures);
+    // A line of the row as it prints: its cells, how far below the row's top, and the places of each
+    // block's columns (none for a block a team line leaves out).
+    struct LaidOutLine {
+        Line line;
+        int y = 0;
+        // The columns the line prints, [first, end): all of them, or those up to the name and those after
+        // it on a second line.
+        int first = 0;
+        int end = 0;
+        std::array<std::vector<CRepItem_StatColumn::Place>, kMaxRowEntries> blocks;
+    };
+    // The row as it prints, worked out when it is measured and walked by the Draw that follows (a table
+    // drawn unmeasured lays itself out first): its lines of headings and bowlers, and a team list's
+    // average lines.
+    struct RowLayout {
+        std::vector<LaidOutLine> lines;
+        int teamLineY = 0;
+        int teamLineRoom = 0;
+        std::array<std::optional<QString>, kMaxRowEntries> teamLines;
+    };
+    RowLayout LayOut(ReportDc& dc);
+    // The slots of block k's columns, its figure columns fitted to the table's figures: the same on every
+    // line of the row.
+    std::vector<CRepItem_StatColumn::Slot> BlockSlots(ReportDc& dc, int k, const FigureShapes& figures);
+    // Places the cells of one line, block by block, from the blocks' slots, as one printed line or two;
+    // returns the y of its last printed line.
+    int PlaceLine(ReportDc& dc, const Line& line, int y,
+                  std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots, RowLayout& layout);
+    // The first name column, or the count of columns where there is none.
+    int NameColumn() const;
+    // The columns printed line `part` (0 or 1) of an entry prints, [first, end).
+    std::pair<int, int> ColumnsOfLine(int part) const;
+    // The line's part of a row's slots.
+    std::vector<CRepItem_StatColumn::Slot> SlotsOfLine(const std::vector<CRepItem_StatColumn::Slot>& slots,
+                                                       int part) const;
+    // The team-average line below each team of a team-list row.
+    void LayOutTeamLines(ReportDc& dc, const Line& teams, int y, RowLayout& layout) const;
+    void DrawLine(ReportDc& dc, const PrintInfo& info, const LaidOutLine& laid);
     void WriteLine(HtmlWriter& html, const Line& line);
+    // The right edge of block k's texts: the next block starts with a text of its own.
+    int BlockRight(int k) const;
+    std::optional<RowLayout> m_Layout;  // not stored, not copied
 
     int BlockCount() const;
     // The width of a block, and of each column in it, in twips on the context drawn on.
@@ -147,17 +192,18 @@ private:
         int number = 0;
     };
     FigureShapes FiguresOf(const std::vector<ListedBowler>& bowlers) const;
-    // The most blocks a line, from as many as the table is set to down to one, at which every name of the
-    // listed bowlers keeps the form that tells him from the league's others and every team heading its
-    // first word, measured in the context's fonts; one where none does. Where one block does not either,
-    // sets m_FigureStretch to the least condensing of the figures that gives the names that room (the
-    // narrowest where none does).
+    // The way the table gives its names room (TableGivesWay), so that every name of the listed bowlers keeps
+    // the form that tells him from the league's others and every team heading the form that tells its team,
+    // measured in the context's fonts: sets m_BlocksForFonts, m_FigureStretch and m_SecondLine, and returns
+    // the blocks a line.
     int BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
                             const FigureShapes& figures);
-    // Whether every name keeps that room with `blocks` blocks a line and the figures as m_FigureStretch
-    // has them; leaves the table set to that many.
-    bool NamesHold(ReportDc& dc, int blocks, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
+    // Whether every name keeps that room with the blocks a line, the figures' stretch and the second line
+    // as the table is set now.
+    bool NamesHold(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
                    const FigureShapes& figures);
+    // Whether the figures of a line keep within the block, as the table is set now.
+    bool FiguresKeepInLine(ReportDc& dc, const FigureShapes& figures);
     // The figures' room on a line as m_FigureStretch has it, for a line ending at `rightEdge`.
     std::optional<CRepItem_StatColumn::RoomForNames> RoomForNames(int rightEdge) const;
     // The figures of this row's own bowlers, for a table drawn without its rows' figures.

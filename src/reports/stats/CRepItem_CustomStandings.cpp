@@ -1,5 +1,7 @@
 #include "reports/stats/CRepItem_CustomStandings.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
 #include "reports/SplitSeason.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/ColumnCell.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
@@ -91,7 +95,8 @@ void CRepItem_CustomStandings::ApplyDefaultFonts() {
 void CRepItem_CustomStandings::CopyFrom(const CRepItem_CustomStandings& other) {
     // A copy stores zero spares.
     CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomStandings::m_Spare1,
-                       &CRepItem_CustomStandings::m_Spare2);
+                       &CRepItem_CustomStandings::m_Spare2, &CRepItem_CustomStandings::m_Places,
+                       &CRepItem_CustomStandings::m_TitleLines);
 }
 
 void CRepItem_CustomStandings::SetDefaultColumns() {
@@ -168,6 +173,10 @@ void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items
 }
 
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
+    m_Places.reset();
+    m_TitleLines.reset();
+    m_FigureStretch = 0;
+    m_SecondLine = 0;
     if (!m_Shown) return;
     ShownLeague& shown = *m_Shown;
     const StandingsBasis basis = Basis();
@@ -192,9 +201,13 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
 
     const int rows = shown.m_Teams.GetCount() - shown.m_NumByeTeams;
     auto figures = std::make_shared<FigureShapes>();
+    std::vector<CTeam*> teams;
     for (int position = 1; position <= rows; ++position)
-        if (CTeam* team = TeamAtPosition(shown, basis, position); team && !team->m_Bye)
+        if (CTeam* team = TeamAtPosition(shown, basis, position); team && !team->m_Bye) {
             AddFigures(*figures, team, position);
+            teams.push_back(team);
+        }
+    if (shown.m_PreparingFor) ChooseWay(*shown.m_PreparingFor, teams, *figures);
     m_Figures = std::move(figures);
     for (int position = 1; position <= rows; ++position) {
         CTeam* team = TeamAtPosition(shown, basis, position);
@@ -258,25 +271,58 @@ QString CRepItem_CustomStandings::TitleText() const {
     return withDate(QStringLiteral("%1 Standings after Round %2 of %3").arg(name).arg(round).arg(rounds), " on ");
 }
 
+QStringList CRepItem_CustomStandings::TitleLines(ReportDc& dc) const {
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    const int width = kReportRightEdge - kReportLeftEdge;
+    const QString title = TitleText();
+    if (NarrowestWidth(dc, title) <= width) return {title};
+    // The date the title ends with ("19 Nov 24") stays whole on one line.
+    static const QRegularExpression endingDate(QStringLiteral("\\d\\d [A-Za-z]{3} \\d\\d$"));
+    const QRegularExpressionMatch date = endingDate.match(title);
+    QStringList words = (date.hasMatch() ? title.left(date.capturedStart()) : title).split(u' ', Qt::SkipEmptyParts);
+    if (date.hasMatch()) words << date.captured();
+    QStringList lines;
+    QString line;
+    for (const QString& word : words) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && NarrowestWidth(dc, longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
 int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);
-    if (!m_Generated)
-        return ReportLineStep(kTitlePercent, m_HeaderFont) + ReportLineStep(kHeadingPercent, m_HeaderFont);
+    const int second = m_SecondLine ? 1 : 0;
+    if (!m_Generated) {
+        m_Places = LayOut(dc);
+        m_TitleLines = TitleLines(dc);
+        return static_cast<int>(m_TitleLines->size()) * ReportLineStep(kTitlePercent, m_HeaderFont) +
+               ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kRowPercent, m_HeaderFont);
+    }
     const CTeam* team = RowTeam();
     if (!team || team->m_OmitFromStandings) return 0;
+    m_Places = LayOut(dc);
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
-    return m_NewDivision ? 2 * line : line;
+    return (m_NewDivision ? 2 * line : line) + second * line;
 }
 
-void CRepItem_CustomStandings::PrepareColumn(CRepItem_CustomItem& column, CTeam* team) const {
-    column.m_Font = m_Generated ? m_DetailFont : m_HeaderFont;
+void CRepItem_CustomStandings::PrepareColumn(CRepItem_CustomItem& column, CTeam* team, bool row) const {
+    column.m_Font = row ? m_DetailFont : m_HeaderFont;
     column.m_Shown = m_Shown;
-    column.m_HeadingRow = m_Generated ? FALSE : TRUE;
+    column.m_HeadingRow = row ? FALSE : TRUE;
+    column.m_FigureStretch = m_FigureStretch != 0 ? m_FigureStretch : kFontStretchNormal;
     column.m_RowBasis = static_cast<BYTE>(m_Basis & kBasisMask);
     column.m_Position = m_Position;
     column.m_pTeam = team;
-    if (!m_Generated || !team) return;
+    if (!row || !team) return;
     const int place = CRepItem_CustomItem::PositionInDivision(m_Shown, *team, m_Position);
     if (place < 1 || place > kColouredPositions) return;
     const COLORREF colours[kColouredPositions] = {m_Colour1st, m_Colour2nd, m_Colour3rd};
@@ -287,13 +333,101 @@ void CRepItem_CustomStandings::AddFigures(FigureShapes& figures, CTeam* team, in
     std::size_t k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
         if (!column->ShowsName()) {
-            PrepareColumn(*column, team);
-            column->m_HeadingRow = FALSE;
+            PrepareColumn(*column, team, true);
             column->m_Position = position;
             figures.Add(k, column->DrawnText());
         }
         ++k;
     }
+}
+
+std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomStandings::LineSlots(ReportDc& dc, const FigureShapes& figures) {
+    std::optional<CRepItem_StatColumn::RoomForNames> room;
+    if (m_FigureStretch != 0) room = CRepItem_StatColumn::RoomForNames{m_FigureStretch, kReportRightEdge};
+    // Laid out from the left margin, where the lay-out places every row: a row placed elsewhere moves with it.
+    std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
+        m_Columns, kReportLeftEdge, [](const CRepItem_CustomItem& column) { return column.CellWidth(); });
+    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, room);
+    return slots;
+}
+
+bool CRepItem_CustomStandings::KeepsInLine(const std::vector<CRepItem_StatColumn::Slot>& slots) {
+    return slots.empty() || slots.back().left + slots.back().width <= kReportRightEdge;
+}
+
+int CRepItem_CustomStandings::SecondLineFrom() const {
+    const int count = m_Columns.GetCount();
+    if (!m_SecondLine) return count;
+    int name = 0;
+    while (name < count && !m_Columns[name]->ShowsName()) ++name;
+    return std::min(name + 1, count);
+}
+
+void CRepItem_CustomStandings::SetSlotEnds(ReportDc& dc, std::vector<CRepItem_StatColumn::Slot>& slots) const {
+    const auto from = static_cast<std::size_t>(SecondLineFrom());
+    if (from >= slots.size()) {
+        CRepItem_StatColumn::SetSlotEnds(dc, slots, kReportRightEdge);
+        return;
+    }
+    CRepItem_StatColumn::SetSlotEnds(
+        dc, std::vector<CRepItem_StatColumn::Slot>(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(from)),
+        kReportRightEdge);
+    CRepItem_StatColumn::SetSlotEnds(
+        dc, std::vector<CRepItem_StatColumn::Slot>(slots.begin() + static_cast<std::ptrdiff_t>(from), slots.end()),
+        kReportRightEdge);
+}
+
+bool CRepItem_CustomStandings::NamesHold(ReportDc& dc, const std::vector<CTeam*>& teams, const FigureShapes& figures) {
+    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, nullptr, true);
+    std::vector<CRepItem_StatColumn::Slot> slots = LineSlots(dc, figures);
+    if (!KeepsInLine(slots)) return false;
+    for (CTeam* team : teams) {
+        for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team, true);
+        SetSlotEnds(dc, slots);
+        for (const CRepItem_StatColumn::Slot& slot : slots) {
+            if (!slot.cell->ShowsName()) continue;
+            const QString text = slot.cell->DrawnText();
+            if (text.isEmpty()) continue;
+            const int room =
+                std::max(1, slot.cell->m_SlotEnd > slot.left ? slot.cell->m_SlotEnd - slot.left : slot.width);
+            SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+            if (!TeamNameHolds(dc, *team, text, room)) return false;
+        }
+    }
+    return true;
+}
+
+void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>& teams, const FigureShapes& figures) {
+    LayoutMeasuring measuring(dc, *m_Shown);
+    auto take = [&](const TableWay& way) {
+        m_FigureStretch = static_cast<BYTE>(way.figureStretch);
+        m_SecondLine = way.secondLine ? 1 : 0;
+    };
+    constexpr int kStretchStep = 5;
+    const TableWay way = ChooseTableWay(
+        1, kStretchStep,
+        [&](const TableWay& tried) {
+            take(tried);
+            return NamesHold(measuring.Dc(), teams, figures);
+        },
+        [&](const TableWay& tried) {
+            take(tried);
+            for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, nullptr, true);
+            return KeepsInLine(LineSlots(measuring.Dc(), figures));
+        });
+    take(way);
+}
+
+std::vector<CRepItem_StatColumn::Place> CRepItem_CustomStandings::LayOut(ReportDc& dc) {
+    CTeam* team = RowTeam();
+    KeepFontAndColour keep(dc);
+    // A row drawn without the table's figures (one made by hand) measures its own.
+    FigureShapes own;
+    if (!m_Figures && team) AddFigures(own, team, m_Position);
+    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team, m_Generated);
+    std::vector<CRepItem_StatColumn::Slot> slots = LineSlots(dc, m_Figures ? *m_Figures : own);
+    SetSlotEnds(dc, slots);
+    return CRepItem_StatColumn::PlacesOf(slots);
 }
 
 void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
@@ -310,29 +444,34 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
         dc, m_DetailFont, m_DetailFont.m_Height,
         QStringLiteral("Major system error. Unable to create %1 Font for Custom Standings Dets.").arg(device));
 
-    int x = m_X;
     int y = m_Y;
     if (!m_Generated) {
+        const QStringList title = m_TitleLines ? std::move(*m_TitleLines) : TitleLines(dc);
+        m_TitleLines.reset();
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
-        DrawTitleCentred(dc, kReportCentreLine, y, TitleText(), kReportRightEdge - kReportLeftEdge);
-        y += ReportLineStep(kTitlePercent, m_HeaderFont);
-        x = kReportLeftEdge;
+        for (const QString& line : title) {
+            DrawTitleCentred(dc, kReportCentreLine, y, line, kReportRightEdge - kReportLeftEdge);
+            y += ReportLineStep(kTitlePercent, m_HeaderFont);
+        }
         dc.SetTextColour(colour);
     }
     if (team && team->m_OmitFromStandings) return;
-    // A row drawn without the table's figures (one made by hand) measures its own.
-    FigureShapes own;
-    if (!m_Figures && team) AddFigures(own, team, m_Position);
-    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team);
-    std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
-        m_Columns, x, [](const CRepItem_CustomItem& column) { return column.CellWidth(); });
-    CRepItem_StatColumn::FitFigureColumns(dc, slots, m_Figures ? *m_Figures : own, m_HeaderFont, m_DetailFont);
-    CRepItem_StatColumn::SetSlotEnds(dc, slots, kReportRightEdge);
-    std::size_t k = 0;
+    // The places the measure before worked out are drawn once: a row drawn without being measured since
+    // lays itself out here.
+    const std::vector<CRepItem_StatColumn::Place> places = m_Places ? std::move(*m_Places) : LayOut(dc);
+    m_Places.reset();
+    const int shift = m_Generated ? m_X - kReportLeftEdge : 0;
+    // The figures of a name on a line of its own stand on the line below.
+    const int secondFrom = SecondLineFrom();
+    const int secondLine = ReportLineStep(kRowPercent, m_Generated ? m_DetailFont : m_HeaderFont);
+    int k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
-        column->m_DrawnWidth = slots[k].width;
-        column->m_X = slots[k++].left;
-        column->m_Y = y;
+        PrepareColumn(*column, team, m_Generated);
+        const CRepItem_StatColumn::Place& place = places[static_cast<std::size_t>(k)];
+        column->m_DrawnWidth = place.width;
+        column->m_X = place.left + shift;
+        column->m_SlotEnd = place.slotEnd + shift;
+        column->m_Y = y + (k++ >= secondFrom ? secondLine : 0);
         if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font);
         if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);
     }
@@ -353,7 +492,7 @@ void CRepItem_CustomStandings::WriteHTML(HtmlWriter& html) {
     html.Markup(u"<TR>");
     for (CRepItem_CustomItem* column : m_Columns) {
         if (column->m_StatId == static_cast<BYTE>(TeamStatColumn::Space)) continue;
-        PrepareColumn(*column, team);
+        PrepareColumn(*column, team, m_Generated);
         column->WriteHTML(html);
     }
     html.Markup(u"</TR>");

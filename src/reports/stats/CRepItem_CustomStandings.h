@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
@@ -48,6 +51,9 @@ public:
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // The title line: which standings, after which round, on which date.
     QString TitleText() const;
+    // The title as it prints on the context: one line where it fits the width, condensed if need be; else
+    // broken at its blanks into lines that each fit, so that no round or date of it is cut.
+    QStringList TitleLines(ReportDc& dc) const;
     // The team of a generated row as it stands now; null for the layout's item or a team gone since.
     CTeam* RowTeam() const { return m_Team.Resolve(m_Shown); }
 
@@ -67,10 +73,33 @@ public:
     // The figures of every row of the table, gathered with the rows and shared by them, so that every row
     // draws its figure columns alike; none for a row drawn without them, which takes its own. Not stored.
     std::shared_ptr<const FigureShapes> m_Figures;
+    // How the table gives its teams' names room at its fonts (TableGivesWay), worked out with its rows on the
+    // context it is laid out for and the same for every row: the stretch its figures condense to (0: as they
+    // are, the names giving up room), and whether each name prints on a line of its own with the columns
+    // before it, the figures and their captions on the line below. Not stored.
+    BYTE m_FigureStretch = 0;
+    BYTE m_SecondLine = 0;
 
 private:
-    // Gives a column the row it draws or writes: the fonts, flags, position, team and position colour.
-    void PrepareColumn(CRepItem_CustomItem& column, CTeam* team) const;
+    // Gives a column the row it draws or writes (a team's row, or the headings): the fonts, flags,
+    // position, team and position colour.
+    void PrepareColumn(CRepItem_CustomItem& column, CTeam* team, bool row) const;
+    // Sets m_FigureStretch and m_SecondLine so that every team's name keeps the form that tells it from the
+    // league's other teams and the figures keep within the line, measured on the context laid out for.
+    void ChooseWay(ReportDc& dc, const std::vector<CTeam*>& teams, const FigureShapes& figures);
+    bool NamesHold(ReportDc& dc, const std::vector<CTeam*>& teams, const FigureShapes& figures);
+    // The slots of a line from the left margin, its figure columns fitted as the table gives way.
+    std::vector<CRepItem_StatColumn::Slot> LineSlots(ReportDc& dc, const FigureShapes& figures);
+    static bool KeepsInLine(const std::vector<CRepItem_StatColumn::Slot>& slots);
+    // The first column a second line prints (the one after the first name); the count of columns on one line.
+    int SecondLineFrom() const;
+    // The room a row's slots leave a text that starts at each cell, a line at a time.
+    void SetSlotEnds(ReportDc& dc, std::vector<CRepItem_StatColumn::Slot>& slots) const;
     // Adds the figures each column shows for the team at a standings position.
     void AddFigures(FigureShapes& figures, CTeam* team, int position) const;
+    // Where each column's cell of the line stands, worked out when the item is measured and walked by the
+    // Draw that follows (an item drawn unmeasured lays itself out first).
+    std::vector<CRepItem_StatColumn::Place> LayOut(ReportDc& dc);
+    std::optional<std::vector<CRepItem_StatColumn::Place>> m_Places;  // not stored, not copied
+    std::optional<QStringList> m_TitleLines;                          // the layout item's, worked out with m_Places
 };

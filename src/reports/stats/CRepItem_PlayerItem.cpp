@@ -79,57 +79,32 @@ QString CRepItem_PlayerItem::CellText(bool html) const {
 }
 
 QString CRepItem_PlayerItem::BowlerText(bool html) const {
-    CPlayer& player = *m_pPlayer;
-    const bool scratch = m_RowBasis == kScratchBasis;
-    const int games = scratch ? player.m_GamesS : player.m_GamesH;
-    const unsigned pins = scratch ? player.m_PinsS : player.m_PinsH;
-    const int minGames = m_Shown ? m_Shown->m_GamesWithEnteringAverage : 0;
-    auto average10 = [&] {
-        return static_cast<int>(player.CalcAverage(scratch ? Competition::Scratch : Competition::Handicap, minGames) *
-                                kTenths);
-    };
-    auto realAverage10 = [&] {
-        WithoutRollingWindow plain(player);
-        return average10();
-    };
-    const int entering = player.m_EnteringAverage;
-
+    if (m_StatId == static_cast<BYTE>(PlayerStatColumn::Name)) return NameText(html);
+    const CPlayer& player = *m_pPlayer;
     using S = PlayerStatColumn;
     switch (static_cast<S>(m_StatId)) {
+        case S::AvgPlaying:
+        case S::EnteringAvg:
+        case S::Difference:
+        case S::AvgInteger:
+        case S::AvgReal:
+        case S::EnteringAvgInteger:
+        case S::PinfallHcapCalc:
+        case S::RealAverage:
+            return AverageText();
+        case S::ScrPctWinsHundredths:
+        case S::HcpPctWinsHundredths:
+        case S::ScrPctWinsTenths:
+        case S::HcpPctWinsTenths:
+            return WinPercentText();
         case S::Space:
             return QString();
-        case S::Name: {
-            QString text = player.m_FullName;
-            if (!html) text.prepend(m_MarkCounted && player.m_CountedInTeamLine ? u'*' : u' ');
-            if (m_ByTeam && m_pTeam) {
-                const bool reserve = (player.m_Status & PlayerStatus::Reserve) != 0;
-                if (m_pTeam->m_Captain == player.m_Number)
-                    text += reserve ? QStringLiteral(" (cr)") : QStringLiteral(" (c)");
-                else if (reserve)
-                    text += QStringLiteral(" (r)");
-            }
-            return text;
-        }
         case S::Handicap:
             return QString::number(player.m_Handicap);
-        case S::AvgPlaying:
-            return TenthsText(average10());
-        case S::EnteringAvg:
-            return entering == 0 ? QString() : TenthsText(entering);
-        case S::Difference: {
-            if (entering == 0) return QString();
-            int difference = realAverage10() - entering;
-            const char* sign = "+";
-            if (difference < 0) {
-                sign = "-";
-                difference = -difference;
-            }
-            return QString::asprintf("%s%d.%d", sign, difference / kTenths, difference % kTenths);
-        }
         case S::Games:
-            return QString::number(games);
+            return QString::number(m_RowBasis == kScratchBasis ? player.m_GamesS : player.m_GamesH);
         case S::ScratchPinfall:
-            return QString::number(pins);
+            return QString::number(m_RowBasis == kScratchBasis ? player.m_PinsS : player.m_PinsH);
         case S::HandicapPinfall:
             return QString::number(player.m_HandicapPins);
         case S::HighGameHandicap:
@@ -151,36 +126,81 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
             return QString::number(player.m_Pin);
         case S::AssociationNumber:
             return player.m_AssociationNumber;
-        case S::AvgInteger:
-            return QString::number(average10() / kTenths);
-        case S::AvgReal:
-            return FixedDecimals(games == 0 ? 0.0 : static_cast<double>(pins) / games, 5, 2);
         case S::Position:
             if (m_ByTeam) return html ? QStringLiteral("N/A") : QStringLiteral("n/a");
             return QString::number(m_Number);
-        case S::EnteringAvgInteger:
-            return QString::number(entering / kTenths);
-        case S::ScrPctWinsHundredths:
-        case S::HcpPctWinsHundredths: {
-            const bool hcp = m_StatId == static_cast<BYTE>(S::HcpPctWinsHundredths);
-            const auto v =
-                static_cast<int>(WinPercentage(hcp ? player.m_WinsH : player.m_WinsS,
-                                               hcp ? player.m_GamesH : player.m_GamesS, kWinsToHundredthsPercent));
-            return QString::asprintf("%d.%02d", v / kHundredths, v % kHundredths);
-        }
-        case S::ScrPctWinsTenths:
-        case S::HcpPctWinsTenths: {
-            const bool hcp = m_StatId == static_cast<BYTE>(S::HcpPctWinsTenths);
-            const auto v = static_cast<int>(WinPercentage(
-                hcp ? player.m_WinsH : player.m_WinsS, hcp ? player.m_GamesH : player.m_GamesS, kWinsToTenthsPercent));
-            return TenthsText(v);
-        }
         case S::LastMatchScr:
             return LastMatchText(false);
         case S::LastMatchHcp:
             return LastMatchText(true);
         case S::WinsHcp:
             return FormatHalfPoints(player.m_WinsH);
+        case S::AverageBuster:
+            return QString::number(player.m_AverageBusterPoints);
+        case S::PctGamesPlayed:
+            return FixedDecimals(player.GetPercentGamesPlayed(m_Shown ? OwnCompetition(*m_Shown) : Competition::Scratch,
+                                                              m_Shown ? m_Shown->m_CurrentRound : 0),
+                                 4, 1);
+        case S::Name:
+        case S::Error:
+        default:
+            break;
+    }
+    return QStringLiteral("??");
+}
+
+QString CRepItem_PlayerItem::NameText(bool html) const {
+    const CPlayer& player = *m_pPlayer;
+    QString text = player.m_FullName;
+    if (!html) text.prepend(m_MarkCounted && player.m_CountedInTeamLine ? u'*' : u' ');
+    if (m_ByTeam && m_pTeam) {
+        const bool reserve = (player.m_Status & PlayerStatus::Reserve) != 0;
+        if (m_pTeam->m_Captain == player.m_Number)
+            text += reserve ? QStringLiteral(" (cr)") : QStringLiteral(" (c)");
+        else if (reserve)
+            text += QStringLiteral(" (r)");
+    }
+    return text;
+}
+
+QString CRepItem_PlayerItem::AverageText() const {
+    CPlayer& player = *m_pPlayer;
+    const bool scratch = m_RowBasis == kScratchBasis;
+    const int games = scratch ? player.m_GamesS : player.m_GamesH;
+    const unsigned pins = scratch ? player.m_PinsS : player.m_PinsH;
+    const int minGames = m_Shown ? m_Shown->m_GamesWithEnteringAverage : 0;
+    auto average10 = [&] {
+        return static_cast<int>(player.CalcAverage(scratch ? Competition::Scratch : Competition::Handicap, minGames) *
+                                kTenths);
+    };
+    auto realAverage10 = [&] {
+        WithoutRollingWindow plain(player);
+        return average10();
+    };
+    const int entering = player.m_EnteringAverage;
+
+    using S = PlayerStatColumn;
+    switch (static_cast<S>(m_StatId)) {
+        case S::AvgPlaying:
+            return TenthsText(average10());
+        case S::EnteringAvg:
+            return entering == 0 ? QString() : TenthsText(entering);
+        case S::Difference: {
+            if (entering == 0) return QString();
+            int difference = realAverage10() - entering;
+            const char* sign = "+";
+            if (difference < 0) {
+                sign = "-";
+                difference = -difference;
+            }
+            return QString::asprintf("%s%d.%d", sign, difference / kTenths, difference % kTenths);
+        }
+        case S::AvgInteger:
+            return QString::number(average10() / kTenths);
+        case S::AvgReal:
+            return FixedDecimals(games == 0 ? 0.0 : static_cast<double>(pins) / games, 5, 2);
+        case S::EnteringAvgInteger:
+            return QString::number(entering / kTenths);
         case S::PinfallHcapCalc: {
             if (!player.m_RollingAverage) return QString::number(pins);
             int sum = 0;
@@ -189,17 +209,23 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
         }
         case S::RealAverage:
             return TenthsText(realAverage10());
-        case S::AverageBuster:
-            return QString::number(player.m_AverageBusterPoints);
-        case S::PctGamesPlayed:
-            return FixedDecimals(player.GetPercentGamesPlayed(m_Shown ? OwnCompetition(*m_Shown) : Competition::Scratch,
-                                                              m_Shown ? m_Shown->m_CurrentRound : 0),
-                                 4, 1);
-        case S::Error:
         default:
-            break;
+            return QStringLiteral("??");
     }
-    return QStringLiteral("??");
+}
+
+QString CRepItem_PlayerItem::WinPercentText() const {
+    const CPlayer& player = *m_pPlayer;
+    using S = PlayerStatColumn;
+    const auto stat = static_cast<S>(m_StatId);
+    const bool hcp = stat == S::HcpPctWinsHundredths || stat == S::HcpPctWinsTenths;
+    const std::int64_t wins = hcp ? player.m_WinsH : player.m_WinsS;
+    const std::int64_t games = hcp ? player.m_GamesH : player.m_GamesS;
+    if (stat == S::ScrPctWinsHundredths || stat == S::HcpPctWinsHundredths) {
+        const auto v = static_cast<int>(WinPercentage(wins, games, kWinsToHundredthsPercent));
+        return QString::asprintf("%d.%02d", v / kHundredths, v % kHundredths);
+    }
+    return TenthsText(static_cast<int>(WinPercentage(wins, games, kWinsToTenthsPercent)));
 }
 
 QString CRepItem_PlayerItem::LastMatchText(bool handicap) const {

@@ -51,5 +51,11 @@ private:
     // Whether the line has a cell here, and whether it is one without a text.
     Cell CellKind() const;
     QString BowlerText(bool html) const;
+    // The name with its marks: the counted star (drawn cells only) and a team list's captain or reserve.
+    QString NameText(bool html) const;
+    // The averages and the pinfall a handicap is worked out from, in the table's basis.
+    QString AverageText() const;
+    // The four win percentages, in hundredths or tenths of a per cent.
+    QString WinPercentText() const;
     QString LastMatchText(bool handicap) const;
 };

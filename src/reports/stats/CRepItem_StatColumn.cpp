@@ -106,6 +106,13 @@ void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<Slot>& slo
     SelectCellFont(dc, *slots.front().cell);
 }
 
+std::vector<CRepItem_StatColumn::Place> CRepItem_StatColumn::PlacesOf(const std::vector<Slot>& slots) {
+    std::vector<Place> places;
+    places.reserve(slots.size());
+    for (const Slot& slot : slots) places.push_back({slot.left, slot.width, slot.cell->m_SlotEnd});
+    return places;
+}
+
 void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, std::vector<Slot>& slots, const FigureShapes& figures,
                                            const CFontData& headingFont, const CFontData& figureFont,
                                            const std::optional<RoomForNames>& roomForNames) {

@@ -71,6 +71,16 @@ public:
         }
         return slots;
     }
+    // Where a cell stands on its line as its table laid the line out: its slot, and where the room of a text
+    // that starts at its left ends (m_SlotEnd). Worked out when the table is measured and only walked by
+    // its drawing.
+    struct Place {
+        int left = 0;
+        int width = 0;
+        int slotEnd = 0;
+    };
+    // The places of a row's slots, their slot ends as SetSlotEnds left them.
+    static std::vector<Place> PlacesOf(const std::vector<Slot>& slots);
     // Widens each figure column of a row to hold the widest of its figures over the table (in
     // `figureFont`) and its whole heading (in `headingFont`, condensed at most as far as a name), each a
     // blank clear of the text before it. The name columns give up the room the figures take; where they
