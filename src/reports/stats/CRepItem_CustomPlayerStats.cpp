@@ -171,7 +171,7 @@ void CRepItem_CustomPlayerStats::ApplyDefaultFonts() {
 
 void CRepItem_CustomPlayerStats::CopyFrom(const CRepItem_CustomPlayerStats& other) {
     CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomPlayerStats::m_Embedded,
-                       &CRepItem_CustomPlayerStats::m_NameForms, &CRepItem_CustomPlayerStats::m_Layout);
+                       &CRepItem_CustomPlayerStats::m_NameForms);
 }
 
 void CRepItem_CustomPlayerStats::SetDefaultColumns() {
@@ -245,7 +245,6 @@ void CRepItem_CustomPlayerStats::Prepare(ShownLeague&, ObjectList<CRepItem>& ite
 }
 
 void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
-    m_Layout.reset();
     if (!m_Shown) return;
     // Each preparation decides afresh: the fonts or the league may have changed since the last.
     m_BlocksForFonts = 0;
@@ -521,12 +520,10 @@ int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     // A second line for the figures of each name, below it.
     const int second = m_SecondLine ? 1 : 0;
     if (!m_ListByTeam) {
-        m_Layout = LayOut(dc);
         if (m_Generated) return (1 + second) * ReportLineStep(kLinePercent, m_DetailFont);
         return ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kLinePercent, m_HeaderFont);
     }
     if (!m_Generated) return 0;
-    m_Layout = LayOut(dc);
     const int members = MemberLines(MembersOfRow());
     const int lines = (1 + second) * members + (m_TeamAverage ? 1 : 0);
     int height = lines * ReportLineStep(kLinePercent, m_DetailFont) +
@@ -784,10 +781,9 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    // The layout the measure before made is drawn once: a table drawn without being measured since (or
-    // drawn again after a change) lays itself out here.
-    const RowLayout layout = m_Layout ? std::move(*m_Layout) : LayOut(dc);
-    m_Layout.reset();
+    // Laid out as it is drawn, as it stands now: a report measures every row of every page, but draws only
+    // the rows of the page shown, and the height of a row does not depend on where its cells stand.
+    const RowLayout layout = LayOut(dc);
     for (const LaidOutLine& line : layout.lines) DrawLine(dc, info, line);
     if (!m_TeamAverage || !m_ListByTeam) return;
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());

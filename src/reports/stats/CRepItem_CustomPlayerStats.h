@@ -134,9 +134,8 @@ private:
         int end = 0;
         std::array<std::vector<CRepItem_StatColumn::Place>, kMaxRowEntries> blocks;
     };
-    // The row as it prints, worked out when it is measured and walked by the Draw that follows (a table
-    // drawn unmeasured lays itself out first): its lines of headings and bowlers, and a team list's
-    // average lines.
+    // The row as it prints, worked out by Draw before it draws anything and then only walked: its lines of
+    // headings and bowlers, and a team list's average lines.
     struct RowLayout {
         std::vector<LaidOutLine> lines;
         int teamLineY = 0;
@@ -164,7 +163,6 @@ private:
     void WriteLine(HtmlWriter& html, const Line& line);
     // The right edge of block k's texts: the next block starts with a text of its own.
     int BlockRight(int k) const;
-    std::optional<RowLayout> m_Layout;  // not stored, not copied
 
     int BlockCount() const;
     // The width of a block, and of each column in it, in twips on the context drawn on.

@@ -95,8 +95,7 @@ void CRepItem_CustomStandings::ApplyDefaultFonts() {
 void CRepItem_CustomStandings::CopyFrom(const CRepItem_CustomStandings& other) {
     // A copy stores zero spares.
     CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomStandings::m_Spare1,
-                       &CRepItem_CustomStandings::m_Spare2, &CRepItem_CustomStandings::m_Places,
-                       &CRepItem_CustomStandings::m_TitleLines);
+                       &CRepItem_CustomStandings::m_Spare2, &CRepItem_CustomStandings::m_TitleLines);
 }
 
 void CRepItem_CustomStandings::SetDefaultColumns() {
@@ -173,7 +172,6 @@ void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items
 }
 
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
-    m_Places.reset();
     m_TitleLines.reset();
     m_FigureStretch = 0;
     m_SecondLine = 0;
@@ -302,14 +300,12 @@ int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     const int second = m_SecondLine ? 1 : 0;
     if (!m_Generated) {
-        m_Places = LayOut(dc);
         m_TitleLines = TitleLines(dc);
         return static_cast<int>(m_TitleLines->size()) * ReportLineStep(kTitlePercent, m_HeaderFont) +
                ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kRowPercent, m_HeaderFont);
     }
     const CTeam* team = RowTeam();
     if (!team || team->m_OmitFromStandings) return 0;
-    m_Places = LayOut(dc);
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
     return (m_NewDivision ? 2 * line : line) + second * line;
 }
@@ -456,10 +452,9 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
         dc.SetTextColour(colour);
     }
     if (team && team->m_OmitFromStandings) return;
-    // The places the measure before worked out are drawn once: a row drawn without being measured since
-    // lays itself out here.
-    const std::vector<CRepItem_StatColumn::Place> places = m_Places ? std::move(*m_Places) : LayOut(dc);
-    m_Places.reset();
+    // Laid out as it is drawn: a report measures every row of every page but draws only the rows of the page
+    // shown, and a row's height does not depend on where its cells stand.
+    const std::vector<CRepItem_StatColumn::Place> places = LayOut(dc);
     const int shift = m_Generated ? m_X - kReportLeftEdge : 0;
     // The figures of a name on a line of its own stand on the line below.
     const int secondFrom = SecondLineFrom();

@@ -97,9 +97,8 @@ private:
     void SetSlotEnds(ReportDc& dc, std::vector<CRepItem_StatColumn::Slot>& slots) const;
     // Adds the figures each column shows for the team at a standings position.
     void AddFigures(FigureShapes& figures, CTeam* team, int position) const;
-    // Where each column's cell of the line stands, worked out when the item is measured and walked by the
-    // Draw that follows (an item drawn unmeasured lays itself out first).
+    // Where each column's cell of the line stands, worked out by Draw before it draws anything and then only
+    // walked.
     std::vector<CRepItem_StatColumn::Place> LayOut(ReportDc& dc);
-    std::optional<std::vector<CRepItem_StatColumn::Place>> m_Places;  // not stored, not copied
-    std::optional<QStringList> m_TitleLines;                          // the layout item's, worked out with m_Places
+    std::optional<QStringList> m_TitleLines;  // the layout item's, worked out when measured; not stored
 };
