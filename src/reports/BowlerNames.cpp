@@ -79,6 +79,13 @@ QStringView FormStart(const QString& form) {
     return form.endsWith(u'.') ? QStringView(form).chopped(1) : QStringView(form);
 }
 
+// Whether a forename printed as `form` reads as `forename` given as many letters: the same form, or a
+// shortened one whose letters start it. A reader cannot tell a full stop that marks letters left out from
+// a name that simply ends there: "Aleksandr." reads as "Aleksandr" as much as "Aleksandra".
+bool FormReadsAs(const QString& form, const QString& forename, int letters) {
+    return ForenameForm(forename, letters) == form || (form.endsWith(u'.') && forename.startsWith(FormStart(form)));
+}
+
 }  // namespace
 
 // The bowlers of one league with both names, in the order of their surnames and of their forenames: the
@@ -174,7 +181,7 @@ bool PrintsAsAnother(const CPlayer& player, int letters, const KeptOfSurname& ke
     const QString form = ForenameForm(player.m_Forename, letters);
     bool alike = false;
     rivals.SurnamesStarting(player, kept.start, [&](const CPlayer& other) {
-        alike = alike || (kept.Fits(other.m_Surname) && ForenameForm(other.m_Forename, letters) == form);
+        alike = alike || (kept.Fits(other.m_Surname) && FormReadsAs(form, other.m_Forename, letters));
     });
     return alike;
 }
@@ -277,7 +284,7 @@ std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name
     // The letters his surname shares at its start with the closest of those his forename gives alike.
     std::size_t shared = 0;
     rivals.ForenamesStarting(player, FormStart(form), [&](const CPlayer& other) {
-        if (ForenameForm(other.m_Forename, letters) == form)
+        if (FormReadsAs(form, other.m_Forename, letters))
             shared = std::max(shared, static_cast<std::size_t>(SharedLetters(surname, other.m_Surname)));
     });
     // The cut keeping the letters from `from` on, and a letter before them left out, if it tells him apart.
