@@ -397,9 +397,12 @@ TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLarge
     for (const int points : {0, 12, 16, 20}) {
         SCOPED_TRACE(points);
         for (CRepForm* form : doc.m_ReportForms) {
+            // The tables the layout holds, not the copies a lay-out adds for their further blocks: the next
+            // lay-out removes those.
             std::vector<HighScoreTableItem*> tables;
             for (CRepItem* item : form->m_Items)
-                if (auto* table = dynamic_cast<HighScoreTableItem*>(item)) tables.push_back(table);
+                if (auto* table = dynamic_cast<HighScoreTableItem*>(item); table && !table->m_Generated)
+                    tables.push_back(table);
             if (tables.empty()) continue;
             for (HighScoreTableItem* table : tables) {
                 if (points == 0) continue;
