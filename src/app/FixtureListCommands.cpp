@@ -23,6 +23,7 @@
 #include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/MatchLanes.h"
 #include "reports/stats/ReportTeamRef.h"
 #include "shown/DisplayMode.h"
 
@@ -37,16 +38,6 @@ bool AnyOutstanding(const CQuorvelDoc& doc) {
         if (!PickerLists::IsFullyEntered(*fixture)) return true;
     }
     return false;
-}
-
-// The matches with a BYE team before this one in its round.
-int ByeMatchesBefore(const CQuorvelDoc& doc, const CFixture& match) {
-    int byes = 0;
-    for (const CFixture* fixture : doc.m_Fixtures) {
-        if (fixture == &match) break;
-        if (fixture->m_Round == match.m_Round && fixture->IsByeMatch()) ++byes;
-    }
-    return byes;
 }
 
 // The recap sheets of one command: the style, the lane override and the sheets made so far.

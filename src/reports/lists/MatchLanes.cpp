@@ -16,6 +16,15 @@ std::optional<int> LaneEntry(const ShownLeague& shown, const CFixture& fixture, 
 
 }  // namespace
 
+int ByeMatchesBefore(const ShownLeague& shown, const CFixture& match) {
+    int byes = 0;
+    for (const CFixture* fixture : shown.m_Fixtures) {
+        if (fixture == &match) break;
+        if (fixture->m_Round == match.m_Round && fixture->IsByeMatch()) ++byes;
+    }
+    return byes;
+}
+
 std::optional<int> FirstLaneOfMatch(const ShownLeague& shown, const CFixture& fixture, int byesBefore) {
     return LaneEntry(shown, fixture, byesBefore, 0);
 }

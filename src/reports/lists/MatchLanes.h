@@ -6,6 +6,8 @@
 class CFixture;
 class ShownLeague;
 
+// The matches with a BYE team before this one in its round: what FirstLaneOfMatch takes as byesBefore.
+int ByeMatchesBefore(const ShownLeague& shown, const CFixture& match);
 // The first lane of a match's lane pair: pair k = match number - byesBefore reads the lane table at
 // 2k - 2 (side A; side B's is the entry after). Nothing when the pair falls outside the table, as it
 // can for a league of more matches a round than the table has pairs.

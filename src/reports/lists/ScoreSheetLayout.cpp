@@ -44,16 +44,6 @@ int Games(const ShownLeague& shown) {
     return std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
 }
 
-// The number of matches with a BYE team before this one in its round.
-int ByeMatchesBefore(const ShownLeague& shown, const CFixture& match) {
-    int byes = 0;
-    for (const CFixture* fixture : shown.m_Fixtures) {
-        if (fixture == &match) break;
-        if (fixture->m_Round == match.m_Round && fixture->IsByeMatch()) ++byes;
-    }
-    return byes;
-}
-
 // A prefilled side's team handicap of each game, then their sum, as the "Total Hcp" row prints them.
 std::vector<QString> TeamHandicapFigures(const CFixture& match, int side, int games) {
     const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
