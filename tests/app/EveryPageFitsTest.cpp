@@ -281,13 +281,12 @@ protected:
     // The league's results summaries of a round, both layouts, handicap and scratch, at the default fonts
     // and at every size the font chooser offers a table, 8 points to 24, checked as posted pages: figures a
     // blank apart and whole, nothing off the page, every team's name keeping at least its first word.
-    QStringList SummariesAtEveryFont(const QString& name, int largest = 24) {
+    QStringList SummariesAtEveryFont(const QString& name) {
         auto form = std::make_unique<CRepForm>();
         form->m_Name = QStringLiteral("Summaries");
         for (const int points : kTableFontSizes)
             for (const BOOL matchHigh : {TRUE, FALSE})
                 for (const BOOL handicap : {TRUE, FALSE}) {
-                    if (points > largest) continue;
                     auto* summary = form->m_Items.Emplace<CRepItem_ResultSummary>();
                     summary->m_Shown = &doc;
                     summary->ApplyDefaultFonts();
