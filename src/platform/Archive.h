@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <QtEndian>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -184,10 +185,28 @@ private:
     void Raw(const void* data, qsizetype n);
     void RawRead(void* data, qsizetype n);
 
+    // The file's integers are little-endian on any machine. Written here rather than taken from Qt's
+    // endian header: that header brings Qt's type registry with it, a quarter of a second of parsing in
+    // every file that reads a record.
+    template <typename T>
+    static void StoreLittle(T value, char* out) {
+        std::memcpy(out, &value, sizeof value);
+        if constexpr (std::endian::native == std::endian::big) std::reverse(out, out + sizeof value);
+    }
+    template <typename T>
+    static T LoadLittle(const char* in) {
+        char bytes[sizeof(T)];
+        std::memcpy(bytes, in, sizeof bytes);
+        if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof bytes);
+        T value;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    }
+
     template <typename T>
     Archive& Put(T value) {
         if (m_OutCapacity - m_OutSize < qsizetype(sizeof value)) Grow(sizeof value);
-        qToLittleEndian(value, m_Out + m_OutSize);
+        StoreLittle(value, m_Out + m_OutSize);
         m_OutSize += sizeof value;
         return *this;
     }
@@ -198,7 +217,7 @@ private:
             RawRead(&value, sizeof value);
             return *this;
         }
-        value = qFromLittleEndian<T>(m_In + m_Pos);
+        value = LoadLittle<T>(m_In + m_Pos);
         m_Pos += sizeof value;
         return *this;
     }
