@@ -27,6 +27,11 @@ export CCACHE_NOHASHDIR ?= 1
 # The precompiled headers: ccache reuses an object built with one only when told that the header's macros
 # and times need no checking, and that a header made a moment ago (the precompiled one) may be trusted.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Depend mode: a miss costs only the compile. In the default mode ccache first runs the preprocessor on
+# every file to look it up, which on a fresh machine (an empty cache) took a first `make test` from 203 s
+# to 283 s. The compiler's dependency list, which names every header the file read (those behind the
+# precompiled header too), keys the cache instead.
+export CCACHE_DEPEND ?= 1
 LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps configure build run test test-asan bench fuzz format format-check clean
