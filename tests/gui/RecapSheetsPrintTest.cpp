@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "app/CQuorvelApp.h"
 #include "app/CQuorvelView.h"
@@ -68,8 +68,9 @@ TEST_F(RecapSheetsPrint, TheSampleLeaguesRound13MatchesItsRosters) {
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_FIXTURES_RECAP_SHEETS));
     ASSERT_EQ(doc.DisplayItems(DisplayMode::RecapSheets).GetCount(), 5);
 
-    const QString pdf = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("recap-sheets-round13.pdf"));
-    QFile::remove(pdf);
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString pdf = scratch.filePath(QStringLiteral("recap-sheets-round13.pdf"));
     {
         ViewPrinter printer(view, nullptr);
         ASSERT_TRUE(printer.PrintTo({PrintTarget::Kind::PdfFile, pdf}));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -111,8 +110,9 @@ TEST_F(ReportImportPrint, ALayoutTakenToAnotherLeaguePrintsThere) {
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_VIEW_STANDINGS));
     EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
 
-    const QString pdf = QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(QStringLiteral("imported-layout.pdf"));
-    QFile::remove(pdf);
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString pdf = scratch.filePath(QStringLiteral("imported-layout.pdf"));
     const int pages = ViewPrinter::PreparePages(view);
     view.OnEndPrinting();
     {

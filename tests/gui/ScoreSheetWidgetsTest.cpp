@@ -118,7 +118,7 @@ TEST_F(ScoreSheetWidgets, TheRowNamesTheBowlerWhoTookAGameOver) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->currentText(), "Hamish Hallam, G3 Rufus Rudd");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(qt.Window()->grab().save(QStringLiteral(QUORVEL_BUILD_DIR "/score-sheet-substitute.png")));
+    KeepPage(qt.Window()->grab().toImage(), QStringLiteral("score-sheet-substitute.png"));
     sheet->EndDialog(IDCANCEL);
 }
 
