@@ -537,6 +537,74 @@ TEST_F(StandingsTableTest, SpaceColumnsTakeTheirWidthButDrawNothing) {
               std::vector<int>({720, 1440, 4176 + 195, 4896 + 250, 5616 + 305, 8208 - 110, 9504 - 110, 10800 - 110}));
 }
 
+// The texts a context was given to draw and where, without the state changes around them.
+QStringList DrawnTexts(const RecordingDc& dc) {
+    QStringList drawn;
+    for (const QString& line : dc.Log())
+        if (line.startsWith(QStringLiteral("TextOut"))) drawn << line;
+    return drawn;
+}
+
+TEST_F(StandingsTableTest, RowsDrawnOneAfterAnotherStandAsEachDrawnAlone) {
+    // Long names and a heading wider than its column, so that the figures are fitted to the line.
+    shown.m_Teams[0]->m_Name = QStringLiteral("Thursday Night Strike Force A");
+    shown.m_Teams[1]->m_Name = QStringLiteral("Thursday Night Strike Force B");
+    item.m_Columns[3]->m_Heading = QStringLiteral("Points Won");
+    auto drawRow = [](CRepItem_CustomStandings& row, RecordingDc& on, int y) {
+        row.m_X = 720;
+        row.m_Y = y;
+        row.Draw(on, PrintInfo{});
+    };
+    const auto rows = Expand();
+    for (std::size_t k = 0; k < rows.size(); ++k) drawRow(*rows[k], dc, -2000 - 300 * static_cast<int>(k));
+    const QStringList drawnTogether = DrawnTexts(dc);
+    QStringList alone;
+    const auto again = Expand();
+    for (std::size_t k = 0; k < again.size(); ++k) {
+        RecordingDc own;
+        drawRow(*again[k], own, -2000 - 300 * static_cast<int>(k));
+        alone << DrawnTexts(own);
+    }
+    EXPECT_EQ(drawnTogether, alone);
+    EXPECT_EQ(drawnTogether.size(), 4 * 8);
+}
+
+// What a row's line is fitted from may change after another row was drawn on the same context, without
+// the table being prepared again: the row then stands as it would on a context of its own.
+TEST_F(StandingsTableTest, ARowWhoseLineChangedSinceTheLastRowDrawnFitsItsOwn) {
+    struct Change {
+        const char* what;
+        void (*apply)(CRepItem_CustomStandings&);
+    };
+    const Change changes[] = {
+        {"a wider column", [](CRepItem_CustomStandings& row) { row.m_Columns[0]->m_Width = 120; }},
+        {"a longer heading",
+         [](CRepItem_CustomStandings& row) { row.m_Columns[5]->m_Heading = QStringLiteral("Games Bowled"); }},
+        {"a larger font", [](CRepItem_CustomStandings& row) { row.m_DetailFont.m_Height = -400; }},
+        {"condensed figures", [](CRepItem_CustomStandings& row) { row.m_FigureStretch = 70; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const auto rows = Expand();
+        ASSERT_EQ(rows.size(), 4u);
+        RecordingDc first;
+        rows[0]->m_X = rows[1]->m_X = 720;
+        rows[0]->m_Y = rows[1]->m_Y = -2000;
+        rows[0]->Draw(first, PrintInfo{});
+        first.Clear();
+        rows[1]->Draw(first, PrintInfo{});
+        const QStringList before = DrawnTexts(first);
+        change.apply(*rows[1]);
+        first.Clear();
+        rows[1]->Draw(first, PrintInfo{});
+        RecordingDc own;
+        rows[1]->Draw(own, PrintInfo{});
+        EXPECT_EQ(DrawnTexts(first), DrawnTexts(own));
+        // The change moves the row, or the check above shows nothing.
+        EXPECT_NE(DrawnTexts(own), before);
+    }
+}
+
 TEST_F(StandingsTableTest, FontsThatCannotBeMadeAreReportedAfterThePaintAndDrawingGoesOn) {
     item.m_HeaderFont.m_FaceName = QString(40, u'x');
     item.m_Y = -720;

@@ -3,6 +3,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
+#include <tuple>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "evaluation/Standings.h"
@@ -159,6 +163,16 @@ bool ShowBasisAndOrderStandings(ShownLeague& shown, StandingsBasis basis, WORD b
     return false;
 }
 
+// What a row says when the context cannot make one of its fonts; whole strings, not put together for
+// every row drawn.
+QString FontFailure(bool printing, bool header) {
+    if (printing)
+        return header ? QStringLiteral("Major system error. Unable to create printer Font for Custom Standings Hddr.")
+                      : QStringLiteral("Major system error. Unable to create printer Font for Custom Standings Dets.");
+    return header ? QStringLiteral("Major system error. Unable to create screen Font for Custom Standings Hddr.")
+                  : QStringLiteral("Major system error. Unable to create screen Font for Custom Standings Dets.");
+}
+
 CTeam* TeamAtPosition(const ShownLeague& shown, StandingsBasis basis, int position) {
     for (CTeam* team : shown.m_Teams)
         if (TeamPosition(*team, basis) == position) return team;
@@ -175,6 +189,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     m_TitleLines.reset();
     m_FigureStretch = 0;
     m_SecondLine = 0;
+    m_FittedLine.reset();
     if (!m_Shown) return;
     ShownLeague& shown = *m_Shown;
     const StandingsBasis basis = Basis();
@@ -207,6 +222,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
         }
     if (shown.m_PreparingFor) ChooseWay(*shown.m_PreparingFor, teams, *figures);
     m_Figures = std::move(figures);
+    m_FittedLine = std::make_shared<FittedLine>();
     for (int position = 1; position <= rows; ++position) {
         CTeam* team = TeamAtPosition(shown, basis, position);
         if (!team) {
@@ -373,21 +389,58 @@ void CRepItem_CustomStandings::SetSlotEnds(ReportDc& dc, std::vector<CRepItem_St
         kReportRightEdge);
 }
 
-bool CRepItem_CustomStandings::NamesHold(ReportDc& dc, const std::vector<CTeam*>& teams, const FigureShapes& figures) {
-    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, nullptr, true);
-    std::vector<CRepItem_StatColumn::Slot> slots = LineSlots(dc, figures);
-    if (!KeepsInLine(slots)) return false;
+std::vector<CRepItem_CustomStandings::NameToHold> CRepItem_CustomStandings::NamesToHold(
+    const std::vector<CTeam*>& teams) {
+    std::vector<NameToHold> names;
+    const int count = m_Columns.GetCount();
+    // Each column is given the team just before its text is read: most of a line's columns are neither a
+    // name nor the text after one.
+    auto textOf = [&](int k, CTeam* team) {
+        PrepareColumn(*m_Columns[k], team, true);
+        return m_Columns[k]->DrawnText();
+    };
     for (CTeam* team : teams) {
-        for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team, true);
-        SetSlotEnds(dc, slots);
-        for (const CRepItem_StatColumn::Slot& slot : slots) {
-            if (!slot.cell->ShowsName()) continue;
-            const QString text = slot.cell->DrawnText();
-            if (text.isEmpty()) continue;
-            const int room =
-                std::max(1, slot.cell->m_SlotEnd > slot.left ? slot.cell->m_SlotEnd - slot.left : slot.width);
-            SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
-            if (!TeamNameHolds(dc, *team, text, room)) return false;
+        for (int k = 0; k < count; ++k) {
+            const CRepItem_CustomItem& column = *m_Columns[k];
+            if (!column.ShowsName()) continue;
+            NameToHold name{team, k, textOf(k, team), count, QString()};
+            if (name.text.isEmpty()) continue;
+            // Only a name that starts at its cell's left runs up to the next text; another keeps to its cell.
+            for (int after = k + 1; after < count && CRepItem_StatColumn::StartsAtLeft(column); ++after) {
+                QString text = textOf(after, team);
+                if (text.isEmpty()) continue;
+                name.next = after;
+                name.nextText = std::move(text);
+                break;
+            }
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+bool CRepItem_CustomStandings::NamesHold(ReportDc& dc, std::vector<NameToHold>& names, const FigureShapes& figures) {
+    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, nullptr, true);
+    const std::vector<CRepItem_StatColumn::Slot> slots = LineSlots(dc, figures);
+    if (!KeepsInLine(slots)) return false;
+    // The room of a name runs up to the next text on its own line, as the rows set their slot ends.
+    const int lineEnd = SecondLineFrom();
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        const CRepItem_StatColumn::Slot& slot = slots[static_cast<std::size_t>(name->column)];
+        int slotEnd = 0;
+        if (CRepItem_StatColumn::StartsAtLeft(*slot.cell)) {
+            const int end = name->column < lineEnd ? lineEnd : static_cast<int>(slots.size());
+            const int next = name->next < end ? CRepItem_StatColumn::TextStart(
+                                                    dc, slots[static_cast<std::size_t>(name->next)], name->nextText)
+                                              : kReportRightEdge;
+            slotEnd = CRepItem_StatColumn::SlotEndBefore(dc, *slot.cell, next);
+        }
+        const int room = std::max(1, slotEnd > slot.left ? slotEnd - slot.left : slot.width);
+        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+        if (!TeamNameHolds(dc, *name->team, name->text, room)) {
+            // The name that gave way here is likeliest to give way in the next way tried too.
+            std::rotate(names.begin(), name, name + 1);
+            return false;
         }
     }
     return true;
@@ -399,12 +452,14 @@ void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>
         m_FigureStretch = static_cast<BYTE>(way.figureStretch);
         m_SecondLine = way.secondLine ? 1 : 0;
     };
+    // The names and the texts after them are the same whichever way the table takes.
+    std::vector<NameToHold> names = NamesToHold(teams);
     constexpr int kStretchStep = 5;
     const TableWay way = ChooseTableWay(
         1, kStretchStep,
         [&](const TableWay& tried) {
             take(tried);
-            return NamesHold(measuring.Dc(), teams, figures);
+            return NamesHold(measuring.Dc(), names, figures);
         },
         [&](const TableWay& tried) {
             take(tried);
@@ -414,6 +469,62 @@ void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>
     take(way);
 }
 
+// The slots of a line as LineSlots fitted them and what they were fitted from: the context (known by its
+// address, its kind, whether it prints and what it measures the table's fonts as), the fonts, the figures'
+// stretch and each column's stored width, statistic and heading. The figures are the preparation's, which
+// the line shares. A row drawn where any of these differs fits its line afresh.
+struct CRepItem_CustomStandings::FittedLine {
+    struct Column {
+        int width = 0;
+        BYTE stat = 0;
+        QString heading;
+        bool operator==(const Column&) const = default;
+    };
+    struct From {
+        const ReportDc* dc = nullptr;
+        std::type_index kind = typeid(void);
+        bool printing = false;
+        ReportFont header;
+        ReportTextMetrics headerMetrics;
+        ReportFont detail;
+        ReportTextMetrics detailMetrics;
+        int figureStretch = 0;
+        std::vector<Column> columns;
+        bool operator==(const From&) const = default;
+    };
+    std::optional<From> from;
+    std::vector<std::pair<int, int>> slots;  // left and width
+};
+
+std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomStandings::SharedLineSlots(ReportDc& dc) {
+    if (!m_FittedLine) return LineSlots(dc, *m_Figures);
+    FittedLine::From from;
+    from.dc = &dc;
+    from.kind = typeid(dc);
+    from.printing = dc.IsPrinting();
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    from.header = dc.Font();
+    from.headerMetrics = dc.GetTextMetrics();
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    from.detail = dc.Font();
+    from.detailMetrics = dc.GetTextMetrics();
+    from.figureStretch = m_FigureStretch;
+    for (const CRepItem_CustomItem* column : m_Columns)
+        from.columns.push_back({column->CellWidth(), column->m_StatId, column->m_Heading});
+    FittedLine& line = *m_FittedLine;
+    if (line.from == from) {
+        std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
+            m_Columns, kReportLeftEdge, [](const CRepItem_CustomItem& column) { return column.CellWidth(); });
+        for (std::size_t k = 0; k < slots.size(); ++k) std::tie(slots[k].left, slots[k].width) = line.slots[k];
+        return slots;
+    }
+    std::vector<CRepItem_StatColumn::Slot> slots = LineSlots(dc, *m_Figures);
+    line.from = std::move(from);
+    line.slots.clear();
+    for (const CRepItem_StatColumn::Slot& slot : slots) line.slots.emplace_back(slot.left, slot.width);
+    return slots;
+}
+
 std::vector<CRepItem_StatColumn::Place> CRepItem_CustomStandings::LayOut(ReportDc& dc) {
     CTeam* team = RowTeam();
     KeepFontAndColour keep(dc);
@@ -421,7 +532,7 @@ std::vector<CRepItem_StatColumn::Place> CRepItem_CustomStandings::LayOut(ReportD
     FigureShapes own;
     if (!m_Figures && team) AddFigures(own, team, m_Position);
     for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team, m_Generated);
-    std::vector<CRepItem_StatColumn::Slot> slots = LineSlots(dc, m_Figures ? *m_Figures : own);
+    std::vector<CRepItem_StatColumn::Slot> slots = m_Figures ? SharedLineSlots(dc) : LineSlots(dc, own);
     SetSlotEnds(dc, slots);
     return CRepItem_StatColumn::PlacesOf(slots);
 }
@@ -432,13 +543,8 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     if (m_Generated && !team) return;
     const COLORREF colour = dc.TextColour();
     KeepFontAndColour keep(dc);
-    const QString device = dc.IsPrinting() ? QStringLiteral("printer") : QStringLiteral("screen");
-    SelectReportFont(
-        dc, m_HeaderFont, m_HeaderFont.m_Height,
-        QStringLiteral("Major system error. Unable to create %1 Font for Custom Standings Hddr.").arg(device));
-    SelectReportFont(
-        dc, m_DetailFont, m_DetailFont.m_Height,
-        QStringLiteral("Major system error. Unable to create %1 Font for Custom Standings Dets.").arg(device));
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, FontFailure(dc.IsPrinting(), true));
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, FontFailure(dc.IsPrinting(), false));
 
     int y = m_Y;
     if (!m_Generated) {

@@ -79,6 +79,10 @@ public:
     // before it, the figures and their captions on the line below. Not stored.
     BYTE m_FigureStretch = 0;
     BYTE m_SecondLine = 0;
+    // Where the cells of a line stand with the table's figures fitted, shared by the rows of a preparation
+    // with its figures: worked out by the first row drawn on a context and taken by the others. Not stored.
+    struct FittedLine;
+    std::shared_ptr<FittedLine> m_FittedLine;
 
 private:
     // Gives a column the row it draws or writes (a team's row, or the headings): the fonts, flags,
@@ -87,9 +91,23 @@ private:
     // Sets m_FigureStretch and m_SecondLine so that every team's name keeps the form that tells it from the
     // league's other teams and the figures keep within the line, measured on the context laid out for.
     void ChooseWay(ReportDc& dc, const std::vector<CTeam*>& teams, const FigureShapes& figures);
-    bool NamesHold(ReportDc& dc, const std::vector<CTeam*>& teams, const FigureShapes& figures);
+    // A team's name in a name column, with the first text after it on the line that ends its room: what
+    // every way tried measures, gathered once for them all.
+    struct NameToHold {
+        CTeam* team = nullptr;
+        int column = 0;
+        QString text;
+        int next = 0;  // the column of the first text after the name; the count of columns when none
+        QString nextText;
+    };
+    std::vector<NameToHold> NamesToHold(const std::vector<CTeam*>& teams);
+    // Whether every name keeps its told-apart form the way the table is set to. The name that gives way
+    // moves to the front, to be tried first in the next way.
+    bool NamesHold(ReportDc& dc, std::vector<NameToHold>& names, const FigureShapes& figures);
     // The slots of a line from the left margin, its figure columns fitted as the table gives way.
     std::vector<CRepItem_StatColumn::Slot> LineSlots(ReportDc& dc, const FigureShapes& figures);
+    // LineSlots with the table's figures, as m_FittedLine has them for the context where it can.
+    std::vector<CRepItem_StatColumn::Slot> SharedLineSlots(ReportDc& dc);
     static bool KeepsInLine(const std::vector<CRepItem_StatColumn::Slot>& slots);
     // The first column a second line prints (the one after the first name); the count of columns on one line.
     int SecondLineFrom() const;

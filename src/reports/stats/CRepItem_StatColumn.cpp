@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kLinePercent = 115;
 
-// A text that starts at its cell's left edge (a name, most often), rather than centred or right-aligned.
-bool StartsAtLeft(BYTE align) {
-    return align != CRepItem_StatColumn::kAlignCentre && align != CRepItem_StatColumn::kAlignRight;
-}
-
 // Selects a cell's font and colour unless the context holds them already: the cells of a row most often
 // share the table's font, and a row is drawn for every team or bowler of a page.
 void SelectCellFont(ReportDc& dc, const CRepItem_StatColumn& cell) {
@@ -73,34 +68,41 @@ void CRepItem_StatColumn::Serialize(Archive& ar) {
     ar.Io(m_StatId).Io(m_Heading).Io(m_Align).Io(m_Width);
 }
 
+// A text that starts at its cell's left edge (a name, most often), rather than centred or right-aligned.
+bool CRepItem_StatColumn::StartsAtLeft(const CRepItem_StatColumn& cell) {
+    return cell.m_Align != kAlignCentre && cell.m_Align != kAlignRight;
+}
+
+int CRepItem_StatColumn::TextStart(ReportDc& dc, const Slot& slot, const QString& text) {
+    const CRepItem_StatColumn& cell = *slot.cell;
+    if (StartsAtLeft(cell)) return slot.left;
+    SelectCellFont(dc, cell);
+    const int extent = dc.GetTextExtent(text).width();
+    return cell.m_Align == kAlignCentre ? cell.Centring()(slot.left, slot.width, extent)
+                                        : slot.left + slot.width - extent;
+}
+
+int CRepItem_StatColumn::SlotEndBefore(ReportDc& dc, const CRepItem_StatColumn& cell, int next) {
+    SelectCellFont(dc, cell);
+    return next - dc.GetTextExtent(QStringLiteral(" ")).width();
+}
+
 void CRepItem_StatColumn::SetSlotEnds(ReportDc& dc, const std::vector<Slot>& slots, int rightEdge) {
     if (slots.empty()) return;
     // Only a text that starts at its cell's left edge reads its slot end, so only those cells and the first
     // text to the right of each are measured: the rows of a page each set their slots.
-
-    // Where a cell's text starts on the line.
-    const auto textStart = [&](const Slot& slot, const QString& text) {
-        const CRepItem_StatColumn& cell = *slot.cell;
-        if (StartsAtLeft(cell.m_Align)) return slot.left;
-        SelectCellFont(dc, cell);
-        const int extent = dc.GetTextExtent(text).width();
-        return cell.m_Align == kAlignCentre ? cell.Centring()(slot.left, slot.width, extent)
-                                            : slot.left + slot.width - extent;
-    };
-
     for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
         CRepItem_StatColumn& cell = *slot->cell;
         cell.m_SlotEnd = 0;
-        if (!StartsAtLeft(cell.m_Align)) continue;
+        if (!StartsAtLeft(cell)) continue;
         int next = rightEdge;
         for (auto after = slot + 1; after != slots.end(); ++after) {
             const QString text = after->cell->DrawnText();
             if (text.isEmpty()) continue;
-            next = textStart(*after, text);
+            next = TextStart(dc, *after, text);
             break;
         }
-        SelectCellFont(dc, cell);
-        cell.m_SlotEnd = next - dc.GetTextExtent(QStringLiteral(" ")).width();
+        cell.m_SlotEnd = SlotEndBefore(dc, cell, next);
     }
     // The row's cells are drawn from the first one's font on, as when every cell was measured.
     SelectCellFont(dc, *slots.front().cell);

@@ -100,6 +100,12 @@ public:
     // Sets m_SlotEnd of each cell of a row, in the font the table gave it: the room of a text runs up to
     // the next text drawn on the line, less a blank, or up to `rightEdge`.
     static void SetSlotEnds(ReportDc& dc, const std::vector<Slot>& slots, int rightEdge);
+    // The two measures SetSlotEnds takes, for a table that works out only some cells' slot ends: whether
+    // a cell's text starts at its left edge (only such a cell reads its slot end); where the cell's text
+    // (as it draws it) starts in its slot; and the slot end of a cell whose next text starts at `next`.
+    static bool StartsAtLeft(const CRepItem_StatColumn& cell);
+    static int TextStart(ReportDc& dc, const Slot& slot, const QString& text);
+    static int SlotEndBefore(ReportDc& dc, const CRepItem_StatColumn& cell, int next);
 
 protected:
     explicit CRepItem_StatColumn(WORD width) : CRepItem(RepItemKind::Unspecified), m_Width(width) {}
