@@ -19,6 +19,7 @@
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/stats/ColumnCell.h"
+#include "reports/stats/SideBySideColumns.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -61,21 +62,8 @@ void HighScoreTableItem::ApplyTableFonts(int headerSlot, int detailSlot) {
 
 namespace {
 
-// Every column of a high-score table is this wide on the page, at 100 %.
-constexpr int kColumnWidth = 2232;
-// The page's centre line, the centres of two columns, the gap between three, and the edges of four.
-constexpr int kOneColumnCentre = 5760;
-constexpr int kTwoColumnsLeftCentre = 3840;
-constexpr int kTwoColumnsRightCentre = 7680;
-constexpr int kThreeColumnsGap = 1440;
-constexpr int kFourColumnsFirst = 720;
-constexpr int kFourColumnsSecondEnd = 5616;
-constexpr int kFourColumnsThird = 5904;
-constexpr int kFourColumnsFourthEnd = 10800;
 // A name's right-click rectangle is this wide, at 100 %.
 constexpr int kHitWidth = 2000;
-// The least room kept between one column's texts and the next column's, at 100 %.
-constexpr int kColumnGap = 144;
 
 }  // namespace
 
@@ -113,13 +101,10 @@ int HighScoreTableItem::ColumnsAcross() const {
 }
 
 std::vector<HighScoreTableItem::Columns> HighScoreTableItem::Blocks(int across) const {
-    std::vector<Columns> blocks;
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-        if (!IsShown(i)) continue;
-        if (blocks.empty() || static_cast<int>(blocks.back().size()) >= across) blocks.emplace_back();
-        blocks.back().push_back(i);
-    }
-    return blocks;
+    Columns shown;
+    for (std::size_t i = 0; i < kColumnCount; ++i)
+        if (IsShown(i)) shown.push_back(i);
+    return ColumnBlocks(shown, across);
 }
 
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLefts() const {
@@ -130,28 +115,7 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLeft
 }
 
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::LeftsOf(const Columns& columns) {
-    const int width = kColumnWidth;
-    const int half = width / 2;
-    std::vector<int> edges;
-    switch (columns.size()) {
-        case 1:
-            edges = {kOneColumnCentre - half};
-            break;
-        case 2:
-            edges = {kTwoColumnsLeftCentre - half, kTwoColumnsRightCentre - half};
-            break;
-        case 3: {
-            const int middle = kOneColumnCentre - half;
-            edges = {middle - width - kThreeColumnsGap, middle, middle + kThreeColumnsGap + width};
-            break;
-        }
-        case 4:
-            edges = {kFourColumnsFirst, kFourColumnsSecondEnd - width, kFourColumnsThird,
-                     kFourColumnsFourthEnd - width};
-            break;
-        default:
-            break;
-    }
+    const std::vector<int> edges = SideBySideLefts(columns.size());
     std::array<int, kColumnCount> lefts{};
     for (std::size_t k = 0; k < columns.size() && k < edges.size(); ++k) lefts[columns[k]] = edges[k];
     return lefts;
@@ -163,7 +127,7 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::SlotEndsOf
     int end = kReportRightEdge;
     for (std::size_t k = columns.size(); k-- > 0;) {
         ends[columns[k]] = end;
-        end = lefts[columns[k]] - kColumnGap;
+        end = lefts[columns[k]] - kSideBySideGap;
     }
     return ends;
 }
@@ -187,11 +151,11 @@ HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc, const
         // right margin back, each ends where the next starts less the gap.
         std::array<int, kColumnCount> moved = placing.lefts;
         for (std::size_t k = 1; k < shown.size(); ++k)
-            moved[shown[k]] = std::max(moved[shown[k]], moved[shown[k - 1]] + need[shown[k - 1]] + kColumnGap);
+            moved[shown[k]] = std::max(moved[shown[k]], moved[shown[k - 1]] + need[shown[k - 1]] + kSideBySideGap);
         int end = kReportRightEdge;
         for (std::size_t k = shown.size(); k-- > 0;) {
             moved[shown[k]] = std::min(moved[shown[k]], end - need[shown[k]]);
-            end = moved[shown[k]] - kColumnGap;
+            end = moved[shown[k]] - kSideBySideGap;
         }
         if (!shown.empty() && moved[shown.front()] >= kReportLeftEdge) placing.lefts = moved;
     }
@@ -310,11 +274,7 @@ int HighScoreTableItem::ColumnsThatHoldNames(ReportDc& dc) const {
     const int shown = CountShownColumns();
     if (!m_Shown) return shown;
     LayoutMeasuring measuring(dc, *m_Shown);
-    // Blocks as even as the shown columns allow: four print two and two before one a line, three two
-    // and one.
-    std::vector<int> across;
-    for (int blocks = 1; blocks < shown; ++blocks)
-        if (const int a = (shown + blocks - 1) / blocks; across.empty() || across.back() != a) across.push_back(a);
+    const std::vector<int> across = FewerAcross(shown);
     const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
         return NamesHold(measuring.Dc(), Blocks(across[static_cast<std::size_t>(k)]));
     });
@@ -332,16 +292,17 @@ bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blo
                 const Cell& cell = (*m_Rows)[static_cast<std::size_t>(r)][i];
                 const int slot = placing.ends[i] - placing.lefts[i];
                 // The venue gives way whole before the name does: the name alone is what must fit.
-                if (cell.number == 0 || NarrowestWidth(dc, cell.figure + cell.drawn) <= slot) continue;
-                const int room = std::max(1, slot - dc.GetTextExtent(cell.figure).width());
-                if (cell.team) {
-                    const CTeam* team = m_Shown->FindTeam(cell.number);
-                    if (team && !TeamNameHolds(dc, *team, cell.drawn, room)) return false;
+                if (cell.number == 0) continue;
+                if (!cell.team) {
+                    if (!BowlerAfterFigureHolds(dc, *m_Shown, m_Shown->FindPlayer(cell.number), cell.figure, cell.drawn,
+                                                slot))
+                        return false;
                     continue;
                 }
-                const CPlayer* bowler = m_Shown->FindPlayer(cell.number);
-                if (!bowler || bowler->m_Forename.isEmpty() || bowler->m_Surname.isEmpty()) continue;
-                if (!BowlerNameHolds(dc, *m_Shown, *bowler, cell.drawn, room)) return false;
+                if (NarrowestWidth(dc, cell.figure + cell.drawn) <= slot) continue;
+                const int room = std::max(1, slot - dc.GetTextExtent(cell.figure).width());
+                const CTeam* team = m_Shown->FindTeam(cell.number);
+                if (team && !TeamNameHolds(dc, *team, cell.drawn, room)) return false;
             }
         }
     }
