@@ -31,7 +31,10 @@
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/Competition.h"
+#include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/DrawnTexts.h"
+#include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_LateGames.h"
@@ -43,6 +46,7 @@
 #include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_HiWeek.h"
 #include "reports/stats/CRepItem_best.h"
+#include "reports/stats/HighScoreTableItem.h"
 #include "shown/DisplayMode.h"
 #include "support/HardNamesLeague.h"
 #include "support/HeadlessUiTest.h"
@@ -870,6 +874,48 @@ TEST_F(EveryPageFitsTest, HighScoreTablesKeepTheirRowsAndNamesAtEveryFont) {
         }
     }
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// A high-score table whose names need more room than its columns side by side leave them at its fonts
+// prints its columns in blocks, each below the one before and carried over to a page of its own where the
+// page is full: every block starts at the table's left edge, as its first block does, never alone in a
+// column's place in the middle of the line.
+TEST_F(EveryPageFitsTest, HighScoreBlocksStartWhereTheirTableStarts) {
+    OpenEveryItemLeague(true);
+    GiveTeamsLongBeginnings(doc);
+    GiveVenuesOfEveryLength(doc);
+    Evaluate(doc);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("High scores in blocks");
+    for (const int points : kTableFontSizes) AddHighScoreTables(doc, *form, points);
+    CRepForm& shown = *doc.m_ReportForms.AddTail(std::move(form));
+    doc.m_pCurrentReport = &shown;
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    // The view lays the report out as it draws a page.
+    PageTexts(1);
+    // The left edge of what an item draws, as its layout placed it.
+    auto leftEdge = [](CRepItem& item) {
+        RecordingDc dc;
+        item.Draw(dc, PrintInfo{item.m_Page, item.m_Page});
+        int left = kReportRightEdge;
+        for (const DrawnText& text : DrawnTexts(dc)) left = std::min(left, text.at.x());
+        return left;
+    };
+    int carried = 0;
+    for (int i = 0; i + 1 < shown.m_Items.GetCount(); ++i) {
+        auto* first = dynamic_cast<HighScoreTableItem*>(shown.m_Items[i]);
+        if (!first || first->m_Generated || !shown.m_Items[i + 1]->m_Generated) continue;
+        const std::string table =
+            first->FullHeading(0).toStdString() + " at " + std::to_string(first->m_DetailFont.m_PointSize) + " pt";
+        EXPECT_EQ(leftEdge(*first), kReportLeftEdge) << table;
+        for (int b = i + 1; b < shown.m_Items.GetCount() && shown.m_Items[b]->m_Generated; ++b) {
+            CRepItem& block = *shown.m_Items[b];
+            carried += block.m_Page != first->m_Page ? 1 : 0;
+            EXPECT_EQ(leftEdge(block), kReportLeftEdge) << table << ", a block on page " << block.m_Page;
+        }
+    }
+    // The largest sizes print tables in blocks, some of them carried over.
+    EXPECT_GT(carried, 0);
 }
 
 // The displays of a league built as the benchmarks build theirs: it has no venues and no juniors, whose

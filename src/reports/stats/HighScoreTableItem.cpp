@@ -137,36 +137,53 @@ BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
     return m_ColBasis[column];
 }
 
-HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc, const Columns& shown) const {
-    Placing placing;
-    placing.columns = shown;
-    placing.lefts = LeftsOf(shown);
-    std::array<int, kColumnCount> need{};
+std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportDc& dc,
+                                                                         const std::vector<Columns>& blocks) const {
+    std::vector<Placing> placings;
+    if (blocks.empty()) return placings;
+    // Every block's k-th column stands where the first block's does, so that a block carried over to a page
+    // of its own starts where the table does; each place is made room for the widest heading it carries.
+    const std::size_t across = blocks.front().size();
+    std::vector<int> lefts = BlockLefts(static_cast<int>(across), CountShownColumns());
+    std::vector<int> need(across, 0);
+    std::array<int, kColumnCount> headingWidth{};
+    for (const Columns& block : blocks)
+        for (std::size_t k = 0; k < block.size() && k < across; ++k) {
+            headingWidth[block[k]] = NarrowestWidth(dc, FullHeading(block[k]));
+            need[k] = std::max(need[k], headingWidth[block[k]]);
+        }
     bool crowded = false;
-    for (const std::size_t i : shown) need[i] = NarrowestWidth(dc, FullHeading(i));
-    const std::array<int, kColumnCount> places = SlotEndsOf(shown, placing.lefts);
-    for (const std::size_t i : shown) crowded = crowded || need[i] > places[i] - placing.lefts[i];
+    for (std::size_t k = 0; k < across; ++k) {
+        const int end = k + 1 < across ? lefts[k + 1] - kSideBySideGap : kReportRightEdge;
+        crowded = crowded || need[k] > end - lefts[k];
+    }
     if (crowded) {
         // Each column starts no sooner than its left neighbour's heading ends and a gap; then, from the
         // right margin back, each ends where the next starts less the gap.
-        std::array<int, kColumnCount> moved = placing.lefts;
-        for (std::size_t k = 1; k < shown.size(); ++k)
-            moved[shown[k]] = std::max(moved[shown[k]], moved[shown[k - 1]] + need[shown[k - 1]] + kSideBySideGap);
+        std::vector<int> moved = lefts;
+        for (std::size_t k = 1; k < across; ++k)
+            moved[k] = std::max(moved[k], moved[k - 1] + need[k - 1] + kSideBySideGap);
         int end = kReportRightEdge;
-        for (std::size_t k = shown.size(); k-- > 0;) {
-            moved[shown[k]] = std::min(moved[shown[k]], end - need[shown[k]]);
-            end = moved[shown[k]] - kSideBySideGap;
+        for (std::size_t k = across; k-- > 0;) {
+            moved[k] = std::min(moved[k], end - need[k]);
+            end = moved[k] - kSideBySideGap;
         }
-        if (!shown.empty() && moved[shown.front()] >= kReportLeftEdge) placing.lefts = moved;
+        if (moved.front() >= kReportLeftEdge) lefts = moved;
     }
-    placing.ends = SlotEndsOf(shown, placing.lefts);
-    for (const std::size_t i : shown) {
-        const int slot = placing.ends[i] - placing.lefts[i];
-        placing.headings[i] =
-            need[i] <= slot ? std::vector<QString>{FullHeading(i)} : WordLines(dc, FullHeading(i), slot);
-        placing.headingLines = std::max(placing.headingLines, static_cast<int>(placing.headings[i].size()));
+    for (const Columns& block : blocks) {
+        Placing placing;
+        placing.columns = block;
+        for (std::size_t k = 0; k < block.size() && k < across; ++k) placing.lefts[block[k]] = lefts[k];
+        placing.ends = SlotEndsOf(block, placing.lefts);
+        for (const std::size_t i : block) {
+            const int slot = placing.ends[i] - placing.lefts[i];
+            placing.headings[i] =
+                headingWidth[i] <= slot ? std::vector<QString>{FullHeading(i)} : WordLines(dc, FullHeading(i), slot);
+            placing.headingLines = std::max(placing.headingLines, static_cast<int>(placing.headings[i].size()));
+        }
+        placings.push_back(std::move(placing));
     }
-    return placing;
+    return placings;
 }
 
 int HighScoreTableItem::BlockGap() const {
@@ -199,8 +216,7 @@ const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks
     if (measured) return placings;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    placings.clear();
-    for (const Columns& block : blocks) placings.push_back(PlaceColumns(dc, block));
+    placings = PlaceBlocks(dc, blocks);
     return placings;
 }
 
@@ -283,10 +299,11 @@ int HighScoreTableItem::ColumnsThatHoldNames(ReportDc& dc) const {
 
 bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const {
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
-    for (const Columns& block : blocks) {
-        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
-        const Placing placing = PlaceColumns(dc, block);
-        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    const std::vector<Placing> placings = PlaceBlocks(dc, blocks);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    for (const Placing& placing : placings) {
+        const Columns& block = placing.columns;
         for (int r = 0; r < rows; ++r) {
             for (const std::size_t i : block) {
                 const Cell& cell = (*m_Rows)[static_cast<std::size_t>(r)][i];

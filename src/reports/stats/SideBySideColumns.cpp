@@ -1,5 +1,7 @@
 #include "reports/stats/SideBySideColumns.h"
 
+#include <algorithm>
+
 #include "reports/ReportGeometry.h"
 
 namespace {
@@ -45,4 +47,12 @@ std::vector<int> FewerAcross(int shown) {
     for (int blocks = 1; blocks < shown; ++blocks)
         if (const int a = (shown + blocks - 1) / blocks; across.empty() || across.back() != a) across.push_back(a);
     return across;
+}
+
+std::vector<int> BlockLefts(int across, int shown) {
+    if (across >= shown) return SideBySideLefts(static_cast<std::size_t>(shown));
+    std::vector<int> lefts;
+    const int share = (kReportContentWidth + kSideBySideGap) / std::max(across, 1);
+    for (int k = 0; k < across; ++k) lefts.push_back(kReportLeftEdge + k * share);
+    return lefts;
 }

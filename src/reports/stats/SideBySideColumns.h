@@ -25,3 +25,9 @@ std::vector<BlockColumns> ColumnBlocks(const BlockColumns& shown, int across);
 // How many across a table of `shown` columns may print before it prints one a line, the most first, in
 // blocks as even as the columns allow: four print two and two, three two and one.
 std::vector<int> FewerAcross(int shown);
+
+// The left edges of the columns of a table of `shown` columns that prints `across` of them a line: where
+// all of them stand on one line, their places side by side; where they print in blocks of fewer, each block
+// from the left margin, its columns sharing the line alike, so that a block carried over to a page of its
+// own starts where the table's first block does and its names have the whole line.
+std::vector<int> BlockLefts(int across, int shown);
