@@ -40,6 +40,7 @@
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
@@ -916,6 +917,43 @@ TEST_F(EveryPageFitsTest, HighScoreBlocksStartWhereTheirTableStarts) {
     }
     // The largest sizes print tables in blocks, some of them carried over.
     EXPECT_GT(carried, 0);
+}
+
+// The Hi Awards table four across at every size the font chooser offers, under long names and names in
+// other scripts: each page as posted (figures whole and a blank apart, nothing off the paper) and no
+// bowler printed below the form that tells him apart, the table printing fewer across where four leave
+// its names too little room.
+TEST_F(EveryPageFitsTest, TheHiAwardsTableKeepsThePostedRuleAtEveryFont) {
+    OpenEveryItemLeague(true);
+    GiveNamesInOtherScripts(doc);
+    Evaluate(doc);
+    checkToldApart = true;
+    CRepForm* awards = nullptr;
+    CRepItem_Awards* table = nullptr;
+    for (CRepForm* form : doc.m_ReportForms)
+        for (CRepItem* item : form->m_Items)
+            if (auto* kind = dynamic_cast<CRepItem_Awards*>(item); kind && !kind->m_IndividualStyle) {
+                awards = form;
+                table = kind;
+            }
+    ASSERT_NE(table, nullptr);
+    QStringList faults;
+    for (const int points : kTableFontSizes) {
+        SCOPED_TRACE(points);
+        if (points != 0) {
+            SetPoints(table->m_HeaderFont, points);
+            SetPoints(table->m_DetailFont, points);
+        }
+        doc.m_pCurrentReport = awards;
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        faults << CheckEveryPage(QStringLiteral("awards at %1 pt").arg(points), kPostedRule, QStringLiteral("awards"));
+        // Bowlers in every column to tell apart.
+        int cells = 0;
+        for (const std::vector<CRepItem_Awards::TableCell>& column : table->m_TableCells)
+            cells += static_cast<int>(column.size());
+        EXPECT_GT(cells, 4);
+    }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 // The displays of a league built as the benchmarks build theirs: it has no venues and no juniors, whose
