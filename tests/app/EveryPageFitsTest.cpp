@@ -352,13 +352,14 @@ protected:
 // (a quarter of the line one across) and the three-column fixture list's thirds of the line, which the
 // longest pair of names of a round overfills once its columns stand an em apart and its lane numbers two
 // blanks from the names; and the one-across player table's "Gms", which stands a blank clear of "Diff"
-// only a little condensed. Condensed, never shortened.
+// only a little condensed, with the captions beside it, condensed alike. Condensed, never shortened.
 const TextRule kSampleRule{
     false,
     false,
     {QStringLiteral(" Jasper Dunmore (c)"), QStringLiteral("Midnight Gutters"), QStringLiteral("Harbour Gutters"),
      QStringLiteral("Crimson Spares"), QStringLiteral("Velvet Spares"), QStringLiteral("Lucky Strikers"),
-     QStringLiteral("Silver Strikers"), QStringLiteral("Copper Hooks"), QStringLiteral("Gms")}};
+     QStringLiteral("Silver Strikers"), QStringLiteral("Copper Hooks"), QStringLiteral("Gms"), QStringLiteral("Hcp"),
+     QStringLiteral("Avg"), QStringLiteral("Pins"), QStringLiteral("Hgs"), QStringLiteral("Hss")}};
 // Every kind of item with its own names: nothing shortened. The legacy three-column player statistics
 // condense their captions ("Hcp", "Gms", "Pins") and, by team, the names beside them ("Dermot Dunmore",
 // "*Jasper Dunmore", "Midnight Gutters"); the three-across custom player table its captions; the round
@@ -953,6 +954,58 @@ TEST_F(EveryPageFitsTest, TheHiAwardsTableKeepsThePostedRuleAtEveryFont) {
             cells += static_cast<int>(column.size());
         EXPECT_GT(cells, 4);
     }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// The custom player tables, one, two and three across, as lists and team by team, at every size the font
+// chooser offers a table: the captions of a table's heading line are condensed alike, so that none
+// ("Avg", "Diff") prints larger than the ones beside it.
+TEST_F(EveryPageFitsTest, CustomPlayerTablesCondenseTheirCaptionsAlike) {
+    OpenEveryItemLeague(true);
+    CRepForm* players = nullptr;
+    for (CRepForm* form : doc.m_ReportForms)
+        if (form->m_Name == QLatin1String("Player statistics")) players = form;
+    ASSERT_NE(players, nullptr);
+    // The legacy tables beside them keep their own captions.
+    players->m_Items.RemoveIf(
+        [](const CRepItem* item) { return !dynamic_cast<const CRepItem_CustomPlayerStats*>(item); });
+    ASSERT_EQ(players->m_Items.GetCount(), 12);
+    const QStringList captions = ColumnHeadings(doc);
+    QStringList faults;
+    int condensed = 0;
+    for (const int points : kTableFontSizes) {
+        for (CRepItem* item : players->m_Items) {
+            auto* table = static_cast<CRepItem_CustomPlayerStats*>(item);
+            if (points == 0 || table->m_Generated) continue;
+            SetPoints(table->m_HeaderFont, points);
+            SetPoints(table->m_DetailFont, points);
+        }
+        doc.m_pCurrentReport = players;
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            std::vector<PaintedText> texts = PageTexts(page);
+            std::erase_if(texts, [&](const PaintedText& text) { return !captions.contains(text.text.trimmed()); });
+            for (const PaintedText& caption : texts) {
+                condensed += caption.stretch < kFontStretchNormal ? 1 : 0;
+                // The captions on its line, left to right, each with its stretch.
+                QStringList line;
+                bool alike = true;
+                for (const PaintedText& beside : texts) {
+                    if (caption.ink.top() > beside.ink.bottom() || beside.ink.top() > caption.ink.bottom()) continue;
+                    alike = alike && beside.stretch == caption.stretch;
+                    line << QStringLiteral("%1 %2 %").arg(beside.text.trimmed()).arg(beside.stretch);
+                }
+                if (!alike)
+                    faults << QStringLiteral("%1 pt, page %2: %3")
+                                  .arg(points)
+                                  .arg(page)
+                                  .arg(line.join(QStringLiteral(", ")));
+            }
+        }
+    }
+    faults.removeDuplicates();
+    // Some captions need condensing at all: the check has something to compare.
+    EXPECT_GT(condensed, 0);
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
