@@ -60,6 +60,12 @@ private:
 // the form that tells him from every other bowler of the league. In the context's selected font.
 bool BowlerNameHolds(ReportDc& dc, const League& league, const CPlayer& player, const QString& text, int slot);
 
+// Whether a bowler's name drawn after a figure in a slot keeps that form: the figure and the name whole
+// where they fit the slot, else the name fitted to the room the figure leaves. A cell of no bowler, or of a
+// bowler without a forename or a surname, holds. In the context's selected font.
+bool BowlerAfterFigureHolds(ReportDc& dc, const League& league, const CPlayer* player, const QString& figure,
+                            const QString& text, int slot);
+
 // Whether a team's name (in `text`) fitted into the slot by the team rule keeps the form that tells the team
 // from every other team of its league. In the context's selected font.
 bool TeamNameHolds(ReportDc& dc, const CTeam& team, const QString& text, int slot);

@@ -31,18 +31,23 @@
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/Competition.h"
+#include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/DrawnTexts.h"
+#include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_LateGames.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_HiWeek.h"
 #include "reports/stats/CRepItem_best.h"
+#include "reports/stats/HighScoreTableItem.h"
 #include "shown/DisplayMode.h"
 #include "support/HardNamesLeague.h"
 #include "support/HeadlessUiTest.h"
@@ -347,13 +352,14 @@ protected:
 // (a quarter of the line one across) and the three-column fixture list's thirds of the line, which the
 // longest pair of names of a round overfills once its columns stand an em apart and its lane numbers two
 // blanks from the names; and the one-across player table's "Gms", which stands a blank clear of "Diff"
-// only a little condensed. Condensed, never shortened.
+// only a little condensed, with the captions beside it, condensed alike. Condensed, never shortened.
 const TextRule kSampleRule{
     false,
     false,
     {QStringLiteral(" Jasper Dunmore (c)"), QStringLiteral("Midnight Gutters"), QStringLiteral("Harbour Gutters"),
      QStringLiteral("Crimson Spares"), QStringLiteral("Velvet Spares"), QStringLiteral("Lucky Strikers"),
-     QStringLiteral("Silver Strikers"), QStringLiteral("Copper Hooks"), QStringLiteral("Gms")}};
+     QStringLiteral("Silver Strikers"), QStringLiteral("Copper Hooks"), QStringLiteral("Gms"), QStringLiteral("Hcp"),
+     QStringLiteral("Avg"), QStringLiteral("Pins"), QStringLiteral("Hgs"), QStringLiteral("Hss")}};
 // Every kind of item with its own names: nothing shortened. The legacy three-column player statistics
 // condense their captions ("Hcp", "Gms", "Pins") and, by team, the names beside them ("Dermot Dunmore",
 // "*Jasper Dunmore", "Midnight Gutters"); the three-across custom player table its captions; the round
@@ -869,6 +875,137 @@ TEST_F(EveryPageFitsTest, HighScoreTablesKeepTheirRowsAndNamesAtEveryFont) {
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
         }
     }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// A high-score table whose names need more room than its columns side by side leave them at its fonts
+// prints its columns in blocks, each below the one before and carried over to a page of its own where the
+// page is full: every block starts at the table's left edge, as its first block does, never alone in a
+// column's place in the middle of the line.
+TEST_F(EveryPageFitsTest, HighScoreBlocksStartWhereTheirTableStarts) {
+    OpenEveryItemLeague(true);
+    GiveTeamsLongBeginnings(doc);
+    GiveVenuesOfEveryLength(doc);
+    Evaluate(doc);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("High scores in blocks");
+    for (const int points : kTableFontSizes) AddHighScoreTables(doc, *form, points);
+    CRepForm& shown = *doc.m_ReportForms.AddTail(std::move(form));
+    doc.m_pCurrentReport = &shown;
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    // The view lays the report out as it draws a page.
+    PageTexts(1);
+    // The left edge of what an item draws, as its layout placed it.
+    auto leftEdge = [](CRepItem& item) {
+        RecordingDc dc;
+        item.Draw(dc, PrintInfo{item.m_Page, item.m_Page});
+        int left = kReportRightEdge;
+        for (const DrawnText& text : DrawnTexts(dc)) left = std::min(left, text.at.x());
+        return left;
+    };
+    int carried = 0;
+    for (int i = 0; i + 1 < shown.m_Items.GetCount(); ++i) {
+        auto* first = dynamic_cast<HighScoreTableItem*>(shown.m_Items[i]);
+        if (!first || first->m_Generated || !shown.m_Items[i + 1]->m_Generated) continue;
+        const std::string table =
+            first->FullHeading(0).toStdString() + " at " + std::to_string(first->m_DetailFont.m_PointSize) + " pt";
+        EXPECT_EQ(leftEdge(*first), kReportLeftEdge) << table;
+        for (int b = i + 1; b < shown.m_Items.GetCount() && shown.m_Items[b]->m_Generated; ++b) {
+            CRepItem& block = *shown.m_Items[b];
+            carried += block.m_Page != first->m_Page ? 1 : 0;
+            EXPECT_EQ(leftEdge(block), kReportLeftEdge) << table << ", a block on page " << block.m_Page;
+        }
+    }
+    // The largest sizes print tables in blocks, some of them carried over.
+    EXPECT_GT(carried, 0);
+}
+
+// The Hi Awards table four across at every size the font chooser offers, under long names and names in
+// other scripts: each page as posted (figures whole and a blank apart, nothing off the paper) and no
+// bowler printed below the form that tells him apart, the table printing fewer across where four leave
+// its names too little room.
+TEST_F(EveryPageFitsTest, TheHiAwardsTableKeepsThePostedRuleAtEveryFont) {
+    OpenEveryItemLeague(true);
+    GiveNamesInOtherScripts(doc);
+    Evaluate(doc);
+    checkToldApart = true;
+    CRepForm* awards = nullptr;
+    CRepItem_Awards* table = nullptr;
+    for (CRepForm* form : doc.m_ReportForms)
+        for (CRepItem* item : form->m_Items)
+            if (auto* kind = dynamic_cast<CRepItem_Awards*>(item); kind && !kind->m_IndividualStyle) {
+                awards = form;
+                table = kind;
+            }
+    ASSERT_NE(table, nullptr);
+    QStringList faults;
+    for (const int points : kTableFontSizes) {
+        SCOPED_TRACE(points);
+        if (points != 0) {
+            SetPoints(table->m_HeaderFont, points);
+            SetPoints(table->m_DetailFont, points);
+        }
+        doc.m_pCurrentReport = awards;
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        faults << CheckEveryPage(QStringLiteral("awards at %1 pt").arg(points), kPostedRule, QStringLiteral("awards"));
+        // Bowlers in every column to tell apart.
+        int cells = 0;
+        for (const std::vector<CRepItem_Awards::TableCell>& column : table->m_TableCells)
+            cells += static_cast<int>(column.size());
+        EXPECT_GT(cells, 4);
+    }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// The custom player tables, one, two and three across, as lists and team by team, at every size the font
+// chooser offers a table: the captions of a table's heading line are condensed alike, so that none
+// ("Avg", "Diff") prints larger than the ones beside it.
+TEST_F(EveryPageFitsTest, CustomPlayerTablesCondenseTheirCaptionsAlike) {
+    OpenEveryItemLeague(true);
+    CRepForm* players = nullptr;
+    for (CRepForm* form : doc.m_ReportForms)
+        if (form->m_Name == QLatin1String("Player statistics")) players = form;
+    ASSERT_NE(players, nullptr);
+    // The legacy tables beside them keep their own captions.
+    players->m_Items.RemoveIf(
+        [](const CRepItem* item) { return !dynamic_cast<const CRepItem_CustomPlayerStats*>(item); });
+    ASSERT_EQ(players->m_Items.GetCount(), 12);
+    const QStringList captions = ColumnHeadings(doc);
+    QStringList faults;
+    int condensed = 0;
+    for (const int points : kTableFontSizes) {
+        for (CRepItem* item : players->m_Items) {
+            auto* table = static_cast<CRepItem_CustomPlayerStats*>(item);
+            if (points == 0 || table->m_Generated) continue;
+            SetPoints(table->m_HeaderFont, points);
+            SetPoints(table->m_DetailFont, points);
+        }
+        doc.m_pCurrentReport = players;
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            std::vector<PaintedText> texts = PageTexts(page);
+            std::erase_if(texts, [&](const PaintedText& text) { return !captions.contains(text.text.trimmed()); });
+            for (const PaintedText& caption : texts) {
+                condensed += caption.stretch < kFontStretchNormal ? 1 : 0;
+                // The captions on its line, left to right, each with its stretch.
+                QStringList line;
+                bool alike = true;
+                for (const PaintedText& beside : texts) {
+                    if (caption.ink.top() > beside.ink.bottom() || beside.ink.top() > caption.ink.bottom()) continue;
+                    alike = alike && beside.stretch == caption.stretch;
+                    line << QStringLiteral("%1 %2 %").arg(beside.text.trimmed()).arg(beside.stretch);
+                }
+                if (!alike)
+                    faults << QStringLiteral("%1 pt, page %2: %3")
+                                  .arg(points)
+                                  .arg(page)
+                                  .arg(line.join(QStringLiteral(", ")));
+            }
+        }
+    }
+    faults.removeDuplicates();
+    // Some captions need condensing at all: the check has something to compare.
+    EXPECT_GT(condensed, 0);
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 

@@ -1,6 +1,7 @@
 #include "reports/stats/CRepItem_Awards.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -17,9 +18,12 @@
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
 #include "reports/SexFilter.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
 #include "reports/stats/ColumnCell.h"
+#include "reports/stats/SideBySideColumns.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
@@ -105,12 +109,36 @@ void CRepItem_Awards::ApplyDefaultFonts() {
 void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
     // The rows of the Hi Awards table are worked out again for the copy.
     CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_Awards::m_ShownRows,
-                       &CRepItem_Awards::m_TableCells);
+                       &CRepItem_Awards::m_TableCells, &CRepItem_Awards::m_OnlyBlock);
 }
 
-void CRepItem_Awards::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
+void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
     PrepareTable();
     ExpandRows(items);
+    // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
+    // export has no context to measure on and prints the columns as set.
+    *m_ColumnsAcross = 0;
+    m_OnlyBlock = -1;
+    if (m_IndividualStyle || m_Generated) return;
+    if (shown.m_PreparingFor && UsedColumns().size() > 1)
+        *m_ColumnsAcross = ColumnsThatHoldNames(*shown.m_PreparingFor);
+    SplitIntoBlocks(items);
+}
+
+void CRepItem_Awards::SplitIntoBlocks(ObjectList<CRepItem>& items) {
+    const std::size_t blocks = Blocks().size();
+    if (blocks < 2) return;
+    m_OnlyBlock = 0;
+    for (std::size_t b = 1; b < blocks; ++b) {
+        auto* block = items.Emplace<CRepItem_Awards>();
+        block->CopyFrom(*this);
+        block->m_Shown = m_Shown;
+        block->m_Generated = TRUE;
+        block->m_OnlyBlock = static_cast<int>(b);
+        block->m_ShownRows = m_ShownRows;
+        block->m_TableCells = m_TableCells;
+        *block->m_ColumnsAcross = *m_ColumnsAcross;
+    }
 }
 
 void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
@@ -201,15 +229,8 @@ std::vector<std::size_t> CRepItem_Awards::UsedColumns() const {
 namespace {
 
 constexpr int kLinePercent = 125;
-constexpr int kColumnPitch = 2520;
-constexpr int kColumnGap = 288;
-constexpr int kThreeColumnGap = 1440;
-constexpr int kTwoColumnCentres[] = {3840, 7680};
-constexpr int kFourColumnEdges[] = {720, 5616, 5904, 10800};
 constexpr int kHitWidth = 2000;
 constexpr int kHitHeight = 200;
-// The least room kept between a column's texts and the next column's.
-constexpr int kSlotGap = 144;
 constexpr int kHtmlWidths[] = {50, 80, 90, 100};
 
 // A league that runs one competition shows that one.
@@ -217,47 +238,24 @@ void ShowTheLeaguesCompetition(ShownLeague& shown) {
     if (shown.m_HandicapLeague != shown.m_ScratchLeague) ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
 }
 
-// The width of a column of the table and the left edges of n columns in use, placed as the high-score
-// tables place theirs.
+// The left edges of a block's columns, placed as the high-score tables place theirs, and where the room of
+// each column's texts ends: at the next column, less a gap, or at the right margin.
 struct ColumnPlaces {
-    int width = 0;
     std::vector<int> left;
+    std::vector<int> end;
 };
 
-ColumnPlaces PlaceColumns(std::size_t n) {
+ColumnPlaces PlaceBlock(int across, int used, std::size_t columns) {
     ColumnPlaces places;
-    const int w = kColumnPitch - kColumnGap;
-    places.width = w;
-    const int middle = kReportCentreLine - w / 2;
-    switch (n) {
-        case 1:
-            places.left = {middle};
-            break;
-        case 2:
-            places.left = {kTwoColumnCentres[0] - w / 2, kTwoColumnCentres[1] - w / 2};
-            break;
-        case 3:
-            places.left = {middle - w - kThreeColumnGap, middle, middle + w + kThreeColumnGap};
-            break;
-        case 4:
-            places.left = {kFourColumnEdges[0], kFourColumnEdges[1] - w, kFourColumnEdges[2], kFourColumnEdges[3] - w};
-            break;
-        default:
-            break;
-    }
+    places.left = BlockLefts(across, used);
+    if (places.left.size() > columns) places.left.resize(columns);
+    for (std::size_t k = 0; k < places.left.size(); ++k)
+        places.end.push_back(k + 1 < places.left.size() ? places.left[k + 1] - kSideBySideGap : kReportRightEdge);
     return places;
 }
 
 QString CellFigure(const CRepItem_Awards::TableCell& cell) {
     return QStringLiteral("%1 ").arg(cell.count, 3);
-}
-
-// Where the room of each column's texts ends: at the next column, less a gap, or at the right margin.
-std::vector<int> SlotEnds(const ColumnPlaces& places) {
-    std::vector<int> ends;
-    for (std::size_t k = 0; k < places.left.size(); ++k)
-        ends.push_back(k + 1 < places.left.size() ? places.left[k + 1] - kSlotGap : kReportRightEdge);
-    return ends;
 }
 
 }  // namespace
@@ -283,13 +281,60 @@ void CRepItem_Awards::PrepareTable() {
     }
 }
 
+int CRepItem_Awards::ColumnsAcross() const {
+    const int used = static_cast<int>(UsedColumns().size());
+    return *m_ColumnsAcross > 0 ? std::min(used, *m_ColumnsAcross) : used;
+}
+
+std::vector<CRepItem_Awards::Columns> CRepItem_Awards::Blocks() const {
+    return ColumnBlocks(UsedColumns(), ColumnsAcross());
+}
+
+int CRepItem_Awards::ColumnsThatHoldNames(ReportDc& dc) const {
+    const int used = static_cast<int>(UsedColumns().size());
+    if (!m_Shown) return used;
+    LayoutMeasuring measuring(dc, *m_Shown);
+    const std::vector<int> across = FewerAcross(used);
+    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
+        return NamesHold(measuring.Dc(), across[static_cast<std::size_t>(k)]);
+    });
+    return holding ? across[static_cast<std::size_t>(*holding)] : 1;
+}
+
+bool CRepItem_Awards::NamesHold(ReportDc& dc, int across) const {
+    for (const Columns& block : ColumnBlocks(UsedColumns(), across)) {
+        const ColumnPlaces places = PlaceBlock(across, static_cast<int>(UsedColumns().size()), block.size());
+        // A caption names its award by figures: it is kept whole, condensed at most.
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+        for (std::size_t k = 0; k < places.left.size(); ++k)
+            if (CaptionWidth(dc, block[k]) > places.end[k] - places.left[k]) return false;
+        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+        for (std::size_t k = 0; k < places.left.size(); ++k)
+            for (const TableCell& cell : m_TableCells[block[k]])
+                if (!BowlerAfterFigureHolds(dc, *m_Shown, m_Shown->FindPlayer(cell.player), CellFigure(cell), cell.name,
+                                            places.end[k] - places.left[k]))
+                    return false;
+    }
+    return true;
+}
+
+int CRepItem_Awards::CaptionWidth(ReportDc& dc, std::size_t column) const {
+    return NarrowestWidth(dc, GetColumnAwardName(static_cast<int>(column))) +
+           dc.GetTextExtent(QStringLiteral(" ")).width() +
+           dc.GetTextExtent(GetCategoryFilterLabel(m_ColumnSex[column] & kSexFilterBits)).width();
+}
+
 int CRepItem_Awards::GetHeight(ReportDc& dc) {
     if (m_IndividualStyle) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
     const int header = ReportLineStep(kLinePercent, m_HeaderFont);
-    // The rows and the caption line count whether or not any column is in use.
-    return (m_ShownRows + 1) * ReportLineStep(kLinePercent, m_DetailFont) + header + (m_PrintTitle ? header : 0);
+    // Each block's captions and rows, and a line below them; they count whether or not any column is in
+    // use.
+    const int block = (m_ShownRows + 1) * ReportLineStep(kLinePercent, m_DetailFont) + header;
+    const int title = m_PrintTitle && PrintsBlock(0) ? header : 0;
+    const int blocks = static_cast<int>(Blocks().size());
+    return title + (m_OnlyBlock >= 0 || blocks == 0 ? 1 : blocks) * block;
 }
 
 void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
@@ -298,42 +343,53 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y;
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     const int header = ReportLineStep(kLinePercent, m_HeaderFont);
-    if (m_PrintTitle) {
+    if (m_PrintTitle && PrintsBlock(0)) {
         DrawTitleCentred(dc, kReportCentreLine, y, QStringLiteral("Awards"), kReportRightEdge - kReportLeftEdge);
         y += header;
     }
-    const std::vector<std::size_t> used = UsedColumns();
-    if (used.empty()) return;
-    const ColumnPlaces places = PlaceColumns(used.size());
-    const std::vector<int> ends = SlotEnds(places);
-    for (std::size_t k = 0; k < used.size(); ++k) {
-        const std::size_t i = used[k];
-        DrawNameBeforeFigure(dc, places.left[k], y, GetColumnAwardName(static_cast<int>(i)),
-                             places.left[k] + places.width, GetCategoryFilterLabel(m_ColumnSex[i] & kSexFilterBits));
-    }
-    y += header;
+    const std::vector<Columns> blocks = Blocks();
+    if (blocks.empty()) return;
+    const int across = static_cast<int>(blocks.front().size());
     if (m_Shown) ShowTheLeaguesCompetition(*m_Shown);
-
-    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int step = ReportLineStep(kLinePercent, m_DetailFont);
-    for (int row = 0; row < m_ShownRows; ++row) {
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (!PrintsBlock(b)) continue;
+        const Columns& used = blocks[b];
+        const ColumnPlaces places = PlaceBlock(across, static_cast<int>(UsedColumns().size()), used.size());
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
         for (std::size_t k = 0; k < used.size(); ++k) {
-            const std::vector<TableCell>& cells = m_TableCells[used[k]];
-            if (row >= static_cast<int>(cells.size())) continue;
-            const TableCell& cell = cells[static_cast<std::size_t>(row)];
-            const int x = places.left[k];
-            DrawFigureThenName(dc, x, y, CellFigure(cell), cell.name, ends[k] - x,
-                               m_Shown ? m_Shown->FindPlayer(cell.player) : nullptr);
-            // The newest drawing of a name comes first for the right-click.
-            if (CPlayer* player = m_Shown ? m_Shown->FindPlayer(cell.player) : nullptr)
-                player->m_Rects.prepend(QRect(QPoint(x, y), QPoint(x + kHitWidth, y - kHitHeight)));
+            const std::size_t i = used[k];
+            // The sex filter's label ends at the column's right edge, or where the caption needs more room
+            // than the column, right after the award's name, as far as the slot lets it.
+            const QString name = GetColumnAwardName(static_cast<int>(i));
+            const QString label = GetCategoryFilterLabel(m_ColumnSex[i] & kSexFilterBits);
+            const int natural = dc.GetTextExtent(name + QLatin1Char(' ') + label).width();
+            DrawNameBeforeFigure(dc, places.left[k], y, name,
+                                 std::min(places.end[k], places.left[k] + std::max(kSideBySideWidth, natural)), label);
         }
+        y += header;
+        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+        for (int row = 0; row < m_ShownRows; ++row) {
+            for (std::size_t k = 0; k < used.size(); ++k) {
+                const std::vector<TableCell>& cells = m_TableCells[used[k]];
+                if (row >= static_cast<int>(cells.size())) continue;
+                const TableCell& cell = cells[static_cast<std::size_t>(row)];
+                const int x = places.left[k];
+                CPlayer* player = m_Shown ? m_Shown->FindPlayer(cell.player) : nullptr;
+                DrawFigureThenName(dc, x, y, CellFigure(cell), cell.name, places.end[k] - x, player);
+                // The newest drawing of a name comes first for the right-click.
+                if (player) player->m_Rects.prepend(QRect(QPoint(x, y), QPoint(x + kHitWidth, y - kHitHeight)));
+            }
+            y += step;
+        }
+        // A line below each block's rows.
         y += step;
     }
 }
 
 void CRepItem_Awards::WriteHTML(HtmlWriter& html) {
-    if (m_IndividualStyle) return;
+    // The table's first item writes every block of it.
+    if (m_IndividualStyle || m_Generated) return;
     if (m_PrintTitle) {
         html.Markup(u"<P>");
         WriteHtmlDivCentre(html, m_HeaderFont, QStringLiteral("Awards"));

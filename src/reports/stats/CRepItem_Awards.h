@@ -8,6 +8,7 @@
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
 // The awards the league's bowlers have won: either the list of issued awards of a round range, which
 // report preparation generates as rows behind the item, or the Hi Awards table of up to four columns,
@@ -36,7 +37,9 @@ public:
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     // The awards slots, when the league has the header slot.
     void ApplyDefaultFonts() override;
-    // The Hi Awards table's rows (PrepareTable), then the individual list's lines (ExpandRows).
+    // The Hi Awards table's rows (PrepareTable), then the individual list's lines (ExpandRows). A table
+    // whose columns print in blocks of fewer across is followed by a generated copy for each block after
+    // the first, so that a table taller than a page carries its blocks over whole.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
 
     // Kind, page, spare byte, every setting and both fonts.
@@ -84,7 +87,31 @@ public:
     int m_ShownRows = 0;
     std::array<std::vector<TableCell>, kColumnCount> m_TableCells;
 
+    // Hi Awards: how many of the columns in use stand side by side: all of them, unless the last layout
+    // found that at the table's fonts some name could not keep the form that tells it apart (then fewer,
+    // the columns printing in blocks of that many, one block below the other).
+    int ColumnsAcross() const;
+
 private:
+    using Columns = std::vector<std::size_t>;
     // The indexes of the columns in use, in order.
     std::vector<std::size_t> UsedColumns() const;
+    // The columns in use in blocks of ColumnsAcross(), in order.
+    std::vector<Columns> Blocks() const;
+    // Whether the item prints the block; the one block below a gap, a block after the first.
+    bool PrintsBlock(std::size_t block) const { return m_OnlyBlock < 0 || static_cast<int>(block) == m_OnlyBlock; }
+    // The most columns a line can hold at the table's fonts while every bowler's name keeps the form that
+    // tells him from the league's others beside his count. Measured on the context the layout is made for.
+    int ColumnsThatHoldNames(ReportDc& dc) const;
+    bool NamesHold(ReportDc& dc, int across) const;
+    // The least width a column's caption takes, its award's name condensed as far as a name is and the
+    // sex filter's label after it, in the context's selected font.
+    int CaptionWidth(ReportDc& dc, std::size_t column) const;
+    // Follows the table with a generated copy for each of its blocks after the first.
+    void SplitIntoBlocks(ObjectList<CRepItem>& items);
+
+    // The columns a line holds as the last layout worked out; 0: every column in use.
+    WorkedOut<int> m_ColumnsAcross;
+    // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
+    int m_OnlyBlock = -1;
 };

@@ -250,6 +250,7 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
     m_BlocksForFonts = 0;
     m_FigureStretch = 0;
     m_SecondLine = 0;
+    m_CaptionStretch = kFontStretchNormal;
     if (m_ListByTeam)
         ExpandTeamRows(items);
     else
@@ -547,6 +548,7 @@ void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool
     column.m_Font = font;
     column.m_NameForms = m_NameForms;
     column.m_FigureStretch = m_FigureStretch != 0 ? m_FigureStretch : kFontStretchNormal;
+    column.m_HeadingStretch = heading ? m_CaptionStretch : kFontStretchNormal;
 }
 
 void CRepItem_CustomPlayerStats::SetMembersOnLine(Line& line, const RowMembers& members, int m) {
@@ -697,6 +699,21 @@ void CRepItem_CustomPlayerStats::LayOutTeamLines(ReportDc& dc, const Line& teams
     }
 }
 
+int CRepItem_CustomPlayerStats::CaptionStretch(
+    ReportDc& dc, const std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots) const {
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    // A caption keeps a blank short of its cell, as it is drawn.
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    int stretch = dc.Font().stretch;
+    for (int k = 0; k < BlockCount(); ++k)
+        for (const CRepItem_StatColumn::Slot& slot : slots[static_cast<std::size_t>(k)]) {
+            const CRepItem_StatColumn& cell = *slot.cell;
+            if (cell.ShowsName() || cell.m_Heading.isEmpty() || cell.m_StatId == 0) continue;
+            stretch = std::min(stretch, FitText(dc, cell.m_Heading, std::max(1, slot.width - blank)).stretch);
+        }
+    return stretch;
+}
+
 CRepItem_CustomPlayerStats::RowLayout CRepItem_CustomPlayerStats::LayOut(ReportDc& dc) {
     RowLayout layout;
     if (m_ListByTeam && !m_Generated) return layout;
@@ -706,6 +723,7 @@ CRepItem_CustomPlayerStats::RowLayout CRepItem_CustomPlayerStats::LayOut(ReportD
     const FigureShapes& figures = m_Figures ? *m_Figures : own;
     std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries> slots;
     for (int k = 0; k < BlockCount(); ++k) slots[static_cast<std::size_t>(k)] = BlockSlots(dc, k, figures);
+    m_CaptionStretch = CaptionStretch(dc, slots);
     if (!m_ListByTeam) {
         PlaceLine(dc, PlayerListLine(), 0, slots, layout);
         return layout;

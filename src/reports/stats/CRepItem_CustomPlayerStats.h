@@ -9,6 +9,7 @@
 
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
+#include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/ColumnList.h"
@@ -107,6 +108,9 @@ public:
     // heading) prints on a line of its own with the columns before it, the figures and their captions on
     // the line below; worked out with m_BlocksForFonts. Not stored.
     BYTE m_SecondLine = 0;
+    // The stretch of the heading line's captions as the row's last lay-out worked it out (CaptionStretch);
+    // 100 before. Not stored.
+    int m_CaptionStretch = kFontStretchNormal;
     // The bowlers' forms of the recap sheet drawing the table, which every name cell goes through; not
     // owned, not stored, not copied.
     OneFormPerBowler* m_NameForms = nullptr;
@@ -200,6 +204,11 @@ private:
     // as the table is set now.
     bool NamesHold(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
                    const FigureShapes& figures);
+    // The one stretch the captions of the heading line are drawn at: as far as the caption that needs the
+    // most condensing to keep within its column, so that no caption looks larger than its neighbours.
+    // In the blocks' slots, as the row lays them out.
+    int CaptionStretch(ReportDc& dc,
+                       const std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots) const;
     // Whether the figures of a line keep within the block, as the table is set now.
     bool FiguresKeepInLine(ReportDc& dc, const FigureShapes& figures);
     // The figures' room on a line as m_FigureStretch has it, for a line ending at `rightEdge`.

@@ -19,18 +19,24 @@ constexpr int kLinePercent = 115;
 // share the table's font, and a row is drawn for every team or bowler of a page.
 void SelectCellFont(ReportDc& dc, const CRepItem_StatColumn& cell) {
     const int height = cell.m_Font.m_Height;
-    // A figure of a line of bowlers or teams is drawn as condensed as the table has its figures.
-    const bool condensed = !cell.ShowsName() && !cell.m_HeadingRow && cell.m_FigureStretch < kFontStretchNormal;
+    // A figure of a line of bowlers or teams is drawn as condensed as the table has its figures, and a
+    // caption as condensed as the table has its captions.
+    int stretch = kFontStretchNormal;
+    if (cell.m_HeadingRow && !(cell.ShowsName() && cell.NamedTeam()))
+        stretch = cell.m_HeadingStretch;
+    else if (!cell.m_HeadingRow && !cell.ShowsName())
+        stretch = cell.m_FigureStretch;
+    const bool condensed = stretch < kFontStretchNormal;
     ReportFont font;
     if (cell.m_Font.CreatePrintFont(font)) {
         font.height = height;
-        if (condensed) font.stretch = std::min(font.stretch, cell.m_FigureStretch);
+        if (condensed) font.stretch = std::min(font.stretch, stretch);
         if (dc.Font() == font && dc.TextColour() == cell.m_Font.m_Colour) return;
     }
     SelectReportFont(dc, cell.m_Font, height, QString());
     if (!condensed) return;
     ReportFont narrower = dc.Font();
-    narrower.stretch = std::min(narrower.stretch, cell.m_FigureStretch);
+    narrower.stretch = std::min(narrower.stretch, stretch);
     dc.SelectFont(narrower);
 }
 

@@ -43,6 +43,9 @@ public:
     // width (never below a name's narrowest), set by the table before the cell; headings and names are
     // fitted as they are.
     int m_FigureStretch = 100;
+    // How far the table condenses the captions of its heading line, all of them alike (per cent of the
+    // font's own width), set by the table before the cell; a team's name on that line is fitted as it is.
+    int m_HeadingStretch = 100;
 
     // The text the cell draws for the row the table set; empty when it draws none.
     virtual QString DrawnText() const = 0;

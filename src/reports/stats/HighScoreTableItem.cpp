@@ -19,6 +19,7 @@
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/stats/ColumnCell.h"
+#include "reports/stats/SideBySideColumns.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -61,21 +62,8 @@ void HighScoreTableItem::ApplyTableFonts(int headerSlot, int detailSlot) {
 
 namespace {
 
-// Every column of a high-score table is this wide on the page, at 100 %.
-constexpr int kColumnWidth = 2232;
-// The page's centre line, the centres of two columns, the gap between three, and the edges of four.
-constexpr int kOneColumnCentre = 5760;
-constexpr int kTwoColumnsLeftCentre = 3840;
-constexpr int kTwoColumnsRightCentre = 7680;
-constexpr int kThreeColumnsGap = 1440;
-constexpr int kFourColumnsFirst = 720;
-constexpr int kFourColumnsSecondEnd = 5616;
-constexpr int kFourColumnsThird = 5904;
-constexpr int kFourColumnsFourthEnd = 10800;
 // A name's right-click rectangle is this wide, at 100 %.
 constexpr int kHitWidth = 2000;
-// The least room kept between one column's texts and the next column's, at 100 %.
-constexpr int kColumnGap = 144;
 
 }  // namespace
 
@@ -113,13 +101,10 @@ int HighScoreTableItem::ColumnsAcross() const {
 }
 
 std::vector<HighScoreTableItem::Columns> HighScoreTableItem::Blocks(int across) const {
-    std::vector<Columns> blocks;
-    for (std::size_t i = 0; i < kColumnCount; ++i) {
-        if (!IsShown(i)) continue;
-        if (blocks.empty() || static_cast<int>(blocks.back().size()) >= across) blocks.emplace_back();
-        blocks.back().push_back(i);
-    }
-    return blocks;
+    Columns shown;
+    for (std::size_t i = 0; i < kColumnCount; ++i)
+        if (IsShown(i)) shown.push_back(i);
+    return ColumnBlocks(shown, across);
 }
 
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLefts() const {
@@ -130,28 +115,7 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::ColumnLeft
 }
 
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::LeftsOf(const Columns& columns) {
-    const int width = kColumnWidth;
-    const int half = width / 2;
-    std::vector<int> edges;
-    switch (columns.size()) {
-        case 1:
-            edges = {kOneColumnCentre - half};
-            break;
-        case 2:
-            edges = {kTwoColumnsLeftCentre - half, kTwoColumnsRightCentre - half};
-            break;
-        case 3: {
-            const int middle = kOneColumnCentre - half;
-            edges = {middle - width - kThreeColumnsGap, middle, middle + kThreeColumnsGap + width};
-            break;
-        }
-        case 4:
-            edges = {kFourColumnsFirst, kFourColumnsSecondEnd - width, kFourColumnsThird,
-                     kFourColumnsFourthEnd - width};
-            break;
-        default:
-            break;
-    }
+    const std::vector<int> edges = SideBySideLefts(columns.size());
     std::array<int, kColumnCount> lefts{};
     for (std::size_t k = 0; k < columns.size() && k < edges.size(); ++k) lefts[columns[k]] = edges[k];
     return lefts;
@@ -163,7 +127,7 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::SlotEndsOf
     int end = kReportRightEdge;
     for (std::size_t k = columns.size(); k-- > 0;) {
         ends[columns[k]] = end;
-        end = lefts[columns[k]] - kColumnGap;
+        end = lefts[columns[k]] - kSideBySideGap;
     }
     return ends;
 }
@@ -173,36 +137,53 @@ BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
     return m_ColBasis[column];
 }
 
-HighScoreTableItem::Placing HighScoreTableItem::PlaceColumns(ReportDc& dc, const Columns& shown) const {
-    Placing placing;
-    placing.columns = shown;
-    placing.lefts = LeftsOf(shown);
-    std::array<int, kColumnCount> need{};
+std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportDc& dc,
+                                                                         const std::vector<Columns>& blocks) const {
+    std::vector<Placing> placings;
+    if (blocks.empty()) return placings;
+    // Every block's k-th column stands where the first block's does, so that a block carried over to a page
+    // of its own starts where the table does; each place is made room for the widest heading it carries.
+    const std::size_t across = blocks.front().size();
+    std::vector<int> lefts = BlockLefts(static_cast<int>(across), CountShownColumns());
+    std::vector<int> need(across, 0);
+    std::array<int, kColumnCount> headingWidth{};
+    for (const Columns& block : blocks)
+        for (std::size_t k = 0; k < block.size() && k < across; ++k) {
+            headingWidth[block[k]] = NarrowestWidth(dc, FullHeading(block[k]));
+            need[k] = std::max(need[k], headingWidth[block[k]]);
+        }
     bool crowded = false;
-    for (const std::size_t i : shown) need[i] = NarrowestWidth(dc, FullHeading(i));
-    const std::array<int, kColumnCount> places = SlotEndsOf(shown, placing.lefts);
-    for (const std::size_t i : shown) crowded = crowded || need[i] > places[i] - placing.lefts[i];
+    for (std::size_t k = 0; k < across; ++k) {
+        const int end = k + 1 < across ? lefts[k + 1] - kSideBySideGap : kReportRightEdge;
+        crowded = crowded || need[k] > end - lefts[k];
+    }
     if (crowded) {
         // Each column starts no sooner than its left neighbour's heading ends and a gap; then, from the
         // right margin back, each ends where the next starts less the gap.
-        std::array<int, kColumnCount> moved = placing.lefts;
-        for (std::size_t k = 1; k < shown.size(); ++k)
-            moved[shown[k]] = std::max(moved[shown[k]], moved[shown[k - 1]] + need[shown[k - 1]] + kColumnGap);
+        std::vector<int> moved = lefts;
+        for (std::size_t k = 1; k < across; ++k)
+            moved[k] = std::max(moved[k], moved[k - 1] + need[k - 1] + kSideBySideGap);
         int end = kReportRightEdge;
-        for (std::size_t k = shown.size(); k-- > 0;) {
-            moved[shown[k]] = std::min(moved[shown[k]], end - need[shown[k]]);
-            end = moved[shown[k]] - kColumnGap;
+        for (std::size_t k = across; k-- > 0;) {
+            moved[k] = std::min(moved[k], end - need[k]);
+            end = moved[k] - kSideBySideGap;
         }
-        if (!shown.empty() && moved[shown.front()] >= kReportLeftEdge) placing.lefts = moved;
+        if (moved.front() >= kReportLeftEdge) lefts = moved;
     }
-    placing.ends = SlotEndsOf(shown, placing.lefts);
-    for (const std::size_t i : shown) {
-        const int slot = placing.ends[i] - placing.lefts[i];
-        placing.headings[i] =
-            need[i] <= slot ? std::vector<QString>{FullHeading(i)} : WordLines(dc, FullHeading(i), slot);
-        placing.headingLines = std::max(placing.headingLines, static_cast<int>(placing.headings[i].size()));
+    for (const Columns& block : blocks) {
+        Placing placing;
+        placing.columns = block;
+        for (std::size_t k = 0; k < block.size() && k < across; ++k) placing.lefts[block[k]] = lefts[k];
+        placing.ends = SlotEndsOf(block, placing.lefts);
+        for (const std::size_t i : block) {
+            const int slot = placing.ends[i] - placing.lefts[i];
+            placing.headings[i] =
+                headingWidth[i] <= slot ? std::vector<QString>{FullHeading(i)} : WordLines(dc, FullHeading(i), slot);
+            placing.headingLines = std::max(placing.headingLines, static_cast<int>(placing.headings[i].size()));
+        }
+        placings.push_back(std::move(placing));
     }
-    return placing;
+    return placings;
 }
 
 int HighScoreTableItem::BlockGap() const {
@@ -235,8 +216,7 @@ const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks
     if (measured) return placings;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    placings.clear();
-    for (const Columns& block : blocks) placings.push_back(PlaceColumns(dc, block));
+    placings = PlaceBlocks(dc, blocks);
     return placings;
 }
 
@@ -310,11 +290,7 @@ int HighScoreTableItem::ColumnsThatHoldNames(ReportDc& dc) const {
     const int shown = CountShownColumns();
     if (!m_Shown) return shown;
     LayoutMeasuring measuring(dc, *m_Shown);
-    // Blocks as even as the shown columns allow: four print two and two before one a line, three two
-    // and one.
-    std::vector<int> across;
-    for (int blocks = 1; blocks < shown; ++blocks)
-        if (const int a = (shown + blocks - 1) / blocks; across.empty() || across.back() != a) across.push_back(a);
+    const std::vector<int> across = FewerAcross(shown);
     const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
         return NamesHold(measuring.Dc(), Blocks(across[static_cast<std::size_t>(k)]));
     });
@@ -323,25 +299,27 @@ int HighScoreTableItem::ColumnsThatHoldNames(ReportDc& dc) const {
 
 bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const {
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
-    for (const Columns& block : blocks) {
-        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
-        const Placing placing = PlaceColumns(dc, block);
-        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    const std::vector<Placing> placings = PlaceBlocks(dc, blocks);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    for (const Placing& placing : placings) {
+        const Columns& block = placing.columns;
         for (int r = 0; r < rows; ++r) {
             for (const std::size_t i : block) {
                 const Cell& cell = (*m_Rows)[static_cast<std::size_t>(r)][i];
                 const int slot = placing.ends[i] - placing.lefts[i];
                 // The venue gives way whole before the name does: the name alone is what must fit.
-                if (cell.number == 0 || NarrowestWidth(dc, cell.figure + cell.drawn) <= slot) continue;
-                const int room = std::max(1, slot - dc.GetTextExtent(cell.figure).width());
-                if (cell.team) {
-                    const CTeam* team = m_Shown->FindTeam(cell.number);
-                    if (team && !TeamNameHolds(dc, *team, cell.drawn, room)) return false;
+                if (cell.number == 0) continue;
+                if (!cell.team) {
+                    if (!BowlerAfterFigureHolds(dc, *m_Shown, m_Shown->FindPlayer(cell.number), cell.figure, cell.drawn,
+                                                slot))
+                        return false;
                     continue;
                 }
-                const CPlayer* bowler = m_Shown->FindPlayer(cell.number);
-                if (!bowler || bowler->m_Forename.isEmpty() || bowler->m_Surname.isEmpty()) continue;
-                if (!BowlerNameHolds(dc, *m_Shown, *bowler, cell.drawn, room)) return false;
+                if (NarrowestWidth(dc, cell.figure + cell.drawn) <= slot) continue;
+                const int room = std::max(1, slot - dc.GetTextExtent(cell.figure).width());
+                const CTeam* team = m_Shown->FindTeam(cell.number);
+                if (team && !TeamNameHolds(dc, *team, cell.drawn, room)) return false;
             }
         }
     }

@@ -127,11 +127,12 @@ private:
         std::array<std::vector<QString>, kColumnCount> headings;  // each heading's lines
         int headingLines = 1;
     };
-    // A heading that does not fit over its column even condensed takes room from the columns beside it,
-    // which move aside as far as the line lets every heading have what it needs at the narrowest; where
-    // the line cannot, the columns keep their places and such a heading breaks between its words onto
-    // further lines. A heading is never cut.
-    Placing PlaceColumns(ReportDc& dc, const Columns& columns) const;
+    // Where the blocks' columns stand, each block's k-th column where the first block's does. A heading
+    // that does not fit over its column even condensed takes room from the columns beside it, which move
+    // aside as far as the line lets every heading have what it needs at the narrowest; where the line
+    // cannot, the columns keep their places and such a heading breaks between its words onto further
+    // lines. A heading is never cut.
+    std::vector<Placing> PlaceBlocks(ReportDc& dc, const std::vector<Columns>& blocks) const;
     // Every block's placing at the table's fonts, each block below the one before, as the last measure
     // worked them out: worked out afresh when the blocks are not the ones measured (a table drawn
     // without being measured first).
