@@ -121,10 +121,17 @@ QStringList ToldApartFaults(const ShownLeague& shown, const std::vector<PaintedT
         QString pattern;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const bool shortened = text[i] == u'.' && i > 0 && text[i - 1].isLetter();
-            pattern +=
-                text[i] == u'\u2026' || shortened ? QStringLiteral(".*") : QRegularExpression::escape(QString(text[i]));
+            // A character beyond the 16-bit plane (an emoji) is escaped whole: half of it is no pattern.
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            pattern += text[i] == u'\u2026' || shortened ? QStringLiteral(".*")
+                                                         : QRegularExpression::escape(text.mid(i, length));
+            i += length - 1;
         }
         const QRegularExpression readAs(QRegularExpression::anchoredPattern(pattern));
+        if (!readAs.isValid()) {
+            faults << QStringLiteral("\"%1\" could not be read against the bowlers").arg(text);
+            continue;
+        }
         QStringList bowlers;
         for (const CPlayer* player : shown.m_Players)
             if (readAs.match(player->m_FullName).hasMatch() && !bowlers.contains(player->m_FullName))
