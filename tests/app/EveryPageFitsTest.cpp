@@ -982,8 +982,9 @@ TEST_F(EveryPageFitsTest, CustomPlayerTablesCondenseTheirCaptionsAlike) {
     int condensed = 0;
     for (const int points : kTableFontSizes) {
         for (CRepItem* item : players->m_Items) {
-            auto* table = static_cast<CRepItem_CustomPlayerStats*>(item);
-            if (points == 0 || table->m_Generated) continue;
+            // A lay-out adds items of its own (further pages) among the tables.
+            auto* table = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
+            if (points == 0 || !table || table->m_Generated) continue;
             SetPoints(table->m_HeaderFont, points);
             SetPoints(table->m_DetailFont, points);
         }
