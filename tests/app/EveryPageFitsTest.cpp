@@ -27,10 +27,12 @@
 #include "document/CQuorvelDoc.h"
 #include "evaluation/Evaluate.h"
 #include "league/CFixture.h"
+#include "league/CFontData.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/Competition.h"
+#include "league/FontSlot.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/DrawnTexts.h"
@@ -46,6 +48,8 @@
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_HiWeek.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
 #include "reports/stats/HighScoreTableItem.h"
 #include "shown/DisplayMode.h"
@@ -594,6 +598,63 @@ TEST_F(EveryPageFitsTest, CustomTablesKeepThePostedRuleAtEveryFont) {
     }
     // Both layouts, each table at every size: the player tables and the custom standings.
     EXPECT_EQ(tables, (12 + 5) * static_cast<int>(std::size(kTableFontSizes)));
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// The older standings (points, combined and pyramid, both competitions) and player statistics (ranked and
+// team by team, three and two across) of layouts saved by earlier versions draw in the league's general
+// fonts. At every size the font chooser offers them, under long names, teams that share long beginnings and
+// names in other scripts, each page keeps the posted rule: nothing over anything or off the paper, figures
+// whole and a blank apart, captions whole, no text read as two bowlers or two teams, nor below a bowler's
+// told-apart form, no team heading cut inside its first word.
+TEST_F(EveryPageFitsTest, LegacyTablesKeepThePostedRuleAtEveryFont) {
+    OpenEveryItemLeague(true);
+    GiveNamesInOtherScripts(doc);
+    GiveTeamsLongBeginnings(doc);
+    Evaluate(doc);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Legacy tables");
+    for (const BYTE kind :
+         {CRepItem_Standings::kPointsTable, CRepItem_Standings::kWonLost, CRepItem_Standings::kPyramid})
+        for (const BYTE basis : {0, 1}) {
+            auto* standings = form->m_Items.Emplace<CRepItem_Standings>();
+            standings->m_Shown = &doc;
+            standings->m_StandingsKind = kind;
+            standings->m_Basis = basis;
+        }
+    for (const BOOL byTeam : {FALSE, TRUE})
+        for (const BOOL two : {FALSE, TRUE}) {
+            auto* players = form->m_Items.Emplace<CRepItem_PlayerStats>();
+            players->m_Shown = &doc;
+            players->m_ByTeam = byTeam;
+            players->m_TwoColumns = two;
+            players->m_Basis = 1;
+            players->m_SexFilter = 3;
+        }
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    checkToldApart = true;
+    checkTeamsAlike = true;
+    checkTeamNames = true;
+    TextRule rule = kPostedRule;
+    rule.headings = QStringList{
+        QStringLiteral("Team"),   QStringLiteral("Pos"),    QStringLiteral("Points"),  QStringLiteral("Won"),
+        QStringLiteral("Lost"),   QStringLiteral("Pct"),    QStringLiteral("Pins(S)"), QStringLiteral("Pins(H)"),
+        QStringLiteral("Avg(S)"), QStringLiteral("Avg(H)"), QStringLiteral("Gms"),     QStringLiteral("Games"),
+        QStringLiteral("Hgs"),    QStringLiteral("Hss"),    QStringLiteral("Hgh"),     QStringLiteral("Hsh"),
+        QStringLiteral("Name"),   QStringLiteral("Hcp"),    QStringLiteral("Avg"),     QStringLiteral("Pins")};
+    // The general fonts as the league has them, then at each size.
+    const std::array<FontSlot::Slot, 2> slots = {FontSlot::GeneralDetail, FontSlot::GeneralHeader};
+    for (const FontSlot::Slot slot : slots)
+        if (!doc.m_pFontSlots[slot]) doc.m_pFontSlots[slot] = std::make_unique<CFontData>();
+    QStringList faults;
+    for (const int points : kTableFontSizes) {
+        SCOPED_TRACE(points);
+        if (points != 0)
+            for (const FontSlot::Slot slot : slots) SetPoints(*doc.m_pFontSlots[slot], points);
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        faults << CheckEveryPage(QStringLiteral("legacy tables at %1 pt").arg(points), rule,
+                                 QStringLiteral("legacy-tables"));
+    }
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 

@@ -376,7 +376,10 @@ TEST_F(LegacyPlayerStatsTest, RankedBowlersFillThreeOrTwoColumnsRowByRow) {
     EXPECT_EQ(best->at.x(), 720);
     EXPECT_EQ(best->at.y(), caption->at.y() - 200);
     EXPECT_EQ(Line(texts, best->at.y()).mid(0, 5), (QStringList{"F. Surname11", "  20", "  211.0", "1899", "9"}));
-    EXPECT_EQ(EndOf(*Find(texts, "  211.0")), 3024);
+    // The average ends where the table sets it out (3024), moved right only as far as keeps it a blank clear
+    // of the handicap: these test metrics give every character the same width, wider than a real face's
+    // figures.
+    EXPECT_EQ(EndOf(*Find(texts, "  211.0")), 3047);
     EXPECT_EQ(shown.m_Players[10]->m_Rects.value(0),
               QRect(QPoint(720, best->at.y()), QPoint(2720, best->at.y() - 200)));
 

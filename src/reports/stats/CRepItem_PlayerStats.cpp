@@ -3,7 +3,11 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "evaluation/Rankings.h"
@@ -19,8 +23,11 @@
 #include "reports/BowlerNames.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 #include "reports/SexFilter.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/LegacyTables.h"
 #include "reports/stats/RankedColumns.h"
 #include "shown/ShownCompetition.h"
@@ -36,22 +43,23 @@ constexpr BYTE kFilterMask = 0x0F;
 constexpr int kTwoColumnLine = -240;
 constexpr int kThreeColumnLine = -200;
 constexpr int kNameRectWidth = 2000;
+constexpr int kStretchStep = 5;
 constexpr int kAverageTenths = 10;
 
-// Where the cells of one column (or team slot) stand; the name is left-aligned, the rest end there.
-struct ColumnX {
-    int name;
-    int handicap;
-    int average;
-    int pinsCaption;
-    int pins;
-    int games;
-};
+using ColumnX = CRepItem_PlayerStats::ColumnX;
 
 // In three columns the "Pins" caption stands a little left of its figures.
 constexpr ColumnX kThreeColumns[3] = {
     {720, 2448, 3024, 3456, 3600, 3888}, {4116, 5844, 6420, 6852, 6996, 7284}, {7584, 9312, 9888, 10320, 10464, 10752}};
 constexpr ColumnX kTwoColumns[2] = {{720, 3744, 4464, 5112, 5112, 5616}, {5904, 8928, 9648, 10296, 10296, 10800}};
+// One across, for a font too large for more: the name from the margin, the figures where the second of
+// two columns has them.
+constexpr ColumnX kOneColumn[1] = {{720, 8928, 9648, 10296, 10296, 10800}};
+
+const ColumnX* SetOutColumns(int across) {
+    if (across >= 3) return kThreeColumns;
+    return across == 2 ? kTwoColumns : kOneColumn;
+}
 
 // The room a name has on its line: up to the first text drawn after it, which ends at nextEnd, and
 // a blank before it where the text has none of its own; a long name is shortened rather than run
@@ -89,10 +97,16 @@ void WriteTextCell(HtmlWriter& html, const QString& text) {
 // or three entries a row, then an empty row.
 class PlayerStatsRows {
 public:
-    PlayerStatsRows(ShownLeague& shown, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items)
-        : m_Shown(shown), m_Item(item), m_Items(items) {}
+    // `choose` is told the bowlers (with their names as printed) and teams the table lists before its rows
+    // are made, so that the rows take the way it chooses.
+    using Choose = std::function<void(const std::vector<std::pair<CPlayer*, QString>>&, const std::vector<CTeam*>&)>;
+    PlayerStatsRows(ShownLeague& shown, const CRepItem_PlayerStats& item, ObjectList<CRepItem>& items, Choose choose)
+        : m_Shown(shown), m_Item(item), m_Items(items), m_Choose(std::move(choose)) {}
 
-    int PerRow() const { return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries; }
+    int PerRow() const {
+        if (m_Item.m_Way.across != 0) return m_Item.m_Way.across;
+        return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries;
+    }
 
     CRepItem_PlayerStats* Append() {
         auto* row = m_Items.Emplace<CRepItem_PlayerStats>();
@@ -106,16 +120,29 @@ public:
 
     // Team numbers row by row; the floating substitutes, shown as a team, as team 0.
     void ByTeam() {
+        std::vector<std::pair<WORD, CTeam*>> listed;
+        for (int i = 0; i < m_Shown.m_NumTeams && i < m_Shown.m_Teams.GetCount(); ++i) {
+            CTeam* team = m_Shown.m_Teams.GetAt(i);
+            if (!team->m_Folded) listed.emplace_back(team->m_Number, team);
+        }
+        if (m_Shown.m_FloatingSubsAsTeam && m_Shown.m_pFloatingSubsTeam)
+            listed.emplace_back(0, m_Shown.m_pFloatingSubsTeam.get());
+        std::vector<std::pair<CPlayer*, QString>> bowlers;
+        std::vector<CTeam*> teams;
+        for (const auto& [id, team] : listed) {
+            teams.push_back(team);
+            for (CPlayer* player : team->HumanMembers())
+                if (player)
+                    bowlers.emplace_back(
+                        player,
+                        (team->m_Captain == player->m_Number ? QStringLiteral("*") : QString()) + player->m_FullName);
+        }
+        m_Choose(bowlers, teams);
         CRepItem_PlayerStats* row = nullptr;
-        auto add = [&](WORD id) {
+        for (const auto& [id, team] : listed) {
             if (!row || row->m_RowCount == PerRow()) row = Append();
             row->m_RowIds[static_cast<std::size_t>(row->m_RowCount++)] = id;
-        };
-        for (int i = 0; i < m_Shown.m_NumTeams && i < m_Shown.m_Teams.GetCount(); ++i) {
-            const CTeam* team = m_Shown.m_Teams.GetAt(i);
-            if (!team->m_Folded) add(team->m_Number);
         }
-        if (m_Shown.m_FloatingSubsAsTeam && m_Shown.m_pFloatingSubsTeam) add(0);
         Append();
     }
 
@@ -130,6 +157,9 @@ public:
         const std::vector<CPlayer*> listed = PlayersInRankOrder(m_Shown, [&](const CPlayer& player) {
             return PlayerFilters::IsActive(player) && (filter >= kSexFilterAll || (player.m_Status & sexMask));
         });
+        std::vector<std::pair<CPlayer*, QString>> bowlers;
+        for (CPlayer* player : listed) bowlers.emplace_back(player, player->m_FullName);
+        m_Choose(bowlers, {});
         const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), PerRow());
         for (int j = 0; j < length[0]; ++j) {
             CRepItem_PlayerStats* row = Append();
@@ -149,6 +179,7 @@ private:
     ShownLeague& m_Shown;
     const CRepItem_PlayerStats& m_Item;
     ObjectList<CRepItem>& m_Items;
+    Choose m_Choose;
 };
 
 }  // namespace
@@ -174,7 +205,11 @@ void CRepItem_PlayerStats::CopyFrom(const CRepItem_PlayerStats& other) {
 }
 
 void CRepItem_PlayerStats::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
-    PlayerStatsRows rows(shown, *this, items);
+    m_Way = Way{};
+    m_Widest.reset();
+    PlayerStatsRows rows(shown, *this, items, [&](const Listed& bowlers, const std::vector<CTeam*>& teams) {
+        if (shown.m_PreparingFor && m_Shown) ChooseWay(*shown.m_PreparingFor, bowlers, teams);
+    });
     if (m_ByTeam)
         rows.ByTeam();
     else
@@ -224,14 +259,148 @@ CRepItem_PlayerStats::Cells CRepItem_PlayerStats::CellsOf(CPlayer& player) const
     return cells;
 }
 
+int CRepItem_PlayerStats::LineStep() const {
+    return LegacyLineStep(m_Shown, Columns() == kMaxRowEntries ? kThreeColumnLine : kTwoColumnLine);
+}
+
 int CRepItem_PlayerStats::GetHeight(ReportDc&) {
-    const int line = m_TwoColumns ? kTwoColumnLine : kThreeColumnLine;
-    if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : line;
+    const int line = LineStep();
+    // A name on a line of its own has its figures on the line below; a team's its captions.
+    const int lines = m_Way.secondLine ? 2 : 1;
+    if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : lines * line;
     if (!m_Generated || m_RowCount == 0) return 0;
     int longest = 0;
     for (int slot = 0; slot < Columns(); ++slot)
         if (CTeam* team = SlotTeam(slot)) longest = std::max(longest, team->CountHumanMembers());
-    return (longest + 2) * line;
+    return (lines * longest + lines + 1) * line;
+}
+
+QString CRepItem_PlayerStats::HandicapText(const Cells& cells) const {
+    // By team the entering mark is drawn after the handicap.
+    return m_ByTeam ? QStringLiteral("  ") + cells.handicap : QStringLiteral(" %1%2").arg(cells.mark, cells.handicap);
+}
+
+CRepItem_PlayerStats::WidestFigures CRepItem_PlayerStats::WidestOf(ReportDc& dc, const Listed& bowlers) const {
+    WidestFigures widest;
+    std::array<int, 4> widths{};
+    for (const auto& [player, name] : bowlers) {
+        const Cells cells = CellsOf(*player);
+        const std::array<QString, 4> texts = {HandicapText(cells), cells.average, cells.pins, cells.games};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int width = dc.GetTextExtent(texts[i].trimmed()).width();
+            if (width > widths[i]) {
+                widths[i] = width;
+                widest[i] = texts[i];
+            }
+        }
+    }
+    return widest;
+}
+
+int CRepItem_PlayerStats::ColumnRight(const std::vector<ColumnX>& columns, std::size_t k) const {
+    return k + 1 < columns.size() ? columns[k + 1].name : kReportRightEdge;
+}
+
+std::vector<ColumnX> CRepItem_PlayerStats::PlaceColumns(ReportDc& dc, bool* fits) const {
+    const int across = Columns();
+    const ColumnX* setOut = SetOutColumns(across);
+    std::vector<ColumnX> columns(setOut, setOut + across);
+    if (fits) *fits = true;
+    // Not measured for a font: as the table was set out.
+    if (!m_Widest) return columns;
+    const bool handicapColumn = ShowsHandicapColumn();
+    const bool packed = m_Way.figureStretch != 0;
+    const ReportFont full = dc.Font();
+    const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    // By team the entering mark stands after the handicap, in the room before the average.
+    const int mark = m_ByTeam && handicapColumn ? dc.GetTextExtent(QStringLiteral("e")).width() : 0;
+    // A ranked list's "Name" caption stands on the line of the figures' captions, unless they go below it.
+    const int nameCaption = m_ByTeam || m_Way.secondLine ? 0 : dc.GetTextExtent(QStringLiteral("Name")).width() + gap;
+    // The first caption is drawn whole; the others condense into their room as far as any text may.
+    const std::array<QString, 4> captions = {QStringLiteral("Hcp"), QStringLiteral("Avg"), QStringLiteral("Pins"),
+                                             QStringLiteral("Gms")};
+    std::array<int, 4> widths{};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const bool first = i == (handicapColumn ? 0u : 1u);
+        widths[i] = first ? dc.GetTextExtent(captions[i]).width() : NarrowestWidth(dc, captions[i]);
+    }
+    if (packed) CondenseSelectedFont(dc, m_Way.figureStretch);
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        widths[i] = std::max(widths[i], dc.GetTextExtent((*m_Widest)[i].trimmed()).width());
+    if (packed) dc.SelectFont(full);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        ColumnX& x = columns[k];
+        const int inset = packed ? 0 : x.pins - x.pinsCaption;
+        std::vector<LegacyFigure> figures;
+        if (handicapColumn) figures.push_back({x.handicap, widths[0], mark});
+        figures.push_back({x.average, widths[1], 0});
+        figures.push_back({x.pins, widths[2] + inset, 0});
+        figures.push_back({x.games, widths[3], 0});
+        const int right = k + 1 < columns.size() ? columns[k + 1].name - gap : kReportRightEdge;
+        std::optional<std::vector<int>> ends = PlaceLegacyFigures(figures, x.name + nameCaption, right, gap, packed);
+        if (!ends) {
+            if (fits) *fits = false;
+            ends = PlaceLegacyFigures(figures, std::numeric_limits<int>::min() / 2, right, gap, true);
+        }
+        std::size_t f = 0;
+        if (handicapColumn) x.handicap = (*ends)[f++];
+        x.average = (*ends)[f++];
+        x.pins = (*ends)[f++];
+        x.pinsCaption = x.pins - inset;
+        x.games = (*ends)[f++];
+    }
+    return columns;
+}
+
+bool CRepItem_PlayerStats::NamesHold(ReportDc& dc, const Listed& bowlers, const std::vector<CTeam*>& teams) const {
+    bool fits = true;
+    const std::vector<ColumnX> columns = PlaceColumns(dc, &fits);
+    if (!fits) return false;
+    const bool handicapColumn = ShowsHandicapColumn();
+    // The room a name has in each column, beside the first figure of its line (or its captions).
+    auto rooms = [&](const QString& next, const QString& handicapNext) {
+        std::vector<int> room;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const ColumnX& x = columns[k];
+            room.push_back(m_Way.secondLine ? NameRoom(dc, x.name, ColumnRight(columns, k), QString())
+                                            : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                                       handicapColumn ? handicapNext : next));
+        }
+        return *std::min_element(room.begin(), room.end());
+    };
+    for (const auto& [player, name] : bowlers) {
+        const Cells cells = CellsOf(*player);
+        const int room = rooms(cells.average, HandicapText(cells));
+        if (dc.GetTextExtent(name).width() <= room) continue;
+        if (!BowlerNameHolds(dc, *m_Shown, *player, name, room)) return false;
+    }
+    if (teams.empty()) return true;
+    const int room = rooms(QStringLiteral("Avg"), QStringLiteral("Hcp"));
+    for (CTeam* team : teams)
+        if (dc.GetTextExtent(team->m_Name).width() > room && !TeamNameHolds(dc, *team, team->m_Name, room))
+            return false;
+    return true;
+}
+
+void CRepItem_PlayerStats::ChooseWay(ReportDc& dc, const Listed& bowlers, const std::vector<CTeam*>& teams) {
+    LayoutMeasuring measuring(dc, *m_Shown);
+    ReportDc& measure = measuring.Dc();
+    SelectLegacyItemFont(measure, m_Shown);
+    m_Widest = std::make_shared<const WidestFigures>(WidestOf(measure, bowlers));
+    auto take = [&](const TableWay& way) { m_Way = Way{way.across, way.figureStretch, way.secondLine}; };
+    const TableWay way = ChooseTableWay(
+        SetColumns(), kStretchStep,
+        [&](const TableWay& tried) {
+            take(tried);
+            return NamesHold(measure, bowlers, teams);
+        },
+        [&](const TableWay& tried) {
+            take(tried);
+            bool fits = true;
+            PlaceColumns(measure, &fits);
+            return fits;
+        });
+    take(way);
 }
 
 void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
@@ -252,14 +421,18 @@ void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
-    const ColumnX* columns = m_TwoColumns ? kTwoColumns : kThreeColumns;
+    const std::vector<ColumnX> columns = PlaceColumns(dc);
     const bool handicapColumn = ShowsHandicapColumn();
-    const int line = m_TwoColumns ? kTwoColumnLine : kThreeColumnLine;
+    const int line = LineStep();
+    // A name on a line of its own has its figures (or the captions) on the line below.
+    const int figureLine = m_Way.secondLine ? line : 0;
+    const bool condensed = m_Way.figureStretch != 0;
+    const ReportFont full = dc.Font();
     for (int c = 0; c < Columns(); ++c) {
-        const ColumnX& x = columns[c];
+        const ColumnX& x = columns[static_cast<std::size_t>(c)];
         if (!m_Generated) {
             DrawTextClipped(dc, x.name, m_Y, QStringLiteral("Name"));
-            DrawCaptions(dc, x, m_Y, handicapColumn);
+            DrawCaptions(dc, x, m_Y + figureLine, handicapColumn);
             continue;
         }
         if (c >= m_RowCount) break;
@@ -267,51 +440,66 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         CPlayer* player = id != 0 ? m_Shown->FindPlayer(id) : nullptr;
         if (!player) continue;
         const Cells cells = CellsOf(*player);
-        const QString handicap = QStringLiteral(" %1%2").arg(cells.mark, cells.handicap);
-        DrawBowlerName(
-            dc, x.name, m_Y, player, player->m_FullName,
-            NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average, handicapColumn ? handicap : cells.average));
+        const QString handicap = HandicapText(cells);
+        const int room = m_Way.secondLine
+                             ? NameRoom(dc, x.name, ColumnRight(columns, static_cast<std::size_t>(c)), QString())
+                             : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                        handicapColumn ? handicap : cells.average);
+        DrawBowlerName(dc, x.name, m_Y, player, player->m_FullName, room);
         player->m_Rects.prepend(QRect(QPoint(x.name, m_Y), QPoint(x.name + kNameRectWidth, m_Y + line)));
-        if (handicapColumn) DrawTextRightAligned(dc, x.handicap, m_Y, handicap);
-        DrawTextRightAligned(dc, x.average, m_Y, cells.average);
-        DrawTextRightAligned(dc, x.pins, m_Y, cells.pins);
-        DrawTextRightAligned(dc, x.games, m_Y, cells.games);
+        const int y = m_Y + figureLine;
+        if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
+        if (handicapColumn) DrawTextRightAligned(dc, x.handicap, y, handicap);
+        DrawTextRightAligned(dc, x.average, y, cells.average);
+        DrawTextRightAligned(dc, x.pins, y, cells.pins);
+        DrawTextRightAligned(dc, x.games, y, cells.games);
+        if (condensed) dc.SelectFont(full);
     }
 }
 
 void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
-    const ColumnX* columns = m_TwoColumns ? kTwoColumns : kThreeColumns;
+    const std::vector<ColumnX> columns = PlaceColumns(dc);
     const bool handicapColumn = ShowsHandicapColumn();
-    const int line = m_TwoColumns ? kTwoColumnLine : kThreeColumnLine;
+    const int line = LineStep();
+    // A name on a line of its own has its figures (or the team's captions) on the line below.
+    const int figureLine = m_Way.secondLine ? line : 0;
+    const bool condensed = m_Way.figureStretch != 0;
+    const ReportFont full = dc.Font();
     for (int slot = 0; slot < Columns(); ++slot) {
-        const ColumnX& x = columns[slot];
+        const ColumnX& x = columns[static_cast<std::size_t>(slot)];
+        const int right = ColumnRight(columns, static_cast<std::size_t>(slot));
         // The first slot's captions stand even when its team cannot be found.
         if (slot > 0 && slot >= m_RowCount) break;
         CTeam* team = SlotTeam(slot);
-        const int captionsRoom = handicapColumn ? NameRoom(dc, x.name, x.handicap, QStringLiteral("Hcp"))
-                                                : NameRoom(dc, x.name, x.average, QStringLiteral("Avg"));
+        const int captionsRoom = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
+                                 : handicapColumn ? NameRoom(dc, x.name, x.handicap, QStringLiteral("Hcp"))
+                                                  : NameRoom(dc, x.name, x.average, QStringLiteral("Avg"));
         if (team) DrawTeamName(dc, x.name, m_Y, team, team->m_Name, std::max(1, captionsRoom));
-        DrawCaptions(dc, x, m_Y, handicapColumn);
+        DrawCaptions(dc, x, m_Y + figureLine, handicapColumn);
         if (!team) continue;
 
-        int y = m_Y + line;
+        int y = m_Y + line + figureLine;
         for (CPlayer* player : team->HumanMembers()) {
             if (!player) continue;
             const Cells cells = CellsOf(*player);
             const QString captain = team->m_Captain == player->m_Number ? QStringLiteral("*") : QString();
-            const QString handicap = QStringLiteral("  ") + cells.handicap;
-            DrawBowlerName(dc, x.name, y, player, captain + player->m_FullName,
-                           NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                    handicapColumn ? handicap : cells.average));
+            const QString handicap = HandicapText(cells);
+            const int room = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
+                                              : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                                         handicapColumn ? handicap : cells.average);
+            DrawBowlerName(dc, x.name, y, player, captain + player->m_FullName, room);
             player->m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + line)));
+            const int figures = y + figureLine;
+            if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
             if (handicapColumn) {
-                DrawTextRightAligned(dc, x.handicap, y, handicap);
-                if (cells.mark != QLatin1Char(' ')) DrawTextClipped(dc, x.handicap, y, QString(cells.mark));
+                DrawTextRightAligned(dc, x.handicap, figures, handicap);
+                if (cells.mark != QLatin1Char(' ')) DrawTextClipped(dc, x.handicap, figures, QString(cells.mark));
             }
-            DrawTextRightAligned(dc, x.average, y, cells.average);
-            DrawTextRightAligned(dc, x.pins, y, cells.pins);
-            DrawTextRightAligned(dc, x.games, y, cells.games);
-            y += line;
+            DrawTextRightAligned(dc, x.average, figures, cells.average);
+            DrawTextRightAligned(dc, x.pins, figures, cells.pins);
+            DrawTextRightAligned(dc, x.games, figures, cells.games);
+            if (condensed) dc.SelectFont(full);
+            y += line + figureLine;
         }
     }
 }

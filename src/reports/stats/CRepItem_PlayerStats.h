@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "reports/CRepItem.h"
 
@@ -36,6 +39,25 @@ public:
     // entries a row, then an empty row.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
 
+    // How the table gives its names room at the font it is laid out in, chosen at preparation and carried
+    // by its rows; not stored: so many across (0: as set), the figures' stretch (0: where the table set them
+    // out, moved only as far as their widths need) and whether each name stands on a line of its own above
+    // its figures.
+    // Where the cells of one column (or team slot) stand; the name is left-aligned, the rest end there.
+    struct ColumnX {
+        int name;
+        int handicap;
+        int average;
+        int pinsCaption;
+        int pins;
+        int games;
+    };
+    struct Way {
+        int across = 0;
+        int figureStretch = 0;
+        bool secondLine = false;
+    };
+
     BYTE m_Basis = 0;      // ScoreBasis: 0 scratch, 1 handicap figures
     BYTE m_SexFilter = 0;  // ranked list: 0 male, 1 female, 2 junior, any other value everyone
     BOOL m_ByTeam = FALSE;
@@ -43,9 +65,24 @@ public:
     // A generated row's entries: player numbers, or team numbers by team; not stored.
     int m_RowCount = 0;
     std::array<WORD, kMaxRowEntries> m_RowIds{};
+    Way m_Way;
 
 private:
-    int Columns() const { return m_TwoColumns ? 2 : kMaxRowEntries; }
+    // The widest text of each figure column over the table's bowlers: handicap (with its mark), average,
+    // pins and games.
+    using WidestFigures = std::array<QString, 4>;
+    // Each bowler comes with his name as the table prints it (a captain starred, by team).
+    using Listed = std::vector<std::pair<CPlayer*, QString>>;
+
+    int SetColumns() const { return m_TwoColumns ? 2 : kMaxRowEntries; }
+    int Columns() const { return m_Way.across != 0 ? m_Way.across : SetColumns(); }
+    // Where the cells of each column stand in the way the table takes, in the context's selected font
+    // (the table's own), which it keeps; `fits` says whether every figure stands clear inside its column.
+    std::vector<ColumnX> PlaceColumns(ReportDc& dc, bool* fits = nullptr) const;
+    // The right edge of a column's room: the next column's name, or the margin.
+    int ColumnRight(const std::vector<ColumnX>& columns, std::size_t k) const;
+    // The line step of the table at its font.
+    int LineStep() const;
     // A generated row's team in a slot: the floating substitutes for a number that finds no team.
     CTeam* SlotTeam(int slot) const;
     // The competition shown: the item's own when the league runs both, else the league's.
@@ -60,10 +97,20 @@ private:
         QString games;
     };
     Cells CellsOf(CPlayer& player) const;
+    // The widest texts over the bowlers, in the context's selected font.
+    WidestFigures WidestOf(ReportDc& dc, const Listed& bowlers) const;
+    // Chooses the way the table takes for the bowlers (and teams) it lists.
+    void ChooseWay(ReportDc& dc, const Listed& bowlers, const std::vector<CTeam*>& teams);
+    bool NamesHold(ReportDc& dc, const Listed& bowlers, const std::vector<CTeam*>& teams) const;
+    // The handicap text drawn beside a bowler's name: a ranked list puts the entering mark before it.
+    QString HandicapText(const Cells& cells) const;
     void DrawRanked(ReportDc& dc);
     void DrawByTeam(ReportDc& dc);
     void WriteRanked(HtmlWriter& html);
     void WriteByTeam(HtmlWriter& html);
     // A bowler's cells in a row of the HTML table, or empty cells where there is nobody.
     void WritePlayerCells(HtmlWriter& html, CPlayer* player);
+
+    // The widest figures of the table, shared by its rows; none before a preparation that measured them.
+    std::shared_ptr<const WidestFigures> m_Widest;
 };

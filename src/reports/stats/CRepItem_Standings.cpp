@@ -3,7 +3,9 @@
 #include <QRect>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "evaluation/Standings.h"
@@ -11,6 +13,7 @@
 #include "league/FontSlot.h"
 #include "league/StandingsRule.h"
 #include "platform/FixedDecimals.h"
+#include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlContent.h"
@@ -18,7 +21,9 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/SplitSeason.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/ColumnCell.h"
 #include "reports/stats/LegacyTables.h"
 #include "shown/ShownCompetition.h"
@@ -29,7 +34,6 @@ namespace {
 // Plain twips from the item's top.
 constexpr int kTitleCentre = 5760;
 constexpr int kCaptionOffset = -360;
-constexpr int kFirstRowOffset = -600;
 constexpr int kRowHeight = 240;
 constexpr int kRowStep = -kRowHeight;
 constexpr int kHeightMargin = 72;
@@ -157,16 +161,22 @@ public:
     // said once, as the order should number every team.
     template <typename Row>
     void ForEachPosition(Row&& row) const {
+        for (const auto& [position, team] : Rows(true)) row(position, *team);
+    }
+
+    // The positions and their teams, in order; a position no team holds is left out, and said when `say`.
+    std::vector<std::pair<int, CTeam*>> Rows(bool say) const {
+        std::vector<std::pair<int, CTeam*>> rows;
         const int positions = m_Shown.m_Teams.GetCount() - m_Shown.m_NumByeTeams;
         for (int position = 1; position <= positions; ++position) {
             CTeam* team = TeamAt(position);
-            if (!team) {
+            if (team)
+                rows.emplace_back(position, team);
+            else if (say)
                 PostReportNotice(m_Handicap ? QStringLiteral("Internal Error. Incomplete Handicap team sequence")
                                             : QStringLiteral("Internal Error. Incomplete Scratch team sequence"));
-                continue;
-            }
-            row(position, *team);
         }
+        return rows;
     }
 
     // The columns of a layout that the basis shows.
@@ -284,8 +294,174 @@ private:
     WORD CTeam::*m_Position = &CTeam::m_ReportPosition;
 };
 
-void AddNameRect(CTeam& team, int left, int right, int y) {
-    team.m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + kRowStep)));
+void AddNameRect(CTeam& team, int left, int right, int y, int step) {
+    team.m_Rects.append(QRect(QPoint(left, y), QPoint(right, y + step)));
+}
+
+// The drawn layout of a table: its columns as the basis shows them and where they stand.
+const std::vector<Column>& DrawnLayout(BYTE kind) {
+    switch (kind) {
+        case CRepItem_Standings::kPointsTable:
+            return kPointsDrawn;
+        case CRepItem_Standings::kWonLost:
+            return kCombinedDrawn;
+        default:
+            return kPyramidDrawn;
+    }
+}
+
+// Where a table's columns stand on its lines at the context's font: the name's left, each figure's right
+// end; the figures' stretch, and whether each name has a line of its own above its figures.
+struct TableLines {
+    std::vector<int> x;  // by column
+    int stretch = kFontStretchNormal;
+    bool second = false;
+    bool fits = true;  // every figure a blank clear of the next, inside the line
+};
+
+// How a table sets out its lines at the context's font, in the ways it may give its names room: as it was
+// set out, the figures moved only as far as their widths need; the figures condensed and side by side at
+// the end of the line; each name on a line of its own.
+class TableSetOut {
+public:
+    // The widest texts of the columns are those given (a row of a table measured at preparation), else
+    // measured over the rows.
+    TableSetOut(const Table& table, std::vector<Column> columns, int shift, bool pyramid,
+                std::vector<std::pair<int, CTeam*>> rows, const std::vector<QString>* widest = nullptr)
+        : m_Table(table), m_Columns(std::move(columns)), m_Shift(shift), m_Pyramid(pyramid), m_Rows(std::move(rows)) {
+        if (widest && widest->size() == m_Columns.size()) m_Widest = *widest;
+    }
+
+    const std::vector<Column>& Columns() const { return m_Columns; }
+    const std::vector<std::pair<int, CTeam*>>& Rows() const { return m_Rows; }
+    int StoredX(const Column& c) const { return m_Pyramid ? c.x : c.x + m_Shift; }
+
+    // The lines in `way`, measured in the context's selected font (the table's own), which it keeps.
+    TableLines Lines(ReportDc& dc, const TableWay& way) {
+        TableLines lines;
+        lines.stretch = way.figureStretch != 0 ? way.figureStretch : kFontStretchNormal;
+        lines.second = way.secondLine;
+        const ReportFont full = dc.Font();
+        const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+        const std::vector<QString>& widest = Widest(dc);
+        CondenseSelectedFont(dc, lines.stretch);
+        std::vector<LegacyFigure> figures;
+        int nameX = kReportLeftEdge;
+        for (std::size_t k = 0; k < m_Columns.size(); ++k) {
+            if (m_Columns[k].id == Id::Team)
+                nameX = StoredX(m_Columns[k]);
+            else
+                figures.push_back({StoredX(m_Columns[k]), dc.GetTextExtent(widest[k]).width(), 0});
+        }
+        if (lines.stretch < kFontStretchNormal) dc.SelectFont(full);
+        // A name on a line of its own leaves its figures the whole line below.
+        const int left = lines.second ? kReportLeftEdge : nameX;
+        std::optional<std::vector<int>> ends =
+            PlaceLegacyFigures(figures, left, kReportRightEdge, gap, way.figureStretch != 0);
+        if (!ends) {
+            lines.fits = false;
+            ends = PlaceLegacyFigures(figures, std::numeric_limits<int>::min() / 2, kReportRightEdge, gap, true);
+        }
+        std::size_t f = 0;
+        for (const Column& c : m_Columns) lines.x.push_back(c.id == Id::Team ? nameX : (*ends)[f++]);
+        return lines;
+    }
+
+    // The room the name has on a line of the texts given (by column): up to the nearest text that starts
+    // after it does, a blank short of it, wherever it stands in the drawing order; a name on a line of its
+    // own, up to the margin. In the table's own font, which the context keeps.
+    int NameRoom(ReportDc& dc, const TableLines& lines, const std::function<QString(const Column&)>& textOf) const {
+        std::size_t name = 0;
+        while (name < m_Columns.size() && m_Columns[name].id != Id::Team) ++name;
+        if (name == m_Columns.size()) return 0;
+        const int nameX = lines.x[name];
+        if (lines.second) return std::max(1, kReportRightEdge - nameX);
+        const ReportFont full = dc.Font();
+        const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+        CondenseSelectedFont(dc, lines.stretch);
+        int end = kReportRightEdge;
+        for (std::size_t k = 0; k < m_Columns.size(); ++k) {
+            if (k == name) continue;
+            const int left = lines.x[k] - dc.GetTextExtent(textOf(m_Columns[k])).width();
+            if (left > nameX) end = std::min(end, left - blank);
+        }
+        if (lines.stretch < kFontStretchNormal) dc.SelectFont(full);
+        return std::max(1, end - nameX);
+    }
+
+    // Whether every team's name keeps the form that tells it from the others in `way`.
+    bool NamesHold(ReportDc& dc, const TableWay& way) {
+        const TableLines lines = Lines(dc, way);
+        if (!lines.fits) return false;
+        for (const auto& [position, team] : m_Rows) {
+            const int room =
+                NameRoom(dc, lines, [&, p = position, t = team](const Column& c) { return m_Table.Text(c.id, *t, p); });
+            if (!TeamNameHolds(dc, *team, team->m_Name, room)) return false;
+        }
+        return true;
+    }
+
+    // Each column's widest text, its caption among them, in the table's own font.
+    const std::vector<QString>& Widest(ReportDc& dc) {
+        if (!m_Widest.empty()) return m_Widest;
+        for (const Column& c : m_Columns) {
+            QString widest = m_Table.Caption(c);
+            int width = dc.GetTextExtent(widest).width();
+            if (c.id != Id::Team)
+                for (const auto& [position, team] : m_Rows) {
+                    const QString text = m_Table.Text(c.id, *team, position);
+                    const int w = dc.GetTextExtent(text).width();
+                    if (w > width) {
+                        width = w;
+                        widest = text;
+                    }
+                }
+            m_Widest.push_back(widest);
+        }
+        return m_Widest;
+    }
+
+private:
+    const Table& m_Table;
+    std::vector<Column> m_Columns;
+    int m_Shift;
+    bool m_Pyramid;
+    std::vector<std::pair<int, CTeam*>> m_Rows;
+    std::vector<QString> m_Widest;
+};
+
+// A line of a table: the figures end at their columns, and the team's name has the room up to the next
+// text on the line, a blank short of it; a name on a line of its own has its figures below it.
+void DrawLine(ReportDc& dc, const ShownLeague* shown, const TableSetOut& setOut, const TableLines& lines, int y,
+              const CTeam* team, const std::function<QString(const Column&)>& textOf) {
+    const int figureLine = lines.second ? LegacyLineStep(shown, kRowStep) : 0;
+    const int room = setOut.NameRoom(dc, lines, textOf);
+    const bool condensed = lines.stretch < kFontStretchNormal;
+    const ReportFont full = dc.Font();
+    const std::vector<Column>& columns = setOut.Columns();
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const Column& c = columns[k];
+        if (c.id == Id::Team) {
+            DrawTeamName(dc, lines.x[k], y, team, textOf(c), room);
+            continue;
+        }
+        if (condensed) CondenseSelectedFont(dc, lines.stretch);
+        CRepItem::DrawTextRightAligned(dc, lines.x[k], y + figureLine, textOf(c));
+        if (condensed) dc.SelectFont(full);
+    }
+}
+
+// A team's line of a table, with the rectangle a click on its name finds it by.
+void DrawTeamLine(ReportDc& dc, const CRepItem_Standings& item, const Table& table, const TableSetOut& setOut,
+                  const TableLines& lines, int y, int position, CTeam& team) {
+    const int step = LegacyLineStep(item.m_Shown, kRowStep);
+    const int shift = table.Handicap() ? 0 : kScratchShift;
+    if (item.m_StandingsKind == CRepItem_Standings::kPyramid)
+        AddNameRect(team, kPyramidNameX, kPyramidNameRectRight, y, step);
+    else
+        AddNameRect(team, kPointsDrawn.front().x + shift, kNameRectRight + shift, y, step);
+    DrawLine(dc, item.m_Shown, setOut, lines, y, &team,
+             [&](const Column& c) { return table.Text(c.id, team, position); });
 }
 
 const CFontData& SlotFont(const ShownLeague& shown, int slot, const CFontData& fallback) {
@@ -313,14 +489,62 @@ BYTE CRepItem_Standings::ShownBasis() const {
 
 int CRepItem_Standings::GetHeight(ReportDc&) {
     if (!m_Shown) return 0;
+    const int step = LegacyLineStep(m_Shown, kRowStep);
+    // A name on a line of its own takes two lines a team, and its caption one more.
+    const int lines = m_SecondLine ? 2 : 1;
+    if (m_Generated) return step * (lines + (m_RowNewDivision ? 1 : 0));
+    // Down to where its first row stands.
+    if (m_RowsApart) return kCaptionOffset + (step - kRowStep) + lines * step;
     const int divisionRows = m_Shown->m_DivisionBase >= 1 ? m_Shown->m_DivisionBase : 1;
-    return -(kHeightMargin + kRowHeight * (m_Shown->m_NumTeams + kTitleAndCaptionRows + divisionRows));
+    const int rows = lines * m_Shown->m_NumTeams + lines - 1;
+    return step * (rows + kTitleAndCaptionRows + divisionRows) - kHeightMargin;
 }
 
 void CRepItem_Standings::Edit() {
     MessageBox(
         QStringLiteral("%1 %2").arg(QStringLiteral("Unsupported! Replaced by"), QStringLiteral("Custom Standings")),
         MB_OK);
+}
+
+void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+    m_FigureStretch = 0;
+    m_SecondLine = FALSE;
+    m_RowsApart = FALSE;
+    m_Widest.reset();
+    if (m_Generated || !shown.m_PreparingFor || m_StandingsKind > kWonLost) return;
+    ShowCompetition(shown, ShownBasis() != 0);
+    const KeepStoredStandingsOrder keepOrder(shown);
+    LayoutMeasuring measuring(*shown.m_PreparingFor, shown);
+    ReportDc& dc = measuring.Dc();
+    SelectLegacyItemFont(dc, &shown);
+    Table table(*this, shown);
+    table.Order();
+    TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
+                       m_StandingsKind == kPyramid, table.Rows(false));
+    constexpr int kStretchStep = 5;
+    const TableWay way = ChooseTableWay(
+        1, kStretchStep, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried); },
+        [&](const TableWay& tried) { return setOut.Lines(dc, tried).fits; });
+    m_FigureStretch = static_cast<BYTE>(way.figureStretch);
+    m_SecondLine = way.secondLine ? TRUE : FALSE;
+    m_Widest = std::make_shared<const std::vector<QString>>(setOut.Widest(dc));
+    if (-GetHeight(dc) <= kReportFirstItemTop - kReportBottomLimit) return;
+    m_RowsApart = TRUE;
+    std::optional<BYTE> division;
+    for (const auto& [position, team] : setOut.Rows()) {
+        auto* row = items.Emplace<CRepItem_Standings>();
+        row->CopyFrom(*this);
+        row->m_Shown = &shown;
+        row->m_Generated = TRUE;
+        row->m_RowsApart = FALSE;
+        row->m_RowPosition = position;
+        row->m_RowTeam = team->m_Number;
+        if (m_StandingsKind == kPointsTable && shown.m_Divisions) {
+            // The first division needs no gap above it.
+            row->m_RowNewDivision = team->m_Division != division.value_or(1) ? TRUE : FALSE;
+            division = team->m_Division;
+        }
+    }
 }
 
 void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
@@ -332,73 +556,59 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     SelectLegacyItemFont(dc, m_Shown);
     Table table(*this, shown);
+    if (m_Generated) {
+        // One row of a table taller than a page.
+        CTeam* team = shown.FindTeam(m_RowTeam);
+        if (!team) return;
+        TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
+                           m_StandingsKind == kPyramid, {}, m_Widest.get());
+        const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE});
+        const int y = m_Y + (m_RowNewDivision ? LegacyLineStep(m_Shown, kRowStep) : 0);
+        DrawTeamLine(dc, *this, table, setOut, lines, y, m_RowPosition, *team);
+        return;
+    }
     table.Order();
     const bool handicap = table.Handicap();
     const int shift = handicap ? 0 : kScratchShift;
 
-    const std::vector<Column>* layout = &kPointsDrawn;
     QString title;
     switch (m_StandingsKind) {
         case kPointsTable:
             title = StandingsTitle(shown, BasisWord(handicap), false);
             break;
         case kWonLost:
-            layout = &kCombinedDrawn;
             title = StandingsTitle(shown, QStringLiteral("Combined"), false);
             break;
         default:
-            layout = &kPyramidDrawn;
             title = PyramidTitle(shown, handicap);
             break;
     }
     DrawTitleCentred(dc, kTitleCentre, m_Y, title,
                      2 * std::min(kTitleCentre - kReportLeftEdge, kReportRightEdge - kTitleCentre));
 
-    const bool pyramid = m_StandingsKind == kPyramid;
-    const std::vector<Column> columns = table.Shown(*layout);
-    auto xOf = [&](const Column& c) { return pyramid ? c.x : c.x + shift; };
-    // A line of the table: the figures end at their columns, and the team's name has the room up to the
-    // next text on the line, a blank short of it.
-    auto line = [&](int y, const CTeam* team, const std::function<QString(const Column&)>& textOf) {
-        const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-        for (const Column& c : columns) {
-            const QString text = textOf(c);
-            if (c.id != Id::Team) {
-                DrawTextRightAligned(dc, xOf(c), y, text);
-                continue;
-            }
-            // The pyramid table draws its positions first, to the right of the names: the room ends at the
-            // nearest text that starts after the name does, wherever it stands in the drawing order.
-            int end = kReportRightEdge;
-            for (const Column& other : columns) {
-                if (other.id == Id::Team) continue;
-                const int left = xOf(other) - dc.GetTextExtent(textOf(other)).width();
-                if (left > xOf(c)) end = std::min(end, left - blank);
-            }
-            DrawTeamName(dc, xOf(c), y, team, text, std::max(1, end - xOf(c)));
-        }
-    };
-    line(m_Y + kCaptionOffset, nullptr, [&](const Column& c) { return table.Caption(c); });
+    TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), shift, m_StandingsKind == kPyramid,
+                       m_RowsApart ? std::vector<std::pair<int, CTeam*>>{} : table.Rows(true), m_Widest.get());
+    const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE});
+    const int step = LegacyLineStep(m_Shown, kRowStep);
+    const int captionY = m_Y + kCaptionOffset + (step - kRowStep);
+    DrawLine(dc, m_Shown, setOut, lines, captionY, nullptr, [&](const Column& c) { return table.Caption(c); });
 
-    int y = m_Y + kFirstRowOffset;
+    int y = captionY + step + (m_SecondLine ? step : 0);
     std::optional<BYTE> division;
-    table.ForEachPosition([&](int position, CTeam& team) {
+    for (const auto& [position, team] : setOut.Rows()) {
         if (m_StandingsKind == kPointsTable && shown.m_Divisions) {
             // The first division needs no gap above it.
-            if (team.m_Division != division.value_or(1)) y += kRowStep;
-            division = team.m_Division;
+            if (team->m_Division != division.value_or(1)) y += step;
+            division = team->m_Division;
         }
-        if (pyramid)
-            AddNameRect(team, kPyramidNameX, kPyramidNameRectRight, y);
-        else
-            AddNameRect(team, kPointsDrawn.front().x + shift, kNameRectRight + shift, y);
-        line(y, &team, [&](const Column& c) { return table.Text(c.id, team, position); });
-        y += kRowStep;
-    });
+        DrawTeamLine(dc, *this, table, setOut, lines, y, position, *team);
+        y += step + (m_SecondLine ? step : 0);
+    }
 }
 
 void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
-    if (!m_Shown) return;
+    // A table's rows are written with its title, whichever item draws them.
+    if (!m_Shown || m_Generated) return;
     ShownLeague& shown = *m_Shown;
     ShowCompetition(shown, ShownBasis() != 0);
     if (m_StandingsKind > kWonLost) return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 #include "reports/CRepItem.h"
 
@@ -26,6 +28,10 @@ public:
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     // Its successor is the custom standings; there is nothing here to edit.
     void Edit() override;
+    // Chooses how the table gives its names room at the font it is laid out in: where the general font is
+    // too large for the names to keep their told-apart form beside the figures as the table was set out,
+    // the figures condense, and then each name takes a line of its own.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
 
     // Kind, page, spare byte and both settings.
     void CopyFrom(const CRepItem_Standings& other);
@@ -37,4 +43,17 @@ public:
 
     BYTE m_StandingsKind = 0;  // StandingsKind: 0 points table, 1 pyramid, 2 won/lost; others show nothing
     BYTE m_Basis = 0;          // 0 scratch, 1 handicap competition
+    // How the table gives its names room at the font it is laid out in; not stored. The figures' stretch
+    // (0: as the table was set out, moved only as far as their widths need) and whether each name stands on
+    // a line of its own above its figures.
+    BYTE m_FigureStretch = 0;
+    BOOL m_SecondLine = FALSE;
+    // A table taller than a page is continued on the next: its rows follow the item as generated copies of
+    // it, each drawing one position, and the item itself draws only its title and captions. Not stored.
+    BOOL m_RowsApart = FALSE;
+    int m_RowPosition = 0;          // a generated row: its position
+    WORD m_RowTeam = 0;             // a generated row: its team's number
+    BOOL m_RowNewDivision = FALSE;  // a generated row: an empty row above it, where a division starts
+    // The widest text of each column the table shows, measured at preparation, shared by its rows.
+    std::shared_ptr<const std::vector<QString>> m_Widest;
 };

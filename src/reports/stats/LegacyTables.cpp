@@ -1,17 +1,72 @@
 #include "reports/stats/LegacyTables.h"
 
-#include "league/CFontData.h"
+#include <algorithm>
+
 #include "league/FontSlot.h"
+#include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 
-void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* shown) {
+namespace {
+
+// The general fonts' usual size, which the tables' line steps were set out for.
+constexpr int kSetOutHeight = -200;
+// A plain line of a font, in per cent of its character height.
+constexpr int kPlainLinePercent = 115;
+
+CFontData LegacyItemFont(const ShownLeague* shown) {
     CFontData font;
     if (shown)
         if (const CFontData* detail = shown->m_pFontSlots[FontSlot::GeneralDetail].get()) font = *detail;
+    return font;
+}
+
+}  // namespace
+
+void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* shown) {
+    const CFontData font = LegacyItemFont(shown);
     SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(0);
+}
+
+int LegacyLineStep(const ShownLeague* shown, int storedStep) {
+    const CFontData font = LegacyItemFont(shown);
+    // A positive height is the whole cell of the font rather than its characters: as tall a line as that.
+    if (font.m_Height > 0) return std::min(storedStep, -static_cast<int>(font.m_Height));
+    if (font.m_Height >= kSetOutHeight) return storedStep;
+    return std::min(storedStep, ReportLineStep(kPlainLinePercent, font));
+}
+
+std::optional<std::vector<int>> PlaceLegacyFigures(const std::vector<LegacyFigure>& figures, int left, int right,
+                                                   int gap, bool packed) {
+    std::vector<int> ends;
+    if (figures.empty()) return ends;
+    const std::size_t count = figures.size();
+    ends.resize(count);
+    // Left to right, each clear of what stands before it.
+    int before = left - gap;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int least = before + gap + figures[i].width;
+        ends[i] = packed ? least : std::max(figures[i].storedEnd, least);
+        before = ends[i] + figures[i].trailing;
+    }
+    // Right to left, each inside what stands after it: packed, every column as far right as it goes.
+    int after = right + gap;
+    for (std::size_t i = count; i-- > 0;) {
+        const int most = after - gap - figures[i].trailing;
+        ends[i] = packed ? most : std::min(ends[i], most);
+        after = ends[i] - figures[i].width;
+    }
+    if (after < left) return std::nullopt;
+    return ends;
+}
+
+void CondenseSelectedFont(ReportDc& dc, int stretch) {
+    if (stretch <= 0 || stretch >= kFontStretchNormal) return;
+    ReportFont narrower = dc.Font();
+    narrower.stretch = std::min(narrower.stretch, stretch);
+    dc.SelectFont(narrower);
 }
 
 void WriteLegacyTableStart(HtmlWriter& html, QStringView width) {
