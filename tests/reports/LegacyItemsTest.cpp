@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -445,6 +447,37 @@ TEST_F(LegacyPlayerStatsTest, ByTeamRowIsAsHighAsItsLongestRosterOfBowlers) {
     for (const DrawnText& d : texts)
         if (d.at.x() == 5904 && d.at.y() < title->at.y()) ++listed;
     EXPECT_EQ(listed, 4);
+}
+
+// A captain named in Hebrew or Arabic: the "*" reads before the name, at its left, as for any other
+// captain, not at the right-hand end where the name's own direction would take it. Laid out as a painter
+// lays out a drawn text, in the direction its letters give.
+TEST_F(LegacyPlayerStatsTest, ARightToLeftCaptainsStarStandsAtTheNamesLeft) {
+    shown.m_NumTeams = 2;
+    shown.m_FloatingSubsAsTeam = FALSE;
+    CTeam& one = *shown.m_Teams.GetAt(1);
+    one.m_Captain = 4;
+    for (const QString& name :
+         {QStringLiteral("\u05D9\u05D5\u05E1\u05E3 \u05DB\u05D4\u05DF"),
+          QStringLiteral("\u0641\u0627\u0637\u0645\u0629 \u0627\u0644\u0632\u0647\u0631\u0627\u0621")}) {
+        SCOPED_TRACE(name.toStdString());
+        shown.FindPlayer(one.m_Captain)->m_FullName = name;
+        UseLayout(TRUE, TRUE);
+        const std::vector<DrawnText> texts = DrawReport();
+        const auto drawn = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& d) {
+            return d.text.startsWith(u'*') && d.text.contains(name);
+        });
+        ASSERT_NE(drawn, texts.end());
+        QTextLayout layout(drawn->text);
+        QTextOption option;
+        option.setTextDirection(Qt::LayoutDirectionAuto);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        // Left to right, the caret after the star stands to the right of the one before it.
+        EXPECT_LT(line.cursorToX(0), line.cursorToX(1));
+    }
 }
 
 TEST_F(LegacyPlayerStatsTest, HandicapColumnFollowsTheLeaguesCompetitionsAndTeamHandicap) {

@@ -21,6 +21,7 @@
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/BowlerNames.h"
+#include "reports/FieldDirection.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -68,6 +69,13 @@ int NameRoom(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
     const QString spaced = next.startsWith(QLatin1Char(' ')) ? next : QLatin1Char(' ') + next;
     // At least one twip: a width of 0 would mean no limit at all.
     return std::max(1, nextEnd - dc.GetTextExtent(spaced).width() - nameX);
+}
+
+// A team list's name as drawn: the captain's "*" before it, and a Hebrew or Arabic name isolated, so that
+// the mark stands at its left as it does for any other name rather than being read into the name's run.
+QString MarkedName(const CTeam& team, const CPlayer& player) {
+    const QString mark = team.m_Captain == player.m_Number ? QStringLiteral("*") : QString();
+    return mark + (HasRightToLeft(player.m_FullName) ? Isolated(player.m_FullName) : player.m_FullName);
 }
 
 const char16_t* const kEmptyCell = u"<TD> </TD>\n";
@@ -132,10 +140,7 @@ public:
         for (const auto& [id, team] : listed) {
             teams.push_back(team);
             for (CPlayer* player : team->HumanMembers())
-                if (player)
-                    bowlers.emplace_back(
-                        player,
-                        (team->m_Captain == player->m_Number ? QStringLiteral("*") : QString()) + player->m_FullName);
+                if (player) bowlers.emplace_back(player, MarkedName(*team, *player));
         }
         m_Choose(bowlers, teams);
         CRepItem_PlayerStats* row = nullptr;
@@ -482,12 +487,11 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         for (CPlayer* player : team->HumanMembers()) {
             if (!player) continue;
             const Cells cells = CellsOf(*player);
-            const QString captain = team->m_Captain == player->m_Number ? QStringLiteral("*") : QString();
             const QString handicap = HandicapText(cells);
             const int room = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
                                               : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
                                                          handicapColumn ? handicap : cells.average);
-            DrawBowlerName(dc, x.name, y, player, captain + player->m_FullName, room);
+            DrawBowlerName(dc, x.name, y, player, MarkedName(*team, *player), room);
             player->m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + line)));
             const int figures = y + figureLine;
             if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
