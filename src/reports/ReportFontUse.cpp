@@ -1,5 +1,7 @@
 #include "reports/ReportFontUse.h"
 
+#include <algorithm>
+
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
 
@@ -29,4 +31,11 @@ bool SelectReportFont(ReportDc& dc, const CFontData& font, int height, const QSt
     }
     dc.SetTextColour(font.m_Colour);
     return made;
+}
+
+void CondenseSelectedFont(ReportDc& dc, int stretch) {
+    if (stretch <= 0 || stretch >= kFontStretchNormal) return;
+    ReportFont narrower = dc.Font();
+    narrower.stretch = std::min(narrower.stretch, stretch);
+    dc.SelectFont(narrower);
 }

@@ -21,6 +21,9 @@ void EnsureFontMeasured(ReportDc& dc, CFontData& font);
 // empty) and the context keeps its font; the colour is set all the same. Returns whether it was built.
 bool SelectReportFont(ReportDc& dc, const CFontData& font, int height, const QString& failureMessage);
 
+// Condenses the context's selected font to `stretch` per cent (a full stretch leaves it as it is).
+void CondenseSelectedFont(ReportDc& dc, int stretch);
+
 // Puts back the context's font and text colour when the scope ends, as every item leaves the
 // context as it found it.
 class KeepFontAndColour {

@@ -62,13 +62,6 @@ std::optional<std::vector<int>> PlaceLegacyFigures(const std::vector<LegacyFigur
     return ends;
 }
 
-void CondenseSelectedFont(ReportDc& dc, int stretch) {
-    if (stretch <= 0 || stretch >= kFontStretchNormal) return;
-    ReportFont narrower = dc.Font();
-    narrower.stretch = std::min(narrower.stretch, stretch);
-    dc.SelectFont(narrower);
-}
-
 void WriteLegacyTableStart(HtmlWriter& html, QStringView width) {
     html.Markup(u"<CENTER><TABLE CELLSPACING=\"1\" CELLPADDING=\"1\" WIDTH=\"");
     html.Markup(width);

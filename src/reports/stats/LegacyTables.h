@@ -37,9 +37,6 @@ struct LegacyFigure {
 std::optional<std::vector<int>> PlaceLegacyFigures(const std::vector<LegacyFigure>& figures, int left, int right,
                                                    int gap, bool packed);
 
-// Condenses the context's selected font to `stretch` per cent (a full stretch leaves it as it is).
-void CondenseSelectedFont(ReportDc& dc, int stretch);
-
 // The opening of their HTML tables, of the width given ("100%", "90%", "70%").
 void WriteLegacyTableStart(HtmlWriter& html, QStringView width);
 
