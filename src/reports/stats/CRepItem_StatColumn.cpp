@@ -34,10 +34,7 @@ void SelectCellFont(ReportDc& dc, const CRepItem_StatColumn& cell) {
         if (dc.Font() == font && dc.TextColour() == cell.m_Font.m_Colour) return;
     }
     SelectReportFont(dc, cell.m_Font, height, QString());
-    if (!condensed) return;
-    ReportFont narrower = dc.Font();
-    narrower.stretch = std::min(narrower.stretch, stretch);
-    dc.SelectFont(narrower);
+    if (condensed) CondenseSelectedFont(dc, stretch);
 }
 
 // The widest of the ten digits in the selected font: a figure's shape is measured with it in every place,
