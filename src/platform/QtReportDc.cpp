@@ -33,6 +33,30 @@ QRectF ToPainter(const ReportRect& r) {
                   QPointF(std::max(r.left, r.right), -std::min(r.top, r.bottom)));
 }
 
+// Widths already measured, by font. A layout measures the same names, figures and captions many times over
+// (a name is tried at several stretches, a team's name for every row it heads, and each repaint lays the page
+// out again), and shaping a text in unhinted outlines loads each of its glyphs afresh. A width depends on the
+// font and the text alone, as text is measured in twips whatever the device, so every context of the thread
+// shares what any of them measured. Past kMaxKeptWidths texts the cache starts again.
+using TextWidths = QHash<QString, int>;
+constexpr qsizetype kMaxKeptWidths = qsizetype{1} << 17;
+
+struct KeptWidths {
+    QHash<QString, std::shared_ptr<TextWidths>> byFont;  // by QFont::key()
+    qsizetype count = 0;
+};
+
+KeptWidths& Kept() {
+    thread_local KeptWidths kept;
+    return kept;
+}
+
+std::shared_ptr<TextWidths> WidthsOf(const QFont& font) {
+    std::shared_ptr<TextWidths>& widths = Kept().byFont[font.key()];
+    if (!widths) widths = std::make_shared<TextWidths>();
+    return widths;
+}
+
 QFont BaseFont(const ReportFont& font, int pixelSize) {
     QFont q;
     q.setFamilies({font.faceName});
@@ -119,6 +143,7 @@ void QtReportDc::UpdateFont() {
     metrics.externalLeading = std::max(0, static_cast<int>(std::lround(m_Metrics.leading())));
     metrics.averageCharWidth = static_cast<int>(std::lround(m_Metrics.averageCharWidth()));
     m_TextMetrics = metrics;
+    m_Widths = WidthsOf(m_QFont);
 }
 
 void QtReportDc::StateChanged(DcOperation operation) {
@@ -132,7 +157,18 @@ ReportTextMetrics QtReportDc::GetTextMetrics() const {
 }
 
 QSize QtReportDc::GetTextExtent(const QString& text) const {
-    return QSize(static_cast<int>(std::lround(m_Metrics.horizontalAdvance(text))), m_TextMetrics.height);
+    auto known = m_Widths->constFind(text);
+    if (known == m_Widths->constEnd()) {
+        KeptWidths& kept = Kept();
+        if (kept.count >= kMaxKeptWidths) {
+            kept.byFont.clear();
+            kept.count = 0;
+            m_Widths = WidthsOf(m_QFont);
+        }
+        ++kept.count;
+        known = m_Widths->insert(text, static_cast<int>(std::lround(m_Metrics.horizontalAdvance(text))));
+    }
+    return QSize(*known, m_TextMetrics.height);
 }
 
 QPen QtReportDc::MakePen() const {

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QString>
 #include <memory>
 
 #include "platform/ReportDc.h"
@@ -58,4 +60,6 @@ private:
     QFont m_QFont;
     QFontMetricsF m_Metrics{QFont()};
     ReportTextMetrics m_TextMetrics;
+    // The widths already measured in this font, shared with every context of the thread that measures in it.
+    mutable std::shared_ptr<QHash<QString, int>> m_Widths;
 };

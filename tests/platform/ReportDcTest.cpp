@@ -329,6 +329,56 @@ TEST(QtReportDc, ExtentsInTwipsAreTheSameOnScreenPaperAndPdf) {
     }
 }
 
+// Widths are kept by font and shared between contexts: whatever was measured before, in this context or
+// another, a text measures in each font as that font measures it alone, whichever field sets the fonts apart.
+TEST(QtReportDc, EachFontMeasuresItsOwnWidthsWhateverWasMeasuredBefore) {
+    auto condensed = [](ReportFont font, int stretch) {
+        font.stretch = stretch;
+        return font;
+    };
+    auto underlined = [](ReportFont font) {
+        font.underline = true;
+        return font;
+    };
+    const ReportFont arial = Font(QStringLiteral("Arial"), -200);
+    const std::array fonts{arial,
+                           condensed(arial, 80),
+                           condensed(arial, 99),
+                           Font(QStringLiteral("Arial"), -201),
+                           Font(QStringLiteral("Arial"), 200),
+                           Font(QStringLiteral("Arial"), -200, kFontWeightBold),
+                           Font(QStringLiteral("Arial"), -200, kFontWeightNormal, true),
+                           underlined(arial),
+                           Font(QStringLiteral("Times New Roman"), -200),
+                           Font(QStringLiteral("Courier New"), -200)};
+    const std::array texts{QStringLiteral("Thursday Night Strike Force A"), QStringLiteral("1,234"),
+                           QStringLiteral("Nguy\u1EC5n-Tr\u1EA7n"), QString()};
+    auto alone = [](const ReportFont& font, const QString& text) {
+        return static_cast<int>(std::lround(QFontMetricsF(QtReportDc::MakeQFont(font)).horizontalAdvance(text)));
+    };
+    QImage screen = MakeImage(kScreenDpi);
+    QImage paper = MakeImage(kPrintDpi);
+    QtReportDc first(screen);
+    QtReportDc second(paper, true);
+    // Font after font and back again, in one context and then the other, so each width is asked both before
+    // and after it was kept.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (ReportDc* dc : {static_cast<ReportDc*>(&first), static_cast<ReportDc*>(&second)}) {
+            for (const ReportFont& font : fonts) {
+                dc->SelectFont(font);
+                for (const QString& text : texts)
+                    EXPECT_EQ(dc->GetTextExtent(text).width(), alone(font, text))
+                        << "pass " << pass << ", " << font.faceName.toStdString() << " " << font.height << " "
+                        << font.weight << " stretch " << font.stretch << ": " << text.toStdString();
+            }
+        }
+    }
+    // The fonts measure apart: a cache that mixed two of them up would have been seen above.
+    EXPECT_LT(alone(fonts[1], texts[0]), alone(fonts[0], texts[0]));
+    EXPECT_LT(alone(fonts[2], texts[0]), alone(fonts[0], texts[0]));
+    EXPECT_NE(alone(fonts[5], texts[0]), alone(fonts[0], texts[0]));
+}
+
 TEST(QtReportDc, MetricsFollowTheHeightConvention) {
     QImage image = MakeImage(kScreenDpi);
     QtReportDc dc(image);
