@@ -99,18 +99,27 @@ inline std::optional<qsizetype> SurnameAt(const QString& text, qsizetype at, con
 inline std::optional<PrintedBowler> PrintedAs(const QString& text, const CPlayer& bowler) {
     const QString& forename = bowler.m_Forename;
     const QString& surname = bowler.m_Surname;
-    for (qsizetype at = 0; at < text.size(); ++at) {
+    // A name starts only where the text holds the first letter of one of its names: the library's search
+    // finds those places, as the pages hold thousands of texts to read for every bowler.
+    const QChar forenameStart = forename.isEmpty() ? QChar() : forename[0];
+    const QChar surnameStart = surname.isEmpty() ? QChar() : surname[0];
+    auto next = [&](qsizetype from) {
+        const qsizetype f = text.indexOf(forenameStart, from);
+        const qsizetype s = text.indexOf(surnameStart, from);
+        return f < 0 ? s : s < 0 ? f : std::min(f, s);
+    };
+    for (qsizetype at = next(0); at >= 0; at = next(at + 1)) {
         if (!WordStart(text, at)) continue;
         PrintedBowler printed;
         printed.start = at;
-        if (text[at] == forename[0])
+        if (text[at] == forenameStart)
             if (const auto end = ForenameAt(text, at, forename, printed))
                 if (*end < text.size() && text[*end] == u' ' && SurnameAt(text, *end + 1, surname, printed))
                     return printed;
         printed = PrintedBowler{};
         printed.surnameFirst = true;
         printed.start = at;
-        if (text[at] == surname[0])
+        if (text[at] == surnameStart)
             if (const auto end = SurnameAt(text, at, surname, printed))
                 if (*end < text.size() && text[*end] == u' ' && ForenameAt(text, *end + 1, forename, printed, true))
                     return printed;
