@@ -5,6 +5,8 @@
 
 namespace {
 
+using P1 = CDlg_Awards_PP1;
+
 constexpr std::size_t kMinGamesSlot = 6;
 constexpr int kWidth = 378;
 constexpr int kHeight = 169;
@@ -13,7 +15,7 @@ const DialogTemplate& AwardsTemplate() {
     static const DialogTemplate t = DialogTemplate(CDlg_Awards::kTemplateId, QStringLiteral("Awards"), kWidth, kHeight)
                                         .DefButton(IDOK, QStringLiteral("OK"), 7, kHeight - 21, 50, 14)
                                         // Categories and issued awards are stored as they are made, so this
-                                        // button undoes nothing and says so; only the minimum games wait for OK.
+                                        // button undoes nothing and says so; it stores the minimum games too.
                                         .Button(IDCANCEL, QStringLiteral("Close"), kWidth - 57, kHeight - 21, 50, 14);
     return t;
 }
@@ -35,8 +37,12 @@ void CDlg_Awards::OnInitDialog() {
 }
 
 void CDlg_Awards::OnOK() {
-    // A minimum out of range keeps the dialog open with its message: closing would drop it unseen.
-    if (!m_Page1.ReadMinGames()) return;
+    // A minimum out of range keeps the dialog open with its message, on the page that shows it: closing
+    // would drop it unseen.
+    if (!m_Page1.ReadMinGames()) {
+        if (m_Sheet.GetActivePage() != &m_Page1 && m_Sheet.SetActivePage(0)) m_Page1.SetFocus(P1::kIdMinGames);
+        return;
+    }
     m_Page1.Settle();
     m_Page2.Settle();
     m_Page3.Settle();

@@ -10,7 +10,8 @@ class League;
 
 // "Awards" (template 172): the league's award categories, automatic and manual, and the manual awards
 // issued. Categories are committed one at a time on their pages and stay whatever closes the dialog, so
-// its cancel button reads "Close"; OK settles each page and stores the minimum games for the average award.
+// its cancel button reads "Close" and closes as OK does: each page is settled and the minimum games for
+// the average award are stored.
 class CDlg_Awards : public Dialog {
 public:
     static constexpr int kTemplateId = 172;

@@ -50,7 +50,8 @@ const DialogTemplate& CDlg_Junior_Categories::CategoriesTemplate() {
                                         .Button(kIdEdit, QString(), 182, 99, 50, 14)
                                         .Button(kIdDelete, QString(), 182, 117, 50, 14)
                                         .DefButton(IDOK, QStringLiteral("OK"), 7, 161, 50, 14)
-                                        // Add, Edit and Delete store at once: this button undoes nothing.
+                                        // Add, Edit and Delete store at once: this button undoes nothing,
+                                        // and it keeps a date picked, as OK does.
                                         .Button(IDCANCEL, QStringLiteral("Close"), 182, 161, 50, 14);
     return t;
 }
@@ -69,8 +70,8 @@ void CDlg_Junior_Categories::OnInitDialog() {
     SetItemText(kIdEdit, QStringLiteral("Edit"));
     SetItemText(kIdDelete, QStringLiteral("Delete"));
 
-    // A date never set shows today. The league keeps its own date until OK: a dialog only opened and
-    // cancelled leaves the league as it was.
+    // A date never set shows today. The league takes a date only when one is picked: a dialog only
+    // opened and closed leaves the league as it was.
     CTime date = m_League->m_JuniorAgeDate;
     if (IsUnset(date)) date = CTime::GetCurrentTime();
     m_Date = AtNoon(date);
@@ -165,7 +166,7 @@ void CDlg_Junior_Categories::OnDelete() {
 
 void CDlg_Junior_Categories::OnOK() {
     const CTime picked = AtNoon(m_Date);
-    if (picked.GetTime() != m_League->m_JuniorAgeDate.GetTime()) {
+    if (picked.GetTime() != m_OpeningDate.GetTime() && picked.GetTime() != m_League->m_JuniorAgeDate.GetTime()) {
         m_League->m_JuniorAgeDate = picked;
         m_League->MarkModified();
         m_Changed = TRUE;

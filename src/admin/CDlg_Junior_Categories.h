@@ -9,8 +9,8 @@ class CJuniorCategory;
 
 // "Junior Categories" (template 241): the league's junior age categories and the qualifying date their
 // ages are taken at. "Add", "Edit" and "Delete" change the league at once and stay after "Close" (the
-// cancel button, named for what it does); only a qualifying date picked here waits for OK. m_Changed tells the caller
-// whether the league changed.
+// cancel button, named for what it does); a qualifying date picked here is stored as the dialog closes,
+// by OK or by "Close" alike. m_Changed tells the caller whether the league changed.
 class CDlg_Junior_Categories : public Dialog {
 public:
     static constexpr int kTemplateId = 241;

@@ -10,6 +10,7 @@
 #include "app/CommandIds.h"
 #include "app/DocumentCommands.h"
 #include "app/StringTable.h"
+#include "platform/FileChoosers.h"
 #include "platform/FileName.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
@@ -194,7 +195,7 @@ BOOL CQuorvelApp::DoSave(const QString& path, bool replace) {
             const QString name = title.endsWith(ext, Qt::CaseInsensitive) ? title : title + ext;
             options.defaultName = m_Doc.m_NewLeagueFolder.isEmpty() ? name : m_Doc.m_NewLeagueFolder + u'/' + name;
         }
-        if (!CurrentUiHost().ChooseSaveFile(options, target) || target.isEmpty()) return FALSE;
+        if (!ChooseFileToSave(FileKind::League, options, target) || target.isEmpty()) return FALSE;
     }
     target = UserFilePath(target);
     BOOL saved = FALSE;
@@ -225,7 +226,7 @@ void CQuorvelApp::OnFileOpen() {
     options.filter = FileFilter();
     options.defaultExtension = DefaultExtension();
     QString path;
-    if (!CurrentUiHost().ChooseOpenFile(options, path) || path.isEmpty()) return;
+    if (!ChooseFileToOpen(FileKind::League, options, path) || path.isEmpty()) return;
     OpenDocumentFile(path);
 }
 

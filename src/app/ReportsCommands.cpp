@@ -15,6 +15,7 @@
 #include "displays/ReportHtmlExport.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/Archive.h"
+#include "platform/FileChoosers.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 #include "reports/CRepForm.h"
@@ -104,7 +105,7 @@ void ExportCurrentReport(CQuorvelView& view) {
     options.defaultExtension = kLayoutExtension;
     options.defaultName = DefaultLayoutFileName(report.m_Name);
     QString path;
-    if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
+    if (!ChooseFileToSave(FileKind::Layout, options, path) || path.isEmpty()) return;
     // A name typed with the extension and given it again by the chooser keeps one.
     if (path.endsWith(QStringLiteral(".rep.rep"), Qt::CaseInsensitive)) path.chop(4);
     QString error;
@@ -119,7 +120,7 @@ void ImportReport(CQuorvelView& view) {
     options.defaultExtension = kLayoutExtension;
     options.defaultName = QStringLiteral("*.rep");
     QString path;
-    if (!CurrentUiHost().ChooseOpenFile(options, path) || path.isEmpty()) return;
+    if (!ChooseFileToOpen(FileKind::Layout, options, path) || path.isEmpty()) return;
     std::unique_ptr<CRepForm> layout;
     QString error;
     try {

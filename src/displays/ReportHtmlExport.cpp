@@ -4,6 +4,7 @@
 
 #include "displays/Displays.h"
 #include "league/CFontData.h"
+#include "platform/FileChoosers.h"
 #include "platform/ProgramVersion.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
@@ -201,7 +202,7 @@ void ExportReportHtml(ShownLeague& shown) {
     options.defaultExtension = QStringLiteral("htm");
     options.defaultName = DefaultHtmlFileName(HtmlReportTitle(shown));
     QString path;
-    if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
+    if (!ChooseFileToSave(FileKind::Html, options, path) || path.isEmpty()) return;
     QString error;
     if (!WriteReportHtml(shown, path, &error))
         MessageBox(WriteFailureText(QStringLiteral("Unable to open HTML file!"), error), MB_OK);

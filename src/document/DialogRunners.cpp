@@ -26,6 +26,7 @@
 #include "league/Competition.h"
 #include "league/CsvExport.h"
 #include "league/HcpSettings.h"
+#include "platform/FileChoosers.h"
 #include "platform/SaveFile.h"
 #include "platform/UiHost.h"
 
@@ -292,7 +293,7 @@ bool ChooseCsvFile(const QString& proposed, QString& path) {
     options.filter = QStringLiteral("CSV Files (*.csv) | *.csv | All Files (*.*) | *.* ||");
     options.defaultName = proposed;
     options.defaultExtension = QStringLiteral("csv");
-    return CurrentUiHost().ChooseSaveFile(options, path) && !path.isEmpty();
+    return ChooseFileToSave(FileKind::Csv, options, path) && !path.isEmpty();
 }
 
 }  // namespace

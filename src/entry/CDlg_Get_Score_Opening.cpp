@@ -9,6 +9,7 @@
 #include "league/CTeam.h"
 #include "league/Competition.h"
 #include "platform/Settings.h"
+#include "reports/BowlerNames.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheet;
@@ -18,6 +19,18 @@ namespace {
 constexpr int kA = CFixture::kSideA;
 constexpr int kB = CFixture::kSideB;
 const QString kDueDateFormat = QStringLiteral("%a %b %d %Y %I:%M %p");
+
+// A team known by its bowler's name (a singles team) gives way in its box's title as the name does on the
+// page: the forename goes to the letters that tell the bowler apart ("B.", "Marg."), then the name is cut.
+QStringList TeamNameForms(const ShownLeague& league, const CTeam& team) {
+    for (WORD number : team.m_Members) {
+        const CPlayer* bowler = league.FindPlayer(number);
+        if (!bowler || bowler->m_Forename.isEmpty() || bowler->m_Surname.isEmpty()) continue;
+        if (team.m_Name != bowler->m_Forename + u' ' + bowler->m_Surname) continue;
+        return {ShortForename(*bowler) + u' ' + bowler->m_Surname};
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -82,7 +95,11 @@ void CDlg_Get_Score::SetTexts() {
         SetItemText(ids.changeDate, QStringLiteral("Change Date Played"));
         SetItemText(ids.exclude, QStringLiteral("Exclude"));
         const CTeam* team = TeamOf(side);
-        SetItemText(ids.box, team ? team->m_Name : QString());
+        if (team) {
+            Item(ids.box).SetText(team->m_Name, TeamNameForms(*m_Shown, *team));
+        } else {
+            SetItemText(ids.box, QString());
+        }
     }
     SetItemText(kIdAutoTab, QStringLiteral("Auto Tab"));
     SetItemText(kIdAwards, QStringLiteral("Awards"));

@@ -32,12 +32,12 @@ QString RowBowlersText(const League& league, const CFixture& f, int side, int ro
     if (!regular) return {};
     const int games = std::clamp<int>(league.m_GamesPerMatch, 1, CFixture::kMaxGames);
     const DWORD flags = f.SlotFlags(side, row);
+    // Game by game, so each bowler takes his place in the row by the first game he bowled, a pacer among
+    // the others.
     std::vector<OtherBowler> others;
-    for (int g = 1; g < games; ++g) {
-        const WORD number = f.PlayerId(g, side, row);
-        if (number != 0 && number != first) AddGame(others, number, false, g);
-    }
     for (int g = 0; g < games; ++g) {
+        const WORD number = f.PlayerId(g, side, row);
+        if (g > 0 && number != 0 && number != first) AddGame(others, number, false, g);
         if (flags & FixtureSlotFlags::ForGame(FixtureSlotFlags::Substitute, g))
             AddGame(others, f.SubstituteId(g, side, row), true, g);
     }

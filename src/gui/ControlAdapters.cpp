@@ -17,6 +17,7 @@
 #include "gui/Artwork.h"
 #include "gui/ControlAdapter.h"
 #include "gui/ListAdapters.h"
+#include "gui/ShortenedComboBox.h"
 #include "platform/ControlState.h"
 #include "platform/Dialog.h"
 #include "platform/DialogDriver.h"
@@ -234,7 +235,7 @@ const ButtonAdapter kButton;
 class ComboBoxAdapter : public ControlAdapter {
 public:
     QWidget* Create(const ControlTemplate& control, QWidget* container, const Host&) const override {
-        auto* combo = new QComboBox(container);
+        auto* combo = new ShortenedComboBox(container);
         combo->setEditable(control.style & Style::kEditable);
         combo->setInsertPolicy(QComboBox::NoInsert);
         return combo;

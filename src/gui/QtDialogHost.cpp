@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -210,6 +211,10 @@ void QtDialogHost::FitTexts(const Dialog& owner) {
     for (int i = 0; i < owner.ControlCount(); ++i) {
         const auto found = m_Widgets.find({const_cast<Dialog*>(&owner), i});
         if (found == m_Widgets.end() || found->second->isHidden()) continue;
+        if (auto* frame = qobject_cast<QGroupBox*>(found->second)) {
+            m_TextFitting.FitTitle(frame, owner.StateAt(i).text, owner.StateAt(i).shorterForms, gap);
+            continue;
+        }
         m_TextFitting.Fit(found->second, PlacedRect(owner, i, found->second), gap, parentWidth);
     }
 }

@@ -10,14 +10,12 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTreeView>
-#include <algorithm>
 
 #include "gui/LockWaitBox.h"
 #include "gui/QtDialogHost.h"
 #include "gui/QtFontChooser.h"
 #include "platform/FileFilter.h"
 #include "platform/FileName.h"
-#include "platform/Settings.h"
 
 namespace {
 
@@ -162,23 +160,13 @@ void ShowWholeColumns(QFileDialog& dialog) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
-// Where a chooser starts when the program names no folder of its own: the folder the user last chose a
-// file in, in this run or an earlier one, while it is still there.
-QString LastFolder() {
-    QString folder;
-    RegGetString(kRegistryKey, kRegLastFolder, folder, QString());
-    return IsFolder(folder) ? folder : QString();
-}
-
 }  // namespace
 
 bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QString& path) {
     ByteNameFileDialog dialog(Owner());
     ShowWholeColumns(dialog);
-    if (!QFileInfo(options.defaultName).isAbsolute()) {
-        const QString last = LastFolder();
-        if (!last.isEmpty()) dialog.setDirectory(last);
-    }
+    if (!QFileInfo(options.defaultName).isAbsolute() && !options.startFolder.isEmpty())
+        dialog.setDirectory(options.startFolder);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!open && !options.defaultExtension.isEmpty()) dialog.setDefaultSuffix(options.defaultExtension);
@@ -199,7 +187,6 @@ bool QtUiHost::RunFileDialog(const FileDialogOptions& options, bool open, QStrin
         else if (nameOf(picked) == nameOf(offered))
             path = path.left(path.lastIndexOf(u'/') + 1) + nameOf(options.defaultName);
     }
-    RegWriteString(kRegistryKey, kRegLastFolder, path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 1)));
     return true;
 }
 

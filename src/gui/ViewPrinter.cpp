@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "document/CQuorvelDoc.h"
 #include "league/LeagueModes.h"
+#include "platform/FileChoosers.h"
 #include "platform/ProgramVersion.h"
 #include "platform/QtReportDc.h"
 #include "platform/SaveFile.h"
@@ -121,7 +122,7 @@ void ViewPrinter::PrintToChosenPdf(int lastPage) {
     options.defaultName = PdfFileName(m_View.GetDocument().GetPathName(), m_View.GetDocument().GetTitle());
     options.title = QStringLiteral("No printer is installed: print to a PDF file");
     QString path;
-    if (!CurrentUiHost().ChooseSaveFile(options, path) || path.isEmpty()) return;
+    if (!ChooseFileToSave(FileKind::Pdf, options, path) || path.isEmpty()) return;
     PrintToPdf(path, lastPage);
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 namespace {
@@ -83,4 +84,50 @@ void WidgetTextFitting::Fit(QWidget* widget, const QRect& placed, int gap, int p
     if (shortBy > 0 && textWidth > 0)
         font.setStretch(std::clamp(100 * (textWidth - shortBy) / textWidth, kNarrowestStretch, 100));
     if (widget->font() != font) widget->setFont(font);
+}
+
+void WidgetTextFitting::FitTitle(QGroupBox* frame, const QString& text, const QStringList& shorterForms, int gap) {
+    QWidget* container = frame->parentWidget();
+    QFont font = container->font();
+    if (shorterForms.isEmpty()) {
+        if (m_Fitted.erase(frame) > 0) frame->setFont(font);
+        return;
+    }
+    m_Fitted.insert(frame);
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = text;
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = frame->alignment();
+    option.lineWidth = 1;
+    const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    const QRect geometry = frame->geometry();
+    const int left = geometry.left() + label.left();
+    const int top = geometry.top() + label.top();
+    const int bottom = top + std::max(label.height(), QFontMetrics(font).height()) - 1;
+    int right = geometry.right() - label.left();
+    for (const QObject* child : container->children()) {
+        const auto* other = qobject_cast<const QWidget*>(child);
+        if (!other || other == frame || other->isHidden()) continue;
+        const QRect rect = other->geometry();
+        if (rect.bottom() < top || rect.top() > bottom || rect.left() <= left) continue;
+        right = std::min(right, rect.left() - 1 - gap);
+    }
+    const int room = std::max(0, right - left);
+    QStringList forms{text};
+    forms << shorterForms;
+    QString shown;
+    int stretch = kNarrowestStretch;
+    for (const QString& form : forms) {
+        const int width = TextWidth(font, form);
+        if (width * kNarrowestStretch / 100 <= room) {
+            shown = form;
+            stretch = width <= room ? 100 : std::clamp(100 * room / std::max(width, 1), kNarrowestStretch, 100);
+            break;
+        }
+    }
+    font.setStretch(stretch);
+    if (shown.isEmpty()) shown = QFontMetrics(font).elidedText(forms.last(), Qt::ElideRight, room);
+    if (frame->font() != font) frame->setFont(font);
+    if (frame->title() != shown) frame->setTitle(shown);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
+#include <QStringList>
 #include <set>
 
+class QGroupBox;
 class QWidget;
 
 // The dialogs' counterpart of the reports' text fitting: a one-line text that a control must show whole
@@ -21,6 +24,12 @@ public:
     // it uses at most `parentWidth` pixels. A control whose text fits is left as it is, unless it was
     // fitted before: then it goes back to `placed` and to its parent's face.
     void Fit(QWidget* widget, const QRect& placed, int gap, int parentWidth);
+    // Fits a frame's title that has shorter forms (a team known by its one bowler's name) into the room
+    // its line leaves: up to the first shown control beside it on that line, `gap` pixels clear, or the
+    // frame's far side. The first of the text and its forms that holds there, condensed no narrower
+    // than kNarrowestStretch, is shown; where none does, the last, condensed so, is cut with "…". A
+    // title without forms is left as it is.
+    void FitTitle(QGroupBox* frame, const QString& text, const QStringList& shorterForms, int gap);
 
 private:
     // The controls given more room or a condensed face for their text.

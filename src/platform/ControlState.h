@@ -27,6 +27,10 @@ struct ListColumn {
 // The live state of one control. Each kind uses the fields that concern it.
 struct ControlState {
     QString text;  // label, button and edit text; a combo box's shown text
+    // Group box: the title's shorter forms, in the order a title too wide for the room on its line takes
+    // them (a bowler's name with its forename shortened); the last one, where even it does not fit
+    // condensed, is cut with "…". Empty: the title has no other form.
+    QStringList shorterForms;
     int check = 0;
     bool enabled = true;
     bool visible = true;

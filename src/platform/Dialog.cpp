@@ -129,6 +129,23 @@ void Dialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
+bool Dialog::ClosesAsOk() const {
+    const int index = IndexOf(IDCANCEL);
+    if (index < 0 || m_Controls[index].tmpl.kind != ControlKind::PushButton) return false;
+    QString label = m_Controls[index].state.text;
+    label.remove(u'&');
+    return label == QStringLiteral("Close");
+}
+
+void Dialog::Dismiss() {
+    if (!ClosesAsOk()) {
+        OnCancel();
+        return;
+    }
+    // As for a click on OK, the focused control is told it lost the focus before its value is taken.
+    if (UserMoveFocus({})) OnOK();
+}
+
 void Dialog::SetCaption(const QString& caption) {
     m_Caption = caption;
     if (DialogObserver* observer = Observer()) observer->CaptionChanged(*this);

@@ -87,7 +87,10 @@ struct FocusTarget {
 //
 // The base OnOK takes the controls into the members (UpdateData(true)) and ends with IDOK; a refused
 // value keeps the dialog open. The base OnCancel ends with IDCANCEL; Escape and the close box come to
-// it even when the dialog has no Cancel button. Tests drive a dialog with DialogDriver.
+// it even when the dialog has no Cancel button. A dialog whose cancel button reads "Close" has no
+// Cancel at all: that button, Escape and the close box all run OnOK, so what it shows is stored as OK
+// stores it, after the same checks, and a refused value keeps it open (see Dismiss). Tests drive a
+// dialog with DialogDriver.
 class Dialog {
 public:
     explicit Dialog(DialogTemplate dialogTemplate);
@@ -97,6 +100,12 @@ public:
 
     // Runs the dialog modally through the current UI host; returns the result EndDialog was given.
     int DoModal();
+    // The user leaves without OK: the cancel button, Escape or the close box. OnCancel, unless the
+    // dialog closes as OK does (ClosesAsOk): then OnOK.
+    void Dismiss();
+    // Whether the cancel button (IDCANCEL) reads "Close": what the dialog changes is stored as it is
+    // made, so that button undoes nothing, and what is typed in it is kept too.
+    bool ClosesAsOk() const;
     void EndDialog(int result);
     bool IsEnded() const { return m_Ended; }
     int Result() const { return m_Result; }

@@ -78,7 +78,7 @@ bool DialogDriver::ClickIndex(Dialog& owner, int index) {
             if (!owner.m_Parent && tmpl.id == IDOK) {
                 owner.OnOK();
             } else if (!owner.m_Parent && tmpl.id == IDCANCEL) {
-                owner.OnCancel();
+                owner.Dismiss();
             } else {
                 owner.Fire(index, Notification::Clicked);
             }
@@ -259,7 +259,7 @@ bool DialogDriver::PressEnter() {
 bool DialogDriver::PressEscape() {
     Dialog& root = m_Dialog.Root();
     if (root.IsEnded()) return false;
-    root.OnCancel();
+    root.Dismiss();
     return true;
 }
 

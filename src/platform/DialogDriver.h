@@ -30,7 +30,7 @@ public:
     // A digits-only edit keeps only the digits, a text limit cuts the rest off, and a multi-line edit
     // takes "\n" as a line break ("\r\n" in its text). A read-only edit takes nothing.
     bool Type(int id, const QString& text);
-    // A push button is pressed (IDOK and IDCANCEL of the dialog run OnOK and OnCancel); a check box
+    // A push button is pressed (IDOK and IDCANCEL of the dialog run OnOK and Dismiss); a check box
     // toggles and reports Clicked; any other control that takes the focus just takes it.
     bool Click(int id);
     // Clicks a check box when its tick differs from checked.
@@ -54,7 +54,8 @@ public:
 
     // Keys, for the whole window. Enter: a new line in a focused multi-line edit with Style::kWantReturn,
     // a click on a focused push button, else a click on the default button (IDOK when none is marked),
-    // so the focused control loses the focus before OK runs. Escape and the close box run OnCancel.
+    // so the focused control loses the focus before OK runs. Escape and the close box run Dismiss:
+    // OnCancel, or OnOK in a dialog whose cancel button reads "Close".
     bool PressEnter();
     bool PressEscape();
     bool PressTab(bool backwards = false);

@@ -13,7 +13,7 @@ enum class ControlKind {
     GroupBox,     // a titled frame
     Edit,         // one line of text, or several with Style::kMultiLine
     CheckBox,     // ticks itself when clicked
-    PushButton,   // IDOK and IDCANCEL run the dialog's OnOK and OnCancel
+    PushButton,   // IDOK and IDCANCEL run the dialog's OnOK and Dismiss
     ComboBox,     // a drop-down list, or with Style::kEditable a drop-down with a text field
     ListBox,      // rows of text with item data
     ListView,     // rows with columns (report style)

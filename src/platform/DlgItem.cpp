@@ -105,9 +105,23 @@ void DlgItem::SetText(const QString& text) {
         return;
     }
     state->text = text;
+    state->shorterForms.clear();
     // A new text puts the caret before its first character, as it does on screen.
     state->selStart = state->selEnd = 0;
     Changed(ControlChange::kText);
+}
+
+void DlgItem::SetText(const QString& text, const QStringList& shorterForms) {
+    ControlState* state = StateFor({ControlKind::GroupBox}, "SetText with shorter forms");
+    if (!state) return;
+    state->text = text;
+    state->shorterForms = shorterForms;
+    Changed(ControlChange::kText);
+}
+
+QStringList DlgItem::ShorterForms() const {
+    const ControlState* state = State();
+    return state ? state->shorterForms : QStringList();
 }
 
 QString DlgItem::Text() const {

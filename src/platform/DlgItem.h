@@ -25,6 +25,10 @@ public:
     // is editable; otherwise setting it selects the row of that text (ignoring case), or none.
     void SetText(const QString& text);
     QString Text() const;
+    // A frame's title with the shorter forms it may take where the room on its line is too narrow for it
+    // (ControlState::shorterForms); a new text alone has none.
+    void SetText(const QString& text, const QStringList& shorterForms);
+    QStringList ShorterForms() const;
     void SetInt(int value);
     // The text read as a whole number with optional blanks around it; 0 and *ok false when it is none.
     int GetInt(bool* ok = nullptr) const;

@@ -16,7 +16,15 @@ inline const QString kRegZoomPercentage = QStringLiteral("Zoom Percentage");
 inline const QString kRegDatabasePath = QStringLiteral("Database path");
 inline const QString kRegSourceRevision = QStringLiteral("Source Revision");
 inline const QString kRegRandomScoreGenerator = QStringLiteral("RandomScoreGenerator");
-// The folder the user last chose a file in; the open and save choosers start there.
+// The folder the user last chose a file of each kind in; that kind's choosers start there
+// (platform/FileChoosers.h).
+inline const QString kRegLeagueFolder = QStringLiteral("League Folder");
+inline const QString kRegPdfFolder = QStringLiteral("PDF Folder");
+inline const QString kRegLayoutFolder = QStringLiteral("Layout Folder");
+inline const QString kRegHtmlFolder = QStringLiteral("HTML Folder");
+inline const QString kRegCsvFolder = QStringLiteral("CSV Folder");
+// The one folder every chooser shared before each kind kept its own: where a kind with no folder of its own
+// yet starts. No longer written.
 inline const QString kRegLastFolder = QStringLiteral("Last Folder");
 // The main window's size and place as the user left them (the window's own encoding, in base64).
 inline const QString kRegWindowPlacement = QStringLiteral("Window Placement");

@@ -61,6 +61,9 @@ struct FileDialogOptions {
     QString defaultName;       // file name (or path) the chooser starts with
     QString defaultExtension;  // added to a typed name without one ("htm"); save chooser only
     QString title;             // empty: the chooser's own title
+    // Where the chooser starts when defaultName names no folder; empty: where the chooser starts by itself.
+    // Set by ChooseFileToOpen and ChooseFileToSave (platform/FileChoosers.h).
+    QString startFolder;
 };
 
 // How often a wait for another run's lock looks again.

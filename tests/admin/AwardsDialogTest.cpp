@@ -188,30 +188,47 @@ TEST_F(AwardsDialog, TheSheetIsLeftByCloseAndKeepsWhatWasStored) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(AwardsDialog, TheMinimumGamesWaitForOkAndAreRefusedOutOfRange) {
-    doc.m_TailInts[6] = 3;
-    Run([&](A& dlg) {
-        DialogDriver page(dlg.m_Page1);
-        TypeCategory(page, P1::kIdRange, false, P1::kIdRangeLow, 200, P1::kIdRangeHigh, 220);
-        page.Click(P1::kIdUpdate);
-        page.Type(P1::kIdMinGames, QStringLiteral("12"));
-        DialogDriver(dlg).Click(IDCANCEL);
-    });
-    EXPECT_EQ(doc.m_TailInts[6], 3u);
-    EXPECT_EQ(doc.m_AwardDefinitions.GetCount(), 1);
+// "Close" undoes nothing, so it keeps the minimum games typed as OK does, and so do Escape and the close
+// box; a minimum out of range keeps the sheet open with its message, on the first page wherever it was
+// left from.
+TEST_F(AwardsDialog, TheMinimumGamesAreKeptByEveryWayOutAndRefusedOutOfRange) {
+    for (const WayOut& way : kWaysOutOfACloseDialog) {
+        SCOPED_TRACE(way.name);
+        doc.m_TailInts[6] = 5;
+        doc.SetModifiedFlag(FALSE);
+        Run([&](A& dlg) {
+            DialogDriver user(dlg);
+            DialogDriver page(dlg.m_Page1);
+            page.Type(P1::kIdMinGames, QStringLiteral("100"));
+            user.SelectTab(kManualTab);
+            host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 99."));
+            way.leave(user);
+            EXPECT_FALSE(dlg.IsEnded());
+            EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 0);
+            EXPECT_EQ(dlg.m_Page1.FocusedId(), P1::kIdMinGames);
+            page.Type(P1::kIdMinGames, QStringLiteral("0"));
+            way.leave(user);
+            EXPECT_TRUE(dlg.IsEnded());
+        });
+        EXPECT_EQ(doc.m_TailInts[6], 0u);
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
 
-    doc.SetModifiedFlag(FALSE);
-    Run([&](A& dlg) {
-        DialogDriver page(dlg.m_Page1);
-        page.Type(P1::kIdMinGames, QStringLiteral("100"));
-        host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 99."));
-        DialogDriver(dlg).Click(IDOK);
-        EXPECT_FALSE(dlg.IsEnded());
-        page.Type(P1::kIdMinGames, QStringLiteral("12"));
-        DialogDriver(dlg).Click(IDOK);
-    });
-    EXPECT_EQ(doc.m_TailInts[6], 12u);
-    EXPECT_TRUE(doc.IsModified());
+// A category being typed is settled as the sheet closes, whichever way: "Save Changes?".
+TEST_F(AwardsDialog, ClosingAsksForTheCategoryBeingTyped) {
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer);
+        doc.m_AwardDefinitions.RemoveAll();
+        Run([&](A& dlg) {
+            DialogDriver page(dlg.m_Page1);
+            TypeCategory(page, P1::kIdRange, false, P1::kIdRangeLow, 200, P1::kIdRangeHigh, 220);
+            host.ExpectMessage(QStringLiteral("Save Changes?"), answer);
+            DialogDriver(dlg).PressEscape();
+            EXPECT_TRUE(dlg.IsEnded());
+        });
+        EXPECT_EQ(doc.m_AwardDefinitions.GetCount(), answer == IDYES ? 1 : 0);
+    }
 }
 
 TEST_F(AwardsDialog, DeletingAManualCategoryAsksForItsIssuedAwards) {

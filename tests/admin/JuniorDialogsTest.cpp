@@ -65,7 +65,7 @@ protected:
     L dlg;
 };
 
-TEST_F(JuniorCategoriesDialog, ADateNeverSetShowsTodayAndStaysUnsetAfterCancel) {
+TEST_F(JuniorCategoriesDialog, ADateNeverSetShowsTodayAndStaysUnsetWhenNotPicked) {
     doc.m_JuniorAgeDate = CTime();
     ScopedFixedClock clock(CTime(2024, 9, 3, 8, 15, 0).GetTime());
     Run([](L& shown, DialogDriver& user) {
@@ -75,28 +75,29 @@ TEST_F(JuniorCategoriesDialog, ADateNeverSetShowsTodayAndStaysUnsetAfterCancel) 
         EXPECT_EQ(shown.Caption(), QStringLiteral("Junior Categories"));
         user.Click(IDCANCEL);
     });
-    // The shown date is no choice of the user's: Cancel leaves the league as it was.
+    // The shown date is no choice of the user's: closing leaves the league as it was.
     EXPECT_EQ(doc.m_JuniorAgeDate, CTime());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(dlg.m_Changed);
 }
 
-TEST_F(JuniorCategoriesDialog, APickedDateWaitsForOk) {
-    const CTime picked(2025, 1, 31, 0, 0, 0);
-    Run([&](L&, DialogDriver& user) {
-        user.PickDate(L::kIdDate, picked);
-        user.Click(IDCANCEL);
-    });
-    EXPECT_EQ(doc.m_JuniorAgeDate, CTime(2024, 9, 1, 12, 0, 0));
-    EXPECT_FALSE(doc.IsModified());
-
-    Run([&](L&, DialogDriver& user) {
-        user.PickDate(L::kIdDate, picked);
-        user.Click(IDOK);
-    });
-    EXPECT_EQ(doc.m_JuniorAgeDate, CTime(2025, 1, 31, 12, 0, 0));
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_TRUE(dlg.m_Changed);
+// A picked date is kept however the dialog is left: "Close" undoes nothing, and Escape and the close box
+// are that button.
+TEST_F(JuniorCategoriesDialog, APickedDateIsKeptByEveryWayOut) {
+    for (const WayOut& way : kWaysOutOfACloseDialog) {
+        SCOPED_TRACE(way.name);
+        doc.m_JuniorAgeDate = CTime(2024, 12, 16, 12, 0, 0);
+        doc.SetModifiedFlag(FALSE);
+        dlg.m_Changed = FALSE;
+        Run([&](L& shown, DialogDriver& user) {
+            user.PickDate(L::kIdDate, CTime(2024, 12, 15, 0, 0, 0));
+            way.leave(user);
+            EXPECT_TRUE(shown.IsEnded());
+        });
+        EXPECT_EQ(doc.m_JuniorAgeDate, CTime(2024, 12, 15, 12, 0, 0));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(dlg.m_Changed);
+    }
 }
 
 // The list's buttons store at once, so the button that leaves says "Close": it undoes nothing.

@@ -12,6 +12,18 @@
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
+// The ways a person leaves a dialog whose button reads "Close": OK, that button, Escape and the close box.
+struct WayOut {
+    const char* name;
+    std::function<void(DialogDriver&)> leave;
+};
+inline const WayOut kWaysOutOfACloseDialog[] = {
+    {"OK", [](DialogDriver& user) { user.Click(IDOK); }},
+    {"Close", [](DialogDriver& user) { user.Click(IDCANCEL); }},
+    {"Escape", [](DialogDriver& user) { user.PressEscape(); }},
+    {"the close box", [](DialogDriver& user) { user.Close(); }},
+};
+
 // A league of four teams of four bowlers, three games a match, and a way to run one set-up sheet on
 // it as the user would.
 class SetupSheetTest : public HeadlessUiTest {

@@ -170,4 +170,40 @@ TEST_F(ScoreSheetLayout, EveryControlTakesInput) {
     });
 }
 
+// A singles team is known by its bowler's name, which heads its side of the sheet: where the title's room
+// before the "Hcp" heading is too narrow, it gives way as the name does on the page, the forename going to
+// the letters that tell the bowler from the league's others of his surname. A team of another name has no
+// shorter form.
+TEST_F(ScoreSheetLayout, ASinglesTeamsBowlerNameOffersItsShorterFormForTheBoxTitle) {
+    const struct {
+        const char* rival;  // another bowler of the same surname, or none
+        const char* teamName;
+        QStringList forms;
+    } cases[] = {
+        {nullptr, "Bartholomew Fitzwilliam-Hargreaves", {QStringLiteral("B. Fitzwilliam-Hargreaves")}},
+        {"Bernard", "Bartholomew Fitzwilliam-Hargreaves", {QStringLiteral("Ba. Fitzwilliam-Hargreaves")}},
+        {nullptr, "The Fitzwilliam-Hargreaves Memorial", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.teamName);
+        BuildPlayed(1);
+        CPlayer& bowler = Player(Team(1).m_Members[0]);
+        bowler.m_Forename = QStringLiteral("Bartholomew");
+        bowler.m_Surname = QStringLiteral("Fitzwilliam-Hargreaves");
+        bowler.MakeFullName();
+        Team(1).m_Name = QString::fromLatin1(c.teamName);
+        if (c.rival) {
+            CPlayer& rival = Player(Team(2).m_Members[0]);
+            rival.m_Forename = QString::fromLatin1(c.rival);
+            rival.m_Surname = bowler.m_Surname;
+            rival.MakeFullName();
+        }
+        Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
+            EXPECT_EQ(sheet.ItemText(Ids(kA).box), QString::fromLatin1(c.teamName));
+            EXPECT_EQ(sheet.Item(Ids(kA).box).ShorterForms(), c.forms);
+            user.PressEscape();
+        });
+    }
+}
+
 }  // namespace

@@ -243,6 +243,27 @@ TEST_F(ScoreSheetSubstitutes, TheRowNamesEachBowlerOfItsGamesAndTheSubstitutesRe
     }
 }
 
+// The row names its bowlers in the order of the games they bowled, a pacer among the others: a pacer in
+// game 2 comes before another bowler in game 3.
+TEST_F(ScoreSheetSubstitutes, TheRowNamesItsBowlersInTheOrderOfTheirGames) {
+    BuildPlayed(2);
+    AddPlayer(43, "Rufus Rudd");
+    AddPlayer(44, "Sadie Sallow");
+    const QString regularName = Player(Team(1).m_Members[0]).m_FullName;
+    Run([&](CDlg_Get_Score& sheet, DialogDriver& user) {
+        ThroughChooser(sheet, user, 1, [&](Subs& subs, DialogDriver& person) {
+            person.Click(Subs::kIdSamePlayer);
+            person.Click(Subs::kIdFromLeague);
+            ASSERT_TRUE(person.Select(Subs::kIdPlayer[1], RowFor(subs, 1, "Sadie Sallow")));
+            person.Click(Subs::kIdPacer[1]);
+            ASSERT_TRUE(person.Select(Subs::kIdPlayer[2], RowFor(subs, 2, "Rufus Rudd")));
+            person.Click(IDOK);
+        });
+        EXPECT_EQ(sheet.ItemText(Combo(kA, 0)), regularName + ", G2 Sadie Sallow (pacer), G3 Rufus Rudd");
+        user.PressEscape();
+    });
+}
+
 TEST_F(ScoreSheetSubstitutes, APacerInGameThreeKeepsTheRegularBowlerAndScore) {
     BuildPlayed(2);
     LeagueBuilder(*doc).Scores(1, 1, kA, 0, {170, 180, 190});

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 #include "admin/CDlg_Awards.h"
 #include "document/CQuorvelDoc.h"
@@ -73,8 +74,8 @@ TEST_F(AwardsDialogGui, EveryPageRendersAndATypedCategoryReachesTheLeague) {
     dlg.EndDialog(IDCANCEL);
 }
 
-// The sheet is as tall as its pages and tab bar: OK and Cancel show below it, nothing covers them, and
-// Enter in a page presses OK while Escape cancels.
+// The sheet is as tall as its pages and tab bar: OK and Close show below it, nothing covers them, and
+// Enter in a page presses OK while Escape closes, as OK does (the sheet has no Cancel).
 TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
     CQuorvelDoc doc;
     LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
@@ -84,9 +85,9 @@ TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
         int key;
         int focus;
         int result;
-    } cases[] = {{Qt::Key_Return, P1::kIdList, IDOK},     {Qt::Key_Enter, P1::kIdMinGames, IDOK},
-                 {Qt::Key_Escape, P1::kIdList, IDCANCEL}, {Qt::Key_Escape, P1::kIdMinGames, IDCANCEL},
-                 {Qt::Key_Return, IDCANCEL, IDCANCEL},    {Qt::Key_Return, IDOK, IDOK}};
+    } cases[] = {{Qt::Key_Return, P1::kIdList, IDOK}, {Qt::Key_Enter, P1::kIdMinGames, IDOK},
+                 {Qt::Key_Escape, P1::kIdList, IDOK}, {Qt::Key_Escape, P1::kIdMinGames, IDOK},
+                 {Qt::Key_Return, IDCANCEL, IDOK},    {Qt::Key_Return, IDOK, IDOK}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         CDlg_Awards dlg;
@@ -117,6 +118,45 @@ TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
         EXPECT_EQ(dlg.Result(), c.result);
         if (c.focus == P1::kIdList && c.key == Qt::Key_Return)
             KeepPage(window->grab().toImage(), QStringLiteral("awards-sheet.png"));
+    }
+}
+
+// "Min games for Avg award" typed in its widget stays after Escape and after the window's close box, as
+// after OK; a value out of range keeps the window open, says why, and is not stored.
+TEST_F(AwardsDialogGui, EscapeAndTheCloseBoxKeepTheTypedMinimumGames) {
+    CQuorvelDoc doc;
+    LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
+    const struct {
+        const char* way;
+        std::function<void(QWidget* window, QWidget* edit)> leave;
+    } ways[] = {
+        {"Escape", [](QWidget*, QWidget* edit) { QTest::keyClick(edit, Qt::Key_Escape); }},
+        {"the close box", [](QWidget* window, QWidget*) { window->close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        doc.m_TailInts[6] = 5;
+        CDlg_Awards dlg;
+        dlg.m_League = &doc;
+        QtDialogHost qtHost(dlg, nullptr);
+        QWidget* window = qtHost.Window();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QWidget* edit = qtHost.WidgetFor(dlg.m_Page1, P1::kIdMinGames);
+        TypeInto(edit, QStringLiteral("100"));
+        qtHost.Flush();
+        host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 99."));
+        way.leave(window, edit);
+        qtHost.Flush();
+        EXPECT_FALSE(dlg.IsEnded());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(doc.m_TailInts[6], 5u);
+
+        TypeInto(edit, QStringLiteral("0"));
+        qtHost.Flush();
+        way.leave(window, edit);
+        ASSERT_TRUE(dlg.IsEnded());
+        EXPECT_EQ(doc.m_TailInts[6], 0u);
     }
 }
 

@@ -23,7 +23,6 @@
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/FileName.h"
-#include "platform/Settings.h"
 #include "platform/StandardColours.h"
 #include "reports/ReportChoosers.h"
 #include "support/ByteNamedFiles.h"
@@ -130,20 +129,21 @@ TEST(QtUiHostTest, FilterTurnsIntoQtNameFilters) {
     EXPECT_TRUE(QtNameFilters(QString()).isEmpty());
 }
 
-// The open and save choosers start in the folder a file was last chosen in, kept in the settings file
-// so the next run starts there too; a folder the program names itself (a league's own file) wins.
-TEST(QtUiHostTest, FileChoosersStartInTheFolderLastUsed) {
+// The open and save choosers start in the folder the program hands them (the one a file of their kind was
+// last chosen in); a folder the proposed name carries itself (a league's own file) wins. The host itself
+// keeps no folder: each kind of file keeps its own (platform/FileChoosers.h).
+TEST(QtUiHostTest, FileChoosersStartInTheFolderGiven) {
     QTemporaryDir first;
     QTemporaryDir second;
     ASSERT_TRUE(first.isValid() && second.isValid());
     QFile existing(second.filePath(QStringLiteral("Old.tpb")));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
-    RegWriteString(kRegistryKey, kRegLastFolder, first.path());
     QtUiHost host;
     FileDialogOptions options;
     options.filter = QStringLiteral("Quorvel Files (*.tpb) | *.tpb ||");
     options.defaultName = QStringLiteral("League.tpb");
+    options.startFolder = first.path();
 
     // A chooser's folder when it opens, and the file then chosen in it.
     auto choose = [](QString& folder, const QString& file) {
@@ -155,11 +155,6 @@ TEST(QtUiHostTest, FileChoosersStartInTheFolderLastUsed) {
             QMetaObject::invokeMethod(chooser, "accept");
         });
     };
-    auto lastFolder = [] {
-        QString folder;
-        RegGetString(kRegistryKey, kRegLastFolder, folder, QString());
-        return folder;
-    };
 
     QString shown;
     QString path;
@@ -167,17 +162,16 @@ TEST(QtUiHostTest, FileChoosersStartInTheFolderLastUsed) {
     ASSERT_TRUE(host.ChooseSaveFile(options, path));
     EXPECT_EQ(shown, first.path());
     EXPECT_EQ(path, second.filePath(QStringLiteral("League.tpb")));
-    EXPECT_EQ(lastFolder(), second.path());
 
     choose(shown, existing.fileName());
-    ASSERT_TRUE(host.ChooseOpenFile(FileDialogOptions{options.filter, {}, {}, {}}, path));
+    ASSERT_TRUE(host.ChooseOpenFile(FileDialogOptions{options.filter, {}, {}, {}, second.path()}, path));
     EXPECT_EQ(shown, second.path());
+    EXPECT_EQ(path, existing.fileName());
 
-    options.defaultName = first.filePath(QStringLiteral("Named.tpb"));
+    options.defaultName = second.filePath(QStringLiteral("Named.tpb"));
     choose(shown, options.defaultName);
     ASSERT_TRUE(host.ChooseSaveFile(options, path));
-    EXPECT_EQ(shown, first.path());
-    EXPECT_EQ(lastFolder(), first.path());
+    EXPECT_EQ(shown, second.path());
 }
 
 // A league named in Latin-1 ("caf\xE9.tpb"): the name chosen as the chooser reads it (U+FFFD for the byte),
@@ -193,7 +187,6 @@ TEST(QtUiHostTest, FileOpenOfANameInLatin1OpensThatFile) {
         doc.m_LeagueName = QStringLiteral("Latin League");
         ASSERT_TRUE(doc.OnSaveDocument(league)) << doc.GetLastError().toStdString();
     }
-    RegWriteString(kRegistryKey, kRegLastFolder, dir.path());
     QtUiHost host;
     // As the chooser shows the name, and as the user types it reading the byte as Latin-1.
     for (const QString& typed : {QStringLiteral("caf\uFFFD.tpb"), QStringLiteral("caf\u00E9.tpb")}) {
@@ -209,7 +202,7 @@ TEST(QtUiHostTest, FileOpenOfANameInLatin1OpensThatFile) {
         });
         QString path;
         ASSERT_TRUE(host.ChooseOpenFile(
-            FileDialogOptions{QStringLiteral("Quorvel Files (*.tpb) | *.tpb ||"), {}, {}, {}}, path));
+            FileDialogOptions{QStringLiteral("Quorvel Files (*.tpb) | *.tpb ||"), {}, {}, {}, dir.path()}, path));
         EXPECT_EQ(FileNameBytes(path), folder + "/caf\xE9.tpb");
         CQuorvelDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
@@ -223,9 +216,9 @@ TEST(QtUiHostTest, FileOpenOfANameInLatin1OpensThatFile) {
 TEST(QtUiHostTest, ASaveNameProposedInLatin1IsChosenWithItsBytes) {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
-    RegWriteString(kRegistryKey, kRegLastFolder, dir.path());
     QtUiHost host;
     FileDialogOptions options;
+    options.startFolder = dir.path();
     options.filter = QStringLiteral("PDF Files (*.pdf) | *.pdf ||");
     options.defaultExtension = QStringLiteral("pdf");
     const struct {

@@ -2,13 +2,17 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "entry/ScoreEntryLeague.h"
 #include "gui/QtDialogHost.h"
+#include "gui/ShortenedComboBox.h"
 #include "league/CPlayer.h"
 #include "league/League.h"
 #include "support/RenderedPage.h"
@@ -119,6 +123,59 @@ TEST_F(ScoreSheetWidgets, TheRowNamesTheBowlerWhoTookAGameOver) {
     EXPECT_EQ(combo->currentText(), "Hamish Hallam, G3 Rufus Rudd");
     QCoreApplication::processEvents();
     KeepPage(qt.Window()->grab().toImage(), QStringLiteral("score-sheet-substitute.png"));
+    sheet->EndDialog(IDCANCEL);
+}
+
+// A row naming more bowlers than its box holds shows "…" where it is cut, its beginning kept; a row that
+// fits shows whole.
+TEST_F(ScoreSheetWidgets, ARowTooLongForItsBoxShowsWhereItIsCut) {
+    std::unique_ptr<CDlg_Get_Score> sheet = Sheet(3);
+    doc->FindPlayer(Team(1).m_Members[0])->m_FullName = QStringLiteral("Hamish Hallam");
+    for (const auto& [number, name, game] : {std::tuple{WORD(43), "Rufus Rudd", 1}, {WORD(44), "Sadie Sallow", 2}}) {
+        CPlayer* other = doc->m_Players.AddTail(std::make_unique<CPlayer>(QString::fromLatin1(name), number));
+        other->m_League = doc;
+        f->PlayerId(game, kA, 0) = number;
+        f->m_pPlayer[kA][game][0] = other;
+    }
+    QtDialogHost qt(*sheet, nullptr);
+    Show(qt);
+    const auto shown = [&](int row) {
+        auto* combo = dynamic_cast<ShortenedComboBox*>(qt.WidgetFor(*sheet, Ids(kA).combo[row]));
+        EXPECT_NE(combo, nullptr);
+        return combo ? std::pair{combo->currentText(), combo->ShownText()} : std::pair<QString, QString>{};
+    };
+    const auto [whole, cut] = shown(0);
+    EXPECT_EQ(whole, "Hamish Hallam, G2 Rufus Rudd, G3 Sadie Sallow");
+    EXPECT_TRUE(cut.endsWith(u'\u2026')) << cut.toStdString();
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("Hamish Hallam"))) << cut.toStdString();
+    const auto [alone, alsoAlone] = shown(1);
+    EXPECT_EQ(alsoAlone, alone);
+    QCoreApplication::processEvents();
+    KeepPage(qt.Window()->grab().toImage(), QStringLiteral("score-sheet-long-row.png"));
+    sheet->EndDialog(IDCANCEL);
+}
+
+// A singles team is known by its bowler's name: a name too long for its box's title line gives way before
+// the "Hcp" heading, as names do on the page, rather than run into it.
+TEST_F(ScoreSheetWidgets, ALongSinglesNameGivesWayBeforeTheHcpHeading) {
+    std::unique_ptr<CDlg_Get_Score> sheet = Sheet(1);
+    CPlayer& bowler = *doc->FindPlayer(Team(1).m_Members[0]);
+    bowler.m_Forename = QStringLiteral("Bartholomew-Maximilian");
+    bowler.m_Surname = QStringLiteral("Fitzwilliam-Hargreaves-Cholmondeley");
+    bowler.MakeFullName();
+    Team(1).m_Name = bowler.m_Forename + u' ' + bowler.m_Surname;
+    QtDialogHost qt(*sheet, nullptr);
+    Show(qt);
+    auto* box = qobject_cast<QGroupBox*>(qt.WidgetFor(*sheet, Ids(kA).box));
+    QWidget* hcp = qt.WidgetFor(*sheet, Ids(kA).headingHcp);
+    ASSERT_TRUE(box && hcp);
+    const QString title = box->title();
+    EXPECT_NE(title, Team(1).m_Name);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("B. Fitzwilliam"))) << title.toStdString();
+    const int titleRight = box->x() + QFontMetrics(box->font()).horizontalAdvance(title);
+    EXPECT_LT(titleRight, hcp->x()) << title.toStdString();
+    QCoreApplication::processEvents();
+    KeepPage(qt.Window()->grab().toImage(), QStringLiteral("score-sheet-singles-long-name.png"));
     sheet->EndDialog(IDCANCEL);
 }
 

@@ -19,6 +19,7 @@
 #include "gui/ViewPrinter.h"
 #include "gui/ViewWidget.h"
 #include "league/CPlayer.h"
+#include "platform/Settings.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"
@@ -174,6 +175,34 @@ TEST_F(ViewPrintingTest, WithoutAPrinterPrintOffersAPdfFile) {
     host.ExpectSaveFile(std::nullopt);
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_PRINT));
     EXPECT_EQ(services.evaluations, 2);
+}
+
+// A PDF written in a folder of its own leaves File > Open where leagues were last chosen, and the next PDF
+// starts where this one went.
+TEST_F(ViewPrintingTest, APdfWrittenElsewhereLeavesFileOpenInTheLeaguesFolder) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    MakeLayout(0);
+    CMainFrame frame(app);
+    const QString leagues = dir.filePath(QStringLiteral("leagues"));
+    const QString pdfs = dir.filePath(QStringLiteral("pdfs"));
+    ASSERT_TRUE(QDir().mkpath(leagues) && QDir().mkpath(pdfs));
+    QString leagueFolderBefore;
+    QString pdfFolderBefore;
+    RegGetString(kRegistryKey, kRegLeagueFolder, leagueFolderBefore, QString());
+    RegGetString(kRegistryKey, kRegPdfFolder, pdfFolderBefore, QString());
+    RegWriteString(kRegistryKey, kRegLeagueFolder, leagues);
+
+    host.ExpectSaveFile(pdfs + QStringLiteral("/chosen.pdf"));
+    ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_PRINT));
+    host.ExpectOpenFile(std::nullopt);
+    ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_OPEN));
+    EXPECT_EQ(host.FileRequests().back().startFolder, leagues);
+    host.ExpectSaveFile(std::nullopt);
+    ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_PRINT));
+    EXPECT_EQ(host.FileRequests().back().startFolder, pdfs);
+
+    RegWriteString(kRegistryKey, kRegLeagueFolder, leagueFolderBefore);
+    RegWriteString(kRegistryKey, kRegPdfFolder, pdfFolderBefore);
 }
 
 // A print job lays out and draws every page, each page's items setting the competition they show for the

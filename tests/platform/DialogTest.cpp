@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
@@ -181,6 +182,77 @@ TEST(DialogWithoutCancelTest, EscapeAndCloseBoxGiveIdCancel) {
         DialogDriver user(dlg);
         EXPECT_TRUE(closeBox ? user.Close() : user.PressEscape());
         EXPECT_EQ(dlg.Result(), IDCANCEL);
+        dlg.FinishModal();
+    }
+    ExpectHostScriptDone(host);
+}
+
+// A dialog whose button reads "Close" rather than "Cancel": what it changes is stored at once, and its one
+// typed value is taken as OK takes it, with OK's check. It logs how it was left.
+class CloseDialog : public Dialog {
+public:
+    static constexpr int kIdLimit = 1040;
+
+    CloseDialog() : Dialog(Template()) {
+        OnKillFocus(kIdLimit, [this] { m_Log << QStringLiteral("kill"); });
+    }
+
+    int m_Limit = 5;
+    QStringList m_Log;
+
+protected:
+    void DoDataExchange(DataExchange& dx) override { dx.Text(kIdLimit, m_Limit, 0, 99); }
+    void OnOK() override {
+        m_Log << QStringLiteral("OnOK");
+        Dialog::OnOK();
+    }
+    void OnCancel() override {
+        m_Log << QStringLiteral("OnCancel");
+        Dialog::OnCancel();
+    }
+
+private:
+    static const DialogTemplate& Template() {
+        static const DialogTemplate t = DialogTemplate(172, QStringLiteral("Awards"), 200, 60)
+                                            .Edit(kIdLimit, 7, 7, 30, 12)
+                                            .DefButton(IDOK, QStringLiteral("OK"), 7, 40, 50, 14)
+                                            .Button(IDCANCEL, QStringLiteral("Close"), 140, 40, 50, 14);
+        return t;
+    }
+};
+
+// Close, Escape and the close box each keep what was typed, as OK does, the edit told first that it lost
+// the focus; a value OK would refuse is refused with OK's message and the dialog stays open on it.
+TEST(CloseDialogTest, EveryWayOutStoresTheTypedValueAsOkDoes) {
+    HeadlessHost host;
+    ScopedUiHost install(host);
+    const struct {
+        const char* way;
+        std::function<bool(DialogDriver&)> leave;
+    } ways[] = {
+        {"the Close button", [](DialogDriver& user) { return user.Click(IDCANCEL); }},
+        {"Escape", [](DialogDriver& user) { return user.PressEscape(); }},
+        {"the close box", [](DialogDriver& user) { return user.Close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        CloseDialog dlg;
+        dlg.StartModal(nullptr);
+        EXPECT_TRUE(dlg.ClosesAsOk());
+        DialogDriver user(dlg);
+        ASSERT_TRUE(user.Type(CloseDialog::kIdLimit, QStringLiteral("100")));
+        host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 99."));
+        way.leave(user);
+        EXPECT_FALSE(dlg.IsEnded());
+        EXPECT_EQ(dlg.FocusedId(), CloseDialog::kIdLimit);
+
+        ASSERT_TRUE(user.Type(CloseDialog::kIdLimit, QStringLiteral("0")));
+        dlg.m_Log.clear();
+        EXPECT_TRUE(way.leave(user));
+        EXPECT_EQ(dlg.m_Log, QStringList({"kill", "OnOK"}));
+        EXPECT_TRUE(dlg.IsEnded());
+        EXPECT_EQ(dlg.Result(), IDOK);
+        EXPECT_EQ(dlg.m_Limit, 0);
         dlg.FinishModal();
     }
     ExpectHostScriptDone(host);
