@@ -52,6 +52,10 @@ CQuorvelApp::CQuorvelApp()
     m_Router.SetTarget(CommandRouter::Stop::View, m_View.get());
     m_Router.SetTarget(CommandRouter::Stop::Document, m_DocumentCommands.get());
     m_Router.SetTarget(CommandRouter::Stop::Application, this);
+    m_Doc.m_ShowOpenedLeague = [this](const QString& path) {
+        m_View->OnInitialUpdate();
+        m_Doc.SetPathName(path);
+    };
 }
 
 CQuorvelApp::~CQuorvelApp() = default;
@@ -164,6 +168,8 @@ BOOL CQuorvelApp::OpenDocumentFile(const QString& given) {
     BOOL opened = FALSE;
     {
         WaitCursor wait;
+        // The read league is shown under its file's name (m_ShowOpenedLeague) before its bowlers are
+        // written to the player database.
         opened = m_Doc.OnOpenDocument(path);
     }
     if (!opened) {
@@ -174,8 +180,6 @@ BOOL CQuorvelApp::OpenDocumentFile(const QString& given) {
         if (m_Doc.IsModified() && m_Doc.OnNewDocument()) m_View->OnInitialUpdate();
         return FALSE;
     }
-    m_View->OnInitialUpdate();
-    m_Doc.SetPathName(path);
     AddToRecentFiles(path);
     return TRUE;
 }

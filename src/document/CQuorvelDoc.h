@@ -125,6 +125,11 @@ public:
     // links the player database and sets up what is shown of the new league.
     void Serialize(Archive& ar) override;
 
+    // Shows the league an open has just read, under the file's name: called before the bowlers it linked
+    // are written to the player database, a write that may wait on another run's lock. Set by the
+    // application; a document opened without a window has none.
+    std::function<void(const QString& path)> m_ShowOpenedLeague;
+
 private:
     // The league's bowlers and the player database, once a file is read. A resigned bowler is left alone.
     void LinkPlayerDatabase();
