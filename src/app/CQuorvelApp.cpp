@@ -120,8 +120,9 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
 }
 
 QString CQuorvelApp::GetFrameTitle(bool modifiedMark) const {
-    // The old league's title stays while File > New asks about it; once its contents are gone (a league
-    // from scratch), the window names what it holds.
+    // The old league's title stays while File > New asks about it (saving it, basing the new one on it);
+    // once the wizard asks about the new league, over a window that shows no league, the window names what
+    // it shows.
     const QString& league = m_TitleDuringNew.isEmpty() || m_Doc.m_Loading ? m_Doc.GetTitle() : m_TitleDuringNew;
     return league + (modifiedMark ? QStringLiteral("[*]") : QString()) + QStringLiteral(" - ") +
            LoadResString(IDS_APP_TITLE);

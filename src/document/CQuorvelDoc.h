@@ -131,6 +131,16 @@ public:
     std::function<void(const QString& path)> m_ShowOpenedLeague;
 
 private:
+    // While File > New's wizard asks about a new league the window shows none: nothing drawn, untitled and
+    // unmodified. The old league stays whole behind it until the new one replaces it, and comes back as it
+    // was, its title and unsaved changes with it, when the wizard stops first.
+    struct OldLeagueShown {
+        QString title;
+        BOOL modified = FALSE;
+        BOOL loading = FALSE;
+    };
+    OldLeagueShown ShowNoLeague();
+    void ShowAgain(const OldLeagueShown& old);
     // The league's bowlers and the player database, once a file is read. A resigned bowler is left alone.
     void LinkPlayerDatabase();
     // Forgets the players and teams chosen by the last selection command.
