@@ -64,6 +64,8 @@ bool LockWaitBox::Wait() {
     m_Poll.stop();
     QGuiApplication::restoreOverrideCursor();
     qApp->removeEventFilter(this);
+    // The keys the box took go back to the window it stood over.
+    if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
     return result == QDialog::Accepted;
 }
 
