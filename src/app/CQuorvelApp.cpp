@@ -53,6 +53,10 @@ CQuorvelApp::CQuorvelApp()
     m_Router.SetTarget(CommandRouter::Stop::View, m_View.get());
     m_Router.SetTarget(CommandRouter::Stop::Document, m_DocumentCommands.get());
     m_Router.SetTarget(CommandRouter::Stop::Application, this);
+    m_Doc.m_ShowOpenedLeague = [this](const QString& path) {
+        m_View->OnInitialUpdate();
+        m_Doc.SetPathName(path);
+    };
 }
 
 CQuorvelApp::~CQuorvelApp() = default;
@@ -117,8 +121,9 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
 }
 
 QString CQuorvelApp::GetFrameTitle(bool modifiedMark) const {
-    // The old league's title stays while File > New asks about it; once its contents are gone (a league
-    // from scratch), the window names what it holds.
+    // The old league's title stays while File > New asks about it (saving it, basing the new one on it);
+    // once the wizard asks about the new league, over a window that shows no league, the window names what
+    // it shows.
     const QString& league = m_TitleDuringNew.isEmpty() || m_Doc.m_Loading ? m_Doc.GetTitle() : m_TitleDuringNew;
     return league + (modifiedMark ? QStringLiteral("[*]") : QString()) + QStringLiteral(" - ") +
            LoadResString(IDS_APP_TITLE);
@@ -165,6 +170,8 @@ BOOL CQuorvelApp::OpenDocumentFile(const QString& given) {
     BOOL opened = FALSE;
     {
         WaitCursor wait;
+        // The read league is shown under its file's name (m_ShowOpenedLeague) before its bowlers are
+        // written to the player database.
         opened = m_Doc.OnOpenDocument(path);
     }
     if (!opened) {
@@ -175,8 +182,6 @@ BOOL CQuorvelApp::OpenDocumentFile(const QString& given) {
         if (m_Doc.IsModified() && m_Doc.OnNewDocument()) m_View->OnInitialUpdate();
         return FALSE;
     }
-    m_View->OnInitialUpdate();
-    m_Doc.SetPathName(path);
     AddToRecentFiles(path);
     return TRUE;
 }

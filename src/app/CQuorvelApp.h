@@ -36,8 +36,8 @@ public:
     CommandRouter& GetRouter() { return m_Router; }
     RecentFileList& GetRecentFiles() { return m_RecentFiles; }
 
-    // "Untitled - Quorvel" or "<file name> - Quorvel". While File > New runs, the league still shown
-    // keeps its title: the new one's appears once the new league exists (or the old one is gone).
+    // "Untitled - Quorvel" or "<file name> - Quorvel". While File > New asks about the league still shown,
+    // it keeps its title; the wizard that follows shows an untitled window, and then the new league's.
     // With modifiedMark, Qt's place-holder for the unsaved-changes mark follows the league's name.
     QString GetFrameTitle(bool modifiedMark = false) const;
 

@@ -134,7 +134,7 @@ void CQuorvelDoc::LinkPlayerDatabase() {
         player->m_UniqueId = 0;
         AddPlayerToDatabase(*player);
     }
-    SavePlayerDatabase();
+    // Written once the open has shown the league (OnOpenDocument).
 }
 
 void CQuorvelDoc::ResetSelection() {
@@ -158,5 +158,9 @@ BOOL CQuorvelDoc::OnOpenDocument(const QString& path) {
     if (!Document::OnOpenDocument(path)) return FALSE;
     ResetSelection();
     m_DisplayMode = DisplayMode::CurrentReport;
+    // The bowlers the read linked go into the player database file, whose lock another run may hold for a
+    // while: the window shows the league, as it will stand, before that wait can begin.
+    if (m_ShowOpenedLeague) m_ShowOpenedLeague(path);
+    SavePlayerDatabase();
     return TRUE;
 }

@@ -125,7 +125,22 @@ public:
     // links the player database and sets up what is shown of the new league.
     void Serialize(Archive& ar) override;
 
+    // Shows the league an open has just read, under the file's name: called before the bowlers it linked
+    // are written to the player database, a write that may wait on another run's lock. Set by the
+    // application; a document opened without a window has none.
+    std::function<void(const QString& path)> m_ShowOpenedLeague;
+
 private:
+    // While File > New's wizard asks about a new league the window shows none: nothing drawn, untitled and
+    // unmodified. The old league stays whole behind it until the new one replaces it, and comes back as it
+    // was, its title and unsaved changes with it, when the wizard stops first.
+    struct OldLeagueShown {
+        QString title;
+        BOOL modified = FALSE;
+        BOOL loading = FALSE;
+    };
+    OldLeagueShown ShowNoLeague();
+    void ShowAgain(const OldLeagueShown& old);
     // The league's bowlers and the player database, once a file is read. A resigned bowler is left alone.
     void LinkPlayerDatabase();
     // Forgets the players and teams chosen by the last selection command.

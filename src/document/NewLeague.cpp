@@ -114,24 +114,22 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
     // Unsaved work is offered for saving before anything of it is emptied or converted.
     if (saveFirst && !saveFirst()) return FALSE;
     const QString folder = FolderOf(GetPathName());
-    if (complete &&
-        MessageBox(QStringLiteral("Do you want to base the new league on the old league setup?"), MB_YESNO) == IDYES) {
-        if (!NewLeagueFromOld()) return FALSE;
+    const bool fromOld =
+        complete &&
+        MessageBox(QStringLiteral("Do you want to base the new league on the old league setup?"), MB_YESNO) == IDYES;
+    // From here on the wizard asks about the new league, over a window that shows none of the old one.
+    const OldLeagueShown old = ShowNoLeague();
+    if (fromOld) {
+        if (!NewLeagueFromOld()) {
+            ShowAgain(old);
+            return FALSE;
+        }
         // The next season gets a file of its own on its first save, never the old league's.
         SetPathName(QString());
         SetTitle(kNewLeagueFile);
         m_NewLeagueFolder = folder;
         return TRUE;
     }
-
-    // A league from scratch starts as any new document: emptied, unnamed and unmodified. The window shows
-    // it so before the new league's questions, not the old league they no longer concern.
-    Document::OnNewDocument();
-    UpdateAllViews();
-    m_NewLeagueFolder.clear();
-    m_NumByeTeams = 0;
-    for (auto& font : m_pFontSlots) font = std::make_unique<CFontData>();
-    ResetScoreThresholds();
 
     CDlg_New_League dlg;
     dlg.m_League = this;
@@ -142,8 +140,8 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
     dlg.m_MaxRegisteredPlayers = kFileNewMaxRegistered;
     for (;;) {
         if (dlg.DoModal() != IDOK) {
-            EndLeagueChange(*this, LeagueChange::Nothing);
-            return TRUE;
+            ShowAgain(old);
+            return FALSE;
         }
         const QString question =
             QString::asprintf("%s %s, %d teams, %s.  Is this correct?", qUtf8Printable(dlg.m_TeamSizeText), "League",
@@ -152,6 +150,14 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
         // The dialog opens again on what was chosen: the team size goes back to its entry's index.
         dlg.m_TeamSize = std::max(0, dlg.m_TeamSize - 1);
     }
+
+    // The new league's shape is given: the old league goes, and the new one starts as any new document,
+    // emptied, unnamed and unmodified.
+    Document::OnNewDocument();
+    m_NewLeagueFolder.clear();
+    m_NumByeTeams = 0;
+    for (auto& font : m_pFontSlots) font = std::make_unique<CFontData>();
+    ResetScoreThresholds();
 
     m_PositionGamesBoth = FALSE;
     m_Privacy = FALSE;
@@ -189,6 +195,22 @@ BOOL CQuorvelDoc::OnFileNew(const std::function<BOOL()>& saveFirst) {
     m_NewLeagueFolder = folder;
     EndLeagueChange(*this, LeagueChange::StoredData | LeagueChange::Figures);
     return TRUE;
+}
+
+CQuorvelDoc::OldLeagueShown CQuorvelDoc::ShowNoLeague() {
+    const OldLeagueShown old{GetTitle(), IsModified(), m_Loading};
+    m_Loading = TRUE;
+    SetTitle(kUntitled);
+    SetModifiedFlag(FALSE);
+    UpdateAllViews();
+    return old;
+}
+
+void CQuorvelDoc::ShowAgain(const OldLeagueShown& old) {
+    m_Loading = old.loading;
+    SetTitle(old.title);
+    SetModifiedFlag(old.modified);
+    UpdateAllViews();
 }
 
 BOOL CQuorvelDoc::NewLeagueFromOld() {

@@ -103,7 +103,12 @@ CMainFrame::CMainFrame(CQuorvelApp& app) : m_App(app) {
     m_App.GetRouter().SetTarget(CommandRouter::Stop::Frame, this);
     m_App.GetRouter().AddCommandListener([this](int) { UpdateCommandUI(); });
     m_DocObserver = m_App.GetDocument().AddObserver([this](DocumentEvent event, int) {
-        if (event != DocumentEvent::Update) UpdateCommandUI();
+        // A flow that changed the league without a command of the view (File > New, a dialog's change while
+        // it stays open) has the page drawn again as it now stands.
+        if (event == DocumentEvent::Update)
+            m_View->Invalidate();
+        else
+            UpdateCommandUI();
     });
     m_App.m_CloseMainWindow = [this] { close(); };
     m_App.m_ShowHelp = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -216,7 +217,12 @@ void QtUiHost::EndWaitCursor() {
 }
 
 bool QtUiHost::WaitForLock(const QString& text, const std::function<bool()>& over, std::chrono::milliseconds limit) {
-    LockWaitBox box(text, over, limit, Owner());
+    // At start the main window has just been shown and the window system may not have made it active yet:
+    // the box is its all the same, and gives the keys back to it.
+    QWidget* owner = Owner();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!owner && window->isVisible() && qobject_cast<QMainWindow*>(window)) owner = window;
+    LockWaitBox box(text, over, limit, owner);
     return box.Wait();
 }
 

@@ -70,12 +70,10 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
         sanctionNumber += QStringLiteral("Sanction Number ") + shown.m_SanctionNumber;
     }
     const QString sanction = shown.m_BowlingAssociation + sanctionNumber;
-    // The page number sits centred unless the association line needs that room: then it ends at the
-    // right edge, and the association line takes everything up to it (its two leading blanks keep them
-    // apart). Only beyond that is the association line narrowed.
-    const int pageWidth = dc.GetTextExtent(page).width();
-    int pageLeft = centre - pageWidth / 2;
-    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = kReportRightEdge - pageWidth;
+    // The page number ends the line, under the program's name, whatever the association line holds; that
+    // line takes everything up to it (the number's two leading blanks keep them apart) and only beyond that
+    // is narrowed.
+    const int pageLeft = kReportRightEdge - dc.GetTextExtent(page).width();
     DrawTextClipped(dc, pageLeft, y2, page);
     if (!sanction.isEmpty())
         DrawFitted(dc, left, y2, FitTextWithMark(dc, shown.m_BowlingAssociation, sanctionNumber, pageLeft - left));

@@ -1,6 +1,10 @@
 #include "reports/ScoreGraph.h"
 
+#include <QString>
+#include <algorithm>
+
 #include "platform/ReportDc.h"
+#include "reports/ReportGeometry.h"
 
 namespace {
 
@@ -26,12 +30,21 @@ void DrawTick(ReportDc& dc, int right, int y) {
     dc.LineTo(right + kTickLength, y);
 }
 
-void DrawBar(ReportDc& dc, int right, int y, int length) {
+BarScale ScaleBars(ReportDc& dc, int figuresEnd, int mostCount) {
+    BarScale scale;
+    scale.base = figuresEnd + kBarGap;
+    if (mostCount <= 0) return scale;
+    const int countWidth = dc.GetTextExtent(QString::number(mostCount)).width();
+    const int room = kReportRightEdge - countWidth - kBarGap - scale.base;
+    scale.unit = std::clamp(room, 0, kLongestBar) / mostCount;
+    return scale;
+}
+
+void DrawBar(ReportDc& dc, int base, int y, int length) {
     const ReportPen pen = dc.SelectPen(ReportPen{PenStyle::Solid, kBarPenWidth, kRed});
-    const int start = right + kBarIndent;
     const int barY = y + kBarDrop;
-    dc.MoveTo(start, barY);
-    dc.LineTo(start + length, barY);
+    dc.MoveTo(base, barY);
+    dc.LineTo(base + length, barY);
     dc.SelectPen(pen);
 }
 

@@ -35,15 +35,25 @@ inline constexpr int kTickLength = 100;
 inline constexpr int kBandLabelDrop = 100;
 inline constexpr int kBandCountDrop = 225;
 inline constexpr int kBarDrop = 129;
-inline constexpr int kBarIndent = 72;
+inline constexpr int kBarGap = 72;  // between a bar and the figures on either side of it
 inline constexpr int kBarPenWidth = 72;
+inline constexpr int kLongestBar = 720;
 
 // The box, side by side, in the context's pen.
 void DrawBox(ReportDc& dc, int left, int top, int right, int bottom);
 // A band's tick on the box's right edge at y.
 void DrawTick(ReportDc& dc, int right, int y);
-// A band's bar from the box's right edge at the tick y, length twips long, in the bars' red.
-void DrawBar(ReportDc& dc, int right, int y, int length);
+// Where the bars of the spread stand: past the band figures beside the box, which end at figuresEnd, and
+// short of the widest count, which ends at the report's right edge, so that no bar covers a figure. A
+// bar is `unit` twips a game, the longest (mostCount games) at most kLongestBar. Measured in the font the
+// counts are drawn in.
+struct BarScale {
+    int base = 0;
+    int unit = 0;
+};
+BarScale ScaleBars(ReportDc& dc, int figuresEnd, int mostCount);
+// A band's bar from the bars' base at the tick y, length twips long, in the bars' red.
+void DrawBar(ReportDc& dc, int base, int y, int length);
 // The games in a thin black line, their running average in a thicker red one. The pen is put back.
 void DrawLines(ReportDc& dc, std::span<const QPoint> games, std::span<const QPoint> average);
 

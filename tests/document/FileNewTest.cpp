@@ -13,6 +13,7 @@
 #include "admin/CDlg_New_League.h"
 #include "admin/CDlg_Scratch_Setup.h"
 #include "app/CQuorvelApp.h"
+#include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
@@ -24,6 +25,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/Schedule.h"
+#include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/QtReportDc.h"
@@ -242,21 +244,92 @@ TEST_F(FileNewTest, UnsavedWorkIsOfferedForSavingAndCancelStopsEverything) {
     EXPECT_EQ(doc.m_Fixtures.GetCount(), 56);
     EXPECT_TRUE(doc.IsModified());
 
-    // No discards; Cancel in "Basic League Details" then leaves an empty, untitled, unmodified league.
+    // No goes on without saving; Cancel in "Basic League Details" then brings the league back, unsaved still.
     host.ExpectMessage(QStringLiteral("Start New League"), IDYES);
     host.ExpectMessage(QStringLiteral("Save changes to NewLeague.tpb?"), IDNO);
     host.ExpectMessage(QStringLiteral("Do you want to base the new league on the old league setup?"), IDNO);
-    host.ExpectDialog<NL>([&app](NL& dlg) {
-        // The old league is gone from the window while the new one is asked for: the title no longer names it.
+    host.ExpectDialog<NL>([&](NL& dlg) {
+        // The old league is gone from the window while the new one is asked for: the title no longer names
+        // it, nor marks its changes, and the view draws no league.
         EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(doc.m_Loading);
         DialogDriver(dlg).PressEscape();
     });
     ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_NEW));
-    EXPECT_TRUE(doc.m_Teams.IsEmpty());
-    EXPECT_TRUE(doc.m_Fixtures.IsEmpty());
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(doc.m_Loading) << "the view stays blank";
-    EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
+    EXPECT_EQ(doc.m_Teams.GetCount(), 8);
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 56);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.m_Loading);
+    EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("NewLeague.tpb - Quorvel"));
+}
+
+QByteArray LeagueBytes(CQuorvelDoc& doc) {
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
+// Cancel anywhere in the first step of File > New's wizard (the league's details and their confirmation)
+// brings the old league back as it was: its records, file, title, unsaved changes and the page on show.
+// While the step is up the window shows no league: untitled, unmarked, nothing drawn.
+TEST_F(FileNewTest, CancelOnTheFirstStepBringsTheOldLeagueBackAsItWas) {
+    const struct {
+        const char* what;
+        bool saved;
+        bool fromOld;
+        bool confirmationFirst;
+    } cases[] = {
+        {"a saved league, from scratch", true, false, false},
+        {"a saved league, after No to the confirmation", true, false, true},
+        {"a saved league, on its old setup", true, true, false},
+        {"unsaved changes, on the old setup", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQuorvelApp app;
+        app.InitInstance({});
+        ScriptTuesdayTrios(host);
+        ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_NEW));
+        CQuorvelDoc& doc = app.GetDocument();
+        if (c.saved) {
+            host.ExpectSaveFile(Path(QStringLiteral("Trios.tpb")));
+            ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
+        }
+        const QString title = app.GetFrameTitle();
+        const QString path = doc.GetPathName();
+        const BOOL modified = doc.IsModified();
+        // The first write of a league made in memory also normalises it.
+        LeagueBytes(doc);
+        const QByteArray bytes = LeagueBytes(doc);
+        app.GetView().m_CurrentPage = 2;
+
+        host.ExpectMessage(QStringLiteral("Start New League"), IDYES);
+        if (!c.saved) host.ExpectMessage(QStringLiteral("Save changes to NewLeague.tpb?"), IDNO);
+        host.ExpectMessage(QStringLiteral("Do you want to base the new league on the old league setup?"),
+                           c.fromOld ? IDYES : IDNO);
+        if (c.confirmationFirst) {
+            host.ExpectDialog<NL>([](NL& dlg) {
+                DialogDriver user(dlg);
+                user.Type(NL::kIdLeagueName, QStringLiteral("Wednesday Singles"));
+                user.Click(IDOK);
+            });
+            host.ExpectMessage(QStringLiteral("Singles League, 8 teams, 3 Game Series.  Is this correct?"), IDNO);
+        }
+        host.ExpectDialog<NL>([&](NL& dlg) {
+            EXPECT_EQ(app.GetFrameTitle(), QStringLiteral("Untitled - Quorvel"));
+            EXPECT_FALSE(doc.IsModified());
+            EXPECT_TRUE(doc.m_Loading) << "the view draws the old league";
+            DialogDriver(dlg).PressEscape();
+        });
+        ASSERT_TRUE(app.GetRouter().Dispatch(ID_FILE_NEW));
+        EXPECT_EQ(app.GetFrameTitle(), title);
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_EQ(doc.IsModified(), modified);
+        EXPECT_FALSE(doc.m_Loading);
+        EXPECT_EQ(app.GetView().m_CurrentPage, 2);
+        EXPECT_EQ(LeagueBytes(doc), bytes);
+    }
 }
 
 }  // namespace

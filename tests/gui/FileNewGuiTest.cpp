@@ -15,16 +15,22 @@
 #include "admin/CDlg_Free_Week_Reason.h"
 #include "admin/CDlg_New_League.h"
 #include "app/CQuorvelApp.h"
+#include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/RecentFileList.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/CMainFrame.h"
 #include "gui/ModalScript.h"
+#include "gui/OnScreen.h"
 #include "gui/QtUiHost.h"
+#include "gui/ViewWidget.h"
 #include "league/CFixture.h"
 #include "league/CFreeWeek.h"
 #include "league/CTeam.h"
 #include "platform/Clock.h"
+#include "sample/SampleLeague.h"
+#include "support/PageChecks.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -158,6 +164,63 @@ TEST_F(FileNewGui, TheTuesdayTriosThroughTheWidgetsThenSavedAndReadBack) {
     CQuorvelDoc back;
     ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
     expectTrios(back);
+}
+
+// File > New over a league on show: while the wizard asks about the new league the window shows none, under
+// the untitled name; Cancel on the wizard's first step brings the old league back under its name, on the
+// page it showed.
+TEST_F(FileNewGui, TheWizardStartsFromAnEmptyWindowAndCancelBringsTheLeagueBack) {
+    const QString league = dir.filePath(QStringLiteral("Sample.tpb"));
+    {
+        CQuorvelDoc writer;
+        writer.OnNewDocument();
+        // Thirty teams: the report takes more than one page.
+        SampleLeagueShape shape = SampleShape();
+        shape.teams = 30;
+        BuildSampleLeague(writer, shape);
+        ASSERT_TRUE(writer.OnSaveDocument(league)) << writer.GetLastError().toStdString();
+    }
+    CQuorvelApp app;
+    app.InitInstance({league});
+    CMainFrame frame(app);
+    frame.resize(1200, 900);
+    OnScreen page(frame.View()->viewport());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_FALSE(page.AfterRepaint().isNull());
+    ASSERT_GE(app.GetView().m_PageCount, 2);
+    frame.MenuAction(ID_VIEW_NEXT_PAGE)->trigger();
+    const QImage before = page.AfterRepaint();
+    ASSERT_TRUE(HasInk(before, before.rect()));
+    const QString title = frame.windowTitle();
+
+    const auto answer = [](QMessageBox::StandardButton button) {
+        return [button](QWidget* box) { Click(qobject_cast<QMessageBox*>(box)->button(button)); };
+    };
+    QImage during;
+    QString titleDuring;
+    ModalScript script({
+        answer(QMessageBox::Yes),  // Start New League
+        answer(QMessageBox::No),   // based on the old league's setup?
+        [&](QWidget* details) {
+            EXPECT_EQ(details->windowTitle(), QStringLiteral("Basic League Details"));
+            during = page.AfterRepaint();
+            titleDuring = frame.windowTitle();
+            Click(Control<QPushButton>(details, IDCANCEL));
+        },
+    });
+    frame.MenuAction(ID_FILE_NEW)->trigger();
+    EXPECT_TRUE(script.Done());
+    const QImage after = page.AfterRepaint();
+    EXPECT_FALSE(during.isNull()) << "the window was not drawn again for the wizard";
+    EXPECT_FALSE(HasInk(during, during.rect()))
+        << "the old league stays on show: "
+        << KeepPage(during, QStringLiteral("file-new-first-step.png"), true).toStdString();
+    EXPECT_EQ(titleDuring.toStdString(), "Untitled[*] - Quorvel");
+    EXPECT_EQ(frame.windowTitle(), title);
+    EXPECT_FALSE(frame.isWindowModified());
+    EXPECT_EQ(app.GetView().m_CurrentPage, 2);
+    EXPECT_TRUE(after == before) << KeepPage(after, QStringLiteral("file-new-cancelled.png"), true).toStdString();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "league/LeagueBytes.h"
 #include "league/LeagueFile.h"
 #include "league/LeagueTestDoc.h"
+#include "platform/SaveFile.h"
 #include "platform/SplashHook.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
@@ -878,14 +879,18 @@ TEST(LeagueFileTest, LoadingLinksTheBowlersToThePlayerDatabase) {
     league.players[0].uniqueId = 0x12345678;  // Ann: an id the database does not have
     league.players[2].status |= 0x08;         // Cat: resigned
     league.players[2].uniqueId = 0x0BADCAFE;
-    Load(doc, LeagueFileBytes(league, 82));
+    // Opened as a window opens it: the read links, and the open writes the database once the league is in.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("golden.tpb"));
+    ASSERT_TRUE(WriteFileAtomically(path, LeagueFileBytes(league, 82), nullptr));
+    ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
 
     EXPECT_EQ(doc.FindPlayer(2)->m_PhoneHome, QStringLiteral("999"));
     EXPECT_EQ(doc.FindPlayer(1)->m_UniqueId, GoldenPlayerId(QStringLiteral("Adams"), QStringLiteral("Ann")));
     EXPECT_EQ(doc.FindPlayer(3)->m_UniqueId, 0x0BADCAFEu);
     const CPlayerDatabase& database = *doc.m_pPlayerDatabase;
     EXPECT_EQ(database.m_Records.GetCount(), 3) << "Bob, and Ann and Dan added; Cat resigned";
-    EXPECT_FALSE(database.m_Modified) << "the database is written at the end of the load";
+    EXPECT_FALSE(database.m_Modified) << "the database is written at the end of the open";
     EXPECT_TRUE(QFile::exists(doc.PlayerDatabaseFilePath()));
 }
 

@@ -225,9 +225,20 @@ TEST_F(PlayerSheetTest, GraphBoxBandsAndLines) {
             break;
         }
     ASSERT_NE(bar, nullptr);
-    // The longest bar is 720 twips: four games of 180 each.
-    EXPECT_EQ(bar->points,
-              (std::vector<QPoint>{{2520 + 7200 + 72, band8 + 129}, {2520 + 7200 + 72 + 720, band8 + 129}}));
+    // The bars start past the band figures, which end 400 beyond the box; the longest, four games, ends
+    // short of its count by the same gap, to the twip a game.
+    const int countLeft = [&] {
+        for (const DrawnText& d : DrawnTexts(dc))
+            if (d.at.y() == band8 + 225 && d.text == QStringLiteral("4")) return d.at.x();
+        return -1;
+    }();
+    ASSERT_EQ(bar->points.size(), 2u);
+    EXPECT_EQ(bar->points[0], QPoint(2520 + 7200 + 400 + 72, band8 + 129));
+    EXPECT_EQ(bar->points[1].y(), band8 + 129);
+    const int length = bar->points[1].x() - bar->points[0].x();
+    EXPECT_EQ(length % 4, 0);
+    EXPECT_LE(bar->points[1].x(), countLeft - 72);
+    EXPECT_GT(bar->points[1].x() + 4, countLeft - 72);
     EXPECT_EQ(bar->state.pen.colour, RGB(255, 0, 0));
     for (const RecordedCall& call : dc.Calls()) {
         if (call.operation != DcOperation::Polyline) continue;

@@ -7,13 +7,18 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/QtReportDc.h"
+#include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
+#include "reports/ScoreGraph.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_TeamDets.h"
@@ -164,6 +169,53 @@ TEST_F(SheetsRender, TeamGraphPage) {
     const Ink chart = InkIn(page.Image(), QRect(2520, -1100, 8300, 3200));
     EXPECT_GT(chart.dark, 500);
     EXPECT_GT(chart.red, 200);
+}
+
+// The bars of the games' spread beside the graph stand clear of the figures on both sides of them: the
+// band figures of the box's axis and the counts at the right edge, each as wide as its font draws it, at
+// either competition shown. Cells are in twips, y downwards from the page's top.
+TEST_F(SheetsRender, NoBarOfTheSpreadCoversAFigure) {
+    CRepItem_Player sheet;
+    sheet.m_Player = shown.m_Players[0];
+    CRepItem_TeamGraphic graph;
+    graph.m_pTeam = shown.m_Teams[0];
+    const struct {
+        const char* what;
+        CRepItem& item;
+    } items[] = {{"the player record sheet", sheet}, {"the team graph", graph}};
+    for (const auto& c : items) {
+        c.item.m_Shown = &shown;
+        c.item.m_X = 720;
+        c.item.m_Y = -720;
+        for (const BOOL handicapShown : {FALSE, TRUE}) {
+            SCOPED_TRACE(std::string(c.what) + (handicapShown ? ", handicap" : ", scratch"));
+            Show(shown, handicapShown);
+            RecordingDc dc;
+            c.item.GetHeight(dc);
+            c.item.Draw(dc, PrintInfo{});
+            std::vector<std::pair<QRect, QString>> figures;
+            std::vector<QRect> bars;
+            for (const RecordedCall& call : dc.Calls()) {
+                const QPoint at(call.points.empty() ? QPoint() : call.points[0]);
+                if (call.operation == DcOperation::TextOut && at.x() > ScoreGraph::kBoxLeft + ScoreGraph::kBoxWidth) {
+                    RecordingDc measure;
+                    measure.SelectFont(call.state.font);
+                    figures.emplace_back(QRect(QPoint(at.x(), -at.y()), measure.GetTextExtent(call.text)), call.text);
+                }
+                if (call.operation == DcOperation::LineTo && call.state.pen.width == ScoreGraph::kBarPenWidth) {
+                    const int half = ScoreGraph::kBarPenWidth / 2;
+                    bars.push_back(QRect(QPoint(at.x(), -at.y() - half), QPoint(call.points[1].x(), -at.y() + half)));
+                }
+            }
+            ASSERT_FALSE(bars.empty());
+            ASSERT_GT(figures.size(), 13u);
+            for (const QRect& bar : bars)
+                for (const auto& [cell, text] : figures)
+                    EXPECT_FALSE(bar.left() < cell.right() && cell.left() < bar.right() && bar.top() < cell.bottom() &&
+                                 cell.top() < bar.bottom())
+                        << "the bar from " << bar.left() << " to " << bar.right() << " covers " << text.toStdString();
+        }
+    }
 }
 
 TEST_F(SheetsRender, TeamDetailsThreeToAPage) {

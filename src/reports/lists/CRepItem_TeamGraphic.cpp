@@ -29,7 +29,6 @@ using namespace ScoreGraph;
 constexpr int kLabelX = 720;
 constexpr int kValueEnd = 2448;
 constexpr int kTopScore = 300;
-constexpr int kLongestBar = 720;
 constexpr int kBandLabelEnd = 550;  // from the frame
 // A band's label stands just below the bar above its tick, so the two never cover each other.
 constexpr int kBandLabelTop = kBarDrop - kBarPenWidth / 2;
@@ -354,7 +353,7 @@ void CRepItem_TeamGraphic::DrawChart(const Page& page, const Table& table) const
     // Everything beside the box and the line inside it is drawn in the box's own scale, so
     // a game sits at its score on the axis.
     const int most = *std::max_element(table.bands.begin(), table.bands.end());
-    const int unit = most ? kLongestBar / most : 0;
+    const BarScale bars = ScaleBars(dc, right + kBandLabelEnd, most);
     for (int k = 0; k < kBands; ++k) {
         const int y = top - k * kBandStep;
         DrawTick(dc, right, y);
@@ -363,7 +362,7 @@ void CRepItem_TeamGraphic::DrawChart(const Page& page, const Table& table) const
         const int count = table.bands[static_cast<std::size_t>(kBands - 1 - k)];
         if (count == 0) continue;
         DrawTextRightAligned(dc, kReportRightEdge, y + kBandCountDrop, Number(count));
-        DrawBar(dc, right, y, count * unit);
+        DrawBar(dc, bars.base, y, count * bars.unit);
     }
 
     const int n = static_cast<int>(table.totals.size());

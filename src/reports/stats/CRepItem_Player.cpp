@@ -39,7 +39,6 @@ using namespace ScoreGraph;
 constexpr int kLabelX = 720;
 constexpr int kValueEnd = 2448;
 constexpr int kOpponentsX = 9220;
-constexpr int kBarLength = 720;  // the longest bar, raw twips
 constexpr int kBandLabelEnd = 400;
 
 // Captions of the game columns: every sheet draws them, the lay-out's dry passes too.
@@ -581,7 +580,7 @@ void CRepItem_Player::DrawGraph(Sheet& sheet, int rows) const {
     ScoreGraph::DrawBox(dc, left, top, right, bottom);
 
     const int most = *std::max_element(sheet.bands.begin(), sheet.bands.end());
-    const int unit = most ? kBarLength / most : 0;
+    const BarScale bars = ScaleBars(dc, right + kBandLabelEnd, most);
     for (int k = kBands - 1; k >= 0; --k) {
         const int y = top - (kBands - 1 - k) * kBandStep;
         DrawTick(dc, right, y);
@@ -589,7 +588,7 @@ void CRepItem_Player::DrawGraph(Sheet& sheet, int rows) const {
         const int count = sheet.bands[static_cast<std::size_t>(k)];
         if (count == 0) continue;
         DrawTextRightAligned(dc, kReportRightEdge, y + kBandCountDrop, Number(count));
-        DrawBar(dc, right, y, unit * count);
+        DrawBar(dc, bars.base, y, bars.unit * count);
     }
 
     const int n = std::min<int>(static_cast<int>(sheet.scores.size()), rows * sheet.games);
