@@ -50,6 +50,15 @@ std::function<void(const QString&)>& WaitObserver() {
     return observer;
 }
 
+std::function<void(SharedFileStep, const QString&)>& StepHook() {
+    static std::function<void(SharedFileStep, const QString&)> hook;
+    return hook;
+}
+
+void Reached(SharedFileStep step, const QByteArray& path) {
+    if (StepHook()) StepHook()(step, FileNameFromBytes(path));
+}
+
 std::chrono::milliseconds& WaitLeft() {
     static std::chrono::milliseconds left = SharedFileLockBudget();
     return left;
@@ -267,6 +276,7 @@ private:
             ::close(fd);
             return Found::Gone;
         }
+        Reached(SharedFileStep::LookedAtLock, m_Path);
         const auto unchanged = [&] { return UnchangedFor(m_Path, LookOf(opened, bytes)) >= StaleLockTime(); };
         bool stale = false;
         QString why;
@@ -368,6 +378,10 @@ void SetSharedFileWaitObserver(std::function<void(const QString& path)> observer
     WaitObserver() = std::move(observer);
 }
 
+void SetSharedFileStepHook(std::function<void(SharedFileStep step, const QString& path)> hook) {
+    StepHook() = std::move(hook);
+}
+
 bool ReadSharedFile(const QString& path, qint64 readLimit, std::optional<QByteArray>* now, QString* error) {
     now->reset();
     // A link that names nothing is no file yet either.
@@ -406,6 +420,7 @@ bool UpdateSharedFile(const QString& path, qint64 readLimit, const SharedFileMer
 
     std::optional<QByteArray> now;
     if (!ReadSharedFile(target, readLimit, &now, error)) return false;
+    Reached(SharedFileStep::Holding, FileNameBytes(target));
     QByteArray bytes;
     QString reason;
     if (!merge(now, &bytes, &reason)) return Fail(error, path, reason);
