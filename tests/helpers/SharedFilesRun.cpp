@@ -36,6 +36,8 @@
 //                                        goes on when the next line comes in
 //   no-flock                             plays, from now on, a file system that keeps no flock
 //   expect-message <text>                the next message the run shows has this text (answered OK)
+//   notices                              says "said" and what the run told on standard error since the last
+//                                        time (what a window shows once it is up)
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -173,6 +175,10 @@ bool Run(CQuorvelDoc& doc, RecentFileList& recent, HeadlessHost& host, const QSt
     }
     if (command == QStringLiteral("no-flock")) {
         static const ScopedFlockCall noLocks(&NoLocksKept);
+        return true;
+    }
+    if (command == QStringLiteral("notices")) {
+        Answer(QStringLiteral("said ") + TakeStartNotices().join(QLatin1Char(' ')));
         return true;
     }
     if (command == QStringLiteral("expect-message") && words.size() == 2) {
