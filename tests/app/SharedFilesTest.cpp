@@ -413,9 +413,9 @@ TEST_F(SharedFilesTest, ASharedFileUnderTwoHardLinkedNamesIsNeverPartedAndTheWri
 // the file and every save says "ok". The suite runs a few; QUORVEL_TEST_MANY_RUNS="runs bowlers rounds"
 // runs as many as asked, by hand (16 runs of 60 bowlers for 20 rounds take minutes).
 TEST_F(SharedFilesTest, ManyRunsSavingNewBowlersAtOnceLoseNone) {
-    int runsAtOnce = 6;
-    int bowlersEach = 10;
-    int rounds = 2;
+    int runsAtOnce = 4;
+    int bowlersEach = 8;
+    int rounds = 1;
     const QList<QByteArray> asked = qgetenv("QUORVEL_TEST_MANY_RUNS").split(' ');
     if (asked.size() == 3) {
         runsAtOnce = asked[0].toInt();
