@@ -136,7 +136,8 @@ Holder HolderOf(const QByteArray& bytes) {
     bool ok = false;
     holder.pid = lines.value(0).toLongLong(&ok);
     holder.host = lines.value(2);
-    if (lines.value(1) == kLockTag) holder.start = lines.value(3);
+    // Only a start whose line is complete: a lock read while its holder writes it names no start yet.
+    if (lines.value(1) == kLockTag && lines.size() > 4) holder.start = lines.value(3);
     holder.known = ok && holder.pid > 0 && !holder.host.isEmpty();
     return holder;
 }
