@@ -228,7 +228,9 @@ TEST_F(SharedFilesTest, ALockMadeAnewWhileARunLookedAtTheOldOneIsWaitedFor) {
         EXPECT_EQ(looked, kWaiting) << "the run that looked at the old lock took the new one";
         taker.Send({QStringLiteral("go")});
         EXPECT_EQ(taker.Answer(), kOk);
-        if (looked == kWaiting) EXPECT_EQ(looker.Answer(), kOk);
+        if (looked == kWaiting) {
+            EXPECT_EQ(looker.Answer(), kOk);
+        }
         EXPECT_EQ(Text(DatabaseNow().keys()), Text({QStringLiteral("Base One"), QStringLiteral("Holder First"),
                                                     QStringLiteral("Looker Bowler"), QStringLiteral("Taker Bowler")}));
         EXPECT_FALSE(QFileInfo::exists(SharedFileLockPath(DatabaseFile())));

@@ -385,7 +385,9 @@ TEST_F(SharedFilesTest, ASharedFileUnderTwoHardLinkedNamesIsNeverPartedAndTheWri
         ASSERT_EQ(::link(QFile::encodeName(c.file).constData(), QFile::encodeName(link).constData()), 0);
         std::string said;
         for (const QStringList& command : c.commands) said = run.Ask(command);
-        if (c.file != RecentFilesFile()) EXPECT_EQ(said.rfind("failed", 0), 0u) << said;
+        if (c.file != RecentFilesFile()) {
+            EXPECT_EQ(said.rfind("failed", 0), 0u) << said;
+        }
         said += run.Ask({QStringLiteral("notices")});
         EXPECT_EQ(run.Answer(), kOk);
         EXPECT_NE(said.find("2 names (hard links)"), std::string::npos) << said;
