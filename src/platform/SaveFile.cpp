@@ -285,7 +285,8 @@ std::unique_ptr<SaveDevice> OpenDevice(const QString& path, bool replace) {
 #endif
 }
 
-bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, bool replace) {
+bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, bool replace,
+                  const ReplaceCheck& mayReplace = {}) {
     if (!IsReplaceable(path)) return Fail(error, path, QStringLiteral("it is not a file, and was left as it is."));
     const std::unique_ptr<SaveDevice> file = OpenDevice(path, replace);
     if (!file) return Fail(error, path, QStringLiteral("a file of that name is there already."));
@@ -294,6 +295,11 @@ bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, 
         const QString reason = file->ErrorString();
         file->Cancel();
         return Fail(error, path, reason);
+    }
+    QString refused;
+    if (mayReplace && !mayReplace(&refused)) {
+        file->Cancel();
+        return Fail(error, path, refused);
     }
     if (!file->Commit()) return Fail(error, path, file->ErrorString());
     return true;
@@ -321,6 +327,10 @@ bool WriteWholeDevice(QIODevice& device, const QByteArray& bytes, QString* reaso
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     return WriteThrough(path, bytes, error, true);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, const ReplaceCheck& mayReplace, QString* error) {
+    return WriteThrough(path, bytes, error, true, mayReplace);
 }
 
 bool WriteNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {

@@ -11,6 +11,12 @@
 // followed to the file it names; a path that, after its links, names a folder, a device or a pipe is
 // refused and left as it is. On failure returns false and, when error is given, says why, naming the path.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+// Asked once every byte is on disk, just before the written file takes the target's place: false, with the
+// reason, leaves the target as it is and fails the write with that reason. A shared file's write asks
+// whether its lock is still its own.
+using ReplaceCheck = std::function<bool(QString* reason)>;
+// The same, replacing the target only when `mayReplace` allows it at that moment.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, const ReplaceCheck& mayReplace, QString* error);
 // The same for a file that must take no other's place: when the name is taken (even by a file made
 // meanwhile) nothing is written and the call fails.
 bool WriteNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error);

@@ -31,15 +31,16 @@ namespace {
 using namespace std::chrono_literals;
 
 // A write holds the lock for the moment it takes to read and write a small file. A lock that stands
-// unchanged this long, named by a run on another machine sharing the folder (or anywhere, where the file
-// system keeps no flock), is taken over; a run given a shorter wait than a minute (StaleLockTime) takes it
-// over within half of its wait, so that it can still write.
+// unchanged this long, named by a run on another machine sharing the folder (or by nobody this run can
+// name, where the file system keeps no flock), is taken over; a run given a shorter wait than a minute
+// (StaleLockTime) takes it over within half of its wait, so that it can still write.
 constexpr std::chrono::milliseconds kStaleLockTime = 30s;
 // All the waiting for locks a run does: a run that could not get a lock in this time is told so, and does
 // not wait again (a print that hung on the database at its start does not hang again at its exit).
 constexpr std::chrono::seconds kRunLockWait = 60s;
 std::chrono::milliseconds StaleLockTime() {
-    return std::min<std::chrono::milliseconds>(kStaleLockTime, SharedFileLockBudget() / 2);
+    // Halved in milliseconds: a budget of one second is half a second here, not none.
+    return std::min(kStaleLockTime, std::chrono::duration_cast<std::chrono::milliseconds>(SharedFileLockBudget()) / 2);
 }
 
 // What the lock holds: enough to name its holder to whoever waits for it.
@@ -48,6 +49,15 @@ constexpr qint64 kLockReadLimit = 4096;
 std::function<void(const QString&)>& WaitObserver() {
     static std::function<void(const QString&)> observer;
     return observer;
+}
+
+std::function<void(SharedFileStep, const QString&)>& StepHook() {
+    static std::function<void(SharedFileStep, const QString&)> hook;
+    return hook;
+}
+
+void Reached(SharedFileStep step, const QByteArray& path) {
+    if (StepHook()) StepHook()(step, FileNameFromBytes(path));
 }
 
 std::chrono::milliseconds& WaitLeft() {
@@ -87,11 +97,36 @@ QByteArray HostName() {
     return QSysInfo::machineHostName().toUtf8();
 }
 
-// The run named in a lock: its process id and the machine it runs on. A lock of ours and one of Qt's own
-// lock files say both on their first and third lines.
+// What a lock's second line says of a lock of ours; Qt's own lock files say the program there too.
+constexpr char kLockTag[] = "quorvel";
+
+// When the process of this id on this machine started, in the system's ticks since it booted: with the id,
+// it names one process for as long as the machine runs, where the id alone is soon another program's. Empty
+// where the system does not say (no such process, no /proc).
+QByteArray StartOf(qint64 pid) {
+    if (pid <= 0 || pid > INT_MAX) return {};
+    const QByteArray path = "/proc/" + QByteArray::number(pid) + "/stat";
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray bytes(kLockReadLimit, '\0');
+    const ssize_t length = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+    ::close(fd);
+    bytes.truncate(length > 0 ? length : 0);
+    // The fields after the program's name, which ends at the last ')'; the start is the 22nd field of all.
+    constexpr qsizetype kStartAfterName = 22 - 3;
+    const qsizetype nameEnd = bytes.lastIndexOf(')');
+    if (nameEnd < 0) return {};
+    const QList<QByteArray> fields = bytes.mid(nameEnd + 2).split(' ');
+    return fields.value(kStartAfterName);
+}
+
+// The run named in a lock: its process id and the machine it runs on, and when a lock of ours says so, when
+// that process started. A lock of ours and one of Qt's own lock files say the first two on their first and
+// third lines.
 struct Holder {
     qint64 pid = 0;
     QByteArray host;
+    QByteArray start;
     bool known = false;
 };
 
@@ -101,7 +136,26 @@ Holder HolderOf(const QByteArray& bytes) {
     bool ok = false;
     holder.pid = lines.value(0).toLongLong(&ok);
     holder.host = lines.value(2);
+    // Only a start whose line is complete: a lock read while its holder writes it names no start yet.
+    if (lines.value(1) == kLockTag && lines.size() > 4) holder.start = lines.value(3);
     holder.known = ok && holder.pid > 0 && !holder.host.isEmpty();
+    return holder;
+}
+
+// What a lock open at `fd` holds, from its start, up to what a lock may hold.
+QByteArray LockBytes(int fd) {
+    QByteArray bytes(kLockReadLimit, '\0');
+    const ssize_t length = ::pread(fd, bytes.data(), static_cast<size_t>(bytes.size()), 0);
+    bytes.truncate(length > 0 ? length : 0);
+    return bytes;
+}
+
+// Who the lock at the path names now; nobody known when there is none.
+Holder HolderAt(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {};
+    const Holder holder = HolderOf(LockBytes(fd));
+    ::close(fd);
     return holder;
 }
 
@@ -118,8 +172,11 @@ bool Lives(qint64 pid) {
 // A lock stands for a run only while that run holds its flock(): the system lets go of it when the run
 // ends, however it ends, so a lock whose flock can be taken is one left behind, whatever process id it
 // records (a crashed run's id is soon another program's). Where the file system keeps no such locks, a lock
-// is taken over once the run it names on this machine is no longer running, or once it has stood unchanged
-// for StaleLockTime().
+// a run of this machine holds is taken over once that run is no longer running (its process gone, or its id
+// now a process started at another time), and never while it runs, however long it stands still: a run
+// taken over meanwhile would write over the taker's file. Any other lock is taken over once it has stood
+// unchanged for StaleLockTime(), and its holder, should it live, finds before it writes that the lock is no
+// longer its own.
 //
 // A run on another machine sharing the folder may hold its flock where this machine cannot see it (some
 // shares keep locks to each machine), so its lock is taken over only once it has stood unchanged that long.
@@ -129,8 +186,14 @@ bool Elsewhere(const Holder& holder) {
     return holder.known && holder.host != HostName();
 }
 
+bool Here(const Holder& holder) {
+    return holder.known && holder.host == HostName();
+}
+
 bool HereAndGone(const Holder& holder) {
-    return holder.known && holder.host == HostName() && holder.pid != ::getpid() && !Lives(holder.pid);
+    if (!Here(holder)) return false;
+    if (holder.pid != ::getpid() && !Lives(holder.pid)) return true;
+    return !holder.start.isEmpty() && holder.start != StartOf(holder.pid);
 }
 
 // How long this run has seen the lock at the path exactly as `look` shows it.
@@ -161,10 +224,11 @@ QByteArray LookOf(const struct stat& info, const QByteArray& bytes) {
 void SayLocksNotKept(const QByteArray& lockPath, const QString& why) {
     static bool said = false;
     if (std::exchange(said, true)) return;
-    MessageBox(QStringLiteral("The file system of %1 keeps no locks (%2): a lock there is taken over once the run "
-                              "it names is no longer running, or once it has stood unchanged for %3 seconds.")
+    MessageBox(QStringLiteral("The file system of %1 keeps no locks (%2): a lock there of a run of this machine is "
+                              "taken over once that run is no longer running, and any other once it has stood "
+                              "unchanged for %3 seconds.")
                    .arg(Shown(FileNameFromBytes(lockPath)), why)
-                   .arg(std::chrono::duration_cast<std::chrono::seconds>(StaleLockTime()).count()),
+                   .arg(static_cast<double>(StaleLockTime().count()) / 1000.0),
                MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -184,6 +248,11 @@ public:
     ByteLock& operator=(const ByteLock&) = delete;
 
     enum class Try { Taken, Held, Failed };
+
+    // Whether the lock is still this run's: the path names the file it made. Where no flock is kept, or a
+    // run of another machine took it for one left behind, it may be another run's by now.
+    bool StillOwn() const { return m_Fd >= 0 && NamesOpenFile(m_Fd, m_Path); }
+    const QByteArray& Path() const { return m_Path; }
 
     // Takes the lock if it is free, or left behind. Held: `holder` says who holds it.
     Try TryTake(Holder& holder, QString& reason) {
@@ -233,8 +302,9 @@ private:
             return Made::Again;
         }
         m_Fd = fd;
-        const QByteArray content =
-            QByteArray::number(static_cast<qint64>(::getpid())) + "\nquorvel\n" + HostName() + '\n';
+        static const QByteArray start = StartOf(::getpid());
+        const QByteArray content = QByteArray::number(static_cast<qint64>(::getpid())) + '\n' + kLockTag + '\n' +
+                                   HostName() + '\n' + start + '\n';
         for (qsizetype done = 0; done < content.size();) {
             const ssize_t written = ::write(fd, content.constData() + done, static_cast<size_t>(content.size() - done));
             if (written < 0 && errno == EINTR) continue;
@@ -250,7 +320,10 @@ private:
         return Made::Taken;
     }
 
-    // Who holds the lock found at the path; one left behind is taken away.
+    // Who holds the lock found at the path; one left behind is taken away. A lock is judged only while this
+    // run holds its flock, so that no other run judges or removes it meanwhile, and only when the path still
+    // names the file locked: its holder may have let go of it since it was opened here, and another run made
+    // a new one, which is that run's and is looked at afresh.
     Found Inspect(Holder& holder, QString& reason) {
         const int fd = ::open(m_Path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
@@ -258,19 +331,19 @@ private:
             reason = SystemReason(errno);
             return Found::Failed;
         }
-        QByteArray bytes(kLockReadLimit, '\0');
-        const ssize_t length = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
-        bytes.truncate(length > 0 ? length : 0);
-        holder = HolderOf(bytes);
+        Reached(SharedFileStep::LookedAtLock, m_Path);
+        QString why;
+        const FlockAnswer answer = TryFlock(fd, &why);
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !NamesOpenFile(fd, m_Path)) {
             ::close(fd);
             return Found::Gone;
         }
+        const QByteArray bytes = LockBytes(fd);
+        holder = HolderOf(bytes);
         const auto unchanged = [&] { return UnchangedFor(m_Path, LookOf(opened, bytes)) >= StaleLockTime(); };
         bool stale = false;
-        QString why;
-        switch (TryFlock(fd, &why)) {
+        switch (answer) {
             case FlockAnswer::Taken:
                 stale = !Elsewhere(holder) || unchanged();
                 break;
@@ -278,10 +351,10 @@ private:
                 break;
             case FlockAnswer::NotKept:
                 SayLocksNotKept(m_Path, why);
-                stale = HereAndGone(holder) || unchanged();
+                stale = Here(holder) ? HereAndGone(holder) : unchanged();
                 break;
         }
-        // Removed while this run holds its flock, so no run that holds it loses it.
+        // The path names the file whose flock this run holds, so no run that holds it loses it.
         if (stale) ::unlink(m_Path.constData());
         ::close(fd);
         return stale ? Found::Gone : Found::Live;
@@ -351,6 +424,22 @@ QString LockPlaceProblem(const QString& lockPath) {
     return QStringLiteral("its lock %1 is not a file.").arg(Shown(lockPath));
 }
 
+// A write puts a new file in the place of the name it writes: a file reached by more names than one (hard
+// links) would be parted, the others keeping the old file, and every run then writing a file of its own
+// under the one name it knows. Such a file is left as it is and the write refused, saying why; a symbolic
+// link names the file itself, and is followed.
+bool LinkedOnce(const QString& target, QString* refused) {
+    struct stat info {};
+    if (::stat(FileNameBytes(target).constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink <= 1)
+        return true;
+    *refused = QStringLiteral(
+                   "it is one file under %1 names (hard links), which a write would part into two files: "
+                   "it was left as it is. Keep it under one name (a symbolic link may name it from "
+                   "elsewhere).")
+                   .arg(info.st_nlink);
+    return false;
+}
+
 }  // namespace
 
 std::chrono::seconds SharedFileLockBudget() {
@@ -366,6 +455,10 @@ QString SharedFileLockPath(const QString& path) {
 
 void SetSharedFileWaitObserver(std::function<void(const QString& path)> observer) {
     WaitObserver() = std::move(observer);
+}
+
+void SetSharedFileStepHook(std::function<void(SharedFileStep step, const QString& path)> hook) {
+    StepHook() = std::move(hook);
 }
 
 bool ReadSharedFile(const QString& path, qint64 readLimit, std::optional<QByteArray>* now, QString* error) {
@@ -388,26 +481,54 @@ bool UpdateSharedFile(const QString& path, qint64 readLimit, const SharedFileMer
 
     // Every name of the file takes the one lock beside the file itself, and what is read and written under
     // it is that file. A link changed while this run waited names another file now, whose lock is taken in
-    // its turn.
+    // its turn. A lock taken from this run meanwhile (where the file system keeps no flock, or by a run of
+    // another machine) leaves the file to its new holder: this run's changes are merged again into the file
+    // as that run leaves it.
     constexpr int kMostRetargets = 4;
-    QString target = FileBehindLinks(path);
-    std::optional<ByteLock> lock;
-    for (int retarget = 0;; ++retarget) {
-        const QString lockPath = target + QStringLiteral(".lock");
-        const QString placeProblem = LockPlaceProblem(lockPath);
-        if (!placeProblem.isEmpty()) return Fail(error, path, placeProblem);
-        lock.emplace(FileNameBytes(lockPath));
-        if (!TakeLock(*lock, path, lockPath, error)) return false;
-        const QString now = FileBehindLinks(path);
-        if (now == target || retarget == kMostRetargets) break;
-        lock.reset();
-        target = now;
-    }
+    constexpr int kMostTakeovers = 4;
+    for (int takeover = 0;; ++takeover) {
+        QString target = FileBehindLinks(path);
+        std::optional<ByteLock> lock;
+        for (int retarget = 0;; ++retarget) {
+            const QString lockPath = target + QStringLiteral(".lock");
+            const QString placeProblem = LockPlaceProblem(lockPath);
+            if (!placeProblem.isEmpty()) return Fail(error, path, placeProblem);
+            lock.emplace(FileNameBytes(lockPath));
+            if (!TakeLock(*lock, path, lockPath, error)) return false;
+            const QString now = FileBehindLinks(path);
+            if (now == target || retarget == kMostRetargets) break;
+            lock.reset();
+            target = now;
+        }
 
-    std::optional<QByteArray> now;
-    if (!ReadSharedFile(target, readLimit, &now, error)) return false;
-    QByteArray bytes;
-    QString reason;
-    if (!merge(now, &bytes, &reason)) return Fail(error, path, reason);
-    return WriteFileAtomically(target, bytes, error);
+        std::optional<QByteArray> now;
+        if (!ReadSharedFile(target, readLimit, &now, error)) return false;
+        Reached(SharedFileStep::Holding, FileNameBytes(target));
+        QByteArray bytes;
+        QString reason;
+        if (!merge(now, &bytes, &reason)) return Fail(error, path, reason);
+        Holder takenBy;
+        bool lost = false;
+        const bool written = WriteFileAtomically(
+            target, bytes,
+            [&](QString* refused) {
+                if (!lock->StillOwn()) {
+                    lost = true;
+                    takenBy = HolderAt(lock->Path());
+                    *refused = QStringLiteral(
+                                   "its lock %1 was taken over by %2 before this run's write, which was "
+                                   "not made.")
+                                   .arg(Shown(FileNameFromBytes(lock->Path())), Named(takenBy));
+                    return false;
+                }
+                return LinkedOnce(target, refused);
+            },
+            error);
+        if (!lost || takeover == kMostTakeovers) return written;
+        MessageBox(QStringLiteral("The lock %1 of %2 was taken over by %3 while this run was writing the file. "
+                                  "Nothing was written over what that run writes: this run's changes are merged "
+                                  "again into the file as it leaves it.")
+                       .arg(Shown(FileNameFromBytes(lock->Path())), Shown(path), Named(takenBy)),
+                   MB_OK | MB_ICONEXCLAMATION);
+    }
 }

@@ -42,3 +42,12 @@ std::chrono::seconds SharedFileLockBudget();
 // helper program says so, so that the test knows the order the writes will take. The wait itself goes
 // through the UI host (UiHost::WaitForLock), which says who holds which lock and may be cancelled.
 void SetSharedFileWaitObserver(std::function<void(const QString& path)> observer);
+
+// A seam for the tests alone, unset in the program: told, with the file's path, at each step of a write
+// where the order of two runs' steps decides what each does, so that a test's run can stop there while other
+// runs act, and go on when the test says.
+enum class SharedFileStep {
+    LookedAtLock,  // has opened a lock another run made, and not yet judged it
+    Holding,       // holds the lock and has read the file, and not yet merged or written
+};
+void SetSharedFileStepHook(std::function<void(SharedFileStep step, const QString& path)> hook);

@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <QSysInfo>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "app/SharedFilesFixture.h"
@@ -94,22 +97,24 @@ TEST_F(SharedFilesTest, ALockNoRunHoldsIsTakenOverAtOnceThoughItsProcessIdLives)
 
 // Another machine's lock, stamped a day ahead of this machine's clock and held by nobody: the run waits until
 // it has seen it unchanged long enough to take it for one left behind, and writes; it does not wait for the
-// day to come, nor give up.
+// day to come, nor give up. A run given four seconds to wait takes such a lock over after two, where a run
+// given the whole minute would wait thirty, and one given a single second after half of it, not at once.
 TEST_F(SharedFilesTest, AnotherMachinesLockStampedInTheFutureIsTakenOverOnceItStandsUnchanged) {
-    WriteDatabase({kBase});
-    const QString lock = SharedFileLockPath(DatabaseFile());
-    WriteLockLeftBehind(lock, 4242, "elsewhere.invalid");
-    const timeval tomorrow[2] = {{std::time(nullptr) + 86400, 0}, {std::time(nullptr) + 86400, 0}};
-    ASSERT_EQ(::utimes(QFile::encodeName(lock).constData(), tomorrow), 0);
-    // A run given four seconds to wait takes such a lock over after two, where a run given the whole minute
-    // would wait thirty.
-    QProcessEnvironment environment = Environment();
-    environment.insert(QStringLiteral("QUORVEL_LOCK_WAIT_SECONDS"), QStringLiteral("4"));
-    SecondRun run(environment);
-    ASSERT_EQ(run.Ask(Put(QStringLiteral("Added"), QStringLiteral("Bowler"))), kOk);
-    ExpectSaveWaits(run, "the run");
-    EXPECT_EQ(run.Answer(), kOk);
-    EXPECT_EQ(Text(DatabaseNow().keys()), Text({QStringLiteral("Added Bowler"), QStringLiteral("Base One")}));
+    for (const char* seconds : {"4", "1"}) {
+        SCOPED_TRACE(seconds);
+        WriteDatabase({kBase});
+        const QString lock = SharedFileLockPath(DatabaseFile());
+        WriteLockLeftBehind(lock, 4242, "elsewhere.invalid");
+        const timeval tomorrow[2] = {{std::time(nullptr) + 86400, 0}, {std::time(nullptr) + 86400, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(lock).constData(), tomorrow), 0);
+        QProcessEnvironment environment = Environment();
+        environment.insert(QStringLiteral("QUORVEL_LOCK_WAIT_SECONDS"), QString::fromLatin1(seconds));
+        SecondRun run(environment);
+        ASSERT_EQ(run.Ask(Put(QStringLiteral("Added"), QStringLiteral("Bowler"))), kOk);
+        ExpectSaveWaits(run, "the run");
+        EXPECT_EQ(run.Answer(), kOk);
+        EXPECT_EQ(Text(DatabaseNow().keys()), Text({QStringLiteral("Added Bowler"), QStringLiteral("Base One")}));
+    }
 }
 
 // A window's wait says who holds which lock; cancelled, the write fails, saying so, and writes nothing, and
@@ -182,6 +187,93 @@ TEST_F(SharedFilesTest, ATemporaryAnotherRunIsWritingIsLeftAndRemovedOnceItsWrit
     EXPECT_FALSE(QFileInfo::exists(temporary)) << "a dead temporary was left";
     EXPECT_EQ(Text(DatabaseNow().keys()),
               Text({QStringLiteral("Added Bowler"), QStringLiteral("Base One"), QStringLiteral("Later Bowler")}));
+}
+
+// A run opens the lock another run holds and stops before it judges it; the holder writes and lets go, and
+// the lock is made anew, by the holder's next write or by a third run, which stops holding it. The run that
+// looked finds the lock at the path another's now and waits for it: the new holder's lock stays, and every
+// run's bowler is in the file, every run saying "ok".
+TEST_F(SharedFilesTest, ALockMadeAnewWhileARunLookedAtTheOldOneIsWaitedFor) {
+    const struct {
+        const char* what;
+        bool third;
+    } cases[] = {{"the holder takes it again", false}, {"a third run takes it", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteDatabase({kBase});
+        SecondRun holder(Environment());
+        SecondRun looker(Environment());
+        std::optional<SecondRun> third;
+        if (c.third) third.emplace(Environment());
+        SecondRun& taker = c.third ? *third : holder;
+
+        ASSERT_EQ(holder.Ask(Put(QStringLiteral("Holder"), QStringLiteral("First"))), kOk);
+        ASSERT_EQ(holder.Ask({QStringLiteral("pause-at"), QStringLiteral("holding")}), kOk);
+        holder.Send({QStringLiteral("save")});
+        ASSERT_EQ(holder.Answer(), "paused holding");
+        ASSERT_EQ(looker.Ask(Put(QStringLiteral("Looker"), QStringLiteral("Bowler"))), kOk);
+        ASSERT_EQ(looker.Ask({QStringLiteral("pause-at"), QStringLiteral("looked")}), kOk);
+        looker.Send({QStringLiteral("save")});
+        ASSERT_EQ(looker.Answer(), "paused looked");
+
+        holder.Send({QStringLiteral("go")});
+        ASSERT_EQ(holder.Answer(), kOk);
+        ASSERT_EQ(taker.Ask(Put(QStringLiteral("Taker"), QStringLiteral("Bowler"))), kOk);
+        ASSERT_EQ(taker.Ask({QStringLiteral("pause-at"), QStringLiteral("holding")}), kOk);
+        taker.Send({QStringLiteral("save")});
+        ASSERT_EQ(taker.Answer(), "paused holding");
+
+        looker.Send({QStringLiteral("go")});
+        const std::string looked = looker.Answer();
+        EXPECT_EQ(looked, kWaiting) << "the run that looked at the old lock took the new one";
+        taker.Send({QStringLiteral("go")});
+        EXPECT_EQ(taker.Answer(), kOk);
+        if (looked == kWaiting) {
+            EXPECT_EQ(looker.Answer(), kOk);
+        }
+        EXPECT_EQ(Text(DatabaseNow().keys()), Text({QStringLiteral("Base One"), QStringLiteral("Holder First"),
+                                                    QStringLiteral("Looker Bowler"), QStringLiteral("Taker Bowler")}));
+        EXPECT_FALSE(QFileInfo::exists(SharedFileLockPath(DatabaseFile())));
+    }
+}
+
+// Where the file system keeps no flock, a run of this machine that holds the lock and stands still is never
+// taken over, even by a run given a second to wait: the run waits, and says it could not write; the holder's
+// write and the waiting run's next one both reach the file.
+TEST_F(SharedFilesTest, WithoutLocksKeptALiveHolderIsNotTakenOverHoweverShortTheWait) {
+    WriteDatabase({kBase});
+    const QString lock = SharedFileLockPath(DatabaseFile());
+    const QString notKept = QStringLiteral(
+                                "The file system of %1 keeps no locks (%2): a lock there of a run of this machine is "
+                                "taken over once that run is no longer running, and any other once it has stood "
+                                "unchanged for %3 seconds.")
+                                .arg(lock, QString::fromLocal8Bit(std::strerror(ENOLCK)));
+    SecondRun holder(Environment());
+    QProcessEnvironment shortWait = Environment();
+    shortWait.insert(QStringLiteral("QUORVEL_LOCK_WAIT_SECONDS"), QStringLiteral("1"));
+    SecondRun waiter(shortWait);
+    for (SecondRun* run : {&holder, &waiter}) ASSERT_EQ(run->Ask({QStringLiteral("no-flock")}), kOk);
+    ASSERT_EQ(holder.Ask({QStringLiteral("expect-message"), notKept.arg(30)}), kOk);
+    ASSERT_EQ(waiter.Ask({QStringLiteral("expect-message"), notKept.arg(0.5)}), kOk);
+
+    ASSERT_EQ(holder.Ask(Put(QStringLiteral("Holder"), QStringLiteral("Bowler"))), kOk);
+    ASSERT_EQ(holder.Ask({QStringLiteral("pause-at"), QStringLiteral("holding")}), kOk);
+    holder.Send({QStringLiteral("save")});
+    ASSERT_EQ(holder.Answer(), "paused holding");
+    ASSERT_EQ(waiter.Ask(Put(QStringLiteral("Waiter"), QStringLiteral("Bowler"))), kOk);
+    waiter.Send({QStringLiteral("save")});
+    const std::string waited = waiter.Answer();
+    EXPECT_EQ(waited, kWaiting) << "a live holder's lock was taken over";
+    if (waited == kWaiting) {
+        const std::string failed = waiter.Answer();
+        EXPECT_NE(failed.find(Text(QStringLiteral("did not let go of it within 1 seconds"))), std::string::npos)
+            << failed;
+    }
+    holder.Send({QStringLiteral("go")});
+    EXPECT_EQ(holder.Answer(), kOk);
+    EXPECT_EQ(waiter.Ask({QStringLiteral("save")}), kOk);
+    EXPECT_EQ(Text(DatabaseNow().keys()),
+              Text({QStringLiteral("Base One"), QStringLiteral("Holder Bowler"), QStringLiteral("Waiter Bowler")}));
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // program's document and recent-file list (tests/helpers/SharedFilesRun.cpp) one step at a time, and the
 // order is forced by waiting on each run's answer, or by holding the file's lock here, never by the clock.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <csignal>
+#include <cstdio>
 
 #include "app/SharedFilesFixture.h"
 
@@ -346,6 +350,109 @@ TEST_F(SharedFilesTest, EightRunsStartingANewDatabaseFolderTogetherAllWrite) {
         ASSERT_TRUE(CPlayerDatabase::ReadRecords(bytes, records, nullptr));
         EXPECT_EQ(records.GetCount(), kRuns);
     }
+}
+
+// A shared file reached by a second name (a hard link) stays one file: a run's write of it is refused and
+// said, naming the links (in a message, or on standard error for the lists a window shows later), and each
+// name still shows the one file as it was; a print whose bowlers could not be written for that ends with
+// status 1.
+TEST_F(SharedFilesTest, ASharedFileUnderTwoHardLinkedNamesIsNeverPartedAndTheWriteFails) {
+    const QString league = SaveLeague(QStringLiteral("print.tpb"), QStringLiteral("Print"));
+    WriteDatabase({kBase});
+    WriteRecentFiles({QStringLiteral("/l/old.tpb")});
+    SecondRun run(Environment());
+    const struct {
+        const char* what;
+        QString file;
+        std::vector<QStringList> commands;
+    } cases[] = {
+        {"the player database",
+         DatabaseFile(),
+         {{QStringLiteral("put"), QStringLiteral("Added"), QStringLiteral("Bowler"), QStringLiteral("p"),
+           QStringLiteral("q")},
+          {QStringLiteral("save")}}},
+        {"the recent-file list", RecentFilesFile(), {{QStringLiteral("recent-add"), QStringLiteral("/l/new.tpb")}}},
+        {"the settings",
+         SettingsFolder() + QStringLiteral("/Quorvel2.json"),
+         {{QStringLiteral("string-set"), kRegLastFolder, QStringLiteral("/l")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray before;
+        ASSERT_TRUE(ReadWholeFile(c.file, &before, nullptr));
+        const QString link = m_Dir.filePath(QStringLiteral("linked-") + QFileInfo(c.file).fileName());
+        ASSERT_TRUE(QFile::remove(link) || !QFileInfo::exists(link));
+        ASSERT_EQ(::link(QFile::encodeName(c.file).constData(), QFile::encodeName(link).constData()), 0);
+        std::string said;
+        for (const QStringList& command : c.commands) said = run.Ask(command);
+        if (c.file != RecentFilesFile()) {
+            EXPECT_EQ(said.rfind("failed", 0), 0u) << said;
+        }
+        said += run.Ask({QStringLiteral("notices")});
+        EXPECT_EQ(run.Answer(), kOk);
+        EXPECT_NE(said.find("2 names (hard links)"), std::string::npos) << said;
+        QByteArray after;
+        ASSERT_TRUE(ReadWholeFile(link, &after, nullptr));
+        EXPECT_TRUE(after == before) << "the file, or its other name, changed";
+        struct stat named {};
+        struct stat linked {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.file).constData(), &named), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(link).constData(), &linked), 0);
+        EXPECT_EQ(named.st_ino, linked.st_ino) << "the names part";
+    }
+
+    QProcess print;
+    print.setProcessEnvironment(Environment());
+    print.start(kProgram, {QStringLiteral("/pt"), league, m_Dir.filePath(QStringLiteral("print.pdf"))});
+    ASSERT_TRUE(print.waitForFinished(kAnswerTimeoutMs));
+    const QString printSaid = QString::fromUtf8(print.readAllStandardError());
+    EXPECT_EQ(print.exitCode(), 1) << Text(printSaid);
+    EXPECT_TRUE(printSaid.contains(QStringLiteral("names (hard links)"))) << Text(printSaid);
+    EXPECT_EQ(Text(DatabaseNow().keys()), Text({QStringLiteral("Base One")}));
+}
+
+// Runs saving new bowlers one after another, all at once and round after round: every bowler saved is in
+// the file and every save says "ok". The suite runs a few; QUORVEL_TEST_MANY_RUNS="runs bowlers rounds"
+// runs as many as asked, by hand (16 runs of 60 bowlers for 20 rounds take minutes).
+TEST_F(SharedFilesTest, ManyRunsSavingNewBowlersAtOnceLoseNone) {
+    int runsAtOnce = 4;
+    int bowlersEach = 8;
+    int rounds = 1;
+    const QList<QByteArray> asked = qgetenv("QUORVEL_TEST_MANY_RUNS").split(' ');
+    if (asked.size() == 3) {
+        runsAtOnce = asked[0].toInt();
+        bowlersEach = asked[1].toInt();
+        rounds = asked[2].toInt();
+    }
+    int lostAll = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        WriteDatabase({kBase});
+        std::vector<std::unique_ptr<SecondRun>> runs;
+        for (int i = 0; i < runsAtOnce; ++i) runs.push_back(std::make_unique<SecondRun>(Environment()));
+        for (int i = 0; i < runsAtOnce; ++i) {
+            for (int b = 0; b < bowlersEach; ++b) {
+                runs[i]->Send({QStringLiteral("put"), QStringLiteral("Run%1").arg(i), QStringLiteral("Bowler%1").arg(b),
+                               QStringLiteral("p"), QStringLiteral("q")});
+                runs[i]->Send({QStringLiteral("save")});
+            }
+        }
+        for (int i = 0; i < runsAtOnce; ++i) {
+            for (int answers = 0; answers < 2 * bowlersEach;) {
+                const std::string answer = runs[i]->Answer();
+                if (answer == kWaiting) continue;
+                EXPECT_EQ(answer, kOk) << "run " << i;
+                if (answer == "no answer") break;
+                ++answers;
+            }
+        }
+        runs.clear();
+        const int kept = static_cast<int>(DatabaseNow().size());
+        const int lost = 1 + runsAtOnce * bowlersEach - kept;
+        EXPECT_EQ(lost, 0) << "of " << 1 + runsAtOnce * bowlersEach;
+        lostAll += lost;
+    }
+    std::printf("%d runs of %d bowlers, %d rounds: %d bowlers lost\n", runsAtOnce, bowlersEach, rounds, lostAll);
 }
 
 }  // namespace

@@ -30,12 +30,21 @@
 //                                        does, holds it as the writer does, says "holding" and its name, and
 //                                        keeps it until the next line comes in, then closes it as a killed
 //                                        writer would, leaving it behind (a writer in another namespace)
+//   pause-at <looked|holding>            the next write that reaches the step (SharedFileStep: a lock another
+//                                        run made opened and not yet judged; the lock held and the file read,
+//                                        not yet written) says "paused looked" or "paused holding" there and
+//                                        goes on when the next line comes in
+//   no-flock                             plays, from now on, a file system that keeps no flock
+//   expect-message <text>                the next message the run shows has this text (answered OK)
+//   notices                              says "said" and what the run told on standard error since the last
+//                                        time (what a window shows once it is up)
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <cerrno>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -45,6 +54,7 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "platform/FileLock.h"
 #include "platform/FileName.h"
 #include "platform/HeadlessHost.h"
 #include "platform/ReadFile.h"
@@ -86,6 +96,21 @@ bool HoldTemporary(const QString& path, qint64 pid) {
     NextLine();
     ::close(fd);
     return true;
+}
+
+int NoLocksKept(int, int) {
+    errno = ENOLCK;
+    return -1;
+}
+
+// The step a write stops at, once, for the test to act meanwhile.
+std::optional<SharedFileStep> g_PauseAt;
+
+void PauseIfAsked(SharedFileStep step) {
+    if (g_PauseAt != step) return;
+    g_PauseAt.reset();
+    Answer(step == SharedFileStep::LookedAtLock ? QStringLiteral("paused looked") : QStringLiteral("paused holding"));
+    NextLine();
 }
 
 bool Run(CQuorvelDoc& doc, RecentFileList& recent, HeadlessHost& host, const QStringList& words) {
@@ -143,6 +168,23 @@ bool Run(CQuorvelDoc& doc, RecentFileList& recent, HeadlessHost& host, const QSt
         });
         return true;
     }
+    if (command == QStringLiteral("pause-at") && words.size() == 2) {
+        if (words[1] == QStringLiteral("looked")) g_PauseAt = SharedFileStep::LookedAtLock;
+        if (words[1] == QStringLiteral("holding")) g_PauseAt = SharedFileStep::Holding;
+        return g_PauseAt.has_value();
+    }
+    if (command == QStringLiteral("no-flock")) {
+        static const ScopedFlockCall noLocks(&NoLocksKept);
+        return true;
+    }
+    if (command == QStringLiteral("notices")) {
+        Answer(QStringLiteral("said ") + TakeStartNotices().join(QLatin1Char(' ')));
+        return true;
+    }
+    if (command == QStringLiteral("expect-message") && words.size() == 2) {
+        host.ExpectMessage(words[1]);
+        return true;
+    }
     if (command == QStringLiteral("hold-temporary") && words.size() == 3)
         return HoldTemporary(words[1], words[2].toLongLong());
     if (command == QStringLiteral("pdf-name") && words.size() == 2) {
@@ -178,6 +220,7 @@ int main(int argc, char** argv) {
     HeadlessHost host;
     ScopedUiHost installHost(host);
     SetSharedFileWaitObserver([](const QString&) { Answer(QStringLiteral("waiting")); });
+    SetSharedFileStepHook([](SharedFileStep step, const QString&) { PauseIfAsked(step); });
 
     CQuorvelDoc doc;
     RecentFileList recent;

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "platform/FileLock.h"
 #include "platform/FileName.h"
@@ -122,37 +123,90 @@ TEST_F(FileLocksTest, WithoutLocksKeptNoTemporaryIsRemovedAndTheWriteGoesOn) {
 }
 
 // Where the file system keeps no flock, a lock left by a run of this machine that is gone is still taken
-// over at once, and the slower rule is said once in the run, naming the folder.
+// over at once, and the slower rule is said once in the run, naming the folder. A run is gone when its process
+// has ended, or when its id is now a process started at another time than the run (this test's own id,
+// recorded with a start that is not this process's).
 TEST_F(FileLocksTest, WithoutLocksKeptALockOfARunThatIsGoneIsTakenOverAndThatIsSaidOnce) {
     const QString file = m_Dir.filePath(QStringLiteral("PlayBase003.qvdb"));
     const QString lock = SharedFileLockPath(file);
-    const auto leaveLock = [&] {
-        QFile left(lock);
-        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-        left.write(QByteArray::number(PidNoProcessHas()) + "\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    };
+    const QByteArray hostName = QSysInfo::machineHostName().toUtf8();
     const auto put = [](const QByteArray& bytes) {
         return [bytes](const std::optional<QByteArray>&, QByteArray* out, QString*) {
             *out = bytes;
             return true;
         };
     };
+    const struct {
+        QByteArray written;
+        QByteArray lock;
+    } cases[] = {
+        {"first", QByteArray::number(PidNoProcessHas()) + "\nquorvel\n" + hostName + "\n"},
+        {"second", QByteArray::number(PidNoProcessHas()) + "\nquorvel\n" + hostName + "\n"},
+        {"third", QByteArray::number(static_cast<qint64>(::getpid())) + "\nquorvel\n" + hostName + "\n1\n"},
+    };
     const ScopedFlockCall noLocks(&NoLocksKept);
-    host.ExpectMessage(QStringLiteral("The file system of %1 keeps no locks (%2): a lock there is taken over once the "
-                                      "run it names is no longer running, or once it has stood unchanged for 30 "
-                                      "seconds.")
+    host.ExpectMessage(QStringLiteral("The file system of %1 keeps no locks (%2): a lock there of a run of this "
+                                      "machine is taken over once that run is no longer running, and any other once "
+                                      "it has stood unchanged for 30 seconds.")
                            .arg(lock, QString::fromLocal8Bit(std::strerror(ENOLCK))));
-    for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second")}) {
-        SCOPED_TRACE(bytes.constData());
-        leaveLock();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.constData());
+        QFile left(lock);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(c.lock);
+        left.close();
         QString error;
-        EXPECT_TRUE(UpdateSharedFile(file, 1024, put(bytes), &error)) << error.toStdString();
+        EXPECT_TRUE(UpdateSharedFile(file, 1024, put(c.written), &error)) << error.toStdString();
         QByteArray read;
         ASSERT_TRUE(ReadWholeFile(file, &read, nullptr));
-        EXPECT_EQ(read, bytes);
+        EXPECT_EQ(read, c.written);
         EXPECT_FALSE(QFile::exists(lock));
     }
     EXPECT_TRUE(host.LockWaits().isEmpty()) << "waited for a lock left behind";
+}
+
+// A lock taken from a writer while it writes (by a run of another machine that took it for one left behind,
+// or where the file system keeps no flock) is found before the file is replaced: nothing is written over
+// what the new holder wrote, that is said, and the writer's change is merged again into the file as the
+// new holder left it.
+TEST_F(FileLocksTest, AWriterWhoseLockWasTakenOverMergesAgainIntoTheTakersFile) {
+    const QString file = m_Dir.filePath(QStringLiteral("PlayBase003.qvdb"));
+    const QString lock = SharedFileLockPath(file);
+    ASSERT_TRUE(WriteFileAtomically(file, "base", nullptr));
+    // The taker is gone by the time the writer looks at its lock again.
+    const qint64 taker = PidNoProcessHas();
+    const QByteArray hostName = QSysInfo::machineHostName().toUtf8();
+    int holding = 0;
+    SetSharedFileStepHook([&](SharedFileStep step, const QString&) {
+        if (step != SharedFileStep::Holding || ++holding > 1) return;
+        ASSERT_TRUE(QFile::remove(lock));
+        QFile taken(lock);
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+        taken.write(QByteArray::number(taker) + "\nquorvel\n" + hostName + "\n");
+        taken.close();
+        ASSERT_TRUE(WriteFileAtomically(file, "base+taker", nullptr));
+    });
+    host.ExpectMessage(QStringLiteral("The lock %1 of %2 was taken over by process %3 on %4 while this run was writing "
+                                      "the file. Nothing was written over what that run writes: this run's changes "
+                                      "are merged again into the file as it leaves it.")
+                           .arg(lock, file)
+                           .arg(taker)
+                           .arg(QString::fromUtf8(hostName)));
+    QString error;
+    const bool written = UpdateSharedFile(
+        file, 1024,
+        [](const std::optional<QByteArray>& now, QByteArray* out, QString*) {
+            *out = now.value_or(QByteArray()) + "+writer";
+            return true;
+        },
+        &error);
+    SetSharedFileStepHook(nullptr);
+    EXPECT_TRUE(written) << error.toStdString();
+    QByteArray read;
+    ASSERT_TRUE(ReadWholeFile(file, &read, nullptr));
+    EXPECT_EQ(read, QByteArray("base+taker+writer"));
+    EXPECT_EQ(holding, 2) << "merged again";
+    EXPECT_FALSE(QFile::exists(lock));
 }
 
 }  // namespace

@@ -147,4 +147,35 @@ TEST(SharedFileLockBudget, IsAMinuteUnlessTheRunIsGivenFewerSeconds) {
         qunsetenv(kVariable);
 }
 
+// A file reached by two names (hard links) stays one file: a write by either name is refused, saying why, and
+// both names still name the one file as it was, with no lock left beside either.
+TEST_F(SharedFileTest, AFileUnderTwoHardLinkedNamesIsLeftOneFileAndTheWriteSaysWhy) {
+    const QString file = m_Dir.filePath(QStringLiteral("PlayBase003.qvdb"));
+    ASSERT_TRUE(QDir().mkpath(m_Dir.filePath(QStringLiteral("other"))));
+    const QString other = m_Dir.filePath(QStringLiteral("other/PlayBase003.qvdb"));
+    ASSERT_TRUE(UpdateSharedFile(file, 1024, Put("both"), nullptr));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+    for (const QString& name : {file, other}) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_FALSE(UpdateSharedFile(name, 1024, Put("one name only"), &error));
+        EXPECT_EQ(error.toStdString(),
+                  QStringLiteral("%1: it is one file under 2 names (hard links), which a write would part into two "
+                                 "files: it was left as it is. Keep it under one name (a symbolic link may name it "
+                                 "from elsewhere).")
+                      .arg(name)
+                      .toStdString());
+        struct stat first {};
+        struct stat second {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &first), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &second), 0);
+        EXPECT_EQ(first.st_ino, second.st_ino) << "the names part";
+        EXPECT_EQ(first.st_nlink, 2u);
+        QByteArray read;
+        ASSERT_TRUE(ReadWholeFile(name, &read, nullptr));
+        EXPECT_EQ(read, QByteArray("both"));
+        EXPECT_FALSE(QFile::exists(SharedFileLockPath(name)));
+    }
+}
+
 }  // namespace
