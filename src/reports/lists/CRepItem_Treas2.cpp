@@ -87,11 +87,13 @@ int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
     const std::vector<CPlayer*> members = ListedMembers(team);
     for (CPlayer* player : members) {
         QString text = player->m_FullName;
-        // The arrears, a mark of the name's own, stay whole when the name is shortened.
-        // Beside a right-to-left name the sum is isolated, so that it reads as written, after the name.
+        // The arrears, a mark of the name's own, stay whole when the name is shortened. Where the name could
+        // move its neighbours, the name and the sum are isolated, so that the name reads in its own
+        // direction and the sum as written, after it.
         if (player->m_Arrears != 0) {
             const QString arrears = FormatMoney(player->m_Arrears);
-            text += QStringLiteral(" (%1)").arg(HasRightToLeft(text) ? AsTyped(arrears) : arrears);
+            const bool isolate = NeedsIsolating(text);
+            text = FieldOfLine(text, isolate) + QStringLiteral(" (%1)").arg(isolate ? AsTyped(arrears) : arrears);
         }
         const FittedText fitted = FitBowlerName(dc, player, text, kColumnWidth);
         DrawFitted(dc, x, y, fitted);
