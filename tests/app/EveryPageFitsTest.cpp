@@ -711,6 +711,25 @@ TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartBesideOtherTex
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
+// Teams told apart only by their last words, on the recap sheets that print the team's average beside its
+// name in the heading (stacked, "Lane 1" before it) and with the next opponents, at every size the style's
+// font buttons are tried at: the heading and the next opponents' line name every team in a form no other
+// team could have, the team's average giving way first. At 16 pt the average once stayed whole and cut the
+// names to "Lane 2  Harbourside Te…" for two teams.
+TEST_F(EveryPageFitsTest, RecapSheetsPrintingTheTeamAverageTellTeamsApartInTheirHeadings) {
+    OpenEveryItemLeague(false);
+    GiveTeamsLongBeginnings(doc);
+    doc.m_TeamHandicap = TRUE;
+    Evaluate(doc);
+    checkTeamsAlike = true;
+    doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
+    QStringList faults;
+    for (const int tenths : kRecapFontSizes)
+        faults << CheckRecapSheets(QStringLiteral("teams alike"), kRecapRule, tenths, QStringLiteral("teams-alike"),
+                                   true);
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
 // The long names in both name orders: the rows and the table give way by the same rule and print each
 // bowler alike, above the bottom margin. The larger fonts are the same whichever way the names stand.
 TEST_F(EveryPageFitsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {

@@ -546,11 +546,11 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     Layout::Side& placed = m_Layout.sides[static_cast<std::size_t>(side)];
     placed.left = at.left;
     const CTeam* team = m_Shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
-    QString name = lead + (team ? team->m_Name : QString());
-    if (m.prefilled)
-        name += QStringLiteral(" [%1 %2]")
-                    .arg(QStringLiteral("Avg"))
-                    .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
+    const QString name = lead + (team ? team->m_Name : QString());
+    const QString teamAverage = m.prefilled ? QStringLiteral(" [%1 %2]")
+                                                  .arg(QStringLiteral("Avg"))
+                                                  .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0])
+                                            : QString();
     const QString handicap = m.handicap && !m.teamHandicap ? at.handicapCaption : QString();
     const QString average = m_Sheet.m_FillInNames ? QStringLiteral("Avg") : QString();
     const int x = at.left + m.pH;
@@ -559,7 +559,10 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     const int slot = std::max(1, RoomBefore(m_Dc, x, at.nameEnd - m.pH, gap,
                                             {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
                                              {at.averageEnd - m.pH, average}}));
-    placed.name = Fitted(x, FitTeamName(m_Dc, team, name, slot));
+    // The team's average, a figure, is left out whole before the name falls below the form that tells the
+    // team from the league's others.
+    const bool averageFits = !team || teamAverage.isEmpty() || TeamNameHolds(m_Dc, *team, name + teamAverage, slot);
+    placed.name = Fitted(x, FitTeamName(m_Dc, team, averageFits ? name + teamAverage : name, slot));
     placed.captions.clear();
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
@@ -766,6 +769,13 @@ void CRepItem_ScoreSheet::LayingOut::StackedTotals(int side) {
 PlacedText CRepItem_ScoreSheet::LayingOut::Opponents(int side, int x, int room) {
     const CTeam* opponent = nullptr;
     const QString text = m_Sheet.OpponentsText(side, opponent);
+    // The lane after the name is left out whole before the name falls below the form that tells the team
+    // from the league's others.
+    if (opponent && !opponent->m_Name.isEmpty() && !TeamNameHolds(m_Dc, *opponent, text, room)) {
+        const QString withoutLane = text.left(text.indexOf(opponent->m_Name) + opponent->m_Name.size());
+        if (TeamNameHolds(m_Dc, *opponent, withoutLane, room))
+            return Fitted(x, FitTeamName(m_Dc, opponent, withoutLane, room));
+    }
     return Fitted(x, FitTeamName(m_Dc, opponent, text, room));
 }
 
