@@ -43,7 +43,8 @@ QString CRepItem_Treas2::AmountText(std::int64_t due, std::int64_t arrears) {
 CTeam* CRepItem_Treas2::ShownTeam(int side) const {
     if (!m_Shown || !m_pFixture) return nullptr;
     CTeam* team = m_Shown->FindTeam(side == 0 ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
-    return team && !WithdrawnBefore(*team, m_Round) ? team : nullptr;
+    // A BYE team has no bowlers and owes nothing: its side of the sheet stays empty.
+    return team && !team->m_Bye && !WithdrawnBefore(*team, m_Round) ? team : nullptr;
 }
 
 std::vector<CPlayer*> CRepItem_Treas2::ListedMembers(const CTeam& team) const {

@@ -331,6 +331,8 @@ QString CRepItem_ScoreSheet::OpponentsText(int side, const CTeam*& opponent) con
     const bool isA = next->m_TeamA == teamNumber;
     opponent = shown.FindTeam(isA ? next->m_TeamB : next->m_TeamA);
     if (!opponent) return prefix + QStringLiteral("Unknown");
+    // A match against a BYE team takes no lanes: the team has no lane to go to.
+    if (opponent->m_Bye) return prefix + opponent->m_Name;
     shown.BuildLaneTable(next->m_VenueId);
     const int byes = ByeMatchesBefore(shown, *next);
     const auto lane = isA ? SecondLaneOfMatch(shown, *next, byes) : FirstLaneOfMatch(shown, *next, byes);
