@@ -20,6 +20,7 @@
 #include "platform/UiHost.h"
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_Title.h"
+#include "reports/FieldDirection.h"
 #include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -247,7 +248,9 @@ void OnFixturesByTeam(CQuorvelView& view) {
         if (const CFontData* font = doc.m_pFontSlots[FontSlot::FixturesTitle].get()) doc.m_HeadingFont = *font;
         auto* title = doc.DisplayItems(DisplayMode::Fixtures).Emplace<CRepItem_Title>();
         title->m_Shown = &doc;
-        title->m_Text = QStringLiteral("%1 '%2'").arg(QStringLiteral("Fixtures for"), team->m_Name);
+        // A team's name that could move the quote after it is a field of its own in the title.
+        title->m_Text = QStringLiteral("%1 '%2'").arg(QStringLiteral("Fixtures for"),
+                                                      FieldOfLine(team->m_Name, NeedsIsolating(team->m_Name)));
         if (!team->m_Bye) AddTeamFixtures(doc, dlg, *team);
     }
     view.ShowDisplay(DisplayMode::Fixtures);

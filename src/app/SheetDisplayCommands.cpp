@@ -134,6 +134,8 @@ void OnCaptainsList(CQuorvelView& view) {
     CRepItem_Captains* item = nullptr;
     int column = 0;
     for (CTeam* team : doc.m_Teams) {
+        // A BYE team has no captain to call.
+        if (team->m_Bye) continue;
         if (!item) {
             item = doc.DisplayItems(DisplayMode::CaptainsList).Emplace<CRepItem_Captains>();
             item->m_Shown = &doc;

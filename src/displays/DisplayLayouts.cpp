@@ -274,7 +274,9 @@ int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
     items.RemoveAll();
     shown.m_ReportTitle = QStringLiteral("Player Details");
     CopyFontSlot(shown, shown.m_HeadingFont, FontSlot::PlayerListHddr);
-    const int active = CountActivePlayers(shown);
+    // The list ranks its bowlers itself, at every lay-out: a print or another display ranks them by their
+    // own figures in between.
+    const int active = RankPlayersByName(shown);
     for (int position = 1; position <= active; position += 2) {
         auto* cards = items.Emplace<CRepItem_AllPlayer>();
         cards->m_pPlayerLeft = PlayerAtRank(shown, position);

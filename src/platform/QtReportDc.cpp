@@ -6,8 +6,11 @@
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -33,16 +36,74 @@ QRectF ToPainter(const ReportRect& r) {
                   QPointF(std::max(r.left, r.right), -std::min(r.top, r.bottom)));
 }
 
-// Widths already measured, by font. A layout measures the same names, figures and captions many times over
+// Texts already measured, by font. A layout measures the same names, figures and captions many times over
 // (a name is tried at several stretches, a team's name for every row it heads, and each repaint lays the page
 // out again), and shaping a text in unhinted outlines loads each of its glyphs afresh. A width depends on the
 // font and the text alone, as text is measured in twips whatever the device, so every context of the thread
 // shares what any of them measured. Past kMaxKeptWidths texts the cache starts again.
-using TextWidths = QHash<QString, int>;
 constexpr qsizetype kMaxKeptWidths = qsizetype{1} << 17;
 
+// A face or style may lack a script (the italic of a Latin face has no Arabic, and what Qt falls back to in
+// that style may have none either). Such letters are drawn in the same font upright, or at its normal
+// weight, or both, whichever draws them; Qt then finds the installed face that has them in that style.
+// Where none does, they stay in the font's own (no installed face has them).
+constexpr int kOwnFace = 0;
+constexpr int kUpright = 1;
+constexpr int kNormalWeight = 2;
+constexpr int kUprightNormalWeight = 3;
+constexpr int kFallbackStyles = 3;
+
+}  // namespace
+
+// The texts measured in one font, and which face draws each character that is not ASCII.
+struct QtReportDc::FontTexts {
+    explicit FontTexts(const QFont& font) : own(font) {}
+    QFont own;
+    QHash<QString, QtReportDc::MeasuredText> texts;
+    QHash<char32_t, int> faces;  // kOwnFace, or one of the styles tried after it
+    std::array<std::optional<QFont>, kFallbackStyles> styles;
+    std::array<std::optional<QFontMetricsF>, kFallbackStyles + 1> metrics;
+
+    const QFont& Face(int face) {
+        if (face == kOwnFace) return own;
+        std::optional<QFont>& style = styles[static_cast<std::size_t>(face - 1)];
+        if (!style) {
+            style = own;
+            // Upright first: a reader misses a slant less than the weight that marks a winner.
+            if (face == kUpright || face == kUprightNormalWeight) style->setItalic(false);
+            if (face == kNormalWeight || face == kUprightNormalWeight) style->setWeight(QFont::Normal);
+        }
+        return *style;
+    }
+    const QFontMetricsF& Metrics(int face) {
+        std::optional<QFontMetricsF>& m = metrics[static_cast<std::size_t>(face)];
+        if (!m) m.emplace(Face(face));
+        return *m;
+    }
+    // The face that draws the character: the font's own where it (or Qt's fallback in its style) has a glyph.
+    int FaceOf(char32_t code) {
+        auto known = faces.constFind(code);
+        if (known != faces.constEnd()) return *known;
+        int face = kOwnFace;
+        if (!Metrics(kOwnFace).inFontUcs4(code)) {
+            for (const int style : {kUpright, kNormalWeight, kUprightNormalWeight}) {
+                if (Face(style) != own && Metrics(style).inFontUcs4(code)) {
+                    face = style;
+                    break;
+                }
+            }
+        }
+        faces.insert(code, face);
+        return face;
+    }
+};
+
+namespace {
+
+using FontTexts = QtReportDc::FontTexts;
+
 struct KeptWidths {
-    QHash<QString, std::shared_ptr<TextWidths>> byFont;  // by QFont::key()
+    QHash<QString, std::shared_ptr<FontTexts>> byFont;  // by QFont::key()
     qsizetype count = 0;
 };
 
@@ -51,10 +112,66 @@ KeptWidths& Kept() {
     return kept;
 }
 
-std::shared_ptr<TextWidths> WidthsOf(const QFont& font) {
-    std::shared_ptr<TextWidths>& widths = Kept().byFont[font.key()];
-    if (!widths) widths = std::make_shared<TextWidths>();
-    return widths;
+std::shared_ptr<FontTexts> TextsOf(const QFont& font) {
+    std::shared_ptr<FontTexts>& texts = Kept().byFont[font.key()];
+    if (!texts) texts = std::make_shared<FontTexts>(font);
+    return texts;
+}
+
+// The runs of the text that are drawn in another face than the font's own; none for a text the font draws
+// whole, as every text in Latin letters. Plain ASCII is passed by without a look-up. A character that is no
+// glyph of its own (a direction mark, a joiner) goes with the face of the one before it, and so does an
+// accent or vowel sign that face has, so that it is shaped onto its letter.
+QList<QTextLayout::FormatRange> FallbackRuns(FontTexts& texts, const QString& text) {
+    QList<QTextLayout::FormatRange> runs;
+    int previous = kOwnFace;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype at = i;
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        ++i;
+        int face = kOwnFace;
+        if (code >= 0x80) {
+            const QChar::Category category = QChar::category(code);
+            const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+                              category == QChar::Mark_Enclosing;
+            if (category == QChar::Other_Format || category == QChar::Other_Control)
+                face = previous;
+            else if (mark && previous != kOwnFace && texts.Metrics(previous).inFontUcs4(code))
+                face = previous;
+            else
+                face = texts.FaceOf(code);
+        }
+        const bool continues = face == previous && !runs.isEmpty() && runs.back().start + runs.back().length == at;
+        previous = face;
+        if (face == kOwnFace) continue;
+        if (continues) {
+            runs.back().length += static_cast<int>(i - at);
+            continue;
+        }
+        QTextLayout::FormatRange run;
+        run.start = static_cast<int>(at);
+        run.length = static_cast<int>(i - at);
+        run.format.setFont(texts.Face(face));
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+// The text laid out on one line as the context draws it: left to right, each field in its own direction, the
+// runs a face lacks in the faces that have them.
+void LayOutLine(QTextLayout& layout, const QList<QTextLayout::FormatRange>& runs) {
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(runs);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
 }
 
 QFont BaseFont(const ReportFont& font, int pixelSize) {
@@ -143,7 +260,7 @@ void QtReportDc::UpdateFont() {
     metrics.externalLeading = std::max(0, static_cast<int>(std::lround(m_Metrics.leading())));
     metrics.averageCharWidth = static_cast<int>(std::lround(m_Metrics.averageCharWidth()));
     m_TextMetrics = metrics;
-    m_Widths = WidthsOf(m_QFont);
+    m_Texts = TextsOf(m_QFont);
 }
 
 void QtReportDc::StateChanged(DcOperation operation) {
@@ -157,18 +274,31 @@ ReportTextMetrics QtReportDc::GetTextMetrics() const {
 }
 
 QSize QtReportDc::GetTextExtent(const QString& text) const {
-    auto known = m_Widths->constFind(text);
-    if (known == m_Widths->constEnd()) {
-        KeptWidths& kept = Kept();
-        if (kept.count >= kMaxKeptWidths) {
-            kept.byFont.clear();
-            kept.count = 0;
-            m_Widths = WidthsOf(m_QFont);
-        }
-        ++kept.count;
-        known = m_Widths->insert(text, static_cast<int>(std::lround(m_Metrics.horizontalAdvance(text))));
+    return QSize(Measured(text).width, m_TextMetrics.height);
+}
+
+QtReportDc::MeasuredText QtReportDc::Measured(const QString& text) const {
+    auto known = m_Texts->texts.constFind(text);
+    if (known != m_Texts->texts.constEnd()) return *known;
+    KeptWidths& kept = Kept();
+    if (kept.count >= kMaxKeptWidths) {
+        kept.byFont.clear();
+        kept.count = 0;
+        m_Texts = TextsOf(m_QFont);
     }
-    return QSize(*known, m_TextMetrics.height);
+    ++kept.count;
+    MeasuredText measured;
+    const QList<QTextLayout::FormatRange> runs = FallbackRuns(*m_Texts, text);
+    if (runs.isEmpty()) {
+        measured.width = static_cast<int>(std::lround(m_Metrics.horizontalAdvance(text)));
+    } else {
+        // Measured as it is drawn, each run in the face that draws it.
+        QTextLayout layout(text, m_QFont);
+        LayOutLine(layout, runs);
+        measured.width = static_cast<int>(std::lround(layout.lineAt(0).horizontalAdvance()));
+        measured.fallsBack = true;
+    }
+    return *m_Texts->texts.insert(text, measured);
 }
 
 QPen QtReportDc::MakePen() const {
@@ -215,9 +345,9 @@ void QtReportDc::PaintText(int x, int y, const QString& text, const ReportRect* 
         p.setClipRect(ToPainter(*clip), Qt::IntersectClip);
     }
     const QPointF topLeft = ToPainter(QPoint(x, y));
+    const MeasuredText measured = Measured(text);
     if (State().backgroundMode == BackgroundMode::Opaque) {
-        p.fillRect(QRectF(topLeft, QSizeF(m_Metrics.horizontalAdvance(text), m_TextMetrics.height)),
-                   ToQColor(State().backgroundColour));
+        p.fillRect(QRectF(topLeft, QSizeF(measured.width, m_TextMetrics.height)), ToQColor(State().backgroundColour));
     }
     p.setBackgroundMode(Qt::TransparentMode);
     p.setFont(m_QFont);
@@ -227,7 +357,15 @@ void QtReportDc::PaintText(int x, int y, const QString& text, const ReportRect* 
     // from each other where they are put together.
     p.setLayoutDirection(Qt::LeftToRight);
     // Qt places text by its baseline.
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + m_Metrics.ascent()), text);
+    const double baseline = topLeft.y() + m_Metrics.ascent();
+    if (!measured.fallsBack) {
+        p.drawText(QPointF(topLeft.x(), baseline), text);
+    } else {
+        QTextLayout layout(text, m_QFont);
+        LayOutLine(layout, FallbackRuns(*m_Texts, text));
+        // On the font's own baseline, whatever the ascent of the faces the line borrows.
+        layout.draw(&p, QPointF(topLeft.x(), baseline - layout.lineAt(0).ascent()));
+    }
     if (clip) p.restore();
 }
 

@@ -37,6 +37,9 @@ public:
     // The Qt font a report font is drawn and measured with, at one pixel per twip.
     static QFont MakeQFont(const ReportFont& font);
 
+    // The texts measured in one font, and the faces that draw what it lacks.
+    struct FontTexts;
+
 protected:
     void StateChanged(DcOperation operation) override;
     void PaintText(int x, int y, const QString& text, const ReportRect* clip) override;
@@ -48,6 +51,12 @@ protected:
 private:
     void Begin(double zoom);
     void UpdateFont();
+    struct MeasuredText {
+        int width = 0;
+        bool fallsBack = false;  // some of it is drawn in another face than the font's own
+    };
+    // The text's width and whether a face other than the font's own draws some of it, measured once.
+    MeasuredText Measured(const QString& text) const;
     QPen MakePen() const;
     static QBrush MakeBrush(const ReportBrush& brush);
     void ApplyBackground();
@@ -60,6 +69,6 @@ private:
     QFont m_QFont;
     QFontMetricsF m_Metrics{QFont()};
     ReportTextMetrics m_TextMetrics;
-    // The widths already measured in this font, shared with every context of the thread that measures in it.
-    mutable std::shared_ptr<QHash<QString, int>> m_Widths;
+    // The texts already measured in this font, shared with every context of the thread that measures in it.
+    mutable std::shared_ptr<FontTexts> m_Texts;
 };

@@ -10,6 +10,7 @@
 #include "league/CPlayer.h"
 #include "league/League.h"
 #include "platform/ReportDc.h"
+#include "reports/FieldDirection.h"
 #include "reports/TextBoundaries.h"
 #include "reports/TextFitting.h"
 
@@ -338,6 +339,12 @@ std::optional<NameInText> FindBowlerName(const CPlayer* player, const QString& t
 // The bowler rule, telling the form it printed the name in when asked for it (`form` not null).
 CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
                                std::optional<BowlerNameForm>* form) {
+    // Beside a mark, a name that could move it reads as a field of its own.
+    if (const std::optional<NameInText> found = FindBowlerName(player, text)) {
+        const qsizetype length = text.size() - found->before.size() - found->after.size();
+        if (const QString isolated = WithFieldIsolated(text, found->before.size(), length); isolated != text)
+            return FitBowler(dc, player, isolated, slot, form);
+    }
     if (auto whole = FitCondensed(dc, text, slot)) {
         if (form && FindBowlerName(player, text))
             *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};

@@ -19,11 +19,12 @@ constexpr int kSecondRowPercent = 130;
 constexpr int kRows = 2;
 constexpr int kLabelGap = 144;  // twips between a label and its entry
 
-// Beside a right-to-left name the telephone number is isolated, so that it reads as typed and stays after
-// the name; the name is cut, where it must be, before its number.
+// Where either could move the other, the name and its telephone number are isolated, so that the number
+// reads as typed and stays after the name; the name is cut, where it must be, before its number.
 QString Entry(const QString& name, const QString& phone) {
     if (phone.isEmpty()) return name;
-    return name + QStringLiteral("  (") + (HasRightToLeft(name) ? AsTyped(phone) : phone) + QLatin1Char(')');
+    const bool isolate = NeedsIsolating(name) || NeedsIsolating(phone);
+    return FieldOfLine(name, isolate) + QStringLiteral("  (") + (isolate ? AsTyped(phone) : phone) + QLatin1Char(')');
 }
 
 }  // namespace

@@ -6,16 +6,36 @@
 // A drawn line is read left to right, and each field put into it (a name, a telephone number, a venue, a
 // team) keeps its own direction and its place: a Hebrew or Arabic name reads right to left inside its slot,
 // and a number or a venue beside it is neither reversed nor drawn into it. The fields of one drawn text are
-// isolated from each other with the Unicode isolates; a line with no right-to-left letter needs none and is
+// isolated from each other with the Unicode isolates, the first field too; a line with nothing that could
+// move its neighbours (no right-to-left letter, no Arabic figure, no direction control) needs none and is
 // left as it is.
 
 // Whether the text holds a right-to-left letter (Hebrew, Arabic, Syriac, Thaana, ...).
 bool HasRightToLeft(QStringView text);
 
+// Whether a field could change the order of what stands beside it on a line: it holds a right-to-left
+// letter, an Arabic figure (which runs with its neighbours right to left) or a direction control someone
+// typed into it (an override, an embedding, an isolate or a direction mark).
+bool NeedsIsolating(QStringView text);
+
 // The field isolated, in the direction of its first strong letter: its neighbours neither take it into
-// their run nor are taken into its.
+// their run nor are taken into its. A direction control typed into the field stays inside it: an isolate
+// it opens is closed at its end and one it closes without having opened it is left out, so the field's
+// own isolate ends where the field does; an override or embedding ends with it.
 QString Isolated(const QString& field);
 
 // A number (a telephone number, a figure) isolated left to right: it reads as typed whatever stands beside
-// it.
+// it, its controls kept inside it as Isolated keeps them.
 QString AsTyped(const QString& number);
+
+// The field isolated where `isolate` (the line needs its fields isolated), else as it is.
+QString FieldOfLine(const QString& field, bool isolate);
+
+// The text with its field from `at`, `length` characters long, isolated where the field could move its
+// neighbours and the text holds more than the field: for a name found in the text drawn for it, with a lane
+// or a mark beside it. The text as it is where the field needs no isolate or has one already.
+QString WithFieldIsolated(const QString& text, qsizetype at, qsizetype length);
+
+// The text with every isolate it opens and does not close closed at its end: for what is left of a text
+// cut short, so that an isolate whose end the cut took does not run on over what follows.
+QString WithIsolatesClosed(const QString& text);

@@ -71,6 +71,23 @@ std::vector<QString> WrapLines(ReportDc& dc, int x, const QString& text, int rig
     }
 }
 
+// The start of a venue's name kept inside its brackets, with "…" for the rest: a bracket the start opens is
+// closed after the "…", so the brackets around the venue still pair ("(Lane 7 Bowl (Dock…))"); an opening
+// bracket with nothing kept after it says nothing and goes.
+QString ShortenedVenue(QString start) {
+    start = start.trimmed();
+    while (start.endsWith(u'(')) {
+        start.chop(1);
+        start = start.trimmed();
+    }
+    int open = 0;
+    for (const QChar c : start) {
+        if (c == u'(') ++open;
+        if (c == u')' && open > 0) --open;
+    }
+    return start + QStringLiteral("\u2026") + QString(open, u')');
+}
+
 constexpr BYTE kTitleCentred = 1;
 constexpr BYTE kTitleRight = 2;
 
@@ -118,7 +135,8 @@ CRepItem::FittedText Shortened(ReportDc& dc, const QString& name, const QString&
     auto shortened = [&](std::size_t characters) {
         QString start = name.left(bounds[characters]);
         while (start.endsWith(u' ')) start.chop(1);
-        return start + QStringLiteral("\u2026") + mark;
+        // A field isolated within the name keeps its end, so that the mark stays out of it.
+        return WithIsolatesClosed(start + QStringLiteral("\u2026")) + mark;
     };
     const std::size_t characters = bounds.size() - 1;
     std::size_t fits = mark.isEmpty() ? 0 : 1;
@@ -254,11 +272,11 @@ std::optional<CRepItem::FittedText> FitWithShortenedVenue(ReportDc& dc, const QS
     // The fewest characters of a venue's name that say which venue it is; a venue of no more than that is
     // kept whole or left out, as shortening it would say nothing more than its whole name.
     constexpr int kFewestVenueCharacters = 3;
-    // Beside a right-to-left name, or itself right to left, the venue is isolated: it stays in its brackets
-    // after the name rather than be read into it.
-    const bool isolated = HasRightToLeft(named) || HasRightToLeft(venue);
+    // Where the name or the venue could move its neighbours, both are isolated: the name reads in its own
+    // direction and the venue stays in its brackets after it rather than be read into it.
+    const bool isolate = NeedsIsolating(named) || NeedsIsolating(venue);
     auto inBrackets = [&](const QString& shown) {
-        return named + QStringLiteral(" (") + (isolated ? Isolated(shown) : shown) + QLatin1Char(')');
+        return FieldOfLine(named, isolate) + QStringLiteral(" (") + FieldOfLine(shown, isolate) + QLatin1Char(')');
     };
     if (auto whole = FitCondensed(dc, inBrackets(venue), slot)) return whole;
     const std::vector<int> bounds = CharacterBoundaries(venue);
@@ -266,7 +284,7 @@ std::optional<CRepItem::FittedText> FitWithShortenedVenue(ReportDc& dc, const QS
     if (characters <= kFewestVenueCharacters) return std::nullopt;
     const int room = std::max(slot, 0) - NarrowestWidth(dc, QStringLiteral(" "));
     auto shortened = [&](int kept) {
-        return inBrackets(venue.left(bounds[static_cast<std::size_t>(kept)]).trimmed() + QStringLiteral("\u2026"));
+        return inBrackets(ShortenedVenue(venue.left(bounds[static_cast<std::size_t>(kept)])));
     };
     // The longest start that fits, found by halving between the fewest characters and the whole venue
     // (which did not fit): signed counts, so the range only narrows and the search ends.

@@ -8,6 +8,7 @@
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "platform/ReportDc.h"
+#include "reports/FieldDirection.h"
 #include "reports/TextBoundaries.h"
 #include "reports/TextFitting.h"
 
@@ -255,6 +256,10 @@ CRepItem::FittedText FitTeam(ReportDc& dc, const CTeam* team, const QString& tex
                              std::optional<TeamNameForm>* form) {
     if (form) form->reset();
     const qsizetype at = team && !team->m_Name.isEmpty() ? text.indexOf(team->m_Name) : -1;
+    // Beside a lane or a mark, a name that could move them reads as a field of its own.
+    if (at >= 0)
+        if (const QString isolated = WithFieldIsolated(text, at, team->m_Name.size()); isolated != text)
+            return FitTeam(dc, team, isolated, slot, form);
     if (auto whole = FitCondensed(dc, text, slot)) {
         if (form && at >= 0) *form = TeamNameForm{team->m_Name, QString(), false, true};
         return *whole;

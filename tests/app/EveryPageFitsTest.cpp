@@ -341,7 +341,7 @@ protected:
     }
 
     QStringList CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths, const QString& pngPrefix,
-                                 bool teamAverage = false);
+                                 bool teamAverage = false, bool playerTables = true);
 
     // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
     bool checkNames = false;
@@ -454,14 +454,16 @@ const TextRule kRecapRule = [] {
     return rule;
 }();
 
-// The recap sheets of the current round in each form at one size of font, checked page by page; the
-// pages are kept as PNGs, their names starting with `pngPrefix`.
+// The recap sheets of the current round in each form at one size of font (without `playerTables`, those
+// forms without the player table), checked page by page; the pages are kept as PNGs, their names starting
+// with `pngPrefix`.
 QStringList EveryPageFitsTest::CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths,
-                                                const QString& pngPrefix, bool teamAverage) {
+                                                const QString& pngPrefix, bool teamAverage, bool playerTables) {
     QStringList faults;
     FontChoice font;
     font.pointSizeTenths = tenths;
     for (const RecapSheets& sheets : kRecapSheets) {
+        if (sheets.playerStats && !playerTables) continue;
         const QString name =
             QStringLiteral("%1%2%3%4%5")
                 .arg(prefix, sheets.sideBySide ? QString() : QStringLiteral(" stacked"),
@@ -708,6 +710,33 @@ TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartBesideOtherTex
     view.ShowDisplay(DisplayMode::CurrentReport);
     faults << CheckEveryPage(QStringLiteral("late games"), rule, QStringLiteral("shared-beginnings"));
     doc.m_CurrentRound = round;
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// Teams told apart only by their last words, on the recap sheets that print the team's average beside its
+// name in the heading (stacked, "Lane 1" before it) and with the next opponents, at every size the style's
+// font buttons are tried at: the heading and the next opponents' line name every team in a form no other
+// team could have, the team's average giving way first. At 16 pt the average once stayed whole and cut the
+// names to "Lane 2  Harbourside Te…" for two teams. Two watches of one police station, told apart only past
+// the width "Lane 4" leaves at 16 pt, and 20 pt: where the told-apart form cannot follow the lane, the lane
+// and the name take a row of their own rather than print "Lane 4  Eastbridge Poli…" for both. At 20 pt a
+// sheet with its player table fills a page of its own, so such a row has no room there: those forms are
+// checked up to 16 pt.
+TEST_F(EveryPageFitsTest, RecapSheetsPrintingTheTeamAverageTellTeamsApartInTheirHeadings) {
+    OpenEveryItemLeague(false);
+    GiveTeamsLongBeginnings(doc);
+    doc.m_Teams[2]->m_Name = QStringLiteral("Eastbridge Police Red Watch");
+    doc.m_Teams[3]->m_Name = QStringLiteral("Eastbridge Police Blue Watch");
+    doc.m_TeamHandicap = TRUE;
+    Evaluate(doc);
+    checkTeamsAlike = true;
+    doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
+    QStringList faults;
+    for (const int tenths : kRecapFontSizes)
+        faults << CheckRecapSheets(QStringLiteral("teams alike"), kRecapRule, tenths, QStringLiteral("teams-alike"),
+                                   true);
+    faults << CheckRecapSheets(QStringLiteral("teams alike"), kRecapRule, 200, QStringLiteral("teams-alike"), true,
+                               false);
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 

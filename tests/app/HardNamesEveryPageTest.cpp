@@ -436,6 +436,21 @@ TEST_F(HardNamesEveryPageTest, RightToLeftNamesKeepEveryFieldInItsPlace) {
     for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
 }
 
+// Names that could move their neighbours: an override or an unclosed isolate typed into a name, an embedding
+// in a team's name, a team and a venue in Arabic figures only, a Hebrew team's name with Latin letters and
+// figures after its Hebrew. On every display and layout each stays inside its own field: the telephone
+// number after it reads as typed, the venue stays after the team in its brackets, and a name that starts
+// its line reads in its own direction, its figures where its direction puts them.
+TEST_F(HardNamesEveryPageTest, NamesThatCouldMoveTheirNeighboursStayInTheirFields) {
+    OpenHardNamesLeague(false, [](CQuorvelDoc& writer) {
+        GiveRightToLeftNames(writer);
+        GiveNamesThatMoveTheirNeighbours(writer);
+    });
+    readingOrder = NamesThatMoveTheirNeighboursGiven();
+    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("moving-names")).join(u'\n').toStdString(), "");
+    for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
+}
+
 // A venue of one character, or none, shown beside names too long to keep it whole: every high-score table
 // is fitted, at its default fonts and at 16 pt, and its pages keep the rule. A one-character venue once sent
 // the venue's shortening round for ever.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLine>
 #include <QString>
 #include <QStringList>
@@ -123,6 +124,25 @@ inline QStringList PageFaults(const std::vector<PaintedText>& placed, const Text
     return faults;
 }
 
+// Where each character of a field stands when it is laid out alone, in its own direction.
+inline std::vector<double> FieldAlone(const QString& field) {
+    return GlyphPositions(QChar(u'\u2068') + field + QChar(u'\u2069'), QFont());
+}
+
+// Whether the characters of a line from `at` stand in the order of the field laid out alone: each two that
+// have glyphs of their own, left and right of each other alike.
+inline bool ReadsAsAlone(const std::vector<double>& line, qsizetype at, const std::vector<double>& alone) {
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        for (std::size_t j = i + 1; j < alone.size(); ++j) {
+            const double a = line[static_cast<std::size_t>(at) + i];
+            const double b = line[static_cast<std::size_t>(at) + j];
+            if (std::isnan(a) || std::isnan(b) || std::isnan(alone[i]) || std::isnan(alone[j])) continue;
+            if (a == b || alone[i] == alone[j]) continue;
+            if ((a < b) != (alone[i] < alone[j])) return false;
+        }
+    return true;
+}
+
 // Whether the texts given stand in reading order where a page prints them: on a line read left to right,
 // each field (a whole name, a team's, a venue's, a telephone number) stands after what comes before it and
 // before what follows it, whatever direction its letters read in; a figure that starts a line stays at its
@@ -151,9 +171,14 @@ inline QStringList ReadingOrderFaults(const std::vector<PaintedText>& placed, co
             return span(0, at).second < low && high < span(at + length, text.size()).first;
         };
         for (const QString& field : fields + numbers)
-            for (qsizetype at = text.indexOf(field); at >= 0; at = text.indexOf(field, at + field.size()))
+            for (qsizetype at = text.indexOf(field); at >= 0; at = text.indexOf(field, at + field.size())) {
                 if (!inOrder(at, field.size()))
                     faults << QStringLiteral("\"%1\": \"%2\" out of its place on the line").arg(text, field);
+                // Beside other fields, a field reads in its own direction: its characters stand in the order
+                // they stand in when it is laid out alone, figures and marks at its ends included.
+                else if (field.size() < text.trimmed().size() && !ReadsAsAlone(painted.glyphX, at, FieldAlone(field)))
+                    faults << QStringLiteral("\"%1\": \"%2\" does not read in its own direction").arg(text, field);
+            }
         qsizetype figure = 0;
         while (figure < text.size() && text[figure].isDigit()) ++figure;
         if (figure > 0 && !inOrder(0, figure))

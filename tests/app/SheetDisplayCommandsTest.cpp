@@ -247,4 +247,13 @@ TEST_F(SheetCommands, CaptainsListPutsThreeTeamsToAnItem) {
     EXPECT_EQ(doc.DisplayItems(DisplayMode::CaptainsList).GetCount(), 3);
 }
 
+// A BYE team has no captain and nobody to call: the list leaves it out, and the teams after it close up.
+TEST_F(SheetCommands, CaptainsListLeavesOutTheByeTeam) {
+    doc.m_Teams[1]->m_Bye = TRUE;
+    ASSERT_TRUE(router.Dispatch(ID_TEAM_CAPTAINS_LIST));
+    ASSERT_EQ(doc.DisplayItems(DisplayMode::CaptainsList).GetCount(), 1);
+    EXPECT_EQ(static_cast<CRepItem_Captains*>(doc.DisplayItems(DisplayMode::CaptainsList)[0])->m_pTeam,
+              (std::array<CTeam*, 3>{doc.m_Teams[0], doc.m_Teams[2], doc.m_Teams[3]}));
+}
+
 }  // namespace

@@ -416,10 +416,19 @@ TEST_F(DisplayLayoutTest, LeagueDetailsListsTheSetUpOfTheCompetitionsRun) {
     EXPECT_EQ(shown.m_ReportTitle, "Before");
 }
 
-TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
+// The list pairs its bowlers in the order of their names, whatever ranking ran before it: a print or a
+// paint of another display ranks them by its own figures between the command and the next lay-out.
+TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersInNameOrderWhateverRankedThemBefore) {
     LeagueBuilder(shown).Teams(2, 3);
-    shown.m_Players.GetAt(5)->m_Status |= PlayerStatus::Resigned;
-    for (int i = 0; i < shown.m_Players.GetCount(); ++i) shown.m_Players.GetAt(i)->m_RankPosition = i + 1;
+    const char* const surnames[] = {"Nettleton", "Cobbold", "Ambler", "Orchard", "Ashdown", "Birchall"};
+    for (int i = 0; i < shown.m_Players.GetCount(); ++i) {
+        CPlayer* player = shown.m_Players.GetAt(i);
+        player->m_Surname = QString::fromLatin1(surnames[i]);
+        player->MakeFullName();
+        // As a ranking by another figure left them: in the list's order.
+        player->m_RankPosition = i + 1;
+    }
+    shown.m_Players.GetAt(3)->m_Status |= PlayerStatus::Resigned;
     shown.m_PlayerListColumns = {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE};
     EXPECT_EQ(LayoutPlayerList(shown, dc), 1);
     EXPECT_EQ(shown.m_ReportTitle, "Player Details");
@@ -427,10 +436,19 @@ TEST_F(DisplayLayoutTest, PlayerListPairsActivePlayersByRank) {
     auto card = [&](int i) {
         return static_cast<CRepItem_AllPlayer*>(shown.DisplayItems(DisplayMode::PlayerDetails)[i]);
     };
-    EXPECT_EQ(card(1)->m_pPlayerLeft, shown.m_Players.GetAt(0));
-    EXPECT_EQ(card(1)->m_pPlayerRight, shown.m_Players.GetAt(1));
-    EXPECT_EQ(card(3)->m_pPlayerLeft, shown.m_Players.GetAt(4));
-    EXPECT_EQ(card(3)->m_pPlayerRight, shown.m_Players.GetAt(5));
+    auto surname = [](const CPlayer* player) { return player ? player->m_Surname : QStringLiteral("(none)"); };
+    // Ambler, Ashdown, Birchall, Cobbold, Nettleton; Orchard has resigned.
+    EXPECT_EQ(surname(card(1)->m_pPlayerLeft), "Ambler");
+    EXPECT_EQ(surname(card(1)->m_pPlayerRight), "Ashdown");
+    EXPECT_EQ(surname(card(2)->m_pPlayerLeft), "Birchall");
+    EXPECT_EQ(surname(card(2)->m_pPlayerRight), "Cobbold");
+    EXPECT_EQ(surname(card(3)->m_pPlayerLeft), "Nettleton");
+    EXPECT_EQ(card(3)->m_pPlayerRight, nullptr);
+    // Laid out again after another ranking, the list keeps its order.
+    for (int i = 0; i < shown.m_Players.GetCount(); ++i) shown.m_Players.GetAt(i)->m_RankPosition = i + 1;
+    LayoutPlayerList(shown, dc);
+    EXPECT_EQ(surname(card(1)->m_pPlayerLeft), "Ambler");
+    EXPECT_EQ(surname(card(3)->m_pPlayerLeft), "Nettleton");
     EXPECT_TRUE(card(1)->m_ShowAddress);
     EXPECT_FALSE(card(1)->m_ShowTelephone);
     EXPECT_TRUE(card(1)->m_ShowDateOfBirth);

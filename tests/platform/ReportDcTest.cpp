@@ -13,6 +13,7 @@
 
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
+#include "support/RealGlyphs.h"
 #include "support/RenderedPage.h"
 
 namespace {
@@ -477,6 +478,61 @@ TEST(QtReportDc, AFaceNotInstalledFallsBackToOneOfItsKind) {
         const bool mono = drawnIn.contains(QStringLiteral("Mono"));
         EXPECT_EQ(serif, c.kind == FaceKind::Serif) << c.face << " is drawn in " << drawnIn.toStdString();
         EXPECT_EQ(mono, c.kind == FaceKind::Mono) << c.face << " is drawn in " << drawnIn.toStdString();
+    }
+}
+
+// Names in every script a league's bowlers write theirs in, in every report face (one that is not installed
+// among them) and every style: each letter an installed face has is drawn as a glyph of its own, never blank
+// or as a box, in the italic of a face that has no Arabic as in its regular. Where the face or style lacks a
+// script, the letters come from a face that has it.
+TEST(QtReportDc, EveryLetterIsDrawnAsARealGlyphInEveryFaceAndStyle) {
+    const std::vector<QString> names = {
+        QStringLiteral("Ashdown \u00C6r\u00F8sk\u00F8bing-Nu\u00F1ez"),
+        QStringLiteral("\u05D9\u05D5\u05E1\u05E3 \u05DB\u05D4\u05DF"),
+        QStringLiteral("\u0646\u0627\u062F\u064A 300 \u0644\u0644\u0628\u0648\u0644\u064A\u0646\u062C "
+                       "\u0641\u0627\u0637\u0645\u0629"),
+        QStringLiteral("\u0393\u03B5\u03CE\u03C1\u03B3\u03B9\u03BF\u03C2 "
+                       "\u03A0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF\u03C5\u03BB\u03BF\u03C2"),
+        QStringLiteral(
+            "\u0410\u043B\u0435\u043A\u0441\u0430\u043D\u0434\u0440\u0430 \u0418\u043B\u044C\u0438\u043D\u0430"),
+        QStringLiteral("\u5C71\u7530 \u592A\u90CE"),
+    };
+    for (const char* face : {"Arial", "Times New Roman", "Courier New", "Tahoma"})
+        for (const int weight : {kFontWeightNormal, kFontWeightBold})
+            for (const bool italic : {false, true}) {
+                const ReportFont font = Font(QString::fromUtf8(face), -240, weight, italic);
+                for (const QString& name : names)
+                    EXPECT_EQ(LettersWithoutGlyph(font, name).toStdString(), "")
+                        << face << (weight == kFontWeightBold ? " bold" : "") << (italic ? " italic" : "") << ": "
+                        << name.toStdString();
+            }
+    // The check reads something: the letters are drawn upright, and a box is told from a glyph.
+    EXPECT_EQ(LettersWithoutGlyph(Font(QStringLiteral("Arial"), -240), QStringLiteral("\u0378")).toStdString(), "");
+}
+
+// A line whose name the italic face draws from another face is measured as it is drawn: its ink ends where
+// its extent says, so the number after it and the text beside it stay where the layout put them.
+TEST(QtReportDc, TextDrawnPartlyInAnotherFaceIsAsWideAsItsMeasuredExtent) {
+    const QString line = QStringLiteral(
+        "Vice Pres.  \u0641\u0627\u0637\u0645\u0629 \u0627\u0644\u0632\u0647\u0631\u0627\u0621  (+971 4 123 4567)");
+    for (const bool italic : {false, true}) {
+        SCOPED_TRACE(italic);
+        QImage image = MakeImage(kPrintDpi, 8.0, 1.0);
+        int extent = 0;
+        {
+            QtReportDc dc(image, true);
+            dc.SelectFont(Font(QStringLiteral("Arial"), -240, kFontWeightNormal, italic));
+            extent = dc.GetTextExtent(line).width();
+            dc.TextOut(720, -360, line);
+        }
+        const QRect ink = InkBounds(image);
+        ASSERT_FALSE(ink.isEmpty());
+        const double start = ToPixels(720, kPrintDpi);
+        // The ink stays within its extent, give or take a slant's overhang at its ends.
+        const double slack = ToPixels(60, kPrintDpi);
+        EXPECT_GE(ink.left(), start - slack);
+        EXPECT_LE(ink.right(), start + ToPixels(extent, kPrintDpi) + slack);
+        EXPECT_GE(ink.right(), start + ToPixels(extent, kPrintDpi) - ToPixels(120, kPrintDpi));
     }
 }
 

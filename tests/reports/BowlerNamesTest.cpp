@@ -174,6 +174,38 @@ TEST(BowlerNamesTest, AVenueGivesWayBeforeTheName) {
     EXPECT_EQ(FitBowlerName(dc, &kathleen, kathleen.m_FullName + " (c)", 1400).text, "Kathl. O'Sul" + kDots + " (c)");
 }
 
+// A venue whose own name holds brackets is shortened inside the brackets around it with its brackets still
+// in pairs: a bracket it opens is closed after the "…", one with nothing kept after it goes. At every slot
+// from the whole line down to the name alone.
+TEST(BowlerNamesTest, AVenueShortenedInsideItsBracketsKeepsThemInPairs) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"Kathleen", "O'Sullivan"}, {"Kathryn", "O'Sullivan"}});
+    const CPlayer& kathleen = *shown.m_Players[0];
+    auto balanced = [](const QString& text) {
+        int open = 0;
+        for (const QChar c : text) {
+            if (c == u'(') ++open;
+            if (c == u')' && --open < 0) return false;
+        }
+        return open == 0;
+    };
+    int shortened = 0;
+    for (const char* venue : {"Lane 7 Bowl (Docklands)", "Lane 7 Bowl (Docklands) Annexe", "(Old) Lane 7 Bowl"})
+        for (int slot = 1800; slot <= 4400; slot += 100) {
+            RecordingDc dc;
+            const auto fitted = FitBowlerNameBeside(dc, &kathleen, kathleen.m_FullName, QString::fromUtf8(venue), slot);
+            EXPECT_TRUE(balanced(fitted.text)) << slot << ": " << fitted.text.toStdString();
+            EXPECT_FALSE(fitted.text.contains(QStringLiteral("(") + kDots)) << fitted.text.toStdString();
+            if (fitted.text.contains(kDots + QStringLiteral(")"))) ++shortened;
+        }
+    // The venues were shortened, not only kept whole or left out.
+    EXPECT_GT(shortened, 0);
+    RecordingDc dc;
+    EXPECT_EQ(
+        FitBowlerNameBeside(dc, &kathleen, kathleen.m_FullName, QStringLiteral("Lane 7 Bowl (Docklands)"), 3000).text,
+        "Kathleen O'Sullivan (Lane 7 Bowl (Do" + kDots + "))");
+}
+
 // A venue of any length beside a name too long for the slot is fitted and the fitting ends: one character
 // (a letter, an ideograph, a character of two UTF-16 units), a venue no longer than the fewest letters a
 // shortened venue keeps, or none. Such a venue is kept whole or left out, never cut to a bare "…".

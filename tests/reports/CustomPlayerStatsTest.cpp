@@ -369,6 +369,10 @@ TEST_F(TeamListTest, FiveTeamsTwoAcross) {
     t[1]->m_Folded = FALSE;
     EXPECT_EQ(Teams(Expand(table)),
               (std::vector<std::vector<CTeam*>>{{t[0], t[1]}, {t[2], t[3]}, {t[4], shown.m_pFloatingSubsTeam.get()}}));
+    // A BYE team has no bowlers to list and is left out as a folded one is.
+    t[4]->m_Bye = TRUE;
+    EXPECT_EQ(Teams(Expand(table)),
+              (std::vector<std::vector<CTeam*>>{{t[0], t[1]}, {t[2], t[3]}, {shown.m_pFloatingSubsTeam.get()}}));
 }
 
 TEST_F(TeamListTest, RowHeightsAndTheLayoutItem) {

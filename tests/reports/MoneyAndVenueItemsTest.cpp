@@ -245,9 +245,8 @@ TEST_F(TreasurerSheet, ShowsWhatEachBowlerAndTeamOwesAndWhatIsToBeCollected) {
                          "34.50 (22.00 + 12.50)",
                          "Beta",
                          "-1.50 (11.00 + -12.50)",
-                         // the folded team's half of its match stays blank; a BYE team has nobody to pay
-                         "BYE",
-                         "0.00",
+                         // the folded team's half of its match stays blank, and so does a BYE team's: it has
+                         // nobody to pay and nothing to show
                          "Subs",
                          "15.00 Due. Collected_________ ______________",
                          "Prize fund",

@@ -167,6 +167,20 @@ TEST_F(ScoreSheetDrawTest, LastRoundPrintsNoOpponentsAndOpponentsLineOtherwise) 
     EXPECT_TRUE(texts.filter(QStringLiteral("Opponents")).isEmpty());
 }
 
+// A team whose next match is against the BYE team has no lanes to go to: the line names the BYE team alone.
+TEST_F(ScoreSheetDrawTest, NextOpponentsAgainstTheByeTeamShowNoLane) {
+    sheet->m_PrintNextOpponents = 1;
+    // Round 14: team 2 plays team 3; the BYE team plays team 2 instead.
+    CFixture* next = shown.FindFixture(14, 2);
+    ASSERT_NE(next, nullptr);
+    next->m_TeamA = 7;
+    const QString bye = shown.FindTeam(7)->m_Name;
+    const QStringList opponents = Draw().filter(QStringLiteral("Opponents next round: "));
+    EXPECT_TRUE(opponents.contains(QStringLiteral("Opponents next round: ") + bye))
+        << opponents.join(u'|').toStdString();
+    EXPECT_TRUE(opponents.filter(bye + QStringLiteral(" - Lane")).isEmpty()) << opponents.join(u'|').toStdString();
+}
+
 // Teams whose long names differ only in their last letter: the half's room cuts the opponent's name in its
 // middle, keeping the letter that tells it from the others, and the lane whole.
 TEST_F(ScoreSheetDrawTest, NextOpponentsOfOneNightAreToldApart) {

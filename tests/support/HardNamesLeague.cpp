@@ -151,3 +151,52 @@ RightToLeftTexts RightToLeftNamesGiven() {
     for (const char* phone : {kIsraeliPhone, kEmiratiPhone}) texts.numbers << QString::fromUtf8(phone);
     return texts;
 }
+
+namespace {
+
+// A telephone number typed after an override: the number must still read as typed.
+const char* const kOverriddenPhone = "+44 20 7946 0958";
+const char* const kIsolatedPhone = "+353 87 765 4321";
+const char16_t* const kOverriddenSurname = u"D'Arcy Jr.\u202E";
+const char16_t* const kOverriddenOfficer = u"Hendrik van der Merwe Jr.\u202E";
+// An isolate opened and never closed; the page reads it without its marks.
+const char16_t* const kOpenIsolateOfficer = u"\u2067Mair\u00E9ad N\u00ED Bhriain";
+const char16_t* const kEmbeddingTeam = u"Kingsbury \u202BRollers";
+const char16_t* const kArabicFiguresTeam = u"\u0663\u0660\u0660";
+const char16_t* const kArabicFiguresVenue = u"\u0661\u0662\u0663\u0664";
+const char16_t* const kMixedHebrewTeam = u"\u05E9\u05F4\u05E1 Bowl 2000";
+
+}  // namespace
+
+void GiveNamesThatMoveTheirNeighbours(ShownLeague& writer) {
+    ASSERT_GE(writer.m_Teams.GetCount(), 5);
+    ASSERT_GE(writer.m_Venues.GetCount(), 1);
+    writer.m_PresidentName = QString::fromUtf16(kOverriddenOfficer);
+    writer.m_PresidentPhone = QString::fromUtf8(kOverriddenPhone);
+    writer.m_SecretaryName = QString::fromUtf16(kOpenIsolateOfficer);
+    writer.m_SecretaryPhone = QString::fromUtf8(kIsolatedPhone);
+    CPlayer* overridden = writer.FindPlayer(writer.m_Teams[1]->m_Members[1]);
+    ASSERT_NE(overridden, nullptr);
+    overridden->m_Surname = QString::fromUtf16(kOverriddenSurname);
+    overridden->MakeFullName();
+    overridden->m_PhoneHome = QString::fromUtf8(kOverriddenPhone);
+    overridden->m_Arrears = 1250;
+    writer.m_Teams[0]->m_Name = QString::fromUtf16(kArabicFiguresTeam);
+    writer.m_Teams[1]->m_Name = QString::fromUtf16(kEmbeddingTeam);
+    writer.m_Teams[2]->m_Name = QString::fromUtf16(kMixedHebrewTeam);
+    writer.m_Venues[0]->m_Texts[0] = QString::fromUtf16(kArabicFiguresVenue);
+    CPlayer* hebrew = writer.FindPlayer(writer.m_Teams[3]->m_Members[0]);
+    ASSERT_NE(hebrew, nullptr);
+    hebrew->m_Arrears = 750;
+}
+
+RightToLeftTexts NamesThatMoveTheirNeighboursGiven() {
+    RightToLeftTexts texts = RightToLeftNamesGiven();
+    for (const char16_t* field : {kOverriddenOfficer, kEmbeddingTeam, kArabicFiguresTeam, kArabicFiguresVenue,
+                                  kMixedHebrewTeam, u"Ronald D'Arcy Jr.\u202E", u"D'Arcy Jr.\u202E Ronald"})
+        texts.fields << QString::fromUtf16(field);
+    // The open isolate is left out of what a page reads, as every isolate is.
+    texts.fields << QString::fromUtf16(kOpenIsolateOfficer).mid(1);
+    for (const char* phone : {kOverriddenPhone, kIsolatedPhone}) texts.numbers << QString::fromUtf8(phone);
+    return texts;
+}

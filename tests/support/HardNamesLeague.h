@@ -26,3 +26,11 @@ struct RightToLeftTexts {
     QStringList numbers;
 };
 RightToLeftTexts RightToLeftNamesGiven();
+
+// After GiveRightToLeftNames: names that could move what stands beside them on a line, beside the others.
+// An officer's and a bowler's name ending in a right-to-left override someone typed, an officer's opening an
+// isolate it never closes, each with a telephone number; a team's name holding an embedding; a team and a
+// venue named in Arabic figures only; a Hebrew team's name with Latin letters and figures after its Hebrew,
+// which in its own direction reads right to left, its figures at its left; a Hebrew bowler who owes arrears.
+void GiveNamesThatMoveTheirNeighbours(ShownLeague& shown);
+RightToLeftTexts NamesThatMoveTheirNeighboursGiven();

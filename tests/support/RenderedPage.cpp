@@ -79,8 +79,8 @@ bool IsIsolateMark(QChar c) {
     return c.unicode() >= 0x2066 && c.unicode() <= 0x2069;
 }
 
-// Where each character of the text (its isolate marks left out) stands, laid out as the context draws it: a
-// line read left to right, each field in its own direction.
+}  // namespace
+
 std::vector<double> GlyphPositions(const QString& drawn, const QFont& font) {
     QTextLayout layout(drawn, font);
     QTextOption option;
@@ -101,8 +101,6 @@ std::vector<double> GlyphPositions(const QString& drawn, const QFont& font) {
     return positions;
 }
 
-}  // namespace
-
 void TextKeepingDc::PaintText(int x, int y, const QString& drawn, const ReportRect* clip) {
     QString text = drawn;
     text.removeIf(IsIsolateMark);
@@ -118,7 +116,7 @@ void TextKeepingDc::PaintText(int x, int y, const QString& drawn, const ReportRe
         painted.push_back({text,
                            QRect(QPoint(left, y - metrics.height), QPoint(right - 1, y - metrics.internalLeading - 1)),
                            Font().stretch, GetTextExtent(QStringLiteral(" ")).width(),
-                           HasRightToLeft(text) ? GlyphPositions(drawn, MakeQFont(Font())) : std::vector<double>()});
+                           NeedsIsolating(drawn) ? GlyphPositions(drawn, MakeQFont(Font())) : std::vector<double>()});
     }
     QtReportDc::PaintText(x, y, drawn, clip);
 }

@@ -89,11 +89,17 @@ struct PaintedText {
     QRect ink;
     int stretch = kFontStretchNormal;
     int blank = 0;  // the width of a blank in the font it was painted in
-    // For a text holding a right-to-left letter: where each character of `text` stands as drawn, the x of
+    // For a text holding what could move its fields (a right-to-left letter, an Arabic figure, a direction
+    // control): where each character of `text` stands as drawn, the x of
     // its glyph in twips from the text's start (NaN for one with no glyph of its own), so that a test reads
     // the fields in the order the eye meets them.
     std::vector<double> glyphX;
 };
+
+// Where each character of the text (its isolate marks left out) stands, laid out as the context draws it: a
+// line read left to right, each field in its own direction. The x of its glyph in twips from the text's
+// start, NaN for a character with no glyph of its own.
+std::vector<double> GlyphPositions(const QString& drawn, const QFont& font);
 
 // A Qt context that keeps every text it paints, measured with the metrics it draws with.
 class TextKeepingDc : public QtReportDc {

@@ -167,14 +167,18 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
             break;
         }
     }
+    // Where the name could move its neighbours, the forename and the date after it are isolated, so that
+    // the forename reads in its own direction and the date as written, after it.
+    const bool isolate = NeedsIsolating(player.m_FullName);
     QString born;
     if (m_ShowDateOfBirth)
         if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
-            // Beside a right-to-left name the date is isolated, so that it reads as written.
-            born = QStringLiteral(" [%1]").arg(HasRightToLeft(player.m_FullName) ? AsTyped(*date) : *date);
-    const QString& forename = player.m_Forename;
+            born = QStringLiteral(" [%1]").arg(isolate ? AsTyped(*date) : *date);
+    const bool isolateForename = isolate && !born.isEmpty();
+    const QString forename = FieldOfLine(player.m_Forename, isolateForename);
     // Shortened, the forename keeps the letters that tell the bowler from others of his surname.
-    const QString initial = forename.isEmpty() ? forename : ShortForename(player);
+    const QString initial =
+        player.m_Forename.isEmpty() ? forename : FieldOfLine(ShortForename(player), isolateForename);
     selectDetail();
     const ReportFont detailFont = dc.Font();
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);

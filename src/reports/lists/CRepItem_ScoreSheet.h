@@ -78,8 +78,9 @@ private:
     static int GridHeight(const Layout& layout);
     // Stacked or side by side (as the style asks, unless at its fonts the halves cannot hold what a
     // secretary must read on them; then one team above the other), the columns and their widths, and
-    // every text of the grid fitted to its place.
-    std::shared_ptr<const Layout> LayOut(ReportDc& dc);
+    // every text of the grid fitted to its place. With `headingRows`, a stacked heading that cannot hold
+    // its team's name told apart takes a row of its own.
+    std::shared_ptr<const Layout> LayOut(ReportDc& dc, bool headingRows);
     // The match as the sheet prints it: with a team handicap and the team average asked for, a copy
     // whose unbowled sides are filled from the team rosters and handicapped; the match itself is never
     // changed.

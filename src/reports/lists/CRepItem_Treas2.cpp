@@ -43,7 +43,8 @@ QString CRepItem_Treas2::AmountText(std::int64_t due, std::int64_t arrears) {
 CTeam* CRepItem_Treas2::ShownTeam(int side) const {
     if (!m_Shown || !m_pFixture) return nullptr;
     CTeam* team = m_Shown->FindTeam(side == 0 ? m_pFixture->m_TeamA : m_pFixture->m_TeamB);
-    return team && !WithdrawnBefore(*team, m_Round) ? team : nullptr;
+    // A BYE team has no bowlers and owes nothing: its side of the sheet stays empty.
+    return team && !team->m_Bye && !WithdrawnBefore(*team, m_Round) ? team : nullptr;
 }
 
 std::vector<CPlayer*> CRepItem_Treas2::ListedMembers(const CTeam& team) const {
@@ -87,11 +88,13 @@ int CRepItem_Treas2::DrawSide(ReportDc& dc, CTeam& team, int x, int amountX) {
     const std::vector<CPlayer*> members = ListedMembers(team);
     for (CPlayer* player : members) {
         QString text = player->m_FullName;
-        // The arrears, a mark of the name's own, stay whole when the name is shortened.
-        // Beside a right-to-left name the sum is isolated, so that it reads as written, after the name.
+        // The arrears, a mark of the name's own, stay whole when the name is shortened. Where the name could
+        // move its neighbours, the name and the sum are isolated, so that the name reads in its own
+        // direction and the sum as written, after it.
         if (player->m_Arrears != 0) {
             const QString arrears = FormatMoney(player->m_Arrears);
-            text += QStringLiteral(" (%1)").arg(HasRightToLeft(text) ? AsTyped(arrears) : arrears);
+            const bool isolate = NeedsIsolating(text);
+            text = FieldOfLine(text, isolate) + QStringLiteral(" (%1)").arg(isolate ? AsTyped(arrears) : arrears);
         }
         const FittedText fitted = FitBowlerName(dc, player, text, kColumnWidth);
         DrawFitted(dc, x, y, fitted);

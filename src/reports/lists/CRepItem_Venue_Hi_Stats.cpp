@@ -258,21 +258,24 @@ int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, int s, int y) {
 }
 
 // The date is whole or left out whole; a bowler's name gives way first, by the bowler rule, a team's by the
-// team rule. Beside a right-to-left name the date is isolated, so that it reads as written, after it.
+// team rule. Where the name could move its neighbours, the name and the date are isolated, so that the name
+// reads in its own direction and the date as written, after it.
 void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match,
                                           const QString& format, int x, int y, int slot) const {
     const QString date = match ? match->m_DatePlayed.Format(format) : QString();
-    const QString shownDate = HasRightToLeft(SubjectName(who)) ? AsTyped(date) : date;
+    const bool isolate = NeedsIsolating(SubjectName(who));
+    const QString shownDate = isolate ? AsTyped(date) : date;
     const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + shownDate;
+    const QString name = FieldOfLine(SubjectName(who), isolate && !date.isEmpty());
     const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
     const CTeam* const* team = std::get_if<CTeam*>(&who);
     // A name cut below the form that tells it from the league's others keeps no date beside it.
     std::optional<TeamNameForm> form;
-    FittedText fitted = bowler ? FitBowlerName(dc, *bowler, SubjectName(who) + mark, slot)
-                        : team ? FitTeamName(dc, *team, SubjectName(who) + mark, slot, &form)
-                               : FitTextWithMark(dc, SubjectName(who), mark, slot);
+    FittedText fitted = bowler ? FitBowlerName(dc, *bowler, name + mark, slot)
+                        : team ? FitTeamName(dc, *team, name + mark, slot, &form)
+                               : FitTextWithMark(dc, name, mark, slot);
     if (bowler && !mark.isEmpty() &&
-        (!fitted.text.endsWith(mark) || !BowlerNameHolds(dc, *m_Shown, **bowler, SubjectName(who) + mark, slot)))
+        (!fitted.text.endsWith(mark) || !BowlerNameHolds(dc, *m_Shown, **bowler, name + mark, slot)))
         fitted = FitBowlerName(dc, *bowler, SubjectName(who), slot);
     if (team && !mark.isEmpty() && (!fitted.text.endsWith(mark) || (form && !form->toldApart)))
         fitted = FitTeamName(dc, *team, SubjectName(who), slot);

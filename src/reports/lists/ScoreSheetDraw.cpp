@@ -55,8 +55,8 @@ private:
 // bowler rule gives him in any of them.
 void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
-    // A sheet drawn without being measured for its match first lays itself out now.
-    if (!*m_Layout || (*m_Layout)->fixture != m_pFixture) *m_Layout = LayOut(dc);
+    // A sheet drawn without being measured for its match first lays itself out now, as its measuring would.
+    if (!*m_Layout || (*m_Layout)->fixture != m_pFixture) static_cast<void>(GetHeight(dc));
     const std::shared_ptr<const Layout> layout = *m_Layout;
     OneFormPerBowler names;
     {
@@ -202,6 +202,11 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
         const Layout::Side& side = layout.sides[static_cast<std::size_t>(s)];
         dc.SelectPen(thick);
         useHeader();
+        if (!side.ownRow.fitted.text.isEmpty()) {
+            Box(dc, left, y, width, m.rowH);
+            DrawPlaced(dc, y - m.pH, side.ownRow);
+            y -= m.rowH;
+        }
         cells(y, m.rowH, layout.headingCellsApart);
         DrawPlaced(dc, y - m.pH, side.name);
         for (const PlacedText& caption : side.captions) DrawPlaced(dc, y - m.pH, caption);

@@ -15,6 +15,7 @@
 #include "league/PlayerAverage.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 #include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
@@ -126,6 +127,9 @@ struct HeadingPlaces {
     int averageEnd = 0;
     // Whether the heading rules the handicap cell off from the name's: a caption there keeps inside it.
     bool handicapCellApart = false;
+    // The room of a row of its own the lead and the name move to where the name cell cannot hold the name
+    // told apart; none where the heading keeps to its one row.
+    int ownRowRoom = 0;
 };
 
 }  // namespace
@@ -239,8 +243,10 @@ int CRepItem_ScoreSheet::GridHeight(const Layout& layout) {
     const int totals = static_cast<int>(layout.rows.size());
     if (layout.sideBySide) return 2 * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
     int height = m.rowH;
-    for (int side = 0; side < CFixture::kSides; ++side)
+    for (int side = 0; side < CFixture::kSides; ++side) {
         height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + m.rowN / 2;
+        if (!layout.sides[static_cast<std::size_t>(side)].ownRow.fitted.text.isEmpty()) height += m.rowH;
+    }
     return height;
 }
 
@@ -250,22 +256,34 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
-    *m_Layout = LayOut(dc);
-    const Layout& layout = **m_Layout;
-    int height = -GridHeight(layout);
-    if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
-    if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
-    if (m_PrintLanes) height -= layout.m.tN;
-    if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
+    auto heightOf = [&](const Layout& layout) {
+        int height = -GridHeight(layout);
+        if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
+        if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
+        if (m_PrintLanes) height -= layout.m.tN;
+        if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
+        return height;
+    };
+    *m_Layout = LayOut(dc, true);
+    int height = heightOf(**m_Layout);
+    // A page holds a sheet whole or not at all: where a heading's row of its own would make the sheet
+    // taller than a page, the heading keeps to its one row and the name gives way there instead.
+    const bool ownRows = std::any_of((*m_Layout)->sides.begin(), (*m_Layout)->sides.end(),
+                                     [](const Layout::Side& side) { return !side.ownRow.fitted.text.isEmpty(); });
+    if (ownRows && height < kReportBottomLimit - kReportFirstItemTop) {
+        *m_Layout = LayOut(dc, false);
+        height = heightOf(**m_Layout);
+    }
     return height;
 }
 
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-std::shared_ptr<const CRepItem_ScoreSheet::Layout> CRepItem_ScoreSheet::LayOut(ReportDc& dc) {
+std::shared_ptr<const CRepItem_ScoreSheet::Layout> CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows) {
     auto layout = std::make_shared<Layout>();
     layout->fixture = m_pFixture;
+    layout->headingRows = headingRows;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
@@ -331,6 +349,8 @@ QString CRepItem_ScoreSheet::OpponentsText(int side, const CTeam*& opponent) con
     const bool isA = next->m_TeamA == teamNumber;
     opponent = shown.FindTeam(isA ? next->m_TeamB : next->m_TeamA);
     if (!opponent) return prefix + QStringLiteral("Unknown");
+    // A match against a BYE team takes no lanes: the team has no lane to go to.
+    if (opponent->m_Bye) return prefix + opponent->m_Name;
     shown.BuildLaneTable(next->m_VenueId);
     const int byes = ByeMatchesBefore(shown, *next);
     const auto lane = isA ? SecondLaneOfMatch(shown, *next, byes) : FirstLaneOfMatch(shown, *next, byes);
@@ -546,11 +566,11 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     Layout::Side& placed = m_Layout.sides[static_cast<std::size_t>(side)];
     placed.left = at.left;
     const CTeam* team = m_Shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
-    QString name = lead + (team ? team->m_Name : QString());
-    if (m.prefilled)
-        name += QStringLiteral(" [%1 %2]")
-                    .arg(QStringLiteral("Avg"))
-                    .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0]);
+    const QString name = lead + (team ? team->m_Name : QString());
+    const QString teamAverage = m.prefilled ? QStringLiteral(" [%1 %2]")
+                                                  .arg(QStringLiteral("Avg"))
+                                                  .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0])
+                                            : QString();
     const QString handicap = m.handicap && !m.teamHandicap ? at.handicapCaption : QString();
     const QString average = m_Sheet.m_FillInNames ? QStringLiteral("Avg") : QString();
     const int x = at.left + m.pH;
@@ -559,7 +579,20 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     const int slot = std::max(1, RoomBefore(m_Dc, x, at.nameEnd - m.pH, gap,
                                             {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
                                              {at.averageEnd - m.pH, average}}));
-    placed.name = Fitted(x, FitTeamName(m_Dc, team, name, slot));
+    // The team's average, a figure, is left out whole before the name falls below the form that tells the
+    // team from the league's others.
+    auto fitName = [&](int room) {
+        const bool averageFits = !team || teamAverage.isEmpty() || TeamNameHolds(m_Dc, *team, name + teamAverage, room);
+        return FitTeamName(m_Dc, team, averageFits ? name + teamAverage : name, room);
+    };
+    placed.ownRow = {};
+    if (team && at.ownRowRoom > slot && !TeamNameHolds(m_Dc, *team, name, slot)) {
+        // Rather than cut the name to a form two teams share, the heading takes two rows.
+        placed.ownRow = Fitted(x, fitName(at.ownRowRoom));
+        placed.name = {};
+    } else {
+        placed.name = Fitted(x, fitName(slot));
+    }
     placed.captions.clear();
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
@@ -616,6 +649,7 @@ void CRepItem_ScoreSheet::LayingOut::StackedHeading(int side) {
     at.nameClearsHandicap = false;
     at.averageEnd = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
     at.handicapCellApart = m.handicap;
+    at.ownRowRoom = m_Layout.headingRows ? kSheetWidth - 2 * m.pH : 0;
     Heading(side, QStringLiteral("Lane %1  ").arg(side == 0 ? m_Sheet.FirstLaneText() : m_Sheet.SecondLaneText()), at);
     auto& captions = m_Layout.sides[static_cast<std::size_t>(side)].captions;
     auto columnRight = [&](int i) { return m_Layout.ColumnLeft(kSheetLeft, i + 1); };
@@ -766,6 +800,13 @@ void CRepItem_ScoreSheet::LayingOut::StackedTotals(int side) {
 PlacedText CRepItem_ScoreSheet::LayingOut::Opponents(int side, int x, int room) {
     const CTeam* opponent = nullptr;
     const QString text = m_Sheet.OpponentsText(side, opponent);
+    // The lane after the name is left out whole before the name falls below the form that tells the team
+    // from the league's others.
+    if (opponent && !opponent->m_Name.isEmpty() && !TeamNameHolds(m_Dc, *opponent, text, room)) {
+        const QString withoutLane = text.left(text.indexOf(opponent->m_Name) + opponent->m_Name.size());
+        if (TeamNameHolds(m_Dc, *opponent, withoutLane, room))
+            return Fitted(x, FitTeamName(m_Dc, opponent, withoutLane, room));
+    }
     return Fitted(x, FitTeamName(m_Dc, opponent, text, room));
 }
 

@@ -73,6 +73,9 @@ struct CRepItem_ScoreSheet::Layout {
     struct Side {
         int left = 0;  // of the name cell
         PlacedText name;
+        // Stacked, where the name cell cannot hold the lane and the team's name in a form that tells it from
+        // the league's others: they take a row of their own across the sheet, above the heading row.
+        PlacedText ownRow;
         std::vector<PlacedText> captions;  // after the name, in the heading row
         std::vector<Line> lines;
         std::vector<Total> totals;
@@ -82,7 +85,8 @@ struct CRepItem_ScoreSheet::Layout {
     const CFixture* fixture = nullptr;  // the match laid out
     Measures m;
     bool sideBySide = true;
-    bool grid = false;  // both teams are known, so the grid is drawn
+    bool grid = false;        // both teams are known, so the grid is drawn
+    bool headingRows = true;  // a stacked heading may take a row of its own (Side::ownRow)
     PlacedText date, league, round;
     // The columns of a team's grid from its name cell: the name, the handicap, then the figure columns.
     int nameW = 0;

@@ -282,8 +282,9 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
             for (int k = 0; k < BlockCount(); ++k)
                 if (CTeam* pseudo = shown.m_pFloatingTeams[static_cast<std::size_t>(k)].get()) teams.push_back(pseudo);
         } else {
+            // A BYE team has no bowlers to list.
             for (CTeam* team : shown.m_Teams)
-                if (!team->m_Folded && !team->m_OptionFlag3) teams.push_back(team);
+                if (!team->m_Folded && !team->m_OptionFlag3 && !team->m_Bye) teams.push_back(team);
             if (shown.m_FloatingSubsAsTeam && shown.m_pFloatingSubsTeam)
                 teams.push_back(shown.m_pFloatingSubsTeam.get());
         }

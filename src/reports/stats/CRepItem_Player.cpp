@@ -390,16 +390,11 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
     SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
     sheet.y = m_Y;
     if (m_Y == kReportFirstItemTop) sheet.TextEndingAt(kReportRightEdge, QString::fromUtf8(kQuorvelTitle));
-    // Beside a right-to-left name the pin and the team are isolated: they stay after his name, each in its
-    // own direction, rather than be read into it.
-    const bool isolated = HasRightToLeft(player.m_FullName);
-    QString name = player.m_FullName;
-    if (player.m_Pin != 0) {
-        const QString pin = QStringLiteral("[%1]").arg(player.m_Pin);
-        name = QStringLiteral("%1 %2 ").arg(player.m_FullName, isolated ? AsTyped(pin) : pin);
-    }
+    // Where his name or his team's could move its neighbours, the name, the pin and the team are each
+    // isolated: the pin and the team stay after his name, each in its own direction, rather than be read
+    // into it.
+    QString team;
     if (sheet.shown.m_PlayersPerTeam > 1) {
-        QString team;
         if (player.m_TeamNumber != 0) {
             const CTeam* found = sheet.shown.FindTeam(player.m_TeamNumber);
             team = found ? found->m_Name : QStringLiteral("Unassigned");
@@ -408,8 +403,14 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
         } else {
             team = QStringLiteral("Floating Sub");
         }
-        name += QStringLiteral(" - ") + (isolated || HasRightToLeft(team) ? Isolated(team) : team);
     }
+    const bool isolate = NeedsIsolating(player.m_FullName) || NeedsIsolating(team);
+    QString name = FieldOfLine(player.m_FullName, isolate);
+    if (player.m_Pin != 0) {
+        const QString pin = QStringLiteral("[%1]").arg(player.m_Pin);
+        name = QStringLiteral("%1 %2 ").arg(name, isolate ? AsTyped(pin) : pin);
+    }
+    if (!team.isEmpty()) name += QStringLiteral(" - ") + FieldOfLine(team, isolate);
     sheet.BowlerName(kLabelX, player, name, kReportRightEdge);
 }
 

@@ -71,11 +71,12 @@ int NameRoom(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
     return std::max(1, nextEnd - dc.GetTextExtent(spaced).width() - nameX);
 }
 
-// A team list's name as drawn: the captain's "*" before it, and a Hebrew or Arabic name isolated, so that
-// the mark stands at its left as it does for any other name rather than being read into the name's run.
+// A team list's name as drawn: the captain's "*" before it, and a name that could move its neighbours
+// isolated, so that the mark stands at its left as it does for any other name rather than being read into
+// the name's run.
 QString MarkedName(const CTeam& team, const CPlayer& player) {
     const QString mark = team.m_Captain == player.m_Number ? QStringLiteral("*") : QString();
-    return mark + (HasRightToLeft(player.m_FullName) ? Isolated(player.m_FullName) : player.m_FullName);
+    return mark + FieldOfLine(player.m_FullName, NeedsIsolating(player.m_FullName));
 }
 
 const char16_t* const kEmptyCell = u"<TD> </TD>\n";

@@ -17,12 +17,13 @@ namespace {
 constexpr BYTE kAlignCentre = 1;
 constexpr BYTE kAlignRight = 2;
 
-// A figure, a name and its venue in brackets as one text; beside a right-to-left name, or itself right to
-// left, the venue is isolated, so that it stays after the name in its brackets.
+// A figure, a name and its venue in brackets as one text; where the name or the venue could move its
+// neighbours, each is isolated, so that the name reads in its own direction after the figure and the venue
+// stays after it in its brackets.
 QString WholeLine(const QString& figure, const QString& name, const QString& venue) {
-    if (venue.isEmpty()) return figure + name;
-    const bool isolated = HasRightToLeft(name) || HasRightToLeft(venue);
-    return figure + name + QStringLiteral(" (") + (isolated ? Isolated(venue) : venue) + QLatin1Char(')');
+    const bool isolate = NeedsIsolating(name) || NeedsIsolating(venue);
+    if (venue.isEmpty()) return figure + FieldOfLine(name, isolate);
+    return figure + FieldOfLine(name, isolate) + QStringLiteral(" (") + FieldOfLine(venue, isolate) + QLatin1Char(')');
 }
 
 // Draws the line as one text where it fits the slot; whether it did.
