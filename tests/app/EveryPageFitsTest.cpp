@@ -257,16 +257,17 @@ protected:
         return faults;
     }
 
-    // Every display the menus offer, or those `wanted` names, then every layout of the league.
-    QStringList CheckEveryDisplay(const TextRule& rule, const QString& pngPrefix,
-                                  const std::function<bool(const char*)>& wanted = {}) {
-        QStringList faults;
+    // Shows every display the menus offer, or those `wanted` names, then every layout of the league (named
+    // "layout" and its name, wanted likewise), calling `shown` with each one's name and, for a layout, its form.
+    void ShowEveryDisplay(const std::function<bool(const QString&)>& wanted,
+                          const std::function<void(const QString&, const CRepForm*)>& shown) {
         for (const DisplayCase& display : DisplayCases()) {
-            if (wanted && !wanted(display.name)) continue;
+            const QString name = QLatin1String(display.name);
+            if (wanted && !wanted(name)) continue;
             SCOPED_TRACE(display.name);
             if (display.answers) display.answers(host);
             EXPECT_TRUE(router.Dispatch(display.command));
-            faults << CheckEveryPage(QLatin1String(display.name), rule, pngPrefix);
+            shown(name, nullptr);
         }
         const std::vector<ExtraCase> extras = {
             {"fixtures by round in three columns",
@@ -275,22 +276,34 @@ protected:
             {"fixtures outstanding", {ID_FIXTURES_OUTSTANDING}, {}},
         };
         for (const ExtraCase& extra : extras) {
-            if (wanted && !wanted(extra.name)) continue;
+            const QString name = QLatin1String(extra.name);
+            if (wanted && !wanted(name)) continue;
             SCOPED_TRACE(extra.name);
             if (extra.answers) extra.answers(host);
             // The outstanding matches of the round after the last one bowled.
             const BYTE round = doc.m_CurrentRound;
             if (extra.commands.front() == ID_FIXTURES_OUTSTANDING) doc.m_CurrentRound = static_cast<BYTE>(round + 1);
             for (int command : extra.commands) EXPECT_TRUE(router.Dispatch(command));
-            faults << CheckEveryPage(QLatin1String(extra.name), rule, pngPrefix);
+            shown(name, nullptr);
             doc.m_CurrentRound = round;
         }
         for (CRepForm* form : doc.m_ReportForms) {
+            const QString name = QStringLiteral("layout ") + form->m_Name;
+            if (wanted && !wanted(name)) continue;
             doc.m_pCurrentReport = form;
             view.ShowDisplay(DisplayMode::CurrentReport);
-            faults << CheckEveryPage(QStringLiteral("layout ") + form->m_Name, rule, pngPrefix);
-            faults << TitlesLeftAlone(*form);
+            shown(name, form);
         }
+    }
+
+    // Every display the menus offer, or those `wanted` names, then every layout of the league.
+    QStringList CheckEveryDisplay(const TextRule& rule, const QString& pngPrefix,
+                                  const std::function<bool(const QString&)>& wanted = {}) {
+        QStringList faults;
+        ShowEveryDisplay(wanted, [&](const QString& name, const CRepForm* form) {
+            faults << CheckEveryPage(name, rule, pngPrefix);
+            if (form) faults << TitlesLeftAlone(*form);
+        });
         return faults;
     }
 
@@ -1081,8 +1094,7 @@ TEST_F(EveryPageFitsTest, CustomPlayerTablesCondenseTheirCaptionsAlike) {
 // The displays of a league built as the benchmarks build theirs: it has no venues and no juniors, whose
 // commands are not offered; the fixture list by round of many rounds adds nothing the list by team does
 // not show.
-bool BenchDisplay(const char* name) {
-    const QLatin1String display(name);
+bool BenchDisplay(const QString& display) {
     return !display.startsWith(QLatin1String("venue")) && !display.startsWith(QLatin1String("junior")) &&
            !display.startsWith(QLatin1String("fixtures by round")) && display != QLatin1String("fixtures outstanding");
 }

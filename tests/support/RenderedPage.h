@@ -93,6 +93,7 @@ struct PaintedText {
     // its glyph in twips from the text's start (NaN for one with no glyph of its own), so that a test reads
     // the fields in the order the eye meets them.
     std::vector<double> glyphX;
+    COLORREF colour = 0;  // the text colour it was painted in
 };
 
 // A Qt context that keeps every text it paints, measured with the metrics it draws with.
