@@ -35,6 +35,7 @@
 #include "league/FontSlot.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/CRepItem_Notes.h"
 #include "reports/DrawnTexts.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
@@ -1196,6 +1197,53 @@ TEST_F(EveryPageFitsTest, BestListsKeepTheirDatesClearOfTheScoresAtLargeFonts) {
                                          kPostedRule, QString());
             }
         }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// The officers of a league with long names and international numbers, and a secretary's note of long
+// lines, in a layout whose heading and note fonts are set large: no officer's name cut below its initial and
+// surname while the numbers print whole (the number moves below the name, or each officer takes a line),
+// every number whole, and no line of the note past the margin.
+TEST_F(EveryPageFitsTest, OfficersAndNotesKeepToThePageAtLargeFonts) {
+    OpenEveryItemLeague(false);
+    GiveHardNames(doc);
+    Evaluate(doc);
+    CRepForm* layout = nullptr;
+    for (CRepForm* form : doc.m_ReportForms)
+        if (form->m_Name == QLatin1String("Every other item")) layout = form;
+    ASSERT_NE(layout, nullptr);
+    CRepItem_Notes* notes = nullptr;
+    for (CRepItem* item : layout->m_Items)
+        if (auto* kind = dynamic_cast<CRepItem_Notes*>(item)) notes = kind;
+    ASSERT_NE(notes, nullptr);
+    notes->m_Text = QStringLiteral(
+        "Fees for the second half of the season are due at the first match after the break, please, and the "
+        "secretary will be at the lanes from half past six.\r\nScores must reach the secretary by the Thursday "
+        "after the match; a sheet that comes later is entered as a late game.");
+    // An officer's name whole, or its initial and the rest of it whole.
+    const std::pair<QString, QString> officers[] = {{doc.m_PresidentName, doc.m_PresidentPhone},
+                                                    {doc.m_SecretaryName, doc.m_SecretaryPhone},
+                                                    {doc.m_VicePresidentName, doc.m_VicePresidentPhone},
+                                                    {doc.m_TreasurerName, doc.m_TreasurerPhone}};
+    QStringList faults;
+    for (const int points : {12, 16, 18, 20, 24}) {
+        SCOPED_TRACE(points);
+        SetPoints(layout->m_HeadingFont, points);
+        SetPoints(notes->m_TextFont, points);
+        doc.m_pCurrentReport = layout;
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        const QString name = QStringLiteral("officers and notes %1 pt").arg(points);
+        faults << CheckEveryPage(name, kPostedRule, QStringLiteral("large"));
+        QStringList texts;
+        for (int page = 1; page <= view.m_PageCount; ++page)
+            for (const PaintedText& text : PageTexts(page)) texts << text.text;
+        for (const auto& [officer, phone] : officers) {
+            const QString surname = officer.mid(officer.indexOf(u' ') + 1);
+            if (texts.filter(surname).isEmpty())
+                faults << QStringLiteral("%1: %2 printed below its initial and surname").arg(name, officer);
+            if (texts.filter(phone).isEmpty()) faults << QStringLiteral("%1: %2 not whole").arg(name, phone);
+        }
+    }
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
