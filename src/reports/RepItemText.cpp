@@ -52,20 +52,21 @@ std::vector<QString> WrapLines(ReportDc& dc, int x, const QString& text, int rig
     int start = 0;
     for (;;) {
         const int length = characters - start;
-        int fit = 1;
-        while (fit < length && x + TextWidth(dc, part(start, fit)) <= rightEdge) ++fit;
+        // The characters that fit before the edge.
+        int fit = 0;
+        while (fit < length && x + TextWidth(dc, part(start, fit + 1)) <= rightEdge) ++fit;
         if (fit == length) {
-            // The last line goes whole, even when its last character passes the edge.
             lines.push_back(part(start, length));
             return lines;
         }
-        // The character at `fit` follows the first that does not fit; a blank there or before it (but
-        // not at the very start) ends the line, else the line breaks inside the word.
+        // The character at `fit` is the first that does not fit; a blank there or before it (but not at the
+        // very start) ends the line, else the line breaks inside the word, after one character at least.
         int blank = fit;
         while (blank >= 1 && text[bounds[start + blank]] != u' ') --blank;
-        const int lineLength = blank >= 1 ? blank : fit;
+        const int inWord = std::max(1, fit);
+        const int lineLength = blank >= 1 ? blank : inWord;
         lines.push_back(part(start, lineLength));
-        start += blank >= 1 ? blank + 1 : fit;
+        start += blank >= 1 ? blank + 1 : inWord;
         // A break at the text's last blank leaves nothing over: no empty line follows.
         if (start >= characters) return lines;
     }

@@ -50,14 +50,20 @@ TEST(ReportTextTest, WrappingBreaksAtBlanksAndKeepsEveryCharacter) {
         // "abc def" fits in 700, one more character does not: the line ends at the blank before "ghi".
         {"abc def ghi", 7 * kCharWidth, {"abc def", "ghi"}},
         {"abc def ghi", 11 * kCharWidth, {"abc def ghi"}},
-        // A word wider than the space passes the edge by one character and loses none.
-        {"abcdefghij", 4 * kCharWidth + 50, {"abcde", "fghij"}},
+        // Where the first character past the edge ends a word, the line still breaks before that word.
+        {"abc def ghi", 6 * kCharWidth + 50, {"abc", "def", "ghi"}},
+        // The last line too.
+        {"abc def", 6 * kCharWidth + 50, {"abc", "def"}},
+        // A word wider than the space breaks at the edge and loses no character.
+        {"abcdefghij", 4 * kCharWidth + 50, {"abcd", "efgh", "ij"}},
+        // Not even one character fits: each stands on a line of its own.
+        {"abc", kCharWidth / 2, {"a", "b", "c"}},
         {" ", kCharWidth / 2, {" "}},
         {"", kCharWidth, {}},
         // Broken at the text's last blank: nothing is left for another line.
-        {"abc def ", 6 * kCharWidth + 50, {"abc def"}},
+        {"abc def ", 7 * kCharWidth + 50, {"abc def"}},
         // Characters outside the basic plane break between whole characters only.
-        {emoji + emoji + emoji, 2 * kCharWidth + 50, {emoji + emoji, emoji}},
+        {emoji + emoji + emoji, 4 * kCharWidth + 50, {emoji + emoji, emoji}},
     };
     for (const Case& c : cases) {
         RecordingDc dc;

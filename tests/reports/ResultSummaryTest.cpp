@@ -336,4 +336,74 @@ TEST_F(ResultSummaryTest, AtLargeFontsTeamsThatDifferAtTheirEndAreStillToldApart
         }
 }
 
+// Two teams of one club meeting, their names alike up to their last word, at every size from 10 pt to 24 pt:
+// the form the table takes (a match a line, a side a line, a name a line; the stretch of its figures) and
+// the names it prints, pinned size by size, so that a change to how the table chooses shows here.
+TEST_F(ResultSummaryTest, TwoTeamsOfOneClubTakeTheirFormSizeBySize) {
+    struct Case {
+        int points;
+        const char* form;
+        const char16_t* first;
+        const char16_t* second;
+    };
+    const Case cases[] = {
+        {10, "a match a line at 100 %", u"Harbourside Tenpin\u2026Reds", u"Harbourside\u2026Blues"},
+        {12, "a match a line at 100 %", u"Harbourside Tenpin\u2026Reds", u"Harbourside Tenpin\u2026Blues"},
+        {14, "a match a line at 100 %", u"Harbourside\u2026Reds", u"Harbourside\u2026Blues"},
+        // The figures condense before the table gives way.
+        {16, "a match a line at 75 %", u"Harbourside\u2026Reds", u"Harbourside\u2026Blues"},
+        // A side a line, the names whole where the figures need not condense for them, or where condensing
+        // them gives that room; else cut to the forms that tell them apart.
+        {18, "a side a line at 100 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},
+        {20, "a side a line at 100 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},
+        {22, "a side a line at 85 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},
+        {24, "a side a line at 100 %", u"Harbourside Tenpin\u2026Reds", u"Harbourside Tenpin\u2026Blues"},
+    };
+    shown.FindTeam(1)->m_Name = QStringLiteral("Harbourside Tenpin Social Club Reds");
+    shown.FindTeam(2)->m_Name = QStringLiteral("Harbourside Tenpin Social Club Blues");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        for (CFontData* font :
+             {&summary.m_HeaderFont, &summary.m_DetailFont, &summary.m_WinFont, &summary.m_LoseFont}) {
+            font->m_Height = static_cast<std::int16_t>(-20 * c.points);
+            font->m_PointSize = static_cast<BYTE>(c.points);
+            font->m_TextHeight = 0;
+        }
+        dc.Clear();
+        summary.GetHeight(dc);
+        summary.Draw(dc, PrintInfo{});
+        Dump();
+        // The two names of the first match, the lines they and the first match's figures stand on.
+        QString printed[2];
+        int nameY[2] = {0, 0};
+        std::vector<int> figureLines;
+        int figureStretch = 0;
+        for (const RecordedCall& call : dc.Calls()) {
+            if (call.operation != DcOperation::TextOut) continue;
+            const int y = call.points.front().y();
+            // Side A's name is drawn before side B's.
+            if (call.text.startsWith(QLatin1String("Harbo"))) {
+                const int side = printed[0].isEmpty() ? 0 : 1;
+                if (printed[side].isEmpty()) {
+                    printed[side] = call.text;
+                    nameY[side] = y;
+                }
+            }
+            // The first match's totals: 930 and 800*, a defaulted game among them.
+            if (call.text == QLatin1String("930") || call.text == QLatin1String("800*")) {
+                figureLines.push_back(y);
+                figureStretch = call.state.font.stretch;
+            }
+        }
+        auto hasFigures = [&](int y) { return std::count(figureLines.begin(), figureLines.end(), y) > 0; };
+        const QString form = nameY[0] == nameY[1]   ? QStringLiteral("a match a line")
+                             : hasFigures(nameY[0]) ? QStringLiteral("a side a line")
+                                                    : QStringLiteral("a name a line");
+        const QString taken = QStringLiteral("%1 at %2 %").arg(form).arg(figureStretch);
+        EXPECT_EQ(taken.toStdString(), c.form);
+        EXPECT_EQ(printed[0], QString::fromUtf16(c.first));
+        EXPECT_EQ(printed[1], QString::fromUtf16(c.second));
+    }
+}
+
 }  // namespace

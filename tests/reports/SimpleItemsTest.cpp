@@ -444,10 +444,11 @@ TEST_F(OfficersTest, AnEntryTakesTheRoomTheOtherLeavesAndKeepsItsTelephoneWhole)
     // Beside "Bob" the president's 46 characters are drawn whole, past the centre line.
     EXPECT_EQ(TextCalls(dc)[1], "TextOut 1764,-720 \"Bartholomew Fitzwilliam-Hughes  (01632 960201)\"");
     // The second row's entries need more than the 7604 twips between the labels even narrowed, and each
-    // more than half of them: both names are cut in their halves, and both numbers stay whole.
+    // more than half of them: both names give way to their initials and surnames, never cut, and both
+    // numbers stay whole.
     const QStringList texts = dc.Texts();
-    EXPECT_EQ(texts[5], QStringLiteral("Maximiliana Quillington-Ravenswo\u2026  (01632 960202)"));
-    EXPECT_EQ(texts[7], QStringLiteral("Alexandrina Worthington-Feathers\u2026  (07700 900461)"));
+    EXPECT_EQ(texts[5], QStringLiteral("M. Quillington-Ravensworth  (01632 960202)"));
+    EXPECT_EQ(texts[7], QStringLiteral("A. Worthington-Featherstonehaugh  (07700 900461)"));
     EXPECT_EQ(Overprints(dc), QStringList());
 }
 

@@ -90,10 +90,11 @@ struct PaintedText {
     int stretch = kFontStretchNormal;
     int blank = 0;  // the width of a blank in the font it was painted in
     // For a text holding what could move its fields (a right-to-left letter, an Arabic figure, a direction
-    // control): where each character of `text` stands as drawn, the x of
-    // its glyph in twips from the text's start (NaN for one with no glyph of its own), so that a test reads
-    // the fields in the order the eye meets them.
+    // control): where each character of `text` stands as drawn, the x of its glyph in twips from the text's
+    // start (NaN for one with no glyph of its own), so that a test reads the fields in the order the eye
+    // meets them.
     std::vector<double> glyphX;
+    COLORREF colour = 0;  // the text colour it was painted in
 };
 
 // Where each character of the text (its isolate marks left out) stands, laid out as the context draws it: a

@@ -591,9 +591,11 @@ void SummaryLayOut::BasicRow(const SummaryRow& match, const BasicLine& line, int
     const std::array<int, 2> room{std::max(1, line.nameRoom[0]), std::max(1, line.nameRoom[1])};
     for (std::size_t s = 0; s < 2; ++s) {
         const SummarySide& side = match.sides[s];
+        // Fitted in the font it is drawn in: its run's.
+        SummaryRun& run = Runs(NameFont(match, s));
         SummaryText name = SideName(m_Dc, s == 0 ? kTeamX : kTeamBEnd, y, side.team, side.name, room[s], s == 1);
         name.team = side.team;
-        Runs(NameFont(match, s)).texts.push_back(name);
+        run.texts.push_back(name);
     }
     SummaryRun& figures = Runs(SummaryFont::Detail);
     for (int s = 0; s < CFixture::kSides; ++s) {
@@ -621,9 +623,10 @@ void SummaryLayOut::SideALineRows(const SummaryRow& match, const BasicLine& line
             if (s == 0) run.texts.push_back(note);
             continue;
         }
+        SummaryRun& run = Runs(NameFont(match, s));
         SummaryText name = SideName(m_Dc, kTeamX, nameY, side.team, side.name, line.NameSlot(s), false);
         name.team = side.team;
-        Runs(NameFont(match, s)).texts.push_back(name);
+        run.texts.push_back(name);
         if (!side.bowled) continue;
         SummaryRun& figures = Runs(SummaryFont::Detail);
         const std::vector<QString> texts = side.Figures(true, m_Content.games);
@@ -774,10 +777,11 @@ void SummaryLayOut::HighRow(const SummaryRow& match, const HighColumns& columns,
         const SummarySide& side = match.sides[s];
         const int lineY = s == 0 ? y : yB;
         // A name runs up to the widest total of the item, so that a team prints alike on every row.
+        SummaryRun& run = Runs(NameFont(match, s));
         SummaryText name =
             SideName(m_Dc, columns.teamStart[s], lineY, side.team, side.name, std::max(1, columns.NameRoom(s)), false);
         name.team = side.team;
-        Runs(NameFont(match, s)).texts.push_back(name);
+        run.texts.push_back(name);
         if (!side.bowled) continue;
         SummaryRun& figures = Runs(SummaryFont::Detail);
         figures.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], lineY, side.total));

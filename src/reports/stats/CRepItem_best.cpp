@@ -3,7 +3,9 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -12,11 +14,14 @@
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/SexFilter.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TeamNames.h"
 #include "reports/stats/CBest.h"
 #include "reports/stats/ColumnCell.h"
 #include "shown/ShownLeague.h"
@@ -244,8 +249,10 @@ WORD CRepItem_best::LastRound() const {
     return m_CurrentRoundOnly && m_Shown ? m_Shown->m_CurrentRound : m_ToRound;
 }
 
-void CRepItem_best::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
+void CRepItem_best::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
     Prepare();
+    m_Way = RowWay::AsSet;
+    if (shown.m_PreparingFor && m_Shown) m_Way = ChooseWay(*shown.m_PreparingFor, shown);
     const int rows = RowCount();
     for (int i = 0; i < rows; ++i) {
         auto* row = items.Emplace<CRepItem_best>();
@@ -284,7 +291,7 @@ void CRepItem_best::FillRow(CRepItem_best& row) const {
     row.m_Left = EntryAt(i);
     // The right column continues the list after the first half; past N it has nothing.
     const int right = (m_NumberToList + 1) / 2 + i;
-    row.m_Right = m_TwoColumns && right < m_NumberToList ? EntryAt(right) : Entry{};
+    row.m_Right = TwoAcross() && right < m_NumberToList ? EntryAt(right) : Entry{};
 }
 
 QString CRepItem_best::TitleText() const {
@@ -315,7 +322,7 @@ int CRepItem_best::GetHeight(ReportDc& dc) {
         return ReportLineStep(kTitlePercent, m_HeaderFont);
     }
     EnsureFontMeasured(dc, m_DetailFont);
-    return ReportLineStep(kRowPercent, m_DetailFont);
+    return (m_Way == RowWay::NameALine ? 2 : 1) * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 namespace {
@@ -333,18 +340,44 @@ int WidestDate(ReportDc& dc) {
     return widest;
 }
 
-}  // namespace
-
-void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stored)[4], const QString& missing, int y,
-                              int line, int dateLimit) const {
-    // A date stands a blank clear of its score at any font: it moves right as far as the column beside it
-    // (or the margin) allows, and beyond that the score and the name before it give way. The same for
-    // every row of the list, whatever its own date.
-    int edges[4] = {stored[0], stored[1], stored[2], stored[3]};
+// A row's column ends at the selected font: a date stands a blank clear of its score at any font, moving
+// right as far as the column beside it (or the margin) allows, and beyond that the score and the name
+// before it give way. The same for every row of the list, whatever its own date.
+std::array<int, 4> EntryEdges(ReportDc& dc, const int (&stored)[4], int dateLimit) {
+    std::array<int, 4> edges = {stored[0], stored[1], stored[2], stored[3]};
     const int dateWidth = WidestDate(dc);
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
     edges[3] = std::max(edges[3], std::min(dateLimit, edges[2] + gap + dateWidth));
     edges[2] = std::min(edges[2], edges[3] - dateWidth - gap);
+    return edges;
+}
+
+// The score as it follows a name on its line.
+QString ScoreText(int score) {
+    return QStringLiteral("  %1").arg(score);
+}
+
+// The room of an entry's name: up to its score a blank before it, or on a line of its own up to the margin.
+int NameSlot(ReportDc& dc, const std::array<int, 4>& edges, int score, bool nameALine) {
+    if (nameALine) return kReportRightEdge - 1 - edges[1];
+    const int figureX = edges[2] - dc.GetTextExtent(ScoreText(score)).width();
+    return std::max(1, figureX - dc.GetTextExtent(QStringLiteral(" ")).width() - edges[1]);
+}
+
+// Where the right column's dates may end, and the left column's: a blank clear of the right column's
+// positions.
+constexpr int kOneColumnDateLimit = kReportRightEdge - 1;
+int LeftColumnDateLimit(ReportDc& dc, int numberToList) {
+    const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int widestPosition = dc.GetTextExtent(QString::number(std::max<int>(1, numberToList))).width();
+    return kRightColumn[0] - widestPosition - gap;
+}
+
+}  // namespace
+
+void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stored)[4], const QString& missing, int y,
+                              int line, int dateLimit) const {
+    const std::array<int, 4> edges = EntryEdges(dc, stored, dateLimit);
     if (!entry.listed) {
         DrawTextRightAligned(dc, edges[2], y, missing);
         return;
@@ -353,7 +386,19 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stor
     const int nameX = edges[1];
     const CPlayer* bowler = !entry.team && m_Shown ? m_Shown->FindPlayer(entry.number) : nullptr;
     const CTeam* team = entry.team && m_Shown ? m_Shown->FindTeam(entry.number) : nullptr;
-    DrawNameBeforeFigure(dc, nameX, y, entry.name, edges[2], QStringLiteral("  %1").arg(entry.score), bowler, team);
+    // A name a line: the score and the date on the line below it.
+    const bool nameALine = m_Way == RowWay::NameALine;
+    const int figuresY = nameALine ? y + line : y;
+    if (nameALine) {
+        const int slot = NameSlot(dc, edges, entry.score, true);
+        if (team)
+            DrawTeamName(dc, nameX, y, team, entry.name, slot);
+        else
+            DrawBowlerName(dc, nameX, y, bowler, entry.name, slot);
+        DrawTextRightAligned(dc, edges[2], figuresY, QString::number(entry.score));
+    } else {
+        DrawNameBeforeFigure(dc, nameX, y, entry.name, edges[2], ScoreText(entry.score), bowler, team);
+    }
     if (m_Shown) {
         const QRect rect(QPoint(nameX, y), QPoint(nameX + kHitWidth, y + line));
         if (entry.team) {
@@ -362,7 +407,41 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stor
             player->m_Rects.append(rect);
         }
     }
-    DrawTextRightAligned(dc, edges[3], y, entry.date.Format(kDateFormat));
+    DrawTextRightAligned(dc, edges[3], figuresY, entry.date.Format(kDateFormat));
+}
+
+CRepItem_best::RowWay CRepItem_best::ChooseWay(ReportDc& layingOutFor, const League& league) const {
+    LayoutMeasuring measuring(layingOutFor, league);
+    ReportDc& dc = measuring.Dc();
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    const std::array<RowWay, 3> offered = {RowWay::AsSet, RowWay::OneAcross, RowWay::NameALine};
+    // A list set to one across offers no two.
+    const int first = m_TwoColumns ? 0 : 1;
+    const int count = static_cast<int>(offered.size()) - first;
+    const std::optional<int> taken =
+        FirstLayoutThatHolds(count, [&](int k) { return NamesHold(dc, league, offered[first + k]); });
+    return offered[static_cast<std::size_t>(first + taken.value_or(count - 1))];
+}
+
+bool CRepItem_best::NamesHold(ReportDc& dc, const League& league, RowWay way) const {
+    const bool two = m_TwoColumns && way == RowWay::AsSet;
+    const std::array<int, 4> one = EntryEdges(dc, kOneColumn, kOneColumnDateLimit);
+    const std::array<int, 4> left = EntryEdges(dc, kLeftColumn, LeftColumnDateLimit(dc, m_NumberToList));
+    const std::array<int, 4> right = EntryEdges(dc, kRightColumn, kOneColumnDateLimit);
+    const int half = (m_NumberToList + 1) / 2;
+    for (int i = 0; i < m_NumberToList; ++i) {
+        const Entry entry = EntryAt(i);
+        if (!entry.listed || !m_Shown) continue;
+        const std::array<int, 4>& edges = !two ? one : i < half ? left : right;
+        const int slot = NameSlot(dc, edges, entry.score, way == RowWay::NameALine);
+        if (entry.team) {
+            const CTeam* team = m_Shown->FindTeam(entry.number);
+            if (team && !TeamNameHolds(dc, *team, entry.name, slot)) return false;
+        } else if (const CPlayer* bowler = m_Shown->FindPlayer(entry.number)) {
+            if (!BowlerNameHolds(dc, league, *bowler, entry.name, slot)) return false;
+        }
+    }
+    return true;
 }
 
 void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
@@ -374,20 +453,17 @@ void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
     }
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
-    if (!m_TwoColumns) {
-        DrawEntry(dc, m_Left, kOneColumn, kNoData, m_Y, line, kReportRightEdge - 1);
+    if (!TwoAcross()) {
+        DrawEntry(dc, m_Left, kOneColumn, kNoData, m_Y, line, kOneColumnDateLimit);
         return;
     }
-    // The left list's dates keep a blank clear of the right list's positions.
-    const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    const int widestPosition = dc.GetTextExtent(QString::number(std::max<int>(1, m_NumberToList))).width();
-    DrawEntry(dc, m_Left, kLeftColumn, kNoTeamData, m_Y, line, kRightColumn[0] - widestPosition - gap);
-    DrawEntry(dc, m_Right, kRightColumn, kNoData, m_Y, line, kReportRightEdge - 1);
+    DrawEntry(dc, m_Left, kLeftColumn, kNoTeamData, m_Y, line, LeftColumnDateLimit(dc, m_NumberToList));
+    DrawEntry(dc, m_Right, kRightColumn, kNoData, m_Y, line, kOneColumnDateLimit);
 }
 
 void CRepItem_best::WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const {
     if (!entry.listed) {
-        if (m_TwoColumns) {
+        if (TwoAcross()) {
             WriteHtmlCellRight(html, m_DetailFont, QString());
             WriteHtmlCellLeft(html, m_DetailFont, QString());
             WriteHtmlCellRight(html, m_DetailFont, missing);
@@ -409,13 +485,13 @@ void CRepItem_best::WriteEntryHtml(HtmlWriter& html, const Entry& entry, const Q
 void CRepItem_best::WriteHTML(HtmlWriter& html) {
     if (!m_Generated) {
         WriteHtmlDivCentre(html, m_HeaderFont, TitleText());
-        html.Markup(m_TwoColumns ? u"<center><table width=90%>\n" : u"<center><table width=60%>\n");
+        html.Markup(TwoAcross() ? u"<center><table width=90%>\n" : u"<center><table width=60%>\n");
         // A list of no rows closes its table here, as no last row will.
         if (RowCount() == 0) html.Markup(u"</TABLE></CENTER>\n");
         return;
     }
     html.Markup(u"<tr>\n");
-    if (!m_TwoColumns) {
+    if (!TwoAcross()) {
         WriteEntryHtml(html, m_Left, kNoData);
     } else {
         WriteEntryHtml(html, m_Left, kNoTeamData);

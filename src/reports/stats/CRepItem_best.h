@@ -11,6 +11,7 @@
 
 class CPlayer;
 class CTeam;
+class League;
 
 // The N best games or series of individuals or teams over a range of rounds. Report preparation
 // works the item's own list out and follows the item with generated copies of itself, one per printed
@@ -57,7 +58,7 @@ public:
     // columns; each row keeps the entries it shows.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
     // The rows preparation follows the item with: N, or (N + 1) / 2 in two columns.
-    int RowCount() const { return m_TwoColumns ? (m_NumberToList + 1) / 2 : m_NumberToList; }
+    int RowCount() const { return TwoAcross() ? (m_NumberToList + 1) / 2 : m_NumberToList; }
     // Gives a generated row of this item, by its row index, the entries it shows.
     void FillRow(CRepItem_best& row) const;
     // Rebuild the item's list of individuals or of teams over the round range.
@@ -90,6 +91,13 @@ public:
     Entry m_Left;
     Entry m_Right;
 
+    // How the rows print, chosen as the list is prepared for the context it is laid out on: as set; one
+    // across where two leave a name too little room for the form that tells its bowler or team apart; each
+    // name on a line of its own above its score and date where one across does too. Not stored.
+    enum class RowWay : BYTE { AsSet, OneAcross, NameALine };
+    RowWay m_Way = RowWay::AsSet;
+    bool TwoAcross() const { return m_TwoColumns && m_Way == RowWay::AsSet; }
+
 private:
     // The list rebuilt as N fresh entries (score 0, nobody).
     void ResetList();
@@ -99,6 +107,11 @@ private:
     // One list's entry at the stored column ends, its date ending no further right than dateLimit.
     void DrawEntry(ReportDc& dc, const Entry& entry, const int (&stored)[4], const QString& missing, int y, int line,
                    int dateLimit) const;
+    // The way the rows take at the detail font on the context the list is laid out for.
+    RowWay ChooseWay(ReportDc& layingOutFor, const League& league) const;
+    // Whether every entry of the list keeps the form that tells it apart with the rows printed so, in the
+    // context's selected font.
+    bool NamesHold(ReportDc& dc, const League& league, RowWay way) const;
     void WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const;
 
     WorkedOut<std::vector<CBest>> m_List;  // the item's own list, best first
