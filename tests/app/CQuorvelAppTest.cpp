@@ -552,6 +552,41 @@ TEST_F(CQuorvelAppTest, ALeagueOfALaterVersionIsRefusedWithOneMessage) {
     EXPECT_EQ(file.readAll(), bytes);
 }
 
+// A league whose version byte a disk damaged to an older version's reads as an old league of nothing, with
+// the league itself behind it: the window says the file is damaged and goes on with an untitled league,
+// which a save cannot write over the file without a name being chosen; both files stay as they were.
+TEST_F(CQuorvelAppTest, ALeagueOfADamagedVersionIsRefusedAndNeverSavedOver) {
+    const QString good = Path(QStringLiteral("good.tpb"));
+    {
+        CQuorvelDoc doc;
+        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+        ASSERT_TRUE(doc.OnSaveDocument(good)) << doc.GetLastError().toStdString();
+    }
+    QByteArray goodBytes;
+    ASSERT_TRUE(ReadWholeFile(good, &goodBytes, nullptr));
+    for (const int version : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(version);
+        QByteArray bytes = goodBytes;
+        bytes[0] = char(version);
+        const QString damaged = Path(QStringLiteral("damaged%1.tpb").arg(version));
+        ASSERT_TRUE(WriteFileAtomically(damaged, bytes, nullptr));
+        CQuorvelApp app;
+        ASSERT_TRUE(app.InitInstance({good}));
+        host.ExpectMessage(
+            QStringLiteral("Unable to read %1: the file does not begin as a league file: it is damaged.").arg(damaged));
+        EXPECT_FALSE(app.OpenDocumentFile(damaged));
+        EXPECT_TRUE(app.GetDocument().GetPathName().isEmpty());
+        EXPECT_TRUE(app.GetDocument().m_Teams.IsEmpty());
+        host.ExpectSaveFile(std::nullopt);
+        EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
+        QByteArray now;
+        ASSERT_TRUE(ReadWholeFile(damaged, &now, nullptr));
+        EXPECT_EQ(now, bytes);
+        ASSERT_TRUE(ReadWholeFile(good, &now, nullptr));
+        EXPECT_EQ(now, goodBytes);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -33,6 +33,7 @@
 #include "support/HostileFiles.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
+#include "support/VersionZeroLeague.h"
 
 namespace {
 
@@ -469,6 +470,42 @@ TEST(CommandLinePrint, ALeagueOfNothingButZeroBytesIsRefused) {
     EXPECT_EQ(run.standardError,
               QStringLiteral("Quorvel: Unable to read %1: the file holds nothing but zero bytes.\n").arg(league));
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// A league whose version byte a disk damaged to an older version's reads as an old league of nothing with
+// the league behind it: the print refuses it in one line with status 1, writes no PDF and leaves the file.
+// A real league of version 0 prints.
+TEST(CommandLinePrint, ALeagueOfADamagedVersionIsRefusedAndOneOfVersionZeroPrints) {
+    QTemporaryDir dir;
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), dir.filePath(QStringLiteral("settings")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    const QByteArray whole = Read(SaveLeague(dir.filePath(QStringLiteral("whole.tpb")), 1));
+    for (const int version : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(version);
+        QByteArray bytes = whole;
+        bytes[0] = char(version);
+        const QString league = dir.filePath(QStringLiteral("damaged%1.tpb").arg(version));
+        ASSERT_TRUE(WriteFileAtomically(league, bytes, nullptr));
+        const QString pdf = dir.filePath(QStringLiteral("damaged%1.pdf").arg(version));
+        const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(
+            run.standardError,
+            QStringLiteral("Quorvel: Unable to read %1: the file does not begin as a league file: it is damaged.\n")
+                .arg(league));
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_EQ(Read(league), bytes);
+    }
+
+    const QString old = dir.filePath(QStringLiteral("old.tpb"));
+    ASSERT_TRUE(WriteFileAtomically(old, VersionZeroLeague(), nullptr));
+    const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+    const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), old, pdf});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError, QString());
+    EXPECT_GE(PdfPageCount(pdf), 1);
+    EXPECT_EQ(Read(old), VersionZeroLeague());
 }
 
 // The settings file and the recent-file list as things no reader may wait on or take whole: the print runs
