@@ -158,6 +158,24 @@ TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndPrintThroughTheMainWindowOn
     EXPECT_EQ(seen.name, QStringLiteral("Office Laser"));
 }
 
+// A print that met an internal error on its way said so, and its run ends with a failure all the same: a
+// script must not take the pages for sound.
+TEST_F(CQuorvelAppTest, APrintThatMetAnInternalErrorEndsWithAFailure) {
+    const QString league = MakeLeague(QStringLiteral("mon.tpb"));
+    for (const bool internalError : {false, true}) {
+        SCOPED_TRACE(internalError);
+        CQuorvelApp app;
+        app.m_Print = [&](const PrintTarget&) {
+            if (internalError)
+                PostInternalErrorNotice(QStringLiteral("Internal Error. Incomplete Scratch team sequence"));
+            ShowReportNotices();
+            return true;
+        };
+        EXPECT_FALSE(app.InitInstance({"/pt", league, Path("out.pdf")}));
+        EXPECT_EQ(app.GetExitCode(), internalError ? 1 : 0);
+    }
+}
+
 // A window whose player database cannot be written says so once, naming the file and why, keeps the
 // bowlers it could not write, and writes them all once it can; the leagues and the folder are left alone.
 TEST_F(CQuorvelAppTest, AWindowSaysOnceThatThePlayerDatabaseCannotBeWrittenAndWritesItOnceItCan) {
