@@ -156,6 +156,14 @@ ReportTextMetrics QtReportDc::GetTextMetrics() const {
     return m_TextMetrics;
 }
 
+QString QtReportDc::DrawnText(const QString& text) {
+    auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::none_of(text.cbegin(), text.cend(), isControl)) return text;
+    QString drawn = text;
+    std::replace_if(drawn.begin(), drawn.end(), isControl, QChar(u' '));
+    return drawn;
+}
+
 QSize QtReportDc::GetTextExtent(const QString& text) const {
     auto known = m_Widths->constFind(text);
     if (known == m_Widths->constEnd()) {
@@ -166,7 +174,7 @@ QSize QtReportDc::GetTextExtent(const QString& text) const {
             m_Widths = WidthsOf(m_QFont);
         }
         ++kept.count;
-        known = m_Widths->insert(text, static_cast<int>(std::lround(m_Metrics.horizontalAdvance(text))));
+        known = m_Widths->insert(text, static_cast<int>(std::lround(m_Metrics.horizontalAdvance(DrawnText(text)))));
     }
     return QSize(*known, m_TextMetrics.height);
 }
@@ -207,8 +215,9 @@ void QtReportDc::ApplyBackground() {
     m_Painter->setBackground(QBrush(ToQColor(State().backgroundColour)));
 }
 
-void QtReportDc::PaintText(int x, int y, const QString& text, const ReportRect* clip) {
-    if (!m_Painter->isActive() || text.isEmpty()) return;
+void QtReportDc::PaintText(int x, int y, const QString& given, const ReportRect* clip) {
+    if (!m_Painter->isActive() || given.isEmpty()) return;
+    const QString text = DrawnText(given);
     QPainter& p = *m_Painter;
     if (clip) {
         p.save();
