@@ -17,6 +17,7 @@
 #include "platform/FileName.h"
 #include "platform/Settings.h"
 #include "platform/UiHost.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     // A file-size limit makes a write fail with "File too large", said and survived like a full disk,
     // rather than end the run with no word and no file.
     std::signal(SIGXFSZ, SIG_IGN);
+    MakeUserFoldersAbsolute();
     // A print switch without a league has nothing to do: said at once, before any window system is
     // asked for, so that no run waits on a window nobody can see.
     const StartEnvironment start = StartEnvironment::OfProcess(argc, argv);

@@ -103,12 +103,15 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
                    MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    // Internal errors met from here on: while the league is read, worked out or drawn.
+    const int internalErrors = InternalErrorNoticesPosted();
     if (!OpenDocumentFile(info.fileName)) return FALSE;
     if (m_Print) {
         const bool printed = m_Print(target);
-        // The bowlers the print linked are not in the player database: the script that ran it must hear
-        // of it, though the pages were printed.
-        return printed && !m_Doc.PlayerDatabaseUnwritten() ? TRUE : FALSE;
+        // The bowlers the print linked are not in the player database, or the pages met an internal error:
+        // the script that ran it must hear of it, though the pages were printed.
+        const bool sound = !m_Doc.PlayerDatabaseUnwritten() && InternalErrorNoticesPosted() == internalErrors;
+        return printed && sound ? TRUE : FALSE;
     }
     // Pages are printed by the main window; an application object running without one cannot print.
     const QString where = target.kind == PrintTarget::Kind::PdfFile

@@ -206,6 +206,15 @@ void RebuildRosters(League& league) {
     }
 }
 
+// A league read whole that leaves more of the file after its end than it took is no league: it is the
+// head of a league whose first bytes were damaged (a version byte changed to an older one, or a block a
+// failed disk left as zeros), read as an old league of few items, with the teams, bowlers and fixtures
+// still in the bytes behind it. Opened, it would show an empty league, and a save would write the empty
+// league over what the file still holds. A real league of any version is read to its end.
+void RefuseMostlyUnread(const Archive& ar) {
+    if (ar.Remaining() > ar.Consumed()) throw ArchiveError("the file does not begin as a league file: it is damaged.");
+}
+
 }  // namespace
 
 void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) {
@@ -218,16 +227,10 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
         ar.SetVersion(kLeagueFileVersion);
         StoreLeagueHeader(ar, league);
     } else {
-        // Zeros read as a version 0 league of nothing, yet no writer ever wrote one: they are what a disk
-        // that failed leaves of a file, and opening them would pass the loss off as an empty league.
+        // A file of nothing but zeros is what a failed disk leaves; it would read as a league of nothing.
         if (ar.Remaining() > 0 && ar.RestIsZeros()) throw ArchiveError("the file holds nothing but zero bytes.");
         ar >> league.m_FileVersion;
         if (league.m_FileVersion > kLeagueFileVersion) throw LaterVersionError();
-        // Versions count from 1. A first byte of 0 is what a disk that failed leaves at the head of a file
-        // (a block of zeros, the rest intact), and read as a league it would be one of nothing: the
-        // secretary would see an empty league, and a print would pass the loss off as a report.
-        if (league.m_FileVersion < kFirstLeagueFileVersion)
-            throw ArchiveError("the file does not begin as a league file: it is damaged.");
         ar.SetVersion(league.m_FileVersion);
         LoadLeagueHeader(ar, league);
         if (hooks.headerRead) hooks.headerRead(league.m_LeagueName);
@@ -279,6 +282,7 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
 
     // The sections later versions added.
     SerializeLeagueTail(ar, league);
+    if (!storing) RefuseMostlyUnread(ar);
 
     // The rest reads nothing more from the file, so a file that fails to read never gets here. The
     // player database is linked only now for that reason: a damaged file must not change it. The

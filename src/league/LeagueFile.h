@@ -12,10 +12,9 @@
 class CRepForm;
 class League;
 
-// The version every save writes; the reader takes every version from the first up to it. No writer wrote
-// a version 0: a file that begins with a zero byte is damaged.
+// The version every save writes; the reader takes every version from 0 up to it. A league of any
+// version that leaves more of its file unread after its end than it took is damaged.
 constexpr BYTE kLeagueFileVersion = 82;
-constexpr BYTE kFirstLeagueFileVersion = 1;
 
 // The largest file the league reader takes. The format's own limits bound a league: bowlers are numbered
 // by a word (65535 of them), a match has at most 5 bowlers a side and 4 games, a round at most 25

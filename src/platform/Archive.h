@@ -102,8 +102,9 @@ public:
 
     // Written bytes (storing). Writing on afterwards leaves a copy taken of them as it was.
     const QByteArray& Bytes() const;
-    // Bytes left to read (loading).
+    // Bytes left to read, and bytes read so far (loading).
     qsizetype Remaining() const { return m_InSize - m_Pos; }
+    qsizetype Consumed() const { return m_Pos; }
     bool AtEnd() const { return Remaining() == 0; }
     // Whether every byte left to read is zero (a file a failed disk left as a run of zeros).
     bool RestIsZeros() const;

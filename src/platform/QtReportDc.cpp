@@ -273,6 +273,14 @@ ReportTextMetrics QtReportDc::GetTextMetrics() const {
     return m_TextMetrics;
 }
 
+QString QtReportDc::DrawnText(const QString& text) {
+    auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::none_of(text.cbegin(), text.cend(), isControl)) return text;
+    QString drawn = text;
+    std::replace_if(drawn.begin(), drawn.end(), isControl, QChar(u' '));
+    return drawn;
+}
+
 QSize QtReportDc::GetTextExtent(const QString& text) const {
     return QSize(Measured(text).width, m_TextMetrics.height);
 }
@@ -288,12 +296,13 @@ QtReportDc::MeasuredText QtReportDc::Measured(const QString& text) const {
     }
     ++kept.count;
     MeasuredText measured;
-    const QList<QTextLayout::FormatRange> runs = FallbackRuns(*m_Texts, text);
+    const QString drawn = DrawnText(text);
+    const QList<QTextLayout::FormatRange> runs = FallbackRuns(*m_Texts, drawn);
     if (runs.isEmpty()) {
-        measured.width = static_cast<int>(std::lround(m_Metrics.horizontalAdvance(text)));
+        measured.width = static_cast<int>(std::lround(m_Metrics.horizontalAdvance(drawn)));
     } else {
         // Measured as it is drawn, each run in the face that draws it.
-        QTextLayout layout(text, m_QFont);
+        QTextLayout layout(drawn, m_QFont);
         LayOutLine(layout, runs);
         measured.width = static_cast<int>(std::lround(layout.lineAt(0).horizontalAdvance()));
         measured.fallsBack = true;
@@ -337,8 +346,9 @@ void QtReportDc::ApplyBackground() {
     m_Painter->setBackground(QBrush(ToQColor(State().backgroundColour)));
 }
 
-void QtReportDc::PaintText(int x, int y, const QString& text, const ReportRect* clip) {
-    if (!m_Painter->isActive() || text.isEmpty()) return;
+void QtReportDc::PaintText(int x, int y, const QString& given, const ReportRect* clip) {
+    if (!m_Painter->isActive() || given.isEmpty()) return;
+    const QString text = DrawnText(given);
     QPainter& p = *m_Painter;
     if (clip) {
         p.save();

@@ -36,6 +36,11 @@ public:
 
     // The Qt font a report font is drawn and measured with, at one pixel per twip.
     static QFont MakeQFont(const ReportFont& font);
+    // The text as it is drawn, and so as it is measured: each control character (U+0000 to U+001F, U+007F
+    // to U+009F) as a space. A control character has no glyph of its own, and Qt gives it none steadily:
+    // U+0000 takes what a fallback face of the moment gives it, and U+009C ends a measurement but not a
+    // drawing. A space is in every face and measures the same all run long.
+    static QString DrawnText(const QString& text);
 
     // The texts measured in one font, and the faces that draw what it lacks.
     struct FontTexts;

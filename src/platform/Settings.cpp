@@ -220,36 +220,64 @@ QString KeptCopyPath(const QString& settings, int index) {
     return index == 0 ? first : first + QLatin1Char('.') + QString::number(index);
 }
 
+// What a file the reader refuses still shows of the program's own values: the names kept, in the order
+// looked for, and for each name the file gives differing values, which one was kept.
+struct Salvaged {
+    SettingsMap values;
+    QStringList names;
+    QStringList choices;
+};
+
 // The program's own values that a file the reader refuses still shows: each value name of the key with a
 // string or a whole number after its colon, as the file was written, ahead of a comma, a brace, the next
 // name or the end. A slip of a hand edit (a trailing comma, a lost quote elsewhere) should not cost the
-// user the database folder, and so the player database. A name found more than once (in a group of the
-// user's own, say) tells no one value, and is left to its default.
-SettingsMap SalvageValues(const QByteArray& bytes, QStringList* names) {
+// user the database folder, and so the player database. A name found more than once (the program's group
+// and a group of the user's own, say) keeps its value when every copy that reads gives the same; where
+// they differ the first in the file is kept, as it is the one the reader comes to first, and the choice
+// is said.
+Salvaged SalvageValues(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
-    SettingsMap salvaged;
+    Salvaged salvaged;
     for (const QString& name : {kRegDatabasePath, kRegZoomPercentage, kRegLastFolder, kRegWindowPlacement,
                                 kRegRandomScoreGenerator, kRegSourceRevision}) {
         const QRegularExpression pair(
             QStringLiteral(R"re("%1"\s*:\s*("(?:[^"\\\x00-\x1f]|\\.)*"|\d+)(?=\s*(?:[,}"]|$)))re")
                 .arg(QRegularExpression::escape(name)));
-        QRegularExpressionMatchIterator matches = pair.globalMatch(text);
-        if (!matches.hasNext()) continue;
-        const QString token = matches.next().captured(1);
-        if (matches.hasNext()) continue;
-        // The token is JSON of its own: read as the one element of an array, its escapes are undone as the
-        // reader undoes them.
-        const QJsonDocument element = QJsonDocument::fromJson((u'[' + token + u']').toUtf8());
-        if (!element.isArray() || element.array().size() != 1) continue;
-        const QJsonValue value = element.array().first();
-        if (value.isString())
-            salvaged.insert(SettingsPath(kRegistryKey, name), value.toString());
-        else if (value.isDouble() && IsInt64(value.toDouble()))
-            salvaged.insert(SettingsPath(kRegistryKey, name),
-                            QVariant::fromValue<qint64>(static_cast<qint64>(value.toDouble())));
-        else
-            continue;
-        if (names) names->push_back(name);
+        std::optional<QVariant> kept;
+        QString keptToken;
+        int copies = 0;
+        bool differ = false;
+        for (QRegularExpressionMatchIterator matches = pair.globalMatch(text); matches.hasNext();) {
+            const QString token = matches.next().captured(1);
+            // The token is JSON of its own: read as the one element of an array, its escapes are undone as
+            // the reader undoes them.
+            const QJsonDocument element = QJsonDocument::fromJson((u'[' + token + u']').toUtf8());
+            if (!element.isArray() || element.array().size() != 1) continue;
+            const QJsonValue value = element.array().first();
+            QVariant read;
+            if (value.isString())
+                read = value.toString();
+            else if (value.isDouble() && IsInt64(value.toDouble()))
+                read = QVariant::fromValue<qint64>(static_cast<qint64>(value.toDouble()));
+            else
+                continue;
+            ++copies;
+            if (!kept) {
+                kept = read;
+                keptToken = token;
+            } else if (read != *kept) {
+                differ = true;
+            }
+        }
+        if (!kept) continue;
+        salvaged.values.insert(SettingsPath(kRegistryKey, name), *kept);
+        salvaged.names.push_back(name);
+        if (differ)
+            salvaged.choices.push_back(
+                QStringLiteral("It names %1 %2 times with different values: Quorvel keeps the first, %3.")
+                    .arg(name)
+                    .arg(copies)
+                    .arg(keptToken));
     }
     return salvaged;
 }
@@ -258,7 +286,7 @@ SettingsMap SalvageValues(const QByteArray& bytes, QStringList* names) {
 // over it: it holds the user's own values, often one slip of a hand edit away from reading. Each slip
 // gets a copy of its own; the same bytes found again (a start that could not write its defaults) are
 // not copied twice.
-bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason, const QStringList& salvaged) {
+bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason, const Salvaged& salvaged) {
     QString kept;
     for (int index = 0;; ++index) {
         const QString candidate = KeptCopyPath(path, index);
@@ -274,15 +302,18 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
     }
     QString error;
     if (FileExists(kept) || WriteNewFileAtomically(kept, bytes, &error)) {
-        if (salvaged.isEmpty()) {
+        if (salvaged.names.isEmpty()) {
             TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
                                     "Quorvel starts with its default settings.")
                          .arg(Shown(path), reason, Shown(kept)));
         } else {
-            TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
-                                    "Quorvel keeps the values it could still read in it (%4) and starts with the "
-                                    "defaults for the rest.")
-                         .arg(Shown(path), reason, Shown(kept), salvaged.join(QStringLiteral(", "))));
+            QString told = QStringLiteral(
+                               "The settings file %1 could not be read (%2). It has been kept as %3, and "
+                               "Quorvel keeps the values it could still read in it (%4) and starts with the "
+                               "defaults for the rest.")
+                               .arg(Shown(path), reason, Shown(kept), salvaged.names.join(QStringLiteral(", ")));
+            for (const QString& choice : salvaged.choices) told += u' ' + choice;
+            TellOnce(told);
         }
         return true;
     }
@@ -308,15 +339,14 @@ SettingsStore ReadSettingsFile(const QString& path) {
     }
     QString reason;
     if (ReadJson(bytes, file.map, &reason)) return file;
-    QStringList names;
-    const SettingsMap salvaged = SalvageValues(bytes, &names);
+    const Salvaged salvaged = SalvageValues(bytes);
     file.map.clear();
-    file.leaveAlone = !KeepUnreadable(path, bytes, reason, names);
+    file.leaveAlone = !KeepUnreadable(path, bytes, reason, salvaged);
     if (file.leaveAlone) return file;
     // What the file still shows is this run's to keep: written at once in place of the file kept aside, so
     // that the next start finds it too. A value of the right type that another run writes first wins.
-    file.map = salvaged;
-    for (auto it = salvaged.cbegin(); it != salvaged.cend(); ++it) AddPending(file, it.key(), {it.value(), true});
+    file.map = salvaged.values;
+    for (auto it = file.map.cbegin(); it != file.map.cend(); ++it) AddPending(file, it.key(), {it.value(), true});
     return file;
 }
 
@@ -375,9 +405,9 @@ bool MergeSettings(SettingsStore& store, const std::optional<QByteArray>& now, S
     if (now && !ReadJson(*now, merged, &unreadable)) {
         // Broken by a hand edit while this run was open: kept aside as a start keeps it, with what it
         // still shows.
-        QStringList names;
-        merged = SalvageValues(*now, &names);
-        if (!KeepUnreadable(store.path, *now, unreadable, names)) {
+        const Salvaged salvaged = SalvageValues(*now);
+        merged = salvaged.values;
+        if (!KeepUnreadable(store.path, *now, unreadable, salvaged)) {
             *reason = unreadable;
             return false;
         }

@@ -70,6 +70,7 @@ public:
 FallbackHost g_Fallback;
 UiHost* g_Current = nullptr;
 QStringList g_PendingNotices;
+int g_InternalErrorNotices = 0;
 
 }  // namespace
 
@@ -132,4 +133,13 @@ void ShowReportNotices() {
 
 void DiscardReportNotices() {
     g_PendingNotices.clear();
+}
+
+void PostInternalErrorNotice(const QString& text) {
+    ++g_InternalErrorNotices;
+    PostReportNotice(text);
+}
+
+int InternalErrorNoticesPosted() {
+    return g_InternalErrorNotices;
 }

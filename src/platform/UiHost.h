@@ -142,6 +142,12 @@ const QStringList& PendingReportNotices();
 void ShowReportNotices();
 // Forgets the pending notices unshown (a test starting afresh).
 void DiscardReportNotices();
+// A notice of an internal error (a fault of the program's own working-out, such as a standings order that
+// leaves a place without a team): posted as any notice is, and counted, so that a run that cannot show it
+// to anyone (a print from a script) can end with a failure rather than pass the pages off as sound.
+void PostInternalErrorNotice(const QString& text);
+// How many internal error notices this run has posted so far.
+int InternalErrorNoticesPosted();
 
 // Shows the wait cursor while it lives; nests.
 class WaitCursor {

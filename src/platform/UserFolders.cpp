@@ -1,6 +1,7 @@
 #include "platform/UserFolders.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QStandardPaths>
 
 #include "platform/FileName.h"
@@ -61,5 +62,19 @@ QString CacheFolder() {
     return FolderOf("XDG_CACHE_HOME", ".cache");
 #else
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+#endif
+}
+
+void MakeUserFoldersAbsolute() {
+#ifdef Q_OS_UNIX
+    const QByteArray start = FileNameBytes(CurrentFolder());
+    if (!start.startsWith('/')) return;
+    for (const char* variable : {"HOME", "QUORVEL_SETTINGS_DIR"}) {
+        const QByteArray value = qgetenv(variable);
+        if (value.isEmpty() || value.startsWith('/')) continue;
+        // Cleaned as Latin-1, which gives every byte back as it was: "./home" is the folder "home".
+        const QString joined = QString::fromLatin1(start + '/' + value);
+        qputenv(variable, QDir::cleanPath(joined).toLatin1());
+    }
 #endif
 }

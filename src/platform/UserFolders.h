@@ -14,3 +14,10 @@ QString HomeFolder();
 QString ConfigFolder();  // $XDG_CONFIG_HOME, else ~/.config
 QString DataFolder();    // $XDG_DATA_HOME, else ~/.local/share
 QString CacheFolder();   // $XDG_CACHE_HOME, else ~/.cache
+
+// Makes the folders the environment names for the user's files absolute, once, at the start of a run: HOME
+// and QUORVEL_SETTINGS_DIR given relative to the folder the run starts in are set to that folder joined
+// with them. A relative folder would be stored relative (the player database's folder kept in the
+// settings), and a run from another working folder would read it as another folder: two runs would keep
+// two databases. The XDG variables need nothing: a relative one is ignored, as their rules say.
+void MakeUserFoldersAbsolute();

@@ -1,5 +1,6 @@
 #include <QString>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -52,9 +53,10 @@ std::vector<QString> WrapLines(ReportDc& dc, int x, const QString& text, int rig
     int start = 0;
     for (;;) {
         const int length = characters - start;
-        // The characters that fit before the edge.
+        // The characters that fit before the edge, summed in 64 bits: a line that starts near the end of the
+        // range must not wrap round past it.
         int fit = 0;
-        while (fit < length && x + TextWidth(dc, part(start, fit + 1)) <= rightEdge) ++fit;
+        while (fit < length && static_cast<long long>(x) + TextWidth(dc, part(start, fit + 1)) <= rightEdge) ++fit;
         if (fit == length) {
             lines.push_back(part(start, length));
             return lines;
@@ -325,17 +327,24 @@ std::vector<QString> WordLines(ReportDc& dc, const QString& text, int slot) {
 }
 
 std::pair<int, int> ShareRoom(int firstWhole, int firstNarrowest, int secondWhole, int secondNarrowest, int room) {
-    const long long whole = static_cast<long long>(firstWhole) + secondWhole;
-    if (whole <= room) return {room - secondWhole, secondWhole};
-    int first = 0;
-    if (static_cast<long long>(firstNarrowest) + secondNarrowest <= room) {
+    // Worked out in 64 bits, so that no room or width near either end of int's range overflows; a room
+    // below nothing is no room, and no text takes less than none.
+    const long long space = std::max(room, 0);
+    const long long firstAll = std::max(firstWhole, 0);
+    const long long secondAll = std::max(secondWhole, 0);
+    const long long firstLeast = std::max(firstNarrowest, 0);
+    const long long secondLeast = std::max(secondNarrowest, 0);
+    const long long whole = firstAll + secondAll;
+    long long first = 0;
+    if (whole <= space) {
+        first = space - secondAll;
+    } else if (firstLeast + secondLeast <= space) {
         // In proportion to the widths, so that both are narrowed about alike.
-        first = static_cast<int>(static_cast<long long>(room) * firstWhole / whole);
-        first = std::clamp(first, firstNarrowest, room - secondNarrowest);
+        first = std::clamp(space * firstAll / whole, firstLeast, space - secondLeast);
     } else {
-        first = std::min(firstNarrowest, std::max(room / 2, room - secondNarrowest));
+        first = std::min(firstLeast, std::max(space / 2, space - secondLeast));
     }
-    return {first, room - first};
+    return {static_cast<int>(first), static_cast<int>(space - first)};
 }
 
 std::pair<CRepItem::FittedText, CRepItem::FittedText> FitSideBySide(ReportDc& dc, const QString& first,
@@ -362,14 +371,17 @@ void DrawTitleCentred(ReportDc& dc, int centreX, int y, const QString& text, int
 }
 
 void DrawTitleAligned(ReportDc& dc, BYTE align, int left, int right, int y, const QString& text) {
+    // The span in 64 bits, as margins far apart would overflow it; crossed margins leave no room.
+    const long long span = static_cast<long long>(right) - left;
+    const int room = static_cast<int>(std::clamp<long long>(span, 0, std::numeric_limits<int>::max()));
     switch (align) {
         case kTitleCentred:
-            DrawTitleCentred(dc, left + (right - left) / 2, y, text, right - left);
+            DrawTitleCentred(dc, static_cast<int>(left + span / 2), y, text, room);
             break;
         case kTitleRight:
-            CRepItem::DrawTextRightAligned(dc, right, y, text, std::max(1, right - left));
+            CRepItem::DrawTextRightAligned(dc, right, y, text, std::max(1, room));
             break;
         default:
-            CRepItem::DrawTextClipped(dc, left, y, text, std::max(1, right - left));
+            CRepItem::DrawTextClipped(dc, left, y, text, std::max(1, room));
     }
 }

@@ -158,6 +158,24 @@ TEST_F(CQuorvelAppTest, PrintSwitchesOpenTheLeagueAndPrintThroughTheMainWindowOn
     EXPECT_EQ(seen.name, QStringLiteral("Office Laser"));
 }
 
+// A print that met an internal error on its way said so, and its run ends with a failure all the same: a
+// script must not take the pages for sound.
+TEST_F(CQuorvelAppTest, APrintThatMetAnInternalErrorEndsWithAFailure) {
+    const QString league = MakeLeague(QStringLiteral("mon.tpb"));
+    for (const bool internalError : {false, true}) {
+        SCOPED_TRACE(internalError);
+        CQuorvelApp app;
+        app.m_Print = [&](const PrintTarget&) {
+            if (internalError)
+                PostInternalErrorNotice(QStringLiteral("Internal Error. Incomplete Scratch team sequence"));
+            ShowReportNotices();
+            return true;
+        };
+        EXPECT_FALSE(app.InitInstance({"/pt", league, Path("out.pdf")}));
+        EXPECT_EQ(app.GetExitCode(), internalError ? 1 : 0);
+    }
+}
+
 // A window whose player database cannot be written says so once, naming the file and why, keeps the
 // bowlers it could not write, and writes them all once it can; the leagues and the folder are left alone.
 TEST_F(CQuorvelAppTest, AWindowSaysOnceThatThePlayerDatabaseCannotBeWrittenAndWritesItOnceItCan) {
@@ -550,6 +568,41 @@ TEST_F(CQuorvelAppTest, ALeagueOfALaterVersionIsRefusedWithOneMessage) {
     QFile file(later);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
+}
+
+// A league whose version byte a disk damaged to an older version's reads as an old league of nothing, with
+// the league itself behind it: the window says the file is damaged and goes on with an untitled league,
+// which a save cannot write over the file without a name being chosen; both files stay as they were.
+TEST_F(CQuorvelAppTest, ALeagueOfADamagedVersionIsRefusedAndNeverSavedOver) {
+    const QString good = Path(QStringLiteral("good.tpb"));
+    {
+        CQuorvelDoc doc;
+        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+        ASSERT_TRUE(doc.OnSaveDocument(good)) << doc.GetLastError().toStdString();
+    }
+    QByteArray goodBytes;
+    ASSERT_TRUE(ReadWholeFile(good, &goodBytes, nullptr));
+    for (const int version : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(version);
+        QByteArray bytes = goodBytes;
+        bytes[0] = char(version);
+        const QString damaged = Path(QStringLiteral("damaged%1.tpb").arg(version));
+        ASSERT_TRUE(WriteFileAtomically(damaged, bytes, nullptr));
+        CQuorvelApp app;
+        ASSERT_TRUE(app.InitInstance({good}));
+        host.ExpectMessage(
+            QStringLiteral("Unable to read %1: the file does not begin as a league file: it is damaged.").arg(damaged));
+        EXPECT_FALSE(app.OpenDocumentFile(damaged));
+        EXPECT_TRUE(app.GetDocument().GetPathName().isEmpty());
+        EXPECT_TRUE(app.GetDocument().m_Teams.IsEmpty());
+        host.ExpectSaveFile(std::nullopt);
+        EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
+        QByteArray now;
+        ASSERT_TRUE(ReadWholeFile(damaged, &now, nullptr));
+        EXPECT_EQ(now, bytes);
+        ASSERT_TRUE(ReadWholeFile(good, &now, nullptr));
+        EXPECT_EQ(now, goodBytes);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,6 +22,7 @@
 #include "document/CQuorvelDoc.h"
 #include "gui/ViewPrinter.h"
 #include "gui/WindowSystem.h"
+#include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "platform/FileName.h"
 #include "platform/ReadFile.h"
@@ -33,6 +36,7 @@
 #include "support/HostileFiles.h"
 #include "support/LeagueBuilder.h"
 #include "support/PageChecks.h"
+#include "support/VersionZeroLeague.h"
 
 namespace {
 
@@ -469,6 +473,85 @@ TEST(CommandLinePrint, ALeagueOfNothingButZeroBytesIsRefused) {
     EXPECT_EQ(run.standardError,
               QStringLiteral("Quorvel: Unable to read %1: the file holds nothing but zero bytes.\n").arg(league));
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// A league whose version byte a disk damaged to an older version's reads as an old league of nothing with
+// the league behind it: the print refuses it in one line with status 1, writes no PDF and leaves the file.
+// A real league of version 0 prints.
+TEST(CommandLinePrint, ALeagueOfADamagedVersionIsRefusedAndOneOfVersionZeroPrints) {
+    QTemporaryDir dir;
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), dir.filePath(QStringLiteral("settings")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    const QByteArray whole = Read(SaveLeague(dir.filePath(QStringLiteral("whole.tpb")), 1));
+    for (const int version : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(version);
+        QByteArray bytes = whole;
+        bytes[0] = char(version);
+        const QString league = dir.filePath(QStringLiteral("damaged%1.tpb").arg(version));
+        ASSERT_TRUE(WriteFileAtomically(league, bytes, nullptr));
+        const QString pdf = dir.filePath(QStringLiteral("damaged%1.pdf").arg(version));
+        const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(
+            run.standardError,
+            QStringLiteral("Quorvel: Unable to read %1: the file does not begin as a league file: it is damaged.\n")
+                .arg(league));
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_EQ(Read(league), bytes);
+    }
+
+    const QString old = dir.filePath(QStringLiteral("old.tpb"));
+    ASSERT_TRUE(WriteFileAtomically(old, VersionZeroLeague(), nullptr));
+    const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+    const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), old, pdf});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError, QString());
+    EXPECT_GE(PdfPageCount(pdf), 1);
+    EXPECT_EQ(Read(old), VersionZeroLeague());
+}
+
+// A home folder named relative to the folder a run starts in is that folder's: the database folder the
+// settings keep is absolute, so a run started in another folder finds the same player database.
+TEST(CommandLinePrint, ARelativeHomeIsTakenFromTheFolderTheRunStartsIn) {
+    QTemporaryDir dir;
+    for (const char* folder : {"a", "b"}) ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(folder)));
+    QProcessEnvironment environment = Offscreen();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("HOME"), QStringLiteral("./home"));
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), dir.filePath(QStringLiteral("settings")));
+    const QString first = SaveLeague(dir.filePath(QStringLiteral("first.tpb")), 1);
+    const QString database = dir.filePath(QStringLiteral("a/home/.local/share/Brindlecote/PlayBase003.qvdb"));
+
+    const ProgramRun inA = RunProgram(environment, {QStringLiteral("/pt"), first, QStringLiteral("first.pdf")}, {},
+                                      dir.filePath(QStringLiteral("a")));
+    ASSERT_EQ(inA.exitCode, 0) << inA.standardError.toStdString();
+    const QJsonObject settings =
+        QJsonDocument::fromJson(Read(dir.filePath(QStringLiteral("settings/Quorvel2.json")))).object();
+    const QString stored = settings.value(QStringLiteral("SOFTWARE"))
+                               .toObject()
+                               .value(QStringLiteral("Brindlecote"))
+                               .toObject()
+                               .value(QStringLiteral("Quorvel2"))
+                               .toObject()
+                               .value(kRegDatabasePath)
+                               .toString();
+    EXPECT_EQ(stored, dir.filePath(QStringLiteral("a/home/.local/share/Brindlecote")));
+    ASSERT_TRUE(QFileInfo(database).isFile());
+    const QByteArray afterFirst = Read(database);
+
+    // Another league's bowlers, printed from the other folder, join the same database.
+    CQuorvelDoc doc;
+    LeagueBuilder(doc).Teams(2, 2).Round(1, {{1, 2}});
+    for (CPlayer* player : doc.m_Players) player->m_Surname = QStringLiteral("Second%1").arg(player->m_Number);
+    const QString second = dir.filePath(QStringLiteral("second.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(second)) << doc.GetLastError().toStdString();
+    const ProgramRun inB = RunProgram(environment, {QStringLiteral("/pt"), second, QStringLiteral("second.pdf")}, {},
+                                      dir.filePath(QStringLiteral("b")));
+    ASSERT_EQ(inB.exitCode, 0) << inB.standardError.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("b/home"))));
+    EXPECT_NE(Read(database), afterFirst);
+    EXPECT_TRUE(Read(database).contains("S\0e\0c\0o\0n\0d\0")) << "the second league's bowlers";
 }
 
 // The settings file and the recent-file list as things no reader may wait on or take whole: the print runs

@@ -29,6 +29,7 @@
 #include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/VersionZeroLeague.h"
 
 namespace {
 
@@ -655,6 +656,19 @@ TEST(LeagueFileTest, OlderFilesReadAtEveryGate) {
         std::function<void(const CQuorvelDoc&)> check;
     };
     const std::vector<Case> cases = {
+        // Before version 6 the header ends at the first saved date, and teams and bowlers lack their
+        // version-2 fields.
+        {0,
+         [](const CQuorvelDoc& d) {
+             EXPECT_TRUE(d.m_BowlingAssociation.isEmpty());
+             EXPECT_EQ(d.m_Teams[0]->m_StartPointsWon, 0);
+         }},
+        {2,
+         [](const CQuorvelDoc& d) {
+             EXPECT_TRUE(d.m_BowlingAssociation.isEmpty());
+             EXPECT_EQ(d.m_Teams[0]->m_StartPointsWon, 8) << "4 points, kept in halves";
+         }},
+        {5, [](const CQuorvelDoc& d) { EXPECT_TRUE(d.m_SanctionNumber.isEmpty()); }},
         {6,
          [](const CQuorvelDoc& d) {
              EXPECT_TRUE(d.m_Venues.IsEmpty());
@@ -741,6 +755,40 @@ TEST(LeagueFileTest, OlderFilesReadAtEveryGate) {
     }
 }
 
+// The oldest form of all: one-byte texts, 32-bit times, no extended header and nothing after the fixtures.
+TEST(LeagueFileTest, AVersionZeroLeagueReadsWholeAndSavesInTheCurrentForm) {
+    LeagueTestDoc doc;
+    Load(doc, VersionZeroLeague());
+    EXPECT_EQ(doc.m_FileVersion, 0);
+    EXPECT_EQ(doc.m_LeagueName, QLatin1String(version_zero::kLeagueName));
+    EXPECT_EQ(doc.m_SecretaryName, QStringLiteral("Sue Secretary"));
+    ASSERT_EQ(doc.m_Teams.GetCount(), 2);
+    EXPECT_EQ(doc.m_Teams[0]->m_Name, QLatin1String(version_zero::kFirstTeam));
+    EXPECT_EQ(doc.m_Teams[1]->m_Name, QLatin1String(version_zero::kSecondTeam));
+    EXPECT_EQ(doc.m_Teams[1]->m_Members, QVector<WORD>{2});
+    ASSERT_EQ(doc.m_Players.GetCount(), 2);
+    EXPECT_EQ(doc.m_Players[0]->m_FullName, QLatin1String(version_zero::kFirstBowler));
+    EXPECT_EQ(doc.m_Players[1]->m_FullName, QLatin1String(version_zero::kSecondBowler));
+    EXPECT_EQ(doc.m_Players[1]->m_TeamNumber, 2);
+    ASSERT_EQ(doc.m_Fixtures.GetCount(), 1);
+    EXPECT_EQ(doc.m_Fixtures[0]->m_TeamA, 1);
+    EXPECT_EQ(doc.m_Fixtures[0]->m_TeamB, 2);
+    EXPECT_EQ(doc.m_Fixtures[0]->m_DateDue.GetTime(), 842382000 + 7 * 24 * 3600);
+    EXPECT_EQ(doc.m_GamesPerMatch, 3);
+    EXPECT_EQ(doc.m_FirstSavedDate.m_Year, 1996);
+    // What the file lacks takes the defaults: the layout, the thresholds.
+    EXPECT_EQ(doc.m_ReportForms.GetCount(), 1);
+    EXPECT_EQ(doc.m_ScoreThresholds[7], 500);
+
+    const QByteArray saved = Save(doc);
+    EXPECT_EQ(saved[0], char(82));
+    LeagueTestDoc reread;
+    Load(reread, saved);
+    EXPECT_EQ(reread.m_LeagueName, doc.m_LeagueName);
+    EXPECT_EQ(reread.m_Players.GetCount(), 2);
+    EXPECT_TRUE(SameBytes(Save(reread), saved));
+}
+
 // ---- Files the reader refuses ----
 
 class LeagueOpenFailureTest : public HeadlessUiTest {
@@ -823,10 +871,24 @@ TEST_F(LeagueOpenFailureTest, ADamagedFileIsRefusedWithOneReasonAndTheLeagueLeft
     tooMany.Byte(82);
     AppendHeader(tooMany, GoldenLeague().header, 82);
     tooMany.Count(0x7FFF);
+    // A disk's damage to the head of the file: the version byte made an older one, or the first block zeros.
+    // Either reads as an old league of nothing, with the whole league left behind it.
+    auto damagedVersion = [&golden](int version) {
+        QByteArray bytes = golden;
+        bytes[0] = char(version);
+        return bytes;
+    };
+    QByteArray zeroHead = golden;
+    zeroHead.replace(0, 256, QByteArray(256, '\0'));
     const struct {
         const char* what;
         QByteArray bytes;
     } cases[] = {
+        {"version byte 0", damagedVersion(0)},
+        {"version byte 1", damagedVersion(1)},
+        {"version byte 3", damagedVersion(3)},
+        {"version byte 5", damagedVersion(5)},
+        {"the first 256 bytes zeros", zeroHead},
         {"empty", QByteArray()},
         {"ends in the header", golden.left(60)},
         {"ends in the players", golden.left(golden.indexOf("Baker") + 4)},

@@ -380,6 +380,41 @@ TEST(QtReportDc, EachFontMeasuresItsOwnWidthsWhateverWasMeasuredBefore) {
     EXPECT_NE(alone(fonts[5], texts[0]), alone(fonts[0], texts[0]));
 }
 
+// A control character (a NUL or a tab in a name typed elsewhere, a C1 code from a damaged file) is drawn as
+// a space and measured as one, so that the width kept for the text is the width of what is drawn, however
+// Qt's fallback faces stand at the moment. Scripts other faces carry are drawn in between, which changes
+// what Qt gives a character no face has.
+TEST(QtReportDc, ControlCharactersAreDrawnAndMeasuredAsSpaces) {
+    const ReportFont font = Font(QStringLiteral("Arial"), -400);
+    const QString spaced = QStringLiteral("Ann Ash");
+    const int spacedWidth =
+        static_cast<int>(std::lround(QFontMetricsF(QtReportDc::MakeQFont(font)).horizontalAdvance(spaced)));
+    auto drawn = [&font](const QString& text) {
+        QImage image = MakeImage(kScreenDpi, 4.0, 1.0);
+        QtReportDc dc(image);
+        dc.SelectFont(font);
+        dc.TextOut(0, 0, text);
+        return image;
+    };
+    const QImage spacedImage = drawn(spaced);
+    for (const char16_t control : {u'\0', u'\t', u'\n', u'\x1F', u'\x7F', u'\x85', u'\x9C'}) {
+        const QString text = QStringLiteral("Ann") + QChar(control) + QStringLiteral("Ash");
+        SCOPED_TRACE(static_cast<int>(control));
+        EXPECT_EQ(QtReportDc::DrawnText(text), spaced);
+        for (int pass = 0; pass < 2; ++pass) {
+            QImage other = MakeImage(kScreenDpi, 4.0, 1.0);
+            QtReportDc dc(other);
+            dc.SelectFont(font);
+            EXPECT_EQ(dc.GetTextExtent(text).width(), spacedWidth) << "pass " << pass;
+            dc.TextOut(0, 0, QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064A\u0629 \u4E2D\u6587 \u05D0"));
+        }
+        EXPECT_TRUE(drawn(text) == spacedImage);
+    }
+    // Letters, marks and the controls of a field's direction are no control characters: they pass as they are.
+    const QString isolated = QStringLiteral("\u2068Nguy\u1EC5n\u2069 \u200F(c)");
+    EXPECT_EQ(QtReportDc::DrawnText(isolated), isolated);
+}
+
 TEST(QtReportDc, MetricsFollowTheHeightConvention) {
     QImage image = MakeImage(kScreenDpi);
     QtReportDc dc(image);

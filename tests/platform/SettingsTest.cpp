@@ -157,7 +157,8 @@ QByteArray FileBytes(const QString& path) {
 // One slip of a hand edit must not cost the user every value in the file: the file is kept, byte for
 // byte, beside the new one under a name no other copy has (an older kept copy stays as it was), the user
 // is told once naming both, and the start keeps the program's values the file still shows plainly (a name
-// found twice tells no one value), with the defaults for the rest.
+// found more than once keeps its value where every copy agrees, else the first, and says which), with the
+// defaults for the rest.
 TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
     const QByteArray values = R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Zoom Percentage":120,)"
                               R"("Database path":"/srv/league \"data\"","Last Folder":"/home/sec/leagues")";
@@ -172,6 +173,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
         DWORD zoom;
         QString database;
         const char* keptValues;
+        const char* choice = nullptr;
     } cases[] = {
         {"a trailing comma", values + ",}}}}\n", "object is missing after a comma at byte", 120, database,
          "Database path, Zoom Percentage, Last Folder"},
@@ -184,7 +186,17 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
         {"an array where the settings belong", "[" + values + "}}}}]", "it holds no object of settings", 120, database,
          "Database path, Zoom Percentage, Last Folder"},
         {"the zoom twice over", values + R"(,"Mine":{"Zoom Percentage":7},}}}})",
-         "object is missing after a comma at byte", noZoom, database, "Database path, Last Folder"},
+         "object is missing after a comma at byte", 120, database, "Database path, Zoom Percentage, Last Folder",
+         "It names Zoom Percentage 2 times with different values: Quorvel keeps the first, 120."},
+        // The program's group and a group the user keeps by hand, naming one folder, written two ways.
+        {"the database folder three times alike",
+         values + R"(,"Copy":{"Database path":"/srv/league \"data\"",)" +
+             R"("Again":{"Database path" : "\/srv\/league \u0022data\u0022"}},}}}})",
+         "object is missing after a comma at byte", 120, database, "Database path, Zoom Percentage, Last Folder"},
+        {"the database folder twice, differing",
+         R"({"Old":{"Database path":"/srv/old"},"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Database path":"/srv/new",}}}})",
+         "object is missing after a comma at byte", noZoom, QStringLiteral("/srv/old"), "Database path",
+         "It names Database path 2 times with different values: Quorvel keeps the first, \"/srv/old\"."},
         {"a slip inside the database folder's text",
          R"({"Database path":"/srv/le)"
          "\n"
@@ -225,6 +237,11 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
         else
             EXPECT_TRUE(notices[0].contains(QStringLiteral("starts with its default settings")))
                 << notices[0].toStdString();
+        EXPECT_EQ(notices[0].contains(QStringLiteral("different values")), c.choice != nullptr)
+            << notices[0].toStdString();
+        if (c.choice) {
+            EXPECT_TRUE(notices[0].endsWith(QStringLiteral(" ") + QLatin1String(c.choice))) << notices[0].toStdString();
+        }
 
         // The new file reads, and a second start finds nothing to say.
         const StartAndExit again = StartAndExitOnce();

@@ -253,6 +253,9 @@ TEST(ReportTextTest, AFigureOrMarkInsideATextIsWholeOrLeftOutWhole) {
 
 // Two texts on one line share its room: each whole when both fit, both narrowed alike when that fits, else
 // each keeps at least half and the one that needs less leaves the rest to the other.
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
+
 TEST(ReportTextTest, TwoTextsShareTheRoomOfTheirLine) {
     struct Case {
         int firstWhole, firstNarrowest, secondWhole, secondNarrowest, room;
@@ -266,10 +269,39 @@ TEST(ReportTextTest, TwoTextsShareTheRoomOfTheirLine) {
         {4000, 3000, 4000, 3000, 1000, {500, 500}},
         {0, 0, 0, 0, 0, {0, 0}},
         {2000000000, 1500000000, 2000000000, 1500000000, 1000, {500, 500}},
+        // Any room: one below nothing is none, and the ends of the range neither wrap nor overflow.
+        {300, 225, 400, 300, kMin, {0, 0}},
+        {300, 225, 400, 300, kMin + 1, {0, 0}},
+        {300, 225, 400, 300, -1, {0, 0}},
+        {0, 0, 0, 0, kMin, {0, 0}},
+        {kMax, kMax, kMax, kMax, kMin, {0, 0}},
+        {300, 225, 400, 300, kMax, {kMax - 400, 400}},
+        {kMax, kMax, kMax, kMax, kMax, {kMax / 2, kMax - kMax / 2}},
+        {kMax, 1000, kMax, 1000, kMax, {kMax / 2, kMax - kMax / 2}},
+        {kMax, 0, 400, 300, kMax - 1, {kMax - 401, 400}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShareRoom(c.firstWhole, c.firstNarrowest, c.secondWhole, c.secondNarrowest, c.room), c.slots)
             << c.firstWhole << " and " << c.secondWhole << " in " << c.room;
+}
+
+// Lines and titles of any room: where a line starts near an end of the range, or its margins stand as far
+// apart as they can, it breaks and fits as it does at the page's own place.
+TEST(ReportTextTest, WrappingAndTitlesHoldForAnyRoom) {
+    const QString text = QStringLiteral("abc def ghi");
+    for (const int x : {kMin, kMin + 1, -1, 0, kMax - 7 * kCharWidth, kMax - 11 * kCharWidth}) {
+        for (const int room : {7 * kCharWidth, 11 * kCharWidth}) {
+            if (static_cast<long long>(x) + room > kMax) continue;
+            RecordingDc dc;
+            EXPECT_EQ(CRepItem::CountWrappedLines(dc, x, text, x + room), room == 7 * kCharWidth ? 2 : 1)
+                << "from " << x << " in " << room;
+        }
+    }
+    for (const BYTE align : {BYTE{0}, BYTE{1}, BYTE{2}}) {
+        RecordingDc dc;
+        DrawTitleAligned(dc, align, kMin, kMax, -720, text);
+        ASSERT_EQ(dc.Texts(), QStringList{text}) << int(align);
+    }
 }
 
 // A bowler's name too wide even condensed keeps its surname: the forename goes to its initial, condensed

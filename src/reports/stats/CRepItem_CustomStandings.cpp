@@ -210,7 +210,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     if (const CTeam* leader = TeamAtPosition(shown, basis, 1))
         division = leader->m_Division;
     else if (complete)
-        PostReportNotice(gapMessage);
+        PostInternalErrorNotice(gapMessage);
 
     const int rows = shown.m_Teams.GetCount() - shown.m_NumByeTeams;
     auto figures = std::make_shared<FigureShapes>();
@@ -226,7 +226,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
     for (int position = 1; position <= rows; ++position) {
         CTeam* team = TeamAtPosition(shown, basis, position);
         if (!team) {
-            if (complete) PostReportNotice(gapMessage);
+            if (complete) PostInternalErrorNotice(gapMessage);
             continue;
         }
         bool newDivision = false;

@@ -173,7 +173,8 @@ public:
             if (team)
                 rows.emplace_back(position, team);
             else if (say)
-                PostReportNotice(m_Handicap ? QStringLiteral("Internal Error. Incomplete Handicap team sequence")
+                PostInternalErrorNotice(m_Handicap
+                                            ? QStringLiteral("Internal Error. Incomplete Handicap team sequence")
                                             : QStringLiteral("Internal Error. Incomplete Scratch team sequence"));
         }
         return rows;
