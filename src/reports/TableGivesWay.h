@@ -13,28 +13,11 @@ class CTeam;
 class League;
 class QString;
 class ReportDc;
-class ShownLeague;
 
 // How a table gives way where its names cannot keep their told-apart form at its fonts. An item offers the
 // layouts it may take (so many across, its figures' stretch, side by side or stacked), as it would rather
 // print them, and says how it measures a name's slot in each; this unit decides whether the names hold and
 // which layout the table takes, for bowlers and teams alike.
-
-// A report's items preparing for the context it is laid out on: while the scope stands, a table whose
-// layout depends on how its names fit measures them there (the shown league's m_PreparingFor), and the
-// league's bowlers are indexed once for all its tables. Both are put back when it ends, on every path.
-class PreparingFor {
-public:
-    PreparingFor(ShownLeague& shown, ReportDc& dc);
-    ~PreparingFor();
-    PreparingFor(const PreparingFor&) = delete;
-    PreparingFor& operator=(const PreparingFor&) = delete;
-
-private:
-    ShownLeague& m_Shown;
-    ReportDc* m_Outer;
-    BowlerRivalsScope m_Rivals;
-};
 
 // The context a table's layout is chosen in, set once for the whole choice: a context that measures as the
 // one the report is laid out for and paints nothing (its font and colour put back after), with the

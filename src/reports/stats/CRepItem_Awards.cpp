@@ -112,7 +112,7 @@ void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
                        &CRepItem_Awards::m_TableCells, &CRepItem_Awards::m_OnlyBlock);
 }
 
-void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void CRepItem_Awards::Prepare(ShownLeague&, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     PrepareTable();
     ExpandRows(items);
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
@@ -120,8 +120,7 @@ void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
     *m_ColumnsAcross = 0;
     m_OnlyBlock = -1;
     if (m_IndividualStyle || m_Generated) return;
-    if (shown.m_PreparingFor && UsedColumns().size() > 1)
-        *m_ColumnsAcross = ColumnsThatHoldNames(*shown.m_PreparingFor);
+    if (layingOutFor && UsedColumns().size() > 1) *m_ColumnsAcross = ColumnsThatHoldNames(*layingOutFor);
     SplitIntoBlocks(items);
 }
 

@@ -40,7 +40,7 @@ public:
     // The Hi Awards table's rows (PrepareTable), then the individual list's lines (ExpandRows). A table
     // whose columns print in blocks of fewer across is followed by a generated copy for each block after
     // the first, so that a table taller than a page carries its blocks over whole.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
 
     // Kind, page, spare byte, every setting and both fonts.
     void CopyFrom(const CRepItem_Awards& other);

@@ -181,11 +181,11 @@ CTeam* TeamAtPosition(const ShownLeague& shown, StandingsBasis basis, int positi
 
 }  // namespace
 
-void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
-    ExpandRows(items);
+void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
+    ExpandRows(items, layingOutFor);
 }
 
-void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
+void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_TitleLines.reset();
     m_FigureStretch = 0;
     m_SecondLine = 0;
@@ -220,7 +220,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
             AddFigures(*figures, team, position);
             teams.push_back(team);
         }
-    if (shown.m_PreparingFor) ChooseWay(*shown.m_PreparingFor, teams, *figures);
+    if (layingOutFor) ChooseWay(*layingOutFor, teams, *figures);
     m_Figures = std::move(figures);
     m_FittedLine = std::make_shared<FittedLine>();
     for (int position = 1; position <= rows; ++position) {

@@ -209,11 +209,11 @@ void CRepItem_PlayerStats::CopyFrom(const CRepItem_PlayerStats& other) {
     CopySettings(*this, other);
 }
 
-void CRepItem_PlayerStats::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void CRepItem_PlayerStats::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_Way = Way{};
     m_Widest.reset();
     PlayerStatsRows rows(shown, *this, items, [&](const Listed& bowlers, const std::vector<CTeam*>& teams) {
-        if (shown.m_PreparingFor && m_Shown) ChooseWay(*shown.m_PreparingFor, bowlers, teams);
+        if (layingOutFor && m_Shown) ChooseWay(*layingOutFor, bowlers, teams);
     });
     if (m_ByTeam)
         rows.ByTeam();

@@ -506,15 +506,15 @@ void CRepItem_Standings::Edit() {
         MB_OK);
 }
 
-void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_FigureStretch = 0;
     m_SecondLine = FALSE;
     m_RowsApart = FALSE;
     m_Widest.reset();
-    if (m_Generated || !shown.m_PreparingFor || m_StandingsKind > kWonLost) return;
+    if (m_Generated || !layingOutFor || m_StandingsKind > kWonLost) return;
     ShowCompetition(shown, ShownBasis() != 0);
     const KeepStoredStandingsOrder keepOrder(shown);
-    LayoutMeasuring measuring(*shown.m_PreparingFor, shown);
+    LayoutMeasuring measuring(*layingOutFor, shown);
     ReportDc& dc = measuring.Dc();
     SelectLegacyItemFont(dc, &shown);
     Table table(*this, shown);

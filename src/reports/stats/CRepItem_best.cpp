@@ -244,7 +244,7 @@ WORD CRepItem_best::LastRound() const {
     return m_CurrentRoundOnly && m_Shown ? m_Shown->m_CurrentRound : m_ToRound;
 }
 
-void CRepItem_best::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
+void CRepItem_best::Prepare(ShownLeague&, ObjectList<CRepItem>& items, ReportDc*) {
     Prepare();
     const int rows = RowCount();
     for (int i = 0; i < rows; ++i) {

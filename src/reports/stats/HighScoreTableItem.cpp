@@ -67,13 +67,13 @@ constexpr int kHitWidth = 2000;
 
 }  // namespace
 
-void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void HighScoreTableItem::Prepare(ShownLeague&, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     Prepare();
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
     m_OnlyBlock = -1;
-    if (shown.m_PreparingFor && CountShownColumns() > 1) *m_ColumnsAcross = ColumnsThatHoldNames(*shown.m_PreparingFor);
+    if (layingOutFor && CountShownColumns() > 1) *m_ColumnsAcross = ColumnsThatHoldNames(*layingOutFor);
     const std::size_t blocks = Blocks(ColumnsAcross()).size();
     if (m_Generated || blocks < 2) return;
     m_OnlyBlock = 0;

@@ -43,7 +43,7 @@ public:
     // Report preparation: Prepare(), so that the table keeps the rows it works out here. A table whose
     // columns print in blocks of fewer across is followed by a generated copy for each block after the
     // first, so that a table taller than a page carries its blocks over whole.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // The heading the page and the export show above a column.
     virtual QString FullHeading(std::size_t column) const = 0;
 
