@@ -396,9 +396,8 @@ int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vec
         m_FigureStretch = static_cast<BYTE>(way.figureStretch);
         m_SecondLine = way.secondLine ? 1 : 0;
     };
-    constexpr int kStretchStep = 5;
     const TableWay way = ChooseTableWay(
-        set, kStretchStep,
+        set,
         [&](const TableWay& tried) {
             take(tried);
             return NamesHold(measuring.Dc(), bowlers, teams, figures);

@@ -454,9 +454,8 @@ void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>
     };
     // The names and the texts after them are the same whichever way the table takes.
     std::vector<NameToHold> names = NamesToHold(teams);
-    constexpr int kStretchStep = 5;
     const TableWay way = ChooseTableWay(
-        1, kStretchStep,
+        1,
         [&](const TableWay& tried) {
             take(tried);
             return NamesHold(measuring.Dc(), names, figures);

@@ -44,7 +44,6 @@ constexpr BYTE kFilterMask = 0x0F;
 constexpr int kTwoColumnLine = -240;
 constexpr int kThreeColumnLine = -200;
 constexpr int kNameRectWidth = 2000;
-constexpr int kStretchStep = 5;
 constexpr int kAverageTenths = 10;
 
 using ColumnX = CRepItem_PlayerStats::ColumnX;
@@ -394,7 +393,7 @@ void CRepItem_PlayerStats::ChooseWay(ReportDc& dc, const Listed& bowlers, const 
     m_Widest = std::make_shared<const WidestFigures>(WidestOf(measure, bowlers));
     auto take = [&](const TableWay& way) { m_Way = Way{way.across, way.figureStretch, way.secondLine}; };
     const TableWay way = ChooseTableWay(
-        SetColumns(), kStretchStep,
+        SetColumns(),
         [&](const TableWay& tried) {
             take(tried);
             return NamesHold(measure, bowlers, teams);

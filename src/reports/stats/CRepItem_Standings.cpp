@@ -521,9 +521,8 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     table.Order();
     TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                        m_StandingsKind == kPyramid, table.Rows(false));
-    constexpr int kStretchStep = 5;
     const TableWay way = ChooseTableWay(
-        1, kStretchStep, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried); },
+        1, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried); },
         [&](const TableWay& tried) { return setOut.Lines(dc, tried).fits; });
     m_FigureStretch = static_cast<BYTE>(way.figureStretch);
     m_SecondLine = way.secondLine ? TRUE : FALSE;

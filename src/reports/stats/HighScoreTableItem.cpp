@@ -67,13 +67,16 @@ constexpr int kHitWidth = 2000;
 
 }  // namespace
 
-void HighScoreTableItem::Prepare(ShownLeague&, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
+void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     Prepare();
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
     m_OnlyBlock = -1;
-    if (layingOutFor && CountShownColumns() > 1) *m_ColumnsAcross = ColumnsThatHoldNames(*layingOutFor);
+    if (layingOutFor && CountShownColumns() > 1)
+        *m_ColumnsAcross =
+            ColumnsThatHoldNames(*layingOutFor, shown, FewerAcross(CountShownColumns()),
+                                 [&](ReportDc& dc, int across) { return NamesHold(dc, Blocks(across)); });
     const std::size_t blocks = Blocks(ColumnsAcross()).size();
     if (m_Generated || blocks < 2) return;
     m_OnlyBlock = 0;
@@ -284,17 +287,6 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
             }
         }
     }
-}
-
-int HighScoreTableItem::ColumnsThatHoldNames(ReportDc& dc) const {
-    const int shown = CountShownColumns();
-    if (!m_Shown) return shown;
-    LayoutMeasuring measuring(dc, *m_Shown);
-    const std::vector<int> across = FewerAcross(shown);
-    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
-        return NamesHold(measuring.Dc(), Blocks(across[static_cast<std::size_t>(k)]));
-    });
-    return holding ? across[static_cast<std::size_t>(*holding)] : 1;
 }
 
 bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const {

@@ -137,10 +137,9 @@ private:
     // worked them out: worked out afresh when the blocks are not the ones measured (a table drawn
     // without being measured first).
     const std::vector<Placing>& PlacedBlocks(ReportDc& dc);
-    // The most columns a line can hold at the table's fonts while every name of them keeps its told-apart
-    // form beside its figure: a bowler's as the bowler rule tells him from the league's others, a team's
-    // the letters that tell it from the other teams. Measured on the context the layout is made for.
-    int ColumnsThatHoldNames(ReportDc& dc) const;
+    // Whether, in these blocks at the table's fonts, every name keeps its told-apart form beside its figure:
+    // a bowler's as the bowler rule tells him from the league's others, a team's the letters that tell it
+    // from the other teams.
     bool NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const;
     // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
     // only when `hits`.
