@@ -266,16 +266,20 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
     const QString mark = date.isEmpty() ? QString() : QStringLiteral("  ") + shownDate;
     const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
     const CTeam* const* team = std::get_if<CTeam*>(&who);
-    // A name cut below the form that tells it from the league's others keeps no date beside it.
-    std::optional<TeamNameForm> form;
-    FittedText fitted = bowler ? FitBowlerName(dc, *bowler, SubjectName(who) + mark, slot)
-                        : team ? FitTeamName(dc, *team, SubjectName(who) + mark, slot, &form)
-                               : FitTextWithMark(dc, SubjectName(who), mark, slot);
-    if (bowler && !mark.isEmpty() &&
-        (!fitted.text.endsWith(mark) || !BowlerNameHolds(dc, *m_Shown, **bowler, SubjectName(who) + mark, slot)))
-        fitted = FitBowlerName(dc, *bowler, SubjectName(who), slot);
-    if (team && !mark.isEmpty() && (!fitted.text.endsWith(mark) || (form && !form->toldApart)))
-        fitted = FitTeamName(dc, *team, SubjectName(who), slot);
+    // With its date where the name keeps the form that tells it from the league's others beside the whole
+    // date; else the name alone. The way tried last is the one drawn.
+    const QString name = SubjectName(who);
+    FittedText fitted;
+    FirstLayoutThatHolds(mark.isEmpty() ? 1 : 2, [&](int k) {
+        const QString dated = k == 0 ? mark : QString();
+        std::optional<TeamNameForm> form;
+        fitted = bowler ? FitBowlerName(dc, *bowler, name + dated, slot)
+                 : team ? FitTeamName(dc, *team, name + dated, slot, &form)
+                        : FitTextWithMark(dc, name, dated, slot);
+        if (dated.isEmpty() || (!bowler && !team)) return true;
+        if (!fitted.text.endsWith(dated)) return false;
+        return bowler ? BowlerNameHolds(dc, *m_Shown, **bowler, name + dated, slot) : !form || form->toldApart;
+    });
     DrawFitted(dc, x, y, fitted);
 }
 

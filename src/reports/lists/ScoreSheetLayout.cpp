@@ -271,14 +271,15 @@ std::shared_ptr<const CRepItem_ScoreSheet::Layout> CRepItem_ScoreSheet::LayOut(R
     LayoutMeasuring measuring(dc, *m_Shown);
     LayingOut work(*this, measuring.Dc(), *layout);
     layout->grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
-    layout->sideBySide = m_SideBySide != 0;
-    layout->m = Measure(layout->sideBySide);
-    work.Columns();
-    if (layout->sideBySide && layout->grid && !work.SideBySideHolds()) {
-        layout->sideBySide = false;
-        layout->m = Measure(false);
+    // Side by side where the style asks for it, holding what a secretary must read on its halves; else
+    // stacked, which holds what side by side cannot. The layout tried last is the one taken.
+    const bool styleSideBySide = m_SideBySide != 0;
+    FirstLayoutThatHolds(styleSideBySide ? 2 : 1, [&](int k) {
+        layout->sideBySide = styleSideBySide && k == 0;
+        layout->m = Measure(layout->sideBySide);
         work.Columns();
-    }
+        return !layout->sideBySide || !layout->grid || work.SideBySideHolds();
+    });
     layout->rows = LayingOut::TotalRows(*m_Shown, !layout->sideBySide);
     if (layout->grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();

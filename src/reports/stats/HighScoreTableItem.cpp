@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "league/CPlayer.h"
@@ -155,24 +156,26 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
             headingWidth[block[k]] = NarrowestWidth(dc, FullHeading(block[k]));
             need[k] = std::max(need[k], headingWidth[block[k]]);
         }
-    bool crowded = false;
-    for (std::size_t k = 0; k < across; ++k) {
-        const int end = k + 1 < across ? lefts[k + 1] - kSideBySideGap : kReportRightEdge;
-        crowded = crowded || need[k] > end - lefts[k];
+    // The places the columns may take, as the table would rather have them: where they stand; moved aside,
+    // each starting no sooner than its left neighbour's heading ends and a gap, then, from the right margin
+    // back, each ending where the next starts less the gap. Where neither gives every heading its room, they
+    // stand where they do and such a heading takes further lines.
+    std::vector<int> moved = lefts;
+    for (std::size_t k = 1; k < across; ++k) moved[k] = std::max(moved[k], moved[k - 1] + need[k - 1] + kSideBySideGap);
+    int end = kReportRightEdge;
+    for (std::size_t k = across; k-- > 0;) {
+        moved[k] = std::min(moved[k], end - need[k]);
+        end = moved[k] - kSideBySideGap;
     }
-    if (crowded) {
-        // Each column starts no sooner than its left neighbour's heading ends and a gap; then, from the
-        // right margin back, each ends where the next starts less the gap.
-        std::vector<int> moved = lefts;
-        for (std::size_t k = 1; k < across; ++k)
-            moved[k] = std::max(moved[k], moved[k - 1] + need[k - 1] + kSideBySideGap);
-        int end = kReportRightEdge;
-        for (std::size_t k = across; k-- > 0;) {
-            moved[k] = std::min(moved[k], end - need[k]);
-            end = moved[k] - kSideBySideGap;
-        }
-        if (moved.front() >= kReportLeftEdge) lefts = moved;
-    }
+    const std::array<const std::vector<int>*, 2> offered = {&lefts, &moved};
+    const std::optional<int> taken = FirstLayoutThatHolds(2, [&](int way) {
+        const std::vector<int>& at = *offered[static_cast<std::size_t>(way)];
+        if (at.front() < kReportLeftEdge) return false;
+        for (std::size_t k = 0; k < across; ++k)
+            if (need[k] > (k + 1 < across ? at[k + 1] - kSideBySideGap : kReportRightEdge) - at[k]) return false;
+        return true;
+    });
+    if (taken) lefts = *offered[static_cast<std::size_t>(*taken)];
     for (const Columns& block : blocks) {
         Placing placing;
         placing.columns = block;
