@@ -7,7 +7,7 @@
 #include "platform/Types.h"
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_Notes.h"
-#include "reports/WorkedOut.h"
+#include "reports/KeptLayout.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 
 class CFixture;
@@ -79,7 +79,7 @@ private:
     // Stacked or side by side (as the style asks, unless at its fonts the halves cannot hold what a
     // secretary must read on them; then one team above the other), the columns and their widths, and
     // every text of the grid fitted to its place.
-    std::shared_ptr<const Layout> LayOut(ReportDc& dc);
+    Layout LayOut(ReportDc& dc);
     // The match as the sheet prints it: with a team handicap and the team average asked for, a copy
     // whose unbowled sides are filled from the team rosters and handicapped; the match itself is never
     // changed.
@@ -98,8 +98,8 @@ private:
     QString LineAverage(int side, int line) const;
 
     std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every layout
-    // The layout of the last measuring, for the match it was made for.
-    WorkedOut<std::shared_ptr<const Layout>> m_Layout;
+    // The layout of the last measuring, for the drawing after it.
+    KeptLayout<Layout> m_Layout;
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

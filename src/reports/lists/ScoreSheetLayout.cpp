@@ -250,8 +250,7 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
-    *m_Layout = LayOut(dc);
-    const Layout& layout = **m_Layout;
+    const Layout& layout = m_Layout.Keep(LayOut(dc));
     int height = -GridHeight(layout);
     if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
     if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
@@ -263,25 +262,24 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-std::shared_ptr<const CRepItem_ScoreSheet::Layout> CRepItem_ScoreSheet::LayOut(ReportDc& dc) {
-    auto layout = std::make_shared<Layout>();
-    layout->fixture = m_pFixture;
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc) {
+    Layout layout;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
-    LayingOut work(*this, measuring.Dc(), *layout);
-    layout->grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
+    LayingOut work(*this, measuring.Dc(), layout);
+    layout.grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
     // Side by side where the style asks for it, holding what a secretary must read on its halves; else
     // stacked, which holds what side by side cannot. The layout tried last is the one taken.
     const bool styleSideBySide = m_SideBySide != 0;
     FirstLayoutThatHolds(styleSideBySide ? 2 : 1, [&](int k) {
-        layout->sideBySide = styleSideBySide && k == 0;
-        layout->m = Measure(layout->sideBySide);
+        layout.sideBySide = styleSideBySide && k == 0;
+        layout.m = Measure(layout.sideBySide);
         work.Columns();
-        return !layout->sideBySide || !layout->grid || work.SideBySideHolds();
+        return !layout.sideBySide || !layout.grid || work.SideBySideHolds();
     });
-    layout->rows = LayingOut::TotalRows(*m_Shown, !layout->sideBySide);
-    if (layout->grid) work.Grid();
+    layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
+    if (layout.grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();
     return layout;
 }

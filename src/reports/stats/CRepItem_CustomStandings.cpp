@@ -99,7 +99,7 @@ void CRepItem_CustomStandings::ApplyDefaultFonts() {
 void CRepItem_CustomStandings::CopyFrom(const CRepItem_CustomStandings& other) {
     // A copy stores zero spares.
     CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomStandings::m_Spare1,
-                       &CRepItem_CustomStandings::m_Spare2, &CRepItem_CustomStandings::m_TitleLines);
+                       &CRepItem_CustomStandings::m_Spare2);
 }
 
 void CRepItem_CustomStandings::SetDefaultColumns() {
@@ -186,7 +186,6 @@ void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items
 }
 
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
-    m_TitleLines.reset();
     m_FigureStretch = 0;
     m_SecondLine = 0;
     m_FittedLine.reset();
@@ -316,8 +315,8 @@ int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     const int second = m_SecondLine ? 1 : 0;
     if (!m_Generated) {
-        m_TitleLines = TitleLines(dc);
-        return static_cast<int>(m_TitleLines->size()) * ReportLineStep(kTitlePercent, m_HeaderFont) +
+        const QStringList& title = m_TitleLines.Keep(TitleLines(dc));
+        return static_cast<int>(title.size()) * ReportLineStep(kTitlePercent, m_HeaderFont) +
                ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kRowPercent, m_HeaderFont);
     }
     const CTeam* team = RowTeam();
@@ -547,8 +546,7 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
 
     int y = m_Y;
     if (!m_Generated) {
-        const QStringList title = m_TitleLines ? std::move(*m_TitleLines) : TitleLines(dc);
-        m_TitleLines.reset();
+        const QStringList title = m_TitleLines.Take([&] { return TitleLines(dc); });
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
         for (const QString& line : title) {
             DrawTitleCentred(dc, kReportCentreLine, y, line, kReportRightEdge - kReportLeftEdge);

@@ -9,6 +9,7 @@
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
+#include "reports/KeptLayout.h"
 #include "reports/stats/CRepItem_CustomItem.h"
 #include "reports/stats/ColumnList.h"
 #include "reports/stats/ReportTeamRef.h"
@@ -119,5 +120,5 @@ private:
     // Where each column's cell of the line stands, worked out by Draw before it draws anything and then only
     // walked.
     std::vector<CRepItem_StatColumn::Place> LayOut(ReportDc& dc);
-    std::optional<QStringList> m_TitleLines;  // the layout item's, worked out when measured; not stored
+    KeptLayout<QStringList> m_TitleLines;  // the layout item's, worked out when measured; not stored
 };

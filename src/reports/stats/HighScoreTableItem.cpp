@@ -201,8 +201,7 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int rows = RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
-    m_Placings->clear();
-    const std::vector<Placing>& placings = PlacedBlocks(dc);
+    const std::vector<Placing>& placings = m_Placings.Keep(PlacedBlocks(dc));
     if (placings.empty()) return headingStep + rows;
     int height = 0;
     for (std::size_t b = 0; b < placings.size(); ++b) {
@@ -213,17 +212,10 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     return height;
 }
 
-const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks(ReportDc& dc) {
-    const std::vector<Columns> blocks = Blocks(ColumnsAcross());
-    std::vector<Placing>& placings = *m_Placings;
-    const bool measured =
-        std::equal(blocks.begin(), blocks.end(), placings.begin(), placings.end(),
-                   [](const Columns& block, const Placing& placing) { return block == placing.columns; });
-    if (measured) return placings;
+std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlacedBlocks(ReportDc& dc) const {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    placings = PlaceBlocks(dc, blocks);
-    return placings;
+    return PlaceBlocks(dc, Blocks(ColumnsAcross()));
 }
 
 // A bowler may stand in several columns of the table, beside other figures and venues: the table is
@@ -231,22 +223,23 @@ const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks
 // gives him, whichever block prints it.
 void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CountShownColumns() == 0) return;
+    const std::vector<Placing> placings = m_Placings.Take([&] { return PlacedBlocks(dc); });
     OneFormPerBowler names;
     {
         MeasuringDc measuring(dc);
-        DrawTable(measuring, names, false, true);
+        DrawTable(measuring, placings, names, false, true);
     }
     names.StopGathering();
-    DrawTable(dc, names, true, false);
+    DrawTable(dc, placings, names, true, false);
 }
 
-void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits, bool everyBlock) {
+void HighScoreTableItem::DrawTable(ReportDc& dc, const std::vector<Placing>& placings, OneFormPerBowler& names,
+                                   bool hits, bool everyBlock) {
     KeepFontAndColour keep(dc);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     int top = m_Y;
-    const std::vector<Placing>& placings = PlacedBlocks(dc);
     for (std::size_t b = 0; b < placings.size(); ++b) {
         if (!everyBlock && !PrintsBlock(b)) continue;
         if (b > 0) top += BlockGap();
