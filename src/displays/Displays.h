@@ -22,8 +22,10 @@ std::unique_ptr<CRepForm> CreateDefaultReport(ShownLeague& shown);
 // each draw-page draws the items of the print information's current page. ----
 int LayoutReport(ShownLeague& shown, ReportDc& dc);
 void DrawReportPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
-// Takes the generated items of the last lay-out out of the current layout and makes its table rows.
-void PrepareReport(ShownLeague& shown);
+// Takes the generated items of the last lay-out out of the current layout and makes its table rows, each
+// table choosing how its names give way on the context the report is laid out for (none for an HTML
+// export, which keeps every table as set).
+void PrepareReport(ShownLeague& shown, ReportDc* layingOutFor);
 int LayoutItemList(ShownLeague& shown, ReportDc& dc);
 void DrawItemListPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info);
 // Team statistics (mode 11) share the item list's items, stacked with a page heading on every page.

@@ -1,20 +1,24 @@
 // The current report layout as a display: preparation (generated rows) and pagination with a page
 // heading at the top of every page.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "displays/Displays.h"
 #include "displays/Pagination.h"
 #include "league/PlayerGroups.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutRounds.h"
 #include "reports/PrintInfo.h"
-#include "reports/TableGivesWay.h"
 #include "shown/ShownLeague.h"
 
-void PrepareReport(ShownLeague& shown) {
+void PrepareReport(ShownLeague& shown, ReportDc* layingOutFor) {
     if (!shown.m_pCurrentReport) return;
+    // The league's bowlers indexed once for every table that measures its names on the context.
+    std::optional<BowlerRivalsScope> rivals;
+    if (layingOutFor) rivals.emplace(shown);
     CRepForm& form = *shown.m_pCurrentReport;
     shown.m_ReportTitle = form.m_Name;
     // Set for the drawing that follows: preparing is part of a paint, print or export, whose ScopedLeagueModes
@@ -31,7 +35,7 @@ void PrepareReport(ShownLeague& shown) {
     for (std::unique_ptr<CRepItem>& owned : work) {
         CRepItem* item = form.m_Items.AddTail(std::move(owned));
         item->m_Shown = &shown;
-        item->Prepare(shown, form.m_Items);
+        item->Prepare(shown, form.m_Items, layingOutFor);
     }
 }
 
@@ -43,10 +47,7 @@ int LayoutReport(ShownLeague& shown, ReportDc& dc) {
     shown.m_EnteringAverageCutoffReached =
         shown.m_EnteringAverageCutoffRound != 0 && shown.m_CurrentRound >= shown.m_EnteringAverageCutoffRound ? TRUE
                                                                                                               : FALSE;
-    {
-        const PreparingFor preparing(shown, dc);
-        PrepareReport(shown);
-    }
+    PrepareReport(shown, &dc);
 
     LayoutRounds rounds(shown.m_CurrentRound, shown.m_NumRounds);
     StackedPaging paging;

@@ -141,8 +141,9 @@ void WriteBody(HtmlWriter& html, ShownLeague& shown) {
             break;
         case DisplayMode::CurrentReport:
             // As a paint does: the generated rows and the rankings the items keep are made afresh, so a
-            // page exported before it was ever shown is the page the screen would show.
-            PrepareReport(shown);
+            // page exported before it was ever shown is the page the screen would show. An export has no fonts
+            // to measure, so its tables keep the columns as set.
+            PrepareReport(shown, nullptr);
             WriteReportItems(html, shown);
             break;
         default:

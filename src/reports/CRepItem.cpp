@@ -110,7 +110,7 @@ void CRepItem::Edit() {
 
 void CRepItem::ApplyDefaultFonts() {}
 
-void CRepItem::Prepare(ShownLeague&, ObjectList<CRepItem>&) {}
+void CRepItem::Prepare(ShownLeague&, ObjectList<CRepItem>&, ReportDc*) {}
 
 void CRepItem::TakeLayoutRound(LayoutRounds&) {}
 

@@ -58,8 +58,10 @@ public:
     // Works out what the item shows before the lay-out. Report preparation calls it for each item of the
     // layout in list order, after the item's m_Shown is set: it may read and change what `shown` holds
     // (rankings, the competition shown) as it goes, and may append generated rows to `items`, the
-    // layout's own list. Most kinds have nothing to work out.
-    virtual void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items);
+    // layout's own list. `layingOutFor` is the context the report is laid out for, on which a table whose
+    // rows depend on how its texts fit (how many across) measures them; null where nothing is laid out
+    // (an HTML export), and the table keeps its settings. Most kinds have nothing to work out.
+    virtual void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor);
     // Takes the round the item shows from the report's lay-out, which calls it for each item in list order
     // as it places the item. Only the kinds that show a round of their own take one.
     virtual void TakeLayoutRound(LayoutRounds& rounds);

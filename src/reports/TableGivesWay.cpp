@@ -9,16 +9,6 @@
 #include "league/League.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
-#include "shown/ShownLeague.h"
-
-PreparingFor::PreparingFor(ShownLeague& shown, ReportDc& dc)
-    : m_Shown(shown), m_Outer(shown.m_PreparingFor), m_Rivals(shown) {
-    shown.m_PreparingFor = &dc;
-}
-
-PreparingFor::~PreparingFor() {
-    m_Shown.m_PreparingFor = m_Outer;
-}
 
 bool BowlerNameHolds(ReportDc& dc, const League& league, const CPlayer& player, const QString& text, int slot) {
     return HoldsToldApartName(dc, league, player, text, slot);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/MeasuringDc.h"
 #include "reports/BowlerNames.h"
@@ -13,28 +14,11 @@ class CTeam;
 class League;
 class QString;
 class ReportDc;
-class ShownLeague;
 
 // How a table gives way where its names cannot keep their told-apart form at its fonts. An item offers the
 // layouts it may take (so many across, its figures' stretch, side by side or stacked), as it would rather
 // print them, and says how it measures a name's slot in each; this unit decides whether the names hold and
 // which layout the table takes, for bowlers and teams alike.
-
-// A report's items preparing for the context it is laid out on: while the scope stands, a table whose
-// layout depends on how its names fit measures them there (the shown league's m_PreparingFor), and the
-// league's bowlers are indexed once for all its tables. Both are put back when it ends, on every path.
-class PreparingFor {
-public:
-    PreparingFor(ShownLeague& shown, ReportDc& dc);
-    ~PreparingFor();
-    PreparingFor(const PreparingFor&) = delete;
-    PreparingFor& operator=(const PreparingFor&) = delete;
-
-private:
-    ShownLeague& m_Shown;
-    ReportDc* m_Outer;
-    BowlerRivalsScope m_Rivals;
-};
 
 // The context a table's layout is chosen in, set once for the whole choice: a context that measures as the
 // one the report is laid out for and paints nothing (its font and colour put back after), with the
@@ -70,11 +54,14 @@ bool BowlerAfterFigureHolds(ReportDc& dc, const League& league, const CPlayer* p
 // from every other team of its league. In the context's selected font.
 bool TeamNameHolds(ReportDc& dc, const CTeam& team, const QString& text, int slot);
 
+// The step, in per cent, by which a table's figures condense one stretch at a time.
+constexpr int kStretchStep = 5;
+
 // The stretches a table's figures may be condensed to, one step at a time from full width down to the
 // narrowest a name is condensed to, for a table with nothing fewer to fall back on.
 template <typename Holds>
-std::optional<int> FirstStretchThatHolds(int step, Holds&& holds) {
-    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= step)
+std::optional<int> FirstStretchThatHolds(Holds&& holds) {
+    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep)
         if (holds(stretch)) return stretch;
     return std::nullopt;
 }
@@ -106,6 +93,19 @@ std::optional<int> FirstLayoutThatHolds(int count, Holds&& holds) {
     for (int layout = 0; layout < count; ++layout)
         if (holds(layout)) return layout;
     return std::nullopt;
+}
+
+// For a table whose columns print in blocks of fewer where a line cannot hold its names: the first count
+// of columns a line, of those the item offers in `across` (as many as it shows, then fewer), at which
+// `holds(dc, count)` says every name keeps its form, measured on a context that measures as the one the
+// table is laid out for; one a line where none does.
+template <typename Holds>
+int ColumnsThatHoldNames(ReportDc& layingOutFor, const League& league, const std::vector<int>& across, Holds&& holds) {
+    LayoutMeasuring measuring(layingOutFor, league);
+    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
+        return holds(measuring.Dc(), across[static_cast<std::size_t>(k)]);
+    });
+    return holding ? across[static_cast<std::size_t>(*holding)] : 1;
 }
 
 // A layout an item offers and the stretch its figures take in it.
@@ -149,15 +149,11 @@ struct TableWay {
 // only as far as they need to keep within the line (`figuresFit`). `holds(way)` says whether every name of
 // the table keeps its told-apart form that way.
 template <typename Holds, typename FiguresFit>
-TableWay ChooseTableWay(int set, int stretchStep, Holds&& holds, FiguresFit&& figuresFit) {
+TableWay ChooseTableWay(int set, Holds&& holds, FiguresFit&& figuresFit) {
     for (int across = set; across >= 1; --across)
         if (holds(TableWay{across, 0, false})) return TableWay{across, 0, false};
-    if (const std::optional<int> stretch = FirstStretchThatHolds(stretchStep, [&](int s) {
-            return holds(TableWay{1, s, false});
-        }))
+    if (const std::optional<int> stretch = FirstStretchThatHolds([&](int s) { return holds(TableWay{1, s, false}); }))
         return TableWay{1, *stretch, false};
-    const std::optional<int> stretch = FirstStretchThatHolds(stretchStep, [&](int s) {
-        return figuresFit(TableWay{1, s, true});
-    });
+    const std::optional<int> stretch = FirstStretchThatHolds([&](int s) { return figuresFit(TableWay{1, s, true}); });
     return TableWay{1, stretch.value_or(CRepItem::kNarrowestStretch), true};
 }

@@ -12,8 +12,6 @@
 #include "platform/ObjectList.h"
 #include "platform/Types.h"
 
-class ReportDc;
-
 class CPlayer;
 class CRepItem;
 class CTeam;
@@ -60,9 +58,6 @@ struct DisplayState {
     std::array<BYTE, LeagueSettings::kMaxMatches> m_LaneTable{};  // lane of every lane-table position
     BYTE m_RecapSheetRound = 0;                                   // the round the last recap sheets were made for
     CFontData m_HeadingFont;                                      // page heading of the built-in displays, not stored
-    // The context a report layout is being laid out for, while its items prepare: a table whose rows depend on
-    // how its texts fit (how many across) measures them there. Null when nothing is laid out (an HTML export).
-    ReportDc* m_PreparingFor = nullptr;
 
     // The working copies of the open report layout editor, in its row order; null while none is open.
     ObjectList<CRepItem>* m_pReportEditList = nullptr;

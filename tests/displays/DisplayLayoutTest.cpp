@@ -216,7 +216,7 @@ TEST_F(DisplayLayoutTest, PreparationListsOutstandingMatchesAndCountsByeMatchesT
     auto* late = Add<CRepItem_LateGames>(Layout());
     late->m_DetailFont.m_PointSize = 12;
     Add<SizedItem>(Layout(), -500);
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     EXPECT_EQ(late->m_OutstandingCount, 2);  // 1 v 2 and 3 v BYE
     ASSERT_EQ(Layout().GetCount(), 3);
     auto* row = dynamic_cast<CRepItem_LateGames*>(Layout()[1]);
@@ -228,7 +228,7 @@ TEST_F(DisplayLayoutTest, PreparationListsOutstandingMatchesAndCountsByeMatchesT
 
     // The next preparation replaces the rows; later rounds do not count.
     shown.m_CurrentRound = 2;
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     EXPECT_EQ(late->m_OutstandingCount, 4);
     EXPECT_EQ(Layout().GetCount(), 2 + 2);
 }
@@ -304,7 +304,7 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
         }
         return all;
     };
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2, 4}, {5, 0}, {}}));
     EXPECT_EQ(shown.m_NumFloatingSubs, 1);
     ASSERT_NE(shown.m_pFloatingSubsTeam, nullptr);
@@ -315,13 +315,13 @@ TEST_F(DisplayLayoutTest, LegacyPlayerStatisticsByTeamFillRowsOfTwoOrThree) {
 
     stats->m_TwoColumns = TRUE;
     shown.m_FloatingSubsAsTeam = FALSE;
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
 
     // Once the free bowler joins a team there are no floating substitutes to show.
     shown.m_FloatingSubsAsTeam = TRUE;
     free->m_TeamNumber = 1;
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{1, 2}, {4, 5}, {}}));
     EXPECT_EQ(shown.m_NumFloatingSubs, 0);
     EXPECT_EQ(shown.m_CategoryCounts[1][0], 1);

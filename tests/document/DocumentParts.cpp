@@ -165,7 +165,6 @@ const std::vector<PartMember<DisplayState>>& DisplayStateMembers() {
         LeftOut("m_ZoomedPageSize", &P::m_ZoomedPageSize),
         LeftOut("m_NewLeagueFolder", &P::m_NewLeagueFolder),
         LeftOut("m_PlayerListColumns", &P::m_PlayerListColumns),
-        LeftOut("m_PreparingFor", &P::m_PreparingFor),
     };
     return table;
 }

@@ -150,7 +150,7 @@ TEST_F(BestGamesItemTest, RowsBeyondTheListSayThereIsNoData) {
 TEST_F(BestGamesItemTest, RowsOfTheLongestListCarryNoCopyOfIt) {
     constexpr WORD kLongest = 16383;
     CRepItem_best& best = *AddBest(kLongest, 1);
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     ASSERT_EQ(best.List().size(), std::size_t{kLongest});
     int rows = 0;
     for (CRepItem* item : shown.m_pCurrentReport->m_Items) {
@@ -248,7 +248,7 @@ TEST_F(BestGamesItemTest, TwoItemsKeepTheirOwnListsAcrossPagesAndAPagePrintedAlo
 TEST_F(BestGamesItemTest, HtmlOfTheItemAndItsRows) {
     shown.m_Players.GetAt(0)->m_FullName = QStringLiteral("<b>&");
     AddBest(2, 1);
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     HtmlWriter html;
     for (CRepItem* item : shown.m_pCurrentReport->m_Items) item->WriteHTML(html);
     const std::string cell = "<font face='Arial'><font color='#000000'>";

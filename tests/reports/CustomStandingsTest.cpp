@@ -676,14 +676,14 @@ TEST_F(StandingsTableTest, ReportPreparationPutsTheRowsRightAfterTheItem) {
     table->CopyFrom(item);
     form->m_Items.Emplace<CRepItem>();
     shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     ObjectList<CRepItem>& prepared = shown.m_pCurrentReport->m_Items;
     ASSERT_EQ(prepared.GetCount(), 6);
     EXPECT_EQ(prepared[0], table);
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(prepared[i]->m_Generated);
     EXPECT_FALSE(prepared[5]->m_Generated);
     // A second preparation starts again from the layout's own items.
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     EXPECT_EQ(shown.m_pCurrentReport->m_Items.GetCount(), 6);
 }
 

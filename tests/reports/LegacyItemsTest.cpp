@@ -607,7 +607,7 @@ protected:
         auto form = std::make_unique<CRepForm>();
         form->m_Items.AddTail(std::move(item));
         shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
-        PrepareReport(shown);
+        PrepareReport(shown, nullptr);
         HtmlWriter html;
         for (CRepItem* each : shown.m_pCurrentReport->m_Items) each->WriteHTML(html);
         return html.Html();

@@ -140,7 +140,7 @@ TEST_F(LegacyPlayerRowsTest, BowlersRunDownTheColumnsByAverage) {
         stats->m_SexFilter = c.filter;
         stats->m_TwoColumns = c.twoColumns;
         shown.m_HandicapLeague = c.handicapLeague;
-        PrepareReport(shown);
+        PrepareReport(shown, nullptr);
         EXPECT_EQ(Rows(), c.rows);
         // Every row is a generated copy of the item.
         for (int i = 1; i < Layout().GetCount(); ++i) {
@@ -154,7 +154,7 @@ TEST_F(LegacyPlayerRowsTest, BowlersRunDownTheColumnsByAverage) {
 
 TEST_F(LegacyPlayerRowsTest, NoBowlersGiveTheEmptyRowOnly) {
     for (CPlayer* player : shown.m_Players) player->m_Status |= PlayerStatus::Resigned;
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     EXPECT_EQ(Rows(), (std::vector<std::vector<int>>{{}}));
 }
 
@@ -222,7 +222,7 @@ protected:
         bool operator==(const Expanded&) const = default;
     };
     Expanded Expand() {
-        PrepareReport(shown);
+        PrepareReport(shown, nullptr);
         Expanded out;
         for (int i = 1; i < Layout().GetCount(); ++i) {
             CRepItem* item = Layout()[i];
@@ -347,7 +347,7 @@ TEST_F(AwardsRowsTest, RowsFollowTheirItemAndTakeOneLineOfTheirFont) {
     awards->m_HeaderFont = CFontData();
     awards->m_DetailFont = CFontData();
     awards->m_DetailFont.m_Bold = 1;
-    PrepareReport(shown);
+    PrepareReport(shown, nullptr);
     // Item, title, captions, six awards, then the next item and its rows.
     ASSERT_GE(Layout().GetCount(), 10);
     EXPECT_EQ(Layout()[0], awards);

@@ -219,8 +219,7 @@ std::vector<CRepItem_FixWeek::PlacedMatch> CRepItem_FixWeek::ListedMatches(Shown
 }
 
 // The round's heading and its venue share the line; the venue keeps at least half of it.
-void CRepItem_FixWeek::LayOutHeading(ReportDc& dc, const CFixture& first) {
-    RoundLayout& layout = *m_Layout;
+void CRepItem_FixWeek::LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const {
     layout.heading = HeadingText(first);
     const int lineWidth = kReportRightEdge - kReportLeftEdge;
     layout.headingRoom = lineWidth;
@@ -236,8 +235,7 @@ void CRepItem_FixWeek::LayOutHeading(ReportDc& dc, const CFixture& first) {
 // With one column the lanes stay on the centre line and the names take the room beside them (after the
 // date when split sessions print one).
 void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, const CFixture& first, std::vector<PlacedMatch>& matches,
-                                       bool datePerMatch) {
-    RoundLayout& layout = *m_Layout;
+                                       bool datePerMatch, RoundLayout& layout) const {
     const QString format = DateFormat(m_OmitTime);
     const int dateWidth = datePerMatch ? dc.GetTextExtent(first.m_DateDue.Format(format)).width() : 0;
     const int firstLeft = dateWidth > 0 ? kReportLeftEdge + dateWidth + kColumnGap : kReportLeftEdge;
@@ -255,8 +253,8 @@ void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, const CFixture& first, std:
 // given room for two figures at least, so that rounds at venues of fewer lanes line up with the rest.
 // The two lanes stand two word spaces apart, and a name two word spaces from its lane: a word space
 // more than a name's own.
-bool CRepItem_FixWeek::LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns) {
-    RoundLayout& layout = *m_Layout;
+bool CRepItem_FixWeek::LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns,
+                                     RoundLayout& layout) const {
     const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
     layout.laneGap = std::max(kNarrowLaneGap, space);
     int widestMiddle = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
@@ -283,17 +281,17 @@ bool CRepItem_FixWeek::LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& mat
     const std::array<int, kMaxColumns>& placed = centres[static_cast<std::size_t>(*holding)];
     for (std::size_t i = 0; i < matches.size(); ++i)
         matches[i].centre = placed[i % static_cast<std::size_t>(layout.across)];
-    ShareNameRooms(dc, matches, layout.across, columnGap);
+    ShareNameRooms(dc, matches, layout.across, columnGap, layout);
     return true;
 }
 
 // A name's slot reaches to the next thing drawn on its line: between two columns the second team of one
 // and the first team of the next share the space, each whole when both fit, else each keeps at least half
 // of it; where both can print at least in the form that tells their teams apart, neither gets less.
-void CRepItem_FixWeek::ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns,
-                                      int columnGap) const {
+void CRepItem_FixWeek::ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, int columnGap,
+                                      const RoundLayout& layout) const {
     const ShownLeague& shown = *m_Shown;
-    const int gap = m_Layout->nameGap;
+    const int gap = layout.nameGap;
     auto width = [&](int team) { return dc.GetTextExtent(TeamName(shown, team)).width(); };
     // The least a team's name needs: the room of the form that tells it from the league's other teams.
     auto toldRoom = [&](int number) {
@@ -331,42 +329,30 @@ void CRepItem_FixWeek::ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& ma
 
 // The round's list worked out in the item's fonts: the heading, where each match's lanes stand and its
 // names as they fit their slots, the lines they take.
-CRepItem_FixWeek::LayoutInputs CRepItem_FixWeek::CurrentInputs() const {
-    return {m_Round,
-            Columns(*m_Shown),
-            m_OmitLanes,
-            m_OmitTime,
-            m_Shown->m_SplitSessions,
-            m_HeaderFont.ToReportFont(),
-            m_DetailFont.ToReportFont()};
-}
-
-void CRepItem_FixWeek::LayOut(ReportDc& dc) {
+CRepItem_FixWeek::RoundLayout CRepItem_FixWeek::LayOut(ReportDc& dc) {
     ShownLeague& shown = *m_Shown;
-    RoundLayout& layout = *m_Layout;
-    layout = RoundLayout{};
-    layout.inputs = CurrentInputs();
+    RoundLayout layout;
     const CFixture* first = nullptr;
     for (const CFixture* fixture : shown.m_Fixtures)
         if (fixture->m_Round == m_Round) {
             first = fixture;
             break;
         }
-    if (!first) return;
+    if (!first) return layout;
     layout.round = m_Round;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
     BuildLanesForVenueOf(shown, *first);
-    LayOutHeading(dc, *first);
+    LayOutHeading(dc, *first, layout);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     std::vector<PlacedMatch> matches = ListedMatches(shown);
     const int columns = Columns(shown);
     layout.across = columns;
-    if (columns == 1 || !LayOutColumns(dc, matches, columns)) {
+    if (columns == 1 || !LayOutColumns(dc, matches, columns, layout)) {
         // Split sessions date each match of a list set to one column; a list that gives way to one keeps to
         // the round's date.
         layout.across = 1;
-        LayOutOneColumn(dc, *first, matches, columns == 1 && shown.m_SplitSessions);
+        LayOutOneColumn(dc, *first, matches, columns == 1 && shown.m_SplitSessions, layout);
     }
     for (std::size_t i = 0; i < matches.size(); ++i) {
         PlacedMatch& match = matches[i];
@@ -377,6 +363,7 @@ void CRepItem_FixWeek::LayOut(ReportDc& dc) {
                                   match.rooms.second);
     }
     layout.matches = std::move(matches);
+    return layout;
 }
 
 QString CRepItem_FixWeek::HeadingText(const CFixture& first) const {
@@ -392,23 +379,21 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
     if (m_Round == 0 || !m_Shown) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    LayOut(dc);
+    const RoundLayout& layout = m_Layout.Keep(LayOut(dc));
     const int heading = ReportLineStep(kRowPercent, m_HeaderFont);
     for (const CFixture* fixture : m_Shown->m_Fixtures) {
         if (fixture->m_Round != m_Round) continue;
         if (fixture->m_TeamA == 0 || fixture->m_TeamB == 0) return heading;
         break;
     }
-    const int across = m_Layout->round != 0 ? m_Layout->across : Columns(*m_Shown);
+    const int across = layout.round != 0 ? layout.across : Columns(*m_Shown);
     const int lines = (m_Shown->m_FixturesPerRound[m_Round] + across - 1) / across;
     return heading + lines * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     if (m_Round == 0 || !m_Shown) return;
-    // Drawn without being measured at its settings (an item drawn on its own): the layout is worked out now.
-    if (!(m_Layout->inputs == CurrentInputs())) LayOut(dc);
-    const RoundLayout& layout = *m_Layout;
+    const RoundLayout layout = m_Layout.Take([&] { return LayOut(dc); });
     if (layout.round == 0) return;
     ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);

@@ -6,9 +6,8 @@
 
 #include "league/CFontData.h"
 #include "platform/CTime.h"
-#include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
-#include "reports/WorkedOut.h"
+#include "reports/KeptLayout.h"
 
 class CFixture;
 
@@ -62,22 +61,10 @@ private:
         FittedText nameA;
         FittedText nameB;
     };
-    // What a round's list is worked out from, besides the league's teams and fixtures.
-    struct LayoutInputs {
-        BYTE round = 0;
-        int columns = 0;
-        BOOL omitLanes = FALSE;
-        BOOL omitTime = FALSE;
-        BOOL splitSessions = FALSE;
-        ReportFont header;
-        ReportFont detail;
-        bool operator==(const LayoutInputs&) const = default;
-    };
-    // The round's list as the last measure worked it out, for the drawing to walk.
+    // The round's list as a measure works it out, for the drawing to walk.
     struct RoundLayout {
-        LayoutInputs inputs;  // what it was worked out from
-        BYTE round = 0;       // 0: none worked out
-        int across = 1;       // matches to a line
+        BYTE round = 0;  // 0: none worked out
+        int across = 1;  // matches to a line
         QString heading;
         int headingRoom = 0;
         std::optional<FittedText> venue;
@@ -88,15 +75,17 @@ private:
 
     // The round's heading: its number, the first match's date and, for a position round, which one.
     QString HeadingText(const CFixture& first) const;
-    LayoutInputs CurrentInputs() const;
-    void LayOut(ReportDc& dc);
+    RoundLayout LayOut(ReportDc& dc);
     std::vector<PlacedMatch> ListedMatches(ShownLeague& shown) const;
-    void LayOutHeading(ReportDc& dc, const CFixture& first);
-    void LayOutOneColumn(ReportDc& dc, const CFixture& first, std::vector<PlacedMatch>& matches, bool datePerMatch);
-    bool LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns);
-    void ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, int columnGap) const;
+    void LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
+    void LayOutOneColumn(ReportDc& dc, const CFixture& first, std::vector<PlacedMatch>& matches, bool datePerMatch,
+                         RoundLayout& layout) const;
+    bool LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, RoundLayout& layout) const;
+    void ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, int columnGap,
+                        const RoundLayout& layout) const;
 
-    WorkedOut<RoundLayout> m_Layout;
+    // The list the last measure worked out, for the drawing after it.
+    KeptLayout<RoundLayout> m_Layout;
 };
 
 // A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and

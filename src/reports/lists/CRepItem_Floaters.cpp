@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "league/CPlayer.h"
@@ -19,6 +20,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -184,7 +186,7 @@ template <std::size_t N>
 bool NamesHold(ReportDc& dc, const ShownLeague& shown, const std::vector<CPlayer*>& subs,
                const std::vector<std::array<QString, N>>& rows, int room) {
     for (std::size_t i = 0; i < subs.size(); ++i)
-        if (!HoldsToldApartName(dc, shown, *subs[i], rows[i][0], std::max(1, room))) return false;
+        if (!BowlerNameHolds(dc, shown, *subs[i], rows[i][0], std::max(1, room))) return false;
     return true;
 }
 
@@ -221,11 +223,13 @@ Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
         dc.SelectFont(rowsFont);
         layout.phoneX = columns[0].x + caption + kSlotGap;
     }
-    // The line beside the name holds the figures alone: they move right, up to the margin, where the names
-    // need the room.
-    const int roomRight = kReportRightEdge - columns[kFirstPhone - 1].x;
-    if (roomRight > 0 && !NamesHold(dc, shown, subs, rows, NameRoom(dc, columns, rows)))
-        for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x += roomRight;
+    // The line beside the name holds the figures alone: where they stand, else moved right, up to the margin,
+    // where the names need the room.
+    const std::array<int, 2> shifts = {0, std::max(0, kReportRightEdge - columns[kFirstPhone - 1].x)};
+    const std::optional<int> way = FirstLayoutThatHolds(2, [&](int k) {
+        return k == 1 || shifts[1] == 0 || NamesHold(dc, shown, subs, rows, NameRoom(dc, columns, rows));
+    });
+    for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x += shifts[static_cast<std::size_t>(way.value_or(1))];
     layout.nameRoom = NameRoom(dc, columns, rows);
     return layout;
 }

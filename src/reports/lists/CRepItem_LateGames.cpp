@@ -36,7 +36,7 @@ void CRepItem_LateGames::CopyFrom(const CRepItem_LateGames& other) {
     CopySettingsExcept(*this, other, BaseCopy::KindAndPage, &CRepItem_LateGames::m_pFixture);
 }
 
-void CRepItem_LateGames::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void CRepItem_LateGames::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc*) {
     std::vector<CFixture*> late;
     for (CFixture* fixture : shown.m_Fixtures) {
         if (fixture->m_Round > shown.m_CurrentRound) break;

@@ -31,7 +31,7 @@ public:
     void CopyFrom(const CRepItem_LateGames& other);
     // Counts the matches up to the current round that a side has not bowled and lists, in generated rows
     // after the item, those not against a bye team.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
 
     QString m_Title = QStringLiteral("Outstanding Matches");
     BYTE m_AlwaysPrintHeading = 0;        // show the heading even when nothing is outstanding

@@ -281,23 +281,19 @@ int CRepItem_Result::GetHeight(ReportDc& dc) {
         m_BoldFont.m_Bold = 1;
         m_BoldFont.BuildFont(dc);
     }
-    *m_Sheet = std::make_unique<DrawnSheet>(LayOutSheet(dc, *this));
-    return (*m_Sheet)->rows.Height();
+    return m_Sheet.Keep(LayOutSheet(dc, *this)).rows.Height();
 }
 
 void CRepItem_Result::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
     KeepFontAndColour keep(dc);
-    // The sheet the lay-out worked out, drawn once; a sheet drawn again, or drawn without a lay-out, is
-    // worked out afresh, so that it never shows figures older than the fixture's.
-    std::unique_ptr<DrawnSheet> sheet = std::move(*m_Sheet);
-    if (!sheet) sheet = std::make_unique<DrawnSheet>(LayOutSheet(dc, *this));
+    const DrawnSheet sheet = m_Sheet.Take([&] { return LayOutSheet(dc, *this); });
     const ReportPen pen = dc.SelectPen(ReportPen{});
     dc.SetTextColour(kBlack);
-    const SheetPainter paint{dc, *this, *sheet};
+    const SheetPainter paint{dc, *this, sheet};
     paint.Frame();
     const int headerRule = paint.Header();
-    if (!sheet->rows.Bowled(CFixture::kSideA) && !sheet->rows.Bowled(CFixture::kSideB)) {
+    if (!sheet.rows.Bowled(CFixture::kSideA) && !sheet.rows.Bowled(CFixture::kSideB)) {
         paint.CentreLine();
         dc.SelectPen(pen);
         return;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
-#include "reports/WorkedOut.h"
+#include "reports/KeptLayout.h"
 
 class CFixture;
 namespace ResultSheet {
@@ -31,5 +30,5 @@ public:
 
 private:
     // The sheet as GetHeight worked it out, for the Draw that follows it.
-    WorkedOut<std::unique_ptr<ResultSheet::DrawnSheet>> m_Sheet;
+    KeptLayout<ResultSheet::DrawnSheet> m_Sheet;
 };

@@ -220,17 +220,14 @@ SummaryContent CRepItem_ResultSummary::Content() const {
 int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
     if (ShownRound() == 0 || !m_Shown) return 0;
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
-    *m_Layout = LayOutSummary(dc, Content());
-    const int headerLines = m_Layout->averagesApart ? 4 : 3;
-    return headerLines * m_Layout->header + m_Layout->matchStep * m_Shown->m_MatchesPerRound[ShownRound()];
+    const SummaryLayout& layout = m_Layout.Keep(LayOutSummary(dc, Content()));
+    const int headerLines = layout.averagesApart ? 4 : 3;
+    return headerLines * layout.header + layout.matchStep * m_Shown->m_MatchesPerRound[ShownRound()];
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
     if (ShownRound() == 0 || !m_Shown) return;
-    // A measure lays the item out for the drawing that follows it, which takes it; a drawing without one
-    // (or after a change of round) lays the item out itself.
-    if (!m_Layout->laidOut || m_Layout->round != ShownRound()) *m_Layout = LayOutSummary(dc, Content());
-    const SummaryLayout layout = std::exchange(*m_Layout, SummaryLayout{});
+    const SummaryLayout layout = m_Layout.Take([&] { return LayOutSummary(dc, Content()); });
     KeepFontAndColour keep(dc);
     const std::array<const CFontData*, 4> fonts{&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont};
     for (const SummaryRun& run : layout.runs) {

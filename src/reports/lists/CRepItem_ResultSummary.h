@@ -6,6 +6,7 @@
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/KeptLayout.h"
 #include "reports/WorkedOut.h"
 #include "reports/lists/ResultSummaryLayout.h"
 
@@ -60,7 +61,7 @@ public:
 private:
     WorkedOut<std::optional<BYTE>> m_LaidOutRound;
     // The layout the last measure worked out, which drawing walks.
-    WorkedOut<SummaryLayout> m_Layout;
+    KeptLayout<SummaryLayout> m_Layout;
 
     // The matches of the round without a BYE team, each with what both layouts show of it.
     std::vector<SummaryRow> Rows() const;

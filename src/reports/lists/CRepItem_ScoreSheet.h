@@ -7,7 +7,7 @@
 #include "platform/Types.h"
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_Notes.h"
-#include "reports/WorkedOut.h"
+#include "reports/KeptLayout.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 
 class CFixture;
@@ -80,7 +80,12 @@ private:
     // secretary must read on them; then one team above the other), the columns and their widths, and
     // every text of the grid fitted to its place. With `headingRows`, a stacked heading that cannot hold
     // its team's name told apart takes a row of its own.
-    std::shared_ptr<const Layout> LayOut(ReportDc& dc, bool headingRows);
+    Layout LayOut(ReportDc& dc, bool headingRows);
+    // The layout the sheet is measured and drawn by: with headings on rows of their own where a name needs
+    // one, unless that makes the sheet taller than a page.
+    Layout LayOutToFit(ReportDc& dc);
+    // The height of the sheet laid out so, its player table and note included.
+    int SheetHeight(ReportDc& dc, const Layout& layout);
     // The match as the sheet prints it: with a team handicap and the team average asked for, a copy
     // whose unbowled sides are filled from the team rosters and handicapped; the match itself is never
     // changed.
@@ -99,8 +104,8 @@ private:
     QString LineAverage(int side, int line) const;
 
     std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every layout
-    // The layout of the last measuring, for the match it was made for.
-    WorkedOut<std::shared_ptr<const Layout>> m_Layout;
+    // The layout of the last measuring, for the drawing after it.
+    KeptLayout<Layout> m_Layout;
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

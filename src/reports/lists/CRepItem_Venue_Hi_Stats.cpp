@@ -110,9 +110,8 @@ int CRepItem_Venue_Hi_Stats::EndSection() const {
 // The score columns as wide as the venue's widest score, the names a word space after them at the least;
 // each title kept whole over its table, on further lines where even condensed it does not fit. At the
 // default fonts everything stands where it always has.
-void CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc) {
-    BlockLayout& block = *m_Block;
-    block = BlockLayout{};
+CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc) const {
+    BlockLayout block;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     int widest = 0;
@@ -136,14 +135,15 @@ void CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc) {
                                ? std::vector<QString>{texts[side]}
                                : WordLines(dc, texts[side], block.titleRoom[side]);
     }
+    return block;
 }
 
 int CRepItem_Venue_Hi_Stats::NameHeight() const {
     return -kNameDrop + HeadingStep();
 }
 
-int CRepItem_Venue_Hi_Stats::SectionHeight(int section) const {
-    const auto& titles = m_Block->titles[static_cast<std::size_t>(section)];
+int CRepItem_Venue_Hi_Stats::SectionHeight(const BlockLayout& block, int section) const {
+    const auto& titles = block.titles[static_cast<std::size_t>(section)];
     const int titleLines = static_cast<int>(std::max(titles[0].size(), titles[1].size()));
     return (titleLines + 1) * HeadingStep() + std::clamp(m_Rows, 0, kMaxRows) * DetailStep();
 }
@@ -152,10 +152,10 @@ std::vector<int> CRepItem_Venue_Hi_Stats::PageBreaks(ReportDc& dc, int room) {
     std::vector<int> breaks;
     RefreshFromDocument();
     if (m_LineMode || !m_pVenue || m_pVenue->m_MatchesPlayed == 0) return breaks;
-    LayOutBlock(dc);
+    const BlockLayout block = LayOutBlock(dc);
     int used = NameHeight();
     for (int section = 0; section < SectionsOfLeague(); ++section) {
-        const int height = SectionHeight(section);
+        const int height = SectionHeight(block, section);
         if (section > 0 && used + height < room) {
             breaks.push_back(section);
             used = 0;
@@ -179,9 +179,9 @@ int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
     }
     // The block measures what it draws: the name, then each section's titles, rows and a blank line.
     if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return NameHeight() + HeadingStep();
-    LayOutBlock(dc);
+    const BlockLayout& block = m_Block.Keep(LayOutBlock(dc));
     int height = FirstSection() == 0 ? NameHeight() : 0;
-    for (int section = FirstSection(); section < EndSection(); ++section) height += SectionHeight(section);
+    for (int section = FirstSection(); section < EndSection(); ++section) height += SectionHeight(block, section);
     return height;
 }
 
@@ -209,14 +209,12 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
             return;
         }
     }
-    // Drawn without being measured first: laid out now.
-    if (m_Block->titles.empty()) LayOutBlock(dc);
-    for (int s = FirstSection(); s < EndSection(); ++s) y = DrawSection(dc, s, y);
+    const BlockLayout block = m_Block.Take([&] { return LayOutBlock(dc); });
+    for (int s = FirstSection(); s < EndSection(); ++s) y = DrawSection(dc, block, s, y);
 }
 
-int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, int s, int y) {
+int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, const BlockLayout& block, int s, int y) {
     const CVenue& venue = *m_pVenue;
-    const BlockLayout& block = *m_Block;
     const Section& section = kSections[s];
     SelectPlain(dc, m_HeadingFont);
     const auto& titles = block.titles[static_cast<std::size_t>(s)];
@@ -269,16 +267,20 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
     const QString name = FieldOfLine(SubjectName(who), isolate && !date.isEmpty());
     const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
     const CTeam* const* team = std::get_if<CTeam*>(&who);
-    // A name cut below the form that tells it from the league's others keeps no date beside it.
-    std::optional<TeamNameForm> form;
-    FittedText fitted = bowler ? FitBowlerName(dc, *bowler, name + mark, slot)
-                        : team ? FitTeamName(dc, *team, name + mark, slot, &form)
-                               : FitTextWithMark(dc, name, mark, slot);
-    if (bowler && !mark.isEmpty() &&
-        (!fitted.text.endsWith(mark) || !BowlerNameHolds(dc, *m_Shown, **bowler, name + mark, slot)))
-        fitted = FitBowlerName(dc, *bowler, SubjectName(who), slot);
-    if (team && !mark.isEmpty() && (!fitted.text.endsWith(mark) || (form && !form->toldApart)))
-        fitted = FitTeamName(dc, *team, SubjectName(who), slot);
+    // With its date where the name keeps the form that tells it from the league's others beside the whole
+    // date; else the name alone. The way tried last is the one drawn.
+    FittedText fitted;
+    FirstLayoutThatHolds(mark.isEmpty() ? 1 : 2, [&](int k) {
+        const QString dated = k == 0 ? mark : QString();
+        const QString field = k == 0 ? name : SubjectName(who);
+        std::optional<TeamNameForm> form;
+        fitted = bowler ? FitBowlerName(dc, *bowler, field + dated, slot)
+                 : team ? FitTeamName(dc, *team, field + dated, slot, &form)
+                        : FitTextWithMark(dc, field, dated, slot);
+        if (dated.isEmpty() || (!bowler && !team)) return true;
+        if (!fitted.text.endsWith(dated)) return false;
+        return bowler ? BowlerNameHolds(dc, *m_Shown, **bowler, field + dated, slot) : !form || form->toldApart;
+    });
     DrawFitted(dc, x, y, fitted);
 }
 

@@ -7,7 +7,7 @@
 #include "league/CFontData.h"
 #include "league/CVenue.h"
 #include "reports/CRepItem.h"
-#include "reports/WorkedOut.h"
+#include "reports/KeptLayout.h"
 
 class CFixture;
 class CPlayer;
@@ -55,25 +55,26 @@ private:
         std::array<int, 2> titleRoom{};
         std::vector<std::array<std::vector<QString>, 2>> titles;  // per section of the league
     };
-    void LayOutBlock(ReportDc& dc);
+    BlockLayout LayOutBlock(ReportDc& dc) const;
     // The sections of the league's block, and the range this item shows.
     int SectionsOfLeague() const;
     int FirstSection() const;
     int EndSection() const;
     // The height of the venue's name, or of one section, as laid out.
     int NameHeight() const;
-    int SectionHeight(int section) const;
+    int SectionHeight(const BlockLayout& block, int section) const;
 
     // Takes the fonts and the row count from the league, as every lay-out does.
     void RefreshFromDocument();
     void DrawBlock(ReportDc& dc);
     // Draws one section's titles and rows from y; returns the y below them and the blank line after.
-    int DrawSection(ReportDc& dc, int section, int y);
+    int DrawSection(ReportDc& dc, const BlockLayout& block, int section, int y);
     void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format, int x,
                      int y, int slot) const;
     void DrawLine(ReportDc& dc);
     int HeadingStep() const;
     int DetailStep() const;
 
-    WorkedOut<BlockLayout> m_Block;
+    // The block the last measure laid out, for the drawing after it.
+    KeptLayout<BlockLayout> m_Block;
 };

@@ -55,17 +55,15 @@ private:
 // bowler rule gives him in any of them.
 void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
-    // A sheet drawn without being measured for its match first lays itself out now, as its measuring would.
-    if (!*m_Layout || (*m_Layout)->fixture != m_pFixture) static_cast<void>(GetHeight(dc));
-    const std::shared_ptr<const Layout> layout = *m_Layout;
+    const Layout layout = m_Layout.Take([&] { return LayOutToFit(dc); });
     OneFormPerBowler names;
     {
         const KeptHitRects kept(*m_Shown);
         MeasuringDc measuring(dc);
-        DrawSheet(measuring, *layout, names);
+        DrawSheet(measuring, layout, names);
     }
     names.StopGathering();
-    DrawSheet(dc, *layout, names);
+    DrawSheet(dc, layout, names);
 }
 
 void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names) {

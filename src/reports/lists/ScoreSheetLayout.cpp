@@ -254,51 +254,52 @@ int CRepItem_ScoreSheet::GridHeight(const Layout& layout) {
 int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     // A sheet without a match (the style itself) is measured as any item that does not measure itself.
     if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
+    return SheetHeight(dc, m_Layout.Keep(LayOutToFit(dc)));
+}
+
+int CRepItem_ScoreSheet::SheetHeight(ReportDc& dc, const Layout& layout) {
+    int height = -GridHeight(layout);
+    if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
+    if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
+    if (m_PrintLanes) height -= layout.m.tN;
+    if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
+    return height;
+}
+
+// A page holds a sheet whole or not at all: where a heading's row of its own would make the sheet taller
+// than a page, the heading keeps to its one row and the name gives way there instead.
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
-    auto heightOf = [&](const Layout& layout) {
-        int height = -GridHeight(layout);
-        if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
-        if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
-        if (m_PrintLanes) height -= layout.m.tN;
-        if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
-        return height;
-    };
-    *m_Layout = LayOut(dc, true);
-    int height = heightOf(**m_Layout);
-    // A page holds a sheet whole or not at all: where a heading's row of its own would make the sheet
-    // taller than a page, the heading keeps to its one row and the name gives way there instead.
-    const bool ownRows = std::any_of((*m_Layout)->sides.begin(), (*m_Layout)->sides.end(),
+    Layout layout = LayOut(dc, true);
+    const bool ownRows = std::any_of(layout.sides.begin(), layout.sides.end(),
                                      [](const Layout::Side& side) { return !side.ownRow.fitted.text.isEmpty(); });
-    if (ownRows && height < kReportBottomLimit - kReportFirstItemTop) {
-        *m_Layout = LayOut(dc, false);
-        height = heightOf(**m_Layout);
-    }
-    return height;
+    if (ownRows && SheetHeight(dc, layout) < kReportBottomLimit - kReportFirstItemTop) layout = LayOut(dc, false);
+    return layout;
 }
 
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-std::shared_ptr<const CRepItem_ScoreSheet::Layout> CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows) {
-    auto layout = std::make_shared<Layout>();
-    layout->fixture = m_pFixture;
-    layout->headingRows = headingRows;
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows) {
+    Layout layout;
+    layout.headingRows = headingRows;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
-    LayingOut work(*this, measuring.Dc(), *layout);
-    layout->grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
-    layout->sideBySide = m_SideBySide != 0;
-    layout->m = Measure(layout->sideBySide);
-    work.Columns();
-    if (layout->sideBySide && layout->grid && !work.SideBySideHolds()) {
-        layout->sideBySide = false;
-        layout->m = Measure(false);
+    LayingOut work(*this, measuring.Dc(), layout);
+    layout.grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
+    // Side by side where the style asks for it, holding what a secretary must read on its halves; else
+    // stacked, which holds what side by side cannot. The layout tried last is the one taken.
+    const bool styleSideBySide = m_SideBySide != 0;
+    FirstLayoutThatHolds(styleSideBySide ? 2 : 1, [&](int k) {
+        layout.sideBySide = styleSideBySide && k == 0;
+        layout.m = Measure(layout.sideBySide);
         work.Columns();
-    }
-    layout->rows = LayingOut::TotalRows(*m_Shown, !layout->sideBySide);
-    if (layout->grid) work.Grid();
+        return !layout.sideBySide || !layout.grid || work.SideBySideHolds();
+    });
+    layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
+    if (layout.grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();
     return layout;
 }

@@ -82,7 +82,6 @@ struct CRepItem_ScoreSheet::Layout {
         PlacedText opponents;
     };
 
-    const CFixture* fixture = nullptr;  // the match laid out
     Measures m;
     bool sideBySide = true;
     bool grid = false;        // both teams are known, so the grid is drawn

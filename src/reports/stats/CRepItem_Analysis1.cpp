@@ -73,7 +73,7 @@ void CRepItem_Analysis1::CopyFrom(const CRepItem_Analysis1& other) {
     CopySettings(*this, other);
 }
 
-void CRepItem_Analysis1::Prepare(ShownLeague& shown, ObjectList<CRepItem>&) {
+void CRepItem_Analysis1::Prepare(ShownLeague& shown, ObjectList<CRepItem>&, ReportDc*) {
     m_Shown = &shown;
     const auto current = static_cast<WORD>(shown.m_CurrentRound);
     Rounds rounds{m_FromRound, m_ToRound};

@@ -44,7 +44,7 @@ public:
     void CopyFrom(const CRepItem_Analysis1& other);
     // Takes `shown` as the item's league and counts the rounds its range boxes and the current round
     // give; a round left 0 is the first or the current one.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // "Handicap League Statistics for Round 3 thru round 7"; a single round has no "thru round".
     QString TitleText() const;
 

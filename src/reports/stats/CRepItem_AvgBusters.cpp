@@ -57,7 +57,7 @@ void CRepItem_AvgBusters::CopyFrom(const CRepItem_AvgBusters& other) {
     CopySettings(*this, other);
 }
 
-void CRepItem_AvgBusters::Prepare(ShownLeague&, ObjectList<CRepItem>&) {
+void CRepItem_AvgBusters::Prepare(ShownLeague&, ObjectList<CRepItem>&, ReportDc*) {
     Prepare();
 }
 

@@ -36,7 +36,7 @@ public:
     // rankings of other items cannot change what the screen, the printer and the HTML show.
     void Prepare();
     // The same, in report preparation.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // "Top Average Busters", "Top Average Buster" for one, with " for Round 4" when asked.
     QString TitleText(bool withRound) const;
 

@@ -112,7 +112,7 @@ void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
                        &CRepItem_Awards::m_TableCells, &CRepItem_Awards::m_OnlyBlock);
 }
 
-void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     PrepareTable();
     ExpandRows(items);
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
@@ -120,8 +120,9 @@ void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
     *m_ColumnsAcross = 0;
     m_OnlyBlock = -1;
     if (m_IndividualStyle || m_Generated) return;
-    if (shown.m_PreparingFor && UsedColumns().size() > 1)
-        *m_ColumnsAcross = ColumnsThatHoldNames(*shown.m_PreparingFor);
+    if (const int used = static_cast<int>(UsedColumns().size()); layingOutFor && used > 1)
+        *m_ColumnsAcross = ColumnsThatHoldNames(*layingOutFor, shown, FewerAcross(used),
+                                                [&](ReportDc& dc, int across) { return NamesHold(dc, across); });
     SplitIntoBlocks(items);
 }
 
@@ -288,17 +289,6 @@ int CRepItem_Awards::ColumnsAcross() const {
 
 std::vector<CRepItem_Awards::Columns> CRepItem_Awards::Blocks() const {
     return ColumnBlocks(UsedColumns(), ColumnsAcross());
-}
-
-int CRepItem_Awards::ColumnsThatHoldNames(ReportDc& dc) const {
-    const int used = static_cast<int>(UsedColumns().size());
-    if (!m_Shown) return used;
-    LayoutMeasuring measuring(dc, *m_Shown);
-    const std::vector<int> across = FewerAcross(used);
-    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
-        return NamesHold(measuring.Dc(), across[static_cast<std::size_t>(k)]);
-    });
-    return holding ? across[static_cast<std::size_t>(*holding)] : 1;
 }
 
 bool CRepItem_Awards::NamesHold(ReportDc& dc, int across) const {

@@ -40,7 +40,7 @@ public:
     // The Hi Awards table's rows (PrepareTable), then the individual list's lines (ExpandRows). A table
     // whose columns print in blocks of fewer across is followed by a generated copy for each block after
     // the first, so that a table taller than a page carries its blocks over whole.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
 
     // Kind, page, spare byte, every setting and both fonts.
     void CopyFrom(const CRepItem_Awards& other);
@@ -100,9 +100,8 @@ private:
     std::vector<Columns> Blocks() const;
     // Whether the item prints the block; the one block below a gap, a block after the first.
     bool PrintsBlock(std::size_t block) const { return m_OnlyBlock < 0 || static_cast<int>(block) == m_OnlyBlock; }
-    // The most columns a line can hold at the table's fonts while every bowler's name keeps the form that
-    // tells him from the league's others beside his count. Measured on the context the layout is made for.
-    int ColumnsThatHoldNames(ReportDc& dc) const;
+    // Whether, `across` columns a line at the table's fonts, every caption stands whole and every bowler's
+    // name keeps the form that tells him from the league's others beside his count.
     bool NamesHold(ReportDc& dc, int across) const;
     // The least width a column's caption takes, its award's name condensed as far as a name is and the
     // sex filter's label after it, in the context's selected font.

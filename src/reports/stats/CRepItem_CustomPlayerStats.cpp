@@ -240,11 +240,11 @@ CPlayer* CRepItem_CustomPlayerStats::RowPlayer(int k) const {
     return number != 0 ? m_Shown->FindPlayer(number) : nullptr;
 }
 
-void CRepItem_CustomPlayerStats::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
-    ExpandRows(items);
+void CRepItem_CustomPlayerStats::Prepare(ShownLeague&, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
+    ExpandRows(items, layingOutFor);
 }
 
-void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
+void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     if (!m_Shown) return;
     // Each preparation decides afresh: the fonts or the league may have changed since the last.
     m_BlocksForFonts = 0;
@@ -252,9 +252,9 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items) {
     m_SecondLine = 0;
     m_CaptionStretch = kFontStretchNormal;
     if (m_ListByTeam)
-        ExpandTeamRows(items);
+        ExpandTeamRows(items, layingOutFor);
     else
-        ExpandPlayerRows(items);
+        ExpandPlayerRows(items, layingOutFor);
 }
 
 CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRepItem>& items) const {
@@ -269,7 +269,7 @@ CRepItem_CustomPlayerStats* CRepItem_CustomPlayerStats::AppendRow(ObjectList<CRe
     return row;
 }
 
-void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
+void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     ShownLeague& shown = *m_Shown;
     std::vector<CTeam*> teams;
     std::vector<ListedBowler> bowlers;
@@ -293,9 +293,9 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items) {
         return FiguresOf(bowlers);
     };
     FigureShapes figures = gather();
-    if (shown.m_PreparingFor) {
+    if (layingOutFor) {
         const int set = BlockCount();
-        m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*shown.m_PreparingFor, bowlers, teams, figures));
+        m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*layingOutFor, bowlers, teams, figures));
         if (m_SubsOnly && BlockCount() != set) figures = gather();
     }
     const int perRow = BlockCount();
@@ -352,14 +352,13 @@ std::vector<CPlayer*> CRepItem_CustomPlayerStats::RankedPlayers() const {
     return listed;
 }
 
-void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items) {
+void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     const std::vector<CPlayer*> listed = RankedPlayers();
     std::vector<ListedBowler> bowlers;
     bowlers.reserve(listed.size());
     for (CPlayer* player : listed) bowlers.push_back({player, nullptr, player->m_ListNumber});
     FigureShapes figures = FiguresOf(bowlers);
-    if (m_Shown->m_PreparingFor)
-        m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*m_Shown->m_PreparingFor, bowlers, {}, figures));
+    if (layingOutFor) m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*layingOutFor, bowlers, {}, figures));
     m_Figures = std::make_shared<const FigureShapes>(std::move(figures));
     const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), BlockCount());
     for (int j = 0; j < length[0]; ++j) {
@@ -398,9 +397,8 @@ int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vec
         m_FigureStretch = static_cast<BYTE>(way.figureStretch);
         m_SecondLine = way.secondLine ? 1 : 0;
     };
-    constexpr int kStretchStep = 5;
     const TableWay way = ChooseTableWay(
-        set, kStretchStep,
+        set,
         [&](const TableWay& tried) {
             take(tried);
             return NamesHold(measuring.Dc(), bowlers, teams, figures);

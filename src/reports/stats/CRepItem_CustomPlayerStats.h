@@ -52,10 +52,11 @@ public:
     // The columns' widths added up, in percent.
     int GetTotalColumnWidth() const;
     // Ranks and filters the bowlers, or gathers the teams, and appends the generated rows to the list
-    // right after this item.
-    void ExpandRows(ObjectList<CRepItem>& items);
+    // right after this item. With a context laid out for, the table chooses there how many blocks a line
+    // hold its names; without, it keeps the count as set.
+    void ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor = nullptr);
     // The rows, as ExpandRows.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // The team or bowler of block k of this row as it stands now, or null.
     CTeam* RowTeam(int k) const;
     CPlayer* RowPlayer(int k) const;
@@ -181,8 +182,8 @@ private:
     std::vector<CPlayer*> RankedPlayers() const;
     // A generated copy of this item with no teams or bowlers yet, appended to the list.
     CRepItem_CustomPlayerStats* AppendRow(ObjectList<CRepItem>& items) const;
-    void ExpandTeamRows(ObjectList<CRepItem>& items);
-    void ExpandPlayerRows(ObjectList<CRepItem>& items);
+    void ExpandTeamRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor);
+    void ExpandPlayerRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor);
     // Sets a column up for one cell: position, width, flags, font and the line's bowler or team.
     void PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font, CTeam* team, CPlayer* player,
                        int number) const;

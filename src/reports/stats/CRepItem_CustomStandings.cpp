@@ -99,7 +99,7 @@ void CRepItem_CustomStandings::ApplyDefaultFonts() {
 void CRepItem_CustomStandings::CopyFrom(const CRepItem_CustomStandings& other) {
     // A copy stores zero spares.
     CopySettingsExcept(*this, other, BaseCopy::None, &CRepItem_CustomStandings::m_Spare1,
-                       &CRepItem_CustomStandings::m_Spare2, &CRepItem_CustomStandings::m_TitleLines);
+                       &CRepItem_CustomStandings::m_Spare2);
 }
 
 void CRepItem_CustomStandings::SetDefaultColumns() {
@@ -181,12 +181,11 @@ CTeam* TeamAtPosition(const ShownLeague& shown, StandingsBasis basis, int positi
 
 }  // namespace
 
-void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items) {
-    ExpandRows(items);
+void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
+    ExpandRows(items, layingOutFor);
 }
 
-void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
-    m_TitleLines.reset();
+void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_FigureStretch = 0;
     m_SecondLine = 0;
     m_FittedLine.reset();
@@ -220,7 +219,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items) {
             AddFigures(*figures, team, position);
             teams.push_back(team);
         }
-    if (shown.m_PreparingFor) ChooseWay(*shown.m_PreparingFor, teams, *figures);
+    if (layingOutFor) ChooseWay(*layingOutFor, teams, *figures);
     m_Figures = std::move(figures);
     m_FittedLine = std::make_shared<FittedLine>();
     for (int position = 1; position <= rows; ++position) {
@@ -316,8 +315,8 @@ int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     const int second = m_SecondLine ? 1 : 0;
     if (!m_Generated) {
-        m_TitleLines = TitleLines(dc);
-        return static_cast<int>(m_TitleLines->size()) * ReportLineStep(kTitlePercent, m_HeaderFont) +
+        const QStringList& title = m_TitleLines.Keep(TitleLines(dc));
+        return static_cast<int>(title.size()) * ReportLineStep(kTitlePercent, m_HeaderFont) +
                ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kRowPercent, m_HeaderFont);
     }
     const CTeam* team = RowTeam();
@@ -454,9 +453,8 @@ void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>
     };
     // The names and the texts after them are the same whichever way the table takes.
     std::vector<NameToHold> names = NamesToHold(teams);
-    constexpr int kStretchStep = 5;
     const TableWay way = ChooseTableWay(
-        1, kStretchStep,
+        1,
         [&](const TableWay& tried) {
             take(tried);
             return NamesHold(measuring.Dc(), names, figures);
@@ -548,8 +546,7 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
 
     int y = m_Y;
     if (!m_Generated) {
-        const QStringList title = m_TitleLines ? std::move(*m_TitleLines) : TitleLines(dc);
-        m_TitleLines.reset();
+        const QStringList title = m_TitleLines.Take([&] { return TitleLines(dc); });
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
         for (const QString& line : title) {
             DrawTitleCentred(dc, kReportCentreLine, y, line, kReportRightEdge - kReportLeftEdge);

@@ -9,6 +9,7 @@
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
+#include "reports/KeptLayout.h"
 #include "reports/stats/CRepItem_CustomItem.h"
 #include "reports/stats/ColumnList.h"
 #include "reports/stats/ReportTeamRef.h"
@@ -45,10 +46,11 @@ public:
     void SetDefaultColumns();
     StandingsBasis Basis() const { return static_cast<StandingsBasis>(m_Basis & kBasisMask); }
     // Orders the standings of the basis and appends one generated row per position to the list, in
-    // position order: not for BYE teams, nor for positions no team holds.
-    void ExpandRows(ObjectList<CRepItem>& items);
+    // position order: not for BYE teams, nor for positions no team holds. With a context laid out for, the
+    // table chooses there how its names give way; without, its figures stay as they are.
+    void ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor = nullptr);
     // The rows, as ExpandRows.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // The title line: which standings, after which round, on which date.
     QString TitleText() const;
     // The title as it prints on the context: one line where it fits the width, condensed if need be; else
@@ -118,5 +120,5 @@ private:
     // Where each column's cell of the line stands, worked out by Draw before it draws anything and then only
     // walked.
     std::vector<CRepItem_StatColumn::Place> LayOut(ReportDc& dc);
-    std::optional<QStringList> m_TitleLines;  // the layout item's, worked out when measured; not stored
+    KeptLayout<QStringList> m_TitleLines;  // the layout item's, worked out when measured; not stored
 };

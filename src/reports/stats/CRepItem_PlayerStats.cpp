@@ -44,7 +44,6 @@ constexpr BYTE kFilterMask = 0x0F;
 constexpr int kTwoColumnLine = -240;
 constexpr int kThreeColumnLine = -200;
 constexpr int kNameRectWidth = 2000;
-constexpr int kStretchStep = 5;
 constexpr int kAverageTenths = 10;
 
 using ColumnX = CRepItem_PlayerStats::ColumnX;
@@ -210,11 +209,11 @@ void CRepItem_PlayerStats::CopyFrom(const CRepItem_PlayerStats& other) {
     CopySettings(*this, other);
 }
 
-void CRepItem_PlayerStats::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void CRepItem_PlayerStats::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_Way = Way{};
     m_Widest.reset();
     PlayerStatsRows rows(shown, *this, items, [&](const Listed& bowlers, const std::vector<CTeam*>& teams) {
-        if (shown.m_PreparingFor && m_Shown) ChooseWay(*shown.m_PreparingFor, bowlers, teams);
+        if (layingOutFor && m_Shown) ChooseWay(*layingOutFor, bowlers, teams);
     });
     if (m_ByTeam)
         rows.ByTeam();
@@ -395,7 +394,7 @@ void CRepItem_PlayerStats::ChooseWay(ReportDc& dc, const Listed& bowlers, const 
     m_Widest = std::make_shared<const WidestFigures>(WidestOf(measure, bowlers));
     auto take = [&](const TableWay& way) { m_Way = Way{way.across, way.figureStretch, way.secondLine}; };
     const TableWay way = ChooseTableWay(
-        SetColumns(), kStretchStep,
+        SetColumns(),
         [&](const TableWay& tried) {
             take(tried);
             return NamesHold(measure, bowlers, teams);

@@ -37,7 +37,7 @@ public:
     void CopyFrom(const CRepItem_PlayerStats& other);
     // Lists the item's teams or its bowlers in generated copies of itself after it, two or three
     // entries a row, then an empty row.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
 
     // How the table gives its names room at the font it is laid out in, chosen at preparation and carried
     // by its rows; not stored: so many across (0: as set), the figures' stretch (0: where the table set them

@@ -507,24 +507,23 @@ void CRepItem_Standings::Edit() {
         MB_OK);
 }
 
-void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_FigureStretch = 0;
     m_SecondLine = FALSE;
     m_RowsApart = FALSE;
     m_Widest.reset();
-    if (m_Generated || !shown.m_PreparingFor || m_StandingsKind > kWonLost) return;
+    if (m_Generated || !layingOutFor || m_StandingsKind > kWonLost) return;
     ShowCompetition(shown, ShownBasis() != 0);
     const KeepStoredStandingsOrder keepOrder(shown);
-    LayoutMeasuring measuring(*shown.m_PreparingFor, shown);
+    LayoutMeasuring measuring(*layingOutFor, shown);
     ReportDc& dc = measuring.Dc();
     SelectLegacyItemFont(dc, &shown);
     Table table(*this, shown);
     table.Order();
     TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                        m_StandingsKind == kPyramid, table.Rows(false));
-    constexpr int kStretchStep = 5;
     const TableWay way = ChooseTableWay(
-        1, kStretchStep, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried); },
+        1, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried); },
         [&](const TableWay& tried) { return setOut.Lines(dc, tried).fits; });
     m_FigureStretch = static_cast<BYTE>(way.figureStretch);
     m_SecondLine = way.secondLine ? TRUE : FALSE;

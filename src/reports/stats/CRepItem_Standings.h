@@ -31,7 +31,7 @@ public:
     // Chooses how the table gives its names room at the font it is laid out in: where the general font is
     // too large for the names to keep their told-apart form beside the figures as the table was set out,
     // the figures condense, and then each name takes a line of its own.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
 
     // Kind, page, spare byte and both settings.
     void CopyFrom(const CRepItem_Standings& other);

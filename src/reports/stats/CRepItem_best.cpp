@@ -249,10 +249,10 @@ WORD CRepItem_best::LastRound() const {
     return m_CurrentRoundOnly && m_Shown ? m_Shown->m_CurrentRound : m_ToRound;
 }
 
-void CRepItem_best::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void CRepItem_best::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     Prepare();
     m_Way = RowWay::AsSet;
-    if (shown.m_PreparingFor && m_Shown) m_Way = ChooseWay(*shown.m_PreparingFor, shown);
+    if (layingOutFor && m_Shown) m_Way = ChooseWay(*layingOutFor, shown);
     const int rows = RowCount();
     for (int i = 0; i < rows; ++i) {
         auto* row = items.Emplace<CRepItem_best>();

@@ -56,7 +56,7 @@ public:
     void Prepare();
     // Prepare(), then the item's entries listed in generated rows after it, two entries a row in two
     // columns; each row keeps the entries it shows.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // The rows preparation follows the item with: N, or (N + 1) / 2 in two columns.
     int RowCount() const { return TwoAcross() ? (m_NumberToList + 1) / 2 : m_NumberToList; }
     // Gives a generated row of this item, by its row index, the entries it shows.

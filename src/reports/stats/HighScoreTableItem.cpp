@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "league/CPlayer.h"
@@ -67,13 +68,16 @@ constexpr int kHitWidth = 2000;
 
 }  // namespace
 
-void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) {
+void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     Prepare();
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
     m_OnlyBlock = -1;
-    if (shown.m_PreparingFor && CountShownColumns() > 1) *m_ColumnsAcross = ColumnsThatHoldNames(*shown.m_PreparingFor);
+    if (layingOutFor && CountShownColumns() > 1)
+        *m_ColumnsAcross =
+            ColumnsThatHoldNames(*layingOutFor, shown, FewerAcross(CountShownColumns()),
+                                 [&](ReportDc& dc, int across) { return NamesHold(dc, Blocks(across)); });
     const std::size_t blocks = Blocks(ColumnsAcross()).size();
     if (m_Generated || blocks < 2) return;
     m_OnlyBlock = 0;
@@ -152,24 +156,26 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
             headingWidth[block[k]] = NarrowestWidth(dc, FullHeading(block[k]));
             need[k] = std::max(need[k], headingWidth[block[k]]);
         }
-    bool crowded = false;
-    for (std::size_t k = 0; k < across; ++k) {
-        const int end = k + 1 < across ? lefts[k + 1] - kSideBySideGap : kReportRightEdge;
-        crowded = crowded || need[k] > end - lefts[k];
+    // The places the columns may take, as the table would rather have them: where they stand; moved aside,
+    // each starting no sooner than its left neighbour's heading ends and a gap, then, from the right margin
+    // back, each ending where the next starts less the gap. Where neither gives every heading its room, they
+    // stand where they do and such a heading takes further lines.
+    std::vector<int> moved = lefts;
+    for (std::size_t k = 1; k < across; ++k) moved[k] = std::max(moved[k], moved[k - 1] + need[k - 1] + kSideBySideGap);
+    int end = kReportRightEdge;
+    for (std::size_t k = across; k-- > 0;) {
+        moved[k] = std::min(moved[k], end - need[k]);
+        end = moved[k] - kSideBySideGap;
     }
-    if (crowded) {
-        // Each column starts no sooner than its left neighbour's heading ends and a gap; then, from the
-        // right margin back, each ends where the next starts less the gap.
-        std::vector<int> moved = lefts;
-        for (std::size_t k = 1; k < across; ++k)
-            moved[k] = std::max(moved[k], moved[k - 1] + need[k - 1] + kSideBySideGap);
-        int end = kReportRightEdge;
-        for (std::size_t k = across; k-- > 0;) {
-            moved[k] = std::min(moved[k], end - need[k]);
-            end = moved[k] - kSideBySideGap;
-        }
-        if (moved.front() >= kReportLeftEdge) lefts = moved;
-    }
+    const std::array<const std::vector<int>*, 2> offered = {&lefts, &moved};
+    const std::optional<int> taken = FirstLayoutThatHolds(2, [&](int way) {
+        const std::vector<int>& at = *offered[static_cast<std::size_t>(way)];
+        if (at.front() < kReportLeftEdge) return false;
+        for (std::size_t k = 0; k < across; ++k)
+            if (need[k] > (k + 1 < across ? at[k + 1] - kSideBySideGap : kReportRightEdge) - at[k]) return false;
+        return true;
+    });
+    if (taken) lefts = *offered[static_cast<std::size_t>(*taken)];
     for (const Columns& block : blocks) {
         Placing placing;
         placing.columns = block;
@@ -195,8 +201,7 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int rows = RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
-    m_Placings->clear();
-    const std::vector<Placing>& placings = PlacedBlocks(dc);
+    const std::vector<Placing>& placings = m_Placings.Keep(PlacedBlocks(dc));
     if (placings.empty()) return headingStep + rows;
     int height = 0;
     for (std::size_t b = 0; b < placings.size(); ++b) {
@@ -207,17 +212,10 @@ int HighScoreTableItem::GetHeight(ReportDc& dc) {
     return height;
 }
 
-const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks(ReportDc& dc) {
-    const std::vector<Columns> blocks = Blocks(ColumnsAcross());
-    std::vector<Placing>& placings = *m_Placings;
-    const bool measured =
-        std::equal(blocks.begin(), blocks.end(), placings.begin(), placings.end(),
-                   [](const Columns& block, const Placing& placing) { return block == placing.columns; });
-    if (measured) return placings;
+std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlacedBlocks(ReportDc& dc) const {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    placings = PlaceBlocks(dc, blocks);
-    return placings;
+    return PlaceBlocks(dc, Blocks(ColumnsAcross()));
 }
 
 // A bowler may stand in several columns of the table, beside other figures and venues: the table is
@@ -225,22 +223,23 @@ const std::vector<HighScoreTableItem::Placing>& HighScoreTableItem::PlacedBlocks
 // gives him, whichever block prints it.
 void HighScoreTableItem::Draw(ReportDc& dc, const PrintInfo&) {
     if (CountShownColumns() == 0) return;
+    const std::vector<Placing> placings = m_Placings.Take([&] { return PlacedBlocks(dc); });
     OneFormPerBowler names;
     {
         MeasuringDc measuring(dc);
-        DrawTable(measuring, names, false, true);
+        DrawTable(measuring, placings, names, false, true);
     }
     names.StopGathering();
-    DrawTable(dc, names, true, false);
+    DrawTable(dc, placings, names, true, false);
 }
 
-void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits, bool everyBlock) {
+void HighScoreTableItem::DrawTable(ReportDc& dc, const std::vector<Placing>& placings, OneFormPerBowler& names,
+                                   bool hits, bool everyBlock) {
     KeepFontAndColour keep(dc);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     int top = m_Y;
-    const std::vector<Placing>& placings = PlacedBlocks(dc);
     for (std::size_t b = 0; b < placings.size(); ++b) {
         if (!everyBlock && !PrintsBlock(b)) continue;
         if (b > 0) top += BlockGap();
@@ -284,17 +283,6 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, OneFormPerBowler& names, bool h
             }
         }
     }
-}
-
-int HighScoreTableItem::ColumnsThatHoldNames(ReportDc& dc) const {
-    const int shown = CountShownColumns();
-    if (!m_Shown) return shown;
-    LayoutMeasuring measuring(dc, *m_Shown);
-    const std::vector<int> across = FewerAcross(shown);
-    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
-        return NamesHold(measuring.Dc(), Blocks(across[static_cast<std::size_t>(k)]));
-    });
-    return holding ? across[static_cast<std::size_t>(*holding)] : 1;
 }
 
 bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const {

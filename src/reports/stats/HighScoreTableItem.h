@@ -8,6 +8,7 @@
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/KeptLayout.h"
 #include "reports/WorkedOut.h"
 
 class CPlayer;
@@ -43,7 +44,7 @@ public:
     // Report preparation: Prepare(), so that the table keeps the rows it works out here. A table whose
     // columns print in blocks of fewer across is followed by a generated copy for each block after the
     // first, so that a table taller than a page carries its blocks over whole.
-    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items) override;
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // The heading the page and the export show above a column.
     virtual QString FullHeading(std::size_t column) const = 0;
 
@@ -133,18 +134,16 @@ private:
     // cannot, the columns keep their places and such a heading breaks between its words onto further
     // lines. A heading is never cut.
     std::vector<Placing> PlaceBlocks(ReportDc& dc, const std::vector<Columns>& blocks) const;
-    // Every block's placing at the table's fonts, each block below the one before, as the last measure
-    // worked them out: worked out afresh when the blocks are not the ones measured (a table drawn
-    // without being measured first).
-    const std::vector<Placing>& PlacedBlocks(ReportDc& dc);
-    // The most columns a line can hold at the table's fonts while every name of them keeps its told-apart
-    // form beside its figure: a bowler's as the bowler rule tells him from the league's others, a team's
-    // the letters that tell it from the other teams. Measured on the context the layout is made for.
-    int ColumnsThatHoldNames(ReportDc& dc) const;
+    // Every block's placing at the table's fonts, each block below the one before.
+    std::vector<Placing> PlacedBlocks(ReportDc& dc) const;
+    // Whether, in these blocks at the table's fonts, every name keeps its told-apart form beside its figure:
+    // a bowler's as the bowler rule tells him from the league's others, a team's the letters that tell it
+    // from the other teams.
     bool NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const;
     // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
     // only when `hits`.
-    void DrawTable(ReportDc& dc, OneFormPerBowler& names, bool hits, bool everyBlock);
+    void DrawTable(ReportDc& dc, const std::vector<Placing>& placings, OneFormPerBowler& names, bool hits,
+                   bool everyBlock);
     // Whether the item prints the block; the one block below a gap, a block after the first.
     bool PrintsBlock(std::size_t block) const { return m_OnlyBlock < 0 || static_cast<int>(block) == m_OnlyBlock; }
 
@@ -156,7 +155,7 @@ private:
     // The columns a line holds as the last layout worked out; 0: every shown column.
     WorkedOut<int> m_ColumnsAcross;
     // Where each block's columns stand and how their headings print, as the last measure worked it out.
-    WorkedOut<std::vector<Placing>> m_Placings;
+    KeptLayout<std::vector<Placing>> m_Placings;
     // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
     int m_OnlyBlock = -1;
 };

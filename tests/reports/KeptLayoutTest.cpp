@@ -1,0 +1,195 @@
+// Every item that keeps the layout its measure worked out for the drawing after it: drawn again after an
+// edit, without a measure between, it shows the league (or itself) as edited, never its earlier layout.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "DrawnTexts.h"
+#include "league/CFixture.h"
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
+#include "platform/CTime.h"
+#include "platform/RecordingDc.h"
+#include "reports/KeptLayout.h"
+#include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
+#include "shown/ShownLeague.h"
+#include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
+
+namespace {
+
+// Both competitions, four teams of two bowling three games: round 1 bowled (1 v 2, 3 v 4), round 2 to come
+// (1 v 3, 2 v 4).
+void BuildLeague(ShownLeague& shown) {
+    shown.m_Printing = TRUE;
+    shown.m_HandicapLeague = TRUE;
+    shown.m_ScratchLeague = TRUE;
+    shown.m_GamesPerMatch = 3;
+    shown.m_PlayersPerTeam = 2;
+    shown.m_LeagueName = QStringLiteral("Riverside");
+    LeagueBuilder b(shown);
+    b.Teams(4, 2).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
+    for (BYTE m : {1, 2}) b.Played(1, m).RosterLineup(1, m);
+    b.Scores(1, 1, 0, {{150, 160, 170}, {140, 150, 160}}).Scores(1, 1, 1, {{200, 150, 150}, {100, 100, 100}});
+    b.Scores(1, 2, 0, {{150, 150, 150}, {150, 150, 150}}).Scores(1, 2, 1, {{100, 100, 100}, {100, 100, 100}});
+    shown.CountFixturesPerRound();
+    shown.m_NumRounds = 2;
+    shown.m_CurrentRound = 1;
+    shown.m_StartLane = 1;
+    for (CFixture* f : shown.m_Fixtures) {
+        f->m_DateDue = CTime(2025, 4, 3, 19, 30, 0);
+        f->m_DatePlayedA = f->m_DateDue;
+        f->m_DatePlayedB = f->m_DateDue;
+    }
+}
+
+void RenameBowler(ShownLeague& shown, WORD number, const char* forename, const char* surname) {
+    CPlayer& player = *shown.FindPlayer(number);
+    player.m_Forename = QString::fromUtf8(forename);
+    player.m_Surname = QString::fromUtf8(surname);
+    player.MakeFullName();
+}
+
+// One kind of item that keeps a layout: how it is made over the league, an edit made after it was drawn,
+// and a text the edit must bring to the page in place of one it takes away.
+struct KeptLayoutCase {
+    const char* kind;
+    std::function<std::unique_ptr<CRepItem>(ShownLeague&)> make;
+    std::function<void(ShownLeague&, CRepItem&)> edit;
+    QString before;
+    QString after;
+};
+
+void PrintTo(const KeptLayoutCase& c, std::ostream* os) {
+    *os << c.kind;
+}
+
+std::unique_ptr<CRepItem> RecapSheet(ShownLeague& shown) {
+    auto sheet = std::make_unique<CRepItem_ScoreSheet>(&shown);
+    sheet->m_pFixture = shown.FindFixture(2, 1);
+    sheet->m_FillInNames = TRUE;
+    return sheet;
+}
+
+std::unique_ptr<CRepItem> ResultSheet(ShownLeague& shown) {
+    auto sheet = std::make_unique<CRepItem_Result>();
+    sheet->m_Shown = &shown;
+    sheet->m_pFixture = shown.FindFixture(1, 1);
+    return sheet;
+}
+
+std::unique_ptr<CRepItem> Summary(ShownLeague& shown) {
+    auto summary = std::make_unique<CRepItem_ResultSummary>();
+    summary->m_Shown = &shown;
+    summary->m_Round = 1;
+    summary->m_ScratchPoints = TRUE;
+    return summary;
+}
+
+std::unique_ptr<CRepItem> Fixtures(ShownLeague& shown) {
+    auto fixtures = std::make_unique<CRepItem_FixWeek>();
+    fixtures->m_Shown = &shown;
+    fixtures->m_Round = 2;
+    return fixtures;
+}
+
+std::unique_ptr<CRepItem> HighGames(ShownLeague& shown) {
+    auto table = std::make_unique<CRepItem_HiPlayers>();
+    table->m_Shown = &shown;
+    table->m_ColUnused = {0, 1, 1, 1};
+    table->m_ColStat[0] = CRepItem_HiPlayers::Game;
+    table->m_ColBasis[0] = 0;
+    table->Prepare();
+    return table;
+}
+
+std::unique_ptr<CRepItem> CustomStandings(ShownLeague& shown) {
+    auto table = std::make_unique<CRepItem_CustomStandings>();
+    table->m_Shown = &shown;
+    table->m_DefaultsPending = TRUE;
+    table->SetDefaultColumns();
+    return table;
+}
+
+const KeptLayoutCase kCases[] = {
+    {"recap sheet", RecapSheet, [](ShownLeague& shown, CRepItem&) { RenameBowler(shown, 1, "Llewellyn", "Ap-Rhys"); },
+     "Forename1 Surname1", "Llewellyn Ap-Rhys"},
+    {"result sheet", ResultSheet, [](ShownLeague& shown, CRepItem&) { RenameBowler(shown, 1, "Llewellyn", "Ap-Rhys"); },
+     "Forename1 Surname1", "Llewellyn Ap-Rhys"},
+    {"results summary", Summary,
+     [](ShownLeague& shown, CRepItem&) { shown.FindTeam(1)->m_Name = QStringLiteral("Kingpins"); }, "Team 1",
+     "Kingpins"},
+    {"fixture list", Fixtures,
+     [](ShownLeague& shown, CRepItem&) { shown.FindTeam(3)->m_Name = QStringLiteral("Kingpins"); }, "Team 3",
+     "Kingpins"},
+    {"high-score table", HighGames,
+     [](ShownLeague&, CRepItem& item) {
+         static_cast<CRepItem_HiPlayers&>(item).m_ColStat[0] = CRepItem_HiPlayers::Series;
+     },
+     "High Game Scr", "High Series Scr"},
+    {"custom standings", CustomStandings,
+     [](ShownLeague& shown, CRepItem&) {
+         for (CFixture* f : shown.m_Fixtures) f->m_DateDue = CTime(2025, 5, 8, 19, 30, 0);
+     },
+     "03 Apr 25", "08 May 25"},
+};
+
+class KeptLayoutTest : public HeadlessUiTest, public ::testing::WithParamInterface<KeptLayoutCase> {};
+
+bool AnyContains(const QStringList& texts, const QString& part) {
+    for (const QString& text : texts)
+        if (text.contains(part)) return true;
+    return false;
+}
+
+TEST_P(KeptLayoutTest, DrawnAgainAfterAnEditItShowsTheEdit) {
+    const KeptLayoutCase& c = GetParam();
+    ShownLeague shown;
+    BuildLeague(shown);
+    std::unique_ptr<CRepItem> item = c.make(shown);
+    item->m_X = 720;
+    item->m_Y = -720;
+    RecordingDc dc(true);
+    item->GetHeight(dc);
+    item->Draw(dc, PrintInfo{});
+    ASSERT_TRUE(AnyContains(dc.Texts(), c.before)) << c.kind << ": " << dc.Texts().join(" | ").toStdString();
+
+    c.edit(shown, *item);
+    dc.Clear();
+    item->Draw(dc, PrintInfo{});
+    EXPECT_TRUE(AnyContains(dc.Texts(), c.after)) << c.kind << ": " << dc.Texts().join(" | ").toStdString();
+    EXPECT_FALSE(AnyContains(dc.Texts(), c.before)) << c.kind << ": " << dc.Texts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryItemKeepingALayout, KeptLayoutTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<KeptLayoutCase>& info) {
+                             QString name = QString::fromUtf8(info.param.kind);
+                             name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('-'), QString());
+                             return name.toStdString();
+                         });
+
+// The rule itself: what a measure keeps, one drawing takes; a drawing with nothing kept works it out.
+TEST(KeptLayout, AMeasureKeepsOneDrawingsLayoutAndACopyKeepsNone) {
+    KeptLayout<int> kept;
+    int laidOut = 0;
+    auto layOut = [&] { return ++laidOut * 100; };
+    EXPECT_EQ(kept.Keep(7), 7);
+    const KeptLayout<int> copy(kept);
+    EXPECT_EQ(kept.Take(layOut), 7);
+    EXPECT_EQ(laidOut, 0);
+    EXPECT_EQ(kept.Take(layOut), 100);
+    KeptLayout<int> copied = copy;
+    EXPECT_EQ(copied.Take(layOut), 200);
+}
+
+}  // namespace
