@@ -1,6 +1,6 @@
 // The main of every test executable: a Qt application object on the offscreen platform (unless the
 // caller chose one), a pinned time zone, C locale and widget face, and settings and user data in a
-// temporary folder of their own.
+// temporary folder of their own; every case named as it starts (support/CaseListeners.h).
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "support/CaseListeners.h"
 #include "support/HeadlessUiTest.h"
 
 #ifdef QUORVEL_TEST_WIDGETS
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     face.setFamily(QStringLiteral("DejaVu Sans"));
     TestApplication::setFont(face);
     ::testing::InitGoogleTest(&argc, argv);
+    InstallCaseListeners();
     InstallStrictTestHosts();
     return RUN_ALL_TESTS();
 }
