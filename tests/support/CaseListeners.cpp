@@ -2,9 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/Settings.h"
 
 namespace {
+
+QString& RunFolder() {
+    static QString folder;
+    return folder;
+}
+
+void SetVariable(const char* name, const QString& value) {
+    setenv(name, QDir::toNativeSeparators(value).toLocal8Bit().constData(), 1);
+}
+
+// Names the user folders under `folder` (made where missing) and forgets the settings read from others.
+void UseFolders(const QString& folder) {
+    const QString home = folder + QStringLiteral("/home");
+    const QString settings = folder + QStringLiteral("/settings");
+    QDir().mkpath(home);
+    QDir().mkpath(settings);
+    SetVariable("HOME", home);
+    SetVariable("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+    SetVariable("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+    SetVariable("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
+    SetVariable("QUORVEL_SETTINGS_DIR", settings);
+    ReloadSettings();
+}
 
 class CaseNames : public ::testing::EmptyTestEventListener {
 public:
@@ -30,10 +59,36 @@ public:
     }
 };
 
+class CaseFolders : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        m_Folder.emplace();
+        if (!m_Folder->isValid()) {
+            ADD_FAILURE() << "No folder for the case: " << m_Folder->errorString().toStdString();
+            return;
+        }
+        UseFolders(m_Folder->path());
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        UseFolders(RunFolder());
+        m_Folder.reset();
+    }
+
+private:
+    std::optional<QTemporaryDir> m_Folder;
+};
+
 }  // namespace
+
+void UseRunFolders(const QString& folder) {
+    RunFolder() = folder;
+    UseFolders(folder);
+}
 
 void InstallCaseListeners() {
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     // First, so that a case is named before anything else is done for it.
     listeners.Append(new CaseNames);
+    listeners.Append(new CaseFolders);
 }
