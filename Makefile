@@ -9,6 +9,9 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_RUNS ?=
 FUZZ_SEED ?= 1
+# The seed `make test-shuffled` orders each test program's cases from: 1 to 99999, or "random" for one
+# chosen then and said. CI takes one from the commit, so a commit's order repeats and each new one tries another.
+SHUFFLE_SEED ?= 1
 # The formatter is pinned: another version formats the same code differently.
 CLANG_FORMAT ?= clang-format-14
 JOBS ?= $(shell nproc)
@@ -47,7 +50,7 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 BUILD_TUNABLES := glibc.malloc.hugetlb=1:glibc.malloc.top_pad=268435456:glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432
 BUILD_ENV = GLIBC_TUNABLES="$${GLIBC_TUNABLES:+$$GLIBC_TUNABLES:}$(BUILD_TUNABLES)"
 
-.PHONY: all deps configure build run test test-asan bench fuzz format format-check clean
+.PHONY: all deps configure build run test test-shuffled test-asan bench fuzz format format-check clean
 
 all: build
 
@@ -68,6 +71,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Every test program once, all its cases in one process in a shuffled order (scripts/test-shuffled.sh): each
+# case must pass whatever ran before it.
+test-shuffled: build
+	@bash scripts/test-shuffled.sh "$(BUILD_DIR)" "$(SHUFFLE_SEED)" "$(JOBS)"
 
 $(ASAN_DIR)/build.ninja: | deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON $(LAUNCHER) $(CMAKE_FLAGS)
