@@ -21,6 +21,12 @@ EVERYDAY_CXX ?= clang++-14
 # The league `make run` opens; empty: the sample league.
 LEAGUE ?=
 CMAKE_FLAGS ?=
+# The program's debug information in the everyday build: empty keeps what the build folder has (a new one:
+# lines, line tables only, what a stack trace needs); `make build DEBUG_INFO=full` gives the program's code
+# its variables too, for a debugger, and DEBUG_INFO=lines takes them away again. The test programs always
+# have full debug information.
+DEBUG_INFO ?=
+DEBUG_INFO_FLAG = $(if $(DEBUG_INFO),-DQUORVEL_DEBUG_INFO=$(DEBUG_INFO))
 # ccache, where it is installed, makes rebuilding unchanged files nearly free.
 # Paths are hashed relative to the checkout, so two checkouts of the project share the cache for the builds
 # without precompiled headers (the sanitizer build); clang's precompiled header is named by its full path,
@@ -59,9 +65,11 @@ deps:
 
 $(BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(EVERYDAY_CXX) \
-		-DQUORVEL_WERROR=ON $(LAUNCHER) $(CMAKE_FLAGS)
+		-DQUORVEL_WERROR=ON $(LAUNCHER) $(DEBUG_INFO_FLAG) $(CMAKE_FLAGS)
 
+# A build folder configured before takes a DEBUG_INFO given now.
 configure: deps $(BUILD_DIR)/build.ninja
+	$(if $(DEBUG_INFO),cmake -B $(BUILD_DIR) $(DEBUG_INFO_FLAG) >/dev/null)
 
 build: configure
 	$(BUILD_ENV) cmake --build $(BUILD_DIR) -j $(JOBS)
