@@ -9,6 +9,9 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_RUNS ?=
 FUZZ_SEED ?= 1
+# The seed `make test-shuffled` orders each test program's cases from: 1 to 99999, or "random" for one
+# chosen then and said. CI takes one from the commit, so a commit's order repeats and each new one tries another.
+SHUFFLE_SEED ?= 1
 # The formatter is pinned: another version formats the same code differently.
 CLANG_FORMAT ?= clang-format-14
 JOBS ?= $(shell nproc)
@@ -18,6 +21,12 @@ EVERYDAY_CXX ?= clang++-14
 # The league `make run` opens; empty: the sample league.
 LEAGUE ?=
 CMAKE_FLAGS ?=
+# The program's debug information in the everyday build: empty keeps what the build folder has (a new one:
+# lines, line tables only, what a stack trace needs); `make build DEBUG_INFO=full` gives the program's code
+# its variables too, for a debugger, and DEBUG_INFO=lines takes them away again. The test programs always
+# have full debug information.
+DEBUG_INFO ?=
+DEBUG_INFO_FLAG = $(if $(DEBUG_INFO),-DQUORVEL_DEBUG_INFO=$(DEBUG_INFO))
 # ccache, where it is installed, makes rebuilding unchanged files nearly free.
 # Paths are hashed relative to the checkout, so two checkouts of the project share the cache for the builds
 # without precompiled headers (the sanitizer build); clang's precompiled header is named by its full path,
@@ -47,7 +56,7 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 BUILD_TUNABLES := glibc.malloc.hugetlb=1:glibc.malloc.top_pad=268435456:glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432
 BUILD_ENV = GLIBC_TUNABLES="$${GLIBC_TUNABLES:+$$GLIBC_TUNABLES:}$(BUILD_TUNABLES)"
 
-.PHONY: all deps configure build run test test-asan bench fuzz format format-check clean
+.PHONY: all deps configure build run test test-shuffled test-asan bench fuzz format format-check clean
 
 all: build
 
@@ -56,9 +65,11 @@ deps:
 
 $(BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(EVERYDAY_CXX) \
-		-DQUORVEL_WERROR=ON $(LAUNCHER) $(CMAKE_FLAGS)
+		-DQUORVEL_WERROR=ON $(LAUNCHER) $(DEBUG_INFO_FLAG) $(CMAKE_FLAGS)
 
+# A build folder configured before takes a DEBUG_INFO given now.
 configure: deps $(BUILD_DIR)/build.ninja
+	$(if $(DEBUG_INFO),cmake -B $(BUILD_DIR) $(DEBUG_INFO_FLAG) >/dev/null)
 
 build: configure
 	$(BUILD_ENV) cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -68,6 +79,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Every test program once, all its cases in one process in a shuffled order (scripts/test-shuffled.sh): each
+# case must pass whatever ran before it.
+test-shuffled: build
+	@bash scripts/test-shuffled.sh "$(BUILD_DIR)" "$(SHUFFLE_SEED)" "$(JOBS)"
 
 $(ASAN_DIR)/build.ninja: | deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_WERROR=ON -DQUORVEL_SANITIZE=ON $(LAUNCHER) $(CMAKE_FLAGS)

@@ -31,8 +31,16 @@ if(NOT EXISTS "${listing}" OR "${binary}" IS_NEWER_THAN "${listing}" OR "${CMAKE
     set(commands "")
     set(suite "")
     set(by_case -1)
-    # A whole suite's output is long; a failing case is named in the lines gtest keeps when brief.
+    # A whole suite's output is long: gtest's brief form keeps the failures, and the test main names each
+    # case as it starts, so a case that crashes or hangs is the last one named.
     set(run_args --gtest_brief=1)
+    # The test main prints this line at the end of a run whose cases passed but for some skipped (a skip
+    # after a failure counts as a failure): ctest then counts the test as skipped and lists it in its
+    # summary, where a skipped case among passing ones would otherwise pass unseen. gtest's own
+    # "[  SKIPPED ]" is not the sign, as it prints that after a failure elsewhere in the run too, and ctest
+    # would then call a failing suite skipped.
+    string(CONCAT properties "WORKING_DIRECTORY [=[${working_dir}]=] ENVIRONMENT QT_QPA_PLATFORM=offscreen "
+           "SKIP_REGULAR_EXPRESSION [=[\\[ SKIPPED, NONE FAILED \\]]=]")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE " *#.*$" "" line "${line}")
         if(line MATCHES "^([^ ].*)\\.$")
@@ -41,15 +49,13 @@ if(NOT EXISTS "${listing}" OR "${binary}" IS_NEWER_THAN "${listing}" OR "${CMAKE
             list(FIND case_suites "${suite}" by_case)
             if(by_case EQUAL -1 AND NOT suite MATCHES "(^|/)DISABLED_")
                 string(APPEND commands "add_test([=[${suite}]=] [=[${binary}]=] [=[--gtest_filter=${suite}.*]=] ${run_args})\n"
-                       "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${working_dir}]=] "
-                       "ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+                       "set_tests_properties([=[${suite}]=] PROPERTIES ${properties})\n")
             endif()
         elseif(line MATCHES "^  +([^ ]+)$" AND NOT by_case EQUAL -1)
             set(name "${suite}.${CMAKE_MATCH_1}")
             if(NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
                 string(APPEND commands "add_test([=[${name}]=] [=[${binary}]=] [=[--gtest_filter=${name}]=] ${run_args})\n"
-                       "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${working_dir}]=] "
-                       "ENVIRONMENT QT_QPA_PLATFORM=offscreen SKIP_REGULAR_EXPRESSION [=[\\[  SKIPPED \\]]=])\n")
+                       "set_tests_properties([=[${name}]=] PROPERTIES ${properties})\n")
             endif()
         endif()
     endforeach()

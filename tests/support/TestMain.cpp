@@ -1,6 +1,6 @@
 // The main of every test executable: a Qt application object on the offscreen platform (unless the
-// caller chose one), a pinned time zone, C locale and widget face, and settings and user data in a
-// temporary folder of their own.
+// caller chose one), a pinned time zone, C locale and widget face, every case named as it starts, and
+// settings and user folders in temporary folders: the run's own, and each case's (support/CaseListeners.h).
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "support/CaseListeners.h"
 #include "support/HeadlessUiTest.h"
 
 #ifdef QUORVEL_TEST_WIDGETS
@@ -27,10 +28,9 @@ int main(int argc, char** argv) {
     setenv("LC_ALL", "C", 1);
     std::setlocale(LC_ALL, "C");
 
-    QTemporaryDir settingsDir;
-    setenv("QUORVEL_SETTINGS_DIR", settingsDir.path().toLocal8Bit().constData(), 1);
-    // The default player database folder lies under the user's data folder: keep tests out of the real one.
-    setenv("XDG_DATA_HOME", (settingsDir.path() + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
+    // Keeps the tests out of the user's own settings and player database from the start.
+    QTemporaryDir runFolder;
+    UseRunFolders(runFolder.path());
 
     TestApplication app(argc, argv);
     // The widgets' default face is whatever the machine's fontconfig prefers for "Sans Serif", which
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     face.setFamily(QStringLiteral("DejaVu Sans"));
     TestApplication::setFont(face);
     ::testing::InitGoogleTest(&argc, argv);
+    InstallCaseListeners();
     InstallStrictTestHosts();
     return RUN_ALL_TESTS();
 }
