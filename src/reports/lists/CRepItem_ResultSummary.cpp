@@ -212,7 +212,6 @@ SummaryContent CRepItem_ResultSummary::Content() const {
     content.title = TitleText(content.matchHigh);
     content.leagueAverage = AveragesText(true, false, content.matchHigh);
     content.roundAverage = AveragesText(false, false, content.matchHigh);
-    content.round = ShownRound();
     content.rows = Rows();
     return content;
 }

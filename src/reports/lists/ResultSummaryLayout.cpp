@@ -353,8 +353,6 @@ public:
     SummaryLayOut(ReportDc& dc, const SummaryContent& content) : m_Dc(dc), m_Content(content) {}
 
     SummaryLayout Run() {
-        m_Layout.laidOut = true;
-        m_Layout.round = m_Content.round;
         m_Layout.header = ReportLineStep(kHeaderPercent, *m_Content.header);
         m_Layout.row =
             std::min({ReportLineStep(kRowPercent, *m_Content.detail), ReportLineStep(kRowPercent, *m_Content.win),

@@ -56,7 +56,6 @@ struct SummaryContent {
     int games = 3;
     bool hcp = false;
     bool matchHigh = false;
-    BYTE round = 0;
     QString title;
     QString leagueAverage;
     QString roundAverage;
@@ -79,8 +78,6 @@ struct SummaryRun {
 };
 
 struct SummaryLayout {
-    bool laidOut = false;
-    BYTE round = 0;              // the round it was worked out for
     int header = 0;              // the step of the title and heading lines
     int row = 0;                 // the step of a match's line, the height of a name's rectangle
     bool averagesApart = false;  // the round's average on a line of its own below the league's
