@@ -285,6 +285,22 @@ std::unique_ptr<SaveDevice> OpenDevice(const QString& path, bool replace) {
 #endif
 }
 
+// A write puts a new file in the place of the name it writes: a file reached by more names than one (hard
+// links) would be parted, the others keeping the old file, and every run then writing a file of its own
+// under the one name it knows. Such a file is left as it is and the write refused, saying why; a symbolic
+// link names the file itself, and is followed.
+bool LinkedOnce(const QString& target, QString* refused) {
+    struct stat info {};
+    if (::stat(FileNameBytes(target).constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink <= 1)
+        return true;
+    *refused = QStringLiteral(
+                   "it is one file under %1 names (hard links), which a write would part into two files: "
+                   "it was left as it is. Keep it under one name (a symbolic link may name it from "
+                   "elsewhere).")
+                   .arg(info.st_nlink);
+    return false;
+}
+
 bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, bool replace,
                   const ReplaceCheck& mayReplace = {}) {
     if (!IsReplaceable(path)) return Fail(error, path, QStringLiteral("it is not a file, and was left as it is."));
@@ -297,7 +313,7 @@ bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, 
         return Fail(error, path, reason);
     }
     QString refused;
-    if (mayReplace && !mayReplace(&refused)) {
+    if ((mayReplace && !mayReplace(&refused)) || !LinkedOnce(path, &refused)) {
         file->Cancel();
         return Fail(error, path, refused);
     }

@@ -424,22 +424,6 @@ QString LockPlaceProblem(const QString& lockPath) {
     return QStringLiteral("its lock %1 is not a file.").arg(Shown(lockPath));
 }
 
-// A write puts a new file in the place of the name it writes: a file reached by more names than one (hard
-// links) would be parted, the others keeping the old file, and every run then writing a file of its own
-// under the one name it knows. Such a file is left as it is and the write refused, saying why; a symbolic
-// link names the file itself, and is followed.
-bool LinkedOnce(const QString& target, QString* refused) {
-    struct stat info {};
-    if (::stat(FileNameBytes(target).constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink <= 1)
-        return true;
-    *refused = QStringLiteral(
-                   "it is one file under %1 names (hard links), which a write would part into two files: "
-                   "it was left as it is. Keep it under one name (a symbolic link may name it from "
-                   "elsewhere).")
-                   .arg(info.st_nlink);
-    return false;
-}
-
 }  // namespace
 
 std::chrono::seconds SharedFileLockBudget() {
@@ -521,7 +505,7 @@ bool UpdateSharedFile(const QString& path, qint64 readLimit, const SharedFileMer
                                    .arg(Shown(FileNameFromBytes(lock->Path())), Named(takenBy));
                     return false;
                 }
-                return LinkedOnce(target, refused);
+                return true;
             },
             error);
         if (!lost || takeover == kMostTakeovers) return written;

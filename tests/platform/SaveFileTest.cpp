@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,32 @@ TEST_F(SaveFileTest, OnlyARegularFileIsReplacedAndALinkToOneIsFollowed) {
     QByteArray read;
     ASSERT_TRUE(ReadWholeFile(kept, &read, nullptr));
     EXPECT_EQ(read, QByteArray("new"));
+}
+
+// A league (or any file) kept under two names by a hard link stays one file: a rename would put a new file
+// in the place of one name only, so the write is refused and both names keep what they held.
+TEST_F(SaveFileTest, AFileUnderTwoHardLinkedNamesIsNotParted) {
+    const QString league = PathOf(QStringLiteral("league.tpb"));
+    const QString other = PathOf(QStringLiteral("copy-for-the-treasurer.tpb"));
+    ASSERT_TRUE(WriteFileAtomically(league, QByteArray("old"), nullptr));
+    ASSERT_EQ(::link(QFile::encodeName(league).constData(), QFile::encodeName(other).constData()), 0);
+    for (const QString& name : {league, other}) {
+        QString error;
+        EXPECT_FALSE(WriteFileAtomically(name, QByteArray("new"), &error));
+        EXPECT_TRUE(error.startsWith(name + QStringLiteral(": it is one file under 2 names (hard links)")))
+            << error.toStdString();
+    }
+    struct stat first {};
+    struct stat second {};
+    ASSERT_EQ(::stat(QFile::encodeName(league).constData(), &first), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &second), 0);
+    EXPECT_EQ(first.st_ino, second.st_ino);
+    EXPECT_EQ(first.st_nlink, 2u);
+    for (const QString& name : {league, other}) {
+        QByteArray read;
+        ASSERT_TRUE(ReadWholeFile(name, &read, nullptr));
+        EXPECT_EQ(read, QByteArray("old"));
+    }
 }
 
 TEST_F(SaveFileTest, FailuresAreReportedWithThePath) {
