@@ -18,6 +18,7 @@
 #include "app/RecentFileList.h"
 #include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
@@ -146,6 +147,12 @@ QByteArray EveryItemLeagueBytes(int points) {
     doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
     BuildSampleLeague(doc, shape);
     AddPacers(doc);
+    // A match of the second round one side has still to bowl: the late games have a row to list.
+    for (CFixture* fixture : doc.m_Fixtures)
+        if (fixture->m_Round == 2 && !fixture->IsByeMatch()) {
+            fixture->m_PlayedB = FALSE;
+            break;
+        }
     doc.m_ShowVenueInReports = TRUE;
     if (points != 0)
         for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
