@@ -1,0 +1,127 @@
+// Replays the display seeds through the display target, as the fuzzer runs them, and fails naming every
+// kind of layout item that no seed drew a text of, and every high-score table that drew no venue: a
+// seed set that leaves a kind out never lets the fuzzer start from it.
+//     display_fuzz_reach <seed folders or files>...
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "DisplayDrawn.h"
+#include "document/CQuorvelDoc.h"
+#include "league/CVenue.h"
+#include "platform/RecordingDc.h"
+#include "reports/BowlerNames.h"
+#include "reports/CRepForm.h"
+#include "reports/CRepItem_Page.h"
+#include "reports/CRepItem_line.h"
+#include "reports/LayoutItemClasses.h"
+#include "reports/PrintInfo.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "shown/DisplayMode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+// The kinds that drew a text, and the high-score kinds that drew a venue's name.
+std::set<std::string> g_Reached;
+
+// What a kind that shows venues is called once it has shown one.
+std::string WithVenue(const char* kind) {
+    return std::string(kind) + " with a venue";
+}
+
+// The forms one class draws in ways of their own: the Hi Awards beside the awards list, and each legacy
+// standings table (points, pyramid, won and lost).
+std::string HiAwards() {
+    return std::string(CRepItem_Awards::kClassName) + " as the Hi Awards";
+}
+std::string LegacyStandings(int kind) {
+    return std::string(CRepItem_Standings::kClassName) + " of kind " + std::to_string(kind);
+}
+
+// Each item of the page drawn once more on a context of its own, to tell which kind drew what.
+void RecordPage(CQuorvelDoc& doc, int page, int pages) {
+    ObjectList<CRepItem>* items = nullptr;
+    if (doc.m_DisplayMode == DisplayMode::CurrentReport) {
+        if (doc.m_pCurrentReport) items = &doc.m_pCurrentReport->m_Items;
+    } else {
+        items = &doc.DisplayItems(doc.m_DisplayMode);
+    }
+    if (!items) return;
+    const BowlerRivalsScope rivals(doc);
+    for (CRepItem* item : *items) {
+        if (item->m_Page != page) continue;
+        RecordingDc dc;
+        PrintInfo info;
+        info.m_CurPage = page;
+        info.m_MaxPage = pages;
+        item->Draw(dc, info);
+        const QStringList texts = dc.Texts();
+        if (texts.isEmpty()) continue;
+        const QString drawn = texts.join(u'\n');
+        g_Reached.insert(item->GetClassName());
+        if (const auto* awards = dynamic_cast<CRepItem_Awards*>(item); awards && !awards->m_IndividualStyle)
+            g_Reached.insert(HiAwards());
+        if (const auto* standings = dynamic_cast<CRepItem_Standings*>(item))
+            g_Reached.insert(LegacyStandings(standings->m_StandingsKind));
+        if (!dynamic_cast<CRepItem_HiPlayers*>(item) && !dynamic_cast<CRepItem_HiTeam*>(item)) continue;
+        for (const CVenue* venue : doc.m_Venues)
+            if (!venue->m_Texts[0].isEmpty() && drawn.contains(venue->m_Texts[0]))
+                g_Reached.insert(WithVenue(item->GetClassName()));
+    }
+}
+
+int Replay(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return 1;
+    }
+    const QByteArray bytes = file.readAll();
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_PageDrawn = RecordPage;
+    int failures = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QString path = QString::fromLocal8Bit(argv[i]);
+        if (!QFileInfo(path).isDir()) {
+            failures += Replay(path);
+            continue;
+        }
+        const QDir folder(path);
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) failures += Replay(folder.filePath(name));
+    }
+
+    // A new page and a line draw no text; every other kind has something to write.
+    std::set<std::string> wanted;
+    for (const LayoutItemClass& kind : LayoutItemClasses())
+        if (kind.name != std::string(CRepItem_Page::kClassName) && kind.name != std::string(CRepItem_line::kClassName))
+            wanted.insert(kind.name);
+    wanted.insert(WithVenue(CRepItem_HiPlayers::kClassName));
+    wanted.insert(WithVenue(CRepItem_HiTeam::kClassName));
+    wanted.insert(HiAwards());
+    for (const int kind : {0, 1, 2}) wanted.insert(LegacyStandings(kind));
+    for (const std::string& kind : g_Reached) std::printf("reached: %s\n", kind.c_str());
+    for (const std::string& kind : wanted)
+        if (!g_Reached.contains(kind)) {
+            std::printf("never reached: %s\n", kind.c_str());
+            ++failures;
+        }
+    return failures == 0 ? 0 : 1;
+}
