@@ -2,17 +2,13 @@
 // kind of layout item that no seed drew a text of, and every high-score table that drew no venue: a
 // seed set that leaves a kind out never lets the fuzzer start from it.
 //     display_fuzz_reach <seed folders or files>...
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
-#include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
 
 #include "DisplayDrawn.h"
+#include "Replay.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CVenue.h"
 #include "platform/RecordingDc.h"
@@ -27,8 +23,6 @@
 #include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "shown/DisplayMode.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -81,32 +75,12 @@ void RecordPage(CQuorvelDoc& doc, int page, int pages) {
     }
 }
 
-int Replay(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-        return 1;
-    }
-    const QByteArray bytes = file.readAll();
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                           static_cast<std::size_t>(bytes.size()));
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     g_PageDrawn = RecordPage;
-    int failures = 0;
-    for (int i = 1; i < argc; ++i) {
-        const QString path = QString::fromLocal8Bit(argv[i]);
-        if (!QFileInfo(path).isDir()) {
-            failures += Replay(path);
-            continue;
-        }
-        const QDir folder(path);
-        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) failures += Replay(folder.filePath(name));
-    }
+    int inputs = 0;
+    int failures = ReplayEach(argc, argv, inputs);
 
     // A new page and a line draw no text; every other kind has something to write.
     std::set<std::string> wanted;

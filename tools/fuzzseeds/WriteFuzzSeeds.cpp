@@ -135,16 +135,11 @@ void WriteSettingsSeeds(const QString& folder) {
 // the Hi Awards, the results summary and every other item), every report font at `points` (0: as the
 // league has them).
 QByteArray EveryItemLeagueBytes(int points) {
-    // The host league's four teams of three, six rounds of which four are bowled, and two bowlers on none.
-    SampleLeagueShape shape = SampleShape();
-    shape.teams = 4;
-    shape.playersPerTeam = 3;
-    shape.rounds = 6;
-    shape.playedRounds = 4;
+    // The host league's shape, and two bowlers on no team.
+    SampleLeagueShape shape = HostLeagueShape();
     shape.unattached = 2;
     CQuorvelDoc doc;
-    doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
-    doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
+    UseEmptyPlayerDatabase(doc);
     BuildSampleLeague(doc, shape);
     AddPacers(doc);
     // A match of the second round one side has still to bowl: the late games have a row to list.
