@@ -28,6 +28,7 @@
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
 #include "sample/SampleLeague.h"
 #include "shown/DisplayState.h"
 #include "support/EveryItemLeague.h"
@@ -149,17 +150,30 @@ QByteArray EveryItemLeagueBytes(int points) {
             break;
         }
     doc.m_ShowVenueInReports = TRUE;
+    // As the font chooser stores a size.
+    const auto setPoints = [points](CFontData& font) {
+        constexpr int kTwipsPerPoint = 20;
+        font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
+        font.m_PointSize = static_cast<BYTE>(points);
+        font.m_TextHeight = 0;
+    };
     if (points != 0)
         for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
             if (!font) font = std::make_unique<CFontData>();
-            // As the font chooser stores a size.
-            constexpr int kTwipsPerPoint = 20;
-            font->m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
-            font->m_PointSize = static_cast<BYTE>(points);
-            font->m_TextHeight = 0;
+            setPoints(*font);
         }
-    // The layouts take their items' fonts from the league's as a new item does.
+    // The layouts take their items' fonts from the league's as a new item does; the layouts' headings (the
+    // officers' too) and the average busters, whose fonts are their own, are sized here.
     AddEveryItemLayouts(doc);
+    if (points != 0)
+        for (CRepForm* form : doc.m_ReportForms) {
+            setPoints(form->m_HeadingFont);
+            for (CRepItem* item : form->m_Items)
+                if (auto* busters = dynamic_cast<CRepItem_AvgBusters*>(item)) {
+                    setPoints(busters->m_HeaderFont);
+                    setPoints(busters->m_DetailFont);
+                }
+        }
     Archive ar;
     doc.Serialize(ar);
     return ar.Bytes();
