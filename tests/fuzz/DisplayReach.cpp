@@ -1,9 +1,11 @@
 // Replays the display seeds through the display target, as the fuzzer runs them, and fails naming every
-// kind of layout item that no seed drew a text of, and every high-score table that drew no venue: a
-// seed set that leaves a kind out never lets the fuzzer start from it.
+// kind of layout item that no seed drew a text of, or none at 8, 16 or 24 points, and every high-score
+// table that drew no venue: a seed set that leaves a kind out never lets the fuzzer start from it.
 //     display_fuzz_reach <seed folders or files>...
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -28,6 +30,8 @@ namespace {
 
 // The kinds that drew a text, and the high-score kinds that drew a venue's name.
 std::set<std::string> g_Reached;
+// By kind, the character heights (twips) of the texts it drew.
+std::map<std::string, std::set<int>> g_Heights;
 
 // What a kind that shows venues is called once it has shown one.
 std::string WithVenue(const char* kind) {
@@ -64,6 +68,8 @@ void RecordPage(CQuorvelDoc& doc, int page, int pages) {
         if (texts.isEmpty()) continue;
         const QString drawn = texts.join(u'\n');
         g_Reached.insert(item->GetClassName());
+        for (const RecordedCall& call : dc.Calls())
+            if (!call.text.isEmpty()) g_Heights[item->GetClassName()].insert(std::abs(call.state.font.height));
         if (const auto* awards = dynamic_cast<CRepItem_Awards*>(item); awards && !awards->m_IndividualStyle)
             g_Reached.insert(HiAwards());
         if (const auto* standings = dynamic_cast<CRepItem_Standings*>(item))
@@ -91,10 +97,23 @@ int main(int argc, char** argv) {
     wanted.insert(WithVenue(CRepItem_HiTeam::kClassName));
     wanted.insert(HiAwards());
     for (const int kind : {0, 1, 2}) wanted.insert(LegacyStandings(kind));
-    for (const std::string& kind : g_Reached) std::printf("reached: %s\n", kind.c_str());
+    for (const std::string& kind : g_Reached) {
+        std::printf("reached: %s", kind.c_str());
+        for (const int height : g_Heights[kind]) std::printf(" %d", height);
+        std::printf("\n");
+    }
     for (const std::string& kind : wanted)
         if (!g_Reached.contains(kind)) {
             std::printf("never reached: %s\n", kind.c_str());
+            ++failures;
+        }
+    // Each kind that draws a text draws it at the smallest size a table takes, a middle one and the
+    // largest: 8, 16 and 24 points.
+    for (const LayoutItemClass& kind : LayoutItemClasses())
+        for (const int points : {8, 16, 24}) {
+            constexpr int kTwipsPerPoint = 20;
+            if (!wanted.contains(kind.name) || g_Heights[kind.name].contains(points * kTwipsPerPoint)) continue;
+            std::printf("never drawn at %d points: %s\n", points, kind.name);
             ++failures;
         }
     return failures == 0 ? 0 : 1;
