@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "DisplayChoices.h"
+#include "DisplayDrawn.h"
 #include "HostLeague.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
@@ -99,6 +100,7 @@ void DrawEveryPage(CQuorvelView& view) {
         view.m_CurrentPage = page;
         RecordingDc dc;
         view.OnDraw(dc);
+        if (g_PageDrawn) g_PageDrawn(view.GetDocument(), page, view.m_PageCount);
     }
     // As a print job (the Print command, the command line's /pt) runs it.
     const ScopedLeagueModes modes(view.GetDocument());
@@ -112,6 +114,8 @@ void DrawEveryPage(CQuorvelView& view) {
 }
 
 }  // namespace
+
+PageDrawnHook g_PageDrawn = nullptr;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -34,19 +34,26 @@ QString FuzzFolder() {
     return Folder().path();
 }
 
+SampleLeagueShape HostLeagueShape() {
+    // Every report item has something to show, and a run still takes well under a millisecond.
+    SampleLeagueShape shape = SampleShape();
+    shape.teams = 4;
+    shape.playersPerTeam = 3;
+    shape.rounds = 6;
+    shape.playedRounds = 4;
+    return shape;
+}
+
+void UseEmptyPlayerDatabase(CQuorvelDoc& doc) {
+    doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+    doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
+}
+
 const QByteArray& HostLeagueBytes() {
     static const QByteArray bytes = [] {
-        // Four teams of three, three games, six rounds of which four are bowled: every report item has
-        // something to show, and a run still takes well under a millisecond.
-        SampleLeagueShape shape = SampleShape();
-        shape.teams = 4;
-        shape.playersPerTeam = 3;
-        shape.rounds = 6;
-        shape.playedRounds = 4;
         CQuorvelDoc doc;
-        doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
-        doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
-        BuildSampleLeague(doc, shape);
+        UseEmptyPlayerDatabase(doc);
+        BuildSampleLeague(doc, HostLeagueShape());
         Archive ar;
         doc.Serialize(ar);
         return ar.Bytes();
@@ -57,10 +64,7 @@ const QByteArray& HostLeagueBytes() {
 void ReadHostLeague(CQuorvelDoc& doc) {
     doc.DeleteContents();
     // The league's own reading never writes the database: each target decides what the database is.
-    if (!doc.m_pPlayerDatabase) {
-        doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
-        doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
-    }
+    if (!doc.m_pPlayerDatabase) UseEmptyPlayerDatabase(doc);
     Archive ar(HostLeagueBytes());
     doc.Serialize(ar);
     Evaluate(doc);

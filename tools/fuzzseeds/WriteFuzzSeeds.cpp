@@ -4,10 +4,12 @@
 // bytes the file tests check, not from our own writer, and the newest of them with its head wiped. layout/
 // and playerdb/: files the program writes itself, beside the small league the targets use as their host.
 // settings/: the settings file a first start writes, and files holding every kind of value. display/: the
-// host league and the newest golden league behind a first byte for each display.
+// host league and the newest golden league behind a first byte for each display, and the host league with
+// a layout of every kind of item, at its default fonts and at several sizes, behind the layouts' byte.
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -16,6 +18,8 @@
 #include "app/RecentFileList.h"
 #include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CFixture.h"
+#include "league/CFontData.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "league/LeagueBytes.h"
@@ -24,7 +28,10 @@
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
+#include "sample/SampleLeague.h"
 #include "shown/DisplayState.h"
+#include "support/EveryItemLeague.h"
 
 namespace {
 
@@ -124,7 +131,56 @@ void WriteSettingsSeeds(const QString& folder) {
               "File2=/l/x\\x9\\x62\\101.tpb ; comment\nFile3=@@/l/at.tpb\nFile4=\" /l/space.tpb \"\nFile5=/l/e.tpb\n");
 }
 
-// Each display behind the host league, a league with played rounds, and the newest golden league.
+// The host league with bowlers on no team who paced a game, venues shown beside high scores, and a layout
+// of each kind of table (high scores, standings and the legacy tables, player statistics, the awards and
+// the Hi Awards, the results summary and every other item), every report font at `points` (0: as the
+// league has them).
+QByteArray EveryItemLeagueBytes(int points) {
+    // The host league's shape, and two bowlers on no team.
+    SampleLeagueShape shape = HostLeagueShape();
+    shape.unattached = 2;
+    CQuorvelDoc doc;
+    UseEmptyPlayerDatabase(doc);
+    BuildSampleLeague(doc, shape);
+    AddPacers(doc);
+    // A match of the second round one side has still to bowl: the late games have a row to list.
+    for (CFixture* fixture : doc.m_Fixtures)
+        if (fixture->m_Round == 2 && !fixture->IsByeMatch()) {
+            fixture->m_PlayedB = FALSE;
+            break;
+        }
+    doc.m_ShowVenueInReports = TRUE;
+    // As the font chooser stores a size.
+    const auto setPoints = [points](CFontData& font) {
+        constexpr int kTwipsPerPoint = 20;
+        font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
+        font.m_PointSize = static_cast<BYTE>(points);
+        font.m_TextHeight = 0;
+    };
+    if (points != 0)
+        for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
+            if (!font) font = std::make_unique<CFontData>();
+            setPoints(*font);
+        }
+    // The layouts take their items' fonts from the league's as a new item does; the layouts' headings (the
+    // officers' too) and the average busters, whose fonts are their own, are sized here.
+    AddEveryItemLayouts(doc);
+    if (points != 0)
+        for (CRepForm* form : doc.m_ReportForms) {
+            setPoints(form->m_HeadingFont);
+            for (CRepItem* item : form->m_Items)
+                if (auto* busters = dynamic_cast<CRepItem_AvgBusters*>(item)) {
+                    setPoints(busters->m_HeaderFont);
+                    setPoints(busters->m_DetailFont);
+                }
+        }
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
+// Each display behind the host league, a league with played rounds, and the newest golden league; the
+// every-item league behind the choice of every report layout, at its own fonts and at 8, 16 and 24 points.
 void WriteDisplaySeeds(const QString& folder) {
     const QByteArray golden = LeagueFileBytes(GoldenLeague(), 82);
     for (int display = 0; display < kDisplayChoices; ++display) {
@@ -133,6 +189,10 @@ void WriteDisplaySeeds(const QString& folder) {
                   choice + HostLeagueBytes());
         WriteSeed(folder, QStringLiteral("golden_%1.tpb").arg(display, 2, 10, QLatin1Char('0')), choice + golden);
     }
+    const char layouts = static_cast<char>(kDisplayChoices - 1);
+    for (const int points : {0, 8, 16, 24})
+        WriteSeed(folder, QStringLiteral("every_item_%1pt.tpb").arg(points, 2, 10, QLatin1Char('0')),
+                  layouts + EveryItemLeagueBytes(points));
 }
 
 }  // namespace

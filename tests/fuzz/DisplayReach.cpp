@@ -1,0 +1,120 @@
+// Replays the display seeds through the display target, as the fuzzer runs them, and fails naming every
+// kind of layout item that no seed drew a text of, or none at 8, 16 or 24 points, and every high-score
+// table that drew no venue: a seed set that leaves a kind out never lets the fuzzer start from it.
+//     display_fuzz_reach <seed folders or files>...
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include "DisplayDrawn.h"
+#include "Replay.h"
+#include "document/CQuorvelDoc.h"
+#include "league/CVenue.h"
+#include "platform/RecordingDc.h"
+#include "reports/BowlerNames.h"
+#include "reports/CRepForm.h"
+#include "reports/CRepItem_Page.h"
+#include "reports/CRepItem_line.h"
+#include "reports/LayoutItemClasses.h"
+#include "reports/PrintInfo.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "shown/DisplayMode.h"
+
+namespace {
+
+// The kinds that drew a text, and the high-score kinds that drew a venue's name.
+std::set<std::string> g_Reached;
+// By kind, the character heights (twips) of the texts it drew.
+std::map<std::string, std::set<int>> g_Heights;
+
+// What a kind that shows venues is called once it has shown one.
+std::string WithVenue(const char* kind) {
+    return std::string(kind) + " with a venue";
+}
+
+// The forms one class draws in ways of their own: the Hi Awards beside the awards list, and each legacy
+// standings table (points, pyramid, won and lost).
+std::string HiAwards() {
+    return std::string(CRepItem_Awards::kClassName) + " as the Hi Awards";
+}
+std::string LegacyStandings(int kind) {
+    return std::string(CRepItem_Standings::kClassName) + " of kind " + std::to_string(kind);
+}
+
+// Each item of the page drawn once more on a context of its own, to tell which kind drew what.
+void RecordPage(CQuorvelDoc& doc, int page, int pages) {
+    ObjectList<CRepItem>* items = nullptr;
+    if (doc.m_DisplayMode == DisplayMode::CurrentReport) {
+        if (doc.m_pCurrentReport) items = &doc.m_pCurrentReport->m_Items;
+    } else {
+        items = &doc.DisplayItems(doc.m_DisplayMode);
+    }
+    if (!items) return;
+    const BowlerRivalsScope rivals(doc);
+    for (CRepItem* item : *items) {
+        if (item->m_Page != page) continue;
+        RecordingDc dc;
+        PrintInfo info;
+        info.m_CurPage = page;
+        info.m_MaxPage = pages;
+        item->Draw(dc, info);
+        const QStringList texts = dc.Texts();
+        if (texts.isEmpty()) continue;
+        const QString drawn = texts.join(u'\n');
+        g_Reached.insert(item->GetClassName());
+        for (const RecordedCall& call : dc.Calls())
+            if (!call.text.isEmpty()) g_Heights[item->GetClassName()].insert(std::abs(call.state.font.height));
+        if (const auto* awards = dynamic_cast<CRepItem_Awards*>(item); awards && !awards->m_IndividualStyle)
+            g_Reached.insert(HiAwards());
+        if (const auto* standings = dynamic_cast<CRepItem_Standings*>(item))
+            g_Reached.insert(LegacyStandings(standings->m_StandingsKind));
+        if (!dynamic_cast<CRepItem_HiPlayers*>(item) && !dynamic_cast<CRepItem_HiTeam*>(item)) continue;
+        for (const CVenue* venue : doc.m_Venues)
+            if (!venue->m_Texts[0].isEmpty() && drawn.contains(venue->m_Texts[0]))
+                g_Reached.insert(WithVenue(item->GetClassName()));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_PageDrawn = RecordPage;
+    int inputs = 0;
+    int failures = ReplayEach(argc, argv, inputs);
+
+    // A new page and a line draw no text; every other kind has something to write.
+    std::set<std::string> wanted;
+    for (const LayoutItemClass& kind : LayoutItemClasses())
+        if (kind.name != std::string(CRepItem_Page::kClassName) && kind.name != std::string(CRepItem_line::kClassName))
+            wanted.insert(kind.name);
+    wanted.insert(WithVenue(CRepItem_HiPlayers::kClassName));
+    wanted.insert(WithVenue(CRepItem_HiTeam::kClassName));
+    wanted.insert(HiAwards());
+    for (const int kind : {0, 1, 2}) wanted.insert(LegacyStandings(kind));
+    for (const std::string& kind : g_Reached) {
+        std::printf("reached: %s", kind.c_str());
+        for (const int height : g_Heights[kind]) std::printf(" %d", height);
+        std::printf("\n");
+    }
+    for (const std::string& kind : wanted)
+        if (!g_Reached.contains(kind)) {
+            std::printf("never reached: %s\n", kind.c_str());
+            ++failures;
+        }
+    // Each kind that draws a text draws it at the smallest size a table takes, a middle one and the
+    // largest: 8, 16 and 24 points.
+    for (const LayoutItemClass& kind : LayoutItemClasses())
+        for (const int points : {8, 16, 24}) {
+            constexpr int kTwipsPerPoint = 20;
+            if (!wanted.contains(kind.name) || g_Heights[kind.name].contains(points * kTwipsPerPoint)) continue;
+            std::printf("never drawn at %d points: %s\n", points, kind.name);
+            ++failures;
+        }
+    return failures == 0 ? 0 : 1;
+}
