@@ -1313,18 +1313,13 @@ const FontChange kFontChanges[] = {{"12 pt bold",
 // The displays whose pages still fail with one of their fonts set on its own (the font, the display), left
 // out until they are mended: the fixture lists at 24 pt print their lanes over the teams and their dates
 // over the rows; the player list's names and forenames at 24 pt run into each other and below the forms
-// that tell the bowlers apart; the venue details and the accounts at larger general fonts print their lines
-// over each other; the recap sheet's heading at 14 pt and 24 pt runs into the round and cuts teams inside
-// their first word; the captains' list cuts telephone numbers at 24 pt; the venue averages at 24 pt run a
-// name into its average; the team fixtures' title cuts a team below the form that tells it apart. In the
+// that tell the bowlers apart; the recap sheet's heading at 14 pt and 24 pt runs into the round and cuts
+// teams inside their first word; the team fixtures' title cuts a team below the form that tells it apart. In the
 // layouts: the awards at 24 pt print their dates over their scores and headings; the fixtures of a round
 // at 24 pt their lanes over the teams; the analysis at 24 pt its captions over its figures. And two the
 // teams check reads wrongly: a best list's title cut at 24 pt ("to R…") and a bowler's surname cut
 // (" T. Nguyễn-Trần Phương T… (c)") read as teams whose names start alike.
 const std::pair<const char*, const char*> kNotYetMended[] = {
-    {"font slot 0", "venue details"},
-    {"font slot 1", "venue details"},
-    {"font slot 1", "accounts"},
     {"font slot 14", "fixtures by round"},
     {"font slot 14", "fixtures by round in three columns"},
     {"font slot 15", "fixtures by round"},
@@ -1334,9 +1329,7 @@ const std::pair<const char*, const char*> kNotYetMended[] = {
     {"font slot 44", "player list"},
     {"font slot 45", "player list"},
     {"font slot 47", "fixtures by team"},
-    {"font slot 49", "captains"},
     {"recap header", "recap sheets"},
-    {"venue detail", "venue averages"},
     {"font slot 10", "layout Awards"},
     {"font slot 10", "layout Every other item"},
     {"font slot 11", "layout Awards"},

@@ -652,7 +652,8 @@ TEST_F(VenueReports, DetailsBlocksWrapTheirDirectionsAndCountEveryParagraph) {
 }
 
 // The telephone and address share the name's baseline: a name in a larger font puts their tops lower by the
-// difference of the two fonts' ascents, a smaller one higher.
+// difference of the two fonts' ascents; a smaller one is itself put lower by it, so that nothing rises above
+// the venue's top into the line before.
 TEST_F(VenueReports, TheDetailsStandOnTheNamesBaseline) {
     venue->m_Texts[6] = QStringLiteral("0123");
     CRepItem_Venue item(venue);
@@ -667,8 +668,10 @@ TEST_F(VenueReports, TheDetailsStandOnTheNamesBaseline) {
         const QStringList placed = PlacedTexts(dc);
         ASSERT_EQ(placed.size(), 2);
         const int nameAscent = -headerHeight;  // the recording context's ascent is the em height
-        const int detailsTop = -720 - (nameAscent - 200);
-        EXPECT_TRUE(placed[1].endsWith(QStringLiteral(",%1 0123").arg(detailsTop))) << placed[1].toStdString();
+        const int baseline = -720 - std::max(nameAscent, 200);
+        EXPECT_TRUE(placed[0].startsWith(QStringLiteral("720,%1 ").arg(baseline + nameAscent)))
+            << placed[0].toStdString();
+        EXPECT_TRUE(placed[1].endsWith(QStringLiteral(",%1 0123").arg(baseline + 200))) << placed[1].toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -23,11 +24,24 @@ int AccountsRowItem::RowHeight() const {
     return ReportLineStep(kRowPercent, m_Font);
 }
 
-void AccountsRowItem::DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour,
-                             bool rightAligned) const {
+void AccountsRowItem::DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour, bool rightAligned,
+                             int maxWidth) const {
     dc.SetTextColour(colour);
     if (rightAligned)
-        DrawTextRightAligned(dc, x, y, text);
+        DrawTextRightAligned(dc, x, y, text, maxWidth);
     else
-        DrawTextClipped(dc, x, y, text);
+        DrawTextClipped(dc, x, y, text, maxWidth);
+}
+
+int AccountsRowItem::DrawExpensesHeading(ReportDc& dc, int y, int incomeRight, int expensesRight, bool draw) const {
+    const QString expenses = QStringLiteral("Expenses");
+    const int room = expensesRight - incomeRight - TextWidth(dc, QStringLiteral(" "));
+    const bool sideBySide = NarrowestWidth(dc, expenses) <= room;
+    if (draw) {
+        if (sideBySide)
+            DrawAt(dc, expensesRight, y, expenses, m_Font.m_Colour, true, room);
+        else
+            DrawAt(dc, expensesRight, y + RowHeight(), expenses, m_Font.m_Colour, true);
+    }
+    return sideBySide ? 1 : 2;
 }

@@ -23,8 +23,14 @@ protected:
     void SelectFont(ReportDc& dc) const;
     // One row of the font as the statement steps by it.
     int RowHeight() const;
-    // A text starting at x, or ending there when rightAligned, in the colour given.
-    void DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour, bool rightAligned = false) const;
+    // A text starting at x, or ending there when rightAligned, in the colour given; fitted to maxWidth
+    // unless that is 0.
+    void DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour, bool rightAligned = false,
+                int maxWidth = 0) const;
+    // The "Expenses" heading ending at its column's right edge, in the selected font: beside the "Income"
+    // heading where it keeps a blank clear of it, condensed if it must be, else on the row below. The rows
+    // the two headings take; drawn when `draw` is set.
+    int DrawExpensesHeading(ReportDc& dc, int y, int incomeRight, int expensesRight, bool draw) const;
 
 private:
     int m_FontSlot;

@@ -13,7 +13,9 @@ constexpr int kExpensesRight = 10800;
 
 int CRepItem_AccTotHead1::GetHeight(ReportDc& dc) {
     EnsureFont(dc);
-    return RowHeight();
+    KeepFontAndColour keep(dc);
+    SelectFont(dc);
+    return DrawExpensesHeading(dc, m_Y, kIncomeRight, kExpensesRight, false) * RowHeight();
 }
 
 void CRepItem_AccTotHead1::Draw(ReportDc& dc, const PrintInfo&) {
@@ -24,5 +26,5 @@ void CRepItem_AccTotHead1::Draw(ReportDc& dc, const PrintInfo&) {
     DrawAt(dc, kItemX, m_Y, QStringLiteral("Item"), colour);
     DrawAt(dc, kCommentX, m_Y, QStringLiteral("Comment"), colour);
     DrawAt(dc, kIncomeRight, m_Y, QStringLiteral("Income"), colour, true);
-    DrawAt(dc, kExpensesRight, m_Y, QStringLiteral("Expenses"), colour, true);
+    DrawExpensesHeading(dc, m_Y, kIncomeRight, kExpensesRight, true);
 }

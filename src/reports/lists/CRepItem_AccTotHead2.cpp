@@ -12,7 +12,9 @@ constexpr int kExpensesRight = 10800;
 
 int CRepItem_AccTotHead2::GetHeight(ReportDc& dc) {
     EnsureFont(dc);
-    return RowHeight();
+    KeepFontAndColour keep(dc);
+    SelectFont(dc);
+    return DrawExpensesHeading(dc, m_Y, kIncomeRight, kExpensesRight, false) * RowHeight();
 }
 
 void CRepItem_AccTotHead2::Draw(ReportDc& dc, const PrintInfo&) {
@@ -23,6 +25,6 @@ void CRepItem_AccTotHead2::Draw(ReportDc& dc, const PrintInfo&) {
     DrawAt(dc, kItemX, m_Y,
            QStringLiteral("%1 %2 %3").arg(QStringLiteral("Total"), QStringLiteral("Items"), QStringLiteral("to Date")),
            colour);
-    DrawAt(dc, kExpensesRight, m_Y, QStringLiteral("Expenses"), colour, true);
+    DrawExpensesHeading(dc, m_Y, kIncomeRight, kExpensesRight, true);
     DrawAt(dc, kIncomeRight, m_Y, QStringLiteral("Income"), colour, true);
 }

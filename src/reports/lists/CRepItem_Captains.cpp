@@ -10,6 +10,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -19,6 +20,17 @@ constexpr std::array<int, CRepItem_Captains::kColumns> kColumnX = {720, 4320, 79
 // Room kept free before the next column.
 constexpr int kColumnGap = 144;
 constexpr int kRectWidth = 2880;  // raw twips
+// What stands before each of a captain's telephone numbers.
+const QString kPhoneLabels[] = {QStringLiteral("Home : "), QStringLiteral("Work : "), QStringLiteral("Mobile : ")};
+
+// A column's room: up to the next column's start, the last to the right margin.
+int ColumnSlot(int column) {
+    const int x = kColumnX[static_cast<std::size_t>(column)];
+    const int end = column + 1 < CRepItem_Captains::kColumns
+                        ? kColumnX[static_cast<std::size_t>(column) + 1] - kColumnGap
+                        : kReportRightEdge;
+    return end - x;
+}
 
 }  // namespace
 
@@ -48,9 +60,9 @@ QStringList CRepItem_Captains::ColumnLines(int column) const {
     auto add = [&lines](const QString& text) {
         if (!text.isEmpty()) lines << text;
     };
-    if (!captain->m_PhoneHome.isEmpty()) add(QStringLiteral("Home : ") + captain->m_PhoneHome);
-    if (!captain->m_PhoneWork.isEmpty()) add(QStringLiteral("Work : ") + captain->m_PhoneWork);
-    if (!captain->m_PhoneMobile.isEmpty()) add(QStringLiteral("Mobile : ") + captain->m_PhoneMobile);
+    if (!captain->m_PhoneHome.isEmpty()) add(kPhoneLabels[0] + captain->m_PhoneHome);
+    if (!captain->m_PhoneWork.isEmpty()) add(kPhoneLabels[1] + captain->m_PhoneWork);
+    if (!captain->m_PhoneMobile.isEmpty()) add(kPhoneLabels[2] + captain->m_PhoneMobile);
     add(captain->m_Address1);
     add(captain->m_Address2);
     add(captain->m_Address3);
@@ -60,16 +72,37 @@ QStringList CRepItem_Captains::ColumnLines(int column) const {
     return lines;
 }
 
+QStringList CRepItem_Captains::DrawnLines(ReportDc& dc, int column) const {
+    const QStringList lines = ColumnLines(column);
+    if (lines.size() <= 2) return lines;
+    // A telephone number is never cut: where its line does not fit the column even condensed, the number
+    // moves below its label.
+    QStringList drawn = lines.mid(0, 2);
+    const int slot = ColumnSlot(column);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const auto label = std::find_if(std::begin(kPhoneLabels), std::end(kPhoneLabels),
+                                        [&line](const QString& text) { return line.startsWith(text); });
+        if (label != std::end(kPhoneLabels) && NarrowestWidth(dc, line) > slot)
+            drawn << label->trimmed() << line.mid(label->size());
+        else
+            drawn << line;
+    }
+    return drawn;
+}
+
 int CRepItem_Captains::RowHeight(const CFontData& font) const {
     return ReportLineStep(kLinePercent, font);
 }
 
-int CRepItem_Captains::GetHeight(ReportDc&) {
+int CRepItem_Captains::GetHeight(ReportDc& dc) {
     // The team's line, the captain's lines (one at least), and a spare line below the longest column.
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     int most = 0;
     for (int column = 0; column < kColumns; ++column) {
         if (!m_pTeam[static_cast<std::size_t>(column)]) continue;
-        const int captainLines = CaptainOf(column) ? static_cast<int>(ColumnLines(column).size()) - 1 : 1;
+        const int captainLines = CaptainOf(column) ? static_cast<int>(DrawnLines(dc, column).size()) - 1 : 1;
         most = std::max(most, captainLines);
     }
     return RowHeight(m_HeaderFont) + (most + 1) * RowHeight(m_DetailFont);
@@ -79,8 +112,9 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     std::array<QStringList, kColumns> lines;
     std::size_t longest = 0;
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     for (int column = 0; column < kColumns; ++column) {
-        lines[static_cast<std::size_t>(column)] = ColumnLines(column);
+        lines[static_cast<std::size_t>(column)] = DrawnLines(dc, column);
         longest = std::max<std::size_t>(longest, lines[static_cast<std::size_t>(column)].size());
     }
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
@@ -92,11 +126,9 @@ void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
             const QStringList& texts = lines[static_cast<std::size_t>(column)];
             if (line >= static_cast<std::size_t>(texts.size())) continue;
             const int x = kColumnX[static_cast<std::size_t>(column)];
-            // Each line keeps to its column: up to the next column's start, the last to the right margin.
-            const int end =
-                column + 1 < kColumns ? kColumnX[static_cast<std::size_t>(column) + 1] - kColumnGap : kReportRightEdge;
-            // The captain's name gives way by the bowler rule, his other lines as any text.
-            const int slot = end - x;
+            // Each line keeps to its column. The captain's name gives way by the bowler rule, his other
+            // lines as any text.
+            const int slot = ColumnSlot(column);
             if (line == 0)
                 DrawTeamName(dc, x, y, m_pTeam[static_cast<std::size_t>(column)], texts[static_cast<qsizetype>(line)],
                              slot);

@@ -32,5 +32,8 @@ public:
 private:
     // The captain of a column's team when the lines name one that is in the league.
     CPlayer* CaptainOf(int column) const;
+    // The column's lines as drawn in the selected font: a telephone line too wide for the column is
+    // parted into its label and, below it, the number.
+    QStringList DrawnLines(ReportDc& dc, int column) const;
     int RowHeight(const CFontData& font) const;
 };

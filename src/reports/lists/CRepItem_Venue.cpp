@@ -48,18 +48,24 @@ QStringList CRepItem_Venue::Paragraphs(const QString& directions) {
 
 int CRepItem_Venue::DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw) {
     const QString name = venue.m_Texts[0] + QStringLiteral(".    ");
+    const int nameStep = std::min(kLineStep, LineStep(m_HeaderFont));
+    const int detailStep = DetailStep();
+    SelectPlain(dc, m_DetailFont);
+    const int detailAscent = dc.GetTextMetrics().ascent;
     SelectPlain(dc, m_HeaderFont);
     const int nameAscent = dc.GetTextMetrics().ascent;
+    // The fields after the name stand on its baseline, whatever the sizes of the two fonts; a detail font
+    // taller than the name's moves both down, so that nothing rises above the venue's top.
+    const int detailsDrop = detailAscent - nameAscent;
+    const int nameTop = m_Y - std::max(0, detailsDrop);
     // The name keeps the whole line if it must; the fields after it never cut it.
     const FittedText shownName = FitText(dc, name, kRightEdge - m_X);
-    if (draw) DrawFitted(dc, m_X, m_Y, shownName);
+    if (draw) DrawFitted(dc, m_X, nameTop, shownName);
     int x = m_X + shownName.width;
-    int y = m_Y;
-    int lines = 1;
+    // The top of the line of fields being drawn.
+    int top = nameTop + detailsDrop;
+    bool wrapped = false;
     SelectPlain(dc, m_DetailFont);
-    // The fields after the name stand on its baseline, whatever the sizes of the two fonts; the lines they
-    // wrap to keep the same offset.
-    const int detailsDrop = dc.GetTextMetrics().ascent - nameAscent;
     // The telephone, the address lines and the postcode follow the name, each whole: a field that does
     // not fit the rest of the line starts the next one, as the directions do.
     QStringList fields;
@@ -73,18 +79,23 @@ int CRepItem_Venue::DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw)
         const int width = dc.GetTextExtent(last ? fields[i] : fields[i] + QStringLiteral(",")).width();
         if (x + width > kRightEdge && x > kDirectionsLeft) {
             x = kDirectionsLeft;
-            y += kLineStep;
-            ++lines;
+            // The first line wrapped to starts below the name as well as below the fields beside it.
+            top = wrapped ? top + detailStep : std::min(top + detailStep, nameTop + nameStep);
+            wrapped = true;
         }
         if (draw && x + width <= kRightEdge) {
-            dc.TextOut(x, y + detailsDrop, field);
+            dc.TextOut(x, top, field);
         } else if (draw) {
             // A field longer than a whole line is condensed to it, and only past that shortened.
-            DrawFitted(dc, x, y + detailsDrop, FitText(dc, fields[i], kRightEdge - x));
+            DrawFitted(dc, x, top, FitText(dc, fields[i], kRightEdge - x));
         }
         x += dc.GetTextExtent(field).width();
     }
-    return lines;
+    return std::min(top + detailStep, nameTop + nameStep) - m_Y;
+}
+
+int CRepItem_Venue::DetailStep() const {
+    return std::min(kLineStep, LineStep(m_DetailFont));
 }
 
 int CRepItem_Venue::GetHeight(ReportDc& dc) {
@@ -92,13 +103,12 @@ int CRepItem_Venue::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);
     if (!m_pVenue) return 2 * kLineStep;
     KeepFontAndColour keep(dc);
-    const int first = DrawFirstLines(dc, *m_pVenue, false);
+    int height = DrawFirstLines(dc, *m_pVenue, false);
     SelectPlain(dc, m_DetailFont);
     // Every paragraph drawn is counted, so that the next venue starts below the last line.
-    int lines = first - 1;
     for (const QString& paragraph : Paragraphs(m_pVenue->m_Texts[kDirections]))
-        lines += CountWrappedLines(dc, kDirectionsLeft, paragraph, kRightEdge);
-    return (1 + lines) * kLineStep;
+        height += DetailStep() * CountWrappedLines(dc, kDirectionsLeft, paragraph, kRightEdge);
+    return height;
 }
 
 void CRepItem_Venue::Draw(ReportDc& dc, const PrintInfo&) {
@@ -110,7 +120,8 @@ void CRepItem_Venue::Draw(ReportDc& dc, const PrintInfo&) {
     const int first = DrawFirstLines(dc, venue, true);
     const QString& directions = venue.m_Texts[kDirections];
     if (directions.isEmpty()) return;
-    int y = m_Y + first * kLineStep;
+    int y = m_Y + first;
+    SelectPlain(dc, m_DetailFont);
     for (const QString& paragraph : Paragraphs(directions))
-        y += kLineStep * DrawTextWrapped(dc, kDirectionsLeft, y, paragraph, kRightEdge, kLineStep);
+        y += DetailStep() * DrawTextWrapped(dc, kDirectionsLeft, y, paragraph, kRightEdge, DetailStep());
 }

@@ -24,6 +24,9 @@ public:
     CVenue* m_pVenue = nullptr;  // not owned
 
 private:
-    // The name with the telephone, address and postcode after it, drawn when `draw` is set; the lines taken.
+    // The name with the telephone, address and postcode after it, drawn when `draw` is set; the height
+    // taken (twips, negative).
     int DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw);
+    // One line of the detail font, a plain line at the least.
+    int DetailStep() const;
 };

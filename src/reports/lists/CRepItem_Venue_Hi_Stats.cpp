@@ -175,7 +175,10 @@ int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
             font.BuildFont(dc);
             height = font.m_TextHeight;
         }
-        return height;
+        if (!m_pPlayer || m_Shown->m_Venues.IsEmpty()) return height;
+        KeepFontAndColour keep(dc);
+        SelectPlain(dc, m_DetailFont);
+        return FitLineName(dc).width > LineNameSlot(dc) ? 2 * height : height;
     }
     // The block measures what it draws: the name, then each section's titles, rows and a blank line.
     if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return NameHeight() + HeadingStep();
@@ -297,14 +300,26 @@ void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
         return;
     }
     SelectPlain(dc, m_DetailFont);
-    // The name runs up to the widest average of the first venue's column.
-    const int nameEnd = kColumnsLeft + width - dc.GetTextExtent(QStringLiteral("000.0")).width() - kColumnGap;
-    DrawBowlerName(dc, m_X, m_Y, m_pPlayer, m_pPlayer->m_FullName, nameEnd - m_X);
+    const FittedText name = FitLineName(dc);
+    DrawFitted(dc, m_X, m_Y, name);
+    // A name that keeps more than its room, to stay told apart, has the averages on the line below.
+    const int y = name.width > LineNameSlot(dc) ? m_Y + DetailStep() : m_Y;
     for (int i = 0; i < venues; ++i) {
         m_pVenue = m_Shown->m_Venues[i];
         const int average = AverageTenths(*m_pPlayer, m_pVenue->m_Id);
         if (average == 0) continue;
-        DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, m_Y,
+        DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, y,
                              QString::asprintf("%3d.%d", average / 10, average % 10));
     }
+}
+
+int CRepItem_Venue_Hi_Stats::LineNameSlot(ReportDc& dc) const {
+    const int width = kColumnsWidth / std::max(1, m_Shown->m_Venues.GetCount());
+    // The name runs up to the widest average of the first venue's column, a blank short of it at the least.
+    const int gap = std::max(kColumnGap, TextWidth(dc, QStringLiteral(" ")));
+    return kColumnsLeft + width - TextWidth(dc, QStringLiteral("000.0")) - gap - m_X;
+}
+
+CRepItem::FittedText CRepItem_Venue_Hi_Stats::FitLineName(ReportDc& dc) const {
+    return FitBowlerName(dc, m_pPlayer, m_pPlayer->m_FullName, LineNameSlot(dc));
 }

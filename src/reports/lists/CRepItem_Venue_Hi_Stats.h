@@ -47,6 +47,11 @@ public:
     int m_EndRow = -1;
 
 private:
+    // A bowler's line: the room for the name before the first venue's average, and the name fitted to it
+    // by the bowler rule, in the selected font.
+    int LineNameSlot(ReportDc& dc) const;
+    FittedText FitLineName(ReportDc& dc) const;
+
     // A block as its fonts place it: each table's score column and text, and each section's titles broken
     // onto as many lines as their room needs.
     struct BlockLayout {
