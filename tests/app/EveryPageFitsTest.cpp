@@ -1311,19 +1311,14 @@ const FontChange kFontChanges[] = {{"12 pt bold",
                                     }}};
 
 // The displays whose pages still fail with one of their fonts set on its own (the font, the display), left
-// out until they are mended: the fixture lists at 24 pt print their lanes over the teams and their dates
-// over the rows; the player list's names and forenames at 24 pt run into each other and below the forms
-// that tell the bowlers apart; the recap sheet's heading at 14 pt and 24 pt runs into the round and cuts
-// teams inside their first word; the team fixtures' title cuts a team below the form that tells it apart. In the
-// layouts: the awards at 24 pt print their dates over their scores and headings; the fixtures of a round
-// at 24 pt their lanes over the teams; the analysis at 24 pt its captions over its figures. And two the
-// teams check reads wrongly: a best list's title cut at 24 pt ("to R…") and a bowler's surname cut
-// (" T. Nguyễn-Trần Phương T… (c)") read as teams whose names start alike.
+// out until they are mended: the fixtures by team at 24 pt print their dates and lanes into the names, and
+// their title cuts a team below the form that tells it apart; the player list's names and forenames at
+// 24 pt run into each other and below the forms that tell the bowlers apart; the recap sheet's heading at
+// 14 pt and 24 pt runs into the round and cuts teams inside their first word. In the layouts: the awards
+// at 24 pt print their dates over their scores and headings; the analysis at 24 pt its captions over its
+// figures. And two the teams check reads wrongly: a best list's title cut at 24 pt ("to R…") and a
+// bowler's surname cut (" T. Nguyễn-Trần Phương T… (c)") read as teams whose names start alike.
 const std::pair<const char*, const char*> kNotYetMended[] = {
-    {"font slot 14", "fixtures by round"},
-    {"font slot 14", "fixtures by round in three columns"},
-    {"font slot 15", "fixtures by round"},
-    {"font slot 15", "fixtures by round in three columns"},
     {"font slot 16", "fixtures by team"},
     {"font slot 17", "fixtures by team"},
     {"font slot 44", "player list"},
@@ -1334,7 +1329,6 @@ const std::pair<const char*, const char*> kNotYetMended[] = {
     {"font slot 10", "layout Every other item"},
     {"font slot 11", "layout Awards"},
     {"font slot 11", "layout Every other item"},
-    {"font slot 15", "layout Every other item"},
     {"font slot 43", "layout Every other item"},
     {"font slot 40", "layout High scores"},
     {"font slot 7", "layout Player statistics"},

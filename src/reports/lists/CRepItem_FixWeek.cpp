@@ -218,53 +218,72 @@ std::vector<CRepItem_FixWeek::PlacedMatch> CRepItem_FixWeek::ListedMatches(Shown
     return matches;
 }
 
-// The round's heading and its venue share the line; the venue keeps at least half of it.
+// The round's heading and its venue share the line; the venue keeps at least half of it, or takes the
+// line below when the heading needs more.
 void CRepItem_FixWeek::LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const {
     layout.heading = HeadingText(first);
     const int lineWidth = kReportRightEdge - kReportLeftEdge;
     layout.headingRoom = lineWidth;
     layout.venue.reset();
+    layout.venueBelow = false;
     if (const auto venue = VenueNameOf(*m_Shown, first)) {
-        const int venueRoom =
-            std::max(lineWidth / 2, lineWidth - dc.GetTextExtent(layout.heading).width() - kColumnGap);
+        const int headingWidth = dc.GetTextExtent(layout.heading).width();
+        // A heading too wide to leave the venue half the line keeps the line, the venue taking the next.
+        if (headingWidth + kColumnGap + dc.GetTextExtent(*venue).width() > lineWidth &&
+            headingWidth > lineWidth / 2 - kColumnGap) {
+            layout.venueBelow = true;
+            layout.venue = FitText(dc, *venue, lineWidth);
+            return;
+        }
+        const int venueRoom = std::max(lineWidth / 2, lineWidth - headingWidth - kColumnGap);
         layout.venue = FitText(dc, *venue, venueRoom);
         layout.headingRoom = lineWidth - layout.venue->width - kColumnGap;
     }
 }
 
+// From the middle of a match to the end of its wider lane number (or of the "v"), given room for two
+// figures at least, so that rounds at venues of fewer lanes line up with the rest.
+int CRepItem_FixWeek::WidestMiddle(ReportDc& dc, const std::vector<PlacedMatch>& matches, int laneGap) const {
+    int widest = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
+    if (m_OmitLanes) return widest;
+    widest = std::max(widest, laneGap + dc.GetTextExtent(QStringLiteral("00")).width());
+    for (const PlacedMatch& match : matches)
+        for (const QString& lane : {match.laneA, match.laneB})
+            widest = std::max(widest, laneGap + dc.GetTextExtent(lane).width());
+    return widest;
+}
+
 // With one column the lanes stay on the centre line and the names take the room beside them (after the
-// date when split sessions print one).
-void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, const CFixture& first, std::vector<PlacedMatch>& matches,
-                                       bool datePerMatch, RoundLayout& layout) const {
+// widest date when split sessions print one), as far from the lanes as the widest lane number needs.
+void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch,
+                                       RoundLayout& layout) const {
     const QString format = DateFormat(m_OmitTime);
-    const int dateWidth = datePerMatch ? dc.GetTextExtent(first.m_DateDue.Format(format)).width() : 0;
+    int dateWidth = 0;
+    for (PlacedMatch& match : matches)
+        if (datePerMatch) {
+            match.date = match.fixture->m_DateDue.Format(format);
+            dateWidth = std::max(dateWidth, dc.GetTextExtent(match.date).width());
+        }
     const int firstLeft = dateWidth > 0 ? kReportLeftEdge + dateWidth + kColumnGap : kReportLeftEdge;
-    layout.nameGap = kNameGap;
+    const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
     layout.laneGap = kLaneGap;
+    layout.nameGap = std::max(kNameGap, WidestMiddle(dc, matches, kLaneGap) + std::max(kLaneToName, 2 * space));
     for (PlacedMatch& match : matches) {
         match.centre = kReportCentreLine;
-        match.rooms = {kReportCentreLine - kNameGap - firstLeft, kReportRightEdge - kReportCentreLine - kNameGap};
-        if (datePerMatch) match.date = match.fixture->m_DateDue.Format(format);
+        match.rooms = {kReportCentreLine - layout.nameGap - firstLeft,
+                       kReportRightEdge - kReportCentreLine - layout.nameGap};
     }
 }
 
 // Several columns to a line, unless no number of them lets every name keep its told-apart form (then
-// false, and nothing laid out): the names come as close to the lanes as the widest lane number allows,
-// given room for two figures at least, so that rounds at venues of fewer lanes line up with the rest.
+// false, and nothing laid out): the names come as close to the lanes as the widest lane number allows.
 // The two lanes stand two word spaces apart, and a name two word spaces from its lane: a word space
 // more than a name's own.
 bool CRepItem_FixWeek::LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns,
                                      RoundLayout& layout) const {
     const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
     layout.laneGap = std::max(kNarrowLaneGap, space);
-    int widestMiddle = dc.GetTextExtent(QStringLiteral("v")).width() / 2;
-    if (!m_OmitLanes) {
-        widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(QStringLiteral("00")).width());
-        for (const PlacedMatch& match : matches)
-            for (const QString& lane : {match.laneA, match.laneB})
-                widestMiddle = std::max(widestMiddle, layout.laneGap + dc.GetTextExtent(lane).width());
-    }
-    layout.nameGap = widestMiddle + std::max(kLaneToName, 2 * space);
+    layout.nameGap = WidestMiddle(dc, matches, layout.laneGap) + std::max(kLaneToName, 2 * space);
     const int columnGap = std::max(kColumnGap, EmWidth(dc));
     // Fewer across where some pair of names of the league could not keep the forms that tell their teams
     // apart: every round alike, so that the columns stand where the other rounds' do.
@@ -352,7 +371,7 @@ CRepItem_FixWeek::RoundLayout CRepItem_FixWeek::LayOut(ReportDc& dc) {
         // Split sessions date each match of a list set to one column; a list that gives way to one keeps to
         // the round's date.
         layout.across = 1;
-        LayOutOneColumn(dc, *first, matches, columns == 1 && shown.m_SplitSessions, layout);
+        LayOutOneColumn(dc, matches, columns == 1 && shown.m_SplitSessions, layout);
     }
     for (std::size_t i = 0; i < matches.size(); ++i) {
         PlacedMatch& match = matches[i];
@@ -380,7 +399,7 @@ int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
     const RoundLayout& layout = m_Layout.Keep(LayOut(dc));
-    const int heading = ReportLineStep(kRowPercent, m_HeaderFont);
+    const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (layout.venueBelow ? 2 : 1);
     for (const CFixture* fixture : m_Shown->m_Fixtures) {
         if (fixture->m_Round != m_Round) continue;
         if (fixture->m_TeamA == 0 || fixture->m_TeamB == 0) return heading;
@@ -398,9 +417,12 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    if (layout.venue) DrawFitted(dc, kReportRightEdge - layout.venue->width, m_Y, *layout.venue);
+    const int headingStep = ReportLineStep(kRowPercent, m_HeaderFont);
+    if (layout.venue)
+        DrawFitted(dc, kReportRightEdge - layout.venue->width, layout.venueBelow ? m_Y + headingStep : m_Y,
+                   *layout.venue);
     DrawTextClipped(dc, kReportLeftEdge, m_Y, layout.heading, layout.headingRoom);
-    const int top = m_Y + ReportLineStep(kRowPercent, m_HeaderFont);
+    const int top = m_Y + headingStep * (layout.venueBelow ? 2 : 1);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     // Hit rectangles are a row of text high, as the view tests them against the drawn page.
     const int line = ReportLineStep(kRowPercent, m_DetailFont);

@@ -68,8 +68,9 @@ private:
         QString heading;
         int headingRoom = 0;
         std::optional<FittedText> venue;
-        int nameGap = 0;  // from the lanes to the names
-        int laneGap = 0;  // from the middle to each lane
+        bool venueBelow = false;  // the venue on a line of its own under the heading
+        int nameGap = 0;          // from the lanes to the names
+        int laneGap = 0;          // from the middle to each lane
         std::vector<PlacedMatch> matches;
     };
 
@@ -78,8 +79,8 @@ private:
     RoundLayout LayOut(ReportDc& dc);
     std::vector<PlacedMatch> ListedMatches(ShownLeague& shown) const;
     void LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
-    void LayOutOneColumn(ReportDc& dc, const CFixture& first, std::vector<PlacedMatch>& matches, bool datePerMatch,
-                         RoundLayout& layout) const;
+    void LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, RoundLayout& layout) const;
+    int WidestMiddle(ReportDc& dc, const std::vector<PlacedMatch>& matches, int laneGap) const;
     bool LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, RoundLayout& layout) const;
     void ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, int columnGap,
                         const RoundLayout& layout) const;
