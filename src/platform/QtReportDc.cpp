@@ -297,15 +297,14 @@ QtReportDc::MeasuredText QtReportDc::Measured(const QString& text) const {
     ++kept.count;
     MeasuredText measured;
     const QString drawn = DrawnText(text);
-    const QList<QTextLayout::FormatRange> runs = FallbackRuns(*m_Texts, drawn);
-    if (runs.isEmpty()) {
+    measured.runs = FallbackRuns(*m_Texts, drawn);
+    if (measured.runs.isEmpty()) {
         measured.width = static_cast<int>(std::lround(m_Metrics.horizontalAdvance(drawn)));
     } else {
         // Measured as it is drawn, each run in the face that draws it.
         QTextLayout layout(drawn, m_QFont);
-        LayOutLine(layout, runs);
+        LayOutLine(layout, measured.runs);
         measured.width = static_cast<int>(std::lround(layout.lineAt(0).horizontalAdvance()));
-        measured.fallsBack = true;
     }
     return *m_Texts->texts.insert(text, measured);
 }
@@ -368,11 +367,11 @@ void QtReportDc::PaintText(int x, int y, const QString& given, const ReportRect*
     p.setLayoutDirection(Qt::LeftToRight);
     // Qt places text by its baseline.
     const double baseline = topLeft.y() + m_Metrics.ascent();
-    if (!measured.fallsBack) {
+    if (measured.runs.isEmpty()) {
         p.drawText(QPointF(topLeft.x(), baseline), text);
     } else {
         QTextLayout layout(text, m_QFont);
-        LayOutLine(layout, FallbackRuns(*m_Texts, text));
+        LayOutLine(layout, measured.runs);
         // On the font's own baseline, whatever the ascent of the faces the line borrows.
         layout.draw(&p, QPointF(topLeft.x(), baseline - layout.lineAt(0).ascent()));
     }

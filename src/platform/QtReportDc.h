@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 #include <memory>
 
 #include "platform/ReportDc.h"
@@ -58,9 +59,10 @@ private:
     void UpdateFont();
     struct MeasuredText {
         int width = 0;
-        bool fallsBack = false;  // some of it is drawn in another face than the font's own
+        // The runs drawn in another face than the font's own; none for a text the font draws whole.
+        QList<QTextLayout::FormatRange> runs;
     };
-    // The text's width and whether a face other than the font's own draws some of it, measured once.
+    // The text's width and the runs other faces draw, worked out once for the drawing to reuse.
     MeasuredText Measured(const QString& text) const;
     QPen MakePen() const;
     static QBrush MakeBrush(const ReportBrush& brush);
