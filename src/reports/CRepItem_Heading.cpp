@@ -1,6 +1,7 @@
 #include "reports/CRepItem_Heading.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
@@ -22,25 +23,35 @@ constexpr int kHeadingGap = 144;
 
 }  // namespace
 
-void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int y, const QString& title, int left,
-                                     int centre, int right) {
-    const QString program = QLatin1String(kQuorvelTitle);
-    const int programLeft = right - dc.GetTextExtent(program).width();
+CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const ShownLeague& shown, const QString& title,
+                                                           int left, int centre, int right) {
+    TitleLine line;
+    line.left = left;
+    line.right = right;
+    const int programLeft = right - dc.GetTextExtent(QLatin1String(kQuorvelTitle)).width();
     // The league name and the title share the line up to the program's name: both whole when they fit,
     // else narrowed alike, and only then cut. The title stays centred where the league name leaves it the
     // room, else it follows the name.
     const int room = programLeft - kHeadingGap - left;
     if (title.isEmpty()) {
-        DrawFitted(dc, left, y, FitText(dc, shown.m_LeagueName, room));
-    } else {
-        const auto [league, shownTitle] = FitSideBySide(dc, shown.m_LeagueName, title, room - kHeadingGap);
-        const int latest = programLeft - kHeadingGap - shownTitle.width;
-        const int titleLeft =
-            std::max(left + league.width + kHeadingGap, std::min(centre - shownTitle.width / 2, latest));
-        DrawFitted(dc, titleLeft, y, shownTitle);
-        DrawFitted(dc, left, y, league);
+        line.league = FitText(dc, shown.m_LeagueName, room);
+        return line;
     }
-    DrawTextRightAligned(dc, right, y, program);
+    std::tie(line.league, line.title) = FitSideBySide(dc, shown.m_LeagueName, title, room - kHeadingGap);
+    const int latest = programLeft - kHeadingGap - line.title.width;
+    line.titleLeft = std::max(left + line.league.width + kHeadingGap, std::min(centre - line.title.width / 2, latest));
+    return line;
+}
+
+void CRepItem_Heading::DrawTitleLine(ReportDc& dc, int y, const TitleLine& line) {
+    DrawFitted(dc, line.titleLeft, y, line.title);
+    DrawFitted(dc, line.left, y, line.league);
+    DrawTextRightAligned(dc, line.right, y, QLatin1String(kQuorvelTitle));
+}
+
+void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int y, const QString& title, int left,
+                                     int centre, int right) {
+    DrawTitleLine(dc, y, FitTitleLine(dc, shown, title, left, centre, right));
 }
 
 int CRepItem_Heading::GetHeight(ReportDc& dc) {
