@@ -251,6 +251,7 @@ void OnFixturesByTeam(CQuorvelView& view) {
         // A team's name that could move the quote after it is a field of its own in the title.
         title->m_Text = QStringLiteral("%1 '%2'").arg(QStringLiteral("Fixtures for"),
                                                       FieldOfLine(team->m_Name, NeedsIsolating(team->m_Name)));
+        title->m_TeamNumber = team->m_Number;
         if (!team->m_Bye) AddTeamFixtures(doc, dlg, *team);
     }
     view.ShowDisplay(DisplayMode::Fixtures);

@@ -1,6 +1,8 @@
 #include "reports/CRepItem_Heading.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
@@ -8,6 +10,7 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
@@ -22,25 +25,35 @@ constexpr int kHeadingGap = 144;
 
 }  // namespace
 
-void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int y, const QString& title, int left,
-                                     int centre, int right) {
-    const QString program = QLatin1String(kQuorvelTitle);
-    const int programLeft = right - dc.GetTextExtent(program).width();
+CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const ShownLeague& shown, const QString& title,
+                                                           int left, int centre, int right) {
+    TitleLine line;
+    line.left = left;
+    line.right = right;
+    const int programLeft = right - dc.GetTextExtent(QLatin1String(kQuorvelTitle)).width();
     // The league name and the title share the line up to the program's name: both whole when they fit,
     // else narrowed alike, and only then cut. The title stays centred where the league name leaves it the
     // room, else it follows the name.
     const int room = programLeft - kHeadingGap - left;
     if (title.isEmpty()) {
-        DrawFitted(dc, left, y, FitText(dc, shown.m_LeagueName, room));
-    } else {
-        const auto [league, shownTitle] = FitSideBySide(dc, shown.m_LeagueName, title, room - kHeadingGap);
-        const int latest = programLeft - kHeadingGap - shownTitle.width;
-        const int titleLeft =
-            std::max(left + league.width + kHeadingGap, std::min(centre - shownTitle.width / 2, latest));
-        DrawFitted(dc, titleLeft, y, shownTitle);
-        DrawFitted(dc, left, y, league);
+        line.league = FitText(dc, shown.m_LeagueName, room);
+        return line;
     }
-    DrawTextRightAligned(dc, right, y, program);
+    std::tie(line.league, line.title) = FitSideBySide(dc, shown.m_LeagueName, title, room - kHeadingGap);
+    const int latest = programLeft - kHeadingGap - line.title.width;
+    line.titleLeft = std::max(left + line.league.width + kHeadingGap, std::min(centre - line.title.width / 2, latest));
+    return line;
+}
+
+void CRepItem_Heading::DrawTitleLine(ReportDc& dc, int y, const TitleLine& line) {
+    DrawFitted(dc, line.titleLeft, y, line.title);
+    DrawFitted(dc, line.left, y, line.league);
+    DrawTextRightAligned(dc, line.right, y, QLatin1String(kQuorvelTitle));
+}
+
+void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int y, const QString& title, int left,
+                                     int centre, int right) {
+    DrawTitleLine(dc, y, FitTitleLine(dc, shown, title, left, centre, right));
 }
 
 int CRepItem_Heading::GetHeight(ReportDc& dc) {
@@ -79,16 +92,44 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
         DrawFitted(dc, left, y2, FitTextWithMark(dc, shown.m_BowlingAssociation, sanctionNumber, pageLeft - left));
 }
 
+// The title as its measure works it out: beside the league's name; or, where it names a team and cannot
+// print whole there, on a line of its own under the league's name, the team's name fitted by the team rule,
+// so that no page titles a team in a form that could be another's.
+struct CRepItem_Title::TitleLayout {
+    CRepItem_Heading::TitleLine line;
+    std::optional<FittedText> below;
+};
+
+CRepItem_Title::TitleLayout CRepItem_Title::LayOut(ReportDc& dc) const {
+    const ShownLeague& shown = *m_Shown;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, shown.m_HeadingFont, shown.m_HeadingFont.m_Height, QString());
+    TitleLayout layout;
+    layout.line =
+        CRepItem_Heading::FitTitleLine(dc, shown, m_Text, kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+    const CTeam* team = m_TeamNumber != 0 ? shown.FindTeam(m_TeamNumber) : nullptr;
+    if (!team || layout.line.title.text == m_Text) return layout;
+    layout.line =
+        CRepItem_Heading::FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+    layout.below = FitTeamName(dc, team, m_Text, kReportContentWidth);
+    return layout;
+}
+
 int CRepItem_Title::GetHeight(ReportDc& dc) {
     if (!m_Shown) return 0;
     EnsureFontMeasured(dc, m_Shown->m_HeadingFont);
-    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont);
+    const int line = ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont);
+    return m_Layout.Keep(LayOut(dc)).below ? 2 * line : line;
 }
 
 void CRepItem_Title::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown) return;
+    const TitleLayout layout = m_Layout.Take([&] { return LayOut(dc); });
     const CFontData& font = m_Shown->m_HeadingFont;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
-    CRepItem_Heading::DrawTitleLine(dc, *m_Shown, m_Y, m_Text, kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+    CRepItem_Heading::DrawTitleLine(dc, m_Y, layout.line);
+    if (layout.below)
+        DrawFitted(dc, std::max(kReportLeftEdge, kReportCentreLine - layout.below->width / 2),
+                   m_Y + ReportLineStep(kHeadingRowPercent, font), *layout.below);
 }

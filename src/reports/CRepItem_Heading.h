@@ -26,5 +26,18 @@ public:
     static void DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int y, const QString& title, int left, int centre,
                               int right);
 
+    // A title line as it fits, for an item that decides by it how its title prints: the league's name
+    // and the title (none where it is empty) as fitted, where each starts, and the program's name.
+    struct TitleLine {
+        FittedText league;
+        FittedText title;
+        int left = 0;
+        int titleLeft = 0;
+        int right = 0;
+    };
+    static TitleLine FitTitleLine(ReportDc& dc, const ShownLeague& shown, const QString& title, int left, int centre,
+                                  int right);
+    static void DrawTitleLine(ReportDc& dc, int y, const TitleLine& line);
+
     QString m_Text;  // the report title, set by the layouts; the drawing takes the document's
 };

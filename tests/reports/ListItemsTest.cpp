@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "DrawnTexts.h"
@@ -487,6 +489,90 @@ TEST_F(FixturesTest, TeamLineOfAPositionRoundShowsItsCompetition) {
     line.Draw(dc, PrintInfo{});
     EXPECT_EQ(PlacedTexts(dc).size(), 2);
     EXPECT_TRUE(PlacedTexts(dc)[1].endsWith(QStringLiteral("Position Round - Handicap")));
+}
+
+// Two clubs' teams told apart only at the end of their names, in one team's list at fonts from the
+// chooser's largest down: the round and date, the lanes and the names never over one another, the lanes a
+// blank from the names, and every name printed so that it reads as its own team only.
+class TeamLineAtLargeFontsTest : public ListItemTest {
+protected:
+    TeamLineAtLargeFontsTest() {
+        LeagueBuilder(shown).Teams(4, 1).Fixture(12, 1, 3);
+        const char* names[] = {"Harbourside Tenpin A", "Harbourside Tenpin B", "Thursday Night Strike Force A",
+                               "Thursday Night Strike Force B"};
+        for (int t = 0; t < 4; ++t) shown.m_Teams[t]->m_Name = QString::fromLatin1(names[t]);
+        shown.m_Fixtures[0]->m_DateDue = CTime(2024, 11, 19, 18, 30, 0);
+        shown.m_StartLane = 19;
+        shown.BuildLaneTable(0);
+        line.m_pFixture = shown.m_Fixtures[0];
+        line.m_TeamNumber = 3;
+        Place(line);
+    }
+
+    // The teams whose names a printed text could be: the whole name, or one that starts with what the text
+    // keeps before its "…" and ends with what it keeps after.
+    QStringList ReadAs(const QString& printed) const {
+        const qsizetype dots = printed.indexOf(QChar(u'\u2026'));
+        QStringList teams;
+        for (const CTeam* team : shown.m_Teams) {
+            const QString& name = team->m_Name;
+            if (dots < 0 ? name == printed
+                         : name.size() >= printed.size() && name.startsWith(printed.left(dots)) &&
+                               name.endsWith(printed.mid(dots + 1)))
+                teams << name;
+        }
+        return teams;
+    }
+
+    CRepItem_FixTeam line;
+};
+
+TEST_F(TeamLineAtLargeFontsTest, DateLanesAndNamesKeepApartAndEveryTeamToldApart) {
+    const struct {
+        const char* name;
+        bool header;  // the opponent's font, else the listed team's with the date and lanes
+        std::int16_t height;
+        bool boldItalic;
+    } cases[] = {{"opponent at 24 pt", true, -480, false},
+                 {"date, lanes and listed team at 24 pt", false, -480, false},
+                 {"date, lanes and listed team at 18 pt bold italic", false, -360, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        line.m_HeaderFont = CFontData();
+        line.m_DetailFont = CFontData();
+        CFontData& font = c.header ? line.m_HeaderFont : line.m_DetailFont;
+        font.m_Height = c.height;
+        font.m_Bold = c.boldItalic ? 1 : 0;
+        font.m_Italic = c.boldItalic ? 1 : 0;
+        dc.Clear();
+        const int height = line.GetHeight(dc);
+        line.Draw(dc, PrintInfo{});
+        // Half a blank of the default font at the least between any two texts of a line.
+        EXPECT_EQ(Overprints(dc, 50), QStringList());
+        ExpectInsideMargins(dc);
+        int dateRow = 0;
+        int namesRow = 0;
+        for (const RecordedCall& call : dc.Calls()) {
+            if (call.operation != DcOperation::TextOut) continue;
+            const int y = call.points[0].y();
+            // Inside the item's height, a line of its font high.
+            EXPECT_GE(y - std::abs(call.state.font.height), line.m_Y + height) << call.text.toStdString();
+            if (call.text.startsWith(QStringLiteral("Rnd"))) {
+                EXPECT_EQ(call.text, QStringLiteral("Rnd 12 Tue 19 Nov 24 at 06:30 PM"));
+                dateRow = y;
+            } else if (call.text.startsWith(QStringLiteral("Harbour")) ||
+                       call.text.startsWith(QStringLiteral("Thurs"))) {
+                EXPECT_EQ(ReadAs(call.text).size(), 1) << call.text.toStdString();
+                namesRow = y;
+            }
+        }
+        // Beside these names the date leaves too little room: it takes a row of its own above them.
+        EXPECT_GT(dateRow, namesRow);
+    }
+    // At the list's own fonts the line stays one row.
+    line.m_HeaderFont = CFontData();
+    line.m_DetailFont = CFontData();
+    EXPECT_EQ(line.GetHeight(dc), -230);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Heading.h"
@@ -16,6 +17,7 @@
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
+#include "support/LeagueBuilder.h"
 #include "support/Overprints.h"
 
 namespace {
@@ -289,6 +291,41 @@ TEST_F(ItemDrawTest, TitleLineDrawsOnTheZoomedScreenAsOnPaper) {
     title.Draw(dc, PrintInfo{});
     EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 4910,-720 \"Fixtures by Round\"", "TextOut 720,-720 \"Riverside\"",
                                           "TextOut 9700,-720 \"Quorvel 2.0\""}));
+}
+
+// A title that names a team keeps the team's name whole beside a league name that leaves it the room; where
+// the league's name leaves too little, the title takes a line of its own under it rather than be cut to
+// a start another team's name shares ("Fixtures for 'Harbourside T…").
+TEST_F(ItemDrawTest, TitleNamingATeamTakesALineOfItsOwnRatherThanCutTheTeam) {
+    LeagueBuilder(shown).Teams(2, 1);
+    shown.m_Teams[0]->m_Name = QStringLiteral("Harbourside Tenpin A");
+    shown.m_Teams[1]->m_Name = QStringLiteral("Harbourside Tenpin B");
+    shown.m_LeagueName = QStringLiteral("Kingsbury and District Tuesday Mixed League");
+    CRepItem_Title title;
+    Place(title);
+    title.m_Text = QStringLiteral("Fixtures for 'Harbourside Tenpin A'");
+    title.m_TeamNumber = 1;
+    const QString text = QStringLiteral("TextOut %1 \"Fixtures for 'Harbourside Tenpin A'\"");
+    EXPECT_EQ(title.GetHeight(dc), -280);
+    title.Draw(dc, PrintInfo{});
+    EXPECT_TRUE(TextCalls(dc).contains(text.arg(QStringLiteral("5164,-720"))))
+        << TextCalls(dc).join(u'\n').toStdString();
+
+    shown.m_HeadingFont.m_Height = -360;
+    shown.m_HeadingFont.m_Bold = 1;
+    shown.m_HeadingFont.m_Italic = 1;
+    const int height = title.GetHeight(dc);
+    dc.Clear();
+    title.Draw(dc, PrintInfo{});
+    const QStringList calls = TextCalls(dc);
+    ASSERT_EQ(calls.size(), 3) << calls.join(u'\n').toStdString();
+    EXPECT_TRUE(calls[0].contains(QStringLiteral("Kingsbury"))) << calls[0].toStdString();
+    EXPECT_TRUE(calls[1].contains(QStringLiteral("Quorvel"))) << calls[1].toStdString();
+    // Whole, centred on the line under the league's name, inside the item's two lines.
+    const int step = height / 2;
+    EXPECT_EQ(calls[2], text.arg(QStringLiteral("%1,%2").arg(5760 - 35 * 180 / 2).arg(-720 + step)));
+    EXPECT_LT(height, -2 * 360);
+    EXPECT_EQ(Overprints(dc), QStringList());
 }
 
 // ---- Secretary's note ----

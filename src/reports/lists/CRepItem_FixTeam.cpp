@@ -9,19 +9,23 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
+#include "reports/lists/VenueBeside.h"
 #include "shown/ShownLeague.h"
 
 namespace {
 
 constexpr int kRowPercent = 115;
-constexpr int kPositionRoundCentre = 6480;
-constexpr int kFirstLaneEnd = 6390;
-constexpr int kSecondLaneStart = 6570;
-constexpr int kVersusEnd = 6516;
-constexpr int kSideAEnd = 6120;
-constexpr int kSideBStart = 6840;
+// The middle of the match: the lanes stand kLaneGap either side of it, a "v" ends kVersusOffset right of
+// it and a position round centres on it; the first team's name ends and the second's starts kNameGap
+// either side of it, or further where the lane numbers need it.
+constexpr int kMiddle = 6480;
+constexpr int kLaneGap = 90;
+constexpr int kVersusOffset = 36;
+constexpr int kNameGap = 360;
 // Room kept free between a name and the next thing on its line.
 constexpr int kSlotGap = 144;
 
@@ -30,7 +34,41 @@ int LineHeight(const CFontData& a, const CFontData& b) {
     return std::min(ReportLineStep(kRowPercent, a), ReportLineStep(kRowPercent, b));
 }
 
+QString WhenText(const CFixture& fixture, BOOL omitTime) {
+    const QString date =
+        fixture.m_DateDue.Format(QStringLiteral("%a ")) +
+        fixture.m_DateDue.Format(omitTime ? QStringLiteral("%d %b %y") : QStringLiteral("%d %b %y at %I:%M %p"));
+    return QStringLiteral("%1 %2 ").arg(QStringLiteral("Rnd")).arg(fixture.m_Round, 2) + date;
+}
+
+QString PositionRoundText(const CFixture& fixture) {
+    return QStringLiteral("%1 - %2").arg(QStringLiteral("Position Round"), fixture.m_PositionRoundScratch
+                                                                               ? QStringLiteral("Scratch")
+                                                                               : QStringLiteral("Handicap"));
+}
+
 }  // namespace
+
+// The line as a measure works it out, for the drawing to walk. The round and date open it; where the
+// teams' names cannot keep the forms that tell them apart beside them, they take a row of their own above
+// the match, the venue beside them (or on a row of its own under them where they leave it too little).
+struct CRepItem_FixTeam::LineLayout {
+    QString when;
+    int whenRoom = 0;  // 0: the round and date whole
+    int matchRow = 0;  // rows of the detail font above the match
+    std::optional<FittedText> venue;
+    int venueRow = 0;
+    QString laneA;  // empty where the list leaves the lanes out
+    QString laneB;
+    int laneGap = kLaneGap;
+    int nameGap = kNameGap;
+    int roomA = 0;  // the slots of the teams' names, and of a position round's text
+    int roomB = 0;
+    int positionRoom = 0;
+    FittedText nameA;
+    FittedText nameB;
+    FittedText positionRound;
+};
 
 void CRepItem_FixTeam::ApplyDefaultFonts() {
     CopyDefaultFont(m_HeaderFont, FontSlot::FixturesByTeamHddr);
@@ -41,70 +79,161 @@ const CFontData& CRepItem_FixTeam::FontOfTeam(int number) const {
     return m_TeamNumber == kNoParticularTeam || m_TeamNumber == number ? m_DetailFont : m_HeaderFont;
 }
 
+// Where the texts of the match stand and the room each has, with the round and date beside the match or
+// above it. The context is left in the detail font.
+void CRepItem_FixTeam::PlaceTexts(ReportDc& dc, bool whenAbove, const std::optional<QString>& venue,
+                                  LineLayout& layout) const {
+    const ShownLeague& shown = *m_Shown;
+    const CFixture& fixture = *m_pFixture;
+    auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, QString()); };
+    use(m_DetailFont);
+    const int line = kReportRightEdge - kReportLeftEdge;
+    const int startB = kMiddle + layout.nameGap;
+    layout.venue.reset();
+    layout.venueRow = 0;
+    layout.matchRow = 0;
+    layout.whenRoom = 0;
+    int left = kReportLeftEdge;
+    int right = kReportRightEdge;
+    if (!whenAbove) {
+        // The first team's name starts after the date; the second shares what is left of the line with the
+        // venue, which keeps at least half of it.
+        left += dc.GetTextExtent(layout.when).width() + kSlotGap;
+        if (venue) {
+            const int secondLine = kReportRightEdge - startB;
+            use(FontOfTeam(fixture.m_TeamB));
+            const int nameB = fixture.m_PositionRound ? 0 : dc.GetTextExtent(TeamName(shown, fixture.m_TeamB)).width();
+            use(m_DetailFont);
+            layout.venue = FitText(dc, *venue, std::max(secondLine / 2, secondLine - nameB - kSlotGap));
+            right -= layout.venue->width + kSlotGap;
+        }
+    } else {
+        layout.matchRow = 1;
+        layout.whenRoom = line;
+        if (venue) {
+            const VenueBeside beside = FitVenueBeside(dc, layout.when, *venue, line, kSlotGap);
+            layout.venue = beside.venue;
+            layout.whenRoom = beside.textRoom;
+            if (beside.below) layout.venueRow = layout.matchRow++;
+        }
+    }
+    layout.roomA = kMiddle - layout.nameGap - left;
+    layout.roomB = right - startB;
+    layout.positionRoom = 2 * std::min(kMiddle - left, right - kMiddle);
+}
+
+// Whether every name of the match keeps the form that tells its team from the league's others in its slot,
+// and a position round's text keeps whole between its neighbours.
+bool CRepItem_FixTeam::Holds(ReportDc& dc, const LineLayout& layout) const {
+    const ShownLeague& shown = *m_Shown;
+    const CFixture& fixture = *m_pFixture;
+    auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, QString()); };
+    if (fixture.m_PositionRound) {
+        use(m_HeaderFont);
+        return FitCondensed(dc, PositionRoundText(fixture), layout.positionRoom).has_value();
+    }
+    auto holds = [&](WORD number, int room) {
+        if (room <= 0) return false;
+        use(FontOfTeam(number));
+        const CTeam* team = shown.FindTeam(number);
+        return !team || TeamNameHolds(dc, *team, team->m_Name, room);
+    };
+    return holds(fixture.m_TeamA, layout.roomA) && holds(fixture.m_TeamB, layout.roomB);
+}
+
+CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
+    LineLayout layout;
+    ShownLeague& shown = *m_Shown;
+    const CFixture& fixture = *m_pFixture;
+    KeepFontAndColour keep(dc);
+    auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, QString()); };
+    use(m_DetailFont);
+    layout.when = WhenText(fixture, m_OmitTime);
+    BuildLanesForVenueOf(shown, fixture);
+    // The two lanes stand a blank apart at the least.
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    layout.laneGap = std::max(kLaneGap, blank / 2);
+    int middle = 0;  // how far the lanes, or the "v", reach from the middle
+    if (m_OmitLanes) {
+        const int versus = dc.GetTextExtent(QStringLiteral("v")).width();
+        middle = std::max(kVersusOffset, versus - kVersusOffset);
+    } else if (!fixture.m_PositionRound) {
+        // The second lane is always the first plus one, whatever the table's next entry holds.
+        const auto lane = FirstLaneOfMatch(shown, fixture, m_ByeMatchesBefore);
+        layout.laneA = LaneText(lane);
+        layout.laneB = LaneText(lane ? std::optional<int>(*lane + 1) : std::nullopt);
+        int widest = dc.GetTextExtent(QStringLiteral("00")).width();
+        for (const QString& text : {layout.laneA, layout.laneB})
+            widest = std::max(widest, dc.GetTextExtent(text).width());
+        middle = layout.laneGap + widest;
+    }
+    // The names keep their places where the lane numbers (of room for two figures at least, so that the
+    // lines of a list stand alike) leave them two thirds of a blank, which the figures' and letters' sides
+    // make most of a blank in ink; wider numbers push the names out a whole blank clear of them.
+    layout.nameGap = middle + blank * 2 / 3 <= kNameGap ? kNameGap : middle + blank;
+    const std::optional<QString> venue = VenueNameOf(shown, fixture);
+    // The round and date beside the match where its names keep the forms that tell their teams apart; else
+    // above it. Where neither holds the search has left the line laid out the second way, the more giving.
+    FirstLayoutThatHolds(2, [&](int way) {
+        PlaceTexts(dc, way == 1, venue, layout);
+        return Holds(dc, layout);
+    });
+    if (fixture.m_PositionRound) {
+        use(m_HeaderFont);
+        layout.positionRound = FitText(dc, PositionRoundText(fixture), layout.positionRoom);
+        return layout;
+    }
+    use(FontOfTeam(fixture.m_TeamA));
+    layout.nameA = FitTeamName(dc, shown.FindTeam(fixture.m_TeamA), TeamName(shown, fixture.m_TeamA), layout.roomA);
+    use(FontOfTeam(fixture.m_TeamB));
+    layout.nameB = FitTeamName(dc, shown.FindTeam(fixture.m_TeamB), TeamName(shown, fixture.m_TeamB), layout.roomB);
+    return layout;
+}
+
 int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);
-    return LineHeight(m_DetailFont, m_HeaderFont);
+    const int match = LineHeight(m_DetailFont, m_HeaderFont);
+    if (!m_Shown || !m_pFixture) return match;
+    const LineLayout& layout = m_Layout.Keep(LayOut(dc));
+    return layout.matchRow * ReportLineStep(kRowPercent, m_DetailFont) + match;
 }
 
 void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
+    const LineLayout layout = m_Layout.Take([&] { return LayOut(dc); });
     ShownLeague& shown = *m_Shown;
     const CFixture& fixture = *m_pFixture;
     KeepFontAndColour keep(dc);
     auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage); };
     use(m_DetailFont);
-    const QString date =
-        fixture.m_DateDue.Format(QStringLiteral("%a ")) +
-        fixture.m_DateDue.Format(m_OmitTime ? QStringLiteral("%d %b %y") : QStringLiteral("%d %b %y at %I:%M %p"));
-    const QString when = QStringLiteral("%1 %2 ").arg(QStringLiteral("Rnd")).arg(fixture.m_Round, 2) + date;
-    DrawTextClipped(dc, kReportLeftEdge, m_Y, when);
-    BuildLanesForVenueOf(shown, fixture);
-    // The first team's name ends before the lanes and starts after the date; the second starts after the
-    // lanes and shares what is left of the line with the venue, which keeps at least half of it.
-    const int firstRoom = kSideAEnd - (kReportLeftEdge + dc.GetTextExtent(when).width() + kSlotGap);
-    const auto venue = VenueNameOf(shown, fixture);
-    const int secondLine = kReportRightEdge - kSideBStart;
-    FittedText shownVenue;
-    if (venue) {
-        const CFontData& teamFont = FontOfTeam(fixture.m_TeamB);
-        use(teamFont);
-        const int nameB = fixture.m_PositionRound ? 0 : dc.GetTextExtent(TeamName(shown, fixture.m_TeamB)).width();
-        use(m_DetailFont);
-        shownVenue = FitText(dc, *venue, std::max(secondLine / 2, secondLine - nameB - kSlotGap));
-    }
-    const int secondRoom = venue ? secondLine - shownVenue.width - kSlotGap : secondLine;
+    const int row = ReportLineStep(kRowPercent, m_DetailFont);
+    const int y = m_Y + layout.matchRow * row;
+    DrawTextClipped(dc, kReportLeftEdge, m_Y, layout.when, layout.whenRoom);
     if (fixture.m_PositionRound) {
         use(m_HeaderFont);
-        DrawTextCentred(dc, kPositionRoundCentre, m_Y,
-                        QStringLiteral("%1 - %2").arg(
-                            QStringLiteral("Position Round"),
-                            fixture.m_PositionRoundScratch ? QStringLiteral("Scratch") : QStringLiteral("Handicap")));
+        DrawFitted(dc, kMiddle - layout.positionRound.width / 2, y, layout.positionRound);
     } else {
         if (m_OmitLanes) {
-            DrawTextRightAligned(dc, kVersusEnd, m_Y, QStringLiteral("v"));
+            DrawTextRightAligned(dc, kMiddle + kVersusOffset, y, QStringLiteral("v"));
         } else {
-            // The second lane is always the first plus one, whatever the table's next entry holds.
-            const auto lane = FirstLaneOfMatch(shown, fixture, m_ByeMatchesBefore);
-            DrawTextRightAligned(dc, kFirstLaneEnd, m_Y, LaneText(lane));
-            DrawTextClipped(dc, kSecondLaneStart, m_Y, LaneText(lane ? std::optional<int>(*lane + 1) : std::nullopt));
+            DrawTextRightAligned(dc, kMiddle - layout.laneGap, y, layout.laneA);
+            DrawTextClipped(dc, kMiddle + layout.laneGap, y, layout.laneB);
         }
         const int height = LineHeight(m_DetailFont, m_HeaderFont);
+        const int endA = kMiddle - layout.nameGap;
+        const int startB = kMiddle + layout.nameGap;
         use(FontOfTeam(fixture.m_TeamA));
-        const QString nameA = TeamName(shown, fixture.m_TeamA);
-        const FittedText shownA = FitTeamName(dc, shown.FindTeam(fixture.m_TeamA), nameA, firstRoom);
-        DrawFitted(dc, kSideAEnd - shownA.width, m_Y, shownA);
+        DrawFitted(dc, endA - layout.nameA.width, y, layout.nameA);
         if (CTeam* team = shown.FindTeam(fixture.m_TeamA))
-            team->m_Rects.append(QRect(QPoint(kSideAEnd - shownA.width, m_Y), QPoint(kSideAEnd, m_Y + height)));
+            team->m_Rects.append(QRect(QPoint(endA - layout.nameA.width, y), QPoint(endA, y + height)));
         use(FontOfTeam(fixture.m_TeamB));
-        const FittedText shownB =
-            FitTeamName(dc, shown.FindTeam(fixture.m_TeamB), TeamName(shown, fixture.m_TeamB), secondRoom);
-        DrawFitted(dc, kSideBStart, m_Y, shownB);
+        DrawFitted(dc, startB, y, layout.nameB);
         if (CTeam* team = shown.FindTeam(fixture.m_TeamB))
-            team->m_Rects.append(QRect(QPoint(kSideBStart, m_Y), QPoint(kSideBStart + shownB.width, m_Y + height)));
+            team->m_Rects.append(QRect(QPoint(startB, y), QPoint(startB + layout.nameB.width, y + height)));
     }
-    if (venue) {
+    if (layout.venue) {
         use(m_DetailFont);
-        DrawFitted(dc, kReportRightEdge - shownVenue.width, m_Y, shownVenue);
+        DrawFitted(dc, kReportRightEdge - layout.venue->width, m_Y + layout.venueRow * row, *layout.venue);
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/KeptLayout.h"
 
 class CFixture;
 
@@ -29,6 +31,14 @@ public:
     int m_ByeMatchesBefore = 0;
 
 private:
+    struct LineLayout;
+
     // The listed team's (and every team's in a list of no particular team) is the detail font.
     const CFontData& FontOfTeam(int number) const;
+    LineLayout LayOut(ReportDc& dc) const;
+    void PlaceTexts(ReportDc& dc, bool whenAbove, const std::optional<QString>& venue, LineLayout& layout) const;
+    bool Holds(ReportDc& dc, const LineLayout& layout) const;
+
+    // The line the last measure worked out, for the drawing after it.
+    KeptLayout<LineLayout> m_Layout;
 };

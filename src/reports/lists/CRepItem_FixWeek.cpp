@@ -21,6 +21,7 @@
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
+#include "reports/lists/VenueBeside.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -227,17 +228,10 @@ void CRepItem_FixWeek::LayOutHeading(ReportDc& dc, const CFixture& first, RoundL
     layout.venue.reset();
     layout.venueBelow = false;
     if (const auto venue = VenueNameOf(*m_Shown, first)) {
-        const int headingWidth = dc.GetTextExtent(layout.heading).width();
-        // A heading too wide to leave the venue half the line keeps the line, the venue taking the next.
-        if (headingWidth + kColumnGap + dc.GetTextExtent(*venue).width() > lineWidth &&
-            headingWidth > lineWidth / 2 - kColumnGap) {
-            layout.venueBelow = true;
-            layout.venue = FitText(dc, *venue, lineWidth);
-            return;
-        }
-        const int venueRoom = std::max(lineWidth / 2, lineWidth - headingWidth - kColumnGap);
-        layout.venue = FitText(dc, *venue, venueRoom);
-        layout.headingRoom = lineWidth - layout.venue->width - kColumnGap;
+        const VenueBeside fitted = FitVenueBeside(dc, layout.heading, *venue, lineWidth, kColumnGap);
+        layout.venue = fitted.venue;
+        layout.venueBelow = fitted.below;
+        layout.headingRoom = fitted.textRoom;
     }
 }
 
