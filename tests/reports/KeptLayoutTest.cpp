@@ -9,17 +9,22 @@
 #include <ostream>
 
 #include "DrawnTexts.h"
+#include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
+#include "reports/CRepItem_Title.h"
 #include "reports/KeptLayout.h"
 #include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Result.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "shown/ShownLeague.h"
@@ -121,6 +126,35 @@ std::unique_ptr<CRepItem> CustomStandings(ShownLeague& shown) {
     return table;
 }
 
+std::unique_ptr<CRepItem> TeamsFixtureLine(ShownLeague& shown) {
+    auto line = std::make_unique<CRepItem_FixTeam>();
+    line->m_Shown = &shown;
+    line->m_pFixture = shown.FindFixture(2, 1);
+    line->m_TeamNumber = 1;
+    return line;
+}
+
+std::unique_ptr<CRepItem> TeamsFixturesTitle(ShownLeague& shown) {
+    auto title = std::make_unique<CRepItem_Title>();
+    title->m_Shown = &shown;
+    title->m_Text = QStringLiteral("Fixtures for 'Team 1'");
+    title->m_TeamNumber = 1;
+    return title;
+}
+
+// The venue's high scores: round 1 bowled there.
+std::unique_ptr<CRepItem> VenueHighs(ShownLeague& shown) {
+    CVenue* venue = shown.m_Venues.Emplace<CVenue>();
+    venue->m_Id = 1;
+    venue->m_Texts[0] = QStringLiteral("Lakeside");
+    for (CFixture* f : shown.m_Fixtures) f->m_VenueId = 1;
+    ComputeVenueHighScores(shown);
+    auto block = std::make_unique<CRepItem_Venue_Hi_Stats>();
+    block->m_Shown = &shown;
+    block->m_pVenue = venue;
+    return block;
+}
+
 const KeptLayoutCase kCases[] = {
     {"recap sheet", RecapSheet, [](ShownLeague& shown, CRepItem&) { RenameBowler(shown, 1, "Llewellyn", "Ap-Rhys"); },
      "Forename1 Surname1", "Llewellyn Ap-Rhys"},
@@ -142,6 +176,17 @@ const KeptLayoutCase kCases[] = {
          for (CFixture* f : shown.m_Fixtures) f->m_DateDue = CTime(2025, 5, 8, 19, 30, 0);
      },
      "03 Apr 25", "08 May 25"},
+    {"team fixture line", TeamsFixtureLine,
+     [](ShownLeague& shown, CRepItem&) { shown.FindTeam(3)->m_Name = QStringLiteral("Kingpins"); }, "Team 3",
+     "Kingpins"},
+    {"team fixtures title", TeamsFixturesTitle,
+     [](ShownLeague&, CRepItem& item) {
+         static_cast<CRepItem_Title&>(item).m_Text = QStringLiteral("Fixtures for 'Kingpins'");
+     },
+     "Team 1", "Kingpins"},
+    {"venue high scores", VenueHighs,
+     [](ShownLeague& shown, CRepItem&) { RenameBowler(shown, 1, "Llewellyn", "Ap-Rhys"); }, "Forename1 Surname1",
+     "Llewellyn Ap-Rhys"},
 };
 
 class KeptLayoutTest : public HeadlessUiTest, public ::testing::WithParamInterface<KeptLayoutCase> {};
