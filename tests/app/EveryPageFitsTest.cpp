@@ -1314,8 +1314,7 @@ const FontChange kFontChanges[] = {{"12 pt bold",
 // out until they are mended: the fixtures by team at 24 pt print their dates and lanes into the names, and
 // their title cuts a team below the form that tells it apart; the player list's names and forenames at
 // 24 pt run into each other and below the forms that tell the bowlers apart; the recap sheet's heading at
-// 14 pt and 24 pt runs into the round and cuts teams inside their first word. In the layouts: the analysis
-// at 24 pt prints its captions over its figures. And two the teams check
+// 14 pt and 24 pt runs into the round and cuts teams inside their first word. And two the teams check
 // reads wrongly: a best list's title cut at 24 pt ("to R…") and a bowler's surname cut
 // (" T. Nguyễn-Trần Phương T… (c)") read as teams whose names start alike. One entry a line, so that an
 // entry mended leaves the list as one line less.
@@ -1327,7 +1326,6 @@ const std::pair<const char*, const char*> kNotYetMended[] = {
     {"font slot 45", "player list"},
     {"font slot 47", "fixtures by team"},
     {"recap header", "recap sheets"},
-    {"font slot 43", "layout Every other item"},
     {"font slot 40", "layout High scores"},
     {"font slot 7", "layout Player statistics"},
     {"font slot 7", "layout Weekly Report"},
