@@ -1313,24 +1313,21 @@ const FontChange kFontChanges[] = {{"12 pt bold",
 // The displays whose pages still fail with one of their fonts set on its own (the font, the display), left
 // out until they are mended: the player list's names and forenames at
 // 24 pt run into each other and below the forms that tell the bowlers apart; the recap sheet's heading at
-// 14 pt and 24 pt runs into the round and cuts teams inside their first word. In the layouts: the awards
-// at 24 pt print their dates over their scores and headings; the analysis at 24 pt its captions over its
-// figures. And two the teams check reads wrongly: a best list's title cut at 24 pt ("to R…") and a
-// bowler's surname cut (" T. Nguyễn-Trần Phương T… (c)") read as teams whose names start alike.
+// 14 pt and 24 pt runs into the round and cuts teams inside their first word. And two the teams check
+// reads wrongly: a best list's title cut at 24 pt ("to R…") and a bowler's surname cut
+// (" T. Nguyễn-Trần Phương T… (c)") read as teams whose names start alike. One entry a line, so that an
+// entry mended leaves the list as one line less.
+// clang-format off
 const std::pair<const char*, const char*> kNotYetMended[] = {
     {"font slot 44", "player list"},
     {"font slot 45", "player list"},
     {"recap header", "recap sheets"},
-    {"font slot 10", "layout Awards"},
-    {"font slot 10", "layout Every other item"},
-    {"font slot 11", "layout Awards"},
-    {"font slot 11", "layout Every other item"},
-    {"font slot 43", "layout Every other item"},
     {"font slot 40", "layout High scores"},
     {"font slot 7", "layout Player statistics"},
     {"font slot 7", "layout Weekly Report"},
     {"font slot 7", "standings"},
 };
+// clang-format on
 
 bool NotYetMended(const QString& place, const QString& display) {
     return std::any_of(std::begin(kNotYetMended), std::end(kNotYetMended), [&](const auto& open) {

@@ -150,13 +150,7 @@ TEST_F(JuniorReports, ALongCategoryNameKeepsClearOfTheBirthdays) {
     dc.Clear();
     for (CRepItem* item : shown.DisplayItems(DisplayMode::CaptainsList)) item->Draw(dc, PrintInfo{});
     EXPECT_EQ(Overprints(dc), QStringList());
-    for (const RecordedCall& call : dc.Calls()) {
-        if (call.operation != DcOperation::TextOut) continue;
-        RecordingDc measure;
-        measure.SelectFont(call.state.font);
-        EXPECT_LE(call.points[0].x() + measure.GetTextExtent(call.text).width(), 10800) << call.text.toStdString();
-        EXPECT_GE(call.points[0].x(), 720) << call.text.toStdString();
-    }
+    EXPECT_EQ(PastTheMargins(dc), QStringList());
 }
 
 TEST_F(JuniorReports, StatsListsEachCategorysJuniorsBesideTheirOwnValues) {

@@ -14,6 +14,7 @@
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
+#include "support/Overprints.h"
 
 namespace {
 
@@ -271,6 +272,37 @@ TEST_F(AnalysisTest, DrawsTitleTotalsAndRowsDownTheirColumns) {
     item.m_SpaceAfter = 0;
     shown.m_HandicapLeague = FALSE;
     EXPECT_EQ(item.GetHeight(dc), -250 - 5 * 230 - 2 * 230);
+}
+
+// At a large detail font each block's figures end as far right as its widest caption needs, no further
+// than the margin; where not even the narrowest captions fit before them there, the captions are condensed
+// alike and the one too long goes on over a second line, its figure on the last. Nothing overprints or
+// leaves the margin, and every figure is drawn whole.
+TEST_F(AnalysisTest, AtALargeFontFiguresMoveRightAndALongCaptionTakesASecondLine) {
+    SetTwoRows();
+    item.m_SpaceAfter = 0;
+    item.m_DetailFont.m_Height = -480;
+    item.m_DetailFont.m_PointSize = 24;
+    item.m_Y = -1000;
+    RecordingDc dc(true);
+    // Title 250; lines 115 % of 480: six totals, the first row's caption over two lines, the second row.
+    EXPECT_EQ(item.GetHeight(dc), -250 - 9 * 552);
+    dc.Clear();
+    item.Draw(dc, PrintInfo{1, 1});
+    EXPECT_EQ(Overprints(dc), QStringList());
+    EXPECT_EQ(PastTheMargins(dc), QStringList());
+    // "Total Pins Handicap" and its 3305, an em apart, set where the totals' figures end.
+    const int totalsRight = 3456 + 19 * 240 + 480 + 4 * 240;
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Total Pins Handicap")), QPoint(3456, -1250 - 552));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("3305")), QPoint(totalsRight - 4 * 240, -1250 - 552));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("20")), QPoint(totalsRight - 2 * 240, -1250 - 2 * 552));
+    // The rows' figures at the margin; 36 letters at 75 % fit before them.
+    const int rowY = -1250 - 6 * 552;
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Percentage Male Scratch Games 200 -")), QPoint(2880, rowY));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("300.")), QPoint(2880, rowY - 552));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("25.00")), QPoint(10800 - 5 * 240, rowY - 552));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Average Scratch Games.")), QPoint(2880, rowY - 2 * 552));
+    EXPECT_EQ(WhereDrawn(dc, QStringLiteral("158.7")), QPoint(10800 - 5 * 240, rowY - 2 * 552));
 }
 
 // The zoomed screen is the page, larger: the item measures and draws there what it draws on paper, and the

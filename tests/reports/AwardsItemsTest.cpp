@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "DrawnTexts.h"
 #include "displays/Displays.h"
@@ -15,6 +17,7 @@
 #include "reports/CRepForm.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
+#include "reports/stats/AwardsListLayout.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_Awards.h"
@@ -23,6 +26,7 @@
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
+#include "support/Overprints.h"
 
 namespace {
 
@@ -256,6 +260,81 @@ TEST_F(AwardsItemsTest, ListLinesWriteTablesOfTheirOwnWithLeagueTextEscaped) {
     line.m_pAward = g;
     EXPECT_EQ(Html(line),
               start + Left("Cy Dent") + Left("Award Removed!") + Right("") + Right("200 (1)") + Right("150") + end);
+}
+
+// The list laid out for a context at large fonts, each set on its own and both together: its figure
+// columns move and condense as far as every award stays whole beside them, and take a line below the
+// winner and the award where they cannot; a winner who cannot be told apart beside his award takes a line
+// of his own. No caption or figure runs into another or past the margin, every figure, award and winner is
+// drawn whole, and each line below the captions stands a whole line apart.
+TEST_F(AwardsItemsTest, TheListGivesWayAtLargeFontsAndNothingOverprints) {
+    using Way = AwardsListLayout::Way;
+    struct Case {
+        int header;  // character heights
+        int detail;
+        Way way;
+        int stretch;
+        int ends[3];         // where the dates, scores and averages end
+        bool alike = false;  // Ann and Cy renamed to names a cut leaves alike
+    };
+    const Case cases[] = {
+        // As set.
+        {200, 200, Way::OneLine, 100, {7920, 9072, 10080}},
+        // "Score" and "Avg" at 240 a letter push their columns right, an em apart, to the margin.
+        {480, 200, Way::OneLine, 100, {7920, 7920 + 480 + 1200, 7920 + 480 + 1200 + 480 + 720}},
+        // Beside "Award Removed!" whole, the figures fit only condensed to 85 %: 15 letters of 180, then 7.
+        {200, 360, Way::OneLine, 85, {4032 + 2070 + 2295, 4032 + 2070 + 2295 + 360 + 1071, 10647}},
+        // Not even at 75 %: the figures go below, moved left from the margin an em apart.
+        {200, 480, Way::FiguresBelow, 100, {10800 - 720 - 480 - 1680 - 480, 10800 - 720 - 480, 10800}},
+        {480, 480, Way::FiguresBelow, 100, {10800 - 720 - 480 - 1680 - 480, 10800 - 720 - 480, 10800}},
+        // "Archibald Sm…" beside the award would read as either: each winner on a line of his own, the award
+        // and the figures below him from 1152, at 95 % beside "Award Removed!" whole.
+        {200, 480, Way::NameALine, 95, {10800 - 684 - 480 - 1596 - 480, 10800 - 684 - 480, 10800}, true},
+    };
+    const QString figures[] = {"Tue Mar 10 2026", "Wed Mar 11 2026", "250 (2)", "280 (1)", "610", "200 (1)", "190"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.detail);
+        const QString ann = c.alike ? QStringLiteral("Archibald Smythe") : QStringLiteral("Ann Archer");
+        const QString cy = c.alike ? QStringLiteral("Archibald Smith") : QStringLiteral("Cy Dent");
+        shown.m_Players[0]->m_FullName = ann;
+        shown.m_Players[2]->m_FullName = cy;
+        const QString texts[] = {"High Game", "A & B", "Manual Prize", "Award Removed!", ann, cy};
+        for (auto [font, height] :
+             {std::pair{&awards.m_HeaderFont, c.header}, std::pair{&awards.m_DetailFont, c.detail}}) {
+            font->m_Height = static_cast<std::int16_t>(-height);
+            font->m_PointSize = static_cast<BYTE>(height / 20);
+            font->m_ScreenHeight = 0;
+            font->m_TextHeight = 0;
+        }
+        rows.RemoveAll();
+        awards.Prepare(shown, rows, &dc);
+        ASSERT_EQ(rows.GetCount(), 10);
+        const AwardsListLayout& layout = static_cast<CRepItem_AwardsHeading*>(rows[1])->m_Layout;
+        EXPECT_EQ(layout.way, c.way);
+        EXPECT_EQ(layout.figureStretch, c.stretch);
+        EXPECT_EQ((std::vector<int>{layout.dateRight, layout.scoreRight, layout.averageRight}),
+                  (std::vector<int>{c.ends[0], c.ends[1], c.ends[2]}));
+
+        dc.Clear();
+        int y = -1000;
+        for (CRepItem* row : rows) {
+            row->m_Y = y;
+            y += row->GetHeight(dc);
+            row->Draw(dc, PrintInfo{1, 1});
+        }
+        EXPECT_EQ(Overprints(dc), QStringList());
+        for (const QString& text : figures) EXPECT_NE(WhereDrawn(dc, text), QPoint(-1, -1)) << text.toStdString();
+        for (const QString& text : texts) EXPECT_NE(WhereDrawn(dc, text), QPoint(-1, -1)) << text.toStdString();
+        EXPECT_EQ(PastTheMargins(dc), QStringList());
+        // The captions and each award take the lines the way gives them; the figures stand on the last.
+        const int captionLine = (c.way == Way::OneLine ? 1 : 2) * (-c.header * 127 / 100);
+        const int line = -c.detail * 125 / 100;
+        const int first = -1000 - c.header * 127 / 100 + captionLine;
+        EXPECT_EQ(WhereDrawn(dc, ann).y(), first);
+        EXPECT_EQ(WhereDrawn(dc, QStringLiteral("High Game")).y(), c.way == Way::NameALine ? first + line : first);
+        EXPECT_EQ(WhereDrawn(dc, QStringLiteral("250 (2)")).y(), c.way == Way::OneLine ? first : first + line);
+        EXPECT_EQ(WhereDrawn(dc, cy).y(), first + (c.way == Way::OneLine ? 1 : 2) * line);
+    }
 }
 
 // ---- The Hi Awards table ----

@@ -6,17 +6,17 @@
 
 #include "platform/RecordingDc.h"
 
-// Every pair of texts drawn on the same line whose cells overlap, or stand closer than `apart` twips, as
-// "first | second" in drawing order; empty when nothing on the page overprints anything else. Widths are
-// the recording context's own, measured in the font each text was drawn in.
-inline QStringList Overprints(const RecordingDc& dc, int apart = 0) {
-    struct Span {
-        int y;
-        int left;
-        int right;
-        QString text;
-    };
-    std::vector<Span> spans;
+// Where each text drawn stands on its line, in drawing order. Widths are the recording context's own,
+// measured in the font each text was drawn in.
+struct DrawnSpan {
+    int y;
+    int left;
+    int right;
+    QString text;
+};
+
+inline std::vector<DrawnSpan> DrawnSpans(const RecordingDc& dc) {
+    std::vector<DrawnSpan> spans;
     for (const RecordedCall& call : dc.Calls()) {
         if (call.operation != DcOperation::TextOut) continue;
         RecordingDc measure;
@@ -24,13 +24,31 @@ inline QStringList Overprints(const RecordingDc& dc, int apart = 0) {
         const int x = call.points[0].x();
         spans.push_back({call.points[0].y(), x, x + measure.GetTextExtent(call.text).width(), call.text});
     }
+    return spans;
+}
+
+// Every pair of texts drawn on the same line whose cells overlap, or stand closer than `apart` twips, as
+// "first | second" in drawing order; empty when nothing on the page overprints anything else.
+inline QStringList Overprints(const RecordingDc& dc, int apart = 0) {
+    const std::vector<DrawnSpan> spans = DrawnSpans(dc);
     QStringList found;
     for (std::size_t i = 0; i < spans.size(); ++i)
         for (std::size_t j = i + 1; j < spans.size(); ++j) {
-            const Span& a = spans[i];
-            const Span& b = spans[j];
+            const DrawnSpan& a = spans[i];
+            const DrawnSpan& b = spans[j];
             if (a.y == b.y && a.left < b.right + apart && b.left < a.right + apart)
                 found << a.text + QStringLiteral(" | ") + b.text;
         }
+    return found;
+}
+
+// Every text drawn that starts left of the page's left margin or ends past its right one, in drawing
+// order; empty when every text keeps within them.
+inline QStringList PastTheMargins(const RecordingDc& dc) {
+    constexpr int kLeftMargin = 720;
+    constexpr int kRightMargin = 10800;
+    QStringList found;
+    for (const DrawnSpan& span : DrawnSpans(dc))
+        if (span.left < kLeftMargin || span.right > kRightMargin) found << span.text;
     return found;
 }

@@ -1,4 +1,12 @@
 // The generated lines of an individual awards list.
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
 #include "league/CFixture.h"
@@ -9,10 +17,13 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
 #include "reports/stats/ColumnCell.h"
+#include "reports/stats/LegacyTables.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -27,20 +38,19 @@ int AwardsLineHeight(ReportDc& dc, CFontData& font) {
 }  // namespace
 
 int CRepItem_AwardsHeading::GetHeight(ReportDc& dc) {
-    return AwardsLineHeight(dc, m_Font);
+    return (m_IsTitle ? 1 : m_Layout.Lines()) * AwardsLineHeight(dc, m_Font);
 }
 
 int CRepItem_AwardsDetail::GetHeight(ReportDc& dc) {
-    return AwardsLineHeight(dc, m_Font);
+    return m_Layout.Lines() * AwardsLineHeight(dc, m_Font);
 }
 
 namespace {
 
+using Way = AwardsListLayout::Way;
+
 constexpr int kNameX = 1152;
 constexpr int kAwardX = 4032;
-constexpr int kDateRight = 7920;
-constexpr int kScoreRight = 9072;
-constexpr int kAverageRight = 10080;
 const QString kTableStart = QStringLiteral("<CENTER><TABLE COLS=5 WIDTH=80% >\n");
 const QString kTableEnd = QStringLiteral("</TABLE></CENTER>\n\n");
 
@@ -82,6 +92,175 @@ AwardLine DescribeAward(const ShownLeague* shown, const CAwardData& award) {
     return line;
 }
 
+// The room of a winner's name: up to the award a blank before it, or on a line of its own up to the margin.
+int NameSlot(const AwardsListLayout& layout, int blank) {
+    return layout.way == Way::NameALine ? kReportRightEdge - kNameX : kAwardX - kNameX - blank;
+}
+
+// Where the award and its caption stand: beside the winner, or on the line below him from where his name
+// starts, the whole line theirs and the figures'.
+int AwardX(Way way) {
+    return way == Way::NameALine ? kNameX : kAwardX;
+}
+int AwardY(const AwardsListLayout& layout, int y, int step) {
+    return layout.way == Way::NameALine ? y + step : y;
+}
+
+// Where the figures stand: on the line below where the layout takes a second line for them.
+int FiguresY(const AwardsListLayout& layout, int y, int step) {
+    return layout.way == Way::OneLine ? y : y + step;
+}
+
+// Draws what `draw` draws in the selected font condensed to the layout's figure stretch, the font put back
+// after; at full stretch the font is left alone.
+template <typename Draw>
+void DrawCondensed(ReportDc& dc, const AwardsListLayout& layout, Draw&& draw) {
+    if (layout.figureStretch >= kFontStretchNormal) {
+        draw();
+        return;
+    }
+    const ReportFont full = dc.Font();
+    CondenseSelectedFont(dc, layout.figureStretch);
+    draw();
+    dc.SelectFont(full);
+}
+
+// An award with its date after it on the line, the date whole at the figures' stretch and the award fitted
+// to the room before it.
+void DrawAwardThenDate(ReportDc& dc, int y, const AwardsListLayout& layout, const QString& award, const QString& date) {
+    if (layout.figureStretch >= kFontStretchNormal) {
+        DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, layout.dateRight, date);
+        return;
+    }
+    int dateX = layout.dateRight;
+    DrawCondensed(dc, layout, [&] { dateX -= TextWidth(dc, date); });
+    DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, dateX, QString());
+    DrawCondensed(dc, layout, [&] { TextOutUnlessEmpty(dc, dateX, y, date); });
+}
+
+// The first word of a text, which an award cut to its room keeps at least.
+QString FirstWord(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
+    return blank < 0 ? trimmed : trimmed.left(blank);
+}
+
+}  // namespace
+
+AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeague& shown, const CFontData& header,
+                                        const CFontData& detail, const std::vector<const CAwardData*>& awards) {
+    LayoutMeasuring measuring(layingOutFor, shown);
+    ReportDc& dc = measuring.Dc();
+    constexpr std::size_t kFigures = 3;
+    const std::array<QString, kFigures> captions = {QStringLiteral("Date"), QStringLiteral("Score"),
+                                                    QStringLiteral("Avg")};
+    constexpr std::array<int, kFigures> kSetEnds = {AwardsListLayout::kSetDateRight, AwardsListLayout::kSetScoreRight,
+                                                    AwardsListLayout::kSetAverageRight};
+
+    // The list's widest date, score and average at full stretch, the room its awards need to keep their
+    // first word and to stand whole, and its winners, each once.
+    SelectReportFont(dc, detail, detail.m_Height, QString());
+    const ReportFont detailFont = dc.Font();
+    const int detailBlank = TextWidth(dc, QStringLiteral(" "));
+    const int detailEm = EmWidth(dc);
+    std::array<QString, kFigures> widest;
+    std::array<int, kFigures> widestWidth{};
+    int firstWordRoom = 0;
+    int wholeRoom = 0;
+    std::vector<std::pair<const CPlayer*, QString>> winners;
+    std::set<WORD> seen;
+    for (const CAwardData* award : awards) {
+        const AwardLine line = DescribeAward(&shown, *award);
+        const std::array<const QString*, kFigures> figures = {&line.date, &line.score, &line.average};
+        for (std::size_t i = 0; i < kFigures; ++i)
+            if (const int width = TextWidth(dc, *figures[i]); width > widestWidth[i]) {
+                widestWidth[i] = width;
+                widest[i] = *figures[i];
+            }
+        const QString first = FirstWord(line.award);
+        const QString kept = first == line.award.trimmed() ? first : first + QStringLiteral("\u2026");
+        firstWordRoom = std::max(firstWordRoom, NarrowestWidth(dc, kept) + detailBlank);
+        wholeRoom = std::max(wholeRoom, NarrowestWidth(dc, line.award));
+        if (const CPlayer* winner = shown.FindPlayer(award->m_PlayerNumber);
+            winner && seen.insert(winner->m_Number).second)
+            winners.emplace_back(winner, line.winner);
+    }
+    SelectReportFont(dc, header, header.m_Height, QString());
+    const ReportFont headerFont = dc.Font();
+    const int headerBlank = TextWidth(dc, QStringLiteral(" "));
+    // The figure columns stand at least a blank of either font apart, and clear of the award and its
+    // caption; moved from where they were set, an em apart.
+    const int blankGap = std::max(detailBlank, headerBlank);
+    const int emGap = std::max(EmWidth(dc), detailEm);
+    const int awardCaption = TextWidth(dc, QStringLiteral("Award")) + headerBlank;
+    const int firstWordLeast = std::max(firstWordRoom + detailBlank, awardCaption);
+    const int wholeLeast = std::max(wholeRoom + detailBlank, awardCaption);
+
+    // Where the figure columns end with their texts at a stretch, or nothing where they cannot stand whole
+    // between the award (or, on a line of their own, the winner's column) and the margin. Beside the award
+    // they stand as set where it keeps its first word there, as it always has; moved or condensed only as
+    // far as every award stays whole.
+    auto place = [&](Way way, int stretch) {
+        std::vector<LegacyFigure> figures(kFigures);
+        dc.SelectFont(headerFont);
+        CondenseSelectedFont(dc, stretch);
+        for (std::size_t i = 0; i < kFigures; ++i) figures[i] = {kSetEnds[i], TextWidth(dc, captions[i]), 0};
+        dc.SelectFont(detailFont);
+        CondenseSelectedFont(dc, stretch);
+        for (std::size_t i = 0; i < kFigures; ++i)
+            figures[i].width = std::max(figures[i].width, TextWidth(dc, widest[i]));
+        std::optional<std::vector<int>> ends;
+        if (way != Way::FiguresBelow && stretch == kFontStretchNormal) {
+            ends = PlaceLegacyFigures(figures, AwardX(way) + firstWordLeast, kReportRightEdge, blankGap, false);
+            if (ends && std::equal(ends->begin(), ends->end(), kSetEnds.begin())) return ends;
+        }
+        const int left = way == Way::FiguresBelow ? kNameX : AwardX(way) + wholeLeast;
+        ends = PlaceLegacyFigures(figures, left, kReportRightEdge, emGap, false);
+        // The most giving layout keeps them inside the margin all the same.
+        if (!ends && way == Way::NameALine && stretch == CRepItem::kNarrowestStretch)
+            ends = PlaceLegacyFigures(figures, std::numeric_limits<int>::min() / 2, kReportRightEdge, blankGap, true);
+        return ends;
+    };
+    // Whether every winner keeps the form that tells him apart in the room a way gives his name; the same
+    // in both ways that keep him beside his award.
+    std::array<std::optional<bool>, 2> namesHold;
+    auto namesHoldIn = [&](Way way) {
+        const bool ownLine = way == Way::NameALine;
+        std::optional<bool>& known = namesHold[ownLine ? 1 : 0];
+        if (!known) {
+            dc.SelectFont(detailFont);
+            AwardsListLayout tried;
+            tried.way = way;
+            const int slot = NameSlot(tried, detailBlank);
+            known = std::all_of(winners.begin(), winners.end(), [&](const auto& winner) {
+                return TextWidth(dc, winner.second) <= slot ||
+                       BowlerNameHolds(dc, shown, *winner.first, winner.second, slot);
+            });
+        }
+        return *known;
+    };
+
+    constexpr std::array<Way, 3> kWays = {Way::OneLine, Way::FiguresBelow, Way::NameALine};
+    AwardsListLayout layout;
+    const std::optional<int> taken = FirstLayoutThatHolds(static_cast<int>(kWays.size()), [&](int k) {
+        const Way way = kWays[static_cast<std::size_t>(k)];
+        if (!namesHoldIn(way)) return false;
+        const std::optional<int> stretch = FirstStretchThatHolds([&](int s) { return place(way, s).has_value(); });
+        if (stretch) layout.figureStretch = *stretch;
+        return stretch.has_value();
+    });
+    layout.way = taken ? kWays[static_cast<std::size_t>(*taken)] : Way::NameALine;
+    if (!taken) layout.figureStretch = CRepItem::kNarrowestStretch;
+    if (const std::optional<std::vector<int>> ends = place(layout.way, layout.figureStretch)) {
+        layout.dateRight = (*ends)[0];
+        layout.scoreRight = (*ends)[1];
+        layout.averageRight = (*ends)[2];
+    }
+    return layout;
+}
+
+namespace {
+
 // An empty HTML cell still holds a blank.
 QString OrBlank(const QString& text) {
     return text.isEmpty() ? QStringLiteral(" ") : text;
@@ -96,11 +275,15 @@ void CRepItem_AwardsHeading::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTitleCentred(dc, kReportCentreLine, m_Y, m_Text, kReportRightEdge - kReportLeftEdge);
         return;
     }
+    const int step = ReportLineStep(kLinePercent, m_Font);
+    const int figuresY = FiguresY(m_Layout, m_Y, step);
     DrawTextClipped(dc, kNameX, m_Y, QStringLiteral("Name"));
-    DrawTextClipped(dc, kAwardX, m_Y, QStringLiteral("Award"));
-    DrawTextRightAligned(dc, kDateRight, m_Y, QStringLiteral("Date"));
-    DrawTextRightAligned(dc, kScoreRight, m_Y, QStringLiteral("Score"));
-    DrawTextRightAligned(dc, kAverageRight, m_Y, QStringLiteral("Avg"));
+    DrawTextClipped(dc, AwardX(m_Layout.way), AwardY(m_Layout, m_Y, step), QStringLiteral("Award"));
+    DrawCondensed(dc, m_Layout, [&] {
+        DrawTextRightAligned(dc, m_Layout.dateRight, figuresY, QStringLiteral("Date"));
+        DrawTextRightAligned(dc, m_Layout.scoreRight, figuresY, QStringLiteral("Score"));
+        DrawTextRightAligned(dc, m_Layout.averageRight, figuresY, QStringLiteral("Avg"));
+    });
 }
 
 void CRepItem_AwardsHeading::WriteHTML(HtmlWriter& html) {
@@ -127,11 +310,20 @@ void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
     SelectLineFont(dc, m_Font);
     const AwardLine line = DescribeAward(m_Shown, *m_pAward);
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int step = ReportLineStep(kLinePercent, m_Font);
+    const int figuresY = FiguresY(m_Layout, m_Y, step);
     DrawBowlerName(dc, kNameX, m_Y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
-                   kAwardX - kNameX - blank);
-    DrawNameBeforeFigure(dc, kAwardX, m_Y, line.award, kDateRight, line.date);
-    DrawTextRightAligned(dc, kScoreRight, m_Y, line.score);
-    DrawTextRightAligned(dc, kAverageRight, m_Y, line.average);
+                   NameSlot(m_Layout, blank));
+    if (m_Layout.way == Way::FiguresBelow) {
+        DrawTextClipped(dc, kAwardX, m_Y, line.award, kReportRightEdge - kAwardX);
+        DrawCondensed(dc, m_Layout, [&] { DrawTextRightAligned(dc, m_Layout.dateRight, figuresY, line.date); });
+    } else {
+        DrawAwardThenDate(dc, AwardY(m_Layout, m_Y, step), m_Layout, line.award, line.date);
+    }
+    DrawCondensed(dc, m_Layout, [&] {
+        DrawTextRightAligned(dc, m_Layout.scoreRight, figuresY, line.score);
+        DrawTextRightAligned(dc, m_Layout.averageRight, figuresY, line.average);
+    });
 }
 
 void CRepItem_AwardsDetail::WriteHTML(HtmlWriter& html) {

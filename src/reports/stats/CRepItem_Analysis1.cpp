@@ -10,6 +10,8 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/CLeagueStats.h"
 #include "shown/ShownLeague.h"
 
@@ -43,9 +45,6 @@ std::vector<TotalLine> TotalLines(const CLeagueStats& stats, bool handicapLeague
     lines.push_back({QStringLiteral("Total Composite Games"), stats.m_CompositeGames});
     return lines;
 }
-
-constexpr int kTotalLinesScratch = 5;
-constexpr int kTotalLinesHandicap = 6;
 
 }  // namespace
 
@@ -113,20 +112,102 @@ int TotalsGap(const CRepItem_Analysis1& item) {
 
 }  // namespace
 
+struct CRepItem_Analysis1::Lines {
+    struct Line {
+        std::vector<QString> caption;  // its lines: one, unless it is broken between its words
+        QString value;
+        int captionX = 0;
+        int valueRight = 0;
+    };
+    std::vector<Line> lines;
+    std::size_t totals = 0;  // the first lines, the totals block
+    int captionStretch = kFontStretchNormal;
+
+    int Count() const {
+        std::size_t count = 0;
+        for (const Line& line : lines) count += line.caption.size();
+        return static_cast<int>(count);
+    }
+};
+
+CRepItem_Analysis1::Lines CRepItem_Analysis1::LayOut(ReportDc& dc) const {
+    Lines laid;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
+    const CLeagueStats stats(m_Shown, *this);
+    if (m_IncludeGeneralStats) {
+        for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_Shown)))
+            laid.lines.push_back({{line.caption}, QString::number(line.value), kTotalsCaptionX, kTotalsValueRight});
+    }
+    laid.totals = laid.lines.size();
+    for (int row = 0; row < CLeagueStats::kRows; ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        if (m_RowEnabled[i])
+            laid.lines.push_back({{stats.GetRowCaption(row)}, stats.m_RowText[i], kRowCaptionX, kRowValueRight});
+    }
+    if (laid.lines.empty()) return laid;
+
+    const int blank = TextWidth(dc, QStringLiteral(" "));
+    std::vector<int> valueWidths;
+    for (const Lines::Line& line : laid.lines) valueWidths.push_back(TextWidth(dc, line.value));
+    // Each block's figures end where they were set while every caption stands whole a blank before its
+    // figure; else as far right as its widest caption needs to stand clearly apart, an em before it.
+    const int em = EmWidth(dc);
+    auto place = [&](std::size_t begin, std::size_t end) {
+        bool asSet = true;
+        int needed = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const Lines::Line& line = laid.lines[i];
+            const int caption = line.captionX + TextWidth(dc, line.caption.front());
+            asSet = asSet && caption + blank + valueWidths[i] <= line.valueRight;
+            needed = std::max(needed, caption + em + valueWidths[i]);
+        }
+        if (asSet) return;
+        for (std::size_t i = begin; i < end; ++i)
+            laid.lines[i].valueRight = std::clamp(needed, laid.lines[i].valueRight, kReportRightEdge);
+    };
+    place(0, laid.totals);
+    place(laid.totals, laid.lines.size());
+    auto slot = [&](std::size_t i) {
+        return laid.lines[i].valueRight - valueWidths[i] - blank - laid.lines[i].captionX;
+    };
+    const ReportFont full = dc.Font();
+    auto captionsFit = [&](int stretch) {
+        dc.SelectFont(full);
+        CondenseSelectedFont(dc, stretch);
+        for (std::size_t i = 0; i < laid.lines.size(); ++i)
+            if (TextWidth(dc, laid.lines[i].caption.front()) > slot(i)) return false;
+        return true;
+    };
+    const std::optional<int> stretch = FirstStretchThatHolds(captionsFit);
+    dc.SelectFont(full);
+    if (stretch) {
+        laid.captionStretch = *stretch;
+        return laid;
+    }
+    // Not even the narrowest captions fit: the ones too wide go on over further lines, their figure on
+    // the last.
+    laid.captionStretch = kNarrowestStretch;
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        Lines::Line& line = laid.lines[i];
+        if (NarrowestWidth(dc, line.caption.front()) > slot(i))
+            line.caption = WordLines(dc, line.caption.front(), std::max(1, slot(i)));
+    }
+    return laid;
+}
+
 int CRepItem_Analysis1::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    int lines = EnabledRows(*this);
-    int gap = 0;
-    if (m_IncludeGeneralStats) {
-        lines += HandicapLeague(m_Shown) ? kTotalLinesHandicap : kTotalLinesScratch;
-        // The gap lies inside the item, so the rows below it never reach the next item.
-        gap = TotalsGap(*this);
-    }
-    return ReportLineStep(kTitlePercent, m_HeaderFont) + lines * ReportLineStep(kLinePercent, m_DetailFont) - gap;
+    const Lines& laid = m_Lines.Keep(LayOut(dc));
+    // The gap lies inside the item, so the rows below it never reach the next item.
+    const int gap = m_IncludeGeneralStats ? TotalsGap(*this) : 0;
+    return ReportLineStep(kTitlePercent, m_HeaderFont) + laid.Count() * ReportLineStep(kLinePercent, m_DetailFont) -
+           gap;
 }
 
 void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
+    const Lines laid = m_Lines.Take([&] { return LayOut(dc); });
     KeepFontAndColour keep(dc);
     int y = m_Y;
 
@@ -137,19 +218,17 @@ void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int step = ReportLineStep(kLinePercent, m_DetailFont);
-    const CLeagueStats stats(m_Shown, *this);
-    if (m_IncludeGeneralStats) {
-        for (const TotalLine& line : TotalLines(stats, HandicapLeague(m_Shown))) {
-            DrawTextClipped(dc, kTotalsCaptionX, y, line.caption);
-            DrawTextRightAligned(dc, kTotalsValueRight, y, QString::number(line.value));
-            y += step;
+    const ReportFont full = dc.Font();
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        if (i == laid.totals && m_IncludeGeneralStats) y -= TotalsGap(*this);
+        const Lines::Line& line = laid.lines[i];
+        for (std::size_t k = 0; k < line.caption.size(); ++k) {
+            if (k > 0) y += step;
+            CondenseSelectedFont(dc, laid.captionStretch);
+            DrawTextClipped(dc, line.captionX, y, line.caption[k]);
+            if (laid.captionStretch < kFontStretchNormal) dc.SelectFont(full);
         }
-        y -= TotalsGap(*this);
-    }
-    for (int row = 0; row < CLeagueStats::kRows; ++row) {
-        if (!m_RowEnabled[static_cast<std::size_t>(row)]) continue;
-        DrawTextClipped(dc, kRowCaptionX, y, stats.GetRowCaption(row));
-        DrawTextRightAligned(dc, kRowValueRight, y, stats.m_RowText[static_cast<std::size_t>(row)]);
+        DrawTextRightAligned(dc, line.valueRight, y, line.value);
         y += step;
     }
 }

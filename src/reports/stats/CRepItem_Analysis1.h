@@ -7,6 +7,7 @@
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/KeptLayout.h"
 #include "reports/WorkedOut.h"
 
 // The round analysis: a title, an optional block of league totals and up to ten rows the user defines,
@@ -32,8 +33,8 @@ public:
     QString GetName() const override { return QStringLiteral("Round Analysis"); }
     // Opens the item's edit dialog (defined beside the dialog, in the designer).
     void Edit() override;
-    // The title, the totals block with the gap below it when it prints, and a line for each enabled row.
-    // Measured and drawn as one column whatever m_Columns holds.
+    // The title, the totals block with the gap below it when it prints, and a line for each enabled row
+    // (more where a caption takes further lines). Measured and drawn as one column whatever m_Columns holds.
     int GetHeight(ReportDc& dc) override;
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
@@ -75,5 +76,14 @@ public:
     CFontData m_DetailFont;
 
 private:
+    // The totals and the rows as a measure lays them out at the detail font (defined in the source).
+    struct Lines;
+    // Each line's caption and figure: the figures where they were set, moved right as far as a caption
+    // needs (no further than the margin); the captions condensed alike a step at a time where they still do
+    // not fit before their figures, and broken between their words onto further lines where not even the
+    // narrowest fit.
+    Lines LayOut(ReportDc& dc) const;
+
     WorkedOut<std::optional<Rounds>> m_Covered;
+    KeptLayout<Lines> m_Lines;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "evaluation/Rankings.h"
 #include "league/CAwardData.h"
@@ -20,6 +21,7 @@
 #include "reports/SexFilter.h"
 #include "reports/TableGivesWay.h"
 #include "reports/TextFitting.h"
+#include "reports/stats/AwardsListLayout.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_AwardsHeading.h"
 #include "reports/stats/ColumnCell.h"
@@ -114,7 +116,7 @@ void CRepItem_Awards::CopyFrom(const CRepItem_Awards& other) {
 
 void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     PrepareTable();
-    ExpandRows(items);
+    ExpandRows(items, layingOutFor);
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
@@ -142,7 +144,7 @@ void CRepItem_Awards::SplitIntoBlocks(ObjectList<CRepItem>& items) {
     }
 }
 
-void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
+void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     if (!m_IndividualStyle || !m_Shown) return;
     ShownLeague& shown = *m_Shown;
     int first = m_FromRound;
@@ -185,6 +187,7 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
     auto* captions = items.Emplace<CRepItem_AwardsHeading>();
     captions->m_Shown = m_Shown;
     captions->m_Font = m_HeaderFont;
+    std::vector<CRepItem_AwardsDetail*> lines;
 
     // The work list holds each category's awards highest score first, so the first one kept per player
     // is that player's highest. A player's listed categories are kept by id: every id its own mark.
@@ -205,7 +208,15 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items) {
         line->m_Shown = m_Shown;
         line->m_pAward = award;
         line->m_Font = m_DetailFont;
+        lines.push_back(line);
     }
+    if (!layingOutFor) return;
+    std::vector<const CAwardData*> awards;
+    awards.reserve(lines.size());
+    for (const CRepItem_AwardsDetail* line : lines) awards.push_back(line->m_pAward);
+    const AwardsListLayout layout = ChooseAwardsListLayout(*layingOutFor, shown, m_HeaderFont, m_DetailFont, awards);
+    captions->m_Layout = layout;
+    for (CRepItem_AwardsDetail* line : lines) line->m_Layout = layout;
 }
 
 const CAwards* CRepItem_Awards::FindCategory(const ShownLeague* shown, WORD id) {

@@ -45,8 +45,9 @@ public:
     // Kind, page, spare byte, every setting and both fonts.
     void CopyFrom(const CRepItem_Awards& other);
     // The individual list's lines, appended to the end of the list: the title line when it prints its
-    // title, the column captions and one line per issued award it lists. The Hi Awards table has none.
-    void ExpandRows(ObjectList<CRepItem>& items);
+    // title, the column captions and one line per issued award it lists, all in the layout the list takes
+    // at its fonts on the context it is laid out for (as set without one). The Hi Awards table has none.
+    void ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor = nullptr);
     // Hi Awards: ranks the bowlers by their count of each used column's award and keeps the rows, so
     // rankings made by later items cannot change what the screen, the printer and the HTML show.
     // Report preparation calls it. The table lists no more rows than the league has bowlers.

@@ -2,6 +2,7 @@
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/stats/AwardsListLayout.h"
 
 class CAwardData;
 
@@ -11,7 +12,7 @@ class CRepItem_AwardsDetail : public CRepItem {
 public:
     CRepItem_AwardsDetail() { m_Generated = TRUE; }
 
-    // One line of its font.
+    // One line of its font, two where the list's layout takes a second line.
     int GetHeight(ReportDc& dc) override;
     // Winner, award, date played, score and average; a table of its own in HTML.
     void WriteHTML(HtmlWriter& html) override;
@@ -21,4 +22,6 @@ public:
     // drawing that follows it; the next preparation makes the row again.
     CAwardData* m_pAward = nullptr;
     CFontData m_Font;  // the awards item's detail font
+    // The list's, as its preparation chose it; as set where nothing was laid out.
+    AwardsListLayout m_Layout;
 };
