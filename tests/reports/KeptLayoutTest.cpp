@@ -25,6 +25,7 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
+#include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "shown/ShownLeague.h"
@@ -155,6 +156,16 @@ std::unique_ptr<CRepItem> VenueHighs(ShownLeague& shown) {
     return block;
 }
 
+// The round analysis with its totals and one row: the share of men's scratch games from 200 to 300.
+std::unique_ptr<CRepItem> Analysis(ShownLeague& shown) {
+    auto analysis = std::make_unique<CRepItem_Analysis1>();
+    analysis->m_Shown = &shown;
+    analysis->m_RowEnabled[0] = 1;
+    analysis->m_RowLow[0] = 200;
+    analysis->m_RowHigh[0] = 300;
+    return analysis;
+}
+
 const KeptLayoutCase kCases[] = {
     {"recap sheet", RecapSheet, [](ShownLeague& shown, CRepItem&) { RenameBowler(shown, 1, "Llewellyn", "Ap-Rhys"); },
      "Forename1 Surname1", "Llewellyn Ap-Rhys"},
@@ -184,6 +195,9 @@ const KeptLayoutCase kCases[] = {
          static_cast<CRepItem_Title&>(item).m_Text = QStringLiteral("Fixtures for 'Kingpins'");
      },
      "Team 1", "Kingpins"},
+    {"round analysis", Analysis,
+     [](ShownLeague&, CRepItem& item) { static_cast<CRepItem_Analysis1&>(item).m_RowLow[0] = 150; }, "200 - 300",
+     "150 - 300"},
     {"venue high scores", VenueHighs,
      [](ShownLeague& shown, CRepItem&) { RenameBowler(shown, 1, "Llewellyn", "Ap-Rhys"); }, "Forename1 Surname1",
      "Llewellyn Ap-Rhys"},
