@@ -86,6 +86,54 @@ int CountFilled(std::initializer_list<const QString*> fields) {
         std::count_if(fields.begin(), fields.end(), [](const QString* f) { return !f->isEmpty(); }));
 }
 
+// A card's telephone numbers that have text, each with its tag, in the order they print.
+QStringList PhoneTexts(const CPlayer& player) {
+    QStringList phones;
+    for (const auto& [number, tag] : {std::pair{&player.m_PhoneHome, u"[H]"}, std::pair{&player.m_PhoneWork, u"[W]"},
+                                      std::pair{&player.m_PhoneMobile, u"[M]"}})
+        if (!number->isEmpty()) phones << *number + QStringLiteral(" ") + QString::fromUtf16(tag);
+    return phones;
+}
+
+// A card's address lines and postcode that have text, in the order they print.
+QStringList AddressLines(const CPlayer& player) {
+    QStringList column;
+    for (const QString* field :
+         {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode})
+        if (!field->isEmpty()) column << *field;
+    return column;
+}
+
+// The membership number and, where the record holds one, its expiry date.
+QString MembershipLine(const CPlayer& player) {
+    QString membership = QStringLiteral("Membership No. :- ") + player.m_AssociationNumber;
+    if (const auto expires = CardDate(player.m_ExpiryDay, player.m_ExpiryMonth, player.m_ExpiryYear))
+        membership += QStringLiteral("   %1 %2.").arg(QStringLiteral("Expires"), *expires);
+    return membership;
+}
+
+// What a card's name line prints after the surname: the forename and any date of birth, and the same with
+// the forename shortened to the letters that tell the bowler from others of his surname.
+struct CardForename {
+    QString whole;
+    QString shortened;
+};
+
+CardForename ForenameOfCard(const CPlayer& player, bool showBirth) {
+    // Where the name could move its neighbours, the forename and the date after it are isolated, so that
+    // the forename reads in its own direction and the date as written, after it.
+    const bool isolate = NeedsIsolating(player.m_FullName);
+    QString born;
+    if (showBirth)
+        if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
+            born = QStringLiteral(" [%1]").arg(isolate ? AsTyped(*date) : *date);
+    const bool isolateForename = isolate && !born.isEmpty();
+    const QString forename = FieldOfLine(player.m_Forename, isolateForename);
+    const QString initial =
+        player.m_Forename.isEmpty() ? forename : FieldOfLine(ShortForename(player), isolateForename);
+    return {forename + born, initial + born};
+}
+
 }  // namespace
 
 int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
@@ -109,14 +157,8 @@ int CRepItem_AllPlayer::ColumnDrop(ReportDc& dc, const CPlayer* player, bool rig
     if (!player || !m_ShowAddress || !m_ShowTelephone) return 0;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    QStringList phones;
-    for (const auto& [number, tag] : {std::pair{&player->m_PhoneHome, u"[H]"}, std::pair{&player->m_PhoneWork, u"[W]"},
-                                      std::pair{&player->m_PhoneMobile, u"[M]"}})
-        if (!number->isEmpty()) phones << *number + QStringLiteral(" ") + QString::fromUtf16(tag);
-    QStringList column;
-    for (const QString* field :
-         {&player->m_Address1, &player->m_Address2, &player->m_Address3, &player->m_Address4, &player->m_Postcode})
-        if (!field->isEmpty()) column << *field;
+    const QStringList phones = PhoneTexts(*player);
+    const QStringList column = AddressLines(*player);
     const int x = rightCard ? kRightCardX : kLeftCardX;
     const int end = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
@@ -156,35 +198,15 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     // telephone number on the card's first line.
     const int phonesEnd = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
     int nameEnd = phonesEnd;
-    if (m_ShowTelephone) {
-        selectDetail();
-        for (const auto& [number, tag] :
-             {std::pair{&player.m_PhoneHome, u"[H]"}, std::pair{&player.m_PhoneWork, u"[W]"},
-              std::pair{&player.m_PhoneMobile, u"[M]"}}) {
-            if (number->isEmpty()) continue;
-            nameEnd = phonesEnd - dc.GetTextExtent(*number + QStringLiteral(" ") + QString::fromUtf16(tag)).width() -
-                      kNameGap;
-            break;
-        }
-    }
-    // Where the name could move its neighbours, the forename and the date after it are isolated, so that
-    // the forename reads in its own direction and the date as written, after it.
-    const bool isolate = NeedsIsolating(player.m_FullName);
-    QString born;
-    if (m_ShowDateOfBirth)
-        if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
-            born = QStringLiteral(" [%1]").arg(isolate ? AsTyped(*date) : *date);
-    const bool isolateForename = isolate && !born.isEmpty();
-    const QString forename = FieldOfLine(player.m_Forename, isolateForename);
-    // Shortened, the forename keeps the letters that tell the bowler from others of his surname.
-    const QString initial =
-        player.m_Forename.isEmpty() ? forename : FieldOfLine(ShortForename(player), isolateForename);
+    const QStringList phones = m_ShowTelephone ? PhoneTexts(player) : QStringList();
     selectDetail();
+    if (!phones.isEmpty()) nameEnd = phonesEnd - dc.GetTextExtent(phones.front()).width() - kNameGap;
+    const CardForename forename = ForenameOfCard(player, m_ShowDateOfBirth != FALSE);
     const ReportFont detailFont = dc.Font();
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
     const ReportFont nameFont = dc.Font();
-    const CardName name = FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename + born,
-                                      initial + born, nameEnd - x);
+    const CardName name = FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename.whole,
+                                      forename.shortened, nameEnd - x);
     DrawFitted(dc, x, y, name.surname);
     const int width = name.surname.width;
     player.m_Rects.append(QRect(QPoint(x, y), QPoint(x + width, y + nameLine)));
@@ -198,21 +220,13 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
         DrawTextClipped(dc, x, y, text);
         y += detailLine;
     };
-    if (m_ShowAddress) {
-        for (const QString* field :
-             {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode})
-            if (!field->isEmpty()) line(*field);
-    }
+    if (m_ShowAddress)
+        for (const QString& address : AddressLines(player)) line(address);
     if (m_ShowPin) {
         DrawTextClipped(dc, x + kPinValueOffset, y, QString::number(player.m_Pin));
         line(QStringLiteral("P.I.N."));
     }
-    if (m_ShowAssociationNo) {
-        QString membership = QStringLiteral("Membership No. :- ") + player.m_AssociationNumber;
-        if (const auto expires = CardDate(player.m_ExpiryDay, player.m_ExpiryMonth, player.m_ExpiryYear))
-            membership += QStringLiteral("   %1 %2.").arg(QStringLiteral("Expires"), *expires);
-        line(membership);
-    }
+    if (m_ShowAssociationNo) line(MembershipLine(player));
     if (m_ShowAssociationType) {
         const int type = player.m_MembershipType;
         const QStringList types = m_Shown ? m_Shown->m_MembershipTypes : QStringList();
@@ -223,21 +237,15 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
                     ? types[type - 1]
                     : QStringLiteral("%1 %2 %3").arg(QStringLiteral("Invalid"), QStringLiteral("value")).arg(type);
         }
-        DrawTextClipped(dc, x + (rightCard ? kTypeValueOffset : kTypeValueOffset), y, typeText);
+        DrawTextClipped(dc, x + kTypeValueOffset, y, typeText);
         line(QStringLiteral("Membership Type"));
     }
     if (m_ShowUserData1 && !player.m_User1.isEmpty()) line(player.m_User1);
     if (m_ShowUserData2 && !player.m_User2.isEmpty()) line(player.m_User2);
 
-    if (m_ShowTelephone) {
-        y = m_Y;
-        const int end = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
-        const std::pair<const QString*, const char16_t*> phones[] = {
-            {&player.m_PhoneHome, u"[H]"}, {&player.m_PhoneWork, u"[W]"}, {&player.m_PhoneMobile, u"[M]"}};
-        for (const auto& [number, tag] : phones) {
-            if (number->isEmpty()) continue;
-            DrawTextRightAligned(dc, end, y, *number + QStringLiteral(" ") + QString::fromUtf16(tag));
-            y += detailLine;
-        }
+    y = m_Y;
+    for (const QString& phone : phones) {
+        DrawTextRightAligned(dc, phonesEnd, y, phone);
+        y += detailLine;
     }
 }

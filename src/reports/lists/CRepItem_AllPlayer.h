@@ -11,6 +11,8 @@ class CPlayer;
 class CRepItem_AllPlayer : public CRepItem {
 public:
     CRepItem_AllPlayer() : CRepItem(RepItemKind::Player) {}
+    // Every setting and the players; the copy keeps its own document and position.
+    void CopyFrom(const CRepItem_AllPlayer& other) { CopySettings(*this, other); }
 
     // The name line, the detail lines of the taller card and half a line of space. Also tells the
     // league whether it is laid out for the printer.
