@@ -217,6 +217,21 @@ TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {
     EXPECT_EQ(last->m_pPlayerRight, nullptr);
 }
 
+// A detail font taller than the surname's: the forename and the first number beside the name are in it, so
+// the name's line is as tall as a line of it, and the address starts below them.
+TEST_F(PlayerCardsTest, TheNameLineIsAsTallAsTheForenameBesideIt) {
+    CPlayer& p = Player(0);
+    p.m_Address1 = QStringLiteral("1 High St");
+    cards.m_ShowAddress = TRUE;
+    cards.m_pPlayerRight = nullptr;
+    cards.m_DetailFont.m_Height = -480;  // 24 points, over a 10-point bold surname
+    constexpr int kLargeLine = -552;
+    EXPECT_EQ(cards.GetHeight(dc), kLargeLine + kLargeLine + kLargeLine / 2);
+    Draw();
+    EXPECT_EQ(WhereDrawn(dc, "Forename1"), QPoint(720 + RecordedWidth("Surname1 "), kTop));
+    EXPECT_EQ(WhereDrawn(dc, "1 High St"), QPoint(720, kTop + kLargeLine));
+}
+
 // ---- Captains ----
 
 class CaptainsTest : public ContactListTest {

@@ -136,6 +136,11 @@ CardForename ForenameOfCard(const CPlayer& player, bool showBirth) {
 
 }  // namespace
 
+int CRepItem_AllPlayer::NameLineStep() const {
+    // Steps are negative: the taller line is the smaller.
+    return std::min(ReportLineStep(kLinePercent, m_NameFont), ReportLineStep(kLinePercent, m_DetailFont));
+}
+
 int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
     if (!player) return 0;
     int column = 1;
@@ -175,10 +180,9 @@ int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_NameFont);
     const int lines = std::max(CardLines(m_pPlayerLeft, false) + ColumnDrop(dc, m_pPlayerLeft, false),
                                CardLines(m_pPlayerRight, true) + ColumnDrop(dc, m_pPlayerRight, true));
-    const int nameLine = ReportLineStep(kLinePercent, m_NameFont);
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
     // Half a detail line of space below.
-    return nameLine + (lines - 1) * detailLine + detailLine / 2;
+    return NameLineStep() + (lines - 1) * detailLine + detailLine / 2;
 }
 
 void CRepItem_AllPlayer::Draw(ReportDc& dc, const PrintInfo&) {
@@ -212,7 +216,7 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     player.m_Rects.append(QRect(QPoint(x, y), QPoint(x + width, y + nameLine)));
     selectDetail();
     DrawFitted(dc, x + width, y, {name.forename, name.stretch, 0});
-    y += nameLine;
+    y += NameLineStep();
     // Below the telephone numbers where an address line would run into one.
     if (const int drop = ColumnDrop(dc, &player, rightCard); drop > 0) y = std::min(y, m_Y + (drop + 1) * detailLine);
 

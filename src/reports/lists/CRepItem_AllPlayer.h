@@ -41,5 +41,8 @@ public:
     BOOL m_ShowUserData2 = FALSE;
 
 private:
+    // The height of the name line: the surname's font, or the forename's and the first number's where that
+    // is the taller.
+    int NameLineStep() const;
     void DrawCard(ReportDc& dc, CPlayer& player, bool rightCard) const;
 };
