@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -293,11 +295,23 @@ int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
     cards.m_ShowDateOfBirth = shown.m_PlayerListColumns[6];
     cards.m_ShowUserData1 = shown.m_PlayerListColumns[7];
     cards.m_ShowUserData2 = shown.m_PlayerListColumns[8];
-    for (std::size_t first = 0; first < players.size(); first += 2) {
+    // One way for the whole list, the first in which every card holds; the most giving where none does.
+    constexpr auto& ways = CRepItem_AllPlayer::kWays;
+    {
+        LayoutMeasuring measuring(dc, shown);
+        const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(ways.size()), [&](int k) {
+            return std::all_of(players.begin(), players.end(), [&](const CPlayer* player) {
+                return cards.CardHolds(measuring.Dc(), *player, ways[static_cast<std::size_t>(k)]);
+            });
+        });
+        cards.m_Way = holding ? ways[static_cast<std::size_t>(*holding)] : ways.back();
+    }
+    const auto across = static_cast<std::size_t>(cards.m_Way.across);
+    for (std::size_t first = 0; first < players.size(); first += across) {
         auto* line = items.Emplace<CRepItem_AllPlayer>();
         line->CopyFrom(cards);
         line->m_pPlayerLeft = players[first];
-        line->m_pPlayerRight = first + 1 < players.size() ? players[first + 1] : nullptr;
+        line->m_pPlayerRight = across > 1 && first + 1 < players.size() ? players[first + 1] : nullptr;
     }
     return PaginateStacked(shown, items, dc, StackedPaging{});
 }

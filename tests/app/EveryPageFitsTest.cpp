@@ -1321,8 +1321,6 @@ const FontChange kFontChanges[] = {{"12 pt bold",
 const std::pair<const char*, const char*> kNotYetMended[] = {
     {"font slot 16", "fixtures by team"},
     {"font slot 17", "fixtures by team"},
-    {"font slot 44", "player list"},
-    {"font slot 45", "player list"},
     {"font slot 47", "fixtures by team"},
     {"recap header", "recap sheets"},
     {"font slot 10", "layout Awards"},
