@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "displays/Displays.h"
 #include "displays/Pagination.h"
@@ -20,6 +22,7 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -277,21 +280,38 @@ int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
     // The list ranks its bowlers itself, at every lay-out: a print or another display ranks them by their
     // own figures in between.
     const int active = RankPlayersByName(shown);
-    for (int position = 1; position <= active; position += 2) {
-        auto* cards = items.Emplace<CRepItem_AllPlayer>();
-        cards->m_pPlayerLeft = PlayerAtRank(shown, position);
-        cards->m_pPlayerRight = PlayerAtRank(shown, position + 1);
-        CopyFontSlot(shown, cards->m_DetailFont, FontSlot::PlayerListDets);
-        CopyFontSlot(shown, cards->m_NameFont, FontSlot::PlayerListNames);
-        cards->m_ShowName = TRUE;
-        cards->m_ShowAddress = shown.m_PlayerListColumns[1];
-        cards->m_ShowTelephone = shown.m_PlayerListColumns[2];
-        cards->m_ShowPin = shown.m_PlayerListColumns[3];
-        cards->m_ShowAssociationNo = shown.m_PlayerListColumns[4];
-        cards->m_ShowAssociationType = shown.m_PlayerListColumns[5];
-        cards->m_ShowDateOfBirth = shown.m_PlayerListColumns[6];
-        cards->m_ShowUserData1 = shown.m_PlayerListColumns[7];
-        cards->m_ShowUserData2 = shown.m_PlayerListColumns[8];
+    std::vector<CPlayer*> players;
+    for (int position = 1; position <= active; ++position)
+        if (CPlayer* player = PlayerAtRank(shown, position)) players.push_back(player);
+    CRepItem_AllPlayer cards;
+    CopyFontSlot(shown, cards.m_DetailFont, FontSlot::PlayerListDets);
+    CopyFontSlot(shown, cards.m_NameFont, FontSlot::PlayerListNames);
+    cards.m_ShowName = TRUE;
+    cards.m_ShowAddress = shown.m_PlayerListColumns[1];
+    cards.m_ShowTelephone = shown.m_PlayerListColumns[2];
+    cards.m_ShowPin = shown.m_PlayerListColumns[3];
+    cards.m_ShowAssociationNo = shown.m_PlayerListColumns[4];
+    cards.m_ShowAssociationType = shown.m_PlayerListColumns[5];
+    cards.m_ShowDateOfBirth = shown.m_PlayerListColumns[6];
+    cards.m_ShowUserData1 = shown.m_PlayerListColumns[7];
+    cards.m_ShowUserData2 = shown.m_PlayerListColumns[8];
+    // One way for the whole list, the first in which every card holds; the most giving where none does.
+    constexpr auto& ways = CRepItem_AllPlayer::kWays;
+    {
+        LayoutMeasuring measuring(dc, shown);
+        const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(ways.size()), [&](int k) {
+            return std::all_of(players.begin(), players.end(), [&](const CPlayer* player) {
+                return cards.CardHolds(measuring.Dc(), *player, ways[static_cast<std::size_t>(k)]);
+            });
+        });
+        cards.m_Way = holding ? ways[static_cast<std::size_t>(*holding)] : ways.back();
+    }
+    const auto across = static_cast<std::size_t>(cards.m_Way.across);
+    for (std::size_t first = 0; first < players.size(); first += across) {
+        auto* line = items.Emplace<CRepItem_AllPlayer>();
+        line->CopyFrom(cards);
+        line->m_pPlayerLeft = players[first];
+        line->m_pPlayerRight = across > 1 && first + 1 < players.size() ? players[first + 1] : nullptr;
     }
     return PaginateStacked(shown, items, dc, StackedPaging{});
 }

@@ -1319,8 +1319,6 @@ const FontChange kFontChanges[] = {{"12 pt bold",
 // entry mended leaves the list as one line less.
 // clang-format off
 const std::pair<const char*, const char*> kNotYetMended[] = {
-    {"font slot 44", "player list"},
-    {"font slot 45", "player list"},
     {"recap header", "recap sheets"},
     {"font slot 40", "layout High scores"},
     {"font slot 7", "layout Player statistics"},

@@ -3,12 +3,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "DrawnTexts.h"
 #include "displays/Displays.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/FontSlot.h"
 #include "league/PlayerStatus.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -215,6 +219,131 @@ TEST_F(PlayerCardsTest, FivePlayersMakeThreeLinesOfCards) {
     const auto* last = static_cast<const CRepItem_AllPlayer*>(shown.DisplayItems(DisplayMode::PlayerDetails)[3]);
     EXPECT_EQ(last->m_pPlayerLeft, shown.m_Players.GetAt(4));
     EXPECT_EQ(last->m_pPlayerRight, nullptr);
+}
+
+// A detail font taller than the surname's: the forename and the first number beside the name are in it, so
+// the name's line is as tall as a line of it, and the address starts below them.
+TEST_F(PlayerCardsTest, TheNameLineIsAsTallAsTheForenameBesideIt) {
+    CPlayer& p = Player(0);
+    p.m_Address1 = QStringLiteral("1 High St");
+    cards.m_ShowAddress = TRUE;
+    cards.m_pPlayerRight = nullptr;
+    cards.m_DetailFont.m_Height = -480;  // 24 points, over a 10-point bold surname
+    constexpr int kLargeLine = -552;
+    EXPECT_EQ(cards.GetHeight(dc), kLargeLine + kLargeLine + kLargeLine / 2);
+    Draw();
+    EXPECT_EQ(WhereDrawn(dc, "Forename1"), QPoint(720 + RecordedWidth("Surname1 "), kTop));
+    EXPECT_EQ(WhereDrawn(dc, "1 High St"), QPoint(720, kTop + kLargeLine));
+}
+
+// With the numbers below the name, the first stands on the line after it, beside the first address line,
+// which moves below the last number where it would run into one.
+TEST_F(PlayerCardsTest, NumbersBelowTheNameStandBesideTheAddress) {
+    CPlayer& p = Player(0);
+    p.m_PhoneHome = QStringLiteral("111");
+    p.m_PhoneMobile = QStringLiteral("333");
+    cards.m_ShowAddress = TRUE;
+    cards.m_ShowTelephone = TRUE;
+    cards.m_pPlayerRight = nullptr;
+    cards.m_Way = {2, true};
+    const int line1 = kTop + kBoldLine;
+    const struct {
+        const char* address;
+        int addressTop;
+        int height;
+    } cases[] = {
+        {"1 High St", line1, kBoldLine + 2 * kPlainLine + kPlainLine / 2},
+        // 4,100 twips: into "111 [H]" at the card's end, 5,400.
+        {"Flat 12, Kingsbury Road Mansions, Harbourside", line1 + 2 * kPlainLine,
+         kBoldLine + 3 * kPlainLine + kPlainLine / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        p.m_Address1 = QString::fromLatin1(c.address);
+        EXPECT_EQ(cards.GetHeight(dc), c.height);
+        Draw();
+        EXPECT_EQ(TextsAt(dc, kTop), (QStringList{"Surname1 ", "Forename1"}));
+        EXPECT_EQ(WhereDrawn(dc, "111 [H]"), QPoint(5400 - RecordedWidth("111 [H]"), line1));
+        EXPECT_EQ(WhereDrawn(dc, "333 [M]"), QPoint(5400 - RecordedWidth("333 [M]"), line1 + kPlainLine));
+        EXPECT_EQ(WhereDrawn(dc, p.m_Address1), QPoint(720, c.addressTop));
+    }
+}
+
+// A font of `points`, as the font chooser stores it.
+void SetPoints(CFontData& font, int points) {
+    font.m_Height = static_cast<std::int16_t>(-points * 20);
+    font.m_PointSize = static_cast<BYTE>(points);
+    font.m_TextHeight = 0;
+}
+
+// The list takes one way for all its cards, the first of these in which every bowler's name prints whole
+// (condensed at the most) and every number whole within its card: two cards a line with the numbers beside
+// the name, two with the numbers below it, one a line beside, one below. Where none holds it takes the
+// last, and the name gives way by its letters there. Its cards keep the order of their names either way.
+TEST_F(PlayerCardsTest, TheListGivesWayUntilEveryNameIsWhole) {
+    CPlayer& margaret = Player(0);
+    margaret.m_Forename = QStringLiteral("Margaret");
+    margaret.m_PhoneHome = QStringLiteral("0123 4567");
+    // Wider than half the page in a 24-point font.
+    Player(1).m_PhoneHome = QStringLiteral("+44 (0)20 7946 0000");
+    shown.m_PlayerListColumns = {TRUE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE};
+    shown.m_pFontSlots[FontSlot::PlayerListDets] = std::make_unique<CFontData>();
+    shown.m_pFontSlots[FontSlot::PlayerListNames] = std::make_unique<CFontData>();
+    const QString kLong = QStringLiteral("Featherstonehaugh-Cholmondeley");
+    const QString kLonger = kLong + QStringLiteral("-Fitzwilliam-Hughes");
+    const struct {
+        int namePoints;
+        int detailPoints;
+        const QString& surname;
+        int across;
+        bool phonesBelow;
+        const char* forename;  // as printed
+    } cases[] = {
+        {10, 10, kLong, 2, false, "Margaret"},  // condensed beside the number
+        {14, 10, kLong, 2, true, "Margaret"},   // the whole half line
+        {20, 10, kLong, 1, false, "Margaret"},  // the whole line less the number
+        {10, 24, kLong, 1, false, "Margaret"},  // the long number takes more than half the page
+        {24, 24, kLong, 1, true, "Margaret"},   // the whole line
+        {24, 24, kLonger, 1, true, "M."},       // nothing holds: the forename gives way
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.namePoints << " pt names, " << c.detailPoints << " pt details, "
+                                        << c.surname.toStdString());
+        margaret.m_Surname = c.surname;
+        margaret.MakeFullName();
+        SetPoints(*shown.m_pFontSlots[FontSlot::PlayerListNames], c.namePoints);
+        SetPoints(*shown.m_pFontSlots[FontSlot::PlayerListDets], c.detailPoints);
+        const int pages = LayoutPlayerList(shown, dc);
+        const ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::PlayerDetails);
+        ASSERT_EQ(items.GetCount(), 1 + 6 / c.across);  // the heading and the lines of cards
+        QStringList order;
+        for (int i = 1; i < items.GetCount(); ++i) {
+            const auto* line = static_cast<const CRepItem_AllPlayer*>(items[i]);
+            EXPECT_EQ(line->m_Way.across, c.across);
+            EXPECT_EQ(line->m_Way.phonesBelow, c.phonesBelow);
+            for (const CPlayer* player : {line->m_pPlayerLeft, line->m_pPlayerRight})
+                if (player) order << player->m_Surname;
+            if (c.across == 1) {
+                EXPECT_EQ(line->m_pPlayerRight, nullptr);
+            }
+        }
+        QStringList sorted = order;
+        sorted.sort();
+        EXPECT_EQ(order, sorted);
+        EXPECT_EQ(order.size(), 6);
+
+        dc.Clear();
+        for (int page = 1; page <= pages; ++page) DrawPlayerPage(shown, dc, PrintInfo{page, pages});
+        const std::vector<DrawnText> drawn = DrawnTexts(dc);
+        const DrawnText* surname = FindDrawn(drawn, c.surname + QStringLiteral(" "));
+        const DrawnText* number = FindDrawn(drawn, QStringLiteral("0123 4567 [H]"));
+        ASSERT_NE(surname, nullptr);
+        ASSERT_NE(number, nullptr);
+        EXPECT_NE(FindDrawn(drawn, QString::fromLatin1(c.forename)), nullptr);
+        // Beside the name or on the line below it, and ending where its card does.
+        EXPECT_EQ(number->at.y() < surname->at.y(), c.phonesBelow);
+        EXPECT_EQ(number->at.x() + RecordedWidth(number->text, c.detailPoints * 20), c.across == 1 ? 10800 : 5400);
+    }
 }
 
 // ---- Captains ----

@@ -44,6 +44,7 @@ struct CardName {
     CRepItem::FittedText surname;
     QString forename;
     int stretch = kFontStretchNormal;  // of the forename
+    bool whole = false;                // both names as written, condensed at the most
 };
 
 CardName FitCardName(ReportDc& dc, const ReportFont& nameFont, const ReportFont& detailFont, const QString& surname,
@@ -58,14 +59,15 @@ CardName FitCardName(ReportDc& dc, const ReportFont& nameFont, const ReportFont&
         return widthAt(nameFont, stretch, surname) + widthAt(detailFont, stretch, first);
     };
     const int narrowest = CRepItem::kNarrowestStretch;
-    for (const QString& first : {forename, initialled}) {
+    for (const bool whole : {true, false}) {
+        const QString& first = whole ? forename : initialled;
         const int natural = together(first, kFontStretchNormal);
         int stretch = natural <= room ? kFontStretchNormal
                                       : std::max(narrowest, static_cast<int>(100LL * room / std::max(1, natural)));
         while (stretch > narrowest && together(first, stretch) > room) --stretch;
         if (together(first, stretch) <= room) {
             dc.SelectFont(nameFont);
-            return {{surname, stretch, widthAt(nameFont, stretch, surname)}, first, stretch};
+            return {{surname, stretch, widthAt(nameFont, stretch, surname)}, first, stretch, whole};
         }
     }
     // The initial stays whole; the surname is shortened in what is left, and keeps its blank before the
@@ -86,10 +88,67 @@ int CountFilled(std::initializer_list<const QString*> fields) {
         std::count_if(fields.begin(), fields.end(), [](const QString* f) { return !f->isEmpty(); }));
 }
 
+// A card's telephone numbers that have text, each with its tag, in the order they print.
+QStringList PhoneTexts(const CPlayer& player) {
+    QStringList phones;
+    for (const auto& [number, tag] : {std::pair{&player.m_PhoneHome, u"[H]"}, std::pair{&player.m_PhoneWork, u"[W]"},
+                                      std::pair{&player.m_PhoneMobile, u"[M]"}})
+        if (!number->isEmpty()) phones << *number + QStringLiteral(" ") + QString::fromUtf16(tag);
+    return phones;
+}
+
+// A card's address lines and postcode that have text, in the order they print.
+QStringList AddressLines(const CPlayer& player) {
+    QStringList column;
+    for (const QString* field :
+         {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode})
+        if (!field->isEmpty()) column << *field;
+    return column;
+}
+
+// The membership number and, where the record holds one, its expiry date.
+QString MembershipLine(const CPlayer& player) {
+    QString membership = QStringLiteral("Membership No. :- ") + player.m_AssociationNumber;
+    if (const auto expires = CardDate(player.m_ExpiryDay, player.m_ExpiryMonth, player.m_ExpiryYear))
+        membership += QStringLiteral("   %1 %2.").arg(QStringLiteral("Expires"), *expires);
+    return membership;
+}
+
+// What a card's name line prints after the surname: the forename and any date of birth, and the same with
+// the forename shortened to the letters that tell the bowler from others of his surname.
+struct CardForename {
+    QString whole;
+    QString shortened;
+};
+
+CardForename ForenameOfCard(const CPlayer& player, bool showBirth) {
+    // Where the name could move its neighbours, the forename and the date after it are isolated, so that
+    // the forename reads in its own direction and the date as written, after it.
+    const bool isolate = NeedsIsolating(player.m_FullName);
+    QString born;
+    if (showBirth)
+        if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
+            born = QStringLiteral(" [%1]").arg(isolate ? AsTyped(*date) : *date);
+    const bool isolateForename = isolate && !born.isEmpty();
+    const QString forename = FieldOfLine(player.m_Forename, isolateForename);
+    const QString initial =
+        player.m_Forename.isEmpty() ? forename : FieldOfLine(ShortForename(player), isolateForename);
+    return {forename + born, initial + born};
+}
+
 }  // namespace
 
-int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
-    if (!player) return 0;
+CRepItem_AllPlayer::Span CRepItem_AllPlayer::SpanOf(Way way, bool rightCard) {
+    if (way.across < 2) return {kLeftCardX, kRightPhonesEnd};
+    return rightCard ? Span{kRightCardX, kRightPhonesEnd} : Span{kLeftCardX, kLeftPhonesEnd};
+}
+
+int CRepItem_AllPlayer::NameLineStep() const {
+    // Steps are negative: the taller line is the smaller.
+    return std::min(ReportLineStep(kLinePercent, m_NameFont), ReportLineStep(kLinePercent, m_DetailFont));
+}
+
+int CRepItem_AllPlayer::ColumnLines(const CPlayer* player, bool rightCard) const {
     int column = 1;
     if (m_ShowAddress)
         column += CountFilled(
@@ -100,43 +159,75 @@ int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
     if (rightCard && m_ShowUserData1) ++column;
     if (m_ShowUserData1 && !player->m_User1.isEmpty()) ++column;
     if (m_ShowUserData2 && !player->m_User2.isEmpty()) ++column;
+    return column;
+}
+
+int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
+    if (!player) return 0;
+    const int column = ColumnLines(player, rightCard);
     const int phones =
         m_ShowTelephone ? CountFilled({&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile}) : 0;
-    return std::max(column, phones);
+    // Below the name, the numbers start on the line after it.
+    return std::max(column, phones + (m_Way.phonesBelow ? 1 : 0));
 }
 
 int CRepItem_AllPlayer::ColumnDrop(ReportDc& dc, const CPlayer* player, bool rightCard) const {
     if (!player || !m_ShowAddress || !m_ShowTelephone) return 0;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    QStringList phones;
-    for (const auto& [number, tag] : {std::pair{&player->m_PhoneHome, u"[H]"}, std::pair{&player->m_PhoneWork, u"[W]"},
-                                      std::pair{&player->m_PhoneMobile, u"[M]"}})
-        if (!number->isEmpty()) phones << *number + QStringLiteral(" ") + QString::fromUtf16(tag);
-    QStringList column;
-    for (const QString* field :
-         {&player->m_Address1, &player->m_Address2, &player->m_Address3, &player->m_Address4, &player->m_Postcode})
-        if (!field->isEmpty()) column << *field;
-    const int x = rightCard ? kRightCardX : kLeftCardX;
-    const int end = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
+    const QStringList phones = PhoneTexts(*player);
+    const QStringList column = AddressLines(*player);
+    const Span span = SpanOf(m_Way, rightCard);
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    // The column's k-th line stands beside the number after the first, which shares the name's line.
-    for (qsizetype k = 0; k < column.size() && k + 1 < phones.size(); ++k)
-        if (x + dc.GetTextExtent(column[k]).width() + gap > end - dc.GetTextExtent(phones[k + 1]).width())
-            return static_cast<int>(phones.size()) - 1;
+    // The column's k-th line stands beside the number after the first where that shares the name's line,
+    // else beside the k-th.
+    const qsizetype besideName = m_Way.phonesBelow ? 0 : 1;
+    for (qsizetype k = 0; k < column.size() && k + besideName < phones.size(); ++k)
+        if (span.x + dc.GetTextExtent(column[k]).width() + gap >
+            span.end - dc.GetTextExtent(phones[k + besideName]).width())
+            return static_cast<int>(phones.size() - besideName);
     return 0;
+}
+
+bool CRepItem_AllPlayer::CardHolds(ReportDc& dc, const CPlayer& player, Way way) const {
+    KeepFontAndColour keep(dc);
+    const Span span = SpanOf(way, false);  // both cards of a line are as wide
+    const int width = span.end - span.x;
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const ReportFont detailFont = dc.Font();
+    auto fits = [&](const QString& text) { return dc.GetTextExtent(text).width() <= width; };
+    const QStringList phones = m_ShowTelephone ? PhoneTexts(player) : QStringList();
+    QStringList column = m_ShowAddress ? AddressLines(player) : QStringList();
+    if (m_ShowAssociationNo) column << MembershipLine(player);
+    if (m_ShowUserData1) column << player.m_User1;
+    if (m_ShowUserData2) column << player.m_User2;
+    if (!std::all_of(phones.begin(), phones.end(), fits) || !std::all_of(column.begin(), column.end(), fits))
+        return false;
+    const int room =
+        way.phonesBelow || phones.isEmpty() ? width : width - dc.GetTextExtent(phones.front()).width() - kNameGap;
+    const CardForename forename = ForenameOfCard(player, m_ShowDateOfBirth != FALSE);
+    SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
+    const ReportFont nameFont = dc.Font();
+    return FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename.whole,
+                       forename.shortened, room)
+        .whole;
 }
 
 int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
     if (m_Shown) m_Shown->m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_NameFont);
-    const int lines = std::max(CardLines(m_pPlayerLeft, false) + ColumnDrop(dc, m_pPlayerLeft, false),
-                               CardLines(m_pPlayerRight, true) + ColumnDrop(dc, m_pPlayerRight, true));
-    const int nameLine = ReportLineStep(kLinePercent, m_NameFont);
+    auto cardLines = [&](const CPlayer* player, bool rightCard) {
+        const int drop = ColumnDrop(dc, player, rightCard);
+        // Below the name, a column dropped below the numbers starts on the line after the last; beside it,
+        // the drop is counted below the card's lines, as the cards have always been spaced.
+        if (m_Way.phonesBelow && drop > 0) return drop + ColumnLines(player, rightCard);
+        return CardLines(player, rightCard) + drop;
+    };
+    const int lines = std::max(cardLines(m_pPlayerLeft, false), cardLines(m_pPlayerRight, true));
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
     // Half a detail line of space below.
-    return nameLine + (lines - 1) * detailLine + detailLine / 2;
+    return NameLineStep() + (lines - 1) * detailLine + detailLine / 2;
 }
 
 void CRepItem_AllPlayer::Draw(ReportDc& dc, const PrintInfo&) {
@@ -149,70 +240,48 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     const int nameLine = ReportLineStep(kLinePercent, m_NameFont);
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
     auto selectDetail = [&] { SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage); };
-    const int x = rightCard ? kRightCardX : kLeftCardX;
+    const Span span = SpanOf(m_Way, rightCard);
+    const int x = span.x;
     int y = m_Y;
+    const QStringList phones = m_ShowTelephone ? PhoneTexts(player) : QStringList();
+    // Where each number stands: beside the name and below it, or from the line after the name.
+    auto phoneTop = [&](qsizetype k) {
+        return m_Way.phonesBelow ? m_Y + NameLineStep() + static_cast<int>(k) * detailLine
+                                 : m_Y + static_cast<int>(k) * detailLine;
+    };
 
     // The surname in the name font, the forename after it in the detail font, both before the first
-    // telephone number on the card's first line.
-    const int phonesEnd = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
-    int nameEnd = phonesEnd;
-    if (m_ShowTelephone) {
-        selectDetail();
-        for (const auto& [number, tag] :
-             {std::pair{&player.m_PhoneHome, u"[H]"}, std::pair{&player.m_PhoneWork, u"[W]"},
-              std::pair{&player.m_PhoneMobile, u"[M]"}}) {
-            if (number->isEmpty()) continue;
-            nameEnd = phonesEnd - dc.GetTextExtent(*number + QStringLiteral(" ") + QString::fromUtf16(tag)).width() -
-                      kNameGap;
-            break;
-        }
-    }
-    // Where the name could move its neighbours, the forename and the date after it are isolated, so that
-    // the forename reads in its own direction and the date as written, after it.
-    const bool isolate = NeedsIsolating(player.m_FullName);
-    QString born;
-    if (m_ShowDateOfBirth)
-        if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
-            born = QStringLiteral(" [%1]").arg(isolate ? AsTyped(*date) : *date);
-    const bool isolateForename = isolate && !born.isEmpty();
-    const QString forename = FieldOfLine(player.m_Forename, isolateForename);
-    // Shortened, the forename keeps the letters that tell the bowler from others of his surname.
-    const QString initial =
-        player.m_Forename.isEmpty() ? forename : FieldOfLine(ShortForename(player), isolateForename);
+    // telephone number where that shares the card's first line.
+    int nameEnd = span.end;
     selectDetail();
+    if (!m_Way.phonesBelow && !phones.isEmpty())
+        nameEnd = span.end - dc.GetTextExtent(phones.front()).width() - kNameGap;
+    const CardForename forename = ForenameOfCard(player, m_ShowDateOfBirth != FALSE);
     const ReportFont detailFont = dc.Font();
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
     const ReportFont nameFont = dc.Font();
-    const CardName name = FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename + born,
-                                      initial + born, nameEnd - x);
+    const CardName name = FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename.whole,
+                                      forename.shortened, nameEnd - x);
     DrawFitted(dc, x, y, name.surname);
     const int width = name.surname.width;
     player.m_Rects.append(QRect(QPoint(x, y), QPoint(x + width, y + nameLine)));
     selectDetail();
     DrawFitted(dc, x + width, y, {name.forename, name.stretch, 0});
-    y += nameLine;
+    y += NameLineStep();
     // Below the telephone numbers where an address line would run into one.
-    if (const int drop = ColumnDrop(dc, &player, rightCard); drop > 0) y = std::min(y, m_Y + (drop + 1) * detailLine);
+    if (ColumnDrop(dc, &player, rightCard) > 0) y = std::min(y, phoneTop(phones.size()));
 
     auto line = [&](const QString& text) {
         DrawTextClipped(dc, x, y, text);
         y += detailLine;
     };
-    if (m_ShowAddress) {
-        for (const QString* field :
-             {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode})
-            if (!field->isEmpty()) line(*field);
-    }
+    if (m_ShowAddress)
+        for (const QString& address : AddressLines(player)) line(address);
     if (m_ShowPin) {
         DrawTextClipped(dc, x + kPinValueOffset, y, QString::number(player.m_Pin));
         line(QStringLiteral("P.I.N."));
     }
-    if (m_ShowAssociationNo) {
-        QString membership = QStringLiteral("Membership No. :- ") + player.m_AssociationNumber;
-        if (const auto expires = CardDate(player.m_ExpiryDay, player.m_ExpiryMonth, player.m_ExpiryYear))
-            membership += QStringLiteral("   %1 %2.").arg(QStringLiteral("Expires"), *expires);
-        line(membership);
-    }
+    if (m_ShowAssociationNo) line(MembershipLine(player));
     if (m_ShowAssociationType) {
         const int type = player.m_MembershipType;
         const QStringList types = m_Shown ? m_Shown->m_MembershipTypes : QStringList();
@@ -223,21 +292,11 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
                     ? types[type - 1]
                     : QStringLiteral("%1 %2 %3").arg(QStringLiteral("Invalid"), QStringLiteral("value")).arg(type);
         }
-        DrawTextClipped(dc, x + (rightCard ? kTypeValueOffset : kTypeValueOffset), y, typeText);
+        DrawTextClipped(dc, x + kTypeValueOffset, y, typeText);
         line(QStringLiteral("Membership Type"));
     }
     if (m_ShowUserData1 && !player.m_User1.isEmpty()) line(player.m_User1);
     if (m_ShowUserData2 && !player.m_User2.isEmpty()) line(player.m_User2);
 
-    if (m_ShowTelephone) {
-        y = m_Y;
-        const int end = rightCard ? kRightPhonesEnd : kLeftPhonesEnd;
-        const std::pair<const QString*, const char16_t*> phones[] = {
-            {&player.m_PhoneHome, u"[H]"}, {&player.m_PhoneWork, u"[W]"}, {&player.m_PhoneMobile, u"[M]"}};
-        for (const auto& [number, tag] : phones) {
-            if (number->isEmpty()) continue;
-            DrawTextRightAligned(dc, end, y, *number + QStringLiteral(" ") + QString::fromUtf16(tag));
-            y += detailLine;
-        }
-    }
+    for (qsizetype k = 0; k < phones.size(); ++k) DrawTextRightAligned(dc, span.end, phoneTop(k), phones[k]);
 }
