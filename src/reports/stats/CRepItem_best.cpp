@@ -295,6 +295,11 @@ void CRepItem_best::FillRow(CRepItem_best& row) const {
 }
 
 QString CRepItem_best::TitleText() const {
+    const auto [what, rounds] = TitleParts();
+    return what + QStringLiteral("  ") + rounds;
+}
+
+std::pair<QString, QString> CRepItem_best::TitleParts() const {
     QString by;
     if (m_Teams) {
         by = QStringLiteral("by Team");
@@ -308,12 +313,12 @@ QString CRepItem_best::TitleText() const {
                     (m_Game ? QStringLiteral("Game") : QStringLiteral("Series")) + QLatin1Char(' ') + by;
     const WORD first = FirstRound();
     const WORD last = LastRound();
-    if (first == last) return title + QStringLiteral("  %1 %2.").arg(QStringLiteral("in Round")).arg(last);
-    return title + QStringLiteral("  %1 %2 %3 %4.")
+    if (first == last) return {title, QStringLiteral("%1 %2.").arg(QStringLiteral("in Round")).arg(last)};
+    return {title, QStringLiteral("%1 %2 %3 %4.")
                        .arg(QStringLiteral("from Round"))
                        .arg(first)
                        .arg(QStringLiteral("to Round"))
-                       .arg(last);
+                       .arg(last)};
 }
 
 int CRepItem_best::GetHeight(ReportDc& dc) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -113,6 +114,9 @@ private:
     // context's selected font.
     bool NamesHold(ReportDc& dc, const League& league, RowWay way) const;
     void WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const;
+
+    // What the list holds ("Best 50 Scratch Series by any Bowler") and its rounds ("from Round 1 to Round 12.").
+    std::pair<QString, QString> TitleParts() const;
 
     WorkedOut<std::vector<CBest>> m_List;  // the item's own list, best first
 };
