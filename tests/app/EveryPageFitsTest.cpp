@@ -1411,6 +1411,39 @@ TEST_F(EveryPageFitsTest, EachFontSetOnItsOwnKeepsEveryPage) {
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
+// The teams check reads a team only where a text prints one: a team cut to what several teams' names
+// share reads as each of them, alone or after a lane, beside a bowler or not; a bowler's surname cut to
+// the letters that tell him apart is no team whose name starts with what it keeps, in either order.
+TEST_F(EveryPageFitsTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
+    OpenEveryItemLeague(true);
+    GiveNamesInOtherScripts(doc);
+    GiveTeamsLongBeginnings(doc);
+    struct Case {
+        const char16_t* text;
+        bool readAsTwo;
+    };
+    const Case cases[] = {
+        {u"Thursday Night Strike F\u2026", true},
+        {u"Lane 8  Thursday Night\u2026", true},
+        {u"Royal Mail Eastbridge \u2026 (c)", true},
+        {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng Linh  Thursday N\u2026", true},
+        {u"Thursday Night\u2026Force A", false},
+        {u" T. Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 (c)", false},
+        {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026", false},
+        {u"Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 Th\u1ECB \u00C1nh", false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const QStringList faults = TeamsAlikeFaults(doc, {PaintedText{text, QRect(), kFontStretchNormal, 0}});
+        if (c.readAsTwo) {
+            EXPECT_FALSE(faults.filter(QStringLiteral("reads as")).isEmpty());
+        } else {
+            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        }
+    }
+}
+
 // The officers of a league with long names and international numbers, and a secretary's note of long
 // lines, in a layout whose heading and note fonts are set large: no officer's name cut below its initial and
 // surname while the numbers print whole (the number moves below the name, or each officer takes a line),
