@@ -1316,8 +1316,7 @@ const FontChange kFontChanges[] = {{"12 pt bold",
 // 24 pt run into each other and below the forms that tell the bowlers apart; the recap sheet's heading at
 // 14 pt and 24 pt runs into the round and cuts teams inside their first word. In the layouts: the awards
 // at 24 pt print their dates over their scores and headings; the analysis at 24 pt its captions over its
-// figures. And one the teams check read wrongly: a bowler's surname cut (" T. Nguyễn-Trần Phương T… (c)")
-// read as teams whose names start alike.
+// figures.
 const std::pair<const char*, const char*> kNotYetMended[] = {
     {"font slot 16", "fixtures by team"},
     {"font slot 17", "fixtures by team"},
@@ -1330,9 +1329,6 @@ const std::pair<const char*, const char*> kNotYetMended[] = {
     {"font slot 11", "layout Awards"},
     {"font slot 11", "layout Every other item"},
     {"font slot 43", "layout Every other item"},
-    {"font slot 7", "layout Player statistics"},
-    {"font slot 7", "layout Weekly Report"},
-    {"font slot 7", "standings"},
 };
 
 bool NotYetMended(const QString& place, const QString& display) {
