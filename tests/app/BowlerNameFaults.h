@@ -31,6 +31,7 @@ struct PrintedBowler {
     bool cut = false;
     bool surnameFirst = false;
     qsizetype start = 0;  // where the name starts in the text
+    qsizetype end = 0;    // and where it ends
 };
 
 inline int LetterCount(const QString& name) {
@@ -114,15 +115,21 @@ inline std::optional<PrintedBowler> PrintedAs(const QString& text, const CPlayer
         printed.start = at;
         if (text[at] == forenameStart)
             if (const auto end = ForenameAt(text, at, forename, printed))
-                if (*end < text.size() && text[*end] == u' ' && SurnameAt(text, *end + 1, surname, printed))
-                    return printed;
+                if (*end < text.size() && text[*end] == u' ')
+                    if (const auto last = SurnameAt(text, *end + 1, surname, printed)) {
+                        printed.end = *last;
+                        return printed;
+                    }
         printed = PrintedBowler{};
         printed.surnameFirst = true;
         printed.start = at;
         if (text[at] == surnameStart)
             if (const auto end = SurnameAt(text, at, surname, printed))
-                if (*end < text.size() && text[*end] == u' ' && ForenameAt(text, *end + 1, forename, printed, true))
-                    return printed;
+                if (*end < text.size() && text[*end] == u' ')
+                    if (const auto last = ForenameAt(text, *end + 1, forename, printed, true)) {
+                        printed.end = *last;
+                        return printed;
+                    }
     }
     return std::nullopt;
 }

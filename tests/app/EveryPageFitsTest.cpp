@@ -1311,21 +1311,11 @@ const FontChange kFontChanges[] = {{"12 pt bold",
                                     }}};
 
 // The displays whose pages still fail with one of their fonts set on its own (the font, the display), left
-// out until they are mended: the player list's names and forenames at
-// 24 pt run into each other and below the forms that tell the bowlers apart; the recap sheet's heading at
-// 14 pt and 24 pt runs into the round and cuts teams inside their first word. And two the teams check
-// reads wrongly: a best list's title cut at 24 pt ("to R…") and a bowler's surname cut
-// (" T. Nguyễn-Trần Phương T… (c)") read as teams whose names start alike. One entry a line, so that an
-// entry mended leaves the list as one line less.
-// clang-format off
+// out until they are mended: the recap sheet's heading at 14 pt and 24 pt runs into the round and cuts
+// teams inside their first word.
 const std::pair<const char*, const char*> kNotYetMended[] = {
     {"recap header", "recap sheets"},
-    {"font slot 40", "layout High scores"},
-    {"font slot 7", "layout Player statistics"},
-    {"font slot 7", "layout Weekly Report"},
-    {"font slot 7", "standings"},
 };
-// clang-format on
 
 bool NotYetMended(const QString& place, const QString& display) {
     return std::any_of(std::begin(kNotYetMended), std::end(kNotYetMended), [&](const auto& open) {
@@ -1400,6 +1390,39 @@ TEST_F(EveryPageFitsTest, EachFontSetOnItsOwnKeepsEveryPage) {
     // The fonts were found on the pages: most of the league's fonts print somewhere.
     EXPECT_GT(drawn, 40);
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// The teams check reads a team only where a text prints one: a team cut to what several teams' names
+// share reads as each of them, alone or after a lane, beside a bowler or not; a bowler's surname cut to
+// the letters that tell him apart is no team whose name starts with what it keeps, in either order.
+TEST_F(EveryPageFitsTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
+    OpenEveryItemLeague(true);
+    GiveNamesInOtherScripts(doc);
+    GiveTeamsLongBeginnings(doc);
+    struct Case {
+        const char16_t* text;
+        bool readAsTwo;
+    };
+    const Case cases[] = {
+        {u"Thursday Night Strike F\u2026", true},
+        {u"Lane 8  Thursday Night\u2026", true},
+        {u"Royal Mail Eastbridge \u2026 (c)", true},
+        {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng Linh  Thursday N\u2026", true},
+        {u"Thursday Night\u2026Force A", false},
+        {u" T. Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 (c)", false},
+        {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026", false},
+        {u"Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 Th\u1ECB \u00C1nh", false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const QStringList faults = TeamsAlikeFaults(doc, {PaintedText{text, QRect(), kFontStretchNormal, 0}});
+        if (c.readAsTwo) {
+            EXPECT_FALSE(faults.filter(QStringLiteral("reads as")).isEmpty());
+        } else {
+            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        }
+    }
 }
 
 // The officers of a league with long names and international numbers, and a secretary's note of long

@@ -261,6 +261,33 @@ protected:
         return faults;
     }
 
+    // The texts printed on every page of every display and layout that hold any of `wanted`, drawn as the
+    // printer draws them.
+    std::vector<PaintedText> TextsHolding(const QStringList& wanted) {
+        std::vector<PaintedText> found;
+        auto keepFound = [&] {
+            for (int page = 1; page <= view.m_PageCount; ++page) {
+                view.m_CurrentPage = page;
+                QImage image = BlankReportPage();
+                for (PaintedText& text : DrawShownPage(image))
+                    if (std::any_of(wanted.begin(), wanted.end(),
+                                    [&](const QString& w) { return text.text.contains(w); }))
+                        found.push_back(std::move(text));
+            }
+        };
+        for (const DisplayCase& display : DisplayCases()) {
+            SCOPED_TRACE(display.name);
+            EXPECT_TRUE(ReachDisplay(display, host, router));
+            keepFound();
+        }
+        for (CRepForm* form : doc.m_ReportForms) {
+            doc.m_pCurrentReport = form;
+            view.ShowDisplay(DisplayMode::CurrentReport);
+            keepFound();
+        }
+        return found;
+    }
+
     // The layout shown, whose items are checked one by one for one form a bowler.
     CRepForm* shownForm = nullptr;
     // The names and numbers each page must print in reading order, and the numbers found beside a
@@ -449,6 +476,83 @@ TEST_F(HardNamesEveryPageTest, NamesThatCouldMoveTheirNeighboursStayInTheirField
     readingOrder = NamesThatMoveTheirNeighboursGiven();
     EXPECT_EQ(CheckEveryDisplay(QStringLiteral("moving-names")).join(u'\n').toStdString(), "");
     for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
+}
+
+// The bowler of the league's highest game, whom the high-score tables list beside its venue.
+CPlayer& HighestGameBowler(CQuorvelDoc& writer) {
+    Evaluate(writer);
+    return **std::max_element(writer.m_Players.begin(), writer.m_Players.end(), [](const CPlayer* a, const CPlayer* b) {
+        return a->m_HighGameScratch < b->m_HighGameScratch;
+    });
+}
+
+// A bowler named in Arabic figures only, printed beside a venue named so too ("٣٠٠ (٢٤)"): figures that
+// the line's own direction would run together into one right-to-left run, the venue before the name. They
+// print as two fields, the name first and the venue after it in its brackets, each reading as typed.
+TEST_F(HardNamesEveryPageTest, ABowlerAndHisVenueInArabicFiguresPrintAsTwoFields) {
+    const QString name = QStringLiteral("\u0663\u0660\u0660");
+    const QStringList venues = {QStringLiteral("\u0662\u0664"), QStringLiteral("\u0663\u0666"),
+                                QStringLiteral("\u0664\u0668")};
+    OpenHardNamesLeague(false, [&](CQuorvelDoc& writer) {
+        CPlayer& best = HighestGameBowler(writer);
+        best.m_Forename.clear();
+        best.m_Surname = name;
+        best.MakeFullName();
+        for (int v = 0; v < writer.m_Venues.GetCount(); ++v) writer.m_Venues[v]->m_Texts[0] = venues[v % venues.size()];
+    });
+    std::vector<PaintedText> besideVenue;
+    for (PaintedText& text : TextsHolding({name})) {
+        const qsizetype at = text.text.indexOf(name);
+        if (std::any_of(venues.begin(), venues.end(), [&](const QString& venue) {
+                return text.text.indexOf(QStringLiteral("(") + venue + QStringLiteral(")"), at) > at;
+            }))
+            besideVenue.push_back(std::move(text));
+    }
+    ASSERT_FALSE(besideVenue.empty()) << "no page printed the bowler beside his venue";
+    for (const PaintedText& text : besideVenue) EXPECT_FALSE(text.glyphX.empty()) << text.text.toStdString();
+    EXPECT_EQ(ReadingOrderFaults(besideVenue, QStringList{name} + venues, {}).join(u'\n').toStdString(), "");
+}
+
+// A direction control typed into a name and never matched (an isolate opened, or closed without being
+// opened, an override, an embedding) stays inside the name it was typed into: the rest of the line keeps
+// its order, the telephone number after an officer's name reading as typed and the venue after a bowler's
+// in its brackets. The names are stored as typed, their controls and all.
+TEST_F(HardNamesEveryPageTest, AnUnmatchedDirectionControlInANameLeavesTheRestOfItsLineAlone) {
+    const QString phone = QStringLiteral("+44 20 7946 0958");
+    for (const char16_t control : {u'\u2066', u'\u2067', u'\u2068', u'\u2069', u'\u202E', u'\u202B'}) {
+        const QString officer = QStringLiteral("Hendrik van der Merwe Jr.") + QChar(control);
+        const QString surname = QStringLiteral("D'Arcy Jr.") + QChar(control);
+        SCOPED_TRACE(static_cast<int>(control));
+        WORD bowlerNumber = 0;
+        OpenHardNamesLeague(false, [&](CQuorvelDoc& writer) {
+            writer.m_PresidentName = officer;
+            writer.m_PresidentPhone = phone;
+            CPlayer& bowler = HighestGameBowler(writer);
+            bowler.m_Surname = surname;
+            bowler.MakeFullName();
+            bowlerNumber = bowler.m_Number;
+        });
+        const CPlayer* bowler = doc.FindPlayer(bowlerNumber);
+        ASSERT_NE(bowler, nullptr);
+        // A page reads a text without its isolates.
+        QStringList names = {officer, bowler->m_FullName};
+        for (QString& named : names) named.removeIf([](QChar c) { return c >= u'\u2066' && c <= u'\u2069'; });
+        QStringList venues;
+        for (const CVenue* venue : doc.m_Venues) venues << venue->m_Texts[0];
+        const std::vector<PaintedText> printed = TextsHolding(names);
+        std::vector<PaintedText> lines;
+        for (const auto& [named, after] : {std::pair{names[0], phone}, std::pair{names[1], QStringLiteral(" (")}}) {
+            const std::size_t before = lines.size();
+            for (const PaintedText& text : printed)
+                if (text.text.contains(named) && text.text.indexOf(after, text.text.indexOf(named) + named.size()) > 0)
+                    lines.push_back(text);
+            EXPECT_GT(lines.size(), before) << "no line printed \"" << after.toStdString() << "\" after the name";
+        }
+        for (const PaintedText& text : lines) EXPECT_FALSE(text.glyphX.empty()) << text.text.toStdString();
+        EXPECT_EQ(ReadingOrderFaults(lines, names + venues, {phone}).join(u'\n').toStdString(), "");
+        EXPECT_EQ(doc.m_PresidentName, officer);
+        EXPECT_EQ(bowler->m_Surname, surname);
+    }
 }
 
 // A venue of one character, or none, shown beside names too long to keep it whole: every high-score table

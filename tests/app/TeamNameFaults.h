@@ -5,9 +5,12 @@
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/BowlerNameFaults.h"
+#include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
@@ -36,10 +39,22 @@ inline QStringList TeamHeadingFaults(const ShownLeague& shown, const std::vector
     return faults;
 }
 
+// Where the text prints a bowler's name, from its start to its end: a team is printed elsewhere, so a
+// bowler's surname cut to the letters that tell him apart (" T. Nguyễn-Trần Phương T… (c)") is read as no
+// team whose name starts with them.
+inline std::vector<std::pair<qsizetype, qsizetype>> PrintedBowlers(const ShownLeague& shown, const QString& text) {
+    std::vector<std::pair<qsizetype, qsizetype>> printed;
+    for (const CPlayer* bowler : shown.m_Players)
+        if (printed_names::HasBothNames(*bowler))
+            if (const auto as = printed_names::PrintedAs(text, *bowler)) printed.emplace_back(as->start, as->end);
+    return printed;
+}
+
 // Every team a text cut with "…" could be read as, by the start of a word before the "…" that starts the
 // team's name and the most of what follows the "…" that ends it (nothing, where nothing does): the letters
 // kept of the name, its start and end, and the teams they fit. A text that could be two teams of other
-// names prints them alike ("Thursday Night Strike F…" of four teams that differ in their last word).
+// names prints them alike ("Thursday Night Strike F…" of four teams that differ in their last word). A
+// team is read only where the text prints no bowler.
 inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
     const QChar cut(u'\u2026');
     QStringList faults;
@@ -49,6 +64,13 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
         if (dots <= 0) continue;
         const QString before = text.left(dots);
         const QString after = text.mid(dots + 1);
+        // Worked out for the few texts a start of a team's name is found in: a page holds thousands.
+        std::optional<std::vector<std::pair<qsizetype, qsizetype>>> bowlers;
+        auto inBowler = [&](qsizetype at) {
+            if (!bowlers) bowlers = PrintedBowlers(shown, text);
+            return std::any_of(bowlers->begin(), bowlers->end(),
+                               [&](const auto& bowler) { return bowler.first <= at && at < bowler.second; });
+        };
         // For each start of a word before the "…", the teams whose names it starts, by the end they keep.
         bool read = false;
         for (qsizetype from = 0; from < before.size(); ++from) {
@@ -68,6 +90,7 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
                 while (end > 0 && !name.endsWith(QStringView(after).left(end))) --end;
                 readAs.emplace_back(team, end);
             }
+            if (!readAs.empty() && inBowler(from)) continue;
             read = !readAs.empty();
             // The text reads as the teams that keep the most of what follows its "…".
             qsizetype most = 0;

@@ -22,6 +22,7 @@
 #include "reports/SexFilter.h"
 #include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
 #include "reports/stats/CBest.h"
 #include "reports/stats/ColumnCell.h"
 #include "shown/ShownLeague.h"
@@ -295,6 +296,11 @@ void CRepItem_best::FillRow(CRepItem_best& row) const {
 }
 
 QString CRepItem_best::TitleText() const {
+    const auto [what, rounds] = TitleParts();
+    return what + QStringLiteral("  ") + rounds;
+}
+
+std::pair<QString, QString> CRepItem_best::TitleParts() const {
     QString by;
     if (m_Teams) {
         by = QStringLiteral("by Team");
@@ -308,18 +314,33 @@ QString CRepItem_best::TitleText() const {
                     (m_Game ? QStringLiteral("Game") : QStringLiteral("Series")) + QLatin1Char(' ') + by;
     const WORD first = FirstRound();
     const WORD last = LastRound();
-    if (first == last) return title + QStringLiteral("  %1 %2.").arg(QStringLiteral("in Round")).arg(last);
-    return title + QStringLiteral("  %1 %2 %3 %4.")
+    if (first == last) return {title, QStringLiteral("%1 %2.").arg(QStringLiteral("in Round")).arg(last)};
+    return {title, QStringLiteral("%1 %2 %3 %4.")
                        .arg(QStringLiteral("from Round"))
                        .arg(first)
                        .arg(QStringLiteral("to Round"))
-                       .arg(last);
+                       .arg(last)};
+}
+
+std::vector<QString> CRepItem_best::TitleLines(ReportDc& dc) const {
+    constexpr int kWidth = kReportRightEdge - kReportLeftEdge;
+    const QString title = TitleText();
+    // The narrowest stretch is measured only for a title too wide as it is.
+    if (TextWidth(dc, title) <= kWidth || NarrowestWidth(dc, title) <= kWidth) return {title};
+    std::vector<QString> lines;
+    const auto [what, rounds] = TitleParts();
+    for (const QString& part : {what, rounds})
+        for (const QString& line : WordLines(dc, part, kWidth)) lines.push_back(line);
+    return lines;
 }
 
 int CRepItem_best::GetHeight(ReportDc& dc) {
     if (!m_Generated) {
         EnsureFontMeasured(dc, m_HeaderFont);
-        return ReportLineStep(kTitlePercent, m_HeaderFont);
+        KeepFontAndColour keep(dc);
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+        const std::vector<QString>& title = m_TitleLines.Keep(TitleLines(dc));
+        return static_cast<int>(title.size()) * ReportLineStep(kTitlePercent, m_HeaderFont);
     }
     EnsureFontMeasured(dc, m_DetailFont);
     return (m_Way == RowWay::NameALine ? 2 : 1) * ReportLineStep(kRowPercent, m_DetailFont);
@@ -448,7 +469,12 @@ void CRepItem_best::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     if (!m_Generated) {
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-        DrawTitleCentred(dc, kReportCentreLine, m_Y, TitleText(), kReportRightEdge - kReportLeftEdge);
+        const std::vector<QString> title = m_TitleLines.Take([&] { return TitleLines(dc); });
+        int y = m_Y;
+        for (const QString& line : title) {
+            DrawTitleCentred(dc, kReportCentreLine, y, line, kReportRightEdge - kReportLeftEdge);
+            y += ReportLineStep(kTitlePercent, m_HeaderFont);
+        }
         return;
     }
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);

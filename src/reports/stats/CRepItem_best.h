@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "league/CFontData.h"
 #include "platform/CTime.h"
 #include "reports/CRepItem.h"
+#include "reports/KeptLayout.h"
 #include "reports/WorkedOut.h"
 #include "reports/stats/CBest.h"
 
@@ -69,6 +71,10 @@ public:
     int InsertBestTeam(int score, CTeam* team, const CTime& date);
     // "Best 50 Scratch Series by any Bowler  from Round 1 to Round 12." and the like.
     QString TitleText() const;
+    // The title as it prints in the header font selected on the context: on one line where it fits the
+    // margins at the narrowest stretch; else what the list holds and its rounds on lines of their own, each
+    // broken between its words where it still does not fit. A title is never cut.
+    std::vector<QString> TitleLines(ReportDc& dc) const;
     // The rounds the list and the title take: the current round alone with "Current Round Only", else the
     // stored range. The stored range stays as the user entered it.
     WORD FirstRound() const;
@@ -114,5 +120,9 @@ private:
     bool NamesHold(ReportDc& dc, const League& league, RowWay way) const;
     void WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const;
 
-    WorkedOut<std::vector<CBest>> m_List;  // the item's own list, best first
+    // What the list holds ("Best 50 Scratch Series by any Bowler") and its rounds ("from Round 1 to Round 12.").
+    std::pair<QString, QString> TitleParts() const;
+
+    WorkedOut<std::vector<CBest>> m_List;           // the item's own list, best first
+    KeptLayout<std::vector<QString>> m_TitleLines;  // the layout item's, worked out when measured
 };
