@@ -28,6 +28,7 @@
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_best.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -166,6 +167,14 @@ std::unique_ptr<CRepItem> Analysis(ShownLeague& shown) {
     return analysis;
 }
 
+std::unique_ptr<CRepItem> BestList(ShownLeague& shown) {
+    auto best = std::make_unique<CRepItem_best>();
+    best->m_Shown = &shown;
+    best->m_NumberToList = 10;
+    best->Prepare();
+    return best;
+}
+
 const KeptLayoutCase kCases[] = {
     {"recap sheet", RecapSheet, [](ShownLeague& shown, CRepItem&) { RenameBowler(shown, 1, "Llewellyn", "Ap-Rhys"); },
      "Forename1 Surname1", "Llewellyn Ap-Rhys"},
@@ -198,6 +207,8 @@ const KeptLayoutCase kCases[] = {
     {"round analysis", Analysis,
      [](ShownLeague&, CRepItem& item) { static_cast<CRepItem_Analysis1&>(item).m_RowLow[0] = 150; }, "200 - 300",
      "150 - 300"},
+    {"best list", BestList, [](ShownLeague&, CRepItem& item) { static_cast<CRepItem_best&>(item).m_NumberToList = 5; },
+     "Best 10", "Best 5"},
     {"venue high scores", VenueHighs,
      [](ShownLeague& shown, CRepItem&) { RenameBowler(shown, 1, "Llewellyn", "Ap-Rhys"); }, "Forename1 Surname1",
      "Llewellyn Ap-Rhys"},
