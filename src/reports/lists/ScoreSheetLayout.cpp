@@ -167,7 +167,12 @@ private:
     void SideBySideColumns();
     void StackedColumns();
     void Title(const QString& right);
+    QString HandicapCaption(const HeadingPlaces& at) const;
+    QString AverageCaption() const;
+    int HeadingSlot(const HeadingPlaces& at);
     void Heading(int side, const QString& lead, const HeadingPlaces& at);
+    HeadingPlaces SideBySidePlaces(int side) const;
+    int SideBySideCaptionRoom() const;
     void SideBySideHeadings();
     void StackedHeading(int side);
     void SideBySideLines();
@@ -175,6 +180,13 @@ private:
     Layout::Total TotalOf(int side, std::size_t row, int textX, int labelEnd);
     void SideBySideTotals();
     void StackedTotals(int side);
+    struct OpponentsLine {
+        QString text;
+        const CTeam* opponent = nullptr;
+        bool holds = true;
+    };
+    int SideBySideOpponentsRoom(int side) const;
+    OpponentsLine OpponentsIn(int side, int room);
     PlacedText Opponents(int side, int x, int room);
 
     CRepItem_ScoreSheet& m_Sheet;
@@ -557,6 +569,25 @@ void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
     m_Layout.league = Fitted(centre - league.width / 2, league);
 }
 
+// The captions a heading prints after the team's name: the handicap's where the bowlers have their own
+// handicaps, "Avg" where the names are filled in.
+QString CRepItem_ScoreSheet::LayingOut::HandicapCaption(const HeadingPlaces& at) const {
+    return M().handicap && !M().teamHandicap ? at.handicapCaption : QString();
+}
+QString CRepItem_ScoreSheet::LayingOut::AverageCaption() const {
+    return m_Sheet.m_FillInNames ? QStringLiteral("Avg") : QString();
+}
+
+// The room of a heading's lead and team name, up to the captions after it; they stand a word space at
+// least clear of it, at any font. In the header font.
+int CRepItem_ScoreSheet::LayingOut::HeadingSlot(const HeadingPlaces& at) {
+    const Measures& m = M();
+    const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
+    return std::max(1, RoomBefore(m_Dc, at.left + m.pH, at.nameEnd - m.pH, gap,
+                                  {{at.handicapEnd - m.pH, at.nameClearsHandicap ? HandicapCaption(at) : QString()},
+                                   {at.averageEnd - m.pH, AverageCaption()}}));
+}
+
 // A side's heading in either layout, at the places its layout gives: `lead` and the team's name (with the
 // team's average on a prefilled sheet) from the name cell's left, made to fit before the captions after
 // it; then the handicap caption where the bowlers have their own handicaps, and "Avg" where the names are
@@ -572,14 +603,10 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
                                                   .arg(QStringLiteral("Avg"))
                                                   .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0])
                                             : QString();
-    const QString handicap = m.handicap && !m.teamHandicap ? at.handicapCaption : QString();
-    const QString average = m_Sheet.m_FillInNames ? QStringLiteral("Avg") : QString();
+    const QString handicap = HandicapCaption(at);
+    const QString average = AverageCaption();
     const int x = at.left + m.pH;
-    // The name stands a word space at least clear of the captions after it, at any font.
-    const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
-    const int slot = std::max(1, RoomBefore(m_Dc, x, at.nameEnd - m.pH, gap,
-                                            {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
-                                             {at.averageEnd - m.pH, average}}));
+    const int slot = HeadingSlot(at);
     // The team's average, a figure, is left out whole before the name falls below the form that tells the
     // team from the league's others.
     auto fitName = [&](int room) {
@@ -609,28 +636,35 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
         placed.captions.push_back(RightAligned(m_Dc, at.averageEnd - m.pH, average));
 }
 
+HeadingPlaces CRepItem_ScoreSheet::LayingOut::SideBySidePlaces(int side) const {
+    const Measures& m = M();
+    HeadingPlaces at;
+    at.left = side == 0 ? kSheetLeft : kRightHalfLeft;
+    at.nameEnd = at.left + m_Layout.nameW;
+    at.handicapEnd = at.nameEnd + m_Layout.hcpW;
+    at.handicapCaption = QStringLiteral("Hcp");
+    at.averageEnd = m.teamHandicap ? at.handicapEnd : at.nameEnd;
+    at.handicapCellApart = m.handicap && !m.teamHandicap;
+    return at;
+}
+
+// A game or series cell's caption side by side may use the cell's left padding, never its rule.
+int CRepItem_ScoreSheet::LayingOut::SideBySideCaptionRoom() const {
+    return kGameWidth - M().pH - M().pH / 2;
+}
+
 void CRepItem_ScoreSheet::LayingOut::SideBySideHeadings() {
     const Measures& m = M();
-    const bool separate = m.handicap && !m.teamHandicap;
-    const std::array<int, 2> halves = {kSheetLeft, kRightHalfLeft};
     for (int side = 0; side < CFixture::kSides; ++side) {
-        const int left = halves[static_cast<std::size_t>(side)];
-        HeadingPlaces at;
-        at.left = left;
-        at.nameEnd = left + m_Layout.nameW;
-        at.handicapEnd = at.nameEnd + m_Layout.hcpW;
-        at.handicapCaption = QStringLiteral("Hcp");
-        at.averageEnd = m.teamHandicap ? at.handicapEnd : at.nameEnd;
-        at.handicapCellApart = separate;
+        const HeadingPlaces at = SideBySidePlaces(side);
         Heading(side, QString(), at);
-        // The caption may use the cell's left padding, never its rule.
-        const int room = kGameWidth - m.pH - m.pH / 2;
+        const int room = SideBySideCaptionRoom();
         auto& captions = m_Layout.sides[static_cast<std::size_t>(side)].captions;
         for (int i = 0; i < m.games; ++i)
-            captions.push_back(CellCaption(m_Dc, m_Layout.ColumnLeft(left, i + 1) - m.pH,
+            captions.push_back(CellCaption(m_Dc, m_Layout.ColumnLeft(at.left, i + 1) - m.pH,
                                            QStringLiteral("Gm %1").arg(i + 1), QStringLiteral("G%1").arg(i + 1), room));
-        captions.push_back(
-            CellCaption(m_Dc, m_Layout.ColumnLeft(left, m.games + 1) - m.pH, QStringLiteral("Ser"), QString(), room));
+        captions.push_back(CellCaption(m_Dc, m_Layout.ColumnLeft(at.left, m.games + 1) - m.pH, QStringLiteral("Ser"),
+                                       QString(), room));
     }
 }
 
@@ -755,11 +789,9 @@ void CRepItem_ScoreSheet::LayingOut::SideBySideTotals() {
             }
             totals.push_back(std::move(total));
         }
-        if (m.nextRound) {
-            const int room =
-                side == 0 ? halves[1] - halves[0] - 2 * m.pN : (kSheetLeft + kSheetWidth) - halves[1] - m.pN;
-            m_Layout.sides[static_cast<std::size_t>(side)].opponents = Opponents(side, left + m.pN, room);
-        }
+        if (m.nextRound)
+            m_Layout.sides[static_cast<std::size_t>(side)].opponents =
+                Opponents(side, left + m.pN, SideBySideOpponentsRoom(side));
     }
 }
 
@@ -796,19 +828,36 @@ void CRepItem_ScoreSheet::LayingOut::StackedTotals(int side) {
             Opponents(side, kSheetLeft + m.pN, kSheetWidth - 2 * m.pN);
 }
 
+// The room of a side's next opponents line side by side: its half, the right one up to the sheet's edge.
+int CRepItem_ScoreSheet::LayingOut::SideBySideOpponentsRoom(int side) const {
+    const int pad = M().pN;
+    return side == 0 ? kRightHalfLeft - kSheetLeft - 2 * pad : (kSheetLeft + kSheetWidth) - kRightHalfLeft - pad;
+}
+
+// The next round's opponents line of a side as it prints in `room`, with the opponent it names: the lane
+// after the name is left out whole before the name falls below the form that tells the team from the
+// league's others. Whether it holds that form in the room there, in the name font.
+CRepItem_ScoreSheet::LayingOut::OpponentsLine CRepItem_ScoreSheet::LayingOut::OpponentsIn(int side, int room) {
+    OpponentsLine line;
+    line.text = m_Sheet.OpponentsText(side, line.opponent);
+    if (!line.opponent || line.opponent->m_Name.isEmpty()) return line;
+    line.holds = TeamNameHolds(m_Dc, *line.opponent, line.text, room);
+    if (!line.holds) {
+        const QString withoutLane =
+            line.text.left(line.text.indexOf(line.opponent->m_Name) + line.opponent->m_Name.size());
+        if (TeamNameHolds(m_Dc, *line.opponent, withoutLane, room)) {
+            line.text = withoutLane;
+            line.holds = true;
+        }
+    }
+    return line;
+}
+
 // The next round's opponents of a side, from x in the room given: the opponent's name gives way by the
 // rule that tells every team apart, the lane kept whole.
 PlacedText CRepItem_ScoreSheet::LayingOut::Opponents(int side, int x, int room) {
-    const CTeam* opponent = nullptr;
-    const QString text = m_Sheet.OpponentsText(side, opponent);
-    // The lane after the name is left out whole before the name falls below the form that tells the team
-    // from the league's others.
-    if (opponent && !opponent->m_Name.isEmpty() && !TeamNameHolds(m_Dc, *opponent, text, room)) {
-        const QString withoutLane = text.left(text.indexOf(opponent->m_Name) + opponent->m_Name.size());
-        if (TeamNameHolds(m_Dc, *opponent, withoutLane, room))
-            return Fitted(x, FitTeamName(m_Dc, opponent, withoutLane, room));
-    }
-    return Fitted(x, FitTeamName(m_Dc, opponent, text, room));
+    const OpponentsLine line = OpponentsIn(side, room);
+    return Fitted(x, FitTeamName(m_Dc, line.opponent, line.text, room));
 }
 
 // The lanes of the secretary's and the treasurer's matches, each from the lane table of its own venue.
