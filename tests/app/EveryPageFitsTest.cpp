@@ -1313,8 +1313,7 @@ const FontChange kFontChanges[] = {{"12 pt bold",
 // The displays whose pages still fail with one of their fonts set on its own (the font, the display), left
 // out until they are mended: the fixtures by team at 24 pt print their dates and lanes into the names, and
 // their title cuts a team below the form that tells it apart; the player list's names and forenames at
-// 24 pt run into each other and below the forms that tell the bowlers apart; the recap sheet's heading at
-// 14 pt and 24 pt runs into the round and cuts teams inside their first word. In the layouts: the awards
+// 24 pt run into each other and below the forms that tell the bowlers apart. In the layouts: the awards
 // at 24 pt print their dates over their scores and headings; the analysis at 24 pt its captions over its
 // figures. And two the teams check reads wrongly: a best list's title cut at 24 pt ("to R…") and a
 // bowler's surname cut (" T. Nguyễn-Trần Phương T… (c)") read as teams whose names start alike.
@@ -1324,7 +1323,6 @@ const std::pair<const char*, const char*> kNotYetMended[] = {
     {"font slot 44", "player list"},
     {"font slot 45", "player list"},
     {"font slot 47", "fixtures by team"},
-    {"recap header", "recap sheets"},
     {"font slot 10", "layout Awards"},
     {"font slot 10", "layout Every other item"},
     {"font slot 11", "layout Awards"},

@@ -79,10 +79,11 @@ private:
     // Stacked or side by side (as the style asks, unless at its fonts the halves cannot hold what a
     // secretary must read on them; then one team above the other), the columns and their widths, and
     // every text of the grid fitted to its place. With `headingRows`, a stacked heading that cannot hold
-    // its team's name told apart takes a row of its own.
-    Layout LayOut(ReportDc& dc, bool headingRows);
-    // The layout the sheet is measured and drawn by: with headings on rows of their own where a name needs
-    // one, unless that makes the sheet taller than a page.
+    // its team's name told apart takes a row of its own; with `leagueRow`, a league's name that cannot
+    // keep whole between the date and the round takes a title row of its own.
+    Layout LayOut(ReportDc& dc, bool headingRows, bool leagueRow);
+    // The layout the sheet is measured and drawn by: with the league's name and the headings on rows of
+    // their own where they need one, unless that makes the sheet taller than a page.
     Layout LayOutToFit(ReportDc& dc);
     // The height of the sheet laid out so, its player table and note included.
     int SheetHeight(ReportDc& dc, const Layout& layout);

@@ -102,10 +102,10 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormP
 void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Layout& layout, int top) {
     const Measures& m = layout.m;
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    Box(dc, kSheetLeft, top, kSheetWidth, m.rowH);
-    DrawPlaced(dc, top - m.pH, layout.date);
-    DrawPlaced(dc, top - m.pH, layout.league);
-    DrawPlaced(dc, top - m.pH, layout.round);
+    Box(dc, kSheetLeft, top, kSheetWidth, layout.titleRows * m.rowH);
+    DrawPlaced(dc, top - layout.dateRow * m.rowH - m.pH, layout.date);
+    DrawPlaced(dc, top - layout.leagueRow * m.rowH - m.pH, layout.league);
+    DrawPlaced(dc, top - layout.roundRow * m.rowH - m.pH, layout.round);
 }
 
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names) {
@@ -128,7 +128,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int 
 
     dc.SelectPen(thick);
     DrawTitleRow(dc, layout, top);
-    int y = top - m.rowH;
+    int y = top - layout.titleRows * m.rowH;
     for (const Layout::Side& side : layout.sides) {
         cells(side.left, y, m.rowH, true);
         DrawPlaced(dc, y - m.pH, side.name);
@@ -195,7 +195,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
 
     dc.SelectPen(thick);
     DrawTitleRow(dc, layout, top);
-    int y = top - m.rowH;
+    int y = top - layout.titleRows * m.rowH;
     for (int s = 0; s < CFixture::kSides; ++s) {
         const Layout::Side& side = layout.sides[static_cast<std::size_t>(s)];
         dc.SelectPen(thick);
@@ -228,7 +228,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
         DrawStackedTotals(dc, layout, s, y);
         y -= static_cast<int>(layout.rows.size()) * m.rowN;
         if (m.nextRound) DrawPlaced(dc, y - m.pN, side.opponents);
-        y -= m.rowN + m.rowN / 2;
+        y -= m.rowN + layout.SideGap();
     }
     return y;
 }

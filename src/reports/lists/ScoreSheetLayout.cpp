@@ -253,10 +253,11 @@ CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide) cons
 int CRepItem_ScoreSheet::GridHeight(const Layout& layout) {
     const Measures& m = layout.m;
     const int totals = static_cast<int>(layout.rows.size());
-    if (layout.sideBySide) return 2 * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
-    int height = m.rowH;
+    if (layout.sideBySide)
+        return (layout.titleRows + 1) * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
+    int height = layout.titleRows * m.rowH;
     for (int side = 0; side < CFixture::kSides; ++side) {
-        height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + m.rowN / 2;
+        height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + layout.SideGap();
         if (!layout.sides[static_cast<std::size_t>(side)].ownRow.fitted.text.isEmpty()) height += m.rowH;
     }
     return height;
@@ -278,24 +279,37 @@ int CRepItem_ScoreSheet::SheetHeight(ReportDc& dc, const Layout& layout) {
     return height;
 }
 
-// A page holds a sheet whole or not at all: where a heading's row of its own would make the sheet taller
-// than a page, the heading keeps to its one row and the name gives way there instead.
+// A page holds a sheet whole or not at all: where the rows of their own the league's name and the headings
+// take would make the sheet taller than a page, the sheet gives way in turn: first the gaps below the
+// teams narrow; then the league's name, which every sheet of the round repeats, keeps to the title row
+// and is shortened there; then the headings keep to their one row and the names give way there instead.
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
-    Layout layout = LayOut(dc, true);
-    const bool ownRows = std::any_of(layout.sides.begin(), layout.sides.end(),
-                                     [](const Layout::Side& side) { return !side.ownRow.fitted.text.isEmpty(); });
-    if (ownRows && SheetHeight(dc, layout) < kReportBottomLimit - kReportFirstItemTop) layout = LayOut(dc, false);
+    struct GivingWay {
+        bool headings;
+        bool league;
+        bool narrowGaps;
+    };
+    static constexpr std::array<GivingWay, 5> kGivingWay = {
+        {{true, true, false}, {true, true, true}, {true, false, true}, {false, true, true}, {false, false, true}}};
+    Layout layout;
+    FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
+        const GivingWay& way = kGivingWay[static_cast<std::size_t>(k)];
+        layout = LayOut(dc, way.headings, way.league);
+        layout.narrowGaps = way.narrowGaps && !layout.sideBySide;
+        return !layout.AddsRows() || SheetHeight(dc, layout) >= kReportBottomLimit - kReportFirstItemTop;
+    });
     return layout;
 }
 
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows) {
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows, bool leagueRow) {
     Layout layout;
     layout.headingRows = headingRows;
+    layout.ownLeagueRow = leagueRow;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
@@ -483,8 +497,9 @@ void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
 }
 
 // Whether side by side every bowler filled in keeps at least his told-apart name, every total row its
-// text and label whole (condensed to 75 % at the most) and a prefilled sheet its team handicaps whole
-// inside their game cells. Both halves are alike: the left one is measured.
+// text and label whole (condensed to 75 % at the most), a prefilled sheet its team handicaps whole inside
+// their game cells, the next opponents and each heading their team told apart, and the heading's captions
+// a form that fits their cells. The bowler lines of both halves are alike: the left one is measured.
 bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
     const Measures& m = M();
     const CFixture& fixture = *m_Sheet.m_pFixture;
@@ -517,7 +532,22 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
         for (int side = 0; side < CFixture::kSides; ++side)
             for (const QString& figure : TeamHandicapFigures(match, side, m.games))
                 if (NarrowestWidth(m_Dc, figure) > kGameWidth - 2 * m.pN) return false;
-    return true;
+    if (m.nextRound)
+        for (int side = 0; side < CFixture::kSides; ++side)
+            if (!OpponentsIn(side, SideBySideOpponentsRoom(side)).holds) return false;
+    UseHeader();
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const CTeam* team = m_Shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+        if (team && !TeamNameHolds(m_Dc, *team, team->m_Name, HeadingSlot(SideBySidePlaces(side)))) return false;
+    }
+    // A game's caption keeps at least its short form, the series' its own, in its cell.
+    const int captionRoom = SideBySideCaptionRoom();
+    auto captionFits = [&](const QString& caption, const QString& shortest) {
+        return m_Dc.GetTextExtent(caption).width() <= captionRoom || NarrowestWidth(m_Dc, shortest) <= captionRoom;
+    };
+    for (int i = 0; i < m.games; ++i)
+        if (!captionFits(QStringLiteral("Gm %1").arg(i + 1), QStringLiteral("G%1").arg(i + 1))) return false;
+    return captionFits(QStringLiteral("Ser"), QStringLiteral("Ser"));
 }
 
 void CRepItem_ScoreSheet::LayingOut::Grid() {
@@ -553,19 +583,37 @@ void CRepItem_ScoreSheet::LayingOut::Grid() {
     }
 }
 
-// The title row: the match's date and time, the league and the round (and lanes) at the right.
+// The title: the match's date and time at the left, the league's name centred and the round (and lanes) at
+// the right, a word space at least apart. On one row where the league's name keeps whole between the two,
+// condensed at the most; else the league's name takes a row of its own above them, fitted to the sheet's
+// width; else the round a row of its own below the date too. The date and the round are kept whole.
 void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
     const Measures& m = M();
     UseHeader();
     const QString date = m_Sheet.PrintedMatch().m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p"));
-    m_Layout.date = Whole(m_Dc, kSheetLeft + m.pH, date);
-    // The league's name stays centred between the date and the round.
+    const QString& name = m_Shown.m_LeagueName;
+    const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
     const int centre = kRightHalfLeft;
-    const int dateEnd = kSheetLeft + m.pH + m_Layout.date.fitted.width + m.pH;
-    m_Layout.round = RightAligned(m_Dc, (kSheetLeft + kSheetWidth) - m.pH, right);
-    const int rightStart = m_Layout.round.x - m.pH;
-    const FittedText league =
-        CRepItem::FitText(m_Dc, m_Shown.m_LeagueName, 2 * std::min(centre - dateEnd, rightStart - centre));
+    const int end = (kSheetLeft + kSheetWidth) - m.pH;
+    m_Layout.date = Whole(m_Dc, kSheetLeft + m.pH, date);
+    m_Layout.round = RightAligned(m_Dc, end, right);
+    const int dateEnd = m_Layout.date.x + m_Layout.date.fitted.width + gap;
+    const int roundStart = m_Layout.round.x - gap;
+    const bool apart = dateEnd <= m_Layout.round.x;
+    const int between = 2 * std::min(centre - dateEnd, roundStart - centre);
+    const int nameRows = name.isEmpty() ? 0 : 1;
+    enum TitleLayout { kOneRow, kNameAbove, kRowEach, kTitleLayouts };
+    const int chosen =
+        FirstLayoutThatHolds(kTitleLayouts, [&](int k) {
+            if (k == kOneRow)
+                return apart && (name.isEmpty() || !m_Layout.ownLeagueRow || NarrowestWidth(m_Dc, name) <= between);
+            return k == kRowEach || apart;
+        }).value_or(kRowEach);
+    m_Layout.leagueRow = 0;
+    m_Layout.dateRow = chosen == kOneRow ? 0 : nameRows;
+    m_Layout.roundRow = chosen == kRowEach ? m_Layout.dateRow + 1 : m_Layout.dateRow;
+    m_Layout.titleRows = m_Layout.roundRow + 1;
+    const FittedText league = CRepItem::FitText(m_Dc, name, chosen == kOneRow ? between : end - (kSheetLeft + m.pH));
     m_Layout.league = Fitted(centre - league.width / 2, league);
 }
 
