@@ -741,8 +741,8 @@ TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartBesideOtherTex
 // names to "Lane 2  Harbourside Te…" for two teams. Two watches of one police station, told apart only past
 // the width "Lane 4" leaves at 16 pt, and 20 pt: where the told-apart form cannot follow the lane, the lane
 // and the name take a row of their own rather than print "Lane 4  Eastbridge Poli…" for both. At 20 pt a
-// sheet with its player table fills a page of its own, so such a row has no room there: those forms are
-// checked up to 16 pt.
+// sheet with its player table has no room for such a row on its page: its player table runs on to the
+// next page rather than the sheet print two teams alike.
 TEST_F(EveryPageFitsTest, RecapSheetsPrintingTheTeamAverageTellTeamsApartInTheirHeadings) {
     OpenEveryItemLeague(false);
     GiveTeamsLongBeginnings(doc);
@@ -753,11 +753,9 @@ TEST_F(EveryPageFitsTest, RecapSheetsPrintingTheTeamAverageTellTeamsApartInTheir
     checkTeamsAlike = true;
     doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
     QStringList faults;
-    for (const int tenths : kRecapFontSizes)
+    for (const int tenths : {100, 120, 160, 200})
         faults << CheckRecapSheets(QStringLiteral("teams alike"), kRecapRule, tenths, QStringLiteral("teams-alike"),
                                    true);
-    faults << CheckRecapSheets(QStringLiteral("teams alike"), kRecapRule, 200, QStringLiteral("teams-alike"), true,
-                               false);
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 

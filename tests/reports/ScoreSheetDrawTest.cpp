@@ -317,6 +317,41 @@ TEST_F(ScoreSheetDrawTest, AHeadingTooNarrowToTellTeamsApartStacksTheSheet) {
     }
 }
 
+// A sheet whose grid fits a page but whose note below it does not runs on: the grid prints on the first
+// page and the note from the top of the second, every line of both inside the margins.
+TEST_F(ScoreSheetDrawTest, ASheetTallerThanAPageRunsItsNoteOnToTheNextPage) {
+    sheet->m_PlayerLines = 25;
+    sheet->m_PrintNote = 1;
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i) lines << QStringLiteral("Note line %1").arg(i);
+    sheet->m_pNote->m_Text = lines.join(QStringLiteral("\r\n"));
+    auto& sheets = shown.DisplayItems(DisplayMode::RecapSheets);
+    sheets.RemoveAll();
+    auto* s = sheets.Emplace<CRepItem_ScoreSheet>(&shown);
+    s->CopyFrom(*sheet);
+    s->m_Generated = TRUE;
+    s->m_pFixture = match;
+    s->m_SheetsPerPage = 1;
+    const int pages = LayoutRecapSheets(shown, dc);
+    ASSERT_EQ(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        dc.Clear();
+        DrawRecapSheetsPage(shown, dc, PrintInfo{page, pages});
+        const QStringList texts = dc.Texts();
+        EXPECT_EQ(texts.contains(QStringLiteral("Total Scr")), page == 1);
+        EXPECT_EQ(texts.contains(QStringLiteral("Note line 40")), page == 2);
+        int highest = -16560;
+        for (const RecordedCall& call : dc.Calls())
+            if (call.operation == DcOperation::TextOut) {
+                EXPECT_GE(call.points[0].y() - 230, -15840) << call.text.toStdString();
+                highest = std::max(highest, call.points[0].y());
+            }
+        EXPECT_LE(highest, -720);
+        EXPECT_GT(highest, -1440);
+    }
+}
+
 // Draws the recap display's first page into an image, kept in the build folder when pages are asked for.
 void RenderRecapPage(ShownLeague& shown, const char* file) {
     const int pages = RenderPageToPng(file, [&](ReportDc& dc) {

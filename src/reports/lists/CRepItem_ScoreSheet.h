@@ -56,6 +56,11 @@ public:
     BYTE m_SideBySide = 1;
     BYTE m_OverrideLane = 0;     // first lane chosen for the match, 0 = from the lane table; not stored
     int m_ByeMatchesBefore = 0;  // bye matches earlier in the round; not stored
+    // Where the sheet is taller than a page, what follows its grid continues at the top of the next page:
+    // its height as the last measure worked it out (0 where the sheet keeps to one page), and the page
+    // the display gives it. Not stored.
+    int m_RunOnHeight = 0;
+    int m_RunOnPage = 0;
     CFontData m_HeaderFont;
     CFontData m_NameFont;
     std::unique_ptr<CRepItem_Notes> m_pNote;
@@ -85,14 +90,16 @@ private:
     // The layout the sheet is measured and drawn by: with the league's name and the headings on rows of
     // their own where they need one, unless that makes the sheet taller than a page.
     Layout LayOutToFit(ReportDc& dc);
-    // The height of the sheet laid out so, its player table and note included.
-    int SheetHeight(ReportDc& dc, const Layout& layout);
+    // The heights of the sheet laid out so, into `layout`: its grid, and what follows it (the player
+    // table, the officers' lanes and the note).
+    void MeasureParts(ReportDc& dc, Layout& layout);
     // The match as the sheet prints it: with a team handicap and the team average asked for, a copy
     // whose unbowled sides are filled from the team rosters and handicapped; the match itself is never
     // changed.
     const CFixture& PrintedMatch() const;
     // The whole sheet as laid out, every bowler's name through `names`.
-    void DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names);
+    enum class Part { Whole, Grid, RunOn };
+    void DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names, Part part);
     void DrawTitleRow(ReportDc& dc, const Layout& layout, int top);
     // Draws the grid from its top and returns the y of its bottom.
     int DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);

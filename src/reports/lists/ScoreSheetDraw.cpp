@@ -10,6 +10,7 @@
 #include "reports/BowlerNameForms.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/ScoreSheetLayout.h"
 #include "shown/ShownLeague.h"
@@ -53,28 +54,37 @@ private:
 // A bowler may stand on his line of the grid and in the player table below it, in slots of other
 // widths and fonts: the sheet is drawn through first, so that he prints in the one shortest form the
 // bowler rule gives him in any of them.
-void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
+void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo& info) {
     if (!m_Shown || !m_pFixture) return;
     const Layout layout = m_Layout.Take([&] { return LayOutToFit(dc); });
+    // A sheet that runs on draws its grid on its own page and the rest on the page after it.
+    Part part = Part::Whole;
+    if (layout.runsOn) part = m_RunOnPage != m_Page && info.m_CurPage == m_RunOnPage ? Part::RunOn : Part::Grid;
     OneFormPerBowler names;
     {
         const KeptHitRects kept(*m_Shown);
         MeasuringDc measuring(dc);
-        DrawSheet(measuring, layout, names);
+        DrawSheet(measuring, layout, names, Part::Whole);
     }
     names.StopGathering();
-    DrawSheet(dc, layout, names);
+    DrawSheet(dc, layout, names, part);
 }
 
-void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names) {
+void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names, Part part) {
     ShownLeague& shown = *m_Shown;
     shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.Pen();
     int y = m_Y;
-    if (layout.grid) y = layout.sideBySide ? DrawSideBySide(dc, layout, y, names) : DrawStacked(dc, layout, y, names);
-    dc.SelectPen(pen);
-    if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
+    if (part == Part::RunOn) {
+        y = kReportFirstItemTop;
+    } else {
+        if (layout.grid)
+            y = layout.sideBySide ? DrawSideBySide(dc, layout, y, names) : DrawStacked(dc, layout, y, names);
+        dc.SelectPen(pen);
+        if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
+        if (part == Part::Grid) return;
+    }
     const int x = kSheetLeft;
     if (m_PrintPlayerStats && m_pPlayerStats) {
         m_pPlayerStats->m_Shown = m_Shown;

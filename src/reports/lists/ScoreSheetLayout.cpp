@@ -267,22 +267,25 @@ int CRepItem_ScoreSheet::GridHeight(const Layout& layout) {
 int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     // A sheet without a match (the style itself) is measured as any item that does not measure itself.
     if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
-    return SheetHeight(dc, m_Layout.Keep(LayOutToFit(dc)));
+    const Layout& layout = m_Layout.Keep(LayOutToFit(dc));
+    m_RunOnHeight = layout.runsOn ? layout.restHeight : 0;
+    return layout.runsOn ? layout.gridPartHeight : layout.gridPartHeight + layout.restHeight;
 }
 
-int CRepItem_ScoreSheet::SheetHeight(ReportDc& dc, const Layout& layout) {
-    int height = -GridHeight(layout);
-    if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
-    if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
-    if (m_PrintLanes) height -= layout.m.tN;
-    if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
-    return height;
+void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
+    layout.gridPartHeight = -GridHeight(layout);
+    if (!m_PrintNextOpponents) layout.gridPartHeight -= kNoOpponentsGap;
+    layout.restHeight = 0;
+    if (m_PrintPlayerStats && m_pPlayerStats) layout.restHeight += m_pPlayerStats->GetHeight(dc);
+    if (m_PrintLanes) layout.restHeight -= layout.m.tN;
+    if (m_PrintNote && m_pNote) layout.restHeight += m_pNote->GetHeight(dc);
 }
 
-// A page holds a sheet whole or not at all: where the rows of their own the league's name and the headings
+// A page holds a sheet whole where it can: where the rows of their own the league's name and the headings
 // take would make the sheet taller than a page, the sheet gives way in turn: first the gaps below the
 // teams narrow; then the league's name, which every sheet of the round repeats, keeps to the title row
-// and is shortened there; then the headings keep to their one row and the names give way there instead.
+// and is shortened there; then what follows the grid runs on to the next page, the grid keeping the rows
+// that tell its teams apart; only then do the headings keep to their one row, the names giving way there.
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
@@ -290,15 +293,29 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
         bool headings;
         bool league;
         bool narrowGaps;
+        bool runsOn;
     };
-    static constexpr std::array<GivingWay, 5> kGivingWay = {
-        {{true, true, false}, {true, true, true}, {true, false, true}, {false, true, true}, {false, false, true}}};
+    static constexpr std::array<GivingWay, 9> kGivingWay = {{{true, true, false, false},
+                                                             {true, true, true, false},
+                                                             {true, false, true, false},
+                                                             {true, true, false, true},
+                                                             {true, true, true, true},
+                                                             {true, false, true, true},
+                                                             {false, true, true, false},
+                                                             {false, false, true, false},
+                                                             {false, false, true, true}}};
+    const int page = kReportFirstItemTop - kReportBottomLimit;
+    const bool rest = (m_PrintPlayerStats && m_pPlayerStats) || m_PrintLanes || (m_PrintNote && m_pNote);
     Layout layout;
     FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
         const GivingWay& way = kGivingWay[static_cast<std::size_t>(k)];
+        if (way.runsOn && !rest) return false;
         layout = LayOut(dc, way.headings, way.league);
         layout.narrowGaps = way.narrowGaps && !layout.sideBySide;
-        return !layout.AddsRows() || SheetHeight(dc, layout) >= kReportBottomLimit - kReportFirstItemTop;
+        layout.runsOn = way.runsOn;
+        MeasureParts(dc, layout);
+        if (way.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
+        return -(layout.gridPartHeight + layout.restHeight) <= page;
     });
     return layout;
 }

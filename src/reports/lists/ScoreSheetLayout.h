@@ -5,7 +5,6 @@
 // page and, down the sheet, from the top of the row a text stands in.
 
 #include <QString>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -89,17 +88,16 @@ struct CRepItem_ScoreSheet::Layout {
     bool headingRows = true;   // a stacked heading may take a row of its own (Side::ownRow)
     bool ownLeagueRow = true;  // the league's name may take a title row of its own
     bool narrowGaps = false;   // stacked, the teams stand only a pad apart, not half a row
+    // The player table, the officers' lanes and the note continue at the top of the next page: the grid
+    // keeps its rows, the sheet runs on rather than have its teams printed alike.
+    bool runsOn = false;
+    int gridPartHeight = 0;  // of the grid and the gap below it, negative twips
+    int restHeight = 0;      // of what follows the grid, negative twips
     // The title: the date, the league's name and the round (and lanes), each on the title row its layout
     // gives it (0 the top), on `titleRows` rows.
     PlacedText date, league, round;
     int dateRow = 0, leagueRow = 0, roundRow = 0;
     int titleRows = 1;
-    // Whether the layout took a row it may do without: a heading's or the league's name's own.
-    bool AddsRows() const {
-        return (ownLeagueRow && dateRow > leagueRow) || std::any_of(sides.begin(), sides.end(), [](const Side& side) {
-                   return !side.ownRow.fitted.text.isEmpty();
-               });
-    }
     // The columns of a team's grid from its name cell: the name, the handicap, then the figure columns.
     int nameW = 0;
     int hcpW = 0;
