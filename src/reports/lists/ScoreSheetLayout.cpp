@@ -623,7 +623,8 @@ void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
     const int chosen =
         FirstLayoutThatHolds(kTitleLayouts, [&](int k) {
             if (k == kOneRow)
-                return apart && (name.isEmpty() || !m_Layout.ownLeagueRow || NarrowestWidth(m_Dc, name) <= between);
+                return apart && (name.isEmpty() || !m_Layout.ownLeagueRow ||
+                                 m_Dc.GetTextExtent(name).width() <= between || NarrowestWidth(m_Dc, name) <= between);
             return k == kRowEach || apart;
         }).value_or(kRowEach);
     m_Layout.leagueRow = 0;
