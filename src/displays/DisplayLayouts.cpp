@@ -16,6 +16,7 @@
 #include "league/LeagueModes.h"
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
+#include "reports/BowlerNames.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Title.h"
@@ -367,6 +368,7 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
         EnsureFontMeasured(dc, sheet->m_NameFont);
         const int perPage = sheet->m_SheetsPerPage;
         lastSetting = perPage;
+        sheet->m_RunOnPage = 0;
         if (perPage == kEconomySheets) {
             const int height = sheet->GetHeight(dc);
             int sheetTop = y;
@@ -383,8 +385,15 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
             }
             PlaceItem(sheet, left, sheetTop, page);
             y = sheetTop + height;
+            // What runs on starts the next page, and the next sheet follows it there.
+            if (sheet->m_RunOnHeight != 0) {
+                sheet->m_RunOnPage = ++page;
+                y = top + sheet->m_RunOnHeight;
+            }
         } else if (perPage == 1) {
+            sheet->GetHeight(dc);
             PlaceItem(sheet, left, top, page++);
+            if (sheet->m_RunOnHeight != 0) sheet->m_RunOnPage = page++;
         } else if (perPage <= CRepItem_ScoreSheet::kMaxSheetsPerPage) {
             const auto& tops = slots[static_cast<std::size_t>(perPage)];
             auto nextSlot = [&] {
@@ -402,6 +411,12 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
             const int sheetTop = tops[static_cast<std::size_t>(slot)];
             PlaceItem(sheet, left, sheetTop, page);
             slotSheetBottom = sheetTop + height;
+            if (sheet->m_RunOnHeight != 0) {
+                // The grid fills its page; what runs on takes the next page's first slots.
+                sheet->m_RunOnPage = ++page;
+                slot = 0;
+                slotSheetBottom = top + sheet->m_RunOnHeight;
+            }
             nextSlot();
         }
     }
@@ -411,6 +426,13 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
 
 void DrawRecapSheetsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::RecapSheets), dc, info);
+    // A sheet that runs on draws what follows its grid on the page after its own.
+    const BowlerRivalsScope rivals(shown);
+    for (CRepItem* item : shown.DisplayItems(DisplayMode::RecapSheets))
+        if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(item); sheet && sheet->m_RunOnPage != 0 &&
+                                                                                sheet->m_RunOnPage != item->m_Page &&
+                                                                                sheet->m_RunOnPage == info.m_CurPage)
+            item->Draw(dc, info);
 }
 
 // ---- Treasurer, captains, juniors and general items ----

@@ -741,8 +741,8 @@ TEST_F(EveryPageFitsTest, TeamsThatShareLongBeginningsAreToldApartBesideOtherTex
 // names to "Lane 2  Harbourside Te…" for two teams. Two watches of one police station, told apart only past
 // the width "Lane 4" leaves at 16 pt, and 20 pt: where the told-apart form cannot follow the lane, the lane
 // and the name take a row of their own rather than print "Lane 4  Eastbridge Poli…" for both. At 20 pt a
-// sheet with its player table fills a page of its own, so such a row has no room there: those forms are
-// checked up to 16 pt.
+// sheet with its player table has no room for such a row on its page: its player table runs on to the
+// next page rather than the sheet print two teams alike.
 TEST_F(EveryPageFitsTest, RecapSheetsPrintingTheTeamAverageTellTeamsApartInTheirHeadings) {
     OpenEveryItemLeague(false);
     GiveTeamsLongBeginnings(doc);
@@ -753,11 +753,9 @@ TEST_F(EveryPageFitsTest, RecapSheetsPrintingTheTeamAverageTellTeamsApartInTheir
     checkTeamsAlike = true;
     doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
     QStringList faults;
-    for (const int tenths : kRecapFontSizes)
+    for (const int tenths : {100, 120, 160, 200})
         faults << CheckRecapSheets(QStringLiteral("teams alike"), kRecapRule, tenths, QStringLiteral("teams-alike"),
                                    true);
-    faults << CheckRecapSheets(QStringLiteral("teams alike"), kRecapRule, 200, QStringLiteral("teams-alike"), true,
-                               false);
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
@@ -1310,19 +1308,6 @@ const FontChange kFontChanges[] = {{"12 pt bold",
                                         SetPoints(f, 16);
                                     }}};
 
-// The displays whose pages still fail with one of their fonts set on its own (the font, the display), left
-// out until they are mended: the recap sheet's heading at 14 pt and 24 pt runs into the round and cuts
-// teams inside their first word.
-const std::pair<const char*, const char*> kNotYetMended[] = {
-    {"recap header", "recap sheets"},
-};
-
-bool NotYetMended(const QString& place, const QString& display) {
-    return std::any_of(std::begin(kNotYetMended), std::end(kNotYetMended), [&](const auto& open) {
-        return place == QLatin1String(open.first) && display == QLatin1String(open.second);
-    });
-}
-
 // Every layout item takes the league's fonts afresh, as a new one does.
 void ApplyDefaultFontsToLayouts(CQuorvelDoc& doc) {
     for (CRepForm* form : doc.m_ReportForms)
@@ -1375,9 +1360,7 @@ TEST_F(EveryPageFitsTest, EachFontSetOnItsOwnKeepsEveryPage) {
             change->apply(font);
             ApplyDefaultFontsToLayouts(doc);
             ShowEveryDisplay(
-                [&](const QString& shown) {
-                    return printedIn[p].contains(shown) && !NotYetMended(places[p].name, shown);
-                },
+                [&](const QString& shown) { return printedIn[p].contains(shown); },
                 [&](const QString& shown, const CRepForm*) {
                     ++drawn;
                     for (const QString& fault : CheckEveryPage(shown, rule, QStringLiteral("fonts ") + name))

@@ -530,6 +530,45 @@ TEST_F(DisplayLayoutTest, RecapSheetsTallerThanTheirSlotsTakeTheRoomTheyNeed) {
     }
 }
 
+// A sheet whose grid fills a page and whose player table and note run on to the next page: that page is
+// the run-on part's, from its top, and the next sheet follows it as the setting places sheets.
+class RunningOnSheet : public SizedSheet {
+public:
+    RunningOnSheet(BYTE perPage, int grid, int runOn) : SizedSheet(perPage, grid), m_RunOn(runOn) {}
+    int GetHeight(ReportDc& dc) override {
+        m_RunOnHeight = m_RunOn;
+        return SizedSheet::GetHeight(dc);
+    }
+
+    int m_RunOn;
+};
+
+TEST_F(DisplayLayoutTest, ARecapSheetThatRunsOnLeavesItsRunOnPartTheNextPage) {
+    struct Case {
+        BYTE perPage;
+        std::vector<Placement> placed;  // the sheet that runs on, then the one after it
+        int runOnPage;
+        int pages;
+    };
+    const std::vector<Case> cases = {
+        {1, {{27, 1, -720}, {27, 3, -720}}, 2, 3},
+        {2, {{27, 1, -720}, {27, 2, -9000}}, 2, 2},
+        // Economy: below the run-on part, a gap apart.
+        {0, {{27, 1, -720}, {27, 2, -720 - 2000 - 720}}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.perPage));
+        auto& sheets = shown.DisplayItems(DisplayMode::RecapSheets);
+        sheets.RemoveAll();
+        auto* first = Add<RunningOnSheet>(sheets, c.perPage, -14000, -2000);
+        Add<SizedSheet>(sheets, c.perPage, -3000);
+        EXPECT_EQ(LayoutRecapSheets(shown, dc), c.pages);
+        EXPECT_EQ(Placements(sheets), c.placed);
+        EXPECT_EQ(first->m_RunOnPage, c.runOnPage);
+        EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(sheets[1])->m_RunOnPage, 0);
+    }
+}
+
 TEST_F(DisplayLayoutTest, TreasurerLaidOutTwiceGivesIdenticalHeadings) {
     for (int i = 0; i < 10; ++i) Add<SizedItem>(shown.DisplayItems(DisplayMode::Treasurer), -3000, RepItemKind::Treas2);
     EXPECT_EQ(LayoutTreasurer(shown, dc), 3);

@@ -231,6 +231,127 @@ TEST_F(ScoreSheetDrawTest, HeightHoldsEveryRowOfBothLayouts) {
     }
 }
 
+// The title's texts as drawn, in the header font: the date, the league and the round, by their text.
+struct TitleTexts {
+    QPoint date, league, round;
+    QString leagueText;
+    int dateWidth = 0, roundWidth = 0, leagueWidth = 0;
+};
+
+// The title gives way by rows, never by cutting the date or the round: at the style's font all three share
+// one row; with a league's name too long to keep whole between the date and the round, and with the header
+// font at 24 pt, the league's name takes a row of its own above them, whole; the date and the round stay
+// whole and a blank apart, and the grid starts below the title's last row.
+TEST_F(ScoreSheetDrawTest, TheTitleGivesTheLeaguesNameARowOfItsOwnBeforeCuttingIt) {
+    const QString longName = QStringLiteral(
+        "The Eastbridge and Harbourside Thursday Evening Mixed Handicap League of the Tenpin Bowling Clubs");
+    struct Case {
+        QString league;
+        int headerHeight;  // twips, as the style's font stores it
+        bool ownRow;
+    };
+    const Case cases[] = {{QStringLiteral("Riverside"), 0, false},
+                          {longName, 0, true},
+                          {QStringLiteral("Riverside"), -480, true},
+                          {QStringLiteral("Eastbridge Thursday Evening Mixed League"), -480, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.league.toStdString() + " " + std::to_string(c.headerHeight));
+        shown.m_LeagueName = c.league;
+        if (c.headerHeight != 0) sheet->m_HeaderFont.m_Height = c.headerHeight;
+        sheet->m_SideBySide = 0;
+        const QStringList texts = Draw();
+        const QString date = QStringLiteral("03 Apr 25  07:30 PM");
+        ASSERT_TRUE(texts.contains(date));
+        ASSERT_TRUE(texts.contains(QStringLiteral("Round 13/18")));
+        TitleTexts title;
+        int gridTop = 0;
+        int blank = 0;
+        RecordingDc measuring{true};
+        for (const RecordedCall& call : dc.Calls()) {
+            if (call.operation != DcOperation::TextOut) continue;
+            measuring.SelectFont(call.state.font);
+            const int width = measuring.GetTextExtent(call.text).width();
+            if (call.text == date) {
+                title.date = call.points[0];
+                title.dateWidth = width;
+                blank = measuring.GetTextExtent(QStringLiteral(" ")).width();
+            } else if (call.text == QStringLiteral("Round 13/18")) {
+                title.round = call.points[0];
+                title.roundWidth = width;
+            } else if (call.text.startsWith(c.league.left(3))) {
+                title.league = call.points[0];
+                title.leagueText = call.text;
+                title.leagueWidth = width;
+            } else if (call.text.startsWith(QStringLiteral("Lane ")) && gridTop == 0) {
+                gridTop = call.points[0].y();
+            }
+        }
+        EXPECT_EQ(title.leagueText, c.league);
+        EXPECT_EQ(title.date.y(), title.round.y());
+        EXPECT_GE(title.round.x() - (title.date.x() + title.dateWidth), blank);
+        EXPECT_EQ(title.league.y() > title.date.y(), c.ownRow);
+        if (!c.ownRow) {
+            EXPECT_GE(title.league.x() - (title.date.x() + title.dateWidth), blank);
+            EXPECT_GE(title.round.x() - (title.league.x() + title.leagueWidth), blank);
+        }
+        EXPECT_LT(gridTop, title.date.y());
+        EXPECT_GE(title.league.x(), 720);
+        EXPECT_LE(title.round.x() + title.roundWidth, 720 + 10080);
+    }
+}
+
+// Side by side at a header font whose half of the sheet cannot hold a team's name in a form no other team
+// of the league has, the sheet is stacked: the heading names every team told apart, its lane before it.
+TEST_F(ScoreSheetDrawTest, AHeadingTooNarrowToTellTeamsApartStacksTheSheet) {
+    for (int t = 0; t < 6; ++t)
+        shown.m_Teams[t]->m_Name = QStringLiteral("Thursday Night Strike Force %1").arg(QChar(u'A' + t));
+    sheet->m_SideBySide = 1;
+    sheet->m_HeaderFont.m_Height = -480;
+    const QStringList large = Draw();
+    EXPECT_TRUE(large.contains(QStringLiteral("Round 13/18")));
+    for (const QChar team : {u'B', u'C'}) {
+        const QStringList heading = large.filter(QStringLiteral("Lane "));
+        EXPECT_TRUE(std::any_of(heading.begin(), heading.end(), [&](const QString& text) {
+            return text.endsWith(team) && text.contains(u'T');
+        })) << heading.join(u'|').toStdString();
+    }
+}
+
+// A sheet whose grid fits a page but whose note below it does not runs on: the grid prints on the first
+// page and the note from the top of the second, every line of both inside the margins.
+TEST_F(ScoreSheetDrawTest, ASheetTallerThanAPageRunsItsNoteOnToTheNextPage) {
+    sheet->m_PlayerLines = 25;
+    sheet->m_PrintNote = 1;
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i) lines << QStringLiteral("Note line %1").arg(i);
+    sheet->m_pNote->m_Text = lines.join(QStringLiteral("\r\n"));
+    auto& sheets = shown.DisplayItems(DisplayMode::RecapSheets);
+    sheets.RemoveAll();
+    auto* s = sheets.Emplace<CRepItem_ScoreSheet>(&shown);
+    s->CopyFrom(*sheet);
+    s->m_Generated = TRUE;
+    s->m_pFixture = match;
+    s->m_SheetsPerPage = 1;
+    const int pages = LayoutRecapSheets(shown, dc);
+    ASSERT_EQ(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        dc.Clear();
+        DrawRecapSheetsPage(shown, dc, PrintInfo{page, pages});
+        const QStringList texts = dc.Texts();
+        EXPECT_EQ(texts.contains(QStringLiteral("Total Scr")), page == 1);
+        EXPECT_EQ(texts.contains(QStringLiteral("Note line 40")), page == 2);
+        int highest = -16560;
+        for (const RecordedCall& call : dc.Calls())
+            if (call.operation == DcOperation::TextOut) {
+                EXPECT_GE(call.points[0].y() - 230, -15840) << call.text.toStdString();
+                highest = std::max(highest, call.points[0].y());
+            }
+        EXPECT_LE(highest, -720);
+        EXPECT_GT(highest, -1440);
+    }
+}
+
 // Draws the recap display's first page into an image, kept in the build folder when pages are asked for.
 void RenderRecapPage(ShownLeague& shown, const char* file) {
     const int pages = RenderPageToPng(file, [&](ReportDc& dc) {

@@ -56,6 +56,11 @@ public:
     BYTE m_SideBySide = 1;
     BYTE m_OverrideLane = 0;     // first lane chosen for the match, 0 = from the lane table; not stored
     int m_ByeMatchesBefore = 0;  // bye matches earlier in the round; not stored
+    // Where the sheet is taller than a page, what follows its grid continues at the top of the next page:
+    // its height as the last measure worked it out (0 where the sheet keeps to one page), and the page
+    // the display gives it. Not stored.
+    int m_RunOnHeight = 0;
+    int m_RunOnPage = 0;
     CFontData m_HeaderFont;
     CFontData m_NameFont;
     std::unique_ptr<CRepItem_Notes> m_pNote;
@@ -79,19 +84,22 @@ private:
     // Stacked or side by side (as the style asks, unless at its fonts the halves cannot hold what a
     // secretary must read on them; then one team above the other), the columns and their widths, and
     // every text of the grid fitted to its place. With `headingRows`, a stacked heading that cannot hold
-    // its team's name told apart takes a row of its own.
-    Layout LayOut(ReportDc& dc, bool headingRows);
-    // The layout the sheet is measured and drawn by: with headings on rows of their own where a name needs
-    // one, unless that makes the sheet taller than a page.
+    // its team's name told apart takes a row of its own; with `leagueRow`, a league's name that cannot
+    // keep whole between the date and the round takes a title row of its own.
+    Layout LayOut(ReportDc& dc, bool headingRows, bool leagueRow);
+    // The layout the sheet is measured and drawn by: with the league's name and the headings on rows of
+    // their own where they need one, unless that makes the sheet taller than a page.
     Layout LayOutToFit(ReportDc& dc);
-    // The height of the sheet laid out so, its player table and note included.
-    int SheetHeight(ReportDc& dc, const Layout& layout);
+    // The heights of the sheet laid out so, into `layout`: its grid, and what follows it (the player
+    // table, the officers' lanes and the note).
+    void MeasureParts(ReportDc& dc, Layout& layout);
     // The match as the sheet prints it: with a team handicap and the team average asked for, a copy
     // whose unbowled sides are filled from the team rosters and handicapped; the match itself is never
     // changed.
     const CFixture& PrintedMatch() const;
     // The whole sheet as laid out, every bowler's name through `names`.
-    void DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names);
+    enum class Part { Whole, Grid, RunOn };
+    void DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names, Part part);
     void DrawTitleRow(ReportDc& dc, const Layout& layout, int top);
     // Draws the grid from its top and returns the y of its bottom.
     int DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);

@@ -10,6 +10,7 @@
 #include "reports/BowlerNameForms.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/ScoreSheetLayout.h"
 #include "shown/ShownLeague.h"
@@ -53,28 +54,37 @@ private:
 // A bowler may stand on his line of the grid and in the player table below it, in slots of other
 // widths and fonts: the sheet is drawn through first, so that he prints in the one shortest form the
 // bowler rule gives him in any of them.
-void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo&) {
+void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo& info) {
     if (!m_Shown || !m_pFixture) return;
     const Layout layout = m_Layout.Take([&] { return LayOutToFit(dc); });
+    // A sheet that runs on draws its grid on its own page and the rest on the page after it.
+    Part part = Part::Whole;
+    if (layout.runsOn) part = m_RunOnPage != m_Page && info.m_CurPage == m_RunOnPage ? Part::RunOn : Part::Grid;
     OneFormPerBowler names;
     {
         const KeptHitRects kept(*m_Shown);
         MeasuringDc measuring(dc);
-        DrawSheet(measuring, layout, names);
+        DrawSheet(measuring, layout, names, Part::Whole);
     }
     names.StopGathering();
-    DrawSheet(dc, layout, names);
+    DrawSheet(dc, layout, names, part);
 }
 
-void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names) {
+void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names, Part part) {
     ShownLeague& shown = *m_Shown;
     shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.Pen();
     int y = m_Y;
-    if (layout.grid) y = layout.sideBySide ? DrawSideBySide(dc, layout, y, names) : DrawStacked(dc, layout, y, names);
-    dc.SelectPen(pen);
-    if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
+    if (part == Part::RunOn) {
+        y = kReportFirstItemTop;
+    } else {
+        if (layout.grid)
+            y = layout.sideBySide ? DrawSideBySide(dc, layout, y, names) : DrawStacked(dc, layout, y, names);
+        dc.SelectPen(pen);
+        if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
+        if (part == Part::Grid) return;
+    }
     const int x = kSheetLeft;
     if (m_PrintPlayerStats && m_pPlayerStats) {
         m_pPlayerStats->m_Shown = m_Shown;
@@ -102,10 +112,10 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormP
 void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Layout& layout, int top) {
     const Measures& m = layout.m;
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    Box(dc, kSheetLeft, top, kSheetWidth, m.rowH);
-    DrawPlaced(dc, top - m.pH, layout.date);
-    DrawPlaced(dc, top - m.pH, layout.league);
-    DrawPlaced(dc, top - m.pH, layout.round);
+    Box(dc, kSheetLeft, top, kSheetWidth, layout.titleRows * m.rowH);
+    DrawPlaced(dc, top - layout.dateRow * m.rowH - m.pH, layout.date);
+    DrawPlaced(dc, top - layout.leagueRow * m.rowH - m.pH, layout.league);
+    DrawPlaced(dc, top - layout.roundRow * m.rowH - m.pH, layout.round);
 }
 
 int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names) {
@@ -128,7 +138,7 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int 
 
     dc.SelectPen(thick);
     DrawTitleRow(dc, layout, top);
-    int y = top - m.rowH;
+    int y = top - layout.titleRows * m.rowH;
     for (const Layout::Side& side : layout.sides) {
         cells(side.left, y, m.rowH, true);
         DrawPlaced(dc, y - m.pH, side.name);
@@ -195,7 +205,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
 
     dc.SelectPen(thick);
     DrawTitleRow(dc, layout, top);
-    int y = top - m.rowH;
+    int y = top - layout.titleRows * m.rowH;
     for (int s = 0; s < CFixture::kSides; ++s) {
         const Layout::Side& side = layout.sides[static_cast<std::size_t>(s)];
         dc.SelectPen(thick);
@@ -228,7 +238,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
         DrawStackedTotals(dc, layout, s, y);
         y -= static_cast<int>(layout.rows.size()) * m.rowN;
         if (m.nextRound) DrawPlaced(dc, y - m.pN, side.opponents);
-        y -= m.rowN + m.rowN / 2;
+        y -= m.rowN + layout.SideGap();
     }
     return y;
 }

@@ -167,7 +167,12 @@ private:
     void SideBySideColumns();
     void StackedColumns();
     void Title(const QString& right);
+    QString HandicapCaption(const HeadingPlaces& at) const;
+    QString AverageCaption() const;
+    int HeadingSlot(const HeadingPlaces& at);
     void Heading(int side, const QString& lead, const HeadingPlaces& at);
+    HeadingPlaces SideBySidePlaces(int side) const;
+    int SideBySideCaptionRoom() const;
     void SideBySideHeadings();
     void StackedHeading(int side);
     void SideBySideLines();
@@ -175,6 +180,13 @@ private:
     Layout::Total TotalOf(int side, std::size_t row, int textX, int labelEnd);
     void SideBySideTotals();
     void StackedTotals(int side);
+    struct OpponentsLine {
+        QString text;
+        const CTeam* opponent = nullptr;
+        bool holds = true;
+    };
+    int SideBySideOpponentsRoom(int side) const;
+    OpponentsLine OpponentsIn(int side, int room);
     PlacedText Opponents(int side, int x, int room);
 
     CRepItem_ScoreSheet& m_Sheet;
@@ -241,10 +253,11 @@ CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide) cons
 int CRepItem_ScoreSheet::GridHeight(const Layout& layout) {
     const Measures& m = layout.m;
     const int totals = static_cast<int>(layout.rows.size());
-    if (layout.sideBySide) return 2 * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
-    int height = m.rowH;
+    if (layout.sideBySide)
+        return (layout.titleRows + 1) * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
+    int height = layout.titleRows * m.rowH;
     for (int side = 0; side < CFixture::kSides; ++side) {
-        height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + m.rowN / 2;
+        height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + layout.SideGap();
         if (!layout.sides[static_cast<std::size_t>(side)].ownRow.fitted.text.isEmpty()) height += m.rowH;
     }
     return height;
@@ -254,36 +267,66 @@ int CRepItem_ScoreSheet::GridHeight(const Layout& layout) {
 int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     // A sheet without a match (the style itself) is measured as any item that does not measure itself.
     if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
-    return SheetHeight(dc, m_Layout.Keep(LayOutToFit(dc)));
+    const Layout& layout = m_Layout.Keep(LayOutToFit(dc));
+    m_RunOnHeight = layout.runsOn ? layout.restHeight : 0;
+    return layout.runsOn ? layout.gridPartHeight : layout.gridPartHeight + layout.restHeight;
 }
 
-int CRepItem_ScoreSheet::SheetHeight(ReportDc& dc, const Layout& layout) {
-    int height = -GridHeight(layout);
-    if (!m_PrintNextOpponents) height -= kNoOpponentsGap;
-    if (m_PrintPlayerStats && m_pPlayerStats) height += m_pPlayerStats->GetHeight(dc);
-    if (m_PrintLanes) height -= layout.m.tN;
-    if (m_PrintNote && m_pNote) height += m_pNote->GetHeight(dc);
-    return height;
+void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
+    layout.gridPartHeight = -GridHeight(layout);
+    if (!m_PrintNextOpponents) layout.gridPartHeight -= kNoOpponentsGap;
+    layout.restHeight = 0;
+    if (m_PrintPlayerStats && m_pPlayerStats) layout.restHeight += m_pPlayerStats->GetHeight(dc);
+    if (m_PrintLanes) layout.restHeight -= layout.m.tN;
+    if (m_PrintNote && m_pNote) layout.restHeight += m_pNote->GetHeight(dc);
 }
 
-// A page holds a sheet whole or not at all: where a heading's row of its own would make the sheet taller
-// than a page, the heading keeps to its one row and the name gives way there instead.
+// A page holds a sheet whole where it can: where the rows of their own the league's name and the headings
+// take would make the sheet taller than a page, the sheet gives way in turn: first the gaps below the
+// teams narrow; then the league's name, which every sheet of the round repeats, keeps to the title row
+// and is shortened there; then what follows the grid runs on to the next page, the grid keeping the rows
+// that tell its teams apart; only then do the headings keep to their one row, the names giving way there.
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
-    Layout layout = LayOut(dc, true);
-    const bool ownRows = std::any_of(layout.sides.begin(), layout.sides.end(),
-                                     [](const Layout::Side& side) { return !side.ownRow.fitted.text.isEmpty(); });
-    if (ownRows && SheetHeight(dc, layout) < kReportBottomLimit - kReportFirstItemTop) layout = LayOut(dc, false);
+    struct GivingWay {
+        bool headings;
+        bool league;
+        bool narrowGaps;
+        bool runsOn;
+    };
+    static constexpr std::array<GivingWay, 9> kGivingWay = {{{true, true, false, false},
+                                                             {true, true, true, false},
+                                                             {true, false, true, false},
+                                                             {true, true, false, true},
+                                                             {true, true, true, true},
+                                                             {true, false, true, true},
+                                                             {false, true, true, false},
+                                                             {false, false, true, false},
+                                                             {false, false, true, true}}};
+    const int page = kReportFirstItemTop - kReportBottomLimit;
+    const bool rest = (m_PrintPlayerStats && m_pPlayerStats) || m_PrintLanes || (m_PrintNote && m_pNote);
+    Layout layout;
+    FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
+        const GivingWay& way = kGivingWay[static_cast<std::size_t>(k)];
+        if (way.runsOn && !rest) return false;
+        layout = LayOut(dc, way.headings, way.league);
+        layout.narrowGaps = way.narrowGaps && !layout.sideBySide;
+        layout.runsOn = way.runsOn;
+        MeasureParts(dc, layout);
+        if (way.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
+        return -(layout.gridPartHeight + layout.restHeight) <= page;
+    });
     return layout;
 }
 
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows) {
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows, bool leagueRow) {
     Layout layout;
     layout.headingRows = headingRows;
+    layout.ownLeagueRow = leagueRow;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
@@ -471,8 +514,9 @@ void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
 }
 
 // Whether side by side every bowler filled in keeps at least his told-apart name, every total row its
-// text and label whole (condensed to 75 % at the most) and a prefilled sheet its team handicaps whole
-// inside their game cells. Both halves are alike: the left one is measured.
+// text and label whole (condensed to 75 % at the most), a prefilled sheet its team handicaps whole inside
+// their game cells, the next opponents and each heading their team told apart, and the heading's captions
+// a form that fits their cells. The bowler lines of both halves are alike: the left one is measured.
 bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
     const Measures& m = M();
     const CFixture& fixture = *m_Sheet.m_pFixture;
@@ -505,7 +549,22 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
         for (int side = 0; side < CFixture::kSides; ++side)
             for (const QString& figure : TeamHandicapFigures(match, side, m.games))
                 if (NarrowestWidth(m_Dc, figure) > kGameWidth - 2 * m.pN) return false;
-    return true;
+    if (m.nextRound)
+        for (int side = 0; side < CFixture::kSides; ++side)
+            if (!OpponentsIn(side, SideBySideOpponentsRoom(side)).holds) return false;
+    UseHeader();
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const CTeam* team = m_Shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+        if (team && !TeamNameHolds(m_Dc, *team, team->m_Name, HeadingSlot(SideBySidePlaces(side)))) return false;
+    }
+    // A game's caption keeps at least its short form, the series' its own, in its cell.
+    const int captionRoom = SideBySideCaptionRoom();
+    auto captionFits = [&](const QString& caption, const QString& shortest) {
+        return m_Dc.GetTextExtent(caption).width() <= captionRoom || NarrowestWidth(m_Dc, shortest) <= captionRoom;
+    };
+    for (int i = 0; i < m.games; ++i)
+        if (!captionFits(QStringLiteral("Gm %1").arg(i + 1), QStringLiteral("G%1").arg(i + 1))) return false;
+    return captionFits(QStringLiteral("Ser"), QStringLiteral("Ser"));
 }
 
 void CRepItem_ScoreSheet::LayingOut::Grid() {
@@ -541,20 +600,58 @@ void CRepItem_ScoreSheet::LayingOut::Grid() {
     }
 }
 
-// The title row: the match's date and time, the league and the round (and lanes) at the right.
+// The title: the match's date and time at the left, the league's name centred and the round (and lanes) at
+// the right, a word space at least apart. On one row where the league's name keeps whole between the two,
+// condensed at the most; else the league's name takes a row of its own above them, fitted to the sheet's
+// width; else the round a row of its own below the date too. The date and the round are kept whole.
 void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
     const Measures& m = M();
     UseHeader();
     const QString date = m_Sheet.PrintedMatch().m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p"));
-    m_Layout.date = Whole(m_Dc, kSheetLeft + m.pH, date);
-    // The league's name stays centred between the date and the round.
+    const QString& name = m_Shown.m_LeagueName;
+    const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
     const int centre = kRightHalfLeft;
-    const int dateEnd = kSheetLeft + m.pH + m_Layout.date.fitted.width + m.pH;
-    m_Layout.round = RightAligned(m_Dc, (kSheetLeft + kSheetWidth) - m.pH, right);
-    const int rightStart = m_Layout.round.x - m.pH;
-    const FittedText league =
-        CRepItem::FitText(m_Dc, m_Shown.m_LeagueName, 2 * std::min(centre - dateEnd, rightStart - centre));
+    const int end = (kSheetLeft + kSheetWidth) - m.pH;
+    m_Layout.date = Whole(m_Dc, kSheetLeft + m.pH, date);
+    m_Layout.round = RightAligned(m_Dc, end, right);
+    const int dateEnd = m_Layout.date.x + m_Layout.date.fitted.width + gap;
+    const int roundStart = m_Layout.round.x - gap;
+    const bool apart = dateEnd <= m_Layout.round.x;
+    const int between = 2 * std::min(centre - dateEnd, roundStart - centre);
+    const int nameRows = name.isEmpty() ? 0 : 1;
+    enum TitleLayout { kOneRow, kNameAbove, kRowEach, kTitleLayouts };
+    const int chosen =
+        FirstLayoutThatHolds(kTitleLayouts, [&](int k) {
+            if (k == kOneRow)
+                return apart && (name.isEmpty() || !m_Layout.ownLeagueRow ||
+                                 m_Dc.GetTextExtent(name).width() <= between || NarrowestWidth(m_Dc, name) <= between);
+            return k == kRowEach || apart;
+        }).value_or(kRowEach);
+    m_Layout.leagueRow = 0;
+    m_Layout.dateRow = chosen == kOneRow ? 0 : nameRows;
+    m_Layout.roundRow = chosen == kRowEach ? m_Layout.dateRow + 1 : m_Layout.dateRow;
+    m_Layout.titleRows = m_Layout.roundRow + 1;
+    const FittedText league = CRepItem::FitText(m_Dc, name, chosen == kOneRow ? between : end - (kSheetLeft + m.pH));
     m_Layout.league = Fitted(centre - league.width / 2, league);
+}
+
+// The captions a heading prints after the team's name: the handicap's where the bowlers have their own
+// handicaps, "Avg" where the names are filled in.
+QString CRepItem_ScoreSheet::LayingOut::HandicapCaption(const HeadingPlaces& at) const {
+    return M().handicap && !M().teamHandicap ? at.handicapCaption : QString();
+}
+QString CRepItem_ScoreSheet::LayingOut::AverageCaption() const {
+    return m_Sheet.m_FillInNames ? QStringLiteral("Avg") : QString();
+}
+
+// The room of a heading's lead and team name, up to the captions after it; they stand a word space at
+// least clear of it, at any font. In the header font.
+int CRepItem_ScoreSheet::LayingOut::HeadingSlot(const HeadingPlaces& at) {
+    const Measures& m = M();
+    const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
+    return std::max(1, RoomBefore(m_Dc, at.left + m.pH, at.nameEnd - m.pH, gap,
+                                  {{at.handicapEnd - m.pH, at.nameClearsHandicap ? HandicapCaption(at) : QString()},
+                                   {at.averageEnd - m.pH, AverageCaption()}}));
 }
 
 // A side's heading in either layout, at the places its layout gives: `lead` and the team's name (with the
@@ -572,14 +669,10 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
                                                   .arg(QStringLiteral("Avg"))
                                                   .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0])
                                             : QString();
-    const QString handicap = m.handicap && !m.teamHandicap ? at.handicapCaption : QString();
-    const QString average = m_Sheet.m_FillInNames ? QStringLiteral("Avg") : QString();
+    const QString handicap = HandicapCaption(at);
+    const QString average = AverageCaption();
     const int x = at.left + m.pH;
-    // The name stands a word space at least clear of the captions after it, at any font.
-    const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
-    const int slot = std::max(1, RoomBefore(m_Dc, x, at.nameEnd - m.pH, gap,
-                                            {{at.handicapEnd - m.pH, at.nameClearsHandicap ? handicap : QString()},
-                                             {at.averageEnd - m.pH, average}}));
+    const int slot = HeadingSlot(at);
     // The team's average, a figure, is left out whole before the name falls below the form that tells the
     // team from the league's others.
     auto fitName = [&](int room) {
@@ -609,28 +702,35 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
         placed.captions.push_back(RightAligned(m_Dc, at.averageEnd - m.pH, average));
 }
 
+HeadingPlaces CRepItem_ScoreSheet::LayingOut::SideBySidePlaces(int side) const {
+    const Measures& m = M();
+    HeadingPlaces at;
+    at.left = side == 0 ? kSheetLeft : kRightHalfLeft;
+    at.nameEnd = at.left + m_Layout.nameW;
+    at.handicapEnd = at.nameEnd + m_Layout.hcpW;
+    at.handicapCaption = QStringLiteral("Hcp");
+    at.averageEnd = m.teamHandicap ? at.handicapEnd : at.nameEnd;
+    at.handicapCellApart = m.handicap && !m.teamHandicap;
+    return at;
+}
+
+// A game or series cell's caption side by side may use the cell's left padding, never its rule.
+int CRepItem_ScoreSheet::LayingOut::SideBySideCaptionRoom() const {
+    return kGameWidth - M().pH - M().pH / 2;
+}
+
 void CRepItem_ScoreSheet::LayingOut::SideBySideHeadings() {
     const Measures& m = M();
-    const bool separate = m.handicap && !m.teamHandicap;
-    const std::array<int, 2> halves = {kSheetLeft, kRightHalfLeft};
     for (int side = 0; side < CFixture::kSides; ++side) {
-        const int left = halves[static_cast<std::size_t>(side)];
-        HeadingPlaces at;
-        at.left = left;
-        at.nameEnd = left + m_Layout.nameW;
-        at.handicapEnd = at.nameEnd + m_Layout.hcpW;
-        at.handicapCaption = QStringLiteral("Hcp");
-        at.averageEnd = m.teamHandicap ? at.handicapEnd : at.nameEnd;
-        at.handicapCellApart = separate;
+        const HeadingPlaces at = SideBySidePlaces(side);
         Heading(side, QString(), at);
-        // The caption may use the cell's left padding, never its rule.
-        const int room = kGameWidth - m.pH - m.pH / 2;
+        const int room = SideBySideCaptionRoom();
         auto& captions = m_Layout.sides[static_cast<std::size_t>(side)].captions;
         for (int i = 0; i < m.games; ++i)
-            captions.push_back(CellCaption(m_Dc, m_Layout.ColumnLeft(left, i + 1) - m.pH,
+            captions.push_back(CellCaption(m_Dc, m_Layout.ColumnLeft(at.left, i + 1) - m.pH,
                                            QStringLiteral("Gm %1").arg(i + 1), QStringLiteral("G%1").arg(i + 1), room));
-        captions.push_back(
-            CellCaption(m_Dc, m_Layout.ColumnLeft(left, m.games + 1) - m.pH, QStringLiteral("Ser"), QString(), room));
+        captions.push_back(CellCaption(m_Dc, m_Layout.ColumnLeft(at.left, m.games + 1) - m.pH, QStringLiteral("Ser"),
+                                       QString(), room));
     }
 }
 
@@ -755,11 +855,9 @@ void CRepItem_ScoreSheet::LayingOut::SideBySideTotals() {
             }
             totals.push_back(std::move(total));
         }
-        if (m.nextRound) {
-            const int room =
-                side == 0 ? halves[1] - halves[0] - 2 * m.pN : (kSheetLeft + kSheetWidth) - halves[1] - m.pN;
-            m_Layout.sides[static_cast<std::size_t>(side)].opponents = Opponents(side, left + m.pN, room);
-        }
+        if (m.nextRound)
+            m_Layout.sides[static_cast<std::size_t>(side)].opponents =
+                Opponents(side, left + m.pN, SideBySideOpponentsRoom(side));
     }
 }
 
@@ -796,19 +894,36 @@ void CRepItem_ScoreSheet::LayingOut::StackedTotals(int side) {
             Opponents(side, kSheetLeft + m.pN, kSheetWidth - 2 * m.pN);
 }
 
+// The room of a side's next opponents line side by side: its half, the right one up to the sheet's edge.
+int CRepItem_ScoreSheet::LayingOut::SideBySideOpponentsRoom(int side) const {
+    const int pad = M().pN;
+    return side == 0 ? kRightHalfLeft - kSheetLeft - 2 * pad : (kSheetLeft + kSheetWidth) - kRightHalfLeft - pad;
+}
+
+// The next round's opponents line of a side as it prints in `room`, with the opponent it names: the lane
+// after the name is left out whole before the name falls below the form that tells the team from the
+// league's others. Whether it holds that form in the room there, in the name font.
+CRepItem_ScoreSheet::LayingOut::OpponentsLine CRepItem_ScoreSheet::LayingOut::OpponentsIn(int side, int room) {
+    OpponentsLine line;
+    line.text = m_Sheet.OpponentsText(side, line.opponent);
+    if (!line.opponent || line.opponent->m_Name.isEmpty()) return line;
+    line.holds = TeamNameHolds(m_Dc, *line.opponent, line.text, room);
+    if (!line.holds) {
+        const QString withoutLane =
+            line.text.left(line.text.indexOf(line.opponent->m_Name) + line.opponent->m_Name.size());
+        if (TeamNameHolds(m_Dc, *line.opponent, withoutLane, room)) {
+            line.text = withoutLane;
+            line.holds = true;
+        }
+    }
+    return line;
+}
+
 // The next round's opponents of a side, from x in the room given: the opponent's name gives way by the
 // rule that tells every team apart, the lane kept whole.
 PlacedText CRepItem_ScoreSheet::LayingOut::Opponents(int side, int x, int room) {
-    const CTeam* opponent = nullptr;
-    const QString text = m_Sheet.OpponentsText(side, opponent);
-    // The lane after the name is left out whole before the name falls below the form that tells the team
-    // from the league's others.
-    if (opponent && !opponent->m_Name.isEmpty() && !TeamNameHolds(m_Dc, *opponent, text, room)) {
-        const QString withoutLane = text.left(text.indexOf(opponent->m_Name) + opponent->m_Name.size());
-        if (TeamNameHolds(m_Dc, *opponent, withoutLane, room))
-            return Fitted(x, FitTeamName(m_Dc, opponent, withoutLane, room));
-    }
-    return Fitted(x, FitTeamName(m_Dc, opponent, text, room));
+    const OpponentsLine line = OpponentsIn(side, room);
+    return Fitted(x, FitTeamName(m_Dc, line.opponent, line.text, room));
 }
 
 // The lanes of the secretary's and the treasurer's matches, each from the lane table of its own venue.

@@ -84,9 +84,20 @@ struct CRepItem_ScoreSheet::Layout {
 
     Measures m;
     bool sideBySide = true;
-    bool grid = false;        // both teams are known, so the grid is drawn
-    bool headingRows = true;  // a stacked heading may take a row of its own (Side::ownRow)
+    bool grid = false;         // both teams are known, so the grid is drawn
+    bool headingRows = true;   // a stacked heading may take a row of its own (Side::ownRow)
+    bool ownLeagueRow = true;  // the league's name may take a title row of its own
+    bool narrowGaps = false;   // stacked, the teams stand only a pad apart, not half a row
+    // The player table, the officers' lanes and the note continue at the top of the next page: the grid
+    // keeps its rows, the sheet runs on rather than have its teams printed alike.
+    bool runsOn = false;
+    int gridPartHeight = 0;  // of the grid and the gap below it, negative twips
+    int restHeight = 0;      // of what follows the grid, negative twips
+    // The title: the date, the league's name and the round (and lanes), each on the title row its layout
+    // gives it (0 the top), on `titleRows` rows.
     PlacedText date, league, round;
+    int dateRow = 0, leagueRow = 0, roundRow = 0;
+    int titleRows = 1;
     // The columns of a team's grid from its name cell: the name, the handicap, then the figure columns.
     int nameW = 0;
     int hcpW = 0;
@@ -97,6 +108,8 @@ struct CRepItem_ScoreSheet::Layout {
     std::array<Side, 2> sides;
     PlacedText secretaryLane, treasurerLane;  // in the name font
 
+    // Stacked, the room below a team's next opponents line, before the other team or what follows the grid.
+    int SideGap() const { return narrowGaps ? m.pN : m.rowN / 2; }
     int ColumnLeft(int left, int column) const {
         int x = left + nameW + hcpW;
         for (int i = 0; i < column; ++i) x += columns[static_cast<std::size_t>(i)];
